@@ -82,14 +82,40 @@ struct Activity {
     bool asNotice = false;
     /// The quiz on its own map: after the crier's word its invitation follows.
     bool invitesToQuiz = false;
+    /// The mission that a run gives, whose hand-in is the run done; 0 for a run that is done on arrival.
+    uint32_t errand = 0;
 };
+
+constexpr uint32_t kHarvestErrand = 1061;
+constexpr uint32_t kElder = 101;
+constexpr uint32_t kWheatSheaf = 403;
+
+/// The harvest run's errand: the sheaves of the fields, brought to the elder, who pays the run.
+QuestMission harvestErrand(const Activity& run) {
+    return {.id = kHarvestErrand,
+            .state = QuestMission::kAccepted,
+            .type = 3,
+            .finishMode = 1,
+            .name = run.name,
+            .goal = "Reap three wheat sheaves in Windmere Fields.",
+            .story = run.intro,
+            .target = QuestMission::Target{2, "Wheat Sheaf", 25, 26, kWheatSheaf},
+            .gold = run.gold,
+            .exp = run.exp,
+            .taker = kElder,
+            .reportTo = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
+            .joinsAnEvent = true,
+            .counted = "Wheat sheaves reaped",
+            .gathers = kWheatSheaf,
+            .needed = 3};
+}
 
 const std::vector<Activity> kFirst = {
     {.id = ActivityJoins::kHarvestRun,
      .icon = 1,
      .name = "Harvest run",
      .intro = "Help the farmers of Greenhollow bring in the harvest before the rain.",
-     .tips = "Elder Maren hands out the baskets by the well.",
+     .tips = "Reap three wheat sheaves in Windmere Fields, and Elder Maren pays you by the well.",
      .kind = kRun,
      .times = "Every day, 10:00 to 22:00",
      .most = 3,
@@ -99,7 +125,8 @@ const std::vector<Activity> kFirst = {
      .exp = 300,
      .items = {{20, 3, 2, 1}, {33, 6, 5, 0}},
      .mark = kHot,
-     .place = Place{1, 30, 19}},
+     .place = Place{2, 25, 26},
+     .errand = kHarvestErrand},
     {.id = 102,
      .icon = 2,
      .name = "Daily sign-in",
@@ -258,6 +285,8 @@ void join(Realm& realm, Request& request) {
     uint8_t& joined = realm.state<ActivityJoins>().counts[activity->id];
     if (activity->most != 0 && joined >= activity->most)
         return realm.send(Packet::refusal(kJoinReply, "You have joined it as often as you may today."));
+    if (activity->errand && realm.state<Quests>().find(activity->errand))
+        return realm.send(Packet::refusal(kJoinReply, "Finish the run that you are on first."));
     joined = uint8_t(std::min(joined + 1, 255));
     Packet answer(kJoinReply);
     switch (activity->kind) {
@@ -275,6 +304,9 @@ void join(Realm& realm, Request& request) {
         break;
     }
     realm.send(answer);
+    // A run with an errand counts as joined once the errand is handed in.
+    if (activity->errand)
+        return addMissions(realm, {harvestErrand(*activity)});
     countDeed(realm, Deed::EventJoined);
     if (activity->invitesToQuiz)
         realm.after(1, [](Realm& later) {

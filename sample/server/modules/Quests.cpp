@@ -6,6 +6,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/World.h"
 
 #include <algorithm>
 
@@ -37,6 +38,9 @@ enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1,
 constexpr uint32_t kElder = 101;
 constexpr uint32_t kTilda = 102;
 constexpr uint32_t kSlime = 201;
+constexpr uint32_t kOgre = 206;
+/// From this level the day's board takes the role.
+constexpr uint8_t kBoardLevel = 10;
 constexpr uint32_t kMoonpetal = 401;
 constexpr uint8_t kRewardKind = 9;
 /// The task list's screen code of the activity hall.
@@ -116,6 +120,7 @@ QuestMission moonpetalMission() {
             // Enough for a newcomer to reach the level at which the guilds take members.
             .exp = 400,
             .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
+            .next = kFirstStoryMission,
             .giver = kTilda,
             .taker = kTilda,
             .reportTo = QuestMission::Target{1, "Tilda", 25, 19, kTilda},
@@ -167,9 +172,11 @@ Quests::Quests() {
         {.id = kBoardDuties,
          .state = QuestMission::kAccepted,
          .type = 3,
+         .bracket = kBoardLevel,
          .name = "Board duties",
          .story = "Today's task from the board is done.",
          .exp = 120,
+         .opensAt = kBoardLevel,
          .counted = "Task of the board done",
          .deed = Deed::BoardTaskDone,
          .reached = 1},
@@ -200,17 +207,28 @@ Quests::Quests() {
          .goal = "Defeat Gorrum.",
          .story =
              "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.",
+         .target = QuestMission::Target{2, "Gorrum", 46, 22, kOgre, true},
          .gold = 5000,
-         .refusal = kLevelTooLow,
-         .counted = "Gorrum defeated"},
+         .opensAt = 30,
+         .counted = "Gorrum defeated",
+         .slays = kOgre},
     };
     later = {slimeMission(), moonpetalMission()};
+    std::ranges::move(storyMissions(), std::back_inserter(later));
 }
 
 Quests Quests::startingFor(Realm& realm, uint32_t roleId) {
     Quests quests;
     if (realm.stateOf<Role>(roleId).newcomer)
         quests.find(kBoardDuties)->reached = 0;
+    // What the role's level does not open yet waits.
+    const uint8_t level = realm.stateOf<Role>(roleId).level;
+    const auto waits = [level](const QuestMission& mission) { return mission.opensAt > level; };
+    for (const QuestMission& mission : quests.missions) {
+        if (waits(mission))
+            quests.locked.push_back(mission);
+    }
+    std::erase_if(quests.missions, waits);
     return quests;
 }
 
@@ -309,10 +327,8 @@ void onList(Realm& realm, Request&) {
 
 void onAccept(Realm& realm, Request& request) {
     QuestMission* mission = realm.state<Quests>().find(request.u32());
-    if (!mission || mission->state != QuestMission::kOffered)
+    if (!mission || mission->state != QuestMission::kOffered || realm.state<Role>().level < mission->opensAt)
         return realm.send(Packet(kAccepted, kLevelTooLow));
-    if (mission->refusal != 0)
-        return realm.send(Packet(kAccepted, mission->refusal));
     mission->state = QuestMission::kAccepted;
     mission->reached = 0;
     mission->reported = false;
@@ -345,10 +361,17 @@ void onHandIn(Realm& realm, Request& request) {
     // The reply comes first, so that the client knows which mission to show when the list changes.
     realm.send(Packet(kHandedIn).u32(follows ? done.next : 0));
     grant(realm, {.exp = done.exp, .gold = done.gold, .diamonds = done.diamonds, .items = done.rewards});
+    if (done.joinsAnEvent)
+        countDeed(realm, Deed::EventJoined);
     if (!follows)
         return sendChange(realm, kRemove, done);
-    quests.missions.push_back(*next);
+    const QuestMission following = *next;
     quests.later.erase(next);
+    if (following.opensAt > realm.state<Role>().level) {
+        quests.locked.push_back(following);
+        return sendChange(realm, kRemove, done);
+    }
+    quests.missions.push_back(following);
     sendChanges(realm, {{kRemove, &done}, {kAdd, &quests.missions.back()}});
 }
 
@@ -446,7 +469,7 @@ void onNpcMissionsAsked(Realm& realm, Request& request) {
     for (const QuestMission& mission : realm.state<Quests>().missions) {
         const bool offers = mission.state == QuestMission::kOffered && makeId(kNpcUnit, mission.giver) == npc;
         const bool takes = mission.state == QuestMission::kAccepted && makeId(kNpcUnit, mission.taker) == npc;
-        if ((offers || takes) && mission.refusal == 0)
+        if (offers || takes)
             listed.push_back(&mission);
     }
     Packet reply = Packet(kNpcMissions).u16(listed.size());
@@ -465,7 +488,24 @@ void onDialogAsked(Realm& realm, Request& request) {
         advance(realm, kWordFromTheElder);
 }
 
+/// Takes out of the waiting missions those that the role's level opens.
+std::vector<QuestMission> takeOpened(Realm& realm) {
+    const uint8_t level = realm.state<Role>().level;
+    std::vector<QuestMission> opened;
+    std::erase_if(realm.state<Quests>().locked, [&](const QuestMission& mission) {
+        if (mission.opensAt > level)
+            return false;
+        opened.push_back(mission);
+        return true;
+    });
+    return opened;
+}
+
 const Module kQuests([](Routes& routes) {
+    routes.every(1, [](Realm& realm) {
+        if (realm.state<World>().watched)
+            openMissionsOfLevel(realm);
+    });
     routes.on(kListAsked, onList);
     routes.on(kAcceptAsked, onAccept);
     routes.on(kAbandonAsked, onAbandon);
@@ -476,6 +516,8 @@ const Module kQuests([](Routes& routes) {
     routes.on(kDialogAsked, onDialogAsked);
     routes.on(kNpcMissionsAsked, onNpcMissionsAsked);
     routes.when(Moment::RoleEntered, [](Realm& realm) {
+        // Before the client asks for the list, which then holds what the role's level has opened.
+        std::ranges::move(takeOpened(realm), std::back_inserter(realm.state<Quests>().missions));
         realm.state<Combat>().onKill["Quests"] = [](Realm& later, const Monster& monster) {
             countKill(later, monster.species);
         };
@@ -483,4 +525,9 @@ const Module kQuests([](Routes& routes) {
 });
 
 } // namespace
+
+void openMissionsOfLevel(Realm& realm) {
+    addMissions(realm, takeOpened(realm));
+}
+
 } // namespace sample

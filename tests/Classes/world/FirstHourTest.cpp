@@ -27,6 +27,7 @@
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 
 namespace test {
@@ -56,12 +57,14 @@ constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
 constexpr uint32_t kFateShard = 9311;
 constexpr char kFirstDungeon[] = "Mossy Cellar";
+/// What its first clear adds to the bag.
+constexpr uint32_t kMossCharm = 9501;
 /// What a run of the crypt pays.
 constexpr int64_t kDungeonExp = 600;
 constexpr int64_t kDungeonGold = 400;
 constexpr char kFirstCardPrize[] = "Moonstone";
-constexpr char kOgreChiefStory[] =
-    "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
+/// The mission that the moonpetal brings, which the first dungeon's clearing meets.
+constexpr char kCellarMission[] = "The cellar below";
 
 class FirstHour : public AtLogin {
 protected:
@@ -81,13 +84,6 @@ protected:
         ASSERT_TRUE(waitFor(button));
         runFor(kWindowOpening);
         ASSERT_TRUE(tap(button));
-    }
-    /// The ogre chief's offer comes with each new mission: not yet.
-    void turnDownTheOgreChief() {
-        ASSERT_TRUE(waitForText(kOgreChiefStory));
-        runFor(kWindowOpening);
-        ASSERT_TRUE(tap("close"));
-        runFor(kWindowOpening);
     }
     /// Follows the task line onto the next map.
     void walkAlongTheLine(const char* mission, const char* where) {
@@ -207,7 +203,7 @@ protected:
         tapWhenOpen("js");
         waitForReplies();
         runFor(kWindowOpening);
-        turnDownTheOgreChief();
+        EXPECT_FALSE(showsText("The ogre chief")) << "no offer that a newcomer cannot take";
         walkAlongTheLine(kSlimeMission, "out of the town");
         runFor(2);
         saveScreenshot("first-hour-fields");
@@ -240,7 +236,7 @@ protected:
         ASSERT_TRUE(waitForText("Moonpetals for Tilda"));
         tapWhenOpen("js");
         waitForReplies();
-        turnDownTheOgreChief();
+        runFor(kWindowOpening);
     }
 
     /// A letter of welcome waits with a little gold.
@@ -283,7 +279,13 @@ protected:
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild);
         EXPECT_EQ(countOf(clientView(*this).bag, kMoonpetalTea), 1);
         expectAgreement("handing the moonpetal in");
-        turnDownTheOgreChief();
+
+        // The story goes on below the town: the next mission is taken on for the dungeon.
+        ASSERT_TRUE(waitForText(kCellarMission));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(kWindowOpening);
+        expectAgreement("taking the cellar's mission on");
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -376,11 +378,11 @@ protected:
         confirm();
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kCryptMap);
-        ASSERT_TRUE(waitForText("Crypt Ghoul slain: 0/4"));
+        ASSERT_TRUE(waitForText("Moss Slime slain: 0/4"));
         saveScreenshot("first-hour-crypt");
         const int64_t goldBefore = userData().getMoney();
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
-        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 ghouls (complete)"); }, 90));
+        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 slimes (complete)"); }, 90));
         saveScreenshot("first-hour-crypt-fight");
         ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
             << "the warden falls, and the score shows";
@@ -391,6 +393,14 @@ protected:
         EXPECT_EQ(textOf("tx17"), std::to_string(kDungeonGold));
         EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild + 1) << "the run's experience makes a level";
+        EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 1) << "the first clear's reward is in the bag";
+        bool cellarMet = false;
+        server.with([&](sample::Realm& realm) {
+            const sample::QuestMission* cellar =
+                realm.state<sample::Quests>().find(sample::kFirstStoryMission);
+            cellarMet = cellar && cellar->countReached();
+        });
+        EXPECT_TRUE(cellarMet) << "the clearing meets the cellar's mission, which the elder takes";
         expectAgreement("clearing the Mossy Cellar");
 
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
@@ -421,7 +431,7 @@ protected:
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
         saveScreenshot("first-hour-back-from-the-crypt");
-        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the dungeon";
         expectAgreement("leaving the Mossy Cellar");
     }
 };

@@ -324,10 +324,11 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     tapRow("Night Garden");
     EXPECT_EQ(textOf("tx2a"), "09:05");
     EXPECT_FALSE(visible("shezhibut"));
+    tapRow("Sunken Vault");
     tap("button2a");
     waitForReplies();
-    EXPECT_EQ(server.next(0x7903).body, fromHex("04000000"));
-    EXPECT_EQ(warningLine(), "The Night Garden opens at 9:05.");
+    EXPECT_EQ(server.next(0x7903).body, fromHex("01000000"));
+    EXPECT_EQ(warningLine(), "The Sunken Vault opens at 20:30.");
 
     tap("fb");
     waitForReplies();
