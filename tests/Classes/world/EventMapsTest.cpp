@@ -358,7 +358,7 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
 
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
     enterTheRing();
-    ASSERT_TRUE(fightDown({kRival}));
+    ASSERT_TRUE(fightDown({rival()}));
     awaitResult();
     server.replyTo(0x5C2B, std::vector<Packet>{});
     tap("b1");
