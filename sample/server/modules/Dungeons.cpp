@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
@@ -351,7 +352,7 @@ Packet dungeonList(Realm& realm, int32_t mode) {
         }
     }
     packet.u32(dungeons.waitingId).u32(dungeons.power).u32(dungeons.maxPower);
-    packet.u32(realm.state<Role>().fightingScore);
+    packet.u32(rolePower(realm));
     packet.u8(dungeons.purchase ? 1 : 0).u8(dungeons.fastClear ? 1 : 0).string(waitingName);
     const uint32_t kind = kindOf(mode);
     packet.u32(kind);

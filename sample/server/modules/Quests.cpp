@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
@@ -43,6 +44,11 @@ constexpr uint32_t kOgre = 206;
 constexpr uint8_t kBoardLevel = 10;
 constexpr uint32_t kMoonpetal = 401;
 constexpr uint8_t kRewardKind = 9;
+// The templates of the rewards.
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kManaDraught = 202;
+constexpr uint32_t kMoonpetalTea = 205;
+constexpr uint32_t kOldCoin = 404;
 /// The task list's screen code of the activity hall.
 constexpr uint16_t kOpensTheActivityHall = 9;
 /// The task list's screen code of the tower of fate.
@@ -60,14 +66,10 @@ enum MissionId : uint32_t {
     kOgreChief = 1050,
 };
 
-Item reward(uint32_t templateId, uint16_t icon, std::string name, uint16_t count, uint8_t quality) {
-    return {.templateId = templateId,
-            .id = makeId(kRewardKind, templateId),
-            .count = count,
-            .name = std::move(name),
-            .kind = Item::kConsumable,
-            .quality = quality,
-            .icon = icon};
+Item reward(uint32_t templateId, uint16_t count = 1) {
+    Item item = itemOf(templateId, count);
+    item.id = makeId(kRewardKind, templateId);
+    return item;
 }
 
 QuestMission elderMission() {
@@ -80,14 +82,15 @@ QuestMission elderMission() {
             .target = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
             .gold = 200,
             .exp = 150,
-            .rewards = {reward(20, 20, "Healing Draught", 3, 1)},
+            .rewards = {reward(kHealingDraught, 3)},
             .next = kSlimesInTheFields,
             .giver = kElder,
             .taker = kElder,
             .counted = "Elder Maren heard"};
 }
 
-QuestMission slimeMission() {
+/// The weapon that it pays fits the role's profession.
+QuestMission slimeMission(uint8_t profession) {
     return {.id = kSlimesInTheFields,
             .bracket = 3,
             .finishMode = 1,
@@ -97,8 +100,7 @@ QuestMission slimeMission() {
             .target = QuestMission::Target{2, "Pond Slime", 12, 22, kSlime, true},
             .gold = 0,
             .exp = 400,
-            .rewards = {reward(1, 1, "Iron Sword", 1, 2), reward(21, 21, "Mana Draught", 2, 1),
-                        reward(33, 33, "Old Coin", 5, 0)},
+            .rewards = {reward(weaponFor(profession, 1)), reward(kManaDraught, 2), reward(kOldCoin, 5)},
             .next = kMoonpetals,
             .giver = kElder,
             .taker = kElder,
@@ -119,7 +121,7 @@ QuestMission moonpetalMission() {
             .gold = 300,
             // Enough for a newcomer to reach the level at which the guilds take members.
             .exp = 400,
-            .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
+            .rewards = {reward(kMoonpetalTea)},
             .next = kFirstStoryMission,
             .giver = kTilda,
             .taker = kTilda,
@@ -150,7 +152,7 @@ const QuestMission::Target* QuestMission::leadsTo() const {
     return target ? &*target : nullptr;
 }
 
-Quests::Quests() {
+Quests::Quests(uint8_t profession) {
     missions = {
         elderMission(),
         {.id = kSortTheBag,
@@ -213,12 +215,12 @@ Quests::Quests() {
          .counted = "Gorrum defeated",
          .slays = kOgre},
     };
-    later = {slimeMission(), moonpetalMission()};
+    later = {slimeMission(profession), moonpetalMission()};
     std::ranges::move(storyMissions(), std::back_inserter(later));
 }
 
 Quests Quests::startingFor(Realm& realm, uint32_t roleId) {
-    Quests quests;
+    Quests quests(realm.stateOf<Role>(roleId).profession);
     if (realm.stateOf<Role>(roleId).newcomer)
         quests.find(kBoardDuties)->reached = 0;
     // What the role's level does not open yet waits.
@@ -300,6 +302,7 @@ void writeRewards(Packet& packet, const QuestMission& mission) {
     packet.u32(mission.gold).u32(mission.exp).u32(0).u32(mission.diamonds).u32(0).u32(0);
     packet.u8(mission.rewards.size());
     for (const Item& item : mission.rewards) {
+        notePlaceholder(item);
         packet.id(item.id).u16(item.icon).u8(0).string(item.name).u16(item.count).u8(item.quality);
         packet.u8(uint8_t(item.refineLevel));
     }
@@ -352,7 +355,7 @@ void onHandIn(Realm& realm, Request& request) {
     QuestMission* mission = quests.find(request.u32());
     if (!mission || mission->state != QuestMission::kAccepted || mission->unfinished())
         return realm.send(Packet(kHandedIn, kNotComplete));
-    if (mission->rewards.size() > freeBagSlots(realm))
+    if (bagSlotsNeeded(realm, mission->rewards) > freeBagSlots(realm))
         return realm.send(Packet(kHandedIn, kBagTooFull));
     const QuestMission done = *mission;
     std::erase_if(quests.missions, [&](const QuestMission& each) { return each.id == done.id; });

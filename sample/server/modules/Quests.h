@@ -80,7 +80,8 @@ struct QuestMission {
 struct Quests {
     static constexpr bool kPerRole = true;
 
-    Quests();
+    /// The missions of a role of that profession.
+    explicit Quests(uint8_t profession = 1);
     /// A newcomer has not done the day's board yet.
     static Quests startingFor(Realm& realm, uint32_t roleId);
 

@@ -345,7 +345,16 @@ TEST_F(EventMaps, TheBattlefieldsResultReportsTheRolesKillsAndTheCampThatReached
 
 class ArenaRing : public EventMaps {
 protected:
-    const sample::Id kRival = sample::makeId(sample::kPlayerUnit, 2101);
+    /// The sample's player whom the arena matches with the role.
+    sample::Id rival() {
+        sample::Id id{};
+        server.with([&](sample::Realm& realm) {
+            const auto& players = realm.state<sample::World>().regions[sample::kArenaMap].players;
+            if (!players.empty())
+                id = players.front().id();
+        });
+        return id;
+    }
 
     /// From the arena master's menu into a match, and onto the ring once the countdown has run.
     void enterTheRing() {
@@ -364,7 +373,7 @@ protected:
         confirm();
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kArenaMap);
-        ASSERT_TRUE(standing(kRival));
+        ASSERT_TRUE(standing(rival()));
         saveScreenshot("arena_ring");
         const auto countingDown = [] {
             const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
@@ -398,7 +407,7 @@ protected:
 TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     enterTheRing();
     const Gains before = clientGains();
-    ASSERT_TRUE(fightDown({kRival}));
+    ASSERT_TRUE(fightDown({rival()}));
     EXPECT_GT(hpLost, 0u) << "the rival hits back";
     awaitResult();
     EXPECT_TRUE(isShown("zhankuang")) << "a victory";
@@ -419,7 +428,7 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
 
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
     enterTheRing();
-    ASSERT_TRUE(fightDown({kRival}));
+    ASSERT_TRUE(fightDown({rival()}));
     awaitResult();
     server.replyTo(0x5C2B, std::vector<Packet>{});
     tap("b1");
@@ -443,7 +452,11 @@ TEST_F(ArenaRing, ARoleThatDoesNotFightIsDefeated) {
     enterTheRing();
     const Gains before = clientGains();
     ASSERT_TRUE(runUntil([&] { return user().getHP() == 0; }, 80));
-    EXPECT_TRUE(waitForText("You were slain by Corwin.")) << "the death names the rival";
+    std::string rival;
+    server.with([&](sample::Realm& realm) {
+        rival = realm.state<sample::World>().regions[sample::kArenaMap].players.front().name;
+    });
+    EXPECT_TRUE(waitForText("You were slain by " + rival + ".")) << "the death names the rival";
     saveScreenshot("arena_death");
     awaitResult();
     EXPECT_TRUE(isShown("zhankuang1")) << "a defeat";

@@ -48,7 +48,7 @@ constexpr double kWindowOpening = 1;
 constexpr char kFirstMission[] = "Supplies for the road";
 constexpr char kSlimeMission[] = "Slimes in the fields";
 constexpr char kMoonpetalMission[] = "Moonpetals for Tilda";
-constexpr uint32_t kMoonpetalTea = 29;
+constexpr uint32_t kMoonpetalTea = 205;
 /// The first of the guilds, which takes a newcomer of any level at once.
 constexpr char kGuild[] = "Oakmen";
 constexpr char kFirstFloor[] = "Hall of Dust";
