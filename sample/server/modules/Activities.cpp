@@ -5,6 +5,8 @@
 #include "sample/server/modules/Activities.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 
 #include <algorithm>
@@ -23,6 +25,8 @@ constexpr uint16_t kHudAsked = 0x3C04;
 constexpr uint16_t kOpenHall = 0x3C05;
 constexpr uint16_t kJoin = 0x3C06;
 constexpr uint16_t kJoinReply = 0x3C07;
+constexpr uint16_t kItemDetail = 0x3C09;
+constexpr uint16_t kItemDetailReply = 0x3C0A;
 constexpr uint16_t kQuizInvitation = 0x6F02;
 constexpr uint8_t kQuizAnswerSeconds = 20;
 
@@ -47,7 +51,7 @@ enum ScreenCode : uint8_t {
 enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
 
 struct RewardItem {
-    uint32_t id;
+    uint32_t id; ///< The template's.
     uint32_t icon;
     uint16_t count;
     uint8_t quality;
@@ -123,7 +127,7 @@ const std::vector<Activity> kFirst = {
      .rewardText = "Gold and experience for every run.",
      .gold = 500,
      .exp = 300,
-     .items = {{20, 3, 2, 1}, {33, 6, 5, 0}},
+     .items = {{201, 3, 2, 1}, {404, 6, 5, 0}},
      .mark = kHot,
      .place = Place{2, 25, 26},
      .errand = kHarvestErrand},
@@ -316,6 +320,20 @@ void join(Realm& realm, Request& request) {
         });
 }
 
+/// The detail of a reward that an activity lists: body u32 activity id, u32 the item's template.
+void sendItemDetail(Realm& realm, Request& request) {
+    const Activity* activity = find(int32_t(request.u32()));
+    const uint32_t templateId = request.u32();
+    const bool listed =
+        activity && std::ranges::any_of(activity->items, [templateId](const RewardItem& item) {
+            return item.id == templateId;
+        });
+    if (!listed || !itemTemplate(templateId))
+        return realm.send(Packet::refusal(kItemDetailReply, "That reward is not known."));
+    Packet detail(kItemDetailReply);
+    realm.send(writeDetail(detail, itemOf(templateId)));
+}
+
 const Module kActivities([](Routes& routes) {
     // The HUD's button: the hall, on its first tab.
     routes.on(kHudAsked, [](Realm& realm, Request&) { realm.send(Packet(kOpenHall).u8(0).u8(0)); });
@@ -323,6 +341,7 @@ const Module kActivities([](Routes& routes) {
     routes.on(kSecondList, [](Realm& realm, Request&) { sendList(realm, kSecondListReply, kSecond); });
     routes.on(kOpeningList, [](Realm& realm, Request&) { sendList(realm, kOpeningListReply, kOpening); });
     routes.on(kJoin, join);
+    routes.on(kItemDetail, sendItemDetail);
 });
 
 } // namespace

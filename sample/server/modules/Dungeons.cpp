@@ -248,7 +248,7 @@ Dungeons::Dungeons() {
          .name = "Heroic Cellar",
          .picture = 1,
          .level = 65,
-         .gs = 3000,
+         .gs = 2500,
          .rating = 200,
          .stars = 3,
          .cleared = true,

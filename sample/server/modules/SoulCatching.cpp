@@ -6,6 +6,7 @@
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/Skills.h"
+#include "sample/server/modules/SoulSkills.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -32,11 +33,11 @@ void catchSoul(Realm& realm, const Technique& technique, const Id& target) {
     ++level;
     const Tile tile = monster->body.tile;
     realm.send(Packet(kSoulAbsorbed).u32(kSoulPower).u32(tile.x).u32(tile.y));
-    realm.send(soulInfo(realm.state<Souls>()));
+    realm.send(soulInfo(realm));
 }
 
 const Module kSoulCatching([](Routes& routes) {
-    routes.on(kSoulsAsked, [](Realm& realm, Request&) { realm.send(soulInfo(realm.state<Souls>())); });
+    routes.on(kSoulsAsked, [](Realm& realm, Request&) { realm.send(soulInfo(realm)); });
     routes.when(Moment::RoleEntered,
                 [](Realm& realm) { realm.state<Combat>().onLanding["souls"] = catchSoul; });
 });
@@ -50,12 +51,13 @@ Souls Souls::startingFor(Realm& realm, uint32_t roleId) {
     return souls;
 }
 
-Packet soulInfo(const Souls& souls) {
+Packet soulInfo(Realm& realm) {
+    const Souls& souls = realm.state<Souls>();
     Packet packet(kSoulsHeld);
     packet.u8(souls.levels.size());
     for (const auto& [id, level] : souls.levels)
         packet.u32(id).u8(level);
-    return packet.u16(Souls::kKinds);
+    return packet.u16(openSoulSlots(realm));
 }
 
 } // namespace sample

@@ -24,7 +24,7 @@ class SoulsHeld : public InGame {};
 
 TEST_F(SoulsHeld, TheRoleEntersWithItsSoulsAndACatchOnAKeeperTakesItsSoulOnce) {
     EXPECT_EQ(userData().souls, (std::map<uint32_t, uint8_t>{{3001, 2}, {3002, 1}}));
-    EXPECT_EQ(userData().getSoulTotolSize(), 10);
+    EXPECT_EQ(userData().getSoulTotolSize(), 4) << "as many as its soul slots";
     EXPECT_TRUE(userData().needSoule());
 
     server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, kMossyCellar); });

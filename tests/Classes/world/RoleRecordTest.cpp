@@ -246,6 +246,11 @@ TEST_F(RoleRecord, EachDailyCounterCountsWhatItNames) {
 
     SendHandler::getHuoDongCanYu(sample::ActivityJoins::kHarvestRun);
     waitForReplies();
+    EXPECT_EQ(counter(kTodaysEvents), "Event joined 0/1") << "a run counts once its errand is handed in";
+    constexpr int32_t kDailySignIn = 102;
+    SendHandler::getHuoDongCanYu(kDailySignIn);
+    waitForReplies();
+    closeScreens();
     EXPECT_EQ(counter(kTodaysEvents), "Event joined 1/1");
 
     SendHandler::sendMessage(TOFRequstToEnterFB(kStairOfRain));

@@ -92,6 +92,8 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     EXPECT_TRUE(isShown("zhankuang"));
     EXPECT_FALSE(isShown("zhankuang1"));
     saveScreenshot("battlefield_result");
+    EXPECT_TRUE(showsText("Profession")) << "the columns are named as on the other screens";
+    EXPECT_FALSE(showsText("Class"));
 
     // The change with its sign and colour; none for 0. The figures are signed.
     EXPECT_EQ(colourOf("+12"), 0x00FF00);

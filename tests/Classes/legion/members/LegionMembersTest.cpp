@@ -132,6 +132,8 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(isShown("biaoti"));
     EXPECT_FALSE(isShown("biaoti1"));
     saveScreenshot("guild_members");
+    EXPECT_TRUE(showsText("Profession")) << "the columns are named as on the other screens";
+    EXPECT_FALSE(showsText("Class"));
 
     EXPECT_EQ(page->pager().row(3).textOf("5"), "174") << "Cora's contribution";
     tap("qiehuan");

@@ -269,7 +269,7 @@ TEST_F(ActivityHall, ADescriptionBlockShowsWithoutItsTitlePicture) {
     openByPush();
     EXPECT_TRUE(described("Help the farmers"));
     EXPECT_TRUE(described("Gold and experience for every run."));
-    EXPECT_TRUE(described("Elder Maren hands out the baskets"));
+    EXPECT_TRUE(described("Reap three wheat sheaves in Windmere Fields"));
 }
 
 TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {

@@ -15,6 +15,8 @@
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -217,6 +219,12 @@ TEST_F(Awakening, AtTheHighestStateThePresentDirectionIsClosedAndThePickCleared)
     const float width = page().sizeOf("nk42").width;
     ASSERT_FALSE(lines("nk42").empty());
     EXPECT_EQ(lines("nk42").front(), (Line{"Ascendant(Frost)", width * 0.5f - 40, 0}));
+    // The attribute is named as the character sheet names it.
+    const std::vector<Line> present = lines("nk42");
+    EXPECT_TRUE(std::ranges::any_of(
+        present, [](const Line& line) { return line.text.starts_with("Intelligence + "); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(present, [](const Line& line) { return line.text.starts_with("Intellect"); }));
 
     tapOnPage("nk22");
     ASSERT_EQ(wake.direction(), 1);
