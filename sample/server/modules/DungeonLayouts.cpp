@@ -4,6 +4,8 @@
 
 #include "sample/server/modules/DungeonRun.h"
 
+#include "sample/server/modules/ItemTemplates.h"
+
 #include <algorithm>
 
 namespace sample {
@@ -39,35 +41,24 @@ enum Actor : uint16_t {
 /// The entry of every hall.
 constexpr Tile kEntry{5, 9};
 
-Item keepsake(uint32_t templateId, std::string name, uint16_t icon, uint8_t quality, uint32_t price) {
-    return {.templateId = templateId,
-            .name = std::move(name),
-            .kind = Item::kMaterial,
-            .quality = quality,
-            .icon = icon,
-            .flags = Item::kSellable | Item::kMailable,
-            .price = price};
-}
+// The templates of what the monsters drop and of the first clears' keepsakes.
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kIronOre = 401;
+enum Keepsake : uint32_t {
+    kMossCharm = 9501,
+    kPearlOfTheDeep,
+    kFrostCrystal,
+    kLostFolio,
+    kDragonsTooth,
+    kGoldenSheaf,
+};
 
 Item draughts(uint16_t count) {
-    return {.templateId = 201,
-            .count = count,
-            .name = "Healing Draught",
-            .kind = Item::kConsumable,
-            .quality = 1,
-            .icon = 20,
-            .flags = Item::kSellable | Item::kUsable,
-            .price = 10};
+    return itemOf(kHealingDraught, count);
 }
 
 Item ore(uint16_t count) {
-    return {.templateId = 401,
-            .count = count,
-            .name = "Iron Ore",
-            .kind = Item::kMaterial,
-            .icon = 28,
-            .flags = Item::kSellable | Item::kAuctionable,
-            .price = 6};
+    return itemOf(kIronOre, count);
 }
 
 /// The knots in which the monsters wait, the last place the leader's. Every place lies within nine tiles of
@@ -103,22 +94,22 @@ std::vector<DungeonLayout> makeLayouts() {
     std::vector<DungeonLayout> all;
     all.push_back(layout(11, kCryptMap, kCryptMap, placed(kRing, kMossSlime, 4, 4, 60, kMossback),
                          {{kMossSlime, 4, "slime", {draughts(2)}}, {kMossback, 1, "boar", {ore(3)}}},
-                         {.exp = 600, .gold = 400}, keepsake(9501, "Moss Charm", 39, 2, 120)));
+                         {.exp = 600, .gold = 400}, itemOf(kMossCharm)));
     all.push_back(layout(12, 71, 71, placed(kLine, kDrownedGhoul, 5, 7, 90, kTideCaller),
                          {{kDrownedGhoul, 5, "ghoul", {draughts(2)}}, {kTideCaller, 1, "caller", {ore(4)}}},
-                         {.exp = 900, .gold = 500}, keepsake(9502, "Pearl of the Deep", 14, 3, 200)));
+                         {.exp = 900, .gold = 500}, itemOf(kPearlOfTheDeep)));
     all.push_back(layout(13, 72, 72, placed(kWedge, kForgeImp, 5, 9, 110, kForgeBrute),
                          {{kForgeImp, 5, "imp", {draughts(3)}}, {kForgeBrute, 1, "brute", {ore(6)}}},
                          {.exp = 1200, .gold = 600}));
     all.push_back(layout(14, 73, 73, placed(kRing, kFrostWolf, 4, 11, 130, kIceWitch),
                          {{kFrostWolf, 4, "wolf", {draughts(3)}}, {kIceWitch, 1, "witch", {ore(6)}}},
-                         {.exp = 1500, .gold = 700}, keepsake(9503, "Frost Crystal", 34, 3, 260)));
+                         {.exp = 1500, .gold = 700}, itemOf(kFrostCrystal)));
     all.push_back(layout(15, 74, 74, placed(kLine, kArchiveWisp, 5, 11, 120, kArchivist),
                          {{kArchiveWisp, 5, "wisp", {draughts(3)}}, {kArchivist, 1, "keeper", {ore(5)}}},
-                         {.exp = 1500, .gold = 700}, keepsake(9504, "Lost Folio", 31, 3, 260)));
+                         {.exp = 1500, .gold = 700}, itemOf(kLostFolio)));
     all.push_back(layout(16, 75, 75, placed(kWedge, kMawHound, 5, 58, 900, kMawTyrant),
                          {{kMawHound, 5, "hound", {draughts(5)}}, {kMawTyrant, 1, "tyrant", {ore(20)}}},
-                         {.exp = 9000, .gold = 3000}, keepsake(9505, "Dragon's Tooth", 25, 5, 1500)));
+                         {.exp = 9000, .gold = 3000}, itemOf(kDragonsTooth)));
     all.push_back(layout(21, 76, kCryptMap, placed(kWedge, kMossSlime, 5, 63, 1000, kMossback),
                          {{kMossSlime, 5, "slime", {draughts(5)}}, {kMossback, 1, "boar", {ore(20)}}},
                          {.exp = 12000, .gold = 4000}));
@@ -133,7 +124,7 @@ std::vector<DungeonLayout> makeLayouts() {
                          {.exp = 7500, .gold = 2600}));
     all.push_back(layout(41, 80, 80, placed(kRing, kVaultBoar, 4, 9, 100, kVaultThief),
                          {{kVaultBoar, 4, "boar", {draughts(2)}}, {kVaultThief, 1, "thief", {ore(4)}}},
-                         {.exp = 800, .gold = 800}, keepsake(9506, "Golden Sheaf", 48, 2, 150)));
+                         {.exp = 800, .gold = 800}, itemOf(kGoldenSheaf)));
     return all;
 }
 

@@ -531,6 +531,52 @@ const ItemShelf kGemsAndMaterials({
      .description = "Proves a member's word in the guild hall."},
 });
 
+// The keepsakes of the dungeons' first clears.
+const ItemShelf kKeepsakes({
+    {.id = 9501,
+     .name = "Moss Charm",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 39,
+     .price = 120,
+     .description = "A knot of cellar moss that never dries."},
+    {.id = 9502,
+     .name = "Pearl of the Deep",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 14,
+     .price = 200,
+     .description = "Brought up from the drowned halls."},
+    {.id = 9503,
+     .name = "Frost Crystal",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 34,
+     .price = 260,
+     .description = "Cold enough to numb the hand that holds it."},
+    {.id = 9504,
+     .name = "Lost Folio",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 31,
+     .price = 260,
+     .description = "A page of the archive's oldest book."},
+    {.id = 9505,
+     .name = "Dragon's Tooth",
+     .kind = Item::kMaterial,
+     .quality = 5,
+     .icon = 25,
+     .price = 1500,
+     .description = "Longer than a dagger, and sharper."},
+    {.id = 9506,
+     .name = "Golden Sheaf",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 48,
+     .price = 150,
+     .description = "Wheat from the guild's own vault fields."},
+});
+
 } // namespace
 
 ItemShelf::ItemShelf(std::initializer_list<ItemTemplate> templates) {

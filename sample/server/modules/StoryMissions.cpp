@@ -5,6 +5,8 @@
 
 #include "sample/server/modules/Quests.h"
 
+#include "sample/server/modules/ItemTemplates.h"
+
 namespace sample {
 namespace {
 
@@ -27,16 +29,13 @@ enum StoryMission : uint32_t {
 
 const QuestMission::Target kElderMaren{1, "Elder Maren", 30, 19, kElder};
 
-Item draughts(uint16_t count) {
-    return {.templateId = 201,
-            .id = makeId(9, 201),
-            .count = count,
-            .name = "Healing Draught",
-            .kind = Item::kConsumable,
-            .quality = 1,
-            .icon = 20,
-            .flags = Item::kSellable | Item::kUsable,
-            .price = 10};
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint8_t kRewardKind = 9;
+
+Item reward(uint32_t templateId, uint16_t count) {
+    Item item = itemOf(templateId, count);
+    item.id = makeId(kRewardKind, templateId);
+    return item;
 }
 
 /// A mission of the main line, given and taken by the elder, which opens at its level.
@@ -72,7 +71,7 @@ std::vector<QuestMission> storyMissions() {
     wolves.reportTo = kElderMaren;
     wolves.exp = 1400;
     wolves.gold = 300;
-    wolves.rewards = {draughts(3)};
+    wolves.rewards = {reward(kHealingDraught, 3)};
     wolves.next = kTowerFloor;
     wolves.counted = "Grey Wolves driven off";
     wolves.slays = kWolf;
@@ -107,7 +106,7 @@ std::vector<QuestMission> storyMissions() {
     raiders.taker = kCaptain;
     raiders.exp = 2200;
     raiders.gold = 600;
-    raiders.rewards = {draughts(5)};
+    raiders.rewards = {reward(kHealingDraught, 5)};
     raiders.next = kWarlocks;
     raiders.counted = "Goblin Raiders defeated";
     raiders.slays = kGoblin;

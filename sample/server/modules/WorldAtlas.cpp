@@ -71,7 +71,7 @@ Region town() {
     region.npcs = {
         {101, 1001, "Elder Maren", "Village Elder", {30, 19}, kGivesMissions},
         {102, 1002, "Tilda", "Grocer", {25, 19}, kTrades | kGivesMissions},
-        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse},
+        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse | kGivesMissions},
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
         {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
