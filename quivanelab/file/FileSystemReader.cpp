@@ -106,8 +106,9 @@ bool FileSystemReader::load(const std::string& path) {
         entry.hash = hashString(entry.name);
     for (size_t i = 0; i < entries->size(); ++i) {
         const size_t following = i + 1 < entries->size() ? i + 1 : i;
-        addToIndex(std::move((*entries)[i]), spread((*entries)[following].hash));
+        addToIndex(std::move((*entries)[i]), (*entries)[following].hash);
     }
+    linkFollowing();
     entryCount_ += static_cast<int>(entries->size());
     std::printf("FileSystem : [%s] (%zu files) loaded!\n", path.c_str(), entries->size());
     return true;
@@ -164,8 +165,9 @@ FileData FileSystemReader::getData(const FileEntry& entry) const {
 void FileSystemReader::insertEntry(FileEntry entry) {
     const std::lock_guard lock(mutex_);
     // An entry of no package is followed by nothing but itself.
-    const uint32_t following = spread(entry.hash);
+    const uint64_t following = entry.hash;
     addToIndex(std::move(entry), following);
+    linkFollowing();
 }
 
 int FileSystemReader::getEntryCount() const {
@@ -218,7 +220,7 @@ size_t FileSystemReader::slotOf(uint64_t hash) const {
     }
 }
 
-void FileSystemReader::addToIndex(FileEntry entry, uint32_t following) {
+void FileSystemReader::addToIndex(FileEntry entry, uint64_t followingHash) {
     reserveSlot();
     Slot& slot = slots_[slotOf(entry.hash)];
     const bool wasFree = slot.first == kNoEntry;
@@ -257,7 +259,7 @@ void FileSystemReader::addToIndex(FileEntry entry, uint32_t following) {
     }
     usedSlots_ += wasFree ? 1 : 0;
     slot.hash = entry.hash;
-    entries_[place] = {std::move(entry), kNoEntry, following};
+    entries_[place] = {std::move(entry), kNoEntry, followingHash};
     linkAfterLast(place);
     refresh(slot);
 }
@@ -270,7 +272,13 @@ void FileSystemReader::refresh(Slot& slot) const {
     slot.size = place ? place->size : 0;
     slot.descriptor = place ? place->descriptor : -1;
     slot.alone = first.next == kNoEntry;
-    slot.following = first.following;
+}
+
+void FileSystemReader::linkFollowing() {
+    for (Slot& slot : slots_) {
+        if (slot.first != kNoEntry)
+            slot.following = static_cast<uint32_t>(slotOf(entries_[slot.first].followingHash));
+    }
 }
 
 void FileSystemReader::reserveSlot() {
@@ -292,7 +300,7 @@ void FileSystemReader::dropEntriesOf(const FileSystemStream* stream) {
     for (const Slot& slot : slots) {
         for (uint32_t at = slot.first; at != kNoEntry; at = entries[at].next) {
             if (entries[at].entry.stream != stream)
-                addToIndex(std::move(entries[at].entry), entries[at].following);
+                addToIndex(std::move(entries[at].entry), entries[at].followingHash);
         }
     }
 }

@@ -92,8 +92,8 @@ private:
     struct Indexed {
         FileEntry entry;
         uint32_t next = kNoEntry;
-        /// Where the record after this one in its package is filed, as `spread` gives it.
-        uint32_t following = 0;
+        /// The hash of the record after this one in its package, or its own for the last.
+        uint64_t followingHash = 0;
     };
     /// A place in the open-addressed table: a hash and the first of its entries, or `kNoEntry` when free. It
     /// also holds where in its package's file the first entry's bytes lie, when they lie inside the data
@@ -108,6 +108,7 @@ private:
         int32_t descriptor = -1;
         uint32_t first : 31 = kNoEntry;
         uint32_t alone : 1 = false;
+        /// The slot of the first entry's `followingHash`.
         uint32_t following = 0;
     };
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
@@ -119,7 +120,9 @@ private:
     size_t slotOf(uint64_t hash) const;
     /// Copies the first entry's place into the slot after its entries have changed.
     void refresh(Slot& slot) const;
-    void addToIndex(FileEntry entry, uint32_t following);
+    void addToIndex(FileEntry entry, uint64_t followingHash);
+    /// Points each slot at the one that its first entry's package reads next, once the table has changed.
+    void linkFollowing();
     /// Makes room for one more hash, keeping the table at most half full.
     void reserveSlot();
     void dropEntriesOf(const FileSystemStream* stream);
