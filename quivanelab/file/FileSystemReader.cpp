@@ -47,11 +47,15 @@ template <typename Bytes>
     }
     if (word < words)
         mix(high, word);
-    if (length % kWordBytes != 0) {
-        // The last bytes, the lowest first, as a word would hold them.
+    if (const size_t left = length % kWordBytes; left != 0) {
+        // The last bytes, the lowest first, as a word would hold them: the top of the word that ends the run.
         uint32_t tail = 0;
-        for (size_t at = words * kWordBytes; at < length; ++at)
-            tail |= uint32_t{bytes[at]} << (at % kWordBytes * 8);
+        if (words > 0) {
+            tail = bytes.word(length - kWordBytes) >> (kWordBytes - left) * 8;
+        } else {
+            for (size_t at = 0; at < length; ++at)
+                tail |= uint32_t{bytes[at]} << at * 8;
+        }
         low = (low ^ tail) * kMultiplier;
     }
 

@@ -18,13 +18,17 @@ struct SchemePath {
     std::string_view rest;
 };
 
-SchemePath splitScheme(std::string_view path) {
-    // Most paths name a package entry: one without a colon where a scheme has its own is let through at once.
+/// Whether the path has a colon where a scheme has its own. Most paths name a package entry, and have none.
+[[gnu::always_inline]] inline bool mayHaveScheme(std::string_view path) {
     const auto colonAt = [path](std::string_view scheme) {
         const size_t at = scheme.size() - std::string_view("://").size();
         return at < path.size() && path[at] == ':';
     };
-    if (!colonAt(kAssetScheme) && !colonAt(kSaveScheme) && !colonAt(kPackageScheme))
+    return colonAt(kAssetScheme) || colonAt(kSaveScheme) || colonAt(kPackageScheme);
+}
+
+SchemePath splitScheme(std::string_view path) {
+    if (!mayHaveScheme(path))
         return {{}, path};
     for (const std::string_view scheme : {kAssetScheme, kSaveScheme, kPackageScheme}) {
         if (path.starts_with(scheme))
@@ -33,13 +37,9 @@ SchemePath splitScheme(std::string_view path) {
     return {{}, path};
 }
 
-/// A name as the packages file it: with forward slashes, beginning with one. A name that only lacks its first
-/// slash is looked up as it stands; one with backslashes is spelt out again, on the stack when it is short,
-/// so that a read allocates nothing but its buffer.
-template <typename Use>
-[[gnu::always_inline]] inline decltype(auto) withPackageName(std::string_view name, Use&& use) {
-    if (name.find('\\') == std::string_view::npos)
-        return use(name.starts_with('/') ? EntryName(name) : EntryName::afterSlash(name));
+/// A name with backslashes, spelt out again as the packages file it, on the stack when it is short, so that a
+/// read allocates nothing but its buffer. Out of line, so that reading any other name needs no room for it.
+template <typename Use> [[gnu::noinline]] decltype(auto) withRespeltName(std::string_view name, Use&& use) {
     constexpr size_t kShortName = 256;
     const auto spell = [name](char* out) {
         char* end = out;
@@ -53,6 +53,15 @@ template <typename Use>
     }
     std::string normal(name.size() + 1, '\0');
     return use(EntryName(std::string_view(normal.data(), spell(normal.data()))));
+}
+
+/// A name as the packages file it: with forward slashes, beginning with one. A name that only lacks its first
+/// slash is looked up as it stands.
+template <typename Use>
+[[gnu::always_inline]] inline decltype(auto) withPackageName(std::string_view name, Use&& use) {
+    if (name.find('\\') != std::string_view::npos) [[unlikely]]
+        return withRespeltName(name, use);
+    return use(name.starts_with('/') ? EntryName(name) : EntryName::afterSlash(name));
 }
 
 std::unique_ptr<FileControl> openUnlessEmpty(std::string_view path, FileLocation location) {
@@ -74,6 +83,8 @@ FileData loadFile(std::string_view path, FileLocation location) {
 } // namespace
 
 FileData loadData(std::string_view path) {
+    if (!mayHaveScheme(path))
+        return loadEntry(path);
     const auto [scheme, rest] = splitScheme(path);
     if (scheme == kAssetScheme)
         return loadFromLocal(rest);
