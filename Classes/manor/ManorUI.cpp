@@ -387,8 +387,12 @@ void ManorUI::removeFieldWidgets() {
 
 void ManorUI::onManorInfo(NetPackage& package) {
     ManorInfo info = ManorInfo::read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
+        if (!getSurface())
+            setClosedEvent();
         return;
+    }
     if (!openManor())
         return setClosedEvent();
     showOwnManor(info);

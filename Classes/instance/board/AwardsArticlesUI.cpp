@@ -71,8 +71,12 @@ bool AwardsArticlesUI::init(int kind) {
 void AwardsArticlesUI::onBrackets(NetPackage& package) {
     auto reply = std::make_unique<AwardsArticlesResponse>();
     reply->read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
+        if (!isVisible())
+            setClosedEvent();
         return;
+    }
     reply_ = std::move(reply);
     setVisible(true);
     createUI();

@@ -78,8 +78,12 @@ bool LoginRewardUI::init() {
 void LoginRewardUI::onInfo(NetPackage& package) {
     LoginRewardInfoResponse info;
     info.read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
+        if (!isVisible())
+            setClosedEvent();
         return;
+    }
     info_ = std::move(info);
     showUI();
     setVisible(true);

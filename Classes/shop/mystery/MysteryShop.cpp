@@ -80,8 +80,12 @@ void MysteryShop::onRefused(NetPackage& package) {
 void MysteryShop::onContent(NetPackage& package) {
     auto content = std::make_unique<MySteryShopResponse>();
     content->read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
+        if (!getSurface())
+            setClosedEvent();
         return;
+    }
     content_ = std::move(content);
     freeRefresh_.stop();
     if (!getSurface()) {

@@ -82,8 +82,12 @@ bool SoulStoneMenu::init() {
 void SoulStoneMenu::onList(NetPackage& package) {
     auto list = std::make_unique<SoulStoneListResponse>();
     list->read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
+        if (!getSurface()->isVisible())
+            setClosedEvent();
         return;
+    }
     getSurface()->setVisible(true);
     list_ = std::move(list);
     updateAllStones();
