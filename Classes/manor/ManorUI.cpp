@@ -387,12 +387,8 @@ void ManorUI::removeFieldWidgets() {
 
 void ManorUI::onManorInfo(NetPackage& package) {
     ManorInfo info = ManorInfo::read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!getSurface())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     if (!openManor())
         return setClosedEvent();
     showOwnManor(info);

@@ -71,12 +71,8 @@ bool AwardsArticlesUI::init(int kind) {
 void AwardsArticlesUI::onBrackets(NetPackage& package) {
     auto reply = std::make_unique<AwardsArticlesResponse>();
     reply->read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     reply_ = std::move(reply);
     setVisible(true);
     createUI();

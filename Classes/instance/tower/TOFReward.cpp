@@ -45,12 +45,8 @@ void TOFReward::onReward(NetPackage& package) {
     const uint32_t count = package.popU32();
     const uint16_t icon = package.popU16();
     const uint32_t quality = package.popU32();
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!layout_.surface())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     progress_ = std::move(progress);
     claimable_ = claimable;
     templateId_ = templateId;

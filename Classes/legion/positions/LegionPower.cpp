@@ -50,12 +50,8 @@ void LegionPower::HandlePowers(NetPackage& package) {
         return setClosedEvent();
     }
     auto titles = readList<uint32_t>(package, &NetPackage::popString);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     titles_ = std::move(titles);
     for (size_t index = 0; index < titles_.size(); ++index) {
         const std::string name = std::to_string(index + 1);

@@ -78,12 +78,8 @@ bool LoginRewardUI::init() {
 void LoginRewardUI::onInfo(NetPackage& package) {
     LoginRewardInfoResponse info;
     info.read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     info_ = std::move(info);
     showUI();
     setVisible(true);

@@ -85,12 +85,8 @@ bool RunBusinessInfo::init(int roleId, int caravanType) {
 void RunBusinessInfo::onInfo(NetPackage& package) {
     RobberyRunBusinessResponse info;
     info.read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     setVisible(true);
     plundType_ = info.getPlundType();
     profession_ = info.getProfId();

@@ -80,12 +80,8 @@ void MysteryShop::onRefused(NetPackage& package) {
 void MysteryShop::onContent(NetPackage& package) {
     auto content = std::make_unique<MySteryShopResponse>();
     content->read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!getSurface())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     content_ = std::move(content);
     freeRefresh_.stop();
     if (!getSurface()) {

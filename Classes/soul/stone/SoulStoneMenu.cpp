@@ -82,12 +82,8 @@ bool SoulStoneMenu::init() {
 void SoulStoneMenu::onList(NetPackage& package) {
     auto list = std::make_unique<SoulStoneListResponse>();
     list->read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!getSurface()->isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     getSurface()->setVisible(true);
     list_ = std::move(list);
     updateAllStones();

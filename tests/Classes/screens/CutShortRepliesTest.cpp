@@ -30,8 +30,6 @@ const CutShortCase kCases[] = {
     {"WishingWell", "TreviFountain", 0x7801, Packet(0x7802).u8(2), "but1"},
     {"QuizSet", "ActivityAnswer", 0x6200, Packet(0x6201), {}},
     {"GuildFounding", "LegionCreate", 0x38FE, Packet(0x38FF).u8(1), "[Found a guild]"},
-    {"Manor", "ManorUI", 0x6302, Packet(0xD046), "zy"},
-    {"TowerReward", "TOFReward", 0x433B, Packet(0x433C).u16(40), "jdjlk"},
 };
 
 class CutShortReply : public OnTheRoads, public testing::WithParamInterface<CutShortCase> {

@@ -63,12 +63,8 @@ void ShareRewardofUI::onList(NetPackage& package) {
     if (!package.succeeded())
         return setClosedEvent();
     auto gifts = readList<uint8_t>(package, _ShareItemPackage::read);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     packages_ = std::move(gifts);
     showItemList();
     setVisible(true);

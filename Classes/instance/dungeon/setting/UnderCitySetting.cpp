@@ -96,12 +96,8 @@ void UnderCitySetting::onSetting(NetPackage& package) {
     auto normal = readList<uint8_t>(package, _milesSone::read);
     auto challenge = readList<uint8_t>(package, _milesSone::read);
     const std::string friendName = package.popString();
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     challengeId_ = challengeId;
     normalTargets_ = std::move(normal);
     challengeTargets_ = std::move(challenge);

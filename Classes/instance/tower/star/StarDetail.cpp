@@ -48,12 +48,8 @@ void StarDetail::setClosedEvent() {
 void StarDetail::onDetail(NetPackage& package) {
     auto detail = std::make_unique<StarDetailResponse>();
     detail->read(package);
-    if (package.truncated()) {
-        // Cut short, the first answer leaves nothing to show: the screen goes, as on a refusal.
-        if (!layout_.surface())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     detail_ = std::move(detail);
     createUI();
 }
