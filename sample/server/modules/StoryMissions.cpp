@@ -80,7 +80,7 @@ std::vector<QuestMission> storyMissions() {
     QuestMission tower = story(kTowerFloor, 8, "The tower of fate", "Take a floor of the tower of fate.",
                                "The tower tests all who climb it. See how far you get.");
     tower.openUiId = kTower;
-    tower.exp = 1300;
+    tower.exp = 800;
     tower.gold = 400;
     tower.next = kTheBoard;
     tower.reportTo = kElderMaren;
@@ -104,7 +104,7 @@ std::vector<QuestMission> storyMissions() {
     raiders.target = QuestMission::Target{2, "Goblin Raider", 29, 21, kGoblin, true};
     raiders.reportTo = QuestMission::Target{1, "Captain Rook", 52, 20, kCaptain};
     raiders.taker = kCaptain;
-    raiders.exp = 2200;
+    raiders.exp = 3000;
     raiders.gold = 600;
     raiders.rewards = {reward(kHealingDraught, 5)};
     raiders.next = kWarlocks;
