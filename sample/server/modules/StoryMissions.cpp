@@ -1,7 +1,7 @@
 // The main line after the moonpetal: the elder sends the newcomer down the Mossy Cellar, out after the
-// wolves, up the tower, to the day's board once it takes the role at level 10, into the raiders' camp and at
-// last against the bone warlocks, which brings level 15 and the nation's channel. Each mission opens at its
-// level and brings the next; what they pay is what a level asks of the role there.
+// wolves, up the tower, to the day's board just as it takes the role at level 10, into the raiders' camp,
+// whose pay brings level 15 and the nation's channel, and on against the bone warlocks. Each mission opens
+// at its level and brings the next; what they pay is what a level asks of the role there.
 
 #include "sample/server/modules/Quests.h"
 

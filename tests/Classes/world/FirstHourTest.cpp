@@ -26,6 +26,7 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/ChatRoomUI.h"
@@ -36,6 +37,7 @@
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/RoleViews.h"
+#include "tests/support/game/ScreenRoads.h"
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
@@ -98,6 +100,8 @@ constexpr char kNationLine[] = "Greetings from Greenhollow!";
 
 class FirstHour : public AtLogin {
 protected:
+    std::set<uint16_t> unansweredReported_;
+
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
@@ -107,6 +111,14 @@ protected:
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
+        for (const uint16_t type : server.unhandled()) {
+            const bool mayGoUnanswered =
+                std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
+                    return request.type == type;
+                });
+            if (!mayGoUnanswered && unansweredReported_.insert(type).second)
+                ADD_FAILURE() << "the stand-in answers no request " << std::hex << type << " by " << stretch;
+        }
     }
 
     /// The hero stands where the player sees it, clear of the task panel over the map's left side.
@@ -489,7 +501,14 @@ protected:
         ASSERT_TRUE(waitFor("bt0")) << "the line opens the day's board";
         runFor(kWindowOpening);
         saveScreenshot("first-hour-board");
-        EXPECT_GE(hero().getLevel(), kBoardLevel) << "the board takes the role";
+        EXPECT_EQ(hero().getLevel(), kBoardLevel) << "the duty is taken as the board first takes the role";
+        EXPECT_FALSE(showsText("Finished!")) << "a new role's board has no card done";
+        const DailyTaskUI* board = DailyTaskUI::getInstance(false);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->tasks().size(), 9u);
+        EXPECT_TRUE(std::ranges::all_of(board->tasks(), [](const DailyTaskInfo& card) {
+            return card.state == DailyTaskInfo::kOpen;
+        })) << "every card is on offer";
         ASSERT_TRUE(tap("bt0"));
         waitForReplies();
         tapWhenOpen("button1");
