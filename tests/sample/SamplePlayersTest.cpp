@@ -1,5 +1,6 @@
-// The sample's players read alike on every screen that lists them: the hall of heroes, the caravans and
-// the wedding halls give each the name, profession, level and power of its one record.
+// The sample's players read alike on every screen that lists them: the hall of heroes, the caravans, the
+// wedding halls and the manor's neighbours give each the name, id, profession, level and power of its one
+// record.
 
 #include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/Servers.h"
@@ -16,6 +17,7 @@ constexpr uint16_t kHeroDefence = 0x4343;
 constexpr uint16_t kHeroRanking = 0xD033;
 constexpr uint16_t kCaravanTrack = 0x6A02;
 constexpr uint16_t kWeddingHalls = 0x7226;
+constexpr uint16_t kManorNeighbours = 0xD047;
 
 /// What a screen shows of one player; a field that it does not show stays 0.
 struct Shown {
@@ -117,6 +119,19 @@ std::vector<Shown> weddingCouples(Request body) {
     return shown;
 }
 
+std::vector<Shown> manorNeighbours(Request body) {
+    body.u8();
+    body.u8();
+    std::vector<Shown> shown(body.u8());
+    for (Shown& neighbour : shown) {
+        neighbour.roleId = body.u32();
+        neighbour.name = body.string();
+        body.u8();
+        body.u8();
+    }
+    return shown;
+}
+
 TEST(SamplePlayers, EachScreenThatListsOneGivesItsRecordsNameProfessionLevelAndPower) {
     Servers servers{test::sampleContent()};
     servers.game.rehearse();
@@ -124,11 +139,9 @@ TEST(SamplePlayers, EachScreenThatListsOneGivesItsRecordsNameProfessionLevelAndP
     const struct {
         uint16_t type;
         std::vector<Shown> (*read)(Request);
-    } screens[] = {{kHeroRanking, heroRanking},
-                   {kHeroChallenge, heroChallenge},
-                   {kHeroDefence, heroDefence},
-                   {kCaravanTrack, caravans},
-                   {kWeddingHalls, weddingCouples}};
+    } screens[] = {{kHeroRanking, heroRanking},     {kHeroChallenge, heroChallenge},
+                   {kHeroDefence, heroDefence},     {kCaravanTrack, caravans},
+                   {kWeddingHalls, weddingCouples}, {kManorNeighbours, manorNeighbours}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(testing::Message() << std::hex << screen.type);
         ASSERT_TRUE(samples.contains(screen.type));
