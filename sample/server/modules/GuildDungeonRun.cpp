@@ -39,10 +39,14 @@ enum Number : uint32_t { kSpiritNumber = 4, kLordNumber = 5 };
 
 const std::map<uint32_t, Species>& runSpecies() {
     static const std::map<uint32_t, Species> species{
-        {kGuardian, {.actor = 2004, .name = "Vault Guardian"}},
+        {kGuardian, {.actor = kGoblinActor, .name = "Vault Guardian"}},
         {kBoundSpirit,
-         {.actor = 2001, .name = "Bound Spirit", .title = "Offer to free the lord", .touchMode = kOfferedAt}},
-        {kLord, {.actor = 2006, .name = "Vault Lord", .title = "Lord of the Guild's Dungeon", .grade = 3}},
+         {.actor = kSlimeActor,
+          .name = "Bound Spirit",
+          .title = "Offer to free the lord",
+          .touchMode = kOfferedAt}},
+        {kLord,
+         {.actor = kOgreActor, .name = "Vault Lord", .title = "Lord of the Guild's Dungeon", .grade = 3}},
     };
     return species;
 }

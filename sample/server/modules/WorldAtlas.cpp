@@ -142,12 +142,13 @@ Region field() {
 
 World::World() {
     species = {
-        {kSlime, {.actor = 2001, .name = "Pond Slime", .exp = 40}},
-        {kWolf, {.actor = 2002, .name = "Grey Wolf", .exp = 75}},
-        {kBoar, {.actor = 2003, .name = "Wild Boar", .exp = 100}},
-        {kGoblin, {.actor = 2004, .name = "Goblin Raider", .exp = 130}},
-        {kWarlock, {.actor = 2005, .name = "Bone Warlock", .exp = 160}},
-        {kOgre, {.actor = 2006, .name = "Gorrum", .title = "Ogre Chief", .grade = kBossGrade, .exp = 900}},
+        {kSlime, {.actor = kSlimeActor, .name = "Pond Slime", .exp = 40}},
+        {kWolf, {.actor = kWolfActor, .name = "Grey Wolf", .exp = 75}},
+        {kBoar, {.actor = kBoarActor, .name = "Wild Boar", .exp = 100}},
+        {kGoblin, {.actor = kGoblinActor, .name = "Goblin Raider", .exp = 130}},
+        {kWarlock, {.actor = kWarlockActor, .name = "Bone Warlock", .exp = 160}},
+        {kOgre,
+         {.actor = kOgreActor, .name = "Gorrum", .title = "Ogre Chief", .grade = kBossGrade, .exp = 900}},
         {kFox, {.actor = 3001, .name = "Fox"}},
     };
     regions = {{kTown, town()}, {kField, field()}, {kBarrow, barrow()}};
