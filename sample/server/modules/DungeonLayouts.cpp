@@ -29,8 +29,9 @@ enum DungeonSpecies : uint32_t {
     kVaultThief,
 };
 
-/// The entry of every hall.
-constexpr Tile kEntry{5, 9};
+/// The entry of every hall, a few steps in from its west wall: there the camera stands against the hall's
+/// west edge, and the hero stands clear of the task panel over the screen's left side.
+constexpr Tile kEntry{9, 9};
 
 // The templates of what the monsters drop and of the first clears' keepsakes.
 constexpr uint32_t kHealingDraught = 201;
@@ -55,9 +56,9 @@ Item ore(uint16_t count) {
 /// The knots in which the monsters wait, the last place the leader's. Every place lies within nine tiles of
 /// the entry and of every other.
 using Knot = std::vector<Tile>;
-const Knot kRing{{9, 7}, {9, 11}, {12, 6}, {12, 12}, {13, 9}};
-const Knot kWedge{{8, 9}, {10, 6}, {10, 12}, {12, 8}, {12, 10}, {14, 9}};
-const Knot kLine{{9, 6}, {9, 12}, {11, 9}, {13, 6}, {13, 12}, {14, 9}};
+const Knot kRing{{13, 7}, {13, 11}, {16, 6}, {16, 12}, {17, 9}};
+const Knot kWedge{{12, 9}, {14, 6}, {14, 12}, {16, 8}, {16, 10}, {18, 9}};
+const Knot kLine{{13, 6}, {13, 12}, {15, 9}, {17, 6}, {17, 12}, {18, 9}};
 
 std::vector<DungeonPlacement> placed(const Knot& knot, uint32_t follower, uint32_t followers, uint8_t level,
                                      uint32_t hp, uint32_t leader) {

@@ -120,7 +120,7 @@ Region barrow() {
                    .peaceful = false,
                    .lowSynchro = true};
     region.info.neighbours = {{kField, 0, "Windmere Fields", {{2, 22}}}};
-    region.entrances = {{kField, {6, 22}}};
+    region.entrances = {{kField, {9, 22}}};
     return region;
 }
 

@@ -1,7 +1,7 @@
 // The main line after the moonpetal: the elder sends the newcomer down the Mossy Cellar, out after the
-// wolves, up the tower, to the day's board once it takes the role at level 10, into the raiders' camp and at
-// last against the bone warlocks, which brings level 15 and the nation's channel. Each mission opens at its
-// level and brings the next; what they pay is what a level asks of the role there.
+// wolves, up the tower, to the day's board just as it takes the role at level 10, into the raiders' camp,
+// whose pay brings level 15 and the nation's channel, and on against the bone warlocks. Each mission opens
+// at its level and brings the next; what they pay is what a level asks of the role there.
 
 #include "sample/server/modules/Quests.h"
 
@@ -94,7 +94,7 @@ std::vector<QuestMission> storyMissions() {
         countingDeed(story(kTowerFloor, 8, "The tower of fate", "Take a floor of the tower of fate.",
                            "The tower tests all who climb it. See how far you get."),
                      kTower, Deed::FloorEntered, "Floor entered");
-    tower.exp = 1300;
+    tower.exp = 800;
     tower.gold = 400;
     tower.next = kTheBoard;
 
@@ -112,7 +112,7 @@ std::vector<QuestMission> storyMissions() {
                 {2, "Goblin Raider", 29, 21, kGoblin, true}, 3, "Goblin Raiders defeated");
     raiders.reportTo = QuestMission::Target{1, "Captain Rook", 52, 20, kCaptain};
     raiders.taker = kCaptain;
-    raiders.exp = 2200;
+    raiders.exp = 3000;
     raiders.gold = 600;
     raiders.rewards = {reward(kHealingDraught, 5)};
     raiders.next = kWarlocks;

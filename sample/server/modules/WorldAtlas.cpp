@@ -120,7 +120,7 @@ Region field() {
                    .peaceful = false};
     region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
                               {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
-    region.entrances = {{kTown, {6, 22}}, {kBarrow, {6, 25}}};
+    region.entrances = {{kTown, {9, 22}}, {kBarrow, {9, 25}}};
     region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades | kAsksQuestions}};
     region.monsters = {
         {1, kSlime, beast({12, 22}, 3, 120)},
