@@ -49,7 +49,7 @@ struct Shop {
          2,
          0,
          0,
-         {.templateId = 61, .count = 1, .name = "Dragon egg", .quality = 5, .icon = 34}},
+         {.templateId = 61, .count = 1, .name = "Dragon egg", .quality = 5, .icon = 51}},
         {2,
          kGold,
          2000,

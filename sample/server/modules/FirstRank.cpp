@@ -2,6 +2,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <array>
 
@@ -35,8 +36,8 @@ const Item* prize(uint32_t templateId) {
 }
 
 struct Step {
-    const char* first;
-    const char* second;
+    std::string first;
+    std::string second;
 };
 
 struct Group {
@@ -46,19 +47,22 @@ struct Group {
     std::array<std::vector<uint32_t>, 3> rewards;
 };
 
+/// A step reached first by one of the sample's players, named as its record names it.
+Step by(const std::string& name, std::string what) {
+    return {thePlayer(name).name, std::move(what)};
+}
+
+// Each step of the levels was reached first by a player who stands at that level or above it now.
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
         {"Levels",
-         {{"Isolde", "Level 30"},
-          {"Bram", "Level 35"},
-          {"Kestrel", "Level 40"},
-          {"Maud", "Level 45"},
-          {"Tamsin", "Level 50"}},
+         {by("Tamsin", "Level 25"), by("Isolde", "Level 30"), by("Corwin", "Level 35"),
+          by("Lysa", "Level 40"), by("Ulric", "Level 45")},
          {{{7351, 7352}, {7353}, {7354, 7355, 7356}}}},
         {"Battle score",
-         {{"Bram", "10,000"}, {"Osric", "20,000"}, {"Wynne", "35,000"}, {"Hale", "50,000"}},
+         {by("Nyle", "10,000"), by("Rhea", "20,000"), by("Orla", "35,000"), by("Ulric", "50,000")},
          {{{7354}, {7351, 7353}, {}}}},
-        {"Wealth", {{"Perrin", "10,000 gold"}, {"Sable", "100,000 gold"}}, {{{7356}, {}, {7353}}}},
+        {"Wealth", {by("Fenwick", "10,000 gold"), by("Sable", "100,000 gold")}, {{{7356}, {}, {7353}}}},
     };
     return all;
 }

@@ -6,6 +6,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,18 @@ ManorField* fieldOf(Manor& manor, uint8_t id) {
         if (field.id == id)
             return &field;
     return nullptr;
+}
+
+/// One of the sample's players as a neighbour with a manor of that level: its id, name and VIP level are its
+/// record's.
+ManorFriendEntry neighbour(const std::string& name, uint16_t manorLevel,
+                           std::vector<ManorFriendField> fields) {
+    const SamplePlayer& player = thePlayer(name);
+    return {.roleId = player.roleId,
+            .name = player.name,
+            .vipLevel = player.vipLevel,
+            .level = manorLevel,
+            .fields = std::move(fields)};
 }
 
 ManorFriendEntry* friendOf(Manor& manor, uint32_t roleId) {
@@ -417,8 +430,9 @@ void addFriends(Realm& realm, Request&) {
                               .string("New neighbours are not ready yet."));
     }
     manor.friendsAddedAt = realm.now();
-    if (!friendOf(manor, 2010))
-        manor.friends.push_back({2010, "Bramble", 0, 4, {{2, 2, true}, {1, 0, false}, {0, 0, false}}});
+    const ManorFriendEntry newcomer = neighbour("Mira", 4, {{2, 2, true}, {1, 0, false}, {0, 0, false}});
+    if (!friendOf(manor, newcomer.roleId))
+        manor.friends.push_back(newcomer);
     realm.send(Packet(kAddFriends + 1).u8(kAddFriendsCoolDown));
 }
 
@@ -521,10 +535,10 @@ Manor::Manor() {
     nextBottleAt = kBottleSeconds;
     const std::vector<ManorFriendField> thirsty{{2, 1, true}, {2, 2, false}, {1, 0, false}, {0, 0, false}};
     const std::vector<ManorFriendField> tended{{2, 3, false}, {2, 1, false}, {1, 0, false}};
-    friends = {{2001, "Hazel", 2, 5, thirsty},   {2002, "Rowan", 0, 3, tended},
-               {2003, "Juniper", 1, 6, thirsty}, {2004, "Linden", 0, 2, tended},
-               {2005, "Sorrel", 3, 7, tended},   {2006, "Tansy", 0, 4, thirsty},
-               {2007, "Wren", 0, 3, thirsty},    {2008, "Yarrow", 1, 5, tended}};
+    friends = {neighbour("Brenna", 5, thirsty), neighbour("Corwin", 3, tended),
+               neighbour("Dara", 6, thirsty),   neighbour("Ulfar", 2, tended),
+               neighbour("Kestrel", 7, tended), neighbour("Hale", 4, thirsty),
+               neighbour("Isolde", 3, thirsty), neighbour("Jory", 5, tended)};
 }
 
 void Manor::gainExp(uint32_t gained) {

@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -56,11 +57,16 @@ struct Hall {
     bool open;
 };
 
+/// Two of the sample's players, as a hall names them.
+std::string couple(const std::string& one, const std::string& other) {
+    return thePlayer(one).name + " & " + thePlayer(other).name;
+}
+
 const std::vector<Hall>& halls() {
     static const std::vector<Hall> list{
-        {1, "Brenna & Corwin", "Grand wedding", "18:00", "18:30", true},
-        {2, "Dara & Aldous", "Simple wedding", "17:00", "17:30", false},
-        {3, "Maren & Tobin", "Royal wedding", "19:00", "20:00", true},
+        {1, couple("Brenna", "Corwin"), "Grand wedding", "18:00", "18:30", true},
+        {2, couple("Dara", "Hale"), "Simple wedding", "17:00", "17:30", false},
+        {3, couple("Mira", "Fenwick"), "Royal wedding", "19:00", "20:00", true},
     };
     return list;
 }

@@ -168,6 +168,13 @@ def rose(c, colour):
     c.oval(24, 17, 11, 10, colour, darker(colour, 0.55), 2).arc(24, 17, 5, 0, 270, darker(colour, 0.6), 2)
 
 
+def egg(c, colour):
+    c.oval(24, 26, 13, 17, colour, darker(colour, 0.55), 2)
+    for x, y in ((18, 18), (29, 24), (20, 33), (31, 35)):
+        c.oval(x, y, 3, 2, darker(colour, 0.7))
+    c.oval(19, 17, 3, 5, lighter(colour, 0.6))
+
+
 ICONS = {
     1: (sword, IRON), 2: (sword, art.GOLD), 3: (glaive, IRON), 4: (bow, WOOD), 5: (staff, art.BLUE),
     6: (helm, IRON), 7: (armour, IRON), 8: (armour, art.GOLD), 9: (trousers, IRON), 10: (trousers, art.GOLD),
@@ -179,7 +186,7 @@ ICONS = {
     35: (scroll, art.RED), 36: (chest, art.PURPLE), 37: (book, art.RED), 38: (potion, art.GOLD),
     39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
-    48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED),
+    48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED), 51: (egg, "#c0503a"),
 }
 
 
