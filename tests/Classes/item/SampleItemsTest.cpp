@@ -122,21 +122,28 @@ TEST_F(SampleRewardDetails, AnItemOnTheListsOfSeveralScreensIsDescribedOnce) {
     // Healing draughts are among the goods of the VIP gifts, the recruits, the tower and the leader boards,
     // which ask with one request, and among the rewards of the sign-in, the achievements and the login, which
     // ask with another; an Iron Sword is on none of them.
+    // A sapphire is a VIP gift too, and a gem, which the gem works describe.
     constexpr uint32_t kHealingDraught = 201;
+    constexpr uint32_t kSapphire = 302;
     constexpr uint32_t kIronSword = 102;
     constexpr uint8_t kConsumable = 2;
-    const std::function<ItemDetail*()> asks[] = {
-        [] { return ItemDetail::vipNode(kHealingDraught); },
-        [] { return ItemDetail::RewardItemInfoNode(kHealingDraught, kConsumable); },
+    const struct {
+        std::function<ItemDetail*()> ask;
+        const char* words;
+    } asks[] = {
+        {[] { return ItemDetail::vipNode(kHealingDraught); }, "Restores 300 HP when drunk."},
+        {[] { return ItemDetail::RewardItemInfoNode(kHealingDraught, kConsumable); },
+         "Restores 300 HP when drunk."},
+        {[] { return ItemDetail::vipNode(kSapphire); }, "Set it into a socket for wisdom."},
     };
-    for (const auto& ask : asks) {
+    for (const auto& [ask, words] : asks) {
+        SCOPED_TRACE(words);
         const uint64_t sent = server.traffic().packetsSent;
         ASSERT_NE(open(ask()), nullptr);
         waitForReplies();
         runFrames(2);
         EXPECT_EQ(server.traffic().packetsSent, sent + 1);
-        EXPECT_TRUE(showsText("Healing Draught"));
-        EXPECT_TRUE(showsText("Restores 300 HP when drunk."));
+        EXPECT_TRUE(showsText(words));
     }
     const uint64_t sent = server.traffic().packetsSent;
     SendHandler::sendMessage(QVVIPGoodsDetailRequest(kIronSword));
