@@ -227,6 +227,7 @@ void RandomPlay::play(int steps) {
 
 void RandomPlay::checkStep(const std::string& where) {
     expectEveryRequestAnswered(where);
+    expectOnlyRealItemsSent(where);
     // Once the connection has been disturbed, the role's view is checked after it enters again.
     if (!disturbed_ || enteredAgain())
         expectViewsAgreeWhenSettled(where);
@@ -245,6 +246,7 @@ bool RandomPlay::enteredAgain() {
 void RandomPlay::checkReentry(const std::string& where) {
     disturbance_.reset();
     expectEveryRequestAnswered(where);
+    expectOnlyRealItemsSent(where);
     expectViewsAgreeOnceSettled(where);
 }
 

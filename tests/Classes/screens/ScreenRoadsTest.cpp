@@ -122,6 +122,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_FALSE(layoutShown(layout())) << layout() << " stays";
     expectTheGameStillPlays();
     expectEveryRequestAnswered("on the road to the screen or on it");
+    expectOnlyRealItemsSent("on the road to the screen or on it");
 }
 
 std::string rowName(const testing::TestParamInfo<size_t>& info) {
