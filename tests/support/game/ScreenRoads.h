@@ -1,8 +1,8 @@
 #pragma once
 
 // The fixture for the roads to the game's screens: the demo role in the town, and a walker of the roads of a
-// table of screens. It checks as it goes that the stand-in answers what the client asks, and that the
-// client's view of the role agrees with the server's record of it.
+// table of screens. It checks as it goes that the stand-in answers what the client asks, that every item it
+// sends is its template's, and that the client's view of the role agrees with the server's record of it.
 
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
