@@ -2,9 +2,11 @@
 // of its own, with a kind, a price, a stack and words that are its own, and never from a placeholder. Besides
 // the roles' own, each module's lists and details are asked for as the client asks.
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/reward/vip/VipMessages.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
@@ -23,6 +25,14 @@ using testing::IsEmpty;
 constexpr uint32_t kSlimeMission = 1002;
 /// The shops of the town and of the other currencies.
 constexpr uint32_t kShopKeepers[] = {102, 105, 106, 108, 109, 110, 111};
+/// The modules that give, show or pay items as rewards and prizes, each with a list of its own.
+constexpr std::string_view kPrizeGivers[] = {
+    "ActivePoints",  "Activities",  "DailyTasks",   "DownloadReward",
+    "DungeonGifts",  "DungeonRun",  "Dungeons",     "FirstRank",
+    "FirstRecharge", "GiftCode",    "LeaderBoards", "LimitAchievements",
+    "LoginRewards",  "Mail",        "OnlineGift",   "Recruits",
+    "RewardBoard",   "RewardItems", "Roulette",     "SignIn",
+    "Tower",         "Vip",         "WishingWell"};
 
 TEST(SampleItemTemplates, EachIsAnItemOfItsOwnWithKindPriceAndStack) {
     const std::set<uint8_t> kinds{
@@ -75,6 +85,19 @@ TEST_P(SampleItems, NoneThatTheRoleOwnsIsOfferedOrEarnsIsAPlaceholder) {
             for (const sample::QuestMission& mission : *missions) {
                 for (const sample::Item& item : mission.rewards)
                     EXPECT_FALSE(sample::isPlaceholder(item)) << mission.name << ": " << item.name;
+            }
+        }
+        const auto prizes = sample::prizesOf(realm);
+        for (const std::string_view giver : kPrizeGivers) {
+            const auto found = prizes.find(std::string(giver));
+            ASSERT_NE(found, prizes.end()) << giver << " lists no prizes";
+            EXPECT_FALSE(found->second.empty()) << giver;
+            for (const sample::Item& item : found->second) {
+                EXPECT_FALSE(sample::isPlaceholder(item))
+                    << giver << ": " << item.templateId << " " << item.name;
+                EXPECT_GT(item.count, 0) << giver << ": " << item.name;
+                EXPECT_LE(item.count, sample::stackLimitOf(item))
+                    << giver << ": " << item.name << " overflows its stack";
             }
         }
         // The slimes' reward weapon is one that the role can wield.
@@ -259,6 +282,34 @@ TEST_F(SampleItemReplies, EveryModulesAnswerToAnEmptyRequestHoldsNoPlaceholder) 
     sample::forgetPlaceholders();
     server.rehearse();
     EXPECT_THAT(sample::placeholdersSent(), IsEmpty());
+}
+
+using SampleRewardDetails = OnBareStage;
+
+TEST_F(SampleRewardDetails, AnItemOnTheListsOfSeveralScreensIsDescribedOnce) {
+    // Healing draughts are among the goods of the VIP gifts, the recruits, the tower and the leader boards,
+    // which ask with one request, and among the rewards of the sign-in, the achievements and the login, which
+    // ask with another; an Iron Sword is on none of them.
+    constexpr uint32_t kHealingDraught = 201;
+    constexpr uint32_t kIronSword = 102;
+    constexpr uint8_t kConsumable = 2;
+    const std::function<ItemDetail*()> asks[] = {
+        [] { return ItemDetail::vipNode(kHealingDraught); },
+        [] { return ItemDetail::RewardItemInfoNode(kHealingDraught, kConsumable); },
+    };
+    for (const auto& ask : asks) {
+        const uint64_t sent = server.traffic().packetsSent;
+        ASSERT_NE(open(ask()), nullptr);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(server.traffic().packetsSent, sent + 1);
+        EXPECT_TRUE(showsText("Healing Draught"));
+        EXPECT_TRUE(showsText("Restores 300 HP when drunk."));
+    }
+    const uint64_t sent = server.traffic().packetsSent;
+    SendHandler::sendMessage(QVVIPGoodsDetailRequest(kIronSword));
+    waitForReplies();
+    EXPECT_EQ(server.traffic().packetsSent, sent) << "no reward screen describes what none of them lists";
 }
 
 } // namespace
