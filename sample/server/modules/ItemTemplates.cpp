@@ -747,15 +747,22 @@ std::map<std::string, std::vector<Item>> prizesOf(Realm& realm) {
 }
 
 std::optional<Item> sharedPrize(Realm& realm, uint16_t sharedDetail, uint32_t templateId) {
+    std::optional<Item> found;
     for (const Prizes& prizes : catalogue().prizeLists) {
         if (prizes.sharedDetail != sharedDetail)
             continue;
         for (const Item& prize : prizes.list(realm)) {
-            if (prize.templateId == templateId)
-                return prize;
+            if (prize.templateId != templateId)
+                continue;
+            // The request does not say whose row asked, so a count that the lists do not agree on is
+            // nobody's.
+            if (found && found->count != prize.count)
+                found->count = 1;
+            else if (!found)
+                found = prize;
         }
     }
-    return std::nullopt;
+    return found;
 }
 
 uint32_t weaponFor(uint8_t profession, uint8_t quality) {

@@ -24,7 +24,7 @@ const std::map<uint32_t, Item>& catalogue() {
         {705, itemOf(409)},     // Lucky Charm
         {706, itemOf(401, 10)}, // Iron Ore
         {707, itemOf(7605)},    // Treasure Chest
-        {708, itemOf(503)},     // Feather Wings
+        {708, itemOf(6301)},    // Phoenix Cape
         {709, itemOf(203)},     // Town Scroll
         {710, itemOf(202, 20)}, // Mana Draught
     };

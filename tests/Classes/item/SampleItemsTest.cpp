@@ -295,6 +295,17 @@ TEST_F(SampleRewardDetails, AnItemOnTheListsOfSeveralScreensIsDescribedOnce) {
     constexpr uint32_t kSapphire = 302;
     constexpr uint32_t kIronSword = 102;
     constexpr uint8_t kConsumable = 2;
+    // The sign-in gives 300 gold coins and the achievements 500 and 2000: the request does not say which
+    // row asked, so the detail names no count of the three.
+    constexpr uint32_t kGoldCoin = 6001;
+    constexpr uint8_t kMaterial = 4;
+    ASSERT_NE(open(ItemDetail::RewardItemInfoNode(kGoldCoin, kMaterial)), nullptr);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(showsText("Gold Coin"));
+    for (const char* count : {"300", "500", "2000"})
+        EXPECT_FALSE(showsText(count)) << count;
+
     const struct {
         std::function<ItemDetail*()> ask;
         const char* words;
