@@ -43,13 +43,13 @@ const ItemShelf kRaceItems({
 });
 
 const std::vector<Item>& prizes() {
-    static const std::vector<Item> all = {itemOf(7351),      itemOf(6003, 5), itemOf(7353),
-                                          itemOf(6001, 200), itemOf(302, 3),  itemOf(7356)};
+    static const std::vector<Item> all = {itemOf(7351),      itemOf(411, 5), itemOf(7353),
+                                          itemOf(6001, 200), itemOf(302, 3), itemOf(7356)};
     return all;
 }
 
 constexpr uint32_t kChest = 7351;
-constexpr uint32_t kHerbs = 6003;
+constexpr uint32_t kHerbs = 411;
 constexpr uint32_t kRing = 7353;
 constexpr uint32_t kCoins = 6001;
 constexpr uint32_t kSapphires = 302;

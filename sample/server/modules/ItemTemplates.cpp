@@ -616,13 +616,6 @@ const ItemShelf kRewardGoods({
      .icon = 33,
      .price = 150,
      .description = "A drawstring pouch, heavy with coin."},
-    {.id = 6003,
-     .name = "Spirit Herb",
-     .kind = Item::kMaterial,
-     .quality = 3,
-     .icon = 29,
-     .price = 45,
-     .description = "It glows faintly at dusk; alchemists pay well for it."},
     {.id = 6004,
      .name = "Spell Book",
      .kind = Item::kMaterial,
@@ -646,14 +639,6 @@ const ItemShelf kRewardGoods({
      .icon = 22,
      .price = 60,
      .description = "Restores 800 HP when drunk."},
-    {.id = 6007,
-     .name = "Phoenix Cape",
-     .kind = Item::kEquipment,
-     .subtype = kFashionBack,
-     .quality = 4,
-     .icon = 15,
-     .price = 300,
-     .description = "Red and gold feathers that ripple as you walk."},
     // The chest of the day's task board, which the sign-in gives too.
     {.id = 7605,
      .name = "Treasure Chest",
@@ -762,15 +747,22 @@ std::map<std::string, std::vector<Item>> prizesOf(Realm& realm) {
 }
 
 std::optional<Item> sharedPrize(Realm& realm, uint16_t sharedDetail, uint32_t templateId) {
+    std::optional<Item> found;
     for (const Prizes& prizes : catalogue().prizeLists) {
         if (prizes.sharedDetail != sharedDetail)
             continue;
         for (const Item& prize : prizes.list(realm)) {
-            if (prize.templateId == templateId)
-                return prize;
+            if (prize.templateId != templateId)
+                continue;
+            // The request does not say whose row asked, so a count that the lists do not agree on is
+            // nobody's.
+            if (found && found->count != prize.count)
+                found->count = 1;
+            else if (!found)
+                found = prize;
         }
     }
-    return std::nullopt;
+    return found;
 }
 
 uint32_t weaponFor(uint8_t profession, uint8_t quality) {

@@ -78,7 +78,8 @@ struct PrizeList {
 
 /// Every module's prizes for the role being played, by the module's name.
 std::map<std::string, std::vector<Item>> prizesOf(Realm& realm);
-/// The prize of that template on a list whose detail is asked for with that request, if any.
+/// The prize of that template on a list whose detail is asked for with that request, if any; one of it when
+/// the lists name it in different counts.
 std::optional<Item> sharedPrize(Realm& realm, uint16_t sharedDetail, uint32_t templateId);
 
 /// The weapon that a role of the profession is paid with at that quality: a sword, a glaive, a bow or a

@@ -40,18 +40,6 @@ struct Claims {
     double startedAt = -1;
 };
 
-const ItemShelf kFestivalItems({
-    {.id = 7901,
-     .name = "Dragon Scale",
-     .kind = Item::kMaterial,
-     .quality = 5,
-     .icon = 34,
-     .price = 700,
-     .stack = 10,
-     .description =
-         "As wide as a hand and harder than steel; shed by the festival's paper dragon, they say."},
-});
-
 std::vector<Item> rewards(std::initializer_list<std::pair<uint32_t, uint16_t>> templates) {
     std::vector<Item> items;
     for (const auto& [id, count] : templates)
@@ -59,10 +47,10 @@ std::vector<Item> rewards(std::initializer_list<std::pair<uint32_t, uint16_t>> t
     return items;
 }
 
-// Three healing draughts, ten old coins and a dragon scale.
+// Three healing draughts, ten old coins and a dragon egg.
 constexpr std::pair<uint32_t, uint16_t> kDraught{201, 3};
 constexpr std::pair<uint32_t, uint16_t> kCoins{404, 10};
-constexpr std::pair<uint32_t, uint16_t> kScale{7901, 1};
+constexpr std::pair<uint32_t, uint16_t> kEgg{6302, 1};
 
 std::vector<Row> rowsOf(Realm& realm, int32_t activity) {
     Claims& claims = realm.state<Claims>();
@@ -76,7 +64,7 @@ std::vector<Row> rowsOf(Realm& realm, int32_t activity) {
         rows = {{1, "Three harvest runs" + counted, runs >= kRunsNeeded ? kReached : kRunning, left,
                  rewards({kDraught, kCoins})},
                 {2, "First to the fields", kReached, 0, rewards({kCoins})},
-                {3, "Bring in a golden sheaf", kRunning, 3700, rewards({kScale, kDraught})},
+                {3, "Bring in a golden sheaf", kRunning, 3700, rewards({kEgg, kDraught})},
                 {4, "Festival of last year", kNotReached, 0, rewards({kCoins})}};
     } else if (activity == kWinterTrial) {
         rows = {{1, "Brave the frost", kNotReached, 0, rewards({kDraught})}};

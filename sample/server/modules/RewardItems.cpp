@@ -20,11 +20,11 @@ const std::map<uint32_t, Item>& catalogue() {
         {701, itemOf(201, 2)},  // Healing Draught
         {702, itemOf(6002)},    // Gold Pouch
         {703, itemOf(111)},     // Iron Helm
-        {704, itemOf(6003, 3)}, // Spirit Herb
+        {704, itemOf(411, 3)},  // Spirit Herb
         {705, itemOf(409)},     // Lucky Charm
         {706, itemOf(401, 10)}, // Iron Ore
         {707, itemOf(7605)},    // Treasure Chest
-        {708, itemOf(6007)},    // Phoenix Cape
+        {708, itemOf(6301)},    // Phoenix Cape
         {709, itemOf(203)},     // Town Scroll
         {710, itemOf(202, 20)}, // Mana Draught
     };
@@ -45,7 +45,8 @@ const PrizeList kRewardItemPrizes(
 /// that none names: the modules that answer it for goods of their own do so themselves.
 void answerShared(Realm& realm, Request& request, uint16_t asked) {
     const std::optional<Item> prize = sharedPrize(realm, asked, request.u32());
-    if (!prize)
+    // The gem works describe every gem that is asked for by template id.
+    if (!prize || (asked == kGoodsDetail && prize->kind == Item::kGem))
         return;
     Packet detail(uint16_t(asked + 1));
     realm.send(writeDetail(detail, *prize));

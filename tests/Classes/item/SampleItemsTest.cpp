@@ -289,22 +289,40 @@ using SampleRewardDetails = OnBareStage;
 TEST_F(SampleRewardDetails, AnItemOnTheListsOfSeveralScreensIsDescribedOnce) {
     // Healing draughts are among the goods of the VIP gifts, the recruits, the tower and the leader boards,
     // which ask with one request, and among the rewards of the sign-in, the achievements and the login, which
-    // ask with another; an Iron Sword is on none of them.
+    // ask with another. A sapphire is a VIP gift too, and a gem, which the gem works describe. An Iron Sword
+    // is on none of the lists.
     constexpr uint32_t kHealingDraught = 201;
+    constexpr uint32_t kSapphire = 302;
     constexpr uint32_t kIronSword = 102;
     constexpr uint8_t kConsumable = 2;
-    const std::function<ItemDetail*()> asks[] = {
-        [] { return ItemDetail::vipNode(kHealingDraught); },
-        [] { return ItemDetail::RewardItemInfoNode(kHealingDraught, kConsumable); },
+    // The sign-in gives 300 gold coins and the achievements 500 and 2000: the request does not say which
+    // row asked, so the detail names no count of the three.
+    constexpr uint32_t kGoldCoin = 6001;
+    constexpr uint8_t kMaterial = 4;
+    ASSERT_NE(open(ItemDetail::RewardItemInfoNode(kGoldCoin, kMaterial)), nullptr);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(showsText("Gold Coin"));
+    for (const char* count : {"300", "500", "2000"})
+        EXPECT_FALSE(showsText(count)) << count;
+
+    const struct {
+        std::function<ItemDetail*()> ask;
+        const char* words;
+    } asks[] = {
+        {[] { return ItemDetail::vipNode(kHealingDraught); }, "Restores 300 HP when drunk."},
+        {[] { return ItemDetail::RewardItemInfoNode(kHealingDraught, kConsumable); },
+         "Restores 300 HP when drunk."},
+        {[] { return ItemDetail::vipNode(kSapphire); }, "Set it into a socket for wisdom."},
     };
-    for (const auto& ask : asks) {
+    for (const auto& [ask, words] : asks) {
+        SCOPED_TRACE(words);
         const uint64_t sent = server.traffic().packetsSent;
         ASSERT_NE(open(ask()), nullptr);
         waitForReplies();
         runFrames(2);
         EXPECT_EQ(server.traffic().packetsSent, sent + 1);
-        EXPECT_TRUE(showsText("Healing Draught"));
-        EXPECT_TRUE(showsText("Restores 300 HP when drunk."));
+        EXPECT_TRUE(showsText(words));
     }
     const uint64_t sent = server.traffic().packetsSent;
     SendHandler::sendMessage(QVVIPGoodsDetailRequest(kIronSword));

@@ -59,6 +59,7 @@ const Action kActions[] = {
     {"MonthCardsDailyDiamonds", fromScreen("QVVipMainScene", "yueka but1"), {.diamonds = 100}},
     {"VipGiftBag", fromScreen("QVVipMainScene", "lq b1#1"), {.stacks = 1}},
     {"SignInReward", fromScreen("GetRewardMainUI", "qiandao lq"), {.stacks = 1}},
+    {"TowerProgressChest", fromScreen("TOFMenuUI", "jdjlk b1"), {.stacks = 1}},
     {"MallPurchaseWithAFullBag",
      fromScreen("Shopping", "[Healing draught] {BuyFromMall} enter (yes)"),
      {},

@@ -145,7 +145,7 @@ TEST_F(WishingWell, ShowsItsPrizesTiersAndColumn) {
     EXPECT_FALSE(layout().isVisible("bt"));
     EXPECT_TRUE(layout().isVisible("btxy"));
     EXPECT_EQ(layout().get("c4")->getTag(), TreviFountain::kItemTag);
-    EXPECT_EQ(layout().get("c4")->getUserValue(), 6003) << "a spirit herb";
+    EXPECT_EQ(layout().get("c4")->getUserValue(), 411) << "a spirit herb";
     EXPECT_EQ(layout().get("j2")->getUserValue(), 409) << "a lucky charm";
     EXPECT_EQ(layout().textOf("dqcsnum"), "0");
     EXPECT_TRUE(showsText("A coin for the well: one wish for 10 diamonds, ten for 90."));
