@@ -425,7 +425,7 @@ void cancel(Realm& realm, Request& request) {
     const auto listing = findListing(realm, request.id());
     if (listing == market(realm).listings.end() || !isOwn(realm, *listing))
         return realm.send(Packet::refusal(kCancelReply, "That listing is not yours."));
-    if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(listing->item)))
+    if (!putIntoBag(realm, {listing->item}))
         return realm.send(Packet::refusal(kCancelReply, "Your bag is full."));
     market(realm).listings.erase(listing);
     realm.send(Packet(kCancelReply));

@@ -456,7 +456,7 @@ void takeOutGem(Realm& realm, Request& request, bool keep) {
     if (keep) {
         if (realm.state<Role>().money < kKeepGemPrice)
             return realm.send(Packet::refusal(replyType, "You cannot pay for that."));
-        if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(*gem)))
+        if (!putIntoBag(realm, {*gem}))
             return realm.send(Packet::refusal(replyType, "There is no room in your bag."));
         changePurse(realm, kGoldPurse, -int64_t(kKeepGemPrice));
     }

@@ -144,24 +144,25 @@ bool take(Realm& realm, uint32_t templateId, uint32_t count) {
     return useUpFromBag(realm, templateId, count);
 }
 
-/// Onto a stack of the same gem, or into a free slot.
-void give(Realm& realm, uint32_t templateId, uint32_t count) {
-    const Item* kind = known(templateId);
-    if (!kind || count == 0)
-        return;
-    Containers& own = realm.state<Containers>();
-    for (auto& [slot, item] : own.at(Place::Bag).items) {
-        if (item.templateId == templateId) {
-            Item grown = item;
-            grown.count = uint16_t(std::min<uint32_t>(item.count + count, UINT16_MAX));
-            return setItem(realm, Place::Bag, slot, grown);
-        }
-    }
-    Item made = own.mint(*kind);
-    made.count = uint16_t(count);
+/// What the works make: gems that may be composed, transformed and exchanged again.
+Item madeGem(uint32_t templateId, uint32_t count) {
+    Item made = itemOf(templateId, uint16_t(std::min<uint32_t>(count, UINT16_MAX)));
     made.flags |= Item::kGemComposes | Item::kGemTransforms | Item::kGemExchanges;
-    addItem(realm, Place::Bag, made, true);
+    return made;
 }
+
+/// Whether the bag has room for what the works would make, before anything is paid or taken.
+bool hasRoomFor(Realm& realm, uint32_t templateId, uint32_t count) {
+    return bagSlotsNeeded(realm, {madeGem(templateId, count)}) <= freeBagSlots(realm);
+}
+
+/// Onto the stacks of the same gem as far as they have room, the rest into free slots.
+void give(Realm& realm, uint32_t templateId, uint32_t count) {
+    if (known(templateId) && count > 0)
+        putIntoBag(realm, {madeGem(templateId, count)});
+}
+
+constexpr std::string_view kBagFull = "Your bag is full.";
 
 /// A record without slot, whose count is what the role owns.
 Packet& writeOwned(Packet& packet, Realm& realm, uint32_t templateId) {
@@ -223,6 +224,8 @@ void compose(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kComp + 1, "You have not enough gems for that."));
     if (owned(realm, kSunleaf) < sunleaf)
         return realm.send(Packet::refusal(kComp + 1, "You have not enough sunleaf for that."));
+    if (!hasRoomFor(realm, recipe->product, runs))
+        return realm.send(Packet::refusal(kComp + 1, kBagFull));
     if (!pay(realm, recipe->money * runs))
         return realm.send(Packet::refusal(kComp + 1, "You cannot pay for that."));
     take(realm, recipe->gem, gems);
@@ -263,6 +266,8 @@ void change(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kChange + 1, "You have not enough of the gems for that."));
     if (owned(realm, kIronOre) < count * kOrePerChange)
         return realm.send(Packet::refusal(kChange + 1, "You have not enough iron ore for that."));
+    if (!hasRoomFor(realm, found->product, count))
+        return realm.send(Packet::refusal(kChange + 1, kBagFull));
     if (!pay(realm, kMoneyPerChange * count))
         return realm.send(Packet::refusal(kChange + 1, "You cannot pay for that."));
     take(realm, source, count);
@@ -304,6 +309,8 @@ void exchange(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kExchange + 1, "Those gems cannot be exchanged."));
     if (owned(realm, source) < count)
         return realm.send(Packet::refusal(kExchange + 1, "You have not enough of the gem for that."));
+    if (!hasRoomFor(realm, target, count))
+        return realm.send(Packet::refusal(kExchange + 1, kBagFull));
     if (!pay(realm, kFeePerExchange * count))
         return realm.send(Packet::refusal(kExchange + 1, "You cannot pay the fee."));
     take(realm, source, count);

@@ -43,7 +43,8 @@ constexpr uint8_t kSocketsAllowed = 6;
 constexpr uint32_t kSocketGem = 301;
 constexpr uint32_t kRecipeSword = 102;
 constexpr uint32_t kRecipeOre = 401;
-constexpr uint32_t kRecipeProduct = 106;
+/// What the demo recipe makes, and the one piece of the Sunforged set that the sample has.
+constexpr uint32_t kSunforgedBlade = 106;
 
 struct Attribute {
     const char* name;
@@ -79,7 +80,7 @@ void writeSockets(Packet& packet, const Item& item) {
 }
 
 void writeSuit(Packet& packet, const Item& item) {
-    if (item.quality < 5) {
+    if (item.templateId != kSunforgedBlade) {
         packet.u8(0);
         return;
     }
@@ -121,8 +122,10 @@ void writeEquipment(Packet& packet, const Item& item) {
     }
     writeSockets(packet, item);
     writeSuit(packet, item);
-    packet.u8(item.quality >= 4 ? 1 : 0);
-    if (item.quality >= 4)
+    // The smiths mark their finest; fashion is the tailors'.
+    const bool marked = item.quality >= 4 && item.subtype < worn_slot::kFashionHair;
+    packet.u8(marked ? 1 : 0);
+    if (marked)
         packet.string("Forged in the royal smithy.");
     packet.u16(0);
     writeWake(packet, item);
@@ -142,7 +145,7 @@ void writeRecipe(Packet& packet, Realm* realm) {
     packet.u16(2);
     writeEntry(packet, itemOf(kRecipeOre)).u16(10).u16(12);
     writeEntry(packet, itemOf(kSocketGem)).u16(5).u16(3);
-    const Item made = itemOf(kRecipeProduct);
+    const Item made = itemOf(kSunforgedBlade);
     packet.u32(made.templateId).string(made.name).u8(made.quality).u16(made.icon).u32(5000);
 }
 

@@ -60,7 +60,15 @@ Item garment(uint32_t templateId, uint16_t look) {
 ItemsBySlot wardrobeOf(const OtherPlayer& player) {
     const auto weapon = player.equipment.find(Role::kWeaponPart);
     ItemsBySlot items;
-    items[worn_slot::kWeapon] = garment(102, weapon == player.equipment.end() ? 1 : weapon->second.look);
+    // The iron weapon of the stance that they carry, or else of their profession.
+    uint32_t armed = weaponFor(player.profession, 1);
+    for (const uint8_t profession : {0, 10, 20, 30}) {
+        const uint32_t each = weaponFor(profession, 1);
+        if (weapon != player.equipment.end() && itemTemplate(each)->wornType == weapon->second.type)
+            armed = each;
+    }
+    items[worn_slot::kWeapon] =
+        garment(armed, weapon == player.equipment.end() ? itemTemplate(armed)->look : weapon->second.look);
     items[worn_slot::kBody] = player.body.level >= 20 ? garment(112, 22) : garment(110, 21);
     if (player.gender == 1) {
         items[worn_slot::kFashionBody] = garment(501, 23);
