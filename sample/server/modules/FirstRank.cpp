@@ -15,8 +15,15 @@ constexpr uint16_t kRewardsAsked = 0x3C28;
 constexpr uint16_t kRewards = 0x3C29;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 
+constexpr uint32_t kChest = 7351;
+constexpr uint32_t kHerbs = 411;
+constexpr uint32_t kRing = 7353;
+constexpr uint32_t kCoins = 6001;
+constexpr uint32_t kSapphires = 302;
+constexpr uint32_t kKey = 7356;
+
 const ItemShelf kRaceItems({
-    {.id = 7351,
+    {.id = kChest,
      .name = "Pathfinder's Chest",
      .kind = Item::kMaterial,
      .quality = 4,
@@ -24,7 +31,7 @@ const ItemShelf kRaceItems({
      .price = 300,
      .stack = 10,
      .description = "Kept for whoever gets there first, its map still pinned inside the lid."},
-    {.id = 7353,
+    {.id = kRing,
      .name = "Victor's Ring",
      .kind = Item::kEquipment,
      .subtype = worn_slot::kRing,
@@ -32,7 +39,7 @@ const ItemShelf kRaceItems({
      .icon = 13,
      .price = 900,
      .description = "Engraved with the first names of every race."},
-    {.id = 7356,
+    {.id = kKey,
      .name = "Merchant's Key",
      .kind = Item::kMaterial,
      .quality = 3,
@@ -43,17 +50,10 @@ const ItemShelf kRaceItems({
 });
 
 const std::vector<Item>& prizes() {
-    static const std::vector<Item> all = {itemOf(7351),      itemOf(411, 5), itemOf(7353),
-                                          itemOf(6001, 200), itemOf(302, 3), itemOf(7356)};
+    static const std::vector<Item> all = {itemOf(kChest),      itemOf(kHerbs, 5),     itemOf(kRing),
+                                          itemOf(kCoins, 200), itemOf(kSapphires, 3), itemOf(kKey)};
     return all;
 }
-
-constexpr uint32_t kChest = 7351;
-constexpr uint32_t kHerbs = 411;
-constexpr uint32_t kRing = 7353;
-constexpr uint32_t kCoins = 6001;
-constexpr uint32_t kSapphires = 302;
-constexpr uint32_t kKey = 7356;
 
 const PrizeList kRacePrizes(
     "FirstRank", [](Realm&) { return prizes(); }, kGoodsDetailAsked);
