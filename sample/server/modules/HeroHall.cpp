@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -43,6 +44,29 @@ constexpr double kDuelSeconds = 8;
 constexpr uint32_t kFee = 10;
 constexpr uint32_t kPointsAWin = 12;
 constexpr uint32_t kPointsALoss = 5;
+
+constexpr uint32_t kSquiresChest = 6361;
+constexpr uint32_t kHerosChest = 6362;
+
+/// The chests of the season's titles, which the traders of the town buy for what they hold.
+const ItemShelf kHallChests({
+    {.id = kSquiresChest,
+     .name = "Squire's chest",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 24,
+     .price = 120,
+     .stack = 10,
+     .description = "A squire's prize from the hall of heroes, still sealed with the hall's wax."},
+    {.id = kHerosChest,
+     .name = "Hero's chest",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 36,
+     .price = 400,
+     .stack = 10,
+     .description = "A hero's prize from the hall of heroes, bound in purple leather and gold."},
+});
 
 enum Source : uint8_t { kFromChallenge = 0, kFromRanking = 1, kFromDefence = 2 };
 enum Chest : uint8_t { kNotEarned = 0, kClaimable = 1, kClaimed = 2 };
@@ -150,7 +174,7 @@ struct Hall {
 
     std::vector<Robot> robots;
     std::array<uint8_t, 3> chests{kClaimable, kNotEarned, kClaimed};
-    std::array<int16_t, 3> chestItems{24, 36, 24};
+    std::array<uint32_t, 3> chestItems{kSquiresChest, kHerosChest, kSquiresChest};
     uint32_t points = kOwnPoints;
     int32_t rank = kOwnRank;
     uint8_t duelsLeft = 0;
@@ -193,8 +217,9 @@ void sendChallenge(Realm& realm) {
     packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
     for (uint8_t chest : hall.chests)
         packet.u8(chest);
-    for (int16_t item : hall.chestItems)
-        packet.u16(uint16_t(item));
+    // Each chest by its picture.
+    for (const uint32_t item : hall.chestItems)
+        packet.u16(itemOf(item).icon);
     packet.u32(rolePower(realm)).u8(hall.robots.size());
     for (const Robot& robot : hall.robots)
         writeRobot(packet, robot).u8(robot.beaten).u8(robot.frameA).u8(robot.frameB);
@@ -310,11 +335,7 @@ void leave(Realm& realm, Request&) {
 
 /// The chest of that row, as its detail shows it and its claim gives it.
 Item chestOf(const Hall& hall, uint8_t row) {
-    return {.templateId = uint32_t(hall.chestItems[row]),
-            .name = row == 1 ? "Hero's chest" : "Squire's chest",
-            .kind = Item::kConsumable,
-            .quality = uint8_t(row == 1 ? 4 : 2),
-            .icon = uint16_t(hall.chestItems[row])};
+    return itemOf(hall.chestItems[row]);
 }
 
 void claimChest(Realm& realm, Request& request) {

@@ -13,9 +13,12 @@
 #include "sample/server/modules/Items.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace sample {
+
+class Realm;
 
 struct ItemTemplate {
     uint32_t id = 0;
@@ -61,6 +64,23 @@ bool isPlaceholder(const Item& item);
 std::vector<uint32_t> placeholdersSent();
 void notePlaceholder(const Item& item);
 void forgetPlaceholders();
+
+/// What a module gives, shows as a prize or pays, for the role being played.
+using PrizeLister = std::vector<Item> (*)(Realm&);
+
+/// Names a module's prizes as the program starts, so that one check goes over them all and one answer
+/// serves a detail that several modules' screens ask for by template id.
+struct PrizeList {
+    /// `sharedDetail` is the request by which the client asks for the detail of any of these prizes by its
+    /// template id, when other modules' screens ask with it too; 0 when the module answers its own.
+    PrizeList(const char* module, PrizeLister list, uint16_t sharedDetail = 0);
+};
+
+/// Every module's prizes for the role being played, by the module's name.
+std::map<std::string, std::vector<Item>> prizesOf(Realm& realm);
+/// The prize of that template on a list whose detail is asked for with that request, if any; one of it when
+/// the lists name it in different counts.
+std::optional<Item> sharedPrize(Realm& realm, uint16_t sharedDetail, uint32_t templateId);
 
 /// The weapon that a role of the profession is paid with at that quality: a sword, a glaive, a bow or a
 /// staff by the profession's tens digit.

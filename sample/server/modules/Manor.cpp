@@ -4,6 +4,7 @@
 #include "sample/server/modules/Manor.h"
 
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -62,7 +63,52 @@ constexpr uint16_t kCropsPerField = 3;
 constexpr uint32_t kExpPerWatering = 5;
 constexpr uint32_t kWateringSeconds = 300;
 constexpr uint32_t kSecondsPerPoint = 6;
-constexpr uint32_t kSeedIcon = 29;
+
+/// The seeds that the manor's fields take, and what grows of them; the manor's record names each too.
+const ItemShelf kManorItems({
+    {.id = 7101,
+     .name = "Wheat seed",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 63,
+     .price = 2,
+     .description = "Sown in a field of the manor, it stands ripe in ten minutes."},
+    {.id = 7102,
+     .name = "Pumpkin seed",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 63,
+     .price = 4,
+     .description = "Sown in a field of the manor, it swells to a pumpkin in half an hour."},
+    {.id = 7103,
+     .name = "Rose seed",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 63,
+     .price = 6,
+     .description = "Sown in a field of the manor, it blooms within the hour."},
+    {.id = 7201,
+     .name = "Wheat",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 48,
+     .price = 10,
+     .description = "A sheaf from the manor's fields; the miller pays for it."},
+    {.id = 7202,
+     .name = "Pumpkin",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 49,
+     .price = 15,
+     .description = "Round and orange, grown on the manor; the cook wants it for pies."},
+    {.id = 7203,
+     .name = "Rose",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 50,
+     .price = 20,
+     .description = "A red rose of the manor's beds, cut with a long stem."},
+});
 
 uint32_t cropLook(uint8_t sprite, uint8_t stage) {
     return uint32_t(sprite) * 10 + stage;
@@ -261,14 +307,7 @@ void cropState(Realm& realm, Request& request) {
 
 /// What a field of the seed yields.
 Item cropOf(const ManorSeed& seed) {
-    return {.templateId = seed.cropTemplate,
-            .count = kCropsPerField,
-            .name = seed.crop,
-            .kind = Item::kMaterial,
-            .quality = seed.quality,
-            .icon = seed.cropIcon,
-            .flags = Item::kSellable | Item::kMailable,
-            .price = 5u * (seed.quality + 1)};
+    return itemOf(seed.cropTemplate, kCropsPerField);
 }
 
 void sendLevelIfRaised(Realm& realm, const Manor& manor, uint16_t before) {
@@ -446,13 +485,8 @@ void seedPack(Realm& realm, Request&) {
     for (const ManorSeed& seed : manor.seeds) {
         if (seed.count == 0)
             continue;
-        Item item{.templateId = seed.templateId,
-                  .id = makeId(5, seed.templateId),
-                  .count = seed.count,
-                  .name = seed.name,
-                  .kind = Item::kMaterial,
-                  .quality = seed.quality,
-                  .icon = kSeedIcon};
+        Item item = itemOf(seed.templateId, seed.count);
+        item.id = makeId(5, seed.templateId);
         writeItem(pack, item);
     }
     realm.send(pack);
@@ -464,13 +498,8 @@ void seedDetail(Realm& realm, Request& request) {
     for (const ManorSeed& seed : manor.seeds) {
         if (seed.templateId != seedId)
             continue;
-        Item item{.templateId = seed.templateId,
-                  .id = makeId(5, seed.templateId),
-                  .count = seed.count,
-                  .name = seed.name,
-                  .kind = Item::kMaterial,
-                  .quality = seed.quality,
-                  .icon = kSeedIcon};
+        Item item = itemOf(seed.templateId, seed.count);
+        item.id = makeId(5, seed.templateId);
         Packet detail(kSeedDetail + 1);
         return realm.send(writeDetail(detail, item));
     }
@@ -518,9 +547,9 @@ Manor Manor::startingFor(Realm& realm, uint32_t roleId) {
 }
 
 Manor::Manor() {
-    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5, 7201, 48},
-             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000, 7202, 49},
-             {7103, "Rose seed", "Rose", 3, 3, 3600, 2, 7203, 50}};
+    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5, 7201},
+             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000, 7202},
+             {7103, "Rose seed", "Rose", 3, 3, 3600, 2, 7203}};
     for (uint8_t id = 1; id <= 10; ++id)
         fields.push_back({id, "", false, std::nullopt});
     // Ripe, ripening within the minute, and growing for most of an hour.

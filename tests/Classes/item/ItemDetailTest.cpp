@@ -951,7 +951,7 @@ TEST_F(ItemDetailMenu, TheSlotsOfARecipeOpenTheDetailOfWhatTheyShow) {
     const struct {
         int16_t icon;
         uint32_t templateId;
-    } slots[] = {{2, 1002}, {1, 1001}, {25, 3001}};
+    } slots[] = {{2, 106}, {1, 102}, {25, 301}};
     for (const auto& shown : slots) {
         openBagItem(kRecipe);
         ItemShow* slot = slotShowing(shown.icon);

@@ -6,7 +6,8 @@
 // to its end on the auto-fight alone and left again, with what they pay; the grocer buys the first clear's
 // charm for its price. The story leads on: the wolves of the fields, the tower's second floor, a duty of the
 // day's board from level 10 and the raiders' camp, whose pay brings level 15; below it the nation's channel
-// refuses the hero's line. After each stretch the client's view of the role is the server's.
+// refuses the hero's line. After each stretch the client's view of the role is the server's, and no item has
+// come without its template's details.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -105,12 +106,15 @@ protected:
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
-    /// The whole view: figures, purses, bag, worn items and missions.
+    /// The whole view: figures, purses, bag, worn items and missions; every item sent so far was made from
+    /// its template, and the stand-in has answered every request that has an answer.
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
+        EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
+            << "items without a template, by " << stretch;
         for (const uint16_t type : server.unhandled()) {
             const bool mayGoUnanswered =
                 std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
