@@ -799,6 +799,33 @@ protected:
     }
 };
 
+// A lesson that the player skips stays skipped: the bag's first look, which finishes "Tidy pack" and so
+// changes the task list, neither brings the first lesson back nor closes the hero's window that the player
+// opened.
+TEST_F(FirstHour, ASkippedLessonDoesNotComeBackWhenTheTaskListChanges) {
+    ASSERT_NO_FATAL_FAILURE(makeOwnRole());
+    ASSERT_TRUE(waitForText("Your first mission. Tap it to see what it asks."));
+    ASSERT_TRUE(skipInReach());
+    tap(*NewPlayerHelper::getInstance()->getSkipButton());
+    ASSERT_TRUE(waitForText("Skip this lesson?"));
+    tapWhenOpen("msgbox_leftbtn");
+    ASSERT_TRUE(runUntil([] { return NewPlayerHelper::getInstance() == nullptr; }, 5)) << "the lesson ends";
+
+    ASSERT_TRUE(tap("nk2"));
+    runFor(kWindowOpening);
+    ASSERT_TRUE(tap("1"));
+    ASSERT_TRUE(waitFor("skillbutton")) << "the hero's window opens";
+    waitForReplies();
+    runFor(3);
+    const TaskListNotifyMission* tidy = userData().getTaskList(false)->getMissionFromId(1040);
+    ASSERT_TRUE(tidy);
+    EXPECT_TRUE(tidy->canHandIn()) << "the look through the bag finishes the mission";
+    EXPECT_EQ(NewPlayerHelper::getInstance(), nullptr) << "the skipped lesson comes back";
+    EXPECT_FALSE(showsText("Your first mission. Tap it to see what it asks."));
+    EXPECT_TRUE(isShown("skillbutton")) << "the hero's window stays open";
+    saveScreenshot("first-hour-skipped-lesson");
+}
+
 TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(makeOwnRole());
     ASSERT_NO_FATAL_FAILURE(takeTheFirstMissionToTilda());
