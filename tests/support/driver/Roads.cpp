@@ -10,6 +10,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <fstream>
 #include <iterator>
 #include <ranges>
@@ -81,7 +83,7 @@ constexpr NamedItemFunction kItemFunctions[] = {
 /// The words of a row of an NPC's menu.
 constexpr char kNpcRowText[] = "b3";
 /// Boxes that wait their turn, as the guild's invitations do, are taken away this many times at most, each
-/// given this long to show. A hostile server may have queued thousands.
+/// given this long to show. A hostile server may have queued thousands, and a player answers them all.
 constexpr int kQueuedBoxes = 5000;
 constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
@@ -97,6 +99,54 @@ constexpr int kNear = 4;
 constexpr sample::Tile kTownTile{30, 22};
 /// What the client is given to hear of a change of map that the server has already made.
 constexpr double kMapNewsSeconds = 2;
+
+/// The player's way out takes this many rounds at most, and gives each step this long to take effect, as a
+/// screen slides out or a box shrinks away.
+constexpr int kWayOutRounds = 8;
+constexpr double kWayOutSettle = 1;
+/// The longest net wait that a screen sets, which the player waits out.
+constexpr double kLongestNetWait = 65;
+/// What a box is given to grow to its full size, at which its buttons work.
+constexpr double kBoxGrowth = 2;
+/// The names of the buttons that close what they stand on, and the words of those that name no such
+/// function: a close in a window's corner, a cancel, a back.
+constexpr std::string_view kWayOutNames[] = {"close", "guanbi", "fanhui", "quxiao", "cancel"};
+constexpr std::string_view kWayOutWords[] = {"close", "cancel", "back", "return"};
+
+bool sameWord(std::string_view one, std::string_view other) {
+    return std::ranges::equal(
+        one, other, [](char a, char b) { return std::tolower(uint8_t(a)) == std::tolower(uint8_t(b)); });
+}
+
+bool isWayOutButton(const Widget& widget) {
+    if (std::ranges::find(kWayOutNames, widget.name) != std::end(kWayOutNames))
+        return true;
+    if (widget.name.empty() || widget.kind.find("Button") == std::string::npos)
+        return false;
+    return std::ranges::any_of(kWayOutWords,
+                               [&](std::string_view word) { return sameWord(widget.text, word); });
+}
+
+/// The node's class with its namespace.
+std::string qualifiedClassName(const engine::Node& node) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    return demangled ? demangled.get() : typeid(node).name();
+}
+
+bool screenIsOpen() {
+    const GameMenu* menu = GameMenu::current();
+    return MainMenuUI::getInstance() || (menu && !menu->getMenuManage()->menuEmpty());
+}
+
+/// Whether the node and all above it are visible.
+bool isVisibleAll(const engine::Node& node) {
+    for (const engine::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible())
+            return false;
+    }
+    return true;
+}
 
 /// Whether the node and all above it are visible, and some of it lies on the screen.
 bool isShownOnScreen(const engine::Node& node) {
@@ -526,6 +576,133 @@ void RoadWalker::closeScreens() {
     if (!driver_.runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
         driver_.fail("the main menu stays");
     driver_.runFrames(2);
+}
+
+} // namespace test
+
+namespace test {
+namespace {
+
+/// The box that waits for an answer on top of the others, the one that leaves the game among them.
+PopUpUI* topBox(const GameDriver& driver) {
+    PopUpUI* top = nullptr;
+    for (PopUpUI* box : driver.findAll<PopUpUI>()) {
+        if (!box->getIsClosed() && isVisibleAll(*box))
+            top = box;
+    }
+    return top;
+}
+
+std::optional<Widget> topWayOutButton(const GameDriver& driver) {
+    std::optional<Widget> found;
+    for (const Widget& widget : driver.widgets()) {
+        if (isWayOutButton(widget) && !widget.rect.empty())
+            found = widget;
+    }
+    return found;
+}
+
+/// What the player sees, to tell whether a step has changed anything.
+std::vector<const engine::Node*> sight(const GameDriver& driver) {
+    std::vector<const engine::Node*> nodes;
+    for (const Widget& widget : driver.widgets())
+        nodes.push_back(widget.node);
+    return nodes;
+}
+
+} // namespace
+
+std::string RoadWalker::wayOut() {
+    waitForTheWorld();
+    if (held_) {
+        driver_.touch(engine::TouchPhase::Ended, *held_);
+        held_.reset();
+        driver_.runFrames(2);
+    }
+    const auto changed = [this](const std::vector<const engine::Node*>& before) {
+        driver_.runFor(kWayOutSettle);
+        driver_.waitForReplies();
+        return sight(driver_) != before;
+    };
+    int answers = 0;
+    for (int round = 0; round < kWayOutRounds; ++round) {
+        driver_.waitForReplies();
+        if (isNetWaiting())
+            (void)driver_.runUntil([] { return !isNetWaiting(); }, kLongestNetWait);
+        if (isNetWaiting())
+            break;
+        if (!screenIsOpen() && !topBox(driver_) && !topWayOutButton(driver_))
+            return {};
+        const auto before = sight(driver_);
+        if (screenIsOpen()) {
+            driver_.pressBack();
+            if (changed(before))
+                continue;
+        }
+        // A box lies over every screen, and its cancel is the topmost. A queue of boxes is answered one by
+        // one, as long as each answer takes one away.
+        if (answerTopBox()) {
+            if (++answers < kQueuedBoxes)
+                --round;
+            continue;
+        }
+        if (const std::optional<Widget> button = topWayOutButton(driver_)) {
+            driver_.tap(*button->node);
+            if (changed(before))
+                continue;
+        }
+        break;
+    }
+    const std::optional<Widget> button = topWayOutButton(driver_);
+    return whatHolds(button ? button->rect.centre()
+                            : engine::Director::instance().getViewport().visibleRect().centre());
+}
+
+bool RoadWalker::answerTopBox() {
+    PopUpUI* box = topBox(driver_);
+    if (!box)
+        return false;
+    const std::weak_ptr<PopUpUI> watched = box->watch();
+    const auto gone = [&] { return watched.expired() || watched.lock()->getIsClosed(); };
+    (void)driver_.runUntil([&] { return gone() || watched.lock()->getScale() >= 1; }, kBoxGrowth);
+    for (const bool cancel : {true, false}) {
+        if (gone())
+            return true;
+        const PopUpUI& shown = *watched.lock();
+        const engine::Node* button = cancel ? shown.getCancelButton() : shown.getOkButton();
+        if (!button || !isVisibleAll(*button))
+            continue;
+        driver_.tap(*button);
+        if (driver_.runUntil(gone, kWayOutSettle))
+            return true;
+    }
+    return gone();
+}
+
+std::string RoadWalker::whatHolds(engine::Point point) const {
+    if (isNetWaiting())
+        return "the net wait";
+    if (const PopUpUI* box = topBox(driver_))
+        return "the box \"" + box->getContentString() + "\"";
+    if (MainMenuUI::getInstance())
+        return "the main menu";
+    if (const GameMenu* menu = GameMenu::current(); menu && menu->getMenuManage()->getController())
+        return "the screen " + className(*menu->getMenuManage()->getController());
+    std::optional<Widget> top;
+    for (const Widget& widget : driver_.widgets()) {
+        if (widget.rect.contains(point))
+            top = widget;
+    }
+    if (!top)
+        return "nothing that shows";
+    std::string holders;
+    for (const engine::Node* above = top->node; above; above = above->getParent()) {
+        const std::string name = qualifiedClassName(*above);
+        if (name.starts_with("quivane::"))
+            holders += (holders.empty() ? " in " : " < ") + name.substr(std::string_view("quivane::").size());
+    }
+    return "the " + top->kind + (top->name.empty() ? "" : " " + top->name) +
+           (top->text.empty() ? "" : " \"" + top->text + "\"") + holders;
 }
 
 } // namespace test
