@@ -389,6 +389,13 @@ protected:
             auto forms = hostileForms(type, hasReal ? longestBody(real->second) : kLongestMadeUpBody);
             if (hasReal)
                 std::ranges::move(realForms(real->second), std::back_inserter(forms));
+            // The server's last word is a sane one, as a real server's is: what it really sends, or else
+            // nothing at all in each field. What the type has told the client, as that the hero may not move,
+            // is the server's to undo; what the client could not undo is the player's to get out of.
+            if (hasReal)
+                forms.insert(forms.end(), real->second.begin(), real->second.end());
+            else
+                forms.push_back(Packet(type).bytes(kFills[0]));
             const auto received = SocketController::traffic().received;
             sendInBatches(forms);
             // A connection that a type had closed counts afresh.
@@ -590,8 +597,10 @@ protected:
             if (HasFatalFailure())
                 return;
             server.replyTo(request, std::vector<Packet>{});
+            dropping_ = true;
             reopen();
             runFor(1);
+            dropping_ = false;
             server.restore(request);
             if (!inTheWorld())
                 backToTheWorld(place + ", its request " + hexType(request) + " unanswered");
@@ -644,7 +653,7 @@ protected:
         tapMap(chest);
         tapMap(chest);
         const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
-        EXPECT_TRUE(runUntil(menuShown)) << "no menu for the NPC at " << place;
+        EXPECT_TRUE(runUntil(menuShown) || dropping_) << "no menu for the NPC at " << place;
         if (!menuShown())
             return {};
         runFor(1);
@@ -656,6 +665,8 @@ protected:
         return rows;
     }
 
+    /// While the server drops a request, the screen that waits for its reply may not open.
+    bool dropping_ = false;
     /// What the HUD and the main menu listen for.
     std::vector<MessageType> hud_;
     std::vector<MessageType> covered_;
@@ -1027,7 +1038,9 @@ TEST_F(HostileBeforeTheMap, TheWorldsTypesAtTheLoginLeaveTheRoadToTheGameOpen) {
             server.push(packet);
         waitForReplies();
         EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
-        PopUpNode::release();
+        // The player answers what the types raised, and the road to the game is still open.
+        if (const std::string held = RoadWalker(*this).answerBoxes(); !held.empty())
+            ADD_FAILURE() << "After " << hexType(type) << " at the login, " << held << " stays";
         ASSERT_EQ(MainController::gameState, GAMESTATE::Login) << "after " << hexType(type);
         ASSERT_TRUE(SocketController::isConnected) << "after " << hexType(type);
     }

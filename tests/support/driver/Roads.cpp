@@ -20,6 +20,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
@@ -112,19 +113,22 @@ constexpr double kBoxGrowth = 2;
 /// function: a close in a window's corner, a cancel, a back.
 constexpr std::string_view kWayOutNames[] = {"close", "guanbi", "fanhui", "quxiao", "cancel"};
 constexpr std::string_view kWayOutWords[] = {"close", "cancel", "back", "return"};
+/// The words of a button that leaves what a result or an event's map shows, the last way out that the
+/// player tries.
+constexpr std::string_view kLeaveWords[] = {"leave"};
 
 bool sameWord(std::string_view one, std::string_view other) {
     return std::ranges::equal(
         one, other, [](char a, char b) { return std::tolower(uint8_t(a)) == std::tolower(uint8_t(b)); });
 }
 
-bool isWayOutButton(const Widget& widget) {
-    if (std::ranges::find(kWayOutNames, widget.name) != std::end(kWayOutNames))
+bool isWayOutButton(const Widget& widget, std::span<const std::string_view> words) {
+    if (words.data() == std::data(kWayOutWords) &&
+        std::ranges::find(kWayOutNames, widget.name) != std::end(kWayOutNames))
         return true;
     if (widget.name.empty() || widget.kind.find("Button") == std::string::npos)
         return false;
-    return std::ranges::any_of(kWayOutWords,
-                               [&](std::string_view word) { return sameWord(widget.text, word); });
+    return std::ranges::any_of(words, [&](std::string_view word) { return sameWord(widget.text, word); });
 }
 
 /// The node's class with its namespace.
@@ -593,10 +597,12 @@ PopUpUI* topBox(const GameDriver& driver) {
     return top;
 }
 
-std::optional<Widget> topWayOutButton(const GameDriver& driver) {
+/// The topmost visible button that closes, cancels or goes back; or, with `kLeaveWords`, one that leaves.
+std::optional<Widget> topWayOutButton(const GameDriver& driver,
+                                      std::span<const std::string_view> words = kWayOutWords) {
     std::optional<Widget> found;
     for (const Widget& widget : driver.widgets()) {
-        if (isWayOutButton(widget) && !widget.rect.empty())
+        if (isWayOutButton(widget, words) && !widget.rect.empty())
             found = widget;
     }
     return found;
@@ -631,7 +637,8 @@ std::string RoadWalker::wayOut() {
             (void)driver_.runUntil([] { return !isNetWaiting(); }, kLongestNetWait);
         if (isNetWaiting())
             break;
-        if (!screenIsOpen() && !topBox(driver_) && !topWayOutButton(driver_))
+        if (!screenIsOpen() && !topBox(driver_) && !topWayOutButton(driver_) &&
+            !topWayOutButton(driver_, kLeaveWords))
             return {};
         const auto before = sight(driver_);
         if (screenIsOpen()) {
@@ -651,11 +658,27 @@ std::string RoadWalker::wayOut() {
             if (changed(before))
                 continue;
         }
+        if (const std::optional<Widget> button = topWayOutButton(driver_, kLeaveWords)) {
+            driver_.tap(*button->node);
+            if (changed(before))
+                continue;
+        }
         break;
     }
+    if (!isNetWaiting() && !screenIsOpen() && !topBox(driver_) && !topWayOutButton(driver_) &&
+        !topWayOutButton(driver_, kLeaveWords))
+        return {};
+    if (isNetWaiting() || topBox(driver_) || screenIsOpen())
+        return whatHolds(engine::Director::instance().getViewport().visibleRect().centre());
     const std::optional<Widget> button = topWayOutButton(driver_);
-    return whatHolds(button ? button->rect.centre()
-                            : engine::Director::instance().getViewport().visibleRect().centre());
+    return button ? "the " + describe(*button) + ", which takes nothing away," : "nothing that shows";
+}
+
+std::string RoadWalker::answerBoxes() {
+    for (int answers = 0; answers < kQueuedBoxes && answerTopBox(); ++answers) {
+    }
+    const PopUpUI* box = topBox(driver_);
+    return box ? "the box \"" + box->getContentString() + "\"" : "";
 }
 
 bool RoadWalker::answerTopBox() {
@@ -688,21 +711,33 @@ std::string RoadWalker::whatHolds(engine::Point point) const {
         return "the main menu";
     if (const GameMenu* menu = GameMenu::current(); menu && menu->getMenuManage()->getController())
         return "the screen " + className(*menu->getMenuManage()->getController());
+    // The topmost part of the interface there that takes touches, else what shows there.
+    const qv::UICompoment* taker = nullptr;
+    for (const qv::UICompoment* node : driver_.findAll<qv::UICompoment>()) {
+        if (node->isEnable() && isVisibleAll(*node) && viewRect(*node).contains(point))
+            taker = node;
+    }
     std::optional<Widget> top;
     for (const Widget& widget : driver_.widgets()) {
         if (widget.rect.contains(point))
             top = widget;
     }
+    if (taker && (!top || top->node != taker))
+        top = Widget{const_cast<qv::UICompoment*>(taker), "", className(*taker), viewRect(*taker), ""};
     if (!top)
         return "nothing that shows";
+    return "the " + describe(*top);
+}
+
+std::string RoadWalker::describe(const Widget& widget) {
     std::string holders;
-    for (const engine::Node* above = top->node; above; above = above->getParent()) {
+    for (const engine::Node* above = widget.node; above; above = above->getParent()) {
         const std::string name = qualifiedClassName(*above);
         if (name.starts_with("quivane::"))
             holders += (holders.empty() ? " in " : " < ") + name.substr(std::string_view("quivane::").size());
     }
-    return "the " + top->kind + (top->name.empty() ? "" : " " + top->name) +
-           (top->text.empty() ? "" : " \"" + top->text + "\"") + holders;
+    return widget.kind + (widget.name.empty() ? "" : " " + widget.name) +
+           (widget.text.empty() ? "" : " \"" + widget.text + "\"") + holders;
 }
 
 } // namespace test

@@ -139,10 +139,14 @@ public:
     /// taps them all away would. It judges nothing: whether the player can get out is `wayOut`'s to say.
     void closeScreens();
     /// Gets out as a player would, a few rounds at most: the back key while a screen is open; else the
-    /// topmost visible close, cancel or back button; else the shown box's cancel, then its other button.
-    /// A net wait is waited out. Nothing is released, closed or popped from the code. Gives what still
-    /// holds the touches, or empty once nothing is open.
+    /// shown box's cancel, then its other button, box after box; else the topmost visible close, cancel or
+    /// back button; else one that leaves, as a result's does. A net wait is waited out. Nothing is
+    /// released, closed or popped from the code. Gives what still holds the touches, or empty once nothing
+    /// is open.
     [[nodiscard]] std::string wayOut();
+    /// Answers every box in turn, as the way out does, and nothing else: where a screen's own buttons
+    /// must stay as they are, as at the login. Gives the box that stays, or empty.
+    [[nodiscard]] std::string answerBoxes();
     /// What takes a touch at that point of the screen: the net wait, a box, the screen on top of the stack,
     /// or else the topmost visible node there with the game's classes that hold it.
     std::string whatHolds(engine::Point point) const;
@@ -172,6 +176,8 @@ private:
     void tapNpcRow(uint32_t npc, std::string_view row);
     /// Brings the role near the unit, which stands in the town.
     void walkUpTo(const sample::Id& id);
+    /// A widget's kind, name and words, and the game's classes that hold it.
+    static std::string describe(const Widget& widget);
     /// Answers the box on top, with its cancel first and else its other button; true once it has gone.
     bool answerTopBox();
 

@@ -33,15 +33,15 @@ constexpr double kMenuSlideSeconds = 2;
 /// How far the hero may be sent from where it stands, in tiles: the nearest open tile at least the least of
 /// these away, and at most the most.
 constexpr int kLeastWalk = 2;
-constexpr int kLongestWalk = 8;
-/// How far from a unit's feet, in pixels of the map, a tap may take it for the unit: two tiles to either
-/// side and below, the height of a figure above.
-constexpr engine::Size kUnitReach{2.0f * kTileSize, 4.0f * kTileSize};
+constexpr int kLongestWalk = 12;
+/// How far from a unit's feet, in pixels of the map, a tap may take it for the unit: two tiles and a half to
+/// either side, half as far below, and the height of a figure on a mount above.
+constexpr engine::Size kUnitReach{2.5f * kTileSize, 5.0f * kTileSize};
 /// A widget of the HUD that covers less than this share of the screen is one that the player taps on
 /// purpose; a larger one is a layer that passes the touches on to the map, unless it traps them.
 constexpr float kLargestOverlay = 0.5f;
-/// The part of the screen, as shares of its size, where a tapped tile lies clear of the HUD.
-constexpr float kClearOfHud = 0.22f;
+/// The margin of the screen, as shares of its size, within which no tile is tapped.
+constexpr float kClearOfHud = 0.05f;
 
 bool mayGoUnanswered(uint16_t type) {
     return std::ranges::any_of(kUnansweredRequests,
@@ -65,31 +65,31 @@ void OnTheRoads::expectStillPlays(const std::string& after) {
     if (const std::string held = wayOut(); !held.empty())
         return (void)(ADD_FAILURE() << "After " << after << ", the way out leaves " << held
                                     << " holding the touches");
+    // Closing a result may send the role home, as the end of a battle does.
+    roads_.waitForTheWorld();
     if (MainController::gameState != GAMESTATE::Game || !GameWorld::current() ||
         !GameWorld::current()->getUser())
         return (void)(ADD_FAILURE() << "After " << after << ", the way out does not lead to the world");
 
-    // A walkable tile near the hero, which the walk reaches in a straight line, clear of the HUD.
+    // A walkable tile near the hero, which the walk reaches in a straight line, clear of the HUD and of the
+    // screen's edges.
     const GameMap& map = *world().getMap();
     const engine::Point here = tileAt(user().getPosition());
     const engine::Rect view = engine::Director::instance().getViewport().visibleRect();
     const engine::Rect clear{
         view.origin.x + view.size.width * kClearOfHud, view.origin.y + view.size.height * kClearOfHud,
         view.size.width * (1 - 2 * kClearOfHud), view.size.height * (1 - 2 * kClearOfHud)};
-    // What lies over the map and is smaller than a panel that covers it all, which would hold the touches.
+    // What lies over the map and is smaller than a panel that covers it all, which would hold the touches:
+    // the HUD's buttons, its joystick and its notices.
     std::vector<engine::Rect> hud;
-    for (const Widget& widget : widgets()) {
-        const auto inTheWorld = [&] {
-            for (const engine::Node* above = widget.node; above; above = above->getParent()) {
-                if (above == &world())
-                    return true;
-            }
-            return false;
-        };
-        if (widget.rect.size.width * widget.rect.size.height <
-                kLargestOverlay * view.size.width * view.size.height &&
-            !inTheWorld())
-            hud.push_back(widget.rect);
+    for (const engine::Node* node : findAll<engine::Node>()) {
+        bool shown = true;
+        for (const engine::Node* above = node; above && shown; above = above->getParent())
+            shown = above->isVisible() && above != &world();
+        const engine::Rect rect = viewRect(*node);
+        const float area = rect.size.width * rect.size.height;
+        if (shown && area > 0 && area < kLargestOverlay * view.size.width * view.size.height)
+            hud.push_back(rect);
     }
     std::optional<engine::Point> goal;
     std::vector<engine::Point> offsets;
@@ -108,7 +108,7 @@ void OnTheRoads::expectStillPlays(const std::string& after) {
         const bool byAUnit = std::ranges::any_of(findAll<Unit>(), [&](const Unit* unit) {
             const engine::Point offset = unit->getPosition() - centre;
             return unit != &user() && std::abs(offset.x) < kUnitReach.width &&
-                   offset.y > -kUnitReach.height / 2 && offset.y < kUnitReach.height;
+                   offset.y > -kUnitReach.width / 2 && offset.y < kUnitReach.height;
         });
         // Nor may the tap fall on something that the HUD shows over the map, as a notice of a gain.
         const engine::Point point = onScreen(centre);
