@@ -3,8 +3,10 @@
 // each length, with each window of two and four bytes at 0xFF, longer than it ever is up to the longest
 // packet, with every count at its maximum, refused, unasked, out of order, twice and many times over: in the
 // world, with each screen of the menus open and after it closed, while a map loads and at the login screen.
-// The connection is cut in the middle of a reply, and the next one is greeted with garbage. Nothing may
-// crash, hang or allocate without bound, no screen may stay stuck, and the game still plays afterwards.
+// The connection is cut in the middle of a reply, and the next one is greeted with garbage; a screen's
+// requests are dropped one by one, so that their replies never come. Nothing may crash, hang or allocate
+// without bound, and after each case the game still plays as the player judges it, with the way out that a
+// player has: no screen, box, wait or layer may keep the touches.
 //
 // By default a sample runs, the same one each time; HOSTILE_SWEEP=full sends every form, and HOSTILE_SEED
 // picks another sample (see docs/network.md).
@@ -99,6 +101,9 @@ constexpr size_t kBatchBytes = 1 << 20;
 constexpr double kBatchPatience = 2;
 /// A result that is neither success nor the usual refusal.
 constexpr uint8_t kOtherFailure = 0xFF;
+/// What a case has set off, as a walk to an NPC, is given this long to run its course before the player
+/// judges whether the game still plays.
+constexpr double kCourseSeconds = 0.5;
 /// Of the server's, to bring the role back into the world.
 constexpr int kAttemptsToComeBack = 3;
 /// Pixels above a unit's feet.
@@ -502,7 +507,7 @@ protected:
     /// first; where it has taken the role out of the world, as a return to the login does, the server brings
     /// it back.
     void stillPlaysAfter(const std::string& place) {
-        runFor(1);
+        runFor(kCourseSeconds);
         if (!inTheWorld() || MainController::gameState != GAMESTATE::Game)
             backToTheWorld(place);
         // A box whose one answer leads to the login, as a kick does, is a way out too.

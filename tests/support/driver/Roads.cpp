@@ -101,8 +101,8 @@ constexpr sample::Tile kTownTile{30, 22};
 /// What the client is given to hear of a change of map that the server has already made.
 constexpr double kMapNewsSeconds = 2;
 
-/// The player's way out takes this many rounds at most, and gives each step this long to take effect, as a
-/// screen slides out or a box shrinks away.
+/// The player's way out takes this many rounds at most, and gives each step this long to take effect, and
+/// a third of it more to run its course, as a screen slides out or a box shrinks away.
 constexpr int kWayOutRounds = 8;
 constexpr double kWayOutSettle = 1;
 /// The longest net wait that a screen sets, which the player waits out.
@@ -626,9 +626,12 @@ std::string RoadWalker::wayOut() {
         driver_.runFrames(2);
     }
     const auto changed = [this](const std::vector<const engine::Node*>& before) {
-        driver_.runFor(kWayOutSettle);
+        const bool moved = driver_.runUntil([&] { return sight(driver_) != before; }, kWayOutSettle);
+        // What has begun to go, as a menu that slides out, runs its course.
+        if (moved)
+            driver_.runFor(kWayOutSettle / 3);
         driver_.waitForReplies();
-        return sight(driver_) != before;
+        return moved;
     };
     int answers = 0;
     for (int round = 0; round < kWayOutRounds; ++round) {
