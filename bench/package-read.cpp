@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kEntries = 5000;
 constexpr ssize_t kEntryBytes = 16 * 1024;
-constexpr double kLimit = 1.15;
+constexpr double kLimit = 1.08;
 
 std::vector<std::string> entryNames() {
     std::vector<std::string> names;

@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/core/StringFormat.h"
@@ -133,23 +134,23 @@ void LoadingScene::onEnter() {
 void LoadingScene::onEnterTransitionDidFinish() {
     Director::instance().setFrameInterval(kLoadingFrameInterval);
     Layer::onEnterTransitionDidFinish();
-    if (const engine::Node* bar = drawBar())
-        drawString(*bar);
+    drawString(drawBar());
     drawVersion();
     scheduleUpdate();
 }
 
-engine::Node* LoadingScene::drawBar() {
+engine::Node& LoadingScene::drawBar() {
     engine::Sprite* frame = UIResourcesManage::create("res://fonts/20.png");
+    // Without its frame the bar and the tip above it still stand in their place.
     if (!frame)
-        return nullptr;
+        frame = engine::Sprite::create();
     frame->setPosition(getContentSize().width / 2, kBarY);
     addChild(frame);
     progress_ = engine::ProgressTimer::create(UIResourcesManage::create("res://fonts/21.png"));
     progress_->setType(engine::ProgressTimer::Type::BarFromLeft);
     addAtOrigin(*frame, progress_);
     addAtOrigin(*frame, UIResourcesManage::create("res://fonts/22.png"));
-    return frame;
+    return *frame;
 }
 
 void LoadingScene::drawString(const engine::Node& bar) {

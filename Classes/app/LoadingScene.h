@@ -34,7 +34,7 @@ public:
 private:
     static engine::Sprite* GetLoadBG();
 
-    engine::Node* drawBar();
+    engine::Node& drawBar();
     void drawString(const engine::Node& bar);
     void drawVersion();
 

@@ -200,7 +200,7 @@ void CSwallowUI::showBloodAtt() {
         bar->setContentSize({float(uint32_t(filled)), height});
     }
 
-    const bool asPercent = showsPercent(card.nameId);
+    const bool asPercent = CCardMegBox::isFormatToPercent(card);
     const std::string attribute = detail.attrNames.empty() ? std::string() : detail.attrNames.front();
     const uint32_t value = detail.attrValues.empty() ? 0 : detail.attrValues.front();
     const uint32_t next = detail.nextValues.empty() ? 0 : detail.nextValues.front();

@@ -58,12 +58,9 @@ public:
     /// A card cell was tapped: it is fed to the target.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
-    /// An attribute as the server sends it, in tenths: a whole number, or a percentage.
-    static constexpr uint32_t kLastWholeNumberKind = 7;
+    /// An attribute as the server sends it, in tenths: a whole number, or a percentage. Whether a card's are
+    /// percentages is the card info box's one rule (`CCardMegBox::isFormatToPercent`).
     static std::string attributeText(const std::string& name, uint32_t tenths, bool asPercent);
-    /// Whether the panel shows a card's attributes as percentages: every kind after the seventh. (The card
-    /// info box keeps a list of its own.)
-    static bool showsPercent(uint32_t nameId) { return nameId > kLastWholeNumberKind; }
 
     /// Floats `text` over `canvas` from `start` to `end`, then removes it. Green when it ends at y 0, else
     /// red; anchored at its centre when `centred`, else at its right edge. A null canvas shows nothing.

@@ -28,6 +28,7 @@
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/ui/text/Markup.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -57,7 +58,6 @@ constexpr char kNoteFrame[] = "new_player/text_frame.png";
 constexpr uint16_t kNoteFrameBorder = 10;
 constexpr char kGuideFont[] = "song";
 constexpr float kBubbleFontSize = 16;
-constexpr float kNoteFontSize = 20;
 constexpr int kNoteTextBorder = 8;
 constexpr char kTextsFile[] = "new_player.ini";
 constexpr char kTextsSection[] = "Text";
@@ -685,7 +685,10 @@ void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription&
 ui::UIComponent* NewPlayerHelper::noteBox(const PointerDescription& pointer, float width,
                                           std::optional<float> height) const {
     TextShow* text = TextShow::node(static_cast<int>(width) - 15, kNoteTextBorder, qv::COLOR_BLACK);
-    text->setFont(static_cast<int>(kNoteFontSize), kGuideFont);
+    // The note is markup, which draws in the markup's own face and size; the line added below it takes them
+    // too, so that the box reads as one text.
+    const qv::TextAttribute noteLook = qv::markupDefaultAttribute();
+    text->setFont(static_cast<int>(noteLook.size), noteLook.face);
     text->addText(qv::stringFormat(R"(<f color="FF000000">{0%s}</f>)", pointer.noteText),
                   qv::TextAnchor::Left);
     if (pointer.noteTouch) {

@@ -197,8 +197,9 @@ void FunctionMenu::closed(void* data) {
 
 void FunctionMenu::openPrivateChat() {
     MenuManage* stack = getControllerMenuManage();
+    // The window takes the menu's place: above it, it would go with the menu.
     if (!ChatRoomUI::getInstance() && stack)
-        stack->setMenuController(ChatRoomUI::node(0));
+        stack->setMenuController(ChatRoomUI::node(0), true);
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
         window->toPrivateChannel(name_);
     setClosed();

@@ -14,19 +14,18 @@ constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
 
 } // namespace
 
-bool SidePanelList::build(ui::UIComponent& tab) {
+void SidePanelList::build(ui::UIComponent& tab) {
+    // Without the picture the rows keep their texts, at the size that two lines of them take, and show no
+    // highlight.
     engine::Sprite* row = uprightSprite(kRowPicture);
-    if (!row)
-        return false;
-    picture = row->getTexture();
-    rowSize = row->getContentSize();
+    picture = row ? row->getTexture() : nullptr;
+    rowSize = row ? row->getContentSize() : kBareRowSize;
     list = engine::create<qv::UIScrollView>(uint16_t(rowSize.width), uint16_t(kHeight));
     list->setEnableScrollX(false);
     list->setEnableScrollY(true);
     list->setEnableElasticity(false);
     tab.addChild(list);
     tab.setSize(uint16_t(rowSize.width), uint16_t(kHeight));
-    return true;
 }
 
 void SidePanelList::settle(size_t rows, float rowsHeight) {

@@ -22,9 +22,11 @@ struct SidePanelList {
     /// The height by which the number of rows that fit is reckoned.
     static constexpr float kRowsFitIn = 233;
 
-    /// Loads the row picture and adds the list to `tab`, which takes the list's size; false without the
-    /// picture.
-    bool build(ui::UIComponent& tab);
+    /// A row's size where the content lacks the row picture.
+    static constexpr engine::Size kBareRowSize{200, 52};
+
+    /// Loads the row picture and adds the list to `tab`, which takes the list's size.
+    void build(ui::UIComponent& tab);
     /// After the rows are laid out: the list scrolls only when there are more than fit, or when rows taller
     /// than the picture reach `rowsHeight` beyond the list, and shows the top.
     void settle(size_t rows, float rowsHeight = 0);

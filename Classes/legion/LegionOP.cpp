@@ -351,12 +351,10 @@ void LegionOP::HandleNotifyInvite(NetPackage& package) {
 }
 
 void LegionOP::update(float) {
-    // A box that went without an answer or its time running out was taken with all the others, as when the
-    // scene changes: the invitations that wait lapse with it rather than ask one after another.
-    if (showingInvitation_ && !invitationBox_.anyOpen()) {
-        invitations_.clear();
-        showingInvitation_ = false;
-    }
+    // A box taken away unanswered, as with the scene that held it, lapses as one that ran out: its
+    // invitation goes, and the next one waiting shows at this tick.
+    if (showingInvitation_ && !invitationBox_.anyOpen())
+        ClearCurPop();
     if (!showingInvitation_ && !invitations_.empty())
         askAboutInvitation();
 }

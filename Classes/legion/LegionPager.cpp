@@ -39,12 +39,12 @@ void LegionPager::attach(Layout& layout, const std::string& pane, const std::str
 }
 
 void LegionPager::begin(int page) {
-    if (page_ != 0) {
-        if (view_)
-            view_->resetPageButton();
-        for (size_t index = 0; index < kPageSize; ++index)
-            removeRow(index);
-    }
+    // A reply may number its page 0, so whether a page is on screen is known apart from its number.
+    if (shown_ && view_)
+        view_->resetPageButton();
+    for (size_t index = 0; index < kPageSize; ++index)
+        removeRow(index);
+    shown_ = true;
     forgetSelection();
     if (view_)
         view_->lookAt(0, 0, false);

@@ -54,8 +54,10 @@ public:
         end(pageCount);
     }
 
-    /// The page on screen; 0 before the first.
+    /// The page on screen; 0 before the first, and 0 as well for a page that its reply numbered so.
     int page() const { return page_; }
+    /// Whether a page is on screen.
+    bool shown() const { return shown_; }
     /// The row of that slot of the page on screen, or an empty view.
     LayoutView row(size_t index) const;
     /// A row in that slot of the page on screen, at that height, in place of any there.
@@ -87,6 +89,7 @@ private:
     std::array<engine::Ref<Layout::Component>, kPageSize> toggles_;
     engine::Ref<Layout::Component> selected_;
     int page_ = 0;
+    bool shown_ = false;
     float nextY_ = 0;
 };
 

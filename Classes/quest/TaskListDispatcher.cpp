@@ -120,8 +120,7 @@ TaskListDispatcher* TaskListDispatcher::getInstance() {
 }
 
 bool TaskListDispatcher::init() {
-    if (!rows_.build(*this))
-        return false;
+    rows_.build(*this);
 
     if (TaskListNotifify* tasks = MainController::userData->getTaskList(false))
         tasks->updateListener = nullptr;

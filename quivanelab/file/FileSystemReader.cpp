@@ -13,19 +13,15 @@ namespace {
 constexpr uint32_t kNameHashSeed = 0xEE6B27EB;
 constexpr size_t kFirstSlots = 64;
 
-/// Takes the slot from bits that all of the hash's bits reach, whatever few of them vary.
-size_t spread(uint64_t hash) {
+/// Takes the slot from bits that all of the hash's bits reach, whatever few of them vary. It is the same
+/// whatever the size of the table, which takes as many of its low bits as it needs.
+uint32_t spread(uint64_t hash) {
     constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    return static_cast<size_t>(hash * kGoldenRatio >> 32);
+    return static_cast<uint32_t>(hash * kGoldenRatio >> 32);
 }
 
 FileData readRange(const FileSystemStream* stream, int32_t offset, int32_t size) {
-    if (!stream || !stream->holds(offset, size))
-        return {};
-    FileData content = FileData::allocate(size);
-    if (!content || !stream->readTrunk(content.data.get(), offset, size))
-        return {};
-    return content;
+    return stream ? stream->readTrunk(offset, size) : FileData();
 }
 
 } // namespace
@@ -83,9 +79,11 @@ bool FileSystemReader::load(const std::string& path) {
     if (mounted)
         dropEntriesOf(mounted.get());
     mounted = std::move(stream);
-    for (FileEntry& entry : *entries) {
+    for (FileEntry& entry : *entries)
         entry.hash = hashString(entry.name);
-        addToIndex(std::move(entry));
+    for (size_t i = 0; i < entries->size(); ++i) {
+        const size_t following = i + 1 < entries->size() ? i + 1 : i;
+        addToIndex(std::move((*entries)[i]), spread((*entries)[following].hash));
     }
     entryCount_ += static_cast<int>(entries->size());
     std::printf("FileSystem : [%s] (%zu files) loaded!\n", path.c_str(), entries->size());
@@ -122,6 +120,9 @@ FileData FileSystemReader::getData(std::string_view name) const {
     if (slots_.empty())
         return {};
     const Slot& slot = slots_[slotOf(hash)];
+    // Entries are mostly read in the order of their package: the next one's slot comes while this one's bytes
+    // are read.
+    __builtin_prefetch(&slots_[slot.following & (slots_.size() - 1)]);
     if (slot.alone)
         return readRange(slot.stream, slot.offset, slot.size);
     const FileEntry* entry = lookUp(slot, name);
@@ -134,7 +135,9 @@ FileData FileSystemReader::getData(const FileEntry& entry) const {
 
 void FileSystemReader::insertEntry(FileEntry entry) {
     const std::lock_guard lock(mutex_);
-    addToIndex(std::move(entry));
+    // An entry of no package is followed by nothing but itself.
+    const uint32_t following = spread(entry.hash);
+    addToIndex(std::move(entry), following);
 }
 
 int FileSystemReader::getEntryCount() const {
@@ -186,13 +189,20 @@ size_t FileSystemReader::slotOf(uint64_t hash) const {
     }
 }
 
-void FileSystemReader::addToIndex(FileEntry entry) {
+void FileSystemReader::addToIndex(FileEntry entry, uint32_t following) {
     reserveSlot();
     Slot& slot = slots_[slotOf(entry.hash)];
     const bool wasFree = slot.first == kNoEntry;
     // The storage of the entry that this one replaces, and the last of the others of its hash.
     uint32_t place = kNoEntry;
     uint32_t last = kNoEntry;
+    // Makes `at` come after `last`, or first of all.
+    const auto linkAfterLast = [&](uint32_t at) {
+        if (last == kNoEntry)
+            slot.first = at;
+        else
+            entries_[last].next = at;
+    };
     for (uint32_t at = slot.first; at != kNoEntry;) {
         Indexed& held = entries_[at];
         const uint32_t next = held.next;
@@ -203,7 +213,7 @@ void FileSystemReader::addToIndex(FileEntry entry) {
         } else {
             std::printf("FileSystem update version : %s - %" PRIu64 " -> %" PRIu64 " \n", entry.name.c_str(),
                         static_cast<uint64_t>(held.entry.version), static_cast<uint64_t>(entry.version));
-            (last == kNoEntry ? slot.first : entries_[last].next) = next;
+            linkAfterLast(next);
             place = at;
         }
         at = next;
@@ -218,8 +228,8 @@ void FileSystemReader::addToIndex(FileEntry entry) {
     }
     usedSlots_ += wasFree ? 1 : 0;
     slot.hash = entry.hash;
-    entries_[place] = {std::move(entry), kNoEntry};
-    (last == kNoEntry ? slot.first : entries_[last].next) = place;
+    entries_[place] = {std::move(entry), kNoEntry, following};
+    linkAfterLast(place);
     refresh(slot);
 }
 
@@ -229,6 +239,7 @@ void FileSystemReader::refresh(Slot& slot) const {
     slot.offset = first.entry.offset;
     slot.size = first.entry.size;
     slot.alone = first.next == kNoEntry;
+    slot.following = first.following;
 }
 
 void FileSystemReader::reserveSlot() {
@@ -250,7 +261,7 @@ void FileSystemReader::dropEntriesOf(const FileSystemStream* stream) {
     for (const Slot& slot : slots) {
         for (uint32_t at = slot.first; at != kNoEntry; at = entries[at].next) {
             if (entries[at].entry.stream != stream)
-                addToIndex(std::move(entries[at].entry));
+                addToIndex(std::move(entries[at].entry), entries[at].following);
         }
     }
 }

@@ -47,24 +47,30 @@ public:
     virtual uint64_t hashString(std::string_view name) const;
 
 private:
-    static constexpr uint32_t kNoEntry = UINT32_MAX;
+    /// Fits the 31 bits of `Slot::first`.
+    static constexpr uint32_t kNoEntry = INT32_MAX;
 
     /// An entry and the next one whose name has the same hash.
     struct Indexed {
         FileEntry entry;
         uint32_t next = kNoEntry;
+        /// Where the record after this one in its package is filed, as `spread` gives it.
+        uint32_t following = 0;
     };
     /// A place in the open-addressed table: a hash and the first of its entries, or `kNoEntry` when free. It
     /// also holds where the first entry's bytes lie, so that reading a name that no other shares the hash of
-    /// touches this slot alone.
+    /// touches this slot alone, and where the package's next record is filed: a package keeps together what
+    /// is read together, so the slot of the next read is fetched while this one's bytes are read.
     struct alignas(32) Slot {
         uint64_t hash = 0;
         const FileSystemStream* stream = nullptr;
         int32_t offset = 0;
         int32_t size = 0;
-        uint32_t first = kNoEntry;
-        bool alone = false;
+        uint32_t first : 31 = kNoEntry;
+        uint32_t alone : 1 = false;
+        uint32_t following = 0;
     };
+    static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
     // The caller holds the mutex.
     const FileEntry* lookUp(std::string_view name) const;
@@ -73,7 +79,7 @@ private:
     size_t slotOf(uint64_t hash) const;
     /// Copies the first entry's place into the slot after its entries have changed.
     void refresh(Slot& slot) const;
-    void addToIndex(FileEntry entry);
+    void addToIndex(FileEntry entry, uint32_t following);
     /// Makes room for one more hash, keeping the table at most half full.
     void reserveSlot();
     void dropEntriesOf(const FileSystemStream* stream);

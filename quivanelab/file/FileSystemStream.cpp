@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 
 namespace qv {
@@ -93,23 +92,8 @@ std::optional<std::vector<FileEntry>> FileSystemStream::readIndex() {
     return entries;
 }
 
-bool FileSystemStream::holds(int32_t offset, int32_t size) const {
-    return offset >= 0 && size >= 0 && int64_t{offset} + size <= dataSize_;
-}
-
 bool FileSystemStream::readTrunk(void* buffer, int32_t offset, int32_t size) const {
-    if (!holds(offset, size))
-        return false;
-    // pread has no shared file position, so readers need no lock.
-    for (int32_t done = 0; done < size;) {
-        const ssize_t count =
-            pread(descriptor_, static_cast<char*>(buffer) + done, size - done, dataStart_ + offset + done);
-        if (count > 0)
-            done += static_cast<int32_t>(count);
-        else if (count == 0 || errno != EINTR)
-            return false;
-    }
-    return true;
+    return holds(offset, size) && readAll(buffer, dataStart_ + offset, size);
 }
 
 } // namespace qv

@@ -8,6 +8,11 @@
 //     "QVED"
 #pragma once
 
+#include "quivanelab/core/io/FileData.h"
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,11 +51,36 @@ public:
     std::optional<std::vector<FileEntry>> readIndex();
 
     /// Whether the range lies inside the data area.
-    bool holds(int32_t offset, int32_t size) const;
+    bool holds(int32_t offset, int32_t size) const {
+        return offset >= 0 && size >= 0 && int64_t{offset} + size <= dataSize_;
+    }
     /// Reads a range of the data area. Any number of threads may do so at once.
     bool readTrunk(void* buffer, int32_t offset, int32_t size) const;
+    /// The range's bytes in a buffer of their own; false when it is not inside the data area or cannot be
+    /// read. Inline, with what it calls, so that a read of an entry returns through as few calls as can be.
+    FileData readTrunk(int32_t offset, int32_t size) const {
+        if (!holds(offset, size))
+            return {};
+        FileData content = FileData::allocate(size);
+        if (!content || !readAll(content.data.get(), dataStart_ + offset, size))
+            return {};
+        return content;
+    }
 
 private:
+    bool readAll(void* buffer, int64_t position, int32_t size) const {
+        // pread has no shared file position, so readers need no lock.
+        for (int32_t done = 0; done < size;) {
+            const ssize_t count =
+                pread(descriptor_, static_cast<char*>(buffer) + done, size - done, position + done);
+            if (count > 0)
+                done += static_cast<int32_t>(count);
+            else if (count == 0 || errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
     std::string path_;
     int descriptor_ = -1;
     int64_t length_ = 0;

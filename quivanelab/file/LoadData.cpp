@@ -6,6 +6,7 @@
 #include "quivanelab/file/FileSystemReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv {
 namespace {
@@ -34,7 +35,8 @@ SchemePath splitScheme(std::string_view path) {
 /// A name as the packages file it: with forward slashes, beginning with one. Names that are already so are
 /// passed on as they are, and short ones are spelt out on the stack, so that a read allocates nothing but
 /// its buffer.
-template <typename Use> decltype(auto) withPackageName(std::string_view name, Use&& use) {
+template <typename Use>
+[[gnu::always_inline]] inline decltype(auto) withPackageName(std::string_view name, Use&& use) {
     constexpr size_t kShortName = 256;
     const bool slashed = name.starts_with('/');
     const bool backslashes = name.find('\\') != std::string_view::npos;
@@ -44,8 +46,11 @@ template <typename Use> decltype(auto) withPackageName(std::string_view name, Us
         char* end = out;
         if (!slashed && !name.starts_with('\\'))
             *end++ = '/';
-        if (!backslashes)
-            return std::ranges::copy(name, end).out;
+        if (!backslashes) {
+            // In one move, not byte by byte: the hash reads the name a word at a time at once.
+            std::memcpy(end, name.data(), name.size());
+            return end + name.size();
+        }
         return std::ranges::replace_copy(name, end, '\\', '/').out;
     };
     if (name.size() < kShortName) {
@@ -66,6 +71,12 @@ FileData loadFile(std::string_view path, FileLocation location) {
     return file ? file->takeFileData() : FileData();
 }
 
+/// Inlined, with the name's spelling, into `loadData`: after the read's system call each call that the bytes
+/// return through costs as much as the rest of the look-up.
+[[gnu::always_inline]] inline FileData loadEntry(std::string_view name) {
+    return withPackageName(name, [](std::string_view normal) { return getFileSystem()->getData(normal); });
+}
+
 } // namespace
 
 FileData loadData(std::string_view path) {
@@ -74,7 +85,7 @@ FileData loadData(std::string_view path) {
         return loadFromLocal(rest);
     if (scheme == kSaveScheme)
         return loadFromSave(rest);
-    return loadFromMPQ(rest);
+    return loadEntry(rest);
 }
 
 HeapBytes loadData(std::string_view path, uint32_t* length) {
@@ -101,7 +112,7 @@ FileData loadFromSave(std::string_view path) {
 }
 
 FileData loadFromMPQ(std::string_view name) {
-    return withPackageName(name, [](std::string_view normal) { return getFileSystem()->getData(normal); });
+    return loadEntry(name);
 }
 
 int loadAllText(std::string_view path, std::string* text) {

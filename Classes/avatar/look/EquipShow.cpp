@@ -249,7 +249,8 @@ void EquipShow::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment* drag
     const auto* widget = dynamic_cast<ItemShow*>(dragged);
     PropItemDisplay* item = widget && pack_ ? pack_->getItem(widget->getTag()) : nullptr;
     ItemDetail* holder = item && manage_ ? ItemDetail::detailNode(item, ItemContext(kWorn)) : nullptr;
-    if (!holder)
+    // An unseen holder that cannot take the item off is not left on the stack.
+    if (!holder || holder->checkMenu(ItemFunction::TakeOff) != MenuState::Shown)
         return;
     manage_->setMenuController(holder);
     holder->doFunction(ItemFunction::TakeOff);

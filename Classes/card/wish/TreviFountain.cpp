@@ -17,6 +17,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -405,8 +406,11 @@ void TreviFountain::creatCardFrontUI() {
     if (!stage || results_.empty())
         return;
     engine::Sprite* card = uprightSprite(kCardPicture);
-    if (!card)
-        return;
+    if (!card) {
+        // Without the card's picture the prize still shows, on a bare card as large as the stage.
+        card = upright(engine::Sprite::create());
+        card->setContentSize(stage->getContentSize());
+    }
     const BlessItemInfo& prize = results_.front();
     card->setAnchorPoint(align::kCenter);
     card->setPosition(centreOf(stage));

@@ -61,7 +61,10 @@ bool LeaderBoardContainer::init() {
     replies_.onSuccess(msg::PVPChartsReply, {this, &LeaderBoardContainer::HandleGetPvpMatch});
     replies_.onSuccess(msg::LBBattleReply, {this, &LeaderBoardContainer::HandleGetBattleScore});
     replies_.on(msg::LBPetCardReply, {this, &LeaderBoardContainer::HandleGetPetCardScore});
-    const _LBTYPE start = CHuoDong::getInstance() ? _LBTYPE(CHuoDong::getChlidId()) : _LBTYPE::kLBCapable;
+    // A hall's choice that names no board starts on the power board, as an opening from elsewhere does.
+    _LBTYPE start = _LBTYPE::kLBCapable;
+    if (CHuoDong::getInstance() && tabOf(_LBTYPE(CHuoDong::getChlidId())))
+        start = _LBTYPE(CHuoDong::getChlidId());
     InitPage(start);
     ShowPage(start);
     return true;

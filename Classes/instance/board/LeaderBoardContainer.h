@@ -39,7 +39,7 @@ enum class _LBTYPE : int {
 class LeaderBoardContainer : public Screen {
 public:
     /// Autoreleased; null without its layout. It starts on the page that the open activity hall chose, else
-    /// on the power board.
+    /// (no hall, or a choice that names no board) on the power board.
     static LeaderBoardContainer* create();
 
     bool init() override;

@@ -40,8 +40,7 @@ ChallengeShow* ChallengeShow::getInstance() {
 }
 
 bool ChallengeShow::init() {
-    if (!rows_.build(*this))
-        return false;
+    rows_.build(*this);
     listUpdate(false);
     return true;
 }

@@ -70,9 +70,12 @@ PvpArenaStateFollow::~PvpArenaStateFollow() {
 bool PvpArenaStateFollow::init(NetPackage& package) {
     if (!UIComponent::init())
         return false;
-    becomeOpen();
     setContentSize(engine::Director::instance().getWinSize());
     updateState(package);
+    // A short notice makes no panel, and so leaves the match flag as it was.
+    if (package.truncated())
+        return false;
+    becomeOpen();
     return true;
 }
 
@@ -128,12 +131,14 @@ std::string PvpArenaStateFollow::timeText() const {
 }
 
 void PvpArenaStateFollow::showResult(NetPackage& package) {
-    unscheduleUpdate();
     PVPNotifyToFightResult result;
     result.read(package);
     if (package.truncated())
         return;
-    if (result_.open(*this, kResultLayout, Presentation::Modal)) {
+    unscheduleUpdate();
+    // The window's own root holds the touches while it shows; the panel, which stays until the map is
+    // left, takes none, so that a late or refused exit leaves the hero to be walked.
+    if (result_.open(*this, kResultLayout)) {
         ui::UESurfaceNode* surface = result_.surface();
         surface->setTag(kResultTag);
         reorderChild(surface, 1);

@@ -27,7 +27,7 @@ public:
     static constexpr int kResultTag = 101;
     static constexpr int kEffectTag = 102;
 
-    /// Autoreleased, and the one panel from now on.
+    /// Autoreleased, and the one panel from now on; null for a state notice cut short.
     static PvpArenaStateFollow* create(NetPackage& package);
     /// Null while there is none.
     static PvpArenaStateFollow* getInstance() { return openInstance(); }

@@ -129,6 +129,11 @@ void UnderCitySacrificeUI::showProgress() {
             lit->setVisible(position < question_->getCurrNum());
         shown->setVisible(true);
     }
+    // The cells of a longer row before go out of sight, so that the row shows this question's progress.
+    for (engine::Node* child : row->getChildren()) {
+        if (child != cell && child->getTag() >= int(length))
+            child->setVisible(false);
+    }
 }
 
 void UnderCitySacrificeUI::showSeconds() {

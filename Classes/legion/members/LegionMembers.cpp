@@ -204,7 +204,9 @@ void LegionMembers::HandleMembers(NetPackage& package) {
         return;
     if (reply.members.size() > LegionPager::kPageSize)
         reply.members.resize(LegionPager::kPageSize);
-    if (refreshing_) {
+    // Only the page on screen is refreshed in place, so that each row's tag names the member it shows;
+    // before the first page, or for another page, the reply is shown as a page.
+    if (refreshing_ && pager_.shown() && reply.pageNumber == currentPage()) {
         refreshing_ = false;
         return refreshInPlace(reply.pageNumber, reply.members);
     }

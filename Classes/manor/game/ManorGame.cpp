@@ -175,8 +175,10 @@ void ManorGame::readyToGame() {
     if (readyAnimat_)
         return;
     readyAnimat_ = playOnStage(kStartFile, "gif", 1);
+    // Without the start animation the game starts at once, and without the end one the result comes at
+    // once: the hunt and its score never hang on an effect.
     if (!readyAnimat_)
-        return;
+        return readyAnimeEndCallBack();
     readyAnimat_->setEndFrameCallback(
         [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { readyAnimeEndCallBack(); })); });
 }
@@ -349,7 +351,7 @@ void ManorGame::gameOver() {
     setMultiTouch(false);
     overAnimat_ = playOnStage(kEndFile, "gif", 1);
     if (!overAnimat_)
-        return;
+        return overAnimeEndCallBack();
     overAnimat_->setEndFrameCallback(
         [this](ui::SimpleAnimat*) { runAction(engine::act::call([this] { overAnimeEndCallBack(); })); });
 }

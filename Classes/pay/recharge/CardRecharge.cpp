@@ -221,9 +221,9 @@ void CardRecharge::onCardList(NetPackage& package) {
         return;
     listReceived_ = true;
     cards_.append(std::move(list));
+    // A remembered tab that is none of the six starts on the first, rather than on no tab at all.
     const int tab = loadRechargeData();
-    if (tab >= 0 && tab < kTabs)
-        setToggleButtonSelect(uint8_t(tab));
+    setToggleButtonSelect(tab >= 0 && tab < kTabs ? uint8_t(tab) : 0);
 }
 
 void CardRecharge::onVipChanged(NetPackage&) {

@@ -65,16 +65,15 @@ std::string rewardSlot(int number) {
     return numbered("reward", number);
 }
 
-/// A title picture with its top left at (0, y); y moves past it. False when the picture cannot be made.
-bool addTitle(qv::UIScrollView& pane, const char* path, float& y) {
+/// A title picture with its top left at (0, y); y moves past it. Nothing when the picture cannot be made.
+void addTitle(qv::UIScrollView& pane, const char* path, float& y) {
     engine::Sprite* title = uprightSprite(path);
     if (!title)
-        return false;
+        return;
     title->setAnchorPoint({0, 1});
     title->setPosition(0, y);
     pane.addComponent(title);
     y += title->getContentSize().height + kTitleGap;
-    return true;
 }
 
 /// A block of rich text at (0, y); y moves past it and the gap.
@@ -182,14 +181,15 @@ void CHuoDongLIST::addIntroduce(const LIST_INFO& entry) {
     pane->lookAt(0, 0, false);
     pane->removeAllComponent();
     float y = 0;
-    // The introduction, the reward text and the tips show only under their titles.
-    if (!entry.intro.empty() && addTitle(*pane, kIntroTitle, y))
+    // Each text stands under its title picture; content without the picture still shows the text.
+    if (!entry.intro.empty()) {
+        addTitle(*pane, kIntroTitle, y);
         addText(*pane, entry.intro, kIntroColor, y, kTitleGap);
+    }
     const _ACTIVITY_AWARD& award = entry.award;
-    bool rewardTitled = false;
     if (!entry.rewardText.empty() || award.firstAmount != 0 || award.secondAmount != 0)
-        rewardTitled = addTitle(*pane, kRewardTitle, y);
-    if (!entry.rewardText.empty() && rewardTitled)
+        addTitle(*pane, kRewardTitle, y);
+    if (!entry.rewardText.empty())
         addText(*pane, entry.rewardText, kTextColor, y, kBlockGap);
     if (award.firstAmount != 0 || award.secondAmount != 0 || !award.items.empty())
         y = addAward(*pane, y, award);
@@ -205,8 +205,10 @@ void CHuoDongLIST::addIntroduce(const LIST_INFO& entry) {
         addTitle(*pane, kCountTitle, y);
         addText(*pane, count, kTextColor, y, kBlockGap);
     }
-    if (!entry.tips.empty() && addTitle(*pane, kTipsTitle, y))
+    if (!entry.tips.empty()) {
+        addTitle(*pane, kTipsTitle, y);
         addText(*pane, entry.tips, kTextColor, y, 0);
+    }
     pane->resetBounds();
 }
 

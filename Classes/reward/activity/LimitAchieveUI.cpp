@@ -108,7 +108,10 @@ void LimitAchieveUI::createUI() {
     Layout::Component* first = layout_.get(kRowTemplate);
     if (!view || !first || !info_)
         return;
-    first->setVisible(true);
+    // The template shows as laid out for a first list without rows; after an earlier list it holds that
+    // list's first row, whose claim would still answer, so an empty list hides it.
+    first->setVisible(!info_->rows.empty() || !templateFilled_);
+    templateFilled_ = templateFilled_ || !info_->rows.empty();
     float y = first->getPositionY();
     engine::Node* previous = first;
     for (size_t index = 0; index < info_->rows.size(); ++index) {

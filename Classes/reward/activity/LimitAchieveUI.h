@@ -54,6 +54,8 @@ private:
     /// The copies of the row template; the first row is the template itself.
     std::vector<engine::Ref<engine::Node>> copies_;
     int32_t claimedRowId_ = -1;
+    /// Whether a list has filled the template row.
+    bool templateFilled_ = false;
 };
 
 } // namespace quivane

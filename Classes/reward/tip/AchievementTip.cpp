@@ -12,6 +12,7 @@ namespace {
 
 /// The plate stands this far left of the screen's middle, clear of the HUD's right-hand column.
 constexpr float kLeftOfMiddle = 45;
+constexpr int kBareOutline = 2;
 
 } // namespace
 
@@ -23,8 +24,15 @@ bool AchievementTip::init(const std::string& text) {
     if (!Node::init())
         return false;
     picture_ = ui::UIResourcesManage::create(kPicture, false);
-    if (!picture_)
-        return false;
+    // Content without the plate still shows the notice: a bare plate as large as the text holds it, and an
+    // outline keeps the words readable over the world.
+    const bool bare = !picture_;
+    text_ = TextShow::node(0, bare ? kBareOutline : 0, qv::COLOR_BLACK);
+    text_->addText(text, qv::TextAnchor::Center);
+    if (bare) {
+        picture_ = engine::Sprite::create();
+        picture_->setContentSize(text_->getContentSize());
+    }
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     const engine::Size plate = picture_->getContentSize();
     // The game menu's y grows downward: the plate hangs from the top edge, the right way up.
@@ -33,8 +41,6 @@ bool AchievementTip::init(const std::string& text) {
     addChild(picture_);
     setAnchorPoint({0, 0});
 
-    text_ = TextShow::node(0, 0, qv::COLOR_BLACK);
-    text_->addText(text, qv::TextAnchor::Center);
     text_->setPosition(plate.width * 0.5f, picture_->getPositionY());
     text_->setAnchorPoint({0.5f, 0.5f});
     text_->setScaleY(-1);

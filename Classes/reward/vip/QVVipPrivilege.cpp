@@ -106,37 +106,40 @@ void QVVipPrivilege::onFunctions(NetPackage& package) {
 }
 
 void QVVipPrivilege::drawPrivilegeEntry() {
-    if (reply_->functions.empty())
-        return layout_.hide(kFirstEntry, kSecondEntry);
+    // Nothing of an earlier list stays: its copies go, gaps of skipped entries included, and the two entries
+    // of the layout show only when this list lays them out.
     qv::UIScrollView* pane = layout_.scrollView(kPane);
+    for (int tag = 2; pane && tag <= std::numeric_limits<uint8_t>::max(); ++tag) {
+        if (engine::Node* copy = pane->getComponentByTag(tag))
+            pane->removeComponent(copy);
+    }
+    layout_.hide(kFirstEntry, kSecondEntry);
     auto* first = layout_.get(kFirstEntry);
     auto* second = layout_.get(kSecondEntry);
-    if (!pane || !first || !second)
+    if (reply_->functions.empty() || !pane || !first || !second)
         return;
     pane->setEnableScrollY(true);
     const float height = first->getContentSize().height;
     const auto leftX = float(int(first->getPositionX()));
     const auto rightX = float(int(second->getPositionX()));
     const auto top = float(int(first->getPositionY()));
-    // Copies of an earlier list go, gaps of skipped entries included; the two entries of the layout stay.
-    for (int tag = 2; tag <= std::numeric_limits<uint8_t>::max(); ++tag) {
-        if (engine::Node* copy = pane->getComponentByTag(tag))
-            pane->removeComponent(copy);
-    }
-    first->setVisible(true);
+    LayoutView(first).show("root");
 
     for (size_t index = 0; index < reply_->functions.size(); ++index) {
         const auto& function = reply_->functions[index];
         if (function.functionType == kExchange && hidesExchange())
             continue;
         engine::Node* entry = index == 0 ? first : index == 1 ? second : nullptr;
-        if (index == 1) {
+        if (index == 0) {
+            first->setVisible(true);
+        } else if (index == 1) {
             second->setVisible(true);
             second->changeName(numbered("kuang", 1));
         } else if (index >= 2) {
             auto* copy = layout_.copy(kFirstEntry, int(index));
             if (!copy)
                 return;
+            copy->setVisible(true);
             copy->changeName(numbered("kuang", int(index)));
             const size_t rowStart = index - index % 2;
             copy->setPosition(index % 2 == 0 ? leftX : rightX,
@@ -176,6 +179,8 @@ void QVVipPrivilege::touchEntry(Layout::Component& button) {
     if (!reply_ || button.getTag() < 0 || size_t(button.getTag()) >= reply_->functions.size())
         return;
     const auto& function = reply_->functions[size_t(button.getTag())];
+    if (function.functionType == kExchange && hidesExchange())
+        return;
     if (function.open)
         return run(function.functionType);
     if (GameWorld* world = GameWorld::current())

@@ -105,10 +105,11 @@ void Shopping::selectTab(int tab, bool waiting) {
 }
 
 void Shopping::changeChlid(int tab) {
-    if (tab < 1 || tab > int(kTabs.size()))
-        return;
     const auto& tabs = list_->areas().tabs;
-    if (size_t(tab) <= tabs.size())
+    // A page that names no tab of the server's opens the first, rather than a mall without goods.
+    if (tab < 1 || tab > int(kTabs.size()) || size_t(tab) > tabs.size())
+        tab = 1;
+    if (!tabs.empty())
         SendHandler::requestShoppingDetail(tabs[size_t(tab - 1)]->getHotAreaId());
     for (int each = 1; each <= int(kTabs.size()); ++each)
         layout_.setChecked(kTabs[size_t(each - 1)], each == tab);

@@ -41,7 +41,8 @@ public:
     void updateDiamond(int32_t amount) override;
     void detailButtonClick(const std::string& name, int32_t kind) override;
 
-    /// Tab 1 to 4, chosen from outside: asks for its area without a wait.
+    /// Tab 1 to 4, chosen from outside: asks for its area without a wait. A tab that names none of the
+    /// server's areas chooses the first.
     void changeChlid(int tab);
 
     // The goods list's part of the frame.

@@ -199,9 +199,16 @@ void HeraldryScreen::showSkillDescription() {
 }
 
 void HeraldryScreen::drawItem() {
-    if (selectedId_ == 0 && (edition_.hidesUseWithoutEmblems || !page_.heraldries.empty()))
+    if (!selectedId_ && (edition_.hidesUseWithoutEmblems || !page_.heraldries.empty()))
         layout_.hide("but1", "but4");
     const size_t rows = std::min(page_.heraldries.size(), SkillHeraldryPage::kRows);
+    // A row that an earlier page drew and this one does not goes out of sight with its emblem; rows that
+    // no page has drawn stay as laid out.
+    for (size_t n = 1; n <= SkillHeraldryPage::kRows; ++n) {
+        if (n <= rows || n <= drawnRows_)
+            layout_.setVisible(rowName("x{0%d}1", n), n <= rows);
+    }
+    drawnRows_ = std::max(drawnRows_, rows);
     for (size_t n = 1; n <= rows; ++n) {
         const SkillSmallHeraldryList& emblem = page_.heraldries[n - 1];
         if (auto* row = layout_.get(rowName("x{0%d}1", n)))
@@ -235,7 +242,7 @@ void HeraldryScreen::drawItem() {
 
 void HeraldryScreen::chooseItem(size_t row) {
     if (row == 0) {
-        selectedId_ = 0;
+        selectedId_.reset();
         for (const std::string& mark : kRowMarks)
             layout_.setChecked(mark, true);
         layout_.hide("but2", "but1", "but4");
@@ -319,12 +326,12 @@ void HeraldryScreen::onRow(int row) {
 }
 
 void HeraldryScreen::request(void (*send)(int32_t, int32_t)) {
-    if (selectedId_ == 0) {
+    if (!selectedId_) {
         boxes_.tell(text(kChooseAnEmblem));
         return;
     }
     showNetWait();
-    send(page_.skillId, selectedId_);
+    send(page_.skillId, *selectedId_);
 }
 
 void HeraldryScreen::onClose() {

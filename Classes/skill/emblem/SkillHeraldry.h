@@ -8,6 +8,7 @@
 #include "Classes/net/NetPackage.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ public:
 
     int32_t shownSkill() const { return page_.skillId; }
     const std::vector<SkillSmallHeraldryList>& heraldries() const { return page_.heraldries; }
-    int32_t selectedId() const { return selectedId_; }
+    /// The emblem of the chosen row, or null while no row is chosen.
+    std::optional<int32_t> selectedId() const { return selectedId_; }
     float remainTime() const { return remainTime_; }
 
     /// "" below one second, else hours, minutes and seconds as 01:02:03; it shows or hides the finish button.
@@ -130,7 +132,10 @@ private:
     HeraldryScreen*& instance_;
     SkillHeraldryPage page_;
     float remainTime_ = 0;
-    int32_t selectedId_ = 0;
+    /// An emblem's id may be 0, so that a chosen row is known apart from it.
+    std::optional<int32_t> selectedId_;
+    /// The most rows that a page has drawn.
+    size_t drawnRows_ = 0;
 };
 
 /// The character's emblems. While it is open, the world's confirmation box reports its touches here, and its

@@ -2,51 +2,20 @@
 
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
-#include "Classes/item/QualityColors.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/petcard.h"
+#include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/SelectItem.h"
 #include "engine/base/Create.h"
-#include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
-#include "quivanelab/ui/UIResourcesManage.h"
 
 namespace quivane {
 namespace {
 
 constexpr char kLayout[] = "liaotian/ui_huanshou_cha.gui.xml";
-constexpr char kIconFolder[] = "peticon";
-constexpr char kLockPicture[] = "peticon/lock.png";
-constexpr int kLockOrder = 100;
-constexpr float kLockMargin = 2;
-
-Rgb nameColor(const PetCardInfo& card) {
-    return qualityColor(card.getQualityColor());
-}
-
-/// The card's icon in a slot of the canvas's size, with its lock and its mark of a new card.
-ItemShow* cardCell(const PetCardInfo& card, engine::Size size) {
-    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
-    cell->setIconPath(kIconFolder);
-    cell->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
-    if (card.locked != 0) {
-        if (engine::Sprite* lock = ui::UIResourcesManage::create(kLockPicture)) {
-            lock->setAnchorPoint({0, 1});
-            lock->setScaleY(-1);
-            lock->setPosition(kLockMargin, size.height - lock->getContentSize().height - kLockMargin);
-            cell->addChild(lock, kLockOrder);
-        }
-    }
-    cell->setNewIcon(card.isNew != 0);
-    return cell;
-}
-
-std::string rangeText(const PetCardInfo& card) {
-    return qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh));
-}
 
 } // namespace
 
@@ -113,11 +82,11 @@ void ChatSelectPetUI::initList() {
 
 void ChatSelectPetUI::createPetItem(const PetCardInfo& card, LayoutView row) {
     row.setNumber("tx0", card.level);
-    row.setText("tx1", card.name, nameColor(card));
+    row.setText("tx1", card.name, petCardNameColor(card));
     row.setNumber("tx2", card.rating);
-    row.setText("tx3", rangeText(card));
+    row.setText("tx3", petCardRange(card));
     row.setText("tx4", card.infoText);
-    row.fill("1", cardCell(card, row.sizeOf("1")));
+    row.fill("1", petCardCell(card, row.sizeOf("1"), true));
     row.setVisible("dqzh", card.called == 1);
     row.setVisible("bkzh", card.callBlocked == 1);
 }
@@ -125,10 +94,10 @@ void ChatSelectPetUI::createPetItem(const PetCardInfo& card, LayoutView row) {
 void ChatSelectPetUI::createCurrentPetInfo(const PetCardInfo& card) {
     layout_.show("nk1");
     layout_.hide("nk2");
-    layout_.fill("wpp", cardCell(card, layout_.sizeOf("wpp")));
+    layout_.fill("wpp", petCardCell(card, layout_.sizeOf("wpp"), true));
     layout_.setNumber("ms2", card.level);
-    layout_.setText("ms0", card.name, nameColor(card));
-    layout_.setText("ms", rangeText(card));
+    layout_.setText("ms0", card.name, petCardNameColor(card));
+    layout_.setText("ms", petCardRange(card));
     layout_.setText("ms1", card.infoText);
 }
 

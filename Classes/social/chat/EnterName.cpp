@@ -50,12 +50,17 @@ void EnterName::save() {
 }
 
 void EnterName::pickFriend() {
-    // The friend list takes the screen's place until a friend is picked.
+    // The friend list takes the place of this entry and of the channel list below it until it closes:
+    // its closing shows this entry again, and `setFocus` the channel list.
     FriendListUI* picker = FriendListUI::node(0, FriendListUI::kChatPicker, false);
-    if (!picker)
+    MenuManage* stack = getControllerMenuManage();
+    if (!picker || !stack)
         return;
+    if (MenuController* father = getFather())
+        father->setVisible(false);
+    stack->setCurrentUnvisible(false);
     FriendListUI::setFriendNameCallBack(this);
-    openScreenAbove(*this, picker);
+    stack->setMenuController(picker);
 }
 
 void EnterName::setFriendName(std::string name) {

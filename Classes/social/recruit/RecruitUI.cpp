@@ -13,6 +13,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -85,14 +87,21 @@ LayoutView RecruitUI::rewardRow(int index) const {
 }
 
 void RecruitUI::ShowItem() {
+    // A list that comes again leaves no row of the last one past its own.
+    auto* first = layout_.get<qv_uiedit::UEFileNode>(kRow);
+    qv::UIScrollView* strip = layout_.scrollView(kStrip);
+    for (int tag = int(std::max<size_t>(rewards_.size(), 1)) + 1; strip && strip->getComponentByTag(tag);
+         ++tag)
+        strip->removeComponent(strip->getComponentByTag(tag));
     // Without rewards the labels keep the layout's words.
-    if (rewards_.empty())
+    if (rewards_.empty()) {
+        if (first)
+            first->setVisible(false);
         return;
+    }
     layout_.setText("mjjj2", ownCode_, kCodeColour);
     layout_.setNumber("djms", succLevel_, kCountColour);
     layout_.setNumber("rs11", currRecruitNum_, kCountColour);
-    auto* first = layout_.get<qv_uiedit::UEFileNode>(kRow);
-    qv::UIScrollView* strip = layout_.scrollView(kStrip);
     if (!first || !strip)
         return;
     first->setVisible(true);

@@ -85,6 +85,11 @@ void SlicedDownReward::onUpdateUI(const SlicedDownRewardDetail* detail) {
             cell->setItemAction(intptr_t(i), this, kShowDetail);
         layout_.setText(names_[i], item.name);
     }
+    // A shorter list leaves no item of the one before.
+    for (size_t i = shown; i < cells_.size(); ++i)
+        layout_.clear(cells_[i]);
+    for (size_t i = shown; i < names_.size(); ++i)
+        layout_.setText(names_[i], "");
 }
 
 void SlicedDownReward::offerDownload() {

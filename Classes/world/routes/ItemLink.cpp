@@ -2,6 +2,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -45,8 +46,9 @@ struct ItemLink {
 };
 
 std::string chatLineOf(const ItemLink& link) {
-    const std::string name =
-        link.count > 1 ? qv::stringFormat("{0%s}*{1%d}", link.name, link.count) : link.name;
+    // The item's name is plain text inside the line's markup.
+    const std::string plain = escapeMarkup(link.name);
+    const std::string name = link.count > 1 ? qv::stringFormat("{0%s}*{1%d}", plain, link.count) : plain;
     const std::string color = route::colorAttribute(qualityColor(link.quality));
     if (route::putsNumberFirst())
         return qv::stringFormat("<f {0%s}>{1%s}</f><f>{2%s}</f>", color, name, text(kObtained));

@@ -44,7 +44,7 @@ const std::array<Direction, 4> kDirections{{
      "Strength",
      "Strikes may set the foe alight.",
      {{401, "Iron Ore", 28, 0, 10}, {402, "Sunleaf", 29, 1, 5}}},
-    {"Frost", "Intellect", "Strikes may slow the foe.", {{303, "Emerald", 27, 4, 3}}},
+    {"Frost", "Intelligence", "Strikes may slow the foe.", {{303, "Emerald", 27, 4, 3}}},
     {"Storm",
      "Agility",
      "Strikes may chain to a second foe.",

@@ -429,4 +429,15 @@ void clearDungeonRun(Realm& realm) {
     realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
 }
 
+void offerCardReward(Realm& realm) {
+    const uint32_t run = ++realm.state<DungeonRun>().run;
+    realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
+}
+
+void endCardReward(Realm& realm) {
+    DungeonRun& state = realm.state<DungeonRun>();
+    ++state.run;
+    state.reward.open = false;
+}
+
 } // namespace sample

@@ -15,5 +15,10 @@ constexpr uint16_t kCryptMap = 40;
 void startDungeonRun(Realm& realm, uint32_t dungeonId);
 /// Pays the run and sends its score and, 9 s later, the card reward, as the meeting of its goals does.
 void clearDungeonRun(Realm& realm);
+/// The card reward of another map of the dungeon kind, as a tower floor's, 9 s after its score: the same
+/// cards, prices, phases and stars as a run's.
+void offerCardReward(Realm& realm);
+/// Ends that reward when the role leaves its map, so that neither a mate's turn nor the stars follow it.
+void endCardReward(Realm& realm);
 
 } // namespace sample

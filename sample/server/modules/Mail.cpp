@@ -54,7 +54,7 @@ struct Mail {
     std::string sender;
     std::string text;
     std::vector<Item> items;
-    std::array<uint32_t, 3> amounts{}; ///< Gold, diamonds, vouchers.
+    std::array<uint32_t, 3> amounts{}; ///< Gold, diamonds, coupons.
     bool canReply = true;
     bool taken = false;
 
@@ -206,7 +206,7 @@ void sendDetail(Realm& realm, Request& request) {
 
 /// "You took the attachments and 66 gold, 10 diamonds. "
 std::string tookLine(const Mail& mail) {
-    constexpr std::array kCurrencies{" gold", " diamonds", " vouchers"};
+    constexpr std::array kCurrencies{" gold", " diamonds", " coupons"};
     std::string amounts;
     for (size_t index = 0; index < mail.amounts.size(); ++index) {
         if (mail.amounts[index] != 0)

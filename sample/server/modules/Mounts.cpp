@@ -1,4 +1,4 @@
-// The role's stable of eight mounts: riding, training with money or diamonds, fostering their four
+// The role's stable of eight mounts: riding, training with gold or diamonds, fostering their four
 // attributes, passing growth from one to another, and evolving to a higher grade with materials of the bag.
 // Each change is followed by the mount's new values, and riding by the role's new horse.
 
@@ -273,7 +273,7 @@ void askTraining(Realm& realm, Request& request, bool super) {
         return realm.send(Packet(reply).string(""));
     realm.send(Packet(reply).string(
         super ? "Super-train " + mount->name + " for 10 diamonds? It gains 600 experience."
-              : "Train " + mount->name + " for 1000 money? It gains 120 experience."));
+              : "Train " + mount->name + " for 1000 gold? It gains 120 experience."));
 }
 
 void train(Realm& realm, Request& request, bool super) {
@@ -284,7 +284,7 @@ void train(Realm& realm, Request& request, bool super) {
     if (super && !pay(realm, kDiamondPurse, kSuperTrainPrice))
         return realm.send(Packet(reply, kRefused).string("You need 10 diamonds for that. Top up now?"));
     if (!super && !pay(realm, kGoldPurse, kTrainPrice))
-        return realm.send(Packet(reply, kTooLittleMoney).string("You have too little money to train."));
+        return realm.send(Packet(reply, kTooLittleMoney).string("You have too little gold to train."));
     const int32_t gain = super ? kSuperTrainGain : kTrainGain;
     gainExp(*mount, gain);
     realm.send(Packet(reply).u32(gain));
@@ -320,7 +320,7 @@ void foster(Realm& realm, Request& request) {
         mode == 1 ? pay(realm, kGoldPurse, kFosterPrice) : pay(realm, kDiamondPurse, kSuperFosterPrice);
     if (!paid)
         return realm.send(Packet::refusal(reply, mode == 1
-                                                     ? "You have too little money to foster."
+                                                     ? "You have too little gold to foster."
                                                      : "You have too few diamonds to foster. Top up now?"));
     std::array<int16_t, 4> changes = kRolls[stable.rolls++ % kRolls.size()];
     for (size_t index = 0; index < changes.size(); ++index)

@@ -7,6 +7,8 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
+#include <algorithm>
+
 namespace sample {
 namespace {
 
@@ -287,7 +289,10 @@ void writeRewards(Packet& packet, const QuestMission& mission) {
 }
 
 void writeConditions(Packet& packet, const QuestMission& mission) {
-    const auto conditions = mission.conditions();
+    // The quest window shows the first condition alone: what is left to do comes first, so that a mission
+    // whose slaying is done but whose report is not says where to go.
+    auto conditions = mission.conditions();
+    std::ranges::stable_partition(conditions, [](const QuestMission::Condition& each) { return !each.done; });
     packet.u8(conditions.size());
     for (const auto& condition : conditions)
         packet.string(condition.text).u8(condition.done);

@@ -1,12 +1,13 @@
 // The tower of fate: four groups of floors that are cleared, open or sealed, three free entries a day and a
 // price in diamonds after them, the floor's hall that an entry leads to, where the floor's guardians come in
-// waves, each when the last has fallen, and whose clearing scores the climb, pays its reward and breaks the
-// next floor's seal; the role leaves the hall for where it stood. Besides: the progress reward and its
-// waiting mark, the extra reward's notice, and the news of the tower's other pages that comes while the
-// role climbs.
+// waves, each when the last has fallen, and whose clearing scores the climb, pays its reward, breaks the
+// next floor's seal and ends in the dungeon's card reward; the role leaves the hall for where it stood.
+// Besides: the progress reward and its waiting mark, the extra reward's notice, and the news of the tower's
+// other pages that comes while the role climbs.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Quests.h"
@@ -299,6 +300,7 @@ void leaveTower(Realm& realm) {
         return;
     const Tower& tower = realm.state<Tower>();
     realm.state<Climb>() = {.number = realm.state<Climb>().number};
+    endCardReward(realm);
     realm.send(Packet(kLeft));
     returnTo(realm, tower.before);
 }
@@ -333,6 +335,8 @@ void clearFloor(Realm& realm, Climb& climb) {
     }
     realm.send(scoreOf(climb, seconds, paid));
     noticeLine(realm, std::string(floor->name) + " is cleared.");
+    // As a dungeon's run, the floor ends in the card reward, whose close offers the way out.
+    offerCardReward(realm);
 }
 
 void sendWave(Realm& realm, uint32_t number) {

@@ -2,7 +2,9 @@
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
 #include "Classes/login/LoginData.h"
+#include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/TextureCache.h"
 #include "tests/support/game/GameTest.h"
 
@@ -70,6 +72,16 @@ TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("No Loadbg Resource")));
     EXPECT_EQ(GameScene::getInstance(), nullptr);
     EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Loading);
+}
+
+TEST_F(Shell, ALoadingSceneWithoutItsBarFrameStillShowsTheBarAndATip) {
+    std::filesystem::remove(host.assets() / "fonts/20.png");
+    allowMissing("fonts/20.png");
+    MainController::userData->tipsType = 2;
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    ASSERT_TRUE(runUntil([&] { return findNode<engine::ProgressTimer>() != nullptr; }));
+    EXPECT_TRUE(showsText("Dungeons are easier with a team.") ||
+                showsText("Stock up on potions before you face a boss."));
 }
 
 TEST_F(Shell, LooksUpProfessionsAndFaces) {

@@ -5,6 +5,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -20,6 +21,8 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -541,7 +544,20 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
         return false;
     };
     const auto bubbleCoversTheRow = [&] { return bubbleCovers(*missionRow()); };
+    // The arrow stands inside the row that it points at, clear of the rows above and below.
+    const auto arrowInTheRow = [&] {
+        const engine::Rect row = viewRect(*missionRow());
+        for (engine::Node* holder : guide.getPointerHolders())
+            for (engine::Node* child : holder->getChildren())
+                if (dynamic_cast<ui::SimpleAnimat*>(child)) {
+                    const float y = viewRect(*child).centre().y;
+                    return y > row.origin.y + row.size.height / 4 &&
+                           y < row.origin.y + row.size.height * 3 / 4;
+                }
+        return false;
+    };
     EXPECT_FALSE(bubbleCoversTheRow());
+    EXPECT_TRUE(arrowInTheRow());
     tap(*missionRow());
     waitForReplies();
     ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 2 && !guide.getCurStepNodes().empty(); }));
@@ -552,7 +568,9 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
     waitForReplies();
     ASSERT_TRUE(runUntil([&] { return mission() && mission()->isAccepted(); }));
     ASSERT_TRUE(runUntil([&] { return guide.getCurStep() == 3 && !guide.getCurStepNodes().empty(); }));
+    runFor(0.5);
     EXPECT_FALSE(bubbleCoversTheRow());
+    EXPECT_TRUE(arrowInTheRow()) << "the accepted mission's row, which the accept has moved down the list";
     tap(*missionRow());
     ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
     EXPECT_TRUE(runUntil([&] { return guide.getCurStep() == 4; }, 10))
@@ -605,6 +623,33 @@ TEST_F(EntryMissionGuide, EachTouchOnThePointedTargetLeadsOnToTheGrocersMenu) {
         EXPECT_TRUE(box.intersection(widget.rect).empty()) << widget.name;
     }
     EXPECT_GE(keys, 10);
+    // The line that says how to go on is written as the note is: its lines all stand at one height.
+    const auto* words = dynamic_cast<const quivane::TextShow*>(note->getChildByTag(H::kPointerTextTag));
+    ASSERT_NE(words, nullptr);
+    const qv::TextLayer& lines = *words->getLayer();
+    ASSERT_GE(lines.getLineCount(), 2);
+    for (uint16_t line = 1; line < lines.getLineCount(); ++line)
+        EXPECT_EQ(lines.getLine(line)->getH(), lines.getLine(0)->getH()) << "line " << line;
+
+    // The sale is the player's; once her screens are closed, the guide shows how to hand the mission in.
+    for (const char* key : {"del", "1", "enter"})
+        ASSERT_TRUE(tap(key));
+    waitForReplies();
+    for (int screens = 0; screens < 2; ++screens) {
+        ASSERT_TRUE(tap("close"));
+        runFor(0.5);
+    }
+    ASSERT_TRUE(waitForText("The mission is done. Tap it to hand it in."));
+    ASSERT_TRUE(runUntil([&] { return !guide.getCurStepNodes().empty(); }));
+    runFor(0.5);
+    EXPECT_TRUE(arrowInTheRow());
+    saveScreenshot("entry-mission-hand-in-row");
+    tap(*missionRow());
+    waitForReplies();
+    ASSERT_TRUE(waitForText("Hand the mission in for its reward."));
+    runFor(1);
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2706).u32(), sample::kEntryMission);
 }
 
 /// The demo role with the elder's call accepted, and the moonpetals too: the elder's guide starts on entry

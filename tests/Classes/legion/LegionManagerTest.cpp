@@ -242,17 +242,24 @@ TEST_F(GuildManager, InvitationsWithoutATextLapseAtOnceAndKeepNoOtherWaiting) {
     EXPECT_FALSE(server.received(0x384C)) << "those without a text get no answer";
 }
 
-TEST_F(GuildManager, InvitationsLapseWhenTheBoxesAreTakenAway) {
+TEST_F(GuildManager, ABoxTakenAwayDropsOnlyItsOwnInvitationAndTheNextIsAsked) {
     GameSetData::getInstance()->setFriend(false);
     push(invitation(4, "Oakmen invites you to join them.", 0));
     push(invitation(5, "Ashguard invites you to join them.", 0));
+    push(invitation(6, "Elmward invites you to join them.", 0));
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Oakmen invites you to join them.");
     server.forgetRequests();
     PopUpNode::release();
-    runFor(2);
-    EXPECT_EQ(confirmText(), "");
-    EXPECT_TRUE(manager().operations()->invitations().empty());
-    EXPECT_FALSE(server.received(0x384C));
+    runFor(LegionOP::kTickSeconds);
+    EXPECT_EQ(confirmText(), "Ashguard invites you to join them.") << "the next waits no longer";
+    EXPECT_EQ(manager().operations()->invitations().size(), 2u);
+    EXPECT_FALSE(server.received(0x384C)) << "the one taken away lapses unanswered";
+
+    confirm();
+    EXPECT_EQ(server.next(0x384C).body, fromHex("2a00 0000 0000 0007 05000000 00000000"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Elmward invites you to join them.");
 }
 
 TEST_F(GuildManager, TheRefuseSwitchAnswersNoAtOnce) {

@@ -72,6 +72,26 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     EXPECT_TRUE(runUntil([this] { return showsText("Growth -"); }, 2));
 }
 
+TEST_F(ManorScreen, WithoutItsStartAndEndEffectsTheInsectGameStillRunsToItsResult) {
+    loseFile("kaishi.xml");
+    loseFile("youxijieshu.xml");
+    tap("zcz");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm()) << "the rules";
+    confirm();
+    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 1));
+    ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }, 60)) << "the result";
+    EXPECT_THAT(confirmText(), HasSubstr("You caught no insects"));
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x6313));
+    EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+}
+
 TEST_F(ManorScreen, ARefusedGameIsToldAndTheOwnManorStays) {
     server.replyTo(0x6312, test::Packet::refusal(0xD072, "You have no bottle left."));
     tap("zcz");

@@ -294,6 +294,50 @@ TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsA
     EXPECT_EQ(findNode<NpcDepot>(), nullptr);
 }
 
+TEST_F(VipScreen, EachPrivilegeListReplacesTheLastWholeAndNoHiddenExchangeStaysTouchable) {
+    PublicConst::getInstance()->setCocode(819);
+    PublicConst::getInstance()->setAppid(18);
+    const auto list = [](std::initializer_list<uint16_t> types) {
+        Packet functions = Packet(0x5605).u8(uint8_t(types.size()));
+        for (const uint16_t type : types)
+            functions.u16(type).u16(type).u8(1).u16(1);
+        return functions;
+    };
+    const auto entriesShown = [this] {
+        std::vector<int> tags;
+        for (const Widget& widget : widgets()) {
+            if (widget.name == "kuang0")
+                tags.push_back(widget.node->getTag());
+        }
+        std::ranges::sort(tags);
+        return tags;
+    };
+    server.replyTo(0x5604, list({2, 5, 1}));
+    tap("tq");
+    waitForReplies();
+    EXPECT_EQ(entriesShown(), (std::vector<int>{0, 1, 2}));
+
+    struct Case {
+        std::initializer_list<uint16_t> types;
+        std::vector<int> shown;
+        const char* why;
+    };
+    for (const Case& each :
+         {Case{{2}, {0}, "a shorter list"}, Case{{2, 7}, {0}, "the exchange that this edition hides"},
+          Case{{7, 3, 1}, {1, 2}, "the hidden exchange first"}, Case{{}, {}, "an empty list"}}) {
+        push(list(each.types));
+        runFrames(1);
+        EXPECT_EQ(entriesShown(), each.shown) << each.why;
+    }
+
+    push(list({2, 7}));
+    runFrames(1);
+    ASSERT_NE(tagged("gnwk", 0), nullptr);
+    tap(*tagged("kuang0", 0));
+    waitForReplies();
+    EXPECT_NE(findNode<NpcDepot>(), nullptr);
+}
+
 TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     tap("yueka");
     waitForReplies();

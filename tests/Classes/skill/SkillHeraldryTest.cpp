@@ -204,6 +204,42 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
     }
 }
 
+TEST_F(SkillEmblems, APageOfFewerEmblemsShowsNoRowOfTheLastAndARowOfIdNoughtIsChosen) {
+    const Twin& twin = kTwins[0];
+    open(twin);
+    ASSERT_TRUE(isShown("x31"));
+    const auto page = [&](uint32_t emblems, uint32_t firstId = 41) {
+        Packet made(twin.type(0x21));
+        made.u16(1).u32(101).u16(1);
+        made.u32(101).string("Strike").u16(1).string("Power").u16(4).string("").u32(0).u16(uint16_t(emblems));
+        for (uint32_t id = firstId; id < firstId + emblems; ++id)
+            emblem(made, id, 1, 1);
+        return made;
+    };
+    push(page(1));
+    runFrames(2);
+    EXPECT_EQ(textOf("x14"), "E41");
+    EXPECT_TRUE(isShown("x11"));
+    EXPECT_FALSE(isShown("x21"));
+    EXPECT_FALSE(isShown("x31"));
+    push(page(0));
+    runFrames(2);
+    EXPECT_FALSE(isShown("x11")) << "a page without emblems";
+    push(page(2));
+    runFrames(2);
+    EXPECT_TRUE(isShown("x21"));
+    EXPECT_EQ(textOf("x24"), "E42");
+
+    // An emblem's id may be 0: its row is chosen all the same.
+    push(page(1, 0));
+    runFrames(2);
+    server.forgetRequests();
+    tap("x11");
+    tap("but1");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(server.next(twin.type(0x24)).body, Packet(0).u32(101).u32(0).body);
+}
+
 TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);

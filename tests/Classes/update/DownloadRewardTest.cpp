@@ -89,6 +89,13 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     ASSERT_TRUE(runUntil([this] { return !netWaitShown(); }));
     EXPECT_FALSE(shown("b1"));
     EXPECT_EQ(textOf("63"), "Gift 6");
+
+    server.replyTo(kOffer, offer(1, 2));
+    findNode<SlicedDownReward>()->reqRewardDetail();
+    ASSERT_TRUE(runUntil([this] { return !netWaitShown(); }));
+    EXPECT_EQ(itemsShown(), 2u) << "a shorter list leaves no item of the last";
+    EXPECT_EQ(textOf("63"), "");
+    EXPECT_EQ(textOf("23"), "Gift 2");
 }
 
 TEST_F(DownloadReward, TheDownloadAsksWithTheWholeMegabytesAndGoesThroughTheSlicedScene) {

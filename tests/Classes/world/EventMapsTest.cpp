@@ -7,10 +7,11 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/Fast.h"
-#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/result/UnderCityStarUI.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
 #include "Classes/instance/tower/TOFFBDetail.h"
 #include "Classes/instance/tower/TOFMainGui.h"
@@ -20,7 +21,6 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
-#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
@@ -102,20 +102,6 @@ protected:
         return tile;
     }
 
-    /// Leaves by the HUD's dungeon button and its menu's last entry, confirmed.
-    void leaveByTheMenu() {
-        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
-        ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
-        const size_t last = findNode<FunctionMenu>()->items().size() - 1;
-        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
-            if (component->getName() == "pindao" && size_t(component->getTag()) == last &&
-                component->isVisible())
-                tap(*component);
-        }
-        ASSERT_TRUE(waitForConfirm());
-        confirm();
-        waitForMap();
-    }
     void expectBackInTown() {
         EXPECT_EQ(roleMap(), sample::kTown);
         EXPECT_EQ(recordTile().x, kInTown.x);
@@ -169,9 +155,18 @@ TEST_F(EventMaps, ATowerFloorsGuardiansComeInWavesItsClearingPaysAndTheWayOutLea
             << "the fallen stay down";
     });
 
-    ASSERT_TRUE(runUntil([&] { return findNode<UnderCityResult>() == nullptr; }, 6));
-    leaveByTheMenu();
+    // The card reward takes the score's place, and at its close offers the way out.
+    ASSERT_TRUE(runUntil([&] { return findNode<UnderCityReward>() != nullptr; }, 10));
+    runFor(1);
+    tap("close");
+    ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 3));
+    confirm();
+    waitForMap();
     expectBackInTown();
+    runFor(40);
+    EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr) << "the reward's stars stay on the floor that was left";
 
     // The floor above has lost its seal.
     openScreen(TOFMenuUI::node(kTOFTower));
@@ -350,6 +345,28 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     waitForMap();
     expectBackInTown();
     EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
+}
+
+TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
+    enterTheRing();
+    ASSERT_TRUE(fightDown({kRival}));
+    awaitResult();
+    server.replyTo(0x5C2B, std::vector<Packet>{});
+    tap("b1");
+    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    runFor(1);
+    ASSERT_EQ(roleMap(), sample::kArenaMap);
+    EXPECT_FALSE(isShown("b1")) << "the window has closed";
+    ASSERT_NE(PvpArenaStateFollow::getInstance(), nullptr) << "the panel stays until the map is left";
+
+    server.forgetRequests();
+    const sample::Tile goal{12, 14};
+    tapTile(goal);
+    EXPECT_TRUE(runUntil(
+        [&] { return user().getPosition() == engine::Point(goal.x * 32 + 16, goal.y * 32 + 16); }, 5))
+        << "the hero walks";
+    EXPECT_TRUE(server.received(0x9100)) << "the server hears of the walk";
+    saveScreenshot("arena_walked_after_result");
 }
 
 TEST_F(ArenaRing, ARoleThatDoesNotFightIsDefeated) {

@@ -8,7 +8,6 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
@@ -116,22 +115,6 @@ protected:
         ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5));
     }
 
-    /// The HUD's dungeon button lists what the player may do on the map; the last entry, "Leave", leaves it,
-    /// once confirmed.
-    void leaveByTheDungeonMenu() {
-        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
-        ASSERT_TRUE(runUntil([this] { return findNode<FunctionMenu>() != nullptr; }));
-        runFor(kWindowOpening);
-        const size_t leave = findNode<FunctionMenu>()->items().size() - 1;
-        for (const auto* entry : findAll<qv_uiedit::UEComponent>()) {
-            if (entry->getName() == "pindao" && size_t(entry->getTag()) == leave && entry->isVisible())
-                tap(*entry);
-        }
-        ASSERT_TRUE(waitForConfirm());
-        confirm();
-        waitForMap();
-    }
-
     /// From the start of the application to a role of the player's own in the town.
     void makeOwnRole(int profession = 1) {
         start(kOverHttp);
@@ -196,13 +179,15 @@ protected:
         expectAgreement("the sale to Tilda");
     }
 
-    /// The lesson over, the player closes the shop and Tilda's menu and hands the finished mission in,
-    /// which pays a level's worth of experience.
+    /// The sale made, the player closes the shop and Tilda's menu, and the guide shows how to hand the
+    /// finished mission in, which pays a level's worth of experience.
     void handInTheFirstMission() {
         for (int screens = 0; screens < 2; ++screens) {
             ASSERT_TRUE(tap("close"));
             runFor(0.5);
         }
+        ASSERT_TRUE(waitForText("The mission is done. Tap it to hand it in."));
+        runFor(kWindowOpening);
         ASSERT_TRUE(tapText(kFirstMission));
         ASSERT_TRUE(waitFor("js"));
         runFor(kWindowOpening);
@@ -324,7 +309,8 @@ protected:
     }
 
     /// From the main menu to the tower, whose first floor is open to a newcomer. Its guardians come in three
-    /// waves, which the hero fights on its own; the score tells what the floor paid.
+    /// waves, which the hero fights on its own; the score tells what the floor paid, and the card reward that
+    /// follows it offers the way back.
     void clearTheTowersFirstFloor() {
         RoadWalker(*this).openMainMenu();
         ASSERT_TRUE(tap("6"));
@@ -356,12 +342,21 @@ protected:
         EXPECT_EQ(countOf(clientView(*this).bag, kFateShard), shardsBefore + 1);
         expectAgreement("clearing the tower's first floor");
 
-        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() == nullptr; }, 6));
-        ASSERT_NO_FATAL_FAILURE(stopFighting());
-        ASSERT_NO_FATAL_FAILURE(leaveByTheDungeonMenu());
+        // The card reward follows, and its close offers the way out.
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
+            << "the cards follow the score";
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-tower-cards");
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(waitForConfirm()) << "a free turn is left, and the player is asked first";
+        confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        confirm();
+        waitForMap();
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
         saveScreenshot("first-hour-back-from-the-tower");
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
         EXPECT_FALSE(showsText("Tower news")) << "a newcomer has neither soul stones nor stars to hear of";
         EXPECT_THAT(userData().tofContents, testing::IsEmpty());
         expectAgreement("leaving the tower");

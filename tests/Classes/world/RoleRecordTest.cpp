@@ -254,7 +254,7 @@ TEST_F(MailAttachments, BringTheirGoldDiamondsVouchersAndItems) {
     ASSERT_EQ(MailMenuUI::getInstance()->getMailListUI()->getMailInfoReponse()->info.senderName, "Brenna");
     tap("extraction");
     waitForReplies();
-    EXPECT_THAT(confirmText(), HasSubstr("500 gold, 20 diamonds, 10 vouchers"));
+    EXPECT_THAT(confirmText(), HasSubstr("500 gold, 20 diamonds, 10 coupons"));
     cancel();
 
     const Figures after = clientFigures();

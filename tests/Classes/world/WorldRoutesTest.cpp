@@ -291,11 +291,22 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     ASSERT_EQ(cards->getChildrenCount(), 1u);
     EXPECT_TRUE(showsText("Herb"));
 
+    // The name is the item's, not markup of the line.
+    push(Packet(0x250F)
+             .id(sample::makeId(0, 10))
+             .string("Salt & <b>Sage</b>")
+             .u8(2)
+             .u16(2)
+             .u16(1)
+             .u16(5)
+             .u8(0));
+    EXPECT_TRUE(showsText("Salt & <b>Sage</b>*2"));
+
     // In the snow battle nothing of it is told.
     userData().mapKind = MapKind::SnowBattle;
     push(link(2));
     EXPECT_FALSE(showsText("Herb*2"));
-    EXPECT_EQ(cards->getChildrenCount(), 1u);
+    EXPECT_EQ(cards->getChildrenCount(), 2u);
     userData().mapKind = MapKind::OpenWorld;
 
     // Items gained in bulk show as icons at the world's next half-second step; a refused notice shows none.

@@ -10,6 +10,7 @@ from builder import art
 from builder.editor import flipbook
 
 from areas.guide.overlay import BUBBLE_SIZE
+from areas.hud.hud_panels import ROW as TASK_ROW
 
 FOLDER = "new_player/"
 TRAIL = "uieffect/track/guide/effect.xml"
@@ -25,6 +26,8 @@ POP_UP_BUTTON_WIDTH, NPC_MENU_ROW_HEIGHT, ITEM_BUTTON_WIDTH = 130, 44, 150
 HUD_BUTTON = 56
 # The sizes of the joystick's plate and of the soul button, which the HUD draws itself.
 JOYSTICK, SOUL_BUTTON = 130, 64
+# Tilda's menu and her stall, which the player closes after the first sale.
+NPC_MENU, SHOP = "shangdian/ui_npc.gui.xml", "shangdian/ui_shangdian.gui.xml"
 RETURN_SCROLL = 1701  # The demo hero keeps it in bag slot 23, on the second page; a new role in slot 2.
 
 LISTS = ("InitAction", "NormalAction", "TouchAction", "EndedAction", "FailAction", "ForkAction")
@@ -51,8 +54,10 @@ def moved_bubble(alias, *more, arrow_right=0, up=0, right=0, down=0):
 
 def row_bubble(alias):
     """A pointer at a task row. The row fills the panel's width, so the bubble stands right of the panel and
-    its tab, and the arrow a little into the row, clear of the screen's edge."""
-    return moved_bubble(alias, arrow_right=40, right=230)
+    its tab, and the arrow a little into the row, clear of the screen's edge, and half way down it: the
+    origin of the row, which the game draws, is its top left corner, where the arrow would touch the row
+    above."""
+    return moved_bubble(alias, arrow_right=40, up=-(TASK_ROW[1] // 2), right=230)
 
 
 def button_bubble(alias, width=POP_UP_BUTTON_WIDTH):
@@ -182,14 +187,16 @@ def supplies():
         step(init=["force", "darken",
                    create("wupin/ui_wupin.gui.xml", "0", button_bubble("detail", ITEM_BUTTON_WIDTH))],
              ended=["undarken", "unforce"]),
-        # 7: a word to end with, over the count of the sale.
-        noted("shangdian/ui_shangdian.gui.xml", "done", then=["exit"]),
-        # 8, where a guide restarts for the finished mission: hand it in.
+        # 7: a word over the count of the sale, which the player goes on to choose.
+        noted("shangdian/ui_shangdian.gui.xml", "done"),
+        # 8: the sale is the player's own; the lesson goes on once her menu, the last of her screens, is closed.
+        step(init=[f"waitCloseGui:{NPC_MENU}"]),
+        # 9, where a guide restarts for the finished mission: hand it in.
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
         step(init=["force", "darken",
                    create("renwu/ui_renwu_tanchu.gui.xml", "js", button_bubble("handIn"))],
-             ended=["undarken", "unforce"], fail=["goto:8"]),
+             ended=["undarken", "unforce"], fail=["goto:9"]),
     ], {
         "row": "Your first mission. Tap it to see what it asks.",
         "accept": "Tap here to take the mission on.",
@@ -201,7 +208,7 @@ def supplies():
         "done": "Choose how many to sell, or close the pad to keep them. Tilda is here whenever you need her.",
         "finish": "The mission is done. Tap it to hand it in.",
         "handIn": "Hand the mission in for its reward.",
-    }, {"RestartAccess": 1, "RestartAccept": 3, "RestartFinish": 8})
+    }, {"RestartAccess": 1, "RestartAccept": 3, "RestartFinish": 9})
 
 
 def elder():

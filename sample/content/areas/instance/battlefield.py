@@ -9,7 +9,7 @@ from areas.instance import _outcomes
 FOLDER = "big_picture/zhanchang/"
 ROW = (590, 30)
 MARK = 58  # Room before the name for the best player's mark.
-COLUMNS = [("1", "Name", 100), ("2", "Class", 70), ("3", "Kills", 50), ("4", "Deaths", 56), ("5", "Help", 50),
+COLUMNS = [("1", "Name", 100), ("2", "Profession", 70), ("3", "Kills", 50), ("4", "Deaths", 56), ("5", "Help", 50),
            ("6", "Flags", 50), ("7", "Score", 60), ("8", "Honour", 64)]
 OUTCOMES = {"zhankuang": ("Victory of the Dawn", art.GOLD), "zhankuang1": ("Victory of the Dusk", art.BLUE),
             "zhankuang2": ("A Draw", art.MIST)}

@@ -19,9 +19,9 @@ RANK_ROW = (PAGE[0] - 24, 34)
 PROFESSIONS = {1: ("⚔", art.RED), 11: ("⚜", "#7f86c9"), 21: ("➶", art.GREEN), 31: ("✦", art.BLUE)}
 HEAD_FRAMES = {56: art.STEEL, 57: art.BLUE, 58: art.PURPLE, 59: art.GOLD}
 
-RANK_COLUMNS = (("1", "Place", 70), ("2", "Name", 170), ("3", "Calling", 130), ("4", "Title", 150),
+RANK_COLUMNS = (("1", "Place", 70), ("2", "Name", 170), ("3", "Profession", 130), ("4", "Title", 150),
                 ("5", "Points", 90))
-DEFENCE_COLUMNS = (("2", "Challenger", 140), ("3", "Calling", 100), ("4", "Title", 120), ("5", "When", 100),
+DEFENCE_COLUMNS = (("2", "Challenger", 140), ("3", "Profession", 100), ("4", "Title", 120), ("5", "When", 100),
                    ("6", "Outcome", 170))
 
 

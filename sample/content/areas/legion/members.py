@@ -7,7 +7,7 @@ from builder.layout import *
 from areas._frames import PAGE
 
 ROW = (680, 38)
-COLUMNS = (("1", "Name", 180), ("2", "Class", 110), ("3", "Lv", 50), ("4", "Position", 120), ("5", "", 170))
+COLUMNS = (("1", "Name", 180), ("2", "Profession", 110), ("3", "Lv", 50), ("4", "Position", 120), ("5", "", 170))
 LAST_COLUMN = (("biaoti", "Contribution"), ("biaoti2", "This week"), ("biaoti1", "Last seen"))
 APPLICANT_ROW = (560, 40)
 

@@ -158,7 +158,8 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     tap("b2");
     EXPECT_FALSE(netWaitShown()) << "the price question needs no wait";
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), HasSubstr("Train Frostmane"));
+    EXPECT_EQ(confirmText(), "Train Frostmane for 1000 gold? It gains 120 experience.")
+        << "the purse as the bag names it";
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x600F).u64(), 7002u);
@@ -168,12 +169,12 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     EXPECT_EQ(screen().layout().textOf("exp"), "1020/2600");
     EXPECT_EQ(screen().getMountsInfo()[0].exp, 1020);
 
-    server.replyTo(0x600F, Packet(0x6010, 10).string("You have too little money to train."));
+    server.replyTo(0x600F, Packet(0x6010, 10).string("You have too little gold to train."));
     tap("b2");
     ASSERT_TRUE(waitForConfirm());
     confirm();
     waitForReplies();
-    EXPECT_EQ(warningLine(), "You have too little money to train.");
+    EXPECT_EQ(warningLine(), "You have too little gold to train.");
 
     server.replyTo(0x601F, Packet::refusal(0x6020, "You need diamonds."));
     tap("b22");

@@ -188,12 +188,19 @@ TEST_F(SwallowPanel, ARedrawFloatsUpWhatTheTargetGained) {
     panel->reorderBloodAtt(fed, false);
     EXPECT_EQ(gain(), "") << "without a rise nothing floats";
 
-    // The panel shows every kind after the seventh as a percentage, the twentieth too.
-    fed.nameId = 20;
-    panel->reorderBloodAtt(fed, true);
-    fed.detail.attrValues = {125};
-    panel->reorderBloodAtt(fed, false);
-    EXPECT_EQ(shownIn(layout(), "xianshi3"), "Attack12.5%");
+    // The panel keeps the info box's percentage rule: whole numbers for the kinds 1 to 7 and 19 to 24.
+    for (const auto& [nameId, shown] : std::vector<std::pair<uint32_t, std::string>>{{8, "Attack12.5%"},
+                                                                                     {18, "Attack12.5%"},
+                                                                                     {19, "Attack12"},
+                                                                                     {24, "Attack12"},
+                                                                                     {25, "Attack12.5%"}}) {
+        fed.nameId = nameId;
+        fed.detail.attrValues = {120};
+        panel->reorderBloodAtt(fed, true);
+        fed.detail.attrValues = {125};
+        panel->reorderBloodAtt(fed, false);
+        EXPECT_EQ(shownIn(layout(), "xianshi3"), shown) << nameId;
+    }
 }
 
 TEST_F(SwallowPanel, ClosingHandsTheScreenBackItsIdleState) {

@@ -204,6 +204,19 @@ TEST_F(WishingWell, OneWishPopsItsPrizeOutOfTheLightAsACard) {
     EXPECT_EQ(well(), nullptr);
 }
 
+TEST_F(WishingWell, WithoutTheCardsPictureTheOneWishsPrizeStillShows) {
+    loseFile("fb1.png");
+    tap("b1");
+    waitForReplies();
+    TreviFountain& screen = *well();
+    ASSERT_TRUE(runUntil([&] { return screen.cardFront() && screen.cardFront()->isVisible(); }, 5));
+    runFor(0.4);
+    EXPECT_TRUE(showsText("Iron ore"));
+    saveScreenshot("wishing-well-card-without-picture");
+    ASSERT_TRUE(runUntil([&] { return !screen.revealing(); }, 4));
+    EXPECT_FALSE(showsText("Iron ore"));
+}
+
 TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
     tap("b2");
     EXPECT_EQ(server.next(0x7803).u8(), 1);

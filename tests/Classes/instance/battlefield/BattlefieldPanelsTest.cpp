@@ -92,6 +92,8 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     EXPECT_TRUE(isShown("zhankuang"));
     EXPECT_FALSE(isShown("zhankuang1"));
     saveScreenshot("battlefield_result");
+    EXPECT_TRUE(showsText("Profession")) << "the columns are named as on the other screens";
+    EXPECT_FALSE(showsText("Class"));
 
     // The change with its sign and colour; none for 0. The figures are signed.
     EXPECT_EQ(colourOf("+12"), 0x00FF00);
@@ -111,6 +113,34 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     tap("b4");
     EXPECT_TRUE(server.received(msg::BattlefieldQuit));
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
+}
+
+class BattlefieldLeaving : public BattlefieldPanels {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {27, 24}); }
+};
+
+TEST_F(BattlefieldLeaving, AQuitThatGoesUnansweredLeavesTheHeroToBeWalked) {
+    server.replyTo(msg::BattlefieldQuit, std::vector<Packet>{});
+    push(resultOf(1, {{me(), 3}}, {{"Isolde", 0}}));
+    runFor(1);
+    BattlefieldResult* layer = BattlefieldResult::getInstance();
+    tap("b4");
+    EXPECT_TRUE(server.next(msg::BattlefieldQuit).body.empty());
+    runFrames(2);
+    EXPECT_FALSE(isShown("b4")) << "the window has gone";
+    EXPECT_EQ(BattlefieldResult::getInstance(), layer) << "the layer stays until the map is left";
+
+    server.forgetRequests();
+    tapTile({32, 24});
+    EXPECT_TRUE(
+        runUntil([&] { return user().getPosition() == engine::Point(32 * 32 + 16, 24 * 32 + 16); }, 5))
+        << "the hero walks";
+    EXPECT_TRUE(server.received(0x9100)) << "the server hears of the walk";
+
+    push(resultOf(2, {{me(), -3}}, {{"Isolde", 3}}));
+    runFor(1);
+    EXPECT_TRUE(isShown("b4")) << "a later result shows the window again";
 }
 
 TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {

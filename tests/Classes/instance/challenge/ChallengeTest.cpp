@@ -112,6 +112,24 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
 }
 
+/// Content without the side panel's row picture, from before the panel is first built.
+class ChallengesWithoutRowPicture : public Challenges {
+protected:
+    void prepare(sample::Realm&) override { loseFile("a54.png"); }
+};
+
+TEST_F(ChallengesWithoutRowPicture, TheTabStillListsItsMissions) {
+    push(missionList({{"Swift blade", 1, 0}, {"Untouched", 0, 0}}));
+    ASSERT_NE(display(), nullptr);
+    EXPECT_EQ(display()->rowList()->getComponentCount(), 2);
+    EXPECT_EQ(textsOf(*rowOf(1))[0], "Untouched");
+    unfold();
+    EXPECT_TRUE(showsText("Swift blade (complete)"));
+    saveScreenshot("challenge_tab_without_row_picture");
+    tap(*rowOf(1));
+    EXPECT_NE(findNode<ChallengeGoalofUI>(), nullptr);
+}
+
 TEST_F(Challenges, ARowGrowsToHoldATextOfTwoLinesAndTheRowsBelowMoveDown) {
     const auto pushTexts = [&](const std::vector<std::string>& texts) {
         Packet packet(0x4377);

@@ -256,6 +256,8 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     tap("paihang");
     waitForReplies();
     saveScreenshot("hero_hall_ranking");
+    EXPECT_TRUE(showsText("Profession")) << "the columns are named as on the other boards";
+    EXPECT_FALSE(showsText("Calling"));
     auto& ranking = tab<PKRobotRankingList>();
     ASSERT_EQ(ranking.rowCount(), 11u);
     // Here the medals stand in the middle of the place column.
@@ -339,6 +341,8 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     tap("fangshou");
     waitForReplies();
     saveScreenshot("hero_hall_defence");
+    EXPECT_TRUE(showsText("Profession")) << "the columns are named as on the other boards";
+    EXPECT_FALSE(showsText("Calling"));
     auto& record = tab<PKRobotDefend>();
     ASSERT_EQ(record.rowCount(), 3u);
     EXPECT_TRUE(record.row(0).isVisible("qd"));

@@ -313,6 +313,25 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
     EXPECT_FALSE(userData().isInPvpMatch());
 }
 
+TEST_F(Arena, AStateNoticeOrResultCutShortChangesNothing) {
+    push(Packet(0x5C25).u8(2));
+    EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr) << "no panel from a notice without its seconds";
+    EXPECT_FALSE(userData().isInPvpMatch());
+
+    push(Packet(0x5C25).u8(2).u32(60));
+    PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+    ASSERT_NE(panel, nullptr);
+    runFor(0.3);
+    EXPECT_EQ(panel->timeText(), "59 s");
+    Packet cut = fightResult(1, 12, -12, 40);
+    cut.body.resize(cut.body.size() - 2);
+    push(cut);
+    runFor(1);
+    EXPECT_EQ(panel->timeText(), "58 s") << "the clock runs on";
+    EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kResultTag), nullptr);
+    EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kEffectTag), nullptr);
+}
+
 TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {
     push(Packet(0x5C25).u8(2).u32(60));
     push(fightResult(1, 3, -3, 40));

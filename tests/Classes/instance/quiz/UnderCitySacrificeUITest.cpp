@@ -159,7 +159,7 @@ TEST_F(SacrificeQuiz, RefusalsAndTheQuietSignal) {
     EXPECT_EQ(quiz(), nullptr);
 }
 
-TEST_F(SacrificeQuiz, TheProgressRowGrowsKeepsExtraCellsAndStopsAtItsWidth) {
+TEST_F(SacrificeQuiz, TheProgressRowFollowsEachQuestionsLengthAndStopsAtItsWidth) {
     const auto cells = [this] {
         int made = 0;
         for (engine::Node* child : view().get("xjjdk")->getChildren())
@@ -176,8 +176,12 @@ TEST_F(SacrificeQuiz, TheProgressRowGrowsKeepsExtraCellsAndStopsAtItsWidth) {
     EXPECT_EQ(litCells(), 3);
     push(question(9, 0, 1));
     waitForReplies();
-    EXPECT_EQ(cells(), before + 2) << "cells beyond a shorter row stay";
-    EXPECT_EQ(litCells(), 2) << "only the first is redone";
+    EXPECT_EQ(cells(), before - 1) << "a shorter row shows no cell of the longer one";
+    EXPECT_EQ(litCells(), 0);
+    push(question(9, 2, 3));
+    waitForReplies();
+    EXPECT_EQ(cells(), before + 1) << "hidden cells show again";
+    EXPECT_EQ(litCells(), 2);
     push(question(9, 0, 1000));
     waitForReplies();
     const float room = view().sizeOf("xjjdk").width / view().sizeOf("jdt1").width;

@@ -217,6 +217,39 @@ TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
+/// A list reply of that page, of `count` guilds named after it, open to all.
+Packet listPage(uint16_t page, uint16_t pages, uint8_t count, const std::string& name) {
+    Packet reply(0x3803);
+    reply.u32(0).u16(pages).u16(page).u8(count);
+    for (uint8_t index = 0; index < count; ++index) {
+        reply.u64(0x7700 + index).string("Z").string(name + " " + std::to_string(index)).u8(1);
+        reply.u16(1).u16(30).u8(1).u32(0).u8(0);
+    }
+    return reply;
+}
+
+TEST_F(GuildList, APageNumberedNoughtIsReplacedWholeByTheNext) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    server.replyTo(0x3802, listPage(0, 3, 40, "Nought"));
+    list->TablePage(2);
+    waitForReplies();
+    runFrames(1);
+    ASSERT_TRUE(showsText("Nought 0"));
+    EXPECT_FALSE(showsText("Oakmen")) << "page 1 went";
+
+    server.replyTo(0x3802, listPage(3, 3, 2, "Third"));
+    list->TablePage(3);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(list->currentPage(), 3);
+    EXPECT_TRUE(showsText("Third 1"));
+    EXPECT_FALSE(list->pager().row(2)) << "page 3 holds two";
+    EXPECT_FALSE(showsText("Nought 2"));
+    EXPECT_EQ(std::ranges::count(widgets(), std::string(LegionPager::kRowToggle), &Widget::name), 2)
+        << "no row of page 0 is left to touch";
+}
+
 TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);

@@ -132,6 +132,8 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(isShown("biaoti"));
     EXPECT_FALSE(isShown("biaoti1"));
     saveScreenshot("guild_members");
+    EXPECT_TRUE(showsText("Profession")) << "the columns are named as on the other screens";
+    EXPECT_FALSE(showsText("Class"));
 
     EXPECT_EQ(page->pager().row(3).textOf("5"), "174") << "Cora's contribution";
     tap("qiehuan");
@@ -221,6 +223,30 @@ TEST_F(MemberPage, ARefreshThatRemovesARowForgetsTheSelection) {
     EXPECT_FALSE(page->pager().row(10)) << "the last member left";
     EXPECT_TRUE(page->pager().row(3));
     EXPECT_EQ(page->pager().selectedTag(), -1);
+}
+
+TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsMembers) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    page->MembersPage(2);
+    waitForReplies();
+    ASSERT_EQ(page->currentPage(), 2);
+
+    Packet first(0x380B);
+    first.u16(2).u16(1).u16(52).u16(2).u16(2);
+    for (const char* name : {"Ona", "Tam"})
+        first.u32(77).string(name).u8(1).u8(30).u8(5).u16(0).u8(1).u32(0).u32(0).u32(0).u8(0);
+    server.replyTo(0x380A, first);
+    LegionManager::Intance()->LM_GetNotify()->Notify(LUT_LEGION_0, -1);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(page->currentPage(), 1);
+    EXPECT_EQ(page->pager().row(0).root()->getTag(), 100);
+    EXPECT_FALSE(page->pager().row(2));
+    touchRow(*page, 1);
+    FunctionMenu* menu = findNode<FunctionMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getName(), "Tam") << "the menu acts on the member that the row shows";
 }
 
 TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {

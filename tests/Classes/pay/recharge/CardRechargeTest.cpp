@@ -107,6 +107,14 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     EXPECT_EQ(VipState::getCurVIPDiamonds(), 400u);
 }
 
+TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixStartsOnTheFirst) {
+    engine::KeyValueStore::shared().setBool("isRecharged", true);
+    engine::KeyValueStore::shared().setInt("rechargeType", 9);
+    openRecharge();
+    EXPECT_TRUE(view().isChecked("b1"));
+    EXPECT_TRUE(showsText("30 diamonds"));
+}
+
 TEST_F(CardRechargeScreen, ACardIsWorthWhatItsIssuerRecordedAndNeedsItsOwnPassword) {
     openRecharge();
     const uint32_t before = recordedView(server).figures.diamonds;

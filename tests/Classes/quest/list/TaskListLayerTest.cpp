@@ -22,6 +22,7 @@ using namespace quivane;
 
 constexpr uint32_t kElderMission = 1001;
 constexpr uint32_t kOgreMission = 1050;
+constexpr uint32_t kMoonpetalMission = 1003;
 
 /// A beginner, whom accepting a mission does not send walking.
 class QuestList : public InGame {
@@ -161,6 +162,28 @@ TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {
     EXPECT_EQ(list().rowCount(), 1u);
     EXPECT_TRUE(showsText("[30]The ogre chief (on offer)"));
     EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+}
+
+/// The moonpetal is picked; Tilda has not been told yet.
+class MoonpetalPicked : public QuestList {
+protected:
+    void prepare(sample::Realm& realm) override {
+        QuestList::prepare(realm);
+        sample::Quests& quests = realm.state<sample::Quests>();
+        const auto later = std::ranges::find(quests.later, kMoonpetalMission, &sample::QuestMission::id);
+        ASSERT_NE(later, quests.later.end());
+        sample::QuestMission picked = *later;
+        picked.state = sample::QuestMission::kAccepted;
+        picked.reached = picked.needed;
+        quests.missions.push_back(picked);
+    }
+};
+
+TEST_F(MoonpetalPicked, AMissionUnderWaySaysWhatIsLeftToDo) {
+    select("[4]Moonpetals for Tilda (under way)", 0x270F);
+    EXPECT_EQ(shown(), kMoonpetalMission);
+    EXPECT_EQ(textOf("miaoshu"), "Report to Tilda");
+    saveScreenshot("quest_list_report_due");
 }
 
 class WideQuestList : public QuestList {

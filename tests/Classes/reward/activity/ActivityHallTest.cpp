@@ -18,6 +18,7 @@
 #include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
+#include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -104,6 +105,28 @@ TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
     EXPECT_TRUE(described("No limit"));
     EXPECT_TRUE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("reward1"));
+}
+
+TEST_F(ActivityHall, TheMallOpensOnTheTabThatTheAnswerNamesOrOnItsFirst) {
+    openByPush();
+    struct Case {
+        uint8_t page;
+        const char* tab;
+        const char* firstGoods;
+    };
+    for (const Case& each :
+         {Case{2, "titlebutton2", "Crimson plate"}, Case{0, "titlebutton1", "Healing draught"},
+          Case{9, "titlebutton1", "Healing draught"}}) {
+        server.replyTo(0x3C06, Packet(0x3C07).u8(2).u8(each.page));
+        join("Daily sign-in");
+        Shopping* mall = Shopping::getInstance();
+        ASSERT_TRUE(mall) << int(each.page);
+        const LayoutView shown(mall->getSurface());
+        EXPECT_TRUE(shown.isChecked(each.tab)) << int(each.page);
+        EXPECT_EQ(shown.inside("goods3").textOf("3"), each.firstGoods) << int(each.page);
+        mall->setClosedEvent();
+        runFrames(2);
+    }
 }
 
 TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
@@ -230,11 +253,13 @@ TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     EXPECT_TRUE(showsText("Riddles by lantern light in the square."));
 }
 
-TEST_F(ActivityHall, ADescriptionBlockShowsOnlyUnderItsTitle) {
+TEST_F(ActivityHall, ADescriptionBlockShowsWithoutItsTitlePicture) {
     loseFile("hd_tx1.png");
+    loseFile("hd_tx3.png");
     openByPush();
-    EXPECT_FALSE(described("Help the farmers"));
+    EXPECT_TRUE(described("Help the farmers"));
     EXPECT_TRUE(described("Gold and experience for every run."));
+    EXPECT_TRUE(described("Elder Maren hands out the baskets"));
 }
 
 TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {

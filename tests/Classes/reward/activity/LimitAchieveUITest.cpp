@@ -113,6 +113,10 @@ TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {
     }
     EXPECT_FALSE(page->getSaveTimeNode(1));
     EXPECT_FALSE(showsText("First to the fields"));
+
+    push(Packet(0x3C17).u32(0));
+    waitForReplies();
+    EXPECT_FALSE(showsText("Only this")) << "an empty list leaves no row of the last to claim";
 }
 
 } // namespace

@@ -43,6 +43,16 @@ TEST_F(AchievementTipTest, ANoticeShowsItsTextOnThePlateForThreeSeconds) {
     EXPECT_TRUE(banners().empty());
 }
 
+TEST_F(AchievementTipTest, ContentWithoutThePlateStillShowsTheNotice) {
+    loseFile("zjm78.png");
+    push(Packet(0xD008).string("<p>Wolf hunter</p>"));
+    ASSERT_EQ(banners().size(), 1u);
+    EXPECT_TRUE(showsText("Wolf hunter"));
+    saveScreenshot("achievement_tip_without_plate");
+    runFor(3.1);
+    EXPECT_TRUE(banners().empty());
+}
+
 TEST_F(AchievementTipTest, NoBannerWhileGainNoticesAreOff) {
     ItemObtain::setShow(false);
     push(Packet(0xD008).string("Ten wolves hunted"));

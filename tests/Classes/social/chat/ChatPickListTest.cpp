@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatSelectPetUI.h"
@@ -55,6 +56,13 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     EXPECT_EQ(textOf("ms1"), "Fire");
     EXPECT_TRUE(showsText("3400")) << "the first row's rating";
     EXPECT_FALSE(showsText("No pet is called out."));
+    int newMarks = 0;
+    for (ItemShow* cell : findAll<ItemShow>())
+        if (const engine::Node* mark = cell->getChildByTag(ItemShow::kNewMark)) {
+            ++newMarks;
+            EXPECT_GT(mark->getZOrder(), 100) << "the new mark stands over the lock";
+        }
+    EXPECT_GT(newMarks, 0);
     saveScreenshot("chat-pick-pets");
 
     tap("bagbutton");
@@ -65,6 +73,22 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     runFrames(2);
     EXPECT_NE(picker().petView(), nullptr);
     EXPECT_FALSE(server.received(0x6600)) << "the window keeps the cards";
+}
+
+TEST_F(ChatPickList, ANewCardsMarkStandsOverItsLock) {
+    openPicker();
+    openPets();
+    size_t marked = 0;
+    for (const ItemShow* cell : findAll<ItemShow>()) {
+        const engine::Node* fresh = cell->getChildByTag(ItemShow::kNewMark);
+        if (!fresh)
+            continue;
+        ++marked;
+        EXPECT_EQ(fresh->getZOrder(), 101);
+        for (const engine::Node* child : cell->getChildren())
+            EXPECT_LE(child->getZOrder(), fresh->getZOrder());
+    }
+    EXPECT_GT(marked, 0u);
 }
 
 TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {

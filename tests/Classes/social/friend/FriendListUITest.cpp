@@ -6,7 +6,9 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
+#include "Classes/social/chat/SelectChannel.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
 #include "Classes/social/friend/FriendNameInput.h"
 #include "Classes/social/mail/MailInputUI.h"
@@ -16,6 +18,7 @@
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/SocialLists.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
@@ -196,6 +199,27 @@ TEST_F(FriendList, RowMenusOfferWhatSuitsTheListAndThePlayer) {
     EXPECT_THAT(entriesOf(findNode<FunctionMenu>()), ElementsAre(kAddFriend, kRemoveFromBlacklist));
 }
 
+TEST_F(FriendList, ARowsChatOpensTheChatToThatFriendAndClosesBackToTheList) {
+    tapRow(kCorwin);
+    tapEntry(FunctionMenu::kPrivateChat);
+    runFrames(4);
+    EXPECT_EQ(findNode<FunctionMenu>(), nullptr);
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr) << "the window stays open once the menu has gone";
+    EXPECT_TRUE(isShown("speak"));
+    EXPECT_EQ(chat->sendChannel(), 2);
+    EXPECT_TRUE(isShown("channel2"));
+    EXPECT_TRUE(showsText("[To Corwin]"));
+    saveScreenshot("friend_chat");
+
+    tap("close");
+    runFrames(4);
+    EXPECT_EQ(ChatRoomUI::getInstance(), nullptr);
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(isShown("friendbutton"));
+    EXPECT_TRUE(showsText("Corwin"));
+}
+
 TEST_F(FriendList, ARowMenuOpensWhereTheRowWasTouched) {
     const engine::Rect row = viewRect(*inRows("xuanzhong")[int(rowOf(kCorwin))]);
     for (const float along : {0.1f, 0.6f}) {
@@ -304,6 +328,33 @@ TEST_F(FriendList, ThePickerHandsTheFriendToTheChatAndCloses) {
     EXPECT_EQ(LayoutView(findNode<EnterName>()->getSurface()).textOf("shuru"), "Corwin");
 }
 
+TEST_F(FriendList, ThePickerStandsAloneOverTheChannelChoiceAndBothComeBackWithTheName) {
+    closeScreens();
+    runFrames(2);
+    openScreen(SelectChannel::node());
+    runFrames(2);
+    tap("pindao2");
+    runFrames(2);
+    const engine::Ref<EnterName> entry(findNode<EnterName>());
+    const engine::Ref<SelectChannel> channels(findNode<SelectChannel>());
+    ASSERT_NE(entry.get(), nullptr);
+    ASSERT_NE(channels.get(), nullptr);
+    tap("xuanze");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(shownInTree(list()));
+    EXPECT_FALSE(shownInTree(entry.get()));
+    EXPECT_FALSE(shownInTree(channels.get()));
+    saveScreenshot("chat-friend-picker");
+    tapRow(kCorwin);
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_TRUE(shownInTree(entry.get()));
+    EXPECT_TRUE(shownInTree(channels.get()));
+    EXPECT_EQ(entry->pendingName(), "Corwin");
+    saveScreenshot("chat-friend-picked");
+}
+
 class MailPicker : public InGame {};
 
 TEST_F(MailPicker, ThePickedFriendBecomesTheMailsReceiver) {
@@ -324,6 +375,33 @@ TEST_F(MailPicker, ThePickedFriendBecomesTheMailsReceiver) {
     runFrames(2);
     EXPECT_EQ(findNode<FriendListUI>(), nullptr);
     EXPECT_EQ(compose->receiverName(), "Corwin");
+}
+
+class LonelyMailPicker : public MailPicker {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::SocialLists>().friends.clear(); }
+};
+
+TEST_F(LonelyMailPicker, WithNobodyToPickTheLetterComesBackAsItWas) {
+    ASSERT_TRUE(runUntil([this] { return isShown("youjian"); }));
+    tap("youjian");
+    waitForReplies();
+    tap("xiexin");
+    runFrames(2);
+    MailInputUI* compose = MailMenuUI::getInstance()->getMailInputUI();
+    ASSERT_NE(compose, nullptr);
+    tap("annex");
+    type("Hello there");
+    tap("insert");
+    waitForReplies();
+    runFrames(4);
+    EXPECT_EQ(findNode<FriendListUI>(), nullptr);
+    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
+    EXPECT_EQ(warningLine(), "You have no friends to choose from yet.");
+    ASSERT_EQ(MailMenuUI::getInstance()->getMailInputUI(), compose);
+    EXPECT_TRUE(isShown("sendout"));
+    EXPECT_EQ(compose->bodyText(), "Hello there");
+    saveScreenshot("mail_picker_nobody");
 }
 
 struct Client : FriendNameCallBack {

@@ -63,6 +63,19 @@ TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
     saveScreenshot("recruit_rewards");
 }
 
+TEST_F(Recruits, AListThatComesAgainLeavesNoRowOfTheLastPastItsOwn) {
+    openWith(state({{1, 1}, {3, 1}, {5, 1}}));
+    push(state({{7, 0}}));
+    waitForReplies();
+    EXPECT_EQ(row(0).textOf("ts1"), "7");
+    EXPECT_FALSE(row(1)) << "the shorter list";
+    EXPECT_FALSE(row(2));
+
+    push(state({}));
+    waitForReplies();
+    EXPECT_FALSE(view().isVisible("1")) << "an empty list";
+}
+
 TEST_F(Recruits, AClaimMarksItsOwnRowAndARefusalLeavesTheButton) {
     openWith(state({{1, 1}, {3, 1}, {5, 1}}));
     push(Packet(0x4C4D));

@@ -15,6 +15,8 @@
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -166,17 +168,18 @@ TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
     EXPECT_EQ(askedAfter("jxbut"), "Awaken in Flame instead? It starts again from Awake.");
     cancel();
 
-    // Frost has one material, which the bag lacks; the second slot keeps what Flame drew.
+    // Frost has one material, which the bag lacks; nothing of what Flame drew stays in the second slot.
     tapOnPage("nk23");
     EXPECT_EQ(page().textOf("shuliang0"), "1/3");
     EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFF0000));
     EXPECT_EQ(colorOf("cailiao0"), engine::Color3::fromRgb(0xF19C9F)) << "by the material's quality";
-    EXPECT_EQ(page().textOf("cailiao1"), "Sunleaf");
-    EXPECT_TRUE(page().isVisible("dj1"));
+    for (const char* second : {"dj1", "cailiao1", "shuliang1"})
+        EXPECT_FALSE(page().isVisible(second)) << second;
     EXPECT_EQ(askedAfter("jxbut"), "You lack some of the materials.");
     confirm();
-    tapOnPage("dj1");
-    EXPECT_FALSE(netWaitShown()) << "the second slot is not Frost's";
+    tapOnPage("nk22");
+    EXPECT_TRUE(page().isVisible("dj1")) << "Flame's second material shows again";
+    tapOnPage("nk23");
 
     // Stone is refused before its materials are looked at.
     tapOnPage("nk25");
@@ -216,6 +219,12 @@ TEST_F(Awakening, AtTheHighestStateThePresentDirectionIsClosedAndThePickCleared)
     const float width = page().sizeOf("nk42").width;
     ASSERT_FALSE(lines("nk42").empty());
     EXPECT_EQ(lines("nk42").front(), (Line{"Ascendant(Frost)", width * 0.5f - 40, 0}));
+    // The attribute is named as the character sheet names it.
+    const std::vector<Line> present = lines("nk42");
+    EXPECT_TRUE(std::ranges::any_of(
+        present, [](const Line& line) { return line.text.starts_with("Intelligence + "); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(present, [](const Line& line) { return line.text.starts_with("Intellect"); }));
 
     tapOnPage("nk22");
     ASSERT_EQ(wake.direction(), 1);
