@@ -469,7 +469,9 @@ std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     talkTo(npc);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
     if (!driver_.runUntil(menuShown)) {
-        driver_.fail("No menu for the NPC " + std::to_string(npc));
+        // A server that drops the request for the NPC's words leaves its menu shut.
+        if (!confirmsMayBeSettled_)
+            driver_.fail("No menu for the NPC " + std::to_string(npc));
         return {};
     }
     driver_.waitForReplies();
@@ -510,6 +512,8 @@ void RoadWalker::tapNpcRow(uint32_t npc, std::string_view row) {
     const auto found = std::ranges::find_if(
         rows, [&](const Widget& widget) { return widget.text.find(row) != std::string::npos; });
     if (found == rows.end()) {
+        if (rows.empty() && confirmsMayBeSettled_)
+            return;
         std::string shown;
         for (const Widget& widget : rows)
             shown += " \"" + widget.text + "\"";
