@@ -57,7 +57,9 @@ struct EndlessTrial {
     bool arriving = false;
     uint32_t stones = kStartStones;
     std::map<uint32_t, uint32_t> levels;
-    /// Counts the runs, so that what an earlier run has timed does not reach a later one.
+    /// Counts the runs, so that what an earlier run has timed does not reach a later one. A run begins
+    /// when the role joins: between that and its arrival on the map, an earlier run's timers must find
+    /// themselves out of date already.
     uint32_t run = 0;
 };
 
@@ -110,7 +112,7 @@ void greet(Realm& realm) {
     if (!trial.arriving || !isOnMap(realm, kEndlessTrialMap))
         return;
     trial.arriving = false;
-    const uint32_t run = ++trial.run;
+    const uint32_t run = trial.run;
     realm.send(Packet(kTitledCountdown).u32(5).string("The first wave comes in {0%s}<br/>Endless trial"));
     realm.after(6, [run](Realm& later) {
         if (!stillIn(later, run))
@@ -142,7 +144,7 @@ const Module kEndlessTrial([](Routes& routes) {
         request.u8();
         realm.send(Packet(kJoined).u32(kStartStones));
         auto& trial = realm.state<EndlessTrial>();
-        trial = {.arriving = true, .run = trial.run};
+        trial = {.arriving = true, .run = trial.run + 1};
         enterEventMap(realm, kEndlessTrialMap, "Endless Trial", kEndlessTrialKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {
