@@ -22,6 +22,13 @@ struct Excursion {
     bool away = false;
 };
 
+/// The role's arrivals on the maps of events, counted as it is sent onto one.
+struct EventVisits {
+    static constexpr bool kPerRole = true;
+
+    uint32_t count = 0;
+};
+
 } // namespace
 
 MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint16_t sceneId) {
@@ -50,6 +57,8 @@ void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_
     const Role& role = realm.state<Role>();
     if (!excursion.away || role.map.id != mapId)
         excursion = {.from{role.map.id, role.tile}, .away = true};
+    if (role.map.id != mapId)
+        ++realm.state<EventVisits>().count;
     realm.state<World>().regions[mapId].info = eventMapInfo(mapId, name, kind);
     travel(realm, mapId, kArrival);
 }
@@ -63,6 +72,14 @@ void leaveEventMap(Realm& realm) {
 
 bool isOnMap(Realm& realm, uint16_t mapId) {
     return realm.state<Role>().map.id == mapId;
+}
+
+uint32_t eventVisit(Realm& realm) {
+    return realm.state<EventVisits>().count;
+}
+
+bool stillOnVisit(Realm& realm, uint16_t mapId, uint32_t visit) {
+    return isOnMap(realm, mapId) && eventVisit(realm) == visit;
 }
 
 void addSpecies(Realm& realm, const std::map<uint32_t, Species>& species) {

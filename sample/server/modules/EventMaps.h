@@ -53,6 +53,11 @@ void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_
 void leaveEventMap(Realm& realm);
 /// Whether the role stands on that map.
 bool isOnMap(Realm& realm, uint16_t mapId);
+/// The number of the role's latest arrival on an event's map, counted from the moment it is sent there, so
+/// that what one visit has timed does not reach a later one.
+uint32_t eventVisit(Realm& realm);
+/// Whether the role is still on that map, in the visit of that number.
+bool stillOnVisit(Realm& realm, uint16_t mapId, uint32_t visit);
 
 /// Gives the world the species that a mode's guardians are of, so that the client learns them as it enters.
 void addSpecies(Realm& realm, const std::map<uint32_t, Species>& species);

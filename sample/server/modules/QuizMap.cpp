@@ -23,17 +23,17 @@ struct QuizMap {
     bool arriving = false;
 };
 
-void ask(Realm& realm, float at, uint8_t lives, uint32_t total, const std::string& question) {
+void ask(Realm& realm, uint32_t visit, float at, uint8_t lives, uint32_t total, const std::string& question) {
     realm.after(at, [=](Realm& later) {
-        if (isOnMap(later, kQuizMap))
+        if (stillOnVisit(later, kQuizMap, visit))
             later.send(Packet(kQuestion).u8(lives).u8(kAnswerSeconds).u32(total).string(question));
     });
 }
 
-void reveal(Realm& realm, float at, uint8_t outcome, uint8_t lives, uint16_t x, uint16_t y, uint32_t number,
-            const std::string& broadcast) {
+void reveal(Realm& realm, uint32_t visit, float at, uint8_t outcome, uint8_t lives, uint16_t x, uint16_t y,
+            uint32_t number, const std::string& broadcast) {
     realm.after(at, [=](Realm& later) {
-        if (isOnMap(later, kQuizMap))
+        if (stillOnVisit(later, kQuizMap, visit))
             later.send(Packet(kRevealed).u8(outcome).u8(lives).u16(x).u16(y).u32(number).string(broadcast));
     });
 }
@@ -44,14 +44,15 @@ void greet(Realm& realm) {
         return;
     quiz.arriving = false;
     realm.send(Packet(kStart).u8(kStartSeconds).u8(2).string("Stand on the tile of your answer!"));
+    const uint32_t visit = eventVisit(realm);
     const float first = kStartSeconds;
-    ask(realm, first, 3, 600, "Which herb closes a wound fastest? Left: Silverleaf, right: Ashroot.");
-    reveal(realm, first + kAnswerSeconds + 0.5f, 1, 3, 10, 20, 600, "Silverleaf it was!");
+    ask(realm, visit, first, 3, 600, "Which herb closes a wound fastest? Left: Silverleaf, right: Ashroot.");
+    reveal(realm, visit, first + kAnswerSeconds + 0.5f, 1, 3, 10, 20, 600, "Silverleaf it was!");
     const float second = first + kAnswerSeconds + 2;
-    ask(realm, second, 3, 1200, "How many gates has the old town wall? Left: two, right: four.");
-    reveal(realm, second + kAnswerSeconds + 0.5f, 0, 2, 14, 20, 0, "");
-    realm.after(second + kAnswerSeconds + 3, [](Realm& later) {
-        if (isOnMap(later, kQuizMap))
+    ask(realm, visit, second, 3, 1200, "How many gates has the old town wall? Left: two, right: four.");
+    reveal(realm, visit, second + kAnswerSeconds + 0.5f, 0, 2, 14, 20, 0, "");
+    realm.after(second + kAnswerSeconds + 3, [visit](Realm& later) {
+        if (stillOnVisit(later, kQuizMap, visit))
             later.send(Packet(kResult).u8(1).u8(1).u8(2).u32(600).u32(120));
     });
 }

@@ -25,14 +25,15 @@ void greet(Realm& realm) {
     battle.arriving = false;
     realm.send(Packet(kScores).u32(120).u32(4).u32(uint32_t(-3)));
     realm.send(Packet(kNotice).u32(60).string("The first seal breaks in {0%s}<br/>Seal of the North"));
-    realm.after(10, [](Realm& later) {
-        if (!isOnMap(later, kSealBattleMap))
+    const uint32_t visit = eventVisit(realm);
+    realm.after(10, [visit](Realm& later) {
+        if (!stillOnVisit(later, kSealBattleMap, visit))
             return;
         later.send(Packet(kScores).u32(260).u32(2).u32(15));
     });
     // Notices share one spot over the chat, so the next one waits until the first has run out.
-    realm.after(61, [](Realm& later) {
-        if (isOnMap(later, kSealBattleMap))
+    realm.after(61, [visit](Realm& later) {
+        if (stillOnVisit(later, kSealBattleMap, visit))
             later.send(Packet(kNoticeToo).u32(30).string("Hold the altar for {0%s}"));
     });
 }

@@ -36,7 +36,9 @@ struct SnowBattle {
     double calledIn = 0; ///< When the role set off for the field, by the realm's clock.
     uint32_t own = 0;
     uint32_t other = 0;
-    /// Counts the battles fought, so that what an earlier one has timed does not reach a later one.
+    /// Counts the battles fought, so that what an earlier one has timed does not reach a later one. A
+    /// battle begins when the call is answered: between that and the arrival on the field, an earlier
+    /// battle's timers must find themselves out of date already.
     uint32_t run = 0;
 };
 
@@ -65,7 +67,7 @@ void startBattle(Realm& realm) {
         return;
     // The client counts the times from when its map began loading, so they hold the loading's seconds too.
     const auto loading = uint32_t(std::lround(std::max(0.0, realm.now() - battle.calledIn)));
-    const uint32_t run = battle.run + 1;
+    const uint32_t run = battle.run;
     battle = {.run = run};
     realm.send(Packet(kScores).u32(0).u32(0));
     realm.send(Packet(kTimeLeft).u32(kBattleSeconds + kStartSeconds + loading));
@@ -100,7 +102,7 @@ const Module kSnowBattle([](Routes& routes) {
         if (request.u8() == 0 || isOnMap(realm, kSnowBattleMap))
             return;
         auto& battle = realm.state<SnowBattle>();
-        battle = {.arriving = true, .calledIn = realm.now(), .run = battle.run};
+        battle = {.arriving = true, .calledIn = realm.now(), .run = battle.run + 1};
         enterEventMap(realm, kSnowBattleMap, "Frostmere", kSnowBattleKind);
     });
     routes.on(kSkillChosen, [](Realm& realm, Request& request) {

@@ -43,8 +43,8 @@ void greet(Realm& realm) {
                           {"Corwin", 3900, 0xC0C0C0},
                           {me, 2100, 0x00FFFF},
                           {"Dara", 800, 0xFFFFFF}}));
-    realm.after(8, [](Realm& later) {
-        if (isOnMap(later, kWorldBossMap))
+    realm.after(8, [visit = eventVisit(realm)](Realm& later) {
+        if (stillOnVisit(later, kWorldBossMap, visit))
             later.send(rankingOf({{later.state<Role>().name, 7200, 0xFFD700}, {"Brenna", 6100, 0xC0C0C0}}));
     });
 }
