@@ -205,7 +205,7 @@ public:
     uint32_t getShopPrice() const { return mall_.price; }
     void setShopPrice(uint32_t price) { mall_.price = price; }
     /// The NPC of a holder through which an item dropped beside a shop or the warehouse is sold or stored.
-    void setNpcId(UnitIdRef npcId) { npcId_ = npcId.value(); }
+    void setNpcId(UnitIdRef npcId) { takeNpcId(npcId); }
     /// For `GemChoice`: the gem's position in the opener's list.
     void setSelectIndex(int32_t index) { selectIndex_ = index; }
 
@@ -349,6 +349,10 @@ private:
     void buyFromMall();
     void askMallPrice(int32_t count);
     void confirmMallPurchase();
+    void takeNpcId(UnitIdRef npcId) {
+        npcTold_ = bool(npcId);
+        npcId_ = npcId.value();
+    }
     bool knowsNpc();
     void buyFromNpc();
     void sellToNpc();
@@ -432,6 +436,8 @@ private:
     std::optional<UnitId> displayUid_;
     engine::Ref<Pack> followed_;
     UnitId npcId_;
+    /// Whether an NPC was named: the remote shop and warehouse of the VIP privileges are named by all zeros.
+    bool npcTold_ = false;
     uint32_t templateId_ = 0;
     std::string nameText_; ///< The description's markup for the name.
     std::function<void()> requestDetail_;

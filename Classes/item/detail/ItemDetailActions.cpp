@@ -432,10 +432,11 @@ void ItemDetail::doWithdraw(int32_t count) {
 }
 
 void ItemDetail::npcDepotRequest(bool in, int32_t count) {
-    // Only above the warehouse: its keeper is the father's, or the one that the pop-up was given.
+    // Only above the warehouse: its keeper is the father's, or the one that the pop-up was given. The remote
+    // warehouse of the VIP privileges has no keeper, and is known by its all-zero id.
     const auto* depot = dynamic_cast<const NpcDepot*>(getFather());
     const UnitId keeper = depot ? *depot->getNPCId() : npcId_;
-    if (!display_ || keeper.isNull())
+    if (!display_ || (!depot && !npcTold_))
         return closeIfHolder();
     const auto amount = int16_t(std::clamp<int32_t>(count, 1, INT16_MAX));
     waiting_ = true;

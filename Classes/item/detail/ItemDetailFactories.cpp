@@ -152,7 +152,7 @@ ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item,
     return awaiting(inWarehouse ? msg::DepotDetailItemReply : msg::ItemDetail_playerReply, context,
                     [&](ItemDetail& popUp) {
                         popUp.setDisplay(item);
-                        popUp.npcId_ = npcId.value();
+                        popUp.takeNpcId(npcId);
                         if (inWarehouse)
                             SendHandler::depotDetailItem(npcId, item->slot, item->unitId);
                         else
@@ -297,7 +297,7 @@ ItemDetail* ItemDetail::tradeNode(UnitIdRef npcId, PropItemDisplay* item, bool b
     return awaiting(msg::NpcPropItemDetailReply, context, [&](ItemDetail& popUp) {
         popUp.setDisplay(item);
         popUp.tradeByInstance_ = byInstance;
-        popUp.npcId_ = npcId.value();
+        popUp.takeNpcId(npcId);
         const UnitId goods = byInstance ? item->unitId : NpcBuyRequest::goodsOfTemplate(item->templateId);
         SendHandler::npcPropItemDetail(npcId, byInstance, goods, kind);
     });
@@ -324,7 +324,7 @@ ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, PropItemDisplay* item, ItemC
     return awaiting(ordering ? msg::OrderItemDetailReply : msg::ItemDetail_playerReply, context,
                     [&](ItemDetail& popUp) {
                         popUp.setDisplayOnly(item);
-                        popUp.npcId_ = npcId.value();
+                        popUp.takeNpcId(npcId);
                         popUp.setMarketListener(listener);
                         if (ordering)
                             SendHandler::orderItemDetail(npcId, item->templateId, kOrderOfBag);
@@ -341,7 +341,7 @@ ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, UnitIdRef offerId, AuctionIt
         popUp.setDisplay(offer->item);
         popUp.market_.offer = offer;
         popUp.market_.lotId = offerId.value();
-        popUp.npcId_ = npcId.value();
+        popUp.takeNpcId(npcId);
         if (context == ItemContext::AuctionOffer)
             popUp.hear(msg::AuctionBuyReply, {&popUp, &ItemDetail::onOfferBought});
         else
@@ -353,7 +353,7 @@ ItemDetail* ItemDetail::marketNode(UnitIdRef npcId, UnitIdRef offerId, AuctionIt
 ItemDetail* ItemDetail::supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t templateId,
                                    ItemContext context) {
     return awaiting(msg::OrderItemDetailReply, context, [&](ItemDetail& popUp) {
-        popUp.npcId_ = npcId.value();
+        popUp.takeNpcId(npcId);
         popUp.market_.lotId = orderId.value();
         popUp.templateId_ = templateId;
         SendHandler::orderItemDetail(npcId, templateId, kOwnOrder);
@@ -363,7 +363,7 @@ ItemDetail* ItemDetail::supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t 
 ItemDetail* ItemDetail::supplyNode(UnitIdRef npcId, UnitIdRef orderId, uint32_t templateId,
                                    const OrderFormItem& entry, ItemContext context) {
     return awaiting(msg::OrderItemDetailReply, context, [&](ItemDetail& popUp) {
-        popUp.npcId_ = npcId.value();
+        popUp.takeNpcId(npcId);
         popUp.market_.lotId = orderId.value();
         popUp.templateId_ = templateId;
         popUp.market_.order = std::make_shared<const OrderFormItem>(entry);

@@ -94,9 +94,10 @@ void ItemDetail::confirmMallPurchase() {
 // NPC shops.
 
 bool ItemDetail::knowsNpc() {
-    if (!npcId_.isNull())
+    if (npcTold_)
         return true;
-    // Nothing is traded with no one: a holder that was not told the shop's NPC ends.
+    // Nothing is traded with no one: a holder that was not told the shop's NPC ends. The remote shop's
+    // all-zero id names one.
     engine::log("item detail: a trade without the NPC's id");
     closeIfHolder();
     return false;

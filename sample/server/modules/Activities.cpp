@@ -5,6 +5,8 @@
 #include "sample/server/modules/Activities.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 
 #include <algorithm>
@@ -23,6 +25,8 @@ constexpr uint16_t kHudAsked = 0x3C04;
 constexpr uint16_t kOpenHall = 0x3C05;
 constexpr uint16_t kJoin = 0x3C06;
 constexpr uint16_t kJoinReply = 0x3C07;
+constexpr uint16_t kItemDetail = 0x3C09;
+constexpr uint16_t kItemDetailReply = 0x3C0A;
 constexpr uint16_t kQuizInvitation = 0x6F02;
 constexpr uint8_t kQuizAnswerSeconds = 20;
 
@@ -47,7 +51,7 @@ enum ScreenCode : uint8_t {
 enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
 
 struct RewardItem {
-    uint32_t id;
+    uint32_t id; ///< The template's.
     uint32_t icon;
     uint16_t count;
     uint8_t quality;
@@ -82,14 +86,40 @@ struct Activity {
     bool asNotice = false;
     /// The quiz on its own map: after the crier's word its invitation follows.
     bool invitesToQuiz = false;
+    /// The mission that a run gives, whose hand-in is the run done; 0 for a run that is done on arrival.
+    uint32_t errand = 0;
 };
+
+constexpr uint32_t kHarvestErrand = 1061;
+constexpr uint32_t kElder = 101;
+constexpr uint32_t kWheatSheaf = 403;
+
+/// The harvest run's errand: the sheaves of the fields, brought to the elder, who pays the run.
+QuestMission harvestErrand(const Activity& run) {
+    return {.id = kHarvestErrand,
+            .state = QuestMission::kAccepted,
+            .type = 3,
+            .finishMode = 1,
+            .name = run.name,
+            .goal = "Reap three wheat sheaves in Windmere Fields.",
+            .story = run.intro,
+            .target = QuestMission::Target{2, "Wheat Sheaf", 25, 26, kWheatSheaf},
+            .gold = run.gold,
+            .exp = run.exp,
+            .taker = kElder,
+            .reportTo = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
+            .joinsAnEvent = true,
+            .counted = "Wheat sheaves reaped",
+            .gathers = kWheatSheaf,
+            .needed = 3};
+}
 
 const std::vector<Activity> kFirst = {
     {.id = ActivityJoins::kHarvestRun,
      .icon = 1,
      .name = "Harvest run",
      .intro = "Help the farmers of Greenhollow bring in the harvest before the rain.",
-     .tips = "Elder Maren hands out the baskets by the well.",
+     .tips = "Reap three wheat sheaves in Windmere Fields, and Elder Maren pays you by the well.",
      .kind = kRun,
      .times = "Every day, 10:00 to 22:00",
      .most = 3,
@@ -97,9 +127,10 @@ const std::vector<Activity> kFirst = {
      .rewardText = "Gold and experience for every run.",
      .gold = 500,
      .exp = 300,
-     .items = {{20, 3, 2, 1}, {33, 6, 5, 0}},
+     .items = {{201, 3, 2, 1}, {404, 6, 5, 0}},
      .mark = kHot,
-     .place = Place{1, 30, 19}},
+     .place = Place{2, 25, 26},
+     .errand = kHarvestErrand},
     {.id = 102,
      .icon = 2,
      .name = "Daily sign-in",
@@ -258,6 +289,8 @@ void join(Realm& realm, Request& request) {
     uint8_t& joined = realm.state<ActivityJoins>().counts[activity->id];
     if (activity->most != 0 && joined >= activity->most)
         return realm.send(Packet::refusal(kJoinReply, "You have joined it as often as you may today."));
+    if (activity->errand && realm.state<Quests>().find(activity->errand))
+        return realm.send(Packet::refusal(kJoinReply, "Finish the run that you are on first."));
     joined = uint8_t(std::min(joined + 1, 255));
     Packet answer(kJoinReply);
     switch (activity->kind) {
@@ -275,6 +308,9 @@ void join(Realm& realm, Request& request) {
         break;
     }
     realm.send(answer);
+    // A run with an errand counts as joined once the errand is handed in.
+    if (activity->errand)
+        return addMissions(realm, {harvestErrand(*activity)});
     countDeed(realm, Deed::EventJoined);
     if (activity->invitesToQuiz)
         realm.after(1, [](Realm& later) {
@@ -284,6 +320,20 @@ void join(Realm& realm, Request& request) {
         });
 }
 
+/// The detail of a reward that an activity lists: body u32 activity id, u32 the item's template.
+void sendItemDetail(Realm& realm, Request& request) {
+    const Activity* activity = find(int32_t(request.u32()));
+    const uint32_t templateId = request.u32();
+    const bool listed =
+        activity && std::ranges::any_of(activity->items, [templateId](const RewardItem& item) {
+            return item.id == templateId;
+        });
+    if (!listed || !itemTemplate(templateId))
+        return realm.send(Packet::refusal(kItemDetailReply, "That reward is not known."));
+    Packet detail(kItemDetailReply);
+    realm.send(writeDetail(detail, itemOf(templateId)));
+}
+
 const Module kActivities([](Routes& routes) {
     // The HUD's button: the hall, on its first tab.
     routes.on(kHudAsked, [](Realm& realm, Request&) { realm.send(Packet(kOpenHall).u8(0).u8(0)); });
@@ -291,6 +341,7 @@ const Module kActivities([](Routes& routes) {
     routes.on(kSecondList, [](Realm& realm, Request&) { sendList(realm, kSecondListReply, kSecond); });
     routes.on(kOpeningList, [](Realm& realm, Request&) { sendList(realm, kOpeningListReply, kOpening); });
     routes.on(kJoin, join);
+    routes.on(kItemDetail, sendItemDetail);
 });
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,17 @@ const std::vector<std::vector<Entry>> kLists{
     {},
 };
 
+/// A player's or a guild's nation is its record's.
+uint8_t nationOf(Realm& realm, const Entry& entry) {
+    if (entry.name == kTheRole)
+        return realm.state<Role>().nation;
+    if (const SamplePlayer* player = samplePlayer(entry.name))
+        return player->nation;
+    const auto& guilds = sampleGuilds();
+    const auto guild = std::ranges::find(guilds, entry.name, &SampleGuild::name);
+    return guild != guilds.end() ? guild->nation : entry.nation;
+}
+
 void sendRanking(Realm& realm, Request& request) {
     const uint8_t page = request.u8();
     if (page < 1 || page > kPages)
@@ -67,7 +80,11 @@ void sendRanking(Realm& realm, Request& request) {
     for (size_t index = 0; index < list.size(); ++index) {
         const Entry& entry = list[index];
         const std::string& name = entry.name == kTheRole ? realm.state<Role>().name : entry.name;
-        ranking.u32(uint32_t(index + 1)).string(name).u32(entry.value).u32(entry.nation).string(entry.text);
+        ranking.u32(uint32_t(index + 1))
+            .string(name)
+            .u32(entry.value)
+            .u32(nationOf(realm, entry))
+            .string(entry.text);
     }
     realm.send(ranking);
 }

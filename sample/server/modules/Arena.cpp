@@ -7,6 +7,7 @@
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/Skills.h"
 #include "sample/server/modules/World.h"
 
@@ -54,17 +55,28 @@ constexpr uint8_t kArenaKind = 0;
 
 enum Outcome : uint8_t { kVictory = 1, kDefeat = 2, kDraw = 3 };
 
-/// The rival that the arena matches: a fighter of the role's own standing.
+/// The weapons of the professions, by the tens digit: the sword, the glaive, the bow and the staff.
+constexpr Role::Worn kWeapons[] = {
+    {.type = 1, .look = 1}, {.type = 3, .look = 4}, {.type = 5, .look = 8}, {.type = 7, .look = 16}};
+
+/// The rival that the arena matches: the player of the sample whose level is nearest the role's, as its
+/// record has it.
 OtherPlayer rivalOf(const Role& role) {
-    const uint8_t level = uint8_t(std::min<int>(role.level + 1, Role::kHighestLevel));
-    const uint32_t hp = 300 + 20 * level;
-    return {.roleId = 2101,
-            .name = "Corwin",
-            .nation = 2,
-            .profession = 21,
-            .equipment{{Role::kWeaponPart, {.type = 5, .look = 8}}},
-            .pvpFlag = 0,
-            .body{.tile = kRivalTile, .direction = Direction::kLeft, .level = level, .hp = hp, .maxHp = hp}};
+    const auto& players = samplePlayers();
+    const SamplePlayer& rival = *std::ranges::min_element(players, {}, [&](const SamplePlayer& player) {
+        return std::abs(int(player.level) - int(role.level));
+    });
+    const uint32_t hp = 300 + 20 * rival.level;
+    return {
+        .roleId = rival.roleId,
+        .name = rival.name,
+        .nation = rival.nation,
+        .profession = rival.profession,
+        .gender = rival.gender,
+        .equipment{{Role::kWeaponPart, kWeapons[rival.profession / 10 % std::size(kWeapons)]}},
+        .pvpFlag = 0,
+        .body{
+            .tile = kRivalTile, .direction = Direction::kLeft, .level = rival.level, .hp = hp, .maxHp = hp}};
 }
 
 /// The rival's skills, in the turn in which he uses them, with the harm that each does.

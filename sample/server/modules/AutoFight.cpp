@@ -6,6 +6,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -108,6 +109,37 @@ struct Choice {
     uint32_t icon;
 };
 
+const ItemShelf kProtectionPotions({
+    {.id = 5001,
+     .name = "Red Draught",
+     .kind = Item::kConsumable,
+     .quality = 1,
+     .icon = 20,
+     .price = 15,
+     .description = "Drunk by itself in a fight when HP run low: restores 300 HP."},
+    {.id = 5002,
+     .name = "Blue Draught",
+     .kind = Item::kConsumable,
+     .quality = 1,
+     .icon = 21,
+     .price = 15,
+     .description = "Drunk by itself in a fight when MP run low: restores 120 MP."},
+    {.id = 5003,
+     .name = "Crimson Elixir",
+     .kind = Item::kConsumable,
+     .quality = 2,
+     .icon = 20,
+     .price = 40,
+     .description = "Drunk by itself in a fight when HP run low: restores 800 HP."},
+    {.id = 5004,
+     .name = "Azure Elixir",
+     .kind = Item::kConsumable,
+     .quality = 2,
+     .icon = 21,
+     .price = 40,
+     .description = "Drunk by itself in a fight when MP run low: restores 300 MP."},
+});
+
 /// The potions that may serve as the first or the second protection item.
 const std::array<std::vector<Choice>, 2> kChoices{{
     {{5001, "Red Draught", 1, 20}, {5003, "Crimson Elixir", 2, 20}},
@@ -132,12 +164,7 @@ void describePotion(Realm& realm, Request& request) {
         for (const Choice& choice : list) {
             if (choice.templateId != templateId)
                 continue;
-            const Item potion{.templateId = choice.templateId,
-                              .name = choice.name,
-                              .kind = Item::kConsumable,
-                              .quality = choice.quality,
-                              .icon = uint16_t(choice.icon),
-                              .flags = Item::kUsable};
+            const Item potion = itemOf(choice.templateId);
             Packet reply(kGetOHItemDetailReply);
             return realm.send(writeDetail(reply, potion));
         }

@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Containers.h"
 
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -33,12 +34,6 @@ constexpr uint16_t kPutIn = 0x2909;
 constexpr uint16_t kWithdraw = 0x290B;
 constexpr uint16_t kDepotExpansionPrice = 0x290D;
 constexpr uint16_t kExpandDepot = 0x290F;
-
-// The stances of the weapons, as the figure tells them apart.
-constexpr uint16_t kSword = 1;
-constexpr uint16_t kGlaive = 3;
-constexpr uint16_t kBow = 5;
-constexpr uint16_t kStaff = 7;
 
 /// The velvet hat is a fashion of the season, which lasts a few days and then wants renewing.
 constexpr uint16_t kVelvetHatDays = 3;
@@ -154,51 +149,14 @@ void move(Realm& realm, Place from, Place to, Request& request, uint16_t reply) 
     realm.send(Packet(reply));
 }
 
-/// What the figure wears: a weapon's look and stance, or a garment's look.
-struct Worn {
-    uint16_t look = 0;
-    uint16_t type = 0;
-};
-
-Item demo(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
-          uint16_t count = 1, uint8_t subtype = 0, Worn worn = {}) {
-    uint32_t flags = Item::kSellable | Item::kMailable;
-    if (kind == Item::kConsumable || kind == Item::kQuickConsumable)
-        flags |= Item::kUsable;
-    if (quality >= 2)
-        flags |= Item::kAuctionable;
-    return {.templateId = templateId,
-            .count = count,
-            .name = std::move(name),
-            .kind = kind,
-            .subtype = subtype,
-            .quality = quality,
-            .icon = icon,
-            .look = worn.look,
-            .wornType = worn.type,
-            .flags = flags,
-            .price = 10u * (quality + 1)};
-}
-
-Item composable(Item item) {
-    item.flags |= Item::kComposes;
-    return item;
+/// The demo's items are those of the catalogue.
+Item demo(uint32_t templateId, uint16_t count = 1) {
+    return itemOf(templateId, count);
 }
 
 /// A fashion that lasts that many days, and may then be renewed.
 Item lastingDays(Item item, uint16_t days) {
-    item.flags |= Item::kRenews;
     item.daysLeft = days;
-    return item;
-}
-
-Item renaming(Item item) {
-    item.flags |= Item::kRenames;
-    return item;
-}
-
-Item befriending(Item item) {
-    item.flags |= Item::kIntimacy;
     return item;
 }
 
@@ -236,57 +194,32 @@ Containers::Containers() {
     at(Place::Warehouse) = {.capacity = 100, .openSize = 40};
 
     const Item bag[] = {
-        demo(101, "Worn Sword", Item::kEquipment, 0, 1, 1, worn_slot::kWeapon, {1, kSword}),
-        demo(102, "Iron Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {11, kSword}),
-        demo(103, "Guard's Glaive", Item::kEquipment, 2, 3, 1, worn_slot::kWeapon, {4, kGlaive}),
-        demo(104, "Hunter's Bow", Item::kEquipment, 3, 4, 1, worn_slot::kWeapon, {8, kBow}),
-        demo(105, "Storm Staff", Item::kEquipment, 4, 5, 1, worn_slot::kWeapon, {16, kStaff}),
-        demo(106, "Sunforged Blade", Item::kEquipment, 5, 2, 1, worn_slot::kWeapon, {21, kSword}),
-        demo(111, "Iron Helm", Item::kEquipment, 1, 6, 1, worn_slot::kHead),
-        demo(112, "Gilded Mail", Item::kEquipment, 3, 8, 1, worn_slot::kBody, {5}),
-        demo(113, "Iron Greaves", Item::kEquipment, 2, 9, 1, worn_slot::kLegs, {4}),
-        demo(114, "Leather Boots", Item::kEquipment, 1, 11, 1, worn_slot::kFeet),
-        demo(115, "Leather Gloves", Item::kEquipment, 2, 12, 1, worn_slot::kHands),
-        demo(116, "Ruby Ring", Item::kEquipment, 4, 13, 1, worn_slot::kRing),
-        demo(117, "Sapphire Amulet", Item::kEquipment, 5, 14, 1, worn_slot::kNeck),
-        demo(201, "Healing Draught", Item::kConsumable, 1, 20, 12),
-        demo(202, "Mana Draught", Item::kConsumable, 1, 21, 8),
-        demo(203, "Town Scroll", Item::kConsumable, 2, 23, 3),
-        demo(301, "Ruby", Item::kGem, 2, 25, 4),
-        demo(302, "Sapphire", Item::kGem, 3, 26, 2),
-        demo(303, "Emerald", Item::kGem, 4, 27, 1),
-        demo(401, "Iron Ore", Item::kMaterial, 0, 28, 40),
-        demo(402, "Sunleaf", Item::kMaterial, 1, 29, 15),
-        demo(701, "Smith's Recipe", Item::kRecipe, 3, 31, 1),
-        demo(801, "Guild Seal", Item::kUnstorable, 2, 32, 1),
-        demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
-        renaming(demo(1801, "Name Scroll", Item::kConsumable, 3, 37, 2)),
-        befriending(demo(1901, "Friendship Charm", Item::kConsumable, 2, 39, 10)),
+        demo(101),     demo(102),      demo(103),     demo(104),    demo(105),    demo(106),
+        demo(111),     demo(112),      demo(113),     demo(114),    demo(115),    demo(116),
+        demo(117),     demo(201, 12),  demo(202, 8),  demo(203, 3), demo(301, 4), demo(302, 2),
+        demo(303),     demo(401, 40),  demo(402, 15), demo(701),    demo(801),    demo(1701, 2),
+        demo(1801, 2), demo(1901, 10),
     };
     int16_t slot = 0;
     for (const Item& item : bag)
         at(Place::Bag).items[slot++] = mint(forgeable(item));
 
     const Item fashion[] = {
-        composable(demo(501, "Rose Coat", Item::kEquipment, 3, 17, 1, worn_slot::kFashionBody)),
-        composable(demo(502, "Rose Trousers", Item::kEquipment, 3, 18, 1, worn_slot::kFashionLegs)),
-        composable(demo(503, "Feather Wings", Item::kEquipment, 5, 15, 1, worn_slot::kFashionBack)),
-        lastingDays(composable(demo(504, "Velvet Hat", Item::kEquipment, 4, 19, 1, worn_slot::kFashionHair)),
-                    kVelvetHatDays),
+        demo(501),
+        demo(502),
+        demo(503),
+        lastingDays(demo(504), kVelvetHatDays),
     };
     slot = 0;
     for (const Item& item : fashion)
         at(Place::FashionBag).items[slot++] = mint(item);
 
-    at(Place::Equipment).items[worn_slot::kWeapon] = mint(
-        forgeable(demo(100, "Training Sword", Item::kEquipment, 1, 1, 1, worn_slot::kWeapon, {1, kSword})));
-    at(Place::Equipment).items[worn_slot::kBody] =
-        mint(forgeable(demo(110, "Padded Vest", Item::kEquipment, 1, 7, 1, worn_slot::kBody)));
+    at(Place::Equipment).items[worn_slot::kWeapon] = mint(forgeable(demo(100)));
+    at(Place::Equipment).items[worn_slot::kBody] = mint(forgeable(demo(110)));
 
-    at(Place::Warehouse).items[0] = mint(demo(403, "Copper Ore", Item::kMaterial, 0, 30, 25));
-    at(Place::Warehouse).items[1] = mint(demo(204, "Elixir", Item::kConsumable, 4, 38, 2));
-    at(Place::Warehouse).items[21] =
-        mint(demo(118, "Jade Ring", Item::kEquipment, 3, 39, 1, worn_slot::kRing));
+    at(Place::Warehouse).items[0] = mint(demo(403, 25));
+    at(Place::Warehouse).items[1] = mint(demo(204, 2));
+    at(Place::Warehouse).items[21] = mint(demo(118));
 }
 
 Containers Containers::startingFor(Realm& realm, uint32_t roleId) {
@@ -297,10 +230,10 @@ Containers Containers::startingFor(Realm& realm, uint32_t roleId) {
     for (Container& container : newcomer.all_)
         container.items.clear();
     const Item bag[] = {
-        demo(201, "Healing Draught", Item::kConsumable, 1, 20, 5),
-        demo(202, "Mana Draught", Item::kConsumable, 1, 21, 3),
+        demo(201, 5),
+        demo(202, 3),
         // The guide's first lesson sells one of them to the grocer.
-        demo(1701, "Return Scroll", Item::kQuickConsumable, 3, 35, 2),
+        demo(1701, 2),
     };
     int16_t slot = 0;
     for (const Item& item : bag)
@@ -310,14 +243,7 @@ Containers Containers::startingFor(Realm& realm, uint32_t roleId) {
 }
 
 Item firstWeapon(uint8_t profession) {
-    // By the tens digit of the profession.
-    const std::array weapons{
-        demo(101, "Worn Sword", Item::kEquipment, 0, 1, 1, worn_slot::kWeapon, {1, kSword}),
-        demo(107, "Ash Glaive", Item::kEquipment, 0, 3, 1, worn_slot::kWeapon, {4, kGlaive}),
-        demo(108, "Ash Bow", Item::kEquipment, 0, 4, 1, worn_slot::kWeapon, {8, kBow}),
-        demo(109, "Ash Staff", Item::kEquipment, 0, 5, 1, worn_slot::kWeapon, {16, kStaff}),
-    };
-    return weapons[profession / 10 % weapons.size()];
+    return itemOf(weaponFor(profession, 0));
 }
 
 Item* Containers::find(Place place, int16_t slot) {

@@ -1,6 +1,9 @@
-// The daily task board: nine cards, the day's chests and reward lines, and the stage reached.
+// The daily task board: nine cards, the day's chests and reward lines, and the stage reached. It takes a
+// role from level 10. A duty that names monsters is done once the role has slain them; any taken duty may
+// be finished at once for diamonds.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -28,6 +31,10 @@ enum State : uint8_t { kOpen = 0, kTaken = 1, kRevealedCard = 2, kQuickFinishedC
 enum AwardKind : uint8_t { kGold = 0, kDiamonds = 1, kItem = 2, kTaskIcon = 3 };
 constexpr uint32_t kQuickFinishIcon = 1;
 constexpr uint8_t kLastStage = 3;
+constexpr uint8_t kBoardLevel = 10;
+/// The refusal of the list comes in a box rather than as a warning.
+constexpr uint8_t kInABox = 1;
+constexpr uint32_t kPondSlime = 201;
 
 struct Card {
     uint8_t state = kOpen;
@@ -36,6 +43,10 @@ struct Card {
     std::string awardName;
     std::string goal;
     uint32_t price = 0;
+    /// The species that the duty names, and how many of it; 0 for a duty that only diamonds finish here.
+    uint32_t slays = 0;
+    uint8_t needed = 0;
+    uint8_t slain = 0;
 };
 
 /// The chest of each stage, from the first: the role gains it as the board reaches that stage.
@@ -75,7 +86,7 @@ struct Board {
     }
 
     std::vector<Card> cards{
-        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50},
+        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, kPondSlime, 5},
         {kOpen, kItem, 20, "Healing Draught", "Bring 3 moonpetals to Tilda", 800},
         {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60},
         {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80},
@@ -94,7 +105,13 @@ struct Board {
     }
 };
 
+bool tooYoung(Realm& realm) {
+    return realm.state<Role>().level < kBoardLevel;
+}
+
 void onList(Realm& realm, Request&) {
+    if (tooYoung(realm))
+        return realm.send(Packet::refusal(kList, "The day's board takes you from level 10.").u8(kInABox));
     const Board& board = realm.state<Board>();
     Packet list = Packet(kList).u16(board.cards.size());
     for (const Card& card : board.cards)
@@ -119,9 +136,10 @@ void onAccept(Realm& realm, Request& request) {
     Board& board = realm.state<Board>();
     const uint8_t index = request.u8();
     Card* card = board.card(index);
-    if (!card || card->state != kOpen || board.anyTaken())
+    if (!card || card->state != kOpen || board.anyTaken() || tooYoung(realm))
         return realm.send(Packet::refusal(kAccepted, "You cannot take that task now."));
     card->state = kTaken;
+    card->slain = 0;
     realm.send(Packet(kAccepted).u8(index).u8(card->state));
 }
 
@@ -134,6 +152,8 @@ void onAbandon(Realm& realm, Request& request) {
     realm.send(Packet(kAbandoned).u8(index).u8(card->state));
 }
 
+void advanceStage(Realm& realm);
+
 void onQuickFinish(Realm& realm, Request& request) {
     Board& board = realm.state<Board>();
     const uint8_t index = request.u8();
@@ -145,6 +165,12 @@ void onQuickFinish(Realm& realm, Request& request) {
     card->state = kQuickFinishedCard;
     card->awardValue = kQuickFinishIcon;
     realm.send(Packet(kQuickFinished).u8(index).u8(card->state).u32(card->awardValue));
+    advanceStage(realm);
+}
+
+/// A duty done: the board's next stage and its chest, and the missions that count duties.
+void advanceStage(Realm& realm) {
+    Board& board = realm.state<Board>();
     const uint8_t reached = std::min<uint8_t>(board.stage + 1, kLastStage);
     // A full bag keeps the stage where it is, so that its chest is gained with the next task.
     if (reached > board.stage && grant(realm, kChests[reached - 1].gains))
@@ -164,7 +190,20 @@ void onReveal(Realm& realm, Request& request) {
     realm.send(Packet(kRevealed).u8(index).u8(card->state).u32(card->awardValue));
 }
 
+/// A kill counts towards the taken duty that names its kind; the last one needed does the duty.
+void countKill(Realm& realm, const Monster& monster) {
+    for (Card& card : realm.state<Board>().cards) {
+        if (card.state != kTaken || card.slays == 0 || card.slays != monster.species)
+            continue;
+        if (++card.slain < card.needed)
+            continue;
+        card.state = kRevealedCard;
+        advanceStage(realm);
+    }
+}
+
 const Module kDailyTasks([](Routes& routes) {
+    routes.when(Moment::RoleEntered, [](Realm& realm) { realm.state<Combat>().onKill["board"] = countKill; });
     routes.on(kListAsked, onList);
     routes.on(kDetailAsked, onDetail);
     routes.on(kAcceptAsked, onAccept);

@@ -1,15 +1,18 @@
-// A dungeon run on the crypt's map: the monsters that its goals name, the goals on the side panel's
-// challenge tab, counted kill by kill, and, once all are met, the score of the run, its reward and the card
-// reward: the server's prices by turn, its two phases, the turn limit, and the stars. A mate of the role's
+// A dungeon run on the dungeon's own map: the monsters that its goals name, the goals on the side panel's
+// challenge tab, counted kill by kill and each paid as it is met, and, once all are met, the score of the
+// run, its reward and the card reward: the server's prices by turn, its two phases, the turn limit, and
+// the stars. A mate of the role's
 // party turns a card too; a solo run has nobody else to turn one. A card that the role turns puts its prize
 // into the bag.
 
 #include "sample/server/modules/DungeonRun.h"
 
+#include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Teams.h"
 
@@ -31,9 +34,9 @@ constexpr uint16_t kDungeonLeft = 0x4309;
 constexpr uint16_t kSettingAsked = 0x4370;
 constexpr uint16_t kSetting = 0x4371;
 constexpr uint16_t kChallengeMissions = 0x4377;
+constexpr uint16_t kAutoFightEnded = 0x5911;
 
 constexpr uint8_t kCleared = 1;
-constexpr Tile kCryptEntry{6, 15};
 /// Within this many seconds a run is graded the best.
 constexpr uint32_t kSwiftRun = 120;
 /// The score shows for four seconds on the map and five on its screen.
@@ -91,17 +94,14 @@ struct CardReward {
     uint8_t mateCard = 0;
 };
 
-enum CryptSpecies : uint32_t { kCryptGhoul = 211, kBoneWarden };
-
-/// A goal of the run: to slay so many of a kind.
+/// A goal of the run as it stands.
 struct Goal {
-    uint32_t species;
-    uint32_t needed;
-    /// What the goal's name calls the monster: short, as the side panel's line holds it and its mark.
-    const char* quarry;
+    const DungeonGoal* spec;
     uint32_t slain = 0;
+    /// The seconds into the run at which it was met.
+    uint32_t metAfter = 0;
 
-    bool met() const { return slain >= needed; }
+    bool met() const { return slain >= spec->needed; }
 };
 
 struct DungeonRun {
@@ -111,6 +111,7 @@ struct DungeonRun {
     /// Each run has its own, so that the timers of an earlier one find it gone.
     uint32_t run = 0;
     double since = 0;
+    uint16_t mapId = 0;
     uint32_t slain = 0;
     uint32_t deaths = 0;
     std::vector<Goal> goals{};
@@ -120,56 +121,53 @@ struct DungeonRun {
     CardReward reward{};
 };
 
-const std::map<uint32_t, Species>& cryptSpecies() {
-    static const std::map<uint32_t, Species> species{
-        {kCryptGhoul, {2004, "Crypt Ghoul"}},
-        {kBoneWarden, {2005, "Bone Warden", "Keeper of the Crypt", 3}},
-    };
-    return species;
+Monster placedMonster(uint32_t number, const DungeonPlacement& placement) {
+    return {number,
+            placement.species,
+            {.tile = placement.tile,
+             .direction = kLeft,
+             .level = placement.level,
+             .hp = placement.hp,
+             .maxHp = placement.hp}};
 }
 
-/// What the run pays when its goals are met.
-const Gains kRunReward{.exp = 600, .gold = 400};
-
-Monster cryptMonster(uint32_t number, uint32_t species, Tile tile, uint8_t level, uint32_t hp) {
-    return {number, species, {.tile = tile, .direction = kLeft, .level = level, .hp = hp, .maxHp = hp}};
-}
-
-/// The crypt with the monsters of its goals: four ghouls along the passage and the warden in his chamber.
-Region crypt(const std::string& name) {
-    Region region{.info = eventMapInfo(kCryptMap, name, kDungeonKind, kCryptMap)};
-    region.entrances = {{kTown, kCryptEntry}};
-    region.monsters = {
-        cryptMonster(1, kCryptGhoul, {12, 13}, 4, 70),  cryptMonster(2, kCryptGhoul, {12, 17}, 4, 70),
-        cryptMonster(3, kCryptGhoul, {19, 12}, 4, 70),  cryptMonster(4, kCryptGhoul, {19, 18}, 4, 70),
-        cryptMonster(5, kBoneWarden, {28, 15}, 6, 200),
-    };
+/// The dungeon's map with all its monsters afresh, under the dungeon's name.
+Region regionOf(const DungeonLayout& layout, const std::string& name) {
+    Region region{.info = eventMapInfo(layout.mapId, name, kDungeonKind, layout.sceneId)};
+    region.entrances = {{kTown, layout.entry}};
+    uint32_t number = 0;
+    for (const DungeonPlacement& placement : layout.monsters)
+        region.monsters.push_back(placedMonster(++number, placement));
     return region;
 }
 
-std::vector<Goal> cryptGoals() {
-    return {{kCryptGhoul, 4, "ghoul"}, {kBoneWarden, 1, "warden"}};
-}
-
 std::string nameOf(uint32_t species) {
-    return cryptSpecies().at(species).name;
+    return dungeonSpecies().at(species).name;
 }
 
-/// 0x4377: each goal as a challenge mission: its name, its count, whether it is met, then the kills, the
-/// role's deaths, the seconds of the run and a combo, and no rewards of its own.
-Packet goalList(const DungeonRun& run, double now) {
+void writeReward(Packet& packet, const Item& prize) {
+    packet.u32(prize.templateId).u32(prize.icon).u8(prize.quality).u16(prize.count).u8(0).string("");
+}
+
+/// 0x4377: each goal as a challenge mission: its name, its count, whether it is met, then its kills, the
+/// role's deaths, the seconds that it took to meet and a combo, and what meeting it pays.
+Packet goalList(const DungeonRun& run) {
     Packet packet(kChallengeMissions);
     packet.u8(run.goals.size());
     for (const Goal& goal : run.goals) {
-        const std::string kind = nameOf(goal.species);
-        const std::string quarry = goal.quarry;
-        const std::string name = goal.needed == 1
+        const DungeonGoal& spec = *goal.spec;
+        const std::string quarry = spec.quarry;
+        const std::string name = spec.needed == 1
                                      ? "Slay the " + quarry
-                                     : "Slay " + std::to_string(goal.needed) + " " + quarry + "s";
+                                     : "Slay " + std::to_string(spec.needed) + " " + quarry + "s";
         packet.string(name)
-            .string(kind + " slain: " + std::to_string(goal.slain) + "/" + std::to_string(goal.needed))
+            .string(nameOf(spec.species) + " slain: " + std::to_string(goal.slain) + "/" +
+                    std::to_string(spec.needed))
             .u8(goal.met() ? 1 : 0);
-        packet.u32(goal.slain).u32(run.deaths).u32(uint32_t(now - run.since)).u32(0).u8(0);
+        packet.u32(goal.slain).u32(run.deaths).u32(goal.met() ? goal.metAfter : 0).u32(0);
+        packet.u8(spec.rewards.size());
+        for (const Item& prize : spec.rewards)
+            writeReward(packet, prize);
     }
     return packet;
 }
@@ -313,12 +311,12 @@ struct Target {
     std::vector<uint8_t> prizes; ///< Of `kPrizes`.
 };
 
-const Target kNormalTarget{21, "Clear the crypt.", true, {0, 3, 5}};
+const Target kNormalTarget{21, "Clear the dungeon.", true, {0, 3, 5}};
 // The last has four rewards, of which the setting shows three.
 const Target kChallengeTargets[] = {
     {11, "Clear it within five minutes.", false, {1, 2}},
     {12, "Let nobody fall.", true, {4}},
-    {13, "Slay the warden last.", false, {2, 4, 1, 0}},
+    {13, "Slay its keeper last.", false, {2, 4, 1, 0}},
 };
 /// The dungeon of this id has a challenge now; the others have none.
 constexpr uint32_t kChallengedDungeon = 21;
@@ -342,29 +340,48 @@ void answerSetting(Realm& realm, Request& request) {
     realm.send(reply.string(kFriendName));
 }
 
-bool inCrypt(Realm& realm) {
-    return realm.state<Role>().map.id == kCryptMap;
+/// Whether the role stands on the map of the run that it began last.
+bool inDungeon(Realm& realm) {
+    const DungeonRun& run = realm.state<DungeonRun>();
+    return run.mapId != 0 && realm.state<Role>().map.id == run.mapId;
 }
 
-/// A monster of the crypt has fallen: the goals that name its kind count it, and the last goal met ends
+/// A monster of the dungeon has fallen: the goals that name its kind count it, and the last goal met ends
 /// the run.
-void cryptMonsterSlain(Realm& realm, const Monster& monster) {
+void dungeonMonsterSlain(Realm& realm, const Monster& monster) {
     DungeonRun& run = realm.state<DungeonRun>();
-    if (!inCrypt(realm) || run.cleared || !cryptSpecies().contains(monster.species))
+    if (!inDungeon(realm) || run.cleared || !dungeonSpecies().contains(monster.species))
         return;
     ++run.slain;
     keepDown(realm, monster);
+    std::vector<const Goal*> newlyMet;
     for (Goal& goal : run.goals) {
-        if (goal.species == monster.species && !goal.met())
-            ++goal.slain;
+        if (goal.spec->species != monster.species || goal.met())
+            continue;
+        ++goal.slain;
+        if (goal.met()) {
+            goal.metAfter = uint32_t(realm.now() - run.since);
+            newlyMet.push_back(&goal);
+        }
     }
-    realm.send(goalList(run, realm.now()));
+    realm.send(goalList(run));
+    // What a met goal pays follows the line that marks it met.
+    for (const Goal* goal : newlyMet)
+        grant(realm, {.items = goal->spec->rewards});
     if (std::ranges::all_of(run.goals, &Goal::met))
         clearDungeonRun(realm);
 }
 
-void leaveCrypt(Realm& realm) {
-    if (!inCrypt(realm))
+/// Out of the dungeon the hunt ends: the server stops the role's auto-fight, and asks for no restart.
+void endAutoFight(Realm& realm) {
+    AutoFight& fighting = realm.state<AutoFight>();
+    if (!std::exchange(fighting.on, false))
+        return;
+    realm.send(Packet(kAutoFightEnded).u8(0));
+}
+
+void leaveDungeon(Realm& realm) {
+    if (!inDungeon(realm))
         return;
     DungeonRun& run = realm.state<DungeonRun>();
     ++run.run;
@@ -372,6 +389,7 @@ void leaveCrypt(Realm& realm) {
     realm.send(Packet(kDungeonLeft));
     if (realm.state<Role>().hp == 0)
         reviveRole(realm);
+    endAutoFight(realm);
     returnTo(realm, run.before);
 }
 
@@ -379,19 +397,19 @@ const Module kDungeonRun([](Routes& routes) {
     routes.on(kSettingAsked, answerSetting);
     routes.on(kTurnAsked, turnCard);
     routes.on(kCardDetailAsked, describeCard);
-    routes.on(kLeaveAsked, [](Realm& realm, Request&) { leaveCrypt(realm); });
+    routes.on(kLeaveAsked, [](Realm& realm, Request&) { leaveDungeon(realm); });
     routes.when(Moment::RoleEntered, [](Realm& realm) {
-        realm.state<Combat>().onKill["dungeon"] = cryptMonsterSlain;
+        realm.state<Combat>().onKill["dungeon"] = dungeonMonsterSlain;
         realm.state<Combat>().onRoleDeath["dungeon"] = [](Realm& later) {
-            if (inCrypt(later))
+            if (inDungeon(later))
                 ++later.state<DungeonRun>().deaths;
         };
     });
     routes.when(
         Moment::MapEntered,
         [](Realm& realm) {
-            if (inCrypt(realm))
-                realm.send(goalList(realm.state<DungeonRun>(), realm.now()));
+            if (inDungeon(realm))
+                realm.send(goalList(realm.state<DungeonRun>()));
         },
         1);
 });
@@ -399,33 +417,47 @@ const Module kDungeonRun([](Routes& routes) {
 } // namespace
 
 void startDungeonRun(Realm& realm, uint32_t dungeonId) {
+    const DungeonLayout* layout = dungeonLayout(dungeonId);
+    const Dungeon* dungeon = realm.state<Dungeons>().find(dungeonId);
+    if (!layout || !dungeon)
+        return;
     DungeonRun& state = realm.state<DungeonRun>();
-    const bool again = inCrypt(realm);
+    const bool again = inDungeon(realm);
+    std::vector<Goal> goals;
+    for (const DungeonGoal& goal : layout->goals)
+        goals.push_back({&goal});
     state = {.dungeonId = dungeonId,
              .run = state.run + 1,
              .since = realm.now(),
-             .goals = cryptGoals(),
+             .mapId = layout->mapId,
+             .goals = std::move(goals),
              .before = state.before};
-    addSpecies(realm, cryptSpecies());
-    // One map serves every dungeon, under the name of the one entered, with all its monsters afresh.
-    const Dungeon* dungeon = realm.state<Dungeons>().find(dungeonId);
-    const Region region = crypt(dungeon ? dungeon->name : "Sunken Crypt");
-    realm.state<World>().regions[kCryptMap] = region;
+    addSpecies(realm, dungeonSpecies());
+    const Region region = regionOf(*layout, dungeon->name);
+    realm.state<World>().regions[layout->mapId] = region;
     if (again)
-        return travel(realm, kCryptMap, kCryptEntry);
-    state.before = visitMap(realm, region, kCryptEntry);
+        return travel(realm, layout->mapId, layout->entry);
+    state.before = visitMap(realm, region, layout->entry);
 }
 
 void clearDungeonRun(Realm& realm) {
     DungeonRun& state = realm.state<DungeonRun>();
-    if (state.cleared)
+    const DungeonLayout* layout = dungeonLayout(state.dungeonId);
+    if (state.cleared || !layout)
         return;
     state.cleared = true;
     const uint32_t run = state.run;
-    Gains paid = kRunReward;
+    Gains paid = layout->reward;
     if (!grant(realm, paid))
         paid = {};
     realm.send(scoreOf(state, uint32_t(realm.now() - state.since), paid));
+    // The first clear adds its reward, and opens the fast clear.
+    if (Dungeon* dungeon = realm.state<Dungeons>().find(state.dungeonId); dungeon && !dungeon->cleared) {
+        dungeon->cleared = true;
+        if (layout->firstClear)
+            grant(realm, {.items = {*layout->firstClear}});
+    }
+    countDeed(realm, Deed::DungeonCleared);
     realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
 }
 

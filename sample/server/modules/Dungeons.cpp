@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
@@ -201,7 +202,8 @@ Dungeons::Dungeons() {
          .allowed = 3,
          .rating = 60,
          .stars = 2,
-         .cleared = true},
+         .cleared = true,
+         .extraReward = "First clear: a pearl of the deep"},
         {.id = 13,
          .name = "Ember Forge",
          .picture = 5,
@@ -215,7 +217,14 @@ Dungeons::Dungeons() {
          .highlight = true,
          .cleared = true,
          .extraReward = "Double ore this week"},
-        {.id = 14, .name = "Frost Keep", .picture = 4, .level = 12, .gs = 5000, .rating = 120, .stars = 1},
+        {.id = 14,
+         .name = "Frost Keep",
+         .picture = 4,
+         .level = 12,
+         .gs = 5000,
+         .rating = 120,
+         .stars = 1,
+         .extraReward = "First clear: a frost crystal"},
         {.id = 15,
          .name = "Sunken Archive",
          .picture = 6,
@@ -223,21 +232,23 @@ Dungeons::Dungeons() {
          .gs = 1000,
          .allowed = 5,
          .rating = 95,
-         .package = 77},
+         .package = 77,
+         .extraReward = "First clear: a lost folio"},
         {.id = 16,
          .name = "Dragon's Maw",
          .picture = 3,
          .level = 60,
          .gs = 9000,
          .allowed = 1,
-         .rating = 300},
+         .rating = 300,
+         .extraReward = "First clear: a dragon's tooth"},
     };
     lists[1].rows = {
         {.id = 21,
          .name = "Heroic Cellar",
          .picture = 1,
          .level = 65,
-         .gs = 3000,
+         .gs = 2500,
          .rating = 200,
          .stars = 3,
          .cleared = true,
@@ -266,7 +277,14 @@ Dungeons::Dungeons() {
         {.id = 32, .name = "Elite Keep", .picture = 4, .level = 50, .gs = 2800, .allowed = 1, .rating = 170},
     };
     lists[3].rows = {
-        {.id = 41, .name = "Harvest Vault", .picture = 7, .level = 10, .gs = 0, .rating = 30, .stars = 1},
+        {.id = 41,
+         .name = "Harvest Vault",
+         .picture = 7,
+         .level = 10,
+         .gs = 0,
+         .rating = 30,
+         .stars = 1,
+         .extraReward = "First clear: a golden sheaf"},
     };
     drops = {{.templateId = 61001, .name = "Ember Ring", .quality = 4, .icon = 13},
              {.templateId = 61002, .name = "Moss Potion", .quality = 1, .icon = 22},
@@ -334,7 +352,7 @@ Packet dungeonList(Realm& realm, int32_t mode) {
         }
     }
     packet.u32(dungeons.waitingId).u32(dungeons.power).u32(dungeons.maxPower);
-    packet.u32(realm.state<Role>().fightingScore);
+    packet.u32(rolePower(realm));
     packet.u8(dungeons.purchase ? 1 : 0).u8(dungeons.fastClear ? 1 : 0).string(waitingName);
     const uint32_t kind = kindOf(mode);
     packet.u32(kind);

@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/EntryMission.h"
 
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -11,7 +12,7 @@ constexpr uint16_t kChanged = 0x271C;
 constexpr uint16_t kDialogAsked = 0x3606;
 constexpr uint8_t kUpdate = 1;
 constexpr uint8_t kRewardKind = 9;
-constexpr uint32_t kTravelBread = 503;
+constexpr uint32_t kTravelBread = 207;
 constexpr uint32_t kSlimesInTheFields = 1002;
 
 void onDialogAsked(Realm& realm, Request& request) {
@@ -27,6 +28,16 @@ void onDialogAsked(Realm& realm, Request& request) {
 
 } // namespace
 
+namespace {
+
+Item travelBread() {
+    Item bread = itemOf(kTravelBread, 2);
+    bread.id = makeId(kRewardKind, kTravelBread);
+    return bread;
+}
+
+} // namespace
+
 QuestMission entryMission() {
     return {.id = kEntryMission,
             .bracket = 1,
@@ -36,12 +47,7 @@ QuestMission entryMission() {
             .target = QuestMission::Target{kTown, "Tilda", 25, 19, kEntryMissionNpc},
             .gold = 100,
             .exp = 100,
-            .rewards = {{.templateId = kTravelBread,
-                         .id = makeId(kRewardKind, kTravelBread),
-                         .count = 2,
-                         .name = "Travel Bread",
-                         .kind = Item::kConsumable,
-                         .icon = 29}},
+            .rewards = {travelBread()},
             .next = kSlimesInTheFields,
             .counted = "Tilda visited"};
 }

@@ -2,8 +2,8 @@
 
 // The maps of the event modes: the battlefield, the snow battle, the seal battle, the world boss and the
 // guild battle, and those of the hall of heroes, the arena, the tower and the dungeons. Each has a name and a
-// kind of its own, and the tower's floors, the arena and the crypt a scenery of their own; the others lie on
-// the field's. A map is made when the role first goes there. The guardians that a mode brings onto its map
+// kind of its own, and the tower's floors, the arena and the dungeons a scenery of their own; the others lie
+// on the field's. A map is made when the role first goes there. The guardians that a mode brings onto its map
 // stay down once they fall.
 
 #include "sample/server/modules/World.h"

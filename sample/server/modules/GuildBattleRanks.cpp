@@ -4,7 +4,9 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,10 +28,18 @@ struct Ranked {
 constexpr uint32_t kRolePlace = 6;
 
 void sendFighters(Realm& realm, Request&) {
-    static const std::vector<Ranked> others{
-        {"Brenna", "11", 1, 42}, {"Corwin", "21", 2, 37}, {"Dara", "31", 1, 33}, {"Ember", "11", 2, 30},
-        {"Fenn", "21", 2, 26},   {"Galen", "31", 1, 19},  {"Hale", "11", 2, 17}, {"Ivo", "21", 1, 12},
-        {"Jora", "31", 2, 9},    {"Kell", "11", 1, 7},    {"Lysa", "21", 2, 4}};
+    struct Fought {
+        const char* name;
+        uint32_t value;
+    };
+    static const Fought fought[] = {{"Brenna", 42}, {"Corwin", 37}, {"Dara", 33}, {"Ember", 30},
+                                    {"Fenn", 26},   {"Galen", 19},  {"Hale", 17}, {"Ivo", 12},
+                                    {"Jora", 9},    {"Kell", 7},    {"Lysa", 4}};
+    std::vector<Ranked> others;
+    for (const Fought& each : fought) {
+        const SamplePlayer& player = thePlayer(each.name);
+        others.push_back({player.name, std::to_string(player.profession), player.nation, each.value});
+    }
     const Role& role = realm.state<Role>();
     Packet ranking(kFighters);
     ranking.u32(kRolePlace).u32(uint32_t(others.size() + 1));
@@ -47,15 +57,19 @@ void sendFighters(Realm& realm, Request&) {
     realm.send(ranking);
 }
 
+/// The sample's guilds, with their leaders and nations as their records have them.
 void sendGuilds(Realm& realm, Request&) {
-    static const std::vector<Ranked> guilds{{"Iron Wolves", "Corwin", 2, 1280},
-                                            {"Dawn Watch", "Dara", 1, 1175},
-                                            {"Saltroad", "Fenn", 2, 940},
-                                            {"Ashen Oak", "Galen", 1, 610}};
+    constexpr uint32_t kValues[] = {1280, 1175, 940, 610};
     Packet ranking(kGuilds);
-    ranking.u32(0).u32(uint32_t(guilds.size()));
-    for (const Ranked& guild : guilds)
-        ranking.string(guild.name).string(guild.second).string(std::to_string(guild.nation)).u32(guild.value);
+    const size_t count = std::min(std::size(kValues), sampleGuilds().size());
+    ranking.u32(0).u32(uint32_t(count));
+    for (size_t index = 0; index < count; ++index) {
+        const SampleGuild& guild = sampleGuilds()[index];
+        ranking.string(guild.name)
+            .string(guild.leader)
+            .string(std::to_string(guild.nation))
+            .u32(kValues[index]);
+    }
     realm.send(ranking);
 }
 

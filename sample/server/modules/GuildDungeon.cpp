@@ -67,7 +67,7 @@ std::vector<GuildDungeon> firstDungeons() {
         {.id = 4,
          .name = "Night Garden",
          .dungeonId = 32,
-         .level = 55,
+         .level = 10,
          .hour = 9,
          .minute = 5,
          .stars = 1,
@@ -104,11 +104,22 @@ void enter(Realm& realm, Request& request) {
     if (!record)
         return realm.send(Packet::refusal(kEntered, kNoGuild));
     for (const GuildDungeon& guild : record->dungeons) {
-        if (guild.id == id) {
+        if (guild.id != id)
+            continue;
+        const uint32_t opens = guild.hour * 60 + guild.minute;
+        const uint32_t since = (minuteOfDay(realm) + 24 * 60 - opens) % (24 * 60);
+        if (since >= kGuildDungeonOpenMinutes) {
             return realm.send(Packet::refusal(
                 kEntered, "The " + guild.name + " opens at " + std::to_string(guild.hour) + ":" +
                               (guild.minute < 10 ? "0" : "") + std::to_string(guild.minute) + "."));
         }
+        if (realm.state<Role>().level < guild.level)
+            return realm.send(Packet::refusal(kEntered, "Your level is too low for the " + guild.name + "."));
+        Dungeons& power = realm.state<Dungeons>();
+        if (power.guildPower < kGuildDungeonRunCost)
+            return realm.send(Packet::refusal(kEntered, "You have too little power."));
+        power.guildPower -= kGuildDungeonRunCost;
+        return startGuildDungeonRun(realm, guild);
     }
     realm.send(Packet::refusal(kEntered, "That guild dungeon is closed."));
 }

@@ -45,6 +45,20 @@ struct GuildDungeonRecords {
 /// The record of the role's guild, or null when the role is in no guild.
 GuildDungeonRecord* guildDungeonsOf(Realm& realm);
 
+/// The stand-in's time of day, which the HUD's clock shows, in minutes.
+uint32_t minuteOfDay(Realm& realm);
+/// A guild dungeon stays open this long from its opening time.
+constexpr uint32_t kGuildDungeonOpenMinutes = 120;
+/// The power that a run of a guild dungeon takes.
+constexpr uint32_t kGuildDungeonRunCost = 10;
+
+/// Takes the role into that dungeon of its guild: its guardians, the bound spirit whose questions free the
+/// dungeon's lord, and the lord, whose fall clears the run.
+void startGuildDungeonRun(Realm& realm, const GuildDungeon& dungeon);
+
+/// The sacrifice's last question has been answered right at that altar: in a run, the spirit is freed.
+void sacrificeAnswered(Realm& realm, const Id& altar);
+
 /// What the role has done in its guild's dungeons.
 struct GuildDungeonRuns {
     static constexpr bool kPerRole = true;

@@ -7,6 +7,7 @@
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 
@@ -70,6 +71,7 @@ constexpr uint32_t kGoldPerContribution = 100;
 // The guild's figures, as its information page shows them.
 constexpr size_t kFunds = 0;
 constexpr size_t kProsperity = 1;
+constexpr size_t kRenown = 2;
 
 // The change of rights of each position, from the leader's down.
 constexpr uint8_t kRights[] = {0xFF, 0x7F, 0x0F, 0x07, 0x03, 0x01, 0x00};
@@ -81,12 +83,15 @@ const char* const kFirstNames[] = {"Aldo", "Brin", "Cora",  "Dain",  "Edda", "Fe
                                    "Hale", "Ines", "Jory",  "Kell",  "Lise", "Mako",  "Nell",
                                    "Odo",  "Pia",  "Quill", "Rowan", "Sela", "Tamsin"};
 
+/// The warrior, the spearman, the archer and the mage.
+constexpr uint8_t kProfessions[] = {1, 11, 21, 31};
+
 /// A member who is no role of the realm; `number` is its place in its guild, the first the deputy.
 GuildMember stranger(uint32_t roleId, uint32_t number) {
     GuildMember member{.roleId = roleId};
     member.name = std::string(kFirstNames[number % std::size(kFirstNames)]) +
                   (number < std::size(kFirstNames) ? "" : std::to_string(number / std::size(kFirstNames)));
-    member.profession = uint8_t(1 + number % 4);
+    member.profession = kProfessions[number % std::size(kProfessions)];
     member.level = uint8_t(10 + (number * 7) % 40);
     member.position = number == 0 ? 1 : uint8_t(2 + number % 5);
     member.online = number % 3 != 2;
@@ -411,6 +416,26 @@ Guilds::Guilds() {
         giveSampleAffairs(guild);
         listed.push_back(guild);
     }
+    // After the first come the guilds that the sample's players lead, each with its leader at its head and
+    // the renown that the boards rank it by.
+    for (size_t index = 0; index < sampleGuilds().size() && index + 1 < listed.size(); ++index) {
+        const SampleGuild& named = sampleGuilds()[index];
+        Guild& guild = listed[index + 1];
+        guild.name = named.name;
+        guild.tag = named.name.substr(0, 3);
+        guild.publicText = "We hunt together and share the spoils. " + guild.name + " welcomes you.";
+        guild.figures[kRenown] = named.renown;
+        const SamplePlayer& leader = thePlayer(named.leader);
+        guild.roster.insert(guild.roster.begin(), GuildMember{.roleId = leader.roleId,
+                                                              .name = leader.name,
+                                                              .profession = leader.profession,
+                                                              .level = leader.level,
+                                                              .position = Guilds::kLeader,
+                                                              .contribution = 2000,
+                                                              .vipLevel = leader.vipLevel});
+        if (guild.roster.size() > guild.limit)
+            guild.roster.pop_back();
+    }
     // The first guild, which the sample's roles are put into, is a large one: sixty members and room for
     // more. It takes a hero of any level at once, so that a new one finds a guild, and five others have
     // asked to join it.
@@ -423,7 +448,7 @@ Guilds::Guilds() {
         first.roster.push_back(stranger(kFirstGuildStranger + index, index));
     for (uint32_t index = 0; index < 5; ++index) {
         GuildMember applicant{.roleId = 9800 + index, .name = std::string("Seeker") + char('A' + index)};
-        applicant.profession = uint8_t(1 + index % 4);
+        applicant.profession = kProfessions[index % std::size(kProfessions)];
         applicant.level = uint8_t(11 + index * 3);
         applicant.online = index % 2 == 0;
         first.applicants.push_back(applicant);
@@ -448,6 +473,11 @@ Guilds::Guilds() {
 
 bool Guild::hasApplied(uint32_t roleId) const {
     return std::ranges::find(applicants, roleId, &GuildMember::roleId) != applicants.end();
+}
+
+uint32_t renownOf(Realm& realm, const SampleGuild& guild) {
+    const Guild* listed = realm.state<Guilds>().findByName(guild.name);
+    return listed ? listed->figures[kRenown] : guild.renown;
 }
 
 Guild* Guilds::find(const Id& id) {

@@ -1,6 +1,6 @@
 // What the HUD asks of its own accord, a greeting for its chat ticker, and the clock that its minimap shows.
 
-#include "sample/server/Realm.h"
+#include "sample/server/modules/GuildDungeon.h"
 
 namespace sample {
 namespace {
@@ -38,4 +38,9 @@ const Module kHud([](Routes& routes) {
 });
 
 } // namespace
+
+uint32_t minuteOfDay(Realm& realm) {
+    return uint32_t((kMorning + realm.now()) / 60) % (24 * 60);
+}
+
 } // namespace sample

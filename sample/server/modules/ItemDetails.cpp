@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/GemWorks.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 
 namespace sample {
@@ -150,23 +151,12 @@ void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
     }
 }
 
+/// The template's own words; a fashion that lasts a time says how long it has left.
 std::string descriptionOf(const Item& item) {
     if (item.daysLeft > 0)
         return "Lasts " + std::to_string(item.daysLeft) + (item.daysLeft == 1 ? " more day." : " more days.");
-    if (item.flags & Item::kRenames)
-        return "Read it to give your hero a new name.";
-    switch (item.kind) {
-    case Item::kConsumable:
-        return "Restores strength when drunk.";
-    case Item::kGem:
-        return "Set it into a socket of your equipment.";
-    case Item::kMaterial:
-        return "Smiths and crafters use it.";
-    case Item::kRecipe:
-        return "Teaches how to forge a blade of the dawn.";
-    default:
-        return item.kind == Item::kEquipment ? "" : "Keep it safe.";
-    }
+    const ItemTemplate* shelved = itemTemplate(item.templateId);
+    return shelved ? shelved->description : "";
 }
 
 /// Refuses when the slot holds nothing, or another item than the one named.
@@ -207,6 +197,7 @@ void answerObtained(Realm& realm, uint16_t replyType, Request& request) {
 } // namespace
 
 Packet& writeDetail(Packet& packet, const Item& item, Realm* realm) {
+    notePlaceholder(item);
     const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(5 * item.quality) : -1;
     packet.u32(item.templateId).u16(item.icon).string(item.name).u16(item.count);
     packet.u16(uint16_t(requiredLevel)).u8(item.quality).u8(1).u8(item.flags & Item::kSellable ? 1 : 0);

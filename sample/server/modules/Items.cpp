@@ -1,8 +1,11 @@
 #include "sample/server/modules/Items.h"
 
+#include "sample/server/modules/ItemTemplates.h"
+
 namespace sample {
 
 Packet& writeItem(Packet& packet, const Item& item) {
+    notePlaceholder(item);
     packet.u32(item.templateId).id(item.id).u16(item.count).string(item.name);
     packet.u8(item.kind).u8(item.subtype).u8(item.quality).u16(item.icon);
     packet.u16(0).u16(item.look).u32(0).u32(item.flags);

@@ -3,9 +3,12 @@
 // know it.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/PetCards.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/SharedRanking.h"
 
 #include <algorithm>
@@ -38,72 +41,78 @@ constexpr uint16_t kItem = 0x2B51;
 constexpr uint16_t kRolePowerAsked = 0x3517;
 constexpr uint16_t kRolePower = 0x3518;
 
-const std::vector<std::string> kNames{"Brenna", "Corwin", "Dara", "Ember", "Fenn",   "Galen", "Hale",
-                                      "Ivo",    "Jora",   "Kell", "Lysa",  "Maren",  "Nyle",  "Orla",
-                                      "Pell",   "Quill",  "Rhea", "Soren", "Tamsin", "Ulric", "Vanya"};
+/// The sample's player at `place` of a board whose row `rolePlace` is the role's (0 for none): the players
+/// by turns, in the order of their power.
+const SamplePlayer& otherAt(size_t place, size_t rolePlace) {
+    const auto& players = samplePlayers();
+    const size_t before = rolePlace != 0 && place > rolePlace ? 1 : 0;
+    return players[(place - 1 - before) % players.size()];
+}
 
-/// A player of the boards: the role at `rolePlace`, the others by turns.
+/// The name at `place` of such a board.
 std::string playerAt(Realm& realm, size_t place, size_t rolePlace) {
     if (place == rolePlace)
         return realm.state<Role>().name;
-    return kNames[(place - 1) % kNames.size()];
+    return otherAt(place, rolePlace).name;
 }
 
-constexpr uint32_t kPowerRows = 24;
+struct PowerRow {
+    std::string name;
+    uint8_t profession;
+    uint8_t nation;
+    uint32_t power;
+    uint8_t vipLevel;
+    bool roles = false;
+};
 
-/// The power of the others' row at `place`. The role takes the first place whose power it reaches, so the
-/// rows stay in order.
-uint32_t othersPowerAt(uint32_t place) {
-    return 4100 - place * 160;
-}
-
-/// The role's place among the others by its own fighting score; 0 below the last row.
-uint32_t rolePowerPlace(const Role& role) {
-    for (uint32_t place = 1; place <= kPowerRows; ++place) {
-        if (role.fightingScore >= othersPowerAt(place))
-            return place;
-    }
-    return 0;
+/// The sample's players and the role, the strongest first.
+std::vector<PowerRow> powerRows(Realm& realm) {
+    const Role& role = realm.state<Role>();
+    std::vector<PowerRow> rows;
+    for (const SamplePlayer& player : samplePlayers())
+        rows.push_back({player.name, player.profession, player.nation, player.power(), player.vipLevel});
+    rows.push_back({role.name, role.profession, role.nation, rolePower(realm), role.vipLevel, true});
+    std::ranges::stable_sort(rows, std::ranges::greater(), &PowerRow::power);
+    return rows;
 }
 
 void sendPower(Realm& realm, Request&) {
-    const Role& role = realm.state<Role>();
-    const uint32_t rolePlace = rolePowerPlace(role);
+    const std::vector<PowerRow> rows = powerRows(realm);
+    const auto own = std::ranges::find(rows, true, &PowerRow::roles);
+    const auto rolePlace = uint32_t(own == rows.end() ? 0 : own - rows.begin() + 1);
     Packet board(kPower);
-    board.u32(role.fightingScore).u32(rolePlace).u16(kPowerRows);
-    for (uint32_t place = 1; place <= kPowerRows; ++place) {
-        const bool roles = place == rolePlace;
-        const int profession = roles ? role.profession : place % 3 == 0 ? 21 : place % 3 == 1 ? 11 : 31;
-        board.u8(uint8_t(place))
-            .string(playerAt(realm, place, rolePlace))
-            .string(std::to_string(profession))
-            .string(std::to_string(roles ? role.nation : 1 + place % 2))
-            .u32(roles ? role.fightingScore : othersPowerAt(place))
-            .u8(uint8_t(roles ? role.vipLevel : place % 4));
+    board.u32(rolePower(realm)).u32(rolePlace).u16(uint16_t(rows.size()));
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const PowerRow& row = rows[index];
+        board.u8(uint8_t(index + 1))
+            .string(row.name)
+            .string(std::to_string(row.profession))
+            .string(std::to_string(row.nation))
+            .u32(row.power)
+            .u8(row.vipLevel);
     }
     realm.send(board);
 }
 
-struct Guild {
-    std::string name;
-    std::string leader;
-    uint8_t nation;
-    int32_t points;
-};
-
+/// The sample's guilds by their renown as their records keep it.
 void sendGuilds(Realm& realm, Request&) {
-    static const std::vector<Guild> guilds{
-        {"Iron Wolves", "Corwin", 2, 3200}, {"Dawn Watch", "Dara", 1, 2950}, {"Saltroad", "Fenn", 2, 2210},
-        {"Ashen Oak", "Galen", 1, 1870},    {"Moonward", "Rhea", 2, 1420},   {"Greyhelm", "Soren", 1, 980}};
+    struct Ranked {
+        const SampleGuild* guild;
+        uint32_t renown;
+    };
+    std::vector<Ranked> ranked;
+    for (const SampleGuild& guild : sampleGuilds())
+        ranked.push_back({&guild, renownOf(realm, guild)});
+    std::ranges::stable_sort(ranked, std::ranges::greater(), &Ranked::renown);
     Packet board(kGuilds);
-    board.u32(0).u32(0).u16(uint16_t(guilds.size()));
-    for (size_t index = 0; index < guilds.size(); ++index) {
-        const Guild& guild = guilds[index];
+    board.u32(0).u32(0).u16(uint16_t(ranked.size()));
+    for (size_t index = 0; index < ranked.size(); ++index) {
+        const SampleGuild& guild = *ranked[index].guild;
         board.u8(uint8_t(index + 1))
             .string(guild.name)
             .string(guild.leader)
             .string(std::to_string(guild.nation));
-        board.u32(uint32_t(guild.points)).u8(uint8_t(index % 3));
+        board.u32(ranked[index].renown).u8(thePlayer(guild.leader).vipLevel);
     }
     realm.send(board);
 }
@@ -130,7 +139,8 @@ void sendMounts(Realm& realm, Request&) {
         const bool roles = place == 3 || place == 12;
         board.u8(uint8_t(place))
             .string(mounts[index])
-            .string(roles ? realm.state<Role>().name : kNames[(index + 3) % kNames.size()])
+            .string(roles ? realm.state<Role>().name
+                          : samplePlayers()[(index + 3) % samplePlayers().size()].name)
             .u32(mountRating(place))
             .u8(uint8_t(roles ? realm.state<Role>().vipLevel : index % 3));
     }
@@ -154,8 +164,8 @@ void sendPetCards(Realm& realm, Request&) {
         {"Thorn Boar", 5480},   {"Frost Owl", 4610},    {"Shade Cat", 3720}};
     std::vector<RankedCard> board;
     for (size_t index = 0; index < others.size(); ++index)
-        board.push_back(
-            {others[index].first, kNames[(index + 5) % kNames.size()], others[index].second, false});
+        board.push_back({others[index].first, samplePlayers()[(index + 5) % samplePlayers().size()].name,
+                         others[index].second, false});
     std::vector<PetCard> cards = petCards(realm).cards;
     std::ranges::sort(cards, std::ranges::greater(), &PetCard::rating);
     cards.resize(std::min<size_t>(cards.size(), 3));
@@ -189,17 +199,16 @@ Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace
     board.u32(roleFigure).u32(rolePlace).u32(rows);
     for (uint32_t place = 1; place <= rows; ++place) {
         const bool role = place == rolePlace;
+        const Role& own = realm.state<Role>();
+        const SamplePlayer& other = otherAt(place, rolePlace);
         board.u32(place)
             .u32(place * 7)
             .string(playerAt(realm, place, rolePlace))
-            .u8(role ? realm.state<Role>().profession
-                     : uint8_t(place % 3 == 0   ? 21
-                               : place % 3 == 1 ? 11
-                                                : 31))
-            .u8(role ? realm.state<Role>().nation : uint8_t(1 + place % 2))
+            .u8(role ? own.profession : other.profession)
+            .u8(role ? own.nation : other.nation)
             .u32(top - place * 40)
             .u32(60 - place)
-            .u8(uint8_t(role ? realm.state<Role>().vipLevel : place % 4));
+            .u8(role ? own.vipLevel : other.vipLevel);
     }
     return board;
 }
@@ -262,9 +271,8 @@ RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t
 const Module kLeaderBoards([](Routes& routes) {
     routes.on(kPowerAsked, board(sendPower));
     // The role's own power, as the bag shows it: the figure of its row on the power board.
-    routes.on(kRolePowerAsked, [](Realm& realm, Request&) {
-        realm.send(Packet(kRolePower).u32(realm.state<Role>().fightingScore));
-    });
+    routes.on(kRolePowerAsked,
+              [](Realm& realm, Request&) { realm.send(Packet(kRolePower).u32(rolePower(realm))); });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
     routes.on(kArenaAsked, scores(kArena, 30, 7, 2400));

@@ -8,8 +8,10 @@
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <array>
@@ -63,16 +65,10 @@ struct Mail {
     }
 };
 
-Item gift(uint32_t templateId, const char* name, uint8_t kind, uint8_t quality, uint16_t icon,
-          uint16_t count) {
-    return {.templateId = templateId,
-            .id = makeId(0, 900000 + templateId),
-            .count = count,
-            .name = name,
-            .kind = kind,
-            .quality = quality,
-            .icon = icon,
-            .flags = Item::kSellable | Item::kMailable};
+Item gift(uint32_t templateId, uint16_t count) {
+    Item item = itemOf(templateId, count);
+    item.id = makeId(0, 900000 + templateId);
+    return item;
 }
 
 /// What the post office keeps for everyone: the numbers of new mails, and those beyond the realm's roles to
@@ -86,8 +82,12 @@ struct PostOffice {
     uint32_t lastNumber = kFirstSentNumber;
     /// The letter writers, and the players of the social lists, so that a friend picked from the list can be
     /// written to. What is sent to them leaves the realm.
-    std::set<std::string> knownNames{"Brenna", "Corwin", "Dagny",    "Elowen", "Fenwick", "Kestrel", "Hale",
-                                     "Isolde", "Jory",   "Mordecai", "Pell",   "Vex",     "Sable",   "Wren"};
+    std::set<std::string> knownNames = [] {
+        std::set<std::string> names;
+        for (const SamplePlayer& player : samplePlayers())
+            names.insert(player.name);
+        return names;
+    }();
 };
 
 /// A role's mails, the latest first. A renamed role keeps them.
@@ -112,8 +112,7 @@ std::vector<Mail> sampleLetters() {
          .caption = "Brenna: For the road",
          .sender = "Brenna",
          .text = "I found these in the old mill. Keep the gold for the ferry.",
-         .items = {gift(201, "Healing Draught", Item::kConsumable, 1, 20, 3),
-                   gift(302, "Sapphire", Item::kGem, 3, 26, 1)},
+         .items = {gift(201, 3), gift(302, 1)},
          .amounts = {500, 20, 10}});
     add({.title = "The autumn fair",
          .sendType = kFromSystem,

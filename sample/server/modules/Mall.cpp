@@ -6,9 +6,11 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <array>
@@ -69,34 +71,170 @@ struct Goods {
     uint8_t style = 0;
     uint8_t colour = 0;
 
+    /// Each goods is the item of its own template.
     uint32_t itemId() const { return 9000u + id; }
-    /// What the goods is as an item: worn things are equipment, a mount's whistle is used, and the others are
-    /// draughts and scrolls, gems or materials.
-    uint8_t kind() const {
-        switch (tryOn) {
-        case kPiece:
-        case kSuit:
-            return Item::kEquipment;
-        case kMount:
-            return Item::kConsumable;
-        default:
-            break;
-        }
-        if (name.ends_with("draught") || name.ends_with("scroll"))
-            return Item::kConsumable;
-        return name == "Ruby" ? Item::kGem : Item::kMaterial;
-    }
-    /// The item, at the price that the mall asks for it.
-    Item item(uint16_t count = 1) const {
-        return {.templateId = itemId(),
-                .count = count,
-                .name = name,
-                .kind = kind(),
-                .quality = quality,
-                .icon = icon,
-                .price = price};
-    }
+    Item item(uint16_t count = 1) const { return itemOf(itemId(), count); }
 };
+
+using namespace worn_slot;
+
+/// What the mall's goods are as items: worn things are equipment, a mount's whistle is used, and the others
+/// are draughts and scrolls, gems or materials. Bought for diamonds, they sell to the shops for gold.
+const ItemShelf kMallItems({
+    {.id = 9101,
+     .name = "Dragon steed",
+     .kind = Item::kConsumable,
+     .quality = 5,
+     .icon = 42,
+     .price = 2000,
+     .stack = 1,
+     .description = "Blow the whistle and a red dragon comes to carry you."},
+    {.id = 9102,
+     .name = "Rose suit",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBody,
+     .quality = 4,
+     .icon = 17,
+     .price = 800,
+     .description = "Coat, trousers, hair and cape in rose red."},
+    {.id = 9201,
+     .name = "Healing draught",
+     .kind = Item::kConsumable,
+     .quality = 1,
+     .icon = 20,
+     .price = 20,
+     .description = "The mall's draught: restores 300 HP."},
+    {.id = 9202,
+     .name = "Lucky charm",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 14,
+     .price = 60,
+     .description = "A clover in glass, for the forge's luck."},
+    {.id = 9203,
+     .name = "Travel scroll",
+     .kind = Item::kConsumable,
+     .quality = 2,
+     .icon = 23,
+     .price = 30,
+     .description = "Read it to travel to any town you have seen."},
+    {.id = 9204,
+     .name = "Spirit herb",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 29,
+     .price = 25,
+     .description = "Feeds a pet's spirit."},
+    {.id = 9205,
+     .name = "Iron ore",
+     .kind = Item::kMaterial,
+     .quality = 0,
+     .icon = 28,
+     .price = 3,
+     .description = "Ore of the mall's mines, for any smith."},
+    {.id = 9206,
+     .name = "Ruby",
+     .kind = Item::kGem,
+     .quality = 3,
+     .icon = 25,
+     .price = 90,
+     .description = "A cut ruby; set it for strength."},
+    {.id = 9207,
+     .name = "Mana draught",
+     .kind = Item::kConsumable,
+     .quality = 1,
+     .icon = 21,
+     .price = 20,
+     .description = "The mall's draught: restores 120 MP."},
+    {.id = 9211,
+     .name = "Crimson plate",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBody,
+     .quality = 4,
+     .icon = 17,
+     .price = 600,
+     .description = "Plate lacquered the red of a sunset."},
+    {.id = 9212,
+     .name = "Azure visor",
+     .kind = Item::kEquipment,
+     .subtype = kFashionFace,
+     .quality = 3,
+     .icon = 6,
+     .price = 250,
+     .description = "Blue steel over the eyes."},
+    {.id = 9213,
+     .name = "Purple cape",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBack,
+     .quality = 3,
+     .icon = 15,
+     .price = 300,
+     .description = "Royal purple, lined with fur."},
+    {.id = 9214,
+     .name = "Plain ring",
+     .kind = Item::kEquipment,
+     .subtype = kRing,
+     .quality = 1,
+     .icon = 13,
+     .price = 80,
+     .description = "A band of plain silver."},
+    {.id = 9141,
+     .name = "Rose robe",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBody,
+     .quality = 4,
+     .icon = 17,
+     .price = 400,
+     .description = "A long robe of rose silk."},
+    {.id = 9142,
+     .name = "Rose trousers",
+     .kind = Item::kEquipment,
+     .subtype = kFashionLegs,
+     .quality = 3,
+     .icon = 18,
+     .price = 200,
+     .description = "Wide trousers of rose silk."},
+    {.id = 9143,
+     .name = "Golden locks",
+     .kind = Item::kEquipment,
+     .subtype = kFashionHair,
+     .quality = 3,
+     .icon = 44,
+     .price = 180,
+     .description = "Hair like summer wheat."},
+    {.id = 9144,
+     .name = "Violet robe",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBody,
+     .quality = 4,
+     .icon = 43,
+     .price = 420,
+     .description = "A robe the colour of dusk."},
+    {.id = 9145,
+     .name = "Rose suit",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBody,
+     .quality = 4,
+     .icon = 17,
+     .price = 800,
+     .description = "Coat, trousers and hair in rose red."},
+    {.id = 9221,
+     .name = "Dragon steed",
+     .kind = Item::kConsumable,
+     .quality = 5,
+     .icon = 42,
+     .price = 2000,
+     .stack = 1,
+     .description = "Blow the whistle and a red dragon comes to carry you."},
+    {.id = 9222,
+     .name = "Brown mare",
+     .kind = Item::kConsumable,
+     .quality = 2,
+     .icon = 41,
+     .price = 600,
+     .stack = 1,
+     .description = "Blow the whistle and a steady mare trots up."},
+});
 
 const std::vector<Goods> kGoodsList = {
     {101, kHotArea, "Dragon steed", 5, 600, 500, 2, 42, kMount, {{0, 2}}, false, 31, 30},
@@ -145,9 +283,6 @@ const std::vector<Goods> kGoodsList = {
     {221, 22, "Dragon steed", 5, 600, 500, 2, 42, kMount, {{0, 2}}, false, 31, 30},
     {222, 22, "Brown mare", 2, 200, 200, 0, 41, kMount, {{0, 1}}, false, 58, 30},
 };
-
-/// The players whom gifts may reach.
-constexpr const char* kPlayers[] = {"Brenna", "Corvin", "Mira"};
 
 const Goods* findGoods(uint16_t id) {
     const auto found = std::ranges::find(kGoodsList, id, &Goods::id);
@@ -260,7 +395,8 @@ void give(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kGiftReply, "That goods is not on sale."));
     if (receiver.empty())
         return realm.send(Packet::refusal(kGiftReply, "Write whom the gift is for."));
-    if (std::ranges::find(kPlayers, receiver) == std::end(kPlayers))
+    // A gift may reach any of the sample's players.
+    if (!samplePlayer(receiver))
         return realm.send(Packet::refusal(kGiftReply, "Nobody of that name can be found."));
     if (!payFor(realm, Currency::Diamonds, uint64_t(goods->price) * count))
         return realm.send(Packet::refusal(kGiftReply, "You have too few diamonds."));

@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -66,16 +67,13 @@ struct Shop {
     std::deque<Item> soldBack{};
 };
 
-Item ware(uint32_t templateId, std::string name, uint8_t kind, uint8_t quality, uint16_t icon,
-          uint32_t price) {
-    return {.templateId = templateId,
-            .id = makeId(0, templateId),
-            .name = std::move(name),
-            .kind = kind,
-            .quality = quality,
-            .icon = icon,
-            .flags = Item::kSellable | Item::kMailable | (kind == Item::kConsumable ? Item::kUsable : 0u),
-            .price = price};
+/// The goods of that template, at its own price in gold or at `price` in the shop's currency.
+Item ware(uint32_t templateId, uint32_t price = 0) {
+    Item item = itemOf(templateId);
+    item.id = makeId(0, templateId);
+    if (price != 0)
+        item.price = price;
+    return item;
 }
 
 Id shopId(uint32_t number) {
@@ -83,46 +81,25 @@ Id shopId(uint32_t number) {
 }
 
 std::map<Id, Shop> openingShops() {
-    const auto potions = Page{"Wares",
-                              1,
-                              {{ware(501, "Healing Draught", Item::kConsumable, 1, 20, 20)},
-                               {ware(502, "Mana Tonic", Item::kConsumable, 1, 21, 25)},
-                               {ware(503, "Travel Bread", Item::kConsumable, 0, 29, 5)},
-                               {ware(504, "Lamp Oil", Item::kMaterial, 0, 38, 8)}}};
-    const auto tools = Page{"Tools",
-                            2,
-                            {{ware(511, "Iron Pick", Item::kMaterial, 0, 28, 60)},
-                             {ware(512, "Fishing Line", Item::kMaterial, 0, 23, 15)}}};
-    const auto arms = Page{"Wares",
-                           1,
-                           {{ware(521, "Short Sword", Item::kEquipment, 1, 1, 300)},
-                            {ware(522, "Hide Vest", Item::kEquipment, 1, 7, 250)}}};
-    const auto rare = Page{"Rare",
-                           3,
-                           {{ware(531, "Runed Blade", Item::kEquipment, 4, 2, 9000), 0, 1},
-                            {ware(532, "Warden Plate", Item::kEquipment, 3, 8, 6000), 0, 2}}};
-    const auto trophies = [](uint32_t base, uint32_t price) {
-        return Page{"Rare",
-                    3,
-                    {{ware(base, "Banner of Valour", Item::kMaterial, 3, 35, price)},
-                     {ware(base + 1, "Victor's Cloak", Item::kEquipment, 4, 17, price * 3), 0, 3}}};
+    const auto potions = Page{"Wares", 1, {{ware(201)}, {ware(206)}, {ware(207)}, {ware(405)}}};
+    const auto tools = Page{"Tools", 2, {{ware(406)}, {ware(407)}}};
+    const auto arms = Page{"Wares", 1, {{ware(122)}, {ware(123)}}};
+    const auto rare = Page{"Rare", 3, {{ware(124), 0, 1}, {ware(125), 0, 2}}};
+    const auto trophies = [](uint32_t price) {
+        return Page{"Rare", 3, {{ware(408, price)}, {ware(126, price * 3), 0, 3}}};
     };
-    const auto finery = Page{"Finery",
-                             4,
-                             {{ware(551, "Lucky Charm", Item::kMaterial, 2, 39, 30), 1},
-                              {ware(552, "Festival Mask", Item::kEquipment, 3, 16, 80), 2, 5},
-                              {ware(553, "Silver Dye", Item::kMaterial, 1, 22, 300), 1}}};
+    const auto finery = Page{"Finery", 4, {{ware(409), 1}, {ware(127), 2, 5}, {ware(410), 1}}};
     const auto sold = Page{"Sold", kBuyBackPackId, {}};
     // The grocer, the smith and the shops of the other currencies stand in the town, and the scout in the
     // field takes honour.
     std::map<Id, Shop> shops{
         {makeId(0, 102), {Currency::Gold, {potions, tools, sold}}},
         {makeId(0, 105), {Currency::Gold, {arms, rare, sold}}},
-        {makeId(0, 106), {Currency::Honour, {trophies(541, 40), sold}}},
-        {makeId(0, 111), {Currency::Contribution, {trophies(561, 25), sold}}},
-        {makeId(0, 108), {Currency::Marks, {trophies(571, 10), sold}}},
+        {makeId(0, 106), {Currency::Honour, {trophies(40), sold}}},
+        {makeId(0, 111), {Currency::Contribution, {trophies(25), sold}}},
+        {makeId(0, 108), {Currency::Marks, {trophies(10), sold}}},
         {makeId(0, 109), {Currency::Coupons, {finery, sold}}},
-        {makeId(0, 110), {Currency::ArenaMedals, {trophies(581, 30), sold}}},
+        {makeId(0, 110), {Currency::ArenaMedals, {trophies(30), sold}}},
     };
     // The shops without an NPC on the map, by the numbers that their openers use.
     shops[shopId(0)] = shops[makeId(0, 102)];
@@ -273,12 +250,12 @@ std::string buy(Realm& realm, Shop& shop, const Id& wanted, uint16_t count, bool
         couponsShort = currency == Currency::Coupons;
         return shortOf(currency);
     }
-    if (freeBagSlots(realm) == 0)
-        return "Your bag is full.";
-    Item bought = goods ? realm.state<Containers>().mint(goods->item) : *back;
+    Item bought = goods ? itemOf(goods->item.templateId) : *back;
     bought.count = count;
+    if (bagSlotsNeeded(realm, {bought}) > freeBagSlots(realm))
+        return "Your bag is full.";
     spend(realm, currency, uint32_t(price));
-    addItem(realm, Place::Bag, bought, true);
+    putIntoBag(realm, {bought});
     if (goods && goods->stock >= 0)
         goods->stock -= count;
     if (!goods) {

@@ -83,7 +83,9 @@ const char* const kSkillTexts[] = {
     "Raises the attack of every ally near by for ten seconds.",
 };
 
-std::vector<PetCardSkill> skillsOf(uint32_t number, const PetCard& card) {
+} // namespace
+
+std::vector<PetCardSkill> bornSkillsOf(uint32_t number, const PetCard& card) {
     std::vector<PetCardSkill> skills;
     for (uint32_t slot = 0; slot < 4; ++slot) {
         PetCardSkill skill;
@@ -101,6 +103,8 @@ std::vector<PetCardSkill> skillsOf(uint32_t number, const PetCard& card) {
     }
     return skills;
 }
+
+namespace {
 
 Packet& writeSkill(Packet& packet, const PetCardSkill& skill) {
     packet.string(skill.name).u16(skill.level).u16(skill.maxLevel).string(skill.description);
@@ -272,7 +276,7 @@ PetCardStore::PetCardStore() {
         card.expToCap = card.level == card.maxLevel ? 0 : 60u * (card.maxLevel - card.level);
         card.price = 40u * sample.quality + card.level;
         card.bonusPercent = uint16_t(sample.quality >= 11 ? 20 : sample.quality >= 7 ? 10 : 0);
-        card.skills = skillsOf(number, card);
+        card.skills = bornSkillsOf(number, card);
         cards.push_back(card);
         ++number;
     }

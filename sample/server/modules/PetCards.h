@@ -89,6 +89,10 @@ struct PetCardStore {
 
 PetCardStore& petCards(Realm& realm);
 
+/// The four skills that a card of that picture is born with: its kind's bite, dash, guard and howl, the last
+/// of them still to be learned.
+std::vector<PetCardSkill> bornSkillsOf(uint32_t number, const PetCard& card);
+
 /// What the role may summon: the free allowance, and the month card's cheaper summons.
 struct Summons {
     static constexpr bool kPerRole = true;

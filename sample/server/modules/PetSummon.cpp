@@ -26,17 +26,21 @@ constexpr uint32_t kRegularPrice = 30;
 constexpr uint32_t kMonthCardPrice = 20;
 constexpr uint32_t kRareEvery = 6;
 
+/// A kind of card that a summon may bring, with its own picture of "peticon/".
 struct Drawn {
     const char* name;
     uint8_t quality;
+    const char* kind;
     const char* series;
     uint8_t seriesColour;
+    uint16_t icon;
 };
 
-const Drawn kCommon[] = {{"Reed Sprite", 1, "Wild", 1}, {"Dust Mole", 2, "Wild", 1},
-                         {"Ember Newt", 2, "Flame", 2}, {"Brook Otter", 1, "Tide", 2},
-                         {"Thorn Hare", 2, "Grove", 1}, {"Pebble Crab", 1, "Tide", 1}};
-const Drawn kRare = {"Storm Griffin", 7, "Sky", 4};
+const Drawn kCommon[] = {
+    {"Reed Sprite", 1, "Earth", "Wild", 1, 21}, {"Dust Mole", 2, "Earth", "Wild", 1, 22},
+    {"Ember Newt", 2, "Fire", "Wild", 2, 23},   {"Brook Otter", 1, "Water", "Sea", 2, 24},
+    {"Thorn Hare", 2, "Earth", "Wild", 1, 25},  {"Pebble Crab", 1, "Water", "Sea", 1, 26}};
+const Drawn kRare = {"Storm Griffin", 7, "Wind", "Sky", 4, 27};
 
 } // namespace
 
@@ -55,21 +59,16 @@ PetCard& drawCard(Realm& realm) {
     card.id = store.nextId++;
     card.name = kind.name;
     card.quality = kind.quality;
-    card.icon = uint16_t(1 + state.drawn % 20);
+    card.icon = kind.icon;
     card.series = kind.series;
     card.seriesColour = kind.seriesColour;
-    card.kind = "Summoned";
+    card.kind = kind.kind;
     card.fresh = true;
     card.attackLow = 10u * kind.quality;
     card.attackHigh = 14u * kind.quality;
     card.expToCap = 60u * (card.maxLevel - card.level);
     card.price = 40u * kind.quality + card.level;
-    for (uint32_t slot = 0; slot < 4; ++slot)
-        card.skills.push_back({.id = 900 + slot,
-                               .name = "Instinct " + std::to_string(slot + 1),
-                               .icon = uint16_t(slot + 1),
-                               .level = uint16_t(slot == 0 ? 1 : 0),
-                               .description = "A skill the card was born with."});
+    card.skills = bornSkillsOf(uint32_t(card.id), card);
     state.exp += kExpPerSummon;
     state.exp %= kExpPerLevel;
     store.cards.push_back(card);

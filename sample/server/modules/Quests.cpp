@@ -4,8 +4,10 @@
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/World.h"
 
 #include <algorithm>
 
@@ -37,8 +39,16 @@ enum Refusal : uint8_t { kLevelTooLow = 1, kNotComplete = 1, kCannotAbandon = 1,
 constexpr uint32_t kElder = 101;
 constexpr uint32_t kTilda = 102;
 constexpr uint32_t kSlime = 201;
+constexpr uint32_t kOgre = 206;
+/// From this level the day's board takes the role.
+constexpr uint8_t kBoardLevel = 10;
 constexpr uint32_t kMoonpetal = 401;
 constexpr uint8_t kRewardKind = 9;
+// The templates of the rewards.
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kManaDraught = 202;
+constexpr uint32_t kMoonpetalTea = 205;
+constexpr uint32_t kOldCoin = 404;
 /// The task list's screen code of the activity hall.
 constexpr uint16_t kOpensTheActivityHall = 9;
 /// The task list's screen code of the tower of fate.
@@ -56,14 +66,10 @@ enum MissionId : uint32_t {
     kOgreChief = 1050,
 };
 
-Item reward(uint32_t templateId, uint16_t icon, std::string name, uint16_t count, uint8_t quality) {
-    return {.templateId = templateId,
-            .id = makeId(kRewardKind, templateId),
-            .count = count,
-            .name = std::move(name),
-            .kind = Item::kConsumable,
-            .quality = quality,
-            .icon = icon};
+Item reward(uint32_t templateId, uint16_t count = 1) {
+    Item item = itemOf(templateId, count);
+    item.id = makeId(kRewardKind, templateId);
+    return item;
 }
 
 QuestMission elderMission() {
@@ -76,14 +82,15 @@ QuestMission elderMission() {
             .target = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
             .gold = 200,
             .exp = 150,
-            .rewards = {reward(20, 20, "Healing Draught", 3, 1)},
+            .rewards = {reward(kHealingDraught, 3)},
             .next = kSlimesInTheFields,
             .giver = kElder,
             .taker = kElder,
             .counted = "Elder Maren heard"};
 }
 
-QuestMission slimeMission() {
+/// The weapon that it pays fits the role's profession.
+QuestMission slimeMission(uint8_t profession) {
     return {.id = kSlimesInTheFields,
             .bracket = 3,
             .finishMode = 1,
@@ -93,8 +100,7 @@ QuestMission slimeMission() {
             .target = QuestMission::Target{2, "Pond Slime", 12, 22, kSlime, true},
             .gold = 0,
             .exp = 400,
-            .rewards = {reward(1, 1, "Iron Sword", 1, 2), reward(21, 21, "Mana Draught", 2, 1),
-                        reward(33, 33, "Old Coin", 5, 0)},
+            .rewards = {reward(weaponFor(profession, 1)), reward(kManaDraught, 2), reward(kOldCoin, 5)},
             .next = kMoonpetals,
             .giver = kElder,
             .taker = kElder,
@@ -115,7 +121,8 @@ QuestMission moonpetalMission() {
             .gold = 300,
             // Enough for a newcomer to reach the level at which the guilds take members.
             .exp = 400,
-            .rewards = {reward(29, 29, "Moonpetal Tea", 1, 1)},
+            .rewards = {reward(kMoonpetalTea)},
+            .next = kFirstStoryMission,
             .giver = kTilda,
             .taker = kTilda,
             .reportTo = QuestMission::Target{1, "Tilda", 25, 19, kTilda},
@@ -145,7 +152,7 @@ const QuestMission::Target* QuestMission::leadsTo() const {
     return target ? &*target : nullptr;
 }
 
-Quests::Quests() {
+Quests::Quests(uint8_t profession) {
     missions = {
         elderMission(),
         {.id = kSortTheBag,
@@ -167,9 +174,11 @@ Quests::Quests() {
         {.id = kBoardDuties,
          .state = QuestMission::kAccepted,
          .type = 3,
+         .bracket = kBoardLevel,
          .name = "Board duties",
          .story = "Today's task from the board is done.",
          .exp = 120,
+         .opensAt = kBoardLevel,
          .counted = "Task of the board done",
          .deed = Deed::BoardTaskDone,
          .reached = 1},
@@ -200,17 +209,28 @@ Quests::Quests() {
          .goal = "Defeat Gorrum.",
          .story =
              "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.",
+         .target = QuestMission::Target{2, "Gorrum", 46, 22, kOgre, true},
          .gold = 5000,
-         .refusal = kLevelTooLow,
-         .counted = "Gorrum defeated"},
+         .opensAt = 30,
+         .counted = "Gorrum defeated",
+         .slays = kOgre},
     };
-    later = {slimeMission(), moonpetalMission()};
+    later = {slimeMission(profession), moonpetalMission()};
+    std::ranges::move(storyMissions(), std::back_inserter(later));
 }
 
 Quests Quests::startingFor(Realm& realm, uint32_t roleId) {
-    Quests quests;
+    Quests quests(realm.stateOf<Role>(roleId).profession);
     if (realm.stateOf<Role>(roleId).newcomer)
         quests.find(kBoardDuties)->reached = 0;
+    // What the role's level does not open yet waits.
+    const uint8_t level = realm.stateOf<Role>(roleId).level;
+    const auto waits = [level](const QuestMission& mission) { return mission.opensAt > level; };
+    for (const QuestMission& mission : quests.missions) {
+        if (waits(mission))
+            quests.locked.push_back(mission);
+    }
+    std::erase_if(quests.missions, waits);
     return quests;
 }
 
@@ -282,6 +302,7 @@ void writeRewards(Packet& packet, const QuestMission& mission) {
     packet.u32(mission.gold).u32(mission.exp).u32(0).u32(mission.diamonds).u32(0).u32(0);
     packet.u8(mission.rewards.size());
     for (const Item& item : mission.rewards) {
+        notePlaceholder(item);
         packet.id(item.id).u16(item.icon).u8(0).string(item.name).u16(item.count).u8(item.quality);
         packet.u8(uint8_t(item.refineLevel));
     }
@@ -309,10 +330,8 @@ void onList(Realm& realm, Request&) {
 
 void onAccept(Realm& realm, Request& request) {
     QuestMission* mission = realm.state<Quests>().find(request.u32());
-    if (!mission || mission->state != QuestMission::kOffered)
+    if (!mission || mission->state != QuestMission::kOffered || realm.state<Role>().level < mission->opensAt)
         return realm.send(Packet(kAccepted, kLevelTooLow));
-    if (mission->refusal != 0)
-        return realm.send(Packet(kAccepted, mission->refusal));
     mission->state = QuestMission::kAccepted;
     mission->reached = 0;
     mission->reported = false;
@@ -336,7 +355,7 @@ void onHandIn(Realm& realm, Request& request) {
     QuestMission* mission = quests.find(request.u32());
     if (!mission || mission->state != QuestMission::kAccepted || mission->unfinished())
         return realm.send(Packet(kHandedIn, kNotComplete));
-    if (mission->rewards.size() > freeBagSlots(realm))
+    if (bagSlotsNeeded(realm, mission->rewards) > freeBagSlots(realm))
         return realm.send(Packet(kHandedIn, kBagTooFull));
     const QuestMission done = *mission;
     std::erase_if(quests.missions, [&](const QuestMission& each) { return each.id == done.id; });
@@ -345,10 +364,17 @@ void onHandIn(Realm& realm, Request& request) {
     // The reply comes first, so that the client knows which mission to show when the list changes.
     realm.send(Packet(kHandedIn).u32(follows ? done.next : 0));
     grant(realm, {.exp = done.exp, .gold = done.gold, .diamonds = done.diamonds, .items = done.rewards});
+    if (done.joinsAnEvent)
+        countDeed(realm, Deed::EventJoined);
     if (!follows)
         return sendChange(realm, kRemove, done);
-    quests.missions.push_back(*next);
+    const QuestMission following = *next;
     quests.later.erase(next);
+    if (following.opensAt > realm.state<Role>().level) {
+        quests.locked.push_back(following);
+        return sendChange(realm, kRemove, done);
+    }
+    quests.missions.push_back(following);
     sendChanges(realm, {{kRemove, &done}, {kAdd, &quests.missions.back()}});
 }
 
@@ -446,7 +472,7 @@ void onNpcMissionsAsked(Realm& realm, Request& request) {
     for (const QuestMission& mission : realm.state<Quests>().missions) {
         const bool offers = mission.state == QuestMission::kOffered && makeId(kNpcUnit, mission.giver) == npc;
         const bool takes = mission.state == QuestMission::kAccepted && makeId(kNpcUnit, mission.taker) == npc;
-        if ((offers || takes) && mission.refusal == 0)
+        if (offers || takes)
             listed.push_back(&mission);
     }
     Packet reply = Packet(kNpcMissions).u16(listed.size());
@@ -465,7 +491,24 @@ void onDialogAsked(Realm& realm, Request& request) {
         advance(realm, kWordFromTheElder);
 }
 
+/// Takes out of the waiting missions those that the role's level opens.
+std::vector<QuestMission> takeOpened(Realm& realm) {
+    const uint8_t level = realm.state<Role>().level;
+    std::vector<QuestMission> opened;
+    std::erase_if(realm.state<Quests>().locked, [&](const QuestMission& mission) {
+        if (mission.opensAt > level)
+            return false;
+        opened.push_back(mission);
+        return true;
+    });
+    return opened;
+}
+
 const Module kQuests([](Routes& routes) {
+    routes.every(1, [](Realm& realm) {
+        if (realm.state<World>().watched)
+            openMissionsOfLevel(realm);
+    });
     routes.on(kListAsked, onList);
     routes.on(kAcceptAsked, onAccept);
     routes.on(kAbandonAsked, onAbandon);
@@ -476,6 +519,8 @@ const Module kQuests([](Routes& routes) {
     routes.on(kDialogAsked, onDialogAsked);
     routes.on(kNpcMissionsAsked, onNpcMissionsAsked);
     routes.when(Moment::RoleEntered, [](Realm& realm) {
+        // Before the client asks for the list, which then holds what the role's level has opened.
+        std::ranges::move(takeOpened(realm), std::back_inserter(realm.state<Quests>().missions));
         realm.state<Combat>().onKill["Quests"] = [](Realm& later, const Monster& monster) {
             countKill(later, monster.species);
         };
@@ -483,4 +528,9 @@ const Module kQuests([](Routes& routes) {
 });
 
 } // namespace
+
+void openMissionsOfLevel(Realm& realm) {
+    addMissions(realm, takeOpened(realm));
+}
+
 } // namespace sample

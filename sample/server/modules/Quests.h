@@ -1,9 +1,10 @@
 #pragma once
 
-// A role's missions, `realm.state<Quests>()` for the one being played: a short main line (talk to the elder,
-// clear the slimes in the fields, pick a moonpetal), a side mission that opens the bag, a secret one, two
-// daily ones (one of them opens the activity hall) and one that is always refused. Talking and killing move
-// them on; each change is told with a change notice.
+// A role's missions, `realm.state<Quests>()` for the one being played: a main line that leads a newcomer from
+// the elder's call through the fields, the dungeons, the tower, the day's board and the raiders' camp to
+// level 15, a side mission that opens the bag, a secret one, the daily ones and the ogre chief for the
+// seasoned. A mission shows only from the level at which the role can take it. Talking, killing and the deeds
+// of other modules move them on; each change is told with a change notice.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Items.h"
@@ -15,7 +16,7 @@
 namespace sample {
 
 /// What the role does that a mission counts.
-enum class Deed : uint8_t { BagLookedThrough, FloorEntered, EventJoined, BoardTaskDone };
+enum class Deed : uint8_t { BagLookedThrough, FloorEntered, EventJoined, BoardTaskDone, DungeonCleared };
 
 struct QuestMission {
     enum State : uint8_t { kOffered = 0, kAccepted = 1 };
@@ -55,7 +56,10 @@ struct QuestMission {
     std::optional<Target> reportTo{};
     bool reported = false;
     bool canAbandon = true;
-    uint8_t refusal = 0; ///< The result with which every accept is refused; 0 for none.
+    /// The level from which the role sees the mission; till then it waits among `Quests::locked`.
+    uint8_t opensAt = 0;
+    /// Its hand-in is an event joined: the errand of an activity.
+    bool joinsAnEvent = false;
 
     // Progress, the first condition.
     std::string counted;      ///< What is counted, before " 0/3".
@@ -76,7 +80,8 @@ struct QuestMission {
 struct Quests {
     static constexpr bool kPerRole = true;
 
-    Quests();
+    /// The missions of a role of that profession.
+    explicit Quests(uint8_t profession = 1);
     /// A newcomer has not done the day's board yet.
     static Quests startingFor(Realm& realm, uint32_t roleId);
 
@@ -84,7 +89,16 @@ struct Quests {
 
     std::vector<QuestMission> missions; ///< As the client gets them; the client sorts.
     std::vector<QuestMission> later;    ///< Those that a hand-in brings.
+    std::vector<QuestMission> locked;   ///< Those that wait for the role's level.
 };
+
+/// The main line after the moonpetal, in order, each bringing the next.
+std::vector<QuestMission> storyMissions();
+/// The first of them.
+constexpr uint32_t kFirstStoryMission = 1004;
+
+/// Shows the role the missions that wait for the level that it has reached, and tells the client.
+void openMissionsOfLevel(Realm& realm);
 
 /// Counts the deed towards each accepted mission of the role that counts it, and tells the client.
 void countDeed(Realm& realm, Deed deed);

@@ -1,6 +1,7 @@
 // The activity quiz: its question set and the totals that the client reports; and the three questions that
 // the guild dungeon's sacrifice asks, one at a time, judged as they are answered.
 
+#include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -122,6 +123,8 @@ void onSacrificeAnswer(Realm& realm, Request& request) {
     realm.send(Packet(kSacrificeJudged).u8(right ? 0 : 1).u32(right && !last ? 1 : 0));
     if (!right || last) {
         quiz.sacrificeAt = 0;
+        if (right)
+            sacrificeAnswered(realm, quiz.altar);
         return;
     }
     ++quiz.sacrificeAt;

@@ -34,6 +34,10 @@ enum State : uint8_t { kInProgress = 0, kClaimable = 1, kClaimed = 2, kNeedsPack
 /// The package that the entries of the far maps need.
 constexpr uint32_t kFarMapsPackage = 30;
 constexpr uint32_t kPointsOnTheBoard = 1000;
+// The entries that count the role's own figures.
+constexpr uint32_t kReachLevel10 = 201;
+constexpr uint32_t kReachLevel30 = 202;
+constexpr uint32_t kHoarder = 401;
 
 struct Entry {
     uint32_t id;
@@ -62,7 +66,13 @@ Item reward(uint32_t templateId, const char* name, uint16_t icon, uint8_t qualit
     return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
 }
 
+/// The role's achievements and the feats that they have brought it, `realm.state<Board>()`.
 struct Board {
+    static constexpr bool kPerRole = true;
+
+    /// A newcomer has claimed nothing yet: each entry counts from nothing, but those of its level and purse.
+    static Board startingFor(Realm& realm, uint32_t roleId);
+
     std::vector<Category> categories{
         {11,
          1,
@@ -115,6 +125,25 @@ struct Board {
                                    [](const Category& each) { return each.count({kClaimable}) > 0; });
     }
 };
+
+Board Board::startingFor(Realm& realm, uint32_t roleId) {
+    Board board;
+    if (!isNewcomer(realm, roleId))
+        return board;
+    const Role& role = realm.stateOf<Role>(roleId);
+    board.basePoints = 0;
+    for (Category& category : board.categories) {
+        for (Entry& entry : category.entries) {
+            if (entry.state == kNeedsPackage)
+                continue;
+            entry.now = entry.id == kReachLevel10 || entry.id == kReachLevel30 ? role.level
+                        : entry.id == kHoarder                                 ? role.money
+                                                                               : 0;
+            entry.state = entry.now >= entry.goal && entry.goal > 0 ? kClaimable : kInProgress;
+        }
+    }
+    return board;
+}
 
 void sendCategories(Realm& realm, Request&) {
     const Board& board = realm.state<Board>();

@@ -119,9 +119,6 @@ struct Role {
     uint32_t maxMp = 240;
     uint32_t power = 40;
     uint32_t maxPower = 100;
-    /// What the role's gear and skills are worth in a fight, as the bag, the dungeons and the leader boards
-    /// show it.
-    uint32_t fightingScore = 3300;
     uint8_t moveSpeed = 160;
     uint8_t weaponSpeed = 10;
 

@@ -1,6 +1,7 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 
 #include <algorithm>
 
@@ -150,13 +151,72 @@ bool useUpFromBag(Realm& realm, uint32_t templateId, uint32_t count) {
     return true;
 }
 
-bool giveItems(Realm& realm, const std::vector<Item>& items) {
-    if (items.size() > freeBagSlots(realm))
-        return false;
-    for (const Item& item : items) {
-        addItem(realm, Place::Bag, realm.state<Containers>().mint(item), true);
-        realm.send(obtained(item));
+namespace {
+
+/// Where the items go in the bag: onto the stacks of their templates that have room, and the rest into free
+/// slots, each new stack as full as the template allows.
+struct Placing {
+    std::vector<std::pair<int16_t, uint16_t>> topped; ///< A stack's slot and what it gains.
+    std::vector<Item> stacks;                         ///< New stacks.
+};
+
+Placing placeInBag(Realm& realm, const std::vector<Item>& items) {
+    std::map<int16_t, uint16_t> room;
+    for (const auto& [slot, held] : realm.state<Containers>().at(Place::Bag).items) {
+        const uint16_t limit = itemTemplate(held.templateId) ? stackLimitOf(held) : 1;
+        if (limit > 1 && held.count < limit)
+            room[slot] = uint16_t(limit - held.count);
     }
+    const ItemsBySlot& bag = realm.state<Containers>().at(Place::Bag).items;
+    Placing placing;
+    for (const Item& item : items) {
+        uint32_t left = item.count;
+        for (auto& [slot, free] : room) {
+            if (left == 0 || free == 0 || bag.at(slot).templateId != item.templateId)
+                continue;
+            const auto gained = uint16_t(std::min<uint32_t>(left, free));
+            placing.topped.emplace_back(slot, gained);
+            free = uint16_t(free - gained);
+            left -= gained;
+        }
+        // One without a template stays as it came.
+        const uint32_t limit =
+            itemTemplate(item.templateId) ? stackLimitOf(item) : std::max<uint32_t>(left, 1);
+        while (left > 0) {
+            Item stack = item;
+            stack.count = uint16_t(std::min(left, limit));
+            left -= stack.count;
+            placing.stacks.push_back(stack);
+        }
+    }
+    return placing;
+}
+
+} // namespace
+
+size_t bagSlotsNeeded(Realm& realm, const std::vector<Item>& items) {
+    return placeInBag(realm, items).stacks.size();
+}
+
+bool putIntoBag(Realm& realm, const std::vector<Item>& items) {
+    const Placing placing = placeInBag(realm, items);
+    if (placing.stacks.size() > freeBagSlots(realm))
+        return false;
+    for (const auto& [slot, gained] : placing.topped) {
+        Item stack = *realm.state<Containers>().find(Place::Bag, slot);
+        stack.count = uint16_t(stack.count + gained);
+        setItem(realm, Place::Bag, slot, stack, true);
+    }
+    for (const Item& stack : placing.stacks)
+        addItem(realm, Place::Bag, realm.state<Containers>().mint(stack), true);
+    return true;
+}
+
+bool giveItems(Realm& realm, const std::vector<Item>& items) {
+    if (!putIntoBag(realm, items))
+        return false;
+    for (const Item& item : items)
+        realm.send(obtained(item));
     return true;
 }
 
@@ -173,11 +233,10 @@ bool grant(Realm& realm, const Gains& gains) {
 Purchase purchase(Realm& realm, PurseKind kind, uint64_t price, const std::vector<Item>& items) {
     if (price > balanceOf(realm.state<Role>(), kind))
         return Purchase::TooFewFunds;
-    if (items.size() > freeBagSlots(realm))
+    if (bagSlotsNeeded(realm, items) > freeBagSlots(realm))
         return Purchase::BagFull;
     changePurse(realm, kind, -int64_t(price));
-    for (const Item& item : items)
-        addItem(realm, Place::Bag, realm.state<Containers>().mint(item), true);
+    putIntoBag(realm, items);
     return Purchase::Made;
 }
 

@@ -41,11 +41,16 @@ uint32_t& countOf(Role& role, Tally tally);
 /// Changes the tally by `change` and tells the client. A spending of more than the tally holds changes
 /// nothing and gives false.
 bool changeTally(Realm& realm, Tally tally, int64_t change);
-/// Puts each item into the bag as new, in a slot of its own with an id of its own, and shows it obtained
-/// (0x2504, then 0x2517). When the bag has too few free slots nothing is given, and it gives false.
+/// Puts each item into the bag as new (0x2504), onto the stacks of its template as far as they have room and
+/// the rest in slots of their own with ids of their own, and shows it obtained (0x2517). When the bag has too
+/// few free slots nothing is given, and it gives false.
 bool giveItems(Realm& realm, const std::vector<Item>& items);
+/// Puts the items into the bag as `giveItems` does, but shows nothing obtained.
+bool putIntoBag(Realm& realm, const std::vector<Item>& items);
 /// The bag's free slots.
 size_t freeBagSlots(Realm& realm);
+/// The free slots that the items would take, after filling the stacks of their templates.
+size_t bagSlotsNeeded(Realm& realm, const std::vector<Item>& items);
 /// How many of the template the bag holds, over all its stacks.
 uint32_t bagCountOf(Realm& realm, uint32_t templateId);
 /// Takes that many of the template out of the bag, stack by stack, each change told (0x2504). When the bag
@@ -56,8 +61,8 @@ bool grant(Realm& realm, const Gains& gains);
 
 /// How a purchase went.
 enum class Purchase { Made, TooFewFunds, BagFull };
-/// Takes the price from the purse (0x350C) and puts each item into the bag as new (0x2504), in a slot of its
-/// own: both, or neither when the purse holds too little or the bag has too few free slots. A purchase shows
+/// Takes the price from the purse (0x350C) and puts the items into the bag as new (0x2504), as `giveItems`
+/// does: both, or neither when the purse holds too little or the bag has too few free slots. A purchase shows
 /// nothing as obtained, as the player sees what was bought.
 Purchase purchase(Realm& realm, PurseKind kind, uint64_t price, const std::vector<Item>& items);
 

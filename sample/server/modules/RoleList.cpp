@@ -26,7 +26,6 @@ constexpr uint8_t kHuman = 1;
 constexpr uint8_t kDemon = 2;
 constexpr uint32_t kStartingGold = 100;
 /// Enough for the first dungeon, the Mossy Cellar, and short of the second.
-constexpr uint32_t kStartingFightingScore = 600;
 /// The professions are 1, 11, 21 and 31.
 constexpr uint8_t kLastProfession = 31;
 constexpr char kNameTaken[] = "That name is taken.";
@@ -64,7 +63,6 @@ Role newcomer(uint32_t id, std::string name, uint8_t nation, uint8_t profession,
               .nation = nation,
               .profession = profession,
               .exp = 0,
-              .fightingScore = kStartingFightingScore,
               .money = kStartingGold,
               .coupons = 0,
               .diamonds = 0,

@@ -39,8 +39,15 @@ struct TreeSkill {
 
 struct Branch {
     std::string name;
-    uint16_t value;
     std::vector<TreeSkill> skills;
+
+    /// The branch's level: the levels learnt in it.
+    uint16_t level() const {
+        uint16_t sum = 0;
+        for (const TreeSkill& skill : skills)
+            sum = uint16_t(sum + skill.level);
+        return sum;
+    }
 };
 
 constexpr uint8_t kEmblemLocked = 0;
@@ -94,7 +101,6 @@ struct EmblemRefusals {
 };
 
 struct Tree {
-    uint16_t freePoints = 2;
     std::vector<Branch> branches;
     bool runeMissing = true; ///< The first confirmed unlock is refused.
     /// The transformation's pad, by slot; the character's is the role's.
@@ -142,6 +148,19 @@ struct Tree {
         branches.front().skills.front().level = 1;
     }
 
+    /// Each level of the role from the fourth brings a point, the first of which the first skill takes; the
+    /// skills of more than one level take one a level.
+    uint16_t freePoints(uint8_t roleLevel) const {
+        constexpr uint32_t kLevelsWithoutPoints = 3;
+        const uint32_t earned = roleLevel > kLevelsWithoutPoints ? roleLevel - kLevelsWithoutPoints : 0;
+        uint32_t spent = 0;
+        for (const Branch& branch : branches) {
+            for (const TreeSkill& skill : branch.skills)
+                spent += skill.maxLevel > 1 ? skill.level : 0;
+        }
+        return uint16_t(earned > spent ? earned - spent : 0);
+    }
+
     TreeSkill* find(uint32_t id) {
         for (Branch& branch : branches) {
             for (TreeSkill& skill : branch.skills) {
@@ -153,38 +172,65 @@ struct Tree {
     }
 };
 
+/// The three branches, of which a profession's own comes first.
+enum BranchKind : uint8_t { kBlade, kFlame, kShadow };
+
+std::vector<TreeSkill> skillsOf(BranchKind kind, uint32_t base) {
+    switch (kind) {
+    case kBlade:
+        return {{0, 0, base + kStrike, "Strike", 1, 3, 3, kPlain, 1, 0, 1},
+                {1, 0, base + kMend, "Mend", 5, 0, 3, kPlain, 0, 0, 1},
+                {0, 1, base + kCleave, "Cleave", 2, 1, 5, kRaisable, 0, base + kStrike, 1},
+                {1, 1, base + kBattleCry, "Battle Cry", 6, 0, 5, kRaisable, 0, base + kCleave, 1}};
+    case kFlame:
+        return {{2, 0, base + kFireball, "Fireball", 3, 2, 5, kRaisable, 1, 0, 1},
+                {2, 2, base + kFrostNova, "Frost Nova", 4, 0, 5, kPlain, 0, 0, 1},
+                {2, 1, base + 12, "Sunfire", 12, 0, 5, kRaisable, 0, base + kFireball, 1}};
+    case kShadow:
+        break;
+    }
+    return {{0, 2, base + kShadowBolt, "Shadow Bolt", 9, 1, 5, kRaisable, 0, 0, 1},
+            {0, 3, base + kSoulCatch, "Soul Catch", 7, 1, 1, kPlain, 0, 0, 0},
+            {1, 2, base + kSoulStorm, "Soul Storm", 8, 0, 5, kRaisable, 0, base + kShadowBolt, 1},
+            {1, 3, base + 10, "Frost Ward", 10, 0, 5, kPlain, 0, base + kSoulStorm, 1},
+            {2, 3, base + 11, "Wild Growth", 11, 0, 5, kLocked, 0, base + 10, 1}};
+}
+
+/// A profession's branches, its own first, each with its name: the warrior's blade, the spearman's, the
+/// archer's shadow and the mage's flame, by the profession's tens digit.
+std::vector<std::pair<BranchKind, std::string>> branchesOf(uint8_t profession, bool transformation) {
+    const size_t line = profession / 10 % 4;
+    static const std::array<std::array<std::pair<BranchKind, const char*>, 3>, 4> characters{{
+        {{{kBlade, "Blade"}, {kFlame, "Flame"}, {kShadow, "Shadow"}}},
+        {{{kBlade, "Spear"}, {kShadow, "Storm"}, {kFlame, "Flame"}}},
+        {{{kShadow, "Hunt"}, {kBlade, "Knife"}, {kFlame, "Flame"}}},
+        {{{kFlame, "Flame"}, {kShadow, "Shadow"}, {kBlade, "Staff"}}},
+    }};
+    static const std::array<const char*, 3> transformed{"Claw", "Ember", "Dusk"};
+    std::vector<std::pair<BranchKind, std::string>> branches;
+    for (size_t index = 0; index < 3; ++index) {
+        const auto& [kind, name] = characters[line][index];
+        branches.emplace_back(kind, transformation ? transformed[size_t(kind)] : name);
+    }
+    return branches;
+}
+
 /// `base` sets the transformation's ids apart from the character's.
-Tree sampleTree(uint32_t base, const std::array<std::string, 3>& branchNames) {
+Tree sampleTree(uint32_t base, uint8_t profession) {
     Tree tree;
-    tree.branches = {
-        {branchNames[0],
-         12,
-         {{0, 0, base + kStrike, "Strike", 1, 3, 3, kPlain, 1, 0, 1},
-          {1, 0, base + kMend, "Mend", 5, 0, 3, kPlain, 0, 0, 1},
-          {0, 1, base + kCleave, "Cleave", 2, 1, 5, kRaisable, 0, base + kStrike, 1},
-          {1, 1, base + kBattleCry, "Battle Cry", 6, 0, 5, kRaisable, 0, base + kCleave, 1}}},
-        {branchNames[1],
-         4,
-         {{2, 0, base + kFireball, "Fireball", 3, 2, 5, kRaisable, 1, 0, 1},
-          {2, 2, base + kFrostNova, "Frost Nova", 4, 0, 5, kPlain, 0, 0, 1},
-          {2, 1, base + 12, "Sunfire", 12, 0, 5, kRaisable, 0, base + kFireball, 1}}},
-        {branchNames[2],
-         0,
-         {{0, 2, base + kShadowBolt, "Shadow Bolt", 9, 1, 5, kRaisable, 0, 0, 1},
-          {0, 3, base + kSoulCatch, "Soul Catch", 7, 1, 1, kPlain, 0, 0, 0},
-          {1, 2, base + kSoulStorm, "Soul Storm", 8, 0, 5, kRaisable, 0, base + kShadowBolt, 1},
-          {1, 3, base + 10, "Frost Ward", 10, 0, 5, kPlain, 0, base + kSoulStorm, 1},
-          {2, 3, base + 11, "Wild Growth", 11, 0, 5, kLocked, 0, base + 10, 1}}},
-    };
+    for (const auto& [kind, name] : branchesOf(profession, base != 0))
+        tree.branches.push_back({name, skillsOf(kind, base)});
     return tree;
 }
 
 struct SkillTrees {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer knows the first skill of its tree alone.
+    /// Each role has the trees of its profession; a newcomer knows the first skill of its tree alone.
     static SkillTrees startingFor(Realm& realm, uint32_t roleId) {
-        SkillTrees trees;
+        const uint8_t profession = realm.stateOf<Role>(roleId).profession;
+        SkillTrees trees{.character = sampleTree(0, profession),
+                         .transformation = sampleTree(1000, profession)};
         if (isNewcomer(realm, roleId)) {
             trees.character.unlearnAllButFirst();
             trees.transformation.unlearnAllButFirst();
@@ -192,15 +238,15 @@ struct SkillTrees {
         return trees;
     }
 
-    Tree character = sampleTree(0, {"Blade", "Flame", "Shadow"});
-    Tree transformation = sampleTree(1000, {"Claw", "Ember", "Dusk"});
+    Tree character = sampleTree(0, 1);
+    Tree transformation = sampleTree(1000, 1);
 };
 
-Packet listOf(uint16_t type, const Tree& tree) {
+Packet listOf(uint16_t type, const Tree& tree, uint8_t roleLevel) {
     Packet list(type);
-    list.u16(tree.freePoints).u8(tree.branches.size());
+    list.u16(tree.freePoints(roleLevel)).u8(tree.branches.size());
     for (const Branch& branch : tree.branches) {
-        list.u8(1).string(branch.name).u16(branch.value).u8(0).u8(0).u8(branch.skills.size());
+        list.u8(1).string(branch.name).u16(branch.level()).u8(0).u8(0).u8(branch.skills.size());
         for (const TreeSkill& skill : branch.skills) {
             list.u8(skill.line).u8(skill.slot).u32(skill.id).string(skill.name).u16(skill.icon);
             list.u8(skill.level).u8(skill.maxLevel).u8(skill.state).u8(skill.mark).u32(skill.prerequisite);
@@ -320,9 +366,8 @@ void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint
             return realm.send(Packet::refusal(type(0x03), "That skill cannot be learnt."));
         if (const TreeSkill* first = tree.find(skill->prerequisite); first && first->level == 0)
             return realm.send(Packet::refusal(type(0x03), "Learn " + first->name + " first."));
-        if (tree.freePoints == 0)
+        if (tree.freePoints(realm.state<Role>().level) == 0)
             return realm.send(Packet::refusal(type(0x03), "You have no skill points left."));
-        --tree.freePoints;
         skill->level = 1;
         realm.send(Packet(type(0x03)));
     });
@@ -331,9 +376,8 @@ void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint
         TreeSkill* skill = tree.find(request.u32());
         if (!skill || skill->level == 0 || skill->level >= skill->maxLevel)
             return realm.send(Packet::refusal(type(0x07), "That skill cannot be raised."));
-        if (tree.freePoints == 0)
+        if (tree.freePoints(realm.state<Role>().level) == 0)
             return realm.send(Packet::refusal(type(0x07), "You have no skill points left."));
-        --tree.freePoints;
         ++skill->level;
         realm.send(Packet(type(0x07)));
     });
@@ -344,7 +388,6 @@ void serveDetails(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&), uint
             return realm.send(Packet::refusal(type(0x05), "That skill cannot be lowered."));
         if (const TreeSkill* next = tree.dependantOf(skill->id); next && next->level > 0 && skill->level == 1)
             return realm.send(Packet::refusal(type(0x05), next->name + " needs " + skill->name + "."));
-        ++tree.freePoints;
         --skill->level;
         realm.send(Packet(type(0x05)));
     });
@@ -503,7 +546,9 @@ void serveEmblems(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
 /// The requests of one tree; each reply's type is its request's plus one.
 void serveTree(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
     const auto type = [module](uint8_t low) { return uint16_t(module << 8 | low); };
-    routes.on(type(0x00), [=](Realm& realm, Request&) { realm.send(listOf(type(0x01), treeOf(realm))); });
+    routes.on(type(0x00), [=](Realm& realm, Request&) {
+        realm.send(listOf(type(0x01), treeOf(realm), realm.state<Role>().level));
+    });
     routes.on(type(0x0A), [=](Realm& realm, Request& request) {
         const TreeSkill* skill = treeOf(realm).find(request.u32());
         if (!skill || skill->state != kLocked)
@@ -536,7 +581,6 @@ void serveTree(Routes& routes, uint16_t module, Tree& (*treeOf)(Realm&)) {
         }
         if (spent == 0)
             return realm.send(Packet(type(0x0F), kNothingToReset));
-        tree.freePoints += spent;
         realm.send(Packet(type(0x0F)));
     });
 }

@@ -2,6 +2,8 @@
 
 #include "sample/server/modules/SocialLists.h"
 
+#include "sample/server/modules/SamplePlayers.h"
+
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 
@@ -30,24 +32,37 @@ constexpr uint8_t kFriends = 0;
 constexpr uint8_t kBlocked = 1;
 constexpr uint8_t kByName = 1;
 
-/// Players who are not on a map just now, and two passing travellers who stand near the role in town.
-const std::vector<Acquaintance> kOthers = {
-    {.roleId = 3001, .name = "Kestrel", .profession = 21, .level = 16, .offlineHours = 0, .vipLevel = 1},
-    {.roleId = 3002, .name = "Hale", .profession = 11, .level = 22, .offlineHours = 24},
-    {.roleId = 3003, .name = "Isolde", .profession = 31, .level = 30, .offlineHours = 25, .vipLevel = 6},
-    {.roleId = 3004, .name = "Jory", .profession = 21, .level = 8, .offlineHours = 721},
-    {.roleId = 3101, .name = "Mordecai", .nation = 2, .profession = 31, .level = 27, .offlineHours = 3},
-    {.roleId = 3102, .name = "Pell", .profession = 11, .level = 13, .offlineHours = 60},
-    {.roleId = 3201, .name = "Vex", .nation = 2, .profession = 21, .level = 19, .offlineHours = 5},
-    {.roleId = 3301,
-     .name = "Sable",
-     .nation = 2,
-     .profession = 11,
-     .level = 17,
-     .online = true,
-     .vipLevel = 2},
-    {.roleId = 3302, .name = "Wren", .profession = 31, .level = 11, .online = true},
+/// How a player who is not on a map just now stands: online, or for how long away.
+struct Away {
+    uint32_t roleId;
+    bool online = false;
+    uint32_t offlineHours = 0;
 };
+
+/// Players who are not on a map just now, and two passing travellers who stand near the role in town.
+const std::vector<Acquaintance>& others() {
+    static const std::vector<Acquaintance> list = [] {
+        const Away away[] = {{3001},           {3002, false, 24}, {3003, false, 25}, {3004, false, 721},
+                             {3101, false, 3}, {3102, false, 60}, {3201, false, 5},  {3301, true},
+                             {3302, true}};
+        std::vector<Acquaintance> made;
+        for (const Away& each : away) {
+            const SamplePlayer* record = samplePlayer(each.roleId);
+            if (!record)
+                continue;
+            made.push_back({.roleId = each.roleId,
+                            .name = record->name,
+                            .nation = record->nation,
+                            .profession = record->profession,
+                            .level = record->level,
+                            .online = each.online,
+                            .offlineHours = each.offlineHours,
+                            .vipLevel = record->vipLevel});
+        }
+        return made;
+    }();
+    return list;
+}
 
 /// Travellers near the role in town: the status icons they show, and whether they come from another server.
 struct Passer {
@@ -64,7 +79,7 @@ Acquaintance fromMap(const OtherPlayer& player) {
             .profession = player.profession,
             .level = player.body.level,
             .online = true,
-            .vipLevel = uint8_t(player.roleId % 4)};
+            .vipLevel = samplePlayer(player.roleId) ? samplePlayer(player.roleId)->vipLevel : uint8_t(0)};
 }
 
 template <typename Matches> std::optional<Acquaintance> find(Realm& realm, Matches matches) {
@@ -74,7 +89,7 @@ template <typename Matches> std::optional<Acquaintance> find(Realm& realm, Match
                 return fromMap(player);
         }
     }
-    for (const Acquaintance& other : kOthers) {
+    for (const Acquaintance& other : others()) {
         if (matches(other.roleId, other.name))
             return other;
     }

@@ -320,4 +320,8 @@ bool isSoulSkill(uint32_t skillId) {
     return skillId >= kFirstSoulSkill && skillId <= kLastSoulSkill;
 }
 
+uint16_t openSoulSlots(Realm& realm) {
+    return uint16_t(realm.state<SoulSkills>().openSlots);
+}
+
 } // namespace sample

@@ -3,6 +3,7 @@
 #include "sample/server/modules/World.h"
 
 #include "sample/server/modules/LowSynchro.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 namespace sample {
 namespace {
@@ -37,8 +38,24 @@ std::map<uint8_t, Role::Worn> armedWith(uint16_t type, uint16_t look) {
     return {{Role::kWeaponPart, {type, look}}};
 }
 
+/// A player's level is its record's.
 Body townsman(Tile tile, uint8_t level, Patrol patrol = {}) {
     return {.tile = tile, .level = level, .hp = 900, .maxHp = 900, .friendly = true, .patrol = patrol};
+}
+
+/// One of the sample's players, who is as its record has it, standing and walking as `shown` does.
+OtherPlayer onMap(uint32_t roleId, OtherPlayer shown) {
+    shown.roleId = roleId;
+    if (const SamplePlayer* record = samplePlayer(roleId)) {
+        shown.name = record->name;
+        shown.nation = record->nation;
+        shown.profession = record->profession;
+        shown.gender = record->gender;
+        shown.title = record->title;
+        shown.guild = record->guild;
+        shown.body.level = record->level;
+    }
+    return shown;
 }
 
 Body beast(Tile tile, uint8_t level, uint32_t hp, std::vector<Tile> round = {}) {
@@ -54,7 +71,7 @@ Region town() {
     region.npcs = {
         {101, 1001, "Elder Maren", "Village Elder", {30, 19}, kGivesMissions},
         {102, 1002, "Tilda", "Grocer", {25, 19}, kTrades | kGivesMissions},
-        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse},
+        {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse | kGivesMissions},
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
         {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
@@ -71,29 +88,17 @@ Region town() {
         {121, 1001, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},
     };
     region.players = {
-        {.roleId = 2001,
-         .name = "Brenna",
-         .profession = 11,
-         .gender = 1,
-         .title = "Pathfinder",
-         .guild = "Dawn Watch",
-         .equipment = armedWith(3, 4),
-         .body = townsman({26, 26}, 18, {.stops{{34, 26}, {26, 26}}})},
-        {.roleId = 2002,
-         .name = "Corwin",
-         .profession = 21,
-         .equipment = armedWith(5, 8),
-         .mount = 1,
-         .mountOffset = 30,
-         .body = townsman(
-             {38, 24}, 35,
-             {.stops{{38, 24}, {54, 24}}, .speed = 160, .rest = 4, .passesThrough = true, .next = 1})},
-        {.roleId = 2003,
-         .name = "Dara",
-         .profession = 31,
-         .gender = 1,
-         .equipment = armedWith(7, 16),
-         .body = townsman({23, 24}, 9, {.stops{{23, 28}, {23, 24}}, .rest = 3})},
+        onMap(2001,
+              {.equipment = armedWith(3, 4), .body = townsman({26, 26}, 0, {.stops{{34, 26}, {26, 26}}})}),
+        onMap(2002,
+              {.equipment = armedWith(5, 8),
+               .mount = 1,
+               .mountOffset = 30,
+               .body = townsman(
+                   {38, 24}, 0,
+                   {.stops{{38, 24}, {54, 24}}, .speed = 160, .rest = 4, .passesThrough = true, .next = 1})}),
+        onMap(2003, {.equipment = armedWith(7, 16),
+                     .body = townsman({23, 24}, 0, {.stops{{23, 28}, {23, 24}}, .rest = 3})}),
     };
     region.pets = {{.number = 1,
                     .species = kFox,
@@ -126,13 +131,10 @@ Region field() {
         {6, kWarlock, beast({37, 24}, 12, 500)},
         {7, kOgre, beast({46, 22}, 15, 2400)},
     };
-    region.players = {{.roleId = 2004,
-                       .name = "Ulfar",
-                       .nation = 2,
-                       .pvpFlag = 0,
-                       .body{.tile{26, 27}, .level = 14, .patrol{.stops{{32, 27}, {26, 27}}}}}};
+    region.players = {onMap(2004, {.pvpFlag = 0, .body{.tile{26, 27}, .patrol{.stops{{32, 27}, {26, 27}}}}})};
     region.gatherables = {{2, 401, 4001, "Moonpetal", "Picking", 2, {8, 26}},
-                          {3, 402, 4002, "Azure Ore", "Mining", 3, {21, 28}}};
+                          {3, 402, 4002, "Azure Ore", "Mining", 3, {21, 28}},
+                          {4, 403, 4001, "Wheat Sheaf", "Reaping", 2, {25, 26}}};
     return region;
 }
 

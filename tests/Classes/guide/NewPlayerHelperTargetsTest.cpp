@@ -666,7 +666,7 @@ TEST_F(GuideTargets, TheShopTargetTurnsToItsPageAndRemembersTheItem) {
     EXPECT_EQ(shop.getCurrentPage(), 1);
     PropItemDisplay* item = nullptr;
     EXPECT_EQ(stepNode(), shop.getItemNode("Fishing Line", item));
-    EXPECT_EQ(guide->getSelectedTempId(), 512u);
+    EXPECT_EQ(guide->getSelectedTempId(), 407u);
 }
 
 TEST_F(GuideTargets, TheHomelandScrollsToABuildingBeyondItsEdge) {

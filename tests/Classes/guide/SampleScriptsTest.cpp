@@ -505,10 +505,9 @@ TEST_F(EntryMissionGuide, TheMissionLeadsToTheGrocersMenuAndTheScrollOnTheBagsSe
     EXPECT_EQ(mission()->unfinished, 1);
     EXPECT_TRUE(mission()->target.hasTarget);
 
-    // The next mission's window, which a guide keeps shut, follows the accept.
+    // No other offer follows the accept: the newcomer can take none yet.
     runFor(1);
-    ASSERT_TRUE(tap("close"));
-    runFor(1);
+    EXPECT_FALSE(isShown("js"));
     tap(*missionRow());
     ASSERT_TRUE(runUntil([] { return quivane::NpcMenu::getNpcMenu() != nullptr; }, 30));
     EXPECT_EQ(server.next(0x3606).id(), sample::makeId(sample::kNpcUnit, sample::kEntryMissionNpc));

@@ -578,6 +578,32 @@ TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
     EXPECT_TRUE(popUp->getClosed());
 }
 
+TEST_F(ItemDetailMenu, TheRemoteShopTradesForItsAllZeroKeeper) {
+    // The VIP privileges open the shop with no keeper behind it, and the server knows it by that id.
+    const Bytes noKeeper(8, 0);
+    const auto keeperOf = [](const sample::Request& request) {
+        return request.body.size() < 8 ? Bytes() : Bytes(request.body.begin(), request.body.begin() + 8);
+    };
+    engine::Ref<ItemDetail> sale(
+        ItemDetail::depotAndSaleNode(UnitId(), bagItem(kRubyRing), ItemContext::BagBesideNpcShop));
+    openScreen(sale);
+    settle(sale);
+    press(*sale, ItemFunction::SellToNpc);
+    EXPECT_EQ(keeperOf(server.next(0x2604)), noKeeper) << "a sale";
+    waitForReplies();
+
+    server.replyTo(0x260B, describing(0x260C, kGown));
+    engine::Ref<PropItemDisplay> goods = engine::makeRef<PropItemDisplay>(false);
+    goods->templateId = 1201;
+    goods->name = "Rose gown";
+    goods->singleBuy = 1;
+    engine::Ref<ItemDetail> purchase(ItemDetail::tradeNode(UnitId(), goods, false, ItemContext::NpcGoods, 1));
+    openScreen(purchase);
+    settle(purchase);
+    press(*purchase, ItemFunction::BuyFromNpc);
+    EXPECT_EQ(keeperOf(server.next(0x2602)), noKeeper) << "a purchase";
+}
+
 TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFreshOne) {
     PropItemDisplay* ore = bagItem(kIronOre);
     sample::Item described{

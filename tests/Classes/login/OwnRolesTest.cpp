@@ -20,6 +20,7 @@
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Mail.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -46,6 +47,12 @@ struct Holdings {
 
 class OwnRoles : public test::AtLogin {
 protected:
+    /// The power of the role being played, as its figures give it.
+    std::string playedPower() {
+        uint32_t power = 0;
+        server.with([&](sample::Realm& realm) { power = sample::rolePower(realm); });
+        return std::to_string(power);
+    }
     void SetUp() override {
         AtLogin::SetUp();
         start(kOverHttp);
@@ -182,13 +189,16 @@ TEST_F(OwnRoles, EachRoleHasItsOwnFightingScore) {
     GameMenu::current()->openRoleBag(nullptr);
     waitForReplies();
     ASSERT_TRUE(RoleBag::getInstance());
-    EXPECT_EQ(textOf("shili"), "600") << "a newcomer's own score, not the demo hero's";
+    const std::string newcomers = playedPower();
+    EXPECT_EQ(textOf("shili"), newcomers) << "a newcomer's own score, not the demo hero's";
+    EXPECT_EQ(textOf("chengjiu"), "0") << "nor the demo hero's feats";
     closeScreens();
 
     switchTo("Seren");
     GameMenu::current()->openRoleBag(nullptr);
     waitForReplies();
-    EXPECT_EQ(textOf("shili"), "3300");
+    EXPECT_EQ(textOf("shili"), playedPower());
+    EXPECT_NE(textOf("shili"), newcomers);
 }
 
 TEST_F(OwnRoles, AMailGoesToTheRoleOfItsNameAndStaysWithItThroughARename) {

@@ -8,6 +8,9 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/BagController.h"
+#include "Classes/item/bag/Packsack.h"
 #include "Classes/item/depot/NpcDepot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -336,6 +339,37 @@ TEST_F(VipScreen, EachPrivilegeListReplacesTheLastWholeAndNoHiddenExchangeStaysT
     tap(*tagged("kuang0", 0));
     waitForReplies();
     EXPECT_NE(findNode<NpcDepot>(), nullptr);
+}
+
+TEST_F(VipScreen, TheRemoteWarehouseTakesItemsInAndGivesThemBack) {
+    tap("tq");
+    waitForReplies();
+    ASSERT_NE(tagged("kuang0", 0), nullptr);
+    tap(*tagged("kuang0", 0));
+    waitForReplies();
+    NpcDepot* depot = findNode<NpcDepot>();
+    ASSERT_NE(depot, nullptr);
+    ASSERT_TRUE(depot->getNPCId()->isNull()) << "no keeper stands behind the remote warehouse";
+    BagController& stock = *depot->getDepot();
+    ItemShow* recipe = Packsack::getInstance()->getBagController()->getItemShow(21);
+    ASSERT_TRUE(recipe && recipe->getData());
+    LayoutView(depot->getSurface()).scrollView("wk")->setPageIndex(qv::ScrollAxis::Horizontal, 1, false);
+    runFrames(2);
+    server.forgetRequests();
+    // The keeper's id that a warehouse request carries first; empty when none was sent.
+    const auto keeperOf = [](const sample::Request& request) {
+        return request.body.size() < 8 ? Bytes() : Bytes(request.body.begin(), request.body.begin() + 8);
+    };
+    drag(viewRect(*recipe).centre(), viewRect(*stock.getItemShow(5)).centre(), 0.8);
+    EXPECT_EQ(keeperOf(server.next(0x2909)), Bytes(8, 0)) << "it goes in for the all-zero keeper";
+    ASSERT_TRUE(runUntil([&] { return !userData().getPacksack()->getItem(21); }));
+    ASSERT_TRUE(stock.getItemDisplay(2));
+    EXPECT_EQ(stock.getItemDisplay(2)->name, "Smith's Recipe");
+
+    drag(viewRect(*stock.getItemShow(2)).centre(), centreOf("packsack"), 0.8);
+    EXPECT_EQ(keeperOf(server.next(0x290B)), Bytes(8, 0)) << "and comes out the same way";
+    ASSERT_TRUE(runUntil([&] { return !stock.getItemDisplay(2); }));
+    EXPECT_TRUE(userData().getPacksack()->getItemByItemName("Smith's Recipe"));
 }
 
 TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {

@@ -16,6 +16,8 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/Classes/skill/SkillScreens.h"
 #include "tests/support/driver/Widgets.h"
 
@@ -84,12 +86,46 @@ protected:
     }
 };
 
+/// A new mage of level 1.
+class NewcomersTree : public SkillScreens {
+protected:
+    void openOwnTree() {
+        openScreen(SkillMenu::node());
+        waitForReplies();
+        ASSERT_NE(findNode<SkillTree>(), nullptr);
+    }
+
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.newcomer = true;
+        role.profession = 31;
+        role.reachLevel(1);
+    }
+};
+
+TEST_F(NewcomersTree, IsItsProfessionsWithItsFirstSkillAndThePointsThatItsLevelsBring) {
+    openOwnTree();
+    EXPECT_EQ(textOf("skilllevel31"), "1/5") << "the mage knows Fireball";
+    EXPECT_EQ(textOf("skilllevel11"), "0/3") << "and not the warrior's Strike";
+    EXPECT_EQ(textOf("tx1"), " 1") << "the level of the mage's own branch, the first";
+    EXPECT_EQ(textOf("tx2"), " 0");
+    closeScreens();
+    runFrames(2);
+
+    server.with([](sample::Realm& realm) { sample::raiseLevel(realm, 6); });
+    waitForReplies();
+    openOwnTree();
+    EXPECT_EQ(textOf("tx2"), " 2") << "a point each from level 4, the first taken by Fireball";
+}
+
 TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
     for (const Twin& twin : kTwins) {
         SCOPED_TRACE(twin.name);
         open(twin);
         EXPECT_EQ(userData().getSkillHint(), 0);
-        EXPECT_EQ(textOf("tx1"), " 12");
+        // The first branch's level is the levels learnt in it: Strike's 3 and Cleave's 1. The role's level
+        // 12 has brought 9 points, of which 7 are spent.
+        EXPECT_EQ(textOf("tx1"), " 4");
         EXPECT_EQ(textOf("tx2"), " 2");
 
         // Strike is mastered, Mend not learnt, Cleave raisable; the seventh slot of line 1 holds nothing.

@@ -7,12 +7,14 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/result/UnderCityStarUI.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
 #include "Classes/instance/tower/TOFFBDetail.h"
 #include "Classes/instance/tower/TOFMainGui.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
@@ -21,8 +23,11 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/GuildDungeon.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -34,6 +39,10 @@ using testing::HasSubstr;
 
 constexpr sample::Tile kInTown{41, 22};
 constexpr uint32_t kStairOfRain = 202;
+/// The map of the guild dungeons' runs.
+constexpr uint16_t kGuildDungeonMap = 81;
+/// The dungeon that the list opens on for the demo role.
+constexpr uint32_t kEmberForge = 13;
 
 sample::Id monster(uint32_t number) {
     return sample::makeId(sample::kMonsterUnit, number);
@@ -102,6 +111,20 @@ protected:
         return tile;
     }
 
+    /// Leaves by the HUD's dungeon button and its menu's last entry, confirmed.
+    void leaveByTheMenu() {
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+        const size_t last = findNode<FunctionMenu>()->items().size() - 1;
+        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "pindao" && size_t(component->getTag()) == last &&
+                component->isVisible())
+                tap(*component);
+        }
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+    }
     void expectBackInTown() {
         EXPECT_EQ(roleMap(), sample::kTown);
         EXPECT_EQ(recordTile().x, kInTown.x);
@@ -185,38 +208,85 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     EXPECT_EQ(confirmText(), "Enter Ember Forge?");
     confirm();
     waitForMap();
-    ASSERT_EQ(roleMap(), sample::kCryptMap);
+    ASSERT_EQ(roleMap(), sample::dungeonLayout(kEmberForge)->mapId);
     waitForReplies();
-    EXPECT_TRUE(showsText("Slay 4 ghouls"));
-    EXPECT_TRUE(showsText("Crypt Ghoul slain: 0/4"));
-    EXPECT_TRUE(showsText("Slay the warden"));
-    saveScreenshot("crypt_goals");
+    EXPECT_TRUE(showsText("Slay 5 imps"));
+    EXPECT_TRUE(showsText("Forge Imp slain: 0/5"));
+    EXPECT_TRUE(showsText("Slay the brute"));
+    saveScreenshot("forge_goals");
     const Gains before = clientGains();
 
     ASSERT_TRUE(fightDown({monster(1), monster(2)}));
     waitForReplies();
-    EXPECT_TRUE(showsText("Crypt Ghoul slain: 2/4"));
-    EXPECT_TRUE(showsText("Bone Warden slain: 0/1"));
-    ASSERT_TRUE(fightDown({monster(3), monster(4)}));
+    EXPECT_TRUE(showsText("Forge Imp slain: 2/5"));
+    EXPECT_TRUE(showsText("Forge Brute slain: 0/1"));
+    ASSERT_TRUE(fightDown({monster(3), monster(4), monster(5)}));
     waitForReplies();
-    EXPECT_TRUE(showsText("Slay 4 ghouls (complete)"));
-    EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << "the warden still stands";
-    ASSERT_TRUE(fightDown({monster(5)}));
+    EXPECT_TRUE(showsText("Slay 5 imps (complete)"));
+    EXPECT_EQ(findNode<UnderCityResult>(), nullptr) << "the brute still stands";
+    ASSERT_TRUE(fightDown({monster(6)}));
 
     ASSERT_TRUE(runUntil([&] { return findNode<UnderCityResult>() != nullptr; }, 6));
     runFrames(2);
     const LayoutView score(findNode<UnderCityResult>()->getSurface());
-    EXPECT_EQ(score.textOf("tx1"), "5") << "monsters slain";
-    EXPECT_EQ(score.textOf("tx16"), "600");
-    EXPECT_EQ(score.textOf("tx17"), "400");
-    saveScreenshot("crypt_cleared");
+    EXPECT_EQ(score.textOf("tx1"), "6") << "monsters slain";
+    EXPECT_EQ(score.textOf("tx16"), "1200");
+    EXPECT_EQ(score.textOf("tx17"), "600");
+    saveScreenshot("forge_cleared");
     EXPECT_EQ(clientGains(), recordGains());
-    EXPECT_EQ(clientGains().gold, before.gold + 400);
+    EXPECT_EQ(clientGains().gold, before.gold + 600);
 
     // The card reward follows, and at its close offers the way out.
     ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 45));
     confirm();
     waitForMap();
+    expectBackInTown();
+}
+
+TEST_F(EventMaps, AGuildDungeonsRunFreesItsLordByTheSpiritsQuestionsAndLeavesByTheMenu) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    findNode<MainUI>()->goUnderCityUI();
+    waitForReplies();
+    tap("jtfb");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Night Garden")) << "open from 9:05, and the clock says 9:30";
+    tap("button2a");
+    waitForMap();
+    ASSERT_EQ(roleMap(), kGuildDungeonMap);
+    // Each guardian is aimed at, so that no blow goes to the spirit behind them.
+    for (const uint32_t guardian : {1, 2, 3}) {
+        tapUnit(monster(guardian));
+        ASSERT_TRUE(fightDown({monster(guardian)}));
+    }
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guardians are down. Offer at the Bound Spirit.");
+
+    // Touched as the aim, the spirit asks the sacrifice's three questions; the right answers free the lord.
+    tapUnit(monster(4));
+    tapUnit(monster(4));
+    waitForReplies();
+    for (const char* answer : {"a", "b", "c"}) {
+        ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }));
+        runFor(0.5);
+        tap(*LayoutView(UnderCitySacrificeUI::getInstance()->getSurface()).inside(answer).get("dati"));
+        waitForReplies();
+        runFor(2);
+    }
+    ASSERT_TRUE(runUntil([&] { return standing(monster(5)); }, 3)) << "the lord wakes";
+    const Gains before = clientGains();
+    tapUnit(monster(5));
+    ASSERT_TRUE(fightDown({monster(5)}, 90));
+    waitForReplies();
+    EXPECT_EQ(clientGains(), recordGains());
+    EXPECT_GT(clientGains().gold, before.gold) << "the clearing pays";
+    uint32_t clears = 0;
+    server.with([&](sample::Realm& realm) { clears = realm.state<sample::GuildDungeonRuns>().clears; });
+    EXPECT_EQ(clears, 10u);
+
+    leaveByTheMenu();
     expectBackInTown();
 }
 
@@ -275,7 +345,16 @@ TEST_F(EventMaps, TheBattlefieldsResultReportsTheRolesKillsAndTheCampThatReached
 
 class ArenaRing : public EventMaps {
 protected:
-    const sample::Id kRival = sample::makeId(sample::kPlayerUnit, 2101);
+    /// The sample's player whom the arena matches with the role.
+    sample::Id rival() {
+        sample::Id id{};
+        server.with([&](sample::Realm& realm) {
+            const auto& players = realm.state<sample::World>().regions[sample::kArenaMap].players;
+            if (!players.empty())
+                id = players.front().id();
+        });
+        return id;
+    }
 
     /// From the arena master's menu into a match, and onto the ring once the countdown has run.
     void enterTheRing() {
@@ -294,7 +373,7 @@ protected:
         confirm();
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kArenaMap);
-        ASSERT_TRUE(standing(kRival));
+        ASSERT_TRUE(standing(rival()));
         saveScreenshot("arena_ring");
         const auto countingDown = [] {
             const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
@@ -328,7 +407,7 @@ protected:
 TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     enterTheRing();
     const Gains before = clientGains();
-    ASSERT_TRUE(fightDown({kRival}));
+    ASSERT_TRUE(fightDown({rival()}));
     EXPECT_GT(hpLost, 0u) << "the rival hits back";
     awaitResult();
     EXPECT_TRUE(isShown("zhankuang")) << "a victory";
@@ -349,7 +428,7 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
 
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
     enterTheRing();
-    ASSERT_TRUE(fightDown({kRival}));
+    ASSERT_TRUE(fightDown({rival()}));
     awaitResult();
     server.replyTo(0x5C2B, std::vector<Packet>{});
     tap("b1");
@@ -373,7 +452,11 @@ TEST_F(ArenaRing, ARoleThatDoesNotFightIsDefeated) {
     enterTheRing();
     const Gains before = clientGains();
     ASSERT_TRUE(runUntil([&] { return user().getHP() == 0; }, 80));
-    EXPECT_TRUE(waitForText("You were slain by Corwin.")) << "the death names the rival";
+    std::string rival;
+    server.with([&](sample::Realm& realm) {
+        rival = realm.state<sample::World>().regions[sample::kArenaMap].players.front().name;
+    });
+    EXPECT_TRUE(waitForText("You were slain by " + rival + ".")) << "the death names the rival";
     saveScreenshot("arena_death");
     awaitResult();
     EXPECT_TRUE(isShown("zhankuang1")) << "a defeat";

@@ -3,8 +3,10 @@
 // the first missions: the walk to the grocer and a sale there, the slimes of the fields and the hand-ins
 // with their levels, the gold of the letter of welcome, the moonpetal for the grocer, which brings level 5,
 // and a guild that takes the newcomer. Then the tower's first floor and the first dungeon, each fought
-// to its end and left again, with what they pay. After each stretch the client's view of the role is the
-// server's.
+// to its end on the auto-fight alone and left again, with what they pay; the grocer buys the first clear's
+// charm for its price. The story leads on: the wolves of the fields, the tower's second floor, a duty of the
+// day's board from level 10 and the raiders' camp, whose pay brings level 15; below it the nation's channel
+// refuses the hero's line. After each stretch the client's view of the role is the server's.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -18,6 +20,11 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/CreateRolesScene.h"
+#include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -27,6 +34,8 @@
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 
 namespace test {
@@ -47,21 +56,35 @@ constexpr double kWindowOpening = 1;
 constexpr char kFirstMission[] = "Supplies for the road";
 constexpr char kSlimeMission[] = "Slimes in the fields";
 constexpr char kMoonpetalMission[] = "Moonpetals for Tilda";
-constexpr uint32_t kMoonpetalTea = 29;
+constexpr uint32_t kMoonpetalTea = 205;
 /// The first of the guilds, which takes a newcomer of any level at once.
 constexpr char kGuild[] = "Oakmen";
 constexpr char kFirstFloor[] = "Hall of Dust";
+constexpr char kSecondFloor[] = "Hall of Echoes";
 /// What the first floor pays, besides a Fate Shard.
 constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
 constexpr uint32_t kFateShard = 9311;
 constexpr char kFirstDungeon[] = "Mossy Cellar";
+/// What its first clear adds to the bag.
+constexpr uint32_t kMossCharm = 9501;
 /// What a run of the crypt pays.
 constexpr int64_t kDungeonExp = 600;
 constexpr int64_t kDungeonGold = 400;
 constexpr char kFirstCardPrize[] = "Moonstone";
-constexpr char kOgreChiefStory[] =
-    "Only the seasoned dare to face the ogre chief of the fields. Come back when you are ready.";
+/// The mission that the moonpetal brings, which the first dungeon's clearing meets.
+constexpr char kCellarMission[] = "The cellar below";
+/// The story on from the cellar to level 15, each mission opening at its level.
+constexpr char kWolvesMission[] = "Wolves of Windmere";
+constexpr char kTowerMission[] = "The tower of fate";
+constexpr char kBoardMission[] = "The day's board";
+constexpr char kRaidersMission[] = "The raiders' camp";
+constexpr char kWarlocksMission[] = "The bone warlocks";
+const sample::Id kTilda = sample::makeId(sample::kNpcUnit, 102);
+const sample::Id kOrrin = sample::makeId(sample::kNpcUnit, 104);
+/// From this level the day's board takes the role, and from the next the nation hears it.
+constexpr int kBoardLevel = 10;
+constexpr int kNationLevel = 15;
 
 class FirstHour : public AtLogin {
 protected:
@@ -81,13 +104,6 @@ protected:
         ASSERT_TRUE(waitFor(button));
         runFor(kWindowOpening);
         ASSERT_TRUE(tap(button));
-    }
-    /// The ogre chief's offer comes with each new mission: not yet.
-    void turnDownTheOgreChief() {
-        ASSERT_TRUE(waitForText(kOgreChiefStory));
-        runFor(kWindowOpening);
-        ASSERT_TRUE(tap("close"));
-        runFor(kWindowOpening);
     }
     /// Follows the task line onto the next map.
     void walkAlongTheLine(const char* mission, const char* where) {
@@ -207,7 +223,7 @@ protected:
         tapWhenOpen("js");
         waitForReplies();
         runFor(kWindowOpening);
-        turnDownTheOgreChief();
+        EXPECT_FALSE(showsText("The ogre chief")) << "no offer that a newcomer cannot take";
         walkAlongTheLine(kSlimeMission, "out of the town");
         runFor(2);
         saveScreenshot("first-hour-fields");
@@ -240,7 +256,7 @@ protected:
         ASSERT_TRUE(waitForText("Moonpetals for Tilda"));
         tapWhenOpen("js");
         waitForReplies();
-        turnDownTheOgreChief();
+        runFor(kWindowOpening);
     }
 
     /// A letter of welcome waits with a little gold.
@@ -283,7 +299,233 @@ protected:
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild);
         EXPECT_EQ(countOf(clientView(*this).bag, kMoonpetalTea), 1);
         expectAgreement("handing the moonpetal in");
-        turnDownTheOgreChief();
+
+        // The story goes on below the town: the next mission is taken on for the dungeon.
+        ASSERT_TRUE(waitForText(kCellarMission));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(kWindowOpening);
+        expectAgreement("taking the cellar's mission on");
+    }
+
+    /// The mission's line walks the hero to whom it is reported, on whatever map; the menu's row opens the
+    /// window that hands it in. The mission that follows, when the level opens it, is offered at once and
+    /// taken on.
+    void handIn(const char* mission, const char* next = nullptr) {
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapMission(mission));
+        const std::string handIn = std::string(mission) + " (to hand in)";
+        ASSERT_TRUE(runUntil([&] { return showsText(handIn); }, 90)) << "the line leads to the hand-in";
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(handIn));
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(2);
+        expectAgreement(handIn.c_str());
+        if (!next)
+            return;
+        ASSERT_TRUE(waitForText(next)) << "the story goes on";
+        tapWhenOpen("js");
+        waitForReplies();
+        runFor(kWindowOpening);
+    }
+
+    /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
+    [[nodiscard]] bool tapMission(const char* mission) {
+        if (!showsText(mission) && showsText("Tasks")) {
+            tapText("Tasks");
+            runFor(kWindowOpening);
+        }
+        return tapText(mission);
+    }
+
+    /// Whether a mission's counter on the task list reads so, as its line does, folded or not.
+    static bool counterReads(const std::string& text) {
+        const TaskListNotifify* list = userData().getTaskList(false);
+        if (!list)
+            return false;
+        return std::ranges::any_of(list->missions, [&](const auto& mission) {
+            return std::ranges::any_of(mission->conditions,
+                                       [&](const auto& each) { return each.text == text; });
+        });
+    }
+
+    /// Fights on its own where the mission's line leads, until its counter is full.
+    void fightAlongTheLine(const char* mission, const std::string& counted, const char* shot) {
+        ASSERT_TRUE(tapMission(mission));
+        ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads out of the town";
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+        waitForReplies();
+        runFor(1);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([&] { return counterReads(counted); }, 180)) << counted;
+        saveScreenshot(shot);
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement(counted.c_str());
+    }
+
+    /// Back in town the elder takes the cellar's mission; by the well the grocer buys the moss charm of the
+    /// first clear for the price of its kind.
+    void sellTheFirstClearsCharm() {
+        ASSERT_NO_FATAL_FAILURE(handIn(kCellarMission, kWolvesMission));
+        // The day's climb, met on the tower's first floor, waits to be handed in: after the accept its
+        // window opens, and its button hands it in.
+        ASSERT_TRUE(waitForText("Climb the tower"));
+        tapWhenOpen("js");
+        // A day's mission handed in opens the day's board, which says that it waits for a higher level.
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "The day's board takes you from level 10.");
+        confirm();
+        expectAgreement("handing the day's climb in");
+        const int64_t goldBefore = userData().getMoney();
+        // She stands a few steps from the elder: the first tap takes aim, the second talks.
+        tapUnit(kTilda);
+        tapUnit(kTilda);
+        ASSERT_TRUE(runUntil([this] { return showsText("Buy and sell"); }, 20)) << "Tilda's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        const auto* charm = userData().getPacksack()->getItemByTempId(kMossCharm);
+        ASSERT_NE(charm, nullptr);
+        tap(*Packsack::getInstance()->getItemShow(charm->slot));
+        // One of a kind asks no count: Sell sells it.
+        tapWhenOpen("but1");
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-sell-charm");
+        EXPECT_EQ(userData().getMoney(), goldBefore + sample::itemTemplate(kMossCharm)->price)
+            << "the charm sells for its price";
+        EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 0);
+        for (int screens = 0; screens < 2; ++screens) {
+            ASSERT_TRUE(tap("close"));
+            runFor(0.5);
+        }
+        expectAgreement("selling the charm");
+    }
+
+    /// The wolves of the fields, fought on the hero's own; the elder pays for them.
+    void driveOffTheWolves() {
+        ASSERT_NO_FATAL_FAILURE(
+            fightAlongTheLine(kWolvesMission, "Grey Wolves driven off 2/2", "first-hour-wolves"));
+        ASSERT_NO_FATAL_FAILURE(handIn(kWolvesMission, kTowerMission));
+    }
+
+    /// The story's tower mission opens the tower from its line; the second floor, which the first's clearing
+    /// has unsealed, is fought to its end on the hero's own and left by the card reward's buttons.
+    void climbTheSecondFloor() {
+        ASSERT_TRUE(tapMission(kTowerMission));
+        ASSERT_TRUE(waitForText(kSecondFloor)) << "the line opens the tower";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("kuang1")) << "the second floor's picture";
+        tapWhenOpen("lq");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 150))
+            << "the floor's guardians fall to the auto-fight, and the score shows";
+        runFrames(2);
+        saveScreenshot("first-hour-second-floor-score");
+        EXPECT_GT(userData().getMoney(), goldBefore) << "the floor pays";
+        expectAgreement("clearing the tower's second floor");
+
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
+        confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        runFor(2);
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("leaving the second floor");
+        ASSERT_NO_FATAL_FAILURE(handIn(kTowerMission, kBoardMission));
+        EXPECT_GE(hero().getLevel(), kBoardLevel);
+    }
+
+    /// The story's board mission opens the day's board from its line, where a duty is taken; Orrin sends the
+    /// hero out to the fields for a little gold, where the duty's slimes fall to the auto-fight.
+    void doADutyOfTheBoard() {
+        ASSERT_TRUE(tapMission(kBoardMission));
+        ASSERT_TRUE(waitFor("bt0")) << "the line opens the day's board";
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-board");
+        EXPECT_GE(hero().getLevel(), kBoardLevel) << "the board takes the role";
+        ASSERT_TRUE(tap("bt0"));
+        waitForReplies();
+        tapWhenOpen("button1");
+        waitForReplies();
+        runFor(kWindowOpening);
+        expectAgreement("taking a duty of the board");
+
+        tapUnit(kOrrin);
+        tapUnit(kOrrin);
+        ASSERT_TRUE(runUntil([this] { return showsText("Teleport"); }, 20)) << "Orrin's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Teleport"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kField);
+        runFor(1);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([] { return counterReads("Duty of the board done 1/1"); }, 180))
+            << "the duty's slimes fall";
+        saveScreenshot("first-hour-duty-done");
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("doing the board's duty");
+        ASSERT_NO_FATAL_FAILURE(handIn(kBoardMission, kRaidersMission));
+    }
+
+    /// Opens the chat from the HUD, chooses the nation's channel and says the line there.
+    void sayOnTheNationChannel(const std::string& words) {
+        RoadWalker(*this).tapHudIcon("chat");
+        ASSERT_TRUE(runUntil([] { return ChatRoomUI::getInstance() != nullptr; }, 5));
+        runFor(kWindowOpening);
+        bool chosen = false;
+        for (int channel = 0; channel < 6 && !chosen; ++channel) {
+            const std::string button = "channel" + std::to_string(channel);
+            if (isShown(button))
+                chosen = tap(button);
+        }
+        ASSERT_TRUE(chosen) << "the channel's button";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("pindao1")) << "the nation's channel";
+        runFrames(2);
+        ASSERT_EQ(ChatRoomUI::getInstance()->sendChannel(), ChatRoomUI::kNation);
+        ASSERT_TRUE(tap("chatbox"));
+        type(words + "\n");
+        runFrames(2);
+        ASSERT_TRUE(tap("speak"));
+        waitForReplies();
+        runFor(0.5);
+    }
+    static bool nationHeard(const std::string& words) {
+        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
+            return line.channel == CHAT_CHANNEL_NATION && line.content.find(words) != std::string::npos;
+        });
+    }
+
+    /// The raiders' camp in the fields, fought on the hero's own; below level 15 the nation does not hear the
+    /// hero yet. The captain at the gate pays for the camp.
+    void breakTheRaidersCamp() {
+        ASSERT_NO_FATAL_FAILURE(
+            fightAlongTheLine(kRaidersMission, "Goblin Raiders defeated 3/3", "first-hour-raiders"));
+        ASSERT_LT(hero().getLevel(), kNationLevel);
+        ASSERT_NO_FATAL_FAILURE(sayOnTheNationChannel("Is anyone there?"));
+        EXPECT_EQ(warningLine(), "Your level is too low for this channel.");
+        saveScreenshot("first-hour-nation-refused");
+        EXPECT_FALSE(nationHeard("Is anyone there?"));
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        ASSERT_NO_FATAL_FAILURE(handIn(kRaidersMission, kWarlocksMission));
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -376,11 +618,11 @@ protected:
         confirm();
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kCryptMap);
-        ASSERT_TRUE(waitForText("Crypt Ghoul slain: 0/4"));
+        ASSERT_TRUE(waitForText("Moss Slime slain: 0/4"));
         saveScreenshot("first-hour-crypt");
         const int64_t goldBefore = userData().getMoney();
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
-        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 ghouls (complete)"); }, 90));
+        ASSERT_TRUE(runUntil([this] { return showsText("Slay 4 slimes (complete)"); }, 90));
         saveScreenshot("first-hour-crypt-fight");
         ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 60))
             << "the warden falls, and the score shows";
@@ -391,6 +633,14 @@ protected:
         EXPECT_EQ(textOf("tx17"), std::to_string(kDungeonGold));
         EXPECT_EQ(userData().getMoney(), goldBefore + kDungeonGold);
         EXPECT_EQ(hero().getLevel(), kLevelAtTheGuild + 1) << "the run's experience makes a level";
+        EXPECT_EQ(countOf(clientView(*this).bag, kMossCharm), 1) << "the first clear's reward is in the bag";
+        bool cellarMet = false;
+        server.with([&](sample::Realm& realm) {
+            const sample::QuestMission* cellar =
+                realm.state<sample::Quests>().find(sample::kFirstStoryMission);
+            cellarMet = cellar && cellar->countReached();
+        });
+        EXPECT_TRUE(cellarMet) << "the clearing meets the cellar's mission, which the elder takes";
         expectAgreement("clearing the Mossy Cellar");
 
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
@@ -421,7 +671,7 @@ protected:
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
         saveScreenshot("first-hour-back-from-the-crypt");
-        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the dungeon";
         expectAgreement("leaving the Mossy Cellar");
     }
 };
@@ -438,6 +688,12 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(joinAGuild());
     ASSERT_NO_FATAL_FAILURE(clearTheTowersFirstFloor());
     ASSERT_NO_FATAL_FAILURE(clearTheMossyCellar());
+    ASSERT_NO_FATAL_FAILURE(sellTheFirstClearsCharm());
+    ASSERT_NO_FATAL_FAILURE(driveOffTheWolves());
+    ASSERT_NO_FATAL_FAILURE(climbTheSecondFloor());
+    ASSERT_NO_FATAL_FAILURE(doADutyOfTheBoard());
+    ASSERT_NO_FATAL_FAILURE(breakTheRaidersCamp());
+    EXPECT_EQ(hero().getLevel(), kNationLevel) << "the camp's pay brings level 15";
 }
 
 } // namespace

@@ -42,6 +42,7 @@ constexpr uint32_t kSlimeMission = 1002;
 constexpr uint32_t kTidyPack = 1040;
 constexpr uint32_t kTodaysEvents = 1035;
 constexpr uint32_t kTowerClimb = 1036;
+constexpr uint32_t kHealingDraught = 201;
 constexpr uint32_t kStairOfRain = 202;
 constexpr uint16_t kExperienceGained = 0x3505;
 constexpr uint16_t kLevelUp = 0x3502;
@@ -56,6 +57,14 @@ protected:
         waitForReplies();
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+    }
+    /// The power that the bag shows.
+    int bagPower() {
+        GameMenu::current()->openRoleBag(nullptr);
+        waitForReplies();
+        const std::string shown = textOf("shili");
+        closeScreens();
+        return shown.empty() ? -1 : std::stoi(shown);
     }
     int countInBag(uint32_t templateId) { return countOf(recordedView(server).bag, templateId); }
 
@@ -131,8 +140,10 @@ protected:
 };
 
 TEST_F(MissionHandedIn, PaysItsExperienceGoldAndItemsWithTheLevelTheyReach) {
+    const int powerBefore = bagPower();
     const Figures before = clientFigures();
-    const int draughts = countInBag(20);
+    const int draughts = countInBag(kHealingDraught);
+    const size_t stacks = recordedView(server).bag.size();
     server.forgetRequests();
     ASSERT_TRUE(
         MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission)));
@@ -149,7 +160,9 @@ TEST_F(MissionHandedIn, PaysItsExperienceGoldAndItemsWithTheLevelTheyReach) {
     EXPECT_GT(after.maxHp, before.maxHp);
     EXPECT_EQ(after.hp, after.maxHp) << "a new level fills HP";
     EXPECT_EQ(after.gold, before.gold + 200);
-    EXPECT_EQ(countInBag(20), draughts + 3);
+    EXPECT_EQ(countInBag(kHealingDraught), draughts + 3);
+    EXPECT_EQ(recordedView(server).bag.size(), stacks) << "the draughts join the bag's own";
+    EXPECT_GT(bagPower(), powerBefore) << "the level raises the power that the bag shows";
     const auto sent = server.samples();
     EXPECT_TRUE(sent.contains(kExperienceGained));
     EXPECT_TRUE(sent.contains(kItemObtained)) << "the draughts show as obtained";
@@ -233,6 +246,11 @@ TEST_F(RoleRecord, EachDailyCounterCountsWhatItNames) {
 
     SendHandler::getHuoDongCanYu(sample::ActivityJoins::kHarvestRun);
     waitForReplies();
+    EXPECT_EQ(counter(kTodaysEvents), "Event joined 0/1") << "a run counts once its errand is handed in";
+    constexpr int32_t kDailySignIn = 102;
+    SendHandler::getHuoDongCanYu(kDailySignIn);
+    waitForReplies();
+    closeScreens();
     EXPECT_EQ(counter(kTodaysEvents), "Event joined 1/1");
 
     SendHandler::sendMessage(TOFRequstToEnterFB(kStairOfRain));
@@ -297,7 +315,7 @@ TEST_F(GrocerTrade, ASalePaysAtOnceAndTheNextPurchaseCostsItsPriceAlone) {
     expectViewsAgree();
 
     const uint32_t afterSale = clientFigures().gold;
-    SendHandler::sendMessage(NpcBuyRequest(toUnitId(kGrocer), NpcBuyRequest::goodsOfTemplate(501), 2));
+    SendHandler::sendMessage(NpcBuyRequest(toUnitId(kGrocer), NpcBuyRequest::goodsOfTemplate(201), 2));
     waitForReplies();
     EXPECT_EQ(clientFigures().gold, afterSale - 2 * 20);
     expectViewsAgree();

@@ -19,7 +19,6 @@ struct UnansweredRequest {
 
 /// The requests that the stand-in may leave unanswered, as no reply to them exists.
 inline constexpr UnansweredRequest kUnansweredRequests[] = {
-    {0x335D, "the soul information that the game asks for as it loads its data: no reply is defined for it"},
     {0x3419, "a confirmation switched off or on: it only tells the server, which answers nothing"},
 };
 

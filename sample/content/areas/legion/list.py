@@ -5,7 +5,7 @@ from builder.layout import *
 
 ROW = (700, 40)
 COLUMNS = (("1", "Guild", 150), ("2", "Tag", 60), ("3", "Lv", 40), ("4", "Members", 90), ("5", "", 6),
-           ("6", "", 6), ("7", "Min lv", 70), ("8", "Renown", 80), ("9", "Joining", 150))
+           ("6", "", 6), ("7", "Min lv", 70), ("8", "Min renown", 90), ("9", "Joining", 140))
 
 
 def guild_row():

@@ -3,17 +3,16 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
+from areas._pets import PORTRAITS, portrait
+
 PICTURES = "zhaohuan"
 ROW = (470, 70)
 ROW_LAYOUT = "zhaohuan/ui_zhaohuan_kuang_hang.gui.xml"
 CELL = 56
 LIST_HEIGHT = 286
 PANEL_SIZE = (240, 262)
-# The pictures of the stand-in's pet cards beyond the four that the chat's pick list draws, by icon number.
-PET_ICONS = {5: ("W", art.ORANGE), 6: ("O", art.BLUE), 7: ("G", art.STEEL), 8: ("C", art.PURPLE),
-             9: ("B", art.GREEN), 10: ("M", art.GOLD), 11: ("S", art.BLUE), 12: ("L", art.GOLD),
-             13: ("D", art.PURPLE), 14: ("K", art.RED), 15: ("V", art.PURPLE), 16: ("I", art.STEEL),
-             17: ("E", art.GREEN), 18: ("R", art.RED), 19: ("N", art.ORANGE), 20: ("Y", art.GREEN)}
+# The chat's pick list draws the pictures of the first four cards.
+FIRST_DRAWN_HERE = 5
 
 
 def figure(words, name, w, size=14):
@@ -66,8 +65,9 @@ def collection():
 def build(content):
     content.layout(ROW_LAYOUT, card_row())
     content.layout("zhaohuan/ui_zhaohuan_kuang.gui.xml", collection())
-    for number, (symbol, colour) in PET_ICONS.items():
-        content.file(f"peticon/{number}.png", art.icon(symbol, colour, 48))
+    for number in PORTRAITS:
+        if number >= FIRST_DRAWN_HERE:
+            content.file(f"peticon/{number}.png", portrait(number))
     content.ui_picture(f"{PICTURES}/called.png", art.icon("★", art.GOLD, 28, round_=True))
     content.ui_picture(f"{PICTURES}/blocked.png", art.icon("✕", art.RED, 28, round_=True))
     content.ui_picture(f"{PICTURES}/array.png", art.caption("Array", 13, art.BLUE))

@@ -2,12 +2,15 @@
 from builder import art
 from builder.layout import *
 
+from areas._pets import portrait
+
 from areas._frames import PAGE, page, tabbed_window
 
 CELL = 56
 ROW = (470, 70)
 # The pictures of the stand-in's pet cards, by icon number.
-PET_ICONS = {1: ("F", art.ORANGE), 2: ("T", art.GREEN), 3: ("H", art.BLUE), 4: ("P", art.GOLD)}
+# The pictures of the pet cards that the pick list shows first.
+PICK_LIST_PETS = (1, 2, 3, 4)
 
 
 def pick_list():
@@ -51,6 +54,6 @@ def build(content):
     content.layout("liaotian/ui_huanshou_cha.gui.xml", pet_page())
     content.ui_picture("liaotian/pet_called.png", art.icon("★", art.GOLD, 28, round_=True))
     content.ui_picture("liaotian/pet_blocked.png", art.icon("✕", art.RED, 28, round_=True))
-    for number, (symbol, colour) in PET_ICONS.items():
-        content.file(f"peticon/{number}.png", art.icon(symbol, colour, 48))
+    for number in PICK_LIST_PETS:
+        content.file(f"peticon/{number}.png", portrait(number))
     content.file("peticon/lock.png", art.icon("✕", art.STEEL, 18))

@@ -1,6 +1,7 @@
 """The town and the field, the marker of the transfer points between them, and the halls of the event maps that
-have a scenery of their own: a floor of the tower of fate, the arena's ring and the crypt. The tiles at which the
-stand-in server puts units, in WorldAtlas.cpp, Tower.cpp, Arena.cpp and DungeonRun.cpp, must stay free."""
+have a scenery of their own: a floor of the tower of fate, the arena's ring and the dungeons' halls. The tiles at
+which the stand-in server puts units, in WorldAtlas.cpp, Tower.cpp, Arena.cpp and DungeonLayouts.cpp, must stay
+free."""
 import math
 
 from builder import art, editor, particles
@@ -110,15 +111,50 @@ def arena_ring():
     return scenery
 
 
-def crypt():
-    """The sunken crypt: a mossy vault whose passage runs east from the entry to the warden's chamber."""
-    scenery = Scenery(40, 40, 30, grass=("#2f3d37", "#3a4a42"))
-    scenery.lay(PAVING, (3, 10, 36, 20), (26, 5, 36, 25))
-    enclose(scenery, 2, 2, 37, 27)
-    scenery.wall((3, 3, 24, 9), (3, 21, 24, 26))
-    add_fires(scenery, props.brazier(), 60, (4, 11), (4, 19), (25, 6), (25, 24), (35, 6), (35, 24))
-    scenery.put(props.rock(), (12, 10), (18, 20), (33, 7))
+def dungeon_hall(number, floor, ground, *, fires=(), rocks=(), barrels=(), trees=(), pool=None):
+    """A dungeon's hall: a walled room entered from the west, whose monsters wait a few steps in. Whatever
+    stands in it keeps to the walls, clear of the entry (5, 9) and of the tiles 8-14 by 5-13, where
+    DungeonLayouts.cpp puts the monsters."""
+    scenery = Scenery(number, 24, 18, grass=floor)
+    if ground:
+        scenery.lay(ground, (3, 3, 20, 14))
+    enclose(scenery, 2, 2, 21, 15)
+    if pool:
+        scenery.pond(*pool)
+    add_fires(scenery, props.brazier(), 60, *fires)
+    scenery.put(props.rock(), *rocks)
+    scenery.put(props.barrel(), *barrels)
+    for look, place in trees:
+        scenery.put(look, place)
     return scenery
+
+
+CORNERS = ((4, 4), (4, 13), (19, 4), (19, 13))
+
+
+def dungeon_halls():
+    return [
+        # The Mossy Cellar: damp stone, moss and old barrels.
+        dungeon_hall(40, ("#2f3d37", "#3a4a42"), None, fires=CORNERS[2:], rocks=((17, 4), (3, 12)),
+                     barrels=((3, 4), (4, 3), (18, 14)), trees=((props.bush(), (19, 8)),)),
+        # The Drowned Hall: paving round a black pool.
+        dungeon_hall(71, ("#243845", "#2d4656"), PAVING, fires=CORNERS, pool=(18, 10, 1.8, 2.6),
+                     rocks=((3, 3),)),
+        # The Ember Forge: scorched ground lit by many fires.
+        dungeon_hall(72, ("#4a2a22", "#5a3328"), DIRT, fires=(*CORNERS, (17, 3), (17, 14)),
+                     barrels=((3, 6), (3, 12))),
+        # The Frost Keep: pale flagstones under pines.
+        dungeon_hall(73, ("#c9d6e0", "#dde7ee"), PAVING, fires=CORNERS[:2],
+                     trees=((props.pine("#5d8a86"), (19, 5)), (props.pine("#5d8a86"), (19, 12)))),
+        # The Sunken Archive: a mossy floor and the stacks' fallen stones.
+        dungeon_hall(74, ("#3e4a3a", "#4a5845"), None, fires=CORNERS[2:],
+                     rocks=((3, 4), (3, 13), (17, 3), (17, 14), (20, 9))),
+        # Dragon's Maw: a cave of dark rock and fire.
+        dungeon_hall(75, ("#2a2024", "#35282c"), DIRT, fires=(*CORNERS, (20, 9)), rocks=((3, 3), (3, 14), (17, 4))),
+        # The Harvest Vault: packed earth and the vault's barrels of grain.
+        dungeon_hall(80, ("#6a5a3a", "#7a6a46"), DIRT, fires=CORNERS[2:],
+                     barrels=((3, 4), (3, 5), (3, 13), (4, 14), (18, 3), (18, 14))),
+    ]
 
 
 def portal_frame(phase):
@@ -150,11 +186,14 @@ def add_effects(content):
 
 
 def build(content):
-    sceneries = [town(), field(), tower_floor(), arena_ring(), crypt()]
+    sceneries = [town(), field(), tower_floor(), arena_ring(), *dungeon_halls()]
     # The barrow downs, where the client fights the monsters itself, the duel ground of the hall of heroes, the
     # guild battle's ground, and the maps of the battlefield, the world boss, the seal battle, the snow battle,
     # the endless trial and the quiz lie on the field's scenery.
     worlds = {2: (3, 41, 42, 44, 45, 46, 47, 48, 49)}
+    # The harder modes of the Mossy Cellar, the Ember Forge, the Drowned Hall and the Frost Keep lie in their halls,
+    # and the runs of the guild dungeons in the Sunken Archive's.
+    worlds.update({40: (76,), 72: (77,), 71: (78,), 73: (79,), 74: (81,)})
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))
     content.file("g2d/project.g2d.save/scenes/scene.list",

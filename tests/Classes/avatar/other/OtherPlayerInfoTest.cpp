@@ -174,9 +174,9 @@ TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEv
     runFrames(2);
     ASSERT_EQ(findNode<OtherPlayerInfo>(), nullptr);
 
-    // No guild leaves the layout's word; the mount is ridden by the model.
+    // His guild is his record's; the mount is ridden by the model.
     ASSERT_NE(view(kCorwin), nullptr);
-    EXPECT_EQ(textOf("joblv1"), "None");
+    EXPECT_EQ(textOf("joblv1"), "Iron Wolves");
     ASSERT_NE(model(), nullptr);
     EXPECT_EQ(model()->getHorse(), 1);
 }

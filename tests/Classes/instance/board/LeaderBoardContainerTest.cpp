@@ -12,6 +12,8 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "sample/server/modules/Power.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
 
@@ -182,14 +184,23 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     openBoards();
     LBCapable* page = boards->capablePage();
     const RankingRows& rows = page->rows();
-    ASSERT_EQ(rows.size(), 24u);
-    EXPECT_EQ(rows.row(3).textOf("1"), "4");
-    EXPECT_NE(rows.row(3).textOf("3"), "") << "the profession of the board's code";
-    EXPECT_EQ(rows.ownRow(), rows.row(4).root());
-    EXPECT_EQ(colorOf(rows.row(4), "5"), ranking::kOwnColor);
-    EXPECT_EQ(colorOf(rows.row(5), "5"), ranking::kTextColor);
-    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 5");
-    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: 3300");
+    // The role stands among the sample's players by the power that its figures give it.
+    uint32_t power = 0;
+    size_t own = 0;
+    server.with([&](sample::Realm& realm) {
+        power = sample::rolePower(realm);
+        own = size_t(std::ranges::count_if(sample::samplePlayers(),
+                                           [&](const auto& other) { return other.power() >= power; }));
+    });
+    ASSERT_EQ(rows.size(), sample::samplePlayers().size() + 1);
+    ASSERT_GT(own, 0u);
+    EXPECT_EQ(rows.row(own - 1).textOf("1"), std::to_string(own));
+    EXPECT_NE(rows.row(own - 1).textOf("3"), "") << "the profession of the board's code";
+    EXPECT_EQ(rows.ownRow(), rows.row(own).root());
+    EXPECT_EQ(colorOf(rows.row(own), "5"), ranking::kOwnColor);
+    EXPECT_EQ(colorOf(rows.row(own + 1), "5"), ranking::kTextColor);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: " + std::to_string(own + 1));
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your power: " + std::to_string(power));
     ASSERT_TRUE(linkOf(page->getSurface()));
     EXPECT_EQ(linkOf(page->getSurface())->getTag(), engine::Node::kNoTag) << "only the score pages tag it";
     saveScreenshot("leader_board_power");

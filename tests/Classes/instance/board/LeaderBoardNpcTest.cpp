@@ -3,6 +3,8 @@
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "sample/server/modules/Power.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -28,8 +30,10 @@ TEST_F(LeaderBoardNpc, TheChroniclerOpensTheBoardsOnThePowerBoard) {
     auto* boards = findNode<LeaderBoardContainer>();
     ASSERT_TRUE(boards);
     ASSERT_TRUE(boards->capablePage());
-    EXPECT_EQ(boards->capablePage()->rows().size(), 24u);
-    EXPECT_TRUE(showsText("Your power: 3300"));
+    EXPECT_EQ(boards->capablePage()->rows().size(), sample::samplePlayers().size() + 1);
+    uint32_t power = 0;
+    server.with([&](sample::Realm& realm) { power = sample::rolePower(realm); });
+    EXPECT_TRUE(showsText("Your power: " + std::to_string(power)));
     saveScreenshot("leader_board_from_npc");
 }
 

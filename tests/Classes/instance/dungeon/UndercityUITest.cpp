@@ -13,6 +13,7 @@
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -23,6 +24,11 @@ using testing::HasSubstr;
 
 class Dungeons : public InGame {
 protected:
+    uint32_t rolePower() {
+        uint32_t power = 0;
+        server.with([&](sample::Realm& realm) { power = sample::rolePower(realm); });
+        return power;
+    }
     void openFromHud() {
         auto* hud = findNode<quivane::MainUI>();
         ASSERT_NE(hud, nullptr);
@@ -63,7 +69,7 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     EXPECT_EQ(textOf("tx1"), "1500");
     EXPECT_EQ(textOf("tx2"), "0:00-24:00");
     EXPECT_EQ(textOf("tx3"), "2/2(extra 1)");
-    EXPECT_EQ(textOf("tx4"), "3300");
+    EXPECT_EQ(textOf("tx4"), std::to_string(rolePower())) << "the role's own power";
     EXPECT_EQ(textOf("tx5"), "1-5 players");
     EXPECT_EQ(textOf("tx6"), "80");
     EXPECT_EQ(textOf("kfewjl"), "Double ore this week");
@@ -100,7 +106,7 @@ TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     confirm();
     runFrames(3);
     ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr);
-    EXPECT_EQ(textOf("shilizhi"), "3300");
+    EXPECT_EQ(textOf("shilizhi"), std::to_string(rolePower()));
     EXPECT_TRUE(showsText("5000"));
     saveScreenshot("dungeon_gs_notice");
     tap("b1");
@@ -324,10 +330,11 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     tapRow("Night Garden");
     EXPECT_EQ(textOf("tx2a"), "09:05");
     EXPECT_FALSE(visible("shezhibut"));
+    tapRow("Sunken Vault");
     tap("button2a");
     waitForReplies();
-    EXPECT_EQ(server.next(0x7903).body, fromHex("04000000"));
-    EXPECT_EQ(warningLine(), "The Night Garden opens at 9:05.");
+    EXPECT_EQ(server.next(0x7903).body, fromHex("01000000"));
+    EXPECT_EQ(warningLine(), "The Sunken Vault opens at 20:30.");
 
     tap("fb");
     waitForReplies();

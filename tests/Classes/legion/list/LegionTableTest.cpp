@@ -130,7 +130,7 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     ASSERT_NE(list, nullptr);
     touchRow(*list, 1);
     ASSERT_NE(findNode<LegionJoin>(), nullptr);
-    EXPECT_TRUE(showsText("Ashmen welcomes you."));
+    EXPECT_TRUE(showsText("Iron Wolves welcomes you."));
     saveScreenshot("guild_join");
     tap("sqjr");
     waitForReplies();

@@ -109,6 +109,11 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     auto* detail = findNode<PetCardDetail>();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(server.received(0x6600)) << "the collection is refreshed";
+    // The first summon brings a dust mole, of its own kind and with the skills that its kind is born with.
+    EXPECT_TRUE(showsText("Dust Mole"));
+    EXPECT_TRUE(showsText("Earth"));
+    EXPECT_FALSE(showsText("Summoned"));
+    EXPECT_FALSE(showsText("Instinct 1"));
     saveScreenshot("pet-summon-detail");
     detail->setClosedEvent();
     runFrames(2);

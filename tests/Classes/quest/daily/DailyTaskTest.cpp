@@ -8,6 +8,9 @@
 #include "Classes/quest/daily/DailyTaskDetail.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -188,6 +191,45 @@ TEST_F(DailyBoard, WithoutItsLayoutTheBoardClosesOnItsList) {
     EXPECT_FALSE(board());
     EXPECT_TRUE(mainScreenStack()->menuEmpty());
     EXPECT_TRUE(GameWorld::current()->isVisible());
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+/// A role one level short of the board, which the board takes once the level is reached.
+class YoungRoleAtTheBoard : public DailyBoard {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 9; }
+};
+
+TEST_F(YoungRoleAtTheBoard, TheBoardSaysFromWhichLevelItTakesTheRoleAndItsDutiesShowFromThere) {
+    EXPECT_FALSE(showsText("[Daily] Board duties"));
+    openScreen(DailyTaskUI::getInstance(true));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The day's board takes you from level 10.");
+    confirm();
+
+    server.with([](sample::Realm& realm) { sample::raiseLevel(realm, 10); });
+    ASSERT_TRUE(runUntil([this] { return showsText("[Daily] Board duties"); }, 3));
+    openBoard();
+    EXPECT_EQ(board()->tasks().size(), 9u);
+}
+
+TEST_F(DailyBoard, ADutyThatNamesMonstersIsDoneByTheirKillsAndCountsForTheMissions) {
+    openBoard();
+    acceptCard(0); // Clear 5 Pond Slimes.
+    server.with([](sample::Realm& realm) {
+        const sample::Monster slime{.number = 900, .species = 201};
+        for (int kills = 0; kills < 5; ++kills)
+            realm.state<sample::Combat>().onKill.at("board")(realm, slime);
+    });
+    waitForReplies();
+    openBoard();
+    EXPECT_EQ(stateOf(0), DailyTaskInfo::kRevealed);
+    EXPECT_EQ(board()->current(), -1);
 }
 
 } // namespace

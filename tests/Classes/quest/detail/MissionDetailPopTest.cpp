@@ -16,6 +16,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/player/User.h"
 #include "sample/server/modules/Quests.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -30,6 +31,9 @@ constexpr uint32_t kOgreMission = 1050;
 
 class MissionPopUp : public InGame {
 protected:
+    /// Seasoned enough for the ogre chief.
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 30; }
+
     void SetUp() override {
         InGame::SetUp();
         ASSERT_TRUE(runUntil([this] {
@@ -199,6 +203,7 @@ TEST_F(MissionPopUp, TheFrameRisesWithoutRewardsAndTheAmountsCloseUp) {
 }
 
 TEST_F(MissionPopUp, ARefusedAcceptSaysWhyByItsResultAndClosesTheWindow) {
+    server.replyTo(0x2702, Packet(0x2703, 1));
     ASSERT_TRUE(openFromRow("The ogre chief", kOgreMission));
     ASSERT_TRUE(tap("js"));
     waitForReplies();

@@ -29,7 +29,13 @@ class QuestList : public InGame {
 protected:
     explicit QuestList(engine::PixelSize size = {800, 480}) : InGame(size) {}
 
-    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 10; }
+    /// The ogre chief, who waits for level 30, is on offer all the same, last.
+    void prepare(sample::Realm& realm) override {
+        realm.state<sample::Role>().level = 10;
+        auto& quests = realm.state<sample::Quests>();
+        std::ranges::move(quests.locked, std::back_inserter(quests.missions));
+        quests.locked.clear();
+    }
 
     void SetUp() override {
         InGame::SetUp();

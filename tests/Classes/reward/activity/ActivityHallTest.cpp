@@ -13,6 +13,7 @@
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
 #include "Classes/reward/rank/RankMainUI.h"
 #include "Classes/reward/signin/SignIn.h"
@@ -29,6 +30,9 @@
 
 namespace test {
 namespace {
+
+/// The mission that the harvest run gives.
+constexpr uint32_t kHarvestErrand = 1061;
 
 using namespace quivane;
 using testing::HasSubstr;
@@ -181,12 +185,18 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     join("Harvest run");
     runFrames(2);
     EXPECT_FALSE(hall()) << "the run closes the hall";
-    // The route asked for leads to Elder Maren, by the well.
+    // The route asked for leads to the wheat of the fields, which the run's errand names.
     sample::Request route = server.next(0x9300);
-    EXPECT_EQ(route.u16(), 1u);
+    EXPECT_EQ(route.u16(), 2u);
     EXPECT_EQ(route.u8(), 1u);
-    EXPECT_EQ(route.u16(), 30u);
-    EXPECT_EQ(route.u16(), 19u);
+    EXPECT_EQ(route.u16(), 25u);
+    EXPECT_EQ(route.u16(), 26u);
+    waitForReplies();
+    const quivane::TaskListNotifify* tasks = userData().getTaskList(false);
+    ASSERT_TRUE(tasks);
+    const auto* errand = tasks->getMissionFromId(kHarvestErrand);
+    ASSERT_TRUE(errand) << "the run gives its errand, whose hand-in is the run done";
+    EXPECT_TRUE(errand->isAccepted());
     EXPECT_TRUE(userData().getHuodongInfo());
 }
 
@@ -259,7 +269,7 @@ TEST_F(ActivityHall, ADescriptionBlockShowsWithoutItsTitlePicture) {
     openByPush();
     EXPECT_TRUE(described("Help the farmers"));
     EXPECT_TRUE(described("Gold and experience for every run."));
-    EXPECT_TRUE(described("Elder Maren hands out the baskets"));
+    EXPECT_TRUE(described("Reap three wheat sheaves in Windmere Fields"));
 }
 
 TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {

@@ -252,7 +252,9 @@ TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
     EXPECT_FALSE(server.received(0x4E0E));
 }
 
-TEST_F(Mall, EachGoodsDetailNamesItsOwnItemAtTheMallsPrice) {
+// The price in diamonds stands on the goods' row; the detail shows, beside the gold coin, what the item sells
+// to a shop for.
+TEST_F(Mall, EachGoodsDetailNamesItsOwnItemAndWhatItSellsForInGold) {
     openMall();
     struct Case {
         size_t row;
@@ -262,8 +264,8 @@ TEST_F(Mall, EachGoodsDetailNamesItsOwnItemAtTheMallsPrice) {
         const char* price;
     };
     for (const Case& goods :
-         {Case{0, 9201, "Healing draught", "Consumable", "5"}, Case{5, 9206, "Ruby", "Gem", "45"},
-          Case{4, 9205, "Iron ore", "Material", "2"}}) {
+         {Case{0, 9201, "Healing draught", "Consumable", "20"}, Case{5, 9206, "Ruby", "Gem", "90"},
+          Case{4, 9205, "Iron ore", "Material", "3"}}) {
         SCOPED_TRACE(goods.name);
         if (qv::UIScrollView* view = &grid())
             view->lookAt(0, goods.row < 2 ? 0 : 120 * (goods.row / 2 - 1));

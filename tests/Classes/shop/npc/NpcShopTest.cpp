@@ -92,7 +92,7 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
     PropItemDisplay* found = nullptr;
     EXPECT_EQ(shop()->getItemNode("Fishing Line", found), cell(1, 1));
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->templateId, 512u);
+    EXPECT_EQ(found->templateId, 407u);
     EXPECT_FALSE(shop()->getItemNode("Healing Draught", found)) << "it lies on another page";
 
     tap("close");
@@ -110,7 +110,7 @@ TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
 
     drag(centreOfCell(0, 0), centreOf("packsack"));
     typeOnKeypad("12");
-    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(501).u32(0).u16(12).body);
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(201).u32(0).u16(12).body);
     waitForReplies();
     EXPECT_EQ(userData().getMoney(), money - 12 * 20);
     EXPECT_TRUE(warningLine().empty());
@@ -292,7 +292,7 @@ TEST_F(NpcShop, APurchaseShortOfCouponsOpensTheReminderOverTheShop) {
     ASSERT_TRUE(runUntil(
         [&] { return (popUp = findNode<ItemDetail>()) && popUp->getDetail() && popUp->isVisible(); }));
     runFor(0.6);
-    EXPECT_EQ(server.next(0x260B).body, Packet(0).id(shopNumber(1)).u8(0).u32(552).u32(0).u8(0).body);
+    EXPECT_EQ(server.next(0x260B).body, Packet(0).id(shopNumber(1)).u8(0).u32(127).u32(0).u8(0).body);
     qv::UICompoment* buy = nullptr;
     for (int index = 0; index < popUp->getMenuButtonCount() && !buy; ++index) {
         auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp->getButtonWithIndex(index));

@@ -29,7 +29,9 @@ struct Slot {
 };
 
 constexpr Slot kFree{0, 0};
-/// What the crypt's first card gives.
+/// The dungeon whose run the tests clear, which pays 400 gold.
+constexpr uint32_t kMossyCellar = 11;
+/// What the first card of a run gives.
 constexpr uint32_t kMoonstone = 52;
 
 Packet rewardOf(uint32_t firstPhase, uint32_t secondPhase, std::vector<Slot> slots, uint8_t limit = 0) {
@@ -62,7 +64,7 @@ protected:
     }
     uint32_t self() { return user().getRoleId(); }
     void tapCard(int number) { tap(*UnderCityReward::instance()->card(number - 1)); }
-    void clearTheCrypt();
+    void clearTheCellar();
     /// Taps a card, takes the request and answers it as the local player's turn.
     void turnOwn(int number) {
         server.replyTo(0x430B, cardOf(uint8_t(number), self()));
@@ -264,10 +266,10 @@ TEST_F(CardFlip, AtItsCloseTimeItClosesWithoutAskingEvenWithAFreeTurnLeft) {
     EXPECT_EQ(confirmText(), "") << "off a dungeon map nothing offers to leave";
 }
 
-/// Runs the crypt to its end, as when the run's last goal is met, and waits for the cards that follow its
-/// score. The run pays 400 gold.
-void CardFlip::clearTheCrypt() {
-    server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, 1); });
+/// Runs the Mossy Cellar to its end, as when the run's last goal is met, and waits for the cards that follow
+/// its score. The run pays 400 gold.
+void CardFlip::clearTheCellar() {
+    server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, kMossyCellar); });
     waitForMap();
     ASSERT_EQ(userData().mapKind, MapKind::Dungeon);
     server.with([](sample::Realm& realm) { sample::clearDungeonRun(realm); });
@@ -279,7 +281,7 @@ void CardFlip::clearTheCrypt() {
 }
 
 TEST_F(CardFlip, InASoloRunNobodyElseTurnsACard) {
-    ASSERT_NO_FATAL_FAILURE(clearTheCrypt());
+    ASSERT_NO_FATAL_FAILURE(clearTheCellar());
     UnderCityReward* screen = UnderCityReward::instance();
     tapCard(1);
     waitForReplies();
@@ -289,12 +291,12 @@ TEST_F(CardFlip, InASoloRunNobodyElseTurnsACard) {
     EXPECT_TRUE(screen->card(0)->isMe());
 }
 
-TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
+TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
     constexpr uint32_t kBrenna = 2001;
     SendHandler::inviteTeam(kBrenna);
     runFor(1.5);
     ASSERT_TRUE(userData().getTeam()) << "a mate of the party turns cards too";
-    ASSERT_NO_FATAL_FAILURE(clearTheCrypt());
+    ASSERT_NO_FATAL_FAILURE(clearTheCellar());
     UnderCityReward* screen = UnderCityReward::instance();
 
     const int moonstones = countOf(clientView(*this).bag, kMoonstone);
@@ -312,7 +314,7 @@ TEST_F(CardFlip, ARunOnTheCryptEndsInItsScoreTheRewardByTheServersPricesAndTheSt
     EXPECT_FALSE(screen->card(11)->canUse()) << "the team mate's";
     EXPECT_FALSE(screen->card(11)->isMe());
     EXPECT_EQ(screen->card(11)->record()->card.turnerName, "Brenna");
-    saveScreenshot("card_flip_on_the_crypt");
+    saveScreenshot("card_flip_on_the_cellar");
 
     tapCard(3);
     ASSERT_TRUE(waitForConfirm());

@@ -53,12 +53,12 @@ TEST_F(DungeonSetting, ThePatternsShowTheirTargetsAndEachRewardSlotOnce) {
     EXPECT_FALSE(isShown("scjlwp"));
     EXPECT_TRUE(isShown("b1"));
     EXPECT_FALSE(isShown("b2"));
-    EXPECT_EQ(textOf("mubiaomiaoshu"), "Clear the crypt.");
+    EXPECT_EQ(textOf("mubiaomiaoshu"), "Clear the dungeon.");
     EXPECT_TRUE(isShown("tzcg1"));
     EXPECT_TRUE(showsText("Ulfar"));
     saveScreenshot("dungeon_setting_normal");
     tap("mb2");
-    EXPECT_EQ(textOf("mubiaomiaoshu"), "Clear the crypt.") << "the normal pattern's target is no button";
+    EXPECT_EQ(textOf("mubiaomiaoshu"), "Clear the dungeon.") << "the normal pattern's target is no button";
 
     tap("button3");
     EXPECT_EQ(screen->pattern(), kChallengePattern);
@@ -69,7 +69,7 @@ TEST_F(DungeonSetting, ThePatternsShowTheirTargetsAndEachRewardSlotOnce) {
     EXPECT_FALSE(isShown("tzcg1"));
     EXPECT_FALSE(isShown("ewjlwp"));
     tap("mb3");
-    EXPECT_EQ(textOf("mubiaomiaoshu"), "Slay the warden last.");
+    EXPECT_EQ(textOf("mubiaomiaoshu"), "Slay its keeper last.");
     EXPECT_TRUE(layout().isChecked("mb3"));
     EXPECT_FALSE(layout().isChecked("mb1"));
     for (const char* canvas : {"itemshow1", "itemshow2", "itemshow11"})

@@ -1,0 +1,195 @@
+// A run of a guild dungeon, on the dungeon's own map: three guardians, and a bound spirit that takes an
+// offering once they are down and asks the sacrifice's questions (Quiz.cpp); answered, they free the
+// dungeon's lord, whose fall clears the run. The
+// clock of the run counts down above the map; leaving, or the clock at its end, takes the role back.
+
+#include "sample/server/modules/AutoFight.h"
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/GuildDungeon.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
+
+#include <array>
+
+namespace sample {
+namespace {
+
+constexpr uint16_t kEntered = 0x7904;
+constexpr uint16_t kLeaveAsked = 0x7905;
+constexpr uint16_t kLeftDungeon = 0x7906;
+constexpr uint16_t kCountdown = 0x790F;
+constexpr uint16_t kOfferCheckAsked = 0x7920;
+constexpr uint16_t kOfferCheck = 0x7921;
+constexpr uint16_t kAutoFightEnded = 0x5911;
+
+/// The map of the runs, of the guild dungeons' kind, in the hall of the Sunken Archive.
+constexpr uint16_t kGuildDungeonMap = 81;
+constexpr uint16_t kHallScene = 74;
+constexpr uint8_t kGuildDungeonKind = 19;
+constexpr Tile kEntry{5, 9};
+constexpr uint32_t kRunSeconds = 600;
+/// The touch mode of a unit that is offered at rather than fought: a touch on it as the aim offers.
+constexpr uint8_t kOfferedAt = 100;
+/// Blows do not free the spirit.
+constexpr uint32_t kSpiritHp = 1'000'000;
+
+enum Kind : uint32_t { kGuardian = 751, kBoundSpirit, kLord };
+enum Number : uint32_t { kSpiritNumber = 4, kLordNumber = 5 };
+
+const std::map<uint32_t, Species>& runSpecies() {
+    static const std::map<uint32_t, Species> species{
+        {kGuardian, {.actor = 2004, .name = "Vault Guardian"}},
+        {kBoundSpirit,
+         {.actor = 2001, .name = "Bound Spirit", .title = "Offer to free the lord", .touchMode = kOfferedAt}},
+        {kLord, {.actor = 2006, .name = "Vault Lord", .title = "Lord of the Guild's Dungeon", .grade = 3}},
+    };
+    return species;
+}
+
+struct GuildDungeonRun {
+    static constexpr bool kPerRole = true;
+
+    uint32_t dungeonId = 0;
+    std::string name;
+    uint32_t run = 0;
+    double since = 0;
+    uint8_t level = 1;
+    uint32_t guardiansLeft = 0;
+    bool spiritFree = false;
+    bool cleared = false;
+    ReturnPoint before{};
+};
+
+bool inRun(Realm& realm) {
+    return isOnMap(realm, kGuildDungeonMap);
+}
+
+Monster monster(uint32_t number, uint32_t species, Tile tile, uint8_t level, uint32_t hp) {
+    return {number, species, {.tile = tile, .direction = kLeft, .level = level, .hp = hp, .maxHp = hp}};
+}
+
+Region runRegion(const GuildDungeonRun& run) {
+    Region region{.info = eventMapInfo(kGuildDungeonMap, run.name, kGuildDungeonKind, kHallScene)};
+    region.entrances = {{kTown, kEntry}};
+    const uint32_t hp = 60 + 8u * run.level;
+    region.monsters = {monster(1, kGuardian, {9, 7}, run.level, hp),
+                       monster(2, kGuardian, {9, 11}, run.level, hp),
+                       monster(3, kGuardian, {12, 6}, run.level, hp),
+                       monster(kSpiritNumber, kBoundSpirit, {12, 12}, run.level, kSpiritHp)};
+    return region;
+}
+
+/// The run's end: back to where the role stood, with its hunt ended.
+void leaveRun(Realm& realm, bool asked) {
+    if (!inRun(realm)) {
+        if (asked)
+            realm.send(Packet::refusal(kLeftDungeon, "You are in no guild dungeon."));
+        return;
+    }
+    GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    ++run.run;
+    realm.send(Packet(kLeftDungeon));
+    if (realm.state<Role>().hp == 0)
+        reviveRole(realm);
+    if (std::exchange(realm.state<AutoFight>().on, false))
+        realm.send(Packet(kAutoFightEnded).u8(0));
+    returnTo(realm, run.before);
+}
+
+void checkOffer(Realm& realm, Request& request) {
+    const Id target = request.id();
+    const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    if (!inRun(realm) || target != makeId(kMonsterUnit, kSpiritNumber))
+        return realm.send(Packet::refusal(kOfferCheck, "Nothing here takes an offering."));
+    if (run.guardiansLeft > 0)
+        return realm.send(Packet::refusal(kOfferCheck, "The guardians still watch the spirit."));
+    if (run.spiritFree)
+        return realm.send(Packet::refusal(kOfferCheck, "The spirit is free already."));
+    // Nothing is asked for the offering: the client offers at once.
+    realm.send(Packet(kOfferCheck).id(target).u32(0).string(""));
+}
+
+} // namespace
+
+void sacrificeAnswered(Realm& realm, const Id& altar) {
+    GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    if (!inRun(realm) || altar != makeId(kMonsterUnit, kSpiritNumber) || run.guardiansLeft > 0 ||
+        std::exchange(run.spiritFree, true))
+        return;
+    noticeLine(realm, "The spirit is free, and the Vault Lord wakes.");
+    bringOn(realm, {monster(kLordNumber, kLord, {12, 9}, uint8_t(run.level + 2), 200 + 20u * run.level)});
+}
+
+namespace {
+
+void clearRun(Realm& realm) {
+    GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    run.cleared = true;
+    const auto seconds = uint32_t(realm.now() - run.since);
+    GuildDungeonRuns& record = realm.state<GuildDungeonRuns>();
+    ++record.clears;
+    if (record.bestSeconds == 0 || seconds < record.bestSeconds)
+        record.bestSeconds = seconds;
+    if (GuildDungeonRecord* guild = guildDungeonsOf(realm)) {
+        for (GuildDungeon& dungeon : guild->dungeons) {
+            if (dungeon.id == run.dungeonId && dungeon.done < dungeon.total)
+                ++dungeon.done;
+        }
+    }
+    grant(realm, {.exp = 200u * run.level, .gold = 100u * run.level});
+    noticeLine(realm, "The " + run.name + " is cleared. The Dungeon menu leads out.");
+}
+
+void runMonsterSlain(Realm& realm, const Monster& fallen) {
+    if (!inRun(realm) || !runSpecies().contains(fallen.species))
+        return;
+    GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    keepDown(realm, fallen);
+    if (fallen.species == kGuardian && run.guardiansLeft > 0 && --run.guardiansLeft == 0)
+        noticeLine(realm, "The guardians are down. Offer at the Bound Spirit.");
+    if (fallen.species == kLord && !run.cleared)
+        clearRun(realm);
+}
+
+const Module kGuildDungeonRun([](Routes& routes) {
+    routes.on(kLeaveAsked, [](Realm& realm, Request&) { leaveRun(realm, true); });
+    routes.on(kOfferCheckAsked, checkOffer);
+    routes.when(Moment::RoleEntered,
+                [](Realm& realm) { realm.state<Combat>().onKill["guild dungeon"] = runMonsterSlain; });
+    routes.when(Moment::MapEntered, [](Realm& realm) {
+        if (!inRun(realm))
+            return;
+        const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+        const auto left = uint32_t(kRunSeconds - std::min<double>(kRunSeconds, realm.now() - run.since));
+        realm.send(Packet(kCountdown).u32(left).string("Closes in {0%s}\n" + run.name));
+    });
+});
+
+} // namespace
+
+void startGuildDungeonRun(Realm& realm, const GuildDungeon& dungeon) {
+    GuildDungeonRun& state = realm.state<GuildDungeonRun>();
+    const bool again = inRun(realm);
+    state = {.dungeonId = dungeon.id,
+             .name = dungeon.name,
+             .run = state.run + 1,
+             .since = realm.now(),
+             .level = uint8_t(std::min<uint32_t>(dungeon.level, 255)),
+             .guardiansLeft = 3,
+             .before = state.before};
+    addSpecies(realm, runSpecies());
+    const Region region = runRegion(state);
+    realm.state<World>().regions[kGuildDungeonMap] = region;
+    realm.send(Packet(kEntered).u32(0));
+    const uint32_t run = state.run;
+    realm.after(kRunSeconds, [run](Realm& later) {
+        if (later.state<GuildDungeonRun>().run == run)
+            leaveRun(later, false);
+    });
+    if (again)
+        return travel(realm, kGuildDungeonMap, kEntry);
+    state.before = visitMap(realm, region, kEntry);
+}
+
+} // namespace sample
