@@ -96,12 +96,12 @@ struct CardReward {
 
 /// A goal of the run as it stands.
 struct Goal {
-    const DungeonGoal* spec;
+    const DungeonGoal* aim;
     uint32_t slain = 0;
     /// The seconds into the run at which it was met.
     uint32_t metAfter = 0;
 
-    bool met() const { return slain >= spec->needed; }
+    bool met() const { return slain >= aim->needed; }
 };
 
 struct DungeonRun {
@@ -155,18 +155,17 @@ Packet goalList(const DungeonRun& run) {
     Packet packet(kChallengeMissions);
     packet.u8(run.goals.size());
     for (const Goal& goal : run.goals) {
-        const DungeonGoal& spec = *goal.spec;
-        const std::string quarry = spec.quarry;
-        const std::string name = spec.needed == 1
-                                     ? "Slay the " + quarry
-                                     : "Slay " + std::to_string(spec.needed) + " " + quarry + "s";
+        const DungeonGoal& aim = *goal.aim;
+        const std::string quarry = aim.quarry;
+        const std::string name = aim.needed == 1 ? "Slay the " + quarry
+                                                 : "Slay " + std::to_string(aim.needed) + " " + quarry + "s";
         packet.string(name)
-            .string(nameOf(spec.species) + " slain: " + std::to_string(goal.slain) + "/" +
-                    std::to_string(spec.needed))
+            .string(nameOf(aim.species) + " slain: " + std::to_string(goal.slain) + "/" +
+                    std::to_string(aim.needed))
             .u8(goal.met() ? 1 : 0);
         packet.u32(goal.slain).u32(run.deaths).u32(goal.met() ? goal.metAfter : 0).u32(0);
-        packet.u8(spec.rewards.size());
-        for (const Item& prize : spec.rewards)
+        packet.u8(aim.rewards.size());
+        for (const Item& prize : aim.rewards)
             writeReward(packet, prize);
     }
     return packet;
@@ -356,7 +355,7 @@ void dungeonMonsterSlain(Realm& realm, const Monster& monster) {
     keepDown(realm, monster);
     std::vector<const Goal*> newlyMet;
     for (Goal& goal : run.goals) {
-        if (goal.spec->species != monster.species || goal.met())
+        if (goal.aim->species != monster.species || goal.met())
             continue;
         ++goal.slain;
         if (goal.met()) {
@@ -367,7 +366,7 @@ void dungeonMonsterSlain(Realm& realm, const Monster& monster) {
     realm.send(goalList(run));
     // What a met goal pays follows the line that marks it met.
     for (const Goal* goal : newlyMet)
-        grant(realm, {.items = goal->spec->rewards});
+        grant(realm, {.items = goal->aim->rewards});
     if (std::ranges::all_of(run.goals, &Goal::met))
         clearDungeonRun(realm);
 }
