@@ -11,7 +11,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/SocketController.h"
-#include "Classes/net/messages/world.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
