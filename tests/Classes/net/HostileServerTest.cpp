@@ -3,8 +3,10 @@
 // each length, with each window of two and four bytes at 0xFF, longer than it ever is up to the longest
 // packet, with every count at its maximum, refused, unasked, out of order, twice and many times over: in the
 // world, with each screen of the menus open and after it closed, while a map loads and at the login screen.
-// The connection is cut in the middle of a reply, and the next one is greeted with garbage. Nothing may
-// crash, hang or allocate without bound, no screen may stay stuck, and the game still plays afterwards.
+// The connection is cut in the middle of a reply, and the next one is greeted with garbage; a screen's
+// requests are dropped one by one, so that their replies never come. Nothing may crash, hang or allocate
+// without bound, and after each case the game still plays as the player judges it, with the way out that a
+// player has: no screen, box, wait or layer may keep the touches.
 //
 // By default a sample runs, the same one each time; HOSTILE_SWEEP=full sends every form, and HOSTILE_SEED
 // picks another sample (see docs/network.md).
@@ -99,6 +101,9 @@ constexpr size_t kBatchBytes = 1 << 20;
 constexpr double kBatchPatience = 2;
 /// A result that is neither success nor the usual refusal.
 constexpr uint8_t kOtherFailure = 0xFF;
+/// What a case has set off, as a walk to an NPC, is given this long to run its course before the player
+/// judges whether the game still plays.
+constexpr double kCourseSeconds = 0.5;
 /// Of the server's, to bring the role back into the world.
 constexpr int kAttemptsToComeBack = 3;
 /// Pixels above a unit's feet.
@@ -110,10 +115,12 @@ constexpr double kSettlingSeconds = 2;
 constexpr int kSettlingRounds = 200;
 /// A place in the stand-in servers' list with room.
 constexpr size_t kSmoothServer = 1;
-/// Open tiles of the town.
+/// An open tile of the town.
 constexpr sample::Tile kHome{27, 24};
-constexpr Point kWalkStart{27, 24};
-constexpr Point kWalkGoal{32, 24};
+/// The request that tells the server of a walk, which the sweep never drops.
+constexpr uint16_t kWalkRequest = 0x9100;
+/// In the sample, a screen opens with this many of its requests dropped by the server, one at a time.
+constexpr size_t kSampledDrops = 1;
 /// The warehouse keeper of the town, and a slot of the demo role's bag that holds an item.
 const sample::Id kKeeper = sample::makeId(sample::kNpcUnit, 105);
 constexpr int16_t kFirstBagItem = 1;
@@ -372,15 +379,28 @@ protected:
 
     /// Sends each type in all its forms, a type at a time: the made-up ones, and those made from its real
     /// bodies, if the server has sent any. Where one takes the role out of the world, as a return to the
-    /// login does, the server brings it back.
-    void sweep(const std::vector<MessageType>& types) {
+    /// login does, the server brings it back. After each type the game must still play, judged as a player
+    /// judges it, at `place`; `reopen` opens the swept screen again before the next type.
+    void sweep(const std::vector<MessageType>& types, const std::string& place,
+               const std::function<void()>& reopen = {}) {
         const auto samples = server.samples();
         for (const MessageType type : types) {
+            if (reopen && type != types.front()) {
+                reopen();
+                runFor(1);
+            }
             const auto real = samples.find(type);
             const bool hasReal = real != samples.end();
             auto forms = hostileForms(type, hasReal ? longestBody(real->second) : kLongestMadeUpBody);
             if (hasReal)
                 std::ranges::move(realForms(real->second), std::back_inserter(forms));
+            // The server's last word is a sane one, as a real server's is: what it really sends, or else
+            // nothing at all in each field. What the type has told the client, as that the hero may not move,
+            // is the server's to undo; what the client could not undo is the player's to get out of.
+            if (hasReal)
+                forms.insert(forms.end(), real->second.begin(), real->second.end());
+            else
+                forms.push_back(Packet(type).bytes(kFills[0]));
             const auto received = SocketController::traffic().received;
             sendInBatches(forms);
             // A connection that a type had closed counts afresh.
@@ -388,11 +408,11 @@ protected:
                 EXPECT_GE(SocketController::traffic().received - received, forms.size()) << hexType(type);
             }
             EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
-            PopUpNode::release();
             if (!inTheWorld())
                 comeBack(type);
             if (HasFatalFailure())
                 return;
+            stillPlaysAfter(place + ", " + hexType(type) + " in every form");
         }
     }
 
@@ -483,6 +503,22 @@ protected:
         EXPECT_TRUE(inTheWorld()) << "no way back after " << after;
     }
 
+    /// The game still plays after `place`, as the player judges it. What the case set off runs its course
+    /// first; where it has taken the role out of the world, as a return to the login does, the server brings
+    /// it back.
+    void stillPlaysAfter(const std::string& place) {
+        runFor(kCourseSeconds);
+        if (!inTheWorld() || MainController::gameState != GAMESTATE::Game)
+            backToTheWorld(place);
+        // A box whose one answer leads to the login, as a kick does, is a way out too.
+        if (const std::string held = wayOut(); !held.empty())
+            return (void)(ADD_FAILURE()
+                          << "After " << place << ", the way out leaves " << held << " holding the touches");
+        if (!inTheWorld() || MainController::gameState != GAMESTATE::Game)
+            backToTheWorld(place + ", whose box has led out of the world");
+        expectStillPlays(place);
+    }
+
     static bool inTheWorld() {
         return GameWorld::current() && GameMenu::current() && SocketController::isConnected;
     }
@@ -505,24 +541,6 @@ protected:
             sample::placeRole(realm, sample::kTown, kHome);
             sample::enterWorld(realm);
         });
-    }
-
-    /// The role walks a few tiles and the server hears of it; a screen opens and closes.
-    void expectStillPlays() {
-        // The sweep has left the role in whatever state it was told; entering anew restores the server's.
-        enterAgain();
-        waitForMap();
-        closeScreens();
-        server.forgetRequests();
-        const Point goal = tileAt(user().getPosition()) == kWalkGoal ? kWalkStart : kWalkGoal;
-        tapTile({uint16_t(goal.x), uint16_t(goal.y)});
-        EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == goal; }))
-            << "the role does not walk";
-        EXPECT_TRUE(server.received(0x9100)) << "the server hears nothing of the walk";
-
-        openMainMenu();
-        tap(engine::Point{600, 300});
-        EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, 2)) << "the main menu does not close";
     }
 };
 
@@ -552,9 +570,10 @@ std::vector<std::string> frameTabs(Driver& driver) {
 class HostileScreens : public HostileServer, public testing::WithParamInterface<int> {
 protected:
     /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, of this case's
-    /// shard, and notes it. Then, with the screen closed, sends those types again in their real and shortest
-    /// forms; and opens the screen anew (with `reopen`) after its real replies have come ahead of its
-    /// requests. No screen, box or wait may be left that the player cannot close.
+    /// shard, and notes it, the screen opened again (with `reopen`) for each type. Then, with the screen
+    /// closed, sends those types again in their real and shortest forms; opens the screen anew after its
+    /// real replies have come ahead of its requests; and opens it while the server drops a request that it
+    /// sends on the way, each in turn. After each the game must still play, as the player judges it.
     void sweepOpenScreen(const std::string& place, const std::function<void()>& reopen = {}) {
         runFor(1);
         const MenuController* top = GameMenu::current()->getMenuManage()->getController();
@@ -562,24 +581,43 @@ protected:
         const std::string seen = top ? className(*top) : "no screen";
         note(place + ": " + seen + " hears " + hexList(types));
         covered_ = merged(covered_, types);
-        sweep(types);
+        sweep(types, place, reopen);
         if (types.empty() || HasFatalFailure())
             return;
 
-        closeScreens();
         sendAfterTheClose(types);
-        expectNothingStuck(place + ", closed");
+        stillPlaysAfter(place + ", its types after it closed");
         if (!reopen || HasFatalFailure())
             return;
         sendInBatches(realReplies(types));
+        server.forgetRequests();
         reopen();
         runFor(1);
+        const std::vector<uint16_t> asked = server.requestTypes();
         sendInBatches(reorderedTwice(realReplies(types)));
-        PopUpNode::release();
         if (!inTheWorld())
             backToTheWorld(place + ", opened after its replies");
-        closeScreens();
-        expectNothingStuck(place + ", opened after its replies");
+        stillPlaysAfter(place + ", opened after its replies");
+        for (const uint16_t request : droppable(asked)) {
+            if (HasFatalFailure())
+                return;
+            server.replyTo(request, std::vector<Packet>{});
+            dropping_ = true;
+            reopen();
+            runFor(1);
+            dropping_ = false;
+            server.restore(request);
+            if (!inTheWorld())
+                backToTheWorld(place + ", its request " + hexType(request) + " unanswered");
+            stillPlaysAfter(place + ", opened with no reply to its request " + hexType(request));
+        }
+    }
+
+    /// The requests among these that the server drops in turn: all but the walk in a full sweep, and one of
+    /// them, picked by the seed, in the sample.
+    static std::vector<uint16_t> droppable(std::vector<uint16_t> requests) {
+        std::erase(requests, kWalkRequest);
+        return sampled(std::move(requests), kSampledDrops, requests.empty() ? 0 : requests.front());
     }
 
     /// Those of the types that this case sweeps: the screens of the menus are swept in shards of the types.
@@ -594,7 +632,6 @@ protected:
             std::ranges::move(floodForms(type), std::back_inserter(forms));
         sendInBatches(forms);
         EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexList(types);
-        PopUpNode::release();
         if (!inTheWorld())
             backToTheWorld("the types of a closed screen");
     }
@@ -610,17 +647,6 @@ protected:
         return replies;
     }
 
-    /// The player can take every screen, box and wait away again. What the types led to runs its course
-    /// first: a walk to an NPC, say, that ends in the NPC's menu.
-    void expectNothingStuck(const std::string& after) {
-        runFor(1);
-        closeScreens();
-        runFrames(2);
-        EXPECT_FALSE(GameMenu::current()->getMenuManage()->getController())
-            << "a screen stays after " << after;
-        EXPECT_FALSE(netWaitShown()) << "the net wait stays after " << after;
-    }
-
     /// Walks up to the NPC and talks; gives its menu's rows.
     std::vector<Widget> openNpcMenu(size_t place) {
         closeScreens();
@@ -632,7 +658,7 @@ protected:
         tapMap(chest);
         tapMap(chest);
         const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
-        EXPECT_TRUE(runUntil(menuShown)) << "no menu for the NPC at " << place;
+        EXPECT_TRUE(runUntil(menuShown) || dropping_) << "no menu for the NPC at " << place;
         if (!menuShown())
             return {};
         runFor(1);
@@ -644,6 +670,8 @@ protected:
         return rows;
     }
 
+    /// While the server drops a request, the screen that waits for its reply may not open.
+    bool dropping_ = false;
     /// What the HUD and the main menu listen for.
     std::vector<MessageType> hud_;
     std::vector<MessageType> covered_;
@@ -677,10 +705,9 @@ TEST_P(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryFo
         if (HasFatalFailure())
             return;
     }
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
     note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
-    expectStillPlays();
+    stillPlaysAfter("every screen swept");
 }
 
 /// Opens the screens that are reached otherwise than through the menus, as a player or the HUD opens them.
@@ -767,10 +794,9 @@ TEST_P(HostileScreensBesideTheMenus, EachScreenThatTheHudOrTheBagOpensHearsItsTy
             opener.open();
         });
     }
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
     note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
-    expectStillPlays();
+    stillPlaysAfter("every screen swept");
 }
 
 TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOrAtTheLogin) {
@@ -803,12 +829,11 @@ TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOr
         server.cut();
         EXPECT_TRUE(answerUntilSettled())
             << "neither the world nor the login after hanging up on " << garbageText;
-        PopUpNode::release();
         backToTheWorld(garbageText);
         if (HasFatalFailure())
             return;
+        stillPlaysAfter("a burst cut short, then " + garbageText);
     }
-    expectStillPlays();
 }
 
 TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
@@ -847,12 +872,11 @@ TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectB
         server.cut();
         EXPECT_TRUE(answerUntilSettled())
             << "neither the world nor the login after hanging up, after " << what;
-        PopUpNode::release();
         backToTheWorld(what);
         if (HasFatalFailure())
             return;
+        stillPlaysAfter(what);
     }
-    expectStillPlays();
 }
 
 TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
@@ -867,10 +891,9 @@ TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
     (void)runUntil([] { return GameWorld::current(); });
     waitForReplies();
     EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation);
-    PopUpNode::release();
     if (!inTheWorld())
         backToTheWorld("the flood");
-    expectStillPlays();
+    stillPlaysAfter("every type at once while a map loads");
 }
 
 TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryForm) {
@@ -882,7 +905,7 @@ TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryF
         if (HasFatalFailure())
             return;
         const std::string npc = "npc " + textOf("npcname");
-        sweepOpenScreen(npc);
+        sweepOpenScreen(npc, [&] { (void)openNpcMenu(place); });
         for (size_t row = 0; row < rows.size() && !HasFatalFailure(); ++row) {
             const std::vector<Widget> again = openNpcMenu(place);
             if (row >= again.size())
@@ -895,10 +918,9 @@ TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryF
             });
         }
     }
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
     note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
-    expectStillPlays();
+    stillPlaysAfter("every screen swept");
 }
 
 class HostileWorld : public HostileServer, public testing::WithParamInterface<int> {};
@@ -911,8 +933,7 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
     RecordProperty("types", int(share.size()));
     note(std::to_string(withRealBodies(share).size()) + " of " + std::to_string(share.size()) +
          " types with real bodies: " + hexList(withRealBodies(share)));
-    sweep(share);
-    expectStillPlays();
+    sweep(share, "the world");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
@@ -974,9 +995,8 @@ TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
     });
     if (HasFatalFailure())
         return;
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
-    expectStillPlays();
+    stillPlaysAfter(place + ", at the end");
 }
 
 std::string tableRowName(const testing::TestParamInfo<int>& info) {
@@ -1023,7 +1043,9 @@ TEST_F(HostileBeforeTheMap, TheWorldsTypesAtTheLoginLeaveTheRoadToTheGameOpen) {
             server.push(packet);
         waitForReplies();
         EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
-        PopUpNode::release();
+        // The player answers what the types raised, and the road to the game is still open.
+        if (const std::string held = RoadWalker(*this).answerBoxes(); !held.empty())
+            ADD_FAILURE() << "After " << hexType(type) << " at the login, " << held << " stays";
         ASSERT_EQ(MainController::gameState, GAMESTATE::Login) << "after " << hexType(type);
         ASSERT_TRUE(SocketController::isConnected) << "after " << hexType(type);
     }
