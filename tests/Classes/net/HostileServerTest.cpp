@@ -93,6 +93,8 @@ constexpr size_t kSampledLengths = 4;
 /// Of the real replies, the sample sends this many cut short in the middle, the connection closed after each
 /// and the next one greeted with noise.
 constexpr size_t kSampledCuts = 3;
+/// The replies are cut in this many cases side by side; each takes every this many'th of them.
+constexpr int kCutShards = 4;
 /// How long the client has to read the first part of a reply before its connection is cut.
 constexpr double kHalfReplySeconds = 0.5;
 /// Noise on a new connection is at most this long.
@@ -846,7 +848,9 @@ TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOr
     }
 }
 
-TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
+class HostileCuts : public HostileServer, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileCuts, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
     const auto samples = server.samples();
     std::vector<Packet> replies;
     for (const MessageType type : worldTypes()) {
@@ -855,7 +859,9 @@ TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectB
     }
     ASSERT_FALSE(replies.empty());
     replies = sampled(std::move(replies), kSampledCuts, 0);
-    for (size_t place = 0; place < replies.size(); ++place) {
+    if (size_t(GetParam()) >= replies.size())
+        GTEST_SKIP() << "fewer replies than shards";
+    for (size_t place = size_t(GetParam()); place < replies.size(); place += kCutShards) {
         const Bytes wire = replies[place].wire();
         auto random = randomFor(uint32_t(place));
         // Within the header or the body: either way the client waits for the rest.
@@ -946,6 +952,7 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
     sweep(share, "the world");
 }
 
+INSTANTIATE_TEST_SUITE_P(Shard, HostileCuts, testing::Range(0, kCutShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreens, testing::Range(0, kScreenShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreensBesideTheMenus, testing::Range(0, kScreenShards));
