@@ -82,6 +82,10 @@ bool LimitAchieveUI::init() {
 }
 
 void LimitAchieveUI::onRows(NetPackage& package) {
+    // A page that the hall has closed lives on until its release, and every page hears every reply: in a
+    // burst of lists, hundreds of closed pages would each build the rows of every reply.
+    if (!isRunning())
+        return;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
@@ -205,6 +209,8 @@ void LimitAchieveUI::claim(Layout::Component& button) {
 }
 
 void LimitAchieveUI::onClaimed(NetPackage& package) {
+    if (!isRunning())
+        return;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);

@@ -395,6 +395,20 @@ TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
     EXPECT_TRUE(server.next(0x3C20).type != 0);
 }
 
+TEST_F(ActivityHall, APageThatTheHallHasClosedTakesNoRowsOfTheNextPagesReply) {
+    openByPush(1, 0);
+    // Kept alive, as a page is until its release, and in a burst of lists hundreds of them are.
+    const engine::Ref<LimitAchieveUI> closed(findNode<LimitAchieveUI>());
+    ASSERT_TRUE(closed);
+    ASSERT_TRUE(closed->getSaveTimeNode(3));
+    ASSERT_TRUE(tapText("Winter trial"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<LimitAchieveUI>(), closed.get());
+    EXPECT_TRUE(showsText("Brave the frost"));
+    EXPECT_TRUE(closed->getSaveTimeNode(3)) << "the closed page built the winter trial's one row";
+}
+
 TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     openByPush();
     const auto rows = rowsOf(view(), "huadong");
