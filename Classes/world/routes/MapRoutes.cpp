@@ -59,6 +59,7 @@ void onMapEntry(GameWorld& world, NetPackage& package) {
         closeNetWait();
         return world.offerDownload(userData().getSlicedDownTip());
     case UserData::MapEntryResult::CutShort:
+    case UserData::MapEntryResult::Refused:
         return;
     }
 }

@@ -12,6 +12,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/detail/ItemContext.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
@@ -305,6 +306,9 @@ bool RoadWalker::tapStep(std::string_view step) {
         return driver_.tapText(text);
     }
     if (step == kNewMap) {
+        // A server that drops the request for the change leaves the role on its map, and the road ends.
+        if (confirmsMayBeSettled_ && !driver_.runUntil([] { return !GameWorld::current(); }, kStepPatience))
+            return false;
         driver_.waitForMap();
         return true;
     }
@@ -634,12 +638,11 @@ std::string RoadWalker::wayOut() {
         // What has begun to go, as a menu that slides out, runs its course.
         if (moved)
             driver_.runFor(kWayOutSettle / 3);
-        driver_.waitForReplies();
         return moved;
     };
     int answers = 0;
     for (int round = 0; round < kWayOutRounds; ++round) {
-        driver_.waitForReplies();
+        settle();
         if (isNetWaiting())
             (void)driver_.runUntil([] { return !isNetWaiting(); }, kLongestNetWait);
         if (isNetWaiting())
@@ -681,6 +684,15 @@ std::string RoadWalker::wayOut() {
     return button ? "the " + describe(*button) + ", which takes nothing away," : "nothing that shows";
 }
 
+void RoadWalker::settle() {
+    // Replies come to what the client has sent; once they have, and it has sent nothing since, there are
+    // none to wait for.
+    if (SocketController::traffic().sent == settledAfter_)
+        return;
+    driver_.waitForReplies();
+    settledAfter_ = SocketController::traffic().sent;
+}
+
 std::string RoadWalker::answerBoxes() {
     for (int answers = 0; answers < kQueuedBoxes && answerTopBox(); ++answers) {
     }
@@ -697,16 +709,20 @@ bool RoadWalker::answerTopBox() {
     (void)driver_.runUntil([&] { return gone() || watched.lock()->getScale() >= 1; }, kBoxGrowth);
     for (const bool cancel : {true, false}) {
         if (gone())
-            return true;
+            break;
         const PopUpUI& shown = *watched.lock();
         const engine::Node* button = cancel ? shown.getCancelButton() : shown.getOkButton();
         if (!button || !isVisibleAll(*button))
             continue;
         driver_.tap(*button);
         if (driver_.runUntil(gone, kWayOutSettle))
-            return true;
+            break;
     }
-    return gone();
+    if (!gone())
+        return false;
+    // The next box of a queue shows once the answered one has shrunk away, or at its owner's next tick.
+    (void)driver_.runUntil([this] { return topBox(driver_) != nullptr; }, kNextBoxSeconds);
+    return true;
 }
 
 std::string RoadWalker::whatHolds(engine::Point point) const {

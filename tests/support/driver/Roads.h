@@ -180,9 +180,13 @@ private:
     static std::string describe(const Widget& widget);
     /// Answers the box on top, with its cancel first and else its other button; true once it has gone.
     bool answerTopBox();
+    /// Waits for the replies to what the client has sent since the last wait, if it has sent anything.
+    void settle();
 
     GameDriver& driver_;
     bool confirmsMayBeSettled_ = false;
+    /// How many packets the client had sent when `settle` last waited.
+    std::optional<uint32_t> settledAfter_;
     /// Where a finger rests that a step has put down and not lifted.
     std::optional<engine::Point> held_;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/game/ScreenRoads.h"
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -157,9 +158,20 @@ void OnTheRoads::expectStillPlays(const std::string& after) {
                       << ", a tap on a tile does not walk the hero there: " << roads_.whatHolds(tapped)
                       << " takes the touch (the hero stays at " << stays.x << "," << stays.y
                       << ", the tile tapped is " << goal->x << "," << goal->y << ")";
-    } else
+    } else {
         EXPECT_TRUE(server.received(kWalkRequest))
-            << "After " << after << ", the server hears nothing of the walk";
+            << "After " << after << ", the server hears nothing of the walk ("
+            << (SocketController::isConnected ? "connected" : "not connected") << ", on the map "
+            << userData().mapId << (userData().getIsLowSynchro() ? ", in step with nobody" : "")
+            << ", heard since:" <<
+            [&] {
+                std::string types;
+                for (const uint16_t type : server.requestTypes())
+                    types += " " + std::to_string(type);
+                return types;
+            }()
+            << ")";
+    }
 
     const std::optional<Widget> button = find(kMenuButton);
     if (!button)
