@@ -59,6 +59,9 @@ LimitAchieveUI* LimitAchieveUI::node(int32_t activityId) {
 }
 
 LimitAchieveUI::LimitAchieveUI(int32_t activityId) : activityId_(activityId) {
+    // A page that the hall has closed lives on until its release, and every page hears every reply: in a
+    // burst of lists, hundreds of closed pages would each build the rows of every reply.
+    replies_.onlyWhileInScene(*this);
     replies_.on(msg::GetLimitHuoDongInfoReply, {this, &LimitAchieveUI::onRows});
     replies_.on(msg::GetLimitHuoDongRewardReply, {this, &LimitAchieveUI::onClaimed});
 }
@@ -82,10 +85,6 @@ bool LimitAchieveUI::init() {
 }
 
 void LimitAchieveUI::onRows(NetPackage& package) {
-    // A page that the hall has closed lives on until its release, and every page hears every reply: in a
-    // burst of lists, hundreds of closed pages would each build the rows of every reply.
-    if (!isRunning())
-        return;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
@@ -209,8 +208,6 @@ void LimitAchieveUI::claim(Layout::Component& button) {
 }
 
 void LimitAchieveUI::onClaimed(NetPackage& package) {
-    if (!isRunning())
-        return;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
