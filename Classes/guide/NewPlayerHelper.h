@@ -418,6 +418,12 @@ private:
     engine::Node* pointerHost(engine::Node* target, float& scale);
     /// The note box and its mask.
     void createNote(engine::Node* target, const PointerDescription& pointer);
+    /// Puts the skip button on a new pointer's bubble or note box of that size, unless a pointer still on
+    /// the screen carries it.
+    void carrySkipButton(engine::Node& host, engine::Size room);
+    /// While the touches are held and no pointer on the screen carries the skip button, it stands in the
+    /// guide's own top right corner: a step whose target never shows can still be left.
+    void keepSkipButtonInReach();
     /// What a bubble or note on `target` must leave in sight, in world space, as choices from the most to
     /// the least: the target and the step's other targets; for a whole layout, the window of the newest
     /// screen opened over it since, and where they can stay in sight too, the others and its own.

@@ -69,6 +69,9 @@ constexpr float kBubbleShiftY = 40;
 /// A flipped bubble moves left by its width and this much more.
 constexpr float kBubbleFlipShift = 100;
 
+/// How far the skip button stands from the guide's corner while no pointer carries it.
+constexpr float kSkipCornerMargin = 8;
+
 /// Missions whose guide opens the task panel when its watchdog ends it.
 constexpr uint32_t kPanelMissions[] = {1500, 1700};
 
@@ -291,6 +294,9 @@ void NewPlayerHelper::visit() {
         }
     } else {
         watchdogCounter_ = 0;
+    }
+    if (forced_) {
+        keepSkipButtonInReach();
     }
     guideNodeVisiableWithAddedNode();
     stepFrame();
@@ -610,13 +616,7 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
                 bubble->setPosition(anchor.x + values[2] + kBubbleShiftX,
                                     anchor.y - kBubbleShiftY - values[3]);
             }
-            ui::ImageButton* skip = getSkipButton();
-            if (skip && !skip->getParent()) {
-                const engine::Size button = skip->getContentSize();
-                skip->setPosition(room.width - button.width + button.width / 3,
-                                  room.height - button.height + button.height / 3);
-                bubble->addChild(skip);
-            }
+            carrySkipButton(*bubble, room);
         }
     }
 
@@ -637,6 +637,32 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
         createNote(target, pointer);
     }
     return holder;
+}
+
+void NewPlayerHelper::carrySkipButton(engine::Node& host, engine::Size room) {
+    ui::ImageButton* skip = getSkipButton();
+    // A pointer that has gone may still hold the button, off the screen.
+    if (!skip || (skip->getParent() && skip->getParent() != this && skip->isRunning())) {
+        return;
+    }
+    skip->removeFromParent(false);
+    const engine::Size button = skip->getContentSize();
+    skip->setPosition(room.width - button.width + button.width / 3,
+                      room.height - button.height + button.height / 3);
+    host.addChild(skip);
+}
+
+void NewPlayerHelper::keepSkipButtonInReach() {
+    ui::ImageButton* skip = getSkipButton();
+    if (!skip || (skip->getParent() && skip->isRunning())) {
+        return;
+    }
+    skip->removeFromParent(false);
+    const engine::Size button = skip->getContentSize();
+    const engine::Size room = getContentSize();
+    skip->setPosition(room.width - button.width - kSkipCornerMargin,
+                      room.height - button.height - kSkipCornerMargin);
+    addChild(skip, kHolderZ);
 }
 
 void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription& pointer) {
@@ -666,13 +692,7 @@ void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription&
     }
 
     const engine::Size size = box->getContentSize();
-    ui::ImageButton* skip = getSkipButton();
-    if (skip && !skip->getParent()) {
-        const engine::Size button = skip->getContentSize();
-        skip->setPosition(size.width - button.width + button.width / 3,
-                          size.height - button.height + button.height / 3);
-        box->addChild(skip);
-    }
+    carrySkipButton(*box, size);
     if (pointer.noteArrow) {
         if (ui::SimpleAnimat* next = loopingAnimation(AnimTextNext_Config_Path, kNextSprite)) {
             next->setPosition(size.width - 20, 20);

@@ -56,6 +56,13 @@ void showLegionText(int id) {
     showError(LegionHelp::LHGetText(id));
 }
 
+/// The guild's NPC dialog hides itself when the founding or the declaration is picked; when no page comes
+/// in its place it would stay hidden.
+void showGuildDialogAgain() {
+    if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
+        dialog->setVisible(true);
+}
+
 } // namespace
 
 void storeLegionRecord(const UnitId& id, std::string name, uint8_t position, uint8_t rights) {
@@ -259,10 +266,9 @@ void LegionOP::HandlePreCreate(NetPackage& package) {
     LPreCreateResponse reply(succeeded(package));
     reply.read(package);
     if (package.truncated())
-        return;
+        return showGuildDialogAgain();
     if (!reply.isSuccess()) {
-        if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
-            dialog->setVisible(true);
+        showGuildDialogAgain();
         return showError(reply.GetErrorMsg());
     }
     LegionCreate::node(npc_ ? &*npc_ : nullptr, int(reply.cost), centre_);
@@ -276,15 +282,13 @@ void LegionOP::Declaration(const UnitId* npc) {
 
 void LegionOP::HandleDeclaration(NetPackage& package) {
     if (!succeeded(package)) {
-        // The dialog hid itself when the entry was picked; with no page to come it would stay hidden.
-        if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
-            dialog->setVisible(true);
+        showGuildDialogAgain();
         return showLegionText(kNoDeclaration);
     }
     LDeclarResponse reply;
     reply.read(package);
     if (package.truncated())
-        return;
+        return showGuildDialogAgain();
     LegionDeclaration::node(reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
 }
 

@@ -136,8 +136,12 @@ void TreviFountain::keep(Standing standing) {
 void TreviFountain::onWellData(NetPackage& package) {
     auto prizes = readList<uint8_t>(package, BlessItemInfo::readPrize);
     Standing standing = readStanding(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // The wait has ended, so its time-out no longer closes a well that has nothing to show.
+        if (!layout_.surface())
+            setClosedEvent();
         return;
+    }
     // A second copy of the data builds the screen anew rather than doubling its prizes.
     prizes_ = std::move(prizes);
     keep(std::move(standing));

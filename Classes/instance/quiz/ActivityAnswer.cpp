@@ -161,8 +161,14 @@ void ActivityAnswer::onQuizSet(NetPackage& package) {
     }
     auto set = std::make_unique<ActivityAnswerResponse>();
     set->read(package);
-    if (package.truncated() || started_)
+    if (started_)
         return;
+    if (package.truncated()) {
+        // The wait has ended, so its time-out no longer closes a screen that has no set to show.
+        if (!set_)
+            close();
+        return;
+    }
     set_ = std::move(set);
     tryDoingWithRecvied();
 }

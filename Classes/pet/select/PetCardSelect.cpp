@@ -301,6 +301,10 @@ void PetCardSelect::onRefused(NetPackage& package) {
     closeNetWait();
     if (!soldAll_)
         showRefusal(package);
+    closeOnceBuilt();
+}
+
+void PetCardSelect::closeOnceBuilt() {
     if (building_) {
         closePending_ = true;
         dataReady_ = true;
@@ -308,6 +312,14 @@ void PetCardSelect::onRefused(NetPackage& package) {
     }
     unscheduleUpdate();
     setClosedEvent();
+}
+
+// A list that cannot be read changes nothing that is shown; a picker that has shown none would stay hidden
+// on the stack, so it goes as a refused one does.
+void PetCardSelect::onUnreadableList() {
+    closeNetWait();
+    if (!isVisible())
+        closeOnceBuilt();
 }
 
 void PetCardSelect::takeCards(std::unique_ptr<Response> reply, std::vector<PetCardInfoBase*> cards) {
@@ -335,7 +347,7 @@ void PetCardSelect::onMainCards(NetPackage& package) {
     auto reply = std::make_unique<PetCardUpMListResponse>(package.getType());
     reply->read(package);
     if (package.truncated())
-        return;
+        return onUnreadableList();
     auto cards = pointersTo(reply->cards);
     takeCards(std::move(reply), std::move(cards));
     dropMasterAndMaterials();
@@ -346,7 +358,7 @@ void PetCardSelect::onFeedCards(NetPackage& package) {
     auto reply = std::make_unique<PetCardUpSListResponse>();
     reply->read(package);
     if (package.truncated())
-        return;
+        return onUnreadableList();
     const PetCardInfoBase* main = listener_ ? listener_->getMasterPetCard() : nullptr;
     if (reply->cards.empty() || (reply->cards.size() == 1 && sameCard(reply->cards.front().get(), main))) {
         closeNetWait();
@@ -363,7 +375,7 @@ void PetCardSelect::onEvolveMaterials(NetPackage& package) {
     auto reply = std::make_unique<PetCardEvoSListResponse>();
     reply->read(package);
     if (package.truncated())
-        return;
+        return onUnreadableList();
     if (reply->cards.empty()) {
         setVisible(false);
         showError(text(kNothingToEvolveWith));
@@ -381,7 +393,7 @@ void PetCardSelect::onSaleList(NetPackage& package) {
     auto reply = std::make_unique<PetCardSaleListResponse>();
     reply->read(package);
     if (package.truncated())
-        return;
+        return onUnreadableList();
     auto cards = pointersTo(reply->cards);
     takeCards(std::move(reply), std::move(cards));
     listReady();
@@ -390,8 +402,9 @@ void PetCardSelect::onSaleList(NetPackage& package) {
 void PetCardSelect::onSold(NetPackage& package) {
     PetCardSaleConfirmResponse reply;
     reply.read(package);
+    // An answer that cannot be read asks for no list, whose reply would have ended the wait.
     if (package.truncated())
-        return;
+        return closeNetWait();
     showError(escapeMarkup(reply.text));
     layout_.setText("tx6", "0");
     SendHandler::sendMessage(PetCardSaleListRequest());

@@ -82,6 +82,8 @@ private:
 
     void onReply(NetPackage& package);
     void onRefused(NetPackage& package);
+    void closeOnceBuilt();
+    void onUnreadableList();
     void onMainCards(NetPackage& package);
     void onFeedCards(NetPackage& package);
     void onEvolveMaterials(NetPackage& package);

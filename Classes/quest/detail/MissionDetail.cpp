@@ -291,9 +291,11 @@ void MissionDetail::onDetail(NetPackage& package) {
     reply.read(package);
     const MissionDetailCom& detail =
         package.getType() == msg::MissionDetailReply ? accepted.detail : offered.detail;
-    // Another panel's detail, or one cut short, is not this one's.
-    if (package.truncated() || detail.missionId != mission_->missionId)
+    // Another panel's detail is not this one's; this one's cut short shows nothing, but ends the wait.
+    if (detail.missionId != mission_->missionId)
         return;
+    if (package.truncated())
+        return closeNetWait();
     detailAwaited_ = false;
     replies_.stop(msg::MissionDetailReply);
     replies_.stop(msg::OfferedMissionDetailReply);

@@ -196,8 +196,12 @@ void SkillTree::onReceived(NetPackage& package) {
 void SkillTree::onList(NetPackage& package) {
     auto list = edition_.makeList();
     list->read(package);
-    if (package.truncated())
+    if (package.truncated()) {
+        // The tree drawn stays, and the wait that the list ends ends with one cut short too.
+        if (edition_.closesWaitOnListAndReset)
+            closeNetWait();
         return;
+    }
     clearTree();
     listReply_ = std::move(list);
     initResponse();

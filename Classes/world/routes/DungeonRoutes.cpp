@@ -233,13 +233,14 @@ void onCountdownStart(GameWorld& world, NetPackage& package) {
     if (std::exchange(world.notes().countdownCorrection, false))
         correction = int32_t(UserData::getCurrentTime() - userData().loadStartTime);
     const uint8_t seconds = package.popU8();
+    // The duel's start ends the wait for it, also when its countdown cannot be read.
+    closeNetWait();
     if (package.truncated())
         return;
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     if (GameMenu* menu = GameMenu::current())
         menu->creatrCountDown(seconds - correction, int32_t(screen.width * kCountdownX),
                               int32_t(screen.height * kCountdownY));
-    closeNetWait();
     closeScreens();
 }
 

@@ -62,9 +62,9 @@ void onUnreadMail(GameWorld&, NetPackage& package) {
 
 void onRechargeNotice(GameWorld&, NetPackage& package) {
     const std::string notice = package.popString();
-    if (package.truncated())
-        return;
-    if (PopUpNode* holder = popUpHolder())
+    // A notice cut short is not shown, but it ends the wait all the same.
+    PopUpNode* holder = package.truncated() ? nullptr : popUpHolder();
+    if (holder)
         holder->createPopUpUI("recharge_ok", "", notice, nullptr);
     closeNetWait();
 }

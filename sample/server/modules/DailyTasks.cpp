@@ -35,6 +35,8 @@ constexpr uint8_t kBoardLevel = 10;
 /// The refusal of the list comes in a box rather than as a warning.
 constexpr uint8_t kInABox = 1;
 constexpr uint32_t kPondSlime = 201;
+constexpr uint32_t kGreyWolf = 202;
+constexpr uint32_t kGoblinRaider = 204;
 
 struct Card {
     uint8_t state = kOpen;
@@ -70,17 +72,30 @@ const std::array<Chest, kLastStage> kChests{{
                  .icon = 24}}}},
 }};
 
+/// A new role's first board: every card on offer, and no stage reached.
+std::vector<Card> newcomersCards() {
+    return {
+        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, kPondSlime, 5},
+        {kOpen, kItem, 20, "Healing Draught", "Bring 3 moonpetals to Tilda", 800},
+        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60},
+        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80},
+        {kOpen, kTaskIcon, 3, "Star shard", "Drive off 3 Grey Wolves", 60, kGreyWolf, 3},
+        {kOpen, kTaskIcon, 4, "Lucky clover", "Defeat 2 Goblin Raiders", 70, kGoblinRaider, 2},
+        {kOpen, kTaskIcon, 3, "Star shard", "Clear the Mossy Cellar", 90},
+        {kOpen, kTaskIcon, 3, "Star shard", "Climb a floor of the tower", 90},
+        {kOpen, kTaskIcon, 1, "Gold x500", "Sell an item to Tilda", 40},
+    };
+}
+
 /// The demo role has done the day's board but for its last cards; a newcomer has the whole of it before it.
 struct Board {
     static constexpr bool kPerRole = true;
 
     static Board startingFor(Realm& realm, uint32_t roleId) {
         Board board;
-        if (!realm.stateOf<Role>(roleId).newcomer)
-            return board;
-        for (Card& card : board.cards) {
-            if (card.state == kRevealedCard || card.state == kQuickFinishedCard)
-                card = {kFaceDown, kTaskIcon, 3, "Star shard", "", 0};
+        if (realm.stateOf<Role>(roleId).newcomer) {
+            board.cards = newcomersCards();
+            board.stage = 0;
         }
         return board;
     }

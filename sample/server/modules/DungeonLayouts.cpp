@@ -29,17 +29,9 @@ enum DungeonSpecies : uint32_t {
     kVaultThief,
 };
 
-enum Actor : uint16_t {
-    kSlime = 2001,
-    kWolf = 2002,
-    kBoar = 2003,
-    kGoblin = 2004,
-    kWarlock = 2005,
-    kOgre = 2006
-};
-
-/// The entry of every hall.
-constexpr Tile kEntry{5, 9};
+/// The entry of every hall, a few steps in from its west wall: there the camera stands against the hall's
+/// west edge, and the hero stands clear of the task panel over the screen's left side.
+constexpr Tile kEntry{9, 9};
 
 // The templates of what the monsters drop and of the first clears' keepsakes.
 constexpr uint32_t kHealingDraught = 201;
@@ -64,9 +56,9 @@ Item ore(uint16_t count) {
 /// The knots in which the monsters wait, the last place the leader's. Every place lies within nine tiles of
 /// the entry and of every other.
 using Knot = std::vector<Tile>;
-const Knot kRing{{9, 7}, {9, 11}, {12, 6}, {12, 12}, {13, 9}};
-const Knot kWedge{{8, 9}, {10, 6}, {10, 12}, {12, 8}, {12, 10}, {14, 9}};
-const Knot kLine{{9, 6}, {9, 12}, {11, 9}, {13, 6}, {13, 12}, {14, 9}};
+const Knot kRing{{13, 7}, {13, 11}, {16, 6}, {16, 12}, {17, 9}};
+const Knot kWedge{{12, 9}, {14, 6}, {14, 12}, {16, 8}, {16, 10}, {18, 9}};
+const Knot kLine{{13, 6}, {13, 12}, {15, 9}, {17, 6}, {17, 12}, {18, 9}};
 
 std::vector<DungeonPlacement> placed(const Knot& knot, uint32_t follower, uint32_t followers, uint8_t level,
                                      uint32_t hp, uint32_t leader) {
@@ -144,54 +136,54 @@ const DungeonLayout* dungeonLayout(uint32_t dungeonId) {
 // Each keeper of a dungeon holds a soul of the soul tree.
 const std::map<uint32_t, Species>& dungeonSpecies() {
     static const std::map<uint32_t, Species> species{
-        {kMossSlime, {.actor = kSlime, .name = "Moss Slime"}},
+        {kMossSlime, {.actor = kSlimeActor, .name = "Moss Slime"}},
         {kMossback,
-         {.actor = kBoar,
+         {.actor = kBoarActor,
           .name = "Mossback",
           .title = "Keeper of the Cellar",
           .grade = 3,
           .soulId = 3004,
           .soulLimit = 1,
           .soulIcon = 34}},
-        {kDrownedGhoul, {.actor = kGoblin, .name = "Drowned Ghoul"}},
+        {kDrownedGhoul, {.actor = kGoblinActor, .name = "Drowned Ghoul"}},
         {kTideCaller,
-         {.actor = kWarlock,
+         {.actor = kWarlockActor,
           .name = "Tide Caller",
           .title = "Voice of the Hall",
           .grade = 3,
           .soulId = 3005,
           .soulLimit = 2,
           .soulIcon = 35}},
-        {kForgeImp, {.actor = kGoblin, .name = "Forge Imp", .scale = 8}},
+        {kForgeImp, {.actor = kGoblinActor, .name = "Forge Imp", .scale = 8}},
         {kForgeBrute,
-         {.actor = kOgre,
+         {.actor = kOgreActor,
           .name = "Forge Brute",
           .title = "Master of the Anvil",
           .grade = 3,
           .soulId = 3001,
           .soulLimit = 3,
           .soulIcon = 31}},
-        {kFrostWolf, {.actor = kWolf, .name = "Frost Wolf"}},
+        {kFrostWolf, {.actor = kWolfActor, .name = "Frost Wolf"}},
         {kIceWitch,
-         {.actor = kWarlock,
+         {.actor = kWarlockActor,
           .name = "Ice Witch",
           .title = "Mistress of the Keep",
           .grade = 3,
           .soulId = 3003,
           .soulLimit = 2,
           .soulIcon = 33}},
-        {kArchiveWisp, {.actor = kSlime, .name = "Archive Wisp", .scale = 8}},
+        {kArchiveWisp, {.actor = kSlimeActor, .name = "Archive Wisp", .scale = 8}},
         {kArchivist,
-         {.actor = kWarlock,
+         {.actor = kWarlockActor,
           .name = "Archivist",
           .title = "Warden of the Stacks",
           .grade = 3,
           .soulId = 3002,
           .soulLimit = 3,
           .soulIcon = 32}},
-        {kMawHound, {.actor = kWolf, .name = "Maw Hound", .scale = 12}},
+        {kMawHound, {.actor = kWolfActor, .name = "Maw Hound", .scale = 12}},
         {kMawTyrant,
-         {.actor = kOgre,
+         {.actor = kOgreActor,
           .name = "Maw Tyrant",
           .title = "Lord of the Maw",
           .grade = 3,
@@ -199,9 +191,9 @@ const std::map<uint32_t, Species>& dungeonSpecies() {
           .soulId = 3009,
           .soulLimit = 5,
           .soulIcon = 39}},
-        {kVaultBoar, {.actor = kBoar, .name = "Vault Boar"}},
+        {kVaultBoar, {.actor = kBoarActor, .name = "Vault Boar"}},
         {kVaultThief,
-         {.actor = kGoblin,
+         {.actor = kGoblinActor,
           .name = "Vault Thief",
           .title = "Stealer of Grain",
           .grade = 3,

@@ -9,7 +9,8 @@ namespace {
 constexpr uint16_t kNoticeLine = 0x4408;
 constexpr uint8_t kYellowLine = 0;
 
-constexpr Tile kArrival{6, 22};
+/// On the road in from the west edge, where the hero stands clear of the task panel.
+constexpr Tile kArrival{9, 22};
 constexpr Tile kTownGate{53, 22};
 /// A slain monster's corpse lies this long before it goes out of view.
 constexpr double kCorpseSeconds = 2;

@@ -27,7 +27,8 @@ constexpr uint16_t kAutoFightEnded = 0x5911;
 constexpr uint16_t kGuildDungeonMap = 81;
 constexpr uint16_t kHallScene = 74;
 constexpr uint8_t kGuildDungeonKind = 19;
-constexpr Tile kEntry{5, 9};
+/// As a dungeon's hall is entered: clear of the task panel.
+constexpr Tile kEntry{9, 9};
 constexpr uint32_t kRunSeconds = 600;
 /// The touch mode of a unit that is offered at rather than fought: a touch on it as the aim offers.
 constexpr uint8_t kOfferedAt = 100;
@@ -39,10 +40,14 @@ enum Number : uint32_t { kSpiritNumber = 4, kLordNumber = 5 };
 
 const std::map<uint32_t, Species>& runSpecies() {
     static const std::map<uint32_t, Species> species{
-        {kGuardian, {.actor = 2004, .name = "Vault Guardian"}},
+        {kGuardian, {.actor = kGoblinActor, .name = "Vault Guardian"}},
         {kBoundSpirit,
-         {.actor = 2001, .name = "Bound Spirit", .title = "Offer to free the lord", .touchMode = kOfferedAt}},
-        {kLord, {.actor = 2006, .name = "Vault Lord", .title = "Lord of the Guild's Dungeon", .grade = 3}},
+         {.actor = kSlimeActor,
+          .name = "Bound Spirit",
+          .title = "Offer to free the lord",
+          .touchMode = kOfferedAt}},
+        {kLord,
+         {.actor = kOgreActor, .name = "Vault Lord", .title = "Lord of the Guild's Dungeon", .grade = 3}},
     };
     return species;
 }
@@ -73,10 +78,10 @@ Region runRegion(const GuildDungeonRun& run) {
     Region region{.info = eventMapInfo(kGuildDungeonMap, run.name, kGuildDungeonKind, kHallScene)};
     region.entrances = {{kTown, kEntry}};
     const uint32_t hp = 60 + 8u * run.level;
-    region.monsters = {monster(1, kGuardian, {9, 7}, run.level, hp),
-                       monster(2, kGuardian, {9, 11}, run.level, hp),
-                       monster(3, kGuardian, {12, 6}, run.level, hp),
-                       monster(kSpiritNumber, kBoundSpirit, {12, 12}, run.level, kSpiritHp)};
+    region.monsters = {monster(1, kGuardian, {13, 7}, run.level, hp),
+                       monster(2, kGuardian, {13, 11}, run.level, hp),
+                       monster(3, kGuardian, {16, 6}, run.level, hp),
+                       monster(kSpiritNumber, kBoundSpirit, {16, 12}, run.level, kSpiritHp)};
     return region;
 }
 
@@ -118,7 +123,7 @@ void sacrificeAnswered(Realm& realm, const Id& altar) {
         std::exchange(run.spiritFree, true))
         return;
     noticeLine(realm, "The spirit is free, and the Vault Lord wakes.");
-    bringOn(realm, {monster(kLordNumber, kLord, {12, 9}, uint8_t(run.level + 2), 200 + 20u * run.level)});
+    bringOn(realm, {monster(kLordNumber, kLord, {16, 9}, uint8_t(run.level + 2), 200 + 20u * run.level)});
 }
 
 namespace {

@@ -24,7 +24,7 @@ struct Template {
     uint32_t hp = 100;
     uint8_t rank = 1;
     std::string name{};
-    uint16_t actor = 2001;
+    uint16_t actor = kSlimeActor;
     std::array<uint32_t, 8> fight{}; ///< Attack, skill attack, critical chances, defences.
     uint16_t patrol = 3;
     uint16_t aggro = 4;
@@ -38,14 +38,14 @@ const std::vector<Template>& templates() {
          .level = 4,
          .hp = 160,
          .name = "Barrow Ghoul",
-         .actor = 2004,
+         .actor = kGoblinActor,
          .fight{8, 14, 10, 16, 500, 500, 4, 4}},
         {.id = kBarrowKing,
          .level = 9,
          .hp = 900,
          .rank = kBossRank,
          .name = "Barrow King",
-         .actor = 2006,
+         .actor = kOgreActor,
          .fight{20, 30, 25, 35, 1000, 1000, 10, 10},
          .aggro = 3},
     };
@@ -120,7 +120,7 @@ Region barrow() {
                    .peaceful = false,
                    .lowSynchro = true};
     region.info.neighbours = {{kField, 0, "Windmere Fields", {{2, 22}}}};
-    region.entrances = {{kField, {6, 22}}};
+    region.entrances = {{kField, {9, 22}}};
     return region;
 }
 

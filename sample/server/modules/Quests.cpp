@@ -361,8 +361,10 @@ void onHandIn(Realm& realm, Request& request) {
     std::erase_if(quests.missions, [&](const QuestMission& each) { return each.id == done.id; });
     const auto next = std::ranges::find(quests.later, done.next, &QuestMission::id);
     const bool follows = done.next != 0 && next != quests.later.end();
-    // The reply comes first, so that the client knows which mission to show when the list changes.
-    realm.send(Packet(kHandedIn).u32(follows ? done.next : 0));
+    // The reply comes first, so that the client knows which mission to show when the list changes. It names
+    // the next only when the level that the pay brings opens it: one that waits is offered once it opens.
+    const bool offered = follows && next->opensAt <= levelReachedWith(realm.state<Role>(), done.exp);
+    realm.send(Packet(kHandedIn).u32(offered ? done.next : 0));
     grant(realm, {.exp = done.exp, .gold = done.gold, .diamonds = done.diamonds, .items = done.rewards});
     if (done.joinsAnEvent)
         countDeed(realm, Deed::EventJoined);

@@ -62,6 +62,18 @@ void gainExperience(Realm& realm, uint32_t amount) {
         realm.send(level);
 }
 
+uint8_t levelReachedWith(const Role& role, uint32_t amount) {
+    uint64_t exp = uint64_t(role.exp) + amount;
+    uint8_t level = role.level;
+    uint32_t toNext = role.maxExp;
+    while (exp >= toNext && level < Role::kHighestLevel) {
+        exp -= toNext;
+        ++level;
+        toNext = figuresAt(level, role.profession).maxExp;
+    }
+    return level;
+}
+
 void raiseLevel(Realm& realm, uint8_t level) {
     Role& role = realm.state<Role>();
     role.reachLevel(level);

@@ -1,7 +1,7 @@
 // The main line after the moonpetal: the elder sends the newcomer down the Mossy Cellar, out after the
-// wolves, up the tower, to the day's board once it takes the role at level 10, into the raiders' camp and at
-// last against the bone warlocks, which brings level 15 and the nation's channel. Each mission opens at its
-// level and brings the next; what they pay is what a level asks of the role there.
+// wolves, up the tower, to the day's board just as it takes the role at level 10, into the raiders' camp,
+// whose pay brings level 15 and the nation's channel, and on against the bone warlocks. Each mission opens
+// at its level and brings the next; what they pay is what a level asks of the role there.
 
 #include "sample/server/modules/Quests.h"
 
@@ -38,7 +38,7 @@ Item reward(uint32_t templateId, uint16_t count) {
     return item;
 }
 
-/// A mission of the main line, given and taken by the elder, which opens at its level.
+/// A mission of the main line, given and taken by the elder, and reported to him, which opens at its level.
 QuestMission story(uint32_t id, uint8_t level, std::string name, std::string goal, std::string tale) {
     return {.id = id,
             .bracket = level,
@@ -48,80 +48,82 @@ QuestMission story(uint32_t id, uint8_t level, std::string name, std::string goa
             .story = std::move(tale),
             .giver = kElder,
             .taker = kElder,
+            .reportTo = kElderMaren,
             .opensAt = level};
+}
+
+/// The mission counts a deed, done on the screen that it opens.
+QuestMission countingDeed(QuestMission mission, uint16_t screen, Deed deed, std::string counted) {
+    mission.openUiId = screen;
+    mission.deed = deed;
+    mission.counted = std::move(counted);
+    return mission;
+}
+
+/// The mission counts the kills of the monsters at its target.
+QuestMission slaying(QuestMission mission, QuestMission::Target target, uint32_t needed,
+                     std::string counted) {
+    mission.slays = target.unit;
+    mission.target = std::move(target);
+    mission.needed = needed;
+    mission.counted = std::move(counted);
+    return mission;
 }
 
 } // namespace
 
 std::vector<QuestMission> storyMissions() {
     QuestMission cellar =
-        story(kCellar, 5, "The cellar below", "Clear a dungeon: the Mossy Cellar is yours.",
-              "Something stirs in the cellar under the old inn. The dungeons open to you now.");
-    cellar.openUiId = kDungeons;
+        countingDeed(story(kCellar, 5, "The cellar below", "Clear a dungeon: the Mossy Cellar is yours.",
+                           "Something stirs in the cellar under the old inn. The dungeons open to you now."),
+                     kDungeons, Deed::DungeonCleared, "Dungeon cleared");
     cellar.exp = 900;
     cellar.gold = 300;
     cellar.next = kWolves;
-    cellar.reportTo = kElderMaren;
-    cellar.counted = "Dungeon cleared";
-    cellar.deed = Deed::DungeonCleared;
 
-    QuestMission wolves = story(kWolves, 6, "Wolves of Windmere", "Drive off two Grey Wolves in the fields.",
-                                "Wolves have come down to the fields. The shepherds ask for help.");
-    wolves.target = QuestMission::Target{2, "Grey Wolf", 18, 21, kWolf, true};
-    wolves.reportTo = kElderMaren;
+    QuestMission wolves =
+        slaying(story(kWolves, 6, "Wolves of Windmere", "Drive off two Grey Wolves in the fields.",
+                      "Wolves have come down to the fields. The shepherds ask for help."),
+                {2, "Grey Wolf", 18, 21, kWolf, true}, 2, "Grey Wolves driven off");
     wolves.exp = 1400;
     wolves.gold = 300;
     wolves.rewards = {reward(kHealingDraught, 3)};
     wolves.next = kTowerFloor;
-    wolves.counted = "Grey Wolves driven off";
-    wolves.slays = kWolf;
-    wolves.needed = 2;
 
-    QuestMission tower = story(kTowerFloor, 8, "The tower of fate", "Take a floor of the tower of fate.",
-                               "The tower tests all who climb it. See how far you get.");
-    tower.openUiId = kTower;
-    tower.exp = 1300;
+    QuestMission tower =
+        countingDeed(story(kTowerFloor, 8, "The tower of fate", "Take a floor of the tower of fate.",
+                           "The tower tests all who climb it. See how far you get."),
+                     kTower, Deed::FloorEntered, "Floor entered");
+    tower.exp = 800;
     tower.gold = 400;
     tower.next = kTheBoard;
-    tower.reportTo = kElderMaren;
-    tower.counted = "Floor entered";
-    tower.deed = Deed::FloorEntered;
 
     QuestMission board =
-        story(kTheBoard, 10, "The day's board", "Take a duty from the day's board and do it.",
-              "From today the board in the square takes you too. Its duties pay well.");
-    board.openUiId = kDailyBoard;
+        countingDeed(story(kTheBoard, 10, "The day's board", "Take a duty from the day's board and do it.",
+                           "From today the board in the square takes you too. Its duties pay well."),
+                     kDailyBoard, Deed::BoardTaskDone, "Duty of the board done");
     board.exp = 1500;
     board.gold = 500;
     board.next = kRaiders;
-    board.reportTo = kElderMaren;
-    board.counted = "Duty of the board done";
-    board.deed = Deed::BoardTaskDone;
 
     QuestMission raiders =
-        story(kRaiders, 11, "The raiders' camp", "Defeat three Goblin Raiders at their camp.",
-              "Captain Rook has found the raiders' camp east of the fields. Break it.");
-    raiders.target = QuestMission::Target{2, "Goblin Raider", 29, 21, kGoblin, true};
+        slaying(story(kRaiders, 11, "The raiders' camp", "Defeat three Goblin Raiders at their camp.",
+                      "Captain Rook has found the raiders' camp east of the fields. Break it."),
+                {2, "Goblin Raider", 29, 21, kGoblin, true}, 3, "Goblin Raiders defeated");
     raiders.reportTo = QuestMission::Target{1, "Captain Rook", 52, 20, kCaptain};
     raiders.taker = kCaptain;
-    raiders.exp = 2200;
+    raiders.exp = 3000;
     raiders.gold = 600;
     raiders.rewards = {reward(kHealingDraught, 5)};
     raiders.next = kWarlocks;
-    raiders.counted = "Goblin Raiders defeated";
-    raiders.slays = kGoblin;
-    raiders.needed = 3;
 
-    QuestMission warlocks = story(kWarlocks, 14, "The bone warlocks", "Defeat two Bone Warlocks by the ruin.",
-                                  "The raiders served the warlocks of the ruin. End their spells, and the "
-                                  "nation will hear your name.");
-    warlocks.target = QuestMission::Target{2, "Bone Warlock", 37, 23, kWarlock, true};
-    warlocks.reportTo = kElderMaren;
+    QuestMission warlocks = slaying(
+        story(kWarlocks, 14, "The bone warlocks", "Defeat two Bone Warlocks by the ruin.",
+              "The raiders served the warlocks of the ruin. End their spells, and the nation will hear "
+              "your name."),
+        {2, "Bone Warlock", 37, 23, kWarlock, true}, 2, "Bone Warlocks defeated");
     warlocks.exp = 1800;
     warlocks.gold = 800;
-    warlocks.counted = "Bone Warlocks defeated";
-    warlocks.slays = kWarlock;
-    warlocks.needed = 2;
 
     return {cellar, wolves, tower, board, raiders, warlocks};
 }

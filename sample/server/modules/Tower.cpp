@@ -176,9 +176,9 @@ Floor* floorAfter(Tower& tower, uint32_t id) {
 
 const std::map<uint32_t, Species>& guardianSpecies() {
     static const std::map<uint32_t, Species> species{
-        {kSentinel, {2004, "Tower Sentinel"}},
-        {kAdept, {2005, "Tower Adept"}},
-        {kWarden, {2006, "Floor Warden", "Keeper of the Stair", 3}},
+        {kSentinel, {kGoblinActor, "Tower Sentinel"}},
+        {kAdept, {kWarlockActor, "Tower Adept"}},
+        {kWarden, {kOgreActor, "Floor Warden", "Keeper of the Stair", 3}},
     };
     return species;
 }

@@ -60,6 +60,17 @@ struct Npc {
     uint8_t statueType = 0; ///< Above 0 for a statue, which the player worships.
 };
 
+/// The figures that the client draws monsters with: the field's own, in which the dungeons, the tower and the
+/// events dress theirs.
+enum MonsterActor : uint16_t {
+    kSlimeActor = 2001,
+    kWolfActor = 2002,
+    kBoarActor = 2003,
+    kGoblinActor = 2004,
+    kWarlockActor = 2005,
+    kOgreActor = 2006,
+};
+
 /// The template of monsters or pets.
 struct Species {
     uint16_t actor = 0;

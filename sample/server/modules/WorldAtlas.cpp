@@ -120,7 +120,7 @@ Region field() {
                    .peaceful = false};
     region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
                               {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
-    region.entrances = {{kTown, {6, 22}}, {kBarrow, {6, 25}}};
+    region.entrances = {{kTown, {9, 22}}, {kBarrow, {9, 25}}};
     region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades | kAsksQuestions}};
     region.monsters = {
         {1, kSlime, beast({12, 22}, 3, 120)},
@@ -142,12 +142,13 @@ Region field() {
 
 World::World() {
     species = {
-        {kSlime, {.actor = 2001, .name = "Pond Slime", .exp = 40}},
-        {kWolf, {.actor = 2002, .name = "Grey Wolf", .exp = 75}},
-        {kBoar, {.actor = 2003, .name = "Wild Boar", .exp = 100}},
-        {kGoblin, {.actor = 2004, .name = "Goblin Raider", .exp = 130}},
-        {kWarlock, {.actor = 2005, .name = "Bone Warlock", .exp = 160}},
-        {kOgre, {.actor = 2006, .name = "Gorrum", .title = "Ogre Chief", .grade = kBossGrade, .exp = 900}},
+        {kSlime, {.actor = kSlimeActor, .name = "Pond Slime", .exp = 40}},
+        {kWolf, {.actor = kWolfActor, .name = "Grey Wolf", .exp = 75}},
+        {kBoar, {.actor = kBoarActor, .name = "Wild Boar", .exp = 100}},
+        {kGoblin, {.actor = kGoblinActor, .name = "Goblin Raider", .exp = 130}},
+        {kWarlock, {.actor = kWarlockActor, .name = "Bone Warlock", .exp = 160}},
+        {kOgre,
+         {.actor = kOgreActor, .name = "Gorrum", .title = "Ogre Chief", .grade = kBossGrade, .exp = 900}},
         {kFox, {.actor = 3001, .name = "Fox"}},
     };
     regions = {{kTown, town()}, {kField, field()}, {kBarrow, barrow()}};

@@ -21,6 +21,7 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/PackageBuilder.h"
@@ -62,6 +63,9 @@ std::string scripts() {
     package.add("/new_player/lvup_20.ini", waitingScript(), kVersion);
     package.add("/new_player/lvup_32.ini", waitingScript(), kVersion);
     package.add("/new_player/skippable.ini", "[1]\nNormalAction=sleep:1000000\n", kVersion);
+    // A forced step that waits for a screen which never opens.
+    package.add("/new_player/stuck.ini", "[1]\nInitAction=force create:ui_app/ui_app_none.gui.xml,x,arrow\n",
+                kVersion);
     package.add("/new_player/layouts.ini",
                 "[Condition]\nno_jump=1\n[1]\nInitAction=waitCreateGui:" + std::string(kAppLayout) +
                     " waitCloseGui:" + kAppLayout + " sleep:1000000\n",
@@ -303,6 +307,54 @@ TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows
     finish(guide);
     ASSERT_TRUE(H::getInstance());
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
+}
+
+TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonStaysInReach) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    const auto shown = [](const engine::Node* node) {
+        for (; node; node = node->getParent()) {
+            if (!node->isVisible() || !node->isRunning())
+                return false;
+        }
+        return true;
+    };
+
+    // A step whose target never shows has no pointer to carry the button: it stands in the corner.
+    ASSERT_TRUE(H::initInstance("stuck.ini", 1));
+    engine::Ref<H> guide = running();
+    ui::ImageButton* skip = guide->getSkipButton();
+    ASSERT_TRUE(skip);
+    runFrames(2);
+    ASSERT_TRUE(guide->isForced());
+    EXPECT_EQ(skip->getParent(), guide.get());
+    ASSERT_TRUE(shown(skip));
+    const engine::Rect corner = test::viewRect(*skip);
+    EXPECT_GT(corner.minX(), 700);
+    EXPECT_LT(corner.maxY(), 60);
+
+    // A pointer takes it onto its bubble, and when the pointer goes the next one takes it.
+    engine::Node& target = *MainUI::getInstance()->getMenuButton(MainUI::kActivityButton);
+    bool noTouch = false;
+    guide->createArrowAndTextBox(&target, {"text=First"}, noTouch);
+    runFrames(1);
+    EXPECT_NE(skip->getParent(), guide.get());
+    EXPECT_TRUE(shown(skip));
+    guide->cleanArrowAndTextBox();
+    guide->createArrowAndTextBox(&target, {"text=Second"}, noTouch);
+    runFrames(1);
+    EXPECT_TRUE(shown(skip)) << "the second bubble carries it";
+
+    // Gone with its pointer, it comes back to the corner, where a tap asks whether to end the guide.
+    guide->cleanArrowAndTextBox();
+    runFrames(2);
+    EXPECT_EQ(skip->getParent(), guide.get());
+    tap(*skip);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    EXPECT_TRUE(guide->isClosing());
 }
 
 TEST_F(GuideManager, MissionRulesHoldARequestForItsBitAndMoveTheGuideOn) {

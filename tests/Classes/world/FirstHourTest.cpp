@@ -10,7 +10,10 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchTaskTeam.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
@@ -20,17 +23,21 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/role/CreateRolesScene.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/RoleViews.h"
+#include "tests/support/game/ScreenRoads.h"
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
@@ -85,9 +92,16 @@ const sample::Id kOrrin = sample::makeId(sample::kNpcUnit, 104);
 /// From this level the day's board takes the role, and from the next the nation hears it.
 constexpr int kBoardLevel = 10;
 constexpr int kNationLevel = 15;
+/// How far the hero's chest and head stand above its feet, in pixels.
+constexpr float kHeroChest = 24;
+constexpr float kHeroHead = 48;
+constexpr char kPetCardsWord[] = "A pet card calls its pet to fight beside you. Summon brings new cards.";
+constexpr char kNationLine[] = "Greetings from Greenhollow!";
 
 class FirstHour : public AtLogin {
 protected:
+    std::set<uint16_t> unansweredReported_;
+
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
@@ -97,6 +111,31 @@ protected:
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
+        for (const uint16_t type : server.unhandled()) {
+            const bool mayGoUnanswered =
+                std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
+                    return request.type == type;
+                });
+            if (!mayGoUnanswered && unansweredReported_.insert(type).second)
+                ADD_FAILURE() << "the stand-in answers no request " << std::hex << type << " by " << stretch;
+        }
+    }
+
+    /// The hero stands where the player sees it, clear of the task panel over the map's left side.
+    void expectHeroInSight(const std::string& where) {
+        TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+        if (!panel || panel->getCurState() != TouchTaskTeam::kUnfolded)
+            return;
+        std::vector<Widget> box = visibleWidgets(*panel);
+        // The panel's root spans the screen, and draws nothing.
+        std::erase_if(box, [](const Widget& widget) { return widget.kind == "UEPRoot"; });
+        const engine::Point feet = onScreen(hero().getPosition());
+        for (const float up : {0.0f, kHeroChest, kHeroHead}) {
+            const engine::Point point = feet - engine::Point{0, up};
+            EXPECT_TRUE(
+                std::ranges::none_of(box, [&](const Widget& part) { return part.rect.contains(point); }))
+                << "the panel hides the hero " << where;
+        }
     }
 
     /// Taps a button of a window once the window has opened far enough to take it.
@@ -111,6 +150,7 @@ protected:
         ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads " << where;
         ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
         waitForReplies();
+        expectHeroInSight(std::string("as the line leads ") + where);
     }
 
     /// Starts the auto-fight from the HUD, unless it is on already: the button opens the settings, whose
@@ -170,6 +210,7 @@ protected:
         saveScreenshot("first-hour-walk");
         ASSERT_TRUE(tapText(kFirstMission));
         ASSERT_TRUE(waitForText("Ask Tilda what she sells."));
+        expectHeroInSight("by Tilda");
         saveScreenshot("first-hour-tilda");
         expectAgreement("the walk to Tilda");
     }
@@ -290,6 +331,7 @@ protected:
         ASSERT_TRUE(tapText(kMoonpetalMission));
         const std::string handIn = std::string(kMoonpetalMission) + " (to hand in)";
         ASSERT_TRUE(waitForText(handIn)) << "the line leads on to Tilda";
+        expectHeroInSight("by Tilda, with the moonpetal");
         runFor(kWindowOpening);
         ASSERT_TRUE(tapText(handIn));
         tapWhenOpen("js");
@@ -317,6 +359,7 @@ protected:
         const std::string handIn = std::string(mission) + " (to hand in)";
         ASSERT_TRUE(runUntil([&] { return showsText(handIn); }, 90)) << "the line leads to the hand-in";
         waitForReplies();
+        expectHeroInSight("at the hand-in of " + std::string(mission));
         runFor(kWindowOpening);
         ASSERT_TRUE(tapText(handIn));
         tapWhenOpen("js");
@@ -358,6 +401,7 @@ protected:
         ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
         waitForReplies();
         runFor(1);
+        expectHeroInSight("where the line leads for " + counted);
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
         ASSERT_TRUE(runUntil([&] { return counterReads(counted); }, 180)) << counted;
         saveScreenshot(shot);
@@ -383,6 +427,7 @@ protected:
         tapUnit(kTilda);
         tapUnit(kTilda);
         ASSERT_TRUE(runUntil([this] { return showsText("Buy and sell"); }, 20)) << "Tilda's menu";
+        expectHeroInSight("by Tilda's stall");
         runFor(kWindowOpening);
         ASSERT_TRUE(tapText("Buy and sell"));
         waitForReplies();
@@ -456,7 +501,14 @@ protected:
         ASSERT_TRUE(waitFor("bt0")) << "the line opens the day's board";
         runFor(kWindowOpening);
         saveScreenshot("first-hour-board");
-        EXPECT_GE(hero().getLevel(), kBoardLevel) << "the board takes the role";
+        EXPECT_EQ(hero().getLevel(), kBoardLevel) << "the duty is taken as the board first takes the role";
+        EXPECT_FALSE(showsText("Finished!")) << "a new role's board has no card done";
+        const DailyTaskUI* board = DailyTaskUI::getInstance(false);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->tasks().size(), 9u);
+        EXPECT_TRUE(std::ranges::all_of(board->tasks(), [](const DailyTaskInfo& card) {
+            return card.state == DailyTaskInfo::kOpen;
+        })) << "every card is on offer";
         ASSERT_TRUE(tap("bt0"));
         waitForReplies();
         tapWhenOpen("button1");
@@ -467,6 +519,7 @@ protected:
         tapUnit(kOrrin);
         tapUnit(kOrrin);
         ASSERT_TRUE(runUntil([this] { return showsText("Teleport"); }, 20)) << "Orrin's menu";
+        expectHeroInSight("by Orrin");
         runFor(kWindowOpening);
         ASSERT_TRUE(tapText("Teleport"));
         waitForReplies();
@@ -475,6 +528,7 @@ protected:
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kField);
         runFor(1);
+        expectHeroInSight("where Orrin sends it");
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
         ASSERT_TRUE(runUntil([] { return counterReads("Duty of the board done 1/1"); }, 180))
             << "the duty's slimes fall";
@@ -525,7 +579,70 @@ protected:
         EXPECT_FALSE(nationHeard("Is anyone there?"));
         ASSERT_TRUE(tap("close"));
         runFor(kWindowOpening);
-        ASSERT_NO_FATAL_FAILURE(handIn(kRaidersMission, kWarlocksMission));
+        ASSERT_NO_FATAL_FAILURE(handIn(kRaidersMission));
+    }
+
+    /// Whether the guide's skip button is on the screen, where a touch reaches it.
+    static bool skipInReach() {
+        const NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+        const ui::ImageButton* skip = guide ? guide->getSkipButton() : nullptr;
+        if (!skip || !skip->isRunning())
+            return false;
+        for (const engine::Node* node = skip; node; node = node->getParent()) {
+            if (!node->isVisible())
+                return false;
+        }
+        const engine::Point centre = viewRect(*skip).centre();
+        return centre.x > 0 && centre.x < 800 && centre.y > 0 && centre.y < 480;
+    }
+
+    /// Level 15 opens the lesson of the pets, which holds the touches till it ends, its skip at hand at each
+    /// step: the portrait, the pets' button, and a word on the cards, which a new role has none of yet and
+    /// which a touch ends. The warlocks' mission, offered as the camp was handed in, waits beneath it.
+    void followThePetsLesson() {
+        EXPECT_EQ(hero().getLevel(), kNationLevel) << "the camp's pay brings level 15";
+        ASSERT_TRUE(waitForText("Tap your portrait to open the menu."));
+        EXPECT_TRUE(skipInReach());
+        saveScreenshot("first-hour-pets-lesson");
+        ASSERT_TRUE(tap("nk2"));
+        ASSERT_TRUE(waitForText("Your pets live behind this button."));
+        EXPECT_TRUE(skipInReach());
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("3"));
+        ASSERT_TRUE(waitForText(kPetCardsWord));
+        EXPECT_TRUE(skipInReach());
+        EXPECT_TRUE(showsText("Touch to go on."));
+        saveScreenshot("first-hour-pets-word");
+        tap(engine::Point{400, 300});
+        ASSERT_TRUE(runUntil([] { return NewPlayerHelper::getInstance() == nullptr; }, 5))
+            << "the lesson ends";
+        runFor(kWindowOpening);
+        // The player closes the cards and the menu, and finds the offer beneath.
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true) == nullptr; }, 3));
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance() == nullptr; }, 3));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(showsText(kWarlocksMission)) << "the offer waits";
+        // Taken on, the mission walks the hero out to the ruin in the fields.
+        ASSERT_TRUE(tap("js"));
+        ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads out of the town";
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
+        waitForReplies();
+        EXPECT_EQ(roleMap(), sample::kField);
+        expectAgreement("taking the warlocks' mission on");
+    }
+
+    /// From 15 the nation hears the hero: the stand-in passes the line on to the channel, where the chat
+    /// shows it.
+    void speakToTheNation() {
+        ASSERT_NO_FATAL_FAILURE(sayOnTheNationChannel(kNationLine));
+        saveScreenshot("first-hour-nation");
+        EXPECT_TRUE(nationHeard(kNationLine));
+        EXPECT_TRUE(showsText(kNationLine)) << "the chat shows the line";
+        EXPECT_EQ(warningLine(), "");
+        ASSERT_TRUE(tap("close"));
+        expectAgreement("speaking to the nation");
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -566,6 +683,7 @@ protected:
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
         ASSERT_TRUE(waitForText("Wave 1 of 3: Tower Sentinels come."));
+        expectHeroInSight("at the tower's entry");
         const int64_t goldBefore = userData().getMoney();
         const uint32_t expBefore = hero().getExp();
         const int shardsBefore = countOf(clientView(*this).bag, kFateShard);
@@ -619,6 +737,7 @@ protected:
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kCryptMap);
         ASSERT_TRUE(waitForText("Moss Slime slain: 0/4"));
+        expectHeroInSight("at the dungeon's entry");
         saveScreenshot("first-hour-crypt");
         const int64_t goldBefore = userData().getMoney();
         ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
@@ -693,7 +812,8 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(climbTheSecondFloor());
     ASSERT_NO_FATAL_FAILURE(doADutyOfTheBoard());
     ASSERT_NO_FATAL_FAILURE(breakTheRaidersCamp());
-    EXPECT_EQ(hero().getLevel(), kNationLevel) << "the camp's pay brings level 15";
+    ASSERT_NO_FATAL_FAILURE(followThePetsLesson());
+    ASSERT_NO_FATAL_FAILURE(speakToTheNation());
 }
 
 } // namespace

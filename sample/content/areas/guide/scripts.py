@@ -374,15 +374,20 @@ def hero_hall():
         "map": "Tap the little map to see the whole land.", "npc": "Tap a name to walk there."})
 
 
+PET_CARDS = "zhaohuan/ui_zhaohuan_kuang.gui.xml"
+
+
 def pets():
     """Level 15: pet cards and the divination of blood souls."""
     return script([
         *through_main_menu(MENU_PETS, "pets"),
-        pointed("pet_select", "0", "card"),
+        # 3: what the cards are, on their screen, which a new role opens with none.
+        noted(PET_CARDS, "cards"),
         # 4: a card waits to be fed only when the server counts one.
-        step(init=["nif:hasPet,goto:6"]),
+        step(init=["nif:hasPet,goto:7"]),
+        pointed("pet_select", "0", "card"),
         pointed("petcard_select", "0", "pick"),
-        # 6: the divination, once the hero has a blood soul, from the hero's screens.
+        # 7: the divination, once the hero has a blood soul, from the hero's screens.
         step(init=["nif:hasXuehun,exit", "cleanArrowAndTextBox"]),
         *through_main_menu(MENU_HERO, "hero"),
         pointed(HERO_WINDOW, "xuehun", "divine"),
@@ -390,7 +395,9 @@ def pets():
         pointed("new_blood_soul", "", "new"),
         pointed("blood_soul_swallow", "", "swallow"),
     ], {**MENU_ALIASES, "pets": "Your pets live behind this button.",
-        "hero": "Blood souls are divined from the hero's screens.", "card": "Tap a card to call its pet.",
+        "hero": "Blood souls are divined from the hero's screens.",
+        "cards": "A pet card calls its pet to fight beside you. Summon brings new cards.",
+        "card": "Tap a card to call its pet.",
         "pick": "Choose the card to feed it.", "divine": "Divine for blood souls here.",
         "cell": "A soul you divined waits here.", "new": "Open your newest soul.",
         "swallow": "A soul can swallow another to grow."})

@@ -113,7 +113,7 @@ def arena_ring():
 
 def dungeon_hall(number, floor, ground, *, fires=(), rocks=(), barrels=(), trees=(), pool=None):
     """A dungeon's hall: a walled room entered from the west, whose monsters wait a few steps in. Whatever
-    stands in it keeps to the walls, clear of the entry (5, 9) and of the tiles 8-14 by 5-13, where
+    stands in it keeps to the walls, clear of the entry (9, 9) and of the tiles 12-18 by 5-13, where
     DungeonLayouts.cpp puts the monsters."""
     scenery = Scenery(number, 24, 18, grass=floor)
     if ground:
@@ -136,9 +136,9 @@ def dungeon_halls():
     return [
         # The Mossy Cellar: damp stone, moss and old barrels.
         dungeon_hall(40, ("#2f3d37", "#3a4a42"), None, fires=CORNERS[2:], rocks=((17, 4), (3, 12)),
-                     barrels=((3, 4), (4, 3), (18, 14)), trees=((props.bush(), (19, 8)),)),
-        # The Drowned Hall: paving round a black pool.
-        dungeon_hall(71, ("#243845", "#2d4656"), PAVING, fires=CORNERS, pool=(18, 10, 1.8, 2.6),
+                     barrels=((3, 4), (4, 3), (18, 14)), trees=((props.bush(), (6, 13)),)),
+        # The Drowned Hall: paving round a black pool beside the entry.
+        dungeon_hall(71, ("#243845", "#2d4656"), PAVING, fires=CORNERS, pool=(5, 9, 1.8, 2.6),
                      rocks=((3, 3),)),
         # The Ember Forge: scorched ground lit by many fires.
         dungeon_hall(72, ("#4a2a22", "#5a3328"), DIRT, fires=(*CORNERS, (17, 3), (17, 14)),

@@ -12,11 +12,13 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
+#include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/player/User.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -144,6 +146,54 @@ TEST_F(MissionUnderWay, ACompletionBeneathTheNpcMenuWaitsThenHandsInToTheNext) {
     EXPECT_TRUE(popUpOf(kSlimeMission));
     waitForReplies();
     EXPECT_TRUE(showsText("The slimes have crept up"));
+}
+
+/// The tower's mission of the story is met at level 9, below the day's board that follows it.
+class MissionBeforeTheNextsLevel : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.reachLevel(kBelowTheBoard);
+        role.exp = 0;
+        sample::Quests& quests = realm.state<sample::Quests>();
+        const auto tower = std::ranges::find(quests.later, kTowerMission, &sample::QuestMission::id);
+        tower->state = sample::QuestMission::kAccepted;
+        tower->reached = tower->needed;
+        quests.missions.push_back(*tower);
+        quests.later.erase(tower);
+    }
+
+    static constexpr uint8_t kBelowTheBoard = 9;
+    static constexpr uint32_t kTowerMission = sample::kFirstStoryMission + 2;
+    static constexpr uint32_t kBoardMission = kTowerMission + 1;
+};
+
+TEST_F(MissionBeforeTheNextsLevel, AHandInOffersTheNextMissionOnlyOnceTheLevelOpensIt) {
+    const sample::Id elder = sample::makeId(sample::kNpcUnit, 101);
+    tapUnit(elder);
+    tapUnit(elder);
+    ASSERT_TRUE(runUntil([this] { return showsText("The tower of fate (to hand in)"); }, 30));
+    runFor(1);
+    ASSERT_TRUE(tapText("The tower of fate (to hand in)"));
+    ASSERT_TRUE(waitFor("js"));
+    runFor(1);
+    server.forgetRequests();
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2706).u32(), kTowerMission);
+    waitForReplies();
+    runFor(1);
+    EXPECT_EQ(user().getLevel(), kBelowTheBoard) << "the tower's pay leaves the role below the board";
+    while (server.received(0x2708))
+        EXPECT_NE(server.next(0x2708).u32(), kBoardMission)
+            << "no offer of a mission that the level keeps shut";
+    EXPECT_EQ(warningLine(), "");
+    EXPECT_FALSE(userData().getTaskList(false)->getMissionFromId(kBoardMission));
+
+    // The level that opens it brings it onto the list, on offer.
+    onTheServer([](sample::Realm& realm) { sample::gainExperience(realm, 900); });
+    ASSERT_TRUE(
+        runUntil([this] { return userData().getTaskList(false)->getMissionFromId(kBoardMission); }, 3));
+    EXPECT_EQ(userData().getTaskList(false)->getMissionFromId(kBoardMission)->state, MissionState::CanAccept);
 }
 
 TEST_F(MissionPopUp, AnOfferOverAScreenWaitsForItToCloseAndLiesBeneathWhatOpensLater) {
