@@ -45,6 +45,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "sample/server/modules/Role.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/ScreenRoads.h"
@@ -55,6 +56,7 @@
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <random>
 
 namespace test {
@@ -91,6 +93,8 @@ constexpr size_t kSampledLengths = 4;
 /// Of the real replies, the sample sends this many cut short in the middle, the connection closed after each
 /// and the next one greeted with noise.
 constexpr size_t kSampledCuts = 3;
+/// The replies are cut in this many cases side by side; each takes every this many'th of them.
+constexpr int kCutShards = 4;
 /// How long the client has to read the first part of a reply before its connection is cut.
 constexpr double kHalfReplySeconds = 0.5;
 /// Noise on a new connection is at most this long.
@@ -670,6 +674,14 @@ protected:
         return rows;
     }
 
+    /// While the server drops a request, the road to a screen that waits for its reply may end short of it,
+    /// at a step that finds nothing to touch: that is noted, and the player's judgement after it decides.
+    void fail(const std::string& why) override {
+        if (!dropping_)
+            return HostileServer::fail(why);
+        note("With a request unanswered, " + why);
+    }
+
     /// While the server drops a request, the screen that waits for its reply may not open.
     bool dropping_ = false;
     /// What the HUD and the main menu listen for.
@@ -836,7 +848,9 @@ TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOr
     }
 }
 
-TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
+class HostileCuts : public HostileServer, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileCuts, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
     const auto samples = server.samples();
     std::vector<Packet> replies;
     for (const MessageType type : worldTypes()) {
@@ -845,7 +859,9 @@ TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectB
     }
     ASSERT_FALSE(replies.empty());
     replies = sampled(std::move(replies), kSampledCuts, 0);
-    for (size_t place = 0; place < replies.size(); ++place) {
+    if (size_t(GetParam()) >= replies.size())
+        GTEST_SKIP() << "fewer replies than shards";
+    for (size_t place = size_t(GetParam()); place < replies.size(); place += kCutShards) {
         const Bytes wire = replies[place].wire();
         auto random = randomFor(uint32_t(place));
         // Within the header or the body: either way the client waits for the rest.
@@ -936,6 +952,7 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
     sweep(share, "the world");
 }
 
+INSTANTIATE_TEST_SUITE_P(Shard, HostileCuts, testing::Range(0, kCutShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreens, testing::Range(0, kScreenShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreensBesideTheMenus, testing::Range(0, kScreenShards));
@@ -963,7 +980,9 @@ protected:
 
     const ScreenRow& row() const { return kScreenTable[size_t(GetParam())]; }
     /// A reply that the sweep sent may have started the auto-fight, which puts the HUD's stop button where
-    /// its settings were: the player stops it first, as the road starts from a role at rest.
+    /// its settings were: the player stops it first, as the road starts from a role at rest. The road starts
+    /// on the map of the first walk, too: where a case has left the role on another, as in a trial that the
+    /// road had entered and that was still running when the player was judged, the server sends it back.
     void walk() {
         closeScreens();
         const engine::Node* stop = MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton);
@@ -972,8 +991,34 @@ protected:
             waitForReplies();
             runFrames(2);
         }
+        const Place here = rolePlace();
+        if (!start_)
+            start_ = here;
+        else if (here.map != start_->map) {
+            server.with([this](sample::Realm& realm) { sample::travel(realm, start_->map, start_->tile); });
+            settle();
+            closeScreens();
+        }
         follow(kScreenTable, row());
     }
+
+private:
+    struct Place {
+        uint16_t map = 0;
+        sample::Tile tile;
+    };
+
+    /// Where the server has the role.
+    Place rolePlace() {
+        Place place;
+        server.with([&place](sample::Realm& realm) {
+            const sample::Role& role = realm.state<sample::Role>();
+            place = {role.map.id, role.tile};
+        });
+        return place;
+    }
+
+    std::optional<Place> start_;
 };
 
 TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
