@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,7 @@ class GameMessCountdown;
 class GameWorld;
 class MenuManage;
 class Npc;
+class PopUpUI;
 class SingleController;
 
 class GameScene : public engine::Scene,
@@ -139,6 +141,8 @@ private:
     bool fingerUp_ = true;
     /// From `fastConnect` to the server switch that it asks for.
     bool switchAsked_ = false;
+    /// The box of a lost connection while it is shown: the one way back to the server or the login.
+    std::weak_ptr<PopUpUI> connectionBox_;
 };
 
 } // namespace quivane

@@ -170,8 +170,10 @@ void GameScene::showConnectionBox(const std::string& message, bool offerReconnec
     if (!holder)
         return;
     if (PopUpUI* box =
-            holder->createPopUpUI(kLeaveAction, offerReconnect ? kReconnectAction : "", message, this))
+            holder->createPopUpUI(kLeaveAction, offerReconnect ? kReconnectAction : "", message, this)) {
         box->setOkCancelString(text(kOk), text(offerReconnect ? kReconnect : kCancel));
+        connectionBox_ = box->watch();
+    }
     if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
         guide->setClose(false);
 }

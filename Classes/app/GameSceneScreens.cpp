@@ -60,7 +60,10 @@ void GameScene::closeScreens() {
 }
 
 void GameScene::closePopUpAndScreens() {
-    if (PopUpNode* popUps = PopUpNode::getInstance())
+    // The box of a lost connection stays: without it the player would be left offline with no way back.
+    const std::shared_ptr<PopUpUI> connectionBox = connectionBox_.lock();
+    PopUpNode* popUps = PopUpNode::getInstance();
+    if (popUps && !(connectionBox && !connectionBox->getIsClosed()))
         popUps->closePriority(kOrdinaryPriority);
     closeScreens();
 }

@@ -420,6 +420,7 @@ void LoginScene::onMapEntry(NetPackage& package) {
                                       kDownloadBoxPriority);
         return;
     case UserData::MapEntryResult::CutShort:
+    case UserData::MapEntryResult::Refused:
         return;
     }
 }

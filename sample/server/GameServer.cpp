@@ -109,6 +109,16 @@ void GameServer::forgetRequests() {
     requests_.clear();
 }
 
+std::vector<uint16_t> GameServer::requestTypes() const {
+    const std::lock_guard lock(realm_.mutex_);
+    std::vector<uint16_t> types;
+    for (const Request& request : requests_) {
+        if (std::ranges::find(types, request.type) == types.end())
+            types.push_back(request.type);
+    }
+    return types;
+}
+
 std::vector<uint32_t> GameServer::hellos() const {
     const std::lock_guard lock(realm_.mutex_);
     return hellos_;

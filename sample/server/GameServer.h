@@ -50,6 +50,8 @@ public:
     /// Whether one is there to take, without waiting.
     bool received(uint16_t type) const;
     void forgetRequests();
+    /// The types of the requests kept, in the order of their first arrival.
+    std::vector<uint16_t> requestTypes() const;
     /// The value of each connection's hello.
     std::vector<uint32_t> hellos() const;
     /// The types of the requests that nothing has answered.

@@ -143,7 +143,6 @@ void CHuoDong::buildFrame() {
     replies_.on(msg::GetHuoDongListReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongListSecondReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongListActiveReply, {this, &CHuoDong::onList});
-    replies_.on(msg::GetHuoDongCanYuReply, {this, &CHuoDong::onJoinAnswer});
     replies_.on(msg::ReqSnowBattleReply, {this, &CHuoDong::onSnowBattle});
     replies_.on(msg::GetLimitHuoDongListReply, {this, &CHuoDong::onLimitedList});
     scheduleUpdate();
@@ -267,6 +266,9 @@ void CHuoDong::join() {
     if (!chosenInList())
         return;
     showNetWait();
+    // Only the answer to this request counts: one that comes unasked, or again, would open the activity's
+    // screen once more over the last.
+    replies_.once(msg::GetHuoDongCanYuReply, {this, &CHuoDong::onJoinAnswer});
     SendHandler::getHuoDongCanYu(list_[size_t(chosen_)].id);
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "Classes/world/map/GameMap.h"
 #include "Classes/world/routes/Route.h"
 #include "engine/base/Log.h"
 
@@ -58,6 +59,7 @@ void onMapEntry(GameWorld& world, NetPackage& package) {
         closeNetWait();
         return world.offerDownload(userData().getSlicedDownTip());
     case UserData::MapEntryResult::CutShort:
+    case UserData::MapEntryResult::Refused:
         return;
     }
 }
@@ -221,6 +223,12 @@ void onMoveCheck(GameWorld& world, NetPackage& package) {
     const Point position = popPoint(package) + Point{kTileSize / 2, kTileSize / 2};
     const uint8_t direction = package.popU8();
     if (package.truncated())
+        return;
+    // A place off the map, or on a blocked tile, would leave the player where no tile can be walked to.
+    const GameMap* map = world.getMap();
+    const Point tile = tileAt(position);
+    if (!map || position.x >= map->getMapWidth() || position.y >= map->getMapHeight() ||
+        map->isBlock(int(tile.x), int(tile.y)))
         return;
     User& user = *world.getUser();
     world.setPosition(&user, position);

@@ -72,6 +72,19 @@ TEST_F(InGameScene, EachCloseCodeHasItsBox) {
     EXPECT_EQ(MainController::loginData->zoneId, 0);
 }
 
+TEST_F(InGameScene, TheBoxOfALostConnectionOutlastsTheBackKeyAndTheMenu) {
+    loseConnection(SocketController::kClosedByServer);
+    scene().doBackKey();
+    tap("but2");
+    runFor(kPumpAndBox);
+    // The portrait opens the main menu, which takes ordinary boxes away, but not this one.
+    scene().showGameMenu();
+    runFor(kPumpAndBox);
+    ASSERT_TRUE(showsText("has closed"));
+    tap("but1");
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+}
+
 TEST_F(InGameScene, OfTheTwoNoticesBeforeTheServerClosesTheTakeOverIsTold) {
     push(Packet(0x1114));
     push(Packet(0x2028));

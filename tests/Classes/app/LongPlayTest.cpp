@@ -10,7 +10,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/guide/NewPlayerHelper.h"
-#include "Classes/net/messages/world.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -107,15 +107,34 @@ protected:
             tap("close");
     }
 
-    void walkOneTile() {
-        if (!GameWorld::current())
-            return fail("No map to walk on");
-        const Point from = tileAt(user().getPosition());
-        const sample::Tile next{uint16_t(from.x + 1), uint16_t(from.y)};
-        server.forgetRequests();
-        tapTile(next);
-        EXPECT_EQ(server.next(msg::UserMove).type, msg::UserMove);
-        EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == Point(next.x, next.y); }));
+    /// Whatever befell the device and the server is over, and the game must still play as the player judges
+    /// it, from where the session left it, with nothing closed or entered anew from the code. A session
+    /// that has left the client at the login goes on as the player would, who logs in again.
+    void expectStillPlaysAfterThePlay(const std::string& what) {
+        server.stall(false);
+        server.refuse(false);
+        loop.setInBackground(false);
+        runFor(1);
+        stayInTheGame();
+        // The player answers what the session has left, as the box that offers to connect again, and waits
+        // for the connection that it sets up.
+        if (const std::string held = wayOut(); !held.empty())
+            return (void)(ADD_FAILURE()
+                          << "After " << what << ", the way out leaves " << held << " holding the touches");
+        const auto atTheLogin = [] {
+            return MainController::getInstance()->getSceneIndex() == GAMESTATE::Login;
+        };
+        (void)runUntil(
+            [&] { return atTheLogin() || (GameWorld::current() && SocketController::isConnected); });
+        if (atTheLogin()) {
+            enterAsTheRole();
+            checkReentry(what + ", logged in again");
+        } else {
+            ASSERT_TRUE(SocketController::isConnected)
+                << "After " << what << ", the client stays without a connection and tells the player nothing";
+            checkStep(what);
+        }
+        expectStillPlays(what);
     }
 
     /// The player is asked before the game closes, in the world or at the login, and always stays: a closed
@@ -256,9 +275,7 @@ class LongPlay : public RandomPlay, public testing::WithParamInterface<uint32_t>
 TEST_P(LongPlay, ARandomSessionLeavesAClientThatStillPlays) {
     seed(GetParam());
     play(kSteps);
-    comeBack();
-    checkReentry("after the session, entered again");
-    walkOneTile();
+    expectStillPlaysAfterThePlay("the session");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongPlay, testing::Values(1u, 2u, 3u, 4u),
@@ -453,13 +470,7 @@ TEST_P(ScreenTour, RandomPlayOnEachScreenOfTheTableLeavesAClientThatStillPlays) 
         if (HasFatalFailure())
             return;
     }
-    // Whatever befell the connection is over. A change of map that the last stretch set off, or that a
-    // stalled server sends late to the new connection, runs its course before the role travels on.
-    disturbed_ = true;
-    backToTown();
-    // A road to an NPC leaves the role beside it, where a tap on the next tile would talk to it instead.
-    travelTo(sample::kTown, kTownTile);
-    walkOneTile();
+    expectStillPlaysAfterThePlay("the tour");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenTour, testing::ValuesIn(kTours),

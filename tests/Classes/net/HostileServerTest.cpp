@@ -3,8 +3,10 @@
 // each length, with each window of two and four bytes at 0xFF, longer than it ever is up to the longest
 // packet, with every count at its maximum, refused, unasked, out of order, twice and many times over: in the
 // world, with each screen of the menus open and after it closed, while a map loads and at the login screen.
-// The connection is cut in the middle of a reply, and the next one is greeted with garbage. Nothing may
-// crash, hang or allocate without bound, no screen may stay stuck, and the game still plays afterwards.
+// The connection is cut in the middle of a reply, and the next one is greeted with garbage; a screen's
+// requests are dropped one by one, so that their replies never come. Nothing may crash, hang or allocate
+// without bound, and after each case the game still plays as the player judges it, with the way out that a
+// player has: no screen, box, wait or layer may keep the touches.
 //
 // By default a sample runs, the same one each time; HOSTILE_SWEEP=full sends every form, and HOSTILE_SEED
 // picks another sample (see docs/network.md).
@@ -43,6 +45,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "sample/server/modules/Role.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/ScreenRoads.h"
@@ -53,6 +56,7 @@
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <random>
 
 namespace test {
@@ -89,6 +93,8 @@ constexpr size_t kSampledLengths = 4;
 /// Of the real replies, the sample sends this many cut short in the middle, the connection closed after each
 /// and the next one greeted with noise.
 constexpr size_t kSampledCuts = 3;
+/// The replies are cut in this many cases side by side; each takes every this many'th of them.
+constexpr int kCutShards = 4;
 /// How long the client has to read the first part of a reply before its connection is cut.
 constexpr double kHalfReplySeconds = 0.5;
 /// Noise on a new connection is at most this long.
@@ -99,6 +105,9 @@ constexpr size_t kBatchBytes = 1 << 20;
 constexpr double kBatchPatience = 2;
 /// A result that is neither success nor the usual refusal.
 constexpr uint8_t kOtherFailure = 0xFF;
+/// What a case has set off, as a walk to an NPC, is given this long to run its course before the player
+/// judges whether the game still plays.
+constexpr double kCourseSeconds = 0.5;
 /// Of the server's, to bring the role back into the world.
 constexpr int kAttemptsToComeBack = 3;
 /// Pixels above a unit's feet.
@@ -110,10 +119,12 @@ constexpr double kSettlingSeconds = 2;
 constexpr int kSettlingRounds = 200;
 /// A place in the stand-in servers' list with room.
 constexpr size_t kSmoothServer = 1;
-/// Open tiles of the town.
+/// An open tile of the town.
 constexpr sample::Tile kHome{27, 24};
-constexpr Point kWalkStart{27, 24};
-constexpr Point kWalkGoal{32, 24};
+/// The request that tells the server of a walk, which the sweep never drops.
+constexpr uint16_t kWalkRequest = 0x9100;
+/// In the sample, a screen opens with this many of its requests dropped by the server, one at a time.
+constexpr size_t kSampledDrops = 1;
 /// The warehouse keeper of the town, and a slot of the demo role's bag that holds an item.
 const sample::Id kKeeper = sample::makeId(sample::kNpcUnit, 105);
 constexpr int16_t kFirstBagItem = 1;
@@ -372,15 +383,28 @@ protected:
 
     /// Sends each type in all its forms, a type at a time: the made-up ones, and those made from its real
     /// bodies, if the server has sent any. Where one takes the role out of the world, as a return to the
-    /// login does, the server brings it back.
-    void sweep(const std::vector<MessageType>& types) {
+    /// login does, the server brings it back. After each type the game must still play, judged as a player
+    /// judges it, at `place`; `reopen` opens the swept screen again before the next type.
+    void sweep(const std::vector<MessageType>& types, const std::string& place,
+               const std::function<void()>& reopen = {}) {
         const auto samples = server.samples();
         for (const MessageType type : types) {
+            if (reopen && type != types.front()) {
+                reopen();
+                runFor(1);
+            }
             const auto real = samples.find(type);
             const bool hasReal = real != samples.end();
             auto forms = hostileForms(type, hasReal ? longestBody(real->second) : kLongestMadeUpBody);
             if (hasReal)
                 std::ranges::move(realForms(real->second), std::back_inserter(forms));
+            // The server's last word is a sane one, as a real server's is: what it really sends, or else
+            // nothing at all in each field. What the type has told the client, as that the hero may not move,
+            // is the server's to undo; what the client could not undo is the player's to get out of.
+            if (hasReal)
+                forms.insert(forms.end(), real->second.begin(), real->second.end());
+            else
+                forms.push_back(Packet(type).bytes(kFills[0]));
             const auto received = SocketController::traffic().received;
             sendInBatches(forms);
             // A connection that a type had closed counts afresh.
@@ -388,11 +412,11 @@ protected:
                 EXPECT_GE(SocketController::traffic().received - received, forms.size()) << hexType(type);
             }
             EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
-            PopUpNode::release();
             if (!inTheWorld())
                 comeBack(type);
             if (HasFatalFailure())
                 return;
+            stillPlaysAfter(place + ", " + hexType(type) + " in every form");
         }
     }
 
@@ -483,6 +507,22 @@ protected:
         EXPECT_TRUE(inTheWorld()) << "no way back after " << after;
     }
 
+    /// The game still plays after `place`, as the player judges it. What the case set off runs its course
+    /// first; where it has taken the role out of the world, as a return to the login does, the server brings
+    /// it back.
+    void stillPlaysAfter(const std::string& place) {
+        runFor(kCourseSeconds);
+        if (!inTheWorld() || MainController::gameState != GAMESTATE::Game)
+            backToTheWorld(place);
+        // A box whose one answer leads to the login, as a kick does, is a way out too.
+        if (const std::string held = wayOut(); !held.empty())
+            return (void)(ADD_FAILURE()
+                          << "After " << place << ", the way out leaves " << held << " holding the touches");
+        if (!inTheWorld() || MainController::gameState != GAMESTATE::Game)
+            backToTheWorld(place + ", whose box has led out of the world");
+        expectStillPlays(place);
+    }
+
     static bool inTheWorld() {
         return GameWorld::current() && GameMenu::current() && SocketController::isConnected;
     }
@@ -505,24 +545,6 @@ protected:
             sample::placeRole(realm, sample::kTown, kHome);
             sample::enterWorld(realm);
         });
-    }
-
-    /// The role walks a few tiles and the server hears of it; a screen opens and closes.
-    void expectStillPlays() {
-        // The sweep has left the role in whatever state it was told; entering anew restores the server's.
-        enterAgain();
-        waitForMap();
-        closeScreens();
-        server.forgetRequests();
-        const Point goal = tileAt(user().getPosition()) == kWalkGoal ? kWalkStart : kWalkGoal;
-        tapTile({uint16_t(goal.x), uint16_t(goal.y)});
-        EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == goal; }))
-            << "the role does not walk";
-        EXPECT_TRUE(server.received(0x9100)) << "the server hears nothing of the walk";
-
-        openMainMenu();
-        tap(engine::Point{600, 300});
-        EXPECT_TRUE(runUntil([] { return !MainMenuUI::getInstance(); }, 2)) << "the main menu does not close";
     }
 };
 
@@ -552,9 +574,10 @@ std::vector<std::string> frameTabs(Driver& driver) {
 class HostileScreens : public HostileServer, public testing::WithParamInterface<int> {
 protected:
     /// Sweeps what the open screen listens for beyond the HUD and has not been swept yet, of this case's
-    /// shard, and notes it. Then, with the screen closed, sends those types again in their real and shortest
-    /// forms; and opens the screen anew (with `reopen`) after its real replies have come ahead of its
-    /// requests. No screen, box or wait may be left that the player cannot close.
+    /// shard, and notes it, the screen opened again (with `reopen`) for each type. Then, with the screen
+    /// closed, sends those types again in their real and shortest forms; opens the screen anew after its
+    /// real replies have come ahead of its requests; and opens it while the server drops a request that it
+    /// sends on the way, each in turn. After each the game must still play, as the player judges it.
     void sweepOpenScreen(const std::string& place, const std::function<void()>& reopen = {}) {
         runFor(1);
         const MenuController* top = GameMenu::current()->getMenuManage()->getController();
@@ -562,24 +585,43 @@ protected:
         const std::string seen = top ? className(*top) : "no screen";
         note(place + ": " + seen + " hears " + hexList(types));
         covered_ = merged(covered_, types);
-        sweep(types);
+        sweep(types, place, reopen);
         if (types.empty() || HasFatalFailure())
             return;
 
-        closeScreens();
         sendAfterTheClose(types);
-        expectNothingStuck(place + ", closed");
+        stillPlaysAfter(place + ", its types after it closed");
         if (!reopen || HasFatalFailure())
             return;
         sendInBatches(realReplies(types));
+        server.forgetRequests();
         reopen();
         runFor(1);
+        const std::vector<uint16_t> asked = server.requestTypes();
         sendInBatches(reorderedTwice(realReplies(types)));
-        PopUpNode::release();
         if (!inTheWorld())
             backToTheWorld(place + ", opened after its replies");
-        closeScreens();
-        expectNothingStuck(place + ", opened after its replies");
+        stillPlaysAfter(place + ", opened after its replies");
+        for (const uint16_t request : droppable(asked)) {
+            if (HasFatalFailure())
+                return;
+            server.replyTo(request, std::vector<Packet>{});
+            dropping_ = true;
+            reopen();
+            runFor(1);
+            dropping_ = false;
+            server.restore(request);
+            if (!inTheWorld())
+                backToTheWorld(place + ", its request " + hexType(request) + " unanswered");
+            stillPlaysAfter(place + ", opened with no reply to its request " + hexType(request));
+        }
+    }
+
+    /// The requests among these that the server drops in turn: all but the walk in a full sweep, and one of
+    /// them, picked by the seed, in the sample.
+    static std::vector<uint16_t> droppable(std::vector<uint16_t> requests) {
+        std::erase(requests, kWalkRequest);
+        return sampled(std::move(requests), kSampledDrops, requests.empty() ? 0 : requests.front());
     }
 
     /// Those of the types that this case sweeps: the screens of the menus are swept in shards of the types.
@@ -594,7 +636,6 @@ protected:
             std::ranges::move(floodForms(type), std::back_inserter(forms));
         sendInBatches(forms);
         EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexList(types);
-        PopUpNode::release();
         if (!inTheWorld())
             backToTheWorld("the types of a closed screen");
     }
@@ -610,17 +651,6 @@ protected:
         return replies;
     }
 
-    /// The player can take every screen, box and wait away again. What the types led to runs its course
-    /// first: a walk to an NPC, say, that ends in the NPC's menu.
-    void expectNothingStuck(const std::string& after) {
-        runFor(1);
-        closeScreens();
-        runFrames(2);
-        EXPECT_FALSE(GameMenu::current()->getMenuManage()->getController())
-            << "a screen stays after " << after;
-        EXPECT_FALSE(netWaitShown()) << "the net wait stays after " << after;
-    }
-
     /// Walks up to the NPC and talks; gives its menu's rows.
     std::vector<Widget> openNpcMenu(size_t place) {
         closeScreens();
@@ -632,7 +662,7 @@ protected:
         tapMap(chest);
         tapMap(chest);
         const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
-        EXPECT_TRUE(runUntil(menuShown)) << "no menu for the NPC at " << place;
+        EXPECT_TRUE(runUntil(menuShown) || dropping_) << "no menu for the NPC at " << place;
         if (!menuShown())
             return {};
         runFor(1);
@@ -644,6 +674,16 @@ protected:
         return rows;
     }
 
+    /// While the server drops a request, the road to a screen that waits for its reply may end short of it,
+    /// at a step that finds nothing to touch: that is noted, and the player's judgement after it decides.
+    void fail(const std::string& why) override {
+        if (!dropping_)
+            return HostileServer::fail(why);
+        note("With a request unanswered, " + why);
+    }
+
+    /// While the server drops a request, the screen that waits for its reply may not open.
+    bool dropping_ = false;
     /// What the HUD and the main menu listen for.
     std::vector<MessageType> hud_;
     std::vector<MessageType> covered_;
@@ -677,10 +717,9 @@ TEST_P(HostileScreens, EachScreenOfTheMainMenuAndItsFramesHearsItsTypesInEveryFo
         if (HasFatalFailure())
             return;
     }
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
     note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
-    expectStillPlays();
+    stillPlaysAfter("every screen swept");
 }
 
 /// Opens the screens that are reached otherwise than through the menus, as a player or the HUD opens them.
@@ -767,10 +806,9 @@ TEST_P(HostileScreensBesideTheMenus, EachScreenThatTheHudOrTheBagOpensHearsItsTy
             opener.open();
         });
     }
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
     note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
-    expectStillPlays();
+    stillPlaysAfter("every screen swept");
 }
 
 TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOrAtTheLogin) {
@@ -803,15 +841,16 @@ TEST_F(HostileServer, AConnectionCutInABurstWithGarbageOnTheNextEndsInTheWorldOr
         server.cut();
         EXPECT_TRUE(answerUntilSettled())
             << "neither the world nor the login after hanging up on " << garbageText;
-        PopUpNode::release();
         backToTheWorld(garbageText);
         if (HasFatalFailure())
             return;
+        stillPlaysAfter("a burst cut short, then " + garbageText);
     }
-    expectStillPlays();
 }
 
-TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
+class HostileCuts : public HostileServer, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileCuts, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectBoxBackIntoTheWorld) {
     const auto samples = server.samples();
     std::vector<Packet> replies;
     for (const MessageType type : worldTypes()) {
@@ -820,7 +859,9 @@ TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectB
     }
     ASSERT_FALSE(replies.empty());
     replies = sampled(std::move(replies), kSampledCuts, 0);
-    for (size_t place = 0; place < replies.size(); ++place) {
+    if (size_t(GetParam()) >= replies.size())
+        GTEST_SKIP() << "fewer replies than shards";
+    for (size_t place = size_t(GetParam()); place < replies.size(); place += kCutShards) {
         const Bytes wire = replies[place].wire();
         auto random = randomFor(uint32_t(place));
         // Within the header or the body: either way the client waits for the rest.
@@ -847,12 +888,11 @@ TEST_F(HostileServer, AReplyCutMidwayAndAGreetingOfNoiseLeadThroughTheReconnectB
         server.cut();
         EXPECT_TRUE(answerUntilSettled())
             << "neither the world nor the login after hanging up, after " << what;
-        PopUpNode::release();
         backToTheWorld(what);
         if (HasFatalFailure())
             return;
+        stillPlaysAfter(what);
     }
-    expectStillPlays();
 }
 
 TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
@@ -867,10 +907,9 @@ TEST_F(HostileServer, EveryTypeAtOnceWhileAMapLoadsLeavesTheGamePlaying) {
     (void)runUntil([] { return GameWorld::current(); });
     waitForReplies();
     EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation);
-    PopUpNode::release();
     if (!inTheWorld())
         backToTheWorld("the flood");
-    expectStillPlays();
+    stillPlaysAfter("every type at once while a map loads");
 }
 
 TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryForm) {
@@ -882,7 +921,7 @@ TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryF
         if (HasFatalFailure())
             return;
         const std::string npc = "npc " + textOf("npcname");
-        sweepOpenScreen(npc);
+        sweepOpenScreen(npc, [&] { (void)openNpcMenu(place); });
         for (size_t row = 0; row < rows.size() && !HasFatalFailure(); ++row) {
             const std::vector<Widget> again = openNpcMenu(place);
             if (row >= again.size())
@@ -895,10 +934,9 @@ TEST_P(HostileScreens, EachNpcMenuAndEachScreenThatItOpensHearTheirTypesInEveryF
             });
         }
     }
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
     note(std::to_string(covered_.size()) + " types swept with their screens open: " + hexList(covered_));
-    expectStillPlays();
+    stillPlaysAfter("every screen swept");
 }
 
 class HostileWorld : public HostileServer, public testing::WithParamInterface<int> {};
@@ -911,10 +949,10 @@ TEST_P(HostileWorld, TheWorldsTypesInEveryFormLeaveTheGamePlaying) {
     RecordProperty("types", int(share.size()));
     note(std::to_string(withRealBodies(share).size()) + " of " + std::to_string(share.size()) +
          " types with real bodies: " + hexList(withRealBodies(share)));
-    sweep(share);
-    expectStillPlays();
+    sweep(share, "the world");
 }
 
+INSTANTIATE_TEST_SUITE_P(Shard, HostileCuts, testing::Range(0, kCutShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileWorld, testing::Range(0, kWorldShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreens, testing::Range(0, kScreenShards));
 INSTANTIATE_TEST_SUITE_P(Shard, HostileScreensBesideTheMenus, testing::Range(0, kScreenShards));
@@ -942,7 +980,9 @@ protected:
 
     const ScreenRow& row() const { return kScreenTable[size_t(GetParam())]; }
     /// A reply that the sweep sent may have started the auto-fight, which puts the HUD's stop button where
-    /// its settings were: the player stops it first, as the road starts from a role at rest.
+    /// its settings were: the player stops it first, as the road starts from a role at rest. The road starts
+    /// on the map of the first walk, too: where a case has left the role on another, as in a trial that the
+    /// road had entered and that was still running when the player was judged, the server sends it back.
     void walk() {
         closeScreens();
         const engine::Node* stop = MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton);
@@ -951,8 +991,34 @@ protected:
             waitForReplies();
             runFrames(2);
         }
+        const Place here = rolePlace();
+        if (!start_)
+            start_ = here;
+        else if (here.map != start_->map) {
+            server.with([this](sample::Realm& realm) { sample::travel(realm, start_->map, start_->tile); });
+            settle();
+            closeScreens();
+        }
         follow(kScreenTable, row());
     }
+
+private:
+    struct Place {
+        uint16_t map = 0;
+        sample::Tile tile;
+    };
+
+    /// Where the server has the role.
+    Place rolePlace() {
+        Place place;
+        server.with([&place](sample::Realm& realm) {
+            const sample::Role& role = realm.state<sample::Role>();
+            place = {role.map.id, role.tile};
+        });
+        return place;
+    }
+
+    std::optional<Place> start_;
 };
 
 TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
@@ -974,9 +1040,8 @@ TEST_P(HostileScreenTable, TheScreenAtTheEndOfItsRoadHearsItsTypesInEveryForm) {
     });
     if (HasFatalFailure())
         return;
-    closeScreens();
     RecordProperty("types", int(covered_.size()));
-    expectStillPlays();
+    stillPlaysAfter(place + ", at the end");
 }
 
 std::string tableRowName(const testing::TestParamInfo<int>& info) {
@@ -1023,7 +1088,9 @@ TEST_F(HostileBeforeTheMap, TheWorldsTypesAtTheLoginLeaveTheRoadToTheGameOpen) {
             server.push(packet);
         waitForReplies();
         EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << "after " << hexType(type);
-        PopUpNode::release();
+        // The player answers what the types raised, and the road to the game is still open.
+        if (const std::string held = RoadWalker(*this).answerBoxes(); !held.empty())
+            ADD_FAILURE() << "After " << hexType(type) << " at the login, " << held << " stays";
         ASSERT_EQ(MainController::gameState, GAMESTATE::Login) << "after " << hexType(type);
         ASSERT_TRUE(SocketController::isConnected) << "after " << hexType(type);
     }

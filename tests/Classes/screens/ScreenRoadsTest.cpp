@@ -65,16 +65,6 @@ protected:
     static bool layoutShown(const std::string& layout) {
         return ui::UEEditDecode::getInstance()->getSurfaceWithName(layout) != nullptr;
     }
-
-    /// Nothing holds the touches: the main menu slides in, and out again.
-    void expectTheGameStillPlays() {
-        closeScreens();
-        backToTown();
-        openMainMenu();
-        closeScreens();
-        const GameMenu* menu = GameMenu::current();
-        EXPECT_TRUE(menu && menu->getMenuManage()->menuEmpty());
-    }
 };
 
 TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
@@ -97,7 +87,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_EQ(engine::missingReportCount() - missingBefore, 1u) << "more is missing than the layout:\n"
                                                                 << logged();
     restoreFile(layout());
-    expectTheGameStillPlays();
+    expectStillPlays("the road without the layout");
     if (HasFatalFailure())
         return;
 
@@ -118,10 +108,9 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_TRUE(findings.empty()) << "the screen does not look right:\n" << describe(findings);
     EXPECT_EQ(engine::missingReportCount(), missingWith) << "something is missing:\n" << logged();
 
-    closeScreens();
+    expectStillPlays("the road's end");
     EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
     EXPECT_FALSE(layoutShown(layout())) << layout() << " stays";
-    expectTheGameStillPlays();
     expectEveryRequestAnswered("on the road to the screen or on it");
     expectOnlyRealItemsSent("on the road to the screen or on it");
 }

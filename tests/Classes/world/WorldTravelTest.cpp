@@ -6,6 +6,7 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/GameMap.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -65,6 +66,36 @@ TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection)
     server.cut();
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), text({TextFile::Warning, 500}));
+}
+
+TEST_F(WorldTravel, AMoveCheckOrAMapEntryThatWouldStrandTheHeroChangesNothing) {
+    const GameMap& map = *world().getMap();
+    std::optional<sample::Tile> blocked;
+    for (int column = 0; column < map.getMapTileWidthNum() && !blocked; ++column) {
+        for (int row = 0; row < map.getMapTileHeightNum() && !blocked; ++row) {
+            if (map.isBlock(column, row))
+                blocked = sample::Tile{uint16_t(column), uint16_t(row)};
+        }
+    }
+    ASSERT_TRUE(blocked) << "the town has no blocked tile";
+    const GameWorld* shown = &world();
+    const Point here = tileAt(user().getPosition());
+    for (const sample::Tile tile : {*blocked, sample::Tile{2000, 2000}}) {
+        SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
+        push(Packet(0x9114, 1).u16(uint16_t(tile.x * kTileSize)).u16(uint16_t(tile.y * kTileSize)).u8(2));
+        EXPECT_EQ(tileAt(user().getPosition()), here);
+        server.with([&](sample::Realm& realm) { sample::travel(realm, sample::kTown, tile); });
+        runFor(1);
+        EXPECT_EQ(GameWorld::current(), shown) << "the map is entered anew";
+        EXPECT_EQ(userData().position, here);
+        EXPECT_EQ(tileAt(user().getPosition()), here);
+    }
+
+    // Another map's ground is known once it has loaded: one that would strand the hero is left as one that
+    // cannot load.
+    allowMissing("No Map Resource");
+    server.with([](sample::Realm& realm) { sample::travel(realm, sample::kField, {2000, 2000}); });
+    EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
 }
 
 TEST_F(WorldTravel, ALostConnectionIsRestoredOnTheSameMap) {

@@ -10,7 +10,9 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/detail/ItemContext.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
@@ -19,6 +21,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <fstream>
 #include <iterator>
 #include <ranges>
@@ -81,7 +85,7 @@ constexpr NamedItemFunction kItemFunctions[] = {
 /// The words of a row of an NPC's menu.
 constexpr char kNpcRowText[] = "b3";
 /// Boxes that wait their turn, as the guild's invitations do, are taken away this many times at most, each
-/// given this long to show. A hostile server may have queued thousands.
+/// given this long to show. A hostile server may have queued thousands, and a player answers them all.
 constexpr int kQueuedBoxes = 5000;
 constexpr double kNextBoxSeconds = 0.6;
 constexpr double kMenuSlideSeconds = 2;
@@ -97,6 +101,57 @@ constexpr int kNear = 4;
 constexpr sample::Tile kTownTile{30, 22};
 /// What the client is given to hear of a change of map that the server has already made.
 constexpr double kMapNewsSeconds = 2;
+
+/// The player's way out takes this many rounds at most, and gives each step this long to take effect, and
+/// a third of it more to run its course, as a screen slides out or a box shrinks away.
+constexpr int kWayOutRounds = 8;
+constexpr double kWayOutSettle = 1;
+/// The longest net wait that a screen sets, which the player waits out.
+constexpr double kLongestNetWait = 65;
+/// What a box is given to grow to its full size, at which its buttons work.
+constexpr double kBoxGrowth = 2;
+/// The names of the buttons that close what they stand on, and the words of those that name no such
+/// function: a close in a window's corner, a cancel, a back.
+constexpr std::string_view kWayOutNames[] = {"close", "guanbi", "fanhui", "quxiao", "cancel"};
+constexpr std::string_view kWayOutWords[] = {"close", "cancel", "back", "return"};
+/// The words of a button that leaves what a result or an event's map shows, the last way out that the
+/// player tries.
+constexpr std::string_view kLeaveWords[] = {"leave"};
+
+bool sameWord(std::string_view one, std::string_view other) {
+    return std::ranges::equal(
+        one, other, [](char a, char b) { return std::tolower(uint8_t(a)) == std::tolower(uint8_t(b)); });
+}
+
+bool isWayOutButton(const Widget& widget, std::span<const std::string_view> words) {
+    if (words.data() == std::data(kWayOutWords) &&
+        std::ranges::find(kWayOutNames, widget.name) != std::end(kWayOutNames))
+        return true;
+    if (widget.name.empty() || widget.kind.find("Button") == std::string::npos)
+        return false;
+    return std::ranges::any_of(words, [&](std::string_view word) { return sameWord(widget.text, word); });
+}
+
+/// The node's class with its namespace.
+std::string qualifiedClassName(const engine::Node& node) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    return demangled ? demangled.get() : typeid(node).name();
+}
+
+bool screenIsOpen() {
+    const GameMenu* menu = GameMenu::current();
+    return MainMenuUI::getInstance() || (menu && !menu->getMenuManage()->menuEmpty());
+}
+
+/// Whether the node and all above it are visible.
+bool isVisibleAll(const engine::Node& node) {
+    for (const engine::Node* above = &node; above; above = above->getParent()) {
+        if (!above->isVisible())
+            return false;
+    }
+    return true;
+}
 
 /// Whether the node and all above it are visible, and some of it lies on the screen.
 bool isShownOnScreen(const engine::Node& node) {
@@ -251,6 +306,9 @@ bool RoadWalker::tapStep(std::string_view step) {
         return driver_.tapText(text);
     }
     if (step == kNewMap) {
+        // A server that drops the request for the change leaves the role on its map, and the road ends.
+        if (confirmsMayBeSettled_ && !driver_.runUntil([] { return !GameWorld::current(); }, kStepPatience))
+            return false;
         driver_.waitForMap();
         return true;
     }
@@ -415,7 +473,9 @@ std::vector<Widget> RoadWalker::openNpcMenu(uint32_t npc) {
     talkTo(npc);
     const auto menuShown = [] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); };
     if (!driver_.runUntil(menuShown)) {
-        driver_.fail("No menu for the NPC " + std::to_string(npc));
+        // A server that drops the request for the NPC's words leaves its menu shut.
+        if (!confirmsMayBeSettled_)
+            driver_.fail("No menu for the NPC " + std::to_string(npc));
         return {};
     }
     driver_.waitForReplies();
@@ -456,6 +516,8 @@ void RoadWalker::tapNpcRow(uint32_t npc, std::string_view row) {
     const auto found = std::ranges::find_if(
         rows, [&](const Widget& widget) { return widget.text.find(row) != std::string::npos; });
     if (found == rows.end()) {
+        if (rows.empty() && confirmsMayBeSettled_)
+            return;
         std::string shown;
         for (const Widget& widget : rows)
             shown += " \"" + widget.text + "\"";
@@ -526,6 +588,179 @@ void RoadWalker::closeScreens() {
     if (!driver_.runUntil([] { return !MainMenuUI::getInstance(); }, kMenuSlideSeconds))
         driver_.fail("the main menu stays");
     driver_.runFrames(2);
+}
+
+} // namespace test
+
+namespace test {
+namespace {
+
+/// The box that waits for an answer on top of the others, the one that leaves the game among them.
+PopUpUI* topBox(const GameDriver& driver) {
+    PopUpUI* top = nullptr;
+    for (PopUpUI* box : driver.findAll<PopUpUI>()) {
+        if (!box->getIsClosed() && isVisibleAll(*box))
+            top = box;
+    }
+    return top;
+}
+
+/// The topmost visible button that closes, cancels or goes back; or, with `kLeaveWords`, one that leaves.
+std::optional<Widget> topWayOutButton(const GameDriver& driver,
+                                      std::span<const std::string_view> words = kWayOutWords) {
+    std::optional<Widget> found;
+    for (const Widget& widget : driver.widgets()) {
+        if (isWayOutButton(widget, words) && !widget.rect.empty())
+            found = widget;
+    }
+    return found;
+}
+
+/// What the player sees, to tell whether a step has changed anything.
+std::vector<const engine::Node*> sight(const GameDriver& driver) {
+    std::vector<const engine::Node*> nodes;
+    for (const Widget& widget : driver.widgets())
+        nodes.push_back(widget.node);
+    return nodes;
+}
+
+} // namespace
+
+std::string RoadWalker::wayOut() {
+    waitForTheWorld();
+    if (held_) {
+        driver_.touch(engine::TouchPhase::Ended, *held_);
+        held_.reset();
+        driver_.runFrames(2);
+    }
+    const auto changed = [this](const std::vector<const engine::Node*>& before) {
+        const bool moved = driver_.runUntil([&] { return sight(driver_) != before; }, kWayOutSettle);
+        // What has begun to go, as a menu that slides out, runs its course.
+        if (moved)
+            driver_.runFor(kWayOutSettle / 3);
+        return moved;
+    };
+    int answers = 0;
+    for (int round = 0; round < kWayOutRounds; ++round) {
+        settle();
+        if (isNetWaiting())
+            (void)driver_.runUntil([] { return !isNetWaiting(); }, kLongestNetWait);
+        if (isNetWaiting())
+            break;
+        if (!screenIsOpen() && !topBox(driver_) && !topWayOutButton(driver_) &&
+            !topWayOutButton(driver_, kLeaveWords))
+            return {};
+        const auto before = sight(driver_);
+        if (screenIsOpen()) {
+            driver_.pressBack();
+            if (changed(before))
+                continue;
+        }
+        // A box lies over every screen, and its cancel is the topmost. A queue of boxes is answered one by
+        // one, as long as each answer takes one away.
+        if (answerTopBox()) {
+            if (++answers < kQueuedBoxes)
+                --round;
+            continue;
+        }
+        if (const std::optional<Widget> button = topWayOutButton(driver_)) {
+            driver_.tap(*button->node);
+            if (changed(before))
+                continue;
+        }
+        if (const std::optional<Widget> button = topWayOutButton(driver_, kLeaveWords)) {
+            driver_.tap(*button->node);
+            if (changed(before))
+                continue;
+        }
+        break;
+    }
+    if (!isNetWaiting() && !screenIsOpen() && !topBox(driver_) && !topWayOutButton(driver_) &&
+        !topWayOutButton(driver_, kLeaveWords))
+        return {};
+    if (isNetWaiting() || topBox(driver_) || screenIsOpen())
+        return whatHolds(engine::Director::instance().getViewport().visibleRect().centre());
+    const std::optional<Widget> button = topWayOutButton(driver_);
+    return button ? "the " + describe(*button) + ", which takes nothing away," : "nothing that shows";
+}
+
+void RoadWalker::settle() {
+    // Replies come to what the client has sent; once they have, and it has sent nothing since, there are
+    // none to wait for.
+    if (SocketController::traffic().sent == settledAfter_)
+        return;
+    driver_.waitForReplies();
+    settledAfter_ = SocketController::traffic().sent;
+}
+
+std::string RoadWalker::answerBoxes() {
+    for (int answers = 0; answers < kQueuedBoxes && answerTopBox(); ++answers) {
+    }
+    const PopUpUI* box = topBox(driver_);
+    return box ? "the box \"" + box->getContentString() + "\"" : "";
+}
+
+bool RoadWalker::answerTopBox() {
+    PopUpUI* box = topBox(driver_);
+    if (!box)
+        return false;
+    const std::weak_ptr<PopUpUI> watched = box->watch();
+    const auto gone = [&] { return watched.expired() || watched.lock()->getIsClosed(); };
+    (void)driver_.runUntil([&] { return gone() || watched.lock()->getScale() >= 1; }, kBoxGrowth);
+    for (const bool cancel : {true, false}) {
+        if (gone())
+            break;
+        const PopUpUI& shown = *watched.lock();
+        const engine::Node* button = cancel ? shown.getCancelButton() : shown.getOkButton();
+        if (!button || !isVisibleAll(*button))
+            continue;
+        driver_.tap(*button);
+        if (driver_.runUntil(gone, kWayOutSettle))
+            break;
+    }
+    if (!gone())
+        return false;
+    // The next box of a queue shows once the answered one has shrunk away, or at its owner's next tick.
+    (void)driver_.runUntil([this] { return topBox(driver_) != nullptr; }, kNextBoxSeconds);
+    return true;
+}
+
+std::string RoadWalker::whatHolds(engine::Point point) const {
+    if (isNetWaiting())
+        return "the net wait";
+    if (const PopUpUI* box = topBox(driver_))
+        return "the box \"" + box->getContentString() + "\"";
+    if (MainMenuUI::getInstance())
+        return "the main menu";
+    if (const GameMenu* menu = GameMenu::current(); menu && menu->getMenuManage()->getController())
+        return "the screen " + className(*menu->getMenuManage()->getController());
+    // The topmost part of the interface there that takes touches, else what shows there.
+    const qv::UICompoment* taker = nullptr;
+    for (const qv::UICompoment* node : driver_.findAll<qv::UICompoment>()) {
+        if (node->isEnable() && isVisibleAll(*node) && viewRect(*node).contains(point))
+            taker = node;
+    }
+    std::optional<Widget> top;
+    for (const Widget& widget : driver_.widgets()) {
+        if (widget.rect.contains(point))
+            top = widget;
+    }
+    if (taker && (!top || top->node != taker))
+        top = Widget{const_cast<qv::UICompoment*>(taker), "", className(*taker), viewRect(*taker), ""};
+    if (!top)
+        return "nothing that shows";
+    return "the " + describe(*top);
+}
+
+std::string RoadWalker::describe(const Widget& widget) {
+    std::string holders;
+    for (const engine::Node* above = widget.node; above; above = above->getParent()) {
+        const std::string name = qualifiedClassName(*above);
+        if (name.starts_with("quivane::"))
+            holders += (holders.empty() ? " in " : " < ") + name.substr(std::string_view("quivane::").size());
+    }
+    return widget.kind + (widget.name.empty() ? "" : " " + widget.name) +
+           (widget.text.empty() ? "" : " \"" + widget.text + "\"") + holders;
 }
 
 } // namespace test

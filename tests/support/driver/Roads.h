@@ -135,9 +135,21 @@ public:
     /// Brings the role back to the town when a road has left it on another map, such as an event's own,
     /// which has no main menu, first letting a change of map that a closed screen set off run its course.
     void backToTown();
-    /// Closes every screen, box and net wait, as a player who taps them all away would: a request that the
-    /// server leaves unanswered would hold the touches.
+    /// Tidies up between two roads: closes every screen, box and net wait from the code, as a player who
+    /// taps them all away would. It judges nothing: whether the player can get out is `wayOut`'s to say.
     void closeScreens();
+    /// Gets out as a player would, a few rounds at most: the back key while a screen is open; else the
+    /// shown box's cancel, then its other button, box after box; else the topmost visible close, cancel or
+    /// back button; else one that leaves, as a result's does. A net wait is waited out. Nothing is
+    /// released, closed or popped from the code. Gives what still holds the touches, or empty once nothing
+    /// is open.
+    [[nodiscard]] std::string wayOut();
+    /// Answers every box in turn, as the way out does, and nothing else: where a screen's own buttons
+    /// must stay as they are, as at the login. Gives the box that stays, or empty.
+    [[nodiscard]] std::string answerBoxes();
+    /// What takes a touch at that point of the screen: the net wait, a box, the screen on top of the stack,
+    /// or else the topmost visible node there with the game's classes that hold it.
+    std::string whatHolds(engine::Point point) const;
     /// Taps one component of the HUD by name or by the name of a function button.
     void tapHudIcon(std::string_view icon);
     /// Waits out a map that is loading: a screen that closes, or one that cannot open, may send the role
@@ -164,9 +176,17 @@ private:
     void tapNpcRow(uint32_t npc, std::string_view row);
     /// Brings the role near the unit, which stands in the town.
     void walkUpTo(const sample::Id& id);
+    /// A widget's kind, name and words, and the game's classes that hold it.
+    static std::string describe(const Widget& widget);
+    /// Answers the box on top, with its cancel first and else its other button; true once it has gone.
+    bool answerTopBox();
+    /// Waits for the replies to what the client has sent since the last wait, if it has sent anything.
+    void settle();
 
     GameDriver& driver_;
     bool confirmsMayBeSettled_ = false;
+    /// How many packets the client had sent when `settle` last waited.
+    std::optional<uint32_t> settledAfter_;
     /// Where a finger rests that a step has put down and not lifted.
     std::optional<engine::Point> held_;
 };

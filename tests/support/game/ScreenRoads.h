@@ -40,6 +40,13 @@ protected:
     void tapHudIcon(std::string_view icon) { roads_.tapHudIcon(icon); }
     void waitForTheWorld() { roads_.waitForTheWorld(); }
     void allowSettledConfirms() { roads_.allowSettledConfirms(); }
+    [[nodiscard]] std::string wayOut() { return roads_.wayOut(); }
+
+    /// Whether the game still plays, judged with what a player has alone: the way out (`RoadWalker::wayOut`)
+    /// leaves the world showing, a tap on a walkable tile walks the hero there and the server hears of it,
+    /// and the HUD's menu button slides the main menu in, which the way out takes away again. Each failure
+    /// names `after` and what kept the touches.
+    void expectStillPlays(const std::string& after);
 
     /// Fails, naming `where`, for each type of request that has reached the stand-in and that no module
     /// answers, unless no reply to it exists. Each type fails once.

@@ -13,6 +13,8 @@
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/player/User.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
@@ -330,6 +332,26 @@ TEST_F(Arena, AStateNoticeOrResultCutShortChangesNothing) {
     EXPECT_EQ(panel->timeText(), "58 s") << "the clock runs on";
     EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kResultTag), nullptr);
     EXPECT_EQ(panel->getChildByTag(PvpArenaStateFollow::kEffectTag), nullptr);
+}
+
+TEST_F(Arena, AfterTheResultALeaveThatTheServerIgnoresStillLeavesTheMapToThePlayer) {
+    push(Packet(0x5C25).u8(2).u32(60));
+    push(fightResult(1, 12, -12, 40));
+    ASSERT_TRUE(runUntil([] {
+        return PvpArenaStateFollow::getInstance()->getChildByTag(PvpArenaStateFollow::kEffectTag) == nullptr;
+    }));
+    server.replyTo(0x5C2B, std::vector<Packet>{});
+    tap("b1");
+    EXPECT_TRUE(server.next(0x5C2B).body.empty());
+    runFrames(2);
+
+    const engine::Point from = tileAt(user().getPosition());
+    const sample::Tile next{uint16_t(from.x + 1), uint16_t(from.y)};
+    server.forgetRequests();
+    tapTile(next);
+    EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == engine::Point(next.x, next.y); }))
+        << "the hero does not walk";
+    EXPECT_TRUE(server.received(0x9100)) << "the server hears nothing of the walk";
 }
 
 TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {

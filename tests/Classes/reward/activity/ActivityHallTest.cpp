@@ -395,6 +395,39 @@ TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {
     EXPECT_TRUE(server.next(0x3C20).type != 0);
 }
 
+TEST_F(ActivityHall, AJoinAnswerCountsOnlyAsTheAnswerToTheJoin) {
+    openByPush();
+    server.replyTo(0x3C06, Packet(0x3C07).u8(9).u8(0));
+    join("Daily sign-in");
+    MenuController* top = mainScreenStack()->getController();
+    ASSERT_TRUE(dynamic_cast<CardRecharge*>(top));
+    top->setClosedEvent();
+    runFrames(2);
+    ASSERT_EQ(mainScreenStack()->getController(), hall());
+
+    // The same answer again, unasked, as a server that repeats itself sends it: nothing opens over the hall.
+    push(Packet(0x3C07).u8(9).u8(0));
+    push(Packet(0x3C07).u8(9).u8(0));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(mainScreenStack()->getController(), hall());
+    EXPECT_TRUE(findAll<CardRecharge>().empty());
+}
+
+TEST_F(ActivityHall, APageThatTheHallHasClosedTakesNoRowsOfTheNextPagesReply) {
+    openByPush(1, 0);
+    // Kept alive, as a page is until its release, and in a burst of lists hundreds of them are.
+    const engine::Ref<LimitAchieveUI> closed(findNode<LimitAchieveUI>());
+    ASSERT_TRUE(closed);
+    ASSERT_TRUE(closed->getSaveTimeNode(3));
+    ASSERT_TRUE(tapText("Winter trial"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(findNode<LimitAchieveUI>(), closed.get());
+    EXPECT_TRUE(showsText("Brave the frost"));
+    EXPECT_TRUE(closed->getSaveTimeNode(3)) << "the closed page built the winter trial's one row";
+}
+
 TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     openByPush();
     const auto rows = rowsOf(view(), "huadong");
