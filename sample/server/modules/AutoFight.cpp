@@ -96,10 +96,9 @@ void drink(Realm& realm, Request& request) {
     if (role.hp == 0 || isOnMap(realm, kTowerFloorMap) || !paid())
         return realm.send(Packet(kOhUserItemReply, 1).u8(index).u32(potion.cooldown));
     ++settings.drinks;
-    if (index == 0)
-        healRole(realm, potion.restores);
-    else
-        restoreMp(realm, potion.restores);
+    const Restores restores = restoresOf(potion.templateId);
+    healRole(realm, restores.hp);
+    restoreMp(realm, restores.mp);
     realm.send(Packet(kOhUserItemReply).u8(index).u32(potion.cooldown));
 }
 
@@ -110,28 +109,32 @@ const ItemShelf kProtectionPotions({
      .quality = 1,
      .icon = 20,
      .price = 15,
-     .description = "Drunk by itself in a fight when HP run low: restores 300 HP."},
+     .description = "Drunk by itself in a fight when HP run low: restores 300 HP.",
+     .restores = {.hp = 300}},
     {.id = 5002,
      .name = "Blue Draught",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 21,
      .price = 15,
-     .description = "Drunk by itself in a fight when MP run low: restores 120 MP."},
+     .description = "Drunk by itself in a fight when MP run low: restores 120 MP.",
+     .restores = {.mp = 120}},
     {.id = 5003,
      .name = "Crimson Elixir",
      .kind = Item::kConsumable,
      .quality = 2,
      .icon = 20,
      .price = 40,
-     .description = "Drunk by itself in a fight when HP run low: restores 800 HP."},
+     .description = "Drunk by itself in a fight when HP run low: restores 800 HP.",
+     .restores = {.hp = 800}},
     {.id = 5004,
      .name = "Azure Elixir",
      .kind = Item::kConsumable,
      .quality = 2,
      .icon = 21,
      .price = 40,
-     .description = "Drunk by itself in a fight when MP run low: restores 300 MP."},
+     .description = "Drunk by itself in a fight when MP run low: restores 300 MP.",
+     .restores = {.mp = 300}},
 });
 
 /// The potions that may serve as the first or the second protection item.

@@ -21,13 +21,12 @@ struct AutoFight {
         uint8_t threshold = 0;
         uint32_t cooldown = 6; ///< Seconds.
         uint32_t price = 30;
-        uint32_t templateId = 0; ///< Named and pictured as its template.
-        uint32_t restores = 0;   ///< HP of the first, MP of the second.
+        uint32_t templateId = 0; ///< Named, pictured and restoring as its template.
     };
 
     std::array<Potion, 2> potions{{
-        {.templateId = 5001, .restores = 300},
-        {.templateId = 5002, .restores = 120},
+        {.templateId = 5001},
+        {.templateId = 5002},
     }};
     bool buy = true;
     bool warfree = false;

@@ -39,9 +39,9 @@ Catalogue& catalogue() {
 
 bool sameTemplate(const ItemTemplate& a, const ItemTemplate& b) {
     return std::tie(a.name, a.kind, a.subtype, a.quality, a.icon, a.look, a.wornType, a.price, a.stack,
-                    a.description, a.extraFlags) == std::tie(b.name, b.kind, b.subtype, b.quality, b.icon,
-                                                             b.look, b.wornType, b.price, b.stack,
-                                                             b.description, b.extraFlags);
+                    a.description, a.extraFlags,
+                    a.restores) == std::tie(b.name, b.kind, b.subtype, b.quality, b.icon, b.look, b.wornType,
+                                            b.price, b.stack, b.description, b.extraFlags, b.restores);
 }
 
 using namespace worn_slot;
@@ -363,14 +363,16 @@ const ItemShelf kSupplies({
      .quality = 1,
      .icon = 20,
      .price = 20,
-     .description = "Restores 300 HP when drunk."},
+     .description = "Restores 300 HP when drunk.",
+     .restores = {.hp = 300}},
     {.id = 202,
      .name = "Mana Draught",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 21,
      .price = 20,
-     .description = "Restores 120 MP when drunk."},
+     .description = "Restores 120 MP when drunk.",
+     .restores = {.mp = 120}},
     {.id = 203,
      .name = "Town Scroll",
      .kind = Item::kConsumable,
@@ -384,28 +386,32 @@ const ItemShelf kSupplies({
      .quality = 4,
      .icon = 38,
      .price = 50,
-     .description = "Fills HP and MP at once."},
+     .description = "Fills HP and MP at once.",
+     .restores = {.hp = Restores::kFills, .mp = Restores::kFills}},
     {.id = 205,
      .name = "Moonpetal Tea",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 29,
      .price = 8,
-     .description = "Tilda's brew: restores 200 MP when drunk."},
+     .description = "Tilda's brew: restores 200 MP when drunk.",
+     .restores = {.mp = 200}},
     {.id = 206,
      .name = "Mana Tonic",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 21,
      .price = 25,
-     .description = "Stronger than a draught: restores 250 MP."},
+     .description = "Stronger than a draught: restores 250 MP.",
+     .restores = {.mp = 250}},
     {.id = 207,
      .name = "Travel Bread",
      .kind = Item::kConsumable,
      .quality = 0,
      .icon = 29,
      .price = 5,
-     .description = "Tilda's loaf: restores 100 HP when eaten."},
+     .description = "Tilda's loaf: restores 100 HP when eaten.",
+     .restores = {.hp = 100}},
     {.id = 1701,
      .name = "Return Scroll",
      .kind = Item::kQuickConsumable,
@@ -638,7 +644,8 @@ const ItemShelf kRewardGoods({
      .quality = 2,
      .icon = 22,
      .price = 60,
-     .description = "Restores 800 HP when drunk."},
+     .description = "Restores 800 HP when drunk.",
+     .restores = {.hp = 800}},
     // The chest of the day's task board, which the sign-in gives too.
     {.id = 7605,
      .name = "Treasure Chest",
@@ -665,6 +672,11 @@ const ItemTemplate* itemTemplate(uint32_t id) {
     const auto& templates = catalogue().templates;
     const auto found = templates.find(id);
     return found == templates.end() ? nullptr : &found->second;
+}
+
+Restores restoresOf(uint32_t templateId) {
+    const ItemTemplate* shelved = itemTemplate(templateId);
+    return shelved ? shelved->restores : Restores{};
 }
 
 const std::map<uint32_t, ItemTemplate>& itemTemplates() {

@@ -20,6 +20,17 @@ namespace sample {
 
 class Realm;
 
+/// What a consumable gives back when it is used: HP and MP, each up to its maximum.
+struct Restores {
+    static constexpr uint32_t kFills = UINT32_MAX; ///< Fills it whole.
+
+    uint32_t hp = 0;
+    uint32_t mp = 0;
+
+    bool any() const { return hp != 0 || mp != 0; }
+    bool operator==(const Restores&) const = default;
+};
+
 struct ItemTemplate {
     uint32_t id = 0;
     std::string name;
@@ -33,6 +44,7 @@ struct ItemTemplate {
     uint16_t stack = 0; ///< How many make a full stack; 0 for the kind's own: 1 for equipment, else 99.
     std::string description;
     uint32_t extraFlags = 0; ///< Beyond those that the kind and quality give.
+    Restores restores{};     ///< Of a draught, a food or an elixir.
 
     uint16_t stackLimit() const { return stack != 0 ? stack : kind == Item::kEquipment ? 1 : 99; }
 };
@@ -44,6 +56,8 @@ struct ItemShelf {
 
 /// Null for an id without a template.
 const ItemTemplate* itemTemplate(uint32_t id);
+/// What using one of the template restores; nothing for an id without a template.
+Restores restoresOf(uint32_t templateId);
 /// Every template, by id.
 const std::map<uint32_t, ItemTemplate>& itemTemplates();
 /// The ids that two shelves give different templates.
