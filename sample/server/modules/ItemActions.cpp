@@ -1,12 +1,14 @@
 // What the player does with an item from its detail pop-up: wear it, take it off, throw it away, use it and
 // sell it.
 
+#include "sample/server/modules/ItemActions.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/Shortcuts.h"
 
 namespace sample {
 namespace {
@@ -91,6 +93,27 @@ std::string uselessRestoring(const Role& role, const Restores& restores) {
     return restores.hp != 0 ? "Your HP are full already." : "Your MP are full already.";
 }
 
+} // namespace
+
+std::string useBagItem(Realm& realm, int16_t slot) {
+    const Item* item = realm.state<Containers>().find(Place::Bag, slot);
+    if (!item || !(item->flags & Item::kUsable))
+        return "That cannot be used.";
+    const uint32_t templateId = item->templateId;
+    const Restores restores = restoresOf(templateId);
+    if (restores.any()) {
+        if (std::string refusal = uselessRestoring(realm.state<Role>(), restores); !refusal.empty())
+            return refusal;
+    }
+    takeItem(realm, Place::Bag, slot, 1);
+    healRole(realm, restores.hp);
+    restoreMp(realm, restores.mp);
+    padCountChanged(realm, templateId);
+    return "";
+}
+
+namespace {
+
 void use(Realm& realm, Request& request) {
     const Id id = request.id();
     const Id target = request.id();
@@ -103,15 +126,8 @@ void use(Realm& realm, Request& request) {
         Packet ask = useReply(kAskFirst, "");
         return realm.send(ask.id(id).id(target).string("Read the scroll and return to town?"));
     }
-    const Restores restores = restoresOf(item.templateId);
-    if (restores.any()) {
-        if (const std::string refusal = uselessRestoring(realm.state<Role>(), restores); !refusal.empty())
-            return realm.send(useReply(1, refusal));
-    }
-    takeItem(realm, Place::Bag, slot, 1);
-    healRole(realm, restores.hp);
-    restoreMp(realm, restores.mp);
-    realm.send(useReply(0, ""));
+    const std::string refusal = useBagItem(realm, slot);
+    realm.send(useReply(refusal.empty() ? 0 : 1, refusal));
 }
 
 void sell(Realm& realm, Request& request) {

@@ -1,8 +1,9 @@
 // The pad's shortcut slots as the player rearranges them: putting an item of the bag on one, emptying one,
-// and moving one onto another, which swaps the two when both hold something.
+// moving one onto another, which swaps the two when both hold something, and using the item that one holds.
 
-#include "sample/server/Realm.h"
+#include "sample/server/modules/Shortcuts.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemActions.h"
 #include "sample/server/modules/Role.h"
 
 namespace sample {
@@ -10,6 +11,9 @@ namespace {
 
 constexpr uint16_t kShortcutSet = 0x3400;
 constexpr uint16_t kShortcutCleared = 0x3401;
+constexpr uint16_t kUseItem = 0x3402;
+constexpr uint16_t kItemUsed = 0x3403;
+constexpr uint16_t kShortcutState = 0x3407;
 constexpr uint16_t kPutItem = 0x3405;
 constexpr uint16_t kItemPut = 0x3406;
 constexpr uint16_t kEmptySlot = 0x340C;
@@ -67,6 +71,31 @@ uint32_t countInBag(Realm& realm, uint32_t templateId) {
     return count;
 }
 
+/// The slot's item: the stack that was put there while it lasts, then another of its kind.
+std::optional<int16_t> stackOf(Realm& realm, const ItemShortcut& shortcut) {
+    std::optional<int16_t> sameKind;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.id == shortcut.item)
+            return slot;
+        if (item.templateId == shortcut.templateId && !sameKind)
+            sameKind = slot;
+    }
+    return sameKind;
+}
+
+/// The pad's slot uses one of its item from the bag; the aim that follows the slot is not needed by any item.
+void useItem(Realm& realm, Request& request) {
+    const uint8_t slot = request.u8();
+    const Role& role = realm.state<Role>();
+    const auto held = role.itemShortcuts.find(slot);
+    const std::optional<int16_t> stack =
+        held == role.itemShortcuts.end() ? std::nullopt : stackOf(realm, held->second);
+    if (!stack)
+        return realm.send(Packet::refusal(kItemUsed, "You have none left."));
+    const std::string refusal = useBagItem(realm, *stack);
+    realm.send(refusal.empty() ? Packet(kItemUsed) : Packet::refusal(kItemUsed, refusal));
+}
+
 /// The slot takes the item, in place of what it held; the item leaves any other slot that held its kind.
 void putItem(Realm& realm, Request& request) {
     const uint8_t slot = request.u8();
@@ -118,10 +147,22 @@ void moveSlot(Realm& realm, Request& request) {
 }
 
 const Module kShortcuts([](Routes& routes) {
+    routes.on(kUseItem, useItem);
     routes.on(kPutItem, putItem);
     routes.on(kEmptySlot, emptySlot);
     routes.on(kMoveSlot, moveSlot);
 });
 
 } // namespace
+
+void padCountChanged(Realm& realm, uint32_t templateId) {
+    const uint32_t count = countInBag(realm, templateId);
+    for (auto& [slot, shortcut] : realm.state<Role>().itemShortcuts) {
+        if (shortcut.templateId != templateId)
+            continue;
+        shortcut.count = count;
+        realm.send(Packet(kShortcutState).u8(slot).u8(true).u32(count));
+    }
+}
+
 } // namespace sample

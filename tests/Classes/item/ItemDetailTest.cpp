@@ -10,16 +10,21 @@
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
+#include "Classes/hud/pad/SkillButton.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/messages/shortcut.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/unit/player/User.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -229,6 +234,51 @@ TEST_F(ItemDetailPopUp, APotionPutOnThePadTakesItsSlotThere) {
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
     EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ItemDetailPopUp, AHurtHeroTapsThePadsDraughtAndTheBagAndThePadCountWhatIsLeft) {
+    constexpr uint8_t kPadSlot = 2;
+    engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
+    press(*popUp, ItemFunction::QuickSlot);
+    ASSERT_TRUE(waitFor("button13"));
+    tap("button13");
+    waitForReplies();
+    runFrames(2);
+    SkillButton& padButton = *MainUI::getInstance()->getRightPad()->getSkillButton(kPadSlot);
+    const auto padCount = [&] {
+        const engine::LabelAtlas* label = padButton.getNumLabel();
+        return label ? label->getString() : "none";
+    };
+    ASSERT_EQ(padCount(), "12");
+
+    // At full HP the pad's draught is kept, with the bag's word why.
+    tap(padButton);
+    EXPECT_EQ(server.next(msg::UseItemFast).body.front(), kPadSlot);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your HP are full already.");
+    EXPECT_EQ(bagItem(kRedPotion)->count, 12);
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 100; });
+    user().setHP(100);
+    runFor(1); // the pad's shared cooldown
+    tap(padButton);
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::UseItemFast); }));
+    waitForReplies();
+    EXPECT_EQ(user().getHP(), 400u) << "the Healing Draught restores 300 HP";
+    server.with([](sample::Realm& realm) { EXPECT_EQ(realm.state<sample::Role>().hp, 400u); });
+    EXPECT_EQ(bagItem(kRedPotion)->count, 11);
+    EXPECT_EQ(user().getFast(kPadSlot)->getNum(), 11);
+    EXPECT_EQ(padCount(), "11");
+
+    // A draught drunk from the bag is counted off the pad as well.
+    engine::Ref<ItemDetail> again = openBagItem(kRedPotion);
+    press(*again, ItemFunction::Use);
+    waitForReplies();
+    EXPECT_EQ(bagItem(kRedPotion)->count, 10);
+    EXPECT_EQ(padCount(), "10");
+    server.with([&](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::Role>().itemShortcuts.at(kPadSlot).count, 10u);
+    });
 }
 
 TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
