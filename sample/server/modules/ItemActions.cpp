@@ -67,7 +67,10 @@ void discard(Realm& realm, Request& request, Place place, uint16_t replyType) {
         return answer(realm, replyType, "That item is gone.");
     if (!item->discardable)
         return answer(realm, replyType, "You cannot throw that away.");
+    const uint32_t templateId = item->templateId;
     takeItem(realm, place, slot, count);
+    if (place == Place::Bag)
+        padCountChanged(realm, templateId);
     answer(realm, replyType, "");
 }
 
@@ -139,6 +142,7 @@ void sell(Realm& realm, Request& request) {
         return answer(realm, kNpcSaleReply, "The merchant will not buy that.");
     const std::optional<Item> taken = takeItem(realm, Place::Bag, found->first, count);
     changePurse(realm, kGoldPurse, int64_t(taken->price) * taken->count);
+    padCountChanged(realm, taken->templateId);
     answer(realm, kNpcSaleReply, "");
     soldToShop(realm, shop, *taken);
 }

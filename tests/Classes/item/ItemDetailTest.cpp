@@ -278,7 +278,14 @@ TEST_F(ItemDetailPopUp, AHurtHeroTapsThePadsDraughtAndTheBagAndThePadCountWhatIs
     EXPECT_EQ(padCount(), "10");
     server.with([&](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::Role>().itemShortcuts.at(kPadSlot).count, 10u);
+        sample::takeItem(realm, sample::Place::Bag, kRedPotion, 10);
     });
+    // The stack gone, the pad's draught is refused with a word why.
+    runFor(1);
+    tap(padButton);
+    ASSERT_TRUE(runUntil([&] { return server.received(msg::UseItemFast); }));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have none left.");
 }
 
 TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
