@@ -32,8 +32,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -796,8 +798,10 @@ private:
     bool initGuide(uint32_t missionId, int mode, bool restart);
     bool initGuide(const std::string& name, int32_t step);
     bool initGuide(int32_t kind);
-    /// Loads the script, unless the player stands on a map where no guide runs.
+    /// Loads the script, unless the player stands on a map where no guide runs or skipped its lesson.
     bool startScript(const std::string& fileName);
+    /// The role that plays, which a skipped lesson is kept for.
+    static uint32_t playingRole();
     void initValue();
     void createSkipButton();
     /// Adds a started guide to the game scene; null and gone when it did not start, and then `previous` is
@@ -821,6 +825,8 @@ private:
     };
 
     int32_t secondKind_ = 0;
+    /// The file of the script that the guide runs.
+    std::string scriptName_;
     std::string iniName_;
     std::string nextIniName_;
     int32_t nextStartStep_ = 0;
@@ -843,6 +849,8 @@ private:
     static std::vector<uint32_t> entryMissions_;
     static std::vector<uint32_t> acceptableMissions_;
     static std::map<int32_t, std::string> levelGuides_;
+    /// The scripts whose lesson each role skipped: every trigger would start the same lesson again.
+    static std::set<std::pair<uint32_t, std::string>> skippedLessons_;
 };
 
 } // namespace quivane

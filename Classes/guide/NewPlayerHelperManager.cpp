@@ -129,6 +129,7 @@ bool NewPlayerHelper::firstEntry_ = true;
 std::vector<uint32_t> NewPlayerHelper::entryMissions_;
 std::vector<uint32_t> NewPlayerHelper::acceptableMissions_;
 std::map<int32_t, std::string> NewPlayerHelper::levelGuides_;
+std::set<std::pair<uint32_t, std::string>> NewPlayerHelper::skippedLessons_;
 
 // Which guide runs.
 
@@ -196,7 +197,14 @@ NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool
 bool NewPlayerHelper::startScript(const std::string& fileName) {
     if (MainController::userData && MainController::userData->mapKind == MapKind::SnowBattle)
         return false;
-    return loadScript(fileName);
+    if (skippedLessons_.contains({playingRole(), fileName}) || !loadScript(fileName))
+        return false;
+    scriptName_ = fileName;
+    return true;
+}
+
+uint32_t NewPlayerHelper::playingRole() {
+    return MainController::userData ? MainController::userData->getLoginDataRoleId() : 0;
 }
 
 bool NewPlayerHelper::initGuide(uint32_t missionId, int mode, bool restart) {
@@ -603,8 +611,10 @@ void NewPlayerHelper::answerSkip(bool ok) {
     if (auto box = skipBox_.lock())
         ui::SimpleMessageBox::cleanMessageBox(box.get());
     skipBox_.reset();
-    if (ok)
-        setClose(true);
+    if (!ok)
+        return;
+    skippedLessons_.emplace(playingRole(), scriptName_);
+    setClose(true);
 }
 
 void NewPlayerHelper::SkipListener::onTouchFromUEComp(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {

@@ -24,17 +24,17 @@ FileData readRange(const FileSystemStream* stream, int32_t offset, int32_t size)
     return stream ? stream->readTrunk(offset, size) : FileData();
 }
 
-} // namespace
-
-uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
+/// MurmurHash64B of the bytes that `Bytes` gives: `word(at)` the four from `at` on, the lowest first, and
+/// `operator[]` one.
+template <typename Bytes>
+[[gnu::always_inline]] inline uint64_t murmurHash64B(Bytes bytes, size_t length, uint32_t seed) {
     constexpr uint32_t kMultiplier = 0x5BD1E995;
     constexpr size_t kWordBytes = sizeof(uint32_t);
-    const auto* bytes = static_cast<const uint8_t*>(data);
     uint32_t state[] = {seed ^ static_cast<uint32_t>(length), 0};
 
     auto& [high, low] = state;
     const auto mix = [bytes](uint32_t& half, size_t word) {
-        const uint32_t value = ConvertBytesToU32(bytes + word * kWordBytes) * kMultiplier;
+        const uint32_t value = bytes.word(word * kWordBytes) * kMultiplier;
         half = half * kMultiplier ^ (value ^ value >> 24) * kMultiplier;
     };
     // Whole words go to the two halves of the state in turn, a pair at a time so that the two can be worked
@@ -47,10 +47,16 @@ uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
     }
     if (word < words)
         mix(high, word);
-    if (length % kWordBytes != 0) {
-        uint8_t tail[kWordBytes] = {};
-        std::copy(bytes + words * kWordBytes, bytes + length, tail);
-        low = (low ^ ConvertBytesToU32(tail)) * kMultiplier;
+    if (const size_t left = length % kWordBytes; left != 0) {
+        // The last bytes, the lowest first, as a word would hold them: the top of the word that ends the run.
+        uint32_t tail = 0;
+        if (words > 0) {
+            tail = bytes.word(length - kWordBytes) >> (kWordBytes - left) * 8;
+        } else {
+            for (size_t at = 0; at < length; ++at)
+                tail |= uint32_t{bytes[at]} << at * 8;
+        }
+        low = (low ^ tail) * kMultiplier;
     }
 
     high = (high ^ low >> 18) * kMultiplier;
@@ -60,7 +66,28 @@ uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
     return uint64_t{high} << 32 | low;
 }
 
+/// A name's bytes where they lie, after a leading slash that is not stored when `kSlash` is true.
+template <bool kSlash> struct NameBytes {
+    const uint8_t* stored;
+
+    uint8_t operator[](size_t at) const { return kSlash && at == 0 ? uint8_t{'/'} : stored[at - kSlash]; }
+    uint32_t word(size_t at) const {
+        if (kSlash && at == 0)
+            return uint32_t{'/'} | uint32_t{stored[0]} << 8 | uint32_t{stored[1]} << 16 |
+                   uint32_t{stored[2]} << 24;
+        return ConvertBytesToU32(stored + at - kSlash);
+    }
+};
+
+} // namespace
+
+uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
+    return murmurHash64B(NameBytes<false>{static_cast<const uint8_t*>(data)}, length, seed);
+}
+
 FileSystemReader::FileSystemReader() = default;
+
+FileSystemReader::FileSystemReader(NameHash hash) : hash_(hash) {}
 
 FileSystemReader::~FileSystemReader() {
     unloadAll();
@@ -83,8 +110,9 @@ bool FileSystemReader::load(const std::string& path) {
         entry.hash = hashString(entry.name);
     for (size_t i = 0; i < entries->size(); ++i) {
         const size_t following = i + 1 < entries->size() ? i + 1 : i;
-        addToIndex(std::move((*entries)[i]), spread((*entries)[following].hash));
+        addToIndex(std::move((*entries)[i]), (*entries)[following].hash);
     }
+    linkFollowing();
     entryCount_ += static_cast<int>(entries->size());
     std::printf("FileSystem : [%s] (%zu files) loaded!\n", path.c_str(), entries->size());
     return true;
@@ -102,29 +130,34 @@ void FileSystemReader::unloadAll() {
 
 // The look-ups work out the name's hash before they take the lock, as it needs none.
 
-bool FileSystemReader::exist(std::string_view name) const {
-    const uint64_t hash = hashString(name);
+bool FileSystemReader::exist(const EntryName& name) const {
+    const uint64_t hash = hashOf(name);
     const std::shared_lock lock(mutex_);
     return !slots_.empty() && slots_[slotOf(hash)].first != kNoEntry;
 }
 
-std::optional<FileEntry> FileSystemReader::findEntry(std::string_view name) const {
+std::optional<FileEntry> FileSystemReader::findEntry(const EntryName& name) const {
+    const uint64_t hash = hashOf(name);
     const std::shared_lock lock(mutex_);
-    const FileEntry* entry = lookUp(name);
+    const FileEntry* entry = slots_.empty() ? nullptr : lookUp(slots_[slotOf(hash)], name);
     return entry ? std::optional(*entry) : std::nullopt;
 }
 
-FileData FileSystemReader::getData(std::string_view name) const {
-    const uint64_t hash = hashString(name);
+FileData FileSystemReader::getData(const EntryName& name) const {
+    const uint64_t hash = hashOf(name);
     const std::shared_lock lock(mutex_);
     if (slots_.empty())
         return {};
     const Slot& slot = slots_[slotOf(hash)];
     // Entries are mostly read in the order of their package: the next one's slot comes while this one's bytes
-    // are read.
-    __builtin_prefetch(&slots_[slot.following & (slots_.size() - 1)]);
-    if (slot.alone)
-        return readRange(slot.stream, slot.offset, slot.size);
+    // are read, and is asked for again after them, as copying them may have pushed it out.
+    const Slot* next = &slots_[slot.following & (slots_.size() - 1)];
+    __builtin_prefetch(next);
+    if (slot.alone && slot.position >= 0) {
+        FileData data = FileSystemStream::read({slot.descriptor, slot.position, slot.size});
+        __builtin_prefetch(next);
+        return data;
+    }
     const FileEntry* entry = lookUp(slot, name);
     return entry ? getData(*entry) : FileData();
 }
@@ -136,8 +169,9 @@ FileData FileSystemReader::getData(const FileEntry& entry) const {
 void FileSystemReader::insertEntry(FileEntry entry) {
     const std::lock_guard lock(mutex_);
     // An entry of no package is followed by nothing but itself.
-    const uint32_t following = spread(entry.hash);
+    const uint64_t following = entry.hash;
     addToIndex(std::move(entry), following);
+    linkFollowing();
 }
 
 int FileSystemReader::getEntryCount() const {
@@ -162,20 +196,21 @@ bool FileSystemReader::validate() const {
         entries, [this](const FileEntry& entry) { return entry.hash == hashString(entry.name); });
 }
 
-uint64_t FileSystemReader::hashString(std::string_view name) const {
-    return MurmurHash64B(name.data(), name.size(), kNameHashSeed);
+uint64_t FileSystemReader::hashOf(const EntryName& name) const {
+    if (hash_ != nullptr) [[unlikely]]
+        return hash_(name.spelt());
+    const auto* stored = reinterpret_cast<const uint8_t*>(name.stored().data());
+    if (name.slashAdded())
+        return murmurHash64B(NameBytes<true>{stored}, name.size(), kNameHashSeed);
+    return murmurHash64B(NameBytes<false>{stored}, name.size(), kNameHashSeed);
 }
 
-const FileEntry* FileSystemReader::lookUp(std::string_view name) const {
-    return slots_.empty() ? nullptr : lookUp(slots_[slotOf(hashString(name))], name);
-}
-
-const FileEntry* FileSystemReader::lookUp(const Slot& slot, std::string_view name) const {
+const FileEntry* FileSystemReader::lookUp(const Slot& slot, const EntryName& name) const {
     // A hash that no other name has decides alone.
     if (slot.alone)
         return &entries_[slot.first].entry;
     for (uint32_t at = slot.first; at != kNoEntry; at = entries_[at].next) {
-        if (entries_[at].entry.name == name)
+        if (name == entries_[at].entry.name)
             return &entries_[at].entry;
     }
     return nullptr;
@@ -189,7 +224,7 @@ size_t FileSystemReader::slotOf(uint64_t hash) const {
     }
 }
 
-void FileSystemReader::addToIndex(FileEntry entry, uint32_t following) {
+void FileSystemReader::addToIndex(FileEntry entry, uint64_t followingHash) {
     reserveSlot();
     Slot& slot = slots_[slotOf(entry.hash)];
     const bool wasFree = slot.first == kNoEntry;
@@ -228,18 +263,26 @@ void FileSystemReader::addToIndex(FileEntry entry, uint32_t following) {
     }
     usedSlots_ += wasFree ? 1 : 0;
     slot.hash = entry.hash;
-    entries_[place] = {std::move(entry), kNoEntry, following};
+    entries_[place] = {std::move(entry), kNoEntry, followingHash};
     linkAfterLast(place);
     refresh(slot);
 }
 
 void FileSystemReader::refresh(Slot& slot) const {
     const Indexed& first = entries_[slot.first];
-    slot.stream = first.entry.stream;
-    slot.offset = first.entry.offset;
-    slot.size = first.entry.size;
+    const FileEntry& entry = first.entry;
+    const auto place = entry.stream ? entry.stream->placeOf(entry.offset, entry.size) : std::nullopt;
+    slot.position = place ? place->position : -1;
+    slot.size = place ? place->size : 0;
+    slot.descriptor = place ? place->descriptor : -1;
     slot.alone = first.next == kNoEntry;
-    slot.following = first.following;
+}
+
+void FileSystemReader::linkFollowing() {
+    for (Slot& slot : slots_) {
+        if (slot.first != kNoEntry)
+            slot.following = static_cast<uint32_t>(slotOf(entries_[slot.first].followingHash));
+    }
 }
 
 void FileSystemReader::reserveSlot() {
@@ -261,7 +304,7 @@ void FileSystemReader::dropEntriesOf(const FileSystemStream* stream) {
     for (const Slot& slot : slots) {
         for (uint32_t at = slot.first; at != kNoEntry; at = entries[at].next) {
             if (entries[at].entry.stream != stream)
-                addToIndex(std::move(entries[at].entry), entries[at].following);
+                addToIndex(std::move(entries[at].entry), entries[at].followingHash);
         }
     }
 }

@@ -17,10 +17,41 @@ namespace qv {
 
 uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed);
 
+/// An entry's name as the packages file it, which may be held as the text after its leading "/": a caller's
+/// spelling that only lacks the slash is looked up as it stands, without being copied.
+class EntryName {
+public:
+    /// The name as it stands.
+    explicit EntryName(std::string_view name) : rest_(name) {}
+    /// "/" and then `rest`.
+    static EntryName afterSlash(std::string_view rest) {
+        EntryName name(rest);
+        name.slash_ = true;
+        return name;
+    }
+
+    size_t size() const { return rest_.size() + (slash_ ? 1 : 0); }
+    /// What the name holds of itself: all of it, or what comes after the slash.
+    std::string_view stored() const { return rest_; }
+    bool slashAdded() const { return slash_; }
+    bool operator==(std::string_view filed) const {
+        return filed.size() == size() && (!slash_ || filed.starts_with('/')) && filed.ends_with(rest_);
+    }
+    /// The whole name in a string of its own.
+    std::string spelt() const { return std::string(slash_ ? "/" : "").append(rest_); }
+
+private:
+    std::string_view rest_;
+    bool slash_ = false;
+};
+
 class FileSystemReader {
 public:
+    /// Works out the hash of a name, in place of the packer's.
+    using NameHash = uint64_t (*)(std::string_view name);
+
     FileSystemReader();
-    virtual ~FileSystemReader();
+    ~FileSystemReader();
 
     /// Mounts the package at a full path, in place of an earlier mount of that path. A failure changes
     /// nothing.
@@ -29,9 +60,12 @@ public:
     void unloadAll();
 
     // Names are taken as they are, so they begin with "/". They are compared only where hashes collide.
-    bool exist(std::string_view name) const;
-    std::optional<FileEntry> findEntry(std::string_view name) const;
-    FileData getData(std::string_view name) const;
+    bool exist(std::string_view name) const { return exist(EntryName(name)); }
+    bool exist(const EntryName& name) const;
+    std::optional<FileEntry> findEntry(std::string_view name) const { return findEntry(EntryName(name)); }
+    std::optional<FileEntry> findEntry(const EntryName& name) const;
+    FileData getData(std::string_view name) const { return getData(EntryName(name)); }
+    FileData getData(const EntryName& name) const;
     /// The entry's package must still be mounted.
     FileData getData(const FileEntry& entry) const;
 
@@ -44,7 +78,11 @@ public:
     /// Whether every entry is filed under the hash of its name.
     bool validate() const;
 
-    virtual uint64_t hashString(std::string_view name) const;
+    uint64_t hashString(std::string_view name) const { return hashOf(EntryName(name)); }
+
+protected:
+    /// A reader that files names under hashes of its own, so that a test can make them collide.
+    explicit FileSystemReader(NameHash hash);
 
 private:
     /// Fits the 31 bits of `Slot::first`.
@@ -54,36 +92,43 @@ private:
     struct Indexed {
         FileEntry entry;
         uint32_t next = kNoEntry;
-        /// Where the record after this one in its package is filed, as `spread` gives it.
-        uint32_t following = 0;
+        /// The hash of the record after this one in its package, or its own for the last.
+        uint64_t followingHash = 0;
     };
     /// A place in the open-addressed table: a hash and the first of its entries, or `kNoEntry` when free. It
-    /// also holds where the first entry's bytes lie, so that reading a name that no other shares the hash of
-    /// touches this slot alone, and where the package's next record is filed: a package keeps together what
-    /// is read together, so the slot of the next read is fetched while this one's bytes are read.
+    /// also holds where in its package's file the first entry's bytes lie, when they lie inside the data
+    /// area, so that reading a name that no other shares the hash of touches this slot alone; and where the
+    /// package's next record is filed: a package keeps together what is read together, so the slot of the
+    /// next read is fetched while this one's bytes are read.
     struct alignas(32) Slot {
         uint64_t hash = 0;
-        const FileSystemStream* stream = nullptr;
-        int32_t offset = 0;
+        /// In the file, or -1 when the range lies outside its package's data area or it has no package.
+        int64_t position = -1;
         int32_t size = 0;
+        int32_t descriptor = -1;
         uint32_t first : 31 = kNoEntry;
         uint32_t alone : 1 = false;
+        /// The slot of the first entry's `followingHash`.
         uint32_t following = 0;
     };
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
+    uint64_t hashOf(const EntryName& name) const;
     // The caller holds the mutex.
-    const FileEntry* lookUp(std::string_view name) const;
-    const FileEntry* lookUp(const Slot& slot, std::string_view name) const;
+    const FileEntry* lookUp(const Slot& slot, const EntryName& name) const;
     /// The slot of that hash, or the free one where it would go.
     size_t slotOf(uint64_t hash) const;
     /// Copies the first entry's place into the slot after its entries have changed.
     void refresh(Slot& slot) const;
-    void addToIndex(FileEntry entry, uint32_t following);
+    void addToIndex(FileEntry entry, uint64_t followingHash);
+    /// Points each slot at the one that its first entry's package reads next, once the table has changed.
+    void linkFollowing();
     /// Makes room for one more hash, keeping the table at most half full.
     void reserveSlot();
     void dropEntriesOf(const FileSystemStream* stream);
 
+    /// Null for the packer's own hash, which a look-up then works out without a call.
+    const NameHash hash_ = nullptr;
     mutable std::shared_mutex mutex_;
     // The index lies in two flat arrays, so that a look-up touches a slot and an entry and nothing else.
     std::vector<Slot> slots_;

@@ -93,7 +93,7 @@ std::optional<std::vector<FileEntry>> FileSystemStream::readIndex() {
 }
 
 bool FileSystemStream::readTrunk(void* buffer, int32_t offset, int32_t size) const {
-    return holds(offset, size) && readAll(buffer, dataStart_ + offset, size);
+    return holds(offset, size) && readAll(descriptor_, buffer, dataStart_ + offset, size);
 }
 
 } // namespace qv

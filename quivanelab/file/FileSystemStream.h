@@ -50,29 +50,46 @@ public:
     /// Checks the package's frame and reads its entries; nothing when it is damaged.
     std::optional<std::vector<FileEntry>> readIndex();
 
+    /// Where a range of the data area lies in the file, for `read`.
+    struct Place {
+        int descriptor = -1;
+        int64_t position = 0;
+        int32_t size = 0;
+    };
+
     /// Whether the range lies inside the data area.
     bool holds(int32_t offset, int32_t size) const {
         return offset >= 0 && size >= 0 && int64_t{offset} + size <= dataSize_;
     }
+    /// Where the range lies; nothing when it is not inside the data area.
+    std::optional<Place> placeOf(int32_t offset, int32_t size) const {
+        if (!holds(offset, size))
+            return std::nullopt;
+        return Place{descriptor_, dataStart_ + offset, size};
+    }
     /// Reads a range of the data area. Any number of threads may do so at once.
     bool readTrunk(void* buffer, int32_t offset, int32_t size) const;
     /// The range's bytes in a buffer of their own; false when it is not inside the data area or cannot be
-    /// read. Inline, with what it calls, so that a read of an entry returns through as few calls as can be.
+    /// read.
     FileData readTrunk(int32_t offset, int32_t size) const {
-        if (!holds(offset, size))
-            return {};
-        FileData content = FileData::allocate(size);
-        if (!content || !readAll(content.data.get(), dataStart_ + offset, size))
+        const std::optional<Place> place = placeOf(offset, size);
+        return place ? read(*place) : FileData();
+    }
+    /// The bytes at a place of an open package. Inline, with what it calls, so that a read of an entry
+    /// returns through as few calls as can be.
+    static FileData read(const Place& place) {
+        FileData content = FileData::allocate(place.size);
+        if (!content || !readAll(place.descriptor, content.data.get(), place.position, place.size))
             return {};
         return content;
     }
 
 private:
-    bool readAll(void* buffer, int64_t position, int32_t size) const {
+    static bool readAll(int descriptor, void* buffer, int64_t position, int32_t size) {
         // pread has no shared file position, so readers need no lock.
         for (int32_t done = 0; done < size;) {
             const ssize_t count =
-                pread(descriptor_, static_cast<char*>(buffer) + done, size - done, position + done);
+                pread(descriptor, static_cast<char*>(buffer) + done, size - done, position + done);
             if (count > 0)
                 done += static_cast<int32_t>(count);
             else if (count == 0 || errno != EINTR)

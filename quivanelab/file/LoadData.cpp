@@ -6,7 +6,6 @@
 #include "quivanelab/file/FileSystemReader.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace qv {
 namespace {
@@ -19,11 +18,17 @@ struct SchemePath {
     std::string_view rest;
 };
 
+/// Whether the path has a colon where a scheme has its own. Most paths name a package entry, and have none.
+[[gnu::always_inline]] inline bool mayHaveScheme(std::string_view path) {
+    const auto colonAt = [path](std::string_view scheme) {
+        const size_t at = scheme.size() - std::string_view("://").size();
+        return at < path.size() && path[at] == ':';
+    };
+    return colonAt(kAssetScheme) || colonAt(kSaveScheme) || colonAt(kPackageScheme);
+}
+
 SchemePath splitScheme(std::string_view path) {
-    // Most paths name a package entry: one without a colon where a scheme's would be is let through at once.
-    constexpr size_t kLongestScheme =
-        std::max({kAssetScheme.size(), kSaveScheme.size(), kPackageScheme.size()});
-    if (path.substr(0, kLongestScheme).find(':') == std::string_view::npos)
+    if (!mayHaveScheme(path))
         return {{}, path};
     for (const std::string_view scheme : {kAssetScheme, kSaveScheme, kPackageScheme}) {
         if (path.starts_with(scheme))
@@ -32,33 +37,31 @@ SchemePath splitScheme(std::string_view path) {
     return {{}, path};
 }
 
-/// A name as the packages file it: with forward slashes, beginning with one. Names that are already so are
-/// passed on as they are, and short ones are spelt out on the stack, so that a read allocates nothing but
-/// its buffer.
-template <typename Use>
-[[gnu::always_inline]] inline decltype(auto) withPackageName(std::string_view name, Use&& use) {
+/// A name with backslashes, spelt out again as the packages file it, on the stack when it is short, so that a
+/// read allocates nothing but its buffer. Out of line, so that reading any other name needs no room for it.
+template <typename Use> [[gnu::noinline]] decltype(auto) withRespeltName(std::string_view name, Use&& use) {
     constexpr size_t kShortName = 256;
-    const bool slashed = name.starts_with('/');
-    const bool backslashes = name.find('\\') != std::string_view::npos;
-    if (slashed && !backslashes)
-        return use(name);
-    const auto spell = [name, slashed, backslashes](char* out) {
+    const auto spell = [name](char* out) {
         char* end = out;
-        if (!slashed && !name.starts_with('\\'))
+        if (!name.starts_with('\\'))
             *end++ = '/';
-        if (!backslashes) {
-            // In one move, not byte by byte: the hash reads the name a word at a time at once.
-            std::memcpy(end, name.data(), name.size());
-            return end + name.size();
-        }
         return std::ranges::replace_copy(name, end, '\\', '/').out;
     };
     if (name.size() < kShortName) {
         char normal[kShortName];
-        return use(std::string_view(normal, spell(normal)));
+        return use(EntryName(std::string_view(normal, spell(normal))));
     }
     std::string normal(name.size() + 1, '\0');
-    return use(std::string_view(normal.data(), spell(normal.data())));
+    return use(EntryName(std::string_view(normal.data(), spell(normal.data()))));
+}
+
+/// A name as the packages file it: with forward slashes, beginning with one. A name that only lacks its first
+/// slash is looked up as it stands.
+template <typename Use>
+[[gnu::always_inline]] inline decltype(auto) withPackageName(std::string_view name, Use&& use) {
+    if (name.find('\\') != std::string_view::npos) [[unlikely]]
+        return withRespeltName(name, use);
+    return use(name.starts_with('/') ? EntryName(name) : EntryName::afterSlash(name));
 }
 
 std::unique_ptr<FileControl> openUnlessEmpty(std::string_view path, FileLocation location) {
@@ -74,12 +77,14 @@ FileData loadFile(std::string_view path, FileLocation location) {
 /// Inlined, with the name's spelling, into `loadData`: after the read's system call each call that the bytes
 /// return through costs as much as the rest of the look-up.
 [[gnu::always_inline]] inline FileData loadEntry(std::string_view name) {
-    return withPackageName(name, [](std::string_view normal) { return getFileSystem()->getData(normal); });
+    return withPackageName(name, [](const EntryName& normal) { return getFileSystem()->getData(normal); });
 }
 
 } // namespace
 
 FileData loadData(std::string_view path) {
+    if (!mayHaveScheme(path))
+        return loadEntry(path);
     const auto [scheme, rest] = splitScheme(path);
     if (scheme == kAssetScheme)
         return loadFromLocal(rest);
@@ -100,7 +105,7 @@ bool existData(std::string_view path) {
         return openUnlessEmpty(rest, FileLocation::Assets) != nullptr;
     if (scheme == kSaveScheme)
         return openUnlessEmpty(rest, FileLocation::Writable) != nullptr;
-    return withPackageName(rest, [](std::string_view name) { return getFileSystem()->exist(name); });
+    return withPackageName(rest, [](const EntryName& name) { return getFileSystem()->exist(name); });
 }
 
 FileData loadFromLocal(std::string_view path) {

@@ -4,6 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 
@@ -55,9 +56,46 @@ struct Chest {
     Item reward;
 };
 
-Item reward(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality, uint16_t count = 1) {
-    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
-}
+// The chests that the day's points open.
+const ItemShelf kChests({
+    {.id = 7711,
+     .name = "Small Chest",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 24,
+     .price = 40,
+     .stack = 10,
+     .description = "A plain box for twenty points of a busy day."},
+    {.id = 7712,
+     .name = "Silver Chest",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 36,
+     .price = 90,
+     .stack = 10,
+     .description = "Silver hasps, and something rattles inside."},
+    {.id = 7713,
+     .name = "Golden Chest",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 24,
+     .price = 250,
+     .stack = 10,
+     .description = "Gilded at every corner; it takes seventy points to earn."},
+    {.id = 7714,
+     .name = "Royal Chest",
+     .kind = Item::kMaterial,
+     .quality = 5,
+     .icon = 36,
+     .price = 600,
+     .stack = 10,
+     .description = "Sealed with the crown's own wax, for a full day's work."},
+});
+
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kGoldCoin = 6001;
+constexpr uint32_t kSapphire = 302;
+constexpr uint32_t kHealingDraught = 201;
 
 struct ActivePoints {
     static constexpr bool kPerRole = true;
@@ -75,19 +113,19 @@ struct ActivePoints {
     std::vector<Activity> activities{
         {kOnlineHour, "Stay an hour", 1, 0, 10, 1800},
         {kNightMarket, "Night market", 1, 0, 10, 5400},
-        {kBetterEquipment, "Visit the smith", 1, 0, 10, 1, reward(7703, "Iron ore", 28, 0, 5)},
-        {kDungeon, "Dungeon run", 3, 1, 15, 10, reward(7701, "Gold coins", 33, 1, 200)},
-        {kCaravan, "Caravan run", 1, 0, 15, 36, reward(7704, "Sapphire", 26, 3)},
+        {kBetterEquipment, "Visit the smith", 1, 0, 10, 1, itemOf(kIronOre, 5)},
+        {kDungeon, "Dungeon run", 3, 1, 15, 10, itemOf(kGoldCoin, 200)},
+        {kCaravan, "Caravan run", 1, 0, 15, 36, itemOf(kSapphire)},
         {kMounts, "Feed your mount", 1, 0, 5, 5},
-        {kDailyTasks, "Daily tasks", 5, 5, 20, 1, reward(7702, "Healing draught", 20, 1, 3)},
+        {kDailyTasks, "Daily tasks", 5, 5, 20, 1, itemOf(kHealingDraught, 3)},
         {kManor, "Tend the manor", 2, 0, 10, 10},
         {kChat, "Greet the world", 3, 3, 5, 1},
     };
     std::vector<Chest> chests{
-        {20, reward(7711, "Small chest", 24, 1)},
-        {40, reward(7712, "Silver chest", 36, 2)},
-        {70, reward(7713, "Golden chest", 24, 4)},
-        {100, reward(7714, "Royal chest", 36, 5)},
+        {20, itemOf(7711)},
+        {40, itemOf(7712)},
+        {70, itemOf(7713)},
+        {100, itemOf(7714)},
     };
     /// The chests below this many points have been opened.
     uint32_t takenBelow = 20;
@@ -98,7 +136,10 @@ struct ActivePoints {
             sum += activity.done() ? activity.points : 0;
         return sum;
     }
+    /// Null for 0, the id of an activity without a reward.
     const Item* find(uint32_t templateId) const {
+        if (templateId == 0)
+            return nullptr;
         for (const Activity& activity : activities)
             if (activity.reward.templateId == templateId)
                 return &activity.reward;
@@ -154,6 +195,17 @@ void sendWayToEquipment(Realm& realm, Request&) {
             activity.progress = activity.limit;
     realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(kSmith.x).u8(kSmith.y).u32(0));
 }
+
+const PrizeList kDayPrizes("ActivePoints", [](Realm& realm) {
+    const ActivePoints& day = realm.state<ActivePoints>();
+    std::vector<Item> all;
+    for (const Activity& activity : day.activities)
+        if (activity.reward.templateId != 0)
+            all.push_back(activity.reward);
+    for (const Chest& chest : day.chests)
+        all.push_back(chest.reward);
+    return all;
+});
 
 const Module kActivePoints([](Routes& routes) {
     routes.on(kPoints, sendPoints);

@@ -52,9 +52,7 @@ enum Caption : uint16_t { kJoinCaption = 1, kGoCaption = 2, kOpenCaption = 3 };
 
 struct RewardItem {
     uint32_t id; ///< The template's.
-    uint32_t icon;
     uint16_t count;
-    uint8_t quality;
 };
 
 struct Place {
@@ -127,7 +125,8 @@ const std::vector<Activity> kFirst = {
      .rewardText = "Gold and experience for every run.",
      .gold = 500,
      .exp = 300,
-     .items = {{201, 3, 2, 1}, {404, 6, 5, 0}},
+     // Healing draughts and old coins.
+     .items = {{201, 3}, {404, 6}},
      .mark = kHot,
      .place = Place{2, 25, 26},
      .errand = kHarvestErrand},
@@ -259,8 +258,10 @@ void writeActivity(Packet& packet, const Activity& activity, uint8_t joined) {
     packet.string("").u8(activity.kind).string(activity.times).u8(0).u8(activity.most).u8(joined);
     packet.u16(activity.caption).string(activity.rewardText).u32(activity.gold).u32(activity.exp);
     packet.u8(activity.items.size());
-    for (const RewardItem& item : activity.items)
-        packet.u32(item.id).u32(item.icon).u16(item.count).u8(item.quality);
+    for (const RewardItem& reward : activity.items) {
+        const Item item = itemOf(reward.id, reward.count);
+        packet.u32(item.templateId).u32(item.icon).u16(item.count).u8(item.quality);
+    }
     packet.u8(activity.mark).u8(0).u32(0).u32(0);
 }
 
@@ -333,6 +334,15 @@ void sendItemDetail(Realm& realm, Request& request) {
     Packet detail(kItemDetailReply);
     realm.send(writeDetail(detail, itemOf(templateId)));
 }
+
+const PrizeList kActivityPrizes("Activities", [](Realm&) {
+    std::vector<Item> all;
+    for (const auto* activities : {&kFirst, &kSecond, &kOpening})
+        for (const Activity& activity : *activities)
+            for (const RewardItem& reward : activity.items)
+                all.push_back(itemOf(reward.id, reward.count));
+    return all;
+});
 
 const Module kActivities([](Routes& routes) {
     // The HUD's button: the hall, on its first tab.

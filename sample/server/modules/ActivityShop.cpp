@@ -6,7 +6,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
-#include "sample/server/modules/Items.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -28,6 +28,37 @@ enum Limit : uint8_t { kNoLimit = 0, kDaily = 1, kLifetime = 2, kServerWide = 3 
 
 constexpr uint32_t kActivitySeconds = 3 * 86400 + 5 * 3600;
 
+constexpr uint32_t kManaDraught = 202;
+constexpr uint32_t kTownScroll = 203;
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kLuckyCharm = 409;
+constexpr uint32_t kSpiritHerb = 411;
+constexpr uint32_t kOakShield = 128;
+constexpr uint32_t kPhoenixCape = 6301;
+constexpr uint32_t kDragonEgg = 6302;
+
+using namespace worn_slot;
+
+/// What the activity brings that no other shop sells.
+const ItemShelf kActivityGoods({
+    {.id = kPhoenixCape,
+     .name = "Phoenix Cape",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBack,
+     .quality = 4,
+     .icon = 61,
+     .price = 400,
+     .description = "Red feathers that glow like embers when the wearer runs."},
+    {.id = kDragonEgg,
+     .name = "Dragon Egg",
+     .kind = Item::kMaterial,
+     .quality = 5,
+     .icon = 62,
+     .price = 800,
+     .stack = 10,
+     .description = "Warm and heavy; now and then something inside it knocks."},
+});
+
 struct Offer {
     uint32_t id;
     uint8_t currency;
@@ -42,75 +73,14 @@ struct Offer {
 struct Shop {
     static constexpr bool kPerRole = true;
     std::vector<Offer> offers{
-        {1,
-         kDiamonds,
-         50,
-         kDaily,
-         2,
-         0,
-         0,
-         {.templateId = 61, .count = 1, .name = "Dragon egg", .quality = 5, .icon = 34}},
-        {2,
-         kGold,
-         2000,
-         kNoLimit,
-         0,
-         0,
-         0,
-         {.templateId = 62,
-          .count = 5,
-          .name = "Mana draught",
-          .kind = Item::kConsumable,
-          .quality = 1,
-          .icon = 21}},
-        {3,
-         kDiamonds,
-         120,
-         kLifetime,
-         1,
-         20,
-         0,
-         {.templateId = 63, .name = "Phoenix cape", .kind = Item::kEquipment, .quality = 4, .icon = 15}},
-        {4,
-         kCoupons,
-         30,
-         kServerWide,
-         100,
-         0,
-         0,
-         {.templateId = 64, .count = 2, .name = "Lucky charm", .quality = 3, .icon = 14}},
-        {5,
-         kGold,
-         800,
-         kDaily,
-         5,
-         0,
-         0,
-         {.templateId = 65, .count = 10, .name = "Iron ore", .quality = 0, .icon = 28}},
-        {6,
-         kDiamonds,
-         15,
-         kNoLimit,
-         0,
-         0,
-         30,
-         {.templateId = 66, .name = "Travel scroll", .kind = Item::kConsumable, .quality = 2, .icon = 23}},
-        {7,
-         kGold,
-         5000,
-         kLifetime,
-         1,
-         10,
-         40,
-         {.templateId = 67, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 45}},
-        {8,
-         kDiamonds,
-         80,
-         kDaily,
-         0,
-         0,
-         0,
-         {.templateId = 68, .name = "Spirit herb", .quality = 3, .icon = 29}},
+        {1, kDiamonds, 50, kDaily, 2, 0, 0, itemOf(kDragonEgg)},
+        {2, kGold, 2000, kNoLimit, 0, 0, 0, itemOf(kManaDraught, 5)},
+        {3, kDiamonds, 120, kLifetime, 1, 20, 0, itemOf(kPhoenixCape)},
+        {4, kCoupons, 30, kServerWide, 100, 0, 0, itemOf(kLuckyCharm, 2)},
+        {5, kGold, 800, kDaily, 5, 0, 0, itemOf(kIronOre, 10)},
+        {6, kDiamonds, 15, kNoLimit, 0, 0, 30, itemOf(kTownScroll)},
+        {7, kGold, 5000, kLifetime, 1, 10, 40, itemOf(kOakShield)},
+        {8, kDiamonds, 80, kDaily, 0, 0, 0, itemOf(kSpiritHerb)},
     };
     double openedAt = -1;
 

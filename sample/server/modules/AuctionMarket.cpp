@@ -6,6 +6,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Role.h"
@@ -83,35 +84,20 @@ struct Goods {
     uint32_t unitPrice = 0;
 };
 
-Item goods(uint32_t templateId, std::string name, uint8_t kind, uint8_t subtype, uint8_t quality,
-           uint16_t icon) {
-    return {.templateId = templateId,
-            .name = std::move(name),
-            .kind = kind,
-            .subtype = subtype,
-            .quality = quality,
-            .icon = icon,
-            .flags = Item::kSellable | Item::kAuctionable,
-            .price = 10u * (quality + 1)};
+/// The item of the template, which the market takes whatever its quality.
+Item goods(uint32_t templateId) {
+    Item item = itemOf(templateId);
+    item.flags |= Item::kAuctionable;
+    return item;
 }
 
 const std::vector<Goods>& catalogue() {
     static const std::vector<Goods> all{
-        {goods(103, "Guard's Glaive", Item::kEquipment, worn_slot::kWeapon, 2, 3), 1, 2, 12, 900},
-        {goods(104, "Hunter's Bow", Item::kEquipment, worn_slot::kWeapon, 3, 4), 1, 3, 18, 1600},
-        {goods(105, "Storm Staff", Item::kEquipment, worn_slot::kWeapon, 4, 5), 1, 4, 26, 3200},
-        {goods(106, "Sunforged Blade", Item::kEquipment, worn_slot::kWeapon, 5, 2), 1, 1, 34, 7500},
-        {goods(111, "Iron Helm", Item::kEquipment, worn_slot::kHead, 2, 6), 2, 1, 10, 600},
-        {goods(112, "Gilded Mail", Item::kEquipment, worn_slot::kBody, 3, 8), 2, 2, 22, 2100},
-        {goods(113, "Iron Greaves", Item::kEquipment, worn_slot::kLegs, 2, 9), 2, 3, 14, 800},
-        {goods(115, "Leather Gloves", Item::kEquipment, worn_slot::kHands, 2, 12), 2, 4, 11, 500},
-        {goods(116, "Ruby Ring", Item::kEquipment, worn_slot::kRing, 4, 13), 3, 1, 20, 2800},
-        {goods(117, "Sapphire Amulet", Item::kEquipment, worn_slot::kNeck, 5, 14), 3, 2, 15, 5200},
-        {goods(301, "Ruby", Item::kGem, 0, 2, 25), 4, 1, 0, 120},
-        {goods(302, "Sapphire", Item::kGem, 0, 3, 26), 4, 2, 0, 260},
-        {goods(303, "Emerald", Item::kGem, 0, 4, 27), 4, 3, 0, 480},
-        {goods(201, "Healing Draught", Item::kConsumable, 0, 1, 20), 5, 1, 0, 15},
-        {goods(202, "Mana Draught", Item::kConsumable, 0, 1, 21), 5, 2, 0, 18},
+        {goods(103), 1, 2, 12, 900},  {goods(104), 1, 3, 18, 1600}, {goods(105), 1, 4, 26, 3200},
+        {goods(106), 1, 1, 34, 7500}, {goods(111), 2, 1, 10, 600},  {goods(112), 2, 2, 22, 2100},
+        {goods(113), 2, 3, 14, 800},  {goods(115), 2, 4, 11, 500},  {goods(116), 3, 1, 20, 2800},
+        {goods(117), 3, 2, 15, 5200}, {goods(301), 4, 1, 0, 120},   {goods(302), 4, 2, 0, 260},
+        {goods(303), 4, 3, 0, 480},   {goods(201), 5, 1, 0, 15},    {goods(202), 5, 2, 0, 18},
     };
     return all;
 }
@@ -439,7 +425,7 @@ void cancel(Realm& realm, Request& request) {
     const auto listing = findListing(realm, request.id());
     if (listing == market(realm).listings.end() || !isOwn(realm, *listing))
         return realm.send(Packet::refusal(kCancelReply, "That listing is not yours."));
-    if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(listing->item)))
+    if (!putIntoBag(realm, {listing->item}))
         return realm.send(Packet::refusal(kCancelReply, "Your bag is full."));
     market(realm).listings.erase(listing);
     realm.send(Packet(kCancelReply));

@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Listings.h"
 #include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Role.h"
@@ -86,35 +87,21 @@ struct Goods {
     uint32_t reference = 0; ///< A fair price for one.
 };
 
-Goods goods(uint32_t templateId, const char* name, uint8_t kind, uint8_t quality, uint16_t icon,
-            uint8_t category, uint8_t type, uint8_t level, uint32_t reference) {
-    Item item{.templateId = templateId,
-              .id = makeId(0, 0),
-              .count = 1,
-              .name = name,
-              .kind = kind,
-              .quality = quality,
-              .icon = icon,
-              .flags = Item::kSellable | Item::kAuctionable};
+Goods goods(uint32_t templateId, uint8_t category, uint8_t type, uint8_t level, uint32_t reference) {
+    Item item = itemOf(templateId);
+    item.id = makeId(0, 0);
+    item.flags |= Item::kAuctionable;
     return {item, category, type, level, reference};
 }
 
 /// What an order may be for. Some of it lies in the demo role's bag.
 const std::vector<Goods>& catalogue() {
     static const std::vector<Goods> all{
-        goods(102, "Iron Sword", Item::kEquipment, 1, 1, 1, 1, 10, 900),
-        goods(105, "Storm Staff", Item::kEquipment, 4, 5, 1, 2, 30, 5200),
-        goods(104, "Hunter's Bow", Item::kEquipment, 3, 4, 1, 3, 20, 3100),
-        goods(111, "Iron Helm", Item::kEquipment, 1, 6, 2, 4, 10, 700),
-        goods(112, "Gilded Mail", Item::kEquipment, 3, 8, 2, 5, 20, 2800),
-        goods(114, "Leather Boots", Item::kEquipment, 1, 11, 2, 6, 10, 500),
-        goods(402, "Sunleaf", Item::kMaterial, 1, 29, 3, 7, 0, 60),
-        goods(401, "Iron Ore", Item::kMaterial, 0, 28, 3, 8, 0, 40),
-        goods(403, "Copper Ore", Item::kMaterial, 0, 30, 3, 8, 0, 30),
-        goods(301, "Ruby", Item::kGem, 2, 25, 4, 0, 0, 450),
-        goods(302, "Sapphire", Item::kGem, 3, 26, 4, 0, 0, 800),
-        goods(201, "Healing Draught", Item::kConsumable, 1, 20, 5, 0, 0, 35),
-        goods(202, "Mana Draught", Item::kConsumable, 1, 21, 5, 0, 0, 40),
+        goods(102, 1, 1, 10, 900), goods(105, 1, 2, 30, 5200), goods(104, 1, 3, 20, 3100),
+        goods(111, 2, 4, 10, 700), goods(112, 2, 5, 20, 2800), goods(114, 2, 6, 10, 500),
+        goods(402, 3, 7, 0, 60),   goods(401, 3, 8, 0, 40),    goods(403, 3, 8, 0, 30),
+        goods(301, 4, 0, 0, 450),  goods(302, 4, 0, 0, 800),   goods(201, 5, 0, 0, 35),
+        goods(202, 5, 0, 0, 40),
     };
     return all;
 }

@@ -38,7 +38,8 @@ Packet settingsOf(const AutoFight& settings) {
     packet.u8(settings.warfree).u8(settings.team).u8(settings.chat).string(settings.chatInfo);
     packet.u8(settings.pickWhite).u8(settings.pickBlue).u8(0).u8(1);
     for (const AutoFight::Potion& potion : settings.potions) {
-        packet.u8(potion.on).u8(potion.threshold).string(potion.name).u32(potion.icon).u8(potion.quality);
+        const Item shown = itemOf(potion.templateId);
+        packet.u8(potion.on).u8(potion.threshold).string(shown.name).u32(shown.icon).u8(shown.quality);
         packet.u32(potion.cooldown).u32(potion.price).u32(potion.templateId);
     }
     packet.u8(settings.buy).u8(0).u8(settings.soulSkill);
@@ -95,19 +96,11 @@ void drink(Realm& realm, Request& request) {
     if (role.hp == 0 || isOnMap(realm, kTowerFloorMap) || !paid())
         return realm.send(Packet(kOhUserItemReply, 1).u8(index).u32(potion.cooldown));
     ++settings.drinks;
-    if (index == 0)
-        healRole(realm, potion.restores);
-    else
-        restoreMp(realm, potion.restores);
+    const Restores restores = restoresOf(potion.templateId);
+    healRole(realm, restores.hp);
+    restoreMp(realm, restores.mp);
     realm.send(Packet(kOhUserItemReply).u8(index).u32(potion.cooldown));
 }
-
-struct Choice {
-    uint32_t templateId;
-    const char* name;
-    uint8_t quality;
-    uint32_t icon;
-};
 
 const ItemShelf kProtectionPotions({
     {.id = 5001,
@@ -116,35 +109,36 @@ const ItemShelf kProtectionPotions({
      .quality = 1,
      .icon = 20,
      .price = 15,
-     .description = "Drunk by itself in a fight when HP run low: restores 300 HP."},
+     .description = "Drunk by itself in a fight when HP run low: restores 300 HP.",
+     .restores = {.hp = 300}},
     {.id = 5002,
      .name = "Blue Draught",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 21,
      .price = 15,
-     .description = "Drunk by itself in a fight when MP run low: restores 120 MP."},
+     .description = "Drunk by itself in a fight when MP run low: restores 120 MP.",
+     .restores = {.mp = 120}},
     {.id = 5003,
      .name = "Crimson Elixir",
      .kind = Item::kConsumable,
      .quality = 2,
      .icon = 20,
      .price = 40,
-     .description = "Drunk by itself in a fight when HP run low: restores 800 HP."},
+     .description = "Drunk by itself in a fight when HP run low: restores 800 HP.",
+     .restores = {.hp = 800}},
     {.id = 5004,
      .name = "Azure Elixir",
      .kind = Item::kConsumable,
      .quality = 2,
      .icon = 21,
      .price = 40,
-     .description = "Drunk by itself in a fight when MP run low: restores 300 MP."},
+     .description = "Drunk by itself in a fight when MP run low: restores 300 MP.",
+     .restores = {.mp = 300}},
 });
 
 /// The potions that may serve as the first or the second protection item.
-const std::array<std::vector<Choice>, 2> kChoices{{
-    {{5001, "Red Draught", 1, 20}, {5003, "Crimson Elixir", 2, 20}},
-    {{5002, "Blue Draught", 1, 21}, {5004, "Azure Elixir", 2, 21}},
-}};
+const std::array<std::vector<uint32_t>, 2> kChoices{{{5001, 5003}, {5002, 5004}}};
 
 void listPotions(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
@@ -152,8 +146,10 @@ void listPotions(Realm& realm, Request& request) {
         return realm.send(Packet(kGetOHItemListReply, 1).u32(0));
     Packet list(kGetOHItemListReply);
     list.u32(kChoices[index].size());
-    for (const Choice& choice : kChoices[index])
-        list.u32(choice.templateId).u32(5).string(choice.name).u8(choice.quality).u32(choice.icon);
+    for (const uint32_t choice : kChoices[index]) {
+        const Item potion = itemOf(choice);
+        list.u32(potion.templateId).u32(5).string(potion.name).u8(potion.quality).u32(potion.icon);
+    }
     realm.send(list);
 }
 
@@ -161,12 +157,9 @@ void listPotions(Realm& realm, Request& request) {
 void describePotion(Realm& realm, Request& request) {
     const uint32_t templateId = request.u32();
     for (const auto& list : kChoices) {
-        for (const Choice& choice : list) {
-            if (choice.templateId != templateId)
-                continue;
-            const Item potion = itemOf(choice.templateId);
+        if (std::ranges::find(list, templateId) != list.end()) {
             Packet reply(kGetOHItemDetailReply);
-            return realm.send(writeDetail(reply, potion));
+            return realm.send(writeDetail(reply, itemOf(templateId)));
         }
     }
     realm.send(Packet::refusal(kGetOHItemDetailReply, "No such potion."));
@@ -179,11 +172,9 @@ AutoFight AutoFight::startingFor(Realm& realm, uint32_t roleId) {
     if (!isNewcomer(realm, roleId))
         return settings;
     Potion& healing = settings.potions[0];
-    healing.name = "Healing Draught";
     healing.templateId = kNewcomerHealing;
     healing.threshold = kNewcomerHpShare;
     Potion& mana = settings.potions[1];
-    mana.name = "Mana Draught";
     mana.templateId = kNewcomerMana;
     mana.threshold = kNewcomerMpShare;
     return settings;

@@ -19,18 +19,14 @@ struct AutoFight {
         bool on = true;
         /// 0 switches the potion off: the demo role is not healed behind a fight's back until it is set.
         uint8_t threshold = 0;
-        std::string name;
-        uint32_t icon = 0;
-        uint8_t quality = 1;
         uint32_t cooldown = 6; ///< Seconds.
         uint32_t price = 30;
-        uint32_t templateId = 0;
-        uint32_t restores = 0; ///< HP of the first, MP of the second.
+        uint32_t templateId = 0; ///< Named, pictured and restoring as its template.
     };
 
     std::array<Potion, 2> potions{{
-        {.name = "Red Draught", .icon = 20, .templateId = 5001, .restores = 300},
-        {.name = "Blue Draught", .icon = 21, .templateId = 5002, .restores = 120},
+        {.templateId = 5001},
+        {.templateId = 5002},
     }};
     bool buy = true;
     bool warfree = false;

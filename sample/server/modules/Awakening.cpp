@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <array>
@@ -21,12 +22,20 @@ constexpr uint8_t kHighestState = 4;
 /// The first awakening leaves the item free to go on in any direction.
 constexpr uint8_t kAnyDirection = 5;
 
+constexpr uint32_t kRuby = 301;
+constexpr uint32_t kEmerald = 303;
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kSunleaf = 402;
+/// A quality that no colour stands for, which the page shows as plain.
+constexpr uint8_t kUncolouredQuality = 9;
+
+/// Named and pictured as its template; the page may show it in a quality of its own.
 struct Material {
     uint32_t templateId;
-    std::string name;
-    uint16_t icon;
-    uint8_t quality;
     uint16_t need;
+    std::optional<uint8_t> shownQuality{};
+
+    std::string name() const { return itemOf(templateId).name; }
 };
 
 struct Direction {
@@ -40,16 +49,13 @@ struct Direction {
 // Direction 1 also serves the first awakening. Direction 3 asks for more than the page has slots for, and
 // one of its materials has a quality that no colour stands for.
 const std::array<Direction, 4> kDirections{{
-    {"Flame",
-     "Strength",
-     "Strikes may set the foe alight.",
-     {{401, "Iron Ore", 28, 0, 10}, {402, "Sunleaf", 29, 1, 5}}},
-    {"Frost", "Intelligence", "Strikes may slow the foe.", {{303, "Emerald", 27, 4, 3}}},
+    {"Flame", "Strength", "Strikes may set the foe alight.", {{kIronOre, 10}, {kSunleaf, 5}}},
+    {"Frost", "Intelligence", "Strikes may slow the foe.", {{kEmerald, 3}}},
     {"Storm",
      "Agility",
      "Strikes may chain to a second foe.",
-     {{401, "Iron Ore", 28, 0, 5}, {301, "Ruby", 25, 9, 2}, {402, "Sunleaf", 29, 1, 1}}},
-    {"Stone", "Stamina", "Blows taken are softened.", {{402, "Sunleaf", 29, 1, 4}}, 3},
+     {{kIronOre, 5}, {kRuby, 2, kUncolouredQuality}, {kSunleaf, 1}}},
+    {"Stone", "Stamina", "Blows taken are softened.", {{kSunleaf, 4}}, 3},
 }};
 
 struct Progress {
@@ -143,7 +149,9 @@ void sendMaterials(Realm& realm, Place place, const Id& id) {
     for (const Direction& direction : kDirections) {
         reply.u8(direction.materials.size());
         for (const Material& material : direction.materials) {
-            reply.u32(material.templateId).string(material.name).u16(material.icon).u8(material.quality);
+            const Item shown = itemOf(material.templateId);
+            reply.u32(shown.templateId).string(shown.name).u16(shown.icon);
+            reply.u8(material.shownQuality.value_or(shown.quality));
             reply.u32(bagCountOf(realm, material.templateId)).u32(material.need);
         }
     }
@@ -165,7 +173,7 @@ void answerMaterials(Realm& realm, Request& request) {
 std::optional<std::string> pay(Realm& realm, const Direction& direction) {
     for (const Material& material : direction.materials) {
         if (bagCountOf(realm, material.templateId) < material.need)
-            return "You lack " + material.name + ".";
+            return "You lack " + material.name() + ".";
     }
     for (const Material& material : direction.materials)
         useUpFromBag(realm, material.templateId, material.need);

@@ -4,6 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,20 +58,25 @@ struct Run {
     uint8_t grade = 0;
 };
 
+/// The caravan of one of the sample's players.
 struct OtherCaravan {
-    uint32_t roleId;
-    std::string owner;
+    const SamplePlayer& owner;
     uint8_t grade;
     uint32_t seconds;
     double offset;      ///< How far along its road it was when the realm began.
     std::string escort; ///< The friend who rides with it; empty when it travels alone.
 };
 
+/// The escort's name as its record gives it, or none.
+std::string escortNamed(const std::string& name) {
+    return name.empty() ? name : thePlayer(name).name;
+}
+
 const std::vector<OtherCaravan>& others() {
-    static const std::vector<OtherCaravan> list{{2001, "Brenna", 1, 180, 40, ""},
-                                                {2002, "Corwin", 0, 120, 100, "Hazel"},
-                                                {2003, "Dara", 2, 240, 10, "Corwin"},
-                                                {2010, "Tobin", 0, 90, 60, "Rowan"}};
+    static const std::vector<OtherCaravan> list{{thePlayer("Brenna"), 1, 180, 40, ""},
+                                                {thePlayer("Corwin"), 0, 120, 100, escortNamed("Hale")},
+                                                {thePlayer("Dara"), 2, 240, 10, escortNamed("Corwin")},
+                                                {thePlayer("Ulfar"), 0, 90, 60, escortNamed("Pell")}};
     return list;
 }
 
@@ -87,10 +93,10 @@ void onTrackAsked(Realm& realm, Request&) {
     for (const OtherCaravan& caravan : others()) {
         const double along = std::fmod(caravan.offset + now, double(caravan.seconds));
         track.u8(caravan.grade)
-            .u32(caravan.roleId)
+            .u32(caravan.owner.roleId)
             .u32(uint32_t(caravan.seconds - along))
             .u32(caravan.seconds);
-        track.string(caravan.owner);
+        track.string(caravan.owner.name);
     }
     if (run.onTheRoad) {
         const Role& role = realm.state<Role>();
@@ -132,7 +138,8 @@ void onStart(Realm& realm, Request& request) {
 }
 
 const OtherCaravan* findCaravan(uint32_t roleId) {
-    const auto found = std::ranges::find(others(), roleId, &OtherCaravan::roleId);
+    const auto found = std::ranges::find_if(
+        others(), [roleId](const OtherCaravan& caravan) { return caravan.owner.roleId == roleId; });
     return found != others().end() ? &*found : nullptr;
 }
 
@@ -148,8 +155,8 @@ void onLookAsked(Realm& realm, Request& request) {
     const uint8_t state = caravan->grade == 0 ? 1 : 0;
     realm.send(Packet(kLook)
                    .u8(state)
-                   .u8(11)
-                   .string(caravan->owner)
+                   .u8(caravan->owner.profession)
+                   .string(caravan->owner.name)
                    .string(caravan->escort)
                    .string("850/900")
                    .u8(90)

@@ -345,19 +345,21 @@ void hurtRole(Realm& realm, uint32_t damage, Attacker by) {
 
 void healRole(Realm& realm, uint32_t amount) {
     Role& role = realm.state<Role>();
-    if (amount == 0 || role.hp == 0)
+    if (amount == 0 || role.hp == 0 || role.hp >= role.maxHp)
         return;
-    role.hp = std::min(role.hp + amount, role.maxHp);
-    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kRecovery).u32(amount).u32(0));
+    const uint32_t gained = std::min(amount, role.maxHp - role.hp);
+    role.hp += gained;
+    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kRecovery).u32(gained).u32(0));
     sendValue(realm, role.unitId(), kHp, role.hp);
 }
 
 void restoreMp(Realm& realm, uint32_t amount) {
     Role& role = realm.state<Role>();
-    if (amount == 0 || role.hp == 0)
+    if (amount == 0 || role.hp == 0 || role.mp >= role.maxMp)
         return;
-    role.mp = std::min(role.mp + amount, role.maxMp);
-    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kMpRecovery).u32(amount).u32(0));
+    const uint32_t gained = std::min(amount, role.maxMp - role.mp);
+    role.mp += gained;
+    realm.send(Packet(kUserDamaged).id(role.unitId()).u8(kMpRecovery).u32(gained).u32(0));
     sendValue(realm, role.unitId(), kMp, role.mp);
 }
 

@@ -46,7 +46,8 @@ struct Combat {
     Attacker lastAttacker; ///< Of the blow that hit the role last.
 };
 
-// Each changes the figures, shows the number, and reports a death.
+// Each changes the figures, shows the number, and reports a death. HP and MP rise to their maxima, and the
+// number shown is what was gained; a dead role gains nothing.
 void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical = false);
 void hurtRole(Realm& realm, uint32_t damage, Attacker by);
 void healRole(Realm& realm, uint32_t amount);

@@ -4,6 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -51,6 +52,8 @@ struct Card {
     uint8_t slain = 0;
 };
 
+constexpr uint32_t kTreasureChest = 7605;
+
 /// The chest of each stage, from the first: the role gains it as the board reaches that stage.
 struct Chest {
     uint8_t kind;
@@ -59,18 +62,17 @@ struct Chest {
     Gains gains;
 };
 
-const std::array<Chest, kLastStage> kChests{{
-    {kGold, 0, "500 gold at stage 1", {.gold = 500}},
-    {kDiamonds, 0, "20 diamonds at stage 2", {.diamonds = 20}},
-    {kItem,
-     24,
-     "A treasure chest at stage 3",
-     {.items = {{.templateId = 7605,
-                 .name = "Treasure chest",
-                 .kind = Item::kConsumable,
-                 .quality = 4,
-                 .icon = 24}}}},
-}};
+/// Made on first use, once the templates are all shelved.
+const std::array<Chest, kLastStage>& chests() {
+    static const std::array<Chest, kLastStage> all{{
+        {kGold, 0, "500 gold at stage 1", {.gold = 500}},
+        {kDiamonds, 0, "20 diamonds at stage 2", {.diamonds = 20}},
+        {kItem, 24, "A treasure chest at stage 3", {.items = {itemOf(kTreasureChest)}}},
+    }};
+    return all;
+}
+
+const PrizeList kBoardPrizes("DailyTasks", [](Realm&) { return chests().back().gains.items; });
 
 /// A new role's first board: every card on offer, and no stage reached.
 std::vector<Card> newcomersCards() {
@@ -131,8 +133,8 @@ void onList(Realm& realm, Request&) {
     Packet list = Packet(kList).u16(board.cards.size());
     for (const Card& card : board.cards)
         list.u8(1).u8(card.state).u8(card.awardKind).u32(card.awardValue).string(card.awardName);
-    list.u16(kChests.size());
-    for (const Chest& chest : kChests)
+    list.u16(chests().size());
+    for (const Chest& chest : chests())
         list.u8(chest.kind).u32(chest.value).string(chest.name);
     list.u16(2).u8(0).u32(0).string("Three alike double their reward.");
     list.u8(0).u32(0).string("The board renews at dawn.");
@@ -188,7 +190,7 @@ void advanceStage(Realm& realm) {
     Board& board = realm.state<Board>();
     const uint8_t reached = std::min<uint8_t>(board.stage + 1, kLastStage);
     // A full bag keeps the stage where it is, so that its chest is gained with the next task.
-    if (reached > board.stage && grant(realm, kChests[reached - 1].gains))
+    if (reached > board.stage && grant(realm, chests()[reached - 1].gains))
         board.stage = reached;
     board.finishFlag = std::ranges::none_of(
         board.cards, [](const Card& each) { return each.state == kOpen || each.state == kTaken; });

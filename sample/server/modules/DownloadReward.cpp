@@ -3,6 +3,7 @@
 #include "sample/server/modules/DownloadReward.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
@@ -15,19 +16,13 @@ constexpr uint16_t kClaimReply = 0x531B;
 
 enum State : uint8_t { kMayDownload = 0, kMayClaim = 1, kClaimed = 2 };
 
-struct RewardItem {
-    uint32_t templateId;
-    uint32_t icon;
-    uint8_t quality;
-    uint16_t count;
-    const char* name;
-};
+/// Gold coins, mana draughts and a sapphire.
+std::vector<Item> rewards() {
+    return {itemOf(6001, 500), itemOf(202, 10), itemOf(302)};
+}
 
-constexpr RewardItem kItems[] = {
-    {5301, 33, 1, 500, "Gold coins"},
-    {5302, 21, 2, 10, "Mana potion"},
-    {5303, 26, 3, 1, "Sapphire"},
-};
+const PrizeList kDownloadPrizes("DownloadReward", [](Realm&) { return rewards(); });
+
 constexpr uint8_t kItemReward = 1;
 
 State stateOf(const DownloadReward& reward) {
@@ -38,8 +33,9 @@ State stateOf(const DownloadReward& reward) {
 
 void sendOffer(Realm& realm, Request&) {
     Packet offer(kRewardListReply);
-    offer.u8(stateOf(realm.state<DownloadReward>())).u16(std::size(kItems));
-    for (const RewardItem& item : kItems)
+    const std::vector<Item> items = rewards();
+    offer.u8(stateOf(realm.state<DownloadReward>())).u16(items.size());
+    for (const Item& item : items)
         offer.u32(item.templateId)
             .u32(item.icon)
             .u8(item.quality)
@@ -53,14 +49,7 @@ void claim(Realm& realm, Request&) {
     DownloadReward& reward = realm.state<DownloadReward>();
     if (stateOf(reward) != kMayClaim)
         return realm.send(Packet::refusal(kClaimReply, "Fetch the whole game first."));
-    Gains gains;
-    for (const RewardItem& item : kItems)
-        gains.items.push_back({.templateId = item.templateId,
-                               .count = item.count,
-                               .name = item.name,
-                               .quality = item.quality,
-                               .icon = uint16_t(item.icon)});
-    if (!grant(realm, gains))
+    if (!grant(realm, {.items = rewards()}))
         return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     reward.claimed = true;
     realm.send(Packet(kClaimReply));

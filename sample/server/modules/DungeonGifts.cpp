@@ -1,6 +1,7 @@
 // The dungeon gifts that a player may share with friends, and the answer to sharing them.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/ItemTemplates.h"
 
 namespace sample {
 namespace {
@@ -10,28 +11,35 @@ constexpr uint16_t kGifts = 0x4373;
 constexpr uint16_t kShareAsked = 0x4374;
 constexpr uint16_t kShared = 0x4375;
 
-struct Reward {
-    uint32_t key;
-    uint32_t icon;
-    uint8_t quality;
-    uint16_t count;
-};
+/// The client asks for a reward's detail by its template id, as for the VIP goods.
+constexpr uint16_t kGoodsDetailAsked = 0x2B50;
 
 struct Gift {
     std::string name;
     std::string text;
-    std::vector<Reward> rewards;
+    std::vector<Item> rewards;
 };
 
 const std::vector<Gift>& gifts() {
     static const std::vector<Gift> list{
         {"Cellar <Explorer> pack",
          "For each friend who clears the Mossy Cellar.",
-         {{7701, 20, 1, 5}, {7702, 33, 1, 1}, {7704, 26, 2, 1}, {7705, 32, 2, 1}}},
-        {"Drowned Hall pack", "For a friend's first run of the Drowned Hall.", {{7706, 38, 3, 10}}},
+         // Healing draughts, a gold pouch, a sapphire and a lucky key.
+         {itemOf(201, 5), itemOf(6002), itemOf(302), itemOf(7720)}},
+        {"Drowned Hall pack", "For a friend's first run of the Drowned Hall.", {itemOf(6006, 10)}},
     };
     return list;
 }
+
+const PrizeList kGiftPrizes(
+    "DungeonGifts",
+    [](Realm&) {
+        std::vector<Item> all;
+        for (const Gift& gift : gifts())
+            all.insert(all.end(), gift.rewards.begin(), gift.rewards.end());
+        return all;
+    },
+    kGoodsDetailAsked);
 
 struct Sharing {
     static constexpr bool kPerRole = true;
@@ -44,8 +52,13 @@ const Module kDungeonGifts([](Routes& routes) {
         list.u8(gifts().size());
         for (const Gift& gift : gifts()) {
             list.string(gift.name).string(gift.text).u8(gift.rewards.size());
-            for (const Reward& reward : gift.rewards)
-                list.u32(reward.key).u32(reward.icon).u8(reward.quality).u16(reward.count).u8(0).string("");
+            for (const Item& reward : gift.rewards)
+                list.u32(reward.templateId)
+                    .u32(reward.icon)
+                    .u8(reward.quality)
+                    .u16(reward.count)
+                    .u8(0)
+                    .string("");
         }
         realm.send(list);
     });

@@ -9,9 +9,11 @@
 
 #include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Teams.h"
@@ -65,24 +67,74 @@ constexpr std::array<Price, 6> kPrices{
     {{kFree, 0}, {kGold, 1000}, {kDiamonds, 10}, {kGold, 30000}, {kDiamonds, 20}, {kDiamonds, 40}}};
 constexpr uint8_t kTurnLimit = 5;
 
-const std::array<Item, 6> kPrizes{{
-    {.templateId = 41,
-     .count = 3,
-     .name = "Healing Draught",
+// The prizes behind the cards, by the ids that the card reward and the goals' settings name.
+const ItemShelf kCardPrizes({
+    {.id = 41,
+     .name = "Crypt Draught",
      .kind = Item::kConsumable,
      .quality = 1,
-     .icon = 20},
-    {.templateId = 52, .count = 1, .name = "Moonstone", .kind = Item::kGem, .quality = 3, .icon = 26},
-    {.templateId = 63, .count = 1, .name = "Crypt Ring", .kind = Item::kEquipment, .quality = 4, .icon = 13},
-    {.templateId = 74, .count = 5, .name = "Iron Ore", .kind = Item::kMaterial, .quality = 0, .icon = 28},
-    {.templateId = 85,
-     .count = 1,
+     .icon = 22,
+     .price = 15,
+     .description = "Bitter and green; restores 250 HP and steadies the nerves.",
+     .restores = {.hp = 250}},
+    {.id = 52,
+     .name = "Moonstone",
+     .kind = Item::kGem,
+     .quality = 3,
+     .icon = 34,
+     .price = 45,
+     .description = "Set it into a socket for a cool head."},
+    {.id = 63,
+     .name = "Crypt Ring",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kRing,
+     .quality = 4,
+     .icon = 39,
+     .price = 450,
+     .description = "Bone-white jade, found on a hand that no longer needed it."},
+    {.id = 74,
+     .name = "Grave Iron",
+     .kind = Item::kMaterial,
+     .quality = 0,
+     .icon = 28,
+     .price = 3,
+     .description = "Iron from the crypt's old gates; smiths say it holds an edge."},
+    {.id = 85,
      .name = "Warden's Helm",
      .kind = Item::kEquipment,
+     .subtype = worn_slot::kHead,
      .quality = 5,
-     .icon = 6},
-    {.templateId = 96, .count = 2, .name = "Old Key", .kind = Item::kMaterial, .quality = 2, .icon = 32},
-}};
+     .icon = 6,
+     .price = 1200,
+     .description = "The Bone Warden's own, still cold inside."},
+    {.id = 96,
+     .name = "Old Key",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 32,
+     .price = 25,
+     .description = "It fits a door of the crypt that nobody has found."},
+});
+
+/// Made on first use, once every shelf is filled.
+const std::array<Item, 6>& prizes() {
+    static const std::array<Item, 6> all{itemOf(41, 3), itemOf(52), itemOf(63),
+                                         itemOf(74, 5), itemOf(85), itemOf(96, 2)};
+    return all;
+}
+
+/// The cards' prizes, and what every dungeon's goals, clear and first clear pay.
+const PrizeList kRunPrizes("DungeonRun", [](Realm&) {
+    std::vector<Item> all(prizes().begin(), prizes().end());
+    for (const DungeonLayout& layout : dungeonLayouts()) {
+        all.insert(all.end(), layout.reward.items.begin(), layout.reward.items.end());
+        for (const DungeonGoal& goal : layout.goals)
+            all.insert(all.end(), goal.rewards.begin(), goal.rewards.end());
+        if (layout.firstClear)
+            all.push_back(*layout.firstClear);
+    }
+    return all;
+});
 
 struct CardReward {
     bool open = false;
@@ -195,7 +247,7 @@ Packet cardOf(uint8_t number, const Item& prize, std::string_view turner, uint32
 }
 
 const Item& prizeFor(uint8_t number) {
-    return kPrizes[(number * 7u) % kPrizes.size()];
+    return prizes()[(number * 7u) % prizes().size()];
 }
 
 void announceTurn(Realm& realm, uint8_t number, std::string_view turner, uint32_t roleId) {
@@ -266,8 +318,8 @@ void turnCard(Realm& realm, Request& request) {
     announceTurn(realm, number, role.name, role.id);
     // A careless server repeats a card that is face up and names one that no screen has.
     if (reward.ownTurns == 2 && reward.mateCard) {
-        realm.send(cardOf(reward.mateCard, kPrizes[0], role.name, role.id));
-        realm.send(cardOf(kCardCount + 1, kPrizes[1], role.name, role.id));
+        realm.send(cardOf(reward.mateCard, prizes()[0], role.name, role.id));
+        realm.send(cardOf(kCardCount + 1, prizes()[1], role.name, role.id));
     }
 }
 
@@ -307,7 +359,7 @@ struct Target {
     uint32_t id;
     const char* description;
     bool achieved;
-    std::vector<uint8_t> prizes; ///< Of `kPrizes`.
+    std::vector<uint8_t> prizes; ///< Of `prizes()`.
 };
 
 const Target kNormalTarget{21, "Clear the dungeon.", true, {0, 3, 5}};
@@ -324,7 +376,7 @@ constexpr uint32_t kChallengeId = 7001;
 void writeTarget(Packet& packet, const Target& target) {
     packet.u32(target.id).string(target.description).u8(target.achieved ? 1 : 0).u8(target.prizes.size());
     for (uint8_t index : target.prizes) {
-        const Item& prize = kPrizes[index];
+        const Item& prize = prizes()[index];
         packet.u32(prize.templateId).u32(prize.icon).u8(prize.quality).u16(prize.count).u8(0).string("");
     }
 }

@@ -3,10 +3,10 @@
 
 #include "sample/server/modules/Dungeons.h"
 
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/DungeonRun.h"
-
 #include "sample/server/modules/GuildDungeon.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -33,7 +33,38 @@ constexpr uint16_t kDrops = 0x4322;
 constexpr uint16_t kRecoveryAsked = 0x4323;
 constexpr uint16_t kEnterAsked = 0xD030;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
-constexpr uint16_t kGoodsDetail = 0x2B51;
+
+constexpr uint32_t kEmberRing = 61001;
+constexpr uint32_t kMossPotion = 61002;
+constexpr uint32_t kForgeKey = 61003;
+
+// What the dungeons' lists show as their drops.
+const ItemShelf kDungeonDrops({
+    {.id = kEmberRing,
+     .name = "Ember Ring",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kRing,
+     .quality = 4,
+     .icon = 13,
+     .price = 400,
+     .description = "Warm to the touch, even in the crypt."},
+    {.id = kMossPotion,
+     .name = "Moss Potion",
+     .kind = Item::kConsumable,
+     .quality = 1,
+     .icon = 22,
+     .price = 18,
+     .description = "Brewed from cellar moss: restores 250 HP, and tastes of it.",
+     .restores = {.hp = 250}},
+    {.id = kForgeKey,
+     .name = "Forge Key",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 32,
+     .price = 90,
+     .stack = 10,
+     .description = "Opens the sealed forges of the deep halls."},
+});
 
 /// The list kind of each mode: the second list has marks and shared counts, the third daily rewards.
 uint32_t kindOf(int32_t mode) {
@@ -128,7 +159,8 @@ void sendDrops(Realm& realm, Request& request) {
     const bool itemsToo = id % 2 == 1 || id > 30;
     Packet drops(kDrops);
     drops.u32(itemsToo ? dungeons.drops.size() : 0);
-    for (const DungeonDrop& drop : dungeons.drops) {
+    for (const uint32_t templateId : dungeons.drops) {
+        const Item drop = itemOf(templateId);
         if (itemsToo)
             drops.u32(drop.templateId).string(drop.name).u8(drop.quality).u32(drop.icon);
     }
@@ -143,21 +175,15 @@ void sendDrops(Realm& realm, Request& request) {
     realm.send(drops);
 }
 
-void describeDrop(Realm& realm, Request& request) {
-    const uint32_t templateId = request.u32();
-    for (const DungeonDrop& drop : realm.state<Dungeons>().drops) {
-        if (drop.templateId != templateId)
-            continue;
-        const Item item{.templateId = drop.templateId,
-                        .count = 1,
-                        .name = drop.name,
-                        .kind = Item::kConsumable,
-                        .quality = drop.quality,
-                        .icon = uint16_t(drop.icon)};
-        Packet detail(kGoodsDetail);
-        return realm.send(writeDetail(detail, item));
-    }
-}
+const PrizeList kDropPrizes(
+    "Dungeons",
+    [](Realm& realm) {
+        std::vector<Item> all;
+        for (const uint32_t templateId : realm.state<Dungeons>().drops)
+            all.push_back(itemOf(templateId));
+        return all;
+    },
+    kGoodsDetailAsked);
 
 const Module kDungeons([](Routes& routes) {
     routes.on(kListAsked,
@@ -168,7 +194,6 @@ const Module kDungeons([](Routes& routes) {
     routes.on(kPowerAsked, buyPower);
     routes.on(kFastAsked, clearFast);
     routes.on(kDropsAsked, sendDrops);
-    routes.on(kGoodsDetailAsked, describeDrop);
     routes.on(kRecoveryAsked, [](Realm& realm, Request&) { realm.send(powerRecovery(realm)); });
 });
 
@@ -286,9 +311,7 @@ Dungeons::Dungeons() {
          .stars = 1,
          .extraReward = "First clear: a golden sheaf"},
     };
-    drops = {{.templateId = 61001, .name = "Ember Ring", .quality = 4, .icon = 13},
-             {.templateId = 61002, .name = "Moss Potion", .quality = 1, .icon = 22},
-             {.templateId = 61003, .name = "Forge Key", .quality = 3, .icon = 32}};
+    drops = {kEmberRing, kMossPotion, kForgeKey};
     // Two of the soul tree's skills, whose details the soul module gives.
     soulSkills = {{.id = 3001,
                    .icon = 31,

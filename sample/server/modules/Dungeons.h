@@ -44,13 +44,6 @@ struct DungeonList {
     bool share = false;
 };
 
-struct DungeonDrop {
-    uint32_t templateId = 0;
-    std::string name;
-    uint8_t quality = 0;
-    uint32_t icon = 1;
-};
-
 struct DungeonSoulSkill {
     uint32_t id = 0;
     uint16_t icon = 31;
@@ -102,8 +95,8 @@ struct Dungeons {
     uint32_t powerBought = 30;
     uint32_t recoverySeconds = 300;
     uint32_t recoveryAmount = 5;
-    double recoveryStart = 0; ///< By the realm's clock.
-    std::vector<DungeonDrop> drops;
+    double recoveryStart = 0;    ///< By the realm's clock.
+    std::vector<uint32_t> drops; ///< The templates of what the dungeons may drop.
     std::vector<DungeonSoulSkill> soulSkills;
 
     /// What the role has for its guild's dungeons, which are the guild's own (GuildDungeon.h).

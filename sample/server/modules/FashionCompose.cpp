@@ -5,10 +5,12 @@
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace sample {
@@ -31,9 +33,51 @@ constexpr uint16_t kCompDetailReply = 0x5F17;
 enum DetailOf : uint8_t { kTheFashion = 1, kAMaterial = 2, kTheNextFashion = 3, kAnotherItem = 4 };
 
 constexpr int16_t kHighestLevel = 5;
-/// What composing to the highest level makes of a fashion's template.
+/// What composing to the highest level makes of a fashion's template, when the finer one exists.
 constexpr uint32_t kFinerTemplate = 10;
 constexpr uint8_t kMostQuality = 5;
+
+using namespace worn_slot;
+
+/// The finer fashions of the wardrobe's own.
+const ItemShelf kFinerFashions({
+    {.id = 511,
+     .name = "Royal Rose Coat",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBody,
+     .quality = 4,
+     .icon = 17,
+     .price = 80,
+     .description = "The rose coat, embroidered in gold thread down to its hem.",
+     .extraFlags = Item::kComposes},
+    {.id = 512,
+     .name = "Royal Rose Trousers",
+     .kind = Item::kEquipment,
+     .subtype = kFashionLegs,
+     .quality = 4,
+     .icon = 18,
+     .price = 80,
+     .description = "Rose silk with a gold seam, fit for a coronation.",
+     .extraFlags = Item::kComposes},
+    {.id = 513,
+     .name = "Royal Feather Wings",
+     .kind = Item::kEquipment,
+     .subtype = kFashionBack,
+     .quality = 5,
+     .icon = 15,
+     .price = 120,
+     .description = "Their white feathers are tipped with gold.",
+     .extraFlags = Item::kComposes},
+    {.id = 514,
+     .name = "Royal Velvet Hat",
+     .kind = Item::kEquipment,
+     .subtype = kFashionHair,
+     .quality = 5,
+     .icon = 19,
+     .price = 100,
+     .description = "Velvet and a peacock's plume: the hat of the court.",
+     .extraFlags = Item::kComposes | Item::kRenews},
+});
 
 /// A renewal adds a month, for diamonds.
 constexpr uint16_t kRenewalDays = 30;
@@ -124,17 +168,18 @@ Packet& writeRow(Packet& packet, uint32_t templateId, uint16_t icon, uint8_t qua
 }
 
 /// The gems that composing a fashion further also brings, as the compose info lists them.
-const Item kOtherItems[] = {
-    {.templateId = 302, .name = "Sapphire", .kind = Item::kGem, .quality = 3, .icon = 26},
-    {.templateId = 303, .name = "Emerald", .kind = Item::kGem, .quality = 4, .icon = 27},
-};
+constexpr uint32_t kOtherItems[] = {302, 303};
 
-/// What composing the fashion to its highest level makes of it.
-Item finerFashion(Item fashion) {
-    fashion.templateId += kFinerTemplate;
-    fashion.name = "Royal " + fashion.name;
-    fashion.quality = uint8_t(std::min<int>(fashion.quality + 1, kMostQuality));
-    return fashion;
+/// What composing the fashion to its highest level makes of it, if anything: the finer fashion, which stays
+/// the same piece and lasts as long.
+std::optional<Item> finerFashion(const Item& fashion) {
+    const uint32_t finer = fashion.templateId + kFinerTemplate;
+    if (!itemTemplate(finer))
+        return std::nullopt;
+    Item made = itemOf(finer);
+    made.id = fashion.id;
+    made.daysLeft = fashion.daysLeft;
+    return made;
 }
 
 /// The detail of one item of a compose: the fashion, a material by its unit id, the next fashion, or one of
@@ -164,9 +209,8 @@ void answerCompDetail(Realm& realm, Request& request) {
     case kAnotherItem: {
         const uint32_t templateId = uint32_t(itemField[0]) | uint32_t(itemField[1]) << 8 |
                                     uint32_t(itemField[2]) << 16 | uint32_t(itemField[3]) << 24;
-        if (const auto other = std::ranges::find(kOtherItems, templateId, &Item::templateId);
-            other != std::end(kOtherItems))
-            shown = *other;
+        if (std::ranges::find(kOtherItems, templateId) != std::end(kOtherItems))
+            shown = itemOf(templateId);
         break;
     }
     default:
@@ -199,14 +243,19 @@ void answerCompInfo(Realm& realm, Request& request) {
     reply.u16(std::size(attributes));
     for (const auto& [name, value] : attributes)
         reply.string(name).u16(uint16_t(value + bonus));
+    const std::optional<Item> next = finerFashion(fashion);
     if (highest) {
         reply.u16(0).u16(0);
     } else {
-        const Item next = finerFashion(fashion);
-        writeRow(reply.u16(1), next.templateId, next.icon, next.quality);
+        if (next)
+            writeRow(reply.u16(1), next->templateId, next->icon, next->quality);
+        else
+            reply.u16(0);
         reply.u16(std::size(kOtherItems));
-        for (const Item& other : kOtherItems)
+        for (const uint32_t templateId : kOtherItems) {
+            const Item other = itemOf(templateId);
             writeRow(reply, other.templateId, other.icon, other.quality);
+        }
     }
     realm.send(reply);
 }
@@ -275,9 +324,11 @@ void compose(Realm& realm, Request& request) {
     Item fashion = *found->item;
     if (progress.level >= kHighestLevel) {
         progress.exp = 0;
-        outcome = kProduced;
-        fashion = finerFashion(fashion);
-        setItem(realm, found->place, found->slot, fashion);
+        if (const std::optional<Item> finer = finerFashion(fashion)) {
+            outcome = kProduced;
+            fashion = *finer;
+            setItem(realm, found->place, found->slot, fashion);
+        }
     }
     wardrobe.progress[fashion.id] = progress;
     realm.send(Packet(kComposeReply).id(fashion.id).u8(outcome));

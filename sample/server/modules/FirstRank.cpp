@@ -1,7 +1,9 @@
 // The race-to-first activity: three groups of steps with who reached each first, and the rewards of a step.
 
 #include "sample/server/Realm.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <array>
 
@@ -12,20 +14,50 @@ constexpr uint16_t kRaceAsked = 0x3C26;
 constexpr uint16_t kRace = 0x3C27;
 constexpr uint16_t kRewardsAsked = 0x3C28;
 constexpr uint16_t kRewards = 0x3C29;
-constexpr uint16_t kDetailAsked = 0x2B50;
-constexpr uint16_t kDetail = 0x2B51;
+constexpr uint16_t kGoodsDetailAsked = 0x2B50;
+
+constexpr uint32_t kChest = 7351;
+constexpr uint32_t kHerbs = 411;
+constexpr uint32_t kRing = 7353;
+constexpr uint32_t kCoins = 6001;
+constexpr uint32_t kSapphires = 302;
+constexpr uint32_t kKey = 7356;
+
+const ItemShelf kRaceItems({
+    {.id = kChest,
+     .name = "Pathfinder's Chest",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 36,
+     .price = 300,
+     .stack = 10,
+     .description = "Kept for whoever gets there first, its map still pinned inside the lid."},
+    {.id = kRing,
+     .name = "Victor's Ring",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kRing,
+     .quality = 5,
+     .icon = 13,
+     .price = 900,
+     .description = "Engraved with the first names of every race."},
+    {.id = kKey,
+     .name = "Merchant's Key",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 32,
+     .price = 120,
+     .stack = 10,
+     .description = "Opens the strongroom of a rich trading house, they say."},
+});
 
 const std::vector<Item>& prizes() {
-    static const std::vector<Item> all = {
-        {.templateId = 7351, .count = 1, .name = "Pathfinder's chest", .quality = 4, .icon = 36},
-        {.templateId = 7352, .count = 5, .name = "Spirit herb", .quality = 3, .icon = 29},
-        {.templateId = 7353, .count = 1, .name = "Victor's ring", .quality = 5, .icon = 13},
-        {.templateId = 7354, .count = 200, .name = "Gold coins", .quality = 2, .icon = 33},
-        {.templateId = 7355, .count = 3, .name = "Sapphire", .quality = 3, .icon = 26},
-        {.templateId = 7356, .count = 1, .name = "Merchant's key", .quality = 3, .icon = 32},
-    };
+    static const std::vector<Item> all = {itemOf(kChest),      itemOf(kHerbs, 5),     itemOf(kRing),
+                                          itemOf(kCoins, 200), itemOf(kSapphires, 3), itemOf(kKey)};
     return all;
 }
+
+const PrizeList kRacePrizes(
+    "FirstRank", [](Realm&) { return prizes(); }, kGoodsDetailAsked);
 
 const Item* prize(uint32_t templateId) {
     for (const Item& item : prizes())
@@ -35,8 +67,8 @@ const Item* prize(uint32_t templateId) {
 }
 
 struct Step {
-    const char* first;
-    const char* second;
+    std::string first;
+    std::string second;
 };
 
 struct Group {
@@ -46,19 +78,22 @@ struct Group {
     std::array<std::vector<uint32_t>, 3> rewards;
 };
 
+/// A step reached first by one of the sample's players, named as its record names it.
+Step by(const std::string& name, std::string what) {
+    return {thePlayer(name).name, std::move(what)};
+}
+
+// Each step of the levels was reached first by a player who stands at that level or above it now.
 const std::vector<Group>& groups() {
     static const std::vector<Group> all = {
         {"Levels",
-         {{"Isolde", "Level 30"},
-          {"Bram", "Level 35"},
-          {"Kestrel", "Level 40"},
-          {"Maud", "Level 45"},
-          {"Tamsin", "Level 50"}},
-         {{{7351, 7352}, {7353}, {7354, 7355, 7356}}}},
+         {by("Tamsin", "Level 25"), by("Isolde", "Level 30"), by("Corwin", "Level 35"),
+          by("Lysa", "Level 40"), by("Ulric", "Level 45")},
+         {{{kChest, kHerbs}, {kRing}, {kCoins, kSapphires, kKey}}}},
         {"Battle score",
-         {{"Bram", "10,000"}, {"Osric", "20,000"}, {"Wynne", "35,000"}, {"Hale", "50,000"}},
-         {{{7354}, {7351, 7353}, {}}}},
-        {"Wealth", {{"Perrin", "10,000 gold"}, {"Sable", "100,000 gold"}}, {{{7356}, {}, {7353}}}},
+         {by("Nyle", "10,000"), by("Rhea", "20,000"), by("Orla", "35,000"), by("Ulric", "50,000")},
+         {{{kCoins}, {kChest, kRing}, {}}}},
+        {"Wealth", {by("Fenwick", "10,000 gold"), by("Sable", "100,000 gold")}, {{{kKey}, {}, {kRing}}}},
     };
     return all;
 }
@@ -94,13 +129,6 @@ void rewards(Realm& realm, Request& request) {
 const Module kFirstRank([](Routes& routes) {
     routes.on(kRaceAsked, race);
     routes.on(kRewardsAsked, rewards);
-    // Other modules describe their own items with the same request.
-    routes.on(kDetailAsked, [](Realm& realm, Request& request) {
-        if (const Item* item = prize(request.u32())) {
-            Packet detail(kDetail);
-            realm.send(writeDetail(detail, *item));
-        }
-    });
 });
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "sample/server/modules/FirstRecharge.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
 
-#include <array>
+#include <vector>
 
 namespace sample {
 namespace {
@@ -25,24 +27,44 @@ struct FirstRecharge {
     bool rewarded = false;
 };
 
-Item reward(uint32_t templateId, const char* name, uint8_t kind, uint16_t count, uint8_t quality,
-            uint16_t icon) {
-    return {.templateId = templateId,
-            .count = count,
-            .name = name,
-            .kind = kind,
-            .quality = quality,
-            .icon = icon};
+const ItemShelf kFirstRechargeItems({
+    {.id = 7801,
+     .name = "Ember Blade",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kWeapon,
+     .quality = 4,
+     .icon = 2,
+     .look = 21,
+     .wornType = 1,
+     .price = 800,
+     .description = "Its edge glows like a coal; the reward of a first recharge."},
+    {.id = 7802,
+     .name = "Bound Diamonds",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 34,
+     .price = 1,
+     .stack = 999,
+     .description = "Diamonds sworn to their owner; a merchant takes them only as trinkets."},
+});
+
+/// Bound diamonds and greater draughts. Made on first use, once every shelf is filled.
+const std::vector<Item>& sideRewards() {
+    static const std::vector<Item> all{itemOf(7802, 500), itemOf(6006, 20)};
+    return all;
 }
 
-const std::array kSideRewards{
-    reward(7802, "Bound Diamonds", Item::kMaterial, 500, 2, 34),
-    reward(7803, "Greater Potion", Item::kConsumable, 20, 2, 38),
-};
-const std::array kMainRewards{
-    reward(7801, "Ember Blade", Item::kEquipment, 1, 4, 2),
-    reward(7804, "Treasure Chest", Item::kConsumable, 1, 3, 36),
-};
+/// The blade, and a treasure chest.
+const std::vector<Item>& mainRewards() {
+    static const std::vector<Item> all{itemOf(7801), itemOf(7605)};
+    return all;
+}
+
+const PrizeList kFirstRechargePrizes("FirstRecharge", [](Realm&) {
+    std::vector<Item> all = sideRewards();
+    all.insert(all.end(), mainRewards().begin(), mainRewards().end());
+    return all;
+});
 
 void writeList(Packet& packet, const auto& rewards) {
     packet.u8(rewards.size());
@@ -52,15 +74,15 @@ void writeList(Packet& packet, const auto& rewards) {
 
 void sendInfo(Realm& realm, Request&) {
     Packet info(kInfo);
-    writeList(info, kSideRewards);
-    writeList(info, kMainRewards);
+    writeList(info, sideRewards());
+    writeList(info, mainRewards());
     realm.send(info);
 }
 
 void describe(Realm& realm, Request& request) {
     const uint32_t templateId = request.u32();
-    for (const auto& list : {kSideRewards, kMainRewards}) {
-        for (const Item& item : list) {
+    for (const auto* list : {&sideRewards(), &mainRewards()}) {
+        for (const Item& item : *list) {
             if (item.templateId == templateId) {
                 Packet detail(kDetail);
                 return realm.send(writeDetail(detail, item));
@@ -77,8 +99,8 @@ void rechargeMade(Realm& realm) {
     if (first.rewarded)
         return;
     Gains gains;
-    for (const auto& list : {kSideRewards, kMainRewards})
-        gains.items.insert(gains.items.end(), list.begin(), list.end());
+    for (const auto* list : {&sideRewards(), &mainRewards()})
+        gains.items.insert(gains.items.end(), list->begin(), list->end());
     if (!grant(realm, gains))
         return;
     first.rewarded = true;

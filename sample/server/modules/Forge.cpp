@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -70,21 +71,33 @@ enum Outcome : uint8_t { kSucceeded = 1, kFailed = 2, kFailedAgain = 3, kWornDow
 /// The round that the steps follow; a full lucky bar always succeeds.
 constexpr std::array kOutcomes{kSucceeded, kFailed, kWornDown, kSucceeded, kFailedAgain, kSucceeded};
 
-/// What the forge's materials and stones are, for their detail pop-ups.
-Item forgeGood(uint32_t templateId, std::string name, uint8_t quality, uint16_t icon) {
-    return {.templateId = templateId,
-            .name = std::move(name),
-            .kind = Item::kMaterial,
-            .quality = quality,
-            .icon = icon};
-}
-const Item kIronOre = forgeGood(401, "Iron Ore", 0, 28);
-const Item kSunleaf = forgeGood(402, "Sunleaf", 1, 29);
-const Item kStarDust = forgeGood(404, "Star Dust", 3, 36);
-const Item kLuckyStone = forgeGood(901, "Lucky Stone", 2, 34);
+constexpr uint32_t kEmerald = 303;
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kSunleaf = 402;
+constexpr uint32_t kLuckyStone = 901;
+constexpr uint32_t kStarDust = 6321;
+/// The forge's materials and stones, for their detail pop-ups.
+constexpr uint32_t kForgeGoods[] = {kIronOre, kSunleaf, kStarDust, kLuckyStone};
+
+const ItemShelf kForgeItems({
+    {.id = kLuckyStone,
+     .name = "Lucky Stone",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 34,
+     .price = 30,
+     .description = "Laid on the anvil, it fills the lucky bar of the next refining."},
+    {.id = kStarDust,
+     .name = "Star Dust",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 65,
+     .price = 60,
+     .description = "Swept up where a star fell; refining from +3 on calls for it."},
+});
+
 /// Every item starts with a gem in a socket past the last one, which the gem tab has no place for and skips.
 constexpr uint8_t kStraySocket = 9;
-const Item kStrayGem{.templateId = 303, .name = "Emerald", .kind = Item::kGem, .quality = 4, .icon = 27};
 
 struct Forged {
     uint8_t level = 0;
@@ -92,7 +105,7 @@ struct Forged {
     size_t attempts = 0;
     bool makeUpOffered = false;
     uint8_t punched = 1;
-    std::map<uint8_t, Item> gems{{kStraySocket, kStrayGem}}; ///< By socket, from 1.
+    std::map<uint8_t, Item> gems{{kStraySocket, itemOf(kEmerald)}}; ///< By socket, from 1.
 };
 
 struct Forge {
@@ -148,10 +161,10 @@ uint16_t owned(Realm& realm, uint32_t templateId) {
 
 /// What the step from `level` takes; Star Dust from +3 on, of which the role has none.
 std::vector<std::pair<Item, uint16_t>> materialsFor(uint8_t level) {
-    std::vector<std::pair<Item, uint16_t>> needed{{kIronOre, uint16_t(4 * (level + 1))},
-                                                  {kSunleaf, uint16_t(2 * (level + 1))}};
+    std::vector<std::pair<Item, uint16_t>> needed{{itemOf(kIronOre), uint16_t(4 * (level + 1))},
+                                                  {itemOf(kSunleaf), uint16_t(2 * (level + 1))}};
     if (level >= 3)
-        needed.emplace_back(kStarDust, 1);
+        needed.emplace_back(itemOf(kStarDust), 1);
     return needed;
 }
 
@@ -189,8 +202,9 @@ Packet materialsReply(Realm& realm, const Item& item, const Forged& forged, uint
     writeAttributes(reply, "Critical hits", 150 + 35 * forged.level);
     writeAttributes(reply, "Attack", 20 * grade + 12 * (forged.level + 1));
     writeAttributes(reply, "Critical hits", 150 + 35 * (forged.level + 1));
-    reply.u32(forged.lucky).u32(kLuckyMax).u32(kLuckyStone.templateId).u32(kLuckyStone.icon);
-    reply.u8(kLuckyStone.quality).u16(of(realm).stones).u32(stonesUsable(realm, forged));
+    const Item stone = itemOf(kLuckyStone);
+    reply.u32(forged.lucky).u32(kLuckyMax).u32(stone.templateId).u32(stone.icon);
+    reply.u8(stone.quality).u16(of(realm).stones).u32(stonesUsable(realm, forged));
     return reply.u8(kMonthCardOn).u32(kMonthCardDays);
 }
 
@@ -294,11 +308,9 @@ void useStones(Realm& realm, Request& request) {
 
 void answerTemplate(Realm& realm, Request& request) {
     const uint32_t templateId = request.u32();
-    for (const Item* good : {&kIronOre, &kSunleaf, &kStarDust, &kLuckyStone}) {
-        if (good->templateId != templateId)
-            continue;
+    if (std::ranges::find(kForgeGoods, templateId) != std::end(kForgeGoods)) {
         Packet reply(kTemplateDetailReply);
-        return realm.send(writeDetail(reply, *good));
+        return realm.send(writeDetail(reply, itemOf(templateId)));
     }
 }
 
@@ -321,11 +333,10 @@ void answerPunchInfo(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPunchInfoReply, "That item is not there."));
     const Forged& forged = of(realm).items[found.item->id];
     const auto punched = std::min(forged.punched, kPunchTabSockets);
-    Item ore = kIronOre;
-    ore.count = kOrePerSocket;
+    const Item ore = itemOf(kIronOre, kOrePerSocket);
     Packet reply(kPunchInfoReply);
     reply.u16(0).string("").u16(forged.level).u8(punched).u8(0).u32(kPunchPrice).u32(0);
-    writeItem(reply, ore).u16(owned(realm, kIronOre.templateId));
+    writeItem(reply, ore).u16(owned(realm, kIronOre));
     writeGems(reply.u32(0), forged, kPunchTabSockets);
     const std::string question = punched < kPunchTabSockets
                                      ? "Punch socket " + std::to_string(punched + 1) + " for " +
@@ -354,9 +365,9 @@ void punch(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPunchReply, "That socket cannot be punched."));
     const auto sockets = uint16_t(upTo - forged.punched);
     const auto ore = uint16_t(sockets * kOrePerSocket);
-    if (owned(realm, kIronOre.templateId) < ore || realm.state<Role>().money < sockets * kPunchPrice)
+    if (owned(realm, kIronOre) < ore || realm.state<Role>().money < sockets * kPunchPrice)
         return realm.send(Packet::refusal(kPunchReply, "You lack what the punching takes."));
-    useUpFromBag(realm, kIronOre.templateId, ore);
+    useUpFromBag(realm, kIronOre, ore);
     changePurse(realm, kGoldPurse, -int64_t(sockets * kPunchPrice));
     forged.punched = upTo;
     realm.send(Packet(kPunchReply));
@@ -445,7 +456,7 @@ void takeOutGem(Realm& realm, Request& request, bool keep) {
     if (keep) {
         if (realm.state<Role>().money < kKeepGemPrice)
             return realm.send(Packet::refusal(replyType, "You cannot pay for that."));
-        if (!addItem(realm, Place::Bag, realm.state<Containers>().mint(*gem)))
+        if (!putIntoBag(realm, {*gem}))
             return realm.send(Packet::refusal(replyType, "There is no room in your bag."));
         changePurse(realm, kGoldPurse, -int64_t(kKeepGemPrice));
     }

@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -40,29 +41,56 @@ constexpr uint32_t kSapphire = 302;
 constexpr uint32_t kEmerald = 303;
 constexpr uint32_t kIronOre = 401;
 constexpr uint32_t kSunleaf = 402;
+/// What the demo recipe makes.
+constexpr uint32_t kSunforgedBlade = 106;
+
+/// The gems that the works make of the bag's own.
+const ItemShelf kFinerGems({
+    {.id = 311,
+     .name = "Flawless Ruby",
+     .kind = Item::kGem,
+     .quality = 3,
+     .icon = 25,
+     .price = 90,
+     .description = "Three rubies made one, without a cloud in it; set it for more strength."},
+    {.id = 312,
+     .name = "Flawless Sapphire",
+     .kind = Item::kGem,
+     .quality = 4,
+     .icon = 26,
+     .price = 120,
+     .description = "Three sapphires made one, clear as a winter sky; set it for more wisdom."},
+    {.id = 313,
+     .name = "Flawless Emerald",
+     .kind = Item::kGem,
+     .quality = 5,
+     .icon = 27,
+     .price = 150,
+     .description = "Three emeralds made one, green to the core; set it for more agility."},
+    {.id = 321,
+     .name = "Star Ruby",
+     .kind = Item::kGem,
+     .quality = 4,
+     .icon = 25,
+     .price = 110,
+     .description = "A six-rayed star shines in it; set it for strength and a keener eye."},
+    {.id = 322,
+     .name = "Moon Sapphire",
+     .kind = Item::kGem,
+     .quality = 4,
+     .icon = 26,
+     .price = 110,
+     .description = "It glows faintly at night; set it for wisdom and a calmer mind."},
+});
 
 /// Every item that these screens name, with the bag's own gems and materials among them.
 const std::vector<Item>& catalogue() {
     static const std::vector<Item> items = [] {
-        const auto gem = [](uint32_t id, const char* name, uint8_t quality, uint16_t icon) {
-            return Item{.templateId = id, .name = name, .kind = Item::kGem, .quality = quality, .icon = icon};
-        };
-        const auto material = [](uint32_t id, const char* name, uint8_t quality, uint16_t icon) {
-            return Item{
-                .templateId = id, .name = name, .kind = Item::kMaterial, .quality = quality, .icon = icon};
-        };
-        return std::vector<Item>{
-            gem(kRuby, "Ruby", 2, 25),
-            gem(kSapphire, "Sapphire", 3, 26),
-            gem(kEmerald, "Emerald", 4, 27),
-            gem(311, "Flawless Ruby", 3, 25),
-            gem(312, "Flawless Sapphire", 4, 26),
-            gem(313, "Flawless Emerald", 5, 27),
-            gem(321, "Star Ruby", 4, 25),
-            gem(322, "Moon Sapphire", 4, 26),
-            material(kIronOre, "Iron Ore", 0, 28),
-            material(kSunleaf, "Sunleaf", 1, 29),
-        };
+        std::vector<Item> all;
+        for (const uint32_t id :
+             {kRuby, kSapphire, kEmerald, 311u, 312u, 313u, 321u, 322u, kIronOre, kSunleaf})
+            all.push_back(itemOf(id));
+        return all;
     }();
     return items;
 }
@@ -116,28 +144,29 @@ bool take(Realm& realm, uint32_t templateId, uint32_t count) {
     return useUpFromBag(realm, templateId, count);
 }
 
-/// Onto a stack of the same gem, or into a free slot.
-void give(Realm& realm, uint32_t templateId, uint32_t count) {
-    const Item* kind = known(templateId);
-    if (!kind || count == 0)
-        return;
-    Containers& own = realm.state<Containers>();
-    for (auto& [slot, item] : own.at(Place::Bag).items) {
-        if (item.templateId == templateId) {
-            Item grown = item;
-            grown.count = uint16_t(std::min<uint32_t>(item.count + count, UINT16_MAX));
-            return setItem(realm, Place::Bag, slot, grown);
-        }
-    }
-    Item made = own.mint(*kind);
-    made.count = uint16_t(count);
+/// What the works make: gems that may be composed, transformed and exchanged again.
+Item madeGem(uint32_t templateId, uint32_t count) {
+    Item made = itemOf(templateId, uint16_t(std::min<uint32_t>(count, UINT16_MAX)));
     made.flags |= Item::kGemComposes | Item::kGemTransforms | Item::kGemExchanges;
-    addItem(realm, Place::Bag, made, true);
+    return made;
 }
+
+/// Whether the bag has room for what the works would make, before anything is paid or taken.
+bool hasRoomFor(Realm& realm, uint32_t templateId, uint32_t count) {
+    return bagSlotsNeeded(realm, {madeGem(templateId, count)}) <= freeBagSlots(realm);
+}
+
+/// Onto the stacks of the same gem as far as they have room, the rest into free slots.
+void give(Realm& realm, uint32_t templateId, uint32_t count) {
+    if (known(templateId) && count > 0)
+        putIntoBag(realm, {madeGem(templateId, count)});
+}
+
+constexpr std::string_view kBagFull = "Your bag is full.";
 
 /// A record without slot, whose count is what the role owns.
 Packet& writeOwned(Packet& packet, Realm& realm, uint32_t templateId) {
-    Item item = known(templateId) ? *known(templateId) : Item{.templateId = templateId};
+    Item item = known(templateId) ? *known(templateId) : itemOf(templateId);
     item.count = owned(realm, templateId);
     return writeItem(packet, item);
 }
@@ -195,6 +224,8 @@ void compose(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kComp + 1, "You have not enough gems for that."));
     if (owned(realm, kSunleaf) < sunleaf)
         return realm.send(Packet::refusal(kComp + 1, "You have not enough sunleaf for that."));
+    if (!hasRoomFor(realm, recipe->product, runs))
+        return realm.send(Packet::refusal(kComp + 1, kBagFull));
     if (!pay(realm, recipe->money * runs))
         return realm.send(Packet::refusal(kComp + 1, "You cannot pay for that."));
     take(realm, recipe->gem, gems);
@@ -235,6 +266,8 @@ void change(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kChange + 1, "You have not enough of the gems for that."));
     if (owned(realm, kIronOre) < count * kOrePerChange)
         return realm.send(Packet::refusal(kChange + 1, "You have not enough iron ore for that."));
+    if (!hasRoomFor(realm, found->product, count))
+        return realm.send(Packet::refusal(kChange + 1, kBagFull));
     if (!pay(realm, kMoneyPerChange * count))
         return realm.send(Packet::refusal(kChange + 1, "You cannot pay for that."));
     take(realm, source, count);
@@ -276,6 +309,8 @@ void exchange(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kExchange + 1, "Those gems cannot be exchanged."));
     if (owned(realm, source) < count)
         return realm.send(Packet::refusal(kExchange + 1, "You have not enough of the gem for that."));
+    if (!hasRoomFor(realm, target, count))
+        return realm.send(Packet::refusal(kExchange + 1, kBagFull));
     if (!pay(realm, kFeePerExchange * count))
         return realm.send(Packet::refusal(kExchange + 1, "You cannot pay the fee."));
     take(realm, source, count);
@@ -343,26 +378,21 @@ void composeEquipment(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kComposeEquip + 1, "The recipe needs one of your swords."));
     takeItem(realm, placeOf(location), *materialSlot);
     takeItem(realm, Place::Bag, *recipeSlot);
-    Item blade = own.mint({.templateId = 1002,
-                           .name = "Sunforged Blade",
-                           .kind = Item::kEquipment,
-                           .subtype = worn_slot::kWeapon,
-                           .quality = 5,
-                           .icon = 2,
-                           .flags = Item::kSellable | Item::kMailable});
+    Item blade = own.mint(itemOf(kSunforgedBlade));
     addItem(realm, Place::Bag, blade, true);
     realm.send(Packet(kComposeEquip + 1));
 }
 
 void describe(Realm& realm, uint16_t reply, uint32_t templateId) {
     const Item* item = known(templateId);
-    // Other modules describe the goods of their own.
-    if (!item && reply == kGoodsDetail + 1)
+    // Of the goods, the works describe the gems; other modules describe theirs, as the forge its materials.
+    if (reply == kGoodsDetail + 1 && (!item || item->kind != Item::kGem))
         return;
-    if (!item)
+    // The compose of the recipe shows what it makes and takes, which may be any item.
+    if (!item && !itemTemplate(templateId))
         return realm.send(Packet::refusal(reply, "Nothing is known of that item."));
     Packet detail(reply);
-    realm.send(writeDetail(detail, *item));
+    realm.send(writeDetail(detail, item ? *item : itemOf(templateId)));
 }
 
 } // namespace

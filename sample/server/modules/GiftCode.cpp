@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <set>
@@ -21,6 +22,13 @@ struct GiftCodes {
     std::set<std::string> used{kUsedCode};
 };
 
+/// What the good code gives: three mana draughts.
+std::vector<Item> giftOfTheCode() {
+    return {itemOf(202, 3)};
+}
+
+const PrizeList kCodePrizes("GiftCode", [](Realm&) { return giftOfTheCode(); });
+
 void exchange(Realm& realm, Request& request) {
     const std::string code = request.string();
     GiftCodes& codes = realm.state<GiftCodes>();
@@ -30,8 +38,7 @@ void exchange(Realm& realm, Request& request) {
         return realm.send(Packet(kExchangeReply, 1).string("That code has been used already."));
     if (code != kGoodCode)
         return realm.send(Packet(kExchangeReply, 1).string("There is no such code."));
-    const Item draughts{.templateId = 7501, .count = 3, .name = "Mana draught", .quality = 1, .icon = 21};
-    if (!grant(realm, {.items = {draughts}}))
+    if (!grant(realm, {.items = giftOfTheCode()}))
         return realm.send(Packet(kExchangeReply, 1).string("Your bag is full; the code keeps its gift."));
     codes.used.insert(code);
     realm.send(Packet(kExchangeReply).string("The code gave you 3 mana draughts."));

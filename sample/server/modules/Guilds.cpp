@@ -79,9 +79,10 @@ constexpr uint8_t kRights[] = {0xFF, 0x7F, 0x0F, 0x07, 0x03, 0x01, 0x00};
 const char* const kSyllables[] = {"Oak", "Ash", "Elm", "Fen", "Tor", "Ivy", "Yew", "Bay", "Rye", "Wren"};
 const char* const kEndings[] = {"men",  "guard", "ward", "fold", "ring",  "hall",
                                 "mark", "gate",  "moot", "holt", "crest", "field"};
-const char* const kFirstNames[] = {"Aldo", "Brin", "Cora",  "Dain",  "Edda", "Fenn",  "Gale",
-                                   "Hale", "Ines", "Jory",  "Kell",  "Lise", "Mako",  "Nell",
-                                   "Odo",  "Pia",  "Quill", "Rowan", "Sela", "Tamsin"};
+// None of them is a sample player's, whose record would read otherwise.
+const char* const kFirstNames[] = {"Aldo", "Brin", "Cora",  "Dain",  "Edda", "Fara", "Gale",
+                                   "Holt", "Ines", "Jessa", "Kip",   "Lise", "Mako", "Nell",
+                                   "Odo",  "Pia",  "Quinn", "Rowan", "Sela", "Tove"};
 
 /// The warrior, the spearman, the archer and the mage.
 constexpr uint8_t kProfessions[] = {1, 11, 21, 31};

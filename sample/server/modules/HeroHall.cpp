@@ -3,8 +3,11 @@
 
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <array>
 
@@ -42,6 +45,29 @@ constexpr uint32_t kFee = 10;
 constexpr uint32_t kPointsAWin = 12;
 constexpr uint32_t kPointsALoss = 5;
 
+constexpr uint32_t kSquiresChest = 6361;
+constexpr uint32_t kHerosChest = 6362;
+
+/// The chests of the season's titles, which the traders of the town buy for what they hold.
+const ItemShelf kHallChests({
+    {.id = kSquiresChest,
+     .name = "Squire's chest",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 24,
+     .price = 120,
+     .stack = 10,
+     .description = "A squire's prize from the hall of heroes, still sealed with the hall's wax."},
+    {.id = kHerosChest,
+     .name = "Hero's chest",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 36,
+     .price = 400,
+     .stack = 10,
+     .description = "A hero's prize from the hall of heroes, bound in purple leather and gold."},
+});
+
 enum Source : uint8_t { kFromChallenge = 0, kFromRanking = 1, kFromDefence = 2 };
 enum Chest : uint8_t { kNotEarned = 0, kClaimable = 1, kClaimed = 2 };
 
@@ -64,28 +90,55 @@ struct Defence {
     uint32_t minutesAgo = 0;
 };
 
+/// The title that a place on the ranking carries.
+std::string titleAt(int32_t rank) {
+    if (rank == 0)
+        return "Grand champion";
+    if (rank < 3)
+        return "Champion";
+    if (rank < 4)
+        return "Hero";
+    return rank < 8 ? "Squire" : "Recruit";
+}
+
+/// The robot of one of the sample's players, whose name, profession, level and power it carries.
+Robot robotOf(const SamplePlayer& player, uint32_t points, int32_t rank) {
+    return {.name = player.name,
+            .profession = player.profession,
+            .level = player.level,
+            .points = points,
+            .title = titleAt(rank),
+            .rank = rank,
+            .might = player.power()};
+}
+
+/// The place at which the demo hero's robot stands, whose row is the role's own.
+constexpr int32_t kOwnRank = 4;
+constexpr uint32_t kOwnPoints = 1600;
+
+/// The eleven best of the hall: the strongest of the sample's players, and the role's robot at its place.
 const std::vector<Robot>& champions() {
-    static const std::vector<Robot> all = {
-        {"Isolde[S2]", 31, 48, 2410, "Grand champion", 0, 9120},
-        {"Bram", 1, 46, 2260, "Champion", 1, 8800},
-        {"Kestrel", 21, 45, 2105, "Champion", 2, 8420},
-        {"Maud", 11, 44, 1990, "Hero", 3, 8010},
-        {"Aldric", 1, 12, 1600, "Squire", 4, 4200}, // the player's own robot
-        {"Tamsin", 31, 40, 1540, "Squire", 5, 5100},
-        {"Osric", 21, 38, 1480, "Squire", 6, 4980},
-        {"Wynne", 11, 36, 1390, "Squire", 7, 4700},
-        {"Hale", 1, 35, 1320, "Recruit", 8, 4400},
-        {"Perrin", 31, 33, 1250, "Recruit", 9, 4250},
-        {"Sable", 21, 30, 1170, "Recruit", 10, 4010},
-    };
+    static const std::vector<Robot> all = [] {
+        std::vector<Robot> robots;
+        const auto& players = samplePlayers();
+        for (int32_t rank = 0; rank < 11; ++rank) {
+            const uint32_t points = rank == kOwnRank ? kOwnPoints : uint32_t(2410 - 80 * rank);
+            if (rank == kOwnRank)
+                robots.push_back({.points = points, .title = titleAt(rank), .rank = rank});
+            else
+                robots.push_back(robotOf(players[size_t(rank < kOwnRank ? rank : rank - 1)], points, rank));
+        }
+        return robots;
+    }();
     return all;
 }
 
-const std::vector<std::string>& names() {
-    static const std::vector<std::string> all = {"Ashby", "Brisa",  "Cade", "Dell", "Edda",  "Fenn",
-                                                 "Gale",  "Hollis", "Ivo",  "Jory", "Kael",  "Lark",
-                                                 "Mira",  "Nell",   "Orla", "Pell", "Quill", "Rhys"};
-    return all;
+/// The sample's players below the champions, who fill the rows to duel.
+std::vector<const SamplePlayer*> challengers() {
+    std::vector<const SamplePlayer*> players;
+    for (size_t index = champions().size() - 1; index < samplePlayers().size(); ++index)
+        players.push_back(&samplePlayers()[index]);
+    return players;
 }
 
 struct Hall {
@@ -107,18 +160,13 @@ struct Hall {
     /// Thirteen robots: two full rows and three in the last.
     void change() {
         robots.clear();
+        const auto players = challengers();
         for (size_t index = 0; index < 13; ++index) {
-            const std::string& name = names()[(index + generation * 5) % names().size()];
-            const uint8_t profession = std::array<uint8_t, 4>{1, 11, 21, 31}[index % 4];
-            robots.push_back({.name = name,
-                              .profession = profession,
-                              .level = uint8_t(8 + index * 2),
-                              .points = uint32_t(900 + index * 60),
-                              .title = index < 5 ? "Recruit" : "Squire",
-                              .rank = int32_t(30 + index),
-                              .might = uint32_t(2500 + index * 150),
-                              .frameA = uint8_t(index % 2),
-                              .frameB = uint8_t(index % 3 == 0 ? 1 : 0)});
+            const SamplePlayer& player = *players[(index + generation * 5) % players.size()];
+            Robot robot = robotOf(player, uint32_t(900 + index * 60), int32_t(30 + index));
+            robot.frameA = uint8_t(index % 2);
+            robot.frameB = uint8_t(index % 3 == 0 ? 1 : 0);
+            robots.push_back(std::move(robot));
         }
         robots[1].beaten = true;
         ++generation;
@@ -126,16 +174,16 @@ struct Hall {
 
     std::vector<Robot> robots;
     std::array<uint8_t, 3> chests{kClaimable, kNotEarned, kClaimed};
-    std::array<int16_t, 3> chestItems{24, 36, 24};
-    uint32_t points = 1600;
-    int32_t rank = 4;
+    std::array<uint32_t, 3> chestItems{kSquiresChest, kHerosChest, kSquiresChest};
+    uint32_t points = kOwnPoints;
+    int32_t rank = kOwnRank;
     uint8_t duelsLeft = 0;
     int32_t changeSeconds = 3725;
     size_t generation = 0;
     std::vector<Defence> defences = {
-        {{"Orla", 11, 30, 1210, "Recruit", 12, 3900}, -3, 25},
-        {{"Bram", 1, 46, 2260, "Champion", 1, 8800}, 2, 190},
-        {{"Cade", 21, 22, 980, "Recruit", 40, 2800}, -1, 1500},
+        {robotOf(thePlayer("Hale"), 1210, 12), -3, 25},
+        {champions()[1], 2, 190},
+        {robotOf(thePlayer("Ivo"), 980, 40), -1, 1500},
     };
 
     // The duel under way.
@@ -158,8 +206,8 @@ Packet& writeRobot(Packet& packet, const Robot& robot) {
         .u32(robot.might);
 }
 
-Packet& writeOwn(Packet& packet, const Hall& hall) {
-    return packet.u32(hall.points).string("Squire").u32(uint32_t(hall.rank)).u32(4200);
+Packet& writeOwn(Realm& realm, Packet& packet, const Hall& hall) {
+    return packet.u32(hall.points).string("Squire").u32(uint32_t(hall.rank)).u32(rolePower(realm));
 }
 
 void sendChallenge(Realm& realm) {
@@ -169,16 +217,17 @@ void sendChallenge(Realm& realm) {
     packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
     for (uint8_t chest : hall.chests)
         packet.u8(chest);
-    for (int16_t item : hall.chestItems)
-        packet.u16(uint16_t(item));
-    packet.u32(4200).u8(hall.robots.size());
+    // Each chest by its picture.
+    for (const uint32_t item : hall.chestItems)
+        packet.u16(itemOf(item).icon);
+    packet.u32(rolePower(realm)).u8(hall.robots.size());
     for (const Robot& robot : hall.robots)
         writeRobot(packet, robot).u8(robot.beaten).u8(robot.frameA).u8(robot.frameB);
     realm.send(packet.string("Knight is the highest title of the season."));
 }
 
-/// The board's row at the role's own place is the role's robot, so it carries the role's name, class and
-/// level.
+/// The board's row at the role's own place is the role's robot, so it carries the role's name, class, level
+/// and power.
 void sendRanking(Realm& realm) {
     const Hall& hall = realm.state<Hall>();
     const Role& role = realm.state<Role>();
@@ -189,10 +238,11 @@ void sendRanking(Realm& realm) {
             robot.name = role.name;
             robot.profession = role.profession;
             robot.level = role.level;
+            robot.might = rolePower(realm);
         }
         writeRobot(packet, robot);
     }
-    realm.send(writeOwn(packet, hall));
+    realm.send(writeOwn(realm, packet, hall));
 }
 
 void sendDefence(Realm& realm) {
@@ -201,7 +251,7 @@ void sendDefence(Realm& realm) {
     packet.u32(hall.defences.size());
     for (const Defence& defence : hall.defences)
         writeRobot(packet, defence.by).u8(0).u8(uint8_t(defence.outcome)).u32(defence.minutesAgo);
-    realm.send(writeOwn(packet, hall));
+    realm.send(writeOwn(realm, packet, hall));
 }
 
 /// The robot that a duel request names, or null with the reason sent.
@@ -285,11 +335,7 @@ void leave(Realm& realm, Request&) {
 
 /// The chest of that row, as its detail shows it and its claim gives it.
 Item chestOf(const Hall& hall, uint8_t row) {
-    return {.templateId = uint32_t(hall.chestItems[row]),
-            .name = row == 1 ? "Hero's chest" : "Squire's chest",
-            .kind = Item::kConsumable,
-            .quality = uint8_t(row == 1 ? 4 : 2),
-            .icon = uint16_t(hall.chestItems[row])};
+    return itemOf(hall.chestItems[row]);
 }
 
 void claimChest(Realm& realm, Request& request) {

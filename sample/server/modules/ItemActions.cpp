@@ -1,7 +1,9 @@
 // What the player does with an item from its detail pop-up: wear it, take it off, throw it away, use it and
 // sell it.
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -80,6 +82,15 @@ Packet useReply(uint8_t result, const std::string& said) {
     return Packet(kUseItemAnswer, result).u32(0).u16(0).string(said);
 }
 
+/// Why a draught or a food of those restores would do nothing now; empty when it would do something.
+std::string uselessRestoring(const Role& role, const Restores& restores) {
+    if (role.hp == 0)
+        return "The fallen cannot drink.";
+    if ((restores.hp != 0 && role.hp < role.maxHp) || (restores.mp != 0 && role.mp < role.maxMp))
+        return "";
+    return restores.hp != 0 ? "Your HP are full already." : "Your MP are full already.";
+}
+
 void use(Realm& realm, Request& request) {
     const Id id = request.id();
     const Id target = request.id();
@@ -92,7 +103,14 @@ void use(Realm& realm, Request& request) {
         Packet ask = useReply(kAskFirst, "");
         return realm.send(ask.id(id).id(target).string("Read the scroll and return to town?"));
     }
+    const Restores restores = restoresOf(item.templateId);
+    if (restores.any()) {
+        if (const std::string refusal = uselessRestoring(realm.state<Role>(), restores); !refusal.empty())
+            return realm.send(useReply(1, refusal));
+    }
     takeItem(realm, Place::Bag, slot, 1);
+    healRole(realm, restores.hp);
+    restoreMp(realm, restores.mp);
     realm.send(useReply(0, ""));
 }
 

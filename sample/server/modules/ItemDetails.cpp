@@ -39,6 +39,12 @@ constexpr uint8_t kWarrior = 1;
 constexpr uint8_t kPartCount = 21;
 /// Every piece of equipment may be punched up to six sockets; the better ones come with some punched.
 constexpr uint8_t kSocketsAllowed = 6;
+/// The gem in the first socket of the better ones, and the second material of the demo recipe.
+constexpr uint32_t kSocketGem = 301;
+constexpr uint32_t kRecipeSword = 102;
+constexpr uint32_t kRecipeOre = 401;
+/// What the demo recipe makes, and the one piece of the Sunforged set that the sample has.
+constexpr uint32_t kSunforgedBlade = 106;
 
 struct Attribute {
     const char* name;
@@ -66,14 +72,15 @@ void writeSockets(Packet& packet, const Item& item) {
             packet.u32(0);
             continue;
         }
-        packet.u32(3001).string("Ruby").u8(3).u16(25);
+        const Item gem = itemOf(kSocketGem);
+        packet.u32(gem.templateId).string(gem.name).u8(gem.quality).u16(gem.icon);
         packet.u8(1).string("Strength").u32(0).u32(12);
         packet.u8(0);
     }
 }
 
 void writeSuit(Packet& packet, const Item& item) {
-    if (item.quality < 5) {
+    if (item.templateId != kSunforgedBlade) {
         packet.u8(0);
         return;
     }
@@ -115,23 +122,31 @@ void writeEquipment(Packet& packet, const Item& item) {
     }
     writeSockets(packet, item);
     writeSuit(packet, item);
-    packet.u8(item.quality >= 4 ? 1 : 0);
-    if (item.quality >= 4)
+    // The smiths mark their finest; fashion is the tailors'.
+    const bool marked = item.quality >= 4 && item.subtype < worn_slot::kFashionHair;
+    packet.u8(marked ? 1 : 0);
+    if (marked)
         packet.string("Forged in the royal smithy.");
     packet.u16(0);
     writeWake(packet, item);
 }
 
+Packet& writeEntry(Packet& packet, const Item& item) {
+    return packet.u32(item.templateId).u16(item.icon).u8(item.quality).string(item.name);
+}
+
+/// The demo recipe: a sword, iron ore and rubies make a sunforged blade.
 void writeRecipe(Packet& packet, Realm* realm) {
-    packet.u8(1).u32(1001).u16(1).u8(1).string("Iron sword").u8(0);
+    writeEntry(packet.u8(1), itemOf(kRecipeSword)).u8(0);
     if (realm)
         writeComposeCandidates(packet, *realm);
     else
         packet.u16(0);
     packet.u16(2);
-    packet.u32(4001).u16(28).u8(0).string("Iron ore").u16(10).u16(12);
-    packet.u32(3001).u16(25).u8(3).string("Ruby").u16(5).u16(3);
-    packet.u32(1002).string("Sunforged blade").u8(5).u16(2).u32(5000);
+    writeEntry(packet, itemOf(kRecipeOre)).u16(10).u16(12);
+    writeEntry(packet, itemOf(kSocketGem)).u16(5).u16(3);
+    const Item made = itemOf(kSunforgedBlade);
+    packet.u32(made.templateId).string(made.name).u8(made.quality).u16(made.icon).u32(5000);
 }
 
 void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {

@@ -18,8 +18,15 @@ constexpr uint16_t kGlaive = 3;
 constexpr uint16_t kBow = 5;
 constexpr uint16_t kStaff = 7;
 
+struct Prizes {
+    const char* module;
+    PrizeLister list;
+    uint16_t sharedDetail;
+};
+
 struct Catalogue {
     std::map<uint32_t, ItemTemplate> templates;
+    std::vector<Prizes> prizeLists;
     std::set<uint32_t> clashes;
     std::mutex sentMutex;
     std::set<uint32_t> placeholdersSent;
@@ -32,9 +39,9 @@ Catalogue& catalogue() {
 
 bool sameTemplate(const ItemTemplate& a, const ItemTemplate& b) {
     return std::tie(a.name, a.kind, a.subtype, a.quality, a.icon, a.look, a.wornType, a.price, a.stack,
-                    a.description, a.extraFlags) == std::tie(b.name, b.kind, b.subtype, b.quality, b.icon,
-                                                             b.look, b.wornType, b.price, b.stack,
-                                                             b.description, b.extraFlags);
+                    a.description, a.extraFlags,
+                    a.restores) == std::tie(b.name, b.kind, b.subtype, b.quality, b.icon, b.look, b.wornType,
+                                            b.price, b.stack, b.description, b.extraFlags, b.restores);
 }
 
 using namespace worn_slot;
@@ -292,6 +299,14 @@ const ItemShelf kArmour({
      .icon = 17,
      .price = 120,
      .description = "Worn by those who came back."},
+    {.id = 128,
+     .name = "Oak Shield",
+     .kind = Item::kEquipment,
+     .subtype = kOffHand,
+     .quality = 2,
+     .icon = 45,
+     .price = 200,
+     .description = "Oak boards bound in iron; it has turned many a blade."},
     {.id = 127,
      .name = "Festival Mask",
      .kind = Item::kEquipment,
@@ -348,14 +363,16 @@ const ItemShelf kSupplies({
      .quality = 1,
      .icon = 20,
      .price = 20,
-     .description = "Restores 300 HP when drunk."},
+     .description = "Restores 300 HP when drunk.",
+     .restores = {.hp = 300}},
     {.id = 202,
      .name = "Mana Draught",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 21,
      .price = 20,
-     .description = "Restores 120 MP when drunk."},
+     .description = "Restores 120 MP when drunk.",
+     .restores = {.mp = 120}},
     {.id = 203,
      .name = "Town Scroll",
      .kind = Item::kConsumable,
@@ -369,28 +386,32 @@ const ItemShelf kSupplies({
      .quality = 4,
      .icon = 38,
      .price = 50,
-     .description = "Fills HP and MP at once."},
+     .description = "Fills HP and MP at once.",
+     .restores = {.hp = Restores::kFills, .mp = Restores::kFills}},
     {.id = 205,
      .name = "Moonpetal Tea",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 29,
      .price = 8,
-     .description = "Tilda's brew: restores 200 MP when drunk."},
+     .description = "Tilda's brew: restores 200 MP when drunk.",
+     .restores = {.mp = 200}},
     {.id = 206,
      .name = "Mana Tonic",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 21,
      .price = 25,
-     .description = "Stronger than a draught: restores 250 MP."},
+     .description = "Stronger than a draught: restores 250 MP.",
+     .restores = {.mp = 250}},
     {.id = 207,
      .name = "Travel Bread",
      .kind = Item::kConsumable,
      .quality = 0,
      .icon = 29,
      .price = 5,
-     .description = "Tilda's loaf: restores 100 HP when eaten."},
+     .description = "Tilda's loaf: restores 100 HP when eaten.",
+     .restores = {.hp = 100}},
     {.id = 1701,
      .name = "Return Scroll",
      .kind = Item::kQuickConsumable,
@@ -512,6 +533,13 @@ const ItemShelf kGemsAndMaterials({
      .icon = 22,
      .price = 300,
      .description = "Turns any garment moon-silver."},
+    {.id = 411,
+     .name = "Spirit Herb",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 29,
+     .price = 25,
+     .description = "A pale herb that no pet refuses; it quickens their spirit."},
     {.id = 701,
      .name = "Smith's Recipe",
      .kind = Item::kRecipe,
@@ -577,6 +605,58 @@ const ItemShelf kKeepsakes({
      .description = "Wheat from the guild's own vault fields."},
 });
 
+// What the reward screens give away, each of several of them.
+const ItemShelf kRewardGoods({
+    {.id = 6001,
+     .name = "Gold Coin",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 33,
+     .price = 1,
+     .stack = 9999,
+     .description = "Struck in the royal mint; any merchant gives a gold piece for it."},
+    {.id = 6002,
+     .name = "Gold Pouch",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 33,
+     .price = 150,
+     .description = "A drawstring pouch, heavy with coin."},
+    {.id = 6004,
+     .name = "Spell Book",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 31,
+     .price = 500,
+     .stack = 10,
+     .description = "Old spells in a faded hand; a scholar will buy it."},
+    {.id = 6005,
+     .name = "Phoenix Feather",
+     .kind = Item::kMaterial,
+     .quality = 5,
+     .icon = 15,
+     .price = 800,
+     .stack = 10,
+     .description = "Warm as embers, and it never burns out."},
+    {.id = 6006,
+     .name = "Greater Draught",
+     .kind = Item::kConsumable,
+     .quality = 2,
+     .icon = 22,
+     .price = 60,
+     .description = "Restores 800 HP when drunk.",
+     .restores = {.hp = 800}},
+    // The chest of the day's task board, which the sign-in gives too.
+    {.id = 7605,
+     .name = "Treasure Chest",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 24,
+     .price = 400,
+     .stack = 10,
+     .description = "Banded with iron and locked fast; a merchant pays well for it unopened."},
+});
+
 } // namespace
 
 ItemShelf::ItemShelf(std::initializer_list<ItemTemplate> templates) {
@@ -592,6 +672,11 @@ const ItemTemplate* itemTemplate(uint32_t id) {
     const auto& templates = catalogue().templates;
     const auto found = templates.find(id);
     return found == templates.end() ? nullptr : &found->second;
+}
+
+Restores restoresOf(uint32_t templateId) {
+    const ItemTemplate* shelved = itemTemplate(templateId);
+    return shelved ? shelved->restores : Restores{};
 }
 
 const std::map<uint32_t, ItemTemplate>& itemTemplates() {
@@ -657,6 +742,39 @@ void forgetPlaceholders() {
     Catalogue& all = catalogue();
     const std::lock_guard lock(all.sentMutex);
     all.placeholdersSent.clear();
+}
+
+PrizeList::PrizeList(const char* module, PrizeLister list, uint16_t sharedDetail) {
+    catalogue().prizeLists.push_back({module, list, sharedDetail});
+}
+
+std::map<std::string, std::vector<Item>> prizesOf(Realm& realm) {
+    std::map<std::string, std::vector<Item>> all;
+    for (const Prizes& prizes : catalogue().prizeLists) {
+        std::vector<Item> listed = prizes.list(realm);
+        auto& held = all[prizes.module];
+        held.insert(held.end(), listed.begin(), listed.end());
+    }
+    return all;
+}
+
+std::optional<Item> sharedPrize(Realm& realm, uint16_t sharedDetail, uint32_t templateId) {
+    std::optional<Item> found;
+    for (const Prizes& prizes : catalogue().prizeLists) {
+        if (prizes.sharedDetail != sharedDetail)
+            continue;
+        for (const Item& prize : prizes.list(realm)) {
+            if (prize.templateId != templateId)
+                continue;
+            // The request does not say whose row asked, so a count that the lists do not agree on is
+            // nobody's.
+            if (found && found->count != prize.count)
+                found->count = 1;
+            else if (!found)
+                found = prize;
+        }
+    }
+    return found;
 }
 
 uint32_t weaponFor(uint8_t profession, uint8_t quality) {

@@ -13,9 +13,23 @@
 #include "sample/server/modules/Items.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace sample {
+
+class Realm;
+
+/// What a consumable gives back when it is used: HP and MP, each up to its maximum.
+struct Restores {
+    static constexpr uint32_t kFills = UINT32_MAX; ///< Fills it whole.
+
+    uint32_t hp = 0;
+    uint32_t mp = 0;
+
+    bool any() const { return hp != 0 || mp != 0; }
+    bool operator==(const Restores&) const = default;
+};
 
 struct ItemTemplate {
     uint32_t id = 0;
@@ -30,6 +44,7 @@ struct ItemTemplate {
     uint16_t stack = 0; ///< How many make a full stack; 0 for the kind's own: 1 for equipment, else 99.
     std::string description;
     uint32_t extraFlags = 0; ///< Beyond those that the kind and quality give.
+    Restores restores{};     ///< Of a draught, a food or an elixir.
 
     uint16_t stackLimit() const { return stack != 0 ? stack : kind == Item::kEquipment ? 1 : 99; }
 };
@@ -41,6 +56,8 @@ struct ItemShelf {
 
 /// Null for an id without a template.
 const ItemTemplate* itemTemplate(uint32_t id);
+/// What using one of the template restores; nothing for an id without a template.
+Restores restoresOf(uint32_t templateId);
 /// Every template, by id.
 const std::map<uint32_t, ItemTemplate>& itemTemplates();
 /// The ids that two shelves give different templates.
@@ -61,6 +78,23 @@ bool isPlaceholder(const Item& item);
 std::vector<uint32_t> placeholdersSent();
 void notePlaceholder(const Item& item);
 void forgetPlaceholders();
+
+/// What a module gives, shows as a prize or pays, for the role being played.
+using PrizeLister = std::vector<Item> (*)(Realm&);
+
+/// Names a module's prizes as the program starts, so that one check goes over them all and one answer
+/// serves a detail that several modules' screens ask for by template id.
+struct PrizeList {
+    /// `sharedDetail` is the request by which the client asks for the detail of any of these prizes by its
+    /// template id, when other modules' screens ask with it too; 0 when the module answers its own.
+    PrizeList(const char* module, PrizeLister list, uint16_t sharedDetail = 0);
+};
+
+/// Every module's prizes for the role being played, by the module's name.
+std::map<std::string, std::vector<Item>> prizesOf(Realm& realm);
+/// The prize of that template on a list whose detail is asked for with that request, if any; one of it when
+/// the lists name it in different counts.
+std::optional<Item> sharedPrize(Realm& realm, uint16_t sharedDetail, uint32_t templateId);
 
 /// The weapon that a role of the profession is paid with at that quality: a sword, a glaive, a bow or a
 /// staff by the profession's tens digit.

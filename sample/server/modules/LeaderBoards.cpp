@@ -4,7 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Guilds.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
@@ -37,7 +37,6 @@ constexpr uint16_t kLastArena = 0xD05F;
 constexpr uint16_t kRewardsAsked = 0x5C36;
 constexpr uint16_t kRewards = 0x5C37;
 constexpr uint16_t kItemAsked = 0x2B50;
-constexpr uint16_t kItem = 0x2B51;
 constexpr uint16_t kRolePowerAsked = 0x3517;
 constexpr uint16_t kRolePower = 0x3518;
 
@@ -220,17 +219,39 @@ struct Bracket {
     std::vector<Item> rewards;
 };
 
-Item reward(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
-    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
-}
+const ItemShelf kBoardPrizeItems({
+    {.id = 9341,
+     .name = "Champion's Crest",
+     .kind = Item::kMaterial,
+     .quality = 5,
+     .icon = 14,
+     .price = 1000,
+     .stack = 1,
+     .description = "Given to the first of the power board at the season's end."},
+    {.id = 9346,
+     .name = "Guild Banner",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 35,
+     .price = 400,
+     .stack = 1,
+     .description = "The colours of the strongest guild of the season, to hang in its hall."},
+});
+
+constexpr uint32_t kCrest = 9341;
+constexpr uint32_t kTreasureChest = 7605;
+constexpr uint32_t kGoldPouch = 6002;
+constexpr uint32_t kSpiritHerb = 411;
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kBanner = 9346;
 
 const std::vector<Bracket>& brackets() {
     static const std::vector<Bracket> list{
-        {0, 1, 1, {reward(9341, "Champion's crest", 1, 5, 14), reward(9342, "Treasure chest", 2, 4, 24)}},
-        {0, 2, 3, {reward(9343, "Gold pouch", 3, 3, 33), reward(9344, "Spirit herb", 5, 3, 29)}},
-        {0, 4, 10, {reward(9343, "Gold pouch", 1, 3, 33), reward(9345, "Healing draught", 10, 1, 20)}},
-        {0, 0, 50, {reward(9345, "Healing draught", 5, 1, 20)}},
-        {1, 1, 1, {reward(9346, "Guild banner", 1, 4, 15)}},
+        {0, 1, 1, {itemOf(kCrest), itemOf(kTreasureChest, 2)}},
+        {0, 2, 3, {itemOf(kGoldPouch, 3), itemOf(kSpiritHerb, 5)}},
+        {0, 4, 10, {itemOf(kGoldPouch), itemOf(kHealingDraught, 10)}},
+        {0, 0, 50, {itemOf(kHealingDraught, 5)}},
+        {1, 1, 1, {itemOf(kBanner)}},
     };
     return list;
 }
@@ -247,17 +268,15 @@ void sendRewards(Realm& realm, Request& request) {
     realm.send(rules);
 }
 
-void describeReward(Realm& realm, Request& request) {
-    const uint32_t templateId = request.u32();
-    for (const Bracket& bracket : brackets()) {
-        for (const Item& item : bracket.rewards) {
-            if (item.templateId == templateId) {
-                Packet detail(kItem);
-                return realm.send(writeDetail(detail, item));
-            }
-        }
-    }
-}
+const PrizeList kBoardPrizes(
+    "LeaderBoards",
+    [](Realm&) {
+        std::vector<Item> all;
+        for (const Bracket& bracket : brackets())
+            all.insert(all.end(), bracket.rewards.begin(), bracket.rewards.end());
+        return all;
+    },
+    kItemAsked);
 
 /// A board of the frame, whose opening asks for one.
 RequestHandler board(RequestHandler handler) {
@@ -284,7 +303,6 @@ const Module kLeaderBoards([](Routes& routes) {
             sendPetCards(realm, request);
     });
     routes.on(kRewardsAsked, sendRewards);
-    routes.on(kItemAsked, describeReward);
 });
 
 } // namespace

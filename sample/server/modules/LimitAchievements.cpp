@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Activities.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
@@ -25,20 +26,12 @@ constexpr int32_t kWinterTrial = 1;
 constexpr uint8_t kRunsNeeded = 3;
 constexpr uint32_t kFestivalSeconds = 2 * 86400 + 5 * 3600;
 
-struct Reward {
-    uint32_t id;
-    uint32_t count;
-    uint32_t icon;
-    uint32_t quality;
-    std::string name;
-};
-
 struct Row {
     int32_t id;
     std::string title;
     uint8_t state;
     uint32_t seconds = 0;
-    std::vector<Reward> rewards;
+    std::vector<Item> rewards;
 };
 
 struct Claims {
@@ -47,9 +40,17 @@ struct Claims {
     double startedAt = -1;
 };
 
-const Reward kDraught{20, 3, 3, 1, "Healing Draught"};
-const Reward kCoins{33, 10, 6, 0, "Old Coin"};
-const Reward kEgg{61, 1, 8, 5, "Dragon egg"};
+std::vector<Item> rewards(std::initializer_list<std::pair<uint32_t, uint16_t>> templates) {
+    std::vector<Item> items;
+    for (const auto& [id, count] : templates)
+        items.push_back(itemOf(id, count));
+    return items;
+}
+
+// Three healing draughts, ten old coins and a dragon egg.
+constexpr std::pair<uint32_t, uint16_t> kDraught{201, 3};
+constexpr std::pair<uint32_t, uint16_t> kCoins{404, 10};
+constexpr std::pair<uint32_t, uint16_t> kEgg{6302, 1};
 
 std::vector<Row> rowsOf(Realm& realm, int32_t activity) {
     Claims& claims = realm.state<Claims>();
@@ -60,16 +61,13 @@ std::vector<Row> rowsOf(Realm& realm, int32_t activity) {
     if (activity == kHarvestFestival) {
         const uint8_t runs = realm.state<ActivityJoins>().of(ActivityJoins::kHarvestRun);
         const std::string counted = " (" + std::to_string(std::min(runs, kRunsNeeded)) + "/3)";
-        rows = {{1,
-                 "Three harvest runs" + counted,
-                 runs >= kRunsNeeded ? kReached : kRunning,
-                 left,
-                 {kDraught, kCoins}},
-                {2, "First to the fields", kReached, 0, {kCoins}},
-                {3, "Bring in a golden sheaf", kRunning, 3700, {kEgg, kDraught}},
-                {4, "Festival of last year", kNotReached, 0, {kCoins}}};
+        rows = {{1, "Three harvest runs" + counted, runs >= kRunsNeeded ? kReached : kRunning, left,
+                 rewards({kDraught, kCoins})},
+                {2, "First to the fields", kReached, 0, rewards({kCoins})},
+                {3, "Bring in a golden sheaf", kRunning, 3700, rewards({kEgg, kDraught})},
+                {4, "Festival of last year", kNotReached, 0, rewards({kCoins})}};
     } else if (activity == kWinterTrial) {
-        rows = {{1, "Brave the frost", kNotReached, 0, {kDraught}}};
+        rows = {{1, "Brave the frost", kNotReached, 0, rewards({kDraught})}};
     }
     for (Row& row : rows) {
         if (claims.taken.contains({activity, row.id}))
@@ -92,8 +90,12 @@ void sendRows(Realm& realm, Request& request) {
     reply.u32(rows.size());
     for (const Row& row : rows) {
         reply.u8(row.state).string(row.title).u32(row.seconds).u32(row.id).u32(row.rewards.size());
-        for (const Reward& reward : row.rewards)
-            reply.u32(reward.id).u32(reward.count).u32(reward.icon).u32(reward.quality).string(reward.name);
+        for (const Item& reward : row.rewards)
+            reply.u32(reward.templateId)
+                .u32(reward.count)
+                .u32(reward.icon)
+                .u32(reward.quality)
+                .string(reward.name);
     }
     realm.send(reply);
 }
@@ -105,18 +107,19 @@ void claim(Realm& realm, Request& request) {
     const auto found = std::ranges::find(rows, id, &Row::id);
     if (found == rows.end() || found->state != kReached)
         return realm.send(Packet::refusal(kClaimReply, "There is nothing to claim there yet."));
-    Gains gains;
-    for (const Reward& reward : found->rewards)
-        gains.items.push_back({.templateId = reward.id,
-                               .count = uint16_t(reward.count),
-                               .name = reward.name,
-                               .quality = uint8_t(reward.quality),
-                               .icon = uint16_t(reward.icon)});
-    if (!grant(realm, gains))
+    if (!grant(realm, {.items = found->rewards}))
         return realm.send(Packet::refusal(kClaimReply, "Your bag is full."));
     realm.state<Claims>().taken.insert({activity, id});
     realm.send(Packet(kClaimReply));
 }
+
+const PrizeList kFestivalPrizes("LimitAchievements", [](Realm& realm) {
+    std::vector<Item> all;
+    for (const int32_t activity : {kHarvestFestival, kWinterTrial})
+        for (const Row& row : rowsOf(realm, activity))
+            all.insert(all.end(), row.rewards.begin(), row.rewards.end());
+    return all;
+});
 
 const Module kLimitAchievements([](Routes& routes) {
     routes.on(kList, sendList);

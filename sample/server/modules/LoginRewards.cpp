@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -22,7 +23,7 @@ enum DayState : uint8_t { kUpcoming = 0, kClaimable = 1, kClaimed = 2 };
 
 struct Day {
     uint32_t id;
-    std::vector<uint32_t> rewards; ///< Template ids.
+    std::vector<uint32_t> rewards; ///< Numbers of reward items.
     uint8_t state;
 };
 
@@ -82,6 +83,14 @@ void claim(Realm& realm, Request& request) {
     day->state = kClaimed;
     realm.send(Packet(kClaimReply));
 }
+
+const PrizeList kLoginPrizes("LoginRewards", [](Realm& realm) {
+    std::vector<Item> all;
+    for (const Day& day : realm.state<LoginRun>().rewardDays)
+        for (uint32_t reward : day.rewards)
+            all.push_back(*rewardItem(reward));
+    return all;
+});
 
 const Module kLoginRewards([](Routes& routes) {
     routes.on(kInfo, sendInfo);

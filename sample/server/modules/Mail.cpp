@@ -318,6 +318,13 @@ void tellUnread(Realm& realm) {
     realm.send(Packet(kUnread).u16(uint16_t(unread)));
 }
 
+const PrizeList kMailPrizes("Mail", [](Realm& realm) {
+    std::vector<Item> all;
+    for (const Mail& mail : realm.state<Mailbox>().mails)
+        all.insert(all.end(), mail.items.begin(), mail.items.end());
+    return all;
+});
+
 const Module kMail([](Routes& routes) {
     routes.on(kSend, send);
     routes.on(kListAsked, sendList);

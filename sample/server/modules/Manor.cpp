@@ -4,8 +4,10 @@
 #include "sample/server/modules/Manor.h"
 
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +63,52 @@ constexpr uint16_t kCropsPerField = 3;
 constexpr uint32_t kExpPerWatering = 5;
 constexpr uint32_t kWateringSeconds = 300;
 constexpr uint32_t kSecondsPerPoint = 6;
-constexpr uint32_t kSeedIcon = 29;
+
+/// The seeds that the manor's fields take, and what grows of them; the manor's record names each too.
+const ItemShelf kManorItems({
+    {.id = 7101,
+     .name = "Wheat seed",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 63,
+     .price = 2,
+     .description = "Sown in a field of the manor, it stands ripe in ten minutes."},
+    {.id = 7102,
+     .name = "Pumpkin seed",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 63,
+     .price = 4,
+     .description = "Sown in a field of the manor, it swells to a pumpkin in half an hour."},
+    {.id = 7103,
+     .name = "Rose seed",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 63,
+     .price = 6,
+     .description = "Sown in a field of the manor, it blooms within the hour."},
+    {.id = 7201,
+     .name = "Wheat",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 48,
+     .price = 10,
+     .description = "A sheaf from the manor's fields; the miller pays for it."},
+    {.id = 7202,
+     .name = "Pumpkin",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 49,
+     .price = 15,
+     .description = "Round and orange, grown on the manor; the cook wants it for pies."},
+    {.id = 7203,
+     .name = "Rose",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 50,
+     .price = 20,
+     .description = "A red rose of the manor's beds, cut with a long stem."},
+});
 
 uint32_t cropLook(uint8_t sprite, uint8_t stage) {
     return uint32_t(sprite) * 10 + stage;
@@ -109,6 +156,18 @@ ManorField* fieldOf(Manor& manor, uint8_t id) {
         if (field.id == id)
             return &field;
     return nullptr;
+}
+
+/// One of the sample's players as a neighbour with a manor of that level: its id, name and VIP level are its
+/// record's.
+ManorFriendEntry neighbour(const std::string& name, uint16_t manorLevel,
+                           std::vector<ManorFriendField> fields) {
+    const SamplePlayer& player = thePlayer(name);
+    return {.roleId = player.roleId,
+            .name = player.name,
+            .vipLevel = player.vipLevel,
+            .level = manorLevel,
+            .fields = std::move(fields)};
 }
 
 ManorFriendEntry* friendOf(Manor& manor, uint32_t roleId) {
@@ -248,14 +307,7 @@ void cropState(Realm& realm, Request& request) {
 
 /// What a field of the seed yields.
 Item cropOf(const ManorSeed& seed) {
-    return {.templateId = seed.cropTemplate,
-            .count = kCropsPerField,
-            .name = seed.crop,
-            .kind = Item::kMaterial,
-            .quality = seed.quality,
-            .icon = seed.cropIcon,
-            .flags = Item::kSellable | Item::kMailable,
-            .price = 5u * (seed.quality + 1)};
+    return itemOf(seed.cropTemplate, kCropsPerField);
 }
 
 void sendLevelIfRaised(Realm& realm, const Manor& manor, uint16_t before) {
@@ -417,8 +469,9 @@ void addFriends(Realm& realm, Request&) {
                               .string("New neighbours are not ready yet."));
     }
     manor.friendsAddedAt = realm.now();
-    if (!friendOf(manor, 2010))
-        manor.friends.push_back({2010, "Bramble", 0, 4, {{2, 2, true}, {1, 0, false}, {0, 0, false}}});
+    const ManorFriendEntry newcomer = neighbour("Mira", 4, {{2, 2, true}, {1, 0, false}, {0, 0, false}});
+    if (!friendOf(manor, newcomer.roleId))
+        manor.friends.push_back(newcomer);
     realm.send(Packet(kAddFriends + 1).u8(kAddFriendsCoolDown));
 }
 
@@ -432,13 +485,8 @@ void seedPack(Realm& realm, Request&) {
     for (const ManorSeed& seed : manor.seeds) {
         if (seed.count == 0)
             continue;
-        Item item{.templateId = seed.templateId,
-                  .id = makeId(5, seed.templateId),
-                  .count = seed.count,
-                  .name = seed.name,
-                  .kind = Item::kMaterial,
-                  .quality = seed.quality,
-                  .icon = kSeedIcon};
+        Item item = itemOf(seed.templateId, seed.count);
+        item.id = makeId(5, seed.templateId);
         writeItem(pack, item);
     }
     realm.send(pack);
@@ -450,13 +498,8 @@ void seedDetail(Realm& realm, Request& request) {
     for (const ManorSeed& seed : manor.seeds) {
         if (seed.templateId != seedId)
             continue;
-        Item item{.templateId = seed.templateId,
-                  .id = makeId(5, seed.templateId),
-                  .count = seed.count,
-                  .name = seed.name,
-                  .kind = Item::kMaterial,
-                  .quality = seed.quality,
-                  .icon = kSeedIcon};
+        Item item = itemOf(seed.templateId, seed.count);
+        item.id = makeId(5, seed.templateId);
         Packet detail(kSeedDetail + 1);
         return realm.send(writeDetail(detail, item));
     }
@@ -504,9 +547,9 @@ Manor Manor::startingFor(Realm& realm, uint32_t roleId) {
 }
 
 Manor::Manor() {
-    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5, 7201, 48},
-             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000, 7202, 49},
-             {7103, "Rose seed", "Rose", 3, 3, 3600, 2, 7203, 50}};
+    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5, 7201},
+             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000, 7202},
+             {7103, "Rose seed", "Rose", 3, 3, 3600, 2, 7203}};
     for (uint8_t id = 1; id <= 10; ++id)
         fields.push_back({id, "", false, std::nullopt});
     // Ripe, ripening within the minute, and growing for most of an hour.
@@ -521,10 +564,10 @@ Manor::Manor() {
     nextBottleAt = kBottleSeconds;
     const std::vector<ManorFriendField> thirsty{{2, 1, true}, {2, 2, false}, {1, 0, false}, {0, 0, false}};
     const std::vector<ManorFriendField> tended{{2, 3, false}, {2, 1, false}, {1, 0, false}};
-    friends = {{2001, "Hazel", 2, 5, thirsty},   {2002, "Rowan", 0, 3, tended},
-               {2003, "Juniper", 1, 6, thirsty}, {2004, "Linden", 0, 2, tended},
-               {2005, "Sorrel", 3, 7, tended},   {2006, "Tansy", 0, 4, thirsty},
-               {2007, "Wren", 0, 3, thirsty},    {2008, "Yarrow", 1, 5, tended}};
+    friends = {neighbour("Brenna", 5, thirsty), neighbour("Corwin", 3, tended),
+               neighbour("Dara", 6, thirsty),   neighbour("Ulfar", 2, tended),
+               neighbour("Kestrel", 7, tended), neighbour("Hale", 4, thirsty),
+               neighbour("Isolde", 3, thirsty), neighbour("Jory", 5, tended)};
 }
 
 void Manor::gainExp(uint32_t gained) {

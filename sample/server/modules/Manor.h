@@ -20,7 +20,6 @@ struct ManorSeed {
     uint32_t growSeconds = 0;
     uint16_t count = 0;
     uint32_t cropTemplate = 0; ///< The crop as an item, which the harvest puts into the bag.
-    uint16_t cropIcon = 0;
 };
 
 struct ManorCrop {

@@ -3,7 +3,9 @@
 // that are open, one of which has just closed.
 
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -24,19 +26,49 @@ constexpr uint8_t kHallUnit = 40;
 constexpr Tile kHallTile{31, 22};
 
 struct Package {
-    uint32_t price;                               ///< In gold.
-    std::vector<std::pair<Item, uint32_t>> gifts; ///< With their counts.
+    uint32_t price;                                   ///< In gold.
+    std::vector<std::pair<uint32_t, uint32_t>> gifts; ///< Templates, with their counts.
 };
 
-Item gift(uint32_t templateId, const std::string& name, uint8_t quality, uint16_t icon) {
-    return {
-        .templateId = templateId, .name = name, .kind = Item::kMaterial, .quality = quality, .icon = icon};
-}
+constexpr uint32_t kSweets = 6351;
+constexpr uint32_t kRoseWine = 6352;
+constexpr uint32_t kSilverRing = 6353;
+constexpr uint32_t kCrownGem = 6354;
+constexpr uint32_t kGifts[] = {kSweets, kRoseWine, kSilverRing, kCrownGem};
 
-const Item kSweets = gift(801, "Wedding Sweets", 1, 33);
-const Item kRoseWine = gift(802, "Rose Wine", 2, 38);
-const Item kSilverRing = gift(803, "Silver Band", 3, 39);
-const Item kCrownGem = gift(804, "Crown Jewel", 4, 34);
+/// What the wedding packages give the guests.
+const ItemShelf kWeddingGifts({
+    {.id = kSweets,
+     .name = "Wedding Sweets",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 64,
+     .price = 5,
+     .description = "Sugared almonds in pink paper, handed round at every wedding."},
+    {.id = kRoseWine,
+     .name = "Rose Wine",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 38,
+     .price = 30,
+     .description = "A bottle from the wedding table, pink and sweet."},
+    {.id = kSilverRing,
+     .name = "Silver Band",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 39,
+     .price = 120,
+     .stack = 10,
+     .description = "A plain silver band, the keepsake of a wedding that was seen."},
+    {.id = kCrownGem,
+     .name = "Crown Jewel",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 34,
+     .price = 500,
+     .stack = 10,
+     .description = "The jewel of a royal wedding's crown, given to its first guest."},
+});
 
 const std::vector<Package>& packages() {
     static const std::vector<Package> list{
@@ -56,11 +88,16 @@ struct Hall {
     bool open;
 };
 
+/// Two of the sample's players, as a hall names them.
+std::string couple(const std::string& one, const std::string& other) {
+    return thePlayer(one).name + " & " + thePlayer(other).name;
+}
+
 const std::vector<Hall>& halls() {
     static const std::vector<Hall> list{
-        {1, "Brenna & Corwin", "Grand wedding", "18:00", "18:30", true},
-        {2, "Dara & Aldous", "Simple wedding", "17:00", "17:30", false},
-        {3, "Maren & Tobin", "Royal wedding", "19:00", "20:00", true},
+        {1, couple("Brenna", "Corwin"), "Grand wedding", "18:00", "18:30", true},
+        {2, couple("Dara", "Hale"), "Simple wedding", "17:00", "17:30", false},
+        {3, couple("Mira", "Fenwick"), "Royal wedding", "19:00", "20:00", true},
     };
     return list;
 }
@@ -71,8 +108,10 @@ void onPackagesAsked(Realm& realm, Request&) {
     for (size_t kind = 0; kind < packages().size(); ++kind) {
         const Package& package = packages()[kind];
         reply.u8(uint8_t(kind)).u32(package.price).u32(uint32_t(package.gifts.size()));
-        for (const auto& [item, count] : package.gifts)
+        for (const auto& [gift, count] : package.gifts) {
+            const Item item = itemOf(gift);
             reply.u32(item.templateId).u32(item.icon).u32(count).u8(item.quality);
+        }
     }
     realm.send(reply);
 }
@@ -88,11 +127,9 @@ void onPropose(Realm& realm, Request& request) {
 
 void onGiftAsked(Realm& realm, Request& request) {
     const uint32_t templateId = request.u32();
-    for (const Item* item : {&kSweets, &kRoseWine, &kSilverRing, &kCrownGem}) {
-        if (item->templateId == templateId) {
-            Packet reply(kGift);
-            return realm.send(writeDetail(reply, *item));
-        }
+    if (std::ranges::find(kGifts, templateId) != std::end(kGifts)) {
+        Packet reply(kGift);
+        realm.send(writeDetail(reply, itemOf(templateId)));
     }
 }
 

@@ -3,6 +3,7 @@
 // Each change is followed by the mount's new values, and riding by the role's new horse.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -408,8 +409,6 @@ void inherit(Realm& realm, Request& request) {
 /// A material of the evolution, as the bag holds it.
 struct Material {
     uint32_t templateId;
-    uint8_t quality;
-    uint32_t icon;
     uint32_t needed;
 };
 
@@ -419,8 +418,7 @@ constexpr uint32_t kEmerald = 303;
 /// Sunleaf feeds it; the finer grades take more emeralds.
 std::vector<Material> materials(const Mount& mount) {
     const bool fine = mount.quality >= kEvolveForDiamondsFrom;
-    return {{.templateId = kSunleaf, .quality = 1, .icon = 29, .needed = 5},
-            {.templateId = kEmerald, .quality = 4, .icon = 27, .needed = fine ? 3u : 1u}};
+    return {{.templateId = kSunleaf, .needed = 5}, {.templateId = kEmerald, .needed = fine ? 3u : 1u}};
 }
 
 bool canEvolve(const Mount* mount) {
@@ -449,12 +447,14 @@ void askEvolve(Realm& realm, Request& request) {
         .u32(price.purse == kDiamondPurse ? price.amount : 0);
     const auto needs = materials(*mount);
     info.u32(needs.size());
-    for (const Material& material : needs)
-        info.u32(material.templateId)
+    for (const Material& material : needs) {
+        const Item shown = itemOf(material.templateId);
+        info.u32(shown.templateId)
             .u32(bagCountOf(realm, material.templateId))
             .u32(material.needed)
-            .u8(material.quality)
-            .u32(material.icon);
+            .u8(shown.quality)
+            .u32(shown.icon);
+    }
     realm.send(info);
 }
 

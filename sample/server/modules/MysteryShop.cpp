@@ -4,7 +4,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
-#include "sample/server/modules/Items.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -36,35 +36,41 @@ struct Goods {
     bool sold = false;
 };
 
-/// Each refresh shows the next six of these, round.
-const Goods kStock[] = {
-    {kDiamonds,
-     30,
-     {.templateId = 41,
-      .count = 5,
-      .name = "Healing draught",
-      .kind = Item::kConsumable,
-      .quality = 1,
-      .icon = 20}},
-    {kGold, 1500, {.templateId = 42, .count = 10, .name = "Iron ore", .quality = 0, .icon = 28}},
-    {kCoupons, 40, {.templateId = 43, .name = "Ruby", .kind = Item::kGem, .quality = 3, .icon = 25}},
-    {kDiamonds,
-     120,
-     {.templateId = 44, .name = "Wolf helm", .kind = Item::kEquipment, .quality = 4, .icon = 6}},
-    {kGold, 800, {.templateId = 45, .count = 3, .name = "Spirit herb", .quality = 2, .icon = 29}},
-    {kDiamonds, 60, {.templateId = 46, .count = 2, .name = "Lucky charm", .quality = 5, .icon = 14}},
-    {kGold,
-     2400,
-     {.templateId = 47, .name = "Oak shield", .kind = Item::kEquipment, .quality = 2, .icon = 45}},
-    {kCoupons,
-     25,
-     {.templateId = 48,
-      .count = 4,
-      .name = "Travel scroll",
-      .kind = Item::kConsumable,
-      .quality = 1,
-      .icon = 23}},
-};
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kTownScroll = 203;
+constexpr uint32_t kRuby = 301;
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kLuckyCharm = 409;
+constexpr uint32_t kSpiritHerb = 411;
+constexpr uint32_t kOakShield = 128;
+constexpr uint32_t kWolfHelm = 6311;
+
+/// What only the mystery shop sells.
+const ItemShelf kMysteryGoods({
+    {.id = kWolfHelm,
+     .name = "Wolf Helm",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kHead,
+     .quality = 4,
+     .icon = 6,
+     .price = 500,
+     .description = "A steel cap under a grey wolf's pelt; it keeps the ears warm."},
+});
+
+/// Each refresh shows the next six of these, round. Made once the shelves are all up.
+const std::vector<Goods>& stock() {
+    static const std::vector<Goods> all{
+        {kDiamonds, 30, itemOf(kHealingDraught, 5)},
+        {kGold, 1500, itemOf(kIronOre, 10)},
+        {kCoupons, 40, itemOf(kRuby)},
+        {kDiamonds, 120, itemOf(kWolfHelm)},
+        {kGold, 800, itemOf(kSpiritHerb, 3)},
+        {kDiamonds, 60, itemOf(kLuckyCharm, 2)},
+        {kGold, 2400, itemOf(kOakShield)},
+        {kCoupons, 25, itemOf(kTownScroll, 4)},
+    };
+    return all;
+}
 
 struct Shop {
     static constexpr bool kPerRole = true;
@@ -76,8 +82,8 @@ struct Shop {
     void restock() {
         goods.clear();
         for (size_t index = 0; index < 6; ++index)
-            goods.push_back(kStock[(first + index) % std::size(kStock)]);
-        first = (first + 6) % std::size(kStock);
+            goods.push_back(stock()[(first + index) % stock().size()]);
+        first = (first + 6) % stock().size();
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -22,7 +23,7 @@ enum StepState : uint8_t { kUpcoming = 0, kTaken = 1, kCurrent = 2 };
 enum GiftState : uint8_t { kCounting = 0 };
 
 struct Step {
-    uint32_t reward; ///< A template id.
+    uint32_t reward; ///< The number of a reward item.
     uint32_t waitSeconds;
     std::string caption;
 };
@@ -69,6 +70,13 @@ void claim(Realm& realm, Request&) {
     gift.readyAt = realm.now() + wait;
     realm.send(Packet(kGiftState).u8(kCounting).u32(wait).u32(wait));
 }
+
+const PrizeList kOnlinePrizes("OnlineGift", [](Realm&) {
+    std::vector<Item> all;
+    for (const Step& step : kSteps)
+        all.push_back(*rewardItem(step.reward));
+    return all;
+});
 
 const Module kOnlineGift([](Routes& routes) {
     routes.on(kList, sendList);

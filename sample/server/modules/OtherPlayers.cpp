@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -33,30 +34,48 @@ const OtherPlayer* findPlayer(Realm& realm, uint32_t roleId) {
     return nullptr;
 }
 
-Item garment(uint32_t templateId, std::string name, uint8_t quality, uint16_t icon, uint16_t look) {
-    return {.templateId = templateId,
-            .name = std::move(name),
-            .kind = Item::kEquipment,
-            .quality = quality,
-            .icon = icon,
-            .look = look,
-            .flags = Item::kSellable};
+constexpr uint32_t kRidersVisor = 505;
+
+/// What a rider wears that no role of the realm is given.
+const ItemShelf kRidersWear({
+    {.id = kRidersVisor,
+     .name = "Rider's Visor",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kFashionFace,
+     .quality = 4,
+     .icon = 16,
+     .look = 1,
+     .price = 60,
+     .description = "Keeps the dust of the road out of a rider's eyes."},
+});
+
+/// The template's piece, in the look that the figure shows it in.
+Item garment(uint32_t templateId, uint16_t look) {
+    Item item = itemOf(templateId);
+    item.look = look;
+    return item;
 }
 
 /// A weapon of the look they carry on the map, armour by their level, and some fashion for the well-off.
 ItemsBySlot wardrobeOf(const OtherPlayer& player) {
     const auto weapon = player.equipment.find(Role::kWeaponPart);
     ItemsBySlot items;
+    // The iron weapon of the stance that they carry, or else of their profession.
+    uint32_t armed = weaponFor(player.profession, 1);
+    for (const uint8_t profession : {0, 10, 20, 30}) {
+        const uint32_t each = weaponFor(profession, 1);
+        if (weapon != player.equipment.end() && itemTemplate(each)->wornType == weapon->second.type)
+            armed = each;
+    }
     items[worn_slot::kWeapon] =
-        garment(102, "Iron Sword", 2, 1, weapon == player.equipment.end() ? 1 : weapon->second.look);
-    items[worn_slot::kBody] = player.body.level >= 20 ? garment(112, "Gilded Mail", 3, 8, 22)
-                                                      : garment(110, "Padded Vest", 1, 7, 21);
+        garment(armed, weapon == player.equipment.end() ? itemTemplate(armed)->look : weapon->second.look);
+    items[worn_slot::kBody] = player.body.level >= 20 ? garment(112, 22) : garment(110, 21);
     if (player.gender == 1) {
-        items[worn_slot::kFashionBody] = garment(501, "Rose Coat", 3, 17, 23);
-        items[worn_slot::kFashionBack] = garment(503, "Feather Wings", 5, 15, 1);
+        items[worn_slot::kFashionBody] = garment(501, 23);
+        items[worn_slot::kFashionBack] = garment(503, 1);
     }
     if (player.mount != 0)
-        items[worn_slot::kFashionFace] = garment(505, "Rider's Visor", 4, 16, 1);
+        items[worn_slot::kFashionFace] = garment(kRidersVisor, 1);
     return items;
 }
 

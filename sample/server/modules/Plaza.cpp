@@ -5,6 +5,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,24 +64,45 @@ struct FlowerOffer {
     uint32_t value; ///< The price in diamonds; for the free one, its wait.
 };
 
+/// The card of one of the sample's players, with its name and sex from the player's record.
+PlazaCard playerCard(uint32_t id, const std::string& name, uint8_t age, uint8_t region, std::string photo,
+                     uint32_t flowers, std::string signature) {
+    const SamplePlayer& player = thePlayer(name);
+    return {.id = id,
+            .name = player.name,
+            .sex = uint8_t(player.gender + 1),
+            .age = age,
+            .region = region,
+            .photo = std::move(photo),
+            .flowers = flowers,
+            .signature = std::move(signature)};
+}
+
+/// A line on a board by one of the sample's players.
+BoardMessage lineBy(uint32_t tag, uint32_t author, const std::string& name, std::string content,
+                    std::string time) {
+    const SamplePlayer& player = thePlayer(name);
+    return {tag, author, uint8_t(player.gender + 1), player.name, std::move(content), std::move(time)};
+}
+
 struct Plaza {
     std::vector<PlazaCard> players{
-        {3, "Mira", 2, 2, 1, "/photos/3/3-0.jpg", 12, "Tea by the fountain at noon."},
-        {5, "Orrin", 1, 3, 2, "/photos/5/5-0.jpg", 4, "Looking for a guild."},
-        {6, "Tamsin", 2, 1, 3, "", 30, "Fishing all day."},
-        {7, "Bram", 1, 4, 1, "", 0, ""},
-        {8, "Ysolde", 2, 3, 4, "", 7, "Ask me about the old roads."},
-        {9, "Kell", 1, 2, 2, "", 2, "Trading herbs."},
+        playerCard(3, "Mira", 2, 1, "/photos/3/3-0.jpg", 12, "Tea by the fountain at noon."),
+        playerCard(5, "Fenwick", 3, 2, "/photos/5/5-0.jpg", 4, "Looking for a guild."),
+        playerCard(6, "Tamsin", 1, 3, "", 30, "Fishing all day."),
+        playerCard(7, "Nyle", 4, 1, "", 0, ""),
+        playerCard(8, "Isolde", 3, 4, "", 7, "Ask me about the old roads."),
+        playerCard(9, "Kell", 2, 2, "", 2, "Trading herbs."),
     };
     std::set<uint32_t> friends{3, 5, 7};
     std::set<uint32_t> followed{6};
     PlazaCard own;
     std::vector<FlowerOffer> offers{{0, 0}, {1, 10}, {1, 50}};
     std::map<uint32_t, std::vector<BoardMessage>> boards{
-        {3, {{1, 5, 1, "Orrin", "See you at the fountain /01", "09:12"}}},
+        {3, {lineBy(1, 5, "Fenwick", "See you at the fountain /01", "09:12")}},
         {kOwnId,
-         {{2, 3, 2, "Mira", "Welcome to the plaza! /03", "10:02"},
-          {3, 5, 1, "Orrin", "Nice card.", "10:40"}}},
+         {lineBy(2, 3, "Mira", "Welcome to the plaza! /03", "10:02"),
+          lineBy(3, 5, "Fenwick", "Nice card.", "10:40")}},
     };
     std::vector<BoardMessage> systemMessages{{4, 0, 1, "", "Your card was seen 12 times today.", "08:00"}};
     uint32_t nextTag = 10;

@@ -2,7 +2,7 @@
 // the first has been claimed. A reward is claimed once, when enough recruits count.
 
 #include "sample/server/Realm.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -17,7 +17,6 @@ constexpr uint16_t kRecruit = 0x4C4B;
 constexpr uint16_t kClaimAsked = 0x4C4C;
 constexpr uint16_t kClaimed = 0x4C4D;
 constexpr uint16_t kRewardDetailAsked = 0x2B50;
-constexpr uint16_t kRewardDetail = 0x2B51;
 
 enum RewardState : uint8_t { kNotEarned = 0, kClaimable = 1, kTaken = 2 };
 
@@ -27,9 +26,10 @@ struct Reward {
     RewardState state = kNotEarned;
 };
 
-Item rewardItem(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
-    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
-}
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kSapphire = 302;
+constexpr uint32_t kEmerald = 303;
+constexpr uint32_t kGildedMail = 112;
 
 struct Recruits {
     static constexpr bool kPerRole = true;
@@ -49,10 +49,10 @@ struct Recruits {
     uint16_t countingLevel = 30;
     uint16_t recruited = 3;
     std::vector<Reward> rewards{
-        {1, rewardItem(9101, "Healing Draught", 5, 1, 20), kTaken},
-        {3, rewardItem(9102, "Sapphire", 2, 3, 26), kClaimable},
-        {5, rewardItem(9103, "Gilded Mail", 1, 4, 8), kNotEarned},
-        {10, rewardItem(9104, "Emerald", 1, 5, 27), kNotEarned},
+        {1, itemOf(kHealingDraught, 5), kTaken},
+        {3, itemOf(kSapphire, 2), kClaimable},
+        {5, itemOf(kGildedMail), kNotEarned},
+        {10, itemOf(kEmerald), kNotEarned},
     };
 };
 
@@ -87,20 +87,19 @@ void claim(Realm& realm, Request& request) {
     realm.send(Packet(kClaimed));
 }
 
-void describeReward(Realm& realm, Request& request) {
-    const uint32_t templateId = request.u32();
-    for (const Reward& reward : realm.state<Recruits>().rewards) {
-        if (reward.item.templateId == templateId) {
-            Packet detail(kRewardDetail);
-            return realm.send(writeDetail(detail, reward.item));
-        }
-    }
-}
+const PrizeList kRecruitPrizes(
+    "Recruits",
+    [](Realm& realm) {
+        std::vector<Item> all;
+        for (const Reward& reward : realm.state<Recruits>().rewards)
+            all.push_back(reward.item);
+        return all;
+    },
+    kRewardDetailAsked);
 
 const Module kRecruits([](Routes& routes) {
     routes.on(kRecruitAsked, [](Realm& realm, Request&) { sendState(realm); });
     routes.on(kClaimAsked, claim);
-    routes.on(kRewardDetailAsked, describeReward);
 });
 
 } // namespace

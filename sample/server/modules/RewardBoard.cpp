@@ -2,7 +2,7 @@
 // achievement ranking. What the role has claimed stays claimed.
 
 #include "sample/server/Realm.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SharedRanking.h"
@@ -19,7 +19,6 @@ constexpr uint16_t kEntriesReply = 0x5303;
 constexpr uint16_t kClaim = 0x5304;
 constexpr uint16_t kClaimReply = 0x5305;
 constexpr uint16_t kItemDetail = 0x5306;
-constexpr uint16_t kItemDetailReply = 0x5307;
 constexpr uint16_t kRewardsWaiting = 0x5308;
 constexpr uint16_t kWherePackage = 0x5317;
 constexpr uint16_t kWherePackageReply = 0x5318;
@@ -62,9 +61,15 @@ struct Category {
     }
 };
 
-Item reward(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality, uint16_t count = 1) {
-    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
-}
+constexpr uint32_t kGoldCoin = 6001;
+constexpr uint32_t kHealingDraught = 201;
+constexpr uint32_t kRuby = 301;
+constexpr uint32_t kManaDraught = 202;
+constexpr uint32_t kSapphire = 302;
+constexpr uint32_t kSpellBook = 6004;
+constexpr uint32_t kLuckyCharm = 409;
+constexpr uint32_t kEmerald = 303;
+constexpr uint32_t kTreasureChest = 7605;
 
 /// The role's achievements and the feats that they have brought it, `realm.state<Board>()`.
 struct Board {
@@ -76,29 +81,25 @@ struct Board {
     std::vector<Category> categories{
         {11,
          1,
-         {{101, reward(7101, "Gold coins", 33, 1, 500), "First blood", "Defeat a monster in the field.", 1, 1,
-           kClaimable, 10},
-          {102, reward(7102, "Healing draught", 20, 1, 5), "Hunter", "Defeat 50 monsters.", 50, 50,
-           kClaimable, 20},
-          {103, reward(7103, "Ruby", 25, 3), "Slayer", "Defeat 500 monsters.", 212, 500, kInProgress, 50},
-          {104, reward(7104, "Gold coins", 33, 1, 2000), "Veteran", "Win a duel in the arena.", 0, 0,
-           kClaimed, 30}}},
+         {{101, itemOf(kGoldCoin, 500), "First blood", "Defeat a monster in the field.", 1, 1, kClaimable,
+           10},
+          {102, itemOf(kHealingDraught, 5), "Hunter", "Defeat 50 monsters.", 50, 50, kClaimable, 20},
+          {103, itemOf(kRuby), "Slayer", "Defeat 500 monsters.", 212, 500, kInProgress, 50},
+          {104, itemOf(kGoldCoin, 2000), "Veteran", "Win a duel in the arena.", 0, 0, kClaimed, 30}}},
         {12,
          2,
-         {{201, reward(7201, "Mana draught", 21, 1, 5), "Apprentice", "Reach level 10.", 12, 10, kClaimable,
-           10},
-          {202, reward(7202, "Sapphire", 26, 3), "Journeyman", "Reach level 30.", 12, 30, kInProgress, 40},
-          {203, reward(7203, "Spell book", 31, 4), "Far traveller", "Visit the maps beyond Ironpeak.", 0, 1,
-           kNeedsPackage, 60}}},
+         {{201, itemOf(kManaDraught, 5), "Apprentice", "Reach level 10.", 12, 10, kClaimable, 10},
+          {202, itemOf(kSapphire), "Journeyman", "Reach level 30.", 12, 30, kInProgress, 40},
+          {203, itemOf(kSpellBook), "Far traveller", "Visit the maps beyond Ironpeak.", 0, 1, kNeedsPackage,
+           60}}},
         {13,
          3,
-         {{301, reward(7301, "Lucky charm", 13, 2), "Good company", "Make a friend.", 1, 1, kClaimed, 10},
-          {302, reward(7302, "Emerald", 27, 3), "Band of heroes", "Clear a dungeon in a team.", 0, 3,
-           kInProgress, 30}}},
+         {{301, itemOf(kLuckyCharm), "Good company", "Make a friend.", 1, 1, kClaimed, 10},
+          {302, itemOf(kEmerald), "Band of heroes", "Clear a dungeon in a team.", 0, 3, kInProgress, 30}}},
         {14,
          4,
-         {{401, reward(7401, "Treasure chest", 24, 4), "Hoarder", "Own 100 000 gold at once.", 25000, 100000,
-           kInProgress, 50}}},
+         {{401, itemOf(kTreasureChest), "Hoarder", "Own 100 000 gold at once.", 25000, 100000, kInProgress,
+           50}}},
     };
     uint32_t basePoints = 120;
 
@@ -197,16 +198,16 @@ void claim(Realm& realm, Request& request) {
     realm.send(Packet(kPointsChanged).u32(board.points()));
 }
 
-void sendItemDetail(Realm& realm, Request& request) {
-    const uint32_t templateId = request.u32();
-    for (const Category& category : realm.state<Board>().categories)
-        for (const Entry& entry : category.entries)
-            if (entry.item.templateId == templateId) {
-                Packet detail(kItemDetailReply);
-                return realm.send(writeDetail(detail, entry.item));
-            }
-    // The sign-in's rewards are asked for with the same type, and answered by their own module.
-}
+const PrizeList kBoardPrizes(
+    "RewardBoard",
+    [](Realm& realm) {
+        std::vector<Item> all;
+        for (const Category& category : realm.state<Board>().categories)
+            for (const Entry& entry : category.entries)
+                all.push_back(entry.item);
+        return all;
+    },
+    kItemDetail);
 
 void sendWherePackage(Realm& realm, Request& request) {
     const uint32_t category = request.u32();
@@ -280,7 +281,6 @@ const Module kRewardBoard([](Routes& routes) {
     routes.on(kCategories, fromTheBoard(sendCategories));
     routes.on(kEntries, fromTheBoard(sendEntries));
     routes.on(kClaim, fromTheBoard(claim));
-    routes.on(kItemDetail, sendItemDetail);
     routes.on(kWherePackage, sendWherePackage);
     routes.on(kPoints, [](Realm& realm, Request&) {
         realm.send(Packet(kPointsReply).u32(realm.state<Board>().points()));

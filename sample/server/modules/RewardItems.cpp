@@ -1,78 +1,67 @@
-// The details of the reward screens' items, asked for by template id and reward kind, and by reward id for
-// the roulette's wheel.
+// The reward screens' items, and the one answer to the details that several reward screens ask for by
+// template id.
 
 #include "sample/server/modules/RewardItems.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 
-#include <vector>
+#include <map>
 
 namespace sample {
 namespace {
 
 constexpr uint16_t kRewardDetail = 0x5306;
-constexpr uint16_t kRewardDetailReply = 0x5307;
+constexpr uint16_t kGoodsDetail = 0x2B50;
 
-const std::vector<Item>& catalogue() {
-    static const std::vector<Item> items{
-        {.templateId = 701,
-         .count = 2,
-         .name = "Healing draught",
-         .kind = Item::kConsumable,
-         .quality = 1,
-         .icon = 20},
-        {.templateId = 702, .count = 1, .name = "Gold pouch", .quality = 2, .icon = 33},
-        {.templateId = 703,
-         .count = 1,
-         .name = "Iron helm",
-         .kind = Item::kEquipment,
-         .quality = 2,
-         .icon = 6},
-        {.templateId = 704, .count = 3, .name = "Spirit herb", .quality = 3, .icon = 29},
-        {.templateId = 705, .count = 1, .name = "Lucky charm", .quality = 3, .icon = 14},
-        {.templateId = 706, .count = 10, .name = "Iron ore", .quality = 0, .icon = 28},
-        {.templateId = 707, .count = 1, .name = "Treasure chest", .quality = 5, .icon = 24},
-        {.templateId = 708,
-         .count = 1,
-         .name = "Phoenix cape",
-         .kind = Item::kEquipment,
-         .quality = 4,
-         .icon = 15},
-        {.templateId = 709,
-         .count = 1,
-         .name = "Travel scroll",
-         .kind = Item::kConsumable,
-         .quality = 2,
-         .icon = 23},
-        {.templateId = 710,
-         .count = 20,
-         .name = "Mana draught",
-         .kind = Item::kConsumable,
-         .quality = 1,
-         .icon = 21},
+const std::map<uint32_t, Item>& catalogue() {
+    static const std::map<uint32_t, Item> items{
+        {701, itemOf(201, 2)},  // Healing Draught
+        {702, itemOf(6002)},    // Gold Pouch
+        {703, itemOf(111)},     // Iron Helm
+        {704, itemOf(411, 3)},  // Spirit Herb
+        {705, itemOf(409)},     // Lucky Charm
+        {706, itemOf(401, 10)}, // Iron Ore
+        {707, itemOf(7605)},    // Treasure Chest
+        {708, itemOf(6301)},    // Phoenix Cape
+        {709, itemOf(203)},     // Town Scroll
+        {710, itemOf(202, 20)}, // Mana Draught
     };
     return items;
 }
 
+const PrizeList kRewardItemPrizes(
+    "RewardItems",
+    [](Realm&) {
+        std::vector<Item> all;
+        for (const auto& [number, item] : catalogue())
+            all.push_back(item);
+        return all;
+    },
+    kRewardDetail);
+
+/// Each of these requests is answered once, by whichever list names the template, and not at all for one
+/// that none names: the modules that answer it for goods of their own do so themselves.
+void answerShared(Realm& realm, Request& request, uint16_t asked) {
+    const std::optional<Item> prize = sharedPrize(realm, asked, request.u32());
+    // The gem works describe every gem that is asked for by template id.
+    if (!prize || (asked == kGoodsDetail && prize->kind == Item::kGem))
+        return;
+    Packet detail(uint16_t(asked + 1));
+    realm.send(writeDetail(detail, *prize));
+}
+
 const Module kRewardItems([](Routes& routes) {
-    routes.on(kRewardDetail, [](Realm& realm, Request& request) {
-        // The other reward screens' items are asked for with the same type and answered by their modules.
-        const Item* item = rewardItem(request.u32());
-        if (!item)
-            return;
-        Packet detail(kRewardDetailReply);
-        realm.send(writeDetail(detail, *item));
-    });
+    for (const uint16_t asked : {kRewardDetail, kGoodsDetail})
+        routes.on(asked, [asked](Realm& realm, Request& request) { answerShared(realm, request, asked); });
 });
 
 } // namespace
 
-const Item* rewardItem(uint32_t templateId) {
-    for (const Item& item : catalogue())
-        if (item.templateId == templateId)
-            return &item;
-    return nullptr;
+const Item* rewardItem(uint32_t number) {
+    const auto found = catalogue().find(number);
+    return found == catalogue().end() ? nullptr : &found->second;
 }
 
 } // namespace sample

@@ -70,6 +70,7 @@ void Role::reachLevel(uint8_t reached) {
     maxExp = figures.maxExp;
     hp = maxHp = figures.maxHp;
     mp = maxMp = figures.maxMp;
+    soulsOpen = soulsOpen || level >= kSoulsLevel;
 }
 
 Packet& writeShortcut(Packet& packet, const Skill& skill) {

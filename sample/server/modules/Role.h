@@ -95,6 +95,9 @@ struct Role {
     static constexpr uint8_t kPlayerKind = 3;
     static constexpr uint8_t kWeaponPart = 1;
     static constexpr uint8_t kHighestLevel = 60;
+    /// From this level on the role catches souls: the soul button shows, and monsters with a soul to take
+    /// are marked.
+    static constexpr uint8_t kSoulsLevel = 32;
 
     /// The record of one of the sample's roles, or of the demo hero for an id that the sample lacks. A role
     /// that the player creates is recorded at its creation.
@@ -102,7 +105,7 @@ struct Role {
 
     Id unitId() const { return makeId(kPlayerKind, id); }
     /// Sets the level, the experience that it needs and the maxima of HP and MP that it and the profession
-    /// give, and fills HP and MP.
+    /// give, and fills HP and MP; the souls open at their level.
     void reachLevel(uint8_t reached);
 
     uint32_t id = kDemoRoleId;
@@ -156,7 +159,7 @@ struct Role {
     std::optional<Skill> soulCatchSkill;
     std::optional<Skill> soulSkill;
 
-    bool soulsOpen = false;
+    bool soulsOpen = level >= kSoulsLevel;
     bool bloodSoulsOpen = false;
     uint32_t guideTag = 0xFFFFFFFF; ///< Every lesson of the guide is behind it.
     bool showsOthers = true;

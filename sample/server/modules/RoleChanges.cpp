@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint16_t kLevelUp = 0x3502;
 constexpr uint16_t kExperienceGained = 0x3505;
+constexpr uint16_t kSoulsOpened = 0x351A;
 constexpr uint16_t kItemObtained = 0x2517;
 constexpr uint16_t kHonourChanged = 0x260D;
 constexpr uint16_t kMarksChanged = 0x2610;
@@ -28,6 +29,12 @@ Packet obtained(const Item& item) {
     Packet packet(kItemObtained);
     packet.u32(item.templateId).string(item.name).u16(item.count);
     return packet.u16(item.icon).u8(uint8_t(item.quality + 1));
+}
+
+/// A level reached may open the souls, which the client is told of at once.
+void tellIfSoulsOpened(Realm& realm, bool wereOpen) {
+    if (realm.state<Role>().soulsOpen && !wereOpen)
+        realm.send(Packet(kSoulsOpened));
 }
 
 } // namespace
@@ -49,6 +56,7 @@ void gainExperience(Realm& realm, uint32_t amount) {
     if (amount == 0)
         return;
     uint64_t exp = uint64_t(role.exp) + amount;
+    const bool soulsWereOpen = role.soulsOpen;
     std::vector<Packet> levels;
     while (exp >= role.maxExp && role.level < Role::kHighestLevel) {
         exp -= role.maxExp;
@@ -60,6 +68,7 @@ void gainExperience(Realm& realm, uint32_t amount) {
     realm.send(Packet(kExperienceGained).u32(amount).u32(role.exp));
     for (const Packet& level : levels)
         realm.send(level);
+    tellIfSoulsOpened(realm, soulsWereOpen);
 }
 
 uint8_t levelReachedWith(const Role& role, uint32_t amount) {
@@ -76,9 +85,11 @@ uint8_t levelReachedWith(const Role& role, uint32_t amount) {
 
 void raiseLevel(Realm& realm, uint8_t level) {
     Role& role = realm.state<Role>();
+    const bool soulsWereOpen = role.soulsOpen;
     role.reachLevel(level);
     role.exp = std::min(role.exp, role.maxExp);
     realm.send(levelUp(role));
+    tellIfSoulsOpened(realm, soulsWereOpen);
 }
 
 bool changePurse(Realm& realm, PurseKind kind, int64_t change, const std::string& line) {

@@ -5,6 +5,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/Role.h"
@@ -42,12 +43,12 @@ struct Wheel {
     std::deque<uint8_t> wins; ///< Sectors, the latest first.
 };
 
-const Item& itemOf(uint8_t sector) {
+const Item& prizeOf(uint8_t sector) {
     return *rewardItem(kSectors[sector - 1]);
 }
 
 void writeReward(Packet& packet, uint8_t sector) {
-    const Item& item = itemOf(sector);
+    const Item& item = prizeOf(sector);
     packet.u32(kFirstReward + sector).u16(item.icon).u8(item.quality).u16(item.count).string(item.name);
 }
 
@@ -72,7 +73,7 @@ void spin(Realm& realm, Request&) {
     Wheel& wheel = realm.state<Wheel>();
     const bool free = wheel.freeSpins > 0;
     const uint8_t sector = kWinners[wheel.nextWinner % kWinners.size()];
-    switch (purchase(realm, kCouponPurse, free ? 0 : kSpinPrice, {itemOf(sector)})) {
+    switch (purchase(realm, kCouponPurse, free ? 0 : kSpinPrice, {prizeOf(sector)})) {
     case Purchase::TooFewFunds:
         return realm.send(Packet(kSpinReply, kNoCoupons).string("You need 20 coupons for a spin."));
     case Purchase::BagFull:
@@ -92,6 +93,13 @@ void spin(Realm& realm, Request&) {
     realm.send(result);
 }
 
+const PrizeList kWheelPrizes("Roulette", [](Realm&) {
+    std::vector<Item> all;
+    for (uint8_t sector = 1; sector <= kSectors.size(); ++sector)
+        all.push_back(prizeOf(sector));
+    return all;
+});
+
 const Module kRoulette([](Routes& routes) {
     routes.on(kWheel, sendWheel);
     routes.on(kSpin, spin);
@@ -100,7 +108,7 @@ const Module kRoulette([](Routes& routes) {
         if (id <= kFirstReward || id > kFirstReward + kSectors.size())
             return realm.send(Packet::refusal(kDetailReply, "That reward is no longer on the wheel."));
         Packet detail(kDetailReply);
-        realm.send(writeDetail(detail, itemOf(uint8_t(id - kFirstReward))));
+        realm.send(writeDetail(detail, prizeOf(uint8_t(id - kFirstReward))));
     });
 });
 

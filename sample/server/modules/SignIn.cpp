@@ -2,7 +2,7 @@
 // three, seven, fourteen, twenty-one and twenty-eight days. Claimed rewards stay claimed.
 
 #include "sample/server/Realm.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
@@ -19,7 +19,6 @@ constexpr uint16_t kRewardsReply = 0x5313;
 constexpr uint16_t kClaim = 0x5314;
 constexpr uint16_t kClaimReply = 0x5315;
 constexpr uint16_t kItemDetail = 0x5306;
-constexpr uint16_t kItemDetailReply = 0x5307;
 constexpr uint16_t kWaitingBadge = 0x531D;
 
 enum State : uint8_t { kNotYet = 0, kClaimable = 1, kClaimed = 2 };
@@ -31,18 +30,14 @@ struct Reward {
     bool claimed = false;
 };
 
-Item item(uint32_t templateId, const char* name, uint16_t icon, uint8_t quality, uint16_t count) {
-    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
-}
-
 struct SignIns {
     static constexpr bool kPerRole = true;
     /// Bit d - 1 for day d of the month. Every third day was missed.
     uint32_t days = 0;
     std::vector<Reward> rewards{
-        {1, 1, item(7601, "Gold coins", 33, 1, 300)},    {2, 3, item(7602, "Healing draught", 20, 1, 5)},
-        {3, 7, item(7603, "Emerald", 27, 3, 1)},         {4, 14, item(7604, "Spell book", 31, 4, 1)},
-        {5, 21, item(7605, "Treasure chest", 24, 4, 1)}, {6, 28, item(7606, "Phoenix feather", 15, 5, 1)},
+        // Gold coins, healing draughts, an emerald, a spell book, a treasure chest and a phoenix feather.
+        {1, 1, itemOf(6001, 300)}, {2, 3, itemOf(201, 5)}, {3, 7, itemOf(303)},
+        {4, 14, itemOf(6004)},     {5, 21, itemOf(7605)},  {6, 28, itemOf(6005)},
     };
 
     int count() const { return std::popcount(days); }
@@ -101,6 +96,16 @@ void claim(Realm& realm, Request& request) {
     realm.send(Packet(kWaitingBadge).u32(signIns.waiting()));
 }
 
+const PrizeList kSignInPrizes(
+    "SignIn",
+    [](Realm& realm) {
+        std::vector<Item> all;
+        for (const Reward& reward : realm.state<SignIns>().rewards)
+            all.push_back(reward.item);
+        return all;
+    },
+    kItemDetail);
+
 const Module kSignIn([](Routes& routes) {
     routes.on(kDays, [](Realm& realm, Request&) {
         const SignIns& signIns = realm.state<SignIns>();
@@ -108,14 +113,6 @@ const Module kSignIn([](Routes& routes) {
     });
     routes.on(kRewards, sendRewards);
     routes.on(kClaim, claim);
-    routes.on(kItemDetail, [](Realm& realm, Request& request) {
-        const uint32_t templateId = request.u32();
-        for (const Reward& reward : realm.state<SignIns>().rewards)
-            if (reward.item.templateId == templateId) {
-                Packet detail(kItemDetailReply);
-                return realm.send(writeDetail(detail, reward.item));
-            }
-    });
     routes.when(Moment::MapEntered, signIn);
 });
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <tuple>
 
 namespace sample {
 namespace {
@@ -175,25 +176,49 @@ struct Tree {
 /// The three branches, of which a profession's own comes first.
 enum BranchKind : uint8_t { kBlade, kFlame, kShadow };
 
+/// The skills of a branch, the first two needing none.
 std::vector<TreeSkill> skillsOf(BranchKind kind, uint32_t base) {
     switch (kind) {
     case kBlade:
         return {{0, 0, base + kStrike, "Strike", 1, 3, 3, kPlain, 1, 0, 1},
-                {1, 0, base + kMend, "Mend", 5, 0, 3, kPlain, 0, 0, 1},
-                {0, 1, base + kCleave, "Cleave", 2, 1, 5, kRaisable, 0, base + kStrike, 1},
-                {1, 1, base + kBattleCry, "Battle Cry", 6, 0, 5, kRaisable, 0, base + kCleave, 1}};
+                {0, 0, base + kMend, "Mend", 5, 0, 3, kPlain, 0, 0, 1},
+                {0, 0, base + kCleave, "Cleave", 2, 1, 5, kRaisable, 0, base + kStrike, 1},
+                {0, 0, base + kBattleCry, "Battle Cry", 6, 0, 5, kRaisable, 0, base + kCleave, 1}};
     case kFlame:
-        return {{2, 0, base + kFireball, "Fireball", 3, 2, 5, kRaisable, 1, 0, 1},
-                {2, 2, base + kFrostNova, "Frost Nova", 4, 0, 5, kPlain, 0, 0, 1},
-                {2, 1, base + 12, "Sunfire", 12, 0, 5, kRaisable, 0, base + kFireball, 1}};
+        return {{0, 0, base + kFireball, "Fireball", 3, 2, 5, kRaisable, 1, 0, 1},
+                {0, 0, base + kFrostNova, "Frost Nova", 4, 0, 5, kPlain, 0, 0, 1},
+                {0, 0, base + 12, "Sunfire", 12, 0, 5, kRaisable, 0, base + kFireball, 1}};
     case kShadow:
         break;
     }
-    return {{0, 2, base + kShadowBolt, "Shadow Bolt", 9, 1, 5, kRaisable, 0, 0, 1},
-            {0, 3, base + kSoulCatch, "Soul Catch", 7, 1, 1, kPlain, 0, 0, 0},
-            {1, 2, base + kSoulStorm, "Soul Storm", 8, 0, 5, kRaisable, 0, base + kShadowBolt, 1},
-            {1, 3, base + 10, "Frost Ward", 10, 0, 5, kPlain, 0, base + kSoulStorm, 1},
-            {2, 3, base + 11, "Wild Growth", 11, 0, 5, kLocked, 0, base + 10, 1}};
+    return {{0, 0, base + kShadowBolt, "Shadow Bolt", 9, 1, 5, kRaisable, 0, 0, 1},
+            {0, 0, base + kSoulCatch, "Soul Catch", 7, 1, 1, kPlain, 0, 0, 0},
+            {0, 0, base + kSoulStorm, "Soul Storm", 8, 0, 5, kRaisable, 0, base + kShadowBolt, 1},
+            {0, 0, base + 10, "Frost Ward", 10, 0, 5, kPlain, 0, base + kSoulStorm, 1},
+            {0, 0, base + 11, "Wild Growth", 11, 0, 5, kLocked, 0, base + 10, 1}};
+}
+
+using Place = std::pair<uint8_t, uint8_t>; ///< Line and slot.
+
+/// Where a branch's skills stand, in their order, on a tree whose first branch is `own`: the first branch's
+/// first skill at the first place, and every skill beside the one that it needs, within the first two panels,
+/// which a tree of the sample's branches opens.
+std::vector<Place> placesOf(BranchKind kind, BranchKind own) {
+    static const std::map<BranchKind, std::map<BranchKind, std::vector<Place>>> places{
+        {kBlade,
+         {{kBlade, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+          {kFlame, {{2, 0}, {2, 2}, {2, 1}}},
+          {kShadow, {{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}}}},
+        {kShadow,
+         {{kShadow, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 1}}},
+          {kBlade, {{0, 2}, {1, 2}, {0, 3}, {1, 3}}},
+          {kFlame, {{2, 2}, {2, 0}, {2, 3}}}}},
+        {kFlame,
+         {{kFlame, {{0, 0}, {1, 0}, {0, 1}}},
+          {kShadow, {{0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}},
+          {kBlade, {{2, 0}, {1, 1}, {2, 1}, {2, 2}}}}},
+    };
+    return places.at(own).at(kind);
 }
 
 /// A profession's branches, its own first, each with its name: the warrior's blade, the spearman's, the
@@ -218,8 +243,14 @@ std::vector<std::pair<BranchKind, std::string>> branchesOf(uint8_t profession, b
 /// `base` sets the transformation's ids apart from the character's.
 Tree sampleTree(uint32_t base, uint8_t profession) {
     Tree tree;
-    for (const auto& [kind, name] : branchesOf(profession, base != 0))
-        tree.branches.push_back({name, skillsOf(kind, base)});
+    const auto branches = branchesOf(profession, base != 0);
+    for (const auto& [kind, name] : branches) {
+        std::vector<TreeSkill> skills = skillsOf(kind, base);
+        const std::vector<Place> places = placesOf(kind, branches.front().first);
+        for (size_t index = 0; index < skills.size() && index < places.size(); ++index)
+            std::tie(skills[index].line, skills[index].slot) = places[index];
+        tree.branches.push_back({name, std::move(skills)});
+    }
     return tree;
 }
 

@@ -2,6 +2,7 @@
 // scores, a notice, the skill choice and the result, from which the player goes back to the town.
 
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,9 +53,9 @@ void sendResult(Realm& realm) {
     Packet result(kResult);
     result.u32(0).u8(kWon).u32(4);
     result.string(realm.state<Role>().name).u32(battle.own).u8(1);
-    result.string("Brenna").u32(battle.own / 2).u8(0);
-    result.string("Corwin").u32(battle.other).u8(0);
-    result.string("Dara").u32(battle.other / 3).u8(0);
+    result.string(thePlayer("Brenna").name).u32(battle.own / 2).u8(0);
+    result.string(thePlayer("Corwin").name).u32(battle.other).u8(0);
+    result.string(thePlayer("Dara").name).u32(battle.other / 3).u8(0);
     result.u32(2);
     result.u32(5001).u32(19).u32(3).u32(1).string("Snow Crown");
     result.u32(5002).u32(26).u32(2).u32(3).string("Frost Gem");

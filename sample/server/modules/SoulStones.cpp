@@ -7,6 +7,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -53,7 +54,16 @@ constexpr uint16_t kLocked = 2;
 constexpr uint16_t kStones = 10;
 constexpr uint16_t kOpenableStones = 6;
 constexpr uint32_t kShardTemplate = 8801;
-constexpr uint16_t kShardIcon = 28;
+
+const ItemShelf kShards({
+    {.id = kShardTemplate,
+     .name = "Soul shard",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 66,
+     .price = 10,
+     .description = "A splinter of a sealed soul; enhancing a soul stone spends them."},
+});
 constexpr uint16_t kShardsARefresh = 2;
 constexpr uint32_t kShardsALock = 2;
 constexpr uint32_t kShardsThorough = 3;
@@ -168,14 +178,8 @@ Packet& writeLine(Packet& packet, const Line& line) {
 }
 
 Item shard(uint16_t count) {
-    Item item;
-    item.templateId = kShardTemplate;
+    Item item = itemOf(kShardTemplate, count);
     item.id = makeId(3, kShardTemplate);
-    item.count = count;
-    item.name = "Soul shard";
-    item.kind = Item::kMaterial;
-    item.quality = 2;
-    item.icon = kShardIcon;
     return item;
 }
 

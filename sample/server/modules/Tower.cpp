@@ -9,7 +9,7 @@
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -40,7 +40,6 @@ constexpr uint16_t kExtra = 0x4364;
 constexpr uint16_t kStoneNews = 0x6717;
 constexpr uint16_t kStarNews = 0x7A09;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
-constexpr uint16_t kGoodsDetail = 0x2B51;
 constexpr uint16_t kInTower = 0x4339;
 constexpr uint16_t kLeaveAsked = 0x4308;
 constexpr uint16_t kLeft = 0x4309;
@@ -49,6 +48,8 @@ constexpr uint16_t kFloorScore = 0x4338;
 /// The floors are fought in one hall of the dungeon kind, which has a scenery of its own.
 constexpr uint16_t kTowerMap = kTowerFloorMap;
 constexpr uint32_t kTowerLevel = 30;
+/// What every cleared floor pays.
+constexpr uint32_t kFateShard = 9311;
 constexpr Tile kTowerArrival{10, 15};
 /// The next wave comes this long after the last guardian of a wave has fallen.
 constexpr double kWaveSeconds = 3;
@@ -80,9 +81,37 @@ struct Group {
     std::vector<Floor> floors;
 };
 
-Item towerItem(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
-    return {.templateId = templateId, .count = count, .name = name, .quality = quality, .icon = icon};
-}
+const ItemShelf kTowerItems({
+    {.id = 9301,
+     .name = "Tower Chest",
+     .kind = Item::kMaterial,
+     .quality = 4,
+     .icon = 36,
+     .price = 350,
+     .stack = 10,
+     .description = "The chest for five floors climbed, sealed with the tower's star."},
+    {.id = kFateShard,
+     .name = "Fate Shard",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 66,
+     .price = 30,
+     .description = "A splinter of the tower's crystal; the constellations drink them."},
+    {.id = 9312,
+     .name = "Fate Dust",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 65,
+     .price = 50,
+     .description = "Swept from the tower's stair; it glitters like a night sky."},
+    {.id = 9317,
+     .name = "Moonpetal",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 50,
+     .price = 6,
+     .description = "A pale petal that opens only under the moon; Tilda brews tea of it."},
+});
 
 struct Tower {
     static constexpr bool kPerRole = true;
@@ -129,15 +158,12 @@ struct Tower {
     uint16_t freeTotal = 3;
     bool extraRead = false;
     bool rewardWaiting = true;
-    Item reward = towerItem(9301, "Tower Chest", 3, 4, 27);
+    Item reward = itemOf(9301, 3);
     /// Where the role stood before it entered a floor.
     ReturnPoint before{kTown, {30, 22}};
-    std::vector<Item> drops{
-        towerItem(9311, "Fate Shard", 1, 2, 26),      towerItem(9312, "Star Dust", 1, 3, 27),
-        towerItem(9313, "Healing Draught", 1, 1, 20), towerItem(9314, "Gilded Mail", 1, 4, 8),
-        towerItem(9315, "Sapphire", 1, 3, 26),        towerItem(9316, "Emerald", 1, 5, 27),
-        towerItem(9317, "Moonpetal", 1, 1, 20),
-    };
+    /// Fate shards and dust, a healing draught, gilded mail, a sapphire, an emerald and a moonpetal.
+    std::vector<Item> drops{itemOf(kFateShard), itemOf(9312), itemOf(201), itemOf(112),
+                            itemOf(302),        itemOf(303),  itemOf(9317)};
 };
 
 /// The climb of the floor that the role fights on.
@@ -207,9 +233,7 @@ std::string waveNotice(size_t wave, const std::vector<std::vector<Monster>>& wav
 
 /// What a floor pays when it is cleared.
 Gains rewardOf(const Floor& floor) {
-    return {.exp = 20u * floor.level,
-            .gold = 10u * floor.level,
-            .items = {towerItem(9311, "Fate Shard", 1, 2, 26)}};
+    return {.exp = 20u * floor.level, .gold = 10u * floor.level, .items = {itemOf(kFateShard)}};
 }
 
 const char* noteOf(const Floor& floor) {
@@ -397,6 +421,8 @@ void claimReward(Realm& realm) {
     Tower& tower = realm.state<Tower>();
     if (!tower.rewardWaiting)
         return realm.send(Packet::refusal(kClaimed, "There is nothing to claim yet."));
+    if (!grant(realm, {.items = {tower.reward}}))
+        return realm.send(Packet::refusal(kClaimed, "Your bag is full."));
     tower.rewardWaiting = false;
     // The mark goes before the answer, so that the tower shows it cleared at once.
     realm.send(Packet(kRewardMark).u8(0));
@@ -411,19 +437,19 @@ void sendExtra(Realm& realm) {
                    .string("Clear a floor of the Crown: a Tower Chest."));
 }
 
-void describeItem(Realm& realm, Request& request) {
-    const uint32_t templateId = request.u32();
-    const Tower& tower = realm.state<Tower>();
-    std::vector<const Item*> items{&tower.reward};
-    for (const Item& drop : tower.drops)
-        items.push_back(&drop);
-    for (const Item* item : items) {
-        if (item->templateId == templateId) {
-            Packet detail(kGoodsDetail);
-            return realm.send(writeDetail(detail, *item));
-        }
-    }
-}
+const PrizeList kTowerPrizes(
+    "Tower",
+    [](Realm& realm) {
+        const Tower& tower = realm.state<Tower>();
+        std::vector<Item> all{tower.reward};
+        all.insert(all.end(), tower.drops.begin(), tower.drops.end());
+        for (const Group& group : tower.groups)
+            for (const Floor& floor : group.floors)
+                for (const Item& paid : rewardOf(floor).items)
+                    all.push_back(paid);
+        return all;
+    },
+    kGoodsDetailAsked);
 
 const Module kTowerOfFate([](Routes& routes) {
     routes.when(Moment::RoleEntered, [](Realm& realm) {
@@ -436,7 +462,6 @@ const Module kTowerOfFate([](Routes& routes) {
     routes.on(kRewardAsked, [](Realm& realm, Request&) { sendReward(realm); });
     routes.on(kClaimAsked, [](Realm& realm, Request&) { claimReward(realm); });
     routes.on(kExtraAsked, [](Realm& realm, Request&) { sendExtra(realm); });
-    routes.on(kGoodsDetailAsked, describeItem);
     routes.on(kLeaveAsked, [](Realm& realm, Request&) { leaveTower(realm); });
     routes.when(Moment::MapEntered, announceTower);
 });

@@ -5,7 +5,7 @@
 #include "sample/server/modules/Transformation.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
-#include "sample/server/modules/Items.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -158,23 +158,49 @@ void sendAttributes(Realm& realm, Request&) {
     realm.send(reply);
 }
 
+constexpr uint32_t kSpiritBlade = 6331;
+constexpr uint32_t kSpiritMail = 6332;
+constexpr uint32_t kSpiritHelm = 6333;
+
+/// What the form wears while it lasts.
+const ItemShelf kFormPieces({
+    {.id = kSpiritBlade,
+     .name = "Spirit Blade",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kWeapon,
+     .quality = 4,
+     .icon = 2,
+     .look = 21,
+     .wornType = 1,
+     .price = 40,
+     .description = "The form's own blade, as bright as the spirit that lends it."},
+    {.id = kSpiritMail,
+     .name = "Spirit Mail",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kBody,
+     .quality = 3,
+     .icon = 8,
+     .look = 9,
+     .price = 40,
+     .description = "Mail of woven light, gone again when the form ends."},
+    {.id = kSpiritHelm,
+     .name = "Spirit Helm",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kHead,
+     .quality = 2,
+     .icon = 6,
+     .price = 40,
+     .description = "A helm that rings softly, as a bell heard far off."},
+});
+
 ItemsBySlot formEquipment() {
-    const auto piece = [](uint32_t templateId, const char* name, uint8_t quality, uint16_t icon, uint8_t slot,
-                          uint16_t look, uint16_t wornType) {
-        return std::pair{int16_t(slot), Item{.templateId = templateId,
-                                             .id = makeId(0, 0x20000 + templateId),
-                                             .name = name,
-                                             .kind = Item::kEquipment,
-                                             .subtype = slot,
-                                             .quality = quality,
-                                             .icon = icon,
-                                             .look = look,
-                                             .wornType = wornType,
-                                             .price = 40}};
-    };
-    return {piece(901, "Spirit Blade", 4, 2, worn_slot::kWeapon, 21, 1),
-            piece(902, "Spirit Mail", 3, 8, worn_slot::kBody, 9, 0),
-            piece(903, "Spirit Helm", 2, 6, worn_slot::kHead, 0, 0)};
+    ItemsBySlot pieces;
+    for (const uint32_t templateId : {kSpiritBlade, kSpiritMail, kSpiritHelm}) {
+        Item piece = itemOf(templateId);
+        piece.id = makeId(0, 0x20000 + templateId);
+        pieces[piece.subtype] = piece;
+    }
+    return pieces;
 }
 
 void sendFightingEquipment(Realm& realm, Request&) {

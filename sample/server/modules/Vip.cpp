@@ -3,7 +3,8 @@
 
 #include "sample/server/modules/Vip.h"
 #include "sample/server/Realm.h"
-#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -24,7 +25,6 @@ constexpr uint16_t kClaimAsked = 0x5606;
 constexpr uint16_t kClaimed = 0x5607;
 constexpr uint16_t kStanding = 0x5608;
 constexpr uint16_t kGoodsDetailAsked = 0x2B50;
-constexpr uint16_t kGoodsDetail = 0x2B51;
 
 /// The claim reply whose body gives the reason.
 constexpr uint8_t kRefusedWithReason = 2;
@@ -35,13 +35,54 @@ struct Level {
     std::vector<Item> gifts;
 };
 
-Item good(uint32_t templateId, const char* name, uint16_t count, uint8_t quality, uint16_t icon) {
-    return {.templateId = templateId,
-            .count = count,
-            .name = name,
-            .kind = Item::kConsumable,
-            .quality = quality,
-            .icon = icon};
+const ItemShelf kVipItems({
+    {.id = 7720,
+     .name = "Lucky Key",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 32,
+     .price = 60,
+     .stack = 10,
+     .description = "A key of no lock anyone knows; merchants buy it for luck."},
+    {.id = 7721,
+     .name = "Star Ring",
+     .kind = Item::kEquipment,
+     .subtype = worn_slot::kRing,
+     .quality = 4,
+     .icon = 13,
+     .price = 650,
+     .description = "A red stone that holds a point of starlight."},
+    {.id = 7751,
+     .name = "VIP 1 gift bag",
+     .kind = Item::kMaterial,
+     .quality = 1,
+     .icon = 24,
+     .price = 50,
+     .stack = 1,
+     .description = "Tied with a green ribbon for the first step of VIP."},
+    {.id = 7752,
+     .name = "VIP 2 gift bag",
+     .kind = Item::kMaterial,
+     .quality = 2,
+     .icon = 24,
+     .price = 100,
+     .stack = 1,
+     .description = "Tied with a blue ribbon for VIP 2."},
+    {.id = 7753,
+     .name = "VIP 3 gift bag",
+     .kind = Item::kMaterial,
+     .quality = 3,
+     .icon = 36,
+     .price = 200,
+     .stack = 1,
+     .description = "Tied with a purple ribbon for VIP 3."},
+});
+
+std::vector<Item> gifts(std::initializer_list<std::pair<uint32_t, uint16_t>> templates) {
+    std::vector<Item> items;
+    for (const auto& [id, count] : templates)
+        items.push_back(itemOf(id, count));
+    return items;
 }
 
 // Level n is at index n - 1.
@@ -49,29 +90,30 @@ const std::vector<Level>& levels() {
     static const std::vector<Level> kLevels{
         {100,
          {{"Warehouse from afar", true}, {"Repair all from afar", true}},
-         {good(7701, "Healing Draught", 5, 1, 20), good(7702, "Coin Purse", 1, 1, 33)}},
+         // Healing draughts and a gold pouch.
+         gifts({{201, 5}, {6002, 1}})},
         {300,
          {{"Warehouse from afar", false},
           {"Repair all from afar", false},
           {"General store from afar", true},
           {"Auction house from afar", true}},
-         {good(7703, "Mana Draught", 10, 2, 21), good(7704, "Sapphire", 1, 2, 26),
-          good(7705, "Lucky Key", 1, 2, 32)}},
+         // Mana draughts, a sapphire and a lucky key.
+         gifts({{202, 10}, {302, 1}, {7720, 1}})},
         {500,
          {{"All of VIP 2", false}, {"Purchase orders from afar", true}, {"Battlefields from anywhere", true}},
-         {good(7706, "Greater Potion", 10, 3, 38), good(7707, "Emerald", 2, 3, 27),
-          good(7708, "Gilded Mail", 1, 3, 8)}},
+         // Greater draughts, emeralds and gilded mail.
+         gifts({{6006, 10}, {303, 2}, {112, 1}})},
         {1000,
          {{"All of VIP 3", false}, {"Gold exchange from afar", true}, {"Arena and honour shops", true}},
-         {good(7709, "Ruby", 3, 4, 25), good(7710, "Spellbook", 1, 4, 37),
-          good(7711, "Treasure Chest", 1, 4, 36), good(7712, "Star Ring", 1, 4, 13)}},
-        {2000, {{"All of VIP 4", false}, {"A crown over your name", true}}, {good(7713, "Wings", 1, 4, 15)}},
+         // Rubies, a spell book, a treasure chest and a star ring.
+         gifts({{301, 3}, {6004, 1}, {7605, 1}, {7721, 1}})},
+        {2000, {{"All of VIP 4", false}, {"A crown over your name", true}}, gifts({{503, 1}})},
     };
     return kLevels;
 }
 
 struct Bag {
-    uint16_t icon;
+    uint16_t icon; ///< Of the gift bags' own pictures.
     uint8_t level; ///< The VIP level that gives it.
     uint32_t goodsId;
     const char* name;
@@ -187,36 +229,29 @@ void claim(Realm& realm, Request& request) {
         return realm.send(Packet(kClaimed, kRefusedWithReason).string("You have claimed that bag already."));
     if (found->level > levelOf(realm))
         return realm.send(Packet(kClaimed, kRefusedWithReason).string(""));
-    if (!grant(realm, {.items = {good(found->goodsId, found->name, 1, found->level, 24)}}))
+    if (!grant(realm, {.items = {itemOf(found->goodsId)}}))
         return realm.send(Packet(kClaimed, kRefusedWithReason).string("Your bag is full."));
     standing.claimed[index] = true;
     realm.send(Packet(kClaimed));
 }
 
-void describe(Realm& realm, Request& request) {
-    const uint32_t templateId = request.u32();
-    for (const Level& level : levels()) {
-        for (const Item& gift : level.gifts) {
-            if (gift.templateId == templateId) {
-                Packet detail(kGoodsDetail);
-                return realm.send(writeDetail(detail, gift));
-            }
-        }
-    }
-    for (const Bag& bag : kBagsOfLevels) {
-        if (bag.goodsId == templateId) {
-            Packet detail(kGoodsDetail);
-            return realm.send(writeDetail(detail, good(bag.goodsId, bag.name, 1, bag.level, 24)));
-        }
-    }
-}
+const PrizeList kVipPrizes(
+    "Vip",
+    [](Realm&) {
+        std::vector<Item> all;
+        for (const Level& level : levels())
+            all.insert(all.end(), level.gifts.begin(), level.gifts.end());
+        for (const Bag& bag : kBagsOfLevels)
+            all.push_back(itemOf(bag.goodsId));
+        return all;
+    },
+    kGoodsDetailAsked);
 
 const Module kVip([](Routes& routes) {
     routes.on(kLevelAsked, sendLevel);
     routes.on(kBagsAsked, sendBags);
     routes.on(kFunctionsAsked, sendFunctions);
     routes.on(kClaimAsked, claim);
-    routes.on(kGoodsDetailAsked, describe);
 });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mall.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -60,10 +61,10 @@ struct Well {
 };
 
 /// An entry's first value is its place in its list, from 1; the client carries it and asks by the item.
-void writeItem(Packet& packet, size_t place, uint32_t templateId) {
-    const Item& item = *rewardItem(templateId);
+void writeItem(Packet& packet, size_t place, uint32_t reward) {
+    const Item& item = *rewardItem(reward);
     packet.u32(uint32_t(place) + 1)
-        .u32(templateId)
+        .u32(item.templateId)
         .u16(item.icon)
         .u8(item.quality)
         .u16(item.count)
@@ -125,12 +126,26 @@ void wish(Realm& realm, Request& request) {
         realm.send(Packet(kNotice).string("The water shimmers: a treasure chest rose from the well!"));
 }
 
+/// The prizes and the tiers' rewards.
+std::vector<Item> prizes(Realm&) {
+    std::vector<Item> all;
+    for (const Prize& prize : kPrizes)
+        all.push_back(*rewardItem(prize.item));
+    for (const Tier& tier : kTiers)
+        all.push_back(*rewardItem(tier.item));
+    return all;
+}
+
+const PrizeList kWellPrizes("WishingWell", prizes);
+
 const Module kWishingWell([](Routes& routes) {
     routes.on(kWell, sendWell);
     routes.on(kWish, wish);
     routes.on(kDetail, [](Realm& realm, Request& request) {
-        const Item* item = rewardItem(request.u32());
-        if (!item)
+        const uint32_t templateId = request.u32();
+        const std::vector<Item> all = prizes(realm);
+        const auto item = std::ranges::find(all, templateId, &Item::templateId);
+        if (item == all.end())
             return realm.send(Packet::refusal(kDetailReply, "That prize is not in the well."));
         Packet detail(kDetailReply);
         realm.send(writeDetail(detail, *item));

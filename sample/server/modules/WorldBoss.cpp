@@ -2,6 +2,7 @@
 // fight it, which grows and then shrinks, and the notices of its rage.
 
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 namespace sample {
 namespace {
@@ -39,13 +40,14 @@ void greet(Realm& realm) {
     boss.arriving = false;
     const std::string& me = realm.state<Role>().name;
     realm.send(Packet(kNotice).u32(45).string("Gorrum wakes in {0%s}<br/>The Ogre Chief"));
-    realm.send(rankingOf({{"Brenna", 5400, 0xFFD700},
-                          {"Corwin", 3900, 0xC0C0C0},
+    realm.send(rankingOf({{thePlayer("Brenna").name, 5400, 0xFFD700},
+                          {thePlayer("Corwin").name, 3900, 0xC0C0C0},
                           {me, 2100, 0x00FFFF},
-                          {"Dara", 800, 0xFFFFFF}}));
+                          {thePlayer("Dara").name, 800, 0xFFFFFF}}));
     realm.after(8, [visit = eventVisit(realm)](Realm& later) {
         if (stillOnVisit(later, kWorldBossMap, visit))
-            later.send(rankingOf({{later.state<Role>().name, 7200, 0xFFD700}, {"Brenna", 6100, 0xC0C0C0}}));
+            later.send(rankingOf(
+                {{later.state<Role>().name, 7200, 0xFFD700}, {thePlayer("Brenna").name, 6100, 0xC0C0C0}}));
     });
 }
 

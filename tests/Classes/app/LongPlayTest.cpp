@@ -11,7 +11,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/SocketController.h"
-#include "Classes/net/messages/world.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -70,8 +69,9 @@ protected:
     /// client may then stand at the login, or still be waiting.
     bool disturbed_ = false;
 
-    /// Every request of the session so far has been answered, and, when the client is settled and its
-    /// connection undisturbed, its view of the role agrees with the server's record. Runs no frame.
+    /// Every request of the session so far has been answered, every item sent was its template's, and,
+    /// when the client is settled and its connection undisturbed, its view of the role agrees with the
+    /// server's record. Runs no frame.
     void checkStep(const std::string& where);
     /// The same, as the role has entered again, once the client has settled.
     void checkReentry(const std::string& where);
@@ -247,6 +247,7 @@ void RandomPlay::play(int steps) {
 
 void RandomPlay::checkStep(const std::string& where) {
     expectEveryRequestAnswered(where);
+    expectOnlyRealItemsSent(where);
     // Once the connection has been disturbed, the role's view is checked after it enters again.
     if (!disturbed_ || enteredAgain())
         expectViewsAgreeWhenSettled(where);
@@ -265,6 +266,7 @@ bool RandomPlay::enteredAgain() {
 void RandomPlay::checkReentry(const std::string& where) {
     disturbance_.reset();
     expectEveryRequestAnswered(where);
+    expectOnlyRealItemsSent(where);
     expectViewsAgreeOnceSettled(where);
 }
 

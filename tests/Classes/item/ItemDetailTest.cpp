@@ -26,6 +26,7 @@
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -182,7 +183,18 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
 }
 
-TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp) {
+TEST_F(ItemDetailPopUp, AHurtHeroDrinksADraughtThatHealsItAndTheChangedStackClosesThePopUp) {
+    // At full HP the draught would do nothing: the server keeps it and says why.
+    engine::Ref<ItemDetail> full = openBagItem(kRedPotion);
+    press(*full, ItemFunction::Use);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your HP are full already.");
+    EXPECT_EQ(bagItem(kRedPotion)->count, 12);
+    runFrames(2);
+    EXPECT_FALSE(full->getClosed());
+
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 100; });
+    user().setHP(100);
     const UnitId potion = bagItem(kRedPotion)->unitId;
     engine::Ref<ItemDetail> popUp = openBagItem(kRedPotion);
     saveScreenshot("item-detail-potion");
@@ -193,6 +205,8 @@ TEST_F(ItemDetailPopUp, UsingAPotionSendsTheUseAndTheChangedStackClosesThePopUp)
     EXPECT_EQ(use.body.back(), 0);
     waitForReplies();
     EXPECT_EQ(bagItem(kRedPotion)->count, 11);
+    EXPECT_EQ(user().getHP(), 400u) << "the Healing Draught restores 300 HP";
+    server.with([](sample::Realm& realm) { EXPECT_EQ(realm.state<sample::Role>().hp, 400u); });
     runFrames(2);
     EXPECT_TRUE(popUp->getClosed());
 }
@@ -761,6 +775,7 @@ TEST_F(ItemDetailMenu, AnItemDroppedBesideAShopIsSoldToItsNpc) {
 }
 
 TEST_F(ItemDetailMenu, TheBagAndItsEquipmentOpenThePopUpAboveThem) {
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 100; });
     server.replyTo(0x3517, Packet(0x3518).u32(1234));
     server.replyTo(0x3523, Packet(0x3524).u32(56));
     GameMenu::current()->openRoleBag(nullptr);
@@ -951,7 +966,7 @@ TEST_F(ItemDetailMenu, TheSlotsOfARecipeOpenTheDetailOfWhatTheyShow) {
     const struct {
         int16_t icon;
         uint32_t templateId;
-    } slots[] = {{2, 1002}, {1, 1001}, {25, 3001}};
+    } slots[] = {{2, 106}, {1, 102}, {25, 301}};
     for (const auto& shown : slots) {
         openBagItem(kRecipe);
         ItemShow* slot = slotShowing(shown.icon);

@@ -56,7 +56,7 @@ TEST_F(ManorScreen, AFieldAsksForItsCropsStatesOnceAtHalfAndOnceWhenRipe) {
 }
 
 TEST_F(ManorScreen, AFriendsFieldIsWateredInEveryState) {
-    visit("Hazel");
+    visit("Brenna");
     for (const char* field : {"t3", "t4"}) {
         tap(field);
         waitForReplies();

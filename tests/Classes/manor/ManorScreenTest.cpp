@@ -55,7 +55,7 @@ TEST_F(ManorScreen, ShowsTheOwnFieldsTheirCropsAndTheFigures) {
     EXPECT_TRUE(isShown("101010"));
     EXPECT_FALSE(isShown("44"));
     EXPECT_FALSE(isShown("button3"));
-    EXPECT_TRUE(showsText("Hazel"));
+    EXPECT_TRUE(showsText("Brenna"));
     saveScreenshot("manor");
 
     const struct {
@@ -225,14 +225,14 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     tap("downbutton");
     waitForReplies();
     EXPECT_EQ(server.next(0x6303).body, test::fromHex("32 02"));
-    EXPECT_TRUE(showsText("Wren"));
-    EXPECT_FALSE(showsText("Hazel"));
+    EXPECT_TRUE(showsText("Isolde"));
+    EXPECT_FALSE(showsText("Brenna"));
     tap("upbutton");
     waitForReplies();
 
-    visit("Hazel");
+    visit("Brenna");
     EXPECT_EQ(server.next(0x6304).u32(), 2001u);
-    EXPECT_EQ(textOf("hyname"), "Hazel");
+    EXPECT_EQ(textOf("hyname"), "Brenna");
     EXPECT_EQ(textOf("hylevel"), "Lv.5");
     EXPECT_EQ(textOf("name"), "Meadowbrook");
     EXPECT_EQ(textOf("csxs1"), "x2"); // The own bottles stay in sight on the visit.
@@ -300,15 +300,15 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
 }
 
 TEST_F(ManorScreen, EveryTouchOfAFriendsRowVisitsSoARefusedVisitMayBeTriedAgain) {
-    server.replyTo(0x6304, test::Packet::refusal(0xD048, "Hazel is out."));
-    tapText("Hazel");
+    server.replyTo(0x6304, test::Packet::refusal(0xD048, "Brenna is out."));
+    tapText("Brenna");
     waitForReplies();
-    EXPECT_EQ(warningLine(), "Hazel is out.");
+    EXPECT_EQ(warningLine(), "Brenna is out.");
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
 
     server.restore(0x6304);
-    visit("Hazel");
-    visit("Hazel");
+    visit("Brenna");
+    visit("Brenna");
     EXPECT_EQ(server.next(0x6304).u32(), 2001u);
     EXPECT_EQ(server.next(0x6304).u32(), 2001u);
     EXPECT_EQ(server.next(0x6304).u32(), 2001u);
@@ -322,7 +322,7 @@ TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     waitForReplies();
     EXPECT_TRUE(showsText("Nobody lives nearby."));
     saveScreenshot("manor_no_friends");
-    EXPECT_FALSE(showsText("Hazel"));
+    EXPECT_FALSE(showsText("Brenna"));
     EXPECT_FALSE(pane->isEnableScrollY());
     EXPECT_EQ(manor().friendList()->getSelectedFriendId(), 0u);
 
@@ -372,7 +372,7 @@ TEST_F(ManorScreen, ABottleReturnsWhenItsTimeIsUp) {
 }
 
 TEST_F(ManorScreen, RepliesForTheOwnManorWaitWhileAFriendsManorIsShown) {
-    visit("Rowan");
+    visit("Corwin");
     push(test::Packet(0x6306).u8(6));
     push(test::Packet(0xD049).u8(1).u8(2).u32(13).u32(13));
     ASSERT_EQ(manor().viewMode(), ManorUI::kFriendManor);
@@ -420,7 +420,7 @@ TEST_F(ManorScreen, TheOwnManorIsAskedForAgainAfterARechargeOrTheVipScreen) {
     manor().goBack(3, 0);
     runFrames(2);
     EXPECT_FALSE(server.received(0x6302));
-    visit("Rowan");
+    visit("Corwin");
     server.forgetRequests();
     manor().goBack(9, 0);
     runFrames(2);
@@ -532,7 +532,7 @@ TEST_P(ManorOnDisplay, FitsTheWindowWithItsFriendsAndSeeds) {
     shoot("manor_seeds");
     tap("total");
     runFrames(2);
-    tapText("Juniper");
+    tapText("Dara");
     waitForReplies();
     EXPECT_EQ(ManorUI::getInstance()->viewMode(), ManorUI::kFriendManor);
     shoot("manor_friend");

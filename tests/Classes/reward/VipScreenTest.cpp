@@ -118,7 +118,7 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
 
     tap("lvnr6");
     waitForReplies();
-    EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
+    EXPECT_EQ(server.next(0x2B50).u32(), 6002u) << "the gold pouch";
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
 }
 

@@ -1,8 +1,9 @@
 // Every screen of the game, reached as a player reaches it. Each row of the table is a case of its own, in a
 // process of its own: the road is walked once with the screen's layout taken out of the content, where the
 // screen must refuse cleanly, and once more with it, where the screen must draw with nothing missing and no
-// text cut, over another or a button, or half on a picture, and close again. The layout goes first, as a
-// layout that has been read once is kept.
+// text cut, over another or a button, or half on a picture, and close again. Neither walk may leave a request
+// unanswered or bring an item whose details are not its template's. The layout goes first, as a layout that
+// has been read once is kept.
 
 #include "tests/support/game/ScreenRoads.h"
 #include "Classes/app/MenuManage.h"
@@ -111,6 +112,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
     EXPECT_FALSE(layoutShown(layout())) << layout() << " stays";
     expectEveryRequestAnswered("on the road to the screen or on it");
+    expectOnlyRealItemsSent("on the road to the screen or on it");
 }
 
 std::string rowName(const testing::TestParamInfo<size_t>& info) {

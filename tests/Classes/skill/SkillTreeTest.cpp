@@ -42,7 +42,7 @@ const Twin kTwins[] = {
     {"transformation", 0x74, false, false},
 };
 
-/// Line 2, slot 3: the sample trees' locked skill.
+/// Line 2, slot 3: the locked skill of the warrior's third branch.
 constexpr const char* kLockedIcon = "skillicon34";
 
 Packet& entry(Packet& list, uint8_t line, uint8_t slot, uint32_t id, uint32_t prerequisite = 0) {
@@ -105,8 +105,8 @@ protected:
 
 TEST_F(NewcomersTree, IsItsProfessionsWithItsFirstSkillAndThePointsThatItsLevelsBring) {
     openOwnTree();
-    EXPECT_EQ(textOf("skilllevel31"), "1/5") << "the mage knows Fireball";
-    EXPECT_EQ(textOf("skilllevel11"), "0/3") << "and not the warrior's Strike";
+    EXPECT_EQ(textOf("skilllevel11"), "1/5") << "the mage knows Fireball, the first skill of its own branch";
+    EXPECT_EQ(textOf("skilllevel31"), "0/3") << "and not Strike, of its third";
     EXPECT_EQ(textOf("tx1"), " 1") << "the level of the mage's own branch, the first";
     EXPECT_EQ(textOf("tx2"), " 0");
     closeScreens();

@@ -51,7 +51,7 @@ TEST_F(DownloadReward, OffersTheDownloadUntilEverythingIsFetchedAndThenTheClaimO
     EXPECT_TRUE(shown("b2"));
     EXPECT_FALSE(shown("b1"));
     EXPECT_EQ(itemsShown(), 3u);
-    EXPECT_THAT(textOf("13"), HasSubstr("Gold coins"));
+    EXPECT_THAT(textOf("13"), HasSubstr("Gold Coin"));
 
     // Nothing is left to fetch on this device, so the download asks nothing.
     tap("b2");

@@ -6,7 +6,8 @@
 // to its end on the auto-fight alone and left again, with what they pay; the grocer buys the first clear's
 // charm for its price. The story leads on: the wolves of the fields, the tower's second floor, a duty of the
 // day's board from level 10 and the raiders' camp, whose pay brings level 15; below it the nation's channel
-// refuses the hero's line. After each stretch the client's view of the role is the server's.
+// refuses the hero's line. After each stretch the client's view of the role is the server's, and no item has
+// come without its template's details.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -105,12 +106,15 @@ protected:
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
 
-    /// The whole view: figures, purses, bag, worn items and missions.
+    /// The whole view: figures, purses, bag, worn items and missions; every item sent so far was made from
+    /// its template, and the stand-in has answered every request that has an answer.
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
+        EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
+            << "items without a template, by " << stretch;
         for (const uint16_t type : server.unhandled()) {
             const bool mayGoUnanswered =
                 std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
@@ -794,6 +798,33 @@ protected:
         expectAgreement("leaving the Mossy Cellar");
     }
 };
+
+// A lesson that the player skips stays skipped: the bag's first look, which finishes "Tidy pack" and so
+// changes the task list, neither brings the first lesson back nor closes the hero's window that the player
+// opened.
+TEST_F(FirstHour, ASkippedLessonDoesNotComeBackWhenTheTaskListChanges) {
+    ASSERT_NO_FATAL_FAILURE(makeOwnRole());
+    ASSERT_TRUE(waitForText("Your first mission. Tap it to see what it asks."));
+    ASSERT_TRUE(skipInReach());
+    tap(*NewPlayerHelper::getInstance()->getSkipButton());
+    ASSERT_TRUE(waitForText("Skip this lesson?"));
+    tapWhenOpen("msgbox_leftbtn");
+    ASSERT_TRUE(runUntil([] { return NewPlayerHelper::getInstance() == nullptr; }, 5)) << "the lesson ends";
+
+    ASSERT_TRUE(tap("nk2"));
+    runFor(kWindowOpening);
+    ASSERT_TRUE(tap("1"));
+    ASSERT_TRUE(waitFor("skillbutton")) << "the hero's window opens";
+    waitForReplies();
+    runFor(3);
+    const TaskListNotifyMission* tidy = userData().getTaskList(false)->getMissionFromId(1040);
+    ASSERT_TRUE(tidy);
+    EXPECT_TRUE(tidy->canHandIn()) << "the look through the bag finishes the mission";
+    EXPECT_EQ(NewPlayerHelper::getInstance(), nullptr) << "the skipped lesson comes back";
+    EXPECT_FALSE(showsText("Your first mission. Tap it to see what it asks."));
+    EXPECT_TRUE(isShown("skillbutton")) << "the hero's window stays open";
+    saveScreenshot("first-hour-skipped-lesson");
+}
 
 TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(makeOwnRole());

@@ -7,6 +7,7 @@
 #include "Classes/net/SendHandler.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
@@ -41,13 +42,14 @@ std::ostream& operator<<(std::ostream& out, const Action& action) {
 
 constexpr std::string_view kBagFull = "Your bag is full.";
 
-/// Fills every free slot of the bag with a stone of no use.
+/// Fills every free slot of the bag with a pick, which does not stack.
 void fillBag(sample::Realm& realm) {
+    constexpr uint32_t kIronPick = 406;
     sample::Containers& containers = realm.state<sample::Containers>();
     sample::Container& bag = containers.at(sample::Place::Bag);
     for (int16_t slot = 0; slot < int16_t(bag.openSize); ++slot) {
         if (!bag.items.contains(slot))
-            bag.items[slot] = containers.mint({.templateId = 9999, .name = "Pebble", .icon = 1});
+            bag.items[slot] = containers.mint(sample::itemOf(kIronPick));
     }
 }
 
@@ -57,6 +59,7 @@ const Action kActions[] = {
     {"MonthCardsDailyDiamonds", fromScreen("QVVipMainScene", "yueka but1"), {.diamonds = 100}},
     {"VipGiftBag", fromScreen("QVVipMainScene", "lq b1#1"), {.stacks = 1}},
     {"SignInReward", fromScreen("GetRewardMainUI", "qiandao lq"), {.stacks = 1}},
+    {"TowerProgressChest", fromScreen("TOFMenuUI", "jdjlk b1"), {.stacks = 1}},
     {"MallPurchaseWithAFullBag",
      fromScreen("Shopping", "[Healing draught] {BuyFromMall} enter (yes)"),
      {},
@@ -102,6 +105,7 @@ TEST_P(PurchaseAndClaim, ChangesTheRecordAsTheClientShowsIt) {
     if (!action.said.empty()) {
         EXPECT_EQ(warningLine(), action.said);
     }
+    expectOnlyRealItemsSent("on the road to the action or after it");
 }
 
 /// The role puts two of its rubies up for sale below their going price of 120 each.
@@ -154,8 +158,7 @@ protected:
 
 TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
     server.with([](sample::Realm& realm) {
-        sample::addItem(realm, sample::Place::Bag,
-                        {.templateId = kRedDraught, .count = 1, .name = "Red Draught"});
+        sample::addItem(realm, sample::Place::Bag, sample::itemOf(kRedDraught));
     });
     waitForReplies();
     const Figures before = record();
@@ -173,8 +176,7 @@ TEST_F(ProtectionPotion, ACarriedDraughtIsDrunkAndWithoutOneADraughtIsBought) {
 
 TEST_F(ProtectionPotion, NoDraughtWorksOnAFloorOfTheTower) {
     server.with([](sample::Realm& realm) {
-        sample::addItem(realm, sample::Place::Bag,
-                        {.templateId = kRedDraught, .count = 1, .name = "Red Draught"});
+        sample::addItem(realm, sample::Place::Bag, sample::itemOf(kRedDraught));
         const sample::MapInfo floor = sample::eventMapInfo(sample::kTowerFloorMap, "Hall of Dust",
                                                            sample::kDungeonKind, sample::kTowerFloorMap);
         sample::visitMap(realm, {.info = floor}, {10, 15});

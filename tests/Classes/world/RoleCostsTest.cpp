@@ -7,10 +7,13 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/item/gem/ItemComp.h"
 #include "Classes/manor/ManorUI.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Monster.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -178,6 +181,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Paid{"ManorField", &PaysFromTheRolesOwnRecord::openManorField, true, false, false,
                          ofLevel30}),
     [](const testing::TestParamInfo<Paid>& info) { return std::string(info.param.name); });
+
+/// The bag with no slot free, so that a flawless ruby would need one that it lacks.
+class FullBag : public RoleCosts {
+protected:
+    void prepare(sample::Realm& realm) override {
+        constexpr uint32_t kIronPick = 406;
+        sample::Containers& containers = realm.state<sample::Containers>();
+        sample::Container& bag = containers.at(sample::Place::Bag);
+        for (int16_t slot = 0; slot < int16_t(bag.openSize); ++slot) {
+            if (!bag.items.contains(slot))
+                bag.items[slot] = containers.mint(sample::itemOf(kIronPick));
+        }
+    }
+};
+
+TEST_F(FullBag, AGemComposeWithoutRoomForTheGemTakesNothing) {
+    const Figures before = serverFigures();
+    const BagContents bagBefore = serverBag();
+    SendHandler::gemComp(0, kRuby, 1);
+    waitForReplies();
+    const auto replies = server.samples()[0x5F03];
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front().body, sample::Packet::refusal(0, "Your bag is full.").body);
+    EXPECT_EQ(serverFigures(), before);
+    EXPECT_EQ(serverBag(), bagBefore);
+}
 
 /// At the field's gate, six tiles from a slime, with the elder's slimes to clear.
 class SlimeHunt : public RoleCosts {

@@ -78,7 +78,7 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(FileSystemReader().hashString("abc"), 0x9C996865A7FD4928u);
 
     struct Colliding : FileSystemReader {
-        uint64_t hashString(std::string_view) const override { return 1; }
+        Colliding() : FileSystemReader([](std::string_view) -> uint64_t { return 1; }) {}
     } reader;
     reader.insertEntry({.hash = 1, .name = "/a"});
     reader.insertEntry({.hash = 1, .name = "/b"});
@@ -96,6 +96,12 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(entries[0].name + entries[1].name + entries[2].name, "/z/b/a");
     EXPECT_EQ(entries[2].version, 2);
     EXPECT_EQ(reader.findEntry("/b").value().version, 0);
+
+    // A name held without its slash is told apart in the same way, and only from names that have one.
+    reader.insertEntry({.hash = 1, .name = "xc"});
+    EXPECT_EQ(reader.findEntry(EntryName::afterSlash("b")).value().name, "/b");
+    EXPECT_FALSE(reader.findEntry(EntryName::afterSlash("c")));
+    EXPECT_EQ(reader.findEntry("xc").value().name, "xc");
 }
 
 TEST_F(MountedPackages, ManyNamesStayApartAsTheIndexGrowsAndIsRebuilt) {

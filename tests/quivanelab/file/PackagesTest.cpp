@@ -55,6 +55,21 @@ TEST_F(Packages, EachSchemeNamesOneSource) {
     EXPECT_THAT(lines, testing::ElementsAre("a\r", "", "b"));
 }
 
+TEST_F(Packages, ANameWithoutItsSlashIsFoundWhateverItsLength) {
+    // Every length up to two words and a half, so that each kind of tail meets the missing slash.
+    constexpr std::string_view kLongest = "abcdefghij";
+    const auto nameOf = [kLongest](size_t length) { return std::string(kLongest.substr(0, length)); };
+    PackageBuilder builder;
+    for (size_t length = 0; length <= kLongest.size(); ++length)
+        builder.add("/" + nameOf(length), std::to_string(length));
+    host.writeAsset("lengths.mpq", builder.build());
+    ASSERT_TRUE(loadFileSystem("lengths.mpq"));
+    for (size_t length = 0; length <= kLongest.size(); ++length) {
+        EXPECT_EQ(read(nameOf(length)), std::to_string(length)) << length;
+        EXPECT_TRUE(existData(nameOf(length))) << length;
+    }
+}
+
 TEST_F(Packages, SeveralThreadsReadWhileAnotherMounts) {
     constexpr int kEntries = 200;
     const auto contentOf = [](int i) { return std::string(100 + i * 7, static_cast<char>(i)); };

@@ -12,6 +12,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "sample/server/GameServer.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "tests/support/game/RoleViews.h"
 
 #include <algorithm>
@@ -56,6 +57,21 @@ bool mayGoUnanswered(uint16_t type) {
 }
 
 } // namespace
+
+void OnTheRoads::SetUp() {
+    sample::forgetPlaceholders();
+    InGame::SetUp();
+}
+
+void OnTheRoads::expectOnlyRealItemsSent(const std::string& where) {
+    for (const uint32_t templateId : sample::placeholdersSent()) {
+        if (!placeholdersReported_.insert(templateId).second)
+            continue;
+        const sample::ItemTemplate* made = sample::itemTemplate(templateId);
+        ADD_FAILURE() << "The stand-in sent item " << templateId << (made ? " (" + made->name + ")" : "")
+                      << " with details that are not its template's, " << where;
+    }
+}
 
 void OnTheRoads::expectEveryRequestAnswered(const std::string& where) {
     for (const uint16_t type : server.unhandled()) {

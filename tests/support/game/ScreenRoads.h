@@ -1,8 +1,8 @@
 #pragma once
 
 // The fixture for the roads to the game's screens: the demo role in the town, and a walker of the roads of a
-// table of screens. It checks as it goes that the stand-in answers what the client asks, and that the
-// client's view of the role agrees with the server's record of it.
+// table of screens. It checks as it goes that the stand-in answers what the client asks, that every item it
+// sends is its template's, and that the client's view of the role agrees with the server's record of it.
 
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
@@ -24,6 +24,7 @@ inline constexpr UnansweredRequest kUnansweredRequests[] = {
 
 class OnTheRoads : public InGame {
 protected:
+    void SetUp() override;
     /// Makes the build one of that edition; before the launch.
     void buildAs(const Edition& edition) {
         if (const std::string why = writeEdition(host.assets(), edition); !why.empty())
@@ -50,6 +51,9 @@ protected:
     /// Fails, naming `where`, for each type of request that has reached the stand-in and that no module
     /// answers, unless no reply to it exists. Each type fails once.
     void expectEveryRequestAnswered(const std::string& where);
+    /// Fails, naming `where`, for each item that the stand-in has sent since the fixture set up with details
+    /// that are not those of its template. Each template fails once.
+    void expectOnlyRealItemsSent(const std::string& where);
     /// Whether the client is at rest: connected, in the world, waiting for no reply, with nothing received
     /// that it has not taken, and nothing new for a few frames. Runs no frame, so that a seeded session
     /// plays the same with the checks as without them; a check made between frames that have brought
@@ -64,6 +68,7 @@ protected:
 private:
     RoadWalker roads_{*this};
     std::set<uint16_t> unansweredReported_;
+    std::set<uint32_t> placeholdersReported_;
     std::set<std::string> differencesReported_;
     uint32_t lastReceived_ = 0;
     double quietSince_ = 0;

@@ -168,6 +168,41 @@ def rose(c, colour):
     c.oval(24, 17, 11, 10, colour, darker(colour, 0.55), 2).arc(24, 17, 5, 0, 270, darker(colour, 0.6), 2)
 
 
+def cape(c, colour):
+    shape(c, [(17, 6), (31, 6), (40, 40), (30, 36), (24, 42), (18, 36), (8, 40)], colour)
+    c.box(14, 5, 20, 5, art.GOLD, radius=2).line([(24, 12), (24, 36)], darker(colour, 0.6), 2)
+
+
+def egg(c, colour):
+    c.oval(24, 26, 13, 17, colour, darker(colour, 0.55), 2).oval(19, 19, 3, 4, lighter(colour, 0.6))
+    for x, y in ((28, 30), (20, 34), (31, 20)):
+        c.oval(x, y, 2, fill=darker(colour, 0.6))
+
+
+def seeds(c, colour):
+    c.oval(24, 30, 15, 12, colour, darker(colour, 0.55), 2).box(18, 12, 12, 8, colour, darker(colour, 0.55))
+    c.line([(16, 19), (32, 19)], art.GOLD, 3)
+    for x, y in ((19, 30), (27, 27), (25, 35)):
+        c.oval(x, y, 3, 2, art.GOLD)
+
+
+def sweets(c, colour):
+    c.polygon([(5, 14), (14, 24), (5, 34)], lighter(colour), darker(colour, 0.55))
+    c.polygon([(43, 14), (34, 24), (43, 34)], lighter(colour), darker(colour, 0.55))
+    c.oval(24, 24, 11, 9, colour, darker(colour, 0.55), 2).line([(19, 19), (29, 29)], art.WHITE, 2)
+
+
+def dust(c, colour):
+    c.oval(24, 36, 16, 6, darker(colour, 0.7)).oval(24, 33, 13, 5, colour)
+    for x, y, size in ((16, 16, 5), (30, 10, 4), (33, 24, 6), (20, 27, 3)):
+        c.star(x, y, size, lighter(colour, 0.5), 4, 0.35)
+
+
+def shard(c, colour):
+    shape(c, [(26, 4), (35, 17), (30, 43), (15, 33), (13, 15)], colour)
+    c.polygon([(26, 4), (22, 22), (30, 43), (35, 17)], lighter(colour, 0.35))
+
+
 ICONS = {
     1: (sword, IRON), 2: (sword, art.GOLD), 3: (glaive, IRON), 4: (bow, WOOD), 5: (staff, art.BLUE),
     6: (helm, IRON), 7: (armour, IRON), 8: (armour, art.GOLD), 9: (trousers, IRON), 10: (trousers, art.GOLD),
@@ -180,6 +215,8 @@ ICONS = {
     39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
     48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED),
+    61: (cape, art.RED), 62: (egg, art.ORANGE), 63: (seeds, LEATHER), 64: (sweets, ROSE), 65: (dust, art.GOLD),
+    66: (shard, art.PURPLE),
 }
 
 

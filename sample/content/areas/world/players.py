@@ -178,6 +178,20 @@ def hair(*parts):
     return layered(replace(BODY, hair=MAIN, head=parts), "hair")
 
 
+@functools.cache
+def demon_hair(*parts):
+    """The demons' hair with the head and hands of their skin, the second colour: it covers the bare head and
+    hands that the clothes draw in a human's skin."""
+    look = replace(BODY, hair=MAIN, trim="#ff0003", skin=TRIM, head=parts)
+
+    def draw(pose, view):
+        solids = [replace(solid, layer="skin") if solid.colour == TRIM and solid.layer == "body" else solid
+                  for solid in figures.person(pose, look)]
+        return figures.render([replace(solid, layer="legs") if is_leg(solid) else solid for solid in solids], view,
+                              {"hair", "head", "skin"})
+    return animated(draw)
+
+
 def on_head(part):
     return layered(replace(BODY, head=((part, MAIN),)), "hair")
 
@@ -260,7 +274,7 @@ SNOW_OUTFITS = {MALE: 115, FEMALE: 112}
 # Look 0 is the humans' own hair and look 1 the demons', which a role of either race wears while it has no other.
 HUMAN_HAIR, DEMON_HAIR = 0, 1
 HAIR_COLOURS = {HUMAN_HAIR: "#5b3a26", 2: "#b5452f", 3: "#d8c27a"}
-DEMON_LOOK = ("#2a2038", art.PAPER)  # Hair and horns, as the role portraits have them.
+DEMON_LOOK = ("#2a2038", "#b9a0d8", art.PAPER)  # Hair, skin and horns, as the role portraits have them.
 SNOW_HAIR = {MALE: 116, FEMALE: 112}
 WEAPONS = {  # Shape, head, handle.
     1: (sword, IRON, LEATHER), 11: (sword, IRON, art.GOLD), 21: (sword, "#ffd977", art.RED),
@@ -287,8 +301,7 @@ def garments(content):
         style = hair(cut)
         for look, colour in {**HAIR_COLOURS, SNOW_HAIR[gender]: SNOW}.items():
             add_garment(content, HAIR + look, gender, style, (colour, "#f06a8a", SKIN))
-        add_garment(content, HAIR + DEMON_HAIR, gender, hair(cut, (figures.horns, THIRD)),
-                    (DEMON_LOOK[0], "#f06a8a", DEMON_LOOK[1]))
+        add_garment(content, HAIR + DEMON_HAIR, gender, demon_hair(cut, (figures.horns, THIRD)), DEMON_LOOK)
 
 
 def accessories(content):

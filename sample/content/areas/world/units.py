@@ -97,7 +97,23 @@ def ore(size, sway):
     return scaled(rocks + crystals, size)
 
 
-GATHERABLES = {4001: herb, 4002: ore}
+def wheat(size, sway):
+    """A sheaf of wheat standing on its cut ends, bound about its middle, its ears nodding outwards."""
+    straw, ear = "#d9b24a", "#f0cf6a"
+    solids = []
+    for index in range(9):
+        angle = index * math.tau / 9
+        out = 3 + 2 * (index % 3)
+        top = (out * 2.2 * math.sin(angle) + sway * 4, out * 2.2 * math.cos(angle), 40 + 4 * (index % 2))
+        solids.append(limb([(out * math.sin(angle), out * math.cos(angle), 0), (0, 0, 16), top],
+                           (1.8, 1.2, 1.2), straw))
+        tip = add(top, 3 * math.sin(angle) + sway * 2, 3 * math.cos(angle), 9)
+        solids.append(limb([top, tip], (2.6, 1.2), art.mix(ear, "#c08a2a", index % 3 / 4), nearer=4))
+    solids.append(limb([(-7, 0, 16), (7, 0, 16)], 3.2, "#8a5a2a", nearer=8))
+    return scaled(solids, size)
+
+
+GATHERABLES = {4001: herb, 4002: ore, 4003: wheat}
 # Idle twice, being gathered, gathered and reappearing; a pose is a size and a sway.
 GATHERABLE_MOTIONS = (Motion(lambda time: (1, math.sin(time * math.pi)), 5, 4, loops=True),
                       Motion(lambda time: (1, -math.sin(time * math.pi)), 5, 4, loops=True),

@@ -145,8 +145,8 @@ TEST_F(WishingWell, ShowsItsPrizesTiersAndColumn) {
     EXPECT_FALSE(layout().isVisible("bt"));
     EXPECT_TRUE(layout().isVisible("btxy"));
     EXPECT_EQ(layout().get("c4")->getTag(), TreviFountain::kItemTag);
-    EXPECT_EQ(layout().get("c4")->getUserValue(), 704);
-    EXPECT_EQ(layout().get("j2")->getUserValue(), 705);
+    EXPECT_EQ(layout().get("c4")->getUserValue(), 411) << "a spirit herb";
+    EXPECT_EQ(layout().get("j2")->getUserValue(), 409) << "a lucky charm";
     EXPECT_EQ(layout().textOf("dqcsnum"), "0");
     EXPECT_TRUE(showsText("A coin for the well: one wish for 10 diamonds, ten for 90."));
     ASSERT_NE(screen.column(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(WishingWell, ShowsItsPrizesTiersAndColumn) {
     saveScreenshot("wishing-well");
 
     tap("c6");
-    EXPECT_EQ(server.next(0x7805).u32(), 705u) << "a prize opens its detail";
+    EXPECT_EQ(server.next(0x7805).u32(), 409u) << "a prize opens its detail";
     waitForReplies();
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
     saveScreenshot("wishing-well-prize-detail");
@@ -195,10 +195,10 @@ TEST_F(WishingWell, OneWishPopsItsPrizeOutOfTheLightAsACard) {
 
     ASSERT_TRUE(runUntil([&] { return screen.cardFront() && screen.cardFront()->isVisible(); }, 5));
     runFor(0.4);
-    EXPECT_TRUE(showsText("Iron ore"));
+    EXPECT_TRUE(showsText("Iron Ore"));
     saveScreenshot("wishing-well-card");
     ASSERT_TRUE(runUntil([&] { return !screen.revealing(); }, 4));
-    EXPECT_FALSE(showsText("Iron ore"));
+    EXPECT_FALSE(showsText("Iron Ore"));
     tap("close");
     runFrames(2);
     EXPECT_EQ(well(), nullptr);
@@ -211,10 +211,10 @@ TEST_F(WishingWell, WithoutTheCardsPictureTheOneWishsPrizeStillShows) {
     TreviFountain& screen = *well();
     ASSERT_TRUE(runUntil([&] { return screen.cardFront() && screen.cardFront()->isVisible(); }, 5));
     runFor(0.4);
-    EXPECT_TRUE(showsText("Iron ore"));
+    EXPECT_TRUE(showsText("Iron Ore"));
     saveScreenshot("wishing-well-card-without-picture");
     ASSERT_TRUE(runUntil([&] { return !screen.revealing(); }, 4));
-    EXPECT_FALSE(showsText("Iron ore"));
+    EXPECT_FALSE(showsText("Iron Ore"));
 }
 
 TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
@@ -246,7 +246,7 @@ TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
             << "a name hangs from its label's top, " << number;
         EXPECT_NEAR(name.centre().x, viewRect(*label).centre().x, 1) << number;
     }
-    EXPECT_TRUE(showsText("Treasure chest"));
+    EXPECT_TRUE(showsText("Treasure Chest"));
     EXPECT_EQ(well()->noticeText(), "The water shimmers: a treasure chest rose from the well!");
     EXPECT_EQ(layout().textOf("dqcsnum"), "10");
     EXPECT_EQ(thresholdOf(1), "10 in fonts/hydu.png") << "a count equal to the threshold reaches it";

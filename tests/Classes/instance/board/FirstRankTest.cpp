@@ -48,8 +48,8 @@ TEST_F(RaceToFirst, EachStepShowsWhoGotThereFirstInTheLookOfItsPlace) {
     EXPECT_FALSE(netWaitShown());
     saveScreenshot("race_to_first");
     const LayoutView levels = LayoutView(findNode<FirstRank>()->getSurface()).inside("11");
-    EXPECT_EQ(levels.textOf("time1"), "Isolde");
-    EXPECT_EQ(levels.textOf("name5"), "Level 50");
+    EXPECT_EQ(levels.textOf("time1"), "Tamsin");
+    EXPECT_EQ(levels.textOf("name5"), "Level 45");
     EXPECT_FALSE(levels.isVisible("moxing1"));
     // The looks come round again from the fifth step.
     const struct {

@@ -610,7 +610,7 @@ TEST_F(RewardRules, AnItemOfTheServersRulesOpensItsOwnDetail) {
     tap(*rules->brackets().row(0).get("itemshow1"));
     waitForReplies();
     runFrames(2);
-    EXPECT_TRUE(showsText("Champion's crest"));
+    EXPECT_TRUE(showsText("Champion's Crest"));
     EXPECT_EQ(server.traffic().packetsSent, sent + 1) << "one answer, for this item alone";
 }
 

@@ -15,7 +15,9 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -162,7 +164,8 @@ TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
     // The second robot is beaten already.
     EXPECT_TRUE(tab.row(0).isVisible("zs1"));
     EXPECT_FALSE(tab.row(0).isVisible("zs"));
-    EXPECT_EQ(tab.row(0).textOf("dj"), "LV.8");
+    // The first robot is the strongest of the sample's players below the ten on the ranking.
+    EXPECT_EQ(tab.row(0).textOf("dj"), "LV." + std::to_string(sample::samplePlayers().at(10).level));
     EXPECT_EQ(tab.getRobotWithIndex(1, 0), tab.row(1).find("zy1"));
 
     EXPECT_EQ(textOf("jingyan2"), "1600/2000");
@@ -288,11 +291,14 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
 
     tapIn(ranking.row(7), "qd");
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
-    // The robot at place 8 beside the player at place 5.
+    // The robot at place 8, the seventh of the sample's strongest players, beside the player at place 5.
+    const sample::SamplePlayer& eighth = sample::samplePlayers().at(6);
     EXPECT_EQ(std::tuple(textOf("tx2"), textOf("ph1"), textOf("jf1"), textOf("sl1")),
-              std::tuple("Wynne", "8", "1390", "4700"));
+              std::tuple(eighth.name, "8", "1850", std::to_string(eighth.power())));
+    uint32_t power = 0;
+    server.with([&](sample::Realm& realm) { power = sample::rolePower(realm); });
     EXPECT_EQ(std::tuple(textOf("ph"), textOf("jx"), textOf("jf"), textOf("sl")),
-              std::tuple("5", "Squire", "1600", "4200"));
+              std::tuple("5", "Squire", "1600", std::to_string(power)));
     tap("qd");
     EXPECT_EQ(server.next(0xD031).body, fromHex("010700000000"));
 }
@@ -354,7 +360,7 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     // Any component of a row opens its robot.
     tap(*record.row(2).get("4"));
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
-    EXPECT_EQ(textOf("tx2"), "Cade");
+    EXPECT_EQ(textOf("tx2"), "Ivo");
 }
 
 TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughTheDuelMapAndBackToTheHall) {

@@ -100,7 +100,7 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
 
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {
     openPage(0);
-    ASSERT_EQ(row(0).get("reward2")->getTag(), 33);
+    ASSERT_EQ(row(0).get("reward2")->getTag(), 404) << "the old coins";
     push(Packet(0x3C17).u32(1).u8(0).string("Only this").u32(0).u32(9).u32(0));
     waitForReplies();
     EXPECT_EQ(row(0).textOf("title"), "Only this");

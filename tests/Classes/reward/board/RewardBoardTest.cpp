@@ -114,7 +114,7 @@ TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
 
     // The reward's cell asks for its detail by item and kind.
     tapIn(slayer, "3");
-    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(7103).u32(4).body);
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(301).u32(3).body) << "a ruby, a gem";
     waitForReplies();
     EXPECT_TRUE(showsText("Ruby"));
     closeScreens();

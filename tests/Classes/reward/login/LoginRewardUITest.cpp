@@ -102,9 +102,9 @@ TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
     openFromTheIcon();
     tap(*row(2).get("b2"));
     // The third day's second reward: a healing draught, a consumable.
-    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(701).u32(2).body);
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(201).u32(2).body);
     waitForReplies();
-    EXPECT_TRUE(showsText("Healing draught"));
+    EXPECT_TRUE(showsText("Healing Draught"));
 }
 
 TEST_F(LoginRewards, TheStripMarksThePassedDaysAndTodayAndTheListLooksAtToday) {

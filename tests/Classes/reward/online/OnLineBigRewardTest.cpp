@@ -47,8 +47,8 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     EXPECT_TRUE(step(1).isChecked("bbtt1"));
     EXPECT_TRUE(step(1).isVisible("qd"));
     EXPECT_FALSE(step(1).isVisible("qd1"));
-    EXPECT_EQ(step(1).textOf("wpm"), "Mana draughtX20");
-    EXPECT_EQ(step(3).textOf("wpm"), "Lucky charm") << "a single item shows no count";
+    EXPECT_EQ(step(1).textOf("wpm"), "Mana DraughtX20");
+    EXPECT_EQ(step(3).textOf("wpm"), "Lucky Charm") << "a single item shows no count";
     EXPECT_FALSE(step(2).isVisible("sy"));
     EXPECT_FALSE(step(2).isVisible("qd"));
     saveScreenshot("online_gift");
@@ -61,7 +61,7 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     // The taken step shows in the screen's own components, the next one counts the server's minute down.
     EXPECT_FALSE(layout().isVisible("u1"));
     EXPECT_EQ(layout().textOf("zxsj"), "Taken");
-    EXPECT_EQ(layout().textOf("wpm"), "Mana draughtX20");
+    EXPECT_EQ(layout().textOf("wpm"), "Mana DraughtX20");
     EXPECT_TRUE(isShown("lb2")) << "the next gift is announced";
     EXPECT_EQ(step(2).textOf("sy1"), "01:00");
     EXPECT_TRUE(step(2).isVisible("qd1"));
@@ -77,7 +77,7 @@ TEST_F(OnlineGift, TheReadyStepIsClaimedAndTheNextCountsDownUntilItCanBeClaimed)
     tap(*step(2).get("qd"));
     waitForReplies();
     EXPECT_FALSE(layout().isVisible("u2"));
-    EXPECT_EQ(layout().textOf("wpm1"), "Spirit herbX3");
+    EXPECT_EQ(layout().textOf("wpm1"), "Spirit HerbX3");
     EXPECT_EQ(step(3).textOf("sy1"), "05:00");
 }
 

@@ -154,7 +154,7 @@ TEST_F(Matchmaker, AGiftCellShowsItsItem) {
     choosePackage(1);
     tap(*visible("wp1").at(2));
     waitForReplies();
-    EXPECT_EQ(server.next(0x2B50).u32(), 803u);
+    EXPECT_EQ(server.next(0x2B50).u32(), 6353u);
     EXPECT_TRUE(waitForText("Silver Band"));
 }
 

@@ -117,7 +117,7 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     tap("b4");
     waitForReplies();
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
-    EXPECT_THAT(names(), testing::ElementsAre("Orrin"));
+    EXPECT_THAT(names(), testing::ElementsAre("Fenwick"));
     EXPECT_EQ(SquareCacheData::getInstance()->sex, 1);
     tap("b1");
     EXPECT_TRUE(showsText("Male"));
@@ -125,14 +125,14 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     tap("b4");
     waitForReplies();
     EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 00"));
-    EXPECT_THAT(names(), testing::ElementsAre("Orrin", "Bram", "Kell"));
+    EXPECT_THAT(names(), testing::ElementsAre("Fenwick", "Nyle", "Kell"));
 }
 
 TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     tap("num2");
     waitForReplies();
     EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 01"));
-    EXPECT_THAT(names(), testing::ElementsAre("Mira", "Orrin", "Bram"));
+    EXPECT_THAT(names(), testing::ElementsAre("Mira", "Fenwick", "Nyle"));
     EXPECT_FALSE(isShown("b1"));
     tap("num2");
     EXPECT_FALSE(server.received(0x7503));
@@ -323,7 +323,7 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_EQ(detail->info().photos.size(), 1u);
     EXPECT_FALSE(isShown("12"));
     EXPECT_FALSE(isShown("b3"));
-    // Her photo and that of Orrin, whom the list of friends shows too: two players' photos are two.
+    // Her photo and that of Fenwick, whom the list of friends shows too: two players' photos are two.
     ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 2; }));
     runFrames(2);
     saveScreenshot("plaza_other_card");

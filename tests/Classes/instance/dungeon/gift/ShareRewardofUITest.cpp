@@ -66,7 +66,7 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
     saveScreenshot("dungeon_gifts");
 
     tap(*first.get("2"));
-    EXPECT_EQ(server.next(0x2B50).u32(), 7702u);
+    EXPECT_EQ(server.next(0x2B50).u32(), 6002u) << "the gold pouch";
     waitForReplies();
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
 }
