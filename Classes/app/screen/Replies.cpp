@@ -33,6 +33,16 @@ void Replies::onSuccess(MessageType type, Handler handler, Handler refused) {
     });
 }
 
+void Replies::onceAnswer(MessageType type, Handler handler) {
+    onAnswer(type, std::move(handler));
+    once_.insert(type);
+}
+
+void Replies::onceSuccess(MessageType type, Handler handler, Handler refused) {
+    onSuccess(type, std::move(handler), std::move(refused));
+    once_.insert(type);
+}
+
 void Replies::listen(NetPackageListener& listener, std::initializer_list<MessageType> types) {
     for (const MessageType type : types)
         on(type, {&listener, &NetPackageListener::onReceived});

@@ -41,6 +41,10 @@ public:
     ///     replies_.once(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
     ///     SendHandler::getBattlefieldList();
     void once(MessageType type, Handler handler);
+    /// As `onAnswer` and `onSuccess`, for the next package of the type only: armed where the request goes,
+    /// for a reply that opens a screen, so that one that comes unasked or again opens nothing more.
+    void onceAnswer(MessageType type, Handler handler = {});
+    void onceSuccess(MessageType type, Handler handler = {}, Handler refused = {});
     /// As `on`, for a class whose own `onReceived` tells the types apart.
     void listen(NetPackageListener& listener, std::initializer_list<MessageType> types);
 

@@ -110,7 +110,6 @@ bool PersonalAttribute::init() {
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))
         return false;
     replies_.on(msg::PersonalAttributeReply, {this, &PersonalAttribute::onAttributes});
-    replies_.onAnswer(msg::AttributInfoReply, {this, &PersonalAttribute::onDetails});
     replies_.onAnswer(msg::TitleListReply, {this, &PersonalAttribute::onTitles});
     SendHandler::sendMessage(PersonalAttributeRequest());
 
@@ -275,6 +274,9 @@ void PersonalAttribute::onTap(Layout::Component& component) {
         return SendHandler::titleList();
     if (name == kDetailsButton) {
         showNetWait();
+        // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
+        // another.
+        replies_.onceAnswer(msg::AttributInfoReply, {this, &PersonalAttribute::onDetails});
         SendHandler::attributInfo();
     }
 }

@@ -74,7 +74,6 @@ SoulShop::SoulShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragment
                    CSoulShopListener* listener)
     : response_(std::move(response)), listener_(listener), fragments_(fragments), soulPoints_(soulPoints) {
     replies_.onAnswer(msg::SoulShopBuyReply, {this, &SoulShop::onBought});
-    replies_.onAnswer(msg::GetSoulShopItemInfoReply, {this, &SoulShop::onCardDetail});
 }
 
 SoulShop::~SoulShop() = default;
@@ -243,6 +242,9 @@ void SoulShop::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (event->name() != kCellAction || index < 0 || size_t(index) >= cards().size())
         return;
     selected_ = cards()[size_t(index)].get();
+    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
+    // another.
+    replies_.onceAnswer(msg::GetSoulShopItemInfoReply, {this, &SoulShop::onCardDetail});
     SendHandler::getSoulShopItemInfo(selected_->nameId, selected_->colour);
     showNetWait();
 }

@@ -156,7 +156,6 @@ bool UndercityUI::init() {
     replies_.onAnswer(msg::UcFastReply, {this, &UndercityUI::onFastCleared});
     replies_.onAnswer(msg::UcPowerUpReply, {this, &UndercityUI::onPowerBought});
     replies_.onAnswer(msg::UcPowerUpFeeReply, {this, &UndercityUI::onPowerFee});
-    replies_.onAnswer(msg::GetUnderCityQueryListReply, {this, &UndercityUI::onDrops});
     replies_.on(msg::GetRecoverpowerReply, {this, &UndercityUI::onRecovery});
     replies_.onAnswer(msg::ReqLegionUnderCityListReply, {this, &UndercityUI::onGuildList});
     replies_.onAnswer(msg::ReqEditLegionUnderCityInfoReply, {this, &UndercityUI::onGuildSettingsSaved});
@@ -641,6 +640,9 @@ void UndercityUI::onRecovery(NetPackage& package) {
 // Drops.
 
 void UndercityUI::showDrops() {
+    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
+    // another.
+    replies_.onceAnswer(msg::GetUnderCityQueryListReply, {this, &UndercityUI::onDrops});
     if (listMode_ == kGuildList && guildView_) {
         if (const LegionUnderCityInfo* record = selectedGuildCity()) {
             SendHandler::getUnderCityQueryList(int32_t(record->undercityId));

@@ -68,6 +68,8 @@ TOFMainGui::TOFMainGui() {
 }
 
 bool TOFMainGui::init() {
+    // A closed page lives on until its release: it hears replies only while it shows.
+    replies_.onlyWhileInScene(*this);
     replies_.onAnswer(msg::TOFGlobalInfoReply, {this, &TOFMainGui::onGlobalInfo});
     SendHandler::sendMessage(TOFRequestToGlobalInfo());
     showNetWait();

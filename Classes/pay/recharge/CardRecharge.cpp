@@ -94,6 +94,8 @@ bool CardRecharge::init() {
             payFixed(component);
     });
 
+    // A closed page lives on until its release: it hears replies only while it shows.
+    replies_.onlyWhileInScene(*this);
     replies_.onAnswer(msg::GetCardRechargeListReply, {this, &CardRecharge::onCardList});
     replies_.on(msg::VipChanged, {this, &CardRecharge::onVipChanged});
 

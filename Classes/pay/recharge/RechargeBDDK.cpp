@@ -83,6 +83,8 @@ bool RechargeBDDK::init() {
             pay(component.getEditUserData());
     });
 
+    // A closed page lives on until its release: it hears replies only while it shows.
+    replies_.onlyWhileInScene(*this);
     replies_.onAnswer(msg::GetCardRechargeListReply, {this, &RechargeBDDK::onCardList});
     replies_.on(msg::VipChanged, [this] { vip_.redraw(); });
 

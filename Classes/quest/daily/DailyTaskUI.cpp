@@ -104,7 +104,6 @@ DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(stack) {
     }
     replies_.onSuccess(msg::GetDailyTaskListReply, {this, &DailyTaskUI::onList},
                        {this, &DailyTaskUI::onListRefused});
-    replies_.onSuccess(msg::DailyTaskDetailReply, {this, &DailyTaskUI::onDetail});
     replies_.onSuccess(msg::DailyTaskAcceptReply, {this, &DailyTaskUI::onAccepted});
     replies_.onSuccess(msg::DailyTaskAbandonReply, {this, &DailyTaskUI::onAbandoned});
     replies_.onSuccess(msg::DailyTaskQuickFinishReply, {this, &DailyTaskUI::onQuickFinished});
@@ -324,6 +323,9 @@ void DailyTaskUI::onTap(int position) {
                                                                 .description = task.award.name},
                                                                stack_));
     case DailyTaskInfo::kAccepted:
+        // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
+        // another.
+        replies_.onceSuccess(msg::DailyTaskDetailReply, {this, &DailyTaskUI::onDetail});
         SendHandler::dailyTaskDetail(uint8_t(index));
         return showNetWait();
     case DailyTaskInfo::kFaceDown:

@@ -30,7 +30,6 @@ bool ChatSelectPetUI::init() {
     createUI();
     if (!built_)
         return false;
-    replies_.onSuccess(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
     return true;
 }
 
@@ -104,6 +103,9 @@ void ChatSelectPetUI::createCurrentPetInfo(const PetCardInfo& card) {
 void ChatSelectPetUI::askDetail(size_t index) {
     if (index >= cards().size())
         return;
+    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
+    // another.
+    replies_.onceSuccess(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
     SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, 0));
     showNetWait();
 }

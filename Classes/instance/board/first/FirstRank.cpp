@@ -74,7 +74,6 @@ bool FirstRank::init() {
     for (const std::string& name : kRewardButtons)
         layout_.onTap(name, {this, &FirstRank::askForReward});
     replies_.onSuccess(msg::ReqFirstRankReply, {this, &FirstRank::onInfo});
-    replies_.onSuccess(msg::ReqFirstRankAwardReply, {this, &FirstRank::onAward});
     updatePage();
     SendHandler::reqFirstRank();
     showNetWait();
@@ -150,6 +149,9 @@ void FirstRank::askForReward(LayoutView::Component& button) {
     const int step = button.getEditUserTag();
     if (step <= 0)
         return;
+    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
+    // another.
+    replies_.onceSuccess(msg::ReqFirstRankAwardReply, {this, &FirstRank::onAward});
     SendHandler::reqFirstRankAward(uint8_t(page_ + 1), uint8_t(step));
     showNetWait();
 }

@@ -33,6 +33,8 @@ StarMainUI* StarMainUI::node() {
 }
 
 StarMainUI::StarMainUI() : panels_(std::make_unique<MenuManage>(this)) {
+    // A closed page lives on until its release: it hears replies only while it shows.
+    replies_.onlyWhileInScene(*this);
     replies_.onSuccess(msg::StarMYZSNumReply, {this, &StarMainUI::onCount});
     replies_.onSuccess(msg::StarMYZSNumChanged, {this, &StarMainUI::onCountChanged});
     replies_.onSuccess(msg::StarMainInfoReply, {this, &StarMainUI::onInfo},

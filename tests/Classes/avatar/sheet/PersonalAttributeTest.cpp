@@ -214,6 +214,26 @@ TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
     EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
 }
 
+TEST_F(AttributeSheet, TheDetailsOpenOnlyAsTheAnswerToTheirOwnRequest) {
+    openSheet();
+    Packet details(0x3522);
+    for (uint32_t value = 1; value <= 22; ++value)
+        details.u32(value);
+    // Unasked, as a server that repeats itself sends them: nothing opens over the sheet.
+    for (int time = 0; time < 5; ++time)
+        push(details);
+    runFrames(2);
+    EXPECT_TRUE(findAll<PeresonalDetail>().empty());
+
+    tap("b1");
+    waitForReplies();
+    push(details);
+    push(details);
+    runFrames(2);
+    EXPECT_EQ(findAll<PeresonalDetail>().size(), 1u) << "one request, one screen";
+    EXPECT_EQ(textOf("5"), "112-148") << "the answer to the request, not a later copy";
+}
+
 TEST_F(AttributeSheet, AFallenRoleIsShownItsFlaggedSummaryButRefusedItsDetails) {
     server.with([](sample::Realm& realm) { realm.state<sample::Role>().hp = 0; });
     openSheet();

@@ -12,6 +12,7 @@
 #include "Classes/instance/tower/TOFReward.h"
 #include "Classes/instance/tower/TowerMessages.h"
 #include "Classes/instance/tower/star/StarDescInfo.h"
+#include "Classes/instance/tower/star/StarMainUI.h"
 #include "Classes/instance/tower/star/StarMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
@@ -555,6 +556,67 @@ TEST_F(TowerOfFate, NewsCollectedAwayFromTheWorldOpensTheTipOnTheNextOrdinaryMap
     travelTo(1, {20, 20});
     runFor(1);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "no news, no tip";
+}
+
+size_t nodesUnder(const engine::Node& node) {
+    size_t count = 1;
+    for (const engine::Node* child : node.getChildren())
+        count += nodesUnder(*child);
+    return count;
+}
+
+/// What the page has built of its last reply: a new one replaces it.
+const void* rowsOf(MenuController* page) {
+    if (auto* tower = dynamic_cast<TOFMainGui*>(page))
+        return tower->info() && !tower->info()->groups.empty() ? tower->info() : nullptr;
+    if (auto* stars = dynamic_cast<StarMainUI*>(page))
+        return stars->descScreen();
+    return nullptr;
+}
+
+TEST_F(TowerOfFate, APageThatTheFrameHasClosedBuildsNothingOfTheRepliesThatFollow) {
+    struct Case {
+        _TOFPOWER_INDEX page;
+        const char* button;
+        void (*ask)();
+    };
+    const Case cases[] = {
+        {kTOFTower, "num1", [] { SendHandler::sendMessage(TOFRequestToGlobalInfo()); }},
+        {kTOFConstellations, "num3", [] { SendHandler::starMainInfo(0); }},
+    };
+    constexpr int kBurst = 20;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.button);
+        openScreen(TOFMenuUI::node(row.page));
+        waitForReplies();
+        TOFMenuUI* frame = TOFMenuUI::getInstance();
+        ASSERT_NE(frame, nullptr);
+        // Kept alive past its close, as a page is until its release.
+        const engine::Ref<MenuController> closed(frame->currentScreen());
+        const void* rows = rowsOf(closed.get());
+        ASSERT_NE(rows, nullptr);
+        ASSERT_TRUE(tap("num2"));
+        waitForReplies();
+        ASSERT_NE(frame->currentScreen(), closed.get());
+        const size_t built = nodesUnder(*closed);
+
+        // The same reply again and again, as the page would have asked for it.
+        for (int time = 0; time < kBurst; ++time)
+            row.ask();
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(rowsOf(closed.get()), rows) << "the closed page built the rows of a reply";
+        EXPECT_EQ(nodesUnder(*closed), built);
+        EXPECT_NE(dynamic_cast<SoulStoneMenu*>(frame->currentScreen()), nullptr)
+            << "nothing opened over the page";
+
+        ASSERT_TRUE(tap(row.button));
+        waitForReplies();
+        EXPECT_NE(frame->currentScreen(), closed.get());
+        EXPECT_NE(rowsOf(frame->currentScreen()), nullptr) << "the page opened anew shows its rows";
+        frame->setClosedEvent();
+        runFrames(3);
+    }
 }
 
 } // namespace
