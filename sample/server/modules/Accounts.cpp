@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Accounts.h"
 
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
@@ -245,6 +246,16 @@ std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name) {
         }
     }
     return std::nullopt;
+}
+
+bool nameTaken(Realm& realm, const std::string& name) {
+    if (roleNamed(realm, name) || samplePlayer(name))
+        return true;
+    for (const auto& [mapId, region] : realm.state<World>().regions) {
+        if (std::ranges::find(region.players, name, &OtherPlayer::name) != region.players.end())
+            return true;
+    }
+    return false;
 }
 
 ListedServer* Accounts::findServer(uint32_t id) {

@@ -72,6 +72,10 @@ bool roleExists(Realm& realm, uint32_t id);
 /// The role of any account that bears that name.
 std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name);
 
+/// Whether a new or renamed role may not bear that name: a role of any account bears it, a player of the
+/// sample or another player on the maps.
+bool nameTaken(Realm& realm, const std::string& name);
+
 /// Runs `task` now or, on a crowded server, when the player has come through the login queue.
 void whenAdmitted(Realm& realm, const Task& task);
 

@@ -14,19 +14,6 @@ namespace {
 constexpr uint16_t kRename = 0x2A05;
 constexpr uint16_t kRenamed = 0x2A06;
 
-/// By a role of any account, the role itself among them, or by another player on the maps.
-bool taken(Realm& realm, const std::string& name) {
-    if (roleNamed(realm, name))
-        return true;
-    for (const auto& [mapId, region] : realm.state<World>().regions) {
-        for (const OtherPlayer& player : region.players) {
-            if (player.name == name)
-                return true;
-        }
-    }
-    return false;
-}
-
 std::optional<int16_t> slotOf(Realm& realm, const Id& id) {
     for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
         if (item.id == id && (item.flags & Item::kRenames))
@@ -51,7 +38,7 @@ void rename(Realm& realm, Request& request) {
     });
     if (!letters)
         return refuse(realm, "A name is made of letters only.", scroll);
-    if (taken(realm, name))
+    if (nameTaken(realm, name))
         return refuse(realm, "The name " + name + " is taken.", scroll);
     realm.state<Role>().name = name;
     takeItem(realm, Place::Bag, *slot, 1);

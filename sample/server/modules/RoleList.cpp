@@ -36,10 +36,6 @@ struct Registrar {
     size_t nextProposal = 0;
 };
 
-bool isTaken(Realm& realm, const std::string& name) {
-    return roleNamed(realm, name).has_value();
-}
-
 void sendRoles(Realm& realm) {
     const std::vector<uint32_t>& roles = realm.state<Accounts>().ownRoles();
     Packet reply(kGetRolesReply);
@@ -89,7 +85,7 @@ void createRole(Realm& realm, Request& request) {
     const uint8_t nation = request.u8();
     const uint8_t profession = request.u8();
     const uint8_t gender = request.u8();
-    if (name.empty() || isTaken(realm, name))
+    if (name.empty() || nameTaken(realm, name))
         return realm.send(Packet(kCreateRoleReply, 1).u32(0).string(kNameTaken));
     if (profession % 10 != 1 || profession > kLastProfession || (nation != kHuman && nation != kDemon) ||
         gender > 1)
@@ -114,14 +110,14 @@ void deleteRole(Realm& realm, Request& request) {
 
 void checkName(Realm& realm, Request& request) {
     request.u32();
-    realm.send(isTaken(realm, request.string()) ? Packet::refusal(kCheckRoleNameReply, kNameTaken)
-                                                : Packet(kCheckRoleNameReply));
+    realm.send(nameTaken(realm, request.string()) ? Packet::refusal(kCheckRoleNameReply, kNameTaken)
+                                                  : Packet(kCheckRoleNameReply));
 }
 
 void proposeName(Realm& realm, Request&) {
     for (size_t tried = 0; tried < kProposals.size(); ++tried) {
         const char* name = kProposals[realm.state<Registrar>().nextProposal++ % kProposals.size()];
-        if (!isTaken(realm, name))
+        if (!nameTaken(realm, name))
             return realm.send(Packet(kRandomRoleNameReply).string(name));
     }
     realm.send(Packet::refusal(kRandomRoleNameReply, "We have run out of names. Please think of one."));

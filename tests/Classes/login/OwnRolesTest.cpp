@@ -166,9 +166,9 @@ protected:
 };
 
 TEST_F(OwnRoles, ANewRoleStartsWithNothingOfTheOtherAndEachKeepsItsOwn) {
-    create("Wren");
+    create("Linnet");
     const Holdings newcomer = shown();
-    EXPECT_EQ(newcomer, (Holdings{"Wren", 0, 0, 0, 0}))
+    EXPECT_EQ(newcomer, (Holdings{"Linnet", 0, 0, 0, 0}))
         << "a newcomer has learnt nothing and owns nothing yet";
     saveScreenshot("own-roles-newcomer");
 
@@ -180,12 +180,12 @@ TEST_F(OwnRoles, ANewRoleStartsWithNothingOfTheOtherAndEachKeepsItsOwn) {
     EXPECT_EQ(seren.fashions, 4u);
     EXPECT_GT(seren.petCards, 0u);
 
-    switchTo("Wren");
+    switchTo("Linnet");
     EXPECT_EQ(shown(), newcomer) << "the newcomer's things stay its own";
 }
 
 TEST_F(OwnRoles, EachRoleHasItsOwnFightingScore) {
-    create("Wren");
+    create("Linnet");
     GameMenu::current()->openRoleBag(nullptr);
     waitForReplies();
     ASSERT_TRUE(RoleBag::getInstance());
@@ -202,26 +202,26 @@ TEST_F(OwnRoles, EachRoleHasItsOwnFightingScore) {
 }
 
 TEST_F(OwnRoles, AMailGoesToTheRoleOfItsNameAndStaysWithItThroughARename) {
-    create("Wren");
+    create("Linnet");
     EXPECT_THAT(inbox(), (std::vector<std::string>{"Welcome to Greenhollow"})) << "a newcomer's one letter";
     mail("Seren", "Meet at the well");
 
     switchTo("Seren");
-    EXPECT_THAT(inbox(), Contains("Wren: Meet at the well"));
+    EXPECT_THAT(inbox(), Contains("Linnet: Meet at the well"));
     const PropItemDisplay* scroll = MainController::userData->getPacksack()->getItemByTempId(1801);
     ASSERT_TRUE(scroll);
     SendHandler::modifyName(scroll->unitId, "Seraphine");
     waitForReplies();
 
-    switchTo("Wren");
+    switchTo("Linnet");
     mail("Seraphine", "Congratulations");
     mail("Seren", "Lost");
 
     switchTo("Seraphine");
     const std::vector<std::string> letters = inbox();
-    EXPECT_THAT(letters, Contains("Wren: Congratulations"));
-    EXPECT_THAT(letters, Contains("Wren: Meet at the well")) << "the renamed role keeps its mail";
-    EXPECT_THAT(letters, testing::Not(Contains("Wren: Lost"))) << "the old name is nobody's now";
+    EXPECT_THAT(letters, Contains("Linnet: Congratulations"));
+    EXPECT_THAT(letters, Contains("Linnet: Meet at the well")) << "the renamed role keeps its mail";
+    EXPECT_THAT(letters, testing::Not(Contains("Linnet: Lost"))) << "the old name is nobody's now";
     EXPECT_EQ(std::ranges::count(letters, "Welcome to Greenhollow"), 1)
         << "its own welcome, not the newcomer's";
 }
@@ -234,7 +234,7 @@ TEST_F(OwnRoles, AnOfferAtTheCoinExchangeIsItsMakersToWithdrawAndAnothersToBuy) 
     const auto withdraw = [&](const UnitId& offer) {
         return goldAfter([&] { SendHandler::exchangeCancel(auctioneer(), offer); });
     };
-    create("Wren");
+    create("Linnet");
     EXPECT_EQ(withdraw(herosOffer), 0) << "the demo hero's offer is not the newcomer's";
     ASSERT_EQ(goldAfter([&] { SendHandler::exchange(auctioneer(), 40, 10, 0); }), -40)
         << "the offer holds its gold";
@@ -246,7 +246,7 @@ TEST_F(OwnRoles, AnOfferAtTheCoinExchangeIsItsMakersToWithdrawAndAnothersToBuy) 
     EXPECT_EQ(goldAfter([&] { SendHandler::exchangeConfirm(auctioneer(), secondOffer); }), 60)
         << "but it can buy the offer";
 
-    switchTo("Wren");
+    switchTo("Linnet");
     EXPECT_EQ(withdraw(firstOffer), 40) << "its maker withdraws it";
     EXPECT_EQ(MainController::userData->getDiamond(), diamonds);
     ASSERT_TRUE(takeMail("Your gold has sold")) << "the sold offer's diamonds wait in a letter";
@@ -259,7 +259,7 @@ TEST_F(OwnRoles, WhatAnotherSuppliesOrPaysToARoleThatIsAwayWaitsForItInALetter) 
     constexpr uint32_t kRuby = 301;
     constexpr uint32_t kRubysGoingPrice = 120;
     const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(kRuby); };
-    create("Wren");
+    create("Linnet");
     ASSERT_EQ(goldAfter([&] { SendHandler::orderPublish(auctioneer(), kRuby, 1, 10, 0); }), -10);
 
     switchTo("Seren");
@@ -272,7 +272,7 @@ TEST_F(OwnRoles, WhatAnotherSuppliesOrPaysToARoleThatIsAwayWaitsForItInALetter) 
     waitForReplies();
     ASSERT_EQ(rubies(), heldRubies - 2);
 
-    switchTo("Wren");
+    switchTo("Linnet");
     runFor(60);
     EXPECT_EQ(rubies(), 0);
     ASSERT_TRUE(takeMail("Your order is supplied"));
@@ -299,7 +299,7 @@ TEST_F(OwnRoles, ADeletedRolesListingOffersAndOrdersGoWithItAndNothingIsOwedToIt
     const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(kRuby); };
     const auto supplyARuby = [&] { SendHandler::supply(auctioneer(), 1, order, kRuby, 1); };
 
-    create("Wren");
+    create("Linnet");
     uint32_t wren = 0;
     server.with([&](sample::Realm& realm) { wren = realm.playing(); });
     ASSERT_TRUE(takeMail("Welcome to Greenhollow"));
@@ -314,21 +314,21 @@ TEST_F(OwnRoles, ADeletedRolesListingOffersAndOrdersGoWithItAndNothingIsOwedToIt
     const int heldRubies = rubies();
     ASSERT_EQ(goldAfter([&] { SendHandler::exchangeConfirm(auctioneer(), secondOffer); }), 20);
     ASSERT_EQ(goldAfter(supplyARuby), 10);
-    ASSERT_EQ(rubies(), heldRubies - 1) << "while Wren is there, its order takes a ruby and pays for it";
+    ASSERT_EQ(rubies(), heldRubies - 1) << "while Linnet is there, its order takes a ruby and pays for it";
 
     MainController::getInstance()->goToSelectServerScreen();
     ASSERT_TRUE(waitFor("fuwuqi")) << tree();
     tapServer(0);
-    for (int steps = 0; steps < 4 && textOf("text1").find("Wren") == std::string::npos; ++steps) {
+    for (int steps = 0; steps < 4 && textOf("text1").find("Linnet") == std::string::npos; ++steps) {
         tap(isShown("button2") ? "button2" : "button");
         runFor(0.5);
     }
-    ASSERT_THAT(textOf("text1"), HasSubstr("Wren"));
+    ASSERT_THAT(textOf("text1"), HasSubstr("Linnet"));
     tap("shanchujiaose");
-    fill("sr", "Wren");
+    fill("sr", "Linnet");
     tap("button1");
     waitForReplies();
-    ASSERT_THAT(textOf("text1"), HasSubstr("Seren")) << "Wren is deleted";
+    ASSERT_THAT(textOf("text1"), HasSubstr("Seren")) << "Linnet is deleted";
     tap("jinruyouxi");
     enterWorld();
 
@@ -350,7 +350,7 @@ TEST_F(OwnRoles, AMarketListingStaysWithItsRoleThroughARename) {
     // After the demo hero's 4 listings and the other players' 172.
     const UnitId newestListing = toUnitId(sample::makeId(0x40, 177));
     const auto rubies = [] { return MainController::userData->getPacksack()->countTempIdItems(301); };
-    create("Wren");
+    create("Linnet");
     switchTo("Seren");
     const int heldRubies = rubies();
     const PropItemDisplay* ruby = MainController::userData->getPacksack()->getItemByTempId(301);
@@ -363,7 +363,7 @@ TEST_F(OwnRoles, AMarketListingStaysWithItsRoleThroughARename) {
     SendHandler::modifyName(scroll->unitId, "Seraphine");
     waitForReplies();
 
-    switchTo("Wren");
+    switchTo("Linnet");
     SendHandler::cancelAuction(auctioneer(), newestListing);
     waitForReplies();
     EXPECT_EQ(MainController::userData->getPacksack()->countTempIdItems(301), 0)
@@ -376,7 +376,7 @@ TEST_F(OwnRoles, AMarketListingStaysWithItsRoleThroughARename) {
 }
 
 TEST_F(OwnRoles, TheServersOnOfferShowTheRoleThatEnteredLastAndTheServersOwnNames) {
-    create("Wren");
+    create("Linnet");
     MainController::getInstance()->goToSelectServerScreen();
     ASSERT_TRUE(waitFor("fuwuqi")) << tree();
     runFrames(2);

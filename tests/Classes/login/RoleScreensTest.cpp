@@ -302,6 +302,12 @@ TEST_P(WholeRoad, ANewPlayerRegistersCreatesARoleAndStandsInTheWorld) {
     tapText("Create");
     waitForReplies();
     EXPECT_EQ(warningLine(), "That name is taken.");
+    // Another player's name is taken too, though no account holds that role.
+    fill("kuang", "Corwin");
+    tapText("Create");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That name is taken.");
+    EXPECT_FALSE(GameWorld::current());
     fill("kuang", "Vesperine");
     tapText("Create");
 

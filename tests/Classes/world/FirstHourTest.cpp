@@ -194,7 +194,7 @@ protected:
             runFor(0.5);
         }
         ASSERT_EQ(creation.getPro(), profession);
-        fill("kuang", "Tamsin");
+        fill("kuang", "Marisol");
         ASSERT_TRUE(tapText("Create"));
         ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
         runFor(1);
