@@ -92,11 +92,6 @@ const ItemShelf kChests({
      .description = "Sealed with the crown's own wax, for a full day's work."},
 });
 
-constexpr uint32_t kIronOre = 401;
-constexpr uint32_t kGoldCoin = 6001;
-constexpr uint32_t kSapphire = 302;
-constexpr uint32_t kHealingDraught = 201;
-
 struct ActivePoints {
     static constexpr bool kPerRole = true;
 

@@ -28,11 +28,7 @@ enum Limit : uint8_t { kNoLimit = 0, kDaily = 1, kLifetime = 2, kServerWide = 3 
 
 constexpr uint32_t kActivitySeconds = 3 * 86400 + 5 * 3600;
 
-constexpr uint32_t kManaDraught = 202;
-constexpr uint32_t kTownScroll = 203;
-constexpr uint32_t kIronOre = 401;
 constexpr uint32_t kLuckyCharm = 409;
-constexpr uint32_t kSpiritHerb = 411;
 constexpr uint32_t kOakShield = 128;
 constexpr uint32_t kPhoenixCape = 6301;
 constexpr uint32_t kDragonEgg = 6302;

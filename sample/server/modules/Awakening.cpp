@@ -22,9 +22,6 @@ constexpr uint8_t kHighestState = 4;
 /// The first awakening leaves the item free to go on in any direction.
 constexpr uint8_t kAnyDirection = 5;
 
-constexpr uint32_t kRuby = 301;
-constexpr uint32_t kEmerald = 303;
-constexpr uint32_t kIronOre = 401;
 constexpr uint32_t kSunleaf = 402;
 /// A quality that no colour stands for, which the page shows as plain.
 constexpr uint8_t kUncolouredQuality = 9;

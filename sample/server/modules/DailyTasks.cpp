@@ -52,8 +52,6 @@ struct Card {
     uint8_t slain = 0;
 };
 
-constexpr uint32_t kTreasureChest = 7605;
-
 /// The chest of each stage, from the first: the role gains it as the board reaches that stage.
 struct Chest {
     uint8_t kind;

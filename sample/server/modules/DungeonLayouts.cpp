@@ -34,8 +34,6 @@ enum DungeonSpecies : uint32_t {
 constexpr Tile kEntry{9, 9};
 
 // The templates of what the monsters drop and of the first clears' keepsakes.
-constexpr uint32_t kHealingDraught = 201;
-constexpr uint32_t kIronOre = 401;
 enum Keepsake : uint32_t {
     kMossCharm = 9501,
     kPearlOfTheDeep,

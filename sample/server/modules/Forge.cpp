@@ -71,8 +71,6 @@ enum Outcome : uint8_t { kSucceeded = 1, kFailed = 2, kFailedAgain = 3, kWornDow
 /// The round that the steps follow; a full lucky bar always succeeds.
 constexpr std::array kOutcomes{kSucceeded, kFailed, kWornDown, kSucceeded, kFailedAgain, kSucceeded};
 
-constexpr uint32_t kEmerald = 303;
-constexpr uint32_t kIronOre = 401;
 constexpr uint32_t kSunleaf = 402;
 constexpr uint32_t kLuckyStone = 901;
 constexpr uint32_t kStarDust = 6321;

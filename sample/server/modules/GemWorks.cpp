@@ -36,10 +36,6 @@ constexpr uint16_t kRemoveGems = 0x5F0A;
 constexpr uint8_t kNoneLeft = 2;
 constexpr uint8_t kBagGem = 0;
 
-constexpr uint32_t kRuby = 301;
-constexpr uint32_t kSapphire = 302;
-constexpr uint32_t kEmerald = 303;
-constexpr uint32_t kIronOre = 401;
 constexpr uint32_t kSunleaf = 402;
 /// What the demo recipe makes.
 constexpr uint32_t kSunforgedBlade = 106;

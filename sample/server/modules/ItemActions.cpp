@@ -33,7 +33,6 @@ constexpr uint16_t kFashionPacksackPropDiscard = 0x6805;
 
 constexpr uint8_t kAskFirst = 2;
 /// The demo's scroll that takes the role home asks first.
-constexpr uint32_t kTownScroll = 203;
 
 /// The item in that slot, when it is the one named.
 const Item* named(Realm& realm, Place place, int16_t slot, const Id& id) {

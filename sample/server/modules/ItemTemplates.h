@@ -18,6 +18,18 @@
 
 namespace sample {
 
+/// The templates that many modules give, pay or ask for.
+inline constexpr uint32_t kHealingDraught = 201;
+inline constexpr uint32_t kManaDraught = 202;
+inline constexpr uint32_t kTownScroll = 203;
+inline constexpr uint32_t kRuby = 301;
+inline constexpr uint32_t kSapphire = 302;
+inline constexpr uint32_t kEmerald = 303;
+inline constexpr uint32_t kIronOre = 401;
+inline constexpr uint32_t kSpiritHerb = 411;
+inline constexpr uint32_t kGoldCoin = 6001;
+inline constexpr uint32_t kTreasureChest = 7605;
+
 class Realm;
 
 /// What a consumable gives back when it is used: HP and MP, each up to its maximum.

@@ -239,10 +239,7 @@ const ItemShelf kBoardPrizeItems({
 });
 
 constexpr uint32_t kCrest = 9341;
-constexpr uint32_t kTreasureChest = 7605;
 constexpr uint32_t kGoldPouch = 6002;
-constexpr uint32_t kSpiritHerb = 411;
-constexpr uint32_t kHealingDraught = 201;
 constexpr uint32_t kBanner = 9346;
 
 const std::vector<Bracket>& brackets() {

@@ -413,7 +413,6 @@ struct Material {
 };
 
 constexpr uint32_t kSunleaf = 402;
-constexpr uint32_t kEmerald = 303;
 
 /// Sunleaf feeds it; the finer grades take more emeralds.
 std::vector<Material> materials(const Mount& mount) {

@@ -36,12 +36,7 @@ struct Goods {
     bool sold = false;
 };
 
-constexpr uint32_t kHealingDraught = 201;
-constexpr uint32_t kTownScroll = 203;
-constexpr uint32_t kRuby = 301;
-constexpr uint32_t kIronOre = 401;
 constexpr uint32_t kLuckyCharm = 409;
-constexpr uint32_t kSpiritHerb = 411;
 constexpr uint32_t kOakShield = 128;
 constexpr uint32_t kWolfHelm = 6311;
 

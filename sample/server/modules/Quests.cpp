@@ -45,8 +45,6 @@ constexpr uint8_t kBoardLevel = 10;
 constexpr uint32_t kMoonpetal = 401;
 constexpr uint8_t kRewardKind = 9;
 // The templates of the rewards.
-constexpr uint32_t kHealingDraught = 201;
-constexpr uint32_t kManaDraught = 202;
 constexpr uint32_t kMoonpetalTea = 205;
 constexpr uint32_t kOldCoin = 404;
 /// The task list's screen code of the activity hall.

@@ -26,9 +26,6 @@ struct Reward {
     RewardState state = kNotEarned;
 };
 
-constexpr uint32_t kHealingDraught = 201;
-constexpr uint32_t kSapphire = 302;
-constexpr uint32_t kEmerald = 303;
 constexpr uint32_t kGildedMail = 112;
 
 struct Recruits {

@@ -61,15 +61,8 @@ struct Category {
     }
 };
 
-constexpr uint32_t kGoldCoin = 6001;
-constexpr uint32_t kHealingDraught = 201;
-constexpr uint32_t kRuby = 301;
-constexpr uint32_t kManaDraught = 202;
-constexpr uint32_t kSapphire = 302;
 constexpr uint32_t kSpellBook = 6004;
 constexpr uint32_t kLuckyCharm = 409;
-constexpr uint32_t kEmerald = 303;
-constexpr uint32_t kTreasureChest = 7605;
 
 /// The role's achievements and the feats that they have brought it, `realm.state<Board>()`.
 struct Board {

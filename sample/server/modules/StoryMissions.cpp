@@ -29,7 +29,6 @@ enum StoryMission : uint32_t {
 
 const QuestMission::Target kElderMaren{1, "Elder Maren", 30, 19, kElder};
 
-constexpr uint32_t kHealingDraught = 201;
 constexpr uint8_t kRewardKind = 9;
 
 Item reward(uint32_t templateId, uint16_t count) {
