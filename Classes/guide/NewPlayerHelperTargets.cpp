@@ -605,7 +605,7 @@ engine::Node* NewPlayerHelper::createFormSprite(const StepAction& action) {
 }
 
 engine::Node* NewPlayerHelper::createFormRightpad(const StepAction& action) {
-    RightPad* pad = MainUI::getInstance()->getRightPad();
+    RightPad* pad = MainUI::getInstance() ? MainUI::getInstance()->getRightPad() : nullptr;
     if (!pad)
         return nullptr;
     engine::Node* found = nullptr;

@@ -143,7 +143,8 @@ void GameWorld::readAttackEffect(NetPackage& package) {
 
 void GameWorld::onUserAttacked(const UnitId& attackerId) {
     const bool byPlayer = attackerId.getType() == UnitId::kPlayer;
-    const bool behindScreen = GameMenu::current()->setWarning(true);
+    GameMenu* menu = GameMenu::current();
+    const bool behindScreen = menu && menu->setWarning(true);
     if (behindScreen && (byPlayer || !MainController::userData->isOnHook()))
         GameScene::getInstance()->setAttackWarning();
 

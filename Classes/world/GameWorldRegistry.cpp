@@ -133,13 +133,14 @@ void GameWorld::showObtainedItems(float seconds) {
     obtainedItemTimer_ += seconds;
     if (obtainedItemTimer_ < kObtainedItemDelay)
         return;
-    for (size_t index = items.size(); index-- > 0;) {
+    GameMenu* menu = GameMenu::current();
+    for (size_t index = items.size(); menu && index-- > 0;) {
         const std::string picture = qv::stringFormat("item/{0%d}.png", items[index].iconId);
         // The frames' pictures are numbered one below the quality byte.
         auto* notice = PropObtain::PropObtainWith(picture.c_str(), static_cast<int>(index),
                                                   static_cast<int>(items.size()), ItemObtain::kItemGain, "",
                                                   static_cast<int16_t>(items[index].quality - 1));
-        GameMenu::current()->getShowItemLayer()->addShow(notice, false);
+        menu->getShowItemLayer()->addShow(notice, false);
     }
     obtainedItemTimer_ = 0;
     items.clear();

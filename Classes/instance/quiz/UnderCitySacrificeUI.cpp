@@ -175,8 +175,11 @@ void UnderCitySacrificeUI::onJudged(NetPackage& package) {
     }
     const uint8_t wrong = package.popU8();
     const uint32_t goOn = package.popU32();
-    if (package.truncated())
+    // A judgement cut short judged nothing: the question may be answered again.
+    if (package.truncated()) {
+        sent_ = false;
         return;
+    }
     if (wrong != 0) {
         state_ = kFailed;
         return setRightUI(false, true);

@@ -435,11 +435,15 @@ void Packsack::onBagSorted(NetPackage& package) {
     closeNetWait();
     auto reply = engine::makeRef<PacksackResponse>(true);
     reply->read(package, Pack::Kind::Bag);
-    bagSortCooldown_ = static_cast<float>(package.popU32());
+    const uint32_t cooldown = package.popU32();
+    // Every result carries the whole record; one cut short changes neither the bag nor its cool-down.
+    if (package.truncated())
+        return;
+    bagSortCooldown_ = static_cast<float>(cooldown);
     updateReTrimTime();
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(bagSortCooldown_))));
-    if (package.truncated() || !MainController::userData)
+    if (!MainController::userData)
         return;
     // The new records keep the details that the old ones had: by id, or else by template and auction bit.
     std::vector<engine::Ref<PropItemDisplay>> old;
@@ -476,11 +480,14 @@ void Packsack::onFashionBagSorted(NetPackage& package) {
     closeNetWait();
     auto reply = engine::makeRef<PacksackResponse>(true);
     reply->read(package, Pack::Kind::FashionBag);
-    fashionSortCooldown_ = static_cast<float>(package.popU32());
+    const uint32_t cooldown = package.popU32();
+    if (package.truncated())
+        return;
+    fashionSortCooldown_ = static_cast<float>(cooldown);
     updateReTrimTime();
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(fashionSortCooldown_))));
-    if (package.truncated() || !MainController::userData)
+    if (!MainController::userData)
         return;
     MainController::userData->setFashionPacksack(reply);
     if (shown_ == kFashionBag) {

@@ -7,6 +7,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/Shortcuts.h"
 
 #include <algorithm>
 
@@ -259,9 +260,16 @@ Item Containers::mint(Item item) {
 
 void setItem(Realm& realm, Place place, int16_t slot, const Item& item, bool isNew) {
     auto& items = of(realm).at(place).items;
-    const bool replaces = items.contains(slot);
+    const auto before = items.find(slot);
+    const std::optional<uint32_t> replaced =
+        before == items.end() ? std::nullopt : std::optional(before->second.templateId);
     items[slot] = item;
-    tell(realm, place, replaces ? kChanged : kAdded, slot, item, isNew);
+    tell(realm, place, replaced ? kChanged : kAdded, slot, item, isNew);
+    if (place != Place::Bag)
+        return;
+    padCountChanged(realm, item.templateId);
+    if (replaced && *replaced != item.templateId)
+        padCountChanged(realm, *replaced);
 }
 
 std::optional<int16_t> addItem(Realm& realm, Place place, const Item& item, bool isNew) {
@@ -284,12 +292,16 @@ std::optional<Item> takeItem(Realm& realm, Place place, int16_t slot, uint16_t c
         taken.count = count;
         item->count = uint16_t(item->count - count);
         tell(realm, place, kChanged, slot, *item);
+        if (place == Place::Bag)
+            padCountChanged(realm, item->templateId);
         taken = of(realm).mint(taken);
         return taken;
     }
     const Item whole = *item;
     of(realm).at(place).items.erase(slot);
     tell(realm, place, kRemoved, slot, whole);
+    if (place == Place::Bag)
+        padCountChanged(realm, whole.templateId);
     return whole;
 }
 

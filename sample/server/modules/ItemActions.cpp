@@ -8,7 +8,6 @@
 #include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
-#include "sample/server/modules/Shortcuts.h"
 
 namespace sample {
 namespace {
@@ -66,10 +65,7 @@ void discard(Realm& realm, Request& request, Place place, uint16_t replyType) {
         return answer(realm, replyType, "That item is gone.");
     if (!item->discardable)
         return answer(realm, replyType, "You cannot throw that away.");
-    const uint32_t templateId = item->templateId;
     takeItem(realm, place, slot, count);
-    if (place == Place::Bag)
-        padCountChanged(realm, templateId);
     answer(realm, replyType, "");
 }
 
@@ -110,7 +106,6 @@ std::string useBagItem(Realm& realm, int16_t slot) {
     takeItem(realm, Place::Bag, slot, 1);
     healRole(realm, restores.hp);
     restoreMp(realm, restores.mp);
-    padCountChanged(realm, templateId);
     return "";
 }
 
@@ -141,7 +136,6 @@ void sell(Realm& realm, Request& request) {
         return answer(realm, kNpcSaleReply, "The merchant will not buy that.");
     const std::optional<Item> taken = takeItem(realm, Place::Bag, found->first, count);
     changePurse(realm, kGoldPurse, int64_t(taken->price) * taken->count);
-    padCountChanged(realm, taken->templateId);
     answer(realm, kNpcSaleReply, "");
     soldToShop(realm, shop, *taken);
 }

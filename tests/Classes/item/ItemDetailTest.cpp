@@ -31,7 +31,9 @@
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -278,8 +280,19 @@ TEST_F(ItemDetailPopUp, AHurtHeroTapsThePadsDraughtAndTheBagAndThePadCountWhatIs
     EXPECT_EQ(padCount(), "10");
     server.with([&](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::Role>().itemShortcuts.at(kPadSlot).count, 10u);
-        sample::takeItem(realm, sample::Place::Bag, kRedPotion, 10);
     });
+
+    // Draughts that come by any other road (a purchase, a reward, a letter) are counted on the pad at once,
+    // and so is a stack that leaves the bag.
+    const uint32_t draught = bagItem(kRedPotion)->templateId;
+    server.with([&](sample::Realm& realm) { sample::giveItems(realm, {sample::itemOf(draught, 5)}); });
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(padCount(), "15");
+    server.with([&](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRedPotion, 15); });
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(user().getFast(kPadSlot)->getNum(), 0);
     // The stack gone, the pad's draught is refused with a word why.
     runFor(1);
     tap(padButton);

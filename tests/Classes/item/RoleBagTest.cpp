@@ -121,6 +121,36 @@ TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {
     EXPECT_FALSE(server.received(0x2502));
 }
 
+TEST_F(RoleBagScreen, ASortReplyCutShortChangesNeitherTheBagNorItsCooldown) {
+    openBag();
+    const Pack* before = MainController::userData->getPacksack();
+    server.replyTo(0x2502, Packet(0x2503).u16(100).u16(60));
+    tap("zhenglianniu");
+    server.next(0x2502);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(MainController::userData->getPacksack(), before);
+    EXPECT_TRUE(grid().getItemShow(0)->getData());
+    EXPECT_EQ(textOf("djs1"), "") << "no cool-down runs, so the sort may be asked for again";
+
+    server.restore(0x2502);
+    tap("zhenglianniu");
+    EXPECT_TRUE(server.next(0x2502).type);
+    waitForReplies();
+    EXPECT_NE(MainController::userData->getPacksack(), before);
+    EXPECT_EQ(textOf("djs1"), "00:10");
+    // A cut-short record that comes while the cool-down runs does not end it.
+    push(Packet(0x2503).u16(100).u16(60));
+    runFrames(1);
+    EXPECT_EQ(textOf("djs1"), "00:10");
+    server.forgetRequests();
+    tap("zhenglianniu");
+    EXPECT_THAT(warningLine(), HasSubstr("10 s"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2502));
+}
+
 TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
     openBag();
     const PropItemDisplay* before = grid().getItemDisplay(0);

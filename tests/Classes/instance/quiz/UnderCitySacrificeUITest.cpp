@@ -138,6 +138,24 @@ TEST_F(SacrificeQuiz, ThreeRightAnswersEndTheQuizAndClosingGivesUpEvenAfterARigh
     EXPECT_EQ(quiz(), nullptr);
 }
 
+TEST_F(SacrificeQuiz, AJudgementCutShortJudgesNothingAndTheQuestionMayBeAnsweredAgain) {
+    server.replyTo(0x790D, Packet(0x790E).u8(0));
+    sacrifice();
+    answer('a');
+    EXPECT_EQ(sent().first, "A");
+    waitForReplies();
+    runFrames(1);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kUnanswered);
+
+    server.replyTo(0x790D, Packet(0x790E).u8(0).u32(0));
+    answer('b');
+    EXPECT_EQ(sent().first, "B");
+    waitForReplies();
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kRightEnd);
+    ASSERT_TRUE(runUntil([this] { return quiz() == nullptr; }));
+}
+
 TEST_F(SacrificeQuiz, RefusalsAndTheQuietSignal) {
     // A refused question shows its text and opens nothing.
     push(Packet::refusal(0x790C, "The altar is cold."));
