@@ -88,6 +88,7 @@ protected:
         player.guildName = guilds.listed[0].name;
         player.guildPosition = position;
         player.guildRights = sample::rightsOf(position);
+        player.contribution = kOwnContribution;
     }
 
     LegionMembers* openMembers() {
@@ -115,6 +116,8 @@ protected:
         return page.pager().row(index).textOf("4");
     }
 
+    /// What the guild shop and the skills count as the role's own contribution.
+    static constexpr uint32_t kOwnContribution = 321;
     uint8_t position = 0;
 };
 
@@ -136,6 +139,8 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_FALSE(showsText("Class"));
 
     EXPECT_EQ(page->pager().row(3).textOf("5"), "174") << "Cora's contribution";
+    EXPECT_EQ(page->pager().row(0).textOf("5"), std::to_string(kOwnContribution))
+        << "the role's, as its record has it";
     tap("qiehuan");
     EXPECT_TRUE(isShown("biaoti2"));
     tap("qiehuan");
