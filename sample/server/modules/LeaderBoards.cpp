@@ -12,6 +12,7 @@
 #include "sample/server/modules/SharedRanking.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,20 +193,32 @@ void sendPetCards(Realm& realm, Request&) {
 }
 
 /// A board of the battle scores or of the arena: `rows` players, the role at `rolePlace` (0 for none).
-Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
+Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top,
+                  std::optional<uint32_t> roleFigure = std::nullopt) {
+    // The others stand 40 apart from the top down. A board of this season places the role by its own
+    // figure, among them or below the last row; one of a past season by the place it is given.
+    const auto othersFigure = [top](uint32_t other) { return top > other * 40 ? top - other * 40 : 0; };
+    if (roleFigure) {
+        uint32_t above = 0;
+        while (above < rows && othersFigure(above + 1) >= *roleFigure)
+            ++above;
+        rolePlace = above < rows ? above + 1 : 0;
+    } else {
+        roleFigure = rolePlace ? othersFigure(rolePlace) : 120;
+    }
     Packet board(type);
-    const uint32_t roleFigure = rolePlace ? top - rolePlace * 40 : 120;
-    board.u32(roleFigure).u32(rolePlace).u32(rows);
+    board.u32(*roleFigure).u32(rolePlace).u32(rows);
     for (uint32_t place = 1; place <= rows; ++place) {
         const bool role = place == rolePlace;
         const Role& own = realm.state<Role>();
         const SamplePlayer& other = otherAt(place, rolePlace);
+        const uint32_t otherNumber = rolePlace != 0 && place > rolePlace ? place - 1 : place;
         board.u32(place)
             .u32(place * 7)
             .string(playerAt(realm, place, rolePlace))
             .u8(role ? own.profession : other.profession)
             .u8(role ? own.nation : other.nation)
-            .u32(top - place * 40)
+            .u32(role ? *roleFigure : othersFigure(otherNumber))
             .u32(60 - place)
             .u8(role ? own.vipLevel : other.vipLevel);
     }
@@ -284,6 +297,13 @@ RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t
     return board([=](Realm& realm, Request&) { realm.send(scoreBoard(realm, type, rows, rolePlace, top)); });
 }
 
+/// A board of this season, on which the role stands by that figure of its record.
+RequestHandler seasonScores(uint16_t type, uint32_t rows, uint32_t top, uint32_t Role::*figure) {
+    return board([=](Realm& realm, Request&) {
+        realm.send(scoreBoard(realm, type, rows, 0, top, realm.state<Role>().*figure));
+    });
+}
+
 const Module kLeaderBoards([](Routes& routes) {
     routes.on(kPowerAsked, board(sendPower));
     // The role's own power, as the bag shows it: the figure of its row on the power board.
@@ -291,9 +311,9 @@ const Module kLeaderBoards([](Routes& routes) {
               [](Realm& realm, Request&) { realm.send(Packet(kRolePower).u32(rolePower(realm))); });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
-    routes.on(kArenaAsked, scores(kArena, 30, 7, 2400));
+    routes.on(kArenaAsked, seasonScores(kArena, 30, 2400, &Role::arenaScore));
     routes.on(kLastArenaAsked, scores(kLastArena, 20, 2, 2200));
-    routes.on(kScoresAsked, scores(kScores, 18, 0, 1500));
+    routes.on(kScoresAsked, seasonScores(kScores, 18, 1500, &Role::battleScore));
     routes.on(kLastScoresAsked, scores(kLastScores, 12, 4, 1300));
     routes.on(kPetCardsAsked, [](Realm& realm, Request& request) {
         if (SharedRanking::askedBy(realm, SharedRanking::Screen::LeaderBoards))
