@@ -137,12 +137,12 @@ void sendMounts(Realm& realm, Request&) {
     for (size_t index = 0; index < mounts.size(); ++index) {
         const size_t place = index + 1;
         const bool roles = place == 3 || place == 12;
+        const SamplePlayer& owner = samplePlayers()[(index + 3) % samplePlayers().size()];
         board.u8(uint8_t(place))
             .string(mounts[index])
-            .string(roles ? realm.state<Role>().name
-                          : samplePlayers()[(index + 3) % samplePlayers().size()].name)
+            .string(roles ? realm.state<Role>().name : owner.name)
             .u32(mountRating(place))
-            .u8(uint8_t(roles ? realm.state<Role>().vipLevel : index % 3));
+            .u8(roles ? realm.state<Role>().vipLevel : owner.vipLevel);
     }
     realm.send(board);
 }
