@@ -198,7 +198,8 @@ Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace
     // The others stand 40 apart from the top down. A board of this season places the role by its own
     // figure, among them or below the last row; one of a past season by the place it is given.
     const auto othersFigure = [top](uint32_t other) { return top > other * 40 ? top - other * 40 : 0; };
-    if (roleFigure) {
+    const bool byFigure = roleFigure.has_value();
+    if (byFigure) {
         uint32_t above = 0;
         while (above < rows && othersFigure(above + 1) >= *roleFigure)
             ++above;
@@ -212,7 +213,8 @@ Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace
         const bool role = place == rolePlace;
         const Role& own = realm.state<Role>();
         const SamplePlayer& other = otherAt(place, rolePlace);
-        const uint32_t otherNumber = rolePlace != 0 && place > rolePlace ? place - 1 : place;
+        // Placed by its figure, the role comes between two of the others; given a place, it takes that one's.
+        const uint32_t otherNumber = byFigure && rolePlace != 0 && place > rolePlace ? place - 1 : place;
         board.u32(place)
             .u32(place * 7)
             .string(playerAt(realm, place, rolePlace))

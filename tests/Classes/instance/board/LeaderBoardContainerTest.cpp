@@ -468,6 +468,14 @@ TEST_F(LeaderBoards, ThisSeasonsArenaAndBattleBoardsCountTheRolesOwnScores) {
     if (own + 1 < rows.size()) {
         EXPECT_LT(std::stoul(rows.row(own + 1).textOf("6")), arenaScore);
     }
+    // Last season's board stands the role at a place of its own, each figure below the one above it.
+    tap("qiehuan");
+    waitForReplies();
+    runFrames(1);
+    const RankingRows& last = arena->board(LBScorePage::kSecond);
+    ASSERT_GT(last.size(), 2u);
+    for (size_t row = 1; row < last.size(); ++row)
+        EXPECT_LT(std::stoul(last.row(row).textOf("6")), std::stoul(last.row(row - 1).textOf("6"))) << row;
 
     visit("zhanchang");
     EXPECT_EQ(LayoutView(boards->battlePage()->getSurface()).textOf("paihang2"),
