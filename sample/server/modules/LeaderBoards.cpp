@@ -5,6 +5,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Mounts.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
@@ -12,6 +13,7 @@
 #include "sample/server/modules/SharedRanking.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,20 +128,26 @@ void sendMounts(Realm& realm, Request&) {
         "Storm Elk",  "Ember Drake",  "Grey Courser", "Marsh Strider", "Sand Runner",
         "Frost Wolf", "Bramble Boar", "Sky Heron",    "Dusk Panther",  "Iron Ram",
         "Reed Pony",  "Moon Stag",    "Ash Lynx",     "Gale Hawk"};
-    // The role owns the third and the twelfth; a place of 0 holds nothing.
-    const std::vector<uint32_t> rolePlaces{12, 3, 0};
+    // The role's two best mounts, of those it owns, hold the third and the twelfth place; a place of 0
+    // holds nothing.
+    const std::vector<std::string> own = mountNamesByPower(realm);
+    const std::array<uint32_t, 2> ownPlaces{3, 12};
+    const size_t ranked = std::min(own.size(), ownPlaces.size());
+    std::vector<uint32_t> rolePlaces(ownPlaces.rbegin() + long(ownPlaces.size() - ranked), ownPlaces.rend());
+    rolePlaces.push_back(0);
     Packet board(kMounts);
     // The best of the role's mounts is the one at the higher place.
-    board.u32(mountRating(3)).u16(uint16_t(rolePlaces.size()));
+    board.u32(ranked ? mountRating(ownPlaces[0]) : 0).u16(uint16_t(rolePlaces.size()));
     for (const uint32_t place : rolePlaces)
         board.u32(place);
     board.u16(uint16_t(mounts.size()));
     for (size_t index = 0; index < mounts.size(); ++index) {
         const size_t place = index + 1;
-        const bool roles = place == 3 || place == 12;
+        const auto owned = std::ranges::find(ownPlaces.begin(), ownPlaces.begin() + long(ranked), place);
+        const bool roles = owned != ownPlaces.begin() + long(ranked);
         const SamplePlayer& owner = samplePlayers()[(index + 3) % samplePlayers().size()];
         board.u8(uint8_t(place))
-            .string(mounts[index])
+            .string(roles ? own[size_t(owned - ownPlaces.begin())] : mounts[index])
             .string(roles ? realm.state<Role>().name : owner.name)
             .u32(mountRating(place))
             .u8(roles ? realm.state<Role>().vipLevel : owner.vipLevel);

@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "sample/server/modules/Mounts.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -319,6 +320,12 @@ TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
     for (size_t index = 0; index < rows.size(); ++index)
         EXPECT_EQ(colorOf(rows.row(index), "2") == ranking::kOwnColor, index == 2 || index == 11) << index;
     EXPECT_EQ(rows.ownRow(), rows.row(2).root()) << "the first of them";
+    // They are the player's two strongest mounts, as its stable names them.
+    std::vector<std::string> stable;
+    server.with([&](sample::Realm& realm) { stable = sample::mountNamesByPower(realm); });
+    ASSERT_GE(stable.size(), 2u);
+    EXPECT_EQ(rows.row(2).textOf("2"), stable[0]);
+    EXPECT_EQ(rows.row(11).textOf("2"), stable[1]);
     saveScreenshot("leader_board_mounts");
 
     // Another board replaces the rows and both lines.
