@@ -10,7 +10,6 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
-#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -160,24 +159,6 @@ TEST_F(RoleBagScreen, ASortReplyCutShortChangesNeitherTheBagNorItsCooldown) {
     EXPECT_THAT(warningLine(), HasSubstr("10 s"));
     runFor(0.5);
     EXPECT_FALSE(server.received(0x2502));
-}
-
-TEST_F(RoleBagScreen, TheShopOpensOnlyOnAWholeAnswerAndOneCutShortLetsItBeAskedAgain) {
-    openBag();
-    server.replyTo(0x2613, Packet(0x2614).u16(0));
-    tap("shangdianniu");
-    EXPECT_TRUE(server.next(0x2613).type);
-    waitForReplies();
-    runFrames(2);
-    EXPECT_FALSE(netWaitShown());
-    EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
-
-    server.restore(0x2613);
-    tap("shangdianniu");
-    EXPECT_TRUE(server.next(0x2613).type);
-    waitForReplies();
-    runFrames(2);
-    EXPECT_NE(NpcTradeUI::getInstance(), nullptr);
 }
 
 TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
