@@ -686,6 +686,9 @@ void ManorUI::onTimeTakenOff(NetPackage& package) {
 
 void ManorUI::onFriendAdded(NetPackage& package) {
     const uint8_t coolDown = package.popU8();
+    // Without even its cool-down byte the answer says nothing: the running cool-down stays.
+    if (package.truncated())
+        return;
     if (manor_)
         manor_->setAddFriendInterval(coolDown);
     if (package.getResult() != 0)

@@ -88,6 +88,10 @@ void CDivine::onState(NetPackage& package) {
     if (!layout_.surface())
         return;
     createMoney(state.goldPrice, &goldPriceText_, "goldshowed");
+    // A full state that comes again takes the place of the cards that the last one laid out.
+    for (const CCardAtt& card : equipPanel_->getEquCardInfo())
+        equipPanel_->deleteBloodsoul(card.id);
+    cardPack_->clearPack();
     for (const CCardAtt& card : state.equippedCards)
         equipPanel_->addBloodsoul(card);
     packCapacity_ = int16_t(state.packCapacity);

@@ -554,6 +554,9 @@ void Packsack::onShop(NetPackage& package) {
         showNoticeBox(package.popString());
         return;
     }
+    // An answer cut short before its cool-down opens nothing; the shop may be asked for again.
+    if (package.truncated())
+        return;
     // The shop's own bag panel takes these over until it closes.
     stockReplies_.stopAll();
     // A second answer finds the shop open already.

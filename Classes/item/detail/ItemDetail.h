@@ -412,6 +412,8 @@ private:
     void expectSupplied();
     void onDetail(NetPackage& package, bool own);
     bool readDetail(NetPackage& package);
+    void takeDetail(engine::Ref<PropItemDetailInfoReponse> detail);
+    void closeUnreadable(const NetPackage& package);
     void onUsed(NetPackage& package);
     void onSupplyCountAccepted(NetPackage& package);
     void onMallPrice(NetPackage& package);

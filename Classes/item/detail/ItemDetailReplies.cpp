@@ -109,12 +109,16 @@ void ItemDetail::onDetail(NetPackage& package, bool own) {
     }
     if (!parseDetail_)
         return;
-    if (package.getType() == msg::OrderItemDetailReply) {
-        market_.supplyLimit = package.popU32();
-        NpcSupply::maxCanSupplyNum = int32_t(std::min<uint32_t>(package.popU32(), INT32_MAX));
-    }
+    // An order's detail leads with its limits, which count only once the detail after them is whole.
+    const bool order = package.getType() == msg::OrderItemDetailReply;
+    const uint32_t supplyLimit = order ? package.popU32() : 0;
+    const uint32_t mostSupplied = order ? package.popU32() : 0;
     if (!readDetail(package))
         return;
+    if (order) {
+        market_.supplyLimit = supplyLimit;
+        NpcSupply::maxCanSupplyNum = int32_t(std::min<uint32_t>(mostSupplied, INT32_MAX));
+    }
     showingCachedDetail_ = false;
     show();
     if (own)
@@ -124,16 +128,24 @@ void ItemDetail::onDetail(NetPackage& package, bool own) {
 bool ItemDetail::readDetail(NetPackage& package) {
     engine::Ref<PropItemDetailInfoReponse> detail = PropItemDetailInfoReponse::readFrom(package);
     if (!detail) {
-        engine::log("item detail: reply 0x%04x is too short", unsigned(package.getType()));
-        showError(kUnreadableDetail);
-        setClosedEvent();
+        closeUnreadable(package);
         return false;
     }
+    takeDetail(std::move(detail));
+    return true;
+}
+
+void ItemDetail::closeUnreadable(const NetPackage& package) {
+    engine::log("item detail: reply 0x%04x is too short", unsigned(package.getType()));
+    showError(kUnreadableDetail);
+    setClosedEvent();
+}
+
+void ItemDetail::takeDetail(engine::Ref<PropItemDetailInfoReponse> detail) {
     if (detail->priceKind == PriceKind::ActivityShop)
         detail->activityShopDetail = activity_.goods;
-    detail_ = detail;
+    detail_ = std::move(detail);
     trade_.unitPrice = detail_->sellPrice;
-    return true;
 }
 
 void ItemDetail::expectActionResult(MessageType type) {
@@ -172,11 +184,14 @@ void ItemDetail::onUsed(NetPackage& package) {
     package.popU16();
     package.popString();
     if (package.getResult() == kUseNeedsConfirmation) {
-        use_.item = package.popUnitId();
-        use_.target = package.popUnitId();
+        const UnitId item = package.popUnitId();
+        const UnitId target = package.popUnitId();
         const std::string question = package.popString();
-        if (!package.truncated())
-            ask(question, "useitemok", "back", 0, kUseBoxPriority);
+        if (package.truncated())
+            return;
+        use_.item = item;
+        use_.target = target;
+        ask(question, "useitemok", "back", 0, kUseBoxPriority);
     }
 }
 
@@ -201,7 +216,10 @@ void ItemDetail::onSupplied(NetPackage& package) {
 }
 
 void ItemDetail::onSupplyCountAccepted(NetPackage& package) {
-    market_.supplyQuote = package.popU32();
+    const uint32_t quote = package.popU32();
+    if (package.truncated())
+        return;
+    market_.supplyQuote = quote;
     context_ = ItemContext::SupplyQuote;
     setVisible(false);
     waiting_ = true;
@@ -295,26 +313,31 @@ void ItemDetail::onBestEquipment(NetPackage& package, bool fromCompose) {
         showRefusal(package);
         return setClosedEvent();
     }
-    if (!readDetail(package))
-        return;
+    // The detail and where the piece is found come as one record, taken only when it is whole.
+    engine::Ref<PropItemDetailInfoReponse> detail = PropItemDetailInfoReponse::readFrom(package);
+    Best best = best_;
     if (fromCompose) {
-        best_.undercityIndex = package.popU32();
-        best_.undercityId = package.popU8();
-        best_.undercityLevel = package.popU8();
-        best_.mode = package.popU8();
-        if (best_.mode == kOwnedWithSlot)
-            best_.id = package.popUnitId();
-        return show();
+        best.undercityIndex = package.popU32();
+        best.undercityId = package.popU8();
+        best.undercityLevel = package.popU8();
+        best.mode = package.popU8();
+        if (best.mode == kOwnedWithSlot)
+            best.id = package.popUnitId();
+    } else {
+        best.mode = package.popU8();
+        if (best.mode == kOwnedWithSlot || best.mode == kOwned) {
+            best.id = package.popUnitId();
+            if (best.mode == kOwnedWithSlot)
+                best.slot = package.popU16();
+            best.undercityIndex = package.popU32();
+            best.undercityId = package.popU8();
+            best.undercityLevel = package.popU8();
+        }
     }
-    best_.mode = package.popU8();
-    if (best_.mode != kOwnedWithSlot && best_.mode != kOwned)
-        return show();
-    best_.id = package.popUnitId();
-    if (best_.mode == kOwnedWithSlot)
-        best_.slot = package.popU16();
-    best_.undercityIndex = package.popU32();
-    best_.undercityId = package.popU8();
-    best_.undercityLevel = package.popU8();
+    if (!detail || package.truncated())
+        return closeUnreadable(package);
+    takeDetail(std::move(detail));
+    best_ = best;
     show();
 }
 

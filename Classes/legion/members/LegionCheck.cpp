@@ -13,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivane {
@@ -59,7 +60,12 @@ void LegionCheck::HandleCheck(NetPackage& package) {
     reply.read(package);
     if (package.truncated() || !reply.isSuccess() || !pane_)
         return;
-    applications_.insert(applications_.end(), reply.applicants.begin(), reply.applicants.end());
+    // The list grows by the applicants it lacks, so that a list that comes again shows no one twice and each
+    // row keeps its place.
+    for (const ME& applicant : reply.applicants)
+        if (std::ranges::none_of(applications_,
+                                 [&](const ME& known) { return known.roleId == applicant.roleId; }))
+            applications_.push_back(applicant);
     for (const engine::Ref<engine::Node>& row : std::exchange(rows_, {}))
         pane_->removeComponent(row.get());
     float y = 0;

@@ -149,9 +149,16 @@ bool PetCardObtain::refused(NetPackage& package) {
     return true;
 }
 
-void PetCardObtain::readMonthCard(NetPackage& package) {
-    hasMonthCard_ = package.popU8() == 1;
-    monthCardTimes_ = package.popU32();
+PetCardObtain::MonthCardStanding PetCardObtain::readMonthCard(NetPackage& package) {
+    MonthCardStanding standing;
+    standing.held = package.popU8() == 1;
+    standing.times = package.popU32();
+    return standing;
+}
+
+void PetCardObtain::takeMonthCard(MonthCardStanding standing) {
+    hasMonthCard_ = standing.held;
+    monthCardTimes_ = standing.times;
 }
 
 void PetCardObtain::showMonthCard() {
@@ -193,12 +200,13 @@ void PetCardObtain::onOne(NetPackage& package) {
         return;
     auto reply = engine::makeRef<PetCardObtainOneResponse>();
     reply->read(package);
-    readMonthCard(package);
+    const MonthCardStanding monthCard = readMonthCard(package);
     if (package.truncated() || !reply->card) {
         closeNetWait();
         busy_ = false;
         return;
     }
+    takeMonthCard(monthCard);
     // The detail shows a summoned card with the buttons of a new one.
     reply->mode = kDetailOfEvolved;
     oneReply_ = reply;
@@ -214,12 +222,13 @@ void PetCardObtain::onTen(NetPackage& package) {
         return;
     auto reply = engine::makeRef<PetCardObtainTenResponse>();
     reply->read(package);
-    readMonthCard(package);
+    const MonthCardStanding monthCard = readMonthCard(package);
     if (package.truncated()) {
         closeNetWait();
         busy_ = false;
         return;
     }
+    takeMonthCard(monthCard);
     if (PetCardObtatinTen* results = PetCardObtatinTen::getIntance())
         results->setFlipTenAgain(reply.get());
     else

@@ -69,7 +69,13 @@ private:
     void onOne(NetPackage& package);
     void onTen(NetPackage& package);
     bool refused(NetPackage& package);
-    void readMonthCard(NetPackage& package);
+    /// The month card's standing that a summoning's reply ends with, applied only once the reply is whole.
+    struct MonthCardStanding {
+        bool held = false;
+        uint32_t times = 0;
+    };
+    static MonthCardStanding readMonthCard(NetPackage& package);
+    void takeMonthCard(MonthCardStanding standing);
     void showMonthCard();
 
     void CreateUI();

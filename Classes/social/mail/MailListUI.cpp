@@ -21,6 +21,8 @@
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIScrollList.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -393,7 +395,10 @@ void MailListUI::delMail(const UnitId& id) {
 }
 
 void MailListUI::setOneKeyGetList(const MailOneKeyGetReponse& reply) {
-    pending_.insert(pending_.end(), reply.mailIds.begin(), reply.mailIds.end());
+    // A list that comes again, or overlaps one still being taken, adds each mail once.
+    for (const UnitId& id : reply.mailIds)
+        if (std::ranges::find(pending_, id) == pending_.end())
+            pending_.push_back(id);
 }
 
 int MailListUI::setSelectBySendTypeAndTitle(uint8_t sendType, const std::string& title) {

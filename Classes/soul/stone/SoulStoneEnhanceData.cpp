@@ -41,12 +41,15 @@ void SoulStoneEnhanceDataWrap::onReceived(const NetPackage& package) {
     const MessageType type = package.getType();
     if (type != msg::ReqSoulStoneEnhanceDetailReply && type != msg::ReqSoulStoneEnhanceReply)
         return;
-    if (type == msg::ReqSoulStoneEnhanceDetailReply)
-        clearDetail();
-    else
-        clearEnhanceResult();
-    if (package.getResult() != 0)
+    // A refusal empties what the reply would have given; a whole record replaces it, and one cut short
+    // leaves it as it was.
+    if (package.getResult() != 0) {
+        if (type == msg::ReqSoulStoneEnhanceDetailReply)
+            clearDetail();
+        else
+            clearEnhanceResult();
         return;
+    }
     auto body = NetPackage::packWithPackage(package, NetPackage::CopyMode::SameCursor);
     if (type == msg::ReqSoulStoneEnhanceDetailReply)
         readDetail(*body);

@@ -22,6 +22,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/shop/AuctionRecords.h"
+#include "Classes/shop/auction/NpcSupply.h"
 #include "Classes/unit/player/User.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelAtlas.h"
@@ -778,6 +779,40 @@ TEST_F(ItemDetailMenu, ARefusedCountForAnOrderEndsTheWait) {
     EXPECT_TRUE(server.received(0x401C));
     EXPECT_EQ(warningLine(), "Nobody asks for that now.");
     EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(ItemDetailMenu, AnOrdersDetailOrCountCutShortChangesNothing) {
+    const UnitId npc(7u);
+    // The order's limits whole, the detail after them cut short: the limits count for nothing.
+    NpcSupply::maxCanSupplyNum = 4;
+    server.replyTo(0x400E, Packet(0x400F).u32(5).u32(9).u16(1));
+    engine::Ref<ItemDetail> cut(
+        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
+    openScreen(cut);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(NpcSupply::maxCanSupplyNum, 4);
+    EXPECT_FALSE(netWaitShown());
+
+    Packet detail(0x400F);
+    detail.u32(5).u32(5);
+    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
+    openScreen(popUp);
+    settle(popUp);
+    EXPECT_EQ(NpcSupply::maxCanSupplyNum, 5);
+    // A count accepted without its quote asks for no quoted detail, and the pop-up stays to be answered.
+    server.forgetRequests();
+    server.replyTo(0x401C, Packet(0xD043).u16(0));
+    popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_TRUE(server.received(0x401C));
+    EXPECT_FALSE(server.received(0x400E));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_FALSE(popUp->getClosed());
 }
 
 TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageAndTheirPageEndsTheWait) {

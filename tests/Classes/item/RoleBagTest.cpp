@@ -9,11 +9,14 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemDetails.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -80,6 +83,13 @@ TEST_F(RoleBagScreen, FromLevelEighteenAnEmptySlotIsMarkedAndOffersBetterEquipme
     tap(*view.getEquipByPart(sample::worn_slot::kHead));
     EXPECT_EQ(server.next(0x5F28).u32(), sample::worn_slot::kHead);
     waitForReplies();
+    // The offer whole but for where the piece is found shows nothing of it, and the wait ends.
+    Packet offer(0x5F29);
+    sample::writeDetail(offer, sample::itemOf(sample::kRuby));
+    push(offer);
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(findAll<ItemDetail>().empty());
 
     // A removed item empties its slot alone and brings its mark back.
     Pack& worn = *userData().getEquipPack();

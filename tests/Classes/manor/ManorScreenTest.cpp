@@ -353,6 +353,12 @@ TEST_F(ManorScreen, AddingFriendsWaitsOutItsCoolDown) {
     EXPECT_EQ(warningLine(), "Not yet.");
     EXPECT_FALSE(server.received(0x6303));
     EXPECT_NEAR(manor().getManor()->getAddFriendInterval(), 20, 1);
+
+    // An answer cut short before its cool-down byte leaves the running cool-down alone and asks for nothing.
+    push(test::Packet(0x6315));
+    runFrames(1);
+    EXPECT_NEAR(manor().getManor()->getAddFriendInterval(), 20, 1);
+    EXPECT_FALSE(server.received(0x6303));
 }
 
 TEST_F(ManorScreen, ABottleReturnsWhenItsTimeIsUp) {

@@ -30,6 +30,7 @@ const CutShortCase kCases[] = {
     {"WishingWell", "TreviFountain", 0x7801, Packet(0x7802).u8(2), "but1"},
     {"QuizSet", "ActivityAnswer", 0x6200, Packet(0x6201), {}},
     {"GuildFounding", "LegionCreate", 0x38FE, Packet(0x38FF).u8(1), "[Found a guild]"},
+    {"BagShop", "NpcTradeUI", 0x2613, Packet(0x2614).u16(0), "shangdianniu"},
 };
 
 class CutShortReply : public OnTheRoads, public testing::WithParamInterface<CutShortCase> {

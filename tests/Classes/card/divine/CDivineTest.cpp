@@ -5,7 +5,8 @@
 #include "Classes/card/divine/CCardRECIBox.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
 #include "Classes/card/pack/CCardpack.h"
-
+#include "Classes/card/pack/CLicensing.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -103,6 +104,22 @@ TEST_F(Divination, BelowItsLevelTheTabExplainsAndAsksNothingAndAtItTheScreenShow
     EXPECT_EQ(divine.getFreeSlots(), 9);
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     saveScreenshot("divination");
+}
+
+TEST_F(Divination, AFullStateThatComesAgainTakesThePlaceOfTheCardsItLaidOut) {
+    CDivine& divine = open();
+    const size_t equipped = divine.getLicensing()->getEquCardInfo().size();
+    const size_t cellsBefore = findAll<ItemShow>().size();
+    const size_t packed = divine.getPackCardInfo().size();
+    const std::vector<sample::Packet> states = server.samples()[kStateReply];
+    ASSERT_FALSE(states.empty());
+    push(states.back());
+    push(states.back());
+    runFrames(2);
+    EXPECT_EQ(divine.getLicensing()->getEquCardInfo().size(), equipped);
+    EXPECT_EQ(divine.getPackCardInfo().size(), packed);
+    EXPECT_EQ(findAll<ItemShow>().size(), cellsBefore) << "a card's cell is laid once";
+    EXPECT_EQ(divine.getFreeSlots(), 9);
 }
 
 TEST_F(Divination, ADrawFliesIntoThePackAndTheButtonsWaitForIt) {

@@ -95,7 +95,15 @@ TEST_F(LeadersPages, ApprovingRemovesTheRowsAtOnceAndTheOthersStayInPlace) {
     ASSERT_EQ(page->applications().size(), 5u);
     EXPECT_TRUE(showsText("SeekerC"));
     saveScreenshot("guild_applications");
+    const size_t before = findAll<ui::UEPCanvas>().size();
     const engine::Point fourth = centreOf("LegionItem");
+    // The same list, come again, shows no one twice.
+    const std::vector<Packet> lists = server.samples()[0x3820];
+    ASSERT_FALSE(lists.empty());
+    push(lists.back());
+    runFrames(1);
+    EXPECT_EQ(page->applications().size(), 5u);
+    EXPECT_EQ(findAll<ui::UEPCanvas>().size(), before) << "no second row for anyone";
 
     page->Approve(2);
     EXPECT_EQ(server.next(0x3821).body, Packet(0).u32(9802).body);

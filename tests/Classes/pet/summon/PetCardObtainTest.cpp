@@ -123,6 +123,27 @@ TEST_F(Summoning, OneSummonTurnsItsCardAndShowsItUntilTheDetailCloses) {
     EXPECT_EQ(server.next(0x660A).u8(), 1) << "touches work again";
 }
 
+TEST_F(Summoning, ASummonCutShortInItsMonthCardKeepsTheStandingThatTheScreenHad) {
+    openSummons();
+    tap("b1");
+    waitForReplies();
+    runFor(1.2);
+    auto* detail = findNode<PetCardDetail>();
+    ASSERT_NE(detail, nullptr);
+    detail->setClosedEvent();
+    runFrames(2);
+    const std::vector<sample::Packet> sent = server.samples()[0x660B];
+    ASSERT_FALSE(sent.empty());
+    // The card whole, the month card's flag, and its count cut off.
+    sample::Packet cut = sent.back();
+    cut.body.resize(cut.body.size() - 3);
+    push(cut);
+    runFrames(1);
+    tap("b4");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), testing::HasSubstr("Your month card has 4 cheaper summons left."));
+}
+
 TEST_F(Summoning, TenSummonsAreGuardedByTheAllowanceAndTheMonthCard) {
     PetCardObtain& screen = openSummons();
     tap("b4");

@@ -220,6 +220,9 @@ TEST_F(MailScreen, ATakeAllListThatFindsNoMailOpenKeepsItsIdsAndEndsTheWait) {
     EXPECT_EQ(inbox()->pendingTakes().size(), 1u) << "the ids are kept for a later list";
     EXPECT_FALSE(server.received(0x4808)) << "nothing is taken while no mail is open";
     EXPECT_FALSE(isNetWaiting()) << "the spinner does not wait for a take that is not asked for";
+    // The same list again adds no second take of the same mail.
+    push(Packet(0x480E).u16(1).id(sample::makeId(9, 3)));
+    EXPECT_EQ(inbox()->pendingTakes().size(), 1u);
 }
 
 TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {

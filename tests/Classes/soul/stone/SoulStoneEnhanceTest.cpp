@@ -66,6 +66,18 @@ TEST_F(Enhancing, TheRowsShowEachAttributeWithItsBar) {
     EXPECT_FLOAT_EQ(shown.sizeOf("huang2").width, full / 2);
     saveScreenshot("soul-stone-enhancement");
 
+    // A detail cut short leaves the rows and figures that the last whole one gave.
+    Packet cut(kDetailReply);
+    cut.u32(150).u32(100).u32(20).u8(1).u16(3);
+    attr(cut, 1, "Might", 0, 2);
+    server.replyTo(0x6713, cut);
+    screen.reqDetail();
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(screen.model()->getAttrs().size(), 3u);
+    EXPECT_EQ(screen.model()->getSoulExp(), 150u);
+    EXPECT_TRUE(shown.isVisible("sxszk3"));
+
     Packet empty(kDetailReply);
     empty.u32(0).u32(0).u32(0).u8(0).string("This stone sleeps.").u16(0);
     server.replyTo(0x6713, empty);
