@@ -515,6 +515,7 @@ std::vector<GuildMember> membersOf(Realm& realm, const Guild& guild) {
                            .level = member.level,
                            .position = member.guildPosition,
                            .online = member.id == realm.playing(),
+                           .contribution = member.contribution,
                            .vipLevel = member.vipLevel};
     };
     std::vector<GuildMember> members;

@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
 
@@ -154,6 +155,18 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(page->pager().row(10));
     EXPECT_FALSE(page->pager().row(11)) << "61 members in all";
     EXPECT_FALSE(page->pager().row(49));
+}
+
+TEST_F(MemberPage, TheOwnRowShowsTheContributionThatTheRoleHasGiven) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->pager().row(0).root()->getTag(), 100);
+    EXPECT_EQ(page->pager().row(0).textOf("5"), "75") << "the role's own row comes first";
+    server.with([](sample::Realm& realm) { sample::changeTally(realm, sample::Tally::Contribution, 40); });
+    page->MembersPage(1);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(page->pager().row(0).textOf("5"), "115");
 }
 
 TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage) {
