@@ -1,6 +1,6 @@
 // The sample's players read alike on every screen that lists them: the hall of heroes, the caravans, the
-// wedding halls and the manor's neighbours give each the name, id, profession, level and power of its one
-// record.
+// wedding halls, the manor's neighbours and the mounts' leader board give each the name, id, profession,
+// level, power and VIP level of its one record.
 
 #include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/Servers.h"
@@ -8,6 +8,8 @@
 #include "tests/support/SampleContent.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace sample {
 namespace {
@@ -18,6 +20,7 @@ constexpr uint16_t kHeroRanking = 0xD033;
 constexpr uint16_t kCaravanTrack = 0x6A02;
 constexpr uint16_t kWeddingHalls = 0x7226;
 constexpr uint16_t kManorNeighbours = 0xD047;
+constexpr uint16_t kMountBoard = 0xD059;
 
 /// What a screen shows of one player; a field that it does not show stays 0.
 struct Shown {
@@ -26,6 +29,7 @@ struct Shown {
     uint8_t profession = 0;
     uint8_t level = 0;
     uint32_t power = 0;
+    std::optional<uint8_t> vipLevel{};
 };
 
 Request bodyOf(const Packet& packet) {
@@ -132,6 +136,21 @@ std::vector<Shown> manorNeighbours(Request body) {
     return shown;
 }
 
+std::vector<Shown> mountBoard(Request body) {
+    body.u32();
+    for (uint16_t place = body.u16(); place > 0; --place)
+        body.u32();
+    std::vector<Shown> shown(body.u16());
+    for (Shown& mount : shown) {
+        body.u8();
+        body.string();
+        mount.name = body.string();
+        body.u32();
+        mount.vipLevel = body.u8();
+    }
+    return shown;
+}
+
 TEST(SamplePlayers, EachScreenThatListsOneGivesItsRecordsNameProfessionLevelAndPower) {
     Servers servers{test::sampleContent()};
     servers.game.rehearse();
@@ -141,7 +160,8 @@ TEST(SamplePlayers, EachScreenThatListsOneGivesItsRecordsNameProfessionLevelAndP
         std::vector<Shown> (*read)(Request);
     } screens[] = {{kHeroRanking, heroRanking},     {kHeroChallenge, heroChallenge},
                    {kHeroDefence, heroDefence},     {kCaravanTrack, caravans},
-                   {kWeddingHalls, weddingCouples}, {kManorNeighbours, manorNeighbours}};
+                   {kWeddingHalls, weddingCouples}, {kManorNeighbours, manorNeighbours},
+                   {kMountBoard, mountBoard}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(testing::Message() << std::hex << screen.type);
         ASSERT_TRUE(samples.contains(screen.type));
@@ -160,6 +180,9 @@ TEST(SamplePlayers, EachScreenThatListsOneGivesItsRecordsNameProfessionLevelAndP
                                shown.level ? player->level : 0, shown.power ? player->power() : 0);
                 EXPECT_EQ(std::tuple(shown.roleId, shown.profession, shown.level, shown.power), recorded)
                     << shown.name;
+                if (shown.vipLevel) {
+                    EXPECT_EQ(*shown.vipLevel, player->vipLevel) << shown.name;
+                }
             }
         }
         EXPECT_GT(players, 0u);

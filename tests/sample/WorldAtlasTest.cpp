@@ -1,4 +1,8 @@
+#include "sample/server/Servers.h"
+#include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
+#include "tests/support/SampleContent.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +20,18 @@ TEST(WorldAtlas, EachKindOfGatherableHasAPictureOfItsOwn) {
         }
     }
     EXPECT_GE(kindOfActor.size(), 3u);
+}
+
+TEST(WorldAtlas, NoTownsmanBearsTheNameOfARoleOrOfAPlayer) {
+    Servers servers{test::sampleContent()};
+    servers.game.with([](Realm& realm) {
+        for (const auto& [mapId, region] : realm.state<World>().regions) {
+            for (const Npc& npc : region.npcs) {
+                EXPECT_FALSE(roleNamed(realm, npc.name)) << npc.name << " of map " << mapId;
+                EXPECT_FALSE(samplePlayer(npc.name)) << npc.name << " of map " << mapId;
+            }
+        }
+    });
 }
 
 } // namespace

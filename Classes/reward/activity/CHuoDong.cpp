@@ -33,8 +33,8 @@
 #include "Classes/reward/activity/CHuoDongLIST.h"
 #include "Classes/reward/activity/LimitAchieveRecords.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/rank/RankMainUI.h"
-#include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/world/GameWorld.h"
@@ -477,7 +477,7 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
         return showNetWait();
     case 12:
-        return openOnMainStack(SignIn::create());
+        return openSignIn();
     case 13:
         showNetWait();
         return SendHandler::reqLegionBattleInfo();
@@ -495,6 +495,16 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     default:
         return;
     }
+}
+
+void CHuoDong::openSignIn() {
+    // The sign-in is a page of the reward hub: alone it would lie frameless over the hall, its texts over the
+    // hall's and every touch going through it. So it opens in the hub, on its own tab.
+    GetRewardMainUI* hub = GetRewardMainUI::create(GetRewardMainUI::kNoFirstTab);
+    if (!hub)
+        return;
+    hub->addSignIn();
+    openOnMainStack(hub);
 }
 
 // Replies of the screens that a join opens

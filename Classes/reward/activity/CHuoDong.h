@@ -85,6 +85,7 @@ private:
 
     void CheckButtonEvent(const LIST_INFO& entry);
     void Change(uint8_t screenCode, uint8_t subPage);
+    void openSignIn();
     void showLimitAchieve();
     void showPage();
     void showEmptyNotice(bool empty);

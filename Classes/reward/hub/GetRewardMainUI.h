@@ -14,8 +14,13 @@ class GetRewardMainUI : public Screen, public OpenInstance<GetRewardMainUI> {
 public:
     /// The tabs, as `updateToggleButton` takes them.
     enum _kRewardType : int32_t { kActivePoints = 0, kRewards = 1, kGiftCode = 2, kSignIn = 3 };
-    /// The first tab, as `create` and `init` take it: any other value opens none.
-    enum FirstTab : int32_t { kRewardsFirst = 0, kActivePointsFirst = 1, kGiftCodeFirst = 2 };
+    /// The first tab, as `create` and `init` take it: any other value, as `kNoFirstTab`, opens none.
+    enum FirstTab : int32_t {
+        kNoFirstTab = -1,
+        kRewardsFirst = 0,
+        kActivePointsFirst = 1,
+        kGiftCodeFirst = 2
+    };
 
     /// `m_pRewardInstance`: the open hub, or null.
     static GetRewardMainUI* getInstance() { return openInstance(); }

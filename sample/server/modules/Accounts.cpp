@@ -252,7 +252,8 @@ bool nameTaken(Realm& realm, const std::string& name) {
     if (roleNamed(realm, name) || samplePlayer(name))
         return true;
     for (const auto& [mapId, region] : realm.state<World>().regions) {
-        if (std::ranges::find(region.players, name, &OtherPlayer::name) != region.players.end())
+        if (std::ranges::find(region.players, name, &OtherPlayer::name) != region.players.end() ||
+            std::ranges::find(region.npcs, name, &Npc::name) != region.npcs.end())
             return true;
     }
     return false;

@@ -73,7 +73,7 @@ bool roleExists(Realm& realm, uint32_t id);
 std::optional<uint32_t> roleNamed(Realm& realm, const std::string& name);
 
 /// Whether a new or renamed role may not bear that name: a role of any account bears it, a player of the
-/// sample or another player on the maps.
+/// sample, another player on the maps or one of their townsfolk.
 bool nameTaken(Realm& realm, const std::string& name);
 
 /// Runs `task` now or, on a crowded server, when the player has come through the login queue.

@@ -45,8 +45,6 @@ struct Sheet {
             sheet.titles.clear();
             sheet.worn = 0;
             sheet.rank = "Recruit";
-            sheet.arenaPoints = 0;
-            sheet.battlePoints = 0;
         }
         return sheet;
     }
@@ -57,8 +55,6 @@ struct Sheet {
     FightingForm form;
     std::string rank = "Squire";
     std::string standing = "Lawful";
-    uint32_t arenaPoints = 120;
-    uint32_t battlePoints = 45;
 };
 
 std::string wornTitle(const Sheet& sheet) {
@@ -82,8 +78,9 @@ void sendSummary(Realm& realm, Request&) {
     summary.u32(40 + 6 * level).u32(52 + 8 * level).u32(8 + 2 * level).u32(14 + 3 * level);
     summary.u32(30 + 5 * level).u32(18 + 3 * level);
     summary.u32(500 + 20 * level).u32(250 + 10 * level); // Crits, in hundredths of a per cent.
-    summary.u16(0).u16(0).u32(sheet.arenaPoints).string(sheet.standing);
-    summary.u8(transformed ? sheet.form.profession : role.profession).u32(sheet.battlePoints);
+    // The arena's and the battlefields' scores are those that their shops and leader boards count.
+    summary.u16(0).u16(0).u32(role.arenaScore).string(sheet.standing);
+    summary.u8(transformed ? sheet.form.profession : role.profession).u32(role.battleScore);
     realm.send(summary);
 }
 

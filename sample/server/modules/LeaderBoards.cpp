@@ -5,6 +5,7 @@
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Mounts.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
@@ -12,6 +13,8 @@
 #include "sample/server/modules/SharedRanking.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,23 +127,29 @@ void sendMounts(Realm& realm, Request&) {
         "Storm Elk",  "Ember Drake",  "Grey Courser", "Marsh Strider", "Sand Runner",
         "Frost Wolf", "Bramble Boar", "Sky Heron",    "Dusk Panther",  "Iron Ram",
         "Reed Pony",  "Moon Stag",    "Ash Lynx",     "Gale Hawk"};
-    // The role owns the third and the twelfth; a place of 0 holds nothing.
-    const std::vector<uint32_t> rolePlaces{12, 3, 0};
+    // The role's two best mounts, of those it owns, hold the third and the twelfth place; a place of 0
+    // holds nothing.
+    const std::vector<std::string> own = mountNamesByPower(realm);
+    const std::array<uint32_t, 2> ownPlaces{3, 12};
+    const size_t ranked = std::min(own.size(), ownPlaces.size());
+    std::vector<uint32_t> rolePlaces(ownPlaces.rbegin() + long(ownPlaces.size() - ranked), ownPlaces.rend());
+    rolePlaces.push_back(0);
     Packet board(kMounts);
     // The best of the role's mounts is the one at the higher place.
-    board.u32(mountRating(3)).u16(uint16_t(rolePlaces.size()));
+    board.u32(ranked ? mountRating(ownPlaces[0]) : 0).u16(uint16_t(rolePlaces.size()));
     for (const uint32_t place : rolePlaces)
         board.u32(place);
     board.u16(uint16_t(mounts.size()));
     for (size_t index = 0; index < mounts.size(); ++index) {
         const size_t place = index + 1;
-        const bool roles = place == 3 || place == 12;
+        const auto owned = std::ranges::find(ownPlaces.begin(), ownPlaces.begin() + long(ranked), place);
+        const bool roles = owned != ownPlaces.begin() + long(ranked);
+        const SamplePlayer& owner = samplePlayers()[(index + 3) % samplePlayers().size()];
         board.u8(uint8_t(place))
-            .string(mounts[index])
-            .string(roles ? realm.state<Role>().name
-                          : samplePlayers()[(index + 3) % samplePlayers().size()].name)
+            .string(roles ? own[size_t(owned - ownPlaces.begin())] : mounts[index])
+            .string(roles ? realm.state<Role>().name : owner.name)
             .u32(mountRating(place))
-            .u8(uint8_t(roles ? realm.state<Role>().vipLevel : index % 3));
+            .u8(roles ? realm.state<Role>().vipLevel : owner.vipLevel);
     }
     realm.send(board);
 }
@@ -191,20 +200,34 @@ void sendPetCards(Realm& realm, Request&) {
 }
 
 /// A board of the battle scores or of the arena: `rows` players, the role at `rolePlace` (0 for none).
-Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
+Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top,
+                  std::optional<uint32_t> roleFigure = std::nullopt) {
+    // The others stand 40 apart from the top down. A board of this season places the role by its own
+    // figure, among them or below the last row; one of a past season by the place it is given.
+    const auto othersFigure = [top](uint32_t other) { return top > other * 40 ? top - other * 40 : 0; };
+    const bool byFigure = roleFigure.has_value();
+    if (byFigure) {
+        uint32_t above = 0;
+        while (above < rows && othersFigure(above + 1) >= *roleFigure)
+            ++above;
+        rolePlace = above < rows ? above + 1 : 0;
+    } else {
+        roleFigure = rolePlace ? othersFigure(rolePlace) : 120;
+    }
     Packet board(type);
-    const uint32_t roleFigure = rolePlace ? top - rolePlace * 40 : 120;
-    board.u32(roleFigure).u32(rolePlace).u32(rows);
+    board.u32(*roleFigure).u32(rolePlace).u32(rows);
     for (uint32_t place = 1; place <= rows; ++place) {
         const bool role = place == rolePlace;
         const Role& own = realm.state<Role>();
         const SamplePlayer& other = otherAt(place, rolePlace);
+        // Placed by its figure, the role comes between two of the others; given a place, it takes that one's.
+        const uint32_t otherNumber = byFigure && rolePlace != 0 && place > rolePlace ? place - 1 : place;
         board.u32(place)
             .u32(place * 7)
             .string(playerAt(realm, place, rolePlace))
             .u8(role ? own.profession : other.profession)
             .u8(role ? own.nation : other.nation)
-            .u32(top - place * 40)
+            .u32(role ? *roleFigure : othersFigure(otherNumber))
             .u32(60 - place)
             .u8(role ? own.vipLevel : other.vipLevel);
     }
@@ -283,15 +306,22 @@ RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t
     return board([=](Realm& realm, Request&) { realm.send(scoreBoard(realm, type, rows, rolePlace, top)); });
 }
 
+/// A board of this season, on which the role stands by that figure of its record.
+RequestHandler seasonScores(uint16_t type, uint32_t rows, uint32_t top, uint32_t Role::*figure) {
+    return board([=](Realm& realm, Request&) {
+        realm.send(scoreBoard(realm, type, rows, 0, top, realm.state<Role>().*figure));
+    });
+}
+
 const Module kLeaderBoards([](Routes& routes) {
     routes.on(kPowerAsked, board(sendPower));
     // The role's own power, as the bag shows it: the figure of its row on the power board.
     routes.on(kRolePowerAsked, [](Realm& realm, Request&) { tellPower(realm); });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
-    routes.on(kArenaAsked, scores(kArena, 30, 7, 2400));
+    routes.on(kArenaAsked, seasonScores(kArena, 30, 2400, &Role::arenaScore));
     routes.on(kLastArenaAsked, scores(kLastArena, 20, 2, 2200));
-    routes.on(kScoresAsked, scores(kScores, 18, 0, 1500));
+    routes.on(kScoresAsked, seasonScores(kScores, 18, 1500, &Role::battleScore));
     routes.on(kLastScoresAsked, scores(kLastScores, 12, 4, 1300));
     routes.on(kPetCardsAsked, [](Realm& realm, Request& request) {
         if (SharedRanking::askedBy(realm, SharedRanking::Screen::LeaderBoards))

@@ -2,6 +2,8 @@
 // attributes, passing growth from one to another, and evolving to a higher grade with materials of the bag.
 // Each change is followed by the mount's new values, and riding by the role's new horse.
 
+#include "sample/server/modules/Mounts.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
@@ -499,4 +501,17 @@ const Module kMounts([](Routes& routes) {
 });
 
 } // namespace
+
+std::vector<std::string> mountNamesByPower(Realm& realm) {
+    std::vector<const Mount*> mounts;
+    for (const Mount& mount : realm.state<Stable>().mounts)
+        mounts.push_back(&mount);
+    std::ranges::stable_sort(mounts, std::ranges::greater(),
+                             [](const Mount* mount) { return mount->power(); });
+    std::vector<std::string> names;
+    for (const Mount* mount : mounts)
+        names.push_back(mount->name);
+    return names;
+}
+
 } // namespace sample

@@ -7,6 +7,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/SharedRanking.h"
 #include "sample/server/modules/SocialLists.h"
 #include "sample/server/modules/World.h"
@@ -281,19 +282,16 @@ uint32_t claimedEntries(const Board& board) {
     return claimed;
 }
 
+/// A sample player on the ranking, whose profession and nation are those of its record.
 struct Ranked {
     const char* name;
-    uint8_t profession;
-    uint8_t nation;
     uint32_t points;
     uint32_t achievements;
 };
 
 constexpr Ranked kRanked[] = {
-    {"Brannoc", 2, 1, 910, 31}, {"Elowen", 3, 2, 760, 26}, {"Kestrel", 1, 1, 620, 22},
-    {"Maelis", 4, 2, 450, 17},  {nullptr, 0, 0, 0, 0},     {"Tobren", 2, 2, 110, 5},
-    {"Ysolde", 3, 1, 90, 4},    {"Harrow", 1, 2, 70, 3},   {"Quill", 4, 1, 50, 2},
-    {"Fenwick", 2, 1, 30, 1},
+    {"Orla", 910, 31},   {"Lysa", 760, 26}, {"Kestrel", 620, 22}, {"Elowen", 450, 17}, {nullptr, 0, 0},
+    {"Fenwick", 110, 5}, {"Mira", 90, 4},   {"Pell", 70, 3},      {"Quill", 50, 2},    {"Jory", 30, 1},
 };
 /// The role stands in the place of the empty line.
 constexpr uint32_t kOwnRank = 5;
@@ -316,11 +314,12 @@ void sendRanking(Realm& realm, Request&) {
                 .u32(claimedEntries(realm.state<Board>()));
             continue;
         }
+        const SamplePlayer& player = thePlayer(other.name);
         ranking.u32(rank)
             .u32(0)
-            .string(other.name)
-            .u32(other.profession)
-            .u32(other.nation)
+            .string(player.name)
+            .u32(player.profession)
+            .u32(player.nation)
             .u32(other.points)
             .u32(other.achievements);
     }

@@ -73,7 +73,7 @@ Region town() {
         {102, 1002, "Tilda", "Grocer", {25, 19}, kTrades | kGivesMissions},
         {103, 1003, "Captain Rook", "Gate Guard", {52, 20}, kKeepsWarehouse | kGivesMissions},
         {104, 1004, "Orrin", "Wayfarer", {35, 19}, kTeleport},
-        {105, 1005, "Brannoc", "Smith", {21, 22}, kRepairs | kTrades},
+        {105, 1005, "Garrick", "Smith", {21, 22}, kRepairs | kTrades},
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
         {107, 1007, "Maelis", "Auctioneer", {44, 20}, kAuctions},
         // The shops of the other currencies.
@@ -82,7 +82,7 @@ Region town() {
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
         {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
-        {131, 1004, "Wren", "Chronicler", {41, 28}, kLeaderBoards},
+        {131, 1004, "Tobias", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
         {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
         {121, 1001, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},

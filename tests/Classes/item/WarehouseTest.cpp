@@ -105,6 +105,7 @@ TEST_F(Warehouse, ARefusedContentsReplyLeavesItEmptyUntilASortedOneComes) {
 TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
     openWarehouse();
     EXPECT_TRUE(checked("but1"));
+    EXPECT_TRUE(checked("but6")) << "the bag's first page is lit as the warehouse's is";
     tap("but3");
     runFor(1);
     EXPECT_TRUE(checked("but3"));
@@ -113,6 +114,8 @@ TEST_F(Warehouse, TheToggleButtonsTurnThePagesOfEachGrid) {
     tap("but7");
     runFor(1);
     EXPECT_EQ(findScroll("wk")->getPageIndex(qv::ScrollAxis::Horizontal), 1);
+    EXPECT_TRUE(checked("but7"));
+    EXPECT_FALSE(checked("but6"));
 }
 
 TEST_F(Warehouse, ALockedSlotIsBoughtAfterTheQuestionAndOpensWhatWasAdded) {

@@ -302,11 +302,13 @@ TEST_P(WholeRoad, ANewPlayerRegistersCreatesARoleAndStandsInTheWorld) {
     tapText("Create");
     waitForReplies();
     EXPECT_EQ(warningLine(), "That name is taken.");
-    // Another player's name is taken too, though no account holds that role.
-    fill("kuang", "Corwin");
-    tapText("Create");
-    waitForReplies();
-    EXPECT_EQ(warningLine(), "That name is taken.");
+    // Another player's name is taken too, though no account holds that role, and so is a townsman's.
+    for (const char* name : {"Corwin", "Tilda"}) {
+        fill("kuang", name);
+        tapText("Create");
+        waitForReplies();
+        EXPECT_EQ(warningLine(), "That name is taken.") << name;
+    }
     EXPECT_FALSE(GameWorld::current());
     fill("kuang", "Vesperine");
     tapText("Create");

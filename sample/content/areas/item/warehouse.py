@@ -15,7 +15,8 @@ def build(content):
                    canvas("nk9", page_toggles([f"but{number}" for number in range(1, DEPOT_PAGES + 1)])))
     bag = column(label("", "Bag", 18, art.GOLD),
                  pages("wk", "packsack", [f"uilistbaseitem{index}" for index in range(BAG_PAGES)]),
-                 page_toggles([f"but{number}" for number in range(DEPOT_PAGES + 1, DEPOT_PAGES + BAG_PAGES + 1)]))
+                 canvas("nk1", page_toggles([f"but{number}"
+                                             for number in range(DEPOT_PAGES + 1, DEPOT_PAGES + BAG_PAGES + 1)])))
     content.layout("cangku/ui_cangku.gui.xml", screen(window(
         "Warehouse", "close",
         row(depot, bag, gap=40, justify=0.5),

@@ -13,14 +13,14 @@ BAG_ROW = (430, 64)
 # The functions that a privilege opens, by their number: its icon and its title.
 FUNCTIONS = {
     1: ("$", art.GOLD, "General store"),
-    2: ("W", art.ORANGE, "Warehouse"),
-    3: ("A", art.BLUE, "Auction house"),
-    4: ("P", art.GREEN, "Purchase orders"),
+    2: ("▣", art.ORANGE, "Warehouse"),
+    3: ("⚖", art.BLUE, "Auction house"),
+    4: ("✎", art.GREEN, "Purchase orders"),
     5: ("⚔", art.RED, "Battlefields"),
-    6: ("R", art.STEEL, "Repair all"),
+    6: ("⚒", art.STEEL, "Repair all"),
     7: ("◆", art.PURPLE, "Gold exchange"),
-    8: ("S", art.ORANGE, "Arena shop"),
-    9: ("H", art.MIST, "Honour shop"),
+    8: ("✪", art.ORANGE, "Arena shop"),
+    9: ("♛", art.MIST, "Honour shop"),
 }
 # The gift bags' icons, by number.
 BAGS = {1: art.GREEN, 2: art.BLUE, 3: art.PURPLE}

@@ -74,11 +74,12 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
         (std::vector<std::string>{textOf("agilityshow"), textOf("intelligenceshow"), textOf("spiritshow"),
                                   textOf("magicalattacksshow"), textOf("physicaldefenseshow"),
                                   textOf("magicdefenseshow"), textOf("jjjf"), textOf("poxx"), textOf("jxz")}),
-        (std::vector<std::string>{"38", "22", "24", "32-50", "90", "54", "120", "Lawful", "Rank: Squire"}));
+        (std::vector<std::string>{"38", "22", "24", "32-50", "90", "54", "1210", "Lawful", "Rank: Squire"}));
     EXPECT_EQ(textOf("physicalattacksshow"), "112-148");
     EXPECT_EQ(textOf("physicalcritshow"), "7.40%");
     EXPECT_EQ(textOf("magiccritshow"), "3.70%");
-    EXPECT_EQ(textOf("zcjf"), "45");
+    // The arena's score and the battlefields', as their shops and leader boards count them.
+    EXPECT_EQ(textOf("zcjf"), "340");
     EXPECT_EQ(textOf("rolehp"), "860/860");
     EXPECT_EQ(textOf("roleexp"), "340/1200");
     EXPECT_EQ(textOf("speedshow"), std::to_string(user().getMoveSpeed()));

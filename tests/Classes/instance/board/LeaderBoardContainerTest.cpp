@@ -12,7 +12,9 @@
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "sample/server/modules/Mounts.h"
 #include "sample/server/modules/Power.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
@@ -318,6 +320,12 @@ TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
     for (size_t index = 0; index < rows.size(); ++index)
         EXPECT_EQ(colorOf(rows.row(index), "2") == ranking::kOwnColor, index == 2 || index == 11) << index;
     EXPECT_EQ(rows.ownRow(), rows.row(2).root()) << "the first of them";
+    // They are the player's two strongest mounts, as its stable names them.
+    std::vector<std::string> stable;
+    server.with([&](sample::Realm& realm) { stable = sample::mountNamesByPower(realm); });
+    ASSERT_GE(stable.size(), 2u);
+    EXPECT_EQ(rows.row(2).textOf("2"), stable[0]);
+    EXPECT_EQ(rows.row(11).textOf("2"), stable[1]);
     saveScreenshot("leader_board_mounts");
 
     // Another board replaces the rows and both lines.
@@ -439,6 +447,46 @@ TEST_F(LeaderBoards, WithoutTheBoardsTextsThePetCardsHaveRowsButNoOwnRankLine) {
     EXPECT_EQ(page->rows().ownRow(), page->rows().row(13).root());
     EXPECT_EQ(lineOf(page->getSurface()), "");
     EXPECT_FALSE(isShown("LBPetCardTTT"));
+}
+
+TEST_F(LeaderBoards, ThisSeasonsArenaAndBattleBoardsCountTheRolesOwnScores) {
+    uint32_t arenaScore = 0;
+    uint32_t battleScore = 0;
+    server.with([&](sample::Realm& realm) {
+        arenaScore = realm.state<sample::Role>().arenaScore;
+        battleScore = realm.state<sample::Role>().battleScore;
+    });
+    openBoards();
+    visit("jingji");
+    // The arena shop and the sheet show the same score; the role stands among the others by it.
+    LBPvpMatch* arena = boards->pvpMatchPage();
+    EXPECT_EQ(LayoutView(arena->getSurface()).textOf("paihang2"),
+              "Your arena points: " + std::to_string(arenaScore));
+    const RankingRows& rows = arena->board(LBScorePage::kMain);
+    ASSERT_TRUE(rows.ownRow());
+    size_t own = 0;
+    while (own < rows.size() && rows.row(own).root() != rows.ownRow())
+        ++own;
+    ASSERT_GT(own, 0u);
+    ASSERT_LT(own, rows.size());
+    EXPECT_EQ(lineOf(arena->getSurface()), "Your rank: " + std::to_string(own + 1));
+    EXPECT_EQ(rows.row(own).textOf("6"), std::to_string(arenaScore));
+    EXPECT_GE(std::stoul(rows.row(own - 1).textOf("6")), arenaScore);
+    if (own + 1 < rows.size()) {
+        EXPECT_LT(std::stoul(rows.row(own + 1).textOf("6")), arenaScore);
+    }
+    // Last season's board stands the role at a place of its own, each figure below the one above it.
+    tap("qiehuan");
+    waitForReplies();
+    runFrames(1);
+    const RankingRows& last = arena->board(LBScorePage::kSecond);
+    ASSERT_GT(last.size(), 2u);
+    for (size_t row = 1; row < last.size(); ++row)
+        EXPECT_LT(std::stoul(last.row(row).textOf("6")), std::stoul(last.row(row - 1).textOf("6"))) << row;
+
+    visit("zhanchang");
+    EXPECT_EQ(LayoutView(boards->battlePage()->getSurface()).textOf("paihang2"),
+              "Your battle score: " + std::to_string(battleScore));
 }
 
 TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {

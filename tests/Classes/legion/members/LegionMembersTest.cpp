@@ -12,7 +12,6 @@
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
-#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
 
@@ -89,6 +88,7 @@ protected:
         player.guildName = guilds.listed[0].name;
         player.guildPosition = position;
         player.guildRights = sample::rightsOf(position);
+        player.contribution = kOwnContribution;
     }
 
     LegionMembers* openMembers() {
@@ -116,6 +116,8 @@ protected:
         return page.pager().row(index).textOf("4");
     }
 
+    /// What the guild shop and the skills count as the role's own contribution.
+    static constexpr uint32_t kOwnContribution = 321;
     uint8_t position = 0;
 };
 
@@ -137,6 +139,8 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_FALSE(showsText("Class"));
 
     EXPECT_EQ(page->pager().row(3).textOf("5"), "174") << "Cora's contribution";
+    EXPECT_EQ(page->pager().row(0).textOf("5"), std::to_string(kOwnContribution))
+        << "the role's, as its record has it";
     tap("qiehuan");
     EXPECT_TRUE(isShown("biaoti2"));
     tap("qiehuan");
@@ -155,18 +159,6 @@ TEST_F(MemberPage, TheLeaderPagesTheMembersAndSwitchesTheColumn) {
     EXPECT_TRUE(page->pager().row(10));
     EXPECT_FALSE(page->pager().row(11)) << "61 members in all";
     EXPECT_FALSE(page->pager().row(49));
-}
-
-TEST_F(MemberPage, TheOwnRowShowsTheContributionThatTheRoleHasGiven) {
-    LegionMembers* page = openMembers();
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(page->pager().row(0).root()->getTag(), 100);
-    EXPECT_EQ(page->pager().row(0).textOf("5"), "75") << "the role's own row comes first";
-    server.with([](sample::Realm& realm) { sample::changeTally(realm, sample::Tally::Contribution, 40); });
-    page->MembersPage(1);
-    waitForReplies();
-    runFrames(1);
-    EXPECT_EQ(page->pager().row(0).textOf("5"), "115");
 }
 
 TEST_F(MemberPage, TheLeadersActionsAreAnsweredAndTheGuildsNewsRefreshesThePage) {

@@ -15,6 +15,7 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
+#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/rank/RankMainUI.h"
 #include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
@@ -146,11 +147,18 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     EXPECT_THAT(warningLine(), HasSubstr("The riddles start at dusk."));
 
     join("Daily sign-in");
-    auto* signIn = findNode<SignIn>();
-    ASSERT_TRUE(signIn) << "code 12";
+    // The sign-in opens on its tab of the reward hub, whose close leads back to the hall.
+    auto* hub = GetRewardMainUI::getInstance();
+    ASSERT_TRUE(hub) << "code 12";
+    EXPECT_TRUE(dynamic_cast<SignIn*>(hub->page()));
+    auto* tab = LayoutView(hub->getSurface()).find<qv_uiedit::UEToggleButton>("qiandao");
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(tab->getIsChecked());
     saveScreenshot("activity_hall_sign_in");
-    signIn->setClosedEvent();
+    ASSERT_TRUE(tap("close"));
     runFrames(2);
+    EXPECT_FALSE(GetRewardMainUI::getInstance());
+    ASSERT_EQ(mainScreenStack()->getController(), hall());
     join("Activity ranking");
     ASSERT_TRUE(RankMainUI::getInstance()) << "code 17";
     EXPECT_EQ(CHuoDong::getChlidId(), 1);

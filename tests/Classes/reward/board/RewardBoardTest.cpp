@@ -3,6 +3,7 @@
 // asked for it.
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/reward/board/AchievementRank.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
@@ -207,6 +209,16 @@ TEST_F(RewardBoard, TheRankingHeaderCentresTheOwnRow) {
     EXPECT_EQ(rows[0].textOf("1"), "") << "a medal instead";
     EXPECT_EQ(rows[4].textOf("2"), "Aldric");
     EXPECT_EQ(ranking->ownRow(), rows[4].root());
+    // The others are the sample's players, each with the profession and nation of its one record.
+    for (const LayoutView& row : rows) {
+        if (row.root() == ranking->ownRow())
+            continue;
+        const sample::SamplePlayer* player = sample::samplePlayer(row.textOf("2"));
+        ASSERT_TRUE(player) << row.textOf("2") << " has no record";
+        EXPECT_EQ(row.textOf("3"), PublicConst::getInstance()->getRecommendProfession(player->profession))
+            << player->name;
+        EXPECT_EQ(row.textOf("4"), PublicConst::getInstance()->getCountry(player->nation)) << player->name;
+    }
     saveScreenshot("achievement_ranking");
 }
 
