@@ -115,8 +115,9 @@ std::unique_ptr<EquipShow> EquipShow::node(ui::UESurfaceNode* surface, MenuManag
 
 EquipShow::EquipShow(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t context)
     : EquipView(surface, manage, context) {
+    // The power follows every change that the server tells while the bag is open: what is worn, the level.
+    replies_.on(msg::GetGSReply, {this, &EquipShow::onPower});
     // The reward board asks for the points as well: each takes the answer to its own question.
-    replies_.once(msg::GetGSReply, {this, &EquipShow::onPower});
     replies_.once(msg::AchieventPointReply, {this, &EquipShow::onAchievements});
     SendHandler::getGS();
     SendHandler::achieventPoint();

@@ -1,6 +1,9 @@
 // The day's activity points: the activities that earn them, how often each was done, and four chests that
-// open as the points add up. A better-equipment errand, asked for from its go button, counts at once; the
-// points earned stay for the day.
+// open as the points add up. A better-equipment errand, asked for from its go button, counts at once, and
+// a dungeon cleared, a duty of the board done, a harvest and a line said in the chat count as they happen;
+// the points earned stay for the day.
+
+#include "sample/server/modules/ActivePoints.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -23,24 +26,13 @@ constexpr uint16_t kWayToEquipmentReply = 0x2820;
 enum ChestState : uint8_t { kLocked = 0, kOpen = 1, kTaken = 2 };
 enum ActivityState : uint8_t { kUnderWay = 0, kDone = 2, kFinished = 4 };
 
-/// What the go buttons lead to, as the client numbers them.
-enum Kind : uint32_t {
-    kOnlineHour = 1,
-    kNightMarket = 2,
-    kDungeon = 3,
-    kMounts = 4,
-    kDailyTasks = 8,
-    kManor = 10,
-    kChat = 17,
-    kBetterEquipment = 19,
-    kCaravan = 25,
-};
+using enum DayActivity;
 
 /// The smith who sells better equipment, in the town.
 constexpr Tile kSmith{38, 18};
 
 struct Activity {
-    uint32_t kind;
+    DayActivity kind;
     std::string name;
     uint8_t limit;
     uint8_t progress;
@@ -106,15 +98,15 @@ struct ActivePoints {
     }
 
     std::vector<Activity> activities{
-        {kOnlineHour, "Stay an hour", 1, 0, 10, 1800},
-        {kNightMarket, "Night market", 1, 0, 10, 5400},
-        {kBetterEquipment, "Visit the smith", 1, 0, 10, 1, itemOf(kIronOre, 5)},
-        {kDungeon, "Dungeon run", 3, 1, 15, 10, itemOf(kGoldCoin, 200)},
-        {kCaravan, "Caravan run", 1, 0, 15, 36, itemOf(kSapphire)},
-        {kMounts, "Feed your mount", 1, 0, 5, 5},
-        {kDailyTasks, "Daily tasks", 5, 5, 20, 1, itemOf(kHealingDraught, 3)},
-        {kManor, "Tend the manor", 2, 0, 10, 10},
-        {kChat, "Greet the world", 3, 3, 5, 1},
+        {OnlineHour, "Stay an hour", 1, 0, 10, 1800},
+        {NightMarket, "Night market", 1, 0, 10, 5400},
+        {BetterEquipment, "Visit the smith", 1, 0, 10, 1, itemOf(kIronOre, 5)},
+        {Dungeon, "Dungeon run", 3, 1, 15, 10, itemOf(kGoldCoin, 200)},
+        {Caravan, "Caravan run", 1, 0, 15, 36, itemOf(kSapphire)},
+        {Mounts, "Feed your mount", 1, 0, 5, 5},
+        {DailyTasks, "Daily tasks", 5, 5, 20, 1, itemOf(kHealingDraught, 3)},
+        {Manor, "Tend the manor", 2, 0, 10, 10},
+        {Chat, "Greet the world", 3, 3, 5, 1},
     };
     std::vector<Chest> chests{
         {20, itemOf(7711)},
@@ -154,7 +146,7 @@ uint8_t stateOf(const ActivePoints& day, const Chest& chest) {
 uint8_t stateOf(const Activity& activity) {
     if (!activity.done())
         return kUnderWay;
-    return activity.kind == kChat ? kFinished : kDone;
+    return activity.kind == Chat ? kFinished : kDone;
 }
 
 void sendPoints(Realm& realm, Request&) {
@@ -169,7 +161,7 @@ void sendPoints(Realm& realm, Request&) {
             .u32(chest.reward.templateId);
     reply.u32(day.activities.size());
     for (const Activity& activity : day.activities)
-        reply.u32(activity.kind)
+        reply.u32(uint32_t(activity.kind))
             .string(activity.name)
             .u8(activity.limit)
             .u8(activity.progress)
@@ -186,7 +178,7 @@ void sendPoints(Realm& realm, Request&) {
 void sendWayToEquipment(Realm& realm, Request&) {
     ActivePoints& day = realm.state<ActivePoints>();
     for (Activity& activity : day.activities)
-        if (activity.kind == kBetterEquipment)
+        if (activity.kind == BetterEquipment)
             activity.progress = activity.limit;
     realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(kSmith.x).u8(kSmith.y).u32(0));
 }
@@ -201,6 +193,16 @@ const PrizeList kDayPrizes("ActivePoints", [](Realm& realm) {
         all.push_back(chest.reward);
     return all;
 });
+
+} // namespace
+
+void countActivity(Realm& realm, DayActivity kind) {
+    for (Activity& activity : realm.state<ActivePoints>().activities)
+        if (activity.kind == kind && !activity.done())
+            ++activity.progress;
+}
+
+namespace {
 
 const Module kActivePoints([](Routes& routes) {
     routes.on(kPoints, sendPoints);

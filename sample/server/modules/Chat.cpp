@@ -3,6 +3,7 @@
 // channel settings are kept; the nation channel, to speak or to record on, is open from level 15; and an item
 // that a line links is described.
 
+#include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
@@ -117,6 +118,7 @@ void say(Realm& realm, Request& request) {
     Packet line(kChatLine);
     line.u32(channel).u32(role.id).u8(0).string(role.name).string(withLinks(said));
     realm.send(line.u8(role.nation).u8(kThisServer).u8(role.vipLevel));
+    countActivity(realm, DayActivity::Chat);
 }
 
 void whisper(Realm& realm, Request& request) {

@@ -4,6 +4,7 @@
 #include "sample/server/modules/Containers.h"
 
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -265,6 +266,8 @@ void setItem(Realm& realm, Place place, int16_t slot, const Item& item, bool isN
         before == items.end() ? std::nullopt : std::optional(before->second.templateId);
     items[slot] = item;
     tell(realm, place, replaced ? kChanged : kAdded, slot, item, isNew);
+    if (place == Place::Equipment)
+        tellPower(realm);
     if (place != Place::Bag)
         return;
     padCountChanged(realm, item.templateId);
@@ -302,6 +305,8 @@ std::optional<Item> takeItem(Realm& realm, Place place, int16_t slot, uint16_t c
     tell(realm, place, kRemoved, slot, whole);
     if (place == Place::Bag)
         padCountChanged(realm, whole.templateId);
+    if (place == Place::Equipment)
+        tellPower(realm);
     return whole;
 }
 

@@ -3,6 +3,7 @@
 // be finished at once for diamonds.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
@@ -194,6 +195,7 @@ void advanceStage(Realm& realm) {
         board.cards, [](const Card& each) { return each.state == kOpen || each.state == kTaken; });
     realm.send(Packet(kStage).u8(board.finishFlag).u8(board.stage));
     countDeed(realm, Deed::BoardTaskDone);
+    countActivity(realm, DayActivity::DailyTasks);
 }
 
 void onReveal(Realm& realm, Request& request) {

@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/DungeonRun.h"
 
+#include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
@@ -509,6 +510,7 @@ void clearDungeonRun(Realm& realm) {
             grant(realm, {.items = {*layout->firstClear}});
     }
     countDeed(realm, Deed::DungeonCleared);
+    countActivity(realm, DayActivity::Dungeon);
     realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
 }
 

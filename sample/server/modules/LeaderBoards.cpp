@@ -41,7 +41,6 @@ constexpr uint16_t kRewardsAsked = 0x5C36;
 constexpr uint16_t kRewards = 0x5C37;
 constexpr uint16_t kItemAsked = 0x2B50;
 constexpr uint16_t kRolePowerAsked = 0x3517;
-constexpr uint16_t kRolePower = 0x3518;
 
 /// The sample's player at `place` of a board whose row `rolePlace` is the role's (0 for none): the players
 /// by turns, in the order of their power.
@@ -317,8 +316,7 @@ RequestHandler seasonScores(uint16_t type, uint32_t rows, uint32_t top, uint32_t
 const Module kLeaderBoards([](Routes& routes) {
     routes.on(kPowerAsked, board(sendPower));
     // The role's own power, as the bag shows it: the figure of its row on the power board.
-    routes.on(kRolePowerAsked,
-              [](Realm& realm, Request&) { realm.send(Packet(kRolePower).u32(rolePower(realm))); });
+    routes.on(kRolePowerAsked, [](Realm& realm, Request&) { tellPower(realm); });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
     routes.on(kArenaAsked, seasonScores(kArena, 30, 2400, &Role::arenaScore));

@@ -166,6 +166,11 @@ std::vector<Mail>& ownBox(Realm& realm) {
     return realm.state<Mailbox>().mails;
 }
 
+void tellUnread(Realm& realm) {
+    const auto unread = std::ranges::count_if(ownBox(realm), [](const Mail& mail) { return !mail.read; });
+    realm.send(Packet(kUnread).u16(uint16_t(unread)));
+}
+
 void sendList(Realm& realm, Request& request) {
     const uint8_t perPage = std::max<uint8_t>(request.u8(), 1);
     const uint8_t pages = std::max<uint8_t>(request.u8(), 1);
@@ -298,6 +303,9 @@ void send(Realm& realm, Request& request) {
         box.insert(box.begin(), std::move(mail));
     }
     realm.send(Packet(kSent));
+    // A letter to the role's own name reaches a role that is playing: its mail icon shows at once.
+    if (receivingRole == realm.playing())
+        tellUnread(realm);
 }
 
 void describeAttachment(Realm& realm, Request& request) {
@@ -311,11 +319,6 @@ void describeAttachment(Realm& realm, Request& request) {
             return realm.send(writeDetail(detail, item));
         }
     }
-}
-
-void tellUnread(Realm& realm) {
-    const auto unread = std::ranges::count_if(ownBox(realm), [](const Mail& mail) { return !mail.read; });
-    realm.send(Packet(kUnread).u16(uint16_t(unread)));
 }
 
 const PrizeList kMailPrizes("Mail", [](Realm& realm) {

@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Manor.h"
 
+#include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
@@ -365,6 +366,7 @@ void harvest(Realm& realm, Request& request) {
     }
     realm.send(reply);
     sendLevelIfRaised(realm, manor, level);
+    countActivity(realm, DayActivity::Manor);
 }
 
 void harvestFee(Realm& realm, Request& request) {

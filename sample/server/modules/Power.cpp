@@ -6,6 +6,8 @@
 namespace sample {
 namespace {
 
+constexpr uint16_t kRolePower = 0x3518;
+
 /// The attributes that the character sheet shows at a level: strength, stamina, agility and wisdom.
 uint32_t attributesAt(uint32_t level) {
     return (20 + 3 * level) + (14 + 2 * level) + (10 + level) + (12 + level);
@@ -47,6 +49,10 @@ uint32_t powerOf(Realm& realm, uint32_t roleId) {
 
 uint32_t rolePower(Realm& realm) {
     return powerOf(realm, realm.playing());
+}
+
+void tellPower(Realm& realm) {
+    realm.send(Packet(kRolePower).u32(rolePower(realm)));
 }
 
 } // namespace sample

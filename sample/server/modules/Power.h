@@ -21,5 +21,8 @@ uint32_t typicalPowerAt(uint8_t level, uint8_t profession);
 uint32_t powerOf(Realm& realm, uint32_t roleId);
 /// That of the role being played.
 uint32_t rolePower(Realm& realm);
+/// Tells the client the power of the role being played (0x3518), as the server does whenever what it wears
+/// or its level changes it, so that an open bag shows the new figure.
+void tellPower(Realm& realm);
 
 } // namespace sample

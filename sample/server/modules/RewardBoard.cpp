@@ -1,12 +1,16 @@
 // The reward board: four categories of achievement-style entries, the player's achievement points and the
-// achievement ranking. What the role has claimed stays claimed.
+// achievement ranking. What the role has claimed stays claimed. The entries under way follow what they count:
+// the role's kills, level, gold and friends; one that reaches its goal can be claimed, and the HUD is told.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/SharedRanking.h"
+#include "sample/server/modules/SocialLists.h"
+#include "sample/server/modules/World.h"
 
 #include <algorithm>
 
@@ -38,6 +42,12 @@ constexpr uint32_t kPointsOnTheBoard = 1000;
 constexpr uint32_t kReachLevel10 = 201;
 constexpr uint32_t kReachLevel30 = 202;
 constexpr uint32_t kHoarder = 401;
+// Those that count kills, the first only in the field, and the friends made.
+constexpr uint32_t kFirstBlood = 101;
+constexpr uint32_t kHunter = 102;
+constexpr uint32_t kSlayer = 103;
+constexpr uint32_t kGoodCompany = 301;
+constexpr uint8_t kOpenWorld = 0;
 
 struct Entry {
     uint32_t id;
@@ -115,6 +125,14 @@ struct Board {
                 sum += entry.state == kClaimed ? entry.points : 0;
         return sum;
     }
+    Entry* entry(uint32_t id) {
+        for (Category& category : categories) {
+            auto found = std::ranges::find(category.entries, id, &Entry::id);
+            if (found != category.entries.end())
+                return &*found;
+        }
+        return nullptr;
+    }
     bool anyClaimable() const {
         return std::ranges::any_of(categories,
                                    [](const Category& each) { return each.count({kClaimable}) > 0; });
@@ -140,7 +158,50 @@ Board Board::startingFor(Realm& realm, uint32_t roleId) {
     return board;
 }
 
+/// Moves an entry under way to `now`. Gives true when that reaches its goal, and it can be claimed.
+bool countTo(Entry* entry, uint32_t now) {
+    if (!entry || entry->state != kInProgress)
+        return false;
+    entry->now = now;
+    if (entry->goal == 0 || now < entry->goal)
+        return false;
+    entry->state = kClaimable;
+    return true;
+}
+
+/// The HUD's rewards button shows that something waits.
+void tellIfClaimable(Realm& realm, bool becameClaimable) {
+    if (becameClaimable)
+        realm.send(Packet(kRewardsWaiting));
+}
+
+/// Keeps the entries that count the role's level, gold and friends in step with its record. Gives true when
+/// one of them can now be claimed.
+bool followTheRecord(Realm& realm) {
+    Board& board = realm.state<Board>();
+    const Role& role = realm.state<Role>();
+    const auto friends = uint32_t(realm.state<SocialLists>().friends.size());
+    bool claimable = countTo(board.entry(kReachLevel10), role.level);
+    claimable |= countTo(board.entry(kReachLevel30), role.level);
+    claimable |= countTo(board.entry(kHoarder), role.money);
+    claimable |= countTo(board.entry(kGoodCompany), friends);
+    return claimable;
+}
+
+void countKill(Realm& realm, const Monster&) {
+    Board& board = realm.state<Board>();
+    const auto next = [&](uint32_t id) {
+        Entry* entry = board.entry(id);
+        return countTo(entry, entry ? entry->now + 1 : 0);
+    };
+    bool claimable = currentRegion(realm).info.kind == kOpenWorld && next(kFirstBlood);
+    claimable |= next(kHunter);
+    claimable |= next(kSlayer);
+    tellIfClaimable(realm, claimable);
+}
+
 void sendCategories(Realm& realm, Request&) {
+    tellIfClaimable(realm, followTheRecord(realm));
     const Board& board = realm.state<Board>();
     Packet list(kCategoriesReply);
     list.u16(board.categories.size());
@@ -154,6 +215,7 @@ void sendCategories(Realm& realm, Request&) {
 }
 
 void sendEntries(Realm& realm, Request& request) {
+    tellIfClaimable(realm, followTheRecord(realm));
     const Category* category = realm.state<Board>().find(request.u32());
     if (!category)
         return realm.send(Packet::refusal(kEntriesReply, "There is no such category."));
@@ -270,6 +332,12 @@ RequestHandler fromTheBoard(RequestHandler handler) {
 }
 
 const Module kRewardBoard([](Routes& routes) {
+    routes.every(1, [](Realm& realm) {
+        if (realm.state<World>().watched)
+            tellIfClaimable(realm, followTheRecord(realm));
+    });
+    routes.when(Moment::RoleEntered,
+                [](Realm& realm) { realm.state<Combat>().onKill["reward board"] = countKill; });
     routes.on(kCategories, fromTheBoard(sendCategories));
     routes.on(kEntries, fromTheBoard(sendEntries));
     routes.on(kClaim, fromTheBoard(claim));
@@ -282,6 +350,7 @@ const Module kRewardBoard([](Routes& routes) {
             sendRanking(realm, request);
     });
     routes.when(Moment::MapEntered, [](Realm& realm) {
+        followTheRecord(realm);
         if (realm.state<Board>().anyClaimable())
             realm.send(Packet(kRewardsWaiting));
     });

@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Power.h"
 
 #include <algorithm>
 
@@ -68,6 +69,8 @@ void gainExperience(Realm& realm, uint32_t amount) {
     realm.send(Packet(kExperienceGained).u32(amount).u32(role.exp));
     for (const Packet& level : levels)
         realm.send(level);
+    if (!levels.empty())
+        tellPower(realm);
     tellIfSoulsOpened(realm, soulsWereOpen);
 }
 
@@ -89,6 +92,7 @@ void raiseLevel(Realm& realm, uint8_t level) {
     role.reachLevel(level);
     role.exp = std::min(role.exp, role.maxExp);
     realm.send(levelUp(role));
+    tellPower(realm);
     tellIfSoulsOpened(realm, soulsWereOpen);
 }
 

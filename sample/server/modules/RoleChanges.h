@@ -25,11 +25,12 @@ struct Gains {
 uint32_t& balanceOf(Role& role, PurseKind kind);
 
 /// Adds experience (0x3505), then raises the level as far as it reaches, each level with its figures
-/// (0x3502). At the highest level the experience stops at what the level holds.
+/// (0x3502) and the power that they bring (0x3518). At the highest level the experience stops at what the
+/// level holds.
 void gainExperience(Realm& realm, uint32_t amount);
 /// The level that the role would reach with that much more experience, as `gainExperience` raises it.
 uint8_t levelReachedWith(const Role& role, uint32_t amount);
-/// Raises the role to that level, with its figures, and tells the client (0x3502).
+/// Raises the role to that level, with its figures, and tells the client (0x3502, and the power 0x3518).
 void raiseLevel(Realm& realm, uint8_t level);
 /// Changes the purse by `change` (0x350C); `line` is the chat line that the client shows instead of its own.
 /// A spending of more than the purse holds changes nothing and gives false.

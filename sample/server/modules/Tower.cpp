@@ -2,8 +2,8 @@
 // price in diamonds after them, the floor's hall that an entry leads to, where the floor's guardians come in
 // waves, each when the last has fallen, and whose clearing scores the climb, pays its reward, breaks the
 // next floor's seal and ends in the dungeon's card reward; the role leaves the hall for where it stood.
-// Besides: the progress reward and its waiting mark, the extra reward's notice, and the news of the tower's
-// other pages that comes while the role climbs.
+// Besides: the progress chests, each waiting, and marked so, once the role has cleared its number of floors,
+// the extra reward's notice, and the news of the tower's other pages that comes while the role climbs.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
@@ -18,6 +18,7 @@
 #include "sample/server/modules/World.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ enum GuardianKind : uint32_t { kSentinel = 221, kAdept, kWarden };
 constexpr uint8_t kLocked = 0;
 constexpr uint8_t kOpen = 1;
 constexpr uint8_t kCleared = 2;
+/// The floors cleared that bring each progress chest.
+constexpr std::array<uint32_t, 2> kChestFloors{5, 8};
 /// The extra reward's flag: 1 once its notice has been read today, anything else before.
 constexpr uint8_t kExtraRead = 1;
 constexpr uint8_t kExtraUnread = 2;
@@ -127,7 +130,6 @@ struct Tower {
         }
         tower.groups.front().floors.front().state = kOpen;
         tower.freeLeft = tower.freeTotal;
-        tower.rewardWaiting = false;
         return tower;
     }
 
@@ -157,13 +159,24 @@ struct Tower {
     uint16_t freeLeft = 2;
     uint16_t freeTotal = 3;
     bool extraRead = false;
-    bool rewardWaiting = true;
+    /// The progress chests that the role has taken, in the order of `kChestFloors`.
+    size_t chestsTaken = 0;
     Item reward = itemOf(9301, 3);
     /// Where the role stood before it entered a floor.
     ReturnPoint before{kTown, {30, 22}};
     /// Fate shards and dust, a healing draught, gilded mail, a sapphire, an emerald and a moonpetal.
     std::vector<Item> drops{itemOf(kFateShard), itemOf(9312), itemOf(201), itemOf(112),
                             itemOf(302),        itemOf(303),  itemOf(9317)};
+
+    uint32_t floorsCleared() const {
+        uint32_t cleared = 0;
+        for (const Group& group : groups)
+            cleared += uint32_t(std::ranges::count(group.floors, kCleared, &Floor::state));
+        return cleared;
+    }
+    /// The floors that the next chest wants, or 0 once every chest is taken.
+    uint32_t nextChestAt() const { return chestsTaken < kChestFloors.size() ? kChestFloors[chestsTaken] : 0; }
+    bool rewardWaiting() const { return nextChestAt() != 0 && floorsCleared() >= nextChestAt(); }
 };
 
 /// The climb of the floor that the role fights on.
@@ -349,9 +362,12 @@ void clearFloor(Realm& realm, Climb& climb) {
     const uint32_t seconds = uint32_t(realm.now() - climb.since);
     if (floor->bestClear == 0 || seconds < floor->bestClear)
         floor->bestClear = seconds;
+    const bool chestWasWaiting = tower.rewardWaiting();
     floor->state = kCleared;
     if (Floor* next = floorAfter(tower, floor->id); next && next->state == kLocked)
         next->state = kOpen;
+    if (tower.rewardWaiting() && !chestWasWaiting)
+        realm.send(Packet(kRewardMark).u8(1));
     Gains paid = rewardOf(*floor);
     if (!grant(realm, paid)) {
         noticeLine(realm, "Your bag is full: the floor's reward waits in the progress chest.");
@@ -403,13 +419,21 @@ void announceTower(Realm& realm) {
     }
 }
 
+std::string progressLine(const Tower& tower) {
+    const std::string cleared = "Floors cleared: " + std::to_string(tower.floorsCleared()) + ". ";
+    const std::string next = std::to_string(tower.nextChestAt());
+    if (tower.nextChestAt() == 0)
+        return cleared + "Every chest is taken.";
+    return cleared + (tower.rewardWaiting() ? "The chest for " + next + " floors waits."
+                                            : "The next chest comes at " + next + ".");
+}
+
 void sendReward(Realm& realm) {
     const Tower& tower = realm.state<Tower>();
     const Item& item = tower.reward;
     Packet reward(kReward);
-    reward.string(tower.rewardWaiting ? "Floors cleared: 5. The chest for five floors waits."
-                                      : "Floors cleared: 5. The next chest comes at eight.");
-    reward.u8(tower.rewardWaiting ? 1 : 0)
+    reward.string(progressLine(tower));
+    reward.u8(tower.rewardWaiting() ? 1 : 0)
         .u32(item.templateId)
         .u32(item.count)
         .u16(item.icon)
@@ -419,13 +443,13 @@ void sendReward(Realm& realm) {
 
 void claimReward(Realm& realm) {
     Tower& tower = realm.state<Tower>();
-    if (!tower.rewardWaiting)
+    if (!tower.rewardWaiting())
         return realm.send(Packet::refusal(kClaimed, "There is nothing to claim yet."));
     if (!grant(realm, {.items = {tower.reward}}))
         return realm.send(Packet::refusal(kClaimed, "Your bag is full."));
-    tower.rewardWaiting = false;
+    ++tower.chestsTaken;
     // The mark goes before the answer, so that the tower shows it cleared at once.
-    realm.send(Packet(kRewardMark).u8(0));
+    realm.send(Packet(kRewardMark).u8(tower.rewardWaiting() ? 1 : 0));
     realm.send(Packet(kClaimed));
 }
 
@@ -453,7 +477,7 @@ const PrizeList kTowerPrizes(
 
 const Module kTowerOfFate([](Routes& routes) {
     routes.when(Moment::RoleEntered, [](Realm& realm) {
-        realm.send(Packet(kRewardMark).u8(realm.state<Tower>().rewardWaiting ? 1 : 0));
+        realm.send(Packet(kRewardMark).u8(realm.state<Tower>().rewardWaiting() ? 1 : 0));
         realm.state<Combat>().onKill["tower"] = guardianSlain;
     });
     routes.on(kTowerAsked, [](Realm& realm, Request&) { sendTower(realm); });

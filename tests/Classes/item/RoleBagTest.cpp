@@ -13,10 +13,13 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Power.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -62,6 +65,40 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
     EXPECT_EQ(RoleBag::create(nullptr, RoleBag::kInFrame), &bag) << "there is one role bag";
+}
+
+TEST_F(RoleBagScreen, ThePowerFollowsWhatIsPutOnAndTheLevelWhileTheBagIsOpen) {
+    constexpr int kIronHelm = 6;
+    const auto recordedPower = [this] {
+        uint32_t power = 0;
+        server.with([&](sample::Realm& realm) { power = sample::rolePower(realm); });
+        return std::to_string(power);
+    };
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    const std::string before = textOf("shili");
+    ASSERT_EQ(before, recordedPower());
+
+    tap(*grid().getItemShow(kIronHelm));
+    ASSERT_TRUE(runUntil([this] { return findNode<ItemDetail>() != nullptr; }));
+    runFor(0.6);
+    ItemDetail& popUp = *findNode<ItemDetail>();
+    for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+        auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+        if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::Equip))
+            tap(*popUp.getButtonWithIndex(index));
+    }
+    waitForReplies();
+    ASSERT_TRUE(RoleBag::getInstance());
+    ASSERT_TRUE(RoleBag::getInstance()->getEquipShow()->getEquipByPart(sample::worn_slot::kHead)->getData());
+    EXPECT_NE(textOf("shili"), before) << "the helm adds to the power";
+    EXPECT_EQ(textOf("shili"), recordedPower());
+
+    const std::string helmed = textOf("shili");
+    server.with([](sample::Realm& realm) { sample::raiseLevel(realm, 13); });
+    waitForReplies();
+    EXPECT_NE(textOf("shili"), helmed) << "a level reached adds to it";
+    EXPECT_EQ(textOf("shili"), recordedPower());
 }
 
 TEST_F(RoleBagScreen, FromLevelEighteenAnEmptySlotIsMarkedAndOffersBetterEquipment) {

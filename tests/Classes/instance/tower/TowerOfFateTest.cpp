@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/instance/tower/TOFCountReward.h"
 #include "Classes/instance/tower/TOFFBDetail.h"
@@ -23,9 +24,11 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
 #include "sample/server/modules/TowerConstellations.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -389,6 +392,43 @@ TEST_F(TowerOfFate, TheProgressRewardIsClaimedOnceAndTheTowerMarksChange) {
     EXPECT_EQ(warningLine(), "The chest is stuck.");
     runFrames(2);
     EXPECT_EQ(findNode<TOFReward>(), nullptr);
+}
+
+TEST_F(TowerOfFate, TheProgressChestCountsTheFloorsThatTheRoleClears) {
+    openTower();
+    tap("jdjlk");
+    waitForReplies();
+    ASSERT_NE(findNode<TOFReward>(), nullptr);
+    EXPECT_TRUE(showsText("Floors cleared: 5. The chest for 5 floors waits."));
+    tap(*LayoutView(findNode<TOFReward>()->getSurface()).get("b1"));
+    waitForReplies();
+    closeScreens();
+
+    openTower();
+    openFloor(2, "kuang1");
+    tap("lq");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForMap();
+    // The guardians fall wave after wave till the floor is cleared.
+    ASSERT_TRUE(runUntil(
+        [this] {
+            server.with([](sample::Realm& realm) {
+                for (sample::Monster& guardian : sample::currentRegion(realm).monsters)
+                    if (guardian.body.hp > 0)
+                        sample::hurtMonster(realm, guardian, guardian.body.hp);
+            });
+            return findNode<UnderCityResult>() != nullptr;
+        },
+        60));
+    SendHandler::leaveUnderCity();
+    waitForMap();
+    closeScreens();
+
+    openTower();
+    tap("jdjlk");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Floors cleared: 6. The next chest comes at 8."));
 }
 
 TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {

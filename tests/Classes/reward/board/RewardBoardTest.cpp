@@ -9,7 +9,10 @@
 #include "Classes/reward/board/AchievementRank.h"
 #include "Classes/reward/board/JiangliUI.h"
 #include "engine/scene/Director.h"
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
+#include "sample/server/modules/World.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
@@ -75,6 +78,44 @@ TEST_F(RewardBoard, ClaimsAreKeptAndTheLastClaimableOneTakesTheRingAway) {
     waitForReplies();
     EXPECT_TRUE(entries().at(1).isVisible("bj"));
     EXPECT_FALSE(categories().at(0).isVisible("sz1"));
+}
+
+TEST_F(RewardBoard, TheEntriesUnderWayCountTheKillsLevelsAndGoldThatComeAndTheRingComesBackForThem) {
+    claim(0);
+    claim(1);
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    claim(0);
+    ASSERT_FALSE(ringShown());
+    EXPECT_EQ(entries().at(1).textOf("txt3"), "12/30");
+    tap("close");
+    runFrames(2);
+
+    travelTo(sample::kField, {6, 22});
+    server.with([](sample::Realm& realm) {
+        sample::Monster& slime =
+            *sample::currentRegion(realm).findMonster(sample::makeId(sample::kMonsterUnit, 1));
+        sample::hurtMonster(realm, slime, 100000);
+        sample::raiseLevel(realm, 13);
+    });
+    runFor(1.5);
+    EXPECT_FALSE(ringShown()) << "a kill and a level more leave the slayer and the journeyman under way";
+    server.with([](sample::Realm& realm) { sample::changePurse(realm, sample::kGoldPurse, 80000); });
+    runFor(1.5);
+    EXPECT_TRUE(ringShown()) << "100 000 gold make the hoarder's reward claimable";
+
+    openScreen(GetRewardMainUI::node(1, 0));
+    waitForReplies();
+    EXPECT_EQ(entries().at(2).textOf("txt3"), "213/500");
+    EXPECT_EQ(categories().at(3).textOf("sz1"), "1");
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    EXPECT_EQ(entries().at(1).textOf("txt3"), "13/30");
+    tapIn(categories().at(3), "bt1");
+    waitForReplies();
+    claim(0);
+    EXPECT_EQ(warningLine(), "The reward is yours.");
+    EXPECT_FALSE(ringShown());
 }
 
 TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard) {

@@ -9,6 +9,7 @@
 #include "Classes/reward/points/CActiveUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
 #include "engine/text/LabelAtlas.h"
+#include "sample/server/modules/DungeonRun.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
@@ -147,6 +148,27 @@ TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     runFor(4);
     EXPECT_FALSE(shown[0].isVisible("wenzi"));
     EXPECT_THAT(shown[1].textOf("wenzi"), testing::StartsWith("99:59:5"));
+}
+
+TEST_F(ActivePoints, ADungeonClearedCountsTowardsTheDaysRunsAtTheNextOpening) {
+    constexpr uint32_t kMossyCellar = 11;
+    const auto dungeonRuns = [] {
+        for (const LayoutView& row : rows())
+            if (rowText(row, "1").starts_with("Dungeon run"))
+                return rowText(row, "1");
+        return std::string("none");
+    };
+    openPage();
+    EXPECT_EQ(dungeonRuns(), "Dungeon run   1/3");
+    tap("close");
+    runFrames(2);
+
+    server.with([](sample::Realm& realm) { sample::startDungeonRun(realm, kMossyCellar); });
+    waitForMap();
+    server.with([](sample::Realm& realm) { sample::clearDungeonRun(realm); });
+    waitForReplies();
+    openPage();
+    EXPECT_EQ(dungeonRuns(), "Dungeon run   2/3");
 }
 
 TEST_F(ActivePoints, TheClockReadsHoursMinutesAndSeconds) {

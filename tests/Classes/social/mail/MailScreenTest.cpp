@@ -388,10 +388,12 @@ TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {
     ASSERT_TRUE(compose());
     compose()->setName("Aldric");
     compose()->setBodyText("   ");
+    ASSERT_FALSE(isShown("youjian")) << "the inbox has been opened";
     tap("sendout");
     EXPECT_TRUE(server.received(0x4802)) << "a body of spaces is not empty";
     waitForReplies();
     EXPECT_EQ(compose()->bodyText(), "");
+    EXPECT_TRUE(isShown("youjian")) << "the letter to the own name waits unread";
 
     // A reply that the bag has not yet followed: the cell shows the bag's own record again.
     dragToMail(kIronSword);
