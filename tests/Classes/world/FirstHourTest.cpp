@@ -45,6 +45,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/TowerConstellations.h"
 
 namespace test {
 namespace {
@@ -493,6 +494,10 @@ protected:
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
         ASSERT_NO_FATAL_FAILURE(stopFighting());
+        std::optional<std::string> starNews = "unasked";
+        server.with([&starNews](sample::Realm& realm) { starNews = sample::starNews(realm); });
+        EXPECT_EQ(starNews, std::nullopt) << "a newcomer has no star dust to light the Ram's first star with";
+        EXPECT_FALSE(showsText("The Ram's third star can be lit now.")) << "nor the demo hero's stars";
         expectAgreement("leaving the second floor");
         ASSERT_NO_FATAL_FAILURE(handIn(kTowerMission, kBoardMission));
         EXPECT_GE(hero().getLevel(), kBoardLevel);
