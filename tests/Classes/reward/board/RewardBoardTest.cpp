@@ -8,6 +8,7 @@
 #include "Classes/reward/board/AchievementRank.h"
 #include "Classes/reward/board/JiangliUI.h"
 #include "engine/scene/Director.h"
+#include "sample/server/modules/Role.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
@@ -73,6 +74,23 @@ TEST_F(RewardBoard, ClaimsAreKeptAndTheLastClaimableOneTakesTheRingAway) {
     waitForReplies();
     EXPECT_TRUE(entries().at(1).isVisible("bj"));
     EXPECT_FALSE(categories().at(0).isVisible("sz1"));
+}
+
+/// A role that the player made, of level 2.
+class NewcomersRewardBoard : public RewardBoard {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.newcomer = true;
+        role.reachLevel(2);
+    }
+};
+
+// Each of a newcomer's battle entries counts from nothing towards a goal of its own.
+TEST_F(NewcomersRewardBoard, EachEntryCountsFromNothingTowardsItsGoal) {
+    const std::vector<std::string> counts{entries().at(0).textOf("txt3"), entries().at(1).textOf("txt3"),
+                                          entries().at(2).textOf("txt3"), entries().at(3).textOf("txt3")};
+    EXPECT_EQ(counts, (std::vector<std::string>{"0/1", "0/50", "0/500", "0/1"}));
 }
 
 TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard) {
