@@ -87,12 +87,13 @@ const ItemShelf kChests({
 struct ActivePoints {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer has done none of the day's activities.
+    /// A newcomer has done none of the day's activities and opened none of its chests.
     static ActivePoints startingFor(Realm& realm, uint32_t roleId) {
         ActivePoints points;
         if (isNewcomer(realm, roleId)) {
             for (Activity& activity : points.activities)
                 activity.progress = 0;
+            points.takenBelow = 0;
         }
         return points;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace sample {
 namespace {
@@ -57,6 +58,42 @@ struct Sheet {
     std::string standing = "Lawful";
 };
 
+/// The figures of the sheet at a level. Each profession leads with its own: the warrior and the spearman with
+/// strength, the archer with agility, the mage with intelligence and spirit, whose attacks, defences and
+/// crits are then magic before physical. The four base attributes add up alike for all, as the power reckons.
+struct Figures {
+    std::array<int32_t, 4> base;     ///< Strength, agility, intelligence, spirit.
+    std::array<int32_t, 4> attacks;  ///< Physical low and high, magic low and high.
+    std::array<int32_t, 2> defences; ///< Physical, magic.
+    std::array<int32_t, 2> crits;    ///< Physical, magic, in hundredths of a per cent.
+};
+
+Figures figuresOf(uint8_t profession, int32_t level) {
+    constexpr size_t kArcher = 2;
+    constexpr size_t kMage = 3;
+    const std::array<int32_t, 4> leading{20 + 3 * level, 14 + 2 * level, 10 + level, 12 + level};
+    const std::array<int32_t, 4> strong{40 + 6 * level, 52 + 8 * level, 30 + 5 * level, 500 + 20 * level};
+    const std::array<int32_t, 4> weak{8 + 2 * level, 14 + 3 * level, 18 + 3 * level, 250 + 10 * level};
+    Figures figures{.base = leading,
+                    .attacks = {strong[0], strong[1], weak[0], weak[1]},
+                    .defences = {strong[2], weak[2]},
+                    .crits = {strong[3], weak[3]}};
+    switch (profession / 10 % 4) {
+    case kArcher:
+        figures.base = {leading[1], leading[0], leading[2], leading[3]};
+        break;
+    case kMage:
+        figures.base = {leading[2], leading[3], leading[0], leading[1]};
+        figures.attacks = {weak[0], weak[1], strong[0], strong[1]};
+        figures.defences = {weak[2], strong[2]};
+        figures.crits = {weak[3], strong[3]};
+        break;
+    default:
+        break;
+    }
+    return figures;
+}
+
 std::string wornTitle(const Sheet& sheet) {
     const auto title = std::ranges::find(sheet.titles, sheet.worn, &Title::id);
     return title == sheet.titles.end() ? "" : title->name;
@@ -74,10 +111,15 @@ void sendSummary(Realm& realm, Request&) {
     summary.u32(0).u32(0).u32(0);
     summary.u32(transformed ? sheet.form.maxHp : role.maxHp).u32(transformed ? sheet.form.maxMp : role.maxMp);
     summary.u16(level).u32(0);
-    summary.u16(20 + 3 * level).u16(14 + 2 * level).u16(10 + level).u16(12 + level);
-    summary.u32(40 + 6 * level).u32(52 + 8 * level).u32(8 + 2 * level).u32(14 + 3 * level);
-    summary.u32(30 + 5 * level).u32(18 + 3 * level);
-    summary.u32(500 + 20 * level).u32(250 + 10 * level); // Crits, in hundredths of a per cent.
+    const Figures figures = figuresOf(role.profession, int32_t(level));
+    for (const int32_t value : figures.base)
+        summary.u16(uint16_t(value));
+    for (const auto& values :
+         {std::span<const int32_t>(figures.attacks), std::span<const int32_t>(figures.defences),
+          std::span<const int32_t>(figures.crits)}) {
+        for (const int32_t value : values)
+            summary.u32(uint32_t(value));
+    }
     // The arena's and the battlefields' scores are those that their shops and leader boards count.
     summary.u16(0).u16(0).u32(role.arenaScore).string(sheet.standing);
     summary.u8(transformed ? sheet.form.profession : role.profession).u32(role.battleScore);
@@ -88,22 +130,22 @@ void sendDetails(Realm& realm, Request&) {
     const Role& role = realm.state<Role>();
     if (role.hp == 0)
         return realm.send(Packet::refusal(kDetails, "Rise again before you study yourself."));
-    const int32_t level = role.level;
-    const std::array<int32_t, 22> values{20 + 3 * level,
-                                         14 + 2 * level,
-                                         10 + level,
-                                         12 + level, // Base attributes.
-                                         40 + 6 * level,
-                                         52 + 8 * level,
-                                         8 + 2 * level,
-                                         14 + 3 * level, // Attack ranges.
+    const Figures figures = figuresOf(role.profession, role.level);
+    const std::array<int32_t, 22> values{figures.base[0],
+                                         figures.base[1],
+                                         figures.base[2],
+                                         figures.base[3],
+                                         figures.attacks[0],
+                                         figures.attacks[1],
+                                         figures.attacks[2],
+                                         figures.attacks[3],
                                          9500,
                                          750,
-                                         500 + 20 * level,
+                                         figures.crits[0],
                                          15000,
                                          250, // Rates.
-                                         30 + 5 * level,
-                                         18 + 3 * level, // Defences.
+                                         figures.defences[0],
+                                         figures.defences[1],
                                          300,
                                          300,
                                          150,

@@ -22,6 +22,7 @@ constexpr uint16_t kOHItemPrices = 0x590B;
 constexpr uint16_t kStartOnHook = 0x590E;
 constexpr uint16_t kStartOnHookReply = 0x590F;
 constexpr uint16_t kStopOnHook = 0x5910;
+constexpr uint16_t kAutoFightEnded = 0x5911;
 constexpr uint16_t kGetOHItemList = 0x5912;
 constexpr uint16_t kGetOHItemListReply = 0x5913;
 constexpr uint16_t kGetOHItemDetail = 0x5914;
@@ -178,6 +179,11 @@ AutoFight AutoFight::startingFor(Realm& realm, uint32_t roleId) {
     mana.templateId = kNewcomerMana;
     mana.threshold = kNewcomerMpShare;
     return settings;
+}
+
+void endAutoFight(Realm& realm) {
+    if (std::exchange(realm.state<AutoFight>().on, false))
+        realm.send(Packet(kAutoFightEnded).u8(0));
 }
 
 namespace {

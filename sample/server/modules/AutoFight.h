@@ -42,4 +42,8 @@ struct AutoFight {
     Bytes saved;
 };
 
+/// Out of a dungeon or a tower floor the hunt ends: the role's auto-fight stops, and the client is told so,
+/// with no restart asked for.
+void endAutoFight(Realm& realm);
+
 } // namespace sample

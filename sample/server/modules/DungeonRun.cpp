@@ -37,7 +37,6 @@ constexpr uint16_t kDungeonLeft = 0x4309;
 constexpr uint16_t kSettingAsked = 0x4370;
 constexpr uint16_t kSetting = 0x4371;
 constexpr uint16_t kChallengeMissions = 0x4377;
-constexpr uint16_t kAutoFightEnded = 0x5911;
 
 constexpr uint8_t kCleared = 1;
 /// Within this many seconds a run is graded the best.
@@ -422,14 +421,6 @@ void dungeonMonsterSlain(Realm& realm, const Monster& monster) {
         grant(realm, {.items = goal->aim->rewards});
     if (std::ranges::all_of(run.goals, &Goal::met))
         clearDungeonRun(realm);
-}
-
-/// Out of the dungeon the hunt ends: the server stops the role's auto-fight, and asks for no restart.
-void endAutoFight(Realm& realm) {
-    AutoFight& fighting = realm.state<AutoFight>();
-    if (!std::exchange(fighting.on, false))
-        return;
-    realm.send(Packet(kAutoFightEnded).u8(0));
 }
 
 void leaveDungeon(Realm& realm) {

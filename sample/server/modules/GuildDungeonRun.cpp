@@ -21,7 +21,6 @@ constexpr uint16_t kLeftDungeon = 0x7906;
 constexpr uint16_t kCountdown = 0x790F;
 constexpr uint16_t kOfferCheckAsked = 0x7920;
 constexpr uint16_t kOfferCheck = 0x7921;
-constexpr uint16_t kAutoFightEnded = 0x5911;
 
 /// The map of the runs, of the guild dungeons' kind, in the hall of the Sunken Archive.
 constexpr uint16_t kGuildDungeonMap = 81;
@@ -97,8 +96,7 @@ void leaveRun(Realm& realm, bool asked) {
     realm.send(Packet(kLeftDungeon));
     if (realm.state<Role>().hp == 0)
         reviveRole(realm);
-    if (std::exchange(realm.state<AutoFight>().on, false))
-        realm.send(Packet(kAutoFightEnded).u8(0));
+    endAutoFight(realm);
     returnTo(realm, run.before);
 }
 

@@ -89,7 +89,7 @@ struct Board {
            10},
           {102, itemOf(kHealingDraught, 5), "Hunter", "Defeat 50 monsters.", 50, 50, kClaimable, 20},
           {103, itemOf(kRuby), "Slayer", "Defeat 500 monsters.", 212, 500, kInProgress, 50},
-          {104, itemOf(kGoldCoin, 2000), "Veteran", "Win a duel in the arena.", 0, 0, kClaimed, 30}}},
+          {104, itemOf(kGoldCoin, 2000), "Veteran", "Win a duel in the arena.", 1, 1, kClaimed, 30}}},
         {12,
          2,
          {{201, itemOf(kManaDraught, 5), "Apprentice", "Reach level 10.", 12, 10, kClaimable, 10},

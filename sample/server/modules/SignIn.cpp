@@ -3,11 +3,13 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <bit>
 #include <ctime>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -32,8 +34,10 @@ struct Reward {
 
 struct SignIns {
     static constexpr bool kPerRole = true;
-    /// Bit d - 1 for day d of the month. Every third day was missed.
+    /// Bit d - 1 for day d of the month.
     uint32_t days = 0;
+    /// The month that `days` counts, as years times 12 and months; -1 before the first sign-in.
+    int month = -1;
     std::vector<Reward> rewards{
         // Gold coins, healing draughts, an emerald, a spell book, a treasure chest and a phoenix feather.
         {1, 1, itemOf(6001, 300)}, {2, 3, itemOf(201, 5)}, {3, 7, itemOf(303)},
@@ -52,16 +56,22 @@ struct SignIns {
     }
 };
 
-/// Signs the role in for today, and for the days of the month before it but every third.
+/// Signs the role in for today. The sample's roles come with the month behind them, signed on every day but
+/// every third; a role that the player made has signed on the days of this month that it entered the game.
 void signIn(Realm& realm) {
     const std::time_t now = std::time(nullptr);
     std::tm date{};
     localtime_r(&now, &date);
     SignIns& signIns = realm.state<SignIns>();
-    signIns.days = 0;
-    for (int day = 1; day < date.tm_mday; ++day)
-        if (day % 3 != 0)
-            signIns.days |= uint32_t(1) << (day - 1);
+    const int month = date.tm_year * 12 + date.tm_mon;
+    if (!realm.state<Role>().newcomer) {
+        signIns.days = 0;
+        for (int day = 1; day < date.tm_mday; ++day)
+            if (day % 3 != 0)
+                signIns.days |= uint32_t(1) << (day - 1);
+    } else if (std::exchange(signIns.month, month) != month) {
+        signIns.days = 0;
+    }
     signIns.days |= uint32_t(1) << (date.tm_mday - 1);
     realm.send(Packet(kWaitingBadge).u32(signIns.waiting()));
 }

@@ -55,11 +55,16 @@ struct Star {
 struct Constellations {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer has gathered no star dust.
+    /// A newcomer has gathered no star dust and raised no star: its lit stars wait at level 0.
     static Constellations startingFor(Realm& realm, uint32_t roleId) {
         Constellations constellations;
-        if (isNewcomer(realm, roleId))
+        if (isNewcomer(realm, roleId)) {
             constellations.dust = 0;
+            for (Star& star : constellations.ram) {
+                if (star.kind == kLit)
+                    star.level = 0;
+            }
+        }
         return constellations;
     }
 
@@ -180,9 +185,11 @@ const Module kTowerConstellations([](Routes& routes) {
 
 } // namespace
 std::optional<std::string> starNews(Realm& realm) {
-    if (realm.state<Role>().level < kConstellationsOpen)
+    // Without the dust for it, the star cannot be lit, whatever its state.
+    const Constellations& sky = realm.state<Constellations>();
+    if (realm.state<Role>().level < kConstellationsOpen || sky.dust < kDustAnUpgrade)
         return std::nullopt;
-    const std::vector<Star>& ram = realm.state<Constellations>().ram;
+    const std::vector<Star>& ram = sky.ram;
     for (size_t index = 0; index < ram.size() && index < kOrdinals.size(); ++index) {
         if (ram[index].kind == kLit && ram[index].level == 0)
             return std::string("The Ram's ") + kOrdinals[index] + " star can be lit now.";

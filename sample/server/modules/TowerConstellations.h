@@ -9,7 +9,8 @@ namespace sample {
 
 class Realm;
 
-/// The news of a star of the Ram that the role may light now, once the constellations are open to it.
+/// The news of a star of the Ram that the role may light now: the constellations are open to it, and it has
+/// the star dust that lighting takes.
 std::optional<std::string> starNews(Realm& realm);
 
 } // namespace sample

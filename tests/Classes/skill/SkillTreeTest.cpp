@@ -7,6 +7,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
@@ -19,6 +20,7 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "tests/Classes/skill/SkillScreens.h"
+#include "tests/support/driver/LayoutLook.h"
 #include "tests/support/driver/Widgets.h"
 
 namespace test {
@@ -116,6 +118,38 @@ TEST_F(NewcomersTree, IsItsProfessionsWithItsFirstSkillAndThePointsThatItsLevels
     waitForReplies();
     openOwnTree();
     EXPECT_EQ(textOf("tx2"), " 2") << "a point each from level 4, the first taken by Fireball";
+}
+
+// A newcomer's last branch is short, so both panels are covered: each cover stays within its own panel rather
+// than lying across the other, and each requirement reads on a line of its own above "Not open yet".
+TEST_F(NewcomersTree, CoversBothPanelsEachWithinItsOwnWithItsWordsClearOfTheOther) {
+    openOwnTree();
+    const LayoutView tree(findNode<SkillTree>()->getSurface()->getMainRoot());
+    for (const char* panel : {"panel2", "panel3"}) {
+        SCOPED_TRACE(panel);
+        const engine::Node* cover = tree.get(panel)->getChildByTag(SkillTree::kCoverTag);
+        ASSERT_NE(cover, nullptr);
+        const engine::Rect drawn = viewRect(*cover);
+        const engine::Rect room = viewRect(*tree.get(panel));
+        EXPECT_GE(drawn.minX(), room.minX());
+        EXPECT_LE(drawn.maxX(), room.maxX());
+    }
+    for (const char* words : {"ms1", "ms"}) {
+        for (engine::Node* child : tree.get(words)->getChildren()) {
+            if (const auto* line = dynamic_cast<TextShow*>(child)) {
+                EXPECT_LT(viewRect(*line).size.height, 40) << words << " takes two lines";
+            }
+        }
+    }
+    const auto coverWords = [](const LookPiece& piece) { return piece.where.starts_with("TextShow.ms"); };
+    for (const LookFinding& finding : lookAtTheScreen()) {
+        if (!coverWords(finding.piece))
+            continue;
+        EXPECT_FALSE(coverWords(finding.other)) << finding.describe();
+        EXPECT_FALSE(finding.other.where.starts_with("SkillMenu.panel")) << finding.describe();
+        EXPECT_NE(finding.fault, LookFinding::Fault::CutByItsBox) << finding.describe();
+    }
+    saveScreenshot("skill-tree-newcomer");
 }
 
 TEST_F(SkillTrees, BothTreesDrawTheirBranchesLevelsConnectorsAndCovers) {
@@ -334,8 +368,8 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_TRUE(component("panel2").getChildByTag(SkillTree::kCoverTag));
     EXPECT_TRUE(view().isVisible("ms1"));
     // The third panel's cover names its own requirement, the second panel's its own.
-    EXPECT_THAT(textsIn("ms"), HasSubstr("Opens at branch level 9"));
-    EXPECT_THAT(textsIn("ms1"), HasSubstr("Opens at branch level 5"));
+    EXPECT_THAT(textsIn("ms"), HasSubstr("Branch level 9"));
+    EXPECT_THAT(textsIn("ms1"), HasSubstr("Branch level 5"));
     EXPECT_THAT(textsIn("ms"), Not(HasSubstr("level 5")));
 
     // A last branch of eleven opens every panel.

@@ -45,6 +45,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/TowerConstellations.h"
 
 namespace test {
 namespace {
@@ -492,7 +493,11 @@ protected:
         waitForMap();
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
-        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the floor";
+        std::optional<std::string> starNews = "unasked";
+        server.with([&starNews](sample::Realm& realm) { starNews = sample::starNews(realm); });
+        EXPECT_EQ(starNews, std::nullopt) << "a newcomer has no star dust to light the Ram's first star with";
+        EXPECT_FALSE(showsText("The Ram's third star can be lit now.")) << "nor the demo hero's stars";
         expectAgreement("leaving the second floor");
         ASSERT_NO_FATAL_FAILURE(handIn(kTowerMission, kBoardMission));
         EXPECT_GE(hero().getLevel(), kBoardLevel);
@@ -720,7 +725,7 @@ protected:
         EXPECT_EQ(roleMap(), sample::kTown);
         runFor(2);
         saveScreenshot("first-hour-back-from-the-tower");
-        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the floor";
         EXPECT_FALSE(showsText("Tower news")) << "a newcomer has neither soul stones nor stars to hear of";
         EXPECT_THAT(userData().tofContents, testing::IsEmpty());
         expectAgreement("leaving the tower");

@@ -14,9 +14,11 @@ LEFT, TOP = 24, 10
 NEAR, FAR = 66, 133
 SLOTS = {0: 6, 1: 7, 2: 6}
 TREE = (700, 312)
-# The panels that a cover can close, over the slots of the second and of the third pair.
-PANELS = {"panel2": (203, 182), "panel3": (402, 290)}
-COVER = (278, 290)
+# The panels that a cover can close, over the slots of the second and of the third pair. Both take the one
+# cover picture, which the code sets 3 in from a panel's left: so it fits the two, and a newcomer's tree, which
+# covers both, shows two boxes side by side rather than one lying across the other.
+PANELS = {"panel2": (203, 199), "panel3": (402, 199)}
+COVER = (193, 290)
 
 MARK = "jineng/mark.png"
 LOCK = "jineng/lock.png"
@@ -70,14 +72,14 @@ def build(content):
         stack(canvas("background", *tree_members(), w=TREE[0], h=TREE[1]),
               *(canvas(name, w=width, h=TREE[1]).at(x, 0) for name, (x, width) in PANELS.items()),
               canvas("ms1", w=PANELS["panel2"][1], h=110, visible=False).at(PANELS["panel2"][0], 100),
-              canvas("ms", w=PANELS["panel3"][1] - 12, h=110, visible=False).at(PANELS["panel3"][0], 100),
+              canvas("ms", w=PANELS["panel3"][1], h=110, visible=False).at(PANELS["panel3"][0], 100),
               w=TREE[0], h=TREE[1]),
         gap=6), fills=True).grow(), root_touch=True))
     content.texts(Text.WARNING, {
         55: "There are no skill points to reset.",
         56: "The skills could not be reset.",
         144: "Reset every skill? All the points that they hold come back to you.",
-        226: "Opens at branch level {0%d}",
+        226: "Branch level {0%d}",
         227: "Not open yet",
     })
     content.atlas("dongtai", connectors())

@@ -106,6 +106,34 @@ TEST_F(AttributeSheet, ShowsTheSummaryBesideThePlayersOwnFigures) {
     EXPECT_EQ(childrenOf<engine::LabelAtlas>(level), 1u);
 }
 
+/// A new role of level 2, of the profession that the test names.
+class NewcomersSheet : public AttributeSheet, public testing::WithParamInterface<uint8_t> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.newcomer = true;
+        role.profession = GetParam();
+        role.reachLevel(2);
+    }
+};
+
+// Each profession leads with its own attribute, and a mage's magic stands before its physical might.
+TEST_P(NewcomersSheet, LeadsWithItsProfessionsOwnAttribute) {
+    openSheet(true);
+    const std::vector<std::string> shown{textOf("powershow"),           textOf("agilityshow"),
+                                         textOf("intelligenceshow"),    textOf("spiritshow"),
+                                         textOf("physicalattacksshow"), textOf("magicalattacksshow")};
+    const std::map<uint8_t, std::vector<std::string>> expected{
+        {1, {"26", "18", "12", "14", "52-68", "12-20"}},
+        {21, {"18", "26", "12", "14", "52-68", "12-20"}},
+        {31, {"12", "14", "26", "18", "12-20", "52-68"}},
+    };
+    EXPECT_EQ(shown, expected.at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(WarriorArcherAndMage, NewcomersSheet,
+                         testing::Values(uint8_t(1), uint8_t(21), uint8_t(31)));
+
 TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
     PersonalAttribute& sheet = openSheet();
     tap("titleshow");

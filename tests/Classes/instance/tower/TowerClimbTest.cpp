@@ -113,6 +113,7 @@ TEST_P(TowerClimb, AFloorOpenToTheRoleIsClearedByTheAutoFightAndItsResultLeadsBa
     EXPECT_EQ(userData().mapId, cameFrom);
     runFor(2);
     saveScreenshot(std::string("tower_climb_back_") + climber.account);
+    EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the floor, as with a dungeon";
     expectAgreement("the climb");
 }
 

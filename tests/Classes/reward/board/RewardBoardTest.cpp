@@ -10,6 +10,7 @@
 #include "Classes/reward/board/JiangliUI.h"
 #include "engine/scene/Director.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
@@ -116,6 +117,23 @@ TEST_F(RewardBoard, TheEntriesUnderWayCountTheKillsLevelsAndGoldThatComeAndTheRi
     claim(0);
     EXPECT_EQ(warningLine(), "The reward is yours.");
     EXPECT_FALSE(ringShown());
+}
+
+/// A role that the player made, of level 2.
+class NewcomersRewardBoard : public RewardBoard {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.newcomer = true;
+        role.reachLevel(2);
+    }
+};
+
+// Each of a newcomer's battle entries counts from nothing towards a goal of its own.
+TEST_F(NewcomersRewardBoard, EachEntryCountsFromNothingTowardsItsGoal) {
+    const std::vector<std::string> counts{entries().at(0).textOf("txt3"), entries().at(1).textOf("txt3"),
+                                          entries().at(2).textOf("txt3"), entries().at(3).textOf("txt3")};
+    EXPECT_EQ(counts, (std::vector<std::string>{"0/1", "0/50", "0/500", "0/1"}));
 }
 
 TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard) {

@@ -10,6 +10,7 @@
 #include "Classes/reward/roulette/RouletteUI.h"
 #include "engine/text/LabelAtlas.h"
 #include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/Role.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
@@ -95,6 +96,20 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
     EXPECT_EQ(server.next(0x5409).body, Packet(0).u32(71).body);
     waitForReplies();
     closeScreens();
+}
+
+/// A role that the player has just made.
+class NewcomersActivePoints : public ActivePoints {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().newcomer = true; }
+};
+
+// A newcomer's day has earned no points, and none of its chests has been taken.
+TEST_F(NewcomersActivePoints, NoPointsAndNoChestTaken) {
+    openPage();
+    EXPECT_EQ(view().textOf("a5"), "Points: 0");
+    for (const char* taken : {"f1", "f2", "f3", "f4"})
+        EXPECT_FALSE(view().isVisible(taken)) << taken;
 }
 
 TEST_F(ActivePoints, RowsGoButtonsAndRewardsCarryTheirTags) {

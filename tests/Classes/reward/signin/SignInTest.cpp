@@ -3,6 +3,7 @@
 
 #include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
+#include "sample/server/modules/Role.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
 
@@ -131,6 +132,22 @@ TEST_F(SignInPage, TheSampleRoleClaimsItsFirstRewardOnce) {
     server.forgetRequests();
     tap(*rewards()[0].get("lq2"));
     EXPECT_FALSE(server.received(0x5314));
+}
+
+/// A role that the player has just made.
+class NewcomersSignIn : public SignInPage {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().newcomer = true; }
+};
+
+// A role made today has signed in today alone: one day, and the first reward the only one to claim.
+TEST_F(NewcomersSignIn, HasSignedInTodayAloneAndMayClaimTheFirstRewardOnly) {
+    openPage();
+    EXPECT_EQ(view().textOf("tianshu"), "1");
+    std::vector<bool> claimable;
+    for (const LayoutView& row : rewards())
+        claimable.push_back(row.isVisible("lq"));
+    EXPECT_EQ(claimable, (std::vector<bool>{true, false, false, false, false}));
 }
 
 TEST_F(SignInPage, AFailedDayRecordStillBringsTheRewards) {

@@ -13,6 +13,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
+#include "sample/server/modules/TowerConstellations.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -82,6 +84,29 @@ TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
     waitForReplies();
     EXPECT_NE(dynamic_cast<TOFMainGui*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
     EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
+}
+
+/// A role that the player made, of the level that opens the constellations.
+class NewcomersConstellations : public Constellations {
+protected:
+    void prepare(sample::Realm& realm) override {
+        sample::Role& role = realm.state<sample::Role>();
+        role.newcomer = true;
+        role.reachLevel(10);
+    }
+};
+
+// A newcomer's Ram has no star raised and no dust to raise one with, so the tower tells it of none.
+TEST_F(NewcomersConstellations, TheRamHasNoStarRaisedAndTheTowerTellsOfNone) {
+    StarMainUI& page = openPage();
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(pageView(page).textOf("myzsnum"), "0");
+    for (int index : {1, 2, 3})
+        EXPECT_EQ(star(index).textOf("lv"), "0/3") << index;
+    EXPECT_FALSE(showsText("Stars lit: 4"));
+    std::optional<std::string> news = "unasked";
+    server.with([&news](sample::Realm& realm) { news = sample::starNews(realm); });
+    EXPECT_EQ(news, std::nullopt);
 }
 
 TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
