@@ -42,8 +42,8 @@ struct AutoFight {
     Bytes saved;
 };
 
-/// Out of a dungeon or a tower floor the hunt ends: the role's auto-fight stops, and the client is told so,
-/// with no restart asked for.
+/// Out of a map of its own (a dungeon, a tower floor, the arena, an event's map) the hunt ends: the role's
+/// auto-fight stops, and the client is told so, with no restart asked for.
 void endAutoFight(Realm& realm);
 
 } // namespace sample

@@ -8,7 +8,6 @@
 #include "sample/server/modules/DungeonRun.h"
 
 #include "sample/server/modules/ActivePoints.h"
-#include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Dungeons.h"
@@ -432,7 +431,6 @@ void leaveDungeon(Realm& realm) {
     realm.send(Packet(kDungeonLeft));
     if (realm.state<Role>().hp == 0)
         reviveRole(realm);
-    endAutoFight(realm);
     returnTo(realm, run.before);
 }
 

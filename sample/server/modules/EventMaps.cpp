@@ -1,4 +1,5 @@
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/AutoFight.h"
 
 #include <algorithm>
 #include <utility>
@@ -50,6 +51,9 @@ ReturnPoint visitMap(Realm& realm, const Region& region, Tile tile) {
 }
 
 void returnTo(Realm& realm, const ReturnPoint& point) {
+    // Whatever map of its own the role leaves, a dungeon, a floor, the ring, the hall or an event's, the hunt
+    // ends with it.
+    endAutoFight(realm);
     travel(realm, point.mapId, point.tile);
 }
 

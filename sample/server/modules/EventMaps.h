@@ -45,6 +45,7 @@ MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint
 /// Sends the role onto `tile` of `region`, which the world keeps from the first visit on, and gives where
 /// the role stood.
 ReturnPoint visitMap(Realm& realm, const Region& region, Tile tile);
+/// Sends the role back to where it stood before such a map; its auto-fight ends.
 void returnTo(Realm& realm, const ReturnPoint& point);
 
 /// Sends the role to the event's map, and remembers where it stood.

@@ -3,7 +3,6 @@
 // dungeon's lord, whose fall clears the run. The
 // clock of the run counts down above the map; leaving, or the clock at its end, takes the role back.
 
-#include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -96,7 +95,6 @@ void leaveRun(Realm& realm, bool asked) {
     realm.send(Packet(kLeftDungeon));
     if (realm.state<Role>().hp == 0)
         reviveRole(realm);
-    endAutoFight(realm);
     returnTo(realm, run.before);
 }
 

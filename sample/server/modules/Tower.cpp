@@ -6,7 +6,6 @@
 // the extra reward's notice, and the news of the tower's other pages that comes while the role climbs.
 
 #include "sample/server/Realm.h"
-#include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
@@ -340,7 +339,6 @@ void leaveTower(Realm& realm) {
     realm.state<Climb>() = {.number = realm.state<Climb>().number};
     endCardReward(realm);
     realm.send(Packet(kLeft));
-    endAutoFight(realm);
     returnTo(realm, tower.before);
 }
 

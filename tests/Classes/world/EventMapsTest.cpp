@@ -4,6 +4,7 @@
 // stood.
 
 #include "sample/server/modules/EventMaps.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/Fast.h"
@@ -29,6 +30,7 @@
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -424,6 +426,22 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     waitForMap();
     expectBackInTown();
     EXPECT_EQ(PvpArenaStateFollow::getInstance(), nullptr);
+}
+
+TEST_F(ArenaRing, AnAutoFightInTheRingEndsWithTheRing) {
+    enterTheRing();
+    RoadWalker(*this).tapHudIcon("auto-fight");
+    ASSERT_TRUE(waitFor("kqgj"));
+    runFor(0.6);
+    ASSERT_TRUE(tap("kqgj"));
+    ASSERT_TRUE(runUntil([] { return MainController::userData->isOnHook(); }, 5));
+    ASSERT_TRUE(fightDown({rival()}));
+    awaitResult();
+    tap("b1");
+    waitForMap();
+    expectBackInTown();
+    EXPECT_TRUE(runUntil([] { return !MainController::userData->isOnHook(); }, 3))
+        << "the hero does not hunt on in town";
 }
 
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
