@@ -17,7 +17,14 @@ void Object::release() const {
     if (references_.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     references_.store(kBeingDestroyed, std::memory_order_relaxed);
+    lifetime_.reset();
     delete this;
+}
+
+std::weak_ptr<const Object> Object::watch() const {
+    if (!lifetime_)
+        lifetime_ = std::shared_ptr<const Object>(this, [](const Object*) {});
+    return lifetime_;
 }
 
 void Object::autorelease() const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -24,8 +25,14 @@ public:
 
     uint32_t retainCount() const { return references_.load(std::memory_order_relaxed); }
 
+    /// Expires as the object's destruction begins, before any destructor of it runs. Locking it does not
+    /// keep the object alive. `WeakRef<T>` is the typed form. GL thread only.
+    std::weak_ptr<const Object> watch() const;
+
 private:
     mutable std::atomic<uint32_t> references_{1};
+    /// Null until the object is first watched.
+    mutable std::shared_ptr<const Object> lifetime_;
 };
 
 /// Collects the references that its thread autoreleases while it is the innermost pool, and releases them

@@ -1,4 +1,5 @@
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,22 @@ TEST(Object, EachThreadHasItsOwnPool) {
     (new Mortal(count))->autorelease();
     std::thread([&] { (new Mortal(count))->autorelease(); }).join();
     EXPECT_EQ(deaths, 1);
+}
+
+TEST(Object, AWeakRefEmptiesAsItsObjectsDestructionBegins) {
+    WeakRef<Mortal> seen;
+    WeakRef<Mortal> never;
+    bool emptyInItsDestructor = false;
+    auto* mortal = new Mortal([&](Mortal&) { emptyInItsDestructor = !seen; });
+    seen = mortal;
+    const WeakRef<Object> widened = seen;
+    EXPECT_TRUE(seen.is(mortal));
+    EXPECT_EQ(widened.get(), mortal);
+    EXPECT_FALSE(never);
+    mortal->release();
+    EXPECT_TRUE(emptyInItsDestructor);
+    EXPECT_EQ(seen.get(), nullptr);
+    EXPECT_EQ(widened.get(), nullptr);
 }
 
 } // namespace
