@@ -80,10 +80,16 @@ const std::vector<OtherCaravan>& others() {
     return list;
 }
 
+/// What is left of the role's run, in seconds; 0 when none is on the road.
+uint32_t secondsLeftOf(Realm& realm) {
+    const Run& run = realm.state<Run>();
+    return run.onTheRoad ? uint32_t(std::max(0.0, run.startedAt + run.seconds - realm.now())) : 0;
+}
+
 void onTrackAsked(Realm& realm, Request&) {
     const Run& run = realm.state<Run>();
     const double now = realm.now();
-    const uint32_t left = run.onTheRoad ? uint32_t(std::max(0.0, run.startedAt + run.seconds - now)) : 0;
+    const uint32_t left = secondsLeftOf(realm);
     Packet track(kTrack);
     track.u8(100).u32(0).u32(left);
     track.u8(2)
@@ -183,7 +189,9 @@ const Module kCaravans([](Routes& routes) {
         realm.send(list);
     });
     routes.on(kStart, onStart);
-    routes.ignore({kLeave});
+    // Leaving the settlement: the HUD's caravan time shows what is left of a run, none once it is over.
+    routes.on(kLeave,
+              [](Realm& realm, Request&) { realm.send(Packet(kTimeLeft).u32(secondsLeftOf(realm))); });
 });
 
 } // namespace
