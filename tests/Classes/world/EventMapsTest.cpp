@@ -30,6 +30,7 @@
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 
@@ -418,6 +419,17 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     EXPECT_EQ(textOf("e3"), std::to_string(hpLost)) << "the rival's damage";
     EXPECT_EQ(textOf("e5"), "0");
     EXPECT_EQ(textOf("d7"), "+12");
+    // Both scores are the records': the role's has risen by the change, the rival's fallen by as much.
+    uint32_t roleScore = 0;
+    uint32_t rivalScore = 0;
+    server.with([&](sample::Realm& realm) {
+        roleScore = realm.state<sample::Role>().arenaScore;
+        const uint32_t rivalId =
+            realm.state<sample::World>().regions[sample::kArenaMap].players.front().roleId;
+        rivalScore = sample::standingOf(realm, *sample::samplePlayer(rivalId)).arenaScore;
+    });
+    EXPECT_EQ(textOf("d6"), std::to_string(roleScore));
+    EXPECT_EQ(textOf("e6"), std::to_string(rivalScore));
     saveScreenshot("arena_fought_result");
     EXPECT_EQ(clientGains(), recordGains());
     EXPECT_EQ(clientGains().gold, before.gold + 200);
