@@ -456,6 +456,26 @@ TEST_F(ArenaRing, AnAutoFightInTheRingEndsWithTheRing) {
         << "the hero does not hunt on in town";
 }
 
+TEST_F(ArenaRing, TheAutoFightStrikesTheRivalAndWins) {
+    enterTheRing();
+    RoadWalker(*this).tapHudIcon("auto-fight");
+    ASSERT_TRUE(waitFor("kqgj"));
+    runFor(0.6);
+    ASSERT_TRUE(tap("kqgj"));
+    ASSERT_TRUE(runUntil([] { return MainController::userData->isOnHook(); }, 5));
+    // The hero does nothing but what the auto-fight does, and answers the box that a first blow at a player
+    // may ask, as a player would.
+    for (double spent = 0; standing(rival()) && spent < 60; spent += 0.25) {
+        if (!confirmText().empty())
+            confirm();
+        watchHp(0.25);
+    }
+    EXPECT_FALSE(standing(rival())) << "the auto-fight fells the rival";
+    awaitResult();
+    EXPECT_TRUE(isShown("zhankuang")) << "a victory";
+    EXPECT_EQ(textOf("d3"), std::to_string(rivalMaxHp())) << "the hero's damage";
+}
+
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {
     enterTheRing();
     ASSERT_TRUE(fightDown({rival()}));
