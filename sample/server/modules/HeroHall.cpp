@@ -1,6 +1,8 @@
 // The hall of heroes: three rows of robots to duel, with a chest for each row, a ranking, a defence record,
 // a fee for duels beyond the free ones, and a duel on a map of its own whose result comes after a while.
 
+#include "sample/server/modules/HeroHall.h"
+
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -416,4 +418,9 @@ const Module kHeroHall([](Routes& routes) {
 });
 
 } // namespace
+
+uint32_t heroPoints(Realm& realm) {
+    return realm.state<Hall>().points;
+}
+
 } // namespace sample

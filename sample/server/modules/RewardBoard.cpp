@@ -2,6 +2,8 @@
 // achievement ranking. What the role has claimed stays claimed. The entries under way follow what they count:
 // the role's kills, level, gold and friends; one that reaches its goal can be claimed, and the HUD is told.
 
+#include "sample/server/modules/RewardBoard.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -354,4 +356,9 @@ const Module kRewardBoard([](Routes& routes) {
 });
 
 } // namespace
+
+uint32_t roleFeats(Realm& realm) {
+    return realm.state<Board>().points();
+}
+
 } // namespace sample

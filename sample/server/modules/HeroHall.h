@@ -1,0 +1,14 @@
+#pragma once
+
+// What the hall of heroes records of a role that others read.
+
+#include "sample/server/Realm.h"
+
+#include <cstdint>
+
+namespace sample {
+
+/// The hall of heroes' points of the role being played, as its tabs and its duels' results show them.
+uint32_t heroPoints(Realm& realm);
+
+} // namespace sample

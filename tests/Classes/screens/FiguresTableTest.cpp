@@ -1,0 +1,144 @@
+// One figure, one record: each figure of a role that several screens show (its arena and battle scores, its
+// hall of heroes points, its feats, its power and its gold) reads on each of them as the stand-in records it,
+// for each of the sample's heroes. A screen is reached by its road of the screen table, as a player reaches
+// it.
+
+#include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/HeroHall.h"
+#include "sample/server/modules/Power.h"
+#include "sample/server/modules/RewardBoard.h"
+#include "sample/server/modules/Role.h"
+#include "tests/Classes/screens/ScreenTable.h"
+#include "tests/support/game/ScreenRoads.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace test {
+namespace {
+
+/// A hero of the sample, played as its account plays it.
+struct Hero {
+    const char* name;
+    uint32_t roleId;
+};
+constexpr Hero kAldric{"Aldric", sample::kDemoRoleId};
+constexpr Hero kBrannoc{"Brannoc", sample::Accounts::kPedlarsRole};
+
+/// The first or the last run of digits in a text, as "1600/2000" or "Your points: 1210" show a figure.
+enum class Where { Whole, First, Last };
+std::string numberIn(const std::string& text, Where where) {
+    if (where == Where::Whole)
+        return text;
+    const auto isDigit = [](char each) { return std::isdigit(static_cast<unsigned char>(each)) != 0; };
+    if (where == Where::First) {
+        const auto begin = std::ranges::find_if(text, isDigit);
+        return {begin, std::find_if_not(begin, text.end(), isDigit)};
+    }
+    const auto end = std::find_if(text.rbegin(), text.rend(), isDigit);
+    return {std::find_if_not(end, text.rend(), isDigit).base(), end.base()};
+}
+
+/// A figure on a screen: the screen, reached by its row of the screen table and then those taps, the label
+/// that shows the figure and where in its text, and the record that it must equal.
+struct Shown {
+    const char* figure;
+    const char* screen;
+    const char* label;
+    Where where;
+    uint32_t (*recorded)(sample::Realm&);
+    const char* taps = "";
+};
+
+uint32_t arenaScore(sample::Realm& realm) {
+    return realm.state<sample::Role>().arenaScore;
+}
+uint32_t battleScore(sample::Realm& realm) {
+    return realm.state<sample::Role>().battleScore;
+}
+uint32_t gold(sample::Realm& realm) {
+    return realm.state<sample::Role>().money;
+}
+
+const Shown kShown[] = {
+    {"arena score", "RoleAttribute", "jjjf", Where::Whole, arenaScore},
+    {"arena score", "LBPvpMatch", "paihang2", Where::Last, arenaScore},
+    {"battle score", "RoleAttribute", "zcjf", Where::Whole, battleScore},
+    {"battle score", "LBBattle", "paihang2", Where::Last, battleScore},
+    {"feats", "RoleBag", "chengjiu", Where::Whole, sample::roleFeats},
+    {"feats", "AchievementRank", "paihang2", Where::Last, sample::roleFeats},
+    {"power", "RoleBag", "shili", Where::Whole, sample::rolePower},
+    {"power", "LeaderBoardContainer", "paihang2", Where::Last, sample::rolePower},
+    {"power", "PKRobotInfoUI", "sl", Where::Whole, sample::rolePower},
+    {"hall points", "PKRobotManage", "jingyan2", Where::First, sample::heroPoints},
+    {"hall points", "PKRobotManage", "tx2", Where::Whole, sample::heroPoints, "paihang"},
+    {"hall points", "PKRobotManage", "tx2", Where::Whole, sample::heroPoints, "fangshou"},
+    {"hall points", "PKRobotInfoUI", "jf", Where::Whole, sample::heroPoints},
+    {"gold", "RoleBag", "goldshowed", Where::Whole, gold},
+};
+
+struct Row {
+    Hero hero;
+    Shown shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << row.hero.name << "'s " << row.shown.figure << " on " << row.shown.screen << " "
+               << row.shown.taps;
+}
+
+std::vector<Row> rows() {
+    std::vector<Row> all;
+    for (const Hero& hero : {kAldric, kBrannoc}) {
+        for (const Shown& shown : kShown)
+            all.push_back({hero, shown});
+    }
+    return all;
+}
+
+const ScreenRow& tableRow(std::string_view screen) {
+    return *std::ranges::find(kScreenTable, screen, &ScreenRow::screen);
+}
+
+class FiguresTable : public OnTheRoads, public testing::WithParamInterface<Row> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        realm.play(GetParam().hero.roleId);
+        // The road's own preparation makes a hero a veteran who is one already; the veteran stays as he is.
+        const ScreenRow& row = tableRow(GetParam().shown.screen);
+        if (row.role && realm.state<sample::Role>().level < sample::Role::kSoulsLevel)
+            row.role(realm);
+    }
+};
+
+TEST_P(FiguresTable, TheScreenShowsTheFigureOfTheRecord) {
+    const Row& row = GetParam();
+    ASSERT_TRUE(std::ranges::count(kScreenTable, std::string_view(row.shown.screen), &ScreenRow::screen))
+        << "the screen table has no row " << row.shown.screen;
+    follow(kScreenTable, tableRow(row.shown.screen));
+    if (*row.shown.taps) {
+        ASSERT_TRUE(tap(row.shown.taps));
+    }
+    waitForReplies();
+    runFor(0.5);
+    uint32_t recorded = 0;
+    std::string name;
+    server.with([&](sample::Realm& realm) {
+        recorded = row.shown.recorded(realm);
+        name = realm.state<sample::Role>().name;
+    });
+    ASSERT_EQ(name, row.hero.name);
+    EXPECT_EQ(numberIn(textOf(row.shown.label), row.shown.where), std::to_string(recorded))
+        << "the label " << row.shown.label << " reads \"" << textOf(row.shown.label) << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FiguresTable, testing::ValuesIn(rows()), [](const auto& info) {
+    std::string name = std::string(info.param.hero.name) + "_" + info.param.shown.figure + "_" +
+                       info.param.shown.screen + "_" + info.param.shown.taps + std::to_string(info.index);
+    std::ranges::replace_if(
+        name, [](char each) { return !std::isalnum(static_cast<unsigned char>(each)); }, '_');
+    return name;
+});
+
+} // namespace
+} // namespace test

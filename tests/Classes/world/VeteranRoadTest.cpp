@@ -1,0 +1,309 @@
+// A veteran's road through the later game, played as a player plays it: by touches alone, against the
+// stand-in servers. The pedlar's hero, Brannoc, takes a caravan to its settlement and dismisses it, robs
+// another's cart, climbs three floors of the tower, wins a fight in the arena on the auto-fight and a duel in
+// the hall of heroes, whose bar, ranking and defence record then read the same points. After each stretch
+// the client's view of the role is the server's, no item has come without its template's details, and the
+// stand-in has answered every request that has an answer.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/instance/dungeon/result/UnderCityResult.h"
+#include "Classes/instance/dungeon/reward/UnderCityReward.h"
+#include "Classes/instance/hero/PKRobotManage.h"
+#include "Classes/instance/hero/PKRobotResult.h"
+#include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/shop/caravan/RunBusiness.h"
+#include "Classes/shop/caravan/RunBusinessResult.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/HeroHall.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/driver/Roads.h"
+#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/EventRoads.h"
+#include "tests/support/game/RoleViews.h"
+#include "tests/support/game/ScreenRoads.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+
+/// Seconds; till then a window that has just opened takes no touch.
+constexpr double kWindowOpening = 1;
+/// Game seconds that a caravan's run takes, and a little more.
+constexpr double kCaravanRun = 65;
+/// The arena master in the town.
+constexpr uint32_t kArenaMaster = 113;
+/// The floors of the tower's second group that the veteran climbs, one after the other, by their pictures.
+constexpr struct {
+    const char* name;
+    const char* picture;
+} kFloors[] = {{"Stair of Rain", "kuang1"}, {"Stair of Frost", "kuang2"}, {"Stair of Thunder", "kuang3"}};
+/// What a duel won in the hall of heroes brings.
+constexpr uint32_t kPointsAWin = 12;
+
+class VeteranRoad : public AtLogin {
+protected:
+    std::set<uint16_t> unansweredReported_;
+    EventRoads events_{*this};
+
+    static UserData& userData() { return *MainController::userData; }
+
+    /// The whole view: figures, purses, bag, worn items and missions, and the scores while a shop shows
+    /// them; every item sent so far was made from its template, and the stand-in has answered every request
+    /// that has an answer.
+    void expectAgreement(const char* stretch) {
+        waitForReplies();
+        runFor(0.5);
+        EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
+            << "after " << stretch;
+        EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
+            << "items without a template, by " << stretch;
+        expectEveryRequestAnswered(stretch);
+    }
+    void expectEveryRequestAnswered(const char* stretch) {
+        for (const uint16_t type : server.unhandled()) {
+            const bool mayGoUnanswered =
+                std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
+                    return request.type == type;
+                });
+            if (!mayGoUnanswered && unansweredReported_.insert(type).second)
+                ADD_FAILURE() << "the stand-in answers no request " << std::hex << type << " by " << stretch;
+        }
+    }
+
+    /// Taps a button of a window once the window has opened far enough to take it.
+    void tapWhenOpen(const char* button) {
+        ASSERT_TRUE(waitFor(button)) << button;
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap(button)) << button;
+    }
+
+    /// From the start of the application to Brannoc in the town.
+    void enterAsThePedlar() {
+        start(kOverHttp);
+        logIn("pedlar", "saltroad4");
+        tapServer(0);
+        ASSERT_TRUE(waitFor("jinruyouxi")) << "the role list";
+        tap("jinruyouxi");
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
+        waitForReplies();
+        runFor(2);
+        ASSERT_EQ(GameWorld::current()->getUser()->getPlayerName(), "Brannoc");
+        expectAgreement("entering the world");
+    }
+
+    /// The caravans' track from the homeland: the start sends the role's caravan on its road, whose end the
+    /// settlement shows; dismissed, it leaves the run, and the track shows the role free to start again.
+    void runACaravanToItsSettlement() {
+        ASSERT_NO_FATAL_FAILURE(events_.openTheCaravanTrack());
+        ASSERT_NE(RunBusiness::getInstance(), nullptr);
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_TRUE(tap("ksps")) << "the track's start";
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("ksps")) << "the start's own button";
+        waitForReplies();
+        ASSERT_EQ(RunBusiness::getInstance()->checkIsRunNow(), 1) << "the caravan is on its road";
+        ASSERT_TRUE(runUntil([this] { return findNode<RunBusinessResult>() != nullptr; }, kCaravanRun))
+            << "the caravan reaches its settlement";
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-caravan-settlement");
+        EXPECT_GT(userData().getMoney(), goldBefore) << "the caravan brings its goods home";
+        tapWhenOpen("b4");
+        waitForReplies();
+        runFor(kWindowOpening);
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr) << "the settlement is dismissed";
+        EXPECT_FALSE(showsText("did not answer")) << "the leave is answered";
+        expectAgreement("the caravan's run");
+    }
+
+    /// On the track again, another's cart is robbed: its guards are fought on the road, and the gold of
+    /// its goods reaches the purse.
+    void robACart() {
+        if (!RunBusiness::getInstance()) {
+            ASSERT_NO_FATAL_FAILURE(events_.openTheCaravanTrack());
+        }
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_NO_FATAL_FAILURE(events_.robTheCaravanOf("Brenna"));
+        saveScreenshot("veteran-robbed");
+        EXPECT_GT(userData().getMoney(), goldBefore) << "the robbed goods pay";
+        EXPECT_TRUE(showsText("Brannoc robbed Brenna's caravan")) << "the track's news";
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        expectAgreement("robbing a cart");
+    }
+
+    /// From the main menu to the tower, whose floor of that picture is fought to its end on the auto-fight
+    /// and left by the card reward's way out.
+    void climbAFloor(const char* floor, const char* picture) {
+        // The tower's news may have come up over the town: read, it is closed.
+        if (showsText("Tower news")) {
+            ASSERT_TRUE(tap("close"));
+            runFor(kWindowOpening);
+        }
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("6"));
+        ASSERT_TRUE(waitForText(floor)) << "the tower shows " << floor;
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap(picture)) << floor << "'s picture";
+        tapWhenOpen("lq");
+        ASSERT_TRUE(waitForConfirm()) << "the entry to " << floor;
+        confirm();
+        // Past the free entries a second question asks for the fee.
+        runFor(kWindowOpening);
+        if (!confirmText().empty())
+            confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kTowerFloorMap) << floor;
+        const int64_t goldBefore = userData().getMoney();
+        ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
+        ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 150))
+            << "the guardians of " << floor << " fall, and the score shows";
+        runFrames(2);
+        EXPECT_GT(userData().getMoney(), goldBefore) << floor << " pays";
+        expectAgreement(floor);
+
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
+        confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        runFor(2);
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the floor";
+        expectAgreement((std::string("leaving ") + floor).c_str());
+    }
+
+    uint32_t recordedArenaScore() {
+        uint32_t score = 0;
+        server.with([&](sample::Realm& realm) { score = realm.state<sample::Role>().arenaScore; });
+        return score;
+    }
+
+    /// At the arena master, a fight one against one: the match offered is taken, and the rival falls to the
+    /// auto-fight in the ring. The result's score is the record's, and the way out leads back to the town.
+    void winAnArenaFight() {
+        const uint32_t scoreBefore = recordedArenaScore();
+        RoadWalker(*this).talkTo(kArenaMaster);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Arena"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Fight one against one"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        if (!confirmText().empty())
+            confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText().find("rival") != std::string::npos; }, 10))
+            << "a rival is found";
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kArenaMap);
+        ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
+        ASSERT_TRUE(runUntil(
+            [] {
+                const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+                const engine::Node* window =
+                    panel ? panel->getChildByTag(PvpArenaStateFollow::kResultTag) : nullptr;
+                return window && window->isVisible();
+            },
+            120))
+            << "the rival falls to the auto-fight";
+        runFrames(2);
+        saveScreenshot("veteran-arena-result");
+        EXPECT_TRUE(isShown("zhankuang")) << "a victory";
+        EXPECT_EQ(recordedArenaScore(), scoreBefore + 12);
+        EXPECT_EQ(textOf("d6"), std::to_string(recordedArenaScore())) << "the result's score is the record's";
+        expectAgreement("the arena's fight");
+        tapWhenOpen("b1");
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        ASSERT_TRUE(runUntil([] { return !userData().isOnHook(); }, 5)) << "the hunt ends with the ring";
+        expectAgreement("leaving the arena");
+    }
+
+    uint32_t recordedHallPoints() {
+        uint32_t points = 0;
+        server.with([&](sample::Realm& realm) { points = sample::heroPoints(realm); });
+        return points;
+    }
+
+    /// The hall's tabs each show the role's own points as the record has them: the challenge's bar, the
+    /// ranking's and the defence record's own lines.
+    void expectTheHallsPoints(uint32_t points, const char* when) {
+        const std::string shown = std::to_string(points);
+        EXPECT_EQ(textOf("jingyan2"), shown + "/2000") << "the bar " << when;
+        ASSERT_TRUE(tap("paihang"));
+        waitForReplies();
+        EXPECT_EQ(textOf("tx2"), shown) << "the ranking " << when;
+        ASSERT_TRUE(tap("fangshou"));
+        waitForReplies();
+        EXPECT_EQ(textOf("tx2"), shown) << "the defence record " << when;
+        ASSERT_TRUE(tap("tiaozhan"));
+        waitForReplies();
+    }
+
+    /// From the homeland to the hall of heroes, where a robot of the first row is dueled for a fee; the
+    /// result's points are the record's, and the hall that opens again after the duel shows them on its bar,
+    /// its ranking and its defence record.
+    void duelInTheHallOfHeroes() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("5")) << "the homeland";
+        tapWhenOpen("yld");
+        ASSERT_TRUE(runUntil([this] { return findNode<PKRobotManage>() != nullptr; }));
+        waitForReplies();
+        runFor(kWindowOpening);
+        const uint32_t before = recordedHallPoints();
+        ASSERT_NO_FATAL_FAILURE(expectTheHallsPoints(before, "before the duel"));
+        saveScreenshot("veteran-hall");
+
+        ASSERT_TRUE(tap("zy")) << "the first robot of the first row";
+        tapWhenOpen("qd");
+        waitForReplies();
+        ASSERT_TRUE(waitForConfirm()) << "no free duel is left, and the fee is asked";
+        confirm();
+        waitForMap();
+        EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
+        ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 20))
+            << "the duel's result";
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-hall-result");
+        EXPECT_EQ(recordedHallPoints(), before + kPointsAWin);
+        EXPECT_EQ(textOf("jf1"), std::to_string(recordedHallPoints()));
+        EXPECT_EQ(textOf("jf2"), "up 12");
+        expectAgreement("the duel");
+
+        tapWhenOpen("b4");
+        waitForMap();
+        ASSERT_TRUE(runUntil([this] { return findNode<PKRobotManage>() != nullptr; }, 10))
+            << "the hall opens again after the duel map";
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_NO_FATAL_FAILURE(expectTheHallsPoints(recordedHallPoints(), "after the duel"));
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        expectAgreement("leaving the hall of heroes");
+    }
+};
+
+TEST_F(VeteranRoad, BrannocPlaysTheLaterGameAndItsFiguresStayTheRecords) {
+    ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
+    ASSERT_NO_FATAL_FAILURE(runACaravanToItsSettlement());
+    ASSERT_NO_FATAL_FAILURE(robACart());
+    for (const auto& [floor, picture] : kFloors)
+        ASSERT_NO_FATAL_FAILURE(climbAFloor(floor, picture));
+    ASSERT_NO_FATAL_FAILURE(winAnArenaFight());
+    ASSERT_NO_FATAL_FAILURE(duelInTheHallOfHeroes());
+}
+
+} // namespace
+} // namespace test
