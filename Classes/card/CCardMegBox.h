@@ -8,6 +8,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
+#include "engine/base/WeakListener.h"
 
 #include <array>
 
@@ -66,7 +67,7 @@ private:
 
     int boxType_;
     CCardAtt card_;
-    CUpLevelListener* listener_ = nullptr;
+    engine::WeakListener<CUpLevelListener> listener_; ///< The opener, which may go first.
     unsigned int soulPoints_ = 0;
     unsigned int shownCost_ = 0;
     std::array<TextShow*, kFigures> figures_{};

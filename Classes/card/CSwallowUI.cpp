@@ -49,8 +49,8 @@ CSwallowUI::~CSwallowUI() {
     // A started automatic upgrade has put the screen in its own mode already.
     if (divine->getCurstate() == SwallowHost::kSwallowing)
         divine->setCurstate(SwallowHost::kIdle);
+    // The screen's handle to this panel has emptied already; it needs no word of it.
     divine->setMessageBoxNULL();
-    divine->setSwallowUINULL();
 }
 
 bool CSwallowUI::init() {

@@ -25,7 +25,8 @@ constexpr float kVariantReleaseLevel = 100;
 /// Above this, HP percentages are reckoned in whole hundredths of the maximum.
 constexpr uint32_t kHugeHp = 1'000'000;
 
-/// `maxHp` is not 0.
+/// `maxHp` is not 0. Whole hundredths of a maximum below 100 would be a division by zero, which the rule of
+/// reckoning in hundredths whenever the HP itself is huge reaches; such a maximum is reckoned exactly.
 int64_t hpPercent(uint32_t hp, uint32_t maxHp, bool huge) {
     return huge && maxHp >= 100 ? hp / (maxHp / 100) : int64_t(hp) * 100 / maxHp;
 }
@@ -85,6 +86,7 @@ void Monster::stepAnimation() {
 void Monster::setShow(uint16_t actorId, bool keep, float level) {
     if (isDiffDisplay()) {
         initDiffDisplay();
+        // Without any variant in the file, the monster keeps its template's own look rather than none.
         if (const DiffMonsterDisplay* variant = getDisPlay(hp_, maxHp_))
             return changeShow(variant);
     }
@@ -98,6 +100,8 @@ void Monster::setAction(int action) {
 }
 
 void Monster::changeDir(int16_t direction) {
+    // Turns, stops and attacks bring their direction from the server unchecked, and the direction picks the
+    // animation and the velocity: one beyond the four leaves the monster facing as it was.
     if (direction == direction_ || !dir::isValid(direction))
         return;
     direction_ = direction;

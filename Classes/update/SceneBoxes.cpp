@@ -17,13 +17,13 @@ constexpr int kBoxZ = 1000;
 
 void SceneBoxes::tell(int tag, const std::string& text, Button ok) {
     SimpleMessageBox::setOkCancelText(quivane::text(ok.label), "");
-    show(tag, text, SimpleMessageBox::kOk, {.surface = {}, .ok = std::move(ok), .cancel = {}});
+    show(tag, text, SimpleMessageBox::kOk, {.surface = {}, .ok = std::move(ok), .cancel = {}, .touched = {}});
 }
 
-void SceneBoxes::ask(int tag, const std::string& text, Button ok, Button cancel) {
+void SceneBoxes::ask(int tag, const std::string& text, Button ok, Button cancel, Callback<> touched) {
     SimpleMessageBox::setOkCancelText(quivane::text(ok.label), quivane::text(cancel.label));
     show(tag, text, SimpleMessageBox::kOkCancel,
-         {.surface = {}, .ok = std::move(ok), .cancel = std::move(cancel)});
+         {.surface = {}, .ok = std::move(ok), .cancel = std::move(cancel), .touched = std::move(touched)});
 }
 
 void SceneBoxes::show(int tag, const std::string& text, uint16_t buttons, Box box) {
@@ -56,9 +56,13 @@ void SceneBoxes::onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComp
     const std::string& name = component->getName();
     const bool ok =
         name == SimpleMessageBox::getLeftBtnName() || name == SimpleMessageBox::getCenterBtnName();
-    if (!ok && name != SimpleMessageBox::getRightBtnName())
-        return;
+    const bool cancel = name == SimpleMessageBox::getRightBtnName();
     const Button button = ok ? box->second.ok : box->second.cancel;
+    // A copy, as the call may close the box.
+    const Callback<> touched = box->second.touched;
+    touched();
+    if (!ok && !cancel)
+        return;
     if (button.closes)
         close(surface->getTag());
     button.action();

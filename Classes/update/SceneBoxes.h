@@ -29,7 +29,8 @@ public:
 
     // Both replace an open box with that tag.
     void tell(int tag, const std::string& text, Button ok);
-    void ask(int tag, const std::string& text, Button ok, Button cancel);
+    /// `touched` hears every touch on the box, on a button or anywhere else, before the button's action.
+    void ask(int tag, const std::string& text, Button ok, Button cancel, Callback<> touched = {});
 
     bool isShown(int tag) const;
     void close(int tag);
@@ -42,6 +43,7 @@ private:
         std::weak_ptr<ui::UESurfaceNode> surface;
         Button ok;
         Button cancel;
+        Callback<> touched;
     };
 
     void show(int tag, const std::string& text, uint16_t buttons, Box box);

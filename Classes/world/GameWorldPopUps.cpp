@@ -45,7 +45,7 @@ namespace {
 constexpr TextId kVoteExpired{TextFile::Menu, 226};
 constexpr TextId kWaitingForVotes{TextFile::Warning, 205};
 constexpr TextId kLeavingIn{TextFile::Warning, 104};
-constexpr TextId kSeconds{TextFile::Warning, 175};
+constexpr TextId kLeavingEnd{TextFile::Warning, 175};
 constexpr TextId kDownloadMissingPackage{TextFile::Download, 37};
 
 constexpr char kDownloadAction[] = "slicedDownload";
@@ -99,7 +99,8 @@ void countDownToLeavingDungeon() {
     if (!box)
         return;
     GameMessCountdown* line = GameScene::getInstance()->createGameMessCountdown();
-    line->showCountdown(text(kLeavingIn), box->getTime(), text(kSeconds));
+    // The line reads the first text, the time and the second text, without a title.
+    line->showCountdown(text(kLeavingIn) + "{0%s}" + text(kLeavingEnd), box->getTime(), "");
 }
 
 void openCommentPage() {

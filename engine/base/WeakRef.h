@@ -28,7 +28,11 @@ public:
     template <typename U>
     requires std::convertible_to<U*, T*> WeakRef(const WeakRef<U>& other) : WeakRef(other.get()) {}
 
-    void reset() { *this = nullptr; }
+    /// Needs no complete type, so a holder may forget in its header what it only declares.
+    void reset() {
+        pointer_ = nullptr;
+        watched_.reset();
+    }
 
     /// Null once the object has gone, or if none was set.
     T* get() const { return watched_.expired() ? nullptr : pointer_; }

@@ -38,6 +38,23 @@ uint8_t scaled(uint8_t value, uint8_t factor) {
     return uint8_t(value * factor / 255);
 }
 
+std::u32string fromUtf16(std::u16string_view text) {
+    std::u32string codePoints;
+    codePoints.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        const bool leads = unit >= 0xD800 && unit < 0xDC00;
+        const bool follows = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+        if (leads && follows)
+            codePoints += char32_t(0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
+        else if (unit >= 0xD800 && unit < 0xE000)
+            codePoints += U'?';
+        else
+            codePoints += char32_t(unit);
+    }
+    return codePoints;
+}
+
 NativeFontCache* atlasForSize(int size) {
     const std::string key = "Default_" + std::to_string(size);
     NativeFontManager* manager = NativeFontManager::sharedNativeFontManager();
@@ -107,6 +124,14 @@ void LabelNativeFont::setString(const std::string& text, bool update) {
     }
 }
 
+void LabelNativeFont::setString(std::u16string_view text, bool update) {
+    setString(StringConvert::wsToUTF8(fromUtf16(text)), update);
+}
+
+int LabelNativeFont::kerningAmountForFirst(char32_t, char32_t) {
+    return 0;
+}
+
 void LabelNativeFont::setAlignment(TextAlignment alignment) {
     alignment_ = alignment;
     updateLabel();
@@ -170,6 +195,7 @@ bool LabelNativeFont::createFontChars(std::u32string_view text) {
     Point pen(0, height); // At the top of the line.
     float longestLine = 0;
     float overhang = 0;
+    char32_t previous = 0xFFFF;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') {
             pen = {0, pen.y - lineHeight};
@@ -178,10 +204,12 @@ bool LabelNativeFont::createFontChars(std::u32string_view text) {
         const NativeFontCache::GlyphRecord* glyph = atlas_->getGlyph(text[i], false);
         if (!glyph)
             return false;
+        const auto kerning = float(kerningAmountForFirst(previous, text[i]));
         const engine::Size size = glyph->rect.size;
-        const Point centre(glyph->xOffset + size.width / 2, -glyph->yOffset - size.height / 2);
+        const Point centre(glyph->xOffset + size.width / 2 + kerning, -glyph->yOffset - size.height / 2);
         placeGlyph(i, {glyph->rect.origin + imageOffset_, size}, pen + centre);
-        pen.x += glyph->xAdvance;
+        pen.x += glyph->xAdvance + kerning;
+        previous = text[i];
         longestLine = std::max(longestLine, pen.x);
         overhang = std::max(0.0f, size.width - glyph->xAdvance);
     }
@@ -241,6 +269,10 @@ std::u32string LabelNativeFont::wrapped(std::u32string_view text) const {
             lineStart = left;
 
         const bool overflows = !isWhiteSpace(text[i]) && getLetterPosXRight(sprite) - lineStart > width_;
+        // Breaking before an overflowing character and taking it again on the new line, as the layout rules
+        // put it, never ends for a character wider than the width, and breaking before a word that starts its
+        // line only adds an empty line: such a character or word stays where its line starts and overflows,
+        // and a line breaks at most once before each character.
         if (overflows && breakAnywhere_ && !startsLine) {
             endLine();
             lineStart = wordStart = left;

@@ -32,6 +32,8 @@ public:
                                    engine::Point imageOffset = {});
     /// `value` rounded to a multiple of `step`; a half goes down.
     static int calSize(int value, int step);
+    /// The atlas's glyphs have no kerning pairs, so every pair sits at its advance.
+    static int kerningAmountForFirst(char32_t first, char32_t second);
 
     bool init() override;
     bool initWithString(const std::string& text, const std::string& fontName, int fontSize, float width,
@@ -40,6 +42,8 @@ public:
     /// Without `update` the text is only shown as it is, until the next layout brings the kept one back.
     /// An empty text keeps the content size.
     void setString(const std::string& text, bool update = true);
+    /// The same for UTF-16 text; an unpaired surrogate reads as "?".
+    void setString(std::u16string_view text, bool update);
     void setCString(const std::string& text) { setString(text); }
     const std::string& getString() const { return text_; }
     std::string displayedText() const override { return text_; }

@@ -134,6 +134,8 @@ bool Un7zArchive::extractEntry(Reader& reader) {
     if (!staysInsideRoot(entryName_))
         return false;
     const std::string target = destDir_ + entryName_;
+    // A directory entry becomes a directory. Made as an empty file, as entries of size 0 are, it would stand
+    // where the files that the archive puts inside it must go, and they could not be written.
     if (!reader.isFile())
         return reader.isDirectory() && ExtractedFile::createDirectory(target);
     output_ = std::make_unique<ExtractedFile>(target);

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""usage: build.py FOLDER
+"""usage: build.py FOLDER [--contrary FOLDER2]
 
-Builds the sample content from areas/ into FOLDER. README.md says what is written where."""
+Builds the sample content from areas/ into FOLDER. README.md says what is written where. With --contrary, the
+same content with contrary layouts (builder/contrary.py) goes into FOLDER2 as well."""
 import sys
 from pathlib import Path
 
@@ -10,9 +11,11 @@ from builder import pipeline
 from builder.content import ContentError
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    if len(arguments) not in (1, 3) or (len(arguments) == 3 and arguments[1] != "--contrary"):
         sys.exit(__doc__)
+    contrary = Path(arguments[2]) if len(arguments) == 3 else None
     try:
-        pipeline.build(Path(__file__).resolve().parent, Path(sys.argv[1]))
+        pipeline.build(Path(__file__).resolve().parent, Path(arguments[0]), contrary)
     except ContentError as error:
         sys.exit(f"sample content: error: {error}")

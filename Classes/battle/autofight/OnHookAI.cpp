@@ -45,9 +45,30 @@ bool fitsTargetType(int16_t kind, uint8_t targetType) {
     case OnHookAI::kPlayers:
         return player;
     case OnHookAI::kAllFighters:
-        return monster || player;
+        // The search for every fighter finds robots as well; an aim that it found and that this test turned
+        // down would be looked at and never struck.
+        return monster || player || kind == UnitId::kRobot;
     default:
         return false;
+    }
+}
+
+/// Nothing in the loop's own rules ever chooses players, so the auto-fight would pass by the rival of an
+/// arena match. Players are hunted too when the player has asked to fight them ("Fight other players"), and
+/// where the fight is against them: an arena match, a battlefield, a guild battle, the snowball fight and a
+/// duel in the hall of heroes.
+uint8_t targetTypeHere() {
+    const ProtectionAI* protection = userData().getProtectionAI();
+    if ((protection && protection->getPVPFunction()) || userData().isInPvpMatch())
+        return OnHookAI::kAllFighters;
+    switch (userData().mapKind) {
+    case MapKind::Battlefield:
+    case MapKind::RobotHall:
+    case MapKind::LegionBattle:
+    case MapKind::SnowBattle:
+        return OnHookAI::kAllFighters;
+    default:
+        return OnHookAI::kMonsters;
     }
 }
 
@@ -115,6 +136,7 @@ void OnHookAI::update(float seconds) {
         return;
     if (tendGathering() || returnWhenStrayed())
         return;
+    setTargetType(targetTypeHere());
     if (originTimer_ > 0)
         originTimer_ -= seconds;
     if (checkTarget()) {

@@ -229,9 +229,21 @@ void CDivine::sendDraw(uint8_t type) {
     SendHandler::getCardInfo(type);
 }
 
+void CDivine::setSwallowUI(CSwallowUI* panel) {
+    swallowPanel_ = panel;
+}
+
+void CDivine::setMessageBox(CCardMegBox* box) {
+    infoBox_ = box;
+}
+
+void CDivine::setQuickUpgrade(CQuickenUpgradeUI* dialog) {
+    speedUpDialog_ = dialog;
+}
+
 void CDivine::openConsumeBox() {
     consumeBox_ = PopUpSoulConsume::create(consumeFilter_);
-    openScreenAbove(*this, consumeBox_);
+    openScreenAbove(*this, consumeBox_.get());
 }
 
 void CDivine::openSoulShop() {

@@ -10,6 +10,7 @@
 #include "Classes/card/CCardAtt.h"
 #include "Classes/card/swallow/SwallowHost.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
 #include <string>
@@ -69,18 +70,19 @@ public:
 
     CCardpack* getCardPack() const { return cardPack_; }
     CLicensing* getLicensing() const { return equipPanel_; }
-    CSwallowUI* getSwllow() const override { return swallowPanel_; }
-    CCardMegBox* getMessageBox() const { return infoBox_; }
-    PopUpSoulConsume* getConsumeBox() const { return consumeBox_; }
-    CQuickenUpgradeUI* getQuickUpgrade() const override { return speedUpDialog_; }
-    // Each child forgets itself here when it closes.
-    void setSwallowUI(CSwallowUI* panel) { swallowPanel_ = panel; }
-    void setMessageBox(CCardMegBox* box) { infoBox_ = box; }
-    void setQuickUpgrade(CQuickenUpgradeUI* dialog) { speedUpDialog_ = dialog; }
-    void setSwallowUINULL() override { swallowPanel_ = nullptr; }
-    void setMessageBoxNULL() override { infoBox_ = nullptr; }
-    void setConsumeBoxNULL() { consumeBox_ = nullptr; }
-    void setQuickUpgradeNULL() override { speedUpDialog_ = nullptr; }
+    // The panel and the boxes open on top of the screen, each null once it has gone, whichever road took it.
+    CSwallowUI* getSwllow() const override { return swallowPanel_.get(); }
+    CCardMegBox* getMessageBox() const { return infoBox_.get(); }
+    PopUpSoulConsume* getConsumeBox() const { return consumeBox_.get(); }
+    CQuickenUpgradeUI* getQuickUpgrade() const override { return speedUpDialog_.get(); }
+    void setSwallowUI(CSwallowUI* panel);
+    void setMessageBox(CCardMegBox* box);
+    void setQuickUpgrade(CQuickenUpgradeUI* dialog);
+    // A child that closes forgets itself here at once, before the stack releases it.
+    void setSwallowUINULL() override { swallowPanel_.reset(); }
+    void setMessageBoxNULL() override { infoBox_.reset(); }
+    void setConsumeBoxNULL() { consumeBox_.reset(); }
+    void setQuickUpgradeNULL() override { speedUpDialog_.reset(); }
 
     CCardAtt getClickCard() const override { return clickCard_; }
     void setClickCard(CCardAtt& card) { clickCard_ = card; }
@@ -172,10 +174,11 @@ private:
 
     CCardpack* cardPack_ = nullptr;
     CLicensing* equipPanel_ = nullptr;
-    CSwallowUI* swallowPanel_ = nullptr;
-    CCardMegBox* infoBox_ = nullptr;
-    PopUpSoulConsume* consumeBox_ = nullptr;
-    CQuickenUpgradeUI* speedUpDialog_ = nullptr;
+    // Opened on the screen's stack, not in its own tree: another road may take each away.
+    engine::WeakRef<CSwallowUI> swallowPanel_;
+    engine::WeakRef<CCardMegBox> infoBox_;
+    engine::WeakRef<PopUpSoulConsume> consumeBox_;
+    engine::WeakRef<CQuickenUpgradeUI> speedUpDialog_;
     TextShow* goldText_ = nullptr;
     TextShow* goldPriceText_ = nullptr;
     TextShow* diamondText_ = nullptr;

@@ -191,7 +191,7 @@ void CDivine::onDetail(NetPackage& package) {
         return;
     }
     infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
-    openScreenAbove(*this, infoBox_);
+    openScreenAbove(*this, infoBox_.get());
 }
 
 void CDivine::onSwallowList(NetPackage& package) {
@@ -305,7 +305,7 @@ void CDivine::onAutoStatus(NetPackage& package) {
     remainingSeconds_ = int(status.seconds);
     if (!speedUpDialog_) {
         speedUpDialog_ = CQuickenUpgradeUI::node();
-        openScreenAbove(*this, speedUpDialog_);
+        openScreenAbove(*this, speedUpDialog_.get());
     }
     if (speedUpDialog_) {
         speedUpDialog_->setDrawContent(status.seconds, status.exp, status.coin, status.remain, status.text);
@@ -358,10 +358,13 @@ void CDivine::openSwallowPanel(const SwallowListResponse& list) {
         return;
     swallowPanel_ = panel;
     // In place of a box above the screen; above the screen itself, which handles the panel's replies. A
-    // box that gives its place is not asked to close, so the screen forgets it here.
+    // box that gives its place is not asked to close: the stack releases it, and its handle empties then.
+    // Until that frame it is no longer the screen's, whichever box it was.
     MenuController* top = getLastChild();
-    if (top != this && top == infoBox_)
-        infoBox_ = nullptr;
+    if (top != this && top == static_cast<MenuController*>(infoBox_.get()))
+        infoBox_.reset();
+    if (top != this && top == static_cast<MenuController*>(consumeBox_.get()))
+        consumeBox_.reset();
     stack->setMenuController(panel, top != this);
     panel->drawBloodMask(list.targetId, list.foodIds);
 }

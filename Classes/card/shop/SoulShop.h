@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
@@ -73,7 +74,7 @@ private:
     void onBought(NetPackage& package);
 
     std::unique_ptr<SoulShopResponse> response_;
-    CSoulShopListener* listener_;
+    engine::WeakListener<CSoulShopListener> listener_; ///< The opener, which may go first.
     uint32_t fragments_;
     uint32_t gold_ = 0;
     uint32_t soulPoints_;

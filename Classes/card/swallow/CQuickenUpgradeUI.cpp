@@ -20,12 +20,6 @@ CQuickenUpgradeUI* CQuickenUpgradeUI::node() {
     return engine::create<CQuickenUpgradeUI>();
 }
 
-CQuickenUpgradeUI::~CQuickenUpgradeUI() {
-    SwallowHost* divine = SwallowHost::divine();
-    if (divine && (!divine->getQuickUpgrade() || divine->getQuickUpgrade() == this))
-        divine->setQuickUpgradeNULL();
-}
-
 bool CQuickenUpgradeUI::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;

@@ -25,8 +25,8 @@ public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun_tanchu.gui.xml";
 
     static CQuickenUpgradeUI* node();
-
-    ~CQuickenUpgradeUI() override;
+    // No destructor clears the screen's reference: the screen holds the dialog by a handle, which empties
+    // as the dialog goes, and so the next status opens a new one whichever road took this one away.
 
     bool init() override;
     /// Closes the speed-up question too.

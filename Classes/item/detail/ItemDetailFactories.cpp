@@ -63,6 +63,10 @@ ItemDetail* ItemDetail::ownItem(PropItemDisplay* item, ItemContext context, bool
     return popUp;
 }
 
+// The detail is asked of the container that holds the item, whatever the context. Asking every context but
+// the bag's as a worn slot would ask for a bag item shown beside the mail, in the item picker, beside the
+// warehouse or as a compose material (contexts 4, 9, 19 and 24) by the number of a worn slot, and the
+// pop-up would be rebuilt with another item's detail or none.
 void ItemDetail::requestOwnDetail() {
     if (!display_)
         return;

@@ -6,6 +6,7 @@
 #include "Classes/net/messages/guild.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
 namespace {
@@ -30,6 +31,9 @@ bool LegionLog::init() {
     if (!openLayout(kLayout))
         return false;
     rows_.attach(layout_, "nrk", "11");
+    // The log scrolls up and down only, whatever the layout gives its pane.
+    if (qv::UIScrollView* view = layout_.scrollView("nrk"))
+        view->setEnableScrollX(false);
     rows_.tagFrom(kFirstRowTag);
     replies_.on(msg::ReqLegionLogReply, {this, &LegionLog::onLog});
     SendHandler::reqLegionLog();

@@ -27,7 +27,7 @@ private:
     std::string tip_;
 };
 
-/// Shows the net wait and tells the server that the player leaves the run.
+/// Tells the server that the player leaves the run; nothing answers it, so nothing waits for it.
 void reqRunBusinessLeave();
 
 } // namespace quivane

@@ -22,6 +22,7 @@ constexpr char kLayout[] = "shejiao/ui_chouren.gui.xml";
 constexpr char kList[] = "nrk";
 constexpr char kRowTemplate[] = "1";
 constexpr char kRowButton[] = "xuanzhong";
+constexpr char kTotalContainers[] = "totalcontainers";
 
 } // namespace
 
@@ -32,6 +33,10 @@ FoeListUI* FoeListUI::node(FriendListUI* owner) {
 FoeListUI::FoeListUI(FriendListUI* owner) : owner_(owner) {
     if (!openLayout(kLayout))
         return;
+    // The list lies over the friend list's frame: touches beside its rows and buttons go on to the frame's
+    // tabs and close, whatever the layout gives its surface, root and canvas.
+    layout_.letTouchesThrough();
+    layout_.setEnabled(kTotalContainers, false);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.onTapAt(kRowButton, {this, &FoeListUI::select});
     layout_.onTap("button2", [this] { owner_->closeFoeList(); });

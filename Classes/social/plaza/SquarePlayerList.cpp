@@ -85,7 +85,13 @@ bool SquarePlayerList::init() {
     layout_.onTap("b1", [] { openScreen(SquarePlayerSearchFuzzy::create()); });
     layout_.onTap("b2", [] { openScreen(SquarePlayerSearchExact::create()); });
     layout_.onTap(kFrame, {this, &SquarePlayerList::openProfile});
-    replies_.onSuccess(msg::SquarePlayerListRqReply, {this, &SquarePlayerList::onWindow});
+    // Every list tells a refused window in red, but a refused search by name is told in the search's own
+    // result line and not as a warning as well: the search's rule holds over the lists' one.
+    replies_.onSuccess(msg::SquarePlayerListRqReply, {this, &SquarePlayerList::onWindow},
+                       [](NetPackage& package) {
+                           if (!SquarePlayerSearchExact::isOpen())
+                               showRefusal(package);
+                       });
     replies_.on(msg::SquareFlowersSendRqReply, {this, &SquarePlayerList::onFlowers});
     initListData(0, 0, 0);
     if (kind() != 0) {

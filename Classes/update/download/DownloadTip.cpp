@@ -50,13 +50,17 @@ void DownloadTip::update(float) {
 }
 
 void DownloadTip::askToDownload() {
+    // On Wi-Fi the button starts the download at once. Left to do nothing there, it would strand a player
+    // who has answered the box, as the tip then no longer watches for Wi-Fi and the button is the only way
+    // on.
     if (isOn(PlatformHelper::kNetworkWifi))
         return startDownload();
     if (!isOn(PlatformHelper::kNetworkMobile))
         return;
+    // Any touch on the box, a button or not, ends the watch for Wi-Fi: from then on the player decides.
     boxes_.ask(kConfirmationBox, text(kReallyUseMobileData),
-               {startup_text::kYes, {this, &DownloadTip::startDownload}},
-               {startup_text::kNo, [this] { unscheduleUpdate(); }});
+               {startup_text::kYes, {this, &DownloadTip::startDownload}}, {startup_text::kNo, {}},
+               [this] { unscheduleUpdate(); });
 }
 
 void DownloadTip::startDownload() {

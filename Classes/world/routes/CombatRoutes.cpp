@@ -98,7 +98,10 @@ void onLowSynchroMonsters(GameWorld& world, NetPackage& package) {
         monster.id = body.popUnitId();
         monster.templateId = body.popU32();
         monster.tile = {float(body.popU16()), float(body.popU16())};
-        monster.direction = body.popU8();
+        // A direction beyond the four is faced down, as the ordinary spawn faces it, rather than dropping a
+        // monster that the map expects.
+        const uint8_t direction = body.popU8();
+        monster.direction = dir::isValid(direction) ? uint8_t(direction) : uint8_t(dir::kDown);
         return monster;
     });
     if (package.truncated())
@@ -113,7 +116,7 @@ void onLowSynchroMonsters(GameWorld& world, NetPackage& package) {
                 current = size_t(match - attributes.begin());
         }
         // A monster that no record describes cannot be simulated.
-        if (current >= attributes.size() || !dir::isValid(monster.direction))
+        if (current >= attributes.size())
             continue;
         addSimulatedMonster(world, monster, attributes[current]);
     }

@@ -9,7 +9,7 @@ from concurrent.futures import ProcessPoolExecutor
 
 from PIL import Image
 
-from . import editor, package
+from . import contrary, editor, package
 from .content import ASSETS, Content, ContentError, describe
 
 TEXTURE_FOLDER = "updates__etc_g3z"
@@ -17,12 +17,15 @@ SOUND_LIST = "sound/soundlist.txt"
 PACKAGE_OF_FOLDER = {"ui_edit": "ui", "g2d": "world", "sound": "sound"}
 
 
-def build(source, target):
+def build(source, target, contrary_target=None):
+    """With `contrary_target`, the contrary build of the layouts goes there too (builder/contrary.py)."""
     entries = merge(run_areas(source, target / "cache"))
     files = {path: value for (kind, path, *_), value in entries.items() if kind == "file"}
     files.update({path: value for (_, path), value in shared_files(entries).entries.items()})
     files[SOUND_LIST] = ("all", sound_list(files))
     write(target, arrange(files))
+    if contrary_target:
+        write(contrary_target, arrange(contrary.files(files)))
 
 
 def run_area(module):

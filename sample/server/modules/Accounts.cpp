@@ -214,6 +214,11 @@ Role Role::startingFor(Realm&, uint32_t roleId) {
         role.name = "Brannoc";
         role.reachLevel(42);
         role.exp = 1800;
+        // A veteran of the arena and the battlefields, with standings of his own.
+        role.arenaScore = 1480;
+        role.battleScore = 760;
+        role.honour = 410;
+        role.arenaMedals = 140;
         break;
     default:
         break;

@@ -49,15 +49,15 @@ constexpr uint8_t kHit = 1;
 constexpr double kSwingSeconds = 0.2;
 constexpr double kRivalBlowSeconds = 2.4;
 constexpr double kRiseSeconds = 1;
-constexpr uint32_t kArenaScore = 1210;
+/// What a fight changes the scores by, and the medals that it pays.
+constexpr int32_t kScoreAWin = 12;
+constexpr int32_t kScoreALoss = -9;
+constexpr int64_t kMedalsAWin = 10;
+constexpr int64_t kMedalsOtherwise = 4;
 /// The ring is a map of no mode's kind: the fight's own notices bring up its panel.
 constexpr uint8_t kArenaKind = 0;
 
 enum Outcome : uint8_t { kVictory = 1, kDefeat = 2, kDraw = 3 };
-
-/// The weapons of the professions, by the tens digit: the sword, the glaive, the bow and the staff.
-constexpr Role::Worn kWeapons[] = {
-    {.type = 1, .look = 1}, {.type = 3, .look = 4}, {.type = 5, .look = 8}, {.type = 7, .look = 16}};
 
 /// The rival that the arena matches: the player of the sample whose level is nearest the role's, as its
 /// record has it.
@@ -66,17 +66,7 @@ OtherPlayer rivalOf(const Role& role) {
     const SamplePlayer& rival = *std::ranges::min_element(players, {}, [&](const SamplePlayer& player) {
         return std::abs(int(player.level) - int(role.level));
     });
-    const uint32_t hp = 300 + 20 * rival.level;
-    return {
-        .roleId = rival.roleId,
-        .name = rival.name,
-        .nation = rival.nation,
-        .profession = rival.profession,
-        .gender = rival.gender,
-        .equipment{{Role::kWeaponPart, kWeapons[rival.profession / 10 % std::size(kWeapons)]}},
-        .pvpFlag = 0,
-        .body{
-            .tile = kRivalTile, .direction = Direction::kLeft, .level = rival.level, .hp = hp, .maxHp = hp}};
+    return opponentFrom(rival, kRivalTile, Direction::kLeft, true);
 }
 
 /// The rival's skills, in the turn in which he uses them, with the harm that each does.
@@ -109,7 +99,6 @@ struct Arena {
     size_t nextBlow = 0;
     Side hero{};
     Side rival{};
-    int32_t score = kArenaScore;
     ReturnPoint before{};
 };
 
@@ -130,7 +119,7 @@ void sendMenu(Realm& realm, Request&) {
     menu.u8(std::size(entries));
     for (const Entry& entry : entries)
         menu.u8(entry.kind).string(entry.caption).u8(1).u16(10).u16(60).u8(entry.icon);
-    realm.send(menu.u8(3).u8(0).u32(uint32_t(arena(realm).score)));
+    realm.send(menu.u8(3).u8(0).u32(realm.state<Role>().arenaScore));
 }
 
 void sendHelp(Realm& realm, Request& request) {
@@ -184,18 +173,26 @@ void settle(Realm& realm, Outcome outcome) {
     state.settled = true;
     realm.state<Combat>().foes.erase(other->id());
     const Role& player = realm.state<Role>();
-    const int32_t change = outcome == kVictory ? 12 : outcome == kDefeat ? -9 : 0;
-    state.score += change;
+    const int32_t change = outcome == kVictory ? kScoreAWin : outcome == kDefeat ? kScoreALoss : 0;
+    // Both sides' scores are their records': the role's, and the rival's standing, which loses what the role
+    // wins.
+    changeScore(realm, Score::Arena, change);
+    uint32_t rivalScore = 0;
+    if (const SamplePlayer* sample = samplePlayer(other->roleId)) {
+        Standing& standing = standingOf(realm, *sample);
+        standing.arenaScore = uint32_t(std::max<int64_t>(0, int64_t(standing.arenaScore) - change));
+        rivalScore = standing.arenaScore;
+    }
     const uint32_t seconds = uint32_t(realm.now() - state.startedAt);
-    const uint32_t rivalScore = uint32_t(int32_t(kArenaScore - 23) - change);
     Packet result(kFightResult);
-    result.u8(outcome).u32(state.score).u32(uint32_t(change)).u32(rivalScore).u32(uint32_t(-change));
+    result.u8(outcome).u32(player.arenaScore).u32(uint32_t(change)).u32(rivalScore).u32(uint32_t(-change));
     result.string(other->name).u32(state.hero.kills).u32(state.rival.kills);
     result.u32(state.hero.healed).u32(state.rival.healed).u32(state.hero.dealt).u32(state.rival.dealt);
     result.u32(seconds).string(player.name).u32(player.profession).u32(player.level);
     result.u32(other->profession).u32(other->body.level);
     realm.send(result);
     gainExperience(realm, outcome == kVictory ? 300 : 100);
+    changeTally(realm, Tally::ArenaMedals, outcome == kVictory ? kMedalsAWin : kMedalsOtherwise);
     if (outcome == kVictory)
         changePurse(realm, kGoldPurse, 200);
     // A fallen role rises in the ring once its death has been told: the fight is over, and no revival in

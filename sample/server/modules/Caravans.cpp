@@ -1,14 +1,20 @@
 // The caravan runs: three trade roads, a start that puts the role's caravan on the road, the end of the run
-// when its time is up, and the other players' caravans, which set out again whenever they arrive.
+// when its time is up, and the other players' caravans, which set out again whenever they arrive. A robbery
+// takes the role to the road where the caravan's guards stand; beaten, they give up its reward, the news of
+// the track tell of it, and that caravan cannot be robbed again on this run.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <cmath>
-
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace sample {
@@ -32,6 +38,18 @@ constexpr uint16_t kRob = 0xD083;
 constexpr uint16_t kRobbed = 0xD084;
 
 constexpr uint8_t kArrived = 0;
+
+/// The stretch of road where a robber meets a caravan's guards: a map of the caravan kind.
+constexpr uint16_t kAmbushMap = 50;
+constexpr uint8_t kCaravanKind = 11;
+constexpr uint32_t kCaravanGuard = 241;
+/// Seconds from the last guard's fall to the way back to the track.
+constexpr double kSecondsToGoBack = 3;
+// What a look at a caravan shows: its share of goods before and after a robbery, and the robbery states.
+constexpr uint8_t kWholeShare = 90;
+constexpr uint8_t kRobbedShare = 60;
+constexpr uint8_t kMayBeRobbed = 0;
+constexpr uint8_t kGuarded = 1;
 
 struct Road {
     uint32_t number;
@@ -80,15 +98,44 @@ const std::vector<OtherCaravan>& others() {
     return list;
 }
 
+/// What is left of the role's run, in seconds; 0 when none is on the road.
+uint32_t secondsLeftOf(Realm& realm) {
+    const Run& run = realm.state<Run>();
+    return run.onTheRoad ? uint32_t(std::max(0.0, run.startedAt + run.seconds - realm.now())) : 0;
+}
+
+/// The role's robberies: the caravans that it has robbed, each on the run on which it was robbed, the news
+/// of them, and the one under way.
+struct Robberies {
+    static constexpr bool kPerRole = true;
+
+    struct Ambush {
+        uint32_t ownerId = 0;
+        uint64_t lap = 0;
+        uint32_t reward = 0;
+        uint32_t visit = 0;
+    };
+
+    std::set<std::pair<uint32_t, uint64_t>> done;
+    std::vector<std::string> news{"Brenna's silk caravan set out for Ironpeak.",
+                                  "Robbers were seen on the timber road."};
+    std::optional<Ambush> underWay;
+};
+
+/// The news lines that the track shows, the latest last.
+constexpr size_t kNewsShown = 4;
+
 void onTrackAsked(Realm& realm, Request&) {
     const Run& run = realm.state<Run>();
     const double now = realm.now();
-    const uint32_t left = run.onTheRoad ? uint32_t(std::max(0.0, run.startedAt + run.seconds - now)) : 0;
+    const uint32_t left = secondsLeftOf(realm);
     Packet track(kTrack);
     track.u8(100).u32(0).u32(left);
-    track.u8(2)
-        .string("Brenna's silk caravan set out for Ironpeak.")
-        .string("Robbers were seen on the timber road.");
+    const std::vector<std::string>& news = realm.state<Robberies>().news;
+    const size_t first = news.size() > kNewsShown ? news.size() - kNewsShown : 0;
+    track.u8(uint8_t(news.size() - first));
+    for (size_t line = first; line < news.size(); ++line)
+        track.string(news[line]);
     track.u16(uint16_t(others().size() + (run.onTheRoad ? 1 : 0)));
     for (const OtherCaravan& caravan : others()) {
         const double along = std::fmod(caravan.offset + now, double(caravan.seconds));
@@ -147,28 +194,94 @@ uint32_t secondsLeft(const Realm& realm, const OtherCaravan& caravan) {
     return uint32_t(caravan.seconds - std::fmod(caravan.offset + realm.now(), double(caravan.seconds)));
 }
 
+/// Which of its runs the caravan is on: it sets out again each time it arrives.
+uint64_t lapOf(const Realm& realm, const OtherCaravan& caravan) {
+    return uint64_t((caravan.offset + realm.now()) / caravan.seconds);
+}
+
+bool robbedThisRun(Realm& realm, const OtherCaravan& caravan) {
+    return realm.state<Robberies>().done.contains({caravan.owner.roleId, lapOf(realm, caravan)});
+}
+
+uint32_t rewardOf(const OtherCaravan& caravan) {
+    return 600 * (caravan.grade + 1);
+}
+
 void onLookAsked(Realm& realm, Request& request) {
     const OtherCaravan* caravan = findCaravan(request.u32());
     if (!caravan)
         return realm.send(Packet::refusal(kLook, "That caravan has arrived."));
-    // The plain caravans are guarded; the others can be robbed while they have far to go.
-    const uint8_t state = caravan->grade == 0 ? 1 : 0;
+    // The plain caravans are guarded; the others can be robbed while they have far to go, and once robbed
+    // carry too little to be robbed again before they set out anew.
+    const bool robbed = robbedThisRun(realm, *caravan);
+    const uint8_t state = caravan->grade == 0 ? kGuarded : kMayBeRobbed;
     realm.send(Packet(kLook)
                    .u8(state)
                    .u8(caravan->owner.profession)
                    .string(caravan->owner.name)
                    .string(caravan->escort)
-                   .string("850/900")
-                   .u8(90)
+                   .string(robbed ? "510/900" : "850/900")
+                   .u8(robbed ? kRobbedShare : kWholeShare)
                    .u32(secondsLeft(realm, *caravan) + 300)
-                   .u32(600 * (caravan->grade + 1)));
+                   .u32(robbed ? 0 : rewardOf(*caravan)));
+}
+
+/// The guards of a caravan of that grade, a step down the road from where the robber arrives.
+std::vector<Monster> guardsOf(uint8_t grade) {
+    const auto guard = [grade](uint32_t number, Tile tile) {
+        const uint32_t hp = 80 + 40u * grade;
+        return Monster{
+            number,
+            kCaravanGuard,
+            {.tile = tile, .direction = kLeft, .level = uint8_t(8 + 4 * grade), .hp = hp, .maxHp = hp}};
+    };
+    std::vector<Monster> guards{guard(1, {12, 21}), guard(2, {12, 23})};
+    if (grade >= 2)
+        guards.push_back(guard(3, {14, 22}));
+    return guards;
 }
 
 void onRob(Realm& realm, Request& request) {
     const OtherCaravan* caravan = findCaravan(request.u32());
+    Robberies& robberies = realm.state<Robberies>();
     if (!caravan || caravan->grade == 0)
         return realm.send(Packet::refusal(kRobbed, "The guards drive you off."));
+    if (robbedThisRun(realm, *caravan))
+        return realm.send(Packet::refusal(kRobbed, "That caravan has been robbed on this run already."));
+    if (robberies.underWay && isOnMap(realm, kAmbushMap))
+        return realm.send(Packet::refusal(kRobbed, "You are robbing a caravan already."));
     realm.send(Packet(kRobbed));
+    addSpecies(realm, {{kCaravanGuard, {.actor = kGoblinActor, .name = "Caravan Guard", .exp = 60}}});
+    realm.state<World>().regions[kAmbushMap].monsters = guardsOf(caravan->grade);
+    enterEventMap(realm, kAmbushMap, caravan->owner.name + "'s caravan", kCaravanKind);
+    robberies.underWay = Robberies::Ambush{.ownerId = caravan->owner.roleId,
+                                           .lap = lapOf(realm, *caravan),
+                                           .reward = rewardOf(*caravan),
+                                           .visit = eventVisit(realm)};
+}
+
+/// The last guard down, the goods are the robber's, and the road leads back to the track.
+void guardSlain(Realm& realm, const Monster& monster) {
+    Robberies& robberies = realm.state<Robberies>();
+    if (monster.species != kCaravanGuard || !robberies.underWay ||
+        !stillOnVisit(realm, kAmbushMap, robberies.underWay->visit))
+        return;
+    keepDown(realm, monster);
+    if (standing(realm) > 0)
+        return;
+    const Robberies::Ambush ambush = *std::exchange(robberies.underWay, std::nullopt);
+    const OtherCaravan& caravan = *findCaravan(ambush.ownerId);
+    robberies.done.insert({ambush.ownerId, ambush.lap});
+    const std::string reward = std::to_string(ambush.reward) + " gold";
+    robberies.news.push_back(realm.state<Role>().name + " robbed " + caravan.owner.name + "'s caravan of " +
+                             reward + ".");
+    noticeLine(realm,
+               "The guards have fled: " + reward + " of " + caravan.owner.name + "'s goods are yours.");
+    changePurse(realm, kGoldPurse, ambush.reward);
+    realm.after(kSecondsToGoBack, [visit = ambush.visit](Realm& later) {
+        if (stillOnVisit(later, kAmbushMap, visit))
+            leaveEventMap(later);
+    });
 }
 
 const Module kCaravans([](Routes& routes) {
@@ -183,7 +296,11 @@ const Module kCaravans([](Routes& routes) {
         realm.send(list);
     });
     routes.on(kStart, onStart);
-    routes.ignore({kLeave});
+    // Leaving the settlement: the HUD's caravan time shows what is left of a run, none once it is over.
+    routes.on(kLeave,
+              [](Realm& realm, Request&) { realm.send(Packet(kTimeLeft).u32(secondsLeftOf(realm))); });
+    routes.when(Moment::RoleEntered,
+                [](Realm& realm) { realm.state<Combat>().onKill["caravan"] = guardSlain; });
 });
 
 } // namespace

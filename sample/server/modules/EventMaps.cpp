@@ -1,5 +1,6 @@
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/AutoFight.h"
+#include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,7 +32,23 @@ struct EventVisits {
     uint32_t count = 0;
 };
 
+/// The weapons of the professions, by the tens digit: the sword, the glaive, the bow and the staff.
+constexpr Role::Worn kWeapons[] = {
+    {.type = 1, .look = 1}, {.type = 3, .look = 4}, {.type = 5, .look = 8}, {.type = 7, .look = 16}};
+
 } // namespace
+
+OtherPlayer opponentFrom(const SamplePlayer& player, Tile tile, uint8_t direction, bool fights) {
+    const uint32_t hp = 300 + 20 * player.level;
+    return {.roleId = player.roleId,
+            .name = player.name,
+            .nation = player.nation,
+            .profession = player.profession,
+            .gender = player.gender,
+            .equipment{{Role::kWeaponPart, kWeapons[player.profession / 10 % std::size(kWeapons)]}},
+            .pvpFlag = uint16_t(fights ? 0 : 1),
+            .body{.tile = tile, .direction = direction, .level = player.level, .hp = hp, .maxHp = hp}};
+}
 
 MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint16_t sceneId) {
     return {.id = mapId,

@@ -10,6 +10,8 @@
 
 namespace sample {
 
+struct SamplePlayer;
+
 enum EventMapKind : uint8_t {
     kDungeonKind = 1,
     kBattlefieldKind = 2,
@@ -29,6 +31,8 @@ constexpr uint16_t kSnowBattleMap = 47;
 constexpr uint16_t kEndlessTrialMap = 48;
 constexpr uint16_t kQuizMap = 49;
 constexpr uint16_t kGuildBattleMap = 42;
+/// The hall of heroes' duels.
+constexpr uint16_t kRobotDuelMap = 41;
 
 /// Where the role stood before it went onto a map of a mode's own, and goes back to after.
 struct ReturnPoint {
@@ -42,6 +46,10 @@ constexpr uint16_t kTowerFloorMap = 61;
 
 /// A map where monsters fight, under a name and a kind of its own, on the field's scenery or on that scene.
 MapInfo eventMapInfo(uint16_t mapId, const std::string& name, uint8_t kind, uint16_t sceneId = kField);
+/// One of the sample's players as the opponent on a mode's map: named, of the profession and the level that
+/// its record gives, armed as the profession is, and at the full HP of its level. With `fights` it takes part
+/// in fights between players.
+OtherPlayer opponentFrom(const SamplePlayer& player, Tile tile, uint8_t direction, bool fights);
 /// Sends the role onto `tile` of `region`, which the world keeps from the first visit on, and gives where
 /// the role stood.
 ReturnPoint visitMap(Realm& realm, const Region& region, Tile tile);

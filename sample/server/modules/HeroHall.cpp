@@ -1,6 +1,7 @@
 // The hall of heroes: three rows of robots to duel, with a chest for each row, a ranking, a defence record,
 // a fee for duels beyond the free ones, and a duel on a map of its own whose result comes after a while.
 
+#include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -9,7 +10,9 @@
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -37,8 +40,8 @@ constexpr uint16_t kRanking = 0xD033;
 constexpr uint16_t kDuelRefused = 0xD034;
 constexpr uint16_t kDuelFee = 0xD035;
 
-constexpr uint16_t kDuelMap = 41;
 constexpr Tile kDuelTile{20, 22};
+constexpr Tile kOpponentTile{24, 22};
 constexpr uint8_t kCountdownSeconds = 5;
 constexpr double kDuelSeconds = 8;
 constexpr uint32_t kFee = 10;
@@ -73,14 +76,10 @@ const ItemShelf kHallChests({
 enum Source : uint8_t { kFromChallenge = 0, kFromRanking = 1, kFromDefence = 2 };
 enum Chest : uint8_t { kNotEarned = 0, kClaimable = 1, kClaimed = 2 };
 
+/// A robot of the hall: the copy of one of the sample's players, or of the role for none. Its points and its
+/// place are not kept here: they are read from the records whenever it is shown.
 struct Robot {
-    std::string name;
-    uint8_t profession = 1;
-    uint8_t level = 10;
-    uint32_t points = 0;
-    std::string title;
-    int32_t rank = -1;
-    uint32_t might = 0;
+    const SamplePlayer* player = nullptr;
     bool beaten = false;
     uint8_t frameA = 0;
     uint8_t frameB = 0;
@@ -92,10 +91,12 @@ struct Defence {
     uint32_t minutesAgo = 0;
 };
 
-/// The title that a place on the ranking carries.
+/// The title that a place on the ranking carries; one without a place has the lowest.
 std::string titleAt(int32_t rank) {
     if (rank == 0)
         return "Grand champion";
+    if (rank < 0)
+        return "Recruit";
     if (rank < 3)
         return "Champion";
     if (rank < 4)
@@ -103,42 +104,30 @@ std::string titleAt(int32_t rank) {
     return rank < 8 ? "Squire" : "Recruit";
 }
 
-/// The robot of one of the sample's players, whose name, profession, level and power it carries.
-Robot robotOf(const SamplePlayer& player, uint32_t points, int32_t rank) {
-    return {.name = player.name,
-            .profession = player.profession,
-            .level = player.level,
-            .points = points,
-            .title = titleAt(rank),
-            .rank = rank,
-            .might = player.power()};
-}
-
-/// The place at which the demo hero's robot stands, whose row is the role's own.
-constexpr int32_t kOwnRank = 4;
+/// The places of the ranking, its robots in the order of the points.
+constexpr size_t kRanked = 11;
+/// The demo hero's points, and those of the veteran of the pedlar's account.
 constexpr uint32_t kOwnPoints = 1600;
+constexpr uint32_t kVeteransPoints = 1930;
+/// The points that the next title asks.
+constexpr uint16_t kKnightsPoints = 2000;
 
-/// The eleven best of the hall: the strongest of the sample's players, and the role's robot at its place.
-const std::vector<Robot>& champions() {
+/// The robots of the first places: all of the sample's players in the order of their power, the strongest
+/// first, and the role's own.
+const std::vector<Robot>& everyone() {
     static const std::vector<Robot> all = [] {
-        std::vector<Robot> robots;
-        const auto& players = samplePlayers();
-        for (int32_t rank = 0; rank < 11; ++rank) {
-            const uint32_t points = rank == kOwnRank ? kOwnPoints : uint32_t(2410 - 80 * rank);
-            if (rank == kOwnRank)
-                robots.push_back({.points = points, .title = titleAt(rank), .rank = rank});
-            else
-                robots.push_back(robotOf(players[size_t(rank < kOwnRank ? rank : rank - 1)], points, rank));
-        }
+        std::vector<Robot> robots{Robot{}};
+        for (const SamplePlayer& player : samplePlayers())
+            robots.push_back({.player = &player});
         return robots;
     }();
     return all;
 }
 
-/// The sample's players below the champions, who fill the rows to duel.
+/// The sample's players below the first places by power, who fill the rows to duel.
 std::vector<const SamplePlayer*> challengers() {
     std::vector<const SamplePlayer*> players;
-    for (size_t index = champions().size() - 1; index < samplePlayers().size(); ++index)
+    for (size_t index = kRanked - 1; index < samplePlayers().size(); ++index)
         players.push_back(&samplePlayers()[index]);
     return players;
 }
@@ -146,9 +135,11 @@ std::vector<const SamplePlayer*> challengers() {
 struct Hall {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer has earned no points, no chest and no defence.
+    /// A newcomer has earned no points, no chest and no defence; the veteran has more points.
     static Hall startingFor(Realm& realm, uint32_t roleId) {
         Hall hall;
+        if (roleId == Accounts::kPedlarsRole)
+            hall.points = kVeteransPoints;
         if (!isNewcomer(realm, roleId))
             return hall;
         hall.chests.fill(kNotEarned);
@@ -164,11 +155,9 @@ struct Hall {
         robots.clear();
         const auto players = challengers();
         for (size_t index = 0; index < 13; ++index) {
-            const SamplePlayer& player = *players[(index + generation * 5) % players.size()];
-            Robot robot = robotOf(player, uint32_t(900 + index * 60), int32_t(30 + index));
-            robot.frameA = uint8_t(index % 2);
-            robot.frameB = uint8_t(index % 3 == 0 ? 1 : 0);
-            robots.push_back(std::move(robot));
+            robots.push_back({.player = players[(index + generation * 5) % players.size()],
+                              .frameA = uint8_t(index % 2),
+                              .frameB = uint8_t(index % 3 == 0 ? 1 : 0)});
         }
         robots[1].beaten = true;
         ++generation;
@@ -178,44 +167,76 @@ struct Hall {
     std::array<uint8_t, 3> chests{kClaimable, kNotEarned, kClaimed};
     std::array<uint32_t, 3> chestItems{kSquiresChest, kHerosChest, kSquiresChest};
     uint32_t points = kOwnPoints;
-    int32_t rank = kOwnRank;
     uint8_t duelsLeft = 0;
     int32_t changeSeconds = 3725;
     size_t generation = 0;
     std::vector<Defence> defences = {
-        {robotOf(thePlayer("Hale"), 1210, 12), -3, 25},
-        {champions()[1], 2, 190},
-        {robotOf(thePlayer("Ivo"), 980, 40), -1, 1500},
+        {{.player = &thePlayer("Hale")}, -3, 25},
+        {{.player = &samplePlayers()[1]}, 2, 190},
+        {{.player = &thePlayer("Ivo")}, -1, 1500},
     };
 
     // The duel under way.
     bool dueling = false;
     bool started = false;
-    std::string opponent;
-    uint32_t opponentPoints = 0;
+    const SamplePlayer* opponent = nullptr;
     size_t challengeIndex = SIZE_MAX;
     ReturnPoint home{};
 };
 
-Packet& writeRobot(Packet& packet, const Robot& robot) {
-    return packet.u32(robot.rank + 1000)
-        .string(robot.name)
-        .u8(robot.profession)
-        .u8(robot.level)
-        .u32(robot.points)
-        .string(robot.title)
-        .u32(uint32_t(robot.rank))
-        .u32(robot.might);
+/// The points of the robot: the role's hall record, or the player's standing.
+uint32_t pointsOf(Realm& realm, const Robot& robot) {
+    return robot.player ? standingOf(realm, *robot.player).heroPoints : realm.state<Hall>().points;
 }
 
-Packet& writeOwn(Realm& realm, Packet& packet, const Hall& hall) {
-    return packet.u32(hall.points).string("Squire").u32(uint32_t(hall.rank)).u32(rolePower(realm));
+/// Everyone of the hall by their points, the most first; the role stands above those of its own points. A
+/// role without points has no place.
+std::vector<Robot> byPoints(Realm& realm) {
+    std::vector<Robot> robots = everyone();
+    if (realm.state<Hall>().points == 0)
+        robots.erase(robots.begin());
+    std::ranges::stable_sort(robots, std::ranges::greater(),
+                             [&](const Robot& robot) { return pointsOf(realm, robot); });
+    return robots;
+}
+
+/// The place of the robot of that player (null for the role) from 0, or -1 for none.
+int32_t placeOf(Realm& realm, const SamplePlayer* player) {
+    const std::vector<Robot> robots = byPoints(realm);
+    const auto found = std::ranges::find(robots, player, &Robot::player);
+    return found == robots.end() ? -1 : int32_t(found - robots.begin());
+}
+
+/// A robot's entry, with its name, profession, level and power from the records.
+Packet& writeRobot(Realm& realm, Packet& packet, const Robot& robot) {
+    const Role& role = realm.state<Role>();
+    const int32_t rank = placeOf(realm, robot.player);
+    const SamplePlayer* player = robot.player;
+    return packet.u32(uint32_t(rank + 1000))
+        .string(player ? player->name : role.name)
+        .u8(player ? player->profession : role.profession)
+        .u8(player ? player->level : role.level)
+        .u32(pointsOf(realm, robot))
+        .string(titleAt(rank))
+        .u32(uint32_t(rank))
+        .u32(player ? player->power() : rolePower(realm));
+}
+
+Packet& writeOwn(Realm& realm, Packet& packet) {
+    const int32_t rank = placeOf(realm, nullptr);
+    return packet.u32(realm.state<Hall>().points)
+        .string(titleAt(rank))
+        .u32(uint32_t(rank))
+        .u32(rolePower(realm));
 }
 
 void sendChallenge(Realm& realm) {
     const Hall& hall = realm.state<Hall>();
+    const int32_t rank = placeOf(realm, nullptr);
     Packet packet(kChallenge);
-    packet.u32(hall.points).string("Squire").string("Knight").u16(1600).u16(2000).u32(uint32_t(hall.rank));
+    // The bar rises with the points towards the next title.
+    packet.u32(hall.points).string(titleAt(rank)).string("Knight");
+    packet.u16(uint16_t(std::min<uint32_t>(hall.points, UINT16_MAX))).u16(kKnightsPoints).u32(uint32_t(rank));
     packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
     for (uint8_t chest : hall.chests)
         packet.u8(chest);
@@ -224,27 +245,19 @@ void sendChallenge(Realm& realm) {
         packet.u16(itemOf(item).icon);
     packet.u32(rolePower(realm)).u8(hall.robots.size());
     for (const Robot& robot : hall.robots)
-        writeRobot(packet, robot).u8(robot.beaten).u8(robot.frameA).u8(robot.frameB);
+        writeRobot(realm, packet, robot).u8(robot.beaten).u8(robot.frameA).u8(robot.frameB);
     realm.send(packet.string("Knight is the highest title of the season."));
 }
 
-/// The board's row at the role's own place is the role's robot, so it carries the role's name, class, level
-/// and power.
+/// The first places by points, the role's robot among them where its points put it.
 void sendRanking(Realm& realm) {
-    const Hall& hall = realm.state<Hall>();
-    const Role& role = realm.state<Role>();
+    std::vector<Robot> robots = byPoints(realm);
+    robots.resize(std::min(robots.size(), kRanked));
     Packet packet(kRanking);
-    packet.u8(champions().size());
-    for (Robot robot : champions()) {
-        if (robot.rank == hall.rank) {
-            robot.name = role.name;
-            robot.profession = role.profession;
-            robot.level = role.level;
-            robot.might = rolePower(realm);
-        }
-        writeRobot(packet, robot);
-    }
-    realm.send(writeOwn(realm, packet, hall));
+    packet.u8(robots.size());
+    for (const Robot& robot : robots)
+        writeRobot(realm, packet, robot);
+    realm.send(writeOwn(realm, packet));
 }
 
 void sendDefence(Realm& realm) {
@@ -252,36 +265,45 @@ void sendDefence(Realm& realm) {
     Packet packet(kDefence);
     packet.u32(hall.defences.size());
     for (const Defence& defence : hall.defences)
-        writeRobot(packet, defence.by).u8(0).u8(uint8_t(defence.outcome)).u32(defence.minutesAgo);
-    realm.send(writeOwn(realm, packet, hall));
+        writeRobot(realm, packet, defence.by).u8(0).u8(uint8_t(defence.outcome)).u32(defence.minutesAgo);
+    realm.send(writeOwn(realm, packet));
 }
 
-/// The robot that a duel request names, or null with the reason sent.
-const Robot* opponentOf(Realm& realm, uint8_t source, uint32_t index) {
+/// The robot that a duel request names, or none with the reason sent.
+std::optional<Robot> opponentOf(Realm& realm, uint8_t source, uint32_t index) {
     const Hall& hall = realm.state<Hall>();
-    const Robot* robot = nullptr;
-    if (source == kFromChallenge && index < hall.robots.size())
-        robot = &hall.robots[index];
-    else if (source == kFromRanking && index < champions().size())
-        robot = &champions()[index];
-    else if (source == kFromDefence && index < hall.defences.size())
-        robot = &hall.defences[index].by;
-    if (!robot)
-        realm.send(Packet(kDuelRefused).string("That hero has left the hall."));
-    else if (robot->beaten)
-        realm.send(Packet(kDuelRefused).string("You have beaten this hero already."));
-    return robot && !robot->beaten ? robot : nullptr;
+    std::optional<Robot> robot;
+    if (source == kFromChallenge && index < hall.robots.size()) {
+        robot = hall.robots[index];
+    } else if (source == kFromRanking) {
+        const std::vector<Robot> ranked = byPoints(realm);
+        if (index < std::min(ranked.size(), kRanked))
+            robot = ranked[index];
+    } else if (source == kFromDefence && index < hall.defences.size()) {
+        robot = hall.defences[index].by;
+    }
+    const char* refusal = !robot           ? "That hero has left the hall."
+                          : !robot->player ? "You cannot duel your own robot."
+                          : robot->beaten  ? "You have beaten this hero already."
+                                           : nullptr;
+    if (!refusal)
+        return robot;
+    realm.send(Packet(kDuelRefused).string(refusal));
+    return std::nullopt;
 }
 
-Region duelHall() {
-    return {.info = eventMapInfo(kDuelMap, "Hall of Heroes", kHeroHallKind)};
+/// The duel's map, on which the opponent stands facing the role.
+Region duelHall(const SamplePlayer& opponent) {
+    Region hall{.info = eventMapInfo(kRobotDuelMap, "Hall of Heroes", kHeroHallKind)};
+    hall.players = {opponentFrom(opponent, kOpponentTile, Direction::kLeft, false)};
+    return hall;
 }
 
 void duel(Realm& realm, Request& request) {
     const uint8_t source = request.u8();
     const uint32_t index = request.u32();
     const bool feePaid = request.u8() != 0;
-    const Robot* robot = opponentOf(realm, source, index);
+    const std::optional<Robot> robot = opponentOf(realm, source, index);
     if (!robot)
         return;
     Hall& hall = realm.state<Hall>();
@@ -297,33 +319,45 @@ void duel(Realm& realm, Request& request) {
         changePurse(realm, kDiamondPurse, -int64_t(kFee));
     hall.dueling = true;
     hall.started = false;
-    hall.opponent = robot->name;
-    hall.opponentPoints = robot->points;
+    hall.opponent = robot->player;
     hall.challengeIndex = source == kFromChallenge ? index : SIZE_MAX;
-    hall.home = visitMap(realm, duelHall(), kDuelTile);
+    // The map is made anew for each duel, with the opponent of this one.
+    realm.state<World>().regions[kRobotDuelMap] = duelHall(*hall.opponent);
+    hall.home = visitMap(realm, realm.state<World>().regions[kRobotDuelMap], kDuelTile);
+}
+
+/// The duel is won: the points go from the opponent's standing to the role's record, and the result tells
+/// both and the place that the role has come to.
+void settleDuel(Realm& realm) {
+    Hall& hall = realm.state<Hall>();
+    if (!hall.dueling || !hall.opponent)
+        return;
+    const int32_t placeBefore = placeOf(realm, nullptr);
+    hall.points += kPointsAWin;
+    Standing& opponent = standingOf(realm, *hall.opponent);
+    opponent.heroPoints -= std::min(opponent.heroPoints, kPointsALoss);
+    if (hall.challengeIndex < hall.robots.size())
+        hall.robots[hall.challengeIndex].beaten = true;
+    const int32_t place = placeOf(realm, nullptr);
+    Packet result(kDuelResult);
+    result.u8(0).u32(hall.points).u32(kPointsAWin).string(hall.opponent->name);
+    result.u32(opponent.heroPoints).u32(uint32_t(-int32_t(kPointsALoss)));
+    // The words are shown as they stand, so they carry no markup.
+    const std::string standing = place < 0 ? "No place yet" : "Place " + std::to_string(place + 1);
+    const bool rose = place >= 0 && (placeBefore < 0 || place < placeBefore);
+    realm.send(result.string(standing + (rose ? " & rising" : "") + ": well fought."));
+    hall.opponent = nullptr;
 }
 
 /// Once the client stands in the duel map: the countdown, the fight, and the result.
 void startDuel(Realm& realm) {
     Hall& hall = realm.state<Hall>();
-    if (!hall.dueling || hall.started || realm.state<Role>().map.id != kDuelMap)
+    if (!hall.dueling || hall.started || realm.state<Role>().map.id != kRobotDuelMap)
         return;
     hall.started = true;
     realm.send(Packet(kCountdown).u8(kCountdownSeconds));
     realm.after(kCountdownSeconds, [](Realm& later) { later.send(Packet(kCountdownOver)); });
-    realm.after(kDuelSeconds, [](Realm& later) {
-        Hall& after = later.state<Hall>();
-        if (!after.dueling)
-            return;
-        after.points += kPointsAWin;
-        if (after.challengeIndex < after.robots.size())
-            after.robots[after.challengeIndex].beaten = true;
-        Packet result(kDuelResult);
-        result.u8(0).u32(after.points).u32(kPointsAWin).string(after.opponent);
-        result.u32(after.opponentPoints - kPointsALoss).u32(uint32_t(-int32_t(kPointsALoss)));
-        later.send(
-            result.string("Place " + std::to_string(after.rank + 1) + " & rising: <b>well fought</b>."));
-    });
+    realm.after(kDuelSeconds, settleDuel);
 }
 
 void leave(Realm& realm, Request&) {

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,35 +198,22 @@ void sendPetCards(Realm& realm, Request&) {
     realm.send(reply);
 }
 
-/// A board of the battle scores or of the arena: `rows` players, the role at `rolePlace` (0 for none).
-Packet scoreBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top,
-                  std::optional<uint32_t> roleFigure = std::nullopt) {
-    // The others stand 40 apart from the top down. A board of this season places the role by its own
-    // figure, among them or below the last row; one of a past season by the place it is given.
-    const auto othersFigure = [top](uint32_t other) { return top > other * 40 ? top - other * 40 : 0; };
-    const bool byFigure = roleFigure.has_value();
-    if (byFigure) {
-        uint32_t above = 0;
-        while (above < rows && othersFigure(above + 1) >= *roleFigure)
-            ++above;
-        rolePlace = above < rows ? above + 1 : 0;
-    } else {
-        roleFigure = rolePlace ? othersFigure(rolePlace) : 120;
-    }
+/// A board of a past season of the battle scores or of the arena: `rows` players, the role at `rolePlace`
+/// (0 for none), the others 40 apart from the top down.
+Packet pastBoard(Realm& realm, uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
+    const auto figureAt = [top](uint32_t place) { return top > place * 40 ? top - place * 40 : 0; };
+    const Role& own = realm.state<Role>();
     Packet board(type);
-    board.u32(*roleFigure).u32(rolePlace).u32(rows);
+    board.u32(rolePlace ? figureAt(rolePlace) : 120).u32(rolePlace).u32(rows);
     for (uint32_t place = 1; place <= rows; ++place) {
         const bool role = place == rolePlace;
-        const Role& own = realm.state<Role>();
         const SamplePlayer& other = otherAt(place, rolePlace);
-        // Placed by its figure, the role comes between two of the others; given a place, it takes that one's.
-        const uint32_t otherNumber = byFigure && rolePlace != 0 && place > rolePlace ? place - 1 : place;
         board.u32(place)
             .u32(place * 7)
             .string(playerAt(realm, place, rolePlace))
             .u8(role ? own.profession : other.profession)
             .u8(role ? own.nation : other.nation)
-            .u32(role ? *roleFigure : othersFigure(otherNumber))
+            .u32(figureAt(place))
             .u32(60 - place)
             .u8(role ? own.vipLevel : other.vipLevel);
     }
@@ -302,14 +288,42 @@ RequestHandler board(RequestHandler handler) {
     return SharedRanking::from(SharedRanking::Screen::LeaderBoards, std::move(handler));
 }
 
-RequestHandler scores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
-    return board([=](Realm& realm, Request&) { realm.send(scoreBoard(realm, type, rows, rolePlace, top)); });
+RequestHandler pastScores(uint16_t type, uint32_t rows, uint32_t rolePlace, uint32_t top) {
+    return board([=](Realm& realm, Request&) { realm.send(pastBoard(realm, type, rows, rolePlace, top)); });
 }
 
-/// A board of this season, on which the role stands by that figure of its record.
-RequestHandler seasonScores(uint16_t type, uint32_t rows, uint32_t top, uint32_t Role::*figure) {
+/// A board of this season: the sample's players by that figure of their standings and the role by the same
+/// figure of its record, the highest first, as far as `rows` go.
+RequestHandler seasonScores(uint16_t type, uint32_t rows, uint32_t Standing::*figure, uint32_t Role::*own) {
     return board([=](Realm& realm, Request&) {
-        realm.send(scoreBoard(realm, type, rows, 0, top, realm.state<Role>().*figure));
+        struct Entry {
+            const SamplePlayer* player; ///< Null for the role.
+            uint32_t figure;
+        };
+        const Role& role = realm.state<Role>();
+        std::vector<Entry> entries{{nullptr, role.*own}};
+        for (const SamplePlayer& player : samplePlayers())
+            entries.push_back({&player, standingOf(realm, player).*figure});
+        // The role stands above those of its own figure, as it does on the other boards.
+        std::ranges::stable_sort(entries, std::ranges::greater(), &Entry::figure);
+        entries.resize(std::min<size_t>(entries.size(), rows));
+        const auto ownRow = std::ranges::find(entries, nullptr, &Entry::player);
+        const auto rolePlace = uint32_t(ownRow == entries.end() ? 0 : ownRow - entries.begin() + 1);
+        Packet scores(type);
+        scores.u32(role.*own).u32(rolePlace).u32(uint32_t(entries.size()));
+        for (size_t index = 0; index < entries.size(); ++index) {
+            const SamplePlayer* player = entries[index].player;
+            const auto place = uint32_t(index + 1);
+            scores.u32(place)
+                .u32(place * 7)
+                .string(player ? player->name : role.name)
+                .u8(player ? player->profession : role.profession)
+                .u8(player ? player->nation : role.nation)
+                .u32(entries[index].figure)
+                .u32(60 - place)
+                .u8(player ? player->vipLevel : role.vipLevel);
+        }
+        realm.send(scores);
     });
 }
 
@@ -319,10 +333,10 @@ const Module kLeaderBoards([](Routes& routes) {
     routes.on(kRolePowerAsked, [](Realm& realm, Request&) { tellPower(realm); });
     routes.on(kGuildsAsked, board(sendGuilds));
     routes.on(kMountsAsked, board(sendMounts));
-    routes.on(kArenaAsked, seasonScores(kArena, 30, 2400, &Role::arenaScore));
-    routes.on(kLastArenaAsked, scores(kLastArena, 20, 2, 2200));
-    routes.on(kScoresAsked, seasonScores(kScores, 18, 1500, &Role::battleScore));
-    routes.on(kLastScoresAsked, scores(kLastScores, 12, 4, 1300));
+    routes.on(kArenaAsked, seasonScores(kArena, 30, &Standing::arenaScore, &Role::arenaScore));
+    routes.on(kLastArenaAsked, pastScores(kLastArena, 20, 2, 2200));
+    routes.on(kScoresAsked, seasonScores(kScores, 18, &Standing::battleScore, &Role::battleScore));
+    routes.on(kLastScoresAsked, pastScores(kLastScores, 12, 4, 1300));
     routes.on(kPetCardsAsked, [](Realm& realm, Request& request) {
         if (SharedRanking::askedBy(realm, SharedRanking::Screen::LeaderBoards))
             sendPetCards(realm, request);

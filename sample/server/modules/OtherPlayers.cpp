@@ -4,6 +4,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -101,13 +102,17 @@ void describe(Realm& realm, Request& request) {
         .u8(player->gender)
         .u8(player->profession)
         .u8(player->nation);
-    reply.u32(player->body.level * 40u + uint32_t(items.size()) * 25u).u32(0).u32(player->mount);
+    // The power and the feats of one of the sample's players are those that the boards rank them by.
+    const SamplePlayer* record = samplePlayer(player->roleId);
+    const uint32_t power = record ? record->power() : player->body.level * 40u + uint32_t(items.size()) * 25u;
+    const uint32_t feats = record ? standingOf(realm, *record).feats : player->roleId % 100 * 15;
+    reply.u32(power).u32(0).u32(player->mount);
     reply.u16(items.size());
     for (const auto& [slot, item] : items) {
         reply.u16(uint16_t(slot));
         writeItem(reply, item);
     }
-    reply.u16(player->body.level).u32(player->roleId % 100 * 15).u8(player->roleId == kReclusive);
+    reply.u16(player->body.level).u32(feats).u8(player->roleId == kReclusive);
     realm.send(reply);
 }
 

@@ -2,6 +2,7 @@
 // the guild dungeon's sacrifice asks, one at a time, judged as they are answered.
 
 #include "sample/server/modules/GuildDungeon.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 namespace sample {
@@ -18,6 +19,9 @@ constexpr uint16_t kSacrificeAnswer = 0x790D;
 constexpr uint16_t kSacrificeJudged = 0x790E;
 
 enum Kind : uint8_t { kWrong = 0, kRight = 1, kMissed = 2 };
+/// The experience of a right answer, and of one missed or left unanswered.
+constexpr uint32_t kRightExp = 50;
+constexpr uint32_t kMissedExp = 10;
 
 struct Option {
     std::string text;
@@ -71,7 +75,7 @@ struct Quiz {
 void onQuizAsked(Realm& realm, Request&) {
     Packet set(kQuizSet);
     set.u8(1).u8(0).u8(0).string("The quiz of the day begins. Join in?").string("");
-    set.u8(3).u8(10).u32(50).u32(10);
+    set.u8(3).u8(10).u32(kRightExp).u32(kMissedExp);
     set.u8(quizQuestions().size());
     for (const QuizQuestion& question : quizQuestions()) {
         set.string(question.text).u8(question.options.size());
@@ -86,9 +90,12 @@ void onTotals(Realm& realm, Request& request) {
     quiz.right = request.u8();
     quiz.missed = request.u8();
     quiz.experience = request.u32();
-    if (quiz.right + quiz.missed > quizQuestions().size())
+    // The client counts the answers; the experience that it reports must be what they are worth.
+    const uint32_t earned = quiz.right * kRightExp + quiz.missed * kMissedExp;
+    if (quiz.right + quiz.missed > quizQuestions().size() || quiz.experience != earned)
         return realm.send(Packet::refusal(kTotalsTaken, "Those totals do not add up."));
     realm.send(Packet(kTotalsTaken));
+    gainExperience(realm, earned);
 }
 
 void askSacrificeQuestion(Realm& realm) {

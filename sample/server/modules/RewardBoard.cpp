@@ -38,6 +38,8 @@ enum State : uint8_t { kInProgress = 0, kClaimable = 1, kClaimed = 2, kNeedsPack
 /// The package that the entries of the far maps need.
 constexpr uint32_t kFarMapsPackage = 30;
 constexpr uint32_t kPointsOnTheBoard = 1000;
+/// The feats that a hero of the sample has earned before the board's entries, for each level.
+constexpr uint32_t kFeatsALevel = 10;
 // The entries that count the role's own figures.
 constexpr uint32_t kReachLevel10 = 201;
 constexpr uint32_t kReachLevel30 = 202;
@@ -141,9 +143,12 @@ struct Board {
 
 Board Board::startingFor(Realm& realm, uint32_t roleId) {
     Board board;
-    if (!isNewcomer(realm, roleId))
-        return board;
     const Role& role = realm.stateOf<Role>(roleId);
+    if (!isNewcomer(realm, roleId)) {
+        // The feats of a hero of the sample grow with the road behind it.
+        board.basePoints = kFeatsALevel * role.level;
+        return board;
+    }
     board.basePoints = 0;
     for (Category& category : board.categories) {
         for (Entry& entry : category.entries) {
@@ -282,46 +287,38 @@ uint32_t claimedEntries(const Board& board) {
     return claimed;
 }
 
-/// A sample player on the ranking, whose profession and nation are those of its record.
-struct Ranked {
-    const char* name;
-    uint32_t points;
-    uint32_t achievements;
-};
+/// The rows of the achievement ranking.
+constexpr size_t kRankedRows = 10;
+/// The feats that an achievement brings a sample player, on the average.
+constexpr uint32_t kFeatsAnAchievement = 30;
 
-constexpr Ranked kRanked[] = {
-    {"Orla", 910, 31},   {"Lysa", 760, 26}, {"Kestrel", 620, 22}, {"Elowen", 450, 17}, {nullptr, 0, 0},
-    {"Fenwick", 110, 5}, {"Mira", 90, 4},   {"Pell", 70, 3},      {"Quill", 50, 2},    {"Jory", 30, 1},
-};
-/// The role stands in the place of the empty line.
-constexpr uint32_t kOwnRank = 5;
-
+/// The sample's players by the feats of their standings and the role by those of its board, the most first:
+/// the first rows, in which the role has its place when its feats reach them.
 void sendRanking(Realm& realm, Request&) {
+    struct Row {
+        const SamplePlayer* player; ///< Null for the role.
+        uint32_t feats;
+    };
     const Role& role = realm.state<Role>();
-    const uint32_t points = realm.state<Board>().points();
+    const Board& board = realm.state<Board>();
+    std::vector<Row> rows{{nullptr, board.points()}};
+    for (const SamplePlayer& player : samplePlayers())
+        rows.push_back({&player, standingOf(realm, player).feats});
+    std::ranges::stable_sort(rows, std::ranges::greater(), &Row::feats);
+    rows.resize(std::min(rows.size(), kRankedRows));
+    const auto own = std::ranges::find(rows, nullptr, &Row::player);
+    const auto ownRank = uint32_t(own == rows.end() ? 0 : own - rows.begin() + 1);
     Packet ranking(kRankingReply);
-    ranking.u32(points).u32(kOwnRank).u32(std::size(kRanked));
-    uint32_t rank = 0;
-    for (const Ranked& other : kRanked) {
-        ++rank;
-        if (!other.name) {
-            ranking.u32(rank)
-                .u32(0)
-                .string(role.name)
-                .u32(role.profession)
-                .u32(role.nation)
-                .u32(points)
-                .u32(claimedEntries(realm.state<Board>()));
-            continue;
-        }
-        const SamplePlayer& player = thePlayer(other.name);
-        ranking.u32(rank)
+    ranking.u32(board.points()).u32(ownRank).u32(uint32_t(rows.size()));
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const SamplePlayer* player = rows[index].player;
+        ranking.u32(uint32_t(index + 1))
             .u32(0)
-            .string(player.name)
-            .u32(player.profession)
-            .u32(player.nation)
-            .u32(other.points)
-            .u32(other.achievements);
+            .string(player ? player->name : role.name)
+            .u32(player ? player->profession : role.profession)
+            .u32(player ? player->nation : role.nation)
+            .u32(rows[index].feats)
+            .u32(player ? rows[index].feats / kFeatsAnAchievement : claimedEntries(board));
     }
     realm.send(ranking);
 }

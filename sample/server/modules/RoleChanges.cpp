@@ -148,6 +148,16 @@ bool changeTally(Realm& realm, Tally tally, int64_t change) {
     return true;
 }
 
+void changeScore(Realm& realm, Score score, int64_t change) {
+    Role& role = realm.state<Role>();
+    uint32_t& count = score == Score::Arena ? role.arenaScore : role.battleScore;
+    count = uint32_t(std::clamp<int64_t>(int64_t(count) + change, 0, UINT32_MAX));
+    if (score == Score::Arena)
+        realm.send(Packet(kArenaChanged).u32(role.arenaMedals).u32(role.arenaScore));
+    else
+        realm.send(Packet(kHonourChanged).u32(role.honour).u32(role.battleScore));
+}
+
 size_t freeBagSlots(Realm& realm) {
     const Container& bag = realm.state<Containers>().at(Place::Bag);
     const auto taken =

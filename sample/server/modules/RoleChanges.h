@@ -44,6 +44,11 @@ uint32_t& countOf(Role& role, Tally tally);
 /// Changes the tally by `change` and tells the client. A spending of more than the tally holds changes
 /// nothing and gives false.
 bool changeTally(Realm& realm, Tally tally, int64_t change);
+/// The scores that fights earn: the battlefields' (told with the honour medals, 0x260D) and the arena's (told
+/// with the arena medals, 0x2615).
+enum class Score : uint8_t { Battle, Arena };
+/// Changes the score by `change`, down to no lower than 0, and tells the client.
+void changeScore(Realm& realm, Score score, int64_t change);
 /// Puts each item into the bag as new (0x2504), onto the stacks of its template as far as they have room and
 /// the rest in slots of their own with ids of their own, and shows it obtained (0x2517). When the bag has too
 /// few free slots nothing is given, and it gives false.

@@ -20,7 +20,31 @@ std::vector<SamplePlayer> strongestFirst(std::vector<SamplePlayer> players) {
     return players;
 }
 
+/// Where a player of that level and id stands before any fight with the role: the stronger, the more they
+/// have won, and no two of them alike.
+Standing startingStanding(const SamplePlayer& player) {
+    const uint32_t level = player.level;
+    const uint32_t apart = player.roleId % 7;
+    return {.arenaScore = 560 + 40 * level + 3 * apart,
+            .battleScore = 20 * level + 5 * apart,
+            .heroPoints = 45 * level - 100 + apart,
+            .feats = 4 * level + 3 * apart};
+}
+
 } // namespace
+
+Standings::Standings() {
+    for (const SamplePlayer& player : samplePlayers())
+        byPlayer[player.roleId] = startingStanding(player);
+}
+
+Standing& standingOf(Realm& realm, const SamplePlayer& player) {
+    Standings& standings = realm.state<Standings>();
+    auto [entry, made] = standings.byPlayer.try_emplace(player.roleId);
+    if (made)
+        entry->second = startingStanding(player);
+    return entry->second;
+}
 
 uint32_t SamplePlayer::power() const {
     return typicalPowerAt(level, profession);

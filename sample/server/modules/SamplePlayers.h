@@ -6,6 +6,7 @@
 
 #include "sample/server/Realm.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,26 @@ struct SamplePlayer {
     /// As the power board shows it.
     uint32_t power() const;
 };
+
+/// What one of the sample's players has won: the figures that the arena, the battlefields, the hall of heroes
+/// and the reward board count. Their fights with the role change them.
+struct Standing {
+    uint32_t arenaScore = 0;
+    uint32_t battleScore = 0;
+    uint32_t heroPoints = 0; ///< The hall of heroes' points of the player's robot.
+    uint32_t feats = 0;
+};
+
+/// The standings of the sample's players, one record each, from which every screen and board answers, so
+/// that a rival reads the same score in the arena's result and on the arena's board.
+struct Standings {
+    Standings();
+
+    std::map<uint32_t, Standing> byPlayer;
+};
+
+/// The standing of one of the sample's players, as the fights so far have left it.
+Standing& standingOf(Realm& realm, const SamplePlayer& player);
 
 struct SampleGuild {
     std::string name;

@@ -108,6 +108,26 @@ TEST_F(LowSynchro, AGhoulFallsToSkillsAndBlowsAndTheKillIsReported) {
     EXPECT_TRUE(runUntil([&] { return !ghoul()->isVisible(); }, 5));
 }
 
+TEST_F(LowSynchro, AMonsterFacingNoKnownWayIsAddedFacingDown) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    const sample::Id facingLeft = sample::makeId(sample::kMonsterUnit, 71);
+    const sample::Id facingNowhere = sample::makeId(sample::kMonsterUnit, 72);
+    Packet monsters(0xAD02);
+    monsters.u16(1).u32(kGhoul).u8(4).u32(160).u32(0).u8(0).u16(0).u8(1).string("Barrow Ghoul");
+    monsters.u16(kGhoulActor).u16(kGhoulActor).u16(10).string("");
+    for (int value = 0; value < 8; ++value)
+        monsters.u32(10);
+    monsters.u8(1).u16(3).u16(4).u16(6).u16(64).u8(1).u8(1);
+    monsters.u16(2);
+    monsters.id(facingLeft).u32(kGhoul).u16(8).u16(20).u8(uint8_t(dir::kLeft));
+    monsters.id(facingNowhere).u32(kGhoul).u16(9).u16(20).u8(9);
+    push(monsters);
+    ASSERT_NE(unit<SingleMonster>(facingLeft), nullptr);
+    EXPECT_EQ(unit<SingleMonster>(facingLeft)->getDirection(), dir::kLeft);
+    ASSERT_NE(unit<SingleMonster>(facingNowhere), nullptr);
+    EXPECT_EQ(unit<SingleMonster>(facingNowhere)->getDirection(), dir::kDown);
+}
+
 TEST_F(LowSynchro, AMonsterStrikesBackAndThePlayerWhoFallsSendsItHome) {
     ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
     SingleMonster& monster = *ghoul();

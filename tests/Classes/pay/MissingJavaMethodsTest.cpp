@@ -1,7 +1,8 @@
-// What the payment services log when the shell lacks their Java method.
+// What the payment services and the application's update log when the shell lacks their Java method.
 
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/update/check/UpdateController.h"
 #include "engine/base/Log.h"
 #include "tests/support/TestHost.h"
 
@@ -27,6 +28,8 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},
         {[] { return RechargeCallSdkFunc::doUmPay("a", "b"); }, "Umpay.doUmPay()"},
         {[] { return RechargeCallSdkFunc::doMO9Pay("a"); }, "MO9Pay.doMO9Pay()"},
+        {[] { return UpdateController::doUpdate("http://example.com/game.apk"), false; },
+         "QVUpdate.updateApk()"},
     };
     for (const auto& each : cases) {
         logged.clear();

@@ -9,6 +9,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/Classes/update/StartingUp.h"
 
 namespace quivane {
@@ -316,6 +317,24 @@ TEST_F(MobileData, OtherwiseThePlayerMustAgree) {
     tap("b1");
     saveScreenshot("download_tip_question");
     tapOk();
+    expectToFinishWith({kArchive + "@0"});
+}
+
+TEST_F(MobileData, ATouchAnywhereOnTheQuestionEndsTheWatchForWifi) {
+    tap("b1");
+    ASSERT_TRUE(isShown("msgbox_rightbtn"));
+    // A layout may let the box's text take touches, as the sample's does not.
+    for (qv_uiedit::UEComponent* component : findAll<qv_uiedit::UEComponent>()) {
+        if (component->getName() == "neikuang")
+            component->setEnable(true);
+    }
+    tap("neikuang");
+    network = kWifi;
+    runFor(1);
+    EXPECT_THAT(fetchedArchives(), IsEmpty());
+    EXPECT_TRUE(isShown("msgbox_rightbtn"));
+    tapCancel();
+    tap("b1");
     expectToFinishWith({kArchive + "@0"});
 }
 

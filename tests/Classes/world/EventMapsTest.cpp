@@ -30,6 +30,7 @@
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 
@@ -418,6 +419,17 @@ TEST_F(ArenaRing, TheRivalFightsBackAndTheResultReportsTheFight) {
     EXPECT_EQ(textOf("e3"), std::to_string(hpLost)) << "the rival's damage";
     EXPECT_EQ(textOf("e5"), "0");
     EXPECT_EQ(textOf("d7"), "+12");
+    // Both scores are the records': the role's has risen by the change, the rival's fallen by as much.
+    uint32_t roleScore = 0;
+    uint32_t rivalScore = 0;
+    server.with([&](sample::Realm& realm) {
+        roleScore = realm.state<sample::Role>().arenaScore;
+        const uint32_t rivalId =
+            realm.state<sample::World>().regions[sample::kArenaMap].players.front().roleId;
+        rivalScore = sample::standingOf(realm, *sample::samplePlayer(rivalId)).arenaScore;
+    });
+    EXPECT_EQ(textOf("d6"), std::to_string(roleScore));
+    EXPECT_EQ(textOf("e6"), std::to_string(rivalScore));
     saveScreenshot("arena_fought_result");
     EXPECT_EQ(clientGains(), recordGains());
     EXPECT_EQ(clientGains().gold, before.gold + 200);
@@ -442,6 +454,26 @@ TEST_F(ArenaRing, AnAutoFightInTheRingEndsWithTheRing) {
     expectBackInTown();
     EXPECT_TRUE(runUntil([] { return !MainController::userData->isOnHook(); }, 3))
         << "the hero does not hunt on in town";
+}
+
+TEST_F(ArenaRing, TheAutoFightStrikesTheRivalAndWins) {
+    enterTheRing();
+    RoadWalker(*this).tapHudIcon("auto-fight");
+    ASSERT_TRUE(waitFor("kqgj"));
+    runFor(0.6);
+    ASSERT_TRUE(tap("kqgj"));
+    ASSERT_TRUE(runUntil([] { return MainController::userData->isOnHook(); }, 5));
+    // The hero does nothing but what the auto-fight does, and answers the box that a first blow at a player
+    // may ask, as a player would.
+    for (double spent = 0; standing(rival()) && spent < 60; spent += 0.25) {
+        if (!confirmText().empty())
+            confirm();
+        watchHp(0.25);
+    }
+    EXPECT_FALSE(standing(rival())) << "the auto-fight fells the rival";
+    awaitResult();
+    EXPECT_TRUE(isShown("zhankuang")) << "a victory";
+    EXPECT_EQ(textOf("d3"), std::to_string(rivalMaxHp())) << "the hero's damage";
 }
 
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {

@@ -117,6 +117,13 @@ TEST_F(NativeFontLabel, WrapsAtWordsOrAnywhereWithOrWithoutAnOutline) {
     }
 }
 
+TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {
+    auto* label = LabelNativeFont::create("", "song", 16);
+    label->setString(u"a\u00e9\n\U0001D11E\xD800", true);
+    EXPECT_EQ(label->getString(), "a\u00e9\n\U0001D11E?");
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 2));
+}
+
 TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {
     auto* label = LabelNativeFont::create("ab", "song", 16);
     label->setColorCBG(0xFF0000, 0x0000FF);

@@ -1,13 +1,14 @@
 """The rules by which the content builder refuses what the areas give."""
 import sys
 import unittest
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "sample" / "content"))
-from builder import art, pipeline  # noqa: E402
+from builder import art, contrary, pipeline  # noqa: E402
 from builder.content import Content, ContentError, Text  # noqa: E402
-from builder.layout import button, label, row, screen  # noqa: E402
+from builder.layout import button, canvas, label, row, screen, scroll  # noqa: E402
 
 
 def area(**texts):
@@ -48,6 +49,24 @@ class Layouts(unittest.TestCase):
         with self.assertRaisesRegex(ContentError, "wide but holds"):
             two_buttons = row(button("a", "Go", w=120), button("b", "Stop", w=120), w=200)
             Content().layout("x/ui_x.gui.xml", screen(two_buttons))
+
+
+class ContraryLayouts(unittest.TestCase):
+    def test_roots_canvases_and_panes_take_touches_panes_scroll_both_ways_and_the_hidden_show(self):
+        page = screen(canvas("totalcontainers", scroll("nrk", label("line", "A", visible=False), h=60),
+                             button("go", "Go", visible=False)), touch=False)
+        content = Content()
+        content.layout("x/ui_x.gui.xml", page)
+        (group, plain), = content.entries.values()
+        files = contrary.files({"ui_edit/x/ui_x.gui.xml": (group, plain), "x/other.xml": (group, plain)})
+        flipped = ET.fromstring(files["ui_edit/x/ui_x.gui.xml"][1])
+        kinds = {node.get("name"): node for node in flipped.iter() if node.get("name")}
+        for name in ("root", "totalcontainers", "nrk"):
+            self.assertEqual(kinds[name].get("enable"), "true", name)
+        self.assertEqual((kinds["nrk"].get("EnableScrollH"), kinds["nrk"].get("EnableScrollV")), ("true", "true"))
+        self.assertEqual((kinds["line"].get("visible"), kinds["go"].get("visible")), ("true", "true"))
+        self.assertEqual(kinds["line"].get("enable"), "false", "a label is no container")
+        self.assertEqual(files["x/other.xml"][1], plain, "only layouts are contrary")
 
 
 class Pictures(unittest.TestCase):

@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
+#include "tests/support/SampleContent.h"
 
 namespace test {
 namespace {
@@ -123,6 +124,45 @@ void GameTest::loseFile(const std::string& name) {
     }
     EXPECT_TRUE(lost) << name << " is not in the mounted packages";
     allowMissing(name);
+}
+
+void GameTest::useContraryLayouts() {
+    qv::FileSystemReader& mounted = *qv::getFileSystem();
+    const auto isLayout = [](const std::string& name) { return name.ends_with(".gui.xml"); };
+    int laid = 0;
+    for (const fs::directory_entry& file :
+         fs::recursive_directory_iterator(contraryContent() / "installed")) {
+        if (file.path().extension() != ".mpq")
+            continue;
+        auto package = std::make_unique<qv::FileSystemStream>(file.path().string());
+        const auto entries = package->open() ? package->readIndex() : std::nullopt;
+        if (!entries) {
+            ADD_FAILURE() << file.path().filename() << " of the contrary build does not read";
+            continue;
+        }
+        for (qv::FileEntry entry : *entries) {
+            if (!isLayout(entry.name))
+                continue;
+            // Above the version that is mounted, as a later package would be.
+            const std::optional<qv::FileEntry> under = mounted.findEntry(entry.name);
+            entry.version = std::max(entry.version, under ? under->version : 0) + 1;
+            entry.hash = mounted.hashString(entry.name);
+            entry.stream = package.get();
+            mounted.insertEntry(entry);
+            ++laid;
+        }
+        overlays_.push_back(std::move(package));
+    }
+    // The layouts among the assets are read from the folder.
+    const fs::path assets = contraryContent() / "assets";
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(assets)) {
+        if (file.is_regular_file() && isLayout(file.path().string())) {
+            fs::copy_file(file.path(), host.assets() / fs::relative(file.path(), assets),
+                          fs::copy_options::overwrite_existing);
+            ++laid;
+        }
+    }
+    EXPECT_GT(laid, 0) << "the contrary build has no layouts";
 }
 
 void GameTest::restoreFile(const std::string& name) {

@@ -68,6 +68,10 @@ protected:
     void loseFile(const std::string& name);
     /// Gives back what `loseFile` took of that name, as a later package would. Its complaints stay allowed.
     void restoreFile(const std::string& name);
+    /// From here on, every layout that opens is the contrary build's, in which every root, canvas and pane
+    /// takes touches, every pane scrolls both ways, and what the sample's layout hides shows: a screen must
+    /// set such things for itself where its code is to. The game must have mounted its packages.
+    void useContraryLayouts();
 
     void fail(const std::string& why) override;
     /// A fatal failure: the test ends at its next check of `HasFatalFailure`.
@@ -87,6 +91,8 @@ private:
     std::vector<std::string> allowed_;
     /// What `loseFile` took, as it was.
     std::vector<qv::FileEntry> lost_;
+    /// The contrary build's packages, whose layouts lie over the mounted ones.
+    std::vector<std::unique_ptr<qv::FileSystemStream>> overlays_;
 };
 
 /// For a widget or a record by itself: the game is launched with its packages mounted and is connected to

@@ -24,7 +24,7 @@ def option_line(number, letter):
 
 def tallies():
     lines = (("bentijingyan", "Experience a right answer"), ("leijijingyan", "Experience so far"),
-             ("daduitishu", "Right answers"), ("shengyutishu", "Questions left"))
+             ("daduitishu", "Right answers"), ("shengyutishu", "Questions after this"))
     return canvas("tongji", *(row(label("", words, 14, art.MIST, w=170), label(name, "0", 14, art.GOLD, w=60))
                               for name, words in lines), w=240, h=120, gap=4)
 

@@ -189,8 +189,8 @@ def build(content):
     sceneries = [town(), field(), tower_floor(), arena_ring(), *dungeon_halls()]
     # The barrow downs, where the client fights the monsters itself, the duel ground of the hall of heroes, the
     # guild battle's ground, and the maps of the battlefield, the world boss, the seal battle, the snow battle,
-    # the endless trial and the quiz lie on the field's scenery.
-    worlds = {2: (3, 41, 42, 44, 45, 46, 47, 48, 49)}
+    # the endless trial, the quiz and the caravans' ambush lie on the field's scenery.
+    worlds = {2: (3, 41, 42, 44, 45, 46, 47, 48, 49, 50)}
     # The harder modes of the Mossy Cellar, the Ember Forge, the Drowned Hall and the Frost Keep lie in their halls,
     # and the runs of the guild dungeons in the Sunken Archive's.
     worlds.update({40: (76,), 72: (77,), 71: (78,), 73: (79,), 74: (81,)})

@@ -26,7 +26,7 @@ def build(content):
         125: "That item is not ready yet.",
         142: "There is no enemy nearby.",
         158: "You need a weapon for that.",
-        175: " seconds",
+        175: ".",
         205: "Waiting for the others to answer.",
         330: "Your level is too low for that map.",
         331: "You cannot travel there from here.",

@@ -11,6 +11,7 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -91,7 +92,8 @@ TEST_F(OtherPlayerView, APlayerTouchedOnTheMapIsShownWithBothTabsAndTheirItems) 
     EXPECT_EQ(textOf("mingzi"), "Brenna");
     EXPECT_EQ(textOf("joblv"), "Rogue Lv.18");
     EXPECT_EQ(textOf("joblv1"), "Dawn Watch");
-    EXPECT_EQ(textOf("shili"), std::to_string(18 * 40 + 4 * 25));
+    EXPECT_EQ(textOf("shili"), std::to_string(sample::thePlayer("Brenna").power()))
+        << "as the power board has it";
     EXPECT_EQ(approachesShown(), kApproaches);
 
     // The weapon lies in slot 1, on the sixth canvas; the fashion tab has no such slot.

@@ -142,7 +142,6 @@ TEST_F(SwallowDialogs, TheSpeedUpShowsItsFiguresAndAsksTheScreenToSpeedUp) {
     runFrames(2);
     EXPECT_EQ(confirmText(), "") << "closing takes the question with it";
     EXPECT_EQ(host->speedUpsConfirmed, 1);
-    EXPECT_EQ(host->speedUpDropped, 1) << "the screen forgets the dialog";
 }
 
 TEST_F(SwallowDialogs, WithoutSpeedUpsLeftTheDeadButtonShowsAndDoesNothing) {

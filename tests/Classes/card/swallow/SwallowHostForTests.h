@@ -28,8 +28,8 @@ public:
     quivane::CSwallowUI* getSwllow() const override { return panel; }
     quivane::CQuickenUpgradeUI* getQuickUpgrade() const override { return speedUp; }
     void setMessageBoxNULL() override { ++infoBoxDropped; }
-    void setSwallowUINULL() override { ++panelDropped; }
-    void setQuickUpgradeNULL() override { ++speedUpDropped; }
+    void setSwallowUINULL() override { panel = nullptr; }
+    void setQuickUpgradeNULL() override { speedUp = nullptr; }
     void quickenConfirmed() override { ++speedUpsConfirmed; }
 
     quivane::CCardAtt clickCard;
@@ -41,8 +41,6 @@ public:
     int mode = 103;
     bool swallowing = true;
     int infoBoxDropped = 0;
-    int panelDropped = 0;
-    int speedUpDropped = 0;
     int speedUpsConfirmed = 0;
 };
 

@@ -118,6 +118,33 @@ TEST_F(SwallowInTheDivination, AFedPackCardShowsWhatItGained) {
         << "the pack's new record of the target reaches the panel";
 }
 
+TEST_F(SwallowInTheDivination, ASwallowListOverTheConsumeBoxTakesItsPlaceAndTheNextResultStillLands) {
+    CDivine& divine = openDivination();
+    tap("but5");
+    ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
+    ASSERT_NE(divine.getConsumeBox(), nullptr);
+    offerFood(divine);
+    runFrames(3);
+    EXPECT_FALSE(isShown("button5")) << "the panel took the box's place";
+    EXPECT_EQ(divine.getConsumeBox(), nullptr) << "the released box is forgotten";
+    ASSERT_NE(divine.getSwllow(), nullptr);
+
+    // A result that names one pack card: its slot gives up the card, and the figures grow by its gains.
+    const CCardAtt eaten = divine.getPackCardInfo().back();
+    const int freeSlots = divine.getFreeSlots();
+    const uint32_t souls = divine.getSoulPoints();
+    const uint32_t fragments = divine.getFragmentCount();
+    server.push(sample::Packet(0x610F).u8(1).u64(eaten.id).u32(30).u32(2).u8(0x0C).u8(1));
+    waitForReplies();
+    runFrames(3);
+    EXPECT_TRUE(server.next(0x6110).type) << "the pack is asked for anew";
+    EXPECT_EQ(divine.getFreeSlots(), freeSlots + 1);
+    EXPECT_EQ(divine.getSoulPoints(), souls + 30);
+    EXPECT_EQ(divine.getFragmentCount(), fragments + 2);
+    EXPECT_EQ(divine.getConsumeFilter(), 0x0C);
+    EXPECT_NE(divine.getSwllow(), nullptr) << "the result closes only the boxes";
+}
+
 TEST_F(SwallowInTheDivination, AnAutomaticUpgradeIsStartedFollowedAndSpedUp) {
     CDivine& divine = openDivination();
     const uint64_t target = offerFood(divine);
@@ -152,6 +179,7 @@ TEST_F(SwallowInTheDivination, AnAutomaticUpgradeIsStartedFollowedAndSpedUp) {
     confirm();
     waitForReplies();
     runFrames(3);
+    EXPECT_EQ(divine.getQuickUpgrade(), nullptr) << "the released dialog is forgotten";
     ASSERT_TRUE(waitForConfirm());
     EXPECT_NE(confirmText(), "") << "the finished upgrade is told";
     server.with(

@@ -210,7 +210,6 @@ TEST_F(SwallowPanel, ClosingHandsTheScreenBackItsIdleState) {
     EXPECT_FALSE(host->swallowing);
     EXPECT_EQ(host->mode, SwallowHost::kIdle);
     EXPECT_EQ(host->infoBoxDropped, 1);
-    EXPECT_EQ(host->panelDropped, 1);
 
     panel = open(CSwallowUI::node(targetCard(), false));
     EXPECT_FALSE(layout().isVisible("but7"));

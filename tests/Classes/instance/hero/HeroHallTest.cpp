@@ -11,10 +11,12 @@
 #include "Classes/instance/hero/PKRobotRecords.h"
 #include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -291,12 +293,17 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
 
     tapIn(ranking.row(7), "qd");
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
-    // The robot at place 8, the seventh of the sample's strongest players, beside the player at place 5.
+    // The robot at place 8, the seventh of the sample's players by their points, beside the player at place
+    // 5; each with the points of its record.
     const sample::SamplePlayer& eighth = sample::samplePlayers().at(6);
-    EXPECT_EQ(std::tuple(textOf("tx2"), textOf("ph1"), textOf("jf1"), textOf("sl1")),
-              std::tuple(eighth.name, "8", "1850", std::to_string(eighth.power())));
     uint32_t power = 0;
-    server.with([&](sample::Realm& realm) { power = sample::rolePower(realm); });
+    uint32_t points = 0;
+    server.with([&](sample::Realm& realm) {
+        power = sample::rolePower(realm);
+        points = sample::standingOf(realm, eighth).heroPoints;
+    });
+    EXPECT_EQ(std::tuple(textOf("tx2"), textOf("ph1"), textOf("jf1"), textOf("sl1")),
+              std::tuple(eighth.name, "8", std::to_string(points), std::to_string(eighth.power())));
     EXPECT_EQ(std::tuple(textOf("ph"), textOf("jx"), textOf("jf"), textOf("sl")),
               std::tuple("5", "Squire", "1600", std::to_string(power)));
     tap("qd");
@@ -375,15 +382,27 @@ TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughTheDuelMapAndBackToTheHall) {
 
     waitForMap();
     EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
+    // The robot chosen stands on the duel map, by its name.
+    std::string opponent;
+    sample::Id opponentId{};
+    server.with([&](sample::Realm& realm) {
+        const auto& players = realm.state<sample::World>().regions[sample::kRobotDuelMap].players;
+        if (!players.empty()) {
+            opponent = players.front().name;
+            opponentId = players.front().id();
+        }
+    });
+    ASSERT_TRUE(runUntil([&] { return unit<Player>(opponentId) != nullptr; }, 3)) << opponent;
+    EXPECT_EQ(unit<Player>(opponentId)->getPlayerName(), opponent);
     ASSERT_TRUE(runUntil([this] { return frame() == nullptr && findNode<PKRobotInfoUI>() == nullptr; }));
     ASSERT_TRUE(runUntil([this] { return PKRobotResult::getInstance() != nullptr; }));
     saveScreenshot("hero_hall_result");
     EXPECT_TRUE(isShown("zhankuang"));
     EXPECT_FALSE(isShown("zhankuang1"));
+    EXPECT_EQ(textOf("jf1"), "1612");
     EXPECT_EQ(textOf("jf2"), "up 12");
-    EXPECT_EQ(textOf("jf4"), "down -5");
-    // The server's words are not read as markup.
-    EXPECT_TRUE(showsText("Place 5 & rising: <b>well fought</b>."));
+    EXPECT_EQ(textOf("jf4"), "down 5");
+    EXPECT_TRUE(showsText("Place 5: well fought."));
 
     tap("b5");
     ASSERT_NE(frame(), nullptr);
@@ -409,9 +428,9 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         Rgb mineColour;
         const char* theirs;
         Rgb theirColour;
-    } cases[] = {{0, true, false, "up 3", rgb::kGreen, "down -3", rgb::kRed},
-                 {1, false, true, "down 3", rgb::kRed, "up -3", rgb::kGreen},
-                 {2, false, false, "down 3", rgb::kRed, "up -3", rgb::kGreen}};
+    } cases[] = {{0, true, false, "up 3", rgb::kGreen, "down 3", rgb::kRed},
+                 {1, false, true, "down 3", rgb::kRed, "up 3", rgb::kGreen},
+                 {2, false, false, "down 3", rgb::kRed, "up 3", rgb::kGreen}};
     for (const auto& [result, win, loss, mine, mineColour, theirs, theirColour] : cases) {
         push(Packet(0x4348).u8(result).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(""));
         PKRobotResult* shown = PKRobotResult::getInstance();

@@ -12,6 +12,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include "sample/server/modules/Role.h"
+
 namespace test {
 namespace {
 
@@ -40,6 +42,8 @@ protected:
 
 TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     user().setLevel(30);
+    uint32_t recordedExperience = 0;
+    server.with([&](sample::Realm& realm) { recordedExperience = realm.state<sample::Role>().exp; });
     tap("nk2");
     ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
     tap("5");
@@ -59,6 +63,7 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     // Right: its mark, the tallies and the right answer's experience.
     ASSERT_TRUE(shows(1));
     EXPECT_EQ(label("shengyutishu"), "3");
+    EXPECT_TRUE(showsText("Questions after this")) << "the count leaves out the question on show";
     EXPECT_EQ(label("bentijingyan"), "50");
     answer('a');
     EXPECT_TRUE(view().isVisible("e"));
@@ -87,6 +92,7 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
 
     // Pop-ups wait while the quiz runs.
     ASSERT_TRUE(shows(4));
+    EXPECT_EQ(label("shengyutishu"), "0") << "the last question";
     EXPECT_TRUE(view().isVisible("d"));
     showNoticeBox("A parcel has come.");
     runFrames(2);
@@ -108,6 +114,9 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     confirm();
     EXPECT_TRUE(runUntil([this] { return confirmText() == "Quiz over: 1 right answers, 70 experience."; }));
     saveScreenshot("activity_quiz_summary");
+    // The summary's experience is the hero's, and the chat tells of it as of any other gain.
+    EXPECT_EQ(user().getExp(), recordedExperience + 70);
+    EXPECT_TRUE(showsText("Experience gained: 70"));
 }
 
 TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {

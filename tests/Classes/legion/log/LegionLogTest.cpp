@@ -2,6 +2,9 @@
 // text shown as the server wrote it.
 
 #include "Classes/legion/log/LegionLog.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
 namespace test {
@@ -69,6 +72,18 @@ TEST_F(GuildLogAsMember, ALogThatComesAgainIsShownOnce) {
         server.push(reply);
     waitForReplies();
     EXPECT_EQ(log->entries().size(), entries);
+}
+
+TEST_F(GuildLogAsMember, ScrollsUpAndDownOnlyWhateverItsLayoutGivesThePane) {
+    useContraryLayouts();
+    openScreen(LegionLog::create());
+    waitForReplies();
+    const LegionLog* log = findNode<LegionLog>();
+    ASSERT_NE(log, nullptr);
+    const auto* pane = LayoutView(log->getSurface()).get<qv_uiedit::UEScrollPan>("nrk");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->getUIScrollView()->isEnableScrollX());
+    EXPECT_TRUE(pane->getUIScrollView()->isEnableScrollY());
 }
 
 TEST(LegionLogMarkup, TheRightTextIsColouredAndEscaped) {

@@ -2,6 +2,7 @@
 // dismissed, and the HUD's caravan time.
 
 #include "Classes/shop/caravan/RunBusinessResult.h"
+#include "Classes/app/screen/NetWait.h"
 
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -44,6 +45,16 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
         runFrames(2);
         EXPECT_EQ(settlement(), nullptr);
     }
+}
+
+TEST_F(CaravanEnd, DismissingTheSettlementWaitsForNoReply) {
+    push(settled(0, "The salt reached Ironpeak."));
+    tap("b4");
+    EXPECT_TRUE(server.next(0x6A06).body.empty());
+    EXPECT_FALSE(isNetWaiting());
+    waitForReplies();
+    runFor(21);
+    EXPECT_EQ(warningLine(), "") << "no time-out for a leave that nothing answers";
 }
 
 TEST_F(CaravanEnd, ARefusedEndShowsOnlyItsText) {

@@ -8,6 +8,7 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/social/friend/FoeNameInput.h"
 #include "Classes/social/friend/FriendListUI.h"
+#include "Classes/social/team/TeamListUI.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
@@ -28,6 +29,8 @@ class Enemies : public InGame {
 protected:
     void SetUp() override {
         InGame::SetUp();
+        if (overTouchingLayouts)
+            useContraryLayouts();
         openScreen(ChildMenuUI::node(ChildMenuUI::kSocialFrame, ChildMenuUI::kFriendsSecondMode));
         waitForReplies();
         runFrames(2);
@@ -38,6 +41,9 @@ protected:
     }
 
     FoeListUI* enemies() const { return findNode<FriendListUI>()->foeList(); }
+
+    /// Layouts whose every root and canvas takes touches, as the sample's pages do not.
+    bool overTouchingLayouts = false;
 
     /// The touch area of the enemy's row.
     qv_uiedit::UEComponent* rowArea(uint32_t roleId) const {
@@ -76,6 +82,28 @@ protected:
         ADD_FAILURE() << "no entry " << id;
     }
 };
+
+class EnemiesOverTouchingLayouts : public Enemies {
+protected:
+    EnemiesOverTouchingLayouts() { overTouchingLayouts = true; }
+};
+
+TEST_F(EnemiesOverTouchingLayouts, TheFramesTabsAndCloseStillAnswer) {
+    ASSERT_TRUE(enemies()->isVisible());
+    tap("teambutton");
+    runFrames(3);
+    EXPECT_NE(findNode<TeamListUI>(), nullptr) << "the frame's tab is not answered";
+    tap("blackbutton");
+    waitForReplies();
+    runFrames(3);
+    ASSERT_NE(findNode<FriendListUI>(), nullptr) << "the frame's tab is not answered";
+    tap("button2");
+    waitForReplies();
+    ASSERT_NE(enemies(), nullptr);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<ChildMenuUI>(), nullptr) << "the frame's close is not answered";
+}
 
 TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_TRUE(server.received(0xD061));

@@ -105,6 +105,7 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     tap("button1");
     waitForReplies();
     EXPECT_TRUE(showsText("Nobody of that name is in the plaza."));
+    EXPECT_EQ(warningLine(), "") << "told once, in the dialog";
     tap("close");
 
     // By criteria: men with a photo, then without the photo criterion.

@@ -4,6 +4,7 @@
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
@@ -254,6 +255,27 @@ TEST_F(CardFlip, ItTakesTheResultsPlaceAndOnTheDungeonMapOffersToLeaveWhenItClos
     EXPECT_NEAR(box->getTime(), 10 - 4 + 5, 1.5);
     confirm();
     EXPECT_TRUE(server.received(0x4308));
+}
+
+TEST_F(CardFlip, StayingOnTheDungeonMapCountsDownTheSecondsToLeaving) {
+    userData().mapKind = MapKind::Dungeon;
+    openReward(rewardOf(2, 8, {kFree}));
+    tap("close");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    runFrames(2);
+    ASSERT_TRUE(waitForConfirm());
+    const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::QuizOrDungeonReward);
+    ASSERT_NE(box, nullptr);
+    cancel();
+    runFrames(1);
+    GameMessCountdown* line = findNode<GameMessCountdown>();
+    ASSERT_NE(line, nullptr);
+    std::vector<std::string> shown;
+    for (const Widget& widget : visibleWidgets(*line))
+        shown.push_back(widget.text);
+    EXPECT_THAT(shown, testing::ElementsAre(testing::MatchesRegex("Leaving the dungeon in [1-9][0-9]*s\\.")));
+    EXPECT_FALSE(server.received(0x4308));
 }
 
 TEST_F(CardFlip, AtItsCloseTimeItClosesWithoutAskingEvenWithAFreeTurnLeft) {
