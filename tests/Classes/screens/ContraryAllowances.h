@@ -31,6 +31,10 @@ inline constexpr std::string_view kDayMarks[] = {
     "bs42", "bs43", "bs44", "bs45", "bs46", "bs47", "bs51", "bs52", "bs53", "bs54", "bs55",
     "bs56", "bs57", "bs61", "bs62", "bs63", "bs64", "bs65", "bs66", "bs67"};
 inline constexpr std::string_view kNpcRows[] = {"gongneng"};
+inline constexpr std::string_view kRowPicture[] = {"0"};
+inline constexpr std::string_view kHallLists[] = {"huadong", "icons"};
+inline constexpr std::string_view kLimitedRewards[] = {"11", "reward1", "reward2"};
+inline constexpr std::string_view kGuarderHint[] = {"ts2"};
 inline constexpr std::string_view kNpcHidden[] = {"xianhua", "x2", "x4", "pvpneirong", "p1", "p2",
                                                   "p3",      "p4", "p5", "p6",         "p7"};
 inline constexpr std::string_view kBagPages[] = {"wk"};
@@ -51,6 +55,19 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     {"shejiao/ui_youjian_shou.gui.xml", allowed::Scrolls, allowed::kNrk},
     {"liaotian/ui_liaotian_zhan.gui.xml", allowed::Scrolls, allowed::kMessages},
     {"lingjiang/ui_qiandao.gui.xml", allowed::Scrolls, allowed::kRewards},
+    {"shejiao/ui_fujinwanjia.gui.xml", allowed::Scrolls, allowed::kNrk},
+    {"huodong/ui_xianshi1.gui.xml", allowed::Scrolls, allowed::kNrk},
+    // The activity hall keeps its list's pane, and the icons' canvas over its toggles, as the layout has
+    // them.
+    {"huodong/ui_huodong_new.gui.xml", allowed::Scrolls, allowed::kHallLists},
+    {"huodong/ui_huodong_new.gui.xml", allowed::Touch, allowed::kHallLists},
+    // The limited-time page answers taps on its reward canvases, which take touches as the layout gives.
+    {"huodong/ui_xianshi1.gui.xml", allowed::Touch, allowed::kLimitedRewards},
+    // The rows' item pictures of the trial shop and the transformation's sync are filled, not switched off.
+    {"shilian/ui_shilian1.gui.xml", allowed::Touch, allowed::kRowPicture},
+    {"huashen/ui_hs_tongbu.gui.xml", allowed::Touch, allowed::kRowPicture},
+    // The trial shop shows one tab's hint for its tab; the other keeps the layout's look.
+    {"shilian/ui_shilian1.gui.xml", allowed::Shown, allowed::kGuarderHint},
     // A mail row's canvas is filled, not switched off: over a layout whose canvas takes touches, it does.
     {"shejiao/ui_youjian_shou.gui.xml", allowed::Touch, allowed::kMailRowMark},
     // The calendar shows the marks of the days signed in; the other days keep the layout's look.

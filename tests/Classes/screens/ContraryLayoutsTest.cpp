@@ -22,8 +22,8 @@ constexpr double kSettleSeconds = 1;
 
 /// The rows that run by default: frames with pages and lists inside them, and screens of every kind of road.
 constexpr std::string_view kSampledRows[] = {
-    "FriendListUI",  "FoeListUI", "LegionLog",  "MailMenuUI", "RoleBag", "TeamListUI",
-    "LegionMembers", "NpcDepot",  "ChatRoomUI", "CDivine",    "SignIn",  "UnderCityResult",
+    "FriendListUI", "FoeListUI", "CNEAR",   "LegionLog",  "MailMenuUI", "RoleBag",       "TeamListUI",
+    "ItemRefining", "NpcDepot",  "CDivine", "ChatRoomUI", "SignIn",     "LegionMembers", "UnderCityResult",
 };
 
 bool fullSweep() {
