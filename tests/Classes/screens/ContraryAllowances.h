@@ -35,6 +35,8 @@ inline constexpr std::string_view kRowPicture[] = {"0"};
 inline constexpr std::string_view kHallLists[] = {"huadong", "icons"};
 inline constexpr std::string_view kLimitedRewards[] = {"11", "reward1", "reward2"};
 inline constexpr std::string_view kGuarderHint[] = {"ts2"};
+inline constexpr std::string_view kWorkRowCanvases[] = {"1", "2"};
+inline constexpr std::string_view kOfferCells[] = {"1", "2", "3"};
 inline constexpr std::string_view kNpcHidden[] = {"xianhua", "x2", "x4", "pvpneirong", "p1", "p2",
                                                   "p3",      "p4", "p5", "p6",         "p7"};
 inline constexpr std::string_view kBagPages[] = {"wk"};
@@ -68,6 +70,11 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     {"huashen/ui_hs_tongbu.gui.xml", allowed::Touch, allowed::kRowPicture},
     // The trial shop shows one tab's hint for its tab; the other keeps the layout's look.
     {"shilian/ui_shilian1.gui.xml", allowed::Shown, allowed::kGuarderHint},
+    // The guild's works fill their rows' icon and text canvases and leave their touch to the layout.
+    {"juntuan/ui_juntuan12.gui.xml", allowed::Touch, allowed::kWorkRowCanvases},
+    // The coin exchange keeps only its rows' touch area's own children from touches; these cells lie beside
+    // it in this layout.
+    {"paimai/jinbi1.gui.xml", allowed::Touch, allowed::kOfferCells},
     // A mail row's canvas is filled, not switched off: over a layout whose canvas takes touches, it does.
     {"shejiao/ui_youjian_shou.gui.xml", allowed::Touch, allowed::kMailRowMark},
     // The calendar shows the marks of the days signed in; the other days keep the layout's look.
