@@ -123,6 +123,10 @@ bool CDivine::init() {
 void CDivine::createDivineUI() {
     if (layout_.surface() || !openLayout(kLayout, Presentation::FullScreen))
         return;
+    // The screen itself holds the touches; its surface, root and card container take none of their own, so
+    // that the cards and buttons over them get theirs, whatever the layout gives.
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
     layout_.forwardTo(this);
     layout_.onTap("but6", [this] { draw(6, Gold); });
     layout_.onTap("but3", [this] { draw(3, GoldTen); });

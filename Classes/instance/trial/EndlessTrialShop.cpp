@@ -53,6 +53,9 @@ bool ETDrug::init(ShopType type) {
     shopType = type;
     if (!UIComponent::init() || !openEventPanel(layout_, *this, kLayout))
         return false;
+    // Only the tab's list and buttons take touches; the rest go on to the shop's tabs and close.
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
     list.attach(layout_, "nrk", "1");
     list.tagFrom(kFirstRowTag);
     list.rename("7", kUpgrade);

@@ -10,6 +10,7 @@
 #include "Classes/net/messages/guild.h"
 #include "engine/base/Create.h"
 
+#include "quivanelab/ui/UIScrollView.h"
 #include <cmath>
 
 namespace quivane {
@@ -49,6 +50,9 @@ bool LegionBattleInfo::init(LegionBattleInfoResponse* reply) {
     replies_.onAnswer(msg::JoinLegionBattleReply, {this, &LegionBattleInfo::onJoined});
     replies_.onSuccess(msg::ReqClearLegionTimeLeftReply, [this](NetPackage&) { clearTimeLeft(); });
     results_.attach(layout_, kResults);
+    // The results scroll up and down only, whatever the layout gives their pane.
+    if (qv::UIScrollView* view = results_.scrollView())
+        view->setEnableScrollX(false);
     results_.setSpacing({}, {0, kResultGap});
 
     secondsLeft_ = reply_->secondsLeft;

@@ -10,6 +10,7 @@
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
 
+#include "quivanelab/ui/UIScrollView.h"
 #include <cmath>
 
 namespace quivane {
@@ -44,6 +45,9 @@ bool LegionManor::init() {
             frame_->QuitInfo();
     });
     rows_.attach(layout_, "nrk", kTemplate);
+    // The list scrolls up and down only, as the guild's skills do, whatever the layout gives its pane.
+    if (qv::UIScrollView* view = rows_.scrollView())
+        view->setEnableScrollX(false);
     rows_.tagFrom(LegionWorkRow::kFirstRowTag);
     rows_.onTap(LegionWorkRow::kBuilding.touchName, {this, &LegionManor::onUpgradeTap});
     replies_.on(msg::LLookDemesneReply, {this, &LegionManor::HandleLookManors});

@@ -8,6 +8,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
 namespace {
@@ -45,6 +46,9 @@ bool LegionSkills::init() {
             frame_->QuitInfo();
     });
     rows_.attach(layout_, "nrk", "1");
+    // The list scrolls up and down only, whatever the layout gives its pane.
+    if (qv::UIScrollView* view = rows_.scrollView())
+        view->setEnableScrollX(false);
     rows_.onTap(LegionWorkRow::kResearch.touchName, {this, &LegionSkills::onResearchTap});
     rows_.onTap(LegionWorkRow::kStudy.touchName, {this, &LegionSkills::onStudyTap});
     replies_.on(msg::LLookSkillReply, {this, &LegionSkills::HandleLookSkills});

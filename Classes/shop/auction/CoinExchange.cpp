@@ -12,6 +12,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include "quivanelab/ui/UIScrollView.h"
 #include <cstdlib>
 
 namespace quivane {
@@ -61,6 +62,19 @@ PagedRows::Options offerRows(std::vector<std::string> hiddenOnPageRows) {
             .hiddenOnPageRows = std::move(hiddenOnPageRows),
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
             .nextCaption = LegionHelp::LHGetText(kNextCaption)};
+}
+
+/// A page's offers: its frame takes no touches of its own, and its list scrolls up and down only, without a
+/// slider or elastic edges, while its pane takes touches, whatever the layout gives them.
+void settleOffers(const Layout& page, const PagedRows& rows) {
+    page.setEnabled("dakuang", false);
+    page.setEnabled("total", false);
+    page.setEnabled("nrk", true);
+    if (qv::UIScrollView* view = rows.scrollView()) {
+        view->setEnableScrollX(false);
+        view->setShowSlider(false);
+        view->setEnableElasticity(false);
+    }
 }
 
 int64_t numberOf(const engine::LabelTTF* label) {
@@ -131,6 +145,7 @@ void CoinExchange::setUpMarket() {
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
     marketRows_.attach(market_, offerRows({"1", "2", "3", kSelected}));
+    settleOffers(market_, marketRows_);
     marketRows_.onRecord({this, &CoinExchange::askToBuy});
     marketRows_.onPrevious([this] { turnMarketPage(-1); });
     marketRows_.onNext([this] { turnMarketPage(1); });
@@ -157,6 +172,7 @@ void CoinExchange::setUpOwnOffers() {
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
     ownRows_.attach(own_, offerRows({"12", "32", "21", kSelected}));
+    settleOffers(own_, ownRows_);
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });

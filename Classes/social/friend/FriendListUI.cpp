@@ -34,6 +34,7 @@ constexpr char kLayout[] = "shejiao/ui_haoyou.gui.xml";
 constexpr char kRowTemplate[] = "1";
 constexpr char kRowButton[] = "xuanzhong";
 constexpr char kList[] = "nrk";
+constexpr char kTotalContainers[] = "totalcontainers";
 constexpr char kAddToBlacklistButton[] = "button1";
 constexpr char kEnemiesButton[] = "button2";
 constexpr char kAddFriendButton[] = "button3";
@@ -102,6 +103,9 @@ bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
     mode_ = mode;
     if (!openLayout(kLayout))
         return false;
+    // Touches beside the rows and buttons go on to the frame's tabs and close, whatever the layout gives.
+    layout_.letTouchesThrough();
+    layout_.setEnabled(kTotalContainers, false);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.onTapAt(kRowButton, {this, &FriendListUI::select});
     turnPagesWith(layout_, rows_);

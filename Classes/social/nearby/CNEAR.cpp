@@ -58,6 +58,9 @@ CNEAR* CNEAR::c_near() {
 bool CNEAR::init() {
     if (!openLayout(kLayout))
         return false;
+    // Touches beside the rows go on to the frame's tabs and close, whatever the layout gives.
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
     becomeOpen();
     const GameWorld* world = GameWorld::current();
     ownNation_ = world && world->getUser() ? world->getUser()->getNation() : userData().nation;

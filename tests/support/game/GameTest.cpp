@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/SampleContent.h"
 
 namespace test {
@@ -163,6 +164,8 @@ void GameTest::useContraryLayouts() {
         }
     }
     EXPECT_GT(laid, 0) << "the contrary build has no layouts";
+    // What has been read is kept while a screen reads from it: the rest is read again, from the build.
+    ui::UEEditDecode::getInstance()->removeUnusedRes();
 }
 
 void GameTest::restoreFile(const std::string& name) {

@@ -70,7 +70,8 @@ protected:
     void restoreFile(const std::string& name);
     /// From here on, every layout that opens is the contrary build's, in which every root, canvas and pane
     /// takes touches, every pane scrolls both ways, and what the sample's layout hides shows: a screen must
-    /// set such things for itself where its code is to. The game must have mounted its packages.
+    /// set such things for itself where its code is to. The layouts that open screens read from stay as they
+    /// are. The game must have mounted its packages.
     void useContraryLayouts();
 
     void fail(const std::string& why) override;

@@ -13,6 +13,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include "quivanelab/ui/UIScrollView.h"
 #include <cstdio>
 
 namespace quivane {
@@ -34,6 +35,8 @@ AvatarSync::~AvatarSync() = default;
 bool AvatarSync::init() {
     if (!openLayout(kLayout))
         return false;
+    // Touches beside the rows go on to the frame's tabs and close, whatever the layout gives.
+    layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
     rows_.tagFrom(kFirstRowTag);
@@ -43,6 +46,9 @@ bool AvatarSync::init() {
     rows_.rename("12", kNoStudy);
     rows_.onTap(kRaise, {this, &AvatarSync::update});
     rows_.onTap(kStudy, {this, &AvatarSync::update});
+    // The list moves up and down only, whatever the layout gives its pane.
+    if (qv::UIScrollView* view = rows_.scrollView())
+        view->setEnableScrollX(false);
     replies_.onAnswer(msg::AvatarSyncReply, {this, &AvatarSync::onList});
     // A refusal closes the wait and shows the server's text at once.
     replies_.onSuccess(msg::AvatarSyncUpdateReply, {this, &AvatarSync::onUpdated});

@@ -23,6 +23,8 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -124,6 +126,9 @@ ItemRefining::ItemRefining() {
 bool ItemRefining::init() {
     if (!openLayout(kLayout))
         return false;
+    // Touches beside the page's components go on to the forge's tabs and close, whatever the layout gives.
+    if (auto* root = layout_.surface()->getMainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     layout_.onTap("jl", {this, &ItemRefining::refineOrAsk});
     layout_.onTap("zb", [] {
