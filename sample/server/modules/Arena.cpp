@@ -4,6 +4,7 @@
 // slew, and the reward of the outcome. Leaving takes the role back to where it stood.
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -196,8 +197,10 @@ void settle(Realm& realm, Outcome outcome) {
     result.u32(other->profession).u32(other->body.level);
     realm.send(result);
     gainExperience(realm, outcome == kVictory ? 300 : 100);
-    if (outcome == kVictory)
+    if (outcome == kVictory) {
         changePurse(realm, kGoldPurse, 200);
+        countDuty(realm, Duty::Duel);
+    }
     // A fallen role rises in the ring once its death has been told: the fight is over, and no revival in
     // town is to be chosen.
     if (player.hp == 0) {
