@@ -4,6 +4,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -38,7 +39,14 @@ void SelectChannel::choose(int channel) {
 }
 
 void SelectChannel::enterName() {
+    // The list waits beneath the name entry, out of sight, for the entry's answer.
+    showList(false);
     openScreenAbove(*this, EnterName::node());
+}
+
+void SelectChannel::showList(bool shown) {
+    if (engine::Node* surface = layout_.surface())
+        surface->setVisible(shown);
 }
 
 void SelectChannel::setClosedEvent() {
@@ -49,8 +57,10 @@ void SelectChannel::setClosedEvent() {
 }
 
 void SelectChannel::goBack(int backType, int /*backFlag*/) {
-    if (backType != EnterName::kBackType || ChatData::getInstance()->getSavePrivateName().empty())
+    if (backType != EnterName::kBackType)
         return;
+    if (ChatData::getInstance()->getSavePrivateName().empty())
+        return showList(true);
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
         window->updateChannelButton(ChatRoomUI::kPrivate, false);
     setClosedEvent();

@@ -18,6 +18,7 @@ public:
 private:
     void choose(int channel);
     void enterName();
+    void showList(bool shown);
 };
 
 } // namespace quivane

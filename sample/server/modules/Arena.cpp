@@ -4,6 +4,7 @@
 // slew, and the reward of the outcome. Leaving takes the role back to where it stood.
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -193,8 +194,10 @@ void settle(Realm& realm, Outcome outcome) {
     realm.send(result);
     gainExperience(realm, outcome == kVictory ? 300 : 100);
     changeTally(realm, Tally::ArenaMedals, outcome == kVictory ? kMedalsAWin : kMedalsOtherwise);
-    if (outcome == kVictory)
+    if (outcome == kVictory) {
         changePurse(realm, kGoldPurse, 200);
+        countDuty(realm, Duty::Duel);
+    }
     // A fallen role rises in the ring once its death has been told: the fight is over, and no revival in
     // town is to be chosen.
     if (player.hp == 0) {

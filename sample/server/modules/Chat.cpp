@@ -3,6 +3,8 @@
 // channel settings are kept; the nation channel, to speak or to record on, is open from level 15; and an item
 // that a line links is described.
 
+#include "sample/server/modules/Chat.h"
+
 #include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -32,6 +34,7 @@ constexpr uint16_t kLinkedItemDetail = 0x440A;
 constexpr uint32_t kTeamChannel = 0x10000000;
 constexpr uint32_t kGuildChannel = 0x20000000;
 constexpr uint32_t kNationChannel = 0x08000000;
+constexpr uint32_t kSystemChannel = 0x01000000;
 /// The chat window's tip under an empty line on the nation channel says so up to the level before.
 constexpr uint8_t kNationLevel = 15;
 /// The sender's server byte: 0 for the player's own, 1 for another.
@@ -158,4 +161,16 @@ const Module kChat([](Routes& routes) {
 });
 
 } // namespace
+void systemLine(Realm& realm, const std::string& line) {
+    realm.send(Packet(kChatLine)
+                   .u32(kSystemChannel)
+                   .u32(0)
+                   .u8(0)
+                   .string("")
+                   .string(line)
+                   .u8(0)
+                   .u8(kThisServer)
+                   .u8(0));
+}
+
 } // namespace sample

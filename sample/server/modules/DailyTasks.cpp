@@ -1,9 +1,13 @@
 // The daily task board: nine cards, the day's chests and reward lines, and the stage reached. It takes a
-// role from level 10. A duty that names monsters is done once the role has slain them; any taken duty may
-// be finished at once for diamonds.
+// role from level 10. Each duty is done by what the role does: the monsters that it names slain, the
+// moonpetals picked, a word with the captain, a duel won in the arena, the cellar cleared, a floor of the
+// tower climbed, a sale made. Any taken duty may be finished at once for diamonds.
+
+#include "sample/server/modules/DailyTasks.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ActivePoints.h"
+#include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
@@ -11,6 +15,7 @@
 #include "sample/server/modules/RoleChanges.h"
 
 #include <array>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -28,6 +33,8 @@ constexpr uint16_t kQuickFinished = 0x2729;
 constexpr uint16_t kStage = 0x272B;
 constexpr uint16_t kRevealAsked = 0x272C;
 constexpr uint16_t kRevealed = 0x272D;
+/// Told when a duty is done by what the role did, rather than by diamonds.
+constexpr uint16_t kDutyDone = 0x272A;
 
 enum State : uint8_t { kOpen = 0, kTaken = 1, kRevealedCard = 2, kQuickFinishedCard = 3, kFaceDown = 4 };
 enum AwardKind : uint8_t { kGold = 0, kDiamonds = 1, kItem = 2, kTaskIcon = 3 };
@@ -39,6 +46,17 @@ constexpr uint8_t kInABox = 1;
 constexpr uint32_t kPondSlime = 201;
 constexpr uint32_t kGreyWolf = 202;
 constexpr uint32_t kGoblinRaider = 204;
+constexpr uint32_t kMoonpetal = 401;
+constexpr uint32_t kCaptainRook = 103;
+constexpr uint32_t kMossyCellar = 11;
+
+/// What a card asks, and how many times.
+struct Task {
+    Duty duty = Duty::Slay;
+    /// The species, template, NPC or dungeon that the duty names; 0 for one that names nothing.
+    uint32_t what = 0;
+    uint8_t needed = 1;
+};
 
 struct Card {
     uint8_t state = kOpen;
@@ -47,10 +65,9 @@ struct Card {
     std::string awardName;
     std::string goal;
     uint32_t price = 0;
-    /// The species that the duty names, and how many of it; 0 for a duty that only diamonds finish here.
-    uint32_t slays = 0;
-    uint8_t needed = 0;
-    uint8_t slain = 0;
+    /// None for a card that is done already.
+    std::optional<Task> task{};
+    uint8_t done = 0;
 };
 
 /// The chest of each stage, from the first: the role gains it as the board reaches that stage.
@@ -73,18 +90,20 @@ const std::array<Chest, kLastStage>& chests() {
 
 const PrizeList kBoardPrizes("DailyTasks", [](Realm&) { return chests().back().gains.items; });
 
-/// A new role's first board: every card on offer, and no stage reached.
-std::vector<Card> newcomersCards() {
+/// The cards that are on offer at the start of a day, in the board's order.
+std::vector<Card> dutiesOnOffer() {
     return {
-        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, kPondSlime, 5},
-        {kOpen, kItem, 20, "Healing Draught", "Bring 3 moonpetals to Tilda", 800},
-        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60},
-        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80},
-        {kOpen, kTaskIcon, 3, "Star shard", "Drive off 3 Grey Wolves", 60, kGreyWolf, 3},
-        {kOpen, kTaskIcon, 4, "Lucky clover", "Defeat 2 Goblin Raiders", 70, kGoblinRaider, 2},
-        {kOpen, kTaskIcon, 3, "Star shard", "Clear the Mossy Cellar", 90},
-        {kOpen, kTaskIcon, 3, "Star shard", "Climb a floor of the tower", 90},
-        {kOpen, kTaskIcon, 1, "Gold x500", "Sell an item to Tilda", 40},
+        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, Task{Duty::Slay, kPondSlime, 5}},
+        {kOpen, kItem, 20, "Healing Draught", "Pick 3 moonpetals for Tilda", 800,
+         Task{Duty::Gather, kMoonpetal, 3}},
+        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60, Task{Duty::Visit, kCaptainRook}},
+        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80, Task{Duty::Duel}},
+        {kOpen, kTaskIcon, 3, "Star shard", "Drive off 3 Grey Wolves", 60, Task{Duty::Slay, kGreyWolf, 3}},
+        {kOpen, kTaskIcon, 4, "Lucky clover", "Defeat 2 Goblin Raiders", 70,
+         Task{Duty::Slay, kGoblinRaider, 2}},
+        {kOpen, kTaskIcon, 3, "Star shard", "Clear the Mossy Cellar", 90, Task{Duty::Clear, kMossyCellar}},
+        {kOpen, kTaskIcon, 3, "Star shard", "Climb a floor of the tower", 90, Task{Duty::Climb}},
+        {kOpen, kTaskIcon, 1, "Gold x500", "Sell an item to Tilda", 40, Task{Duty::Sell}},
     };
 }
 
@@ -94,24 +113,24 @@ struct Board {
 
     static Board startingFor(Realm& realm, uint32_t roleId) {
         Board board;
+        board.cards = dutiesOnOffer();
         if (realm.stateOf<Role>(roleId).newcomer) {
-            board.cards = newcomersCards();
             board.stage = 0;
+            return board;
         }
+        // The demo role has done the second half of the day's board.
+        const std::array<Card, 5> done{{
+            {kFaceDown, kTaskIcon, 3, "Star shard", "", 0},
+            {kFaceDown, kTaskIcon, 4, "Lucky clover", "", 0},
+            {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
+            {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
+            {kQuickFinishedCard, kTaskIcon, kQuickFinishIcon, "Done at once", "", 0},
+        }};
+        std::ranges::copy(done, board.cards.end() - done.size());
         return board;
     }
 
-    std::vector<Card> cards{
-        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, kPondSlime, 5},
-        {kOpen, kItem, 20, "Healing Draught", "Bring 3 moonpetals to Tilda", 800},
-        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60},
-        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80},
-        {kFaceDown, kTaskIcon, 3, "Star shard", "", 0},
-        {kFaceDown, kTaskIcon, 4, "Lucky clover", "", 0},
-        {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
-        {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
-        {kQuickFinishedCard, kTaskIcon, kQuickFinishIcon, "Done at once", "", 0},
-    };
+    std::vector<Card> cards;
     uint8_t finishFlag = 0;
     uint8_t stage = 1;
 
@@ -155,7 +174,7 @@ void onAccept(Realm& realm, Request& request) {
     if (!card || card->state != kOpen || board.anyTaken() || tooYoung(realm))
         return realm.send(Packet::refusal(kAccepted, "You cannot take that task now."));
     card->state = kTaken;
-    card->slain = 0;
+    card->done = 0;
     realm.send(Packet(kAccepted).u8(index).u8(card->state));
 }
 
@@ -207,16 +226,8 @@ void onReveal(Realm& realm, Request& request) {
     realm.send(Packet(kRevealed).u8(index).u8(card->state).u32(card->awardValue));
 }
 
-/// A kill counts towards the taken duty that names its kind; the last one needed does the duty.
 void countKill(Realm& realm, const Monster& monster) {
-    for (Card& card : realm.state<Board>().cards) {
-        if (card.state != kTaken || card.slays == 0 || card.slays != monster.species)
-            continue;
-        if (++card.slain < card.needed)
-            continue;
-        card.state = kRevealedCard;
-        advanceStage(realm);
-    }
+    countDuty(realm, Duty::Slay, monster.species);
 }
 
 const Module kDailyTasks([](Routes& routes) {
@@ -230,4 +241,18 @@ const Module kDailyTasks([](Routes& routes) {
 });
 
 } // namespace
+
+void countDuty(Realm& realm, Duty duty, uint32_t what) {
+    for (Card& card : realm.state<Board>().cards) {
+        if (card.state != kTaken || !card.task || card.task->duty != duty || card.task->what != what)
+            continue;
+        if (++card.done < card.task->needed)
+            continue;
+        card.state = kRevealedCard;
+        realm.send(Packet(kDutyDone));
+        systemLine(realm, "Duty of the board done: " + card.goal + ".");
+        advanceStage(realm);
+    }
+}
+
 } // namespace sample

@@ -10,6 +10,7 @@
 #include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -18,7 +19,9 @@
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/Teams.h"
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <set>
 
 namespace sample {
@@ -143,6 +146,8 @@ struct CardReward {
     /// Card number to the prize it gave.
     std::map<uint8_t, const Item*> turned{};
     uint8_t mateCard = 0;
+    /// Each card's prize, of `prizes()`, dealt anew for every reward: card n holds `dealt[n - 1]`.
+    std::array<uint8_t, kCardCount> dealt{};
 };
 
 /// A goal of the run as it stands.
@@ -245,13 +250,23 @@ Packet cardOf(uint8_t number, const Item& prize, std::string_view turner, uint32
         .u32(roleId);
 }
 
-const Item& prizeFor(uint8_t number) {
-    return prizes()[(number * 7u) % prizes().size()];
+/// Every prize as often as the cards allow, in an order of the run's own, so that no card holds the same
+/// prize run after run.
+std::array<uint8_t, kCardCount> dealFor(uint32_t run) {
+    std::array<uint8_t, kCardCount> dealt{};
+    for (size_t card = 0; card < dealt.size(); ++card)
+        dealt[card] = uint8_t(card % prizes().size());
+    std::shuffle(dealt.begin(), dealt.end(), std::minstd_rand(run));
+    return dealt;
+}
+
+const Item& prizeFor(const CardReward& reward, uint8_t number) {
+    return prizes()[reward.dealt[number - 1]];
 }
 
 void announceTurn(Realm& realm, uint8_t number, std::string_view turner, uint32_t roleId) {
     CardReward& reward = realm.state<DungeonRun>().reward;
-    const Item& prize = prizeFor(number);
+    const Item& prize = prizeFor(reward, number);
     reward.turned[number] = &prize;
     realm.send(cardOf(number, prize, turner, roleId));
 }
@@ -304,7 +319,7 @@ void turnCard(Realm& realm, Request& request) {
     // The card's prize goes into the bag, paid for as the turn's slot prices it.
     const Price& price = kPrices[*slot];
     const PurseKind purse = price.cost == kDiamonds ? kDiamondPurse : kGoldPurse;
-    switch (purchase(realm, purse, price.cost == kFree ? 0 : price.price, {prizeFor(number)})) {
+    switch (purchase(realm, purse, price.cost == kFree ? 0 : price.price, {prizeFor(reward, number)})) {
     case Purchase::TooFewFunds:
         return refuse(price.cost == kDiamonds ? "You are short of diamonds." : "You are short of gold.");
     case Purchase::BagFull:
@@ -326,7 +341,7 @@ void openReward(Realm& realm, uint32_t run) {
     DungeonRun& state = realm.state<DungeonRun>();
     if (state.run != run)
         return;
-    state.reward = {.open = true, .openedAt = realm.now()};
+    state.reward = {.open = true, .openedAt = realm.now(), .dealt = dealFor(run)};
     Packet packet = Packet(kReward).u32(kFirstPhase).u32(kSecondPhase).u32(kExitDelay).u8(kPrices.size());
     for (const Price& slot : kPrices)
         packet.u8(slot.cost).u32(slot.price);
@@ -499,6 +514,7 @@ void clearDungeonRun(Realm& realm) {
             grant(realm, {.items = {*layout->firstClear}});
     }
     countDeed(realm, Deed::DungeonCleared);
+    countDuty(realm, Duty::Clear, state.dungeonId);
     countActivity(realm, DayActivity::Dungeon);
     realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
 }

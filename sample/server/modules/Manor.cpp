@@ -63,7 +63,10 @@ constexpr uint32_t kExpPerHarvest = 30;
 constexpr uint16_t kCropsPerField = 3;
 constexpr uint32_t kExpPerWatering = 5;
 constexpr uint32_t kWateringSeconds = 300;
-constexpr uint32_t kSecondsPerPoint = 6;
+/// The hunt's reward in minutes off every crop: its score raised to this rate, in thousandths, and no more
+/// than the limit. The result box promises what the fields then lose.
+constexpr uint16_t kHuntScoreRate = 500;
+constexpr uint16_t kHuntMinutesLimit = 30;
 
 /// The seeds that the manor's fields take, and what grows of them; the manor's record names each too.
 const ItemShelf kManorItems({
@@ -439,20 +442,23 @@ void gameStart(Realm& realm, Request& request) {
     start.u8(12); // Other insects before a bedbug comes.
     // A swarm over the second row once the score reaches 40.
     start.u8(1).u16(40).u16(0x3E0).u16(30);
-    start.u16(500).u16(30);
+    start.u16(kHuntScoreRate).u16(kHuntMinutesLimit);
     realm.send(start);
 }
 
 void gameFinish(Realm& realm, Request& request) {
     Manor& manor = manorOf(realm);
     const uint32_t score = request.u32();
+    const double minutes =
+        std::min(std::pow(double(score), kHuntScoreRate / 1000.0), double(kHuntMinutesLimit));
+    const double hastened = std::round(minutes) * 60;
     Packet reply(kGameFinishReply);
     std::vector<std::pair<uint8_t, uint32_t>> reductions;
     for (ManorField& field : manor.fields) {
         const double left = field.crop ? manor.remaining(field, realm.now()) : 0;
         if (left <= 0)
             continue;
-        const auto taken = uint32_t(std::min<double>(left, double(score) * kSecondsPerPoint));
+        const auto taken = uint32_t(std::min(left, hastened));
         field.crop->plantedAt -= taken;
         reductions.emplace_back(field.id, taken);
     }

@@ -2,7 +2,9 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/LowSynchro.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/RoleChanges.h"
 
 namespace sample {
@@ -15,6 +17,7 @@ constexpr uint16_t kDestinations = 0x5001;
 constexpr uint16_t kJourneyAsked = 0x5002;
 constexpr uint16_t kJourney = 0x5003;
 
+constexpr uint32_t kElder = 101;
 constexpr uint32_t kTeleporter = 104;
 
 struct Destination {
@@ -41,7 +44,10 @@ const Npc* findNpc(Realm& realm, const Id& id) {
     return nullptr;
 }
 
-std::string wordsOf(const Npc& npc) {
+std::string wordsOf(Realm& realm, const Npc& npc) {
+    // Once the story is told, the elder says where the role goes on.
+    if (npc.templateId == kElder && storyTold(realm))
+        return kStoryToldWords;
     static const std::map<uint32_t, std::string> words{
         {101, "Welcome to Greenhollow, traveller. The fields beyond the east gate are restless."},
         {102, "Fresh bread and honest prices!"},
@@ -56,7 +62,10 @@ std::string wordsOf(const Npc& npc) {
 
 void onDialogAsked(Realm& realm, Request& request) {
     const Npc* npc = findNpc(realm, request.id());
-    realm.send(npc ? Packet(kDialog).string(wordsOf(*npc)) : Packet::refusal(kDialog, "Nobody is there."));
+    if (!npc)
+        return realm.send(Packet::refusal(kDialog, "Nobody is there."));
+    realm.send(Packet(kDialog).string(wordsOf(realm, *npc)));
+    countDuty(realm, Duty::Visit, npc->templateId);
 }
 
 void onDestinationsAsked(Realm& realm, Request& request) {

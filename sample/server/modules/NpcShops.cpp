@@ -4,6 +4,7 @@
 #include "sample/server/modules/NpcShops.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
@@ -368,6 +369,7 @@ const Module kNpcShops([](Routes& routes) {
 } // namespace
 
 void soldToShop(Realm& realm, const Id& shop, const Item& item) {
+    countDuty(realm, Duty::Sell);
     Shop* bought = shopOf(realm, shop);
     if (!bought)
         return;

@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/Quests.h"
 
+#include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -47,6 +48,8 @@ constexpr uint8_t kRewardKind = 9;
 // The templates of the rewards.
 constexpr uint32_t kMoonpetalTea = 205;
 constexpr uint32_t kOldCoin = 404;
+/// The task list's screen code of the day's board.
+constexpr uint16_t kOpensTheBoard = 6;
 /// The task list's screen code of the activity hall.
 constexpr uint16_t kOpensTheActivityHall = 9;
 /// The task list's screen code of the tower of fate.
@@ -175,6 +178,7 @@ Quests::Quests(uint8_t profession) {
          .bracket = kBoardLevel,
          .name = "Board duties",
          .story = "Today's task from the board is done.",
+         .openUiId = kOpensTheBoard,
          .exp = 120,
          .opensAt = kBoardLevel,
          .counted = "Task of the board done",
@@ -366,6 +370,8 @@ void onHandIn(Realm& realm, Request& request) {
     grant(realm, {.exp = done.exp, .gold = done.gold, .diamonds = done.diamonds, .items = done.rewards});
     if (done.joinsAnEvent)
         countDeed(realm, Deed::EventJoined);
+    if (done.id == kLastStoryMission)
+        systemLine(realm, kStoryToldWords);
     if (!follows)
         return sendChange(realm, kRemove, done);
     const QuestMission following = *next;
@@ -528,6 +534,15 @@ const Module kQuests([](Routes& routes) {
 });
 
 } // namespace
+
+bool storyTold(Realm& realm) {
+    const Quests& quests = realm.state<Quests>();
+    for (const auto* list : {&quests.missions, &quests.later, &quests.locked}) {
+        if (std::ranges::find(*list, kLastStoryMission, &QuestMission::id) != list->end())
+            return false;
+    }
+    return true;
+}
 
 void openMissionsOfLevel(Realm& realm) {
     addMissions(realm, takeOpened(realm));

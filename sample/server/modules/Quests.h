@@ -96,6 +96,14 @@ struct Quests {
 std::vector<QuestMission> storyMissions();
 /// The first of them.
 constexpr uint32_t kFirstStoryMission = 1004;
+/// The last of them, the bone warlocks, whose hand-in ends the story.
+constexpr uint32_t kLastStoryMission = kFirstStoryMission + 5;
+
+/// Whether the role has handed in the last mission of the main line, so that nothing of it is left to do.
+bool storyTold(Realm& realm);
+/// What the elder says once the story is told: where the role goes on from there.
+inline constexpr char kStoryToldWords[] =
+    "Your tale here is told. The board has duties each day, and the activity hall its events.";
 
 /// Shows the role the missions that wait for the level that it has reached, and tells the client.
 void openMissionsOfLevel(Realm& realm);

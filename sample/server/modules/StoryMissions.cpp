@@ -26,6 +26,7 @@ enum StoryMission : uint32_t {
     kRaiders,
     kWarlocks,
 };
+static_assert(kWarlocks == kLastStoryMission);
 
 const QuestMission::Target kElderMaren{1, "Elder Maren", 30, 19, kElder};
 

@@ -7,6 +7,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -376,6 +377,7 @@ void clearFloor(Realm& realm, Climb& climb) {
     }
     realm.send(scoreOf(climb, seconds, paid));
     noticeLine(realm, std::string(floor->name) + " is cleared.");
+    countDuty(realm, Duty::Climb);
     // As a dungeon's run, the floor ends in the card reward, whose close offers the way out.
     offerCardReward(realm);
 }

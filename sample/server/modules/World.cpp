@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/World.h"
 
+#include "sample/server/modules/DailyTasks.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Skills.h"
 
@@ -180,6 +181,7 @@ void onGather(Realm& realm, Request& request) {
     realm.after(found->seconds, [id, templateId = found->templateId](Realm& later) {
         later.send(Packet(kGatherableHidden).id(id).u16(kRegrowSeconds));
         countGathering(later, templateId);
+        countDuty(later, Duty::Gather, templateId);
     });
 }
 

@@ -6,6 +6,8 @@
 #include "Classes/manor/view/Manor.h"
 #include "tests/Classes/manor/ManorScreen.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -62,6 +64,8 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     EXPECT_GT(game->getScore(), 0u);
     const uint32_t score = game->getScore();
     EXPECT_THAT(confirmText(), HasSubstr(std::to_string(score) + " points"));
+    const long promised = std::lround(std::min(std::sqrt(double(score)), 30.0));
+    EXPECT_THAT(confirmText(), HasSubstr("grow " + std::to_string(promised) + " minutes faster"));
     saveScreenshot("manor_game_result");
 
     confirm();
@@ -70,6 +74,16 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     EXPECT_EQ(server.next(0x6313).u32(), score);
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
     EXPECT_TRUE(runUntil([this] { return showsText("Growth -"); }, 2));
+    // A field loses what the box promised, or less when less of its growth was left: one of 11 s loses 11 s.
+    std::vector<std::string> lost;
+    for (const auto& line : widgets()) {
+        if (line.text.rfind("Growth -", 0) == 0 && line.text.find("Growth", 1) == std::string::npos)
+            lost.push_back(line.text.substr(std::string("Growth -").size()));
+    }
+    const std::string promisedLoss = std::to_string(promised) + "min ";
+    EXPECT_THAT(lost, testing::Contains(promisedLoss));
+    for (const std::string& each : lost)
+        EXPECT_TRUE(each == promisedLoss || each.find("min") == std::string::npos) << each;
 }
 
 TEST_F(ManorScreen, WithoutItsStartAndEndEffectsTheInsectGameStillRunsToItsResult) {

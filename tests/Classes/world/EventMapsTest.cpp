@@ -187,7 +187,7 @@ TEST_F(EventMaps, ATowerFloorsGuardiansComeInWavesItsClearingPaysAndTheWayOutLea
     tap("close");
     ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
     confirm();
-    ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 3));
+    ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave now and go back?"; }, 3));
     confirm();
     waitForMap();
     expectBackInTown();
@@ -240,7 +240,7 @@ TEST_F(EventMaps, ADungeonsGoalsCountTheMonstersTheyNameAndMeetingThemEndsThePai
     EXPECT_EQ(clientGains().gold, before.gold + 600);
 
     // The card reward follows, and at its close offers the way out.
-    ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave the dungeon now?"; }, 45));
+    ASSERT_TRUE(runUntil([&] { return confirmText() == "Leave now and go back?"; }, 45));
     confirm();
     waitForMap();
     expectBackInTown();

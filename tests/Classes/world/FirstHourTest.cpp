@@ -28,6 +28,7 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/chat/ChatRoomUI.h"
@@ -46,6 +47,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/TowerConstellations.h"
+#include "sample/server/modules/World.h"
 
 namespace test {
 namespace {
@@ -80,7 +82,6 @@ constexpr uint32_t kMossCharm = 9501;
 /// What a run of the crypt pays.
 constexpr int64_t kDungeonExp = 600;
 constexpr int64_t kDungeonGold = 400;
-constexpr char kFirstCardPrize[] = "Moonstone";
 /// The mission that the moonpetal brings, which the first dungeon's clearing meets.
 constexpr char kCellarMission[] = "The cellar below";
 /// The story on from the cellar to level 15, each mission opening at its level.
@@ -91,6 +92,38 @@ constexpr char kRaidersMission[] = "The raiders' camp";
 constexpr char kWarlocksMission[] = "The bone warlocks";
 const sample::Id kTilda = sample::makeId(sample::kNpcUnit, 102);
 const sample::Id kOrrin = sample::makeId(sample::kNpcUnit, 104);
+const sample::Id kElder = sample::makeId(sample::kNpcUnit, 101);
+const sample::Id kArenaMaster = sample::makeId(sample::kNpcUnit, 113);
+/// The moonpetal of the fields, a few steps from where Orrin sends the hero.
+const sample::Id kFieldMoonpetal = sample::makeId(sample::kGatherableUnit, 2);
+/// Seconds in which a moonpetal is picked and grows again.
+constexpr double kMoonpetalRound = 14;
+/// The fields' wolf, which comes back after each fall, and where it roams.
+const sample::Id kFieldWolf = sample::makeId(sample::kMonsterUnit, 3);
+/// Where Orrin's travellers come into the fields.
+constexpr sample::Tile kFieldsRoad{9, 22};
+constexpr sample::Tile kWolfRange{18, 21};
+/// The daily mission's line on the task panel, which leads to the day's board.
+constexpr char kDailyBoardLine[] = "[Daily] Board duties";
+/// The cards of the day's board, in its order.
+enum BoardCard : int {
+    kSlimesCard,
+    kMoonpetalsCard,
+    kCaptainCard,
+    kDuelCard,
+    kWolvesCard,
+    kRaidersCard,
+    kCellarCard,
+    kFloorCard,
+    kSaleCard,
+};
+constexpr const char* kDuties[] = {
+    "Clear 5 Pond Slimes",     "Pick 3 moonpetals for Tilda", "Talk to Captain Rook",
+    "Win a duel in the arena", "Drive off 3 Grey Wolves",     "Defeat 2 Goblin Raiders",
+    "Clear the Mossy Cellar",  "Climb a floor of the tower",  "Sell an item to Tilda",
+};
+constexpr char kThirdFloor[] = "kuang2";
+constexpr char kStoryToldWords[] = "Your tale here is told.";
 /// From this level the day's board takes the role, and from the next the nation hears it.
 constexpr int kBoardLevel = 10;
 constexpr int kNationLevel = 15;
@@ -103,6 +136,8 @@ constexpr char kNationLine[] = "Greetings from Greenhollow!";
 class FirstHour : public AtLogin {
 protected:
     std::set<uint16_t> unansweredReported_;
+    /// What the first card of the first run of the cellar gave.
+    uint32_t firstCardPrize_ = 0;
 
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
@@ -488,7 +523,7 @@ protected:
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
         confirm();
-        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave now and go back?"; }, 3));
         confirm();
         waitForMap();
         EXPECT_EQ(roleMap(), sample::kTown);
@@ -506,8 +541,8 @@ protected:
     /// The story's board mission opens the day's board from its line, where a duty is taken; Orrin sends the
     /// hero out to the fields for a little gold, where the duty's slimes fall to the auto-fight.
     void doADutyOfTheBoard() {
-        ASSERT_TRUE(tapMission(kBoardMission));
-        ASSERT_TRUE(waitFor("bt0")) << "the line opens the day's board";
+        ASSERT_TRUE(tapMission(kDailyBoardLine));
+        ASSERT_TRUE(waitFor("bt0")) << "the daily line opens the day's board";
         runFor(kWindowOpening);
         saveScreenshot("first-hour-board");
         EXPECT_EQ(hero().getLevel(), kBoardLevel) << "the duty is taken as the board first takes the role";
@@ -543,8 +578,74 @@ protected:
             << "the duty's slimes fall";
         saveScreenshot("first-hour-duty-done");
         ASSERT_NO_FATAL_FAILURE(stopFighting());
+        EXPECT_TRUE(waitForDutyDone(kSlimesCard));
         expectAgreement("doing the board's duty");
+        // The daily mission's line now hands it in, which opens the day's board again: the raiders of the
+        // camp ahead are a duty of it.
+        ASSERT_TRUE(tapMission(kDailyBoardLine));
+        ASSERT_TRUE(waitForText("Task of the board done 1/1"));
+        tapWhenOpen("js");
+        ASSERT_TRUE(waitFor("bt0")) << "the daily mission's hand-in opens the board";
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_NO_FATAL_FAILURE(takeDutyOfTheBoard(kRaidersCard, kSlimesCard));
+        expectAgreement("handing the daily mission in");
         ASSERT_NO_FATAL_FAILURE(handIn(kBoardMission, kRaidersMission));
+    }
+
+    /// Whether the stand-in has told the player that the duty of that card is done.
+    [[nodiscard]] bool waitForDutyDone(int card, double seconds = 10) {
+        return runUntil(
+            [&] { return chatHolds(std::string("Duty of the board done: ") + kDuties[card] + "."); },
+            seconds);
+    }
+    /// Whether the chat holds a line of the system's with those words.
+    static bool chatHolds(const std::string& words) {
+        return std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
+            return line.channel == CHAT_CHANNEL_SYSTEM && line.content.find(words) != std::string::npos;
+        });
+    }
+
+    /// The day's board from the home panel of the main menu, where the player finds it once the mission
+    /// lines that lead to it are handed in.
+    void openTheBoardAtHome() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("5")) << "the home panel";
+        tapWhenOpen("myzt");
+        ASSERT_TRUE(waitFor("bt0")) << "the home panel opens the day's board";
+        waitForReplies();
+        runFor(kWindowOpening);
+    }
+
+    /// Takes the duty of that card from the board at home, where the card of the duty done before it shows
+    /// its reward; the accept closes the board, and the player the home panel and the menu.
+    void takeDutyAtHome(int card, int doneBefore) {
+        ASSERT_NO_FATAL_FAILURE(openTheBoardAtHome());
+        ASSERT_NO_FATAL_FAILURE(takeDutyOfTheBoard(card, doneBefore));
+        ASSERT_TRUE(tap("close")) << "the home panel";
+        runFor(0.5);
+        ASSERT_TRUE(tap("close")) << "the main menu";
+        ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance() == nullptr; }, 3));
+        runFor(kWindowOpening);
+        expectAgreement(kDuties[card]);
+    }
+
+    /// Takes the duty of that card from the open board, on which the card of the duty done before it shows
+    /// its reward. The accept closes the board.
+    void takeDutyOfTheBoard(int card, int doneBefore) {
+        const DailyTaskUI* board = DailyTaskUI::getInstance(false);
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->tasks().size(), std::size(kDuties));
+        EXPECT_EQ(board->tasks()[size_t(doneBefore)].state, DailyTaskInfo::kRevealed)
+            << kDuties[doneBefore] << " is done";
+        ASSERT_EQ(board->tasks()[size_t(card)].state, DailyTaskInfo::kOpen) << kDuties[card];
+        ASSERT_TRUE(tap("bt" + std::to_string(card)));
+        waitForReplies();
+        tapWhenOpen("button1");
+        waitForReplies();
+        ASSERT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) == nullptr; }, 3))
+            << "taking a duty closes the board";
+        runFor(kWindowOpening);
     }
 
     /// Opens the chat from the HUD, chooses the nation's channel and says the line there.
@@ -581,6 +682,7 @@ protected:
     void breakTheRaidersCamp() {
         ASSERT_NO_FATAL_FAILURE(
             fightAlongTheLine(kRaidersMission, "Goblin Raiders defeated 3/3", "first-hour-raiders"));
+        EXPECT_TRUE(waitForDutyDone(kRaidersCard)) << "the camp's raiders count for the board too";
         ASSERT_LT(hero().getLevel(), kNationLevel);
         ASSERT_NO_FATAL_FAILURE(sayOnTheNationChannel("Is anyone there?"));
         EXPECT_EQ(warningLine(), "Your level is too low for this channel.");
@@ -588,7 +690,10 @@ protected:
         EXPECT_FALSE(nationHeard("Is anyone there?"));
         ASSERT_TRUE(tap("close"));
         runFor(kWindowOpening);
+        // The captain takes the camp's report, and a word with him is a duty of the board.
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kCaptainCard, kRaidersCard));
         ASSERT_NO_FATAL_FAILURE(handIn(kRaidersMission));
+        EXPECT_TRUE(waitForDutyDone(kCaptainCard));
     }
 
     /// Whether the guide's skip button is on the screen, where a touch reaches it.
@@ -652,6 +757,226 @@ protected:
         EXPECT_EQ(warningLine(), "");
         ASSERT_TRUE(tap("close"));
         expectAgreement("speaking to the nation");
+    }
+
+    /// The warlocks fall by the ruin, and the elder takes their report: the story is told, and the stand-in
+    /// says where the hero goes on, as the elder does when asked again.
+    void tellTheStoryToItsEnd() {
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(runUntil([] { return counterReads("Bone Warlocks defeated 2/2"); }, 180));
+        ASSERT_NO_FATAL_FAILURE(stopFighting());
+        expectAgreement("the bone warlocks");
+        ASSERT_NO_FATAL_FAILURE(handIn(kWarlocksMission));
+        EXPECT_TRUE(runUntil([] { return chatHolds(kStoryToldWords); }, 5))
+            << "the story's end says where the hero goes on";
+        saveScreenshot("first-hour-story-told");
+        runFor(kWindowOpening);
+        tapUnit(kElder);
+        tapUnit(kElder);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }, 20)) << "the elder's menu";
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-elder-after-the-story");
+        EXPECT_TRUE(showsText(sample::kStoryToldWords)) << "the elder says where the hero goes on";
+        EXPECT_FALSE(showsText("Welcome to Greenhollow, traveller.")) << "nor greets the hero as a stranger";
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        expectAgreement("the story's end");
+    }
+
+    /// Leaves a floor or a dungeon by the card reward's close and the boxes that it asks, back on that map.
+    void leaveByTheCards(uint16_t backTo) {
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
+        for (int box = 0; box < 2; ++box) {
+            ASSERT_TRUE(runUntil([this] { return !confirmText().empty(); }, 3)) << "the way out asks first";
+            const bool leaves = confirmText().rfind("Leave", 0) == 0;
+            confirm();
+            if (leaves)
+                break;
+        }
+        waitForMap();
+        EXPECT_EQ(roleMap(), backTo);
+        runFor(2);
+    }
+
+    /// Picks the moonpetal once it stands, and waits till it is gone to grow again.
+    void pickTheMoonpetal() {
+        const auto standing = [this] {
+            const Unit* petal = unit(kFieldMoonpetal);
+            return petal && petal->isVisible();
+        };
+        ASSERT_TRUE(runUntil(standing, kMoonpetalRound)) << "the moonpetal grows again";
+        tapUnit(kFieldMoonpetal);
+        if (!runUntil([&] { return !standing(); }, 4))
+            tapUnit(kFieldMoonpetal);
+        ASSERT_TRUE(runUntil([&] { return !standing(); }, kMoonpetalRound)) << "the hero picks it";
+    }
+
+    /// The rest of the day's board, each duty taken at home and done as a player does it: a sale to Tilda, a
+    /// duel won in the arena, the moonpetals and the wolf of the fields, a floor of the tower and the Mossy
+    /// Cellar again. Then every card shows its reward.
+    void doTheRestOfTheBoard() {
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kSaleCard, kCaptainCard));
+        tapUnit(kTilda);
+        tapUnit(kTilda);
+        ASSERT_TRUE(runUntil([this] { return showsText("Buy and sell"); }, 20)) << "Tilda's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Buy and sell"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        const auto* tea = userData().getPacksack()->getItemByTempId(kMoonpetalTea);
+        ASSERT_NE(tea, nullptr);
+        tap(*Packsack::getInstance()->getItemShow(tea->slot));
+        tapWhenOpen("but1");
+        waitForReplies();
+        EXPECT_TRUE(waitForDutyDone(kSaleCard)) << "the tea sold to Tilda";
+        for (int screens = 0; screens < 2; ++screens) {
+            ASSERT_TRUE(tap("close"));
+            runFor(0.5);
+        }
+        expectAgreement("the sale of the board");
+
+        // The arena master stands across the square; the auto-fight beats the rival that he matches.
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kDuelCard, kSaleCard));
+        tapTile({34, 21});
+        runFor(4);
+        tapUnit(kArenaMaster);
+        tapUnit(kArenaMaster);
+        ASSERT_TRUE(
+            runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }, 20))
+            << "the arena master's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Arena"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Fight one against one"));
+        waitForReplies();
+        runFrames(2);
+        confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText().find("rival") != std::string::npos; }, 5));
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kArenaMap);
+        // The first tap on the rival takes aim, and each one after it strikes.
+        sample::Id rival{};
+        server.with([&rival](sample::Realm& realm) {
+            const auto& players = realm.state<sample::World>().regions[sample::kArenaMap].players;
+            if (!players.empty())
+                rival = players.front().id();
+        });
+        for (double spent = 0; spent < 120 && !waitForDutyDone(kDuelCard, 0); spent += 0.5) {
+            if (!confirmText().empty())
+                confirm(); // Striking a player ends the hero's protection.
+            if (unit(rival) && hero().getHP() > 0)
+                tapUnit(rival);
+            runFor(0.5);
+        }
+        ASSERT_TRUE(waitForDutyDone(kDuelCard)) << "the rival falls to the hero's blows";
+        ASSERT_TRUE(runUntil([this] { return isShown("b1"); }, 10)) << "the duel's result";
+        runFor(kWindowOpening);
+        saveScreenshot("first-hour-duel");
+        ASSERT_TRUE(tap("b1"));
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        runFor(2);
+        expectAgreement("the duel of the board");
+
+        // Orrin sends the hero to the fields, where a moonpetal grows by the road and the wolf roams.
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kMoonpetalsCard, kDuelCard));
+        tapUnit(kOrrin);
+        tapUnit(kOrrin);
+        ASSERT_TRUE(runUntil([this] { return showsText("Teleport"); }, 20)) << "Orrin's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Teleport"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kField);
+        runFor(1);
+        for (int pick = 0; pick < 3; ++pick)
+            ASSERT_NO_FATAL_FAILURE(pickTheMoonpetal()) << "pick " << pick + 1;
+        EXPECT_TRUE(waitForDutyDone(kMoonpetalsCard)) << "three moonpetals picked";
+        expectAgreement("the moonpetals of the board");
+
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kWolvesCard, kMoonpetalsCard));
+        tapTile(kWolfRange);
+        runFor(4);
+        // The wolf comes back after each fall; the hero strikes it by taps wherever it stands.
+        for (double spent = 0; spent < 300 && !waitForDutyDone(kWolvesCard, 0); spent += 0.5) {
+            const Unit* wolf = unit(kFieldWolf);
+            if (wolf && wolf->isVisible() && hero().getHP() > 0)
+                tapUnit(kFieldWolf);
+            runFor(0.5);
+        }
+        ASSERT_TRUE(waitForDutyDone(kWolvesCard)) << "the wolf falls three times";
+        // Back to the road, out of the way of the wolf that comes again.
+        tapTile(kFieldsRoad);
+        runFor(6);
+        expectAgreement("the wolves of the board");
+
+        // The tower's third floor, which the second's clearing has unsealed.
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kFloorCard, kWolvesCard));
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("6"));
+        ASSERT_TRUE(waitFor(kThirdFloor));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap(kThirdFloor));
+        tapWhenOpen("lq");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kTowerFloorMap);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(waitForDutyDone(kFloorCard, 150)) << "the floor is climbed";
+        ASSERT_NO_FATAL_FAILURE(leaveByTheCards(sample::kField));
+        // The third floor wakes a soul stone place, of which the tower's news tells; the player reads it
+        // and closes it.
+        if (runUntil([this] { return showsText("Tower news"); }, 3)) {
+            runFor(kWindowOpening);
+            ASSERT_TRUE(tap("close"));
+            runFor(0.5);
+        }
+        expectAgreement("the floor of the board");
+
+        ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kCellarCard, kFloorCard));
+        RoadWalker(*this).tapHudIcon("dungeons");
+        ASSERT_TRUE(waitForText(kFirstDungeon));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kFirstDungeon)) << "its row";
+        tapWhenOpen("button2");
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), std::string("Enter ") + kFirstDungeon + "?");
+        confirm();
+        waitForMap();
+        ASSERT_EQ(roleMap(), sample::kCryptMap);
+        ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+        ASSERT_TRUE(waitForDutyDone(kCellarCard, 150)) << "the cellar is cleared";
+        // The cards are dealt anew for each run: the first holds another prize than it did the first time.
+        ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10));
+        runFor(kWindowOpening);
+        tap(*UnderCityReward::instance()->card(0));
+        waitForReplies();
+        runFor(1);
+        EXPECT_NE(UnderCityReward::instance()->card(0)->getId(), firstCardPrize_);
+        ASSERT_NO_FATAL_FAILURE(leaveByTheCards(sample::kField));
+        expectAgreement("the cellar of the board");
+
+        // Every card of the day's board is done, each by what the hero did.
+        ASSERT_NO_FATAL_FAILURE(openTheBoardAtHome());
+        saveScreenshot("first-hour-board-done");
+        const DailyTaskUI* board = DailyTaskUI::getInstance(false);
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(std::ranges::all_of(board->tasks(), [](const DailyTaskInfo& card) {
+            return card.state == DailyTaskInfo::kRevealed;
+        })) << "every duty is done, and none for diamonds";
+        for (const char* screen : {"the board", "the home panel", "the main menu"}) {
+            ASSERT_TRUE(tap("close")) << screen;
+            runFor(0.5);
+        }
+        expectAgreement("the whole of the board");
     }
 
     /// From the HUD's main menu to the list of guilds, where the player asks to join the first.
@@ -719,7 +1044,7 @@ protected:
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(waitForConfirm()) << "a free turn is left, and the player is asked first";
         confirm();
-        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave now and go back?"; }, 3));
         confirm();
         waitForMap();
         EXPECT_EQ(roleMap(), sample::kTown);
@@ -780,8 +1105,11 @@ protected:
         runFor(1);
         saveScreenshot("first-hour-crypt-card");
         const uint32_t prize = UnderCityReward::instance()->card(0)->getId();
-        EXPECT_TRUE(showsText(kFirstCardPrize));
-        EXPECT_EQ(countOf(clientView(*this).bag, prize), countOf(before.bag, prize) + 1)
+        firstCardPrize_ = prize;
+        ASSERT_NE(sample::itemTemplate(prize), nullptr);
+        EXPECT_TRUE(showsText(sample::itemTemplate(prize)->name)) << "the card names its prize";
+        EXPECT_EQ(countOf(clientView(*this).bag, prize),
+                  countOf(before.bag, prize) + UnderCityReward::instance()->card(0)->record()->card.count)
             << "the card's prize is in the bag";
         expectAgreement("turning a card");
         runFor(3);
@@ -793,7 +1121,7 @@ protected:
         // Enough of the cards: closing them offers the way out.
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(waitForConfirm());
-        EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+        EXPECT_EQ(confirmText(), "Leave now and go back?");
         confirm();
         waitForMap();
         EXPECT_EQ(roleMap(), sample::kTown);
@@ -850,6 +1178,8 @@ TEST_F(FirstHour, ANewPlayerFollowsTheGuideThroughTheirFirstHour) {
     ASSERT_NO_FATAL_FAILURE(breakTheRaidersCamp());
     ASSERT_NO_FATAL_FAILURE(followThePetsLesson());
     ASSERT_NO_FATAL_FAILURE(speakToTheNation());
+    ASSERT_NO_FATAL_FAILURE(tellTheStoryToItsEnd());
+    ASSERT_NO_FATAL_FAILURE(doTheRestOfTheBoard());
 }
 
 } // namespace

@@ -22,12 +22,14 @@ def fact(caption_words, name, w=120):
 def dungeon_row():
     marks = canvas("6", row(*(image(f"6{k}", "fuben/mark.png", w=14, h=14) for k in (1, 2, 3)), gap=2),
                    w=46, h=14, fills=False, visible=False)
-    return screen(canvas("", toggle("1", skin=None, down=SHADE, w=ROW[0], h=ROW[1]).at(0, 0),
-                         image("21", "fuben/highlight.png", w=8, h=ROW[1] - 8, visible=False).at(2, 4),
+    # The chosen row wears the gold frame of a chosen tab; the week's featured dungeon a small gold star in
+    # its corner, which tells it apart from the choice.
+    return screen(canvas("", toggle("1", skin=None, down=TAB_DOWN, w=ROW[0], h=ROW[1]).at(0, 0),
+                         image("21", "fuben/highlight.png", w=18, h=18, visible=False).at(ROW[0] - 24, 4),
                          label("3", "", 16, w=150).at(14, 4),
                          label("4", "", 13, art.MIST, w=100).at(14, 27),
                          marks.at(120, 30),
-                         image("5", "fuben/waiting.png", w=40, h=20, visible=False).at(182, 15),
+                         image("5", "fuben/waiting.png", w=40, h=20, visible=False).at(182, 26),
                          w=ROW[0], h=ROW[1]),
                   w=ROW[0], h=ROW[1], anchor="TOP_LEFT", touch=False)
 
@@ -144,7 +146,7 @@ def build(content):
     content.ui_picture("fuben/zongcishu.png", art.caption("All lists", 15, art.MIST))
     content.ui_picture("fuben/mark.png", art.icon("✦", art.GOLD, 18, round_=True))
     content.ui_picture("fuben/star.png", art.icon("★", art.GOLD, 20))
-    content.ui_picture("fuben/highlight.png", art.plate(8, 42, art.GOLD, art.GOLD, radius=3))
+    content.ui_picture("fuben/highlight.png", art.icon("✦", art.GOLD, 18, round_=True))
     content.ui_picture("fuben/waiting.png", art.caption("wait", 13, art.GREEN))
     content.ui_picture("fuben/cleared.png", art.caption("Cleared", 15, art.GREEN))
     content.ui_picture("fuben/power.png", art.plate(120, 14, art.GREEN, art.lighter(art.GREEN), radius=3))

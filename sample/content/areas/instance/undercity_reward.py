@@ -22,7 +22,7 @@ def reward():
     top = row(label("", "Turn a card for its reward. Your team turns cards too.", 16, art.MIST).grow(),
               purse("goldshowed", "big_picture/renwu_gold.png"),
               purse("goldshowed1", "big_picture/renwu_diamond.png"), canvas("daojishi", w=90, h=90), gap=10, h=90)
-    return screen(window("Dungeon reward", "close", top, cards, footer, w=760, h=460, gap=8))
+    return screen(window("Reward of the clear", "close", top, cards, footer, w=760, h=460, gap=8))
 
 
 def face():
@@ -41,5 +41,5 @@ def build(content):
         97: "The next turn opens in {0%d} s.",
         111: "A free turn is still yours. Leave the reward anyway?",
         183: "You are short of gold. Turn this card for {0%s} instead?",
-        224: "Leave the dungeon now?",
+        224: "Leave now and go back?",
     })

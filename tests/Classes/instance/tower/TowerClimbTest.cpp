@@ -104,9 +104,9 @@ TEST_P(TowerClimb, AFloorOpenToTheRoleIsClearedByTheAutoFightAndItsResultLeadsBa
     saveScreenshot(std::string("tower_climb_cards_") + climber.account);
     ASSERT_TRUE(tap("close"));
     ASSERT_TRUE(waitForConfirm()) << "a free turn is left, and the player is asked first";
-    EXPECT_NE(confirmText(), "Leave the dungeon now?");
+    EXPECT_NE(confirmText(), "Leave now and go back?");
     confirm();
-    ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+    ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave now and go back?"; }, 3));
     confirm();
     waitForMap();
     EXPECT_EQ(roleMap(), cameFrom);

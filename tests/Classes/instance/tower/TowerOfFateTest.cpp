@@ -362,6 +362,8 @@ TEST_F(TowerOfFate, TheProgressRewardIsClaimedOnceAndTheTowerMarksChange) {
     EXPECT_TRUE(server.received(0x433D));
     EXPECT_FALSE(shown.isVisible("b1"));
     EXPECT_TRUE(shown.isVisible("4"));
+    EXPECT_FALSE(showsText("The chest for 5 floors waits.")) << "the chest taken is no longer offered";
+    EXPECT_TRUE(showsText("Floors cleared: 5. The next chest comes at 8."));
     EXPECT_FALSE(towerView().isVisible("wlqjl"));
     EXPECT_TRUE(towerView().isVisible("ylqjl"));
 

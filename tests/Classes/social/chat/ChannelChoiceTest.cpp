@@ -26,6 +26,7 @@ TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) 
     runFrames(2);
     ASSERT_TRUE(isShown("shuru"));
     EXPECT_TRUE(isShown("mingzi"));
+    EXPECT_FALSE(isShown("pindao1")) << "the channel list does not stand open behind the name entry";
     tap("shuru");
     EXPECT_FALSE(isShown("mingzi"));
     type("Oren");
@@ -35,6 +36,21 @@ TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) 
     EXPECT_EQ(chat().getSavePrivateName(), "Oren");
     EXPECT_TRUE(channels->getClosed());
     EXPECT_EQ(window->sendChannel(), ChatRoomUI::kPrivate);
+}
+
+TEST_F(ChannelChoice, ATapBesideTheNameEntryGoesBackToTheChannelList) {
+    auto* window = open(ChatRoomUI::node(0));
+    const engine::Ref<ChatRoomUI> keptWindow(window);
+    auto* channels = open(SelectChannel::node());
+    const engine::Ref<SelectChannel> kept(channels);
+    tap("pindao2");
+    runFrames(2);
+    ASSERT_TRUE(isShown("shuru"));
+    tap(engine::Point{20, 20});
+    runFrames(3);
+    EXPECT_FALSE(isShown("shuru"));
+    EXPECT_FALSE(channels->getClosed());
+    EXPECT_TRUE(isShown("pindao1")) << "the list shows again for another choice";
 }
 
 TEST_F(ChannelChoice, TheNameEntryStartsFromTheSavedNameAndATapBesideItSavesNothing) {

@@ -32,8 +32,6 @@ struct Slot {
 constexpr Slot kFree{0, 0};
 /// The dungeon whose run the tests clear, which pays 400 gold.
 constexpr uint32_t kMossyCellar = 11;
-/// What the first card of a run gives.
-constexpr uint32_t kMoonstone = 52;
 
 Packet rewardOf(uint32_t firstPhase, uint32_t secondPhase, std::vector<Slot> slots, uint8_t limit = 0) {
     Packet packet = Packet(0x430A).u32(firstPhase).u32(secondPhase).u32(5).u8(slots.size());
@@ -249,7 +247,7 @@ TEST_F(CardFlip, ItTakesTheResultsPlaceAndOnTheDungeonMapOffersToLeaveWhenItClos
     runFrames(2);
     EXPECT_EQ(UnderCityReward::instance(), nullptr);
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+    EXPECT_EQ(confirmText(), "Leave now and go back?");
     const PopUpUI* box = PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent::QuizOrDungeonReward);
     ASSERT_NE(box, nullptr);
     EXPECT_NEAR(box->getTime(), 10 - 4 + 5, 1.5);
@@ -321,7 +319,7 @@ TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheS
     ASSERT_NO_FATAL_FAILURE(clearTheCellar());
     UnderCityReward* screen = UnderCityReward::instance();
 
-    const int moonstones = countOf(clientView(*this).bag, kMoonstone);
+    const RoleView before = clientView(*this);
     tapCard(1);
     waitForReplies();
     tapCard(2);
@@ -330,8 +328,12 @@ TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheS
     EXPECT_EQ(screen->ownTurns(), 2);
     const RoleView turned = clientView(*this);
     EXPECT_THAT(differences(turned, recordedView(server)), testing::IsEmpty());
-    EXPECT_EQ(screen->card(0)->getId(), kMoonstone);
-    EXPECT_EQ(countOf(turned.bag, kMoonstone), moonstones + 1) << "the first card's prize is the role's";
+    std::map<uint32_t, int> won;
+    for (const int card : {0, 1})
+        won[screen->card(card)->getId()] += screen->card(card)->record()->card.count;
+    for (const auto& [prize, count] : won)
+        EXPECT_EQ(countOf(turned.bag, prize), countOf(before.bag, prize) + count)
+            << "the cards' prizes are the role's";
     runFor(3);
     EXPECT_FALSE(screen->card(11)->canUse()) << "the team mate's";
     EXPECT_FALSE(screen->card(11)->isMe());
@@ -356,7 +358,7 @@ TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheS
     for (int step = 0; step < 60 && UnderCityReward::instance(); ++step)
         runFor(0.5);
     EXPECT_EQ(UnderCityReward::instance(), nullptr) << "it closes by itself";
-    EXPECT_EQ(confirmText(), "Leave the dungeon now?");
+    EXPECT_EQ(confirmText(), "Leave now and go back?");
     EXPECT_TRUE(waitFor("tztg")) << "the stars follow";
 }
 
