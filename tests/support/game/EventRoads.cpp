@@ -5,14 +5,18 @@
 #include "Classes/instance/snow/SBSKillsChangUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace test {
@@ -28,6 +32,12 @@ constexpr double kLongestFight = 150;
 UserData& userData() {
     return *MainController::userData;
 }
+
+/// The fields' wheat, by the numbers of its sheaves, and where "Go now" stops in sight of it, in pixels.
+constexpr uint32_t kWheatSheaves[] = {4, 5, 6};
+constexpr float kTile = 32;
+constexpr engine::Point kByTheWheat{27 * kTile + kTile / 2, 24 * kTile + kTile / 2};
+constexpr sample::Tile kOnTheRoad{27, 22};
 
 /// The screens that the steps pass through, and the roads to them.
 const ScreenRow kEventScreens[] = {
@@ -166,6 +176,77 @@ void EventRoads::playTheEndlessTrial() {
 
 void EventRoads::leaveTheEndlessTrial() {
     ASSERT_NO_FATAL_FAILURE(leaveBy("b1", cameFrom_));
+}
+
+bool EventRoads::counterReads(const std::string& text) {
+    const TaskListNotifify* list = userData().getTaskList(false);
+    if (!list)
+        return false;
+    return std::ranges::any_of(list->missions, [&](const auto& mission) {
+        return std::ranges::any_of(mission->conditions, [&](const auto& each) { return each.text == text; });
+    });
+}
+
+bool EventRoads::tapMission(const std::string& mission) {
+    if (!driver_.showsText(mission) && driver_.showsText("Tasks")) {
+        driver_.tapText("Tasks");
+        driver_.runFor(kWindowOpening);
+    }
+    return driver_.tapText(mission);
+}
+
+void EventRoads::goOnTheHarvestRun() {
+    constexpr char kRun[] = "Harvest run";
+    const uint16_t town = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("CHuoDong"));
+    ASSERT_TRUE(driver_.tapText(kRun));
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("but2")) << "the run's Go now";
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() != town; }, 60))
+        << "Go now leads to the fields";
+    driver_.waitForMap();
+    ASSERT_TRUE(driver_.runUntil([] { return counterReads("Wheat sheaves reaped 0/3"); }))
+        << "the run's mission counts the sheaves";
+    // The hero stops in sight of the wheat, and reaps one sheaf after the other.
+    ASSERT_TRUE(driver_.runUntil(
+        [this] {
+            const engine::Point at = driver_.user().getPosition();
+            return std::abs(at.x - kByTheWheat.x) < kTile && std::abs(at.y - kByTheWheat.y) < kTile;
+        },
+        60))
+        << "the hero stops by the wheat";
+    int reaped = 0;
+    for (const uint32_t sheaf : kWheatSheaves) {
+        driver_.runFor(kWindowOpening);
+        const sample::Id id = sample::makeId(sample::kGatherableUnit, sheaf);
+        ASSERT_NE(driver_.unit(id), nullptr) << "the fields show the wheat sheaf " << sheaf;
+        driver_.tapUnit(id);
+        const std::string counted = "Wheat sheaves reaped " + std::to_string(++reaped) + "/3";
+        ASSERT_TRUE(driver_.runUntil([&] { return counterReads(counted); }, 20)) << counted;
+    }
+    // The gathering goes on from sheaf to sheaf as they grow again, until a step onto the road ends it.
+    driver_.tapTile(kOnTheRoad);
+    driver_.runFor(2 * kWindowOpening);
+    const std::string handIn = std::string(kRun) + " (to hand in)";
+    ASSERT_TRUE(tapMission(kRun));
+    // The walk ends where the line crosses into the town, and a second tap goes on to the elder.
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() == town; }, 60))
+        << "the line leads to the town";
+    driver_.waitForMap();
+    if (!driver_.runUntil([&] { return driver_.showsText(handIn); }, 10)) {
+        ASSERT_TRUE(tapMission(kRun));
+        ASSERT_TRUE(driver_.runUntil([&] { return driver_.showsText(handIn); }, 60))
+            << "the line leads to the elder";
+    }
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText(handIn));
+    ASSERT_TRUE(driver_.waitFor("js"));
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("js"));
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
 }
 
 } // namespace test
