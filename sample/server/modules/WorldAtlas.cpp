@@ -81,7 +81,9 @@ Region town() {
         {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
-        {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
+        // The herald calls to the battlefields too, which gives him the world map's sign of battles: the
+        // guild battle has none, and an NPC without a sign is not listed there.
+        {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle | kBattlefields},
         {131, 1004, "Tobias", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
         {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},

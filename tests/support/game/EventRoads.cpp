@@ -5,6 +5,7 @@
 #include "Classes/instance/snow/SBSKillsChangUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
+#include "Classes/legion/log/LegionLog.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
@@ -50,7 +51,16 @@ const ScreenRow kEventScreens[] = {
     {"EndLessJoin", fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1"),
      "shilian/ui_shilian4.gui.xml"},
     {"EndlessTrialInfoUI", fromScreen("EndLessJoin", "b1 (map)"), "shilian/ui_shilian3.gui.xml"},
+    {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml"},
+    {"LegionLog", fromScreen("LegionGetInfo", "rz"), "juntuan/ui_rizhi.gui.xml"},
 };
+
+/// The town's herald of the guild battle, as the world map lists him.
+constexpr char kHerald[] = "Marshal Tavin";
+/// How often a list is dragged on in search of an entry before the search gives up.
+constexpr int kMostDrags = 6;
+/// Seconds that the battle's panel makes a guild wait before it may join.
+constexpr double kBattleWait = 10;
 
 } // namespace
 
@@ -61,6 +71,28 @@ void EventRoads::walkTo(std::string_view screen) {
     ASSERT_TRUE(driver_.runUntil([&] { return roads_.isOpen(screen); })) << screen << " has not opened";
     driver_.waitForReplies();
     driver_.runFor(kWindowOpening);
+}
+
+bool EventRoads::tapListEntry(const std::string& list, const std::string& text) {
+    const std::optional<Widget> pane = driver_.find(list);
+    if (!pane)
+        return false;
+    // The list is dragged on, a third of its height at a time, until the entry shows whole within it.
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        for (const Widget& widget : driver_.widgets()) {
+            const bool whole =
+                widget.rect.minY() >= pane->rect.minY() && widget.rect.maxY() <= pane->rect.maxY();
+            if (widget.text == text && whole && pane->rect.contains(widget.rect.centre())) {
+                driver_.tap(widget.rect.centre());
+                return true;
+            }
+        }
+        const engine::Point centre = pane->rect.centre();
+        const float third = pane->rect.size.height / 3;
+        driver_.drag({centre.x, centre.y + third}, {centre.x, centre.y - third});
+        driver_.runFor(kWindowOpening);
+    }
+    return false;
 }
 
 bool EventRoads::tapNamedWithText(const std::string& name, const std::string& text) {
@@ -247,6 +279,74 @@ void EventRoads::goOnTheHarvestRun() {
     ASSERT_TRUE(driver_.tap("js"));
     driver_.waitForReplies();
     driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::joinTheFirstGuild() {
+    roads_.openMainMenu();
+    ASSERT_TRUE(driver_.tap("9"));
+    ASSERT_TRUE(driver_.waitForConfirm()) << "a role of no guild is asked whether it looks for one";
+    driver_.confirm();
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText("Oakmen"));
+    ASSERT_TRUE(driver_.waitFor("sqjr"));
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("sqjr"));
+    ASSERT_TRUE(driver_.waitForText("Recruit")) << "the guild's page opens on the new member's place";
+    ASSERT_TRUE(driver_.tap("close"));
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+std::vector<std::pair<std::string, std::string>> EventRoads::readTheGuildLog() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    walkTo("LegionLog");
+    auto* log = driver_.findNode<LegionLog>();
+    if (!log) {
+        ADD_FAILURE() << "no guild log";
+        return entries;
+    }
+    // Each row holds its left label and its right one, which shows the rich text laid over it.
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    for (const Widget& widget : visibleWidgets(*log)) {
+        if (widget.name == "left")
+            left.push_back(widget.text);
+        else if (widget.name == "right")
+            right.push_back(widget.text);
+    }
+    for (size_t row = 0; row < std::min(left.size(), right.size()); ++row)
+        entries.emplace_back(left[row], right[row]);
+    return entries;
+}
+
+void EventRoads::reachTheGuildBattle() {
+    const uint16_t town = driver_.roleMap();
+    // The world map lists the town's people by their services; its entry walks the hero to the herald, whose
+    // menu opens on arrival.
+    roads_.tapHudIcon("minimap");
+    ASSERT_TRUE(driver_.waitForText(kHerald)) << "the world map lists the battle's herald";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(tapListEntry("kuang1", kHerald)) << "the world map's entry of the herald";
+    ASSERT_TRUE(driver_.runUntil([this] { return driver_.showsText("Guild battle"); }, 60))
+        << "the walk ends at the herald, whose menu offers the guild battle";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText("Guild battle"));
+    ASSERT_TRUE(driver_.waitForText("How goes the battle?"));
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText("How goes the battle?"));
+    ASSERT_TRUE(driver_.runUntil([this] { return roads_.isOpen("LegionBattleInfo"); }))
+        << "the battle's panel";
+    driver_.waitForReplies();
+    // The join shows once the wait has run out.
+    ASSERT_TRUE(driver_.runUntil([this] { return driver_.isShown("jl"); }, kBattleWait + 5))
+        << "the panel offers the join";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("jl"));
+    driver_.waitForReplies();
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() != town; })) << "the join leads to the field";
+    driver_.waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::LegionBattle);
 }
 
 } // namespace test
