@@ -89,14 +89,16 @@ struct Activity {
 };
 
 constexpr uint32_t kHarvestErrand = 1061;
+constexpr uint8_t kSpecialMission = 6;
 constexpr uint32_t kElder = 101;
 constexpr uint32_t kWheatSheaf = 403;
 
 /// The harvest run's errand: the sheaves of the fields, brought to the elder, who pays the run.
 QuestMission harvestErrand(const Activity& run) {
+    // A special mission, as a daily one is a duty of the board, whose hand-in opens the board again.
     return {.id = kHarvestErrand,
             .state = QuestMission::kAccepted,
-            .type = 3,
+            .type = kSpecialMission,
             .finishMode = 1,
             .name = run.name,
             .goal = "Reap three wheat sheaves in Windmere Fields.",
@@ -128,7 +130,8 @@ const std::vector<Activity> kFirst = {
      // Healing draughts and old coins.
      .items = {{201, 3}, {404, 6}},
      .mark = kHot,
-     .place = Place{2, 25, 26},
+     // On the road above the wheat, in sight of its sheaves; not on one, which the hero would hide.
+     .place = Place{2, 27, 24},
      .errand = kHarvestErrand},
     {.id = 102,
      .icon = 2,

@@ -84,6 +84,12 @@ const char* const kFirstNames[] = {"Aldo", "Brin", "Cora",  "Dain",  "Edda", "Fa
                                    "Holt", "Ines", "Jessa", "Kip",   "Lise", "Mako", "Nell",
                                    "Odo",  "Pia",  "Quinn", "Rowan", "Sela", "Tove"};
 
+/// Who the sample guilds' logs name: the deputy, a member of the position that gives, and one who has left,
+/// whose name no member bears.
+constexpr uint8_t kDeputy = 1;
+constexpr uint8_t kGiverPosition = 3;
+constexpr char kFormerMember[] = "Oswin";
+
 /// The warrior, the spearman, the archer and the mage.
 constexpr uint8_t kProfessions[] = {1, 11, 21, 31};
 
@@ -363,12 +369,18 @@ void giveSampleAffairs(Guild& guild) {
          .state = 2,
          .requirements = {{{4, false}, {3000, false}, {800, true}}}},
     };
+    // The log names the guild's own deputy and a member who gave, from its roster, and one who left and so
+    // is on it no more. Its right texts are rich text, and so hold no stray angle brackets.
+    const auto named = [&](uint8_t position, const char* otherwise) {
+        const auto found = std::ranges::find(guild.roster, position, &GuildMember::position);
+        return found != guild.roster.end() ? found->name : std::string(otherwise);
+    };
     guild.log = {
         {"Day 1, 08:00", "The guild was founded."},
-        {"Day 2, 12:30", "<Aldo> became a deputy."},
-        {"Day 3, 18:45", "Brin gave 500 gold to the guild."},
+        {"Day 2, 12:30", named(kDeputy, "A member") + " became a deputy."},
+        {"Day 3, 18:45", named(kGiverPosition, "A member") + " gave 500 gold to the guild."},
         {"Day 4, 09:10", "The Great Hall reached level 3."},
-        {"Day 5, 21:00", "Cora left the guild."},
+        {"Day 5, 21:00", std::string(kFormerMember) + " left the guild."},
     };
 }
 

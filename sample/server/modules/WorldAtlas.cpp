@@ -81,7 +81,9 @@ Region town() {
         {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
         {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
         {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
-        {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle},
+        // The herald calls to the battlefields too, which gives him the world map's sign of battles: the
+        // guild battle has none, and an NPC without a sign is not listed there.
+        {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle | kBattlefields},
         {131, 1004, "Tobias", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
         {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
@@ -134,7 +136,10 @@ Region field() {
     region.players = {onMap(2004, {.pvpFlag = 0, .body{.tile{26, 27}, .patrol{.stops{{32, 27}, {26, 27}}}}})};
     region.gatherables = {{2, 401, 4001, "Moonpetal", "Picking", 2, {8, 26}},
                           {3, 402, 4002, "Azure Ore", "Mining", 3, {21, 28}},
-                          {4, 403, 4003, "Wheat Sheaf", "Reaping", 2, {25, 26}}};
+                          // The harvest run's wheat: three sheaves, for the three that it asks.
+                          {4, 403, 4003, "Wheat Sheaf", "Reaping", 2, {25, 26}},
+                          {5, 403, 4003, "Wheat Sheaf", "Reaping", 2, {27, 26}},
+                          {6, 403, 4003, "Wheat Sheaf", "Reaping", 2, {29, 26}}};
     return region;
 }
 

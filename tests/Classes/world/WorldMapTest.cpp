@@ -173,6 +173,7 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     EXPECT_FALSE(detailed().isCurrent());
     EXPECT_FALSE(detailed().marker()) << "the player is not on this map";
     EXPECT_TRUE(showsText("Gorrum"));
+    EXPECT_TRUE(showsText("Harvest run")) << "the fields' event, where their wheat grows";
     EXPECT_TRUE(isShown("but9"));
     runFor(0.5);
     saveScreenshot("world-map-field");

@@ -5,14 +5,19 @@
 #include "Classes/instance/snow/SBSKillsChangUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
+#include "Classes/legion/log/LegionLog.h"
+#include "Classes/quest/TaskListNotifify.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace test {
@@ -29,6 +34,12 @@ UserData& userData() {
     return *MainController::userData;
 }
 
+/// The fields' wheat, by the numbers of its sheaves, and where "Go now" stops in sight of it, in pixels.
+constexpr uint32_t kWheatSheaves[] = {4, 5, 6};
+constexpr float kTile = 32;
+constexpr engine::Point kByTheWheat{27 * kTile + kTile / 2, 24 * kTile + kTile / 2};
+constexpr sample::Tile kOnTheRoad{27, 22};
+
 /// The screens that the steps pass through, and the roads to them.
 const ScreenRow kEventScreens[] = {
     {"HomeLand", menu("5"), "jiayuan/ui_jiayuan.gui.xml"},
@@ -40,7 +51,16 @@ const ScreenRow kEventScreens[] = {
     {"EndLessJoin", fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1"),
      "shilian/ui_shilian4.gui.xml"},
     {"EndlessTrialInfoUI", fromScreen("EndLessJoin", "b1 (map)"), "shilian/ui_shilian3.gui.xml"},
+    {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml"},
+    {"LegionLog", fromScreen("LegionGetInfo", "rz"), "juntuan/ui_rizhi.gui.xml"},
 };
+
+/// The town's herald of the guild battle, as the world map lists him.
+constexpr char kHerald[] = "Marshal Tavin";
+/// How often a list is dragged on in search of an entry before the search gives up.
+constexpr int kMostDrags = 6;
+/// Seconds that the battle's panel makes a guild wait before it may join.
+constexpr double kBattleWait = 10;
 
 } // namespace
 
@@ -51,6 +71,28 @@ void EventRoads::walkTo(std::string_view screen) {
     ASSERT_TRUE(driver_.runUntil([&] { return roads_.isOpen(screen); })) << screen << " has not opened";
     driver_.waitForReplies();
     driver_.runFor(kWindowOpening);
+}
+
+bool EventRoads::tapListEntry(const std::string& list, const std::string& text) {
+    const std::optional<Widget> pane = driver_.find(list);
+    if (!pane)
+        return false;
+    // The list is dragged on, a third of its height at a time, until the entry shows whole within it.
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        for (const Widget& widget : driver_.widgets()) {
+            const bool whole =
+                widget.rect.minY() >= pane->rect.minY() && widget.rect.maxY() <= pane->rect.maxY();
+            if (widget.text == text && whole && pane->rect.contains(widget.rect.centre())) {
+                driver_.tap(widget.rect.centre());
+                return true;
+            }
+        }
+        const engine::Point centre = pane->rect.centre();
+        const float third = pane->rect.size.height / 3;
+        driver_.drag({centre.x, centre.y + third}, {centre.x, centre.y - third});
+        driver_.runFor(kWindowOpening);
+    }
+    return false;
 }
 
 bool EventRoads::tapNamedWithText(const std::string& name, const std::string& text) {
@@ -166,6 +208,145 @@ void EventRoads::playTheEndlessTrial() {
 
 void EventRoads::leaveTheEndlessTrial() {
     ASSERT_NO_FATAL_FAILURE(leaveBy("b1", cameFrom_));
+}
+
+bool EventRoads::counterReads(const std::string& text) {
+    const TaskListNotifify* list = userData().getTaskList(false);
+    if (!list)
+        return false;
+    return std::ranges::any_of(list->missions, [&](const auto& mission) {
+        return std::ranges::any_of(mission->conditions, [&](const auto& each) { return each.text == text; });
+    });
+}
+
+bool EventRoads::tapMission(const std::string& mission) {
+    if (!driver_.showsText(mission) && driver_.showsText("Tasks")) {
+        driver_.tapText("Tasks");
+        driver_.runFor(kWindowOpening);
+    }
+    return driver_.tapText(mission);
+}
+
+void EventRoads::goOnTheHarvestRun() {
+    constexpr char kRun[] = "Harvest run";
+    const uint16_t town = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("CHuoDong"));
+    ASSERT_TRUE(driver_.tapText(kRun));
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("but2")) << "the run's Go now";
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() != town; }, 60))
+        << "Go now leads to the fields";
+    driver_.waitForMap();
+    ASSERT_TRUE(driver_.runUntil([] { return counterReads("Wheat sheaves reaped 0/3"); }))
+        << "the run's mission counts the sheaves";
+    // The hero stops in sight of the wheat, and reaps one sheaf after the other.
+    ASSERT_TRUE(driver_.runUntil(
+        [this] {
+            const engine::Point at = driver_.user().getPosition();
+            return std::abs(at.x - kByTheWheat.x) < kTile && std::abs(at.y - kByTheWheat.y) < kTile;
+        },
+        60))
+        << "the hero stops by the wheat";
+    int reaped = 0;
+    for (const uint32_t sheaf : kWheatSheaves) {
+        driver_.runFor(kWindowOpening);
+        const sample::Id id = sample::makeId(sample::kGatherableUnit, sheaf);
+        ASSERT_NE(driver_.unit(id), nullptr) << "the fields show the wheat sheaf " << sheaf;
+        driver_.tapUnit(id);
+        const std::string counted = "Wheat sheaves reaped " + std::to_string(++reaped) + "/3";
+        ASSERT_TRUE(driver_.runUntil([&] { return counterReads(counted); }, 20)) << counted;
+    }
+    // The gathering goes on from sheaf to sheaf as they grow again, until a step onto the road ends it.
+    driver_.tapTile(kOnTheRoad);
+    driver_.runFor(2 * kWindowOpening);
+    const std::string handIn = std::string(kRun) + " (to hand in)";
+    ASSERT_TRUE(tapMission(kRun));
+    // The walk ends where the line crosses into the town, and a second tap goes on to the elder.
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() == town; }, 60))
+        << "the line leads to the town";
+    driver_.waitForMap();
+    if (!driver_.runUntil([&] { return driver_.showsText(handIn); }, 10)) {
+        ASSERT_TRUE(tapMission(kRun));
+        ASSERT_TRUE(driver_.runUntil([&] { return driver_.showsText(handIn); }, 60))
+            << "the line leads to the elder";
+    }
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText(handIn));
+    ASSERT_TRUE(driver_.waitFor("js"));
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("js"));
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::joinTheFirstGuild() {
+    roads_.openMainMenu();
+    ASSERT_TRUE(driver_.tap("9"));
+    ASSERT_TRUE(driver_.waitForConfirm()) << "a role of no guild is asked whether it looks for one";
+    driver_.confirm();
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText("Oakmen"));
+    ASSERT_TRUE(driver_.waitFor("sqjr"));
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("sqjr"));
+    ASSERT_TRUE(driver_.waitForText("Recruit")) << "the guild's page opens on the new member's place";
+    ASSERT_TRUE(driver_.tap("close"));
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+std::vector<std::pair<std::string, std::string>> EventRoads::readTheGuildLog() {
+    std::vector<std::pair<std::string, std::string>> entries;
+    walkTo("LegionLog");
+    auto* log = driver_.findNode<LegionLog>();
+    if (!log) {
+        ADD_FAILURE() << "no guild log";
+        return entries;
+    }
+    // Each row holds its left label and its right one, which shows the rich text laid over it.
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    for (const Widget& widget : visibleWidgets(*log)) {
+        if (widget.name == "left")
+            left.push_back(widget.text);
+        else if (widget.name == "right")
+            right.push_back(widget.text);
+    }
+    for (size_t row = 0; row < std::min(left.size(), right.size()); ++row)
+        entries.emplace_back(left[row], right[row]);
+    return entries;
+}
+
+void EventRoads::reachTheGuildBattle() {
+    const uint16_t town = driver_.roleMap();
+    // The world map lists the town's people by their services; its entry walks the hero to the herald, whose
+    // menu opens on arrival.
+    roads_.tapHudIcon("minimap");
+    ASSERT_TRUE(driver_.waitForText(kHerald)) << "the world map lists the battle's herald";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(tapListEntry("kuang1", kHerald)) << "the world map's entry of the herald";
+    ASSERT_TRUE(driver_.runUntil([this] { return driver_.showsText("Guild battle"); }, 60))
+        << "the walk ends at the herald, whose menu offers the guild battle";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText("Guild battle"));
+    ASSERT_TRUE(driver_.waitForText("How goes the battle?"));
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tapText("How goes the battle?"));
+    ASSERT_TRUE(driver_.runUntil([this] { return roads_.isOpen("LegionBattleInfo"); }))
+        << "the battle's panel";
+    driver_.waitForReplies();
+    // The join shows once the wait has run out.
+    ASSERT_TRUE(driver_.runUntil([this] { return driver_.isShown("jl"); }, kBattleWait + 5))
+        << "the panel offers the join";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("jl"));
+    driver_.waitForReplies();
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() != town; })) << "the join leads to the field";
+    driver_.waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::LegionBattle);
 }
 
 } // namespace test

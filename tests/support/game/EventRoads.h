@@ -1,14 +1,18 @@
 #pragma once
 
 // The stretches of the later game's events, each played from the town as a player plays it, by touches
-// alone: a caravan robbed on the track, and the snow battle and the endless trial fought to their results. A
-// long test strings them together; each step asserts what a player would see go wrong, so a caller wraps it
-// in ASSERT_NO_FATAL_FAILURE. Each ends back in the town, with no screen open but the one that it names.
+// alone: a caravan robbed on the track, the snow battle and the endless trial fought to their results, the
+// harvest run reaped and handed in, a guild joined and its log read, and the guild battle reached from its
+// herald. A long test strings them together; each step asserts what a player
+// would see go wrong, so a caller wraps it in ASSERT_NO_FATAL_FAILURE. Each ends back in the town, with no
+// screen open but the one that it names.
 
 #include "tests/support/driver/Roads.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace test {
 
@@ -42,6 +46,22 @@ public:
     void playTheEndlessTrial();
     void leaveTheEndlessTrial();
 
+    /// From the activity hall: the harvest run's "Go now" walks the hero to the fields' wheat, whose sheaves
+    /// the mission's line reaps one by one; the line then leads back to Elder Maren, who takes the run.
+    void goOnTheHarvestRun();
+    /// Whether a mission's counter on the task list reads so, as its line does, folded or not.
+    static bool counterReads(const std::string& text);
+
+    /// From the main menu's guild button: a role of no guild looks for one, and joins the first on the list,
+    /// which takes it at once; its page is closed again.
+    void joinTheFirstGuild();
+    /// From the main menu's guild page: the log's entries, each its left and its right text.
+    std::vector<std::pair<std::string, std::string>> readTheGuildLog();
+    /// In the town: the world map's entry of the battle herald walks the hero to him, and his menu's "Guild
+    /// battle", its "How goes the battle?" and the panel's join once its wait has run out lead to the
+    /// battle's own map.
+    void reachTheGuildBattle();
+
     /// Starts the auto-fight from the HUD, unless it runs already.
     void fightOnItsOwn();
 
@@ -51,6 +71,10 @@ private:
     /// Taps the button that leaves an event's result, and waits until the role is back on the map that it
     /// came from.
     void leaveBy(const std::string& button, uint16_t mapId);
+    /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
+    bool tapMission(const std::string& mission);
+    /// Taps the entry of the list of that name that shows the text, dragging the list on until it shows.
+    bool tapListEntry(const std::string& list, const std::string& text);
     /// Taps the shown component of that name that shows the text.
     bool tapNamedWithText(const std::string& name, const std::string& text);
 

@@ -21,6 +21,13 @@ TEST_F(GuildLogAsMember, EveryMemberReadsTheLogAndItsTextsShowAsWritten) {
     ASSERT_NE(openFrame(), nullptr);
     EXPECT_FALSE(isShown("sl")) << "the settings are the leader's";
     EXPECT_FALSE(isShown("qq"));
+    // A right-hand text with angle brackets in it, as a name may hold.
+    Packet reply(0x3877);
+    reply.u32(5);
+    for (const char* line : {"The guild was founded.", "<Aldo> became a deputy.", "Brin gave 500 gold.",
+                             "The Great Hall reached level 3.", "Oswin left the guild."})
+        reply.string("Day 2, 12:30").string(line);
+    server.replyTo(0x3876, reply);
     tap("rz");
     waitForReplies();
     runFrames(2);

@@ -193,12 +193,12 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     join("Harvest run");
     runFrames(2);
     EXPECT_FALSE(hall()) << "the run closes the hall";
-    // The route asked for leads to the wheat of the fields, which the run's errand names.
+    // The route asked for leads to the road above the wheat of the fields, which the run's errand names.
     sample::Request route = server.next(0x9300);
     EXPECT_EQ(route.u16(), 2u);
     EXPECT_EQ(route.u8(), 1u);
-    EXPECT_EQ(route.u16(), 25u);
-    EXPECT_EQ(route.u16(), 26u);
+    EXPECT_EQ(route.u16(), 27u);
+    EXPECT_EQ(route.u16(), 24u);
     waitForReplies();
     const quivane::TaskListNotifify* tasks = userData().getTaskList(false);
     ASSERT_TRUE(tasks);

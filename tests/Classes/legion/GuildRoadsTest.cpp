@@ -1,0 +1,64 @@
+// The guild as a player meets it, by touch, with the pedlar's hero: the first guild joined from the main
+// menu, its log, which names its members as its roster has them, and the guild battle, reached from the
+// town's herald and joined once its wait has run out.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "sample/server/modules/Guilds.h"
+#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/EventRoads.h"
+
+namespace test {
+namespace {
+
+using namespace quivane;
+using testing::HasSubstr;
+using testing::Not;
+
+class GuildRoads : public AtLogin {
+protected:
+    void SetUp() override {
+        AtLogin::SetUp();
+        ASSERT_NO_FATAL_FAILURE(enterTheWorldAs("pedlar", "saltroad4"));
+        ASSERT_NO_FATAL_FAILURE(roads.joinTheFirstGuild());
+    }
+
+    /// The names on the roster of the role's guild, and its deputy's.
+    std::pair<std::vector<std::string>, std::string> roster() {
+        std::vector<std::string> names;
+        std::string deputy;
+        server.with([&](sample::Realm& realm) {
+            for (const sample::GuildMember& member : realm.state<sample::Guilds>().own(realm)->roster) {
+                names.push_back(member.name);
+                if (member.position == 1)
+                    deputy = member.name;
+            }
+        });
+        return {names, deputy};
+    }
+
+    EventRoads roads{*this};
+};
+
+TEST_F(GuildRoads, TheLogNamesTheDeputyOfTheRosterAndNoMemberAsGoneInPlainWords) {
+    const auto entries = roads.readTheGuildLog();
+    saveScreenshot("guild_log");
+    ASSERT_EQ(entries.size(), 5u);
+    const auto [members, deputy] = roster();
+    for (const auto& [when, what] : entries) {
+        EXPECT_THAT(what, Not(HasSubstr("<"))) << "markup shows raw on " << when;
+        if (const size_t left = what.find(" left the guild."); left != std::string::npos) {
+            EXPECT_THAT(members, Not(testing::Contains(what.substr(0, left)))) << "one who left is a member";
+        }
+    }
+    EXPECT_EQ(entries[1].second, deputy + " became a deputy.");
+}
+
+TEST_F(GuildRoads, TheHeraldLeadsAMemberToTheGuildBattle) {
+    ASSERT_NO_FATAL_FAILURE(roads.reachTheGuildBattle());
+    saveScreenshot("guild_battle_reached");
+    EXPECT_EQ(MainController::userData->mapKind, MapKind::LegionBattle);
+}
+
+} // namespace
+} // namespace test
