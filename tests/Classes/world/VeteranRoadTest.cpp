@@ -1,22 +1,31 @@
 // A veteran's road through the later game, played as a player plays it: by touches alone, against the
 // stand-in servers. The pedlar's hero, Brannoc, takes a caravan to its settlement and dismisses it, robs
 // another's cart, climbs three floors of the tower, wins a fight in the arena on the auto-fight and a duel in
-// the hall of heroes, whose bar, ranking and defence record then read the same points. After each stretch
+// the hall of heroes, whose bar, ranking and defence record then read the same points, and runs his guild's
+// dungeon to its lord. After each stretch
 // the client's view of the role is the server's, no item has come without its template's details, and the
 // stand-in has answered every request that has an answer.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessResult.h"
+#include "Classes/unit/UnitSprite.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/HeroHall.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -43,6 +52,12 @@ constexpr struct {
     const char* name;
     const char* picture;
 } kFloors[] = {{"Stair of Rain", "kuang1"}, {"Stair of Frost", "kuang2"}, {"Stair of Thunder", "kuang3"}};
+/// The first guild of the list, which takes a hero at once, and the guild dungeon open at the hour.
+constexpr char kFirstGuild[] = "Oakmen";
+constexpr char kGuildDungeon[] = "Night Garden";
+/// The guild dungeon's bound spirit and its lord, by their numbers on its map.
+constexpr uint32_t kSpiritNumber = 4;
+constexpr uint32_t kLordNumber = 5;
 /// What a duel won in the hall of heroes brings.
 constexpr uint32_t kPointsAWin = 12;
 
@@ -293,6 +308,111 @@ protected:
         runFor(kWindowOpening);
         expectAgreement("leaving the hall of heroes");
     }
+
+    bool inAGuild() {
+        bool member = false;
+        server.with([&](sample::Realm& realm) { member = !realm.state<sample::Role>().guildName.empty(); });
+        return member;
+    }
+
+    /// A hero of no guild asks to join the first of the list, which takes any hero at once.
+    void joinAGuild() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("9"));
+        ASSERT_TRUE(waitForConfirm()) << "a role of no guild is asked whether it looks for one";
+        confirm();
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kFirstGuild));
+        tapWhenOpen("sqjr");
+        waitForReplies();
+        ASSERT_TRUE(inAGuild());
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        expectAgreement("joining a guild");
+    }
+
+    /// The guild's dungeon from the HUD's dungeons: its guardians fall to the auto-fight, the bound spirit
+    /// takes the offering and asks its questions, whose answers wake the lord, who falls too; the run pays,
+    /// and the dungeon's menu leads back to the town.
+    void runTheGuildDungeon() {
+        if (!inAGuild()) {
+            ASSERT_NO_FATAL_FAILURE(joinAGuild());
+        }
+        RoadWalker(*this).tapHudIcon("dungeons");
+        waitForReplies();
+        tapWhenOpen("jtfb");
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kGuildDungeon)) << "open from 9:05";
+        tapWhenOpen("button2a");
+        waitForMap();
+        ASSERT_EQ(userData().mapKind, MapKind::LegionDungeon);
+        saveScreenshot("veteran-guild-dungeon");
+        // The auto-fight would strike the spirit behind them, whom blows do not free: each guardian is aimed
+        // at and struck with the action button.
+        for (const uint32_t number : {1u, 2u, 3u})
+            ASSERT_NO_FATAL_FAILURE(strikeDown(sample::makeId(sample::kMonsterUnit, number)));
+        saveScreenshot("veteran-guild-dungeon-guardians");
+        expectAgreement("the guild dungeon's guardians");
+
+        const sample::Id spirit = sample::makeId(sample::kMonsterUnit, kSpiritNumber);
+        tapUnit(spirit);
+        tapUnit(spirit);
+        waitForReplies();
+        for (const char* answer : {"a", "b", "c"}) {
+            ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }))
+                << "the spirit's question";
+            runFor(kWindowOpening);
+            tap(*LayoutView(UnderCitySacrificeUI::getInstance()->getSurface()).inside(answer).get("dati"));
+            waitForReplies();
+            runFor(2);
+        }
+        const int64_t goldBefore = userData().getMoney();
+        const sample::Id lord = sample::makeId(sample::kMonsterUnit, kLordNumber);
+        ASSERT_TRUE(runUntil([&] { return unit(lord) != nullptr; }, 5)) << "the lord wakes";
+        ASSERT_NO_FATAL_FAILURE(strikeDown(lord));
+        ASSERT_TRUE(runUntil([&] { return userData().getMoney() > goldBefore; }, 10)) << "the clearing pays";
+        saveScreenshot("veteran-guild-dungeon-cleared");
+        expectAgreement("clearing the guild dungeon");
+
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+        runFor(kWindowOpening);
+        const size_t last = findNode<FunctionMenu>()->items().size() - 1;
+        bool left = false;
+        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (!left && component->getName() == "pindao" && size_t(component->getTag()) == last &&
+                component->isVisible()) {
+                tap(*component);
+                left = true;
+            }
+        }
+        ASSERT_TRUE(left) << "the dungeon's menu offers the way out";
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        expectAgreement("leaving the guild dungeon");
+    }
+
+    bool stands(const sample::Id& id) const {
+        const auto* fighter = unit<UnitSprite>(id);
+        return fighter && !fighter->isDead();
+    }
+    /// Aims at the monster and strikes it with the action button until it falls.
+    void strikeDown(const sample::Id& id) {
+        ASSERT_TRUE(runUntil([&] { return stands(id); }, 5)) << "the monster is there to fight";
+        tapUnit(id);
+        const RightPad* pad = findNode<RightPad>();
+        const engine::Node* action = pad ? pad->getChildByTag(RightPad::kOkButtonTag) : nullptr;
+        ASSERT_NE(action, nullptr) << "the HUD's action button";
+        for (double spent = 0; stands(id) && spent < 90; spent += 0.5) {
+            tap(*action);
+            runFor(0.5);
+        }
+        ASSERT_FALSE(stands(id)) << "the monster falls to the action button";
+    }
 };
 
 TEST_F(VeteranRoad, BrannocPlaysTheLaterGameAndItsFiguresStayTheRecords) {
@@ -303,6 +423,7 @@ TEST_F(VeteranRoad, BrannocPlaysTheLaterGameAndItsFiguresStayTheRecords) {
         ASSERT_NO_FATAL_FAILURE(climbAFloor(floor, picture));
     ASSERT_NO_FATAL_FAILURE(winAnArenaFight());
     ASSERT_NO_FATAL_FAILURE(duelInTheHallOfHeroes());
+    ASSERT_NO_FATAL_FAILURE(runTheGuildDungeon());
 }
 
 } // namespace
