@@ -144,10 +144,10 @@ bool EffectCartoon::doEffect(int kind) {
         return false;
     cache->setResourceInfo(animation_->getCellResource(), true, kReleaseLevel, 0);
 
-    const bool onTarget = isInScene(target_);
-    const engine::Size room =
-        onTarget ? target_->getContentSize() : engine::Director::instance().getWinSize();
-    (onTarget ? target_ : this)->addChild(animation_);
+    engine::Node* target = target_.get();
+    const bool onTarget = isInScene(target);
+    const engine::Size room = onTarget ? target->getContentSize() : engine::Director::instance().getWinSize();
+    (onTarget ? target : this)->addChild(animation_);
     animation_->setPosition(room.centre());
     animation_->setLifeEndWithPlayEnd(true);
     animation_->play(false);

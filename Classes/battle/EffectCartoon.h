@@ -3,6 +3,7 @@
 // The layer over the HUD on which results are announced: one full-screen animation at a time, and lines for
 // numbers that have changed. A new animation replaces what shows or waits; only a level-up queues behind it.
 
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <deque>
@@ -69,7 +70,7 @@ private:
 
     std::deque<int> queue_; ///< The first is playing, or in the pause before it.
     engine::Ref<ui::SimpleAnimat> animation_;
-    engine::Node* target_ = nullptr; ///< It may have been destroyed.
+    engine::WeakRef<engine::Node> target_; ///< Empty once it has been destroyed.
     bool pausing_ = false;
 };
 

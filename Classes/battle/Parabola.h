@@ -3,6 +3,7 @@
 // The particle that carries a slain monster's soul across the screen. It curls away from its start, homes in
 // on its target in shrinking hops, tells a listener and removes itself.
 
+#include "engine/base/WeakListener.h"
 #include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -34,7 +35,8 @@ private:
     float headingToTarget() const;
     bool hasArrived() const;
 
-    ui::ActionListener* listener_ = nullptr;
+    /// Told as the flight ends; it may have gone by then.
+    engine::WeakListener<ui::ActionListener> listener_;
     engine::Ref<ui::Action> action_;
     engine::Ref<engine::Node> emitter_;
     engine::Point target_;

@@ -17,6 +17,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/tex/QVTexture2D.h"
@@ -404,7 +405,7 @@ public:
     static void cleanStaticTramEffect();
     /// Forgets the static trail's owner when it is `node`, which is going away.
     static void clearStaticTramPoint(engine::Node* node);
-    static engine::Node* getStaticTramOwner() { return staticTramOwner_; }
+    static engine::Node* getStaticTramOwner() { return staticTramOwner_.get(); }
 
     bool isDark() const { return dark_; }
     const engine::Image& getMaskImage() const { return maskImage_; }
@@ -483,7 +484,8 @@ private:
     /// Expires with the guide, so that a holder or trail that outlives it calls nobody.
     std::shared_ptr<NewPlayerHelper*> lifetime_ = std::make_shared<NewPlayerHelper*>(this);
 
-    static engine::Node* staticTramOwner_;
+    /// The screen that shows the trail, which may go by any road.
+    static engine::WeakRef<engine::Node> staticTramOwner_;
 
 public:
     // The targets of "create": where a step points, found among the screens, the HUD and the map.

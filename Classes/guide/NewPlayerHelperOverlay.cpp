@@ -228,7 +228,7 @@ void removeAll(std::vector<engine::Node*>& nodes) {
 
 } // namespace
 
-engine::Node* NewPlayerHelper::staticTramOwner_ = nullptr;
+engine::WeakRef<engine::Node> NewPlayerHelper::staticTramOwner_;
 
 NewPlayerHelper::PointerDescription
 NewPlayerHelper::parsePointerDescription(const std::vector<std::string>& subKeys) {
@@ -896,7 +896,7 @@ void NewPlayerHelper::createTramEffect(engine::Node* node, bool spriteMode,
 void NewPlayerHelper::createStaticTramEffect(engine::Node* owner, engine::Node* target, bool spriteMode,
                                              const std::string& effectPath, float refWidth, float refHeight) {
     // A new owner takes the trail from the old one, which closes; an owner that shows it again stays.
-    if (staticTramOwner_ && staticTramOwner_ != owner) {
+    if (staticTramOwner_ && !staticTramOwner_.is(owner)) {
         staticTramOwner_->removeFromParent(true);
     }
     staticTramOwner_ = owner;
@@ -916,14 +916,16 @@ void NewPlayerHelper::createStaticTramEffect(engine::Node* owner, engine::Node* 
 }
 
 void NewPlayerHelper::cleanStaticTramEffect() {
-    if (engine::Node* owner = std::exchange(staticTramOwner_, nullptr)) {
+    engine::Node* owner = staticTramOwner_.get();
+    staticTramOwner_.reset();
+    if (owner) {
         CloseChild::closeChild(owner, nullptr, nullptr, true);
     }
 }
 
 void NewPlayerHelper::clearStaticTramPoint(engine::Node* node) {
-    if (node && staticTramOwner_ == node) {
-        staticTramOwner_ = nullptr;
+    if (staticTramOwner_.is(node)) {
+        staticTramOwner_.reset();
     }
 }
 

@@ -134,7 +134,7 @@ bool TaskListDispatcher::init() {
 
 void TaskListDispatcher::onExit() {
     if (TaskListNotifify* tasks = MainController::userData->getTaskList(false);
-        tasks && tasks->updateListener == this)
+        tasks && tasks->updateListener.is(this))
         tasks->updateListener = nullptr;
     stopBeingOpen();
     ui::UIComponent::onExit();

@@ -49,7 +49,7 @@ TaskListNotifyMission* firstMission(const TaskListNotifify::Missions& missions, 
 TaskListUpdateListener::~TaskListUpdateListener() {
     TaskListNotifify* list =
         MainController::userData ? MainController::userData->getTaskList(false) : nullptr;
-    if (list && list->updateListener == this)
+    if (list && list->updateListener.is(this))
         list->updateListener = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/quest/TaskListNotifyMission.h"
+#include "engine/base/WeakListener.h"
 
 namespace quivane {
 
@@ -62,7 +63,7 @@ public:
     uint16_t missionCount = 0; ///< As the whole list last came; change notices leave it alone.
     bool popUpPending = false;
     uint32_t popUpMissionId = 0; ///< The one that the next pop-up prefers; 0 for none.
-    TaskListUpdateListener* updateListener = nullptr;
+    engine::WeakListener<TaskListUpdateListener> updateListener; ///< Empties as the listener goes.
 };
 
 } // namespace quivane

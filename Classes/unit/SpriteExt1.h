@@ -4,6 +4,7 @@
 // steps the frames. An action is the index of an animation, negative for its mirror image. While nothing
 // is loaded every operation is harmless.
 
+#include "engine/base/WeakListener.h"
 #include "quivanelab/g2d/Blend.h"
 #include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/res/CCD.h"
@@ -107,7 +108,7 @@ private:
     /// The cache's resource, or null when that has been destroyed since the load.
     qv::CellResource* liveResource() const;
 
-    LoadResutlListener* listener_ = nullptr;
+    engine::WeakListener<LoadResutlListener> listener_;
     qv::CellResource* resource_ = nullptr;
     engine::Ref<qv::CCellSprite> sprite_;
     std::string key_;

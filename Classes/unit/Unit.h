@@ -8,6 +8,7 @@
 #include "Classes/unit/UnitId.h"
 #include "Classes/unit/UnitListeners.h"
 #include "Classes/unit/UnitRef.h"
+#include "engine/base/WeakListener.h"
 #include "engine/input/TouchDelegate.h"
 #include "quivanelab/g2d/QVNode.h"
 
@@ -76,9 +77,9 @@ public:
     // The world.
 
     void setTouchListner(SpriteTouchListener* listener) { touchListener_ = listener; }
-    SpriteTouchListener* getTouchListner() const { return touchListener_; }
+    SpriteTouchListener* getTouchListner() const { return touchListener_.get(); }
     void setAddSpriteListner(AddSpriteListener* listener) { addSpriteListener_ = listener; }
-    AddSpriteListener* getAddSpriteListner() const { return addSpriteListener_; }
+    AddSpriteListener* getAddSpriteListner() const { return addSpriteListener_.get(); }
     /// To the local player, as the world last measured it.
     void setDistance(float distance) { distance_ = distance; }
     float getDistance() const { return distance_; }
@@ -149,8 +150,9 @@ protected:
     engine::Ref<SpriteExt1> body_;
     engine::Ref<engine::Node> shadow_;
     engine::Ref<Unit> selectEffect_;
-    SpriteTouchListener* touchListener_ = nullptr;
-    AddSpriteListener* addSpriteListener_ = nullptr;
+    // The world that the unit stands in, which a unit that something still holds may outlive.
+    engine::WeakListener<SpriteTouchListener> touchListener_;
+    engine::WeakListener<AddSpriteListener> addSpriteListener_;
     float alpha_ = 1;
     float alphaStep_ = 0.01f;
 

@@ -198,7 +198,7 @@ void UnitSprite::addEffect(uint32_t effectId, uint32_t direction, uint32_t sound
     // An element without a picture is silent too, and would never end.
     if (uint16_t(effectId) == 0)
         return;
-    SkillElement* effect = SkillElement::initSkillElement(direction, this, addSpriteListener_);
+    SkillElement* effect = SkillElement::initSkillElement(direction, this, addSpriteListener_.get());
     effect->setShow(uint16_t(soundId), uint16_t(effectId));
     addChild(effect, kOverlayZ);
 }
@@ -206,7 +206,7 @@ void UnitSprite::addEffect(uint32_t effectId, uint32_t direction, uint32_t sound
 SkillElement* UnitSprite::resetEffect(uint16_t soundId, uint16_t effectId) {
     if (soundId == 0 && effectId == 0)
         return nullptr;
-    SkillElement* effect = SkillElement::initSkillElement(direction_, this, addSpriteListener_);
+    SkillElement* effect = SkillElement::initSkillElement(direction_, this, addSpriteListener_.get());
     effect->setShow(soundId, effectId);
     effect->setIsBuff(true);
     return effect;
@@ -301,7 +301,7 @@ void UnitSprite::addBuff(State* buff) {
         present->timeLeft = buff->timeLeft;
         return;
     }
-    buff->createShow(this, addSpriteListener_);
+    buff->createShow(this, addSpriteListener_.get());
     buffHolder().addChild(buff);
     if (bufferListener_)
         bufferListener_->addBuffer(buff);

@@ -5,6 +5,7 @@
 
 #include "Classes/unit/CombatRecords.h"
 #include "Classes/unit/Unit.h"
+#include "engine/base/WeakListener.h"
 
 #include <deque>
 
@@ -133,11 +134,11 @@ public:
     void countBuffTime(float seconds);
     /// A unit has one listener, which is told of the present buffs at once.
     void setBufferListner(BufferListner* listener);
-    void removeBufferListner() { bufferListener_ = nullptr; }
+    void removeBufferListner() { bufferListener_.reset(); }
     /// As a listener leaves: another that has taken its place since keeps listening.
     void removeBufferListner(const BufferListner* listener) {
-        if (bufferListener_ == listener)
-            bufferListener_ = nullptr;
+        if (bufferListener_.is(listener))
+            bufferListener_.reset();
     }
 
 protected:
@@ -191,7 +192,8 @@ private:
 
     std::deque<DamagedData> damageList_;
     engine::Ref<engine::Node> buffs_;
-    BufferListner* bufferListener_ = nullptr;
+    /// A panel of the HUD, which may go first.
+    engine::WeakListener<BufferListner> bufferListener_;
     int hitSoundCooldown_ = 0; ///< In updates.
     float burstTimer_ = 0;
     int16_t burstIndex_ = 0;

@@ -188,8 +188,9 @@ void FashionComp::openSelectUI() {
 void FashionComp::addSelectUI() {
     if (compInfo_->items.empty())
         return showError(subtype_ == kOtherGarment ? kNoMaterialsOther : kNoMaterials);
-    selectUI_ = FashionCompSelect::node(compInfo_, subtype_);
-    openScreenAbove(*this, selectUI_);
+    FashionCompSelect* select = FashionCompSelect::node(compInfo_, subtype_);
+    selectUI_ = select;
+    openScreenAbove(*this, select);
 }
 
 void FashionComp::saveSelectItem() {
@@ -215,7 +216,7 @@ void FashionComp::closeSelectUI() {
         updateSelectItem();
         updateAttribute();
     }
-    selectUI_ = nullptr;
+    selectUI_.reset();
 }
 
 bool FashionComp::checkSelectItem() {

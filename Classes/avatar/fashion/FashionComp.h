@@ -10,6 +10,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/fashion/FashionCompResponse.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <memory>
@@ -47,7 +48,7 @@ public:
     uint8_t getFashionFrom() const { return fromBag_ ? kFashionInBag : kFashionWorn; }
 
     const FashionCompResponse* compInfo() const { return compInfo_.get(); }
-    FashionCompSelect* selectUI() const { return selectUI_; }
+    FashionCompSelect* selectUI() const { return selectUI_.get(); }
     bool composed() const { return composed_; }
 
 private:
@@ -75,7 +76,8 @@ private:
     bool fromBag_ = false;
     uint16_t subtype_ = 0;
     std::shared_ptr<FashionCompResponse> compInfo_;
-    FashionCompSelect* selectUI_ = nullptr; ///< Tells this screen as it closes.
+    /// Tells this screen as it closes; empties if another road takes it away.
+    engine::WeakRef<FashionCompSelect> selectUI_;
     bool composed_ = false;
     bool selectChanged_ = false;
     bool showTip_ = false;

@@ -68,7 +68,7 @@ void openIn(MenuManage* manage, ItemDetail* popUp) {
 // EquipView.
 
 EquipView::EquipView(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t context)
-    : surface_(surface), manage_(manage), context_(context) {}
+    : surface_(surface), manage_(watchChain(manage)), context_(context) {}
 
 void EquipView::setData(Player* player, Pack* pack) {
     auto* canvas = LayoutView(surface_).get(kCanvas);
@@ -207,14 +207,14 @@ void EquipShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
             const uint8_t context = context_ != kFromRoleBag ? context_
                                     : isSpecialSlot(slot)    ? kWorn
                                                              : kWornWithAdvice;
-            openIn(manage_,
+            openIn(chain(),
                    ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext(context), false, false));
         } else if (!isSpecialSlot(slot) && offersBetterEquipment()) {
-            openIn(manage_, ItemDetail::bestEquip(slot, nullptr));
+            openIn(chain(), ItemDetail::bestEquip(slot, nullptr));
         }
     } else if (event->name() == kFashionAction && item) {
         const uint8_t context = context_ == kFromRoleBag ? kWorn : context_;
-        openIn(manage_, ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext(context), false, true));
+        openIn(chain(), ItemDetail::roleBagAndEquipNodeWithCache(item, ItemContext(context), false, true));
     }
 }
 
@@ -249,11 +249,12 @@ void EquipShow::packReplaced(Pack& replacement) {
 void EquipShow::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment* dragged) {
     const auto* widget = dynamic_cast<ItemShow*>(dragged);
     PropItemDisplay* item = widget && pack_ ? pack_->getItem(widget->getTag()) : nullptr;
-    ItemDetail* holder = item && manage_ ? ItemDetail::detailNode(item, ItemContext(kWorn)) : nullptr;
+    MenuManage* stack = chain();
+    ItemDetail* holder = item && stack ? ItemDetail::detailNode(item, ItemContext(kWorn)) : nullptr;
     // An unseen holder that cannot take the item off is not left on the stack.
     if (!holder || holder->checkMenu(ItemFunction::TakeOff) != MenuState::Shown)
         return;
-    manage_->setMenuController(holder);
+    stack->setMenuController(holder);
     holder->doFunction(ItemFunction::TakeOff);
 }
 
@@ -300,7 +301,7 @@ void AvatarEquipShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (!event || !pack_ || event->name() != kEquipAction)
         return;
     if (PropItemDisplay* item = pack_->getItem(static_cast<int16_t>(event->data())))
-        openIn(manage_, ItemDetail::avatarEquipNode(item, ItemContext(kAvatarWorn)));
+        openIn(chain(), ItemDetail::avatarEquipNode(item, ItemContext(kAvatarWorn)));
 }
 
 } // namespace quivane

@@ -71,8 +71,11 @@ protected:
 
     ItemShow* makeSlot(engine::Node& canvas, int16_t slot, const char* action, bool draggable);
 
+    /// The owner's surface, which outlives this view.
     ui::UESurfaceNode* surface_;
-    MenuManage* manage_;
+    /// The chain that the details open on; null once it has gone.
+    MenuManage* chain() const { return manage_.lock().get(); }
+    std::weak_ptr<MenuManage> manage_;
     engine::Ref<Pack> pack_;
     RoleShow* preview_ = nullptr; ///< A child of the canvas "roleshow".
     uint8_t context_;

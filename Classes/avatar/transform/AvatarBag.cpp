@@ -1,5 +1,6 @@
 #include "Classes/avatar/transform/AvatarBag.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -60,7 +61,7 @@ std::string AvatarBag::getProPricture(int index) {
     return index < 0 || index >= table::kRows ? std::string() : table::toggleUpPicture(table::row(index));
 }
 
-AvatarBag::AvatarBag(MenuManage* manage) : manage_(manage) {}
+AvatarBag::AvatarBag(MenuManage* manage) : manage_(watchChain(manage)) {}
 
 AvatarBag::~AvatarBag() {
     delteEquip();
@@ -266,7 +267,7 @@ void AvatarBag::onLookAndEquipment(NetPackage& package) {
 }
 
 void AvatarBag::showEquipment(Player* player, Pack* pack) {
-    equipment_ = AvatarEquipShow::node(layout_.surface(), manage_, kEquipContext);
+    equipment_ = AvatarEquipShow::node(layout_.surface(), manage_.lock().get(), kEquipContext);
     equipment_->setData(player, pack);
     equipment_->clearUserChangeListener();
 }

@@ -81,7 +81,8 @@ private:
     void showEquipment(Player* player, Pack* pack);
     void showHpAndMp(uint32_t hp, uint32_t maxHp, uint32_t mp, uint32_t maxMp);
 
-    MenuManage* manage_;
+    /// The frame's chain, which the worn items' details open on.
+    std::weak_ptr<MenuManage> manage_;
     std::unique_ptr<AvatarEquipShow> equipment_;
     engine::Ref<Pack> pack_;
     std::vector<LookEntry> looks_;

@@ -93,6 +93,11 @@ OnHookAI::~OnHookAI() {
         user_->setShowOnHook(false);
 }
 
+void OnHookAI::forgetUser(const User* user) {
+    if (user_.is(user))
+        user_.reset();
+}
+
 void OnHookAI::setUser(User* user) {
     user_ = user;
     if (!user_)
@@ -235,7 +240,7 @@ bool OnHookAI::doAttack() {
 
 void OnHookAI::doFindTarget() {
     GameWorld* world = GameWorld::current();
-    if (!world || !world->changeTargetToNearEnemy(user_, kSearchRange, filterOf(targetType_)))
+    if (!world || !world->changeTargetToNearEnemy(user_.get(), kSearchRange, filterOf(targetType_)))
         setWaitTime(kWaitAfterFailedSearch);
 }
 

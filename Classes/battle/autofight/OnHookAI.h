@@ -7,6 +7,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 
 #include <array>
 #include <cstdint>
@@ -46,10 +47,7 @@ public:
     /// Binds the player unit, whose position becomes the origin and whose shortcuts the skills.
     void setUser(User* user);
     /// Lets go of the player unit if it is that one, which goes with its map; the next map binds its own.
-    void forgetUser(const User* user) {
-        if (user_ == user)
-            user_ = nullptr;
-    }
+    void forgetUser(const User* user);
 
     void stop(uint8_t code);
     void start(uint8_t code);
@@ -101,7 +99,8 @@ private:
     float searchPause_ = 0;
     float searchPauseLength_ = 1;
     uint8_t targetType_ = kMonsters;
-    User* user_ = nullptr;
+    /// The hero of the map; empty once that map has gone.
+    engine::WeakRef<User> user_;
     bool running_ = true;
     std::vector<engine::Ref<SkillFast>> skills_;
     bool canMove_ = true;

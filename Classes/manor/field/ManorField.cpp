@@ -70,7 +70,7 @@ std::string ManorField::insectName() const {
 }
 
 LayoutView ManorField::view() const {
-    return LayoutView(surfaceNode_);
+    return LayoutView(surfaceNode_.get());
 }
 
 engine::Node* ManorField::fieldCanvas() const {

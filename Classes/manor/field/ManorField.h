@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/Callback.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <string>
@@ -62,7 +63,7 @@ public:
 
 protected:
     void setFieldId(uint8_t id) { fieldId_ = id; }
-    ui::UESurfaceNode* surface() const { return surfaceNode_; }
+    ui::UESurfaceNode* surface() const { return surfaceNode_.get(); }
     /// The surface's components; empty before `initDate`.
     LayoutView view() const;
     /// The field's canvas, or null.
@@ -84,7 +85,7 @@ private:
     void showLabelDynamicStartCB();
     static void showLabelDynamicFinishCB(engine::Node* label);
 
-    ui::UESurfaceNode* surfaceNode_ = nullptr;
+    engine::WeakRef<ui::UESurfaceNode> surfaceNode_; ///< The manor screen's, which may go first.
     uint8_t fieldId_ = 0;
 };
 

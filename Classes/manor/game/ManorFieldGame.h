@@ -5,6 +5,7 @@
 
 #include "Classes/manor/field/ManorField.h"
 #include "Classes/manor/game/ManorGameRecords.h"
+#include "engine/base/WeakListener.h"
 
 namespace quivane {
 
@@ -26,7 +27,7 @@ public:
 
     uint32_t getAnimeId() const { return animeId_; }
     void setAnimeId(uint32_t id) { animeId_ = id; }
-    TouchFieldListener* getTouchFieldListener() const { return listener_; }
+    TouchFieldListener* getTouchFieldListener() const { return listener_.get(); }
     /// Not owned.
     void setTouchFieldListener(TouchFieldListener* listener) { listener_ = listener; }
 
@@ -44,7 +45,7 @@ private:
     void scoreAnimeFinishCB(engine::Node* label);
 
     uint32_t animeId_ = 0;
-    TouchFieldListener* listener_ = nullptr;
+    engine::WeakListener<TouchFieldListener> listener_; ///< The game, which may go first.
     ManorGameSprite sprite_;
     float shownTime_ = 0;
     float showDuration_ = 0;

@@ -8,6 +8,7 @@
 #include "Classes/manor/game/ManorFieldGame.h"
 #include "Classes/manor/game/ManorGameRecords.h"
 #include "Classes/manor/view/Manor.h"
+#include "engine/base/WeakListener.h"
 
 #include <map>
 
@@ -52,7 +53,7 @@ public:
     void setSpriteData(std::vector<ManorGameSprite> sprites) { spriteData_ = std::move(sprites); }
     const std::vector<ManorGameFormation>& getFormation() const { return formation_; }
     void setFormation(std::vector<ManorGameFormation> formations) { formation_ = std::move(formations); }
-    ManorGameOverListener* getGameOverListerer() const { return gameOverListener_; }
+    ManorGameOverListener* getGameOverListerer() const { return gameOverListener_.get(); }
     /// Not owned.
     void setGameOverListerer(ManorGameOverListener* listener) { gameOverListener_ = listener; }
 
@@ -117,7 +118,7 @@ private:
     std::vector<ManorGameRule> rule_;
     std::vector<ManorGameSprite> spriteData_;
     std::vector<ManorGameFormation> formation_;
-    ManorGameOverListener* gameOverListener_ = nullptr;
+    engine::WeakListener<ManorGameOverListener> gameOverListener_;
 
     engine::Ref<ui::UESurfaceNode> heldSurface_;
     std::vector<engine::Ref<ManorFieldGame>> gameFields_;

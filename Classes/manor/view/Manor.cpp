@@ -25,7 +25,7 @@ constexpr float kClockStep = 0.5f;
 Manor::~Manor() = default;
 
 LayoutView Manor::view() const {
-    return LayoutView(surface_);
+    return LayoutView(surface_.get());
 }
 
 void Manor::addField(ManorField* field) {

@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <vector>
@@ -55,13 +56,13 @@ public:
 protected:
     LayoutView view() const;
     ManorBaseData* baseData() const { return baseData_; }
-    ui::UESurfaceNode* surface() const { return surface_; }
+    ui::UESurfaceNode* surface() const { return surface_.get(); }
     /// Components that a layout may leave out.
     void setShown(std::string_view name, bool shown) const;
     void startClock();
 
 private:
-    ui::UESurfaceNode* surface_ = nullptr;
+    engine::WeakRef<ui::UESurfaceNode> surface_; ///< The manor screen's, which may go first.
     ManorBaseData* baseData_ = nullptr;
     Fields fields_;
     float addFriendInterval_ = 0;

@@ -53,10 +53,10 @@ int32_t amountOf(const std::string& digits) {
 
 } // namespace
 
-CardRecharge::CardRecharge(MenuManage* manager) : subScreens_(manager) {
-    if (!subScreens_) {
+CardRecharge::CardRecharge(MenuManage* manager) : subScreens_(watchChain(manager)) {
+    if (!manager) {
         ownScreens_ = std::make_unique<MenuManage>(this);
-        subScreens_ = ownScreens_.get();
+        subScreens_ = ownScreens_->watch();
     }
     // Without a manager of its own it would still need its step, for the touch gate.
     scheduleUpdate();
@@ -202,10 +202,11 @@ void CardRecharge::paySDK(const std::string& amount) {
 
 void CardRecharge::openCardInput(size_t index) {
     const CHANNEL_VALUE* card = cards_.record(index);
-    if (!card)
+    MenuManage* subScreens = subScreens_.lock().get();
+    if (!card || !subScreens)
         return;
     const std::string title = text(kCardTitle, getChannelName(selectedTab_), int64_t(card->value));
-    subScreens_->setMenuController(
+    subScreens->setMenuController(
         RechargeInput::node(cards_.onShow(), int32_t(card->value), title, cards_.scrambleKey()), false);
     saveRechargeData(selectedTab_);
 }

@@ -71,7 +71,8 @@ private:
     bool detachWithIME(qv::UICompoment* field) override;
 
     std::unique_ptr<MenuManage> ownScreens_;
-    MenuManage* subScreens_ = nullptr;
+    /// Its own chain, or the one that it was given, which may go first.
+    std::weak_ptr<MenuManage> subScreens_;
     int frames_ = 0;
     bool listReceived_ = false;
     uint8_t selectedTab_ = CardPane::kNone;

@@ -46,10 +46,10 @@ RechargeBDDK* RechargeBDDK::node(MenuManage* manager) {
     return engine::create<RechargeBDDK>(manager);
 }
 
-RechargeBDDK::RechargeBDDK(MenuManage* manager) : subScreens_(manager) {
-    if (!subScreens_) {
+RechargeBDDK::RechargeBDDK(MenuManage* manager) : subScreens_(watchChain(manager)) {
+    if (!manager) {
         ownScreens_ = std::make_unique<MenuManage>(this);
-        subScreens_ = ownScreens_.get();
+        subScreens_ = ownScreens_->watch();
         scheduleUpdate();
     }
 }
@@ -143,7 +143,10 @@ void RechargeBDDK::openCardInput(size_t index) {
                              : nullptr;
     const std::string title =
         text(kCardTitle, toggle ? toggle->getEditUserData() : std::string(), int64_t(card->value));
-    subScreens_->setMenuController(
+    MenuManage* subScreens = subScreens_.lock().get();
+    if (!subScreens)
+        return;
+    subScreens->setMenuController(
         RechargeInput::node(cards_.onShow(), int32_t(card->value), title, cards_.scrambleKey()), false);
     CardRecharge::saveRechargeData(selectedTab_);
 }

@@ -41,7 +41,8 @@ private:
     bool detachWithIME(qv::UICompoment* field) override;
 
     std::unique_ptr<MenuManage> ownScreens_;
-    MenuManage* subScreens_ = nullptr;
+    /// Its own chain, or the one that it was given, which may go first.
+    std::weak_ptr<MenuManage> subScreens_;
     uint8_t selectedTab_ = CardPane::kNone;
     CardPane cards_;
     VipProgress vip_;

@@ -10,10 +10,10 @@ RechargeSelect* RechargeSelect::node(MenuManage* manager) {
     return engine::create<RechargeSelect>(manager);
 }
 
-RechargeSelect::RechargeSelect(MenuManage* manager) : screens_(manager) {
-    if (!screens_) {
+RechargeSelect::RechargeSelect(MenuManage* manager) : screens_(watchChain(manager)) {
+    if (!manager) {
         ownScreens_ = std::make_unique<MenuManage>(this);
-        screens_ = ownScreens_.get();
+        screens_ = ownScreens_->watch();
         scheduleUpdate();
     }
 }
@@ -35,10 +35,11 @@ void RechargeSelect::update(float seconds) {
 
 void RechargeSelect::openRecharge() {
     MenuController* recharge = CardRecharge::node();
-    if (!recharge)
+    MenuManage* screens = screens_.lock().get();
+    if (!recharge || !screens)
         return;
-    screens_->setCurrentUnvisible(false);
-    screens_->setMenuController(recharge, false);
+    screens->setCurrentUnvisible(false);
+    screens->setMenuController(recharge, false);
 }
 
 } // namespace quivane

@@ -20,7 +20,8 @@ private:
     void openRecharge();
 
     std::unique_ptr<MenuManage> ownScreens_;
-    MenuManage* screens_ = nullptr;
+    /// Its own chain, or the one that it was given, which may go first.
+    std::weak_ptr<MenuManage> screens_;
 };
 
 } // namespace quivane

@@ -11,6 +11,7 @@
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pet/PetCardInfo.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 #include <vector>
@@ -64,10 +65,11 @@ public:
     LayoutView entry(size_t index) const { return index < entries_.size() ? entries_[index].get() : nullptr; }
 
     // The screens of the family, each set by the screen itself while it lives; this screen only reads them.
-    PetCardUpgrade* upgradeScreen = nullptr;
-    PetCardEvolution* evolutionScreen = nullptr;
-    PetCardSkill* skillScreen = nullptr;
-    PetCardSelect* selectScreen = nullptr;
+    // Each empties as its screen goes, whichever road takes it away.
+    engine::WeakRef<PetCardUpgrade> upgradeScreen;
+    engine::WeakRef<PetCardEvolution> evolutionScreen;
+    engine::WeakRef<PetCardSkill> skillScreen;
+    engine::WeakRef<PetCardSelect> selectScreen;
 
 private:
     static inline int petCardMax = 50;

@@ -6,13 +6,13 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pet/PetCardInfo.h"
+#include "Classes/pet/magic/SelectedListener.h"
+#include "engine/base/WeakListener.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace quivane {
-
-class SelectedListener;
 
 class PetAssistSelect final : public Screen {
 public:
@@ -49,7 +49,7 @@ private:
     int place_ = 0;
     std::vector<PetCardInfo> cardList_;
     PetCardInfo* chosen_ = nullptr;
-    SelectedListener* listener_ = nullptr;
+    engine::WeakListener<SelectedListener> listener_;
     std::vector<engine::Node*> entries_;
 };
 

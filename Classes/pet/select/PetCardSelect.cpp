@@ -200,8 +200,8 @@ void PetCardSelect::onEnter() {
 }
 
 void PetCardSelect::onExit() {
-    if (collection_ && collection_->selectScreen == this)
-        collection_->selectScreen = nullptr;
+    if (collection_ && collection_->selectScreen.is(this))
+        collection_->selectScreen.reset();
     collection_.reset();
     Screen::onExit();
 }

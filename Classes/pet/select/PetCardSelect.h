@@ -9,6 +9,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/net/AbstractMessage.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <memory>
@@ -112,7 +113,8 @@ private:
     static inline engine::Ref<ui::UESurfaceNode> p_editDecode;
     static inline std::vector<engine::Ref<Layout::Component>> storeListUI;
 
-    PetCardSelectListener* listener_;
+    /// The screen beneath, which may go first.
+    engine::WeakListener<PetCardSelectListener> listener_;
     /// Kept while the picker is in the scene.
     engine::Ref<PetCardUI> collection_;
     uint8_t mode_;

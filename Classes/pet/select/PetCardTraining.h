@@ -31,9 +31,10 @@ protected:
 
     /// Autoreleased; null without its layout. Given a card, the page works on a copy and is marked as opened
     /// with one. The collection's `slot` points at the page while it lasts.
-    template <typename Page> static Page* createPage(PetCardInfoBase* card, Page* PetCardUI::*slot);
+    template <typename Page>
+    static Page* createPage(PetCardInfoBase* card, engine::WeakRef<Page> PetCardUI::*slot);
     /// Clears the collection's `slot` if it still points at this page.
-    template <typename Page> void leaveCollection(Page* PetCardUI::*slot);
+    template <typename Page> void leaveCollection(engine::WeakRef<Page> PetCardUI::*slot);
 
     /// The detail of the card, in `mode`; nothing without a card or once closing.
     void askDetail(uint8_t mode);
@@ -55,7 +56,8 @@ protected:
     bool openedWithCard_ = false;
 };
 
-template <typename Page> Page* PetCardTraining::createPage(PetCardInfoBase* card, Page* PetCardUI::*slot) {
+template <typename Page>
+Page* PetCardTraining::createPage(PetCardInfoBase* card, engine::WeakRef<Page> PetCardUI::*slot) {
     Page* page = engine::create<Page>();
     if (!page)
         return nullptr;
@@ -68,9 +70,9 @@ template <typename Page> Page* PetCardTraining::createPage(PetCardInfoBase* card
     return page;
 }
 
-template <typename Page> void PetCardTraining::leaveCollection(Page* PetCardUI::*slot) {
-    if (collection_ && collection_.get()->*slot == this)
-        collection_.get()->*slot = nullptr;
+template <typename Page> void PetCardTraining::leaveCollection(engine::WeakRef<Page> PetCardUI::*slot) {
+    if (collection_ && (collection_.get()->*slot).is(static_cast<const Page*>(this)))
+        (collection_.get()->*slot).reset();
 }
 
 template <typename Card, typename CellOf>

@@ -68,8 +68,8 @@ PetCardSkill::~PetCardSkill() {
         SendHandler::sendMessage(PetCardDetailRequest(mainCard_->id, kDetailOfCollection));
         showNetWait();
     }
-    if (collection_ && collection_->skillScreen == this)
-        collection_->skillScreen = nullptr;
+    if (collection_ && collection_->skillScreen.is(this))
+        collection_->skillScreen.reset();
 }
 
 bool PetCardSkill::init() {

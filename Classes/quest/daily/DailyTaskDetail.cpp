@@ -40,7 +40,8 @@ DailyTaskDetail* DailyTaskDetail::node(Card card, MenuManage* stack) {
     return engine::create<DailyTaskDetail>(std::move(card), stack);
 }
 
-DailyTaskDetail::DailyTaskDetail(Card card, MenuManage* stack) : card_(std::move(card)), stack_(stack) {}
+DailyTaskDetail::DailyTaskDetail(Card card, MenuManage* stack)
+    : card_(std::move(card)), stack_(watchChain(stack)) {}
 
 bool DailyTaskDetail::init() {
     if (!openLayout(kLayout, Presentation::Modal))
@@ -82,8 +83,8 @@ void DailyTaskDetail::askToAbandon() {
 void DailyTaskDetail::askToQuickFinish() {
     if (userData().getDiamond() < 0 || uint32_t(userData().getDiamond()) < card_.price) {
         boxes_.ask(text(kTooFewDiamonds, card_.price), [this] {
-            if (stack_)
-                openRecharge(stack_);
+            if (MenuManage* stack = stack_.lock().get())
+                openRecharge(stack);
         });
         return;
     }

@@ -33,7 +33,8 @@ private:
     void askToQuickFinish();
 
     Card card_;
-    MenuManage* stack_;
+    /// The list's chain, which may go first.
+    std::weak_ptr<MenuManage> stack_;
 };
 
 } // namespace quivane

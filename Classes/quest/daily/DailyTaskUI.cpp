@@ -97,10 +97,10 @@ DailyTaskUI* DailyTaskUI::node(MenuManage* stack) {
     return engine::create<DailyTaskUI>(stack);
 }
 
-DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(stack) {
-    if (!stack_) {
+DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(watchChain(stack)) {
+    if (!stack) {
         ownStack_ = std::make_unique<MenuManage>(this);
-        stack_ = ownStack_.get();
+        stack_ = ownStack_->watch();
     }
     replies_.onSuccess(msg::GetDailyTaskListReply, {this, &DailyTaskUI::onList},
                        {this, &DailyTaskUI::onListRefused});
@@ -313,15 +313,18 @@ void DailyTaskUI::onTap(int position) {
     const DailyTaskInfo& task = list_.tasks[index];
     if (current_ != -1 && size_t(current_) != index && task.state == DailyTaskInfo::kOpen)
         return showError(kOneAtATime);
+    MenuManage* stack = stack_.lock().get();
     switch (task.state) {
     case DailyTaskInfo::kOpen:
-        return stack_->setMenuController(DailyTaskDetail::node({.mode = DailyTaskDetail::kOnOffer,
-                                                                .index = uint8_t(index),
-                                                                .goal = text(kOfferedGoal),
-                                                                .awardKind = task.award.kind,
-                                                                .awardValue = task.award.value,
-                                                                .description = task.award.name},
-                                                               stack_));
+        if (!stack)
+            return;
+        return stack->setMenuController(DailyTaskDetail::node({.mode = DailyTaskDetail::kOnOffer,
+                                                               .index = uint8_t(index),
+                                                               .goal = text(kOfferedGoal),
+                                                               .awardKind = task.award.kind,
+                                                               .awardValue = task.award.value,
+                                                               .description = task.award.name},
+                                                              stack));
     case DailyTaskInfo::kAccepted:
         // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
         // another.
@@ -377,15 +380,18 @@ void DailyTaskUI::onDetail(NetPackage& package) {
     const uint32_t price = package.popU32();
     if (package.truncated() || !validCard(index))
         return;
+    MenuManage* stack = stack_.lock().get();
+    if (!stack)
+        return;
     const AwardInfo& award = list_.tasks[index].award;
-    stack_->setMenuController(DailyTaskDetail::node({.mode = DailyTaskDetail::kAccepted,
-                                                     .index = index,
-                                                     .goal = std::move(goal),
-                                                     .awardKind = award.kind,
-                                                     .awardValue = award.value,
-                                                     .description = award.name,
-                                                     .price = price},
-                                                    stack_));
+    stack->setMenuController(DailyTaskDetail::node({.mode = DailyTaskDetail::kAccepted,
+                                                    .index = index,
+                                                    .goal = std::move(goal),
+                                                    .awardKind = award.kind,
+                                                    .awardValue = award.value,
+                                                    .description = award.name,
+                                                    .price = price},
+                                                   stack));
 }
 
 void DailyTaskUI::onAccepted(NetPackage& package) {

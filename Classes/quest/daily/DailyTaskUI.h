@@ -65,7 +65,8 @@ private:
     void showChests();
 
     std::unique_ptr<MenuManage> ownStack_;
-    MenuManage* stack_;
+    /// Its own chain, or the one that it was given, which may go first.
+    std::weak_ptr<MenuManage> stack_;
     DailyTaskList list_;
     int8_t current_ = -1;
 };

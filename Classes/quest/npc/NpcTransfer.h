@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/quest/npc/NpcTransferMessages.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace qv {
@@ -42,7 +43,7 @@ private:
     Layout layout_;
     Replies replies_;
     RowList rows_;
-    NpcMenu* menu_ = nullptr; ///< The parent.
+    engine::WeakRef<NpcMenu> menu_; ///< The parent, which may go first.
     UnitId npcId_;
     std::vector<TransferItem> destinations_;
 };

@@ -10,6 +10,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/quest/question/AllQuestions.h"
 #include "Classes/unit/UnitId.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -47,7 +48,7 @@ private:
     Layout layout_;
     Replies replies_;
     RowList rows_;
-    NpcMenu* menu_ = nullptr; ///< The parent.
+    engine::WeakRef<NpcMenu> menu_; ///< The parent, which may go first.
     UnitId npcId_;
     std::unique_ptr<AllQuestions> questions_;
     const Question* shown_ = nullptr;

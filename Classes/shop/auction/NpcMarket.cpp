@@ -153,7 +153,7 @@ NpcMarket::~NpcMarket() {
 
 bool NpcMarket::init(const UnitId& npc, MenuManage* manage) {
     npcId = npc;
-    manage_ = manage;
+    manage_ = watchChain(manage);
     if (!openLayout(kFrameLayout, Presentation::FullScreen) || !openPages(manage))
         return false;
     if (ThirdSdkMgr::isDovevivCocode())
@@ -297,12 +297,13 @@ void NpcMarket::showListingsTab() {
     if (quickSearch_) {
         // Back to the bag item that was looked up, and its pop-up.
         bagPage_.surface()->setVisible(true);
-        if (manage_)
-            manage_->setCurrentUnvisible(true);
-        if (chosen && manage_) {
+        MenuManage* manage = manage_.lock().get();
+        if (manage)
+            manage->setCurrentUnvisible(true);
+        if (chosen && manage) {
             chosen = bag_->getPropItemDisplay(chosenSlot);
             if (chosen)
-                manage_->setMenuController(
+                manage->setMenuController(
                     ItemDetail::marketNode(npcId, chosen.get(), ItemContext::BagBesideAuction, this));
         }
         quickSearch_ = false;
@@ -571,7 +572,8 @@ void NpcMarket::onSearchResults(NetPackage& package) {
 
     if (quick) {
         // The bag item's pop-up gives way to the market's listings of it.
-        if (MenuController* top = manage_ ? manage_->getController() : nullptr;
+        MenuManage* manage = manage_.lock().get();
+        if (MenuController* top = manage ? manage->getController() : nullptr;
             top && top != this && layout_.isChecked(kListingsTab))
             top->setClosed();
         listings_.surface()->setVisible(false);

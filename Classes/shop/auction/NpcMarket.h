@@ -16,6 +16,7 @@
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -185,7 +186,8 @@ private:
     static engine::Ref<PropItemDisplay> chosen;
     static int16_t chosenSlot;
 
-    MenuManage* manage_ = nullptr;
+    /// The chain that the market is on, which the bag item's pop-up opens on.
+    std::weak_ptr<MenuManage> manage_;
     Layout search_;
     Layout listings_;
     Layout bagPage_;

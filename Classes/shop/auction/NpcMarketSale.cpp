@@ -87,8 +87,8 @@ void NpcMarket::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompomen
 }
 
 void NpcMarket::openKeypad(uint8_t kind, int32_t most) {
-    if (manage_)
-        manage_->setMenuController(NumInput::node(this, kind, most));
+    if (MenuManage* manage = manage_.lock().get())
+        manage->setMenuController(NumInput::node(this, kind, most));
 }
 
 void NpcMarket::getInputNum(int32_t number, uint8_t kind) {

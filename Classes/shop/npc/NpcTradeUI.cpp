@@ -71,7 +71,7 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
     type_ = type;
     npcId_ = npc ? *npc : UnitId();
     goods_ = goods;
-    chain_ = chain;
+    chain_ = watchChain(chain);
     if (!layout_.open(*this, kLayout, Presentation::FullScreen))
         return false;
     layout_.forwardTo(this);
@@ -293,12 +293,13 @@ void NpcTradeUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
 void NpcTradeUI::openDetail(int index, int slot) {
     Pack* goods = slot >= 0 && slot < cellsPerPage_ ? page(index) : nullptr;
     PropItemDisplay* item = goods ? goods->getItem(slot) : nullptr;
-    if (!item || !chain_)
+    MenuManage* chain = chain_.lock().get();
+    if (!item || !chain)
         return;
     const bool buyBack = index == pageCount() - 1;
     const uint8_t fromBag = type_ == eNpcTradeType::FromBag ? 1 : 0;
     if (ItemDetail* popUp = ItemDetail::tradeNode(npcId_, item, buyBack, ItemContext::NpcGoods, fromBag))
-        chain_->setMenuController(popUp);
+        chain->setMenuController(popUp);
 }
 
 void NpcTradeUI::onStartDragDropFromUEComp(qv::UICompoment* dragged) {
@@ -322,7 +323,8 @@ void NpcTradeUI::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompome
 void NpcTradeUI::doDrag(qv::UICompoment* dragged) {
     PropItemDisplay* item = dragged && dynamic_cast<ItemShow*>(dragged) ? itemOfCell(*dragged) : nullptr;
     const engine::Node* canvas = item ? dragged->getParent() : nullptr;
-    if (!canvas || !chain_)
+    MenuManage* chain = chain_.lock().get();
+    if (!canvas || !chain)
         return;
     picked_ = item;
     const bool buyBack = canvas->getTag() == pageCount() - 1;
@@ -332,7 +334,7 @@ void NpcTradeUI::doDrag(qv::UICompoment* dragged) {
         return;
     // A stack of none still stops the keypad at 0.
     keypad->resetMax(buyBack ? item->count : kMostPerBuy);
-    chain_->setMenuController(keypad, false);
+    chain->setMenuController(keypad, false);
 }
 
 void NpcTradeUI::getInputNum(int32_t count, uint8_t tag) {

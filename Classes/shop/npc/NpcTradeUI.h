@@ -134,7 +134,8 @@ private:
     UnitId npcId_;
     engine::Ref<NpcPackResponse> goods_;
     engine::Ref<PropItemDisplay> picked_; ///< The goods item that waits for its count.
-    MenuManage* chain_ = nullptr;
+    /// Another screen's chain, which the details and the keypad open on; it may go first.
+    std::weak_ptr<MenuManage> chain_;
     int16_t currentPage_ = 0;
     bool ownsGoods_ = false;
     std::unique_ptr<Packsack> bag_;

@@ -2,6 +2,7 @@
 // of which it wears one.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Awakening.h"
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
@@ -94,6 +95,28 @@ Figures figuresOf(uint8_t profession, int32_t level) {
     return figures;
 }
 
+/// With what the awakenings of the worn items add: to the attributes, and to the profession's own attack,
+/// defence and critical hits.
+Figures withWornGains(Figures figures, uint8_t profession, const WornGains& gains) {
+    constexpr size_t kMage = 3;
+    const bool magic = profession / 10 % 4 == kMage;
+    figures.base[0] += gains.strength;
+    figures.base[1] += gains.agility;
+    figures.base[2] += gains.intelligence;
+    figures.base[3] += gains.spirit;
+    figures.attacks[magic ? 2 : 0] += gains.attackLow;
+    figures.attacks[magic ? 3 : 1] += gains.attackHigh;
+    figures.defences[magic ? 1 : 0] += gains.defence;
+    figures.crits[magic ? 1 : 0] += gains.critical;
+    return figures;
+}
+
+/// The role's own, with its gear.
+Figures figuresOfRole(Realm& realm) {
+    const Role& role = realm.state<Role>();
+    return withWornGains(figuresOf(role.profession, int32_t(role.level)), role.profession, wornGains(realm));
+}
+
 std::string wornTitle(const Sheet& sheet) {
     const auto title = std::ranges::find(sheet.titles, sheet.worn, &Title::id);
     return title == sheet.titles.end() ? "" : title->name;
@@ -111,7 +134,7 @@ void sendSummary(Realm& realm, Request&) {
     summary.u32(0).u32(0).u32(0);
     summary.u32(transformed ? sheet.form.maxHp : role.maxHp).u32(transformed ? sheet.form.maxMp : role.maxMp);
     summary.u16(level).u32(0);
-    const Figures figures = figuresOf(role.profession, int32_t(level));
+    const Figures figures = figuresOfRole(realm);
     for (const int32_t value : figures.base)
         summary.u16(uint16_t(value));
     for (const auto& values :
@@ -130,7 +153,7 @@ void sendDetails(Realm& realm, Request&) {
     const Role& role = realm.state<Role>();
     if (role.hp == 0)
         return realm.send(Packet::refusal(kDetails, "Rise again before you study yourself."));
-    const Figures figures = figuresOf(role.profession, role.level);
+    const Figures figures = figuresOfRole(realm);
     const std::array<int32_t, 22> values{figures.base[0],
                                          figures.base[1],
                                          figures.base[2],

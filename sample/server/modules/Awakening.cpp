@@ -1,9 +1,13 @@
 // Awakening equipment in four directions, and engraving it. Each item keeps its awakening state and
 // direction and its engraving; the materials of a step come out of the bag.
 
+#include "sample/server/modules/Awakening.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Power.h"
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
 #include <array>
@@ -15,6 +19,8 @@ namespace {
 constexpr uint16_t kWakeMaterials = 0x7701;
 constexpr uint16_t kWakeUp = 0x7703;
 constexpr uint16_t kEngrave = 0x2B60;
+constexpr uint16_t kBattleValue = 0x9107;
+enum BattleValue : uint8_t { kHpValue = 0, kMaxHpValue = 2 };
 /// What replacing an engraving costs; the first is free.
 constexpr uint32_t kReengravingGold = 20;
 
@@ -52,7 +58,7 @@ const std::array<Direction, 4> kDirections{{
      "Agility",
      "Strikes may chain to a second foe.",
      {{kIronOre, 5}, {kRuby, 2, kUncolouredQuality}, {kSunleaf, 1}}},
-    {"Stone", "Stamina", "Blows taken are softened.", {{kSunleaf, 4}}, 3},
+    {"Stone", "Spirit", "Blows taken are softened.", {{kSunleaf, 4}}, 3},
 }};
 
 struct Progress {
@@ -99,36 +105,55 @@ void writeProperty(Packet& packet, const std::string& name, int32_t low, int32_t
     packet.string(name).u32(uint32_t(low)).u32(uint32_t(high));
 }
 
-/// What an item at `state` in `direction` has; state 0 has nothing, and a first awakening a little health.
-void writeBlock(Packet& packet, uint8_t state, uint8_t direction) {
-    if (state != 0 && direction == kAnyDirection) {
-        packet.u8(1);
-        writeProperty(packet, "Health", 0, 40 * state);
-        packet.u8(0).u8(0).u8(1).string("It waits for a direction.").u8(0);
-        return;
-    }
-    if (state == 0 || direction < 1 || direction > kDirections.size()) {
+/// What an item at `state` in `direction` has. The first awakening leaves the direction open, but what it
+/// gives is the first direction's, as the page showed before it.
+WakeGain gainAt(uint8_t state, uint8_t direction) {
+    if (direction == kAnyDirection)
+        direction = 1;
+    if (state == 0 || direction < 1 || direction > kDirections.size())
+        return {};
+    const Direction& shown = kDirections[direction - 1];
+    return {.state = state,
+            .direction = direction,
+            .attribute = shown.attribute,
+            .attributeValue = 12 * state,
+            .health = 40 * state,
+            .attackLow = 5 * state,
+            .attackHigh = 9 * state,
+            .defence = state >= 2 ? 3 * state : 0,
+            .critical = 2 * state,
+            .effect = shown.effect,
+            .hasSet = state >= 2,
+            .setAttributeInForce = state >= 2,
+            .setHealthInForce = state >= 3};
+}
+
+/// As the awakening page and the item's detail read it.
+void writeBlock(Packet& packet, const WakeGain& gain) {
+    if (!gain.any()) {
         packet.u8(0).u8(0).u8(0).u8(0).u8(0);
         return;
     }
-    const Direction& shown = kDirections[direction - 1];
     packet.u8(2);
-    writeProperty(packet, shown.attribute, 0, 12 * state);
-    writeProperty(packet, "Health", 0, 40 * state);
-    packet.u8(state >= 2 ? 2 : 1);
-    writeProperty(packet, "Attack", 5 * state, 9 * state);
-    if (state >= 2)
-        writeProperty(packet, "Defence", 3 * state, 3 * state);
+    writeProperty(packet, gain.attribute, 0, gain.attributeValue);
+    writeProperty(packet, "Health", 0, gain.health);
+    packet.u8(gain.defence != 0 ? 2 : 1);
+    writeProperty(packet, "Attack", gain.attackLow, gain.attackHigh);
+    if (gain.defence != 0)
+        writeProperty(packet, "Defence", gain.defence, gain.defence);
     packet.u8(1);
-    writeProperty(packet, "Critical hits", 1, 2 * state);
-    packet.u8(1).string(shown.effect);
-    const bool hasSet = state >= 2;
-    packet.u8(hasSet ? 1 : 0);
-    if (!hasSet)
+    // The first number marks the amount as a percentage.
+    writeProperty(packet, "Critical hits", 1, gain.critical);
+    packet.u8(1).string(gain.effect);
+    packet.u8(gain.hasSet ? 1 : 0);
+    if (!gain.hasSet)
         return;
-    packet.string(shown.name + " regalia").u8(state >= 3 ? 2 : 1).u8(4).u8(3);
-    packet.string(shown.attribute + " +20").u8(1).u8(1);
-    packet.string("Health +200").u8(state >= 3 ? 1 : 0).u8(2);
+    const Direction& shown = kDirections[gain.direction - 1];
+    packet.string(shown.name + " regalia").u8(gain.state >= 3 ? 2 : 1).u8(4).u8(3);
+    packet.string(shown.attribute + " +" + std::to_string(WakeGain::kSetAttribute))
+        .u8(gain.setAttributeInForce ? 1 : 0)
+        .u8(1);
+    packet.string("Health +" + std::to_string(WakeGain::kSetHealth)).u8(gain.setHealthInForce ? 1 : 0).u8(2);
     packet.string("Every hit heals a little").u8(0).u8(4);
 }
 
@@ -139,7 +164,7 @@ void sendMaterials(Realm& realm, Place place, const Id& id) {
     const Progress& progress = progressOf(realm, *item);
     Packet reply(kWakeMaterials + 1);
     reply.string(item->name).u16(0).u8(0).u16(item->refineLevel).u8(progress.direction).u8(progress.state);
-    writeBlock(reply, progress.state, progress.direction);
+    writeBlock(reply, gainAt(progress.state, progress.direction));
     for (const Direction& direction : kDirections)
         reply.string(progress.state < direction.lowestState ? direction.name + " opens only once radiant."
                                                             : "");
@@ -156,7 +181,7 @@ void sendMaterials(Realm& realm, Place place, const Id& id) {
         const bool further = direction == progress.direction || progress.direction == kAnyDirection;
         const uint8_t next =
             further ? uint8_t(std::min<int>(progress.state + 1, kHighestState)) : progress.state;
-        writeBlock(reply, std::max<uint8_t>(next, 1), direction);
+        writeBlock(reply, gainAt(std::max<uint8_t>(next, 1), direction));
     }
     realm.send(reply);
 }
@@ -203,6 +228,8 @@ void wakeUp(Realm& realm, Request& request) {
     else
         progress.direction = direction;
     realm.send(Packet(kWakeUp + 1));
+    if (place == Place::Equipment)
+        tellWornFigures(realm);
     // The page learns where the item stands now, as the game's server tells it after every step.
     sendMaterials(realm, place, id);
 }
@@ -238,4 +265,58 @@ const Module kAwakening([](Routes& routes) {
 });
 
 } // namespace
+
+WakeGain wakeGainOf(Realm& realm, const Item& item) {
+    if (item.kind != Item::kEquipment || (item.flags & Item::kAwakens) == 0)
+        return {};
+    const Progress& progress = progressOf(realm, item);
+    return gainAt(progress.state, progress.direction);
+}
+
+WornGains wornGains(Realm& realm) {
+    WornGains sum;
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Equipment).items) {
+        const WakeGain gain = wakeGainOf(realm, item);
+        if (!gain.any())
+            continue;
+        const int32_t attribute = gain.totalAttribute();
+        if (gain.attribute == "Strength")
+            sum.strength += attribute;
+        else if (gain.attribute == "Agility")
+            sum.agility += attribute;
+        else if (gain.attribute == "Intelligence")
+            sum.intelligence += attribute;
+        else if (gain.attribute == "Spirit")
+            sum.spirit += attribute;
+        sum.health += gain.totalHealth();
+        sum.attackLow += gain.attackLow;
+        sum.attackHigh += gain.attackHigh;
+        sum.defence += gain.defence;
+        sum.critical += 100 * gain.critical;
+    }
+    return sum;
+}
+
+void writeDetailAwakening(Packet& packet, Realm& realm, const Item& item) {
+    const WakeGain gain = wakeGainOf(realm, item);
+    packet.u8(gain.any() ? 1 : 0);
+    if (gain.any())
+        writeBlock(packet, gain);
+}
+
+void tellWornFigures(Realm& realm) {
+    Role& role = realm.state<Role>();
+    const auto health = uint32_t(std::max(wornGains(realm).health, 0));
+    if (health != role.wornHealth) {
+        role.maxHp = role.maxHp - std::min(role.wornHealth, role.maxHp) + health;
+        role.wornHealth = health;
+        realm.send(Packet(kBattleValue, kMaxHpValue).id(role.unitId()).u32(role.maxHp));
+        if (role.hp > role.maxHp) {
+            role.hp = role.maxHp;
+            realm.send(Packet(kBattleValue, kHpValue).id(role.unitId()).u32(role.hp));
+        }
+    }
+    tellPower(realm);
+}
+
 } // namespace sample

@@ -2,6 +2,7 @@
 // with the client by notices of changed slots.
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Awakening.h"
 
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
@@ -267,7 +268,7 @@ void setItem(Realm& realm, Place place, int16_t slot, const Item& item, bool isN
     items[slot] = item;
     tell(realm, place, replaced ? kChanged : kAdded, slot, item, isNew);
     if (place == Place::Equipment)
-        tellPower(realm);
+        tellWornFigures(realm);
     if (place != Place::Bag)
         return;
     padCountChanged(realm, item.templateId);
@@ -306,7 +307,7 @@ std::optional<Item> takeItem(Realm& realm, Place place, int16_t slot, uint16_t c
     if (place == Place::Bag)
         padCountChanged(realm, whole.templateId);
     if (place == Place::Equipment)
-        tellPower(realm);
+        tellWornFigures(realm);
     return whole;
 }
 

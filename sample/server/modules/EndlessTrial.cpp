@@ -1,10 +1,17 @@
 // The endless trial: the offer of its two ways in, joining and leaving, on its map the stones, the share
-// left, the countdowns, a warning and at last the result; and the shop whose goods the stones upgrade.
+// left, the countdowns, a warning and at last the result; and the shop whose goods the stones upgrade. On
+// the map the foes come in waves, each a floor, each harder than the last: a cleared floor pays its stones
+// and brings the next, and the run ends when its time is up or the role falls, with the floors, stones and
+// score that the role has won.
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -30,6 +37,21 @@ constexpr uint32_t kStartStones = 30;
 constexpr uint32_t kFloors = 50;
 constexpr uint32_t kBestFloor = 12;
 constexpr uint32_t kStoneFee = 20;
+
+constexpr uint32_t kShade = 271;
+/// Seconds: before the first wave, of the whole run after it, and between a floor's clearing and the next.
+constexpr uint32_t kFirstWaveSeconds = 5;
+constexpr uint32_t kRunSeconds = 60;
+constexpr double kNextWaveSeconds = 3;
+/// How often the share of the run that is left is told, and when the warning comes.
+constexpr double kShareEvery = 6;
+constexpr uint32_t kWarningSeconds = 10;
+constexpr uint32_t kStonesPerFloor = 6;
+constexpr uint32_t kScorePerFoe = 50;
+constexpr uint32_t kScorePerFloor = 100;
+constexpr uint32_t kExpPerFloor = 120;
+/// Where the best of the others' runs ended, for the rank of the role's.
+constexpr uint32_t kOthersFloors[] = {kBestFloor, 9, 6, 3};
 
 struct Good {
     uint32_t id;
@@ -57,6 +79,14 @@ struct EndlessTrial {
     bool arriving = false;
     uint32_t stones = kStartStones;
     std::map<uint32_t, uint32_t> levels;
+    // The run under way.
+    double since = 0; ///< When its first wave came.
+    uint32_t floor = 0;
+    uint32_t floorsCleared = 0;
+    uint32_t stonesGathered = 0;
+    uint32_t foesDown = 0;
+    uint32_t nextNumber = 1;
+    bool over = false;
     /// Counts the runs, so that what an earlier run has timed does not reach a later one. A run begins
     /// when the role joins: between that and its arrival on the map, an earlier run's timers must find
     /// themselves out of date already.
@@ -107,32 +137,98 @@ void upgrade(Realm& realm, uint32_t id) {
     realm.send(Packet(kUpgradeReply));
 }
 
+/// The foes of a floor: more of them, and stronger, the higher it is.
+void sendWave(Realm& realm) {
+    auto& trial = realm.state<EndlessTrial>();
+    const uint32_t floor = ++trial.floor;
+    std::vector<Monster> wave;
+    const uint32_t foes = std::min(2 + (floor - 1) / 2, 4u);
+    for (uint32_t foe = 0; foe < foes; ++foe) {
+        const uint32_t hp = 60 + 30 * floor;
+        wave.push_back({trial.nextNumber++,
+                        kShade,
+                        {.tile = {uint16_t(12 + 2 * (foe / 2)), uint16_t(21 + 2 * (foe % 2))},
+                         .direction = kLeft,
+                         .level = uint8_t(4 + 2 * floor),
+                         .hp = hp,
+                         .maxHp = hp}});
+    }
+    bringOn(realm, wave);
+    noticeLine(realm, "Floor " + std::to_string(floor) + ": " + std::to_string(foes) + " shades come.");
+}
+
+/// Once per run: what the role has won on it, and its place among the others' best runs.
+void endRun(Realm& realm) {
+    auto& trial = realm.state<EndlessTrial>();
+    if (std::exchange(trial.over, true))
+        return;
+    const uint32_t rank = 1 + uint32_t(std::ranges::count_if(kOthersFloors, [&](uint32_t floors) {
+                              return floors > trial.floorsCleared;
+                          }));
+    const uint32_t score = trial.foesDown * kScorePerFoe + trial.floorsCleared * kScorePerFloor;
+    realm.send(Packet(kPercent).u32(0));
+    realm.send(Packet(kOver).u32(trial.floorsCleared).u32(trial.stonesGathered).u32(score).u32(rank));
+}
+
+void tellShareLeft(Realm& realm, uint32_t run) {
+    auto& trial = realm.state<EndlessTrial>();
+    if (!stillIn(realm, run) || trial.over)
+        return;
+    const double left = std::max(0.0, trial.since + kRunSeconds - realm.now());
+    realm.send(Packet(kPercent).u32(uint32_t(std::lround(100 * left / kRunSeconds))));
+    if (left > 0)
+        realm.after(kShareEvery, [run](Realm& later) { tellShareLeft(later, run); });
+}
+
+void shadeDown(Realm& realm, const Monster& monster) {
+    auto& trial = realm.state<EndlessTrial>();
+    if (monster.species != kShade || trial.over || !stillIn(realm, trial.run))
+        return;
+    keepDown(realm, monster);
+    ++trial.foesDown;
+    if (standing(realm) > 0)
+        return;
+    ++trial.floorsCleared;
+    trial.stones += kStonesPerFloor;
+    trial.stonesGathered += kStonesPerFloor;
+    realm.send(Packet(kStones)
+                   .u32(trial.stones)
+                   .string("Floor " + std::to_string(trial.floor) +
+                           " cleared: " + std::to_string(kStonesPerFloor) + " stones."));
+    gainExperience(realm, kExpPerFloor);
+    if (trial.floorsCleared == 1)
+        realm.send(Packet(kShopCountdown).u32(30).string("The shop restocks in {0%s}"));
+    if (trial.floor >= kFloors)
+        return endRun(realm);
+    realm.after(kNextWaveSeconds, [run = trial.run](Realm& later) {
+        if (stillIn(later, run) && !later.state<EndlessTrial>().over)
+            sendWave(later);
+    });
+}
+
 void greet(Realm& realm) {
     auto& trial = realm.state<EndlessTrial>();
     if (!trial.arriving || !isOnMap(realm, kEndlessTrialMap))
         return;
     trial.arriving = false;
     const uint32_t run = trial.run;
-    realm.send(Packet(kTitledCountdown).u32(5).string("The first wave comes in {0%s}<br/>Endless trial"));
-    realm.after(6, [run](Realm& later) {
+    realm.send(Packet(kTitledCountdown)
+                   .u32(kFirstWaveSeconds)
+                   .string("The first wave comes in {0%s}<br/>Endless trial"));
+    realm.after(kFirstWaveSeconds, [run](Realm& later) {
         if (!stillIn(later, run))
             return;
-        later.state<EndlessTrial>().stones += 6;
-        later.send(Packet(kStones)
-                       .u32(later.state<EndlessTrial>().stones)
-                       .string("Six stones from the first wave."));
-        later.send(Packet(kPercent).u32(80));
-        later.send(Packet(kShopCountdown).u32(30).string("The shop restocks in {0%s}"));
+        later.state<EndlessTrial>().since = later.now();
+        sendWave(later);
+        tellShareLeft(later, run);
     });
-    realm.after(9, [run](Realm& later) {
+    realm.after(kFirstWaveSeconds + kRunSeconds - kWarningSeconds, [run](Realm& later) {
+        if (stillIn(later, run) && !later.state<EndlessTrial>().over)
+            later.send(Packet(kWarning).string("The trial closes in ten seconds!"));
+    });
+    realm.after(kFirstWaveSeconds + kRunSeconds, [run](Realm& later) {
         if (stillIn(later, run))
-            later.send(Packet(kWarning).string("The guardian is enraged!"));
-    });
-    realm.after(13, [run](Realm& later) {
-        if (!stillIn(later, run))
-            return;
-        later.send(Packet(kPercent).u32(0));
-        later.send(Packet(kOver).u32(5).u32(36).u32(1450).u32(3));
+            endRun(later);
     });
 }
 
@@ -145,6 +241,8 @@ const Module kEndlessTrial([](Routes& routes) {
         realm.send(Packet(kJoined).u32(kStartStones));
         auto& trial = realm.state<EndlessTrial>();
         trial = {.arriving = true, .run = trial.run + 1};
+        addSpecies(realm, {{kShade, {.actor = kWolfActor, .name = "Trial Shade", .exp = 40}}});
+        realm.state<World>().regions[kEndlessTrialMap].monsters.clear();
         enterEventMap(realm, kEndlessTrialMap, "Endless Trial", kEndlessTrialKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {
@@ -155,6 +253,14 @@ const Module kEndlessTrial([](Routes& routes) {
     routes.on(kGoods, [](Realm& realm, Request& request) { sendGoods(realm, int32_t(request.u32())); });
     routes.on(kUpgrade, [](Realm& realm, Request& request) { upgrade(realm, request.u32()); });
     routes.when(Moment::MapEntered, greet);
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        Combat& combat = realm.state<Combat>();
+        combat.onKill["endless trial"] = shadeDown;
+        combat.onRoleDeath["endless trial"] = [](Realm& later) {
+            if (stillIn(later, later.state<EndlessTrial>().run))
+                endRun(later);
+        };
+    });
 });
 
 } // namespace

@@ -122,6 +122,14 @@ Forge& of(Realm& realm) {
     return realm.state<Forge>();
 }
 
+/// The forge's record of the item, which starts at the refine level that the item has.
+Forged& forgedOf(Realm& realm, const Item& item) {
+    const auto [found, added] = of(realm).items.try_emplace(item.id);
+    if (added)
+        found->second.level = uint8_t(std::min<uint16_t>(item.refineLevel, UINT8_MAX));
+    return found->second;
+}
+
 /// The item that a forge request names by its id; its slot may have changed since the client looked.
 struct Found {
     Place place = Place::Bag;
@@ -185,8 +193,7 @@ void writeAttributes(Packet& packet, const char* name, int32_t value) {
     packet.u8(1).string(name).u32(0).u32(uint32_t(value));
 }
 
-Packet materialsReply(Realm& realm, const Item& item, const Forged& forged, uint8_t result,
-                      std::string text) {
+Packet materialsReply(Realm& realm, const Forged& forged, uint8_t result, std::string text) {
     Packet reply(kRefiningMaterialsReply, result);
     const auto needed = materialsFor(forged.level);
     reply.u8(forged.level).u8(0).u8(needed.size());
@@ -195,11 +202,12 @@ Packet materialsReply(Realm& realm, const Item& item, const Forged& forged, uint
         reply.u16(count).u16(owned(realm, material.templateId));
     }
     reply.u32(costOf(forged.level)).string(text);
-    const int32_t grade = item.quality + 1;
-    writeAttributes(reply, "Attack", 20 * grade + 12 * forged.level);
-    writeAttributes(reply, "Critical hits", 150 + 35 * forged.level);
-    writeAttributes(reply, "Attack", 20 * grade + 12 * (forged.level + 1));
-    writeAttributes(reply, "Critical hits", 150 + 35 * (forged.level + 1));
+    // What the refine level adds, now and after the step, as the item's detail lists it.
+    for (const uint16_t level : {uint16_t(forged.level), uint16_t(forged.level + 1)}) {
+        const RefineGain gain = refineGainAt(level);
+        writeAttributes(reply, "Attack", gain.attack);
+        writeAttributes(reply, "Critical hits", gain.critical);
+    }
     const Item stone = itemOf(kLuckyStone);
     reply.u32(forged.lucky).u32(kLuckyMax).u32(stone.templateId).u32(stone.icon);
     reply.u8(stone.quality).u16(of(realm).stones).u32(stonesUsable(realm, forged));
@@ -215,7 +223,7 @@ void refine(Realm& realm, Request& request) {
     if (!found.item)
         return realm.send(refusedStep("That item is not there."));
     Item& item = *found.item;
-    Forged& forged = of(realm).items[item.id];
+    Forged& forged = forgedOf(realm, item);
     if (item.flags & kDamaged)
         return realm.send(refusedStep("Repair the item before you refine it again."));
     const bool makingUp = std::exchange(forged.makeUpOffered, false);
@@ -278,7 +286,7 @@ void offerMakeUp(Realm& realm, Request& request) {
     const Found found = readForged(realm, request, false);
     if (!found.item)
         return realm.send(Packet::refusal(kMakeUpOfferReply, "That item is not there."));
-    of(realm).items[found.item->id].makeUpOffered = true;
+    forgedOf(realm, *found.item).makeUpOffered = true;
     realm.send(Packet(kMakeUpOfferReply)
                    .string("Make up the missing materials for " + std::to_string(kMakeUpDiamonds) +
                            " diamonds and refine?"));
@@ -298,7 +306,7 @@ void useStones(Realm& realm, Request& request) {
     Forge& forge = of(realm);
     if (!item || count == 0 || count > forge.stones)
         return realm.send(Packet::refusal(kUseStonesReply, "You do not have that many lucky stones."));
-    Forged& forged = forge.items[item->id];
+    Forged& forged = forgedOf(realm, *item);
     forge.stones = uint16_t(forge.stones - count);
     forged.lucky = std::min(forged.lucky + count * kLuckPerStone, kLuckyMax);
     realm.send(Packet(kUseStonesReply).u32(forged.lucky).u32(kLuckyMax).u32(stonesUsable(realm, forged)));
@@ -329,7 +337,7 @@ void answerPunchInfo(Realm& realm, Request& request) {
     const Found found = readSocketed(realm, request);
     if (!found.item)
         return realm.send(Packet::refusal(kPunchInfoReply, "That item is not there."));
-    const Forged& forged = of(realm).items[found.item->id];
+    const Forged& forged = forgedOf(realm, *found.item);
     const auto punched = std::min(forged.punched, kPunchTabSockets);
     const Item ore = itemOf(kIronOre, kOrePerSocket);
     Packet reply(kPunchInfoReply);
@@ -358,7 +366,7 @@ void punch(Realm& realm, Request& request) {
     const uint8_t upTo = request.u8();
     if (!found.item)
         return realm.send(Packet::refusal(kPunchReply, "That item is not there."));
-    Forged& forged = of(realm).items[found.item->id];
+    Forged& forged = forgedOf(realm, *found.item);
     if (upTo <= forged.punched || upTo > kSockets)
         return realm.send(Packet::refusal(kPunchReply, "That socket cannot be punched."));
     const auto sockets = uint16_t(upTo - forged.punched);
@@ -376,7 +384,7 @@ void answerSettingInfo(Realm& realm, Request& request) {
     const Found found = readSocketed(realm, request);
     if (!found.item)
         return realm.send(Packet::refusal(kSettingInfoReply, "That item is not there."));
-    const Forged& forged = of(realm).items[found.item->id];
+    const Forged& forged = forgedOf(realm, *found.item);
     Packet reply(kSettingInfoReply);
     reply.u16(0).string("").u16(forged.level).u8(forged.punched);
     writeGems(reply, forged, kStraySocket);
@@ -396,7 +404,7 @@ void setGem(Realm& realm, Request& request) {
     const Id gemId = request.id();
     if (!found.item)
         return realm.send(Packet::refusal(kSetGemReply, "That item is not there."));
-    Forged& forged = of(realm).items[found.item->id];
+    Forged& forged = forgedOf(realm, *found.item);
     std::optional<uint8_t> free;
     for (uint8_t socket = 1; socket <= forged.punched && !free; ++socket) {
         if (!forged.gems.contains(socket))
@@ -419,7 +427,7 @@ void setGem(Realm& realm, Request& request) {
 Item* socketGem(Realm& realm, uint32_t socket, Found found) {
     if (!found.item)
         return nullptr;
-    auto& gems = of(realm).items[found.item->id].gems;
+    auto& gems = forgedOf(realm, *found.item).gems;
     const auto set = gems.find(uint8_t(socket));
     return set == gems.end() ? nullptr : &set->second;
 }
@@ -458,7 +466,7 @@ void takeOutGem(Realm& realm, Request& request, bool keep) {
             return realm.send(Packet::refusal(replyType, "There is no room in your bag."));
         changePurse(realm, kGoldPurse, -int64_t(kKeepGemPrice));
     }
-    of(realm).items[found.item->id].gems.erase(socket);
+    forgedOf(realm, *found.item).gems.erase(socket);
     realm.send(Packet(replyType));
 }
 
@@ -469,8 +477,8 @@ const Module kForge([](Routes& routes) {
             return;
         const Found found = readForged(realm, request, false);
         if (!found.item)
-            return realm.send(materialsReply(realm, Item{}, Forged{}, 1, "That item is not there."));
-        realm.send(materialsReply(realm, *found.item, of(realm).items[found.item->id], 0, ""));
+            return realm.send(materialsReply(realm, Forged{}, 1, "That item is not there."));
+        realm.send(materialsReply(realm, forgedOf(realm, *found.item), 0, ""));
     });
     routes.on(kRefine, refine);
     routes.on(kRepairOffer, offerRepair);

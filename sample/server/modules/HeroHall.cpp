@@ -62,7 +62,8 @@ const ItemShelf kHallChests({
      .icon = 24,
      .price = 120,
      .stack = 10,
-     .description = "A squire's prize from the hall of heroes, still sealed with the hall's wax."},
+     .description = "A squire's prize from the hall of heroes, still sealed with the hall's wax.",
+     .holds = {{kHealingDraught, 3}, {kRuby, 1}}},
     {.id = kHerosChest,
      .name = "Hero's chest",
      .kind = Item::kMaterial,
@@ -70,7 +71,8 @@ const ItemShelf kHallChests({
      .icon = 36,
      .price = 400,
      .stack = 10,
-     .description = "A hero's prize from the hall of heroes, bound in purple leather and gold."},
+     .description = "A hero's prize from the hall of heroes, bound in purple leather and gold.",
+     .holds = {{6006, 5}, {kEmerald, 2}, {6004, 1}}},
 });
 
 enum Source : uint8_t { kFromChallenge = 0, kFromRanking = 1, kFromDefence = 2 };

@@ -9,6 +9,8 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
+#include <algorithm>
+
 namespace sample {
 namespace {
 
@@ -29,6 +31,7 @@ constexpr uint16_t kDepotItemDiscard = 0x2905;
 constexpr uint16_t kItemUse = 0x2A00;
 constexpr uint16_t kUseItemAnswer = 0x2A01;
 constexpr uint16_t kFashionPacksackPropDiscard = 0x6805;
+constexpr uint16_t kItemList = 0x2512;
 
 constexpr uint8_t kAskFirst = 2;
 /// The demo's scroll that takes the role home asks first.
@@ -91,12 +94,43 @@ std::string uselessRestoring(const Role& role, const Restores& restores) {
     return restores.hp != 0 ? "Your HP are full already." : "Your MP are full already.";
 }
 
+/// The gift pack's contents as the bag holds them now: count, then id 8, quality 1, count 2, icon 2 and the
+/// slot 2 of the first stack of each.
+Packet contentsList(Realm& realm, const std::vector<Item>& contents) {
+    Packet list(kItemList);
+    list.u8(contents.size());
+    const auto& bag = realm.state<Containers>().at(Place::Bag).items;
+    for (const Item& held : contents) {
+        const auto stack = std::ranges::find_if(
+            bag, [&](const auto& entry) { return entry.second.templateId == held.templateId; });
+        const bool found = stack != bag.end();
+        list.id(found ? stack->second.id : Id{}).u8(held.quality).u16(held.count).u16(held.icon);
+        list.u16(uint16_t(found ? stack->first : -1));
+    }
+    return list;
+}
+
+/// Opens one bag or chest of that slot into what it holds, which the gift pack's list then shows.
+std::string openPack(Realm& realm, int16_t slot, const Item& bag) {
+    const std::vector<Item> contents = contentsOf(bag.templateId);
+    // The last one of a stack leaves its slot to what it held.
+    const size_t freed = bag.count == 1 ? 1 : 0;
+    if (bagSlotsNeeded(realm, contents) > freeBagSlots(realm) + freed)
+        return "Make room in your bag before you open it.";
+    takeItem(realm, Place::Bag, slot, 1);
+    putIntoBag(realm, contents);
+    realm.send(contentsList(realm, contents));
+    return "";
+}
+
 } // namespace
 
 std::string useBagItem(Realm& realm, int16_t slot) {
     const Item* item = realm.state<Containers>().find(Place::Bag, slot);
     if (!item || !(item->flags & Item::kUsable))
         return "That cannot be used.";
+    if (!contentsOf(item->templateId).empty())
+        return openPack(realm, slot, *item);
     const uint32_t templateId = item->templateId;
     const Restores restores = restoresOf(templateId);
     if (restores.any()) {

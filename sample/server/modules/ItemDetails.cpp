@@ -2,10 +2,15 @@
 
 #include "sample/server/modules/ItemDetails.h"
 
+#include "sample/server/modules/Awakening.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/GemWorks.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -34,7 +39,12 @@ constexpr uint16_t kReqFashBagDetailCache = 0x6814;
 
 enum PriceKind : uint8_t { kNoPrice = 0 };
 constexpr uint8_t kAnyGender = 2;
-constexpr uint8_t kWarrior = 1;
+/// A weapon's stances, by the line of professions that fights with it: the sword, the glaive, the bow and
+/// the staff. A profession's code is ten times its line, and its rank.
+constexpr uint16_t kStances[] = {1, 3, 5, 7};
+constexpr uint8_t kFirstRank = 1;
+constexpr uint8_t kMageLine = 3;
+constexpr uint8_t kArcherLine = 2;
 /// The parts that have a name.
 constexpr uint8_t kPartCount = 21;
 /// Every piece of equipment may be punched up to six sockets; the better ones come with some punched.
@@ -57,9 +67,26 @@ void writeAttributes(Packet& packet, std::initializer_list<Attribute> list, int3
         packet.string(entry.name).u32(0).u32(uint32_t(entry.value * scale)).u32(0).u32(uint32_t(bonus));
 }
 
-void writeScores(Packet& packet, const Item& item) {
-    const int32_t score = 100 * (item.quality + 1) + 25 * item.refineLevel;
-    packet.u32(uint32_t(score)).u32(uint32_t(item.quality >= 3 ? 40 : -15));
+/// The line of professions whose weapon it is; none for what any profession wears.
+std::optional<uint8_t> weaponLine(const Item& item) {
+    if (item.subtype != worn_slot::kWeapon)
+        return std::nullopt;
+    const auto stance = std::ranges::find(kStances, item.wornType);
+    if (stance == std::end(kStances))
+        return std::nullopt;
+    return uint8_t(stance - std::begin(kStances));
+}
+
+/// The score against that of what is worn in the item's slot, which for the worn item itself is none.
+void writeScores(Packet& packet, const Item& item, Realm* realm) {
+    const auto score = int32_t(gearScoreOf(item));
+    int32_t difference = 0;
+    if (realm) {
+        const Item* worn = realm->state<Containers>().find(Place::Equipment, int16_t(item.subtype));
+        if (!worn || worn->id != item.id)
+            difference = score - (worn ? int32_t(gearScoreOf(*worn)) : 0);
+    }
+    packet.u32(uint32_t(score)).u32(uint32_t(difference));
     packet.u32(item.refineLevel != 0 ? uint32_t(score / 2) : 0).u32(0);
     packet.u32(0).u32(0).u32(0).u32(0);
 }
@@ -90,35 +117,38 @@ void writeSuit(Packet& packet, const Item& item) {
     packet.u8(2).string("Strength +30").u8(1).u8(2).string("Critical hits +5%").u8(0).u8(4);
 }
 
-void writeWake(Packet& packet, const Item& item) {
-    if (item.quality < 5) {
-        packet.u8(0);
-        return;
-    }
-    packet.u8(1);
-    packet.u8(1).string("Fire damage").u32(0).u32(18);
-    packet.u8(1).string("Attack").u32(20).u32(35);
-    packet.u8(1).string("Haste").u32(1).u32(6);
-    packet.u8(1).string("Burns with the heat of dawn.");
-    packet.u8(1).string("Dawn's awakening").u8(1).u8(3);
-    packet.u8(1).string("Fire damage +10%").u8(0).u8(3);
-}
-
-void writeEquipment(Packet& packet, const Item& item) {
+void writeEquipment(Packet& packet, const Item& item, Realm* realm) {
     // The part names are numbered as the worn slots.
     const uint8_t part = item.subtype < kPartCount ? item.subtype : 0;
     packet.u8(kAnyGender).u8(part).u16(0);
-    packet.u8(1).u8(kWarrior).u8(1).string("").u32(0).u32(0);
-    writeScores(packet, item);
+    const std::optional<uint8_t> line = weaponLine(item);
+    if (line) {
+        const bool matches = !realm || realm->state<Role>().profession / 10 == *line;
+        packet.u8(1).u8(uint8_t(10 * *line + kFirstRank)).u8(matches ? 1 : 0).string("");
+    } else {
+        packet.u8(0).u8(1).string("Any");
+    }
+    packet.u32(0).u32(0);
+    writeScores(packet, item, realm);
     const int32_t grade = item.quality + 1;
-    writeAttributes(packet, {{"Strength", 8}, {"Stamina", 6}, {"Agility", 4}}, grade, item.refineLevel);
-    packet.u8(1).string("Attack").u32(uint32_t(20 * grade)).u32(uint32_t(28 * grade));
-    packet.u32(item.refineLevel).u32(item.refineLevel * 2u);
-    writeAttributes(packet, {{"Critical hits", 150}, {"Dodge", 75}}, grade, 0);
+    const EquipmentFigures figures = equipmentFiguresOf(item);
+    // Each line of professions finds its own attributes on its weapons.
+    if (line == kMageLine)
+        writeAttributes(packet, {{"Intelligence", 8}, {"Spirit", 6}, {"Stamina", 4}}, grade, 0);
+    else if (line == kArcherLine)
+        writeAttributes(packet, {{"Agility", 8}, {"Stamina", 6}, {"Strength", 4}}, grade, 0);
+    else
+        writeAttributes(packet, {{"Strength", 8}, {"Stamina", 6}, {"Agility", 4}}, grade, 0);
+    packet.u8(1).string(line == kMageLine ? "Magic attack" : "Attack");
+    packet.u32(uint32_t(figures.attackLow)).u32(uint32_t(figures.attackHigh));
+    packet.u32(uint32_t(figures.refine.attack)).u32(uint32_t(figures.refine.attack));
+    packet.u8(2).string("Critical hits").u32(0).u32(uint32_t(figures.critical)).u32(0);
+    packet.u32(uint32_t(figures.refine.critical));
+    packet.string("Dodge").u32(0).u32(uint32_t(75 * grade)).u32(0).u32(0);
     packet.u8(uint8_t(item.refineLevel));
     if (item.refineLevel != 0) {
-        writeAttributes(packet, {{"Attack", 3}}, item.refineLevel, 0);
-        writeAttributes(packet, {{"Critical hits", 20}}, item.refineLevel, 0);
+        packet.u8(1).string("Attack").u32(0).u32(uint32_t(figures.refine.attack)).u32(0).u32(0);
+        packet.u8(1).string("Critical hits").u32(0).u32(uint32_t(figures.refine.critical)).u32(0).u32(0);
     }
     writeSockets(packet, item);
     writeSuit(packet, item);
@@ -128,7 +158,10 @@ void writeEquipment(Packet& packet, const Item& item) {
     if (marked)
         packet.string("Forged in the royal smithy.");
     packet.u16(0);
-    writeWake(packet, item);
+    if (realm)
+        writeDetailAwakening(packet, *realm, item);
+    else
+        packet.u8(0);
 }
 
 Packet& writeEntry(Packet& packet, const Item& item) {
@@ -153,7 +186,7 @@ void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
     packet.u8(item.kind);
     switch (item.kind) {
     case Item::kEquipment:
-        return writeEquipment(packet, item);
+        return writeEquipment(packet, item, realm);
     case Item::kGem:
         packet.u8(1).string("Strength").u32(0).u32(12 * (item.quality + 1u));
         packet.u8(1).string("Critical hits").u32(0).u32(120);
@@ -167,11 +200,10 @@ void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
 }
 
 /// The template's own words; a fashion that lasts a time says how long it has left.
-std::string descriptionOf(const Item& item) {
+std::string shownDescription(const Item& item) {
     if (item.daysLeft > 0)
         return "Lasts " + std::to_string(item.daysLeft) + (item.daysLeft == 1 ? " more day." : " more days.");
-    const ItemTemplate* shelved = itemTemplate(item.templateId);
-    return shelved ? shelved->description : "";
+    return descriptionOf(item.templateId);
 }
 
 /// Refuses when the slot holds nothing, or another item than the one named.
@@ -199,7 +231,7 @@ Packet detailCache(Realm& realm, uint16_t replyType, Place place) {
     Packet packet(replyType);
     packet.u16(container.items.size());
     for (const auto& [slot, item] : container.items)
-        writeDetail(packet.u16(uint16_t(slot)), item);
+        writeDetail(packet.u16(uint16_t(slot)), item, &realm);
     return packet;
 }
 
@@ -211,12 +243,25 @@ void answerObtained(Realm& realm, uint16_t replyType, Request& request) {
 
 } // namespace
 
+RefineGain refineGainAt(uint16_t level) {
+    return {.attack = 4 * int32_t(level), .critical = 25 * int32_t(level)};
+}
+
+EquipmentFigures equipmentFiguresOf(const Item& item) {
+    const int32_t grade = item.quality + 1;
+    return {.attackLow = 20 * grade,
+            .attackHigh = 28 * grade,
+            .critical = 150 * grade,
+            .refine = refineGainAt(item.refineLevel)};
+}
+
 Packet& writeDetail(Packet& packet, const Item& item, Realm* realm) {
     notePlaceholder(item);
-    const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(5 * item.quality) : -1;
+    // The plainest equipment is for the first level on.
+    const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(std::max(1, 5 * item.quality)) : -1;
     packet.u32(item.templateId).u16(item.icon).string(item.name).u16(item.count);
     packet.u16(uint16_t(requiredLevel)).u8(item.quality).u8(1).u8(item.flags & Item::kSellable ? 1 : 0);
-    packet.u8(0).u32(item.price).string(descriptionOf(item)).u32(item.flags);
+    packet.u8(0).u32(item.price).string(shownDescription(item)).u32(item.flags);
     writeKindGroup(packet, item, realm);
     return packet.u8(kNoPrice);
 }
@@ -256,7 +301,8 @@ const Module kItemDetails([](Routes& routes) {
         const auto slot = int16_t(request.u16());
         const Item* item = realm.state<Containers>().find(place, slot);
         if (place >= Place::Equipment && place <= Place::FashionBag && item)
-            realm.send(writeDetail(Packet(kReqItemCacheReply).u8(uint8_t(place)).u16(uint16_t(slot)), *item));
+            realm.send(writeDetail(Packet(kReqItemCacheReply).u8(uint8_t(place)).u16(uint16_t(slot)), *item,
+                                   &realm));
     });
     routes.on(kGetItemObtainFashionDetil, [](Realm& realm, Request& request) {
         answerObtained(realm, kGetItemObtainFashionDetilReply, request);

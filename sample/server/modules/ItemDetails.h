@@ -9,6 +9,24 @@ namespace sample {
 
 class Realm;
 
+/// What refining adds at a refine level: to the attack, and to the critical hits in hundredths of a per cent.
+/// The forge's figures and the item's detail both show it.
+struct RefineGain {
+    int32_t attack = 0;
+    int32_t critical = 0;
+};
+RefineGain refineGainAt(uint16_t level);
+
+/// A piece of equipment's attack range and critical hits (in hundredths of a per cent) by its quality, and
+/// what its refine level adds to them.
+struct EquipmentFigures {
+    int32_t attackLow = 0;
+    int32_t attackHigh = 0;
+    int32_t critical = 0;
+    RefineGain refine{};
+};
+EquipmentFigures equipmentFiguresOf(const Item& item);
+
 /// Appends the detail record to the packet and gives it back. With the realm, a recipe lists the role's
 /// pieces that its compose can consume.
 Packet& writeDetail(Packet& packet, const Item& item, Realm* realm = nullptr);

@@ -39,9 +39,9 @@ Catalogue& catalogue() {
 
 bool sameTemplate(const ItemTemplate& a, const ItemTemplate& b) {
     return std::tie(a.name, a.kind, a.subtype, a.quality, a.icon, a.look, a.wornType, a.price, a.stack,
-                    a.description, a.extraFlags,
-                    a.restores) == std::tie(b.name, b.kind, b.subtype, b.quality, b.icon, b.look, b.wornType,
-                                            b.price, b.stack, b.description, b.extraFlags, b.restores);
+                    a.description, a.extraFlags, a.restores,
+                    a.holds) == std::tie(b.name, b.kind, b.subtype, b.quality, b.icon, b.look, b.wornType,
+                                         b.price, b.stack, b.description, b.extraFlags, b.restores, b.holds);
 }
 
 using namespace worn_slot;
@@ -621,7 +621,8 @@ const ItemShelf kRewardGoods({
      .quality = 2,
      .icon = 33,
      .price = 150,
-     .description = "A drawstring pouch, heavy with coin."},
+     .description = "A drawstring pouch, heavy with coin.",
+     .holds = {{kGoldCoin, 150}}},
     {.id = 6004,
      .name = "Spell Book",
      .kind = Item::kMaterial,
@@ -654,7 +655,8 @@ const ItemShelf kRewardGoods({
      .icon = 24,
      .price = 400,
      .stack = 10,
-     .description = "Banded with iron and locked fast; a merchant pays well for it unopened."},
+     .description = "Banded with iron, its key tied to the handle; a merchant pays well for it unopened.",
+     .holds = {{kGoldCoin, 200}, {kRuby, 1}, {6006, 3}}},
 });
 
 } // namespace
@@ -679,6 +681,29 @@ Restores restoresOf(uint32_t templateId) {
     return shelved ? shelved->restores : Restores{};
 }
 
+std::vector<Item> contentsOf(uint32_t templateId) {
+    std::vector<Item> contents;
+    if (const ItemTemplate* shelved = itemTemplate(templateId)) {
+        for (const auto& [held, count] : shelved->holds)
+            contents.push_back(itemOf(held, count));
+    }
+    return contents;
+}
+
+std::string descriptionOf(uint32_t templateId) {
+    const ItemTemplate* shelved = itemTemplate(templateId);
+    if (!shelved)
+        return "";
+    std::string words = shelved->description;
+    const std::vector<Item> contents = contentsOf(templateId);
+    for (size_t index = 0; index < contents.size(); ++index) {
+        const Item& held = contents[index];
+        words += index == 0 ? " Holds " : index + 1 == contents.size() ? " and " : ", ";
+        words += (held.count > 1 ? std::to_string(held.count) + " " : "") + held.name;
+    }
+    return contents.empty() ? words : words + ".";
+}
+
 const std::map<uint32_t, ItemTemplate>& itemTemplates() {
     return catalogue().templates;
 }
@@ -693,7 +718,7 @@ Item itemOf(uint32_t templateId, uint16_t count) {
         return {.templateId = templateId, .count = count};
     const ItemTemplate& made = *shelved;
     uint32_t flags = Item::kSellable | Item::kMailable | made.extraFlags;
-    if (made.kind == Item::kConsumable || made.kind == Item::kQuickConsumable)
+    if (made.kind == Item::kConsumable || made.kind == Item::kQuickConsumable || !made.holds.empty())
         flags |= Item::kUsable;
     if (made.quality >= 2)
         flags |= Item::kAuctionable;

@@ -57,6 +57,9 @@ struct ItemTemplate {
     std::string description;
     uint32_t extraFlags = 0; ///< Beyond those that the kind and quality give.
     Restores restores{};     ///< Of a draught, a food or an elixir.
+    /// Of a bag or a chest: what opening one gives, as template and count. Such an item can be used, and its
+    /// detail lists what it holds.
+    std::vector<std::pair<uint32_t, uint16_t>> holds{};
 
     uint16_t stackLimit() const { return stack != 0 ? stack : kind == Item::kEquipment ? 1 : 99; }
 };
@@ -70,6 +73,10 @@ struct ItemShelf {
 const ItemTemplate* itemTemplate(uint32_t id);
 /// What using one of the template restores; nothing for an id without a template.
 Restores restoresOf(uint32_t templateId);
+/// What opening one of the template gives; nothing for one that does not open.
+std::vector<Item> contentsOf(uint32_t templateId);
+/// The template's own words, and for a bag or a chest what it holds.
+std::string descriptionOf(uint32_t templateId);
 /// Every template, by id.
 const std::map<uint32_t, ItemTemplate>& itemTemplates();
 /// The ids that two shelves give different templates.

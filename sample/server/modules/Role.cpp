@@ -68,7 +68,7 @@ void Role::reachLevel(uint8_t reached) {
     level = std::clamp<uint8_t>(reached, 1, kHighestLevel);
     const LevelFigures figures = figuresAt(level, profession);
     maxExp = figures.maxExp;
-    hp = maxHp = figures.maxHp;
+    hp = maxHp = figures.maxHp + wornHealth;
     mp = maxMp = figures.maxMp;
     soulsOpen = soulsOpen || level >= kSoulsLevel;
 }

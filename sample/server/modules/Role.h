@@ -118,6 +118,8 @@ struct Role {
     uint32_t maxExp = 1200; ///< To the next level.
     uint32_t hp = 860;
     uint32_t maxHp = 860;
+    /// Of the most HP, what the awakenings of the worn items add.
+    uint32_t wornHealth = 0;
     uint32_t mp = 240;
     uint32_t maxMp = 240;
     uint32_t power = 40;

@@ -1,11 +1,18 @@
 // The snow battle: signing up, the call, and one short battle on its map with the start countdown, the
-// scores, a notice, the skill choice and the result, from which the player goes back to the town.
+// scores, a notice, the skill choice and the result, from which the player goes back to the town. The other
+// side's throwers stand on the field: each that the role brings down scores for its side, and each fall of
+// the role for theirs. The battle ends when the field is cleared or its time is up, and what the result
+// lists goes into the bag.
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -26,9 +33,53 @@ constexpr uint16_t kBroadcast = 0x7014;
 
 constexpr uint32_t kAnswerSeconds = 20;
 constexpr uint32_t kStartSeconds = 8;
-constexpr uint32_t kBattleSeconds = 150;
+constexpr uint32_t kBattleSeconds = 60;
 constexpr uint32_t kChoiceSeconds = 10;
-constexpr uint8_t kWon = 1;
+enum Outcome : uint8_t { kDrawn = 0, kWon = 1, kLost = 2 };
+
+constexpr uint32_t kThrower = 261;
+constexpr uint32_t kScorePerThrower = 40;
+constexpr uint32_t kScorePerFall = 50;
+/// Seconds from the last thrower's fall to the result.
+constexpr double kSecondsToTheResult = 2;
+
+constexpr uint32_t kSnowCrown = 7901;
+constexpr uint32_t kFrostGem = 7902;
+const ItemShelf kSnowPrizes({
+    {.id = kSnowCrown,
+     .name = "Snow Crown",
+     .quality = 3,
+     .icon = 19,
+     .price = 40,
+     .stack = 1,
+     .description = "Worn for a night by the best thrower of the snow field."},
+    {.id = kFrostGem,
+     .name = "Frost Gem",
+     .quality = 2,
+     .icon = 26,
+     .price = 15,
+     .description = "A shard of the snow field's ice that never melts."},
+});
+
+/// What the result lists, and the bag receives, for each outcome.
+std::vector<Item> prizesFor(Outcome outcome) {
+    switch (outcome) {
+    case kWon:
+        return {itemOf(kSnowCrown), itemOf(kFrostGem, 3)};
+    case kDrawn:
+        return {itemOf(kFrostGem, 2)};
+    default:
+        return {itemOf(kFrostGem, 1)};
+    }
+}
+
+std::vector<Monster> throwers() {
+    const auto thrower = [](uint32_t number, Tile tile) {
+        return Monster{
+            number, kThrower, {.tile = tile, .direction = kLeft, .level = 6, .hp = 90, .maxHp = 90}};
+    };
+    return {thrower(1, {12, 21}), thrower(2, {12, 23}), thrower(3, {14, 20}), thrower(4, {14, 24})};
+}
 
 const char* const kSkills[] = {"a frost ball", "a snow storm", "an ice wall"};
 
@@ -37,6 +88,7 @@ struct SnowBattle {
     double calledIn = 0; ///< When the role set off for the field, by the realm's clock.
     uint32_t own = 0;
     uint32_t other = 0;
+    bool over = false;
     /// Counts the battles fought, so that what an earlier one has timed does not reach a later one. A
     /// battle begins when the call is answered: between that and the arrival on the field, an earlier
     /// battle's timers must find themselves out of date already.
@@ -48,18 +100,52 @@ bool stillIn(Realm& realm, uint32_t run) {
     return isOnMap(realm, kSnowBattleMap) && realm.state<SnowBattle>().run == run;
 }
 
+/// Once per battle: the scores as the battle left them, and its prizes, which go into the bag.
 void sendResult(Realm& realm) {
-    const auto& battle = realm.state<SnowBattle>();
+    auto& battle = realm.state<SnowBattle>();
+    if (std::exchange(battle.over, true))
+        return;
+    const Outcome outcome = battle.own > battle.other ? kWon : battle.own == battle.other ? kDrawn : kLost;
     Packet result(kResult);
-    result.u32(0).u8(kWon).u32(4);
-    result.string(realm.state<Role>().name).u32(battle.own).u8(1);
+    result.u32(0).u8(outcome).u32(4);
+    result.string(realm.state<Role>().name).u32(battle.own).u8(outcome == kWon);
     result.string(thePlayer("Brenna").name).u32(battle.own / 2).u8(0);
-    result.string(thePlayer("Corwin").name).u32(battle.other).u8(0);
+    result.string(thePlayer("Corwin").name).u32(battle.other).u8(outcome == kLost);
     result.string(thePlayer("Dara").name).u32(battle.other / 3).u8(0);
-    result.u32(2);
-    result.u32(5001).u32(19).u32(3).u32(1).string("Snow Crown");
-    result.u32(5002).u32(26).u32(2).u32(3).string("Frost Gem");
+    const std::vector<Item> prizes = prizesFor(outcome);
+    result.u32(uint32_t(prizes.size()));
+    for (const Item& prize : prizes)
+        result.u32(prize.templateId).u32(prize.icon).u32(prize.quality).u32(prize.count).string(prize.name);
     realm.send(result);
+    giveItems(realm, prizes);
+}
+
+void sendScores(Realm& realm) {
+    const auto& score = realm.state<SnowBattle>();
+    realm.send(Packet(kScores).u32(score.own).u32(score.other));
+}
+
+void throwerDown(Realm& realm, const Monster& monster) {
+    auto& battle = realm.state<SnowBattle>();
+    if (monster.species != kThrower || battle.over || !stillIn(realm, battle.run))
+        return;
+    keepDown(realm, monster);
+    battle.own += kScorePerThrower;
+    sendScores(realm);
+    if (standing(realm) > 0)
+        return;
+    realm.after(kSecondsToTheResult, [run = battle.run](Realm& later) {
+        if (stillIn(later, run))
+            sendResult(later);
+    });
+}
+
+void roleDown(Realm& realm) {
+    auto& battle = realm.state<SnowBattle>();
+    if (battle.over || !stillIn(realm, battle.run))
+        return;
+    battle.other += kScorePerFall;
+    sendScores(realm);
 }
 
 void startBattle(Realm& realm) {
@@ -78,17 +164,7 @@ void startBattle(Realm& realm) {
         if (stillIn(later, run))
             later.send(Packet(kSkillChoice).u32(kChoiceSeconds));
     });
-    for (int round = 1; round <= 3; ++round) {
-        realm.after(kStartSeconds + 4.0 * round, [run](Realm& later) {
-            if (!stillIn(later, run))
-                return;
-            auto& score = later.state<SnowBattle>();
-            score.own += 40;
-            score.other += 25;
-            later.send(Packet(kScores).u32(score.own).u32(score.other));
-        });
-    }
-    realm.after(kStartSeconds + 16, [run](Realm& later) {
+    realm.after(kStartSeconds + kBattleSeconds + loading, [run](Realm& later) {
         if (stillIn(later, run))
             sendResult(later);
     });
@@ -104,6 +180,8 @@ const Module kSnowBattle([](Routes& routes) {
             return;
         auto& battle = realm.state<SnowBattle>();
         battle = {.arriving = true, .calledIn = realm.now(), .run = battle.run + 1};
+        addSpecies(realm, {{kThrower, {.actor = kGoblinActor, .name = "Snow Thrower", .exp = 50}}});
+        realm.state<World>().regions[kSnowBattleMap].monsters = throwers();
         enterEventMap(realm, kSnowBattleMap, "Frostmere", kSnowBattleKind);
     });
     routes.on(kSkillChosen, [](Realm& realm, Request& request) {
@@ -116,6 +194,11 @@ const Module kSnowBattle([](Routes& routes) {
             leaveEventMap(realm);
     });
     routes.when(Moment::MapEntered, startBattle);
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        Combat& combat = realm.state<Combat>();
+        combat.onKill["snow battle"] = throwerDown;
+        combat.onRoleDeath["snow battle"] = roleDown;
+    });
 });
 
 } // namespace

@@ -35,6 +35,13 @@ struct Level {
     std::vector<Item> gifts;
 };
 
+using Contents = std::vector<std::pair<uint32_t, uint16_t>>;
+
+// What each level gives, which its gift bag holds.
+const Contents kFirstLevelGifts{{kHealingDraught, 5}, {6002, 1}}; // Healing draughts and a gold pouch.
+const Contents kSecondLevelGifts{{kManaDraught, 10}, {kSapphire, 1}, {7720, 1}}; // And a lucky key.
+const Contents kThirdLevelGifts{{6006, 10}, {kEmerald, 2}, {112, 1}}; // Greater draughts and gilded mail.
+
 const ItemShelf kVipItems({
     {.id = 7720,
      .name = "Lucky Key",
@@ -59,7 +66,8 @@ const ItemShelf kVipItems({
      .icon = 24,
      .price = 50,
      .stack = 1,
-     .description = "Tied with a green ribbon for the first step of VIP."},
+     .description = "Tied with a green ribbon for the first step of VIP.",
+     .holds = kFirstLevelGifts},
     {.id = 7752,
      .name = "VIP 2 gift bag",
      .kind = Item::kMaterial,
@@ -67,7 +75,8 @@ const ItemShelf kVipItems({
      .icon = 24,
      .price = 100,
      .stack = 1,
-     .description = "Tied with a blue ribbon for VIP 2."},
+     .description = "Tied with a blue ribbon for VIP 2.",
+     .holds = kSecondLevelGifts},
     {.id = 7753,
      .name = "VIP 3 gift bag",
      .kind = Item::kMaterial,
@@ -75,10 +84,11 @@ const ItemShelf kVipItems({
      .icon = 36,
      .price = 200,
      .stack = 1,
-     .description = "Tied with a purple ribbon for VIP 3."},
+     .description = "Tied with a purple ribbon for VIP 3.",
+     .holds = kThirdLevelGifts},
 });
 
-std::vector<Item> gifts(std::initializer_list<std::pair<uint32_t, uint16_t>> templates) {
+std::vector<Item> gifts(const Contents& templates) {
     std::vector<Item> items;
     for (const auto& [id, count] : templates)
         items.push_back(itemOf(id, count));
@@ -88,21 +98,16 @@ std::vector<Item> gifts(std::initializer_list<std::pair<uint32_t, uint16_t>> tem
 // Level n is at index n - 1.
 const std::vector<Level>& levels() {
     static const std::vector<Level> kLevels{
-        {100,
-         {{"Warehouse from afar", true}, {"Repair all from afar", true}},
-         // Healing draughts and a gold pouch.
-         gifts({{201, 5}, {6002, 1}})},
+        {100, {{"Warehouse from afar", true}, {"Repair all from afar", true}}, gifts(kFirstLevelGifts)},
         {300,
          {{"Warehouse from afar", false},
           {"Repair all from afar", false},
           {"General store from afar", true},
           {"Auction house from afar", true}},
-         // Mana draughts, a sapphire and a lucky key.
-         gifts({{202, 10}, {302, 1}, {7720, 1}})},
+         gifts(kSecondLevelGifts)},
         {500,
          {{"All of VIP 2", false}, {"Purchase orders from afar", true}, {"Battlefields from anywhere", true}},
-         // Greater draughts, emeralds and gilded mail.
-         gifts({{6006, 10}, {303, 2}, {112, 1}})},
+         gifts(kThirdLevelGifts)},
         {1000,
          {{"All of VIP 3", false}, {"Gold exchange from afar", true}, {"Arena and honour shops", true}},
          // Rubies, a spell book, a treasure chest and a star ring.

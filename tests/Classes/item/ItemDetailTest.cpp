@@ -48,7 +48,9 @@ using testing::HasSubstr;
 
 // The demo bag, by slot.
 enum DemoSlot : int16_t {
+    kWornSword = 0,
     kIronSword = 1,
+    kStormStaff = 4,
     kSunforgedBlade = 5,
     kRubyRing = 11,
     kRedPotion = 13,
@@ -118,13 +120,53 @@ TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
     saveScreenshot("item-detail-equipment");
     tap("but222");
     runFor(1);
-    EXPECT_TRUE(showsText("Dawn's awakening"));
+    EXPECT_TRUE(showsText("Storm regalia")) << "the awakening that the forge shows for it";
     saveScreenshot("item-detail-awakening-set");
 
     openScreen(ItemDetail::roleBagAndEquipNode(bagItem(kRecipe), ItemContext::Bag, true, false));
     EXPECT_TRUE(waitForText("Materials needed"));
     EXPECT_TRUE(showsText("3/5"));
     saveScreenshot("item-detail-recipe");
+}
+
+TEST_F(ItemDetailPopUp, AWeaponIsForItsOwnProfessionsAndScoresAgainstWhatIsWornInItsPlace) {
+    // The demo role is a warrior and wears a Training Sword, of score 200.
+    const struct {
+        int16_t slot;
+        const char* name;
+        const char* forWhom;
+        const char* leading;
+        const char* absent;
+        const char* level;
+        const char* score;
+    } weapons[] = {
+        {kWornSword, "Worn Sword", "For:Warrior", "Strength:", "Intelligence:", "Level:1",
+         "Score 100 down 100"},
+        {kIronSword, "Iron Sword", "For:Warrior", "Strength:", "Intelligence:", "Level:5", "Score 200"},
+        {kStormStaff, "Storm Staff", "For:Mage", "Intelligence:", "Strength:", "Level:20",
+         "Score 500 up 300"},
+    };
+    for (const auto& weapon : weapons) {
+        SCOPED_TRACE(weapon.name);
+        engine::Ref<ItemDetail> popUp = openBagItem(weapon.slot);
+        ASSERT_TRUE(waitForText(weapon.name));
+        EXPECT_TRUE(showsText(weapon.forWhom));
+        EXPECT_TRUE(showsText(weapon.leading));
+        EXPECT_FALSE(showsText(weapon.absent));
+        EXPECT_TRUE(showsText(weapon.level));
+        ASSERT_TRUE(findText(weapon.score));
+        EXPECT_EQ(findText(weapon.score)->text, weapon.score);
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+
+    // The worn sword has nothing to be compared with.
+    engine::Ref<ItemDetail> worn(ItemDetail::roleBagAndEquipNode(
+        userData().getEquipPack()->getItem(sample::worn_slot::kWeapon), ItemContext::Worn, false, false));
+    openScreen(worn);
+    settle(worn);
+    ASSERT_TRUE(findText("Score 200"));
+    EXPECT_EQ(findText("Score 200")->text, "Score 200");
 }
 
 TEST_F(ItemDetailPopUp, ItsButtonsStandClearOfTheDescriptionsLines) {

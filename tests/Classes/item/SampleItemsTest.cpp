@@ -34,6 +34,9 @@ constexpr std::string_view kPrizeGivers[] = {
     "RewardBoard",   "RewardItems", "Roulette",     "SignIn",
     "Tower",         "Vip",         "WishingWell"};
 
+/// What the names of the things that hold others say, of either case.
+constexpr std::string_view kContainerWords[] = {"hest", "bag", "Bag", "ouch", "Casket", "casket"};
+
 TEST(SampleItemTemplates, EachIsAnItemOfItsOwnWithKindPriceAndStack) {
     const std::set<uint8_t> kinds{
         sample::Item::kEquipment,      sample::Item::kConsumable, sample::Item::kGem,
@@ -54,6 +57,16 @@ TEST(SampleItemTemplates, EachIsAnItemOfItsOwnWithKindPriceAndStack) {
             EXPECT_EQ(made.stackLimit(), 1);
         }
         EXPECT_FALSE(sample::isPlaceholder(sample::itemOf(id, 1)));
+        // A bag or a chest opens, to items of templates of their own.
+        const bool isContainer = std::ranges::any_of(kContainerWords, [&](std::string_view word) {
+            return made.name.find(word) != std::string::npos;
+        });
+        EXPECT_TRUE(!isContainer || !made.holds.empty()) << "it cannot be opened";
+        for (const auto& [held, count] : made.holds) {
+            const sample::ItemTemplate* inside = sample::itemTemplate(held);
+            ASSERT_TRUE(inside) << "it holds " << held << ", of no template";
+            EXPECT_TRUE(count > 0 && count <= inside->stackLimit()) << inside->name;
+        }
     }
     EXPECT_THAT(sample::clashingTemplates(), IsEmpty()) << "two templates of one id";
     EXPECT_TRUE(sample::isPlaceholder(sample::itemOf(999999)));

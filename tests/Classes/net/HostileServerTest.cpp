@@ -6,7 +6,8 @@
 // The connection is cut in the middle of a reply, and the next one is greeted with garbage; a screen's
 // requests are dropped one by one, so that their replies never come. Nothing may crash, hang or allocate
 // without bound, and after each case the game still plays as the player judges it, with the way out that a
-// player has: no screen, box, wait or layer may keep the touches.
+// player has: no screen, box, wait or layer may keep the touches. Each box or panel that a screen of the
+// table opens on top of it hears the types of both while it is open, and the player still gets out.
 //
 // By default a sample runs, the same one each time; HOSTILE_SWEEP=full sends every form, and HOSTILE_SEED
 // picks another sample (see docs/network.md).
@@ -58,6 +59,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <set>
 
 namespace test {
 namespace {
@@ -985,7 +987,9 @@ protected:
     /// road had entered and that was still running when the player was judged, the server sends it back.
     void walk() {
         closeScreens();
-        const engine::Node* stop = MainUI::getInstance()->getMenuButton(MainUI::kStopFightButton);
+        // An event's map, where a road may have left the role, has no HUD.
+        const MainUI* hud = MainUI::getInstance();
+        const engine::Node* stop = hud ? hud->getMenuButton(MainUI::kStopFightButton) : nullptr;
         if (stop && stop->isVisible()) {
             tap(*stop);
             waitForReplies();
@@ -1049,6 +1053,134 @@ std::string tableRowName(const testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Row, HostileScreenTable, testing::Range(0, int(std::size(kScreenTable))),
+                         tableRowName);
+
+/// In the sample, the boxes of about one row of the table in this many are swept, and of a row's buttons this
+/// many are tapped, picked by the seed; a full sweep taps every button of every row.
+constexpr uint32_t kSampledBoxRowShare = 8;
+constexpr size_t kSampledOpeners = 2;
+/// Sets the rows whose boxes the sample sweeps apart from those whose screens it sweeps.
+constexpr uint32_t kBoxSalt = 0xB0C5;
+
+std::string joined(const std::set<std::string>& names) {
+    std::string line;
+    for (const std::string& name : names)
+        line += (line.empty() ? "" : ", ") + name;
+    return line;
+}
+
+/// One screen of the table of roads a case: each box or panel that a button of the screen opens on top of it
+/// (a confirmation, a detail, a picker, a keypad, a dialog) hears every type that the screen and what it
+/// opened listen for, beyond the HUD's, while it is open; a type that takes it away has it opened again
+/// for the next. After each the player still gets out by the way out alone, and the game plays on.
+class HostileBoxesOnTop : public HostileScreenTable {
+protected:
+    void SetUp() override {
+        if (!depth().full && randomFor(uint32_t(GetParam()) ^ kBoxSalt)() % kSampledBoxRowShare != 0)
+            GTEST_SKIP() << "outside the sample; HOSTILE_SWEEP=full sweeps every row";
+        buildAs(row().edition);
+        HostileScreens::SetUp();
+    }
+
+    /// What a type sends while a box is open: in the sample, its shortest forms and its real bodies twice
+    /// and out of order; in a full sweep, every form. Its last word is a sane one, as in the other sweeps.
+    std::vector<Packet> boxForms(MessageType type) const {
+        const auto samples = server.samples();
+        const auto real = samples.find(type);
+        const bool hasReal = real != samples.end();
+        std::vector<Packet> forms =
+            depth().full ? hostileForms(type, hasReal ? longestBody(real->second) : kLongestMadeUpBody)
+                         : floodForms(type);
+        if (!hasReal) {
+            forms.push_back(Packet(type).bytes(kFills[0]));
+            return forms;
+        }
+        std::ranges::move(depth().full ? realForms(real->second) : reorderedTwice(real->second),
+                          std::back_inserter(forms));
+        forms.insert(forms.end(), real->second.begin(), real->second.end());
+        return forms;
+    }
+
+    /// Walks the road to the screen and taps `button` there; gives the windows that came on top, or none
+    /// where the button is not there or opened nothing.
+    std::set<std::string> openOnTop(const std::string& button) {
+        walk();
+        if (!runUntil([&] { return isOpen(row().screen); }))
+            return {};
+        waitForReplies();
+        runFrames(2);
+        const std::vector<std::string> buttons = buttonsOf(row().screen);
+        if (std::ranges::find(buttons, button) == buttons.end())
+            return {};
+        const std::set<std::string> before = windowsShown();
+        if (!tapStep(button))
+            return {};
+        waitForReplies();
+        runFrames(2);
+        const std::set<std::string> after = windowsShown();
+        std::set<std::string> opened;
+        std::ranges::set_difference(after, before, std::inserter(opened, opened.end()));
+        return opened;
+    }
+
+    bool stillShown(const std::set<std::string>& windows) const {
+        return std::ranges::includes(windowsShown(), windows);
+    }
+};
+
+TEST_P(HostileBoxesOnTop, EachBoxThatTheScreenOpensHearsTheTypesOfBothAndThePlayerGetsOut) {
+    const std::string place =
+        std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen);
+    SCOPED_TRACE(place);
+    hud_ = SendHandler::listenedTypes();
+    if (row().screen != "MainMenuUI") {
+        openMainMenu();
+        hud_ = merged(hud_, SendHandler::listenedTypes());
+    }
+    walk();
+    ASSERT_TRUE(runUntil([&] { return isOpen(row().screen); })) << "it does not open";
+    waitForReplies();
+    runFrames(2);
+    const std::vector<std::string> buttons =
+        sampled(buttonsOf(row().screen), kSampledOpeners, uint32_t(GetParam()) ^ kBoxSalt);
+    // Every walk after this one follows hostile traffic, which may have left the screen without what a later
+    // step of the road taps.
+    allowSettledConfirms();
+    int boxes = 0;
+    for (const std::string& button : buttons) {
+        if (HasFatalFailure())
+            return;
+        std::set<std::string> opened = openOnTop(button);
+        if (opened.empty())
+            continue;
+        ++boxes;
+        const std::string where = place + ", " + button + " opening " + joined(opened);
+        const std::vector<MessageType> types = without(SendHandler::listenedTypes(), hud_);
+        note(where + " hears " + hexList(types));
+        for (const MessageType type : types) {
+            if (!stillShown(opened)) {
+                // What the types before left is the player's to get out of, before the box opens again.
+                stillPlaysAfter(where + ", up to " + hexType(type));
+                if (HasFatalFailure() || (opened = openOnTop(button)).empty())
+                    break;
+            }
+            sendInBatches(boxForms(type));
+            EXPECT_LE(largestAllocation.exchange(0), kLargestAllocation) << where << ", " << hexType(type);
+            if (!inTheWorld()) {
+                comeBack(type);
+                break;
+            }
+        }
+        if (HasFatalFailure())
+            return;
+        stillPlaysAfter(where + ", its types in every form");
+    }
+    RecordProperty("boxes", boxes);
+    note(place + ": " + std::to_string(boxes) + " of " + std::to_string(buttons.size()) +
+         " buttons tapped opened a box or panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, HostileBoxesOnTop, testing::Range(0, int(std::size(kScreenTable))),
                          tableRowName);
 
 class HostileBeforeTheMap : public AtLogin {

@@ -234,8 +234,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"BattlefieldList", fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1"),
      "shangdian/ui_npc.gui.xml"},
     {"EndlessTrialShop", fromScreen("EndLessJoin", "b2 (map) slsd"), "shilian/ui_shiliankuang.gui.xml"},
-    // The trial's last wave falls on its own, some thirteen seconds in.
-    {"EndlessTrialResult", fromScreen("EndLessJoin", "b2 (map) (14s)"), "shilian/ui_shilian2.gui.xml"},
+    // A run in which nothing is fought ends when its time is up, some sixty-five seconds in.
+    {"EndlessTrialResult", fromScreen("EndLessJoin", "b2 (map) (68s)"), "shilian/ui_shilian2.gui.xml"},
     {"WishTen", fromScreen("TreviFountain", "b2"), "zhaohuan/ui_zhaohuan4.gui.xml"},
     // The first of the three questions of the guild dungeon's altar, which follow a sacrifice there.
     {"UnderCitySacrificeUI",
@@ -364,9 +364,9 @@ inline constexpr ScreenRow kScreenTable[] = {
      "juntuan/ui_juntuanzhan_js.gui.xml"},
 
     // The snow field calls, and the role answers: the skills to choose from come ten seconds into the battle,
-    // and its result some fourteen seconds later.
+    // and, with nothing fought, its result when its minute is up.
     {"SBSKillsChangUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (10s)"), "huodong/ui_xueqiu1.gui.xml"},
-    {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (25s)"), "huodong/ui_xueqiu2.gui.xml"},
+    {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (72s)"), "huodong/ui_xueqiu2.gui.xml"},
 
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},

@@ -23,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
 
@@ -114,6 +115,8 @@ constexpr double kBoxGrowth = 2;
 /// function: a close in a window's corner, a cancel, a back.
 constexpr std::string_view kWayOutNames[] = {"close", "guanbi", "fanhui", "quxiao", "cancel"};
 constexpr std::string_view kWayOutWords[] = {"close", "cancel", "back", "return"};
+/// The class of an item's cell, which opens its detail.
+constexpr std::string_view kCellClass = "ItemShow";
 /// The words of a button that leaves what a result or an event's map shows, the last way out that the
 /// player tries.
 constexpr std::string_view kLeaveWords[] = {"leave"};
@@ -442,6 +445,59 @@ bool RoadWalker::tapNth(std::string_view name, std::string_view place) {
     }
     driver_.tap(*shown[size_t(wanted - 1)]);
     return true;
+}
+
+std::vector<std::string> RoadWalker::buttonsOf(std::string_view screen) const {
+    engine::Node* top = nullptr;
+    for (engine::Node* node : driver_.findAll<engine::Node>()) {
+        if (className(*node) == screen && isVisibleAll(*node))
+            top = node;
+    }
+    if (!top)
+        return {};
+    const std::vector<Widget> all = driver_.widgets();
+    std::vector<std::string> steps;
+    for (const Widget& button : visibleWidgets(*top)) {
+        if (button.name.empty() || button.kind.find("Button") == std::string::npos ||
+            button.kind.find("Toggle") != std::string::npos || isWayOutButton(button, kWayOutWords) ||
+            isWayOutButton(button, kLeaveWords) || button.rect.empty())
+            continue;
+        // Counted as `tapNth` counts: among all that are named so, from the bottom.
+        size_t place = 0;
+        for (const Widget& widget : all) {
+            if (widget.name == button.name)
+                ++place;
+            if (widget.node == button.node)
+                break;
+        }
+        std::string step = button.name + "#" + std::to_string(place);
+        if (place > 0 && std::ranges::find(steps, step) == steps.end())
+            steps.push_back(std::move(step));
+    }
+    // An item's cell has no name: the first that the screen shows stands for them all, as `tapNth` counts it.
+    size_t place = 0;
+    for (const engine::Node* node : driver_.findAll<engine::Node>()) {
+        if (className(*node) != kCellClass || !isShownOnScreen(*node))
+            continue;
+        ++place;
+        if (top->findChildRecursion(node)) {
+            steps.push_back(std::string(kCellClass) + "#" + std::to_string(place));
+            break;
+        }
+    }
+    return steps;
+}
+
+std::set<std::string> RoadWalker::windowsShown() const {
+    std::set<std::string> shown;
+    for (const engine::Node* node : driver_.findAll<engine::Node>()) {
+        bool window = dynamic_cast<const MenuController*>(node) || dynamic_cast<const PopUpUI*>(node);
+        for (const engine::Node* child : node->getChildren())
+            window = window || dynamic_cast<const ui::UESurfaceNode*>(child);
+        if (window && qualifiedClassName(*node).starts_with("quivane::") && isVisibleAll(*node))
+            shown.insert(className(*node));
+    }
+    return shown;
 }
 
 bool RoadWalker::isOpen(std::string_view screen) const {

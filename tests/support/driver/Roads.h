@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -135,6 +136,16 @@ public:
     /// Brings the role back to the town when a road has left it on another map, such as an event's own,
     /// which has no main menu, first letting a change of map that a closed screen set off run its course.
     void backToTown();
+    /// The buttons of the open screen of that class that may open something on top of it, each as a step
+    /// that `tapStep` reads ("name#n", the nth so named from the bottom): every visible, named button of the
+    /// topmost such screen but its ways out and its toggles, which switch rather than open, and the first
+    /// item's cell that it shows ("ItemShow#n").
+    std::vector<std::string> buttonsOf(std::string_view screen) const;
+    /// The game's windows that show: the classes of the visible screens, boxes and panels (what holds a
+    /// layout of its own), each once.
+    std::set<std::string> windowsShown() const;
+    /// Taps a component, or answers a confirm box, as a step of `FromScreen`; false when neither is there.
+    bool tapStep(std::string_view step);
     /// Tidies up between two roads: closes every screen, box and net wait from the code, as a player who
     /// taps them all away would. It judges nothing: whether the player can get out is `wayOut`'s to say.
     void closeScreens();
@@ -160,8 +171,6 @@ private:
     void followOne(const ScreenRow& row);
     /// Taps each of the steps in turn, as `FromScreen` reads them; stops at one that is not there.
     void tapSteps(std::string_view steps);
-    /// Taps a component, or answers a confirm box; false when neither is there.
-    bool tapStep(std::string_view step);
     /// Taps the shown button of an item's detail that runs the function of that name.
     bool tapItemFunction(std::string_view function);
     /// Taps the topmost visible component whose name begins with the prefix.

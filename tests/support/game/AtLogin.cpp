@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/world/GameWorld.h"
 
 #include <fstream>
 
@@ -46,6 +47,18 @@ void AtLogin::tapServer(size_t place) {
     ASSERT_LT(place, entries.size());
     tap(entries[place].rect.centre());
     waitForReplies();
+}
+
+void AtLogin::enterTheWorldAs(const std::string& account, const std::string& password) {
+    start(kOverHttp);
+    logIn(account, password);
+    tapServer(0);
+    ASSERT_TRUE(waitFor("jinruyouxi")) << "the role list";
+    tap("jinruyouxi");
+    ASSERT_TRUE(runUntil(
+        [] { return quivane::GameWorld::current() && quivane::GameWorld::current()->getUser(); }, 60));
+    waitForReplies();
+    runFor(2);
 }
 
 quivane::LoginData& AtLogin::login() {

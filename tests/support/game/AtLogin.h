@@ -28,6 +28,8 @@ protected:
     void logIn(const std::string& account = kAccount, const std::string& password = kPassword);
     /// Taps an entry of the server list or of the recommended servers; they count from 0.
     void tapServer(size_t place);
+    /// From the start of the application to the account's first role in the world, over the first server.
+    void enterTheWorldAs(const std::string& account, const std::string& password);
 
     static quivane::LoginData& login();
 };

@@ -2,6 +2,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/instance/snow/SBSKillsChangUI.h"
+#include "Classes/instance/snow/SnowBattleResultUI.h"
+#include "Classes/instance/trial/EndlessTrialScreens.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
 #include "Classes/world/GameWorld.h"
@@ -30,6 +33,13 @@ UserData& userData() {
 const ScreenRow kEventScreens[] = {
     {"HomeLand", menu("5"), "jiayuan/ui_jiayuan.gui.xml"},
     {"RunBusiness", fromScreen("HomeLand", "ps"), "paoshang/paoshang.gui.xml"},
+    {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
+    // The hall's join asks the mode, whose call follows a moment later.
+    {"SnowBattleInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map)"),
+     "huodong/ui_zhanchang.gui.xml"},
+    {"EndLessJoin", fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1"),
+     "shilian/ui_shilian4.gui.xml"},
+    {"EndlessTrialInfoUI", fromScreen("EndLessJoin", "b1 (map)"), "shilian/ui_shilian3.gui.xml"},
 };
 
 } // namespace
@@ -109,6 +119,53 @@ void EventRoads::robTheCaravanOf(const std::string& owner) {
         << "the track opens again";
     driver_.waitForReplies();
     driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::leaveBy(const std::string& button, uint16_t mapId) {
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap(button)) << "the result's way out";
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() == mapId; })) << "the way out leads back";
+    driver_.waitForMap();
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::playTheSnowBattle() {
+    cameFrom_ = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("SnowBattleInfoUI"));
+    ASSERT_EQ(userData().mapKind, MapKind::SnowBattle);
+    // The skills are offered once the battle has begun.
+    ASSERT_TRUE(driver_.runUntil([this] { return driver_.findNode<SBSKillsChangUI>() != nullptr; }))
+        << "the choice of skills";
+    driver_.runFor(kWindowOpening);
+    ASSERT_TRUE(driver_.tap("b1"));
+    driver_.waitForReplies();
+    ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+    ASSERT_TRUE(
+        driver_.runUntil([this] { return driver_.findNode<SnowBattleResultUI>() != nullptr; }, kLongestFight))
+        << "the battle ends with its result";
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::leaveTheSnowBattle() {
+    ASSERT_NO_FATAL_FAILURE(leaveBy("b4", cameFrom_));
+}
+
+void EventRoads::playTheEndlessTrial() {
+    cameFrom_ = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("EndlessTrialInfoUI"));
+    ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
+    ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+    ASSERT_TRUE(
+        driver_.runUntil([this] { return driver_.findNode<EndlessTrialResult>() != nullptr; }, kLongestFight))
+        << "the run ends with its result";
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::leaveTheEndlessTrial() {
+    ASSERT_NO_FATAL_FAILURE(leaveBy("b1", cameFrom_));
 }
 
 } // namespace test

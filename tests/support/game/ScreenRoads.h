@@ -41,6 +41,9 @@ protected:
     void waitForTheWorld() { roads_.waitForTheWorld(); }
     void allowSettledConfirms() { roads_.allowSettledConfirms(); }
     [[nodiscard]] std::string wayOut() { return roads_.wayOut(); }
+    std::vector<std::string> buttonsOf(std::string_view screen) const { return roads_.buttonsOf(screen); }
+    std::set<std::string> windowsShown() const { return roads_.windowsShown(); }
+    bool tapStep(std::string_view step) { return roads_.tapStep(step); }
 
     /// Whether the game still plays, judged with what a player has alone: the way out (`RoadWalker::wayOut`)
     /// leaves the world showing, a tap on a walkable tile walks the hero there and the server hears of it,

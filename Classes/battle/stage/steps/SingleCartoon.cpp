@@ -24,6 +24,10 @@ bool SingleCartoon::init() {
     return true;
 }
 
+void SingleCartoon::setSingleController(SingleController* controller) {
+    controller_ = controller;
+}
+
 void SingleCartoon::releaseGuideWait() {
     if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())
         guide->translateWaitAction(nullptr, NewPlayerHelper::kActionWaitProgamNext, 0);

@@ -6,6 +6,7 @@
 // takes the player off his horse. Its space is the controller's: origin top left, y downwards.
 
 #include "Classes/battle/stage/SingleData.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
@@ -27,8 +28,8 @@ public:
     /// Leaves the scene; the screens that stay keep this empty.
     virtual void doRelease();
 
-    void setSingleController(SingleController* controller) { controller_ = controller; }
-    SingleController* getSingleController() const { return controller_; }
+    void setSingleController(SingleController* controller);
+    SingleController* getSingleController() const { return controller_.get(); }
 
 protected:
     /// A running guide's wait for the prologue's next step is over.
@@ -51,7 +52,8 @@ protected:
     SingleMonster* stageMonster(int number) const;
     const SingleData* stageData() const;
 
-    SingleController* controller_ = nullptr;
+    /// The stage, which may close before its steps.
+    engine::WeakRef<SingleController> controller_;
     const SingleCartoonData* step_ = nullptr;
     std::optional<StepType> type_;
     bool over_ = false;

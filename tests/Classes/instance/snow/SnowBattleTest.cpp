@@ -10,6 +10,7 @@
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/net/messages/item.h"
+#include "Classes/unit/Monster.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -80,9 +81,10 @@ TEST_F(SnowBattle, TheCallLeadsToTheSnowFieldAndTheResultBack) {
     waitForReplies();
     EXPECT_EQ(findAll<CDCartoon>().size(), 1u);
     EXPECT_EQ(textOf("text0"), "Your side: 0");
-    EXPECT_TRUE(textOf("text2").starts_with("02:"));
+    EXPECT_TRUE(textOf("text2").starts_with("01:"));
     // The server's times hold the seconds that the map took to load, which the panel takes off again.
-    EXPECT_NEAR(panel->timeLeft(), 150 + 8, 2);
+    EXPECT_NEAR(panel->timeLeft(), 60 + 8, 2);
+    EXPECT_EQ(findAll<Monster>().size(), 4u) << "the other side's throwers stand on the field";
     saveScreenshot("snow_battle_panel");
 
     // The skill choice, which the player answers with the third skill.
@@ -93,12 +95,13 @@ TEST_F(SnowBattle, TheCallLeadsToTheSnowFieldAndTheResultBack) {
     EXPECT_EQ(chosenSkill(), 2);
     EXPECT_TRUE(waitForText("You take up an ice wall."));
 
-    ASSERT_TRUE(runUntil([&] { return findNode<SnowBattleResultUI>() != nullptr; }, 30));
-    EXPECT_EQ(textOf("text0"), "Your side: 120");
-    EXPECT_TRUE(isShown("zhankuang"));
-    EXPECT_TRUE(showsText("Snow Crown"));
-    EXPECT_TRUE(showsText("Frost GemX3"));
-    EXPECT_EQ(mvpMarks(), 1u);
+    // With no thrower fought the minute runs out on a draw, which pays a little.
+    ASSERT_TRUE(runUntil([&] { return findNode<SnowBattleResultUI>() != nullptr; }, 75));
+    EXPECT_EQ(textOf("text0"), "Your side: 0");
+    EXPECT_TRUE(isShown("zhankuang1"));
+    EXPECT_FALSE(showsText("Snow Crown"));
+    EXPECT_TRUE(showsText("Frost GemX2"));
+    EXPECT_EQ(mvpMarks(), 0u);
     saveScreenshot("snow_battle_result");
     tap("b4");
     waitForMap();

@@ -9,6 +9,7 @@
 #include "Classes/instance/trial/EndlessTrialScreens.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
+#include "Classes/unit/Monster.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/InGame.h"
 
@@ -54,17 +55,18 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     EXPECT_EQ(rings(), 1u);
     EXPECT_TRUE(showsText("Endless trial"));
 
-    ASSERT_TRUE(runUntil([&] { return textOf("4") == "80%"; }, 8));
-    EXPECT_EQ(textOf("2"), "36");
-    // The stones of the label only: the count kept is the one of joining.
-    EXPECT_EQ(userData().getEndLessStoneCount(), 30);
+    // The first floor's shades come, and the share of the run left falls while they stand unfought.
+    ASSERT_TRUE(runUntil([&] { return findAll<Monster>().size() == 2; }, 8));
+    ASSERT_TRUE(runUntil([&] { return textOf("4") == "90%"; }, 8));
+    EXPECT_EQ(textOf("2"), "30");
     saveScreenshot("endless_trial_panel");
 
-    ASSERT_TRUE(runUntil([&] { return warningLine() == "The guardian is enraged!"; }, 8));
-    ASSERT_TRUE(runUntil([&] { return findNode<EndlessTrialResult>() != nullptr; }, 8));
-    EXPECT_EQ(textOf("4"), "36");
-    EXPECT_EQ(textOf("6"), "1450");
-    EXPECT_EQ(textOf("8"), "3");
+    ASSERT_TRUE(runUntil([&] { return warningLine() == "The trial closes in ten seconds!"; }, 60));
+    ASSERT_TRUE(runUntil([&] { return findNode<EndlessTrialResult>() != nullptr; }, 12));
+    EXPECT_EQ(textOf("2"), "0") << "no floor cleared";
+    EXPECT_EQ(textOf("4"), "0");
+    EXPECT_EQ(textOf("6"), "0");
+    EXPECT_EQ(textOf("8"), "5") << "below each of the others' best runs";
     saveScreenshot("endless_trial_result");
     tap("b1");
     EXPECT_TRUE(netWaitShown());

@@ -165,6 +165,27 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     EXPECT_TRUE(server.next(0x2B42).type) << "the offer is taken";
 }
 
+TEST_F(Refining, TheForgeReadsWhatTheRefineLevelAddsAsTheSwordsDetailDoes) {
+    openRefining();
+    refineOnce();
+    const auto line = [this](const char* label, int tag) -> std::string {
+        auto* shown = dynamic_cast<TextShow*>(page().get(label)->getChildByTag(tag));
+        return shown ? shown->displayedText() : "(none)";
+    };
+    EXPECT_EQ(line("q1", 0), "Attack + 4");
+    EXPECT_EQ(line("q2", 1), "Critical hits + 0.25%");
+    EXPECT_EQ(line("h1", 0), "Attack + 8");
+    EXPECT_EQ(line("h2", 1), "Critical hits + 0.50%");
+    tap("close");
+    runFor(0.5);
+
+    openDetail(wornItem(kWornWeapon), true);
+    EXPECT_TRUE(waitForText("Attack:40-56(+4-4)"));
+    EXPECT_TRUE(showsText("Attack+4"));
+    EXPECT_TRUE(showsText("Critical hits+0.25%"));
+    saveScreenshot("forge-refined-sword-detail");
+}
+
 TEST_F(Refining, EachAttributeListAndTheMonthCardGoWhereTheyBelong) {
     openRefining();
     const auto reply = [](uint8_t monthCard, uint32_t times) {

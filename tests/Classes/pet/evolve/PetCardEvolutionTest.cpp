@@ -44,7 +44,7 @@ protected:
 TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     PetCardEvolution& page = openWith(kReefCrab);
     EXPECT_EQ(server.next(0x6628).u64(), kReefCrab);
-    EXPECT_EQ(collection_->evolutionScreen, &page);
+    EXPECT_EQ(collection_->evolutionScreen.get(), &page);
     EXPECT_EQ(shown().textOf("tx1"), "Reef Crab");
     EXPECT_EQ(shown().textOf("xl1"), "Sea");
     EXPECT_EQ(shown().textOf("tx2"), "Lv.40/40");
@@ -95,7 +95,7 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     EXPECT_TRUE(levelUp);
     waitForReplies();
     EXPECT_EQ(findNode<PetCardEvolution>(), nullptr);
-    EXPECT_EQ(collection_->evolutionScreen, nullptr);
+    EXPECT_EQ(collection_->evolutionScreen.get(), nullptr);
     EXPECT_TRUE(server.received(0x6600)) << "the collection is asked again";
     EXPECT_FALSE(server.received(0x6602)) << "the evolved card is shown, not the old one asked again";
     PetCardDetail* detail = findNode<PetCardDetail>();

@@ -220,9 +220,9 @@ TEST_F(Picking, WithoutTheirLayoutsThePickerAndTheCardPagesAreNotMadeAndAskNothi
         EXPECT_FALSE(server.received(0x6630));
         EXPECT_FALSE(server.received(0x661a));
         EXPECT_FALSE(server.received(0x6602)) << "a page that never opened gives no detail back";
-        EXPECT_EQ(collection_->selectScreen, nullptr);
-        EXPECT_EQ(collection_->upgradeScreen, nullptr);
-        EXPECT_EQ(collection_->skillScreen, nullptr);
+        EXPECT_EQ(collection_->selectScreen.get(), nullptr);
+        EXPECT_EQ(collection_->upgradeScreen.get(), nullptr);
+        EXPECT_EQ(collection_->skillScreen.get(), nullptr);
     }
 }
 

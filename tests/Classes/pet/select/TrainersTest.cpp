@@ -53,14 +53,14 @@ TEST_F(Trainers, TheDetailOpensEachPageWithItsCardAndTheSaleButtonOpensThePicker
     ASSERT_NE(upgrade, nullptr);
     EXPECT_EQ(upgrade->getMasterPetCard()->id, 9003u);
     EXPECT_EQ(upgrade->getMasterPetCard()->bonusPercent, 20) << "from the detail reply";
-    EXPECT_EQ(PetCardUI::getInstance(true)->upgradeScreen, upgrade);
+    EXPECT_EQ(PetCardUI::getInstance(true)->upgradeScreen.get(), upgrade);
     closeAndExpectTheDetail("Storm Hawk");
-    EXPECT_EQ(PetCardUI::getInstance(true)->upgradeScreen, nullptr);
+    EXPECT_EQ(PetCardUI::getInstance(true)->upgradeScreen.get(), nullptr);
 
     auto* skills = openFromDetail<PetCardSkill>("but2");
     ASSERT_NE(skills, nullptr);
     EXPECT_EQ(skills->layout().textOf("tx12"), "Lv.31/40");
-    EXPECT_EQ(PetCardUI::getInstance(true)->skillScreen, skills);
+    EXPECT_EQ(PetCardUI::getInstance(true)->skillScreen.get(), skills);
     closeAndExpectTheDetail("Storm Hawk");
     tap("close");
     runFrames(5);
@@ -71,11 +71,11 @@ TEST_F(Trainers, TheDetailOpensEachPageWithItsCardAndTheSaleButtonOpensThePicker
         runUntil([this] { return findNode<PetCardSelect>() && findNode<PetCardSelect>()->isVisible(); }));
     PetCardSelect* sale = findNode<PetCardSelect>();
     EXPECT_EQ(sale->mode(), PetCardSelect::kSale);
-    EXPECT_EQ(PetCardUI::getInstance(true)->selectScreen, sale);
+    EXPECT_EQ(PetCardUI::getInstance(true)->selectScreen.get(), sale);
     EXPECT_EQ(PetCardSelect::builtRows(), 30u) << "as many as the collection says the player may hold";
     tap("close");
     runFrames(3);
-    EXPECT_EQ(PetCardUI::getInstance(true)->selectScreen, nullptr);
+    EXPECT_EQ(PetCardUI::getInstance(true)->selectScreen.get(), nullptr);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/world/GameWorld.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/EventRoads.h"
 #include "tests/support/game/RoleViews.h"
@@ -19,22 +18,11 @@ constexpr int64_t kBrennasGoods = 1200;
 
 class CaravanRobbery : public AtLogin {
 protected:
-    void enterAsThePedlar() {
-        start(kOverHttp);
-        logIn("pedlar", "saltroad4");
-        tapServer(0);
-        ASSERT_TRUE(waitFor("jinruyouxi")) << "the role list";
-        tap("jinruyouxi");
-        ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
-        waitForReplies();
-        runFor(2);
-    }
-
     EventRoads roads{*this};
 };
 
 TEST_F(CaravanRobbery, TheGuardsFoughtOnTheRoadGiveUpTheGoldAndTheCartIsNotRobbedTwice) {
-    ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
+    ASSERT_NO_FATAL_FAILURE(enterTheWorldAs("pedlar", "saltroad4"));
     const uint16_t town = roleMap();
     const int64_t goldBefore = MainController::userData->getMoney();
     ASSERT_NO_FATAL_FAILURE(roads.openTheCaravanTrack());

@@ -3,9 +3,12 @@
 
 #include "Classes/item/forge/wake/ItemWake.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/avatar/sheet/PersonalAttribute.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 #include "Classes/item/forge/wake/WakeMaterialsResponse.h"
+#include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -14,6 +17,9 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
+#include "tests/support/driver/Roads.h"
+#include "tests/support/game/ForgeRoads.h"
+#include "tests/support/game/RoleViews.h"
 
 #include <algorithm>
 
@@ -135,6 +141,34 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
         cancel();
     }
     EXPECT_FALSE(server.received(0x7703));
+}
+
+TEST_F(Awakening, WhatTheFirstAwakeningPromisedShowsOnTheSwordAndOnTheSheet) {
+    ASSERT_TRUE(awakenWornWeapon(*this));
+    waitForReplies();
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+
+    // The sword's detail reads what the page promised for the first step, Flame's first state.
+    openDetail(wornItem(kWornWeapon), true);
+    EXPECT_TRUE(waitForText("Strength + 12"));
+    for (const char* line : {"Health + 40", "Attack + 5-9", "Critical hits + 2%"})
+        EXPECT_TRUE(showsText(line)) << line;
+    EXPECT_TRUE(showsText("Strikes may set the foe alight."));
+    saveScreenshot("forge-awakened-sword-detail");
+    ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+
+    // The sheet, from the bag's tab, counts it: 40 more HP at most, and the strength, attack and critical
+    // hits of the awakening over those of level 12.
+    GameMenu::current()->openRoleBag(nullptr);
+    waitForReplies();
+    tap("rolebutton");
+    waitForReplies();
+    ASSERT_TRUE(findNode<PersonalAttribute>());
+    EXPECT_EQ(textOf("rolehp"), "860/900");
+    EXPECT_EQ(textOf("powershow"), "68");
+    EXPECT_EQ(textOf("physicalattacksshow"), "117-157");
+    EXPECT_EQ(textOf("physicalcritshow"), "9.40%");
+    EXPECT_EQ(user().getMaxHP(), 900u);
 }
 
 TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
