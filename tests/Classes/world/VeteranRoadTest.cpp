@@ -1,10 +1,11 @@
 // A veteran's road through the later game, played as a player plays it: by touches alone, against the
 // stand-in servers. The pedlar's hero, Brannoc, takes a caravan to its settlement and dismisses it, robs
 // another's cart, climbs three floors of the tower, wins a fight in the arena on the auto-fight and a duel in
-// the hall of heroes, whose bar, ranking and defence record then read the same points, and runs his guild's
-// dungeon to its lord. After each stretch
-// the client's view of the role is the server's, no item has come without its template's details, and the
-// stand-in has answered every request that has an answer.
+// the hall of heroes, whose bar, ranking and defence record then read the same points, runs his guild's
+// dungeon to its lord, plays the snow battle and the endless trial with their rewards in the bag, reaches the
+// guild battle from its herald, claims and opens a VIP gift bag, and awakens his weapon, whose gain counts in
+// his figures. After each stretch the client's view of the role is the server's, no item has come without its
+// template's details, and the stand-in has answered every request that has an answer.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -18,6 +19,7 @@
 #include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
 #include "Classes/instance/quiz/UnderCitySacrificeUI.h"
+#include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessResult.h"
@@ -33,6 +35,7 @@
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/EventRoads.h"
+#include "tests/support/game/ForgeRoads.h"
 #include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -45,8 +48,9 @@ using namespace quivane;
 constexpr double kWindowOpening = 1;
 /// Game seconds that a caravan's run takes, and a little more.
 constexpr double kCaravanRun = 65;
-/// The arena master in the town.
+/// The arena master and the battle herald in the town.
 constexpr uint32_t kArenaMaster = 113;
+constexpr uint32_t kBattleHerald = 112;
 /// The floors of the tower's second group that the veteran climbs, one after the other, by their pictures.
 constexpr struct {
     const char* name;
@@ -58,6 +62,11 @@ constexpr char kGuildDungeon[] = "Night Garden";
 /// The guild dungeon's bound spirit and its lord, by their numbers on its map.
 constexpr uint32_t kSpiritNumber = 4;
 constexpr uint32_t kLordNumber = 5;
+/// The snow battle's prizes.
+constexpr uint32_t kSnowCrown = 7901;
+constexpr uint32_t kFrostGem = 7902;
+/// The VIP screen's row of the veteran's gift bag.
+constexpr int kVipGiftBagRow = 1;
 /// What a duel won in the hall of heroes brings.
 constexpr uint32_t kPointsAWin = 12;
 
@@ -396,6 +405,71 @@ protected:
         expectAgreement("leaving the guild dungeon");
     }
 
+    /// The snow battle from the activity hall, fought on the auto-fight: its prizes are in the bag as the
+    /// result lists them, and its button leads back.
+    void playTheSnowBattle() {
+        const RoleView before = clientView(*this);
+        ASSERT_NO_FATAL_FAILURE(events_.playTheSnowBattle());
+        saveScreenshot("veteran-snow-battle");
+        EXPECT_TRUE(showsText("Snow Crown"));
+        EXPECT_TRUE(showsText("Frost GemX3"));
+        const RoleView after = clientView(*this);
+        EXPECT_EQ(countOf(after.bag, kSnowCrown), countOf(before.bag, kSnowCrown) + 1);
+        EXPECT_EQ(countOf(after.bag, kFrostGem), countOf(before.bag, kFrostGem) + 3);
+        expectAgreement("the snow battle");
+        ASSERT_NO_FATAL_FAILURE(events_.leaveTheSnowBattle());
+        expectAgreement("leaving the snow battle");
+    }
+
+    /// The endless trial from the activity hall, fought on the auto-fight until the run ends: the stones
+    /// that its result counts are in the bag, and its button leads back.
+    void playTheEndlessTrial() {
+        ASSERT_NO_FATAL_FAILURE(events_.playTheEndlessTrial());
+        saveScreenshot("veteran-endless-trial");
+        EXPECT_GE(std::stoi(textOf("2")), 1) << "floors cleared";
+        ASSERT_NO_FATAL_FAILURE(events_.leaveTheEndlessTrial());
+        expectAgreement("leaving the endless trial");
+    }
+
+    /// The town's battle herald, whose guild battle row leads to the battle's panel, where the hero's guild
+    /// may join.
+    void reachTheGuildBattle() {
+        RoadWalker(*this).talkTo(kBattleHerald);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            << "the herald's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Guild battle"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("How goes the battle?")) << "the herald's dialog";
+        waitForReplies();
+        ASSERT_TRUE(runUntil([this] { return findNode<LegionBattleInfo>() != nullptr; }))
+            << "the battle's panel";
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-guild-battle");
+        EXPECT_TRUE(isShown("jl") || isShown("jl1")) << "the panel offers to join";
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("the guild battle's panel");
+    }
+
+    /// The VIP screen's gift bag of the hero's level, claimed and opened from the bag.
+    void claimAndOpenAVipGiftBag() {
+        ASSERT_TRUE(claimAndOpenVipGiftBag(*this, kVipGiftBagRow));
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("the VIP gift bag");
+    }
+
+    /// The worn weapon awakened at the forge: its detail and the sheet show the gain.
+    void awakenTheWeapon() {
+        const uint32_t maxHpBefore = GameWorld::current()->getUser()->getMaxHP();
+        ASSERT_TRUE(awakenWornWeapon(*this));
+        waitForReplies();
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("awakening the weapon");
+        EXPECT_GT(GameWorld::current()->getUser()->getMaxHP(), maxHpBefore)
+            << "the awakening's health counts";
+    }
+
     bool stands(const sample::Id& id) const {
         const auto* fighter = unit<UnitSprite>(id);
         return fighter && !fighter->isDead();
@@ -424,6 +498,11 @@ TEST_F(VeteranRoad, BrannocPlaysTheLaterGameAndItsFiguresStayTheRecords) {
     ASSERT_NO_FATAL_FAILURE(winAnArenaFight());
     ASSERT_NO_FATAL_FAILURE(duelInTheHallOfHeroes());
     ASSERT_NO_FATAL_FAILURE(runTheGuildDungeon());
+    ASSERT_NO_FATAL_FAILURE(playTheSnowBattle());
+    ASSERT_NO_FATAL_FAILURE(playTheEndlessTrial());
+    ASSERT_NO_FATAL_FAILURE(reachTheGuildBattle());
+    ASSERT_NO_FATAL_FAILURE(claimAndOpenAVipGiftBag());
+    ASSERT_NO_FATAL_FAILURE(awakenTheWeapon());
 }
 
 } // namespace
