@@ -10,6 +10,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/pad/RightPad.h"
@@ -65,6 +66,8 @@ constexpr uint32_t kLordNumber = 5;
 /// The snow battle's prizes.
 constexpr uint32_t kSnowCrown = 7901;
 constexpr uint32_t kFrostGem = 7902;
+/// The health that the first step of an awakening adds.
+constexpr uint32_t kAwakenedHealth = 40;
 /// The VIP screen's row of the veteran's gift bag.
 constexpr int kVipGiftBagRow = 1;
 /// What a duel won in the hall of heroes brings.
@@ -459,15 +462,38 @@ protected:
         expectAgreement("the VIP gift bag");
     }
 
-    /// The worn weapon awakened at the forge: its detail and the sheet show the gain.
+    uint32_t recordedMaxHp() { return recordedView(server).figures.maxHp; }
+
+    /// The worn weapon awakened at the forge: the first step's health shows on the weapon's detail, and
+    /// counts in the record's and the sheet's HP.
     void awakenTheWeapon() {
-        const uint32_t maxHpBefore = GameWorld::current()->getUser()->getMaxHP();
+        const uint32_t maxHpBefore = recordedMaxHp();
         ASSERT_TRUE(awakenWornWeapon(*this));
         waitForReplies();
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
         expectAgreement("awakening the weapon");
-        EXPECT_GT(GameWorld::current()->getUser()->getMaxHP(), maxHpBefore)
-            << "the awakening's health counts";
+        EXPECT_EQ(recordedMaxHp(), maxHpBefore + kAwakenedHealth);
+
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("1")) << "the bag";
+        waitForReplies();
+        tapWhenOpen("itemshow6");
+        ASSERT_TRUE(waitForText("Health + 40")) << "the weapon's detail shows the awakening";
+        saveScreenshot("veteran-awakened-weapon");
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("1")) << "the bag";
+        waitForReplies();
+        tapWhenOpen("rolebutton");
+        waitForReplies();
+        ASSERT_TRUE(runUntil([this] { return findNode<PersonalAttribute>() != nullptr; }, 3)) << "the sheet";
+        runFor(kWindowOpening);
+        const std::string hp = textOf("rolehp");
+        EXPECT_EQ(hp.substr(hp.find('/') + 1), std::to_string(recordedMaxHp())) << "the sheet's HP: " << hp;
+        EXPECT_EQ(textOf("jjjf"), std::to_string(recordedArenaScore())) << "the sheet's arena points";
+        saveScreenshot("veteran-awakened-sheet");
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("reading the awakened weapon");
     }
 
     bool stands(const sample::Id& id) const {
