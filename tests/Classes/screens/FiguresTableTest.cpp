@@ -1,9 +1,10 @@
 // One figure, one record: each figure of a role that several screens show (its arena and battle scores, its
-// hall of heroes points, its feats, its power and its gold) reads on each of them as the stand-in records it,
-// for each of the sample's heroes. A screen is reached by its road of the screen table, as a player reaches
-// it.
+// hall of heroes points, its feats, its power, its gold, its guild's funds and its contribution) reads on
+// each of them as the stand-in records it, for each of the sample's heroes. A screen is reached by its road
+// of the screen table, as a player reaches it.
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/HeroHall.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/RewardBoard.h"
@@ -60,6 +61,13 @@ uint32_t battleScore(sample::Realm& realm) {
 uint32_t gold(sample::Realm& realm) {
     return realm.state<sample::Role>().money;
 }
+uint32_t guildFunds(sample::Realm& realm) {
+    const sample::Guild* guild = realm.state<sample::Guilds>().own(realm);
+    return guild ? guild->figures[0] : 0;
+}
+uint32_t contribution(sample::Realm& realm) {
+    return realm.state<sample::Role>().contribution;
+}
 
 const Shown kShown[] = {
     {"arena score", "RoleAttribute", "jjjf", Where::Whole, arenaScore},
@@ -76,6 +84,9 @@ const Shown kShown[] = {
     {"hall points", "PKRobotManage", "tx2", Where::Whole, sample::heroPoints, "fangshou"},
     {"hall points", "PKRobotInfoUI", "jf", Where::Whole, sample::heroPoints},
     {"gold", "RoleBag", "goldshowed", Where::Whole, gold},
+    {"guild funds", "LegionGetInfo", "5", Where::Whole, guildFunds},
+    {"guild funds", "LegionSkills", "mc1", Where::Whole, guildFunds},
+    {"contribution", "LegionSkills", "grgx1", Where::Whole, contribution},
 };
 
 struct Row {
@@ -107,7 +118,9 @@ protected:
         realm.play(GetParam().hero.roleId);
         // The road's own preparation makes a hero a veteran who is one already; the veteran stays as he is.
         const ScreenRow& row = tableRow(GetParam().shown.screen);
-        if (row.role && realm.state<sample::Role>().level < sample::Role::kSoulsLevel)
+        const bool veteranAlready =
+            row.role == asVeteran && realm.state<sample::Role>().level >= sample::Role::kSoulsLevel;
+        if (row.role && !veteranAlready)
             row.role(realm);
     }
 };
