@@ -1,13 +1,15 @@
 // One figure, one record: each figure of a role that several screens show (its arena and battle scores, its
-// hall of heroes points, its feats, its power and its gold) reads on each of them as the stand-in records it,
-// for each of the sample's heroes. A screen is reached by its road of the screen table, as a player reaches
-// it.
+// hall of heroes points, its feats, its power, its gold, its guild's funds and its contribution) reads on
+// each of them as the stand-in records it, for each of the sample's heroes. A screen is reached by its road
+// of the screen table, as a player reaches it.
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/HeroHall.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/RewardBoard.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/SamplePlayers.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -59,6 +61,13 @@ uint32_t battleScore(sample::Realm& realm) {
 uint32_t gold(sample::Realm& realm) {
     return realm.state<sample::Role>().money;
 }
+uint32_t guildFunds(sample::Realm& realm) {
+    const sample::Guild* guild = realm.state<sample::Guilds>().own(realm);
+    return guild ? guild->figures[0] : 0;
+}
+uint32_t contribution(sample::Realm& realm) {
+    return realm.state<sample::Role>().contribution;
+}
 
 const Shown kShown[] = {
     {"arena score", "RoleAttribute", "jjjf", Where::Whole, arenaScore},
@@ -75,6 +84,9 @@ const Shown kShown[] = {
     {"hall points", "PKRobotManage", "tx2", Where::Whole, sample::heroPoints, "fangshou"},
     {"hall points", "PKRobotInfoUI", "jf", Where::Whole, sample::heroPoints},
     {"gold", "RoleBag", "goldshowed", Where::Whole, gold},
+    {"guild funds", "LegionGetInfo", "5", Where::Whole, guildFunds},
+    {"guild funds", "LegionSkills", "mc1", Where::Whole, guildFunds},
+    {"contribution", "LegionSkills", "grgx1", Where::Whole, contribution},
 };
 
 struct Row {
@@ -106,7 +118,9 @@ protected:
         realm.play(GetParam().hero.roleId);
         // The road's own preparation makes a hero a veteran who is one already; the veteran stays as he is.
         const ScreenRow& row = tableRow(GetParam().shown.screen);
-        if (row.role && realm.state<sample::Role>().level < sample::Role::kSoulsLevel)
+        const bool veteranAlready =
+            row.role == asVeteran && realm.state<sample::Role>().level >= sample::Role::kSoulsLevel;
+        if (row.role && !veteranAlready)
             row.role(realm);
     }
 };
@@ -131,6 +145,91 @@ TEST_P(FiguresTable, TheScreenShowsTheFigureOfTheRecord) {
     EXPECT_EQ(numberIn(textOf(row.shown.label), row.shown.where), std::to_string(recorded))
         << "the label " << row.shown.label << " reads \"" << textOf(row.shown.label) << "\"";
 }
+
+/// A figure of one of the sample's players on a board: the screen, the taps after its road, the column
+/// that shows the figure in the player's row, and the record that it must equal.
+struct OnABoard {
+    const char* figure;
+    const char* screen;
+    const char* taps;
+    const char* column;
+    uint32_t (*recorded)(sample::Realm&, const sample::SamplePlayer&);
+};
+
+uint32_t arenaStanding(sample::Realm& realm, const sample::SamplePlayer& player) {
+    return sample::standingOf(realm, player).arenaScore;
+}
+uint32_t battleStanding(sample::Realm& realm, const sample::SamplePlayer& player) {
+    return sample::standingOf(realm, player).battleScore;
+}
+uint32_t hallStanding(sample::Realm& realm, const sample::SamplePlayer& player) {
+    return sample::standingOf(realm, player).heroPoints;
+}
+uint32_t featsStanding(sample::Realm& realm, const sample::SamplePlayer& player) {
+    return sample::standingOf(realm, player).feats;
+}
+uint32_t powerOf(sample::Realm&, const sample::SamplePlayer& player) {
+    return player.power();
+}
+
+/// The second of the sample's players, who stands among the first rows of every board.
+constexpr char kRival[] = "Orla";
+
+const OnABoard kOnBoards[] = {
+    {"arena score", "LBPvpMatch", "", "6", arenaStanding},
+    {"battle score", "LBBattle", "", "6", battleStanding},
+    {"power", "LeaderBoardContainer", "", "5", powerOf},
+    {"feats", "AchievementRank", "", "5", featsStanding},
+    {"hall points", "PKRobotManage", "paihang", "5", hallStanding},
+};
+
+std::ostream& operator<<(std::ostream& out, const OnABoard& row) {
+    return out << kRival << "'s " << row.figure << " on " << row.screen << " " << row.taps;
+}
+
+class RivalsFigures : public OnTheRoads, public testing::WithParamInterface<OnABoard> {
+protected:
+    void prepare(sample::Realm& realm) override {
+        const ScreenRow& row = tableRow(GetParam().screen);
+        if (row.role)
+            row.role(realm);
+    }
+
+    /// The text of the column in the row that names the player.
+    std::string columnOfRow(const std::string& name, const std::string& column) const {
+        const std::vector<Widget> shown = widgets();
+        const auto named = std::ranges::find_if(
+            shown, [&](const Widget& widget) { return widget.name == "2" && widget.text == name; });
+        if (named == shown.end())
+            return "no row of " + name;
+        const float middle = named->rect.origin.y + named->rect.size.height / 2;
+        const auto cell = std::ranges::find_if(shown, [&](const Widget& widget) {
+            return widget.name == column && widget.rect.origin.y <= middle &&
+                   middle <= widget.rect.origin.y + widget.rect.size.height;
+        });
+        return cell == shown.end() ? "no column " + column : cell->text;
+    }
+};
+
+TEST_P(RivalsFigures, ABoardShowsThePlayersRecord) {
+    const OnABoard& row = GetParam();
+    follow(kScreenTable, tableRow(row.screen));
+    if (*row.taps) {
+        ASSERT_TRUE(tap(row.taps));
+    }
+    waitForReplies();
+    runFor(0.5);
+    uint32_t recorded = 0;
+    server.with([&](sample::Realm& realm) { recorded = row.recorded(realm, sample::thePlayer(kRival)); });
+    EXPECT_EQ(columnOfRow(kRival, row.column), std::to_string(recorded));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RivalsFigures, testing::ValuesIn(kOnBoards), [](const auto& info) {
+    std::string name = std::string(info.param.figure) + "_" + info.param.screen;
+    std::ranges::replace_if(
+        name, [](char each) { return !std::isalnum(static_cast<unsigned char>(each)); }, '_');
+    return name;
+});
 
 INSTANTIATE_TEST_SUITE_P(Figures, FiguresTable, testing::ValuesIn(rows()), [](const auto& info) {
     std::string name = std::string(info.param.hero.name) + "_" + info.param.shown.figure + "_" +

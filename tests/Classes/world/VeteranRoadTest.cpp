@@ -1,22 +1,34 @@
 // A veteran's road through the later game, played as a player plays it: by touches alone, against the
 // stand-in servers. The pedlar's hero, Brannoc, takes a caravan to its settlement and dismisses it, robs
 // another's cart, climbs three floors of the tower, wins a fight in the arena on the auto-fight and a duel in
-// the hall of heroes, whose bar, ranking and defence record then read the same points. After each stretch
-// the client's view of the role is the server's, no item has come without its template's details, and the
-// stand-in has answered every request that has an answer.
+// the hall of heroes, whose bar, ranking and defence record then read the same points, runs his guild's
+// dungeon to its lord, plays the snow battle and the endless trial with their rewards in the bag, reaches the
+// guild battle from its herald, claims and opens a VIP gift bag, and awakens his weapon, whose gain counts in
+// his figures. After each stretch the client's view of the role is the server's, no item has come without its
+// template's details, and the stand-in has answered every request that has an answer.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
+#include "Classes/avatar/sheet/PersonalAttribute.h"
+#include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/instance/hero/PKRobotResult.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
+#include "Classes/instance/quiz/UnderCitySacrificeUI.h"
+#include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessResult.h"
+#include "Classes/unit/UnitSprite.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/HeroHall.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -24,6 +36,7 @@
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/EventRoads.h"
+#include "tests/support/game/ForgeRoads.h"
 #include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -36,13 +49,27 @@ using namespace quivane;
 constexpr double kWindowOpening = 1;
 /// Game seconds that a caravan's run takes, and a little more.
 constexpr double kCaravanRun = 65;
-/// The arena master in the town.
+/// The arena master and the battle herald in the town.
 constexpr uint32_t kArenaMaster = 113;
+constexpr uint32_t kBattleHerald = 112;
 /// The floors of the tower's second group that the veteran climbs, one after the other, by their pictures.
 constexpr struct {
     const char* name;
     const char* picture;
 } kFloors[] = {{"Stair of Rain", "kuang1"}, {"Stair of Frost", "kuang2"}, {"Stair of Thunder", "kuang3"}};
+/// The first guild of the list, which takes a hero at once, and the guild dungeon open at the hour.
+constexpr char kFirstGuild[] = "Oakmen";
+constexpr char kGuildDungeon[] = "Night Garden";
+/// The guild dungeon's bound spirit and its lord, by their numbers on its map.
+constexpr uint32_t kSpiritNumber = 4;
+constexpr uint32_t kLordNumber = 5;
+/// The snow battle's prizes.
+constexpr uint32_t kSnowCrown = 7901;
+constexpr uint32_t kFrostGem = 7902;
+/// The health that the first step of an awakening adds.
+constexpr uint32_t kAwakenedHealth = 40;
+/// The VIP screen's row of the veteran's gift bag.
+constexpr int kVipGiftBagRow = 1;
 /// What a duel won in the hall of heroes brings.
 constexpr uint32_t kPointsAWin = 12;
 
@@ -293,6 +320,199 @@ protected:
         runFor(kWindowOpening);
         expectAgreement("leaving the hall of heroes");
     }
+
+    bool inAGuild() {
+        bool member = false;
+        server.with([&](sample::Realm& realm) { member = !realm.state<sample::Role>().guildName.empty(); });
+        return member;
+    }
+
+    /// A hero of no guild asks to join the first of the list, which takes any hero at once.
+    void joinAGuild() {
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("9"));
+        ASSERT_TRUE(waitForConfirm()) << "a role of no guild is asked whether it looks for one";
+        confirm();
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kFirstGuild));
+        tapWhenOpen("sqjr");
+        waitForReplies();
+        ASSERT_TRUE(inAGuild());
+        ASSERT_TRUE(tap("close"));
+        runFor(kWindowOpening);
+        expectAgreement("joining a guild");
+    }
+
+    /// The guild's dungeon from the HUD's dungeons: its guardians fall to the auto-fight, the bound spirit
+    /// takes the offering and asks its questions, whose answers wake the lord, who falls too; the run pays,
+    /// and the dungeon's menu leads back to the town.
+    void runTheGuildDungeon() {
+        if (!inAGuild()) {
+            ASSERT_NO_FATAL_FAILURE(joinAGuild());
+        }
+        RoadWalker(*this).tapHudIcon("dungeons");
+        waitForReplies();
+        tapWhenOpen("jtfb");
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(kGuildDungeon)) << "open from 9:05";
+        tapWhenOpen("button2a");
+        waitForMap();
+        ASSERT_EQ(userData().mapKind, MapKind::LegionDungeon);
+        saveScreenshot("veteran-guild-dungeon");
+        // The auto-fight would strike the spirit behind them, whom blows do not free: each guardian is aimed
+        // at and struck with the action button.
+        for (const uint32_t number : {1u, 2u, 3u})
+            ASSERT_NO_FATAL_FAILURE(strikeDown(sample::makeId(sample::kMonsterUnit, number)));
+        saveScreenshot("veteran-guild-dungeon-guardians");
+        expectAgreement("the guild dungeon's guardians");
+
+        const sample::Id spirit = sample::makeId(sample::kMonsterUnit, kSpiritNumber);
+        tapUnit(spirit);
+        tapUnit(spirit);
+        waitForReplies();
+        for (const char* answer : {"a", "b", "c"}) {
+            ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }))
+                << "the spirit's question";
+            runFor(kWindowOpening);
+            tap(*LayoutView(UnderCitySacrificeUI::getInstance()->getSurface()).inside(answer).get("dati"));
+            waitForReplies();
+            runFor(2);
+        }
+        const int64_t goldBefore = userData().getMoney();
+        const sample::Id lord = sample::makeId(sample::kMonsterUnit, kLordNumber);
+        ASSERT_TRUE(runUntil([&] { return unit(lord) != nullptr; }, 5)) << "the lord wakes";
+        ASSERT_NO_FATAL_FAILURE(strikeDown(lord));
+        ASSERT_TRUE(runUntil([&] { return userData().getMoney() > goldBefore; }, 10)) << "the clearing pays";
+        saveScreenshot("veteran-guild-dungeon-cleared");
+        expectAgreement("clearing the guild dungeon");
+
+        tap(*MainUI::getInstance()->getMenuButton(MainUI::kDungeonButton));
+        ASSERT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+        runFor(kWindowOpening);
+        const size_t last = findNode<FunctionMenu>()->items().size() - 1;
+        bool left = false;
+        for (const auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (!left && component->getName() == "pindao" && size_t(component->getTag()) == last &&
+                component->isVisible()) {
+                tap(*component);
+                left = true;
+            }
+        }
+        ASSERT_TRUE(left) << "the dungeon's menu offers the way out";
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        waitForMap();
+        EXPECT_EQ(roleMap(), sample::kTown);
+        expectAgreement("leaving the guild dungeon");
+    }
+
+    /// The snow battle from the activity hall, fought on the auto-fight: its prizes are in the bag as the
+    /// result lists them, and its button leads back.
+    void playTheSnowBattle() {
+        const RoleView before = clientView(*this);
+        ASSERT_NO_FATAL_FAILURE(events_.playTheSnowBattle());
+        saveScreenshot("veteran-snow-battle");
+        EXPECT_TRUE(showsText("Snow Crown"));
+        EXPECT_TRUE(showsText("Frost GemX3"));
+        const RoleView after = clientView(*this);
+        EXPECT_EQ(countOf(after.bag, kSnowCrown), countOf(before.bag, kSnowCrown) + 1);
+        EXPECT_EQ(countOf(after.bag, kFrostGem), countOf(before.bag, kFrostGem) + 3);
+        expectAgreement("the snow battle");
+        ASSERT_NO_FATAL_FAILURE(events_.leaveTheSnowBattle());
+        expectAgreement("leaving the snow battle");
+    }
+
+    /// The endless trial from the activity hall, fought on the auto-fight until the run ends: the stones
+    /// that its result counts are in the bag, and its button leads back.
+    void playTheEndlessTrial() {
+        ASSERT_NO_FATAL_FAILURE(events_.playTheEndlessTrial());
+        saveScreenshot("veteran-endless-trial");
+        EXPECT_GE(std::stoi(textOf("2")), 1) << "floors cleared";
+        ASSERT_NO_FATAL_FAILURE(events_.leaveTheEndlessTrial());
+        expectAgreement("leaving the endless trial");
+    }
+
+    /// The town's battle herald, whose guild battle row leads to the battle's panel, where the hero's guild
+    /// may join.
+    void reachTheGuildBattle() {
+        RoadWalker(*this).talkTo(kBattleHerald);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+            << "the herald's menu";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("Guild battle"));
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText("How goes the battle?")) << "the herald's dialog";
+        waitForReplies();
+        ASSERT_TRUE(runUntil([this] { return findNode<LegionBattleInfo>() != nullptr; }))
+            << "the battle's panel";
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-guild-battle");
+        EXPECT_TRUE(isShown("jl") || isShown("jl1")) << "the panel offers to join";
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("the guild battle's panel");
+    }
+
+    /// The VIP screen's gift bag of the hero's level, claimed and opened from the bag.
+    void claimAndOpenAVipGiftBag() {
+        ASSERT_TRUE(claimAndOpenVipGiftBag(*this, kVipGiftBagRow));
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("the VIP gift bag");
+    }
+
+    uint32_t recordedMaxHp() { return recordedView(server).figures.maxHp; }
+
+    /// The worn weapon awakened at the forge: the first step's health shows on the weapon's detail, and
+    /// counts in the record's and the sheet's HP.
+    void awakenTheWeapon() {
+        const uint32_t maxHpBefore = recordedMaxHp();
+        ASSERT_TRUE(awakenWornWeapon(*this));
+        waitForReplies();
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("awakening the weapon");
+        EXPECT_EQ(recordedMaxHp(), maxHpBefore + kAwakenedHealth);
+
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("1")) << "the bag";
+        waitForReplies();
+        tapWhenOpen("itemshow6");
+        ASSERT_TRUE(waitForText("Health + 40")) << "the weapon's detail shows the awakening";
+        saveScreenshot("veteran-awakened-weapon");
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        RoadWalker(*this).openMainMenu();
+        ASSERT_TRUE(tap("1")) << "the bag";
+        waitForReplies();
+        tapWhenOpen("rolebutton");
+        waitForReplies();
+        ASSERT_TRUE(runUntil([this] { return findNode<PersonalAttribute>() != nullptr; }, 3)) << "the sheet";
+        runFor(kWindowOpening);
+        const std::string hp = textOf("rolehp");
+        EXPECT_EQ(hp.substr(hp.find('/') + 1), std::to_string(recordedMaxHp())) << "the sheet's HP: " << hp;
+        EXPECT_EQ(textOf("jjjf"), std::to_string(recordedArenaScore())) << "the sheet's arena points";
+        saveScreenshot("veteran-awakened-sheet");
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("reading the awakened weapon");
+    }
+
+    bool stands(const sample::Id& id) const {
+        const auto* fighter = unit<UnitSprite>(id);
+        return fighter && !fighter->isDead();
+    }
+    /// Aims at the monster and strikes it with the action button until it falls.
+    void strikeDown(const sample::Id& id) {
+        ASSERT_TRUE(runUntil([&] { return stands(id); }, 5)) << "the monster is there to fight";
+        tapUnit(id);
+        const RightPad* pad = findNode<RightPad>();
+        const engine::Node* action = pad ? pad->getChildByTag(RightPad::kOkButtonTag) : nullptr;
+        ASSERT_NE(action, nullptr) << "the HUD's action button";
+        for (double spent = 0; stands(id) && spent < 90; spent += 0.5) {
+            tap(*action);
+            runFor(0.5);
+        }
+        ASSERT_FALSE(stands(id)) << "the monster falls to the action button";
+    }
 };
 
 TEST_F(VeteranRoad, BrannocPlaysTheLaterGameAndItsFiguresStayTheRecords) {
@@ -303,6 +523,12 @@ TEST_F(VeteranRoad, BrannocPlaysTheLaterGameAndItsFiguresStayTheRecords) {
         ASSERT_NO_FATAL_FAILURE(climbAFloor(floor, picture));
     ASSERT_NO_FATAL_FAILURE(winAnArenaFight());
     ASSERT_NO_FATAL_FAILURE(duelInTheHallOfHeroes());
+    ASSERT_NO_FATAL_FAILURE(runTheGuildDungeon());
+    ASSERT_NO_FATAL_FAILURE(playTheSnowBattle());
+    ASSERT_NO_FATAL_FAILURE(playTheEndlessTrial());
+    ASSERT_NO_FATAL_FAILURE(reachTheGuildBattle());
+    ASSERT_NO_FATAL_FAILURE(claimAndOpenAVipGiftBag());
+    ASSERT_NO_FATAL_FAILURE(awakenTheWeapon());
 }
 
 } // namespace
