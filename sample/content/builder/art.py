@@ -186,6 +186,17 @@ def icon(symbol, colour=BLUE, size=48, round_=False):
     return canvas.text(size / 2, size / 2, symbol, points, PAPER).picture()
 
 
+def month_card(size):
+    """The month card as a small card of its own: a purple face edged in gold with a crescent, so that it is
+    never taken for a coin."""
+    width, height = size, round(size * 0.72)
+    top = (size - height) / 2
+    canvas = Canvas(size, size).box(0, top, width, height, PURPLE, GOLD, size / 8, max(1, size / 14))
+    middle = (size / 2, size / 2)
+    canvas.oval(*middle, height * 0.3, fill=GOLD)
+    return canvas.oval(middle[0] + height * 0.12, middle[1] - height * 0.06, height * 0.26, fill=PURPLE).picture()
+
+
 def digits(width, height, colour=WHITE, first="0", count=10, shown=None):
     """The strip of an atlas label: `count` cells from the character `first`, or the characters `shown`."""
     shown = shown or [chr(ord(first) + index) for index in range(count)]

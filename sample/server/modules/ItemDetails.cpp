@@ -37,7 +37,8 @@ constexpr uint16_t kFashionItemDetail_player = 0x6807;
 constexpr uint16_t kGetItemObtainFashionDetil = 0x6812;
 constexpr uint16_t kReqFashBagDetailCache = 0x6814;
 
-enum PriceKind : uint8_t { kNoPrice = 0 };
+/// The price group that ends a record: none, or a price in diamonds, as the mall asks it.
+enum PriceKind : uint8_t { kNoPrice = 0, kDiamondPrice = 2 };
 constexpr uint8_t kAnyGender = 2;
 /// A weapon's stances, by the line of professions that fights with it: the sword, the glaive, the bow and
 /// the staff. A profession's code is ten times its line, and its rank.
@@ -79,12 +80,15 @@ std::optional<uint8_t> weaponLine(const Item& item) {
 
 /// The score against that of what is worn in the item's slot, which for the worn item itself is none.
 void writeScores(Packet& packet, const Item& item, Realm* realm) {
-    const auto score = int32_t(gearScoreOf(item));
+    // Fashion adds nothing to the power, but is scored as the rest by its quality and refining.
+    const bool fashion = item.subtype >= worn_slot::kFashionHair;
+    const auto score =
+        fashion ? 100 * (item.quality + 1) + 25 * int32_t(item.refineLevel) : int32_t(gearScoreOf(item));
     int32_t difference = 0;
     if (realm) {
         const Item* worn = realm->state<Containers>().find(Place::Equipment, int16_t(item.subtype));
         if (!worn || worn->id != item.id)
-            difference = score - (worn ? int32_t(gearScoreOf(*worn)) : 0);
+            difference = fashion ? 0 : score - (worn ? int32_t(gearScoreOf(*worn)) : 0);
     }
     packet.u32(uint32_t(score)).u32(uint32_t(difference));
     packet.u32(item.refineLevel != 0 ? uint32_t(score / 2) : 0).u32(0);
@@ -126,7 +130,7 @@ void writeEquipment(Packet& packet, const Item& item, Realm* realm) {
         const bool matches = !realm || realm->state<Role>().profession / 10 == *line;
         packet.u8(1).u8(uint8_t(10 * *line + kFirstRank)).u8(matches ? 1 : 0).string("");
     } else {
-        packet.u8(0).u8(1).string("Any");
+        packet.u8(0).u8(1).string("");
     }
     packet.u32(0).u32(0);
     writeScores(packet, item, realm);
@@ -256,6 +260,14 @@ EquipmentFigures equipmentFiguresOf(const Item& item) {
 }
 
 Packet& writeDetail(Packet& packet, const Item& item, Realm* realm) {
+    return writeDetailBeforePrice(packet, item, realm).u8(kNoPrice);
+}
+
+Packet& writeDetailInDiamonds(Packet& packet, const Item& item, uint32_t diamonds) {
+    return writeDetailBeforePrice(packet, item, nullptr).u8(kDiamondPrice).u32(diamonds);
+}
+
+Packet& writeDetailBeforePrice(Packet& packet, const Item& item, Realm* realm) {
     notePlaceholder(item);
     // The plainest equipment is for the first level on.
     const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(std::max(1, 5 * item.quality)) : -1;
@@ -263,7 +275,7 @@ Packet& writeDetail(Packet& packet, const Item& item, Realm* realm) {
     packet.u16(uint16_t(requiredLevel)).u8(item.quality).u8(1).u8(item.flags & Item::kSellable ? 1 : 0);
     packet.u8(0).u32(item.price).string(shownDescription(item)).u32(item.flags);
     writeKindGroup(packet, item, realm);
-    return packet.u8(kNoPrice);
+    return packet;
 }
 
 const Module kItemDetails([](Routes& routes) {

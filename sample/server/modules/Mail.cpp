@@ -17,6 +17,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace sample {
 namespace {
@@ -208,16 +209,20 @@ void sendDetail(Realm& realm, Request& request) {
     realm.send(detail);
 }
 
-/// "You took the attachments and 66 gold, 10 diamonds. "
+/// What the mail held, as "You took 5 Iron Ore, Ruby and 66 gold. ".
 std::string tookLine(const Mail& mail) {
     constexpr std::array kCurrencies{" gold", " diamonds", " coupons"};
-    std::string amounts;
+    std::vector<std::string> parts;
+    for (const Item& item : mail.items)
+        parts.push_back(item.count > 1 ? std::to_string(item.count) + " " + item.name : item.name);
     for (size_t index = 0; index < mail.amounts.size(); ++index) {
         if (mail.amounts[index] != 0)
-            amounts +=
-                (amounts.empty() ? "" : ", ") + std::to_string(mail.amounts[index]) + kCurrencies[index];
+            parts.push_back(std::to_string(mail.amounts[index]) + kCurrencies[index]);
     }
-    return amounts.empty() ? "You took the attachments. " : "You took the attachments and " + amounts + ". ";
+    std::string line = "You took";
+    for (size_t index = 0; index < parts.size(); ++index)
+        line += (index == 0 ? " " : index + 1 == parts.size() ? " and " : ", ") + parts[index];
+    return line + ". ";
 }
 
 void take(Realm& realm, Request& request) {

@@ -456,7 +456,7 @@ const Module kMall([](Routes& routes) {
         if (found == kGoodsList.end())
             return realm.send(Packet::refusal(kDetailReply, "That goods is not on sale."));
         Packet detail(kDetailReply);
-        realm.send(writeDetail(detail, found->item()));
+        realm.send(writeDetailInDiamonds(detail, found->item(), found->price));
     });
     routes.on(kPrice, askPrice);
     routes.on(kBuy, buy);

@@ -5,6 +5,7 @@ from builder.layout import *
 
 from areas import _figures as figures
 from areas._frames import PAGE, page
+from areas.world import players
 
 PORTRAIT = (170, 250)
 PORTRAIT_CANVAS = (180, 392)  # The portrait's centre lies at (90, 228).
@@ -16,7 +17,10 @@ TITLE_LIST = (TITLE_ROW[0], 300)
 # By profession's tens: coat and weapon.
 CALLINGS = [("#8b3a32", figures.sword), ("#3e5a3a", figures.spear), ("#2f5d7a", figures.bow),
             ("#5b3f8a", figures.staff)]
-# Nation 1 wears a gold trim and a cape of its own; the other nation steel.
+# What the figure of each profession's tens wears before any armour, as the bag's figure shows it: its outfit
+# among the players' looks.
+STARTING_OUTFITS = (0, 2, 3, 1)
+# Nation 1 frames its portraits in gold, the other nation in steel.
 NATIONS = {1: (art.GOLD, "#7a2f2f"), 2: (art.MIST, "#2f4a7a")}
 PROFESSIONS = [("Warrior", "Guardian", "Berserker", "Paladin", "Warlord"),
                ("Rogue", "Lancer", "Duellist", "Reaver", "Shadow"),
@@ -105,11 +109,16 @@ def details():
 
 
 def portrait(tens, nation, gender):
+    """The figure as the bag shows it, larger: the same outfit, hair and build."""
     coat, weapon = CALLINGS[tens]
-    trim, cape = NATIONS[nation]
-    head = ((figures.long_hair, "#a5522d"),) if gender else ()
-    look = figures.Look(coat=coat, trim=trim, cape=cape, hair="#a5522d" if gender else "#4a2f1e", head=head,
-                        weapon=weapon, build=0.9 if gender else 1.1)
+    trim, _ = NATIONS[nation]
+    cut, cloth, edging, leggings = players.OUTFITS[STARTING_OUTFITS[tens]]
+    cloth = art.lighter(cloth, 0.12) if gender else cloth
+    hair = players.HAIR_COLOURS[players.HUMAN_HAIR]
+    head = ((figures.long_hair, hair),) if gender else ((players.spikes, hair),)
+    look = figures.Look(coat=cloth, trim=edging, trousers=leggings, robe=cut == "robe",
+                        shoulders=edging if cut == "plate" else None, hair=hair, head=head, weapon=weapon,
+                        build=players.BODY.build)
     x, y = figures.ORIGIN
     body = figures.render(figures.person(figures.stand(0), look), figures.DOWN).crop((x - 50, y - 120, x + 50, y + 8))
     body = body.resize((PORTRAIT[0] - 10, round((PORTRAIT[0] - 10) * 128 / 100)))

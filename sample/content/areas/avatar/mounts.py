@@ -18,6 +18,17 @@ MOUNT_ICONS = {801: art.ORANGE, 802: art.MIST, 803: art.BLUE, 804: art.GREEN, 80
                807: art.GOLD, 808: art.STEEL}
 
 
+def mount_icon(coat):
+    """The mount's head in its own coat, on a dark tile edged in the same colour."""
+    canvas = art.Canvas(48, 48).box(0, 0, 48, 48, art.NIGHT, art.lighter(coat), 7, 2)
+    head = [(30, 7), (36, 11), (39, 22), (40, 41), (21, 41), (23, 31), (12, 31), (7, 27), (9, 21), (19, 13),
+            (26, 8)]
+    canvas.polygon([(27, 9), (30, 2), (33, 9)], coat, art.darker(coat, 0.55))
+    canvas.polygon(head, coat, art.darker(coat, 0.55))
+    canvas.line([(31, 7), (38, 17), (41, 39)], art.darker(coat, 0.45), 4)
+    return canvas.oval(19, 19, 2, fill=art.NIGHT).oval(10, 27, 1.5, fill=art.NIGHT).picture()
+
+
 def mount_row():
     # The code writes the name, level and riding mark into the text boxes as rich text.
     words = column(text_box("mingzi", w=150, h=24, touch=False), text_box("dengji", w=150, h=22, touch=False),
@@ -146,7 +157,7 @@ def build(content):
 
     content.file("fonts/vip.png", art.digits(15, 22, art.GOLD))
     for number, colour in MOUNT_ICONS.items():
-        content.file(f"item/{number}.png", art.icon("♞", colour))
+        content.file(f"item/{number}.png", mount_icon(colour))
     content.ui_picture(f"{PICTURES}/new.png", art.caption("NEW", 12, art.GOLD))
     content.ui_picture(f"{PICTURES}/frame.png", art.plate(*ROW, None, art.GOLD, 6, 2))
     content.ui_picture(f"{PICTURES}/line.png", art.gradient(ROW[0], 2, art.STEEL, art.STEEL))

@@ -89,7 +89,7 @@ def build(content):
     content.layout("hecheng/ui_duihuan.gui.xml", exchange_layout())
     content.layout("wupin/ui_wupin_tan.gui.xml", material_choice_layout())
     content.ui_picture(QUESTION, art.icon("?", art.MIST, SLOT_SIZE))
-    content.ui_picture(MONTH_CARD, art.icon("M", art.GOLD, 28, round_=True))
+    content.ui_picture(MONTH_CARD, art.month_card(28))
     content.ui_picture(NO_MATERIAL, art.icon("–", art.STEEL, SLOT_SIZE))
     content.ui_picture(COIN, art.icon("G", art.GOLD, 20, round_=True))
     # The gold coin and the diamond in the texts of prices and fees.

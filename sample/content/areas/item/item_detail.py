@@ -39,7 +39,7 @@ def build_atlas(content):
     tiles = {number: art.caption(words, 17, art.PAPER) for number, words in CAPTIONS.items()}
     tiles |= {
         2: small_icon("$", art.GOLD), 3: art.plate(WIDTH - 40, 3, art.STEEL, art.STEEL, 1), 5: small_icon("B", art.RED),
-        26: small_icon("+", art.GREEN), 32: small_icon("D", art.BLUE), 100: small_icon("*", art.ORANGE),
+        26: small_icon("+", art.GREEN), 32: small_icon("D", art.BLUE), 100: small_icon("◆", art.BLUE),
         103: small_icon("H", art.PURPLE), 130: small_icon("A", art.RED),
     }
     content.atlas("dongtai", tiles)

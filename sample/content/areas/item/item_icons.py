@@ -107,6 +107,19 @@ def leaf(c, colour):
     c.line([(7, 42), (34, 14)], darker(colour, 0.5), 2)
 
 
+def bread(c, colour):
+    c.oval(24, 28, 18, 12, colour, darker(colour, 0.55), 2)
+    for x in (16, 24, 32):
+        c.line([(x - 3, 22), (x + 3, 32)], lighter(colour, 0.5), 2)
+
+
+def tea(c, colour):
+    c.box(10, 20, 24, 20, art.PAPER, IRON, 6, 2).oval(24, 24, 6, 4, colour)
+    c.arc(35, 30, 6, 270, 90, IRON, 3).box(8, 40, 30, 3, IRON, radius=1)
+    for x in (17, 25):
+        c.arc(x, 12, 4, 90, 270, art.MIST, 2)
+
+
 def book(c, colour):
     c.box(11, 9, 28, 33, art.PAPER, radius=2).box(9, 6, 29, 32, colour, darker(colour, 0.55), 2)
     c.star(24, 21, 8, art.GOLD, 4)
@@ -214,7 +227,8 @@ ICONS = {
     35: (scroll, art.RED), 36: (chest, art.PURPLE), 37: (book, art.RED), 38: (potion, art.GOLD),
     39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
-    48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED),
+    48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED), 51: (bread, LEATHER),
+    52: (tea, art.GREEN), 53: (leaf, art.GOLD),
     61: (cape, art.RED), 62: (egg, art.ORANGE), 63: (seeds, LEATHER), 64: (sweets, ROSE), 65: (dust, art.GOLD),
     66: (shard, art.PURPLE),
 }

@@ -58,7 +58,7 @@ def build(content):
                    screen(canvas("wk", window("Summon cards", "close", body, w=640, h=470), w=640, h=470)))
     content.ui_picture("big_picture/fb2.png", card_back())
     content.ui_picture("big_picture/xhs2.png", card_front())
-    content.ui_picture(f"{PICTURES}/month_card.png", art.icon("M", art.GOLD, 28, True))
+    content.ui_picture(f"{PICTURES}/month_card.png", art.month_card(28))
     content.ui_picture(f"{PICTURES}/summon_track.png", art.plate(*BAR, art.NIGHT, art.STEEL, 4))
     content.ui_picture(f"{PICTURES}/summon_exp.png", art.gradient(*BAR, art.GREEN, art.darker(art.GREEN)))
     content.resource("uieffect/fanpai/fanpai.xml", flipbook("texiao", art.ripple(160, art.GOLD)))

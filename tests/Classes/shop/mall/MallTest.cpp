@@ -2,6 +2,7 @@
 // buying the tried-on set.
 
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/shop/mall/Shopping.h"
@@ -11,6 +12,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
@@ -252,31 +254,54 @@ TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
     EXPECT_FALSE(server.received(0x4E0E));
 }
 
-// The price in diamonds stands on the goods' row; the detail shows, beside the gold coin, what the item sells
-// to a shop for.
-TEST_F(Mall, EachGoodsDetailNamesItsOwnItemAndWhatItSellsForInGold) {
+// The price in diamonds stands on the goods' row, and its detail asks the same, beside the diamond: the
+// price that the purchase then confirms, rather than what a shop pays for it in gold.
+TEST_F(Mall, EachGoodsDetailNamesItsOwnItemAndItsPriceInDiamonds) {
     openMall();
     struct Case {
         size_t row;
         uint32_t item;
         const char* name;
         const char* kind;
-        const char* price;
+        const char* priceLabel; ///< On the row: its plain or its reduced price.
     };
     for (const Case& goods :
-         {Case{0, 9201, "Healing draught", "Consumable", "20"}, Case{5, 9206, "Ruby", "Gem", "90"},
-          Case{4, 9205, "Iron ore", "Material", "3"}}) {
+         {Case{0, 9201, "Healing draught", "Consumable", "9"}, Case{5, 9206, "Ruby", "Gem", "5"},
+          Case{4, 9205, "Iron ore", "Material", "9"}}) {
         SCOPED_TRACE(goods.name);
         if (qv::UIScrollView* view = &grid())
             view->lookAt(0, goods.row < 2 ? 0 : 120 * (goods.row / 2 - 1));
         runFrames(1);
+        const std::string price = row(goods.row).textOf(goods.priceLabel);
+        ASSERT_FALSE(price.empty());
         openDetail(row(goods.row));
         EXPECT_EQ(server.next(0x4E04).u32(), goods.item);
         EXPECT_TRUE(showsText(goods.name));
         EXPECT_TRUE(showsText(goods.kind));
-        EXPECT_TRUE(showsText(goods.price));
-        if (goods.row == 0)
+        const PropItemDetailInfoReponse* detail = findNode<ItemDetail>()->getDetail();
+        ASSERT_TRUE(detail);
+        EXPECT_EQ(detail->priceKind, PriceKind::Alternative) << "in diamonds";
+        EXPECT_EQ(std::to_string(detail->altPrice), price);
+        EXPECT_TRUE(showsText(price));
+        if (goods.row == 0) {
             saveScreenshot("mall-goods-detail");
+            ItemDetail& popUp = *findNode<ItemDetail>();
+            const qv::UICompoment* buy = nullptr;
+            for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+                auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+                if (made && made->getEditUserTag() == static_cast<int>(ItemFunction::BuyFromMall))
+                    buy = popUp.getButtonWithIndex(index);
+            }
+            ASSERT_TRUE(buy);
+            tap(*buy);
+            // A stack asks how many first, one unless told otherwise.
+            ASSERT_TRUE(waitFor("enter"));
+            tap("enter");
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_THAT(confirmText(), HasSubstr("for " + price + " diamonds"));
+            cancel();
+            runFrames(2);
+        }
         tap("close");
         runFrames(2);
     }

@@ -148,7 +148,9 @@ TEST_F(MailScreen, ATakeAsksToDeleteAndATickedBoxDeletesTheNextTakeWithoutAsking
     EXPECT_EQ(server.next(0x4808).body, mailId(1));
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), HasSubstr("500 gold"));
+    // The line names what the mail held.
+    EXPECT_THAT(confirmText(),
+                HasSubstr("You took 3 Healing Draught, Sapphire, 500 gold, 20 diamonds and 10 coupons."));
     EXPECT_THAT(confirmText(), HasSubstr("Delete this mail now?"));
     EXPECT_FALSE(inboxView().isVisible("nk2")) << "what was taken is gone from the mail";
     EXPECT_TRUE(openMail()->taken);
@@ -173,6 +175,20 @@ TEST_F(MailScreen, ATakeAsksToDeleteAndATickedBoxDeletesTheNextTakeWithoutAsking
     waitForReplies();
     EXPECT_EQ(server.next(0x480A).body, mailId(3));
     EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(MailScreen, TakingAMailOfGoldAloneSaysThatGoldAndNoAttachment) {
+    openInbox();
+    const auto& rows = inbox()->getMailList()->rows;
+    const auto wages = std::ranges::find(rows, std::string("Your wages"), &MAIL_ITEM::title);
+    ASSERT_NE(wages, rows.end());
+    tapRow(int(wages - rows.begin()));
+    waitForReplies();
+    tap("extraction");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), testing::StartsWith("You took 200 gold."));
+    EXPECT_THAT(confirmText(), testing::Not(HasSubstr("attachment")));
 }
 
 TEST_F(MailScreen, DeletingAMailWithItemsAlwaysAsksAndAnotherFollowsTheSetting) {
