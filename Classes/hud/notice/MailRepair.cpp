@@ -117,7 +117,10 @@ bool MailRepair::init() {
     if (!layout_.open(*this, kLayout))
         return false;
     layout_.forwardTo(this);
-    layout_.surface()->setTouchEnable(false);
+    // Only the icons take touches. Switching off the surface's own flag alone leaves that to the layout's
+    // root, which spans the whole screen: a root that takes touches would hold every touch of the game, so
+    // the root is switched off as well.
+    layout_.letTouchesThrough();
     becomeOpen();
 
     for (const char* name : {kMail, kLevelUp, "lb1", "lb2"})

@@ -8,6 +8,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/ScreenRoads.h"
 
 namespace quivane {
 namespace {
@@ -32,6 +33,21 @@ protected:
         return dynamic_cast<qv_uiedit::UELabel&>(component(name)).getLabel()->getColor();
     }
 };
+
+class NotificationColumnOverTouchingLayouts : public test::OnTheRoads {};
+
+TEST_F(NotificationColumnOverTouchingLayouts, OnlyItsIconsTakeTouches) {
+    // A new column, as the next map's HUD builds, over a layout whose root spans the screen and takes
+    // touches.
+    const engine::Ref<engine::Node> hud = MailRepair::getInstance()->getParent();
+    MailRepair::getInstance()->removeFromParent();
+    runFrames(1);
+    ASSERT_EQ(MailRepair::getInstance(), nullptr);
+    useContraryLayouts();
+    hud->addChild(MailRepair::node());
+    runFrames(2);
+    expectStillPlays("a new notification column");
+}
 
 TEST_F(NotificationColumn, AHiddenIconGivesItsPlaceToThoseAfterIt) {
     user().setLevel(12);

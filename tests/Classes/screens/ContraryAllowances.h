@@ -35,6 +35,12 @@ inline constexpr std::string_view kRowPicture[] = {"0"};
 inline constexpr std::string_view kHallLists[] = {"huadong", "icons"};
 inline constexpr std::string_view kLimitedRewards[] = {"11", "reward1", "reward2"};
 inline constexpr std::string_view kGuarderHint[] = {"ts2"};
+inline constexpr std::string_view kMenuTemplates[] = {"but0", "but1"};
+inline constexpr std::string_view kSkillMarks[] = {"zd11", "zd12", "zd13", "zd14", "zd15", "zd16", "zd21",
+                                                   "zd22", "zd23", "zd24", "zd25", "zd26", "zd27", "zd31",
+                                                   "zd32", "zd33", "zd34", "zd35", "zd36"};
+inline constexpr std::string_view kShopCurrencies[] = {"zckuang", "2", "4",     "zcjf",       "jjckuang",
+                                                       "6",       "8", "jjcjf", "huoquliquan"};
 inline constexpr std::string_view kWorkRowCanvases[] = {"1", "2"};
 inline constexpr std::string_view kOfferCells[] = {"1", "2", "3"};
 inline constexpr std::string_view kNpcHidden[] = {"xianhua", "x2", "x4", "pvpneirong", "p1", "p2",
@@ -75,6 +81,16 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     // The coin exchange keeps only its rows' touch area's own children from touches; these cells lie beside
     // it in this layout.
     {"paimai/jinbi1.gui.xml", allowed::Touch, allowed::kOfferCells},
+    // The item detail copies its menu's button templates; what they show of themselves is the layout's.
+    {"wupin/ui_wupin.gui.xml", allowed::Shown, allowed::kMenuTemplates},
+    // The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the
+    // skill's icon as the layout places it.
+    {"jineng/ui_jineng.gui.xml", allowed::Shown, allowed::kSkillMarks},
+    {"jineng/ui_jineng.gui.xml", allowed::Touch, allowed::kSkillMarks},
+    // The NPC shop shows the honour and arena rows in their shops only, and the coupon button in the coupon
+    // shop; in the others they keep the layout's look.
+    {"shangdian/ui_shangdian.gui.xml", allowed::Shown, allowed::kShopCurrencies},
+    {"shangdian/ui_shangdian.gui.xml", allowed::Touch, allowed::kShopCurrencies},
     // A mail row's canvas is filled, not switched off: over a layout whose canvas takes touches, it does.
     {"shejiao/ui_youjian_shou.gui.xml", allowed::Touch, allowed::kMailRowMark},
     // The calendar shows the marks of the days signed in; the other days keep the layout's look.
