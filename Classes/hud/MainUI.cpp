@@ -54,10 +54,6 @@ MainUI::MainUI() {
     schedule(&MainUI::updateLegionUnderCityTime, 1);
 }
 
-MainUI::~MainUI() {
-    FunctionMenu::forgetListener(this);
-}
-
 bool MainUI::init() {
     GameWorld* world = GameWorld::current();
     if (!world)

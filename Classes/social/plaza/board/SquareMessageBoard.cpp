@@ -52,10 +52,6 @@ uint32_t ownId() {
 
 } // namespace
 
-SquareMessageBoard::~SquareMessageBoard() {
-    FunctionMenu::forgetListener(this);
-}
-
 bool SquareMessageBoard::openBoard() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
