@@ -62,7 +62,7 @@ bool MainUI::init() {
     wheel_ = TouchWheel::node();
     addChild(wheel_);
     TouchSmallMap::SmallMap = TouchSmallMap::create();
-    addLayoutNode(TouchSmallMap::SmallMap, displayTopLeft(), kMinimapZ, kMinimapTag);
+    addLayoutNode(TouchSmallMap::SmallMap.get(), displayTopLeft(), kMinimapZ, kMinimapTag);
     heroIcon_ = TouchHeroIcon::create();
     addLayoutNode(heroIcon_, windowTopLeft());
     chat_ = TouchChat::getInstance();
