@@ -54,6 +54,9 @@ public:
     /// Sets the visibility of the top screen.
     void setCurrentUnvisible(bool visible);
 
+    /// A handle that empties when the manager goes, for a window that uses a chain it does not own.
+    std::weak_ptr<MenuManage> watch() const { return self_; }
+
 private:
     friend class MenuController;
 
@@ -69,5 +72,10 @@ private:
     /// Owns nothing: it lets the screens see that the manager is gone.
     std::shared_ptr<MenuManage> self_{this, [](MenuManage*) {}};
 };
+
+/// `chain`'s handle, or an empty one for none.
+inline std::weak_ptr<MenuManage> watchChain(MenuManage* chain) {
+    return chain ? chain->watch() : std::weak_ptr<MenuManage>();
+}
 
 } // namespace quivane

@@ -246,7 +246,6 @@ SquareMessageBoardPlayer::~SquareMessageBoardPlayer() {
     if (input_)
         input_->removeIMEListener(this);
     if (picker_) {
-        picker_->forgetListener();
         picker_->setClosedEvent();
     }
 }
