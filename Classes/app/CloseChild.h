@@ -2,6 +2,7 @@
 
 // Closes a node one frame later, so that it can be closed from inside its own touch or action handler.
 
+#include "engine/base/WeakListener.h"
 #include "engine/scene/Node.h"
 
 namespace quivane {
@@ -19,14 +20,14 @@ public:
     static CloseChild* create();
 
     /// At the next frame `listener`, if any, is given `data`; then `node` is removed, or without `remove`
-    /// has its scale set back to 1. The listener must live as long as the node stays in the scene.
+    /// has its scale set back to 1. A listener that goes first is not told.
     static void closeChild(engine::Node* node, void* data, CloseChildListner* listener, bool remove);
 
 private:
     void close();
 
     void* data_ = nullptr;
-    CloseChildListner* listener_ = nullptr;
+    engine::WeakListener<CloseChildListner> listener_;
     bool remove_ = false;
 };
 

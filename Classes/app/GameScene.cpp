@@ -26,6 +26,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "engine/base/MessageBox.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -53,7 +54,8 @@ constexpr engine::Point kCountdownAnchor{0.5f, 1};
 
 constexpr int kRobotManagePage = 1;
 
-GameScene* instance = nullptr;
+/// Empties as the scene goes.
+engine::WeakRef<GameScene> instance;
 
 /// Keeps `wasInside` up to date, and tells whether the player has just come out.
 bool hasJustLeft(bool& wasInside, bool inside) {
@@ -64,11 +66,11 @@ bool hasJustLeft(bool& wasInside, bool inside) {
 
 GameScene* GameScene::scene() {
     instance = engine::create<GameScene>();
-    return instance;
+    return instance.get();
 }
 
 GameScene* GameScene::getInstance() {
-    return instance;
+    return instance.get();
 }
 
 GameScene::~GameScene() {
@@ -76,8 +78,6 @@ GameScene::~GameScene() {
         popUps->closeByActionListener(this);
     if (Director::instance().getTouchEventListener() == this)
         Director::instance().setTouchEventListener(nullptr);
-    if (instance == this)
-        instance = nullptr;
 }
 
 bool GameScene::init() {

@@ -69,8 +69,8 @@ FunctionMenu::~FunctionMenu() {
 
 void FunctionMenu::forgetListener(const ui::ActionListener* listener) {
     for (FunctionMenu* menu : openMenus()) {
-        if (menu->listener_ == listener)
-            menu->listener_ = nullptr;
+        if (menu->listener_.is(listener))
+            menu->listener_.reset();
     }
 }
 
@@ -198,7 +198,8 @@ void FunctionMenu::tellOpener(const std::string& command, intptr_t data) {
     const auto action = engine::makeRef<ui::Action>(command);
     action->setActionData(data);
     ui::ActionEvent event(nullptr, action.get());
-    listener_->itemAction(nullptr, &event);
+    if (ui::ActionListener* opener = listener_.get())
+        opener->itemAction(nullptr, &event);
 }
 
 bool FunctionMenu::isDoneByOpener(intptr_t id) {

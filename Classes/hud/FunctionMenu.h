@@ -16,6 +16,7 @@
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <string>
@@ -139,7 +140,8 @@ public:
     /// The step that a touch defers to the next frame.
     void closed(void* data) override;
 
-    /// Every open menu forgets that listener, which is going.
+    /// Every open menu forgets that listener, which is going. An engine object need not call it: the
+    /// menus' handles to it empty by themselves.
     static void forgetListener(const ui::ActionListener* listener);
 
 private:
@@ -176,7 +178,7 @@ private:
     void onHallInvitation(NetPackage& package);
     void onCaravanInvitation(NetPackage& package);
 
-    ui::ActionListener* listener_ = nullptr; ///< The opener's, not owned.
+    engine::WeakListener<ui::ActionListener> listener_; ///< The opener's, which may go first.
     uint8_t kind_ = kPlaza;
     MenuManage* menuManage_ = nullptr;
     std::string name_;

@@ -54,10 +54,6 @@ MainUI::MainUI() {
     schedule(&MainUI::updateLegionUnderCityTime, 1);
 }
 
-MainUI::~MainUI() {
-    FunctionMenu::forgetListener(this);
-}
-
 bool MainUI::init() {
     GameWorld* world = GameWorld::current();
     if (!world)
@@ -66,7 +62,7 @@ bool MainUI::init() {
     wheel_ = TouchWheel::node();
     addChild(wheel_);
     TouchSmallMap::SmallMap = TouchSmallMap::create();
-    addLayoutNode(TouchSmallMap::SmallMap, displayTopLeft(), kMinimapZ, kMinimapTag);
+    addLayoutNode(TouchSmallMap::SmallMap.get(), displayTopLeft(), kMinimapZ, kMinimapTag);
     heroIcon_ = TouchHeroIcon::create();
     addLayoutNode(heroIcon_, windowTopLeft());
     chat_ = TouchChat::getInstance();

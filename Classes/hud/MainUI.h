@@ -43,7 +43,6 @@ public:
     static MainUI* getInstance();
 
     MainUI();
-    ~MainUI() override;
 
     /// False without a world.
     bool init() override;

@@ -2,6 +2,7 @@
 
 // A multi-line input that tells its screen what the player does to the text.
 
+#include "engine/base/WeakListener.h"
 #include "quivanelab/ui/text/SimpleTextInputArea.h"
 
 namespace quivane {
@@ -20,7 +21,7 @@ protected:
 class TextInputAreaUI : public qv::SimpleTextInputArea {
 public:
     /// Not owned.
-    TextInputUIListener* listener = nullptr;
+    engine::WeakListener<TextInputUIListener> listener; ///< The owner, which may go first.
 
     static TextInputAreaUI* node(uint16_t width, uint16_t height);
 

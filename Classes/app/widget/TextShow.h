@@ -3,6 +3,7 @@
 // The multi-line rich text that screens use for descriptions, notices and chat. Text is appended as plain
 // coloured runs, as markup or as ready attributed strings, and a tap on a link is reported to a listener.
 
+#include "engine/base/WeakListener.h"
 #include "engine/text/TextSource.h"
 #include "quivanelab/ui/text/AttributedString.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -102,7 +103,7 @@ private:
     engine::Rect drawRect() const { return {drawPosition_, getContentSize()}; }
 
     std::unique_ptr<qv::TextLayer> layer_;
-    TextLinkListener* linkListener_ = nullptr;
+    engine::WeakListener<TextLinkListener> linkListener_; ///< Usually the owner, which may go first.
     std::string fontFace_;
     float fontSize_;
     int borderWidth_ = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/core/Lifetime.h"
 
 namespace engine {
@@ -74,7 +75,7 @@ private:
     void run(const engine::Action& movement, void (UIAppear::*end)(engine::Node*));
 
     engine::Node* node_ = nullptr;
-    UIAppearListener* listener_ = nullptr;
+    engine::WeakListener<UIAppearListener> listener_; ///< The opener, which may go first.
     float appearDuration_ = 0;
     float removeDuration_ = 0;
     State state_ = State::Idle;

@@ -3,6 +3,7 @@
 // A list of image buttons built from records, with one selected item and a listener that may refuse a
 // selection.
 
+#include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <vector>
@@ -75,7 +76,7 @@ private:
     static void showButton(ui::UIContainer* container, const BUTTON_LAYER& look, State state);
 
     std::vector<std::unique_ptr<MENU_ITEM>> items_;
-    UIMenuListListener* listener_ = nullptr;
+    engine::WeakListener<UIMenuListListener> listener_; ///< The opener, which may go first.
     int menuId_ = 0;
     int selectIndex_ = -1;
 };

@@ -181,7 +181,8 @@ void PopUpNode::closeEvent(PopUpEvent event) {
 
 void PopUpNode::closeByActionListener(const ui::ActionListener* listener) {
     for (PopUpUI* box : boxes()) {
-        if (box->getActionListener() == listener)
+        // A listener that asks this as it goes reads as gone already: its boxes close all the same.
+        if (box->getActionListener() == listener || box->listenerGone())
             box->setIsClosed(true);
     }
 }

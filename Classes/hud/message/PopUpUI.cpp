@@ -38,6 +38,7 @@ PopUpUI* PopUpUI::createPopUpUI(const std::string& okCommand, const std::string&
 bool PopUpUI::init(const std::string& okCommand, const std::string& cancelCommand, const std::string& text,
                    ui::ActionListener* listener, Rgb textColor, bool withCheckBox) {
     listener_ = listener;
+    hadListener_ = listener != nullptr;
     okAction_ = engine::makeRef<ui::Action>(okCommand);
     cancelAction_ = engine::makeRef<ui::Action>(cancelCommand);
     return createUI(!okCommand.empty(), !cancelCommand.empty(), text, textColor, withCheckBox);
@@ -155,6 +156,10 @@ engine::Node* PopUpUI::getOkButton() const {
 
 engine::Node* PopUpUI::getCancelButton() const {
     return layout_.get(kCancelButton);
+}
+
+void PopUpUI::setTouchListener(ui::UECompTouchListener* listener) {
+    touchListener_ = listener;
 }
 
 // The countdown

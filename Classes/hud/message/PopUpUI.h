@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/hud/message/PopUpTimeOverListener.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/core/Lifetime.h"
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -68,7 +69,7 @@ public:
     // Touches.
 
     /// It hears of touches on the check box.
-    void setTouchListener(ui::UECompTouchListener* listener) { touchListener_ = listener; }
+    void setTouchListener(ui::UECompTouchListener* listener);
     /// Of the box itself; the buttons keep theirs.
     void setTouchUnable() { setEnable(false); }
     virtual bool getTouchEnable() const { return touchEnabled_; }
@@ -77,7 +78,10 @@ public:
 
     // What the holder and the features know the box by.
 
-    ui::ActionListener* getActionListener() const { return listener_; }
+    /// Null once the listener has gone.
+    ui::ActionListener* getActionListener() const { return listener_.get(); }
+    /// Whether the box was given a listener that has gone since.
+    bool listenerGone() const { return hadListener_ && !listener_; }
     /// Any address, for `PopUpNode::closePListener`.
     void setPListener(const void* tag) { ownerTag_ = tag; }
     const void* getPListener() const { return ownerTag_; }
@@ -110,9 +114,11 @@ private:
     engine::Ref<ui::Action> cancelAction_;
     engine::Ref<TextShow> content_;
     engine::Ref<TextShow> countdown_;
-    ui::ActionListener* listener_ = nullptr;
-    ui::UECompTouchListener* touchListener_ = nullptr;
-    PopUpTimeOverListener* timeOverListener_ = nullptr;
+    // The opener's, which may go while the box waits: it then answers nobody.
+    engine::WeakListener<ui::ActionListener> listener_;
+    engine::WeakListener<ui::UECompTouchListener> touchListener_;
+    engine::WeakListener<PopUpTimeOverListener> timeOverListener_;
+    bool hadListener_ = false;
     const void* ownerTag_ = nullptr;
     intptr_t dataA_ = 0;
     intptr_t dataB_ = 0;

@@ -91,8 +91,8 @@ bool TopMessage::getIsNetWaitting() const {
 }
 
 void TopMessage::removeListener(const WaitingListener* listener) {
-    if (waitingListener_ == listener)
-        waitingListener_ = nullptr;
+    if (waitingListener_.is(listener))
+        waitingListener_.reset();
 }
 
 void TopMessage::setShowPosition(float x, float y) {

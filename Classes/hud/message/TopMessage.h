@@ -5,6 +5,7 @@
 // "Classes/app/screen/Messages.h" and "NetWait.h".
 
 #include "Classes/hud/message/Banner.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/g2d/QVNode.h"
 
 #include <cstdint>
@@ -74,7 +75,7 @@ private:
     void updateNetWait(float seconds);
     TextShow* addBannerView(int outlineWidth, float y);
 
-    WaitingListener* waitingListener_ = nullptr;
+    engine::WeakListener<WaitingListener> waitingListener_; ///< The waiting screen, which may go first.
     engine::Ref<ui::UIComponent> waitPanel_;
     engine::Ref<ui::SimpleAnimat> spinner_;
     float waitSecondsLeft_ = 0;

@@ -63,7 +63,7 @@ bool BattlefieldList::init(Npc* npc, std::string text, std::vector<BattlefieldIn
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     npc_ = npc;
-    manage_ = manage;
+    manage_ = watchChain(manage);
     items_ = std::move(items);
     if (npc_)
         showWithNpc(text);
@@ -186,9 +186,10 @@ void BattlefieldList::openShop() {
 
 void BattlefieldList::openBoard() {
     LeaderBoardContainer* boards = LeaderBoardContainer::create();
-    if (!boards || !manage_)
+    MenuManage* stack = manage_.lock().get();
+    if (!boards || !stack)
         return;
-    manage_->setMenuController(boards, false);
+    stack->setMenuController(boards, false);
     boards->InitPage(_LBTYPE::kLBBattle);
     boards->ShowPage(_LBTYPE::kLBBattle);
 }

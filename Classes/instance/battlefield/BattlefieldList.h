@@ -10,6 +10,8 @@
 #include "Classes/instance/battlefield/BattlefieldListResponse.h"
 #include "engine/base/Ref.h"
 
+#include <memory>
+
 namespace quivane {
 
 class MenuManage;
@@ -60,7 +62,7 @@ private:
     void onLeft(NetPackage& package);
 
     engine::Ref<Npc> npc_;
-    MenuManage* manage_ = nullptr;
+    std::weak_ptr<MenuManage> manage_; ///< The chain that the boards open on; it may go first.
     std::vector<BattlefieldInfo> items_;
     RowList rows_;
 };

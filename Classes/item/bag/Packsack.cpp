@@ -328,10 +328,15 @@ void Packsack::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
         askToUnlock(slot);
 }
 
+void Packsack::setMenuMange(MenuManage* manage) {
+    menuManage_ = watchChain(manage);
+}
+
 void Packsack::openDetail(int slot) {
     PropItemDisplay* item = grid_->getItemDisplay(slot);
     ItemShow* widget = grid_->getItemShow(slot);
-    if (!menuManage_ || !item || !widget || !widget->getData())
+    MenuManage* stack = getMenuMange();
+    if (!stack || !item || !widget || !widget->getData())
         return;
     const bool wasNew = item->isNew;
     item->isNew = false;
@@ -347,7 +352,7 @@ void Packsack::openDetail(int slot) {
             return showError(kNotForAuction);
         [[fallthrough]];
     case kOrderList:
-        popUp = ItemDetail::marketNode(unitId_, item, context, marketListener_);
+        popUp = ItemDetail::marketNode(unitId_, item, context, marketListener_.get());
         if (uiType_ == kOrderList)
             NpcSupply::display = item;
         break;
@@ -365,7 +370,7 @@ void Packsack::openDetail(int slot) {
         break;
     }
     if (popUp)
-        menuManage_->setMenuController(popUp);
+        stack->setMenuController(popUp);
     if (uiType_ == kAuctionSale)
         NpcMarket::chooseFromBag(item, int16_t(slot));
 }
@@ -413,7 +418,8 @@ void Packsack::dropOnHost(int slot) {
 }
 
 void Packsack::runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunction function) {
-    ItemDetail* holder = menuManage_ ? ItemDetail::detailNode(&item, context) : nullptr;
+    MenuManage* stack = getMenuMange();
+    ItemDetail* holder = stack ? ItemDetail::detailNode(&item, context) : nullptr;
     if (!holder)
         return;
     holder->setIsFormFashionPack(shown_ == kFashionBag);
@@ -425,7 +431,7 @@ void Packsack::runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunc
             showError(kNotForMail);
         return;
     }
-    menuManage_->setMenuController(holder);
+    stack->setMenuController(holder);
     holder->doFunction(function);
 }
 
@@ -563,7 +569,7 @@ void Packsack::onShop(NetPackage& package) {
     const UnitId shop(kRemoteShopId);
     engine::Node* host = surface_ && !NpcTradeUI::getInstance() ? surface_->getParent() : nullptr;
     if (NpcTradeUI* panel =
-            host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, menuManage_, kRemoteShopTradeType) : nullptr)
+            host ? NpcTradeUI::getNpcTradeUI(&shop, nullptr, getMenuMange(), kRemoteShopTradeType) : nullptr)
         host->addChild(panel);
 }
 

@@ -15,6 +15,8 @@
 #include "Classes/app/screen/Replies.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/detail/ItemContext.h"
+#include "Classes/item/detail/ItemDetailListeners.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -26,7 +28,6 @@ class UIScrollView;
 
 namespace quivane {
 
-class ItemMarketListener;
 class MenuManage;
 class PublishedOrderResponse;
 
@@ -73,8 +74,9 @@ public:
     /// Between the bag and the fashion bag.
     void setPackType(uint8_t type);
     uint8_t getPackType() const { return shown_; }
-    void setMenuMange(MenuManage* manage) { menuManage_ = manage; }
-    MenuManage* getMenuMange() const { return menuManage_; }
+    void setMenuMange(MenuManage* manage);
+    /// Null once the chain has gone.
+    MenuManage* getMenuMange() const { return menuManage_.lock().get(); }
 
     BagController* getBagController() const { return grid_.get(); }
     PacksackResponse* getPacksackResponse() const { return otherReply_; }
@@ -104,7 +106,7 @@ public:
     void setParaByte(uint8_t value) { paraByte_ = value; }
     PublishedOrderResponse* getPublishedOrder() const { return publishedOrder_; }
     void setPublishedOrder(PublishedOrderResponse* order) { publishedOrder_ = order; }
-    ItemMarketListener* getMarketListener() const { return marketListener_; }
+    ItemMarketListener* getMarketListener() const { return marketListener_.get(); }
     void setMarketListener(ItemMarketListener* listener) { marketListener_ = listener; }
     const UnitId* getPUid() const { return pUid_; }
     void setPUid(const UnitId* id) { pUid_ = id; }
@@ -167,7 +169,7 @@ private:
     ui::UESurfaceNode* surface_;
     std::unique_ptr<BagController> grid_;
     engine::Ref<PacksackResponse> otherReply_;
-    MenuManage* menuManage_ = nullptr;
+    std::weak_ptr<MenuManage> menuManage_; ///< The chain that details open on; it may go first.
     int uiType_ = 0;
     int16_t axis_;
     uint8_t shown_ = kOtherPack;
@@ -187,7 +189,7 @@ private:
     const UnitId* pUid_ = nullptr;
     PropItemDisplay* myDisplay_ = nullptr;
     PublishedOrderResponse* publishedOrder_ = nullptr;
-    ItemMarketListener* marketListener_ = nullptr;
+    engine::WeakListener<ItemMarketListener> marketListener_; ///< The market screen, which may go first.
     uint8_t paraByte_ = 0;
     uint8_t packOrEqu_ = 0;
 

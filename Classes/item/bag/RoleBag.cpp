@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
@@ -47,7 +48,7 @@ RoleBag::~RoleBag() {
 
 bool RoleBag::init(MenuManage* manage, uint8_t mode) {
     mode_ = mode;
-    manage_ = manage;
+    manage_ = watchChain(manage);
     if (!openLayout(kLayout))
         return false;
     layout_.letTouchesThrough();
@@ -80,7 +81,7 @@ bool RoleBag::init(MenuManage* manage, uint8_t mode) {
 }
 
 void RoleBag::buildEquipment(Player& player) {
-    equipment_ = EquipShow::node(getSurface(), manage_, mode_);
+    equipment_ = EquipShow::node(getSurface(), manage_.lock().get(), mode_);
     equipment_->setData(&player,
                         MainController::userData ? MainController::userData->getEquipPack() : nullptr);
 }

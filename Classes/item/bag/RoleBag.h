@@ -10,6 +10,8 @@
 #include "Classes/item/bag/Packsack.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
+#include <memory>
+
 namespace quivane {
 
 class Player;
@@ -58,7 +60,7 @@ private:
     std::unique_ptr<EquipShow> equipment_;
     std::unique_ptr<Packsack> bag_;
     engine::Ref<Player> transformedLook_;
-    MenuManage* manage_ = nullptr;
+    std::weak_ptr<MenuManage> manage_; ///< The chain that the worn items' details open on; it may go first.
     uint8_t mode_ = kInFrame;
 };
 

@@ -48,7 +48,7 @@ NpcDepot::~NpcDepot() = default;
 
 bool NpcDepot::init(const UnitId* npcId, MenuManage* manage) {
     npcId_ = npcId ? *npcId : UnitId();
-    manage_ = manage;
+    manage_ = watchChain(manage);
     // The depot is on its stack already: without its layout it leaves again.
     if (!openLayout(kLayout, Presentation::FullScreen)) {
         setClosedEvent();
@@ -155,12 +155,13 @@ void NpcDepot::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 
 void NpcDepot::openDetail(int slot) {
     PropItemDisplay* item = depot_->getItemDisplay(slot);
+    MenuManage* stack = manage_.lock().get();
     ItemDetail* popUp =
-        item && manage_ ? ItemDetail::depotAndSaleNode(npcId_, item, ItemContext::Warehouse) : nullptr;
+        item && stack ? ItemDetail::depotAndSaleNode(npcId_, item, ItemContext::Warehouse) : nullptr;
     if (!popUp)
         return;
     popUp->followContainer(depot_->getPack());
-    manage_->setMenuController(popUp);
+    stack->setMenuController(popUp);
 }
 
 void NpcDepot::askToUnlock(int slot) {
@@ -192,12 +193,13 @@ void NpcDepot::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment
 
 void NpcDepot::withdrawDropped(int slot) {
     PropItemDisplay* item = depot_->getItemDisplay(slot);
-    ItemDetail* holder = item && manage_ ? ItemDetail::detailNode(item, ItemContext::Warehouse) : nullptr;
+    MenuManage* stack = manage_.lock().get();
+    ItemDetail* holder = item && stack ? ItemDetail::detailNode(item, ItemContext::Warehouse) : nullptr;
     // A holder whose function would do nothing is not opened, or it would stay on the stack unseen.
     if (!holder || holder->checkMenu(ItemFunction::Withdraw) != MenuState::Shown)
         return;
     holder->setNpcId(npcId_);
-    manage_->setMenuController(holder);
+    stack->setMenuController(holder);
     holder->doFunction(ItemFunction::Withdraw);
 }
 

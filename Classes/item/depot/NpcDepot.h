@@ -10,6 +10,8 @@
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <memory>
+
 namespace qv {
 class UIScrollView;
 }
@@ -62,7 +64,7 @@ private:
     qv::UIScrollView* bagView() const;
 
     UnitId npcId_;
-    MenuManage* manage_ = nullptr;
+    std::weak_ptr<MenuManage> manage_; ///< The chain that details open on; it may go first.
     std::unique_ptr<BagController> depot_;
     std::unique_ptr<Packsack> bag_;
     float sortCooldown_ = 0;

@@ -392,7 +392,7 @@ void ItemDetail::setPriorityTouch() {
 }
 
 void ItemDetail::setClosedEvent() {
-    marketListener_ = nullptr;
+    marketListener_.reset();
     if (getControllerMenuManage())
         setClosed();
     else if (getParent())

@@ -14,6 +14,7 @@
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetailListeners.h"
+#include "engine/base/WeakListener.h"
 
 #include <functional>
 #include <memory>
@@ -244,7 +245,7 @@ private:
     };
     struct Activity {
         engine::Ref<tActivityShopIemDetail> goods;
-        CActivityShopListener* listener = nullptr;
+        engine::WeakListener<CActivityShopListener> listener;
         uint32_t goodsId = 0;
         int32_t value = 0;
         int32_t buyCount = 0;
@@ -453,8 +454,9 @@ private:
     Trade trade_;
     Use use_;
     engine::Ref<ItemDetail> opener_;
-    ItemDetailListener* clickListener_ = nullptr;
-    ItemMarketListener* marketListener_ = nullptr;
+    // The opener's, which may go first.
+    engine::WeakListener<ItemDetailListener> clickListener_;
+    engine::WeakListener<ItemMarketListener> marketListener_;
     int32_t paraInt_ = 0;
     int32_t selectIndex_ = 0;
     uint8_t parabyte_ = 0;

@@ -112,7 +112,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::BuyFromNpc:
         return buyFromNpc();
     case F::PutOnAuction:
-        if (ItemMarketListener* market = marketListener_) {
+        if (ItemMarketListener* market = marketListener_.get()) {
             setClosed();
             market->setsupplyID(0);
         }

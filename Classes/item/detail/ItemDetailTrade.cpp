@@ -204,7 +204,7 @@ void ItemDetail::cancelAuction() {
 
 void ItemDetail::sellToOrder() {
     NpcSupply::display = display_;
-    ItemMarketListener* market = marketListener_;
+    ItemMarketListener* market = marketListener_.get();
     setClosed();
     if (market)
         market->setsupplyID(0);

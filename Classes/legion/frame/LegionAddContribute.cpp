@@ -33,6 +33,8 @@ int32_t playerMoney() {
 
 } // namespace
 
+LegionAddContribute::LegionAddContribute(LegionGetInfo* frame) : frame_(frame) {}
+
 LegionAddContribute* LegionAddContribute::node(LegionGetInfo* frame) {
     return engine::create<LegionAddContribute>(frame);
 }

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Replies.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
@@ -23,7 +24,7 @@ public:
     /// Null without the layout.
     static LegionAddContribute* node(LegionGetInfo* frame);
 
-    explicit LegionAddContribute(LegionGetInfo* frame) : frame_(frame) {}
+    explicit LegionAddContribute(LegionGetInfo* frame);
 
     bool init() override;
     void getInputNum(int32_t number, uint8_t kind) override;
@@ -40,7 +41,7 @@ private:
     void HandleAddContribute(NetPackage& package);
     void close();
 
-    LegionGetInfo* frame_;
+    engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     Layout layout_;
     Replies replies_;
     ConfirmBoxes boxes_;

@@ -33,6 +33,10 @@ LegionJoin::LegionJoin(const UnitId* npc, const UnitId& guild) : guildId_(guild)
         npc_ = *npc;
 }
 
+void LegionJoin::setChangStateListener(LegionTable* list) {
+    list_ = list;
+}
+
 bool LegionJoin::init() {
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Replies.h"
 #include "Classes/legion/LegionRecords.h"
 #include "Classes/unit/UnitId.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ public:
     LegionJoin(const UnitId* npc, const UnitId& guild);
 
     bool init() override;
-    void setChangStateListener(LegionTable* list) { list_ = list; }
+    void setChangStateListener(LegionTable* list);
 
     const UnitId& guildId() const { return guildId_; }
 
@@ -42,7 +43,7 @@ private:
     ComboxTextInputArea* textArea_ = nullptr;
     std::optional<UnitId> npc_;
     UnitId guildId_;
-    LegionTable* list_ = nullptr;
+    engine::WeakRef<LegionTable> list_; ///< The list beneath, which may go first.
 };
 
 } // namespace quivane

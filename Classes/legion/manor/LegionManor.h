@@ -8,6 +8,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/legion/LegionAffairsMessages.h"
+#include "engine/base/WeakRef.h"
 
 namespace quivane {
 
@@ -38,7 +39,7 @@ private:
     void ShowPage();
     void onUpgradeTap(size_t row);
 
-    LegionGetInfo* frame_;
+    engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     std::array<int32_t, 3> figures_{};
     std::vector<_DemesneInfoStu> buildings_;
     RowList rows_;

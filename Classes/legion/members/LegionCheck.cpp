@@ -1,4 +1,5 @@
 #include "Classes/legion/members/LegionCheck.h"
+#include "Classes/legion/members/LegionMembers.h"
 
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/Messages.h"
@@ -26,6 +27,8 @@ constexpr char kApprove[] = "tg";
 constexpr int kApproved = 108;
 
 } // namespace
+
+LegionCheck::LegionCheck(LegionMembers* page) : page_(page) {}
 
 LegionCheck* LegionCheck::node(LegionMembers* page) {
     return engine::create<LegionCheck>(page);

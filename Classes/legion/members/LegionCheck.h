@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/legion/LegionRecords.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <vector>
@@ -21,7 +22,7 @@ public:
 
     static LegionCheck* node(LegionMembers* page);
 
-    explicit LegionCheck(LegionMembers* page) : page_(page) {}
+    explicit LegionCheck(LegionMembers* page);
 
     bool init() override;
 
@@ -45,7 +46,7 @@ private:
     std::vector<engine::Ref<engine::Node>> rows_;
     std::vector<int> handledRows_;
     /// Kept, though nothing here needs it.
-    LegionMembers* page_;
+    engine::WeakRef<LegionMembers> page_; ///< The page that opened this; it may go first.
 };
 
 } // namespace quivane

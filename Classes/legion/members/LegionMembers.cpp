@@ -98,7 +98,6 @@ LegionMembers::LegionMembers(LegionGetInfo* frame, LegionNotifyCenter* centre)
     : centre_(centre), frame_(frame) {}
 
 LegionMembers::~LegionMembers() {
-    FunctionMenu::forgetListener(this);
     pages_.clear();
     if (centre_)
         centre_->LNCremoveListener(this);

@@ -10,6 +10,7 @@
 #include "Classes/legion/ILegionUIHandler.h"
 #include "Classes/legion/LegionPager.h"
 #include "Classes/legion/LegionRecords.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -74,7 +75,7 @@ private:
     template <typename Page> void openChild(Page* page);
 
     LegionNotifyCenter* centre_;
-    LegionGetInfo* frame_;
+    engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     Layout layout_;
     Replies replies_;
     LegionPager pager_;

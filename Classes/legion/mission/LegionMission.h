@@ -9,6 +9,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/detail/MissionDetail.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 #include <optional>
@@ -55,7 +56,7 @@ private:
     void changeSelectFocus(Row row);
     void clearRender();
 
-    LegionGetInfo* frame_;
+    engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     std::vector<engine::Ref<TaskListNotifyMission>> missions_;
     std::unique_ptr<MissionDetail> detail_;
     RowList rows_;

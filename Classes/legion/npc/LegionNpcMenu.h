@@ -9,6 +9,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/legion/ILegionUIHandler.h"
 #include "Classes/unit/UnitId.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <vector>
@@ -45,7 +46,7 @@ private:
 
     Layout layout_;
     RowList rows_;
-    NpcMenu* menu_ = nullptr;
+    engine::WeakRef<NpcMenu> menu_; ///< The NPC's menu that opened this; it may go first.
     LegionNotifyCenter* centre_ = nullptr;
     std::vector<int> entries_;
 };

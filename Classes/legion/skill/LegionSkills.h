@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/legion/ILegionUIHandler.h"
 #include "Classes/legion/LegionAffairsMessages.h"
+#include "engine/base/WeakRef.h"
 
 namespace quivane {
 
@@ -44,7 +45,7 @@ private:
     void onResearchTap(size_t row);
     void onStudyTap(size_t row);
 
-    LegionGetInfo* frame_;
+    engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     LegionNotifyCenter* centre_;
     std::array<int32_t, 4> figures_{};
     std::vector<_ResSkillInfo> research_;

@@ -230,7 +230,6 @@ ChatRoomUI::~ChatRoomUI() {
         field_->removeIMEListener(this);
     if (talkButton_)
         talkButton_->removeTouchListener(this);
-    FunctionMenu::forgetListener(this);
     ChatData::getInstance()->delChatListener(this);
     unscheduleUpdate();
     if (TouchChat* ticker = TouchChat::getInstance())

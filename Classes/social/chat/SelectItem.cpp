@@ -1,5 +1,6 @@
 #include "Classes/social/chat/SelectItem.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/bag/RoleBag.h"
@@ -46,7 +47,7 @@ void SelectItem::addPet(uint64_t petId, const std::string& name, uint32_t color)
 bool SelectItem::init(MenuManage* manage) {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    manage_ = manage;
+    manage_ = watchChain(manage);
     becomeOpen();
     for (const char* name : {kBagButton, kPetButton})
         if (auto* tab = layout_.get<ui::UEPToggleButton>(name))
@@ -100,7 +101,7 @@ void SelectItem::showBag() {
     }
     if (bagView_)
         return;
-    RoleBag* bag = RoleBag::create(manage_, RoleBag::kInChatPicker);
+    RoleBag* bag = RoleBag::create(manage_.lock().get(), RoleBag::kInChatPicker);
     // The one bag there is may be showing in the character's frame.
     if (!bag || bag->getParent())
         return engine::log("chat picker: the bag is in use");

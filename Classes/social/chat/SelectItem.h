@@ -8,6 +8,7 @@
 #include "Classes/unit/UnitId.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace quivane {
@@ -42,7 +43,7 @@ private:
     void showPets();
     void showBag();
 
-    MenuManage* manage_ = nullptr;
+    std::weak_ptr<MenuManage> manage_; ///< The chain that the bag opens details on; it may go first.
     int8_t tab_ = kNoTab;
     bool waitingForPets_ = false;
     RoleBag* bagView_ = nullptr;         ///< A child while shown.

@@ -5,6 +5,7 @@
 // what lies beneath, so that the first tap on "Send" also sends.
 
 #include "Classes/app/screen/Screen.h"
+#include "engine/base/WeakListener.h"
 
 namespace quivane {
 
@@ -41,13 +42,13 @@ public:
     static SquareChatExpression* create(ExpressionSelectListener* listener);
 
     explicit SquareChatExpression(ExpressionSelectListener* listener) : listener_(listener) {}
-    /// A listener that goes before the picker calls this, so that no face reaches it.
-    void forgetListener() { listener_ = nullptr; }
+    /// No face reaches the listener from now on. One that is an engine object need not call it as it goes.
+    void forgetListener() { listener_.reset(); }
 
 private:
     void onFace(int face) override;
 
-    ExpressionSelectListener* listener_;
+    engine::WeakListener<ExpressionSelectListener> listener_; ///< The opener, which may go first.
 };
 
 } // namespace quivane

@@ -39,7 +39,10 @@ FoeListUI::FoeListUI(FriendListUI* owner) : owner_(owner) {
     layout_.setEnabled(kTotalContainers, false);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.onTapAt(kRowButton, {this, &FoeListUI::select});
-    layout_.onTap("button2", [this] { owner_->closeFoeList(); });
+    layout_.onTap("button2", [this] {
+        if (owner_)
+            owner_->closeFoeList();
+    });
     layout_.onTap("button1", {this, &FoeListUI::addByName});
     replies_.onAnswer(msg::GetFoeListReply, {this, &FoeListUI::onList});
     replies_.on(msg::AddFoeReply, {this, &FoeListUI::onAdded});
@@ -74,7 +77,7 @@ void FoeListUI::onAdded(NetPackage& package) {
     // A refusal is the world's to show.
     if (package.getResult() != 0)
         return;
-    MenuManage* chain = owner_->getControllerMenuManage();
+    MenuManage* chain = owner_ ? owner_->getControllerMenuManage() : nullptr;
     if (auto* input = chain ? dynamic_cast<FoeNameInput*>(chain->getController()) : nullptr)
         input->setClosedEvent();
     init();
@@ -122,14 +125,17 @@ void FoeListUI::select(size_t index, engine::Point touched) {
         return;
     menu->setName(record.name);
     menu->setId(int32_t(record.roleId));
-    MenuManage* chain = owner_->getControllerMenuManage();
-    menu->setMenuManage(chain);
-    openScreenAbove(*owner_, menu);
+    FriendListUI* owner = owner_.get();
+    if (!owner)
+        return;
+    menu->setMenuManage(owner->getControllerMenuManage());
+    openScreenAbove(*owner, menu);
     menu->setXY(touched);
 }
 
 void FoeListUI::addByName() {
-    openScreenAbove(*owner_, FoeNameInput::node());
+    if (owner_)
+        openScreenAbove(*owner_.get(), FoeNameInput::node());
 }
 
 } // namespace quivane

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/social/friend/SocialListMessages.h"
+#include "engine/base/WeakRef.h"
 
 #include <vector>
 
@@ -40,8 +41,8 @@ private:
     void select(size_t index, engine::Point touched);
     void addByName();
 
-    FriendListUI* owner_;            ///< Holds this list as its child.
-    std::vector<ROLE_INFO> records_; ///< Of the last list that came.
+    engine::WeakRef<FriendListUI> owner_; ///< Holds this list as its child.
+    std::vector<ROLE_INFO> records_;      ///< Of the last list that came.
     RowList rows_;
 };
 

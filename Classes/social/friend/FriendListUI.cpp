@@ -95,7 +95,6 @@ FriendListUI::~FriendListUI() {
     // A pick that did not happen must not reach the client later, through another list.
     if (isPicker())
         pickerClient = nullptr;
-    FunctionMenu::forgetListener(this);
 }
 
 bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {

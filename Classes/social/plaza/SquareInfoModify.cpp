@@ -40,7 +40,6 @@ SquareInfoModify* SquareInfoModify::create() {
 }
 
 SquareInfoModify::~SquareInfoModify() {
-    FunctionMenu::forgetListener(this);
     if (field_)
         field_->removeIMEListener(this);
 }

@@ -35,10 +35,6 @@ SquarePlayerSearchFuzzy* SquarePlayerSearchFuzzy::create() {
     return engine::create<SquarePlayerSearchFuzzy>();
 }
 
-SquarePlayerSearchFuzzy::~SquarePlayerSearchFuzzy() {
-    FunctionMenu::forgetListener(this);
-}
-
 bool SquarePlayerSearchFuzzy::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;

@@ -11,7 +11,6 @@ namespace quivane {
 class SquarePlayerSearchFuzzy : public Screen, public ui::ActionListener {
 public:
     static SquarePlayerSearchFuzzy* create();
-    ~SquarePlayerSearchFuzzy() override;
 
     bool init() override;
     void setFocus(int backFlag) override;

@@ -79,7 +79,6 @@ TeamListUI* TeamListUI::node(signed char tab) {
 TeamListUI::~TeamListUI() {
     BotTeam::setBotTeamUpdateListener(nullptr);
     Team::removeTeamUpdateListener();
-    FunctionMenu::forgetListener(this);
 }
 
 bool TeamListUI::init() {

@@ -87,6 +87,7 @@ TeamShow::TeamShow(LayoutView surface) : surface_(surface) {
 }
 
 TeamShow::~TeamShow() {
+    // No engine object, so no handle sees it go: it tells the menus itself.
     FunctionMenu::forgetListener(this);
 }
 

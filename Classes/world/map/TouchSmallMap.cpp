@@ -91,11 +91,6 @@ TouchSmallMap::TouchSmallMap() {
     replies_.on(msg::RequestSystemClockReply, {this, &TouchSmallMap::showClock});
 }
 
-TouchSmallMap::~TouchSmallMap() {
-    if (SmallMap == this)
-        SmallMap = nullptr;
-}
-
 bool TouchSmallMap::init() {
     Sprite* frame = upright(picture(kFrame));
     Sprite* circle = upright(picture(kCircle));

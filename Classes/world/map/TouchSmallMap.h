@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/Replies.h"
 #include "Classes/unit/UnitRef.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Layer.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -29,13 +30,12 @@ public:
     static constexpr int kMapButtonTag = 65323;
 
     /// The HUD's minimap, which the HUD sets; null once that has gone.
-    static inline TouchSmallMap* SmallMap = nullptr;
+    static inline engine::WeakRef<TouchSmallMap> SmallMap;
 
     /// Autoreleased; null when a picture is missing.
     static TouchSmallMap* create();
 
     TouchSmallMap();
-    ~TouchSmallMap() override;
     bool init() override;
     void update(float seconds) override;
 

@@ -74,7 +74,8 @@ bool MapCell::init() {
         return false;
     layout_.onTap("but", {this, &MapCell::back});
     layout_.onOtherTap([this](Layout::Component& component) {
-        fullMap_->onTouchFromUEComp(component.getName(), component);
+        if (fullMap_)
+            fullMap_->onTouchFromUEComp(component.getName(), component);
     });
     layout_.hide("but1");
     Name();
@@ -97,8 +98,14 @@ void MapCell::GetPos() {
 void MapCell::back() {
     engine::Ref<MapCell> self(this);
     removeFromParent(true);
+    if (!fullMap_)
+        return;
     fullMap_->forgetRegionView(this);
     fullMap_->ShowUser(true, record_);
+}
+
+void FullMap::setManager(WorldMapManager* manager) {
+    manager_ = manager;
 }
 
 FullMap* FullMap::create() {

@@ -5,6 +5,7 @@
 // the player's map.
 
 #include "Classes/app/screen/Layout.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace ui {
@@ -37,7 +38,7 @@ private:
 
     Layout layout_;
     std::string file_;
-    FullMap* fullMap_;
+    engine::WeakRef<FullMap> fullMap_; ///< The full map that holds this region view.
     engine::Ref<ui::SimpleAnimat> marker_;
     const WM* record_;
 };
@@ -52,7 +53,7 @@ public:
     bool init();
     /// A hidden layout must take no touches from the level that is shown.
     void setVisible(bool visible) override;
-    void setManager(WorldMapManager* manager) { manager_ = manager; }
+    void setManager(WorldMapManager* manager);
 
     /// Opens the region of the record and shows the full map.
     void ToSecond(const WM* record);
@@ -77,7 +78,7 @@ private:
     Layout layout_;
     engine::Ref<ui::SimpleAnimat> marker_;
     engine::Ref<MapCell> regionView_;
-    WorldMapManager* manager_ = nullptr;
+    engine::WeakRef<WorldMapManager> manager_; ///< The screen that holds this view.
 };
 
 } // namespace quivane

@@ -126,12 +126,25 @@ WorldMap::~WorldMap() {
 bool WorldMap::init() {
     if (!layout_.open(*this, kLayout))
         return false;
-    layout_.onTap("close", [this] { manager_->WMM_Unactive(); });
-    layout_.onTap("but5", [this] { manager_->WMM_Up(shownMapId_); });
-    layout_.onTap("but8", [this] { manager_->WMM_Near(); });
+    layout_.onTap("close", [this] {
+        if (manager_)
+            manager_->WMM_Unactive();
+    });
+    layout_.onTap("but5", [this] {
+        if (manager_)
+            manager_->WMM_Up(shownMapId_);
+    });
+    layout_.onTap("but8", [this] {
+        if (manager_)
+            manager_->WMM_Near();
+    });
     layout_.onTap("but9", [this] {
-        boxes_.ask(text(kReturnTripCost, int(manager_->getReturnTripCost())),
-                   [this] { manager_->WMM_ReqReturnTrip(); });
+        if (!manager_)
+            return;
+        boxes_.ask(text(kReturnTripCost, int(manager_->getReturnTripCost())), [this] {
+            if (manager_)
+                manager_->WMM_ReqReturnTrip();
+        });
     });
     layout_.onTap(kEntry, {this, &WorldMap::selectEntry});
     for (const char* pane : {kMapView, kList}) {
@@ -142,7 +155,7 @@ bool WorldMap::init() {
         view->setDragThreshold(kMapViewDragThreshold);
     layout_.hide(kEntryTemplate);
     entrySize_ = layout_.sizeOf(kEntryTemplate);
-    route_ = WorldMapPath::create(manager_);
+    route_ = WorldMapPath::create(manager_.get());
     setContentSize(engine::Director::instance().getWinSize());
     return true;
 }
@@ -402,6 +415,8 @@ void WorldMap::selectEntry(Layout::Component& entry) {
     if (index >= elements_.size())
         return;
     const MapinfoElement element = elements_[index];
+    if (!manager_)
+        return;
     if (element.kind == MapinfoElement::kTransfer)
         manager_->WMM_Path(shownMapId_, uint16_t(element.x), uint16_t(element.y));
     else
@@ -409,7 +424,7 @@ void WorldMap::selectEntry(Layout::Component& entry) {
 }
 
 void WorldMap::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (event && event->name() == kFunctionAction)
+    if (event && event->name() == kFunctionAction && manager_)
         manager_->WMM_Path(shownMapId_, uint32_t(event->data()));
 }
 

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/world/worldmap/MapinfoMessages.h"
+#include "engine/base/WeakRef.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -93,7 +94,7 @@ private:
     void setArrows();
     engine::Point lookPoint() const;
 
-    WorldMapManager* manager_;
+    engine::WeakRef<WorldMapManager> manager_; ///< The screen that holds this view.
     Layout layout_;
     ConfirmBoxes boxes_;
     engine::Ref<engine::Sprite> picture_;

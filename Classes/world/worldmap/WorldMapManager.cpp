@@ -40,7 +40,7 @@ WorldMapManager* WorldMapManager::node() {
         if (WMM)
             WMM->WMM_Active();
     }
-    return WMM;
+    return WMM.get();
 }
 
 WorldMapManager::WorldMapManager() {
@@ -48,8 +48,6 @@ WorldMapManager::WorldMapManager() {
 }
 
 WorldMapManager::~WorldMapManager() {
-    if (WMM == this)
-        WMM = nullptr;
     WorldMapListener::Instance()->setOpen(false);
 }
 

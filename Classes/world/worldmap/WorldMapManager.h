@@ -5,6 +5,7 @@
 // return trip. There is one at a time.
 
 #include "Classes/app/screen/Screen.h"
+#include "engine/base/WeakRef.h"
 
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
 
     /// The one screen, made and activated when there is none.
     static WorldMapManager* node();
-    static WorldMapManager* getWorldMapManager() { return WMM; }
+    static WorldMapManager* getWorldMapManager() { return WMM.get(); }
 
     WorldMapManager();
     ~WorldMapManager() override;
@@ -52,7 +53,8 @@ public:
     int32_t requestedMapId() const { return requestedMapId_; }
 
 private:
-    static inline WorldMapManager* WMM = nullptr;
+    /// Empties as the screen goes.
+    static inline engine::WeakRef<WorldMapManager> WMM;
 
     void ParseMapInfo(NetPackage& package);
     void showReturnTripAnswer(NetPackage& package);

@@ -26,6 +26,10 @@ WorldMapPath* WorldMapPath::create(WorldMapManager* manager) {
     return engine::create<WorldMapPath>(manager);
 }
 
+void WorldMapPath::setView(WorldMap* view) {
+    view_ = view;
+}
+
 WorldMapPath::WorldMapPath(WorldMapManager* manager) : manager_(manager) {
     setEnable(true, kTouchPriority, true);
 }
@@ -83,7 +87,8 @@ void WorldMapPath::onTouchEnded(const qv::TouchEvent* event) {
     const auto row = int((size.height - event->localPoint.y) / size.height * tiles.height);
     if (column < 0 || row < 0 || column >= tiles.width || row >= tiles.height)
         return;
-    manager_->WMM_Path(view_->shownMapId(), uint16_t(column), uint16_t(row));
+    if (manager_)
+        manager_->WMM_Path(view_->shownMapId(), uint16_t(column), uint16_t(row));
 }
 
 } // namespace quivane

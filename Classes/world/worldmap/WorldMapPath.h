@@ -3,6 +3,7 @@
 // The transparent overlay on the world map's picture of a map: it draws the local player's auto-run route
 // over the player's own map, and turns a tap on the picture into a trip to that tile.
 
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ public:
     explicit WorldMapPath(WorldMapManager* manager);
     ~WorldMapPath() override;
 
-    void setView(WorldMap* view) { view_ = view; }
+    void setView(WorldMap* view);
     /// Reads the route of the local player's auto-run.
     void UpdatePath();
     bool GetSearching() const { return searching_; }
@@ -35,8 +36,9 @@ private:
     bool touchBegan_ = false;
     bool searching_ = false;
     bool enabled_ = true;
-    WorldMapManager* manager_;
-    WorldMap* view_ = nullptr;
+    // The screen and the view that hold this route.
+    engine::WeakRef<WorldMapManager> manager_;
+    engine::WeakRef<WorldMap> view_;
     std::vector<engine::Point> points_;
 };
 

@@ -62,7 +62,8 @@ struct TaggedHudButton {
 const TaggedHudButton kTaggedHudButtons[] = {
     {"chat", []() -> engine::Node* { return MainUI::getInstance()->getTouchChat(); },
      TouchChat::kChatButtonTag},
-    {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap; }, TouchSmallMap::kMapButtonTag},
+    {"minimap", []() -> engine::Node* { return TouchSmallMap::SmallMap.get(); },
+     TouchSmallMap::kMapButtonTag},
 };
 
 /// The functions of an item's detail that roads run. Their buttons are copies of one template, told apart by

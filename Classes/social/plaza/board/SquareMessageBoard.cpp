@@ -52,10 +52,6 @@ uint32_t ownId() {
 
 } // namespace
 
-SquareMessageBoard::~SquareMessageBoard() {
-    FunctionMenu::forgetListener(this);
-}
-
 bool SquareMessageBoard::openBoard() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
@@ -250,7 +246,6 @@ SquareMessageBoardPlayer::~SquareMessageBoardPlayer() {
     if (input_)
         input_->removeIMEListener(this);
     if (picker_) {
-        picker_->forgetListener();
         picker_->setClosedEvent();
     }
 }

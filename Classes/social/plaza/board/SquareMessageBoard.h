@@ -21,8 +21,6 @@ class SquareMessageBoard : public Screen, public TextLinkListener, public ui::Ac
 public:
     enum Tab : uint8_t { kPlayerMessages = 1, kSystemMessages = 2, kNoTab = 255 };
 
-    ~SquareMessageBoard() override;
-
     void textLink(const std::string& link, engine::Point worldPoint) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 

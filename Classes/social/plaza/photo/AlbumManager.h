@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/social/plaza/SquareRecords.h"
 #include "Classes/social/plaza/photo/PhotoRequest.h"
+#include "engine/base/WeakListener.h"
 #include "quivanelab/ui/SharedImage.h"
 
 #include <vector>
@@ -28,9 +29,9 @@ public:
 
     bool init(const std::vector<SquarePhotoData>& photos);
 
-    /// Not owned; null for none.
+    /// Not owned; null for none, and once it has gone.
     void setPhotoUpdateListener(PhotoUpdateListener* listener) { listener_ = listener; }
-    PhotoUpdateListener* getPhotoUpdateListener() const { return listener_; }
+    PhotoUpdateListener* getPhotoUpdateListener() const { return listener_.get(); }
 
     /// A picture came from the camera or the device's album: it is shown on an upload screen.
     void initImageData(std::vector<uint8_t> bytes);
@@ -60,7 +61,7 @@ private:
     qv::SharedImage pendingImage_;
     std::vector<uint8_t> pendingBytes_;
     uint8_t selected_ = 0;
-    PhotoUpdateListener* listener_ = nullptr;
+    engine::WeakListener<PhotoUpdateListener> listener_;
 };
 
 /// Where a platform that hands the picture to a callback delivers it: to the open album, or nowhere.

@@ -27,11 +27,6 @@ bool registered() {
 
 } // namespace
 
-SquareUserDetail::~SquareUserDetail() {
-    if (AlbumManager* album = AlbumManager::getInstance(); album && album->getPhotoUpdateListener() == this)
-        album->setPhotoUpdateListener(nullptr);
-}
-
 SquareUserDetail* SquareUserDetail::create() {
     return engine::create<SquareUserDetail>();
 }

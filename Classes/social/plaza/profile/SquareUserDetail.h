@@ -13,7 +13,6 @@ class TextInputAreaUI;
 class SquareUserDetail : public SquareRoleDetail, public PhotoUpdateListener, private qv::IMEListener {
 public:
     static SquareUserDetail* create();
-    ~SquareUserDetail() override;
 
     bool init() override;
 

@@ -197,7 +197,7 @@ protected:
         TouchSmallMap::SmallMap = TouchSmallMap::create();
         TouchSmallMap::SmallMap->setScaleY(-1);
         TouchSmallMap::SmallMap->setPosition(0, 480);
-        GameScene::getInstance()->addChild(TouchSmallMap::SmallMap, 1);
+        GameScene::getInstance()->addChild(TouchSmallMap::SmallMap.get(), 1);
         TouchSmallMap::SmallMap->addNpc({30, 19});
     }
 
