@@ -204,7 +204,7 @@ const Unanswered kUnanswered[] = {
     {0x3419, "a confirmation switched off or on: it only tells the server"},
     {0x3701, "answered only for a role that has fallen"},
     {0x386C, "a guild's joining requirement: no reply is awaited"},
-    {0x3880, "a guild member's rights, which no guild of the sample hands out"},
+    {0x3880, "a guild member's rights: no menu offers it, and nothing reads its reply"},
     {0x3C0B, "tells the server that the player rated the game"},
     {0x3C10, "a comment page of another edition's store"},
     {0x4018, "no screen sends it"},
