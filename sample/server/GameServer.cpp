@@ -39,6 +39,8 @@ GameServer::GameServer(Realm& realm)
     : realm_(realm), listener_(listenOnFreePort(realm.addresses.gamePort)),
       stopSignal_(eventfd(0, EFD_CLOEXEC)) {
     realm_.transmit_ = [this](const Packet& packet) {
+        if (answered_)
+            return answered_->push_back(packet);
         keepSample(packet);
         if (!rehearsing_)
             write(packet.wire());
@@ -144,6 +146,24 @@ void GameServer::rehearse() {
     rehearsing_ = false;
     realm_.states_ = std::move(states);
     realm_.timers_ = std::move(timers);
+}
+
+GameServer::Answer GameServer::answer(const Request& request, double seconds) {
+    constexpr double kStep = 0.1;
+    const std::lock_guard lock(realm_.mutex_);
+    auto states = std::exchange(realm_.states_, {});
+    auto timers = std::exchange(realm_.timers_, {});
+    const double now = realm_.now_;
+    Answer answer;
+    answered_ = &answer.sent;
+    answer.taken = realm_.handle(request);
+    for (double watched = 0; watched < seconds; watched += kStep)
+        realm_.advance(kStep);
+    answered_ = nullptr;
+    realm_.states_ = std::move(states);
+    realm_.timers_ = std::move(timers);
+    realm_.now_ = now;
+    return answer;
 }
 
 void GameServer::startAfresh() {

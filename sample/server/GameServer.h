@@ -64,6 +64,15 @@ public:
     /// state, and keeps what they would send among the samples without sending it. The realm's own state
     /// and timers are left as they were.
     void rehearse();
+    /// What the modules make of one request.
+    struct Answer {
+        bool taken = false;       ///< Some module takes the type.
+        std::vector<Packet> sent; ///< In order, over the seconds watched.
+    };
+    /// Has the modules answer that request on a realm in its first state, and gives what they send over the
+    /// next `seconds` of the realm's clock without sending it. The realm's own state, timers and clock are
+    /// left as they were.
+    Answer answer(const Request& request, double seconds);
     /// Gives the realm's modules their first state again, as a server that has just started has it: each
     /// one's state is made anew on its next use.
     void startAfresh();
@@ -100,6 +109,7 @@ private:
     bool stalled_ = false;
     bool refusing_ = false;
     bool rehearsing_ = false;
+    std::vector<Packet>* answered_ = nullptr;
     Traffic traffic_;
     Bytes greeting_;
     std::vector<Bytes> heldBack_;

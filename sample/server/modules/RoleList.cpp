@@ -21,6 +21,10 @@ constexpr uint16_t kRandomRoleName = 0xD050;
 constexpr uint16_t kRandomRoleNameReply = 0xD051;
 constexpr uint16_t kInitNation = 0xD064;
 constexpr uint16_t kInitNationReply = 0xD065;
+constexpr uint16_t kExitGame = 0x2008;
+constexpr uint16_t kExitGameReply = 0x2009;
+constexpr uint16_t kQuitToRole = 0x200C;
+constexpr uint16_t kQuitToRoleReply = 0x200D;
 
 constexpr uint8_t kHuman = 1;
 constexpr uint8_t kDemon = 2;
@@ -136,6 +140,9 @@ const Module kRoleList([](Routes& routes) {
     routes.on(kCheckRoleName, checkName);
     routes.on(kRandomRoleName, proposeName);
     routes.on(kInitNation, [](Realm& realm, Request&) { realm.send(Packet(kInitNationReply).u32(kHuman)); });
+    // The role leaves the world, for the login or for the list of roles, once the server has let it go.
+    routes.on(kExitGame, [](Realm& realm, Request&) { realm.send(Packet(kExitGameReply)); });
+    routes.on(kQuitToRole, [](Realm& realm, Request&) { realm.send(Packet(kQuitToRoleReply)); });
 });
 
 } // namespace

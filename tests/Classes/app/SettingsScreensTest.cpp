@@ -2,10 +2,13 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/settings/PopUpOptions.h"
+#include "Classes/login/LoginScene.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 namespace {
 
@@ -69,6 +72,19 @@ TEST_F(SettingsScreens, LeavingIsAskedAboutFirst) {
     runFrames(1);
     EXPECT_EQ(confirmText(), "");
     EXPECT_TRUE(screens().menuEmpty());
+}
+
+using LeavingTheWorld = test::InGame;
+
+TEST_F(LeavingTheWorld, TheSettingsLeadToTheListOfRolesAndToTheLogin) {
+    for (const char* button : {"qh", "tc"}) {
+        openScreen(CSystem::create());
+        runFrames(1);
+        tap(button);
+        confirm();
+        ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; })) << button;
+        enterAsTheRole();
+    }
 }
 
 TEST_F(SettingsScreens, InThePrologueTheExitButtonClosesTheScreen) {
