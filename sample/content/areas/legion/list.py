@@ -20,8 +20,9 @@ def guild_list():
                   gap=4, h=24)
     return screen(window("Guilds", "close",
                          row(space(w=8), heading),
+                         # The buttons scroll by the view's height: seven whole rows.
                          scroll("nrk", nested("li", "juntuan/ui_juntuan1_hang.gui.xml", *ROW), w=ROW[0] + 20,
-                                h=300),
+                                h=7 * ROW[1]),
                          row(button("but1", "Up", w=80), button("but2", "Down", w=80), space().grow(), gap=8),
                          gap=8))
 

@@ -49,8 +49,9 @@ def member_page():
     headers = stack(*(header(name, last) for name, last in LAST_COLUMN), w=ROW[0], h=24)
     body = canvas("totalcontainers",
                   column(headers,
+                         # The buttons scroll by the view's height: seven whole rows.
                          scroll("nrk", nested("xx1", "juntuan/ui_juntuan2_hang.gui.xml", *ROW), w=ROW[0] + 20,
-                                h=290),
+                                h=7 * ROW[1]),
                          row(button("but1", "Up", w=70), button("but2", "Down", w=70), button("qiehuan", "Column", w=90),
                              label("", "Online", 15, art.MIST, w=60), label("dqzx", "", 16, w=90, anchor="C_C"),
                              space().grow(), button("sh", "Applications", w=120), button("tjcy", "Invite", w=80),

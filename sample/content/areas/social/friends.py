@@ -7,7 +7,8 @@ from builder.layout import *
 from areas._frames import PAGE, page, tabbed_window
 
 ROW = (700, 46)
-LIST = (PAGE[0] - 24, 300)
+# The list's buttons scroll by its height: six whole rows.
+LIST = (PAGE[0] - 24, 6 * ROW[1])
 BAR = (110, 10)
 ICONS = {0: ("⚔", art.RED), 1: ("★", art.GOLD), 2: ("✚", art.GREEN), 3: ("☾", art.BLUE)}
 SEPARATOR = "big_picture/shejiao/xian.png"

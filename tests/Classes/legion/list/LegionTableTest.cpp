@@ -9,10 +9,13 @@
 #include "Classes/legion/log/LegionLog.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Guilds.h"
+
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include <cmath>
 
 namespace test {
 namespace {
@@ -110,6 +113,9 @@ TEST_F(GuildList, ItsButtonsScrollTheRowsByOneViewUpAndDown) {
     ASSERT_NE(list, nullptr);
     const ui::UIScrollViewExt* view = list->pager().view();
     const float height = view->getViewPortRect().height;
+    const float rowHeight = LayoutView(list->getSurface()).sizeOf("li").height;
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ(std::fmod(height, rowHeight), 0) << "a step by the view's height cuts no row in half";
     tap("but2");
     runFrames(2);
     EXPECT_GT(view->getViewPortRect().y, 0);
