@@ -253,7 +253,7 @@ void onRob(Realm& realm, Request& request) {
     realm.send(Packet(kRobbed));
     addSpecies(realm, {{kCaravanGuard, {.actor = kGoblinActor, .name = "Caravan Guard", .exp = 60}}});
     realm.state<World>().regions[kAmbushMap].monsters = guardsOf(caravan->grade);
-    enterEventMap(realm, kAmbushMap, caravan->owner.name + "'s caravan", kCaravanKind);
+    enterEventMap(realm, kAmbushMap, "Caravan road", kCaravanKind);
     robberies.underWay = Robberies::Ambush{.ownerId = caravan->owner.roleId,
                                            .lap = lapOf(realm, *caravan),
                                            .reward = rewardOf(*caravan),

@@ -7,6 +7,7 @@
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 
@@ -117,7 +118,13 @@ void sendResult(Realm& realm) {
     for (const Item& prize : prizes)
         result.u32(prize.templateId).u32(prize.icon).u32(prize.quality).u32(prize.count).string(prize.name);
     realm.send(result);
-    giveItems(realm, prizes);
+    // What a full bag has no room for follows by letter, as the result promised it.
+    if (!giveItems(realm, prizes))
+        post(realm, realm.state<Role>().id,
+             {.title = "Snow battle prizes",
+              .sender = "The snow field",
+              .text = "Your bag was full, so your prizes from the snow battle come with this letter.",
+              .items = prizes});
 }
 
 void sendScores(Realm& realm) {
