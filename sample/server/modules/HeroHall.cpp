@@ -114,8 +114,7 @@ constexpr uint32_t kVeteransPoints = 1930;
 /// The points that the next title asks.
 constexpr uint16_t kKnightsPoints = 2000;
 
-/// The robots of the first places: all of the sample's players in the order of their power, the strongest
-/// first, and the role's own.
+/// Every robot of the hall: the role's own, then one of each of the sample's players.
 const std::vector<Robot>& everyone() {
     static const std::vector<Robot> all = [] {
         std::vector<Robot> robots{Robot{}};
