@@ -1104,6 +1104,8 @@ protected:
     /// Walks the road to the screen and taps `button` there; gives the windows that came on top, or none
     /// where the button is not there or opened nothing.
     std::set<std::string> openOnTop(const std::string& button) {
+        // A button tapped before may have sent the role off the map, as into a hall of its own.
+        backToTown();
         walk();
         if (!runUntil([&] { return isOpen(row().screen); }))
             return {};
@@ -1160,7 +1162,9 @@ TEST_P(HostileBoxesOnTop, EachBoxThatTheScreenOpensHearsTheTypesOfBothAndThePlay
         for (const MessageType type : types) {
             if (!stillShown(opened)) {
                 // What the types before left is the player's to get out of, before the box opens again.
-                stillPlaysAfter(where + ", up to " + hexType(type));
+                if (const std::string held = wayOut(); !held.empty())
+                    ADD_FAILURE() << "After " << where << ", up to " << hexType(type)
+                                  << ", the way out leaves " << held << " holding the touches";
                 if (HasFatalFailure() || (opened = openOnTop(button)).empty())
                     break;
             }
