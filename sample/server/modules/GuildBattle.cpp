@@ -1,6 +1,8 @@
 // The guild battle: its state, the wait before joining and its clearing, joining, which takes the player to
 // the battle's map a moment later, and leaving it for the town.
 
+#include "sample/server/modules/GuildBattle.h"
+
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
@@ -21,35 +23,32 @@ constexpr uint32_t kClearPrice = 20;
 constexpr double kSecondsToTheField = 3;
 constexpr Tile kByTheHerald{47, 22};
 
-struct Named {
-    std::string name;
-    int32_t value;
-};
+/// The panel shows the first three of each of the battle's rankings.
+constexpr size_t kLeadersShown = 3;
 
 struct GuildBattle {
     /// The wait that the panel shows; the client counts it down.
     int32_t waitSeconds = 10;
-    std::vector<Named> guilds{{"Dawn Watch", 1840}, {"Iron Oath", 1210}, {"Salt Road", 0}};
-    std::vector<Named> fighters{{"Brenna", 42}, {"Corwin", 35}, {"Dara", 0}};
-    std::vector<Named> hands{{"Corwin", 17}, {"Brenna", 11}, {"Ilse", 6}};
 };
 
 GuildBattle& battle(Realm& realm) {
     return realm.state<GuildBattle>();
 }
 
-void named(Packet& packet, const std::vector<Named>& entries) {
-    for (const Named& entry : entries)
-        packet.string(entry.name).u32(uint32_t(entry.value));
+void leaders(Packet& packet, const std::vector<BattleEntry>& entries) {
+    for (size_t index = 0; index < kLeadersShown; ++index) {
+        const bool listed = index < entries.size();
+        packet.string(listed ? entries[index].name : "").u32(listed ? entries[index].value : 0);
+    }
 }
 
 void sendInfo(Realm& realm, Request&) {
     GuildBattle& state = battle(realm);
     Packet info(kInfo);
     info.string("The battle of the fords");
-    named(info, state.guilds);
-    named(info, state.fighters);
-    named(info, state.hands);
+    leaders(info, battleGuilds());
+    leaders(info, battleFighters());
+    leaders(info, battleHands());
     info.u32(3).u32(48).u32(uint32_t(state.waitSeconds)).u32(kClearPrice);
     realm.send(info);
 }
