@@ -86,7 +86,7 @@ def list_row(columns, action, whole_row=False):
 
 
 def side(name, level, picture, place, title, points, value):
-    facts = ((place, "Place"), (title, "Title"), (points, "Points"), (value, "Might"))
+    facts = ((place, "Place"), (title, "Title"), (points, "Points"), (value, "Power"))
     return column(label(name, "", 18, art.GOLD, "C_C", w=250), canvas(level, w=250, h=26),
                   canvas(picture, w=64, h=64, skin=SLOT),
                   *(row(label("", words, 15, art.MIST, w=70), label(key, "", 15, w=150), gap=8)
