@@ -71,6 +71,20 @@ NPCS = {
                   head=((beard, "#8a3c1e"),)),
     1006: someone(coat="#c2457a", trim=art.GOLD, hair="#6b3a1e", robe=True, head=((long_hair, "#6b3a1e"),)),
     1007: someone(coat="#7a2f4f", trim=art.GOLD, hair="#2c2c44", robe=True, head=((long_hair, "#2c2c44"),)),
+    # Each of the town's people has a figure of its own, as a player tells them apart.
+    1008: someone(coat="#6b5a3a", trim=art.GOLD, hair="#4a3424", shoulders="#8a7040", build=1.1),
+    1009: someone(coat="#2f7f8f", trim=art.PAPER, hair="#c9a04a", robe=True),
+    1010: someone(coat="#8a2f2f", trim=art.GOLD, hair="#1e1e2a", weapon=spear, head=((long_hair, "#1e1e2a"),)),
+    1011: someone(coat="#4a5fa0", trim=art.GOLD, hair="#d0b070", robe=True, head=((long_hair, "#d0b070"),)),
+    1012: someone(coat="#a03030", shoulders=art.GOLD, cape=art.BLUE, weapon=sword, head=((helmet, art.GOLD),)),
+    1013: someone(coat="#3f3f5f", trim=art.MIST, hair="#9a9a9a", robe=True, head=((beard, "#9a9a9a"),)),
+    1014: someone(coat="#5a3a2a", trim=INK, hair="#2a1a10", shoulders=IRON, build=1.3, weapon=sword,
+                  head=((beard, "#2a1a10"),)),
+    1015: someone(coat="#3a6a3a", shoulders=IRON, cape=art.GREEN, hair="#6b3a1e", weapon=spear,
+                  head=((long_hair, "#6b3a1e"),)),
+    # The statue: a champion of stone on its plinth's ground.
+    1016: someone(coat="#9a9a94", trousers="#8a8a84", boots="#7a7a74", trim="#b0b0a8", skin="#a8a8a0",
+                  eyes="#6a6a64", hair="#8a8a84", cape="#8a8a84", weapon=partial(sword, colour="#b0b0a8")),
 }
 
 
