@@ -49,6 +49,8 @@ void fillSignature(LayoutView item, const SquareCardData& card) {
         item.setText("10", "");
     }
     view->clearText();
+    // The player's own words, put into the rich-text view as plain text: markup in them shows as written
+    // rather than restyling the card.
     view->setText(card.signature, card.isMan() ? kManSignature : kWomanSignature);
 }
 
