@@ -103,7 +103,7 @@ QuestMission harvestErrand(const Activity& run) {
             .name = run.name,
             .goal = "Reap three wheat sheaves in Windmere Fields.",
             .story = run.intro,
-            .target = QuestMission::Target{2, "Wheat Sheaf", 25, 26, kWheatSheaf},
+            .target = QuestMission::Target{2, "Wheat Sheaf", 31, 26, kWheatSheaf},
             .gold = run.gold,
             .exp = run.exp,
             .taker = kElder,

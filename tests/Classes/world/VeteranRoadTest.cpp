@@ -200,7 +200,7 @@ protected:
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
         confirm();
-        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave the dungeon now?"; }, 3));
+        ASSERT_TRUE(runUntil([this] { return confirmText() == "Leave now and go back?"; }, 3));
         confirm();
         waitForMap();
         EXPECT_EQ(roleMap(), sample::kTown);
