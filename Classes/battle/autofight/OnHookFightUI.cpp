@@ -80,11 +80,6 @@ OnHookFightUI* OnHookFightUI::node() {
     return engine::create<OnHookFightUI>();
 }
 
-OnHookFightUI::~OnHookFightUI() {
-    if (auto* input = layout_.find<qv_uiedit::UETextInput>(kReplyInput); input && input->getTextField())
-        input->getTextField()->removeIMEListener(this);
-}
-
 ProtectionAI& OnHookFightUI::settings() const {
     return *userData().getProtectionAI();
 }

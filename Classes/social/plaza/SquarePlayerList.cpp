@@ -70,11 +70,6 @@ SquarePlayerListConcern* SquarePlayerListConcern::create() {
 
 SquarePlayerList::SquarePlayerList() : qv::UICompoment(0, 0) {}
 
-SquarePlayerList::~SquarePlayerList() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
-}
-
 bool SquarePlayerList::init() {
     if (!layout_.open(*this, kLayout))
         return false;
