@@ -20,6 +20,8 @@ constexpr int kThrowers = 4;
 constexpr int kScorePerThrower = 40;
 /// What a cleared floor of the trial pays, in stones, and adds to the score; each of its shades scores too.
 constexpr int kStonesPerFloor = 6;
+/// The stones of the first run.
+constexpr int kStartingStones = 30;
 constexpr int kScorePerFloor = 100;
 constexpr int kScorePerShade = 50;
 
@@ -62,6 +64,10 @@ TEST_F(EventModesPlayed, TheEndlessTrialCountsTheFloorsFoughtAndPaysTheirStones)
     ASSERT_NO_FATAL_FAILURE(roads.leaveTheEndlessTrial());
     EXPECT_EQ(MainController::userData->mapKind, MapKind::OpenWorld);
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+
+    // The stones gathered are there to spend on the next run.
+    ASSERT_NO_FATAL_FAILURE(roads.enterTheEndlessTrial());
+    EXPECT_EQ(textOf("2"), std::to_string(kStartingStones + floors * kStonesPerFloor)) << "the panel's stones";
 }
 
 } // namespace

@@ -194,10 +194,14 @@ void EventRoads::leaveTheSnowBattle() {
     ASSERT_NO_FATAL_FAILURE(leaveBy("b4", cameFrom_));
 }
 
-void EventRoads::playTheEndlessTrial() {
+void EventRoads::enterTheEndlessTrial() {
     cameFrom_ = driver_.roleMap();
     ASSERT_NO_FATAL_FAILURE(walkTo("EndlessTrialInfoUI"));
     ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
+}
+
+void EventRoads::playTheEndlessTrial() {
+    ASSERT_NO_FATAL_FAILURE(enterTheEndlessTrial());
     ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
     ASSERT_TRUE(
         driver_.runUntil([this] { return driver_.findNode<EndlessTrialResult>() != nullptr; }, kLongestFight))

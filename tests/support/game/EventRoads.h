@@ -45,6 +45,8 @@ public:
     /// result's button for the town.
     void playTheEndlessTrial();
     void leaveTheEndlessTrial();
+    /// From the activity hall into the endless trial, whose panel shows; its first wave is yet to come.
+    void enterTheEndlessTrial();
 
     /// From the activity hall: the harvest run's "Go now" walks the hero to the fields' wheat, whose sheaves
     /// the mission's line reaps one by one; the line then leads back to Elder Maren, who takes the run.
