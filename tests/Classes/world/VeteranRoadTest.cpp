@@ -424,8 +424,8 @@ protected:
         expectAgreement("leaving the snow battle");
     }
 
-    /// The endless trial from the activity hall, fought on the auto-fight until the run ends: the stones
-    /// that its result counts are in the bag, and its button leads back.
+    /// The endless trial from the activity hall, fought on the auto-fight until the run ends: at least a
+    /// floor is cleared, whose experience the record and the client agree on, and its button leads back.
     void playTheEndlessTrial() {
         ASSERT_NO_FATAL_FAILURE(events_.playTheEndlessTrial());
         saveScreenshot("veteran-endless-trial");

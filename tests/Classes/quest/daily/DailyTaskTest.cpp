@@ -12,6 +12,7 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -230,6 +231,32 @@ TEST_F(DailyBoard, ADutyThatNamesMonstersIsDoneByTheirKillsAndCountsForTheMissio
     openBoard();
     EXPECT_EQ(stateOf(0), DailyTaskInfo::kRevealed);
     EXPECT_EQ(board()->current(), -1);
+}
+
+TEST_F(DailyBoard, ADutyDoneByItsDeedOrAtOnceForDiamondsPaysWhatItsCardPromised) {
+    const int64_t gold = userData().getMoney();
+    openBoard();
+    EXPECT_TRUE(showsText("Gold x300"));
+    acceptCard(0); // Clear 5 Pond Slimes, for "Gold x500".
+    server.with([](sample::Realm& realm) {
+        const sample::Monster slime{.number = 900, .species = 201};
+        for (int kills = 0; kills < 5; ++kills)
+            realm.state<sample::Combat>().onKill.at("board")(realm, slime);
+    });
+    waitForReplies();
+    EXPECT_EQ(userData().getMoney(), gold + 500);
+
+    openBoard();
+    acceptCard(3); // Win a duel in the arena, for "Gold x300", finished at once.
+    openBoard();
+    tapCard(3);
+    ASSERT_TRUE(tap("button4"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(stateOf(3), DailyTaskInfo::kQuickFinished);
+    EXPECT_EQ(userData().getMoney(), gold + 500 + 300);
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 }
 
 } // namespace
