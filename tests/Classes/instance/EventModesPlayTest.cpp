@@ -51,6 +51,7 @@ TEST_F(EventModesPlayed, TheSnowBattleIsWonOnTheThrowersFoughtAndItsPrizesReachT
     EXPECT_TRUE(showsText("Snow Crown"));
     EXPECT_TRUE(showsText("Frost GemX3"));
 
+    ASSERT_TRUE(waitForDelivery()) << "what the hero regenerates is read";
     const RoleView client = clientView(*this);
     EXPECT_EQ(countOf(client.bag, kSnowCrown), 1);
     EXPECT_EQ(countOf(client.bag, kFrostGem), 3);
@@ -69,6 +70,7 @@ TEST_F(EventModesPlayed, TheEndlessTrialCountsTheFloorsFoughtAndPaysTheirStones)
     EXPECT_GE(shades, 2 * floors) << "each floor's shades score";
     ASSERT_NO_FATAL_FAILURE(roads.leaveTheEndlessTrial());
     EXPECT_EQ(MainController::userData->mapKind, MapKind::OpenWorld);
+    ASSERT_TRUE(waitForDelivery()) << "what the hero regenerates is read";
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 
     // The stones gathered are there to spend on the next run.

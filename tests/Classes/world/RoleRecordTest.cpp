@@ -56,6 +56,8 @@ protected:
     void expectViewsAgree() {
         waitForReplies();
         runFor(0.5);
+        // A blow, a regeneration or a mission that a level opens comes of the server's own accord.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread";
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
     }
     /// The power that the bag shows.

@@ -86,6 +86,9 @@ protected:
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
+        // The server goes on of its own between two turns of the client's packet pump: a regeneration or a
+        // blow may have come and wait to be read.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
         EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())

@@ -26,6 +26,7 @@ TEST_F(HarvestRun, GoNowLeadsToTheWheatWhoseSheavesTheElderTakesAsTheDaysEventJo
     saveScreenshot("harvest_run_handed_in");
     EXPECT_TRUE(EventRoads::counterReads("Event joined 1/1"));
     EXPECT_EQ(MainController::userData->getMoney(), goldBefore + 500);
+    ASSERT_TRUE(waitForDelivery()) << "what the server sent of its own is read";
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 }
 
