@@ -94,6 +94,8 @@ bool OnHookFightUI::init() {
         return false;
     rows_.attach(layout_, kList, kCell);
     rows_.setColumns(kListColumns);
+    // The selection panel is there only from an item list to its closing.
+    layout_.hide(kSelection);
     listenToControls();
     updateUI();
     popupNeedHigherLvlItem();
