@@ -88,8 +88,12 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
             << "Over the sample's layouts (first) and their contrary build (second), " << difference.what;
     }
 
-    // The frame's close, tapped, takes the screen away or back a step, as over the sample's layouts.
-    if (const std::optional<Widget> close = find("close")) {
+    // The frame's close, tapped, takes the screen away or back a step, as over the sample's layouts. A close
+    // that no touch reaches over the sample's layouts, as one beneath a box that holds every touch, is none
+    // that the player has.
+    const bool closeReached =
+        std::ranges::any_of(plain.takers, [](const LookedAt& taker) { return taker.name == "close"; });
+    if (const std::optional<Widget> close = find("close"); close && closeReached) {
         const auto stays = [&] {
             const std::optional<Widget> now = find("close");
             return now && now->node == close->node && isOpen(row().screen);
