@@ -64,6 +64,11 @@ inline constexpr std::string_view kDayTitles[] = {"l1", "l2", "l3", "l4", "l5", 
 inline constexpr std::string_view kActivityRows[] = {"wk1"};
 inline constexpr std::string_view kRewardCanvases[] = {"jingyan", "nk22", "txt1"};
 inline constexpr std::string_view kRewardLists[] = {"kuang", "kuang2"};
+inline constexpr std::string_view kGemBagPages[] = {"wk"};
+inline constexpr std::string_view kMailEnvelope[] = {"youjian"};
+inline constexpr std::string_view kNextFashionItems[] = {"ewhdgdk"};
+inline constexpr std::string_view kMaterialRows[] = {"hd"};
+inline constexpr std::string_view kGemBagCanvas[] = {"uilistbaseitem0"};
 
 inline constexpr std::string_view kNrk[] = {"nrk"};
 inline constexpr std::string_view kMessages[] = {"lk1"};
@@ -155,6 +160,8 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     {"juntuan/ui_juntuan14.gui.xml", allowed::Scrolls, allowed::kMissionPanes},
     // The declaration switches off its unused input and leaves its look to the layout.
     {"juntuan/ui_juntuan5.gui.xml", allowed::Shown, allowed::kDeclarationInput},
+    // The new-mail envelope bobs up and down: where it takes touches at one moment is its bobbing's.
+    {"kuang/ui_zhujiemian_naijiu.gui.xml", allowed::Touch, allowed::kMailEnvelope},
     // The function menu slides its two panels in; they keep the layout's touch.
     {"kuang/ui_zhucaidan.gui.xml", allowed::Touch, allowed::kMenuPanels},
     // The pet pick-list's row canvases answer touches, and its pane stays as it is.
@@ -171,6 +178,12 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     // The reward claim screen keeps its lists' panes as they are and fills its canvases.
     {"lingjiang/ui_jiangli.gui.xml", allowed::Scrolls, allowed::kRewardLists},
     {"lingjiang/ui_jiangli.gui.xml", allowed::Touch, allowed::kRewardCanvases},
+    // The fashion compose and its material list keep their panes as they are.
+    {"shizhuanghecheng/ui_shizhuanghecheng.gui.xml", allowed::Scrolls, allowed::kNextFashionItems},
+    {"shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", allowed::Scrolls, allowed::kMaterialRows},
+    // The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is.
+    {"qianghua/ui_xiangqian1.gui.xml", allowed::Scrolls, allowed::kGemBagPages},
+    {"qianghua/ui_xiangqian1.gui.xml", allowed::Touch, allowed::kGemBagCanvas},
     // The friend and enemy lists keep the list's pane as it is and page it with their buttons.
     {"shejiao/ui_haoyou.gui.xml", allowed::Scrolls, allowed::kNrk},
     {"shejiao/ui_chouren.gui.xml", allowed::Scrolls, allowed::kNrk},
