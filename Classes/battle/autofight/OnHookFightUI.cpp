@@ -94,7 +94,7 @@ bool OnHookFightUI::init() {
         return false;
     rows_.attach(layout_, kList, kCell);
     rows_.setColumns(kListColumns);
-    // The selection panel is there only from an item list to its closing.
+    // The selection panel exists only while a list is open, whatever the layout shows.
     layout_.hide(kSelection);
     listenToControls();
     updateUI();

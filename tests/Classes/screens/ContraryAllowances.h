@@ -100,6 +100,50 @@ inline constexpr std::string_view kMailRowMark[] = {"3"};
 inline constexpr std::string_view kDivinationCanvases[] = {
     "nj", "itemshow7", "itemshow8", "itemshow9", "itemshow10", "itemshow11", "itemshow12"};
 
+inline constexpr std::string_view kWorldMapList[] = {"kuang1"};
+inline constexpr std::string_view kTowerLocks[] = {"sd3", "sd4"};
+inline constexpr std::string_view kRecruitStrip[] = {"nk1"};
+inline constexpr std::string_view kAwardList[] = {"gdk1"};
+inline constexpr std::string_view kSupplyCell[] = {"d1"};
+inline constexpr std::string_view kMarketHidden[] = {"b1", "ssbq1", "ssbq2", "ssbq3", "ssbq4"};
+inline constexpr std::string_view kCaravanCarts[] = {"123", "root", "p", "mss1", "nk1"};
+inline constexpr std::string_view kCaravanNews[] = {"xx"};
+inline constexpr std::string_view kCaravanCards[] = {"nk"};
+inline constexpr std::string_view kWakePanes[] = {"nk42", "nk52"};
+inline constexpr std::string_view kWakeMarks[] = {"nk211", "nk221", "nk231", "nk241"};
+inline constexpr std::string_view kTaskPanes[] = {"libiao", "liebiao1"};
+inline constexpr std::string_view kTaskDetail[] = {"amounts", "miaoshu1", "neikuang"};
+inline constexpr std::string_view kMallRowParts[] = {"5", "8", "goodsicon1"};
+inline constexpr std::string_view kTurnArrows[] = {"turnleft", "turnright"};
+inline constexpr std::string_view kGoodsPage[] = {"wk"};
+inline constexpr std::string_view kGoodsCell[] = {"uilistbaseitem0"};
+inline constexpr std::string_view kSignList[] = {"zuogd"};
+inline constexpr std::string_view kTitleFrame[] = {"kuang"};
+inline constexpr std::string_view kChangeVariant[] = {"hsbt", "hszyxz", "hsqd", "hsgdk", "zy99"};
+inline constexpr std::string_view kChangeOffers[] = {"hsgdk"};
+inline constexpr std::string_view kVipLines[] = {"nr1", "nr2"};
+inline constexpr std::string_view kPrivilegeList[] = {"gngd"};
+inline constexpr std::string_view kPrivilegeIcon[] = {"icon"};
+inline constexpr std::string_view kGiftRow[] = {"lbsm1", "lbwk1"};
+inline constexpr std::string_view kMonthLines[] = {"huadong1", "huadong2"};
+inline constexpr std::string_view kComposeStrip[] = {"xia"};
+inline constexpr std::string_view kCardBuy[] = {"but3"};
+inline constexpr std::string_view kSoulShopSlots[] = {
+    "buy2",      "buy3",      "buy4",      "buy5",      "buy6",       "goldimage2", "goldimage3",
+    "goldimage4", "goldimage5", "goldimage6", "hunimage2", "hunimage3", "hunimage4",  "hunimage5",
+    "hunimage6", "mingcheng1", "mingcheng2", "mingcheng3", "mingcheng4", "mingcheng5", "mingcheng6"};
+inline constexpr std::string_view kSnowOtherForm[] = {"2", "text01", "text11", "text21"};
+inline constexpr std::string_view kPetDetailParts[] = {"but7", "jineng", "tx5", "window"};
+inline constexpr std::string_view kPetSkills[] = {"nk1"};
+inline constexpr std::string_view kPetLists[] = {"huad", "hd"};
+inline constexpr std::string_view kUpgradeSums[] = {"hdjy", "mjjy", "xhjb"};
+inline constexpr std::string_view kWellPrizes[] = {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "window"};
+inline constexpr std::string_view kManorLists[] = {"hygd"};
+inline constexpr std::string_view kPickerStrip[] = {"zz"};
+inline constexpr std::string_view kMountRows[] = {"k2"};
+inline constexpr std::string_view kMountArrows[] = {"jia0",   "jia1",   "jia2",   "jia3",
+                                                    "jiang0", "jiang1", "jiang2", "jiang3"};
+
 } // namespace allowed
 
 inline constexpr ContraryAllowance kContraryAllowances[] = {
@@ -236,6 +280,97 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     // The divination switches off its root and card container only; the canvas that the experience floats
     // over and the equipped cards' places keep the layout's touch.
     {"xuehun/ui_xuehun.gui.xml", allowed::Touch, allowed::kDivinationCanvases},
+    // The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as they
+    // are.
+    {"map/ui_ditu2.gui.xml", allowed::Scrolls, allowed::kWorldMapList},
+    {"mjm/ui_mjm.gui.xml", allowed::Scrolls, allowed::kRecruitStrip},
+    {"paihangbang/ui_jianglixize.gui.xml", allowed::Scrolls, allowed::kAwardList},
+    {"shierxingzuo/ui_12xingzuo.gui.xml", allowed::Scrolls, allowed::kSignList},
+    // The tower shows the lock of each floor that its page holds; the places of floors that a page lacks keep
+    // the layout's look.
+    {"mingyunzhita/ui_mtzt.gui.xml", allowed::Shown, allowed::kTowerLocks},
+    // The order board and the market switch off their frames and take their panes' side bar and elastic edges
+    // only; the item cell of a row, the market's search tags and its badge keep the layout's.
+    {"paimai/gongying1.gui.xml", allowed::Scrolls, allowed::kNrk},
+    {"paimai/gongying1.gui.xml", allowed::Touch, allowed::kSupplyCell},
+    {"paimai/paimai1.gui.xml", allowed::Scrolls, allowed::kNrk},
+    {"paimai/paimai1.gui.xml", allowed::Shown, allowed::kMarketHidden},
+    // The caravans' carts move along their road, so where each stands differs from one look to the next; the
+    // news pane and the cards' strip keep their panes as they are.
+    {"paoshang/paoshang.gui.xml", allowed::Shown, allowed::kCaravanCarts},
+    {"paoshang/paoshang.gui.xml", allowed::Touch, allowed::kCaravanCarts},
+    {"paoshang/paoshang.gui.xml", allowed::Scrolls, allowed::kCaravanNews},
+    {"paoshang/paoshang2.gui.xml", allowed::Scrolls, allowed::kCaravanCards},
+    // The awakening's panes are emptied and filled, not turned, and it shows a direction's mark only once
+    // the awakening is at its last step.
+    {"qianghua/ui_juexing.gui.xml", allowed::Scrolls, allowed::kWakePanes},
+    {"qianghua/ui_juexing.gui.xml", allowed::Shown, allowed::kWakeMarks},
+    // The task list switches off its root and container only; the detail's canvases keep the layout's touch,
+    // and both panes their directions.
+    {"renwu/ui_renwu.gui.xml", allowed::Scrolls, allowed::kTaskPanes},
+    {"renwu/ui_renwu.gui.xml", allowed::Touch, allowed::kTaskDetail},
+    // The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's
+    // touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next.
+    {"shangcheng/ui_shangcheng.gui.xml", allowed::Touch, allowed::kMallRowParts},
+    {"shangcheng/ui_shangcheng.gui.xml", allowed::Shown, allowed::kTurnArrows},
+    {"zuoqi_ui/ui_zuoqi1.gui.xml", allowed::Shown, allowed::kTurnArrows},
+    {"zuoqi_ui/ui_zuoqi1.gui.xml", allowed::Touch, allowed::kTurnArrows},
+    // The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and
+    // their cells' canvases are filled, not switched off.
+    {"shangdian/ui_shangdian.gui.xml", allowed::Scrolls, allowed::kGoodsPage},
+    {"shangdian/ui_shangdian.gui.xml", allowed::Touch, allowed::kGoodsCell},
+    {"shejiao/ui_youjianfa.gui.xml", allowed::Scrolls, allowed::kGoodsPage},
+    {"shejiao/ui_youjianfa.gui.xml", allowed::Touch, allowed::kGoodsCell},
+    // The role sheet switches its title frame's touch on and off with the title list; closed, the frame keeps
+    // the layout's.
+    {"shuxing/ui_shuxing.gui.xml", allowed::Touch, allowed::kTitleFrame},
+    // The profession change shows the transformation's variant only when it changes the transformation; the
+    // toggle template and the offers' pane keep the layout's look and directions.
+    {"shuxing/ui_zhuanzhi.gui.xml", allowed::Shown, allowed::kChangeVariant},
+    {"shuxing/ui_zhuanzhi.gui.xml", allowed::Touch, allowed::kChangeVariant},
+    {"shuxing/ui_zhuanzhi.gui.xml", allowed::Scrolls, allowed::kChangeOffers},
+    // The VIP pages and the month card write their lines into their panes and switch only the privileges'
+    // vertical scrolling on; the privileges' icons and the gift rows keep the layout's touch.
+    {"vip/ui_vip1.gui.xml", allowed::Scrolls, allowed::kVipLines},
+    {"vip/ui_vip2.gui.xml", allowed::Scrolls, allowed::kPrivilegeList},
+    {"vip/ui_vip2.gui.xml", allowed::Touch, allowed::kPrivilegeIcon},
+    {"vip/ui_vip3.gui.xml", allowed::Touch, allowed::kGiftRow},
+    {"vip/ui_yueka.gui.xml", allowed::Scrolls, allowed::kMonthLines},
+    // The item detail never shows its button templates, and leaves their touch to the layout as their look.
+    {"wupin/ui_wupin.gui.xml", allowed::Touch, allowed::kMenuTemplates},
+    // The compose's and the pickers' strips and the manor's lists keep their panes as they are.
+    {"wupin/ui_wupin_tan.gui.xml", allowed::Scrolls, allowed::kComposeStrip},
+    {"zhuanyuan/ui_zhuangyuan1.gui.xml", allowed::Scrolls, allowed::kManorLists},
+    {"zhuanyuan/ui_zhuangyuan2.gui.xml", allowed::Scrolls, allowed::kPickerStrip},
+    // A card's box shows its buy button in the shop; elsewhere the button keeps the layout's look.
+    {"xuehun/ui_xuehun1.gui.xml", allowed::Shown, allowed::kCardBuy},
+    {"xuehun/ui_xuehun1.gui.xml", allowed::Touch, allowed::kCardBuy},
+    // The soul shop shows the prices and buy button of the slots it fills; an empty slot keeps the layout's
+    // look, and the names' canvases their touch.
+    {"xuehun/ui_xuehun_shangdian.gui.xml", allowed::Shown, allowed::kSoulShopSlots},
+    {"xuehun/ui_xuehun_shangdian.gui.xml", allowed::Touch, allowed::kSoulShopSlots},
+    // The snow battle's panel uses the labels of one form and leaves the other form's canvas to the layout.
+    {"zhanchang/ui_zhanchang_xinxi.gui.xml", allowed::Shown, allowed::kSnowOtherForm},
+    // A card's detail leaves the look of "but7" to the layout in its own mode, and its canvases' touch and
+    // the skills' pane to the layout.
+    {"zhaohuan/ui_zhaohuan1.gui.xml", allowed::Shown, allowed::kPetDetailParts},
+    {"zhaohuan/ui_zhaohuan1.gui.xml", allowed::Touch, allowed::kPetDetailParts},
+    {"zhaohuan/ui_zhaohuan1.gui.xml", allowed::Scrolls, allowed::kPetSkills},
+    // The card lists scroll back to their start and keep their panes' directions.
+    {"zhaohuan/ui_zhaohuan12.gui.xml", allowed::Scrolls, allowed::kPetLists},
+    {"zhaohuan/ui_zhaohuan3.gui.xml", allowed::Scrolls, allowed::kPetLists},
+    {"zhaohuan/ui_zhaohuan_kuang.gui.xml", allowed::Scrolls, allowed::kPetLists},
+    // The upgrade shows its sums once feed cards are chosen and hides them after an upgrade; before, they
+    // keep the layout's look.
+    {"zhaohuan/ui_zhaohuan6.gui.xml", allowed::Shown, allowed::kUpgradeSums},
+    // The well's prizes bob, so where each stands differs from one look to the next.
+    {"zhuanpan/ui_xuyuanchi.gui.xml", allowed::Shown, allowed::kWellPrizes},
+    {"zhuanpan/ui_xuyuanchi.gui.xml", allowed::Touch, allowed::kWellPrizes},
+    // The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it rises
+    // or falls; the others keep the layout's look.
+    {"zuoqi_ui/ui_zuoqi1.gui.xml", allowed::Scrolls, allowed::kMountRows},
+    {"zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", allowed::Scrolls, allowed::kMountRows},
+    {"zuoqi_ui/ui_zuoqi2.gui.xml", allowed::Shown, allowed::kMountArrows},
 };
 
 inline bool isAllowed(const LookDifference& difference) {

@@ -7,11 +7,13 @@
 //
 // By default the rows of a fixed sample run; CONTRARY_SWEEP=full runs every row.
 
+#include "Classes/hud/message/PopUpUI.h"
 #include "tests/Classes/screens/ContraryAllowances.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/InterfaceLook.h"
 #include "tests/support/game/ScreenRoads.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace test {
@@ -19,6 +21,8 @@ namespace {
 
 /// What a screen that opens is given to settle before it is looked at.
 constexpr double kSettleSeconds = 1;
+/// How many times the close is tapped, a second apart, before it counts as not answered.
+constexpr int kCloseTaps = 3;
 
 /// The rows that run by default: frames with pages and lists inside them, and screens of every kind of road.
 constexpr std::string_view kSampledRows[] = {
@@ -69,6 +73,19 @@ protected:
         return lookAtTheInterface(*this, before_);
     }
 
+    /// Whether the frame's close is what takes a touch at its place: a screen on top that holds every touch,
+    /// as a picker does, leaves the player no way to the close of the screen beneath.
+    bool closeTakesItsTouch() const {
+        const std::optional<Widget> close = find("close");
+        return close && takerAt(close->rect.centre()) == close->node;
+    }
+
+    size_t openBoxes() const {
+        return size_t(std::ranges::count_if(findAll<quivane::PopUpUI>(), [](const quivane::PopUpUI* box) {
+            return !box->getIsClosed() && box->isVisible();
+        }));
+    }
+
     std::set<int> before_;
 };
 
@@ -77,6 +94,7 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
     before_ = openSurfaces();
     const InterfaceLook plain = openAndLook();
     ASSERT_FALSE(HasFailure());
+    const bool closeReachable = closeTakesItsTouch();
     ASSERT_EQ(wayOut(), "") << "the way out fails over the sample's layouts";
 
     useContraryLayouts();
@@ -88,19 +106,21 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
             << "Over the sample's layouts (first) and their contrary build (second), " << difference.what;
     }
 
-    // The frame's close, tapped, takes the screen away or back a step, as over the sample's layouts. A close
-    // that no touch reaches over the sample's layouts, as one beneath a box that holds every touch, is none
-    // that the player has.
-    const bool closeReached =
-        std::ranges::any_of(plain.takers, [](const LookedAt& taker) { return taker.name == "close"; });
-    if (const std::optional<Widget> close = find("close"); close && closeReached) {
+    // The frame's close, where a player reaches it over the sample's layouts, tapped, takes the screen away
+    // or back a step, or asks first in a box. A screen that is still revealing what it shows may let a tap
+    // pass, as a player finds who taps again.
+    if (const std::optional<Widget> close = find("close"); close && closeReachable) {
+        const size_t boxes = openBoxes();
         const auto stays = [&] {
             const std::optional<Widget> now = find("close");
-            return now && now->node == close->node && isOpen(row().screen);
+            return now && now->node == close->node && isOpen(row().screen) && openBoxes() == boxes;
         };
-        tap(*close->node);
-        EXPECT_TRUE(runUntil([&] { return !stays(); }, 1))
-            << "a tap on the " << close->kind << " \"close\" is not answered";
+        bool answered = false;
+        for (int attempt = 0; attempt < kCloseTaps && !answered; ++attempt) {
+            tap(*close->node);
+            answered = runUntil([&] { return !stays(); }, 1);
+        }
+        EXPECT_TRUE(answered) << "a tap on the " << close->kind << " \"close\" is not answered";
     }
     expectStillPlays("the road over the contrary layouts");
 }
