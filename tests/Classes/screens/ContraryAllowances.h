@@ -22,6 +22,54 @@ namespace allowed {
 
 using enum LookDifference::Kind;
 
+inline constexpr std::string_view kMoneyList[] = {"money1"};
+inline constexpr std::string_view kQuizParts[] = {"jdt1",      "xjjdk",     "e",         "f",         "g",
+                                                  "h",         "jdbt",      "t2",        "zhengque0", "zhengque1",
+                                                  "zhengque2", "zhengque3", "dabiaoti1"};
+inline constexpr std::string_view kDropRightHalf[] = {"3", "k2", "4"};
+inline constexpr std::string_view kDropRightCells[] = {"3", "k2"};
+inline constexpr std::string_view kStarBlock[] = {"tztg", "tz1", "tz2", "tz3"};
+inline constexpr std::string_view kDungeonList[] = {"taskbar1a"};
+inline constexpr std::string_view kGiftSlots[] = {"1", "2", "3"};
+inline constexpr std::string_view kGiftSlotsBeyond[] = {"2", "3"};
+inline constexpr std::string_view kPlazaPages[] = {"77"};
+inline constexpr std::string_view kPlazaFirstPage[] = {"78"};
+inline constexpr std::string_view kFlowerOffers[] = {"xhgdk"};
+inline constexpr std::string_view kProfilePanes[] = {"78", "95"};
+inline constexpr std::string_view kPhoto[] = {"photo"};
+inline constexpr std::string_view kAlbumSlots[] = {"gdk"};
+inline constexpr std::string_view kModelCanvas[] = {"roleshow"};
+inline constexpr std::string_view kSoulDescription[] = {"gk"};
+inline constexpr std::string_view kSoulTree[] = {"nk"};
+inline constexpr std::string_view kSoulNodeTemplate[] = {"1", "root", "x1", "x2", "dengji"};
+inline constexpr std::string_view kSoulIconHolder[] = {"x2"};
+inline constexpr std::string_view kHallRows[] = {"neirong"};
+inline constexpr std::string_view kRaceSteps[] = {"step1", "step2", "step3", "step4", "step5"};
+inline constexpr std::string_view kSnowRewards[] = {"11", "12", "13", "21", "22", "23"};
+inline constexpr std::string_view kBadgeHolders[] = {"zpjb", "zyjb", "yldjb", "myztjb", "dtjb"};
+inline constexpr std::string_view kWeddingStrip[] = {"gdk1"};
+inline constexpr std::string_view kPanelCover[] = {"panel2"};
+inline constexpr std::string_view kEmblemPictures[] = {"12", "22", "32", "but2"};
+inline constexpr std::string_view kLevelUp[] = {"but2"};
+inline constexpr std::string_view kMissionCanvases[] = {"amounts", "miaoshu1", "neikuang"};
+inline constexpr std::string_view kMissionPanes[] = {"libiao", "liebiao1"};
+inline constexpr std::string_view kDeclarationInput[] = {"srwz"};
+inline constexpr std::string_view kMenuPanels[] = {"nk1", "nk2"};
+inline constexpr std::string_view kPetRows[] = {"hd"};
+inline constexpr std::string_view kPetCell[] = {"1"};
+inline constexpr std::string_view kEntryFrame[] = {"kuang"};
+inline constexpr std::string_view kEntryList[] = {"gun"};
+inline constexpr std::string_view kRecordingLook[] = {"2", "yysr"};
+inline constexpr std::string_view kDayTitles[] = {"l1", "l2", "l3", "l4", "l5", "l6", "l7"};
+inline constexpr std::string_view kActivityRows[] = {"wk1"};
+inline constexpr std::string_view kRewardCanvases[] = {"jingyan", "nk22", "txt1"};
+inline constexpr std::string_view kRewardLists[] = {"kuang", "kuang2"};
+inline constexpr std::string_view kGemBagPages[] = {"wk"};
+inline constexpr std::string_view kMailEnvelope[] = {"youjian"};
+inline constexpr std::string_view kNextFashionItems[] = {"ewhdgdk"};
+inline constexpr std::string_view kMaterialRows[] = {"hd"};
+inline constexpr std::string_view kGemBagCanvas[] = {"uilistbaseitem0"};
+
 inline constexpr std::string_view kNrk[] = {"nrk"};
 inline constexpr std::string_view kMessages[] = {"lk1"};
 inline constexpr std::string_view kRewards[] = {"kgd"};
@@ -99,6 +147,87 @@ inline constexpr std::string_view kMountArrows[] = {"jia0",   "jia1",   "jia2", 
 } // namespace allowed
 
 inline constexpr ContraryAllowance kContraryAllowances[] = {
+    // The recharge screens show and hide the denomination list and keep its pane as it is.
+    {"chongzhi/ui_chongzhi2.gui.xml", allowed::Scrolls, allowed::kMoneyList},
+    {"chongzhi/ui_chongzhi2_baidu.gui.xml", allowed::Scrolls, allowed::kMoneyList},
+    // The quiz hides an option's marks when it shows a question, not while it counts down to the first;
+    // the progress strip and the titles keep the layout's look.
+    {"dati/ui_dati.gui.xml", allowed::Shown, allowed::kQuizParts},
+    // The dungeon drops show a row's right half only for a second item; a row without one keeps the
+    // template's look, and the list's pane stays as it is.
+    {"fuben/ui_dllb.gui.xml", allowed::Shown, allowed::kDropRightHalf},
+    {"fuben/ui_dllb.gui.xml", allowed::Touch, allowed::kDropRightCells},
+    {"fuben/ui_dllb.gui.xml", allowed::Scrolls, allowed::kNrk},
+    // The star screen flies a copy of the star block and hides the copy's stars; the block it copies
+    // keeps the layout's look.
+    {"fuben/ui_fb_jieshuxingxing.gui.xml", allowed::Shown, allowed::kStarBlock},
+    {"fuben/ui_fb_kuang.gui.xml", allowed::Scrolls, allowed::kDungeonList},
+    // The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched
+    // off.
+    {"fuben/ui_fenxiang.gui.xml", allowed::Shown, allowed::kGiftSlotsBeyond},
+    {"fuben/ui_fenxiang.gui.xml", allowed::Touch, allowed::kGiftSlots},
+    // The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of
+    // cards is the layout's canvas, filled, not switched off.
+    {"guangchang/ui_gc_liuyanban.gui.xml", allowed::Scrolls, allowed::kMessages},
+    {"guangchang/ui_gc_quanbuwanjia.gui.xml", allowed::Scrolls, allowed::kPlazaPages},
+    {"guangchang/ui_gc_quanbuwanjia.gui.xml", allowed::Touch, allowed::kPlazaFirstPage},
+    {"guangchang/ui_gc_songxianhua.gui.xml", allowed::Scrolls, allowed::kFlowerOffers},
+    {"guangchang/ui_gc_wanjiaziliao.gui.xml", allowed::Scrolls, allowed::kProfilePanes},
+    {"guangchang/ui_gc_zijiziliao.gui.xml", allowed::Scrolls, allowed::kProfilePanes},
+    {"guangchang/ui_xcgl.gui.xml", allowed::Scrolls, allowed::kAlbumSlots},
+    // The photo view closes on a touch anywhere, on its picture too, whose own touch is the layout's.
+    {"guangchang/ui_gc_zhaopianchakan.gui.xml", allowed::Touch, allowed::kPhoto},
+    // The transformation's sheet fills the model's canvas, as the bag does.
+    {"huashen/ui_hs_shuxing.gui.xml", allowed::Touch, allowed::kModelCanvas},
+    // The soul skills keep their panes as they are; the tree shows its copies of the node template and
+    // switches on their touch areas, and the template and the icon holders keep the layout's look.
+    {"hunji/ui_huiji.gui.xml", allowed::Scrolls, allowed::kSoulDescription},
+    {"hunji/ui_huiji_zhuhun.gui.xml", allowed::Scrolls, allowed::kSoulTree},
+    {"hunji/ui_huiji_zhuhun.gui.xml", allowed::Shown, allowed::kSoulNodeTemplate},
+    {"hunji/ui_huiji_zhuhun.gui.xml", allowed::Touch, allowed::kSoulIconHolder},
+    {"huodong/ui_huodong_new.gui.xml", allowed::Scrolls, allowed::kHallRows},
+    // The race to first fills its steps' canvases with figures and leaves their touch to the layout.
+    {"huodong/ui_lizheng.gui.xml", allowed::Touch, allowed::kRaceSteps},
+    // The snow battle's result shows the reward places of its reward count only.
+    {"huodong/ui_xueqiu2.gui.xml", allowed::Shown, allowed::kSnowRewards},
+    // The homeland hub puts its badges into their holders, which keep the layout's touch.
+    {"jiayuan/ui_jiayuan.gui.xml", allowed::Touch, allowed::kBadgeHolders},
+    {"jiehun/ui_jiehun2.gui.xml", allowed::Scrolls, allowed::kWeddingStrip},
+    // The skill tree covers its locked panels and leaves the covers' touch to the layout.
+    {"jineng/ui_jineng.gui.xml", allowed::Touch, allowed::kPanelCover},
+    // The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen
+    // only.
+    {"jineng/ui_wenzhang.gui.xml", allowed::Touch, allowed::kEmblemPictures},
+    {"jineng/ui_wenzhang.gui.xml", allowed::Shown, allowed::kLevelUp},
+    // The guild missions place and fill the detail's canvases and keep the panes as they are.
+    {"juntuan/ui_juntuan14.gui.xml", allowed::Touch, allowed::kMissionCanvases},
+    {"juntuan/ui_juntuan14.gui.xml", allowed::Scrolls, allowed::kMissionPanes},
+    // The declaration switches off its unused input and leaves its look to the layout.
+    {"juntuan/ui_juntuan5.gui.xml", allowed::Shown, allowed::kDeclarationInput},
+    // The new-mail envelope bobs up and down: where it takes touches at one moment is its bobbing's.
+    {"kuang/ui_zhujiemian_naijiu.gui.xml", allowed::Touch, allowed::kMailEnvelope},
+    // The function menu slides its two panels in; they keep the layout's touch.
+    {"kuang/ui_zhucaidan.gui.xml", allowed::Touch, allowed::kMenuPanels},
+    // The pet pick-list's row canvases answer touches, and its pane stays as it is.
+    {"liaotian/ui_huanshou_cha.gui.xml", allowed::Touch, allowed::kPetCell},
+    {"liaotian/ui_huanshou_cha.gui.xml", allowed::Scrolls, allowed::kPetRows},
+    // The interaction menu places and sizes its frame and lets touches outside it close the menu.
+    {"liaotian/ui_liaotian_tanchu.gui.xml", allowed::Touch, allowed::kEntryFrame},
+    {"liaotian/ui_liaotian_tanchu.gui.xml", allowed::Scrolls, allowed::kEntryList},
+    // The recording overlay takes no touches of its own and leaves its canvases' to the layout.
+    {"liaotian/ui_liaotian_yysr.gui.xml", allowed::Touch, allowed::kRecordingLook},
+    // A login reward row shows its own day's title and leaves the others as the layout has them.
+    {"lingjiang/ui_denglujiangli.gui.xml", allowed::Shown, allowed::kDayTitles},
+    {"lingjiang/ui_huoyuedu.gui.xml", allowed::Scrolls, allowed::kActivityRows},
+    // The reward claim screen keeps its lists' panes as they are and fills its canvases.
+    {"lingjiang/ui_jiangli.gui.xml", allowed::Scrolls, allowed::kRewardLists},
+    {"lingjiang/ui_jiangli.gui.xml", allowed::Touch, allowed::kRewardCanvases},
+    // The fashion compose and its material list keep their panes as they are.
+    {"shizhuanghecheng/ui_shizhuanghecheng.gui.xml", allowed::Scrolls, allowed::kNextFashionItems},
+    {"shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", allowed::Scrolls, allowed::kMaterialRows},
+    // The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is.
+    {"qianghua/ui_xiangqian1.gui.xml", allowed::Scrolls, allowed::kGemBagPages},
+    {"qianghua/ui_xiangqian1.gui.xml", allowed::Touch, allowed::kGemBagCanvas},
     // The friend and enemy lists keep the list's pane as it is and page it with their buttons.
     {"shejiao/ui_haoyou.gui.xml", allowed::Scrolls, allowed::kNrk},
     {"shejiao/ui_chouren.gui.xml", allowed::Scrolls, allowed::kNrk},
