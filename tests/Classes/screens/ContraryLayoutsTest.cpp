@@ -21,8 +21,10 @@ namespace {
 
 /// What a screen that opens is given to settle before it is looked at.
 constexpr double kSettleSeconds = 1;
-/// How many times the close is tapped, a second apart, before it counts as not answered.
-constexpr int kCloseTaps = 3;
+/// How many times the close is tapped, a second apart, before it counts as not answered: enough for a deal of
+/// ten summoned cards, which turns one each half second, stops at a rare card until a touch, and lets the
+/// close answer only once every card shows.
+constexpr int kCloseTaps = 8;
 
 /// The rows that run by default: frames with pages and lists inside them, and screens of every kind of road.
 constexpr std::string_view kSampledRows[] = {
