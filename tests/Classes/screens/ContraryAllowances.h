@@ -394,6 +394,12 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
     {"SnowBattleResultUI", ContraryBlockedRoad::At::Walk,
      "the HUD's task and team panel switches off its surface's touch and leaves its root's to its layout, so "
      "that a root that takes touches keeps the tap on the map beside the folded panel"},
+    {"SkillDetail", ContraryBlockedRoad::At::Opening,
+     "the skill tree switches off its page and its root, and leaves to its layout the touch of \"panel2\", the "
+     "canvas that takes the cover over the second pair of slots, which then takes the tap meant for a skill"},
+    {"AvatarSkillDetail", ContraryBlockedRoad::At::Opening,
+     "the transformation's skills are the skill tree's page, whose \"panel2\" takes the tap meant for a skill "
+     "where its layout gives it touches"},
 };
 
 /// Where the contrary build may stop the road to that screen, or null.
