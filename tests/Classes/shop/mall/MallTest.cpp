@@ -147,7 +147,7 @@ TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
     const uint16_t ownMount = preview.getHorse();
 
     tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
-    EXPECT_EQ(preview.getHorse(), 2);
+    EXPECT_EQ(preview.getHorse(), 10) << "the dragon steed's own look";
     tap("titlebutton2");
     waitForReplies();
     tryOnAndClose(row(0)); // Slot 15.
