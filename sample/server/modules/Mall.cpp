@@ -459,7 +459,7 @@ const Module kMall([](Routes& routes) {
         if (found == kGoodsList.end())
             return realm.send(Packet::refusal(kDetailReply, "That goods is not on sale."));
         Packet detail(kDetailReply);
-        realm.send(writeDetailInDiamonds(detail, found->item(), found->price));
+        realm.send(writeDetailInDiamonds(detail, found->item(), found->price, realm));
     });
     routes.on(kPrice, askPrice);
     routes.on(kBuy, buy);

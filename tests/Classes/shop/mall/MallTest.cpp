@@ -209,6 +209,21 @@ TEST_F(Mall, APieceOnThePreviewIsTakenOffFromItsDetail) {
     EXPECT_EQ(mall()->preview()->getEquipArray()[15], own);
 }
 
+// The gear on sale is scored against what the role wears in its place, as an item of the bag is: the ring
+// against no ring worn, so by the whole of its score.
+TEST_F(Mall, AGoodsOfTheGearIsScoredAgainstWhatIsWorn) {
+    openMall();
+    tap("titlebutton2");
+    waitForReplies();
+    constexpr size_t kPlainRing = 3;
+    openDetail(row(kPlainRing));
+    const PropItemDetailInfoReponse* detail = findNode<ItemDetail>()->getDetail();
+    ASSERT_TRUE(detail && detail->equip);
+    EXPECT_GT(detail->equip->score1, 0);
+    EXPECT_EQ(detail->equip->score1Diff, detail->equip->score1);
+    EXPECT_TRUE(showsText("up " + std::to_string(detail->equip->score1)));
+}
+
 TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
     openMall();
     tap("buybutton");
