@@ -71,6 +71,18 @@ NPCS = {
                   head=((beard, "#8a3c1e"),)),
     1006: someone(coat="#c2457a", trim=art.GOLD, hair="#6b3a1e", robe=True, head=((long_hair, "#6b3a1e"),)),
     1007: someone(coat="#7a2f4f", trim=art.GOLD, hair="#2c2c44", robe=True, head=((long_hair, "#2c2c44"),)),
+    # The town's other people, each of a look of their own.
+    1008: someone(coat="#6b5a3a", trim=art.GOLD, hair="#3a2a1e", head=((beard, "#3a2a1e"),)),
+    1009: someone(coat="#3a6a8a", trim=art.PAPER, hair="#c8a060"),
+    1010: someone(coat="#8a3a3a", trim=IRON, shoulders=IRON, hair="#2c1c14", weapon=spear,
+                  head=((long_hair, "#2c1c14"),)),
+    1011: someone(coat="#4f6b3a", trim=art.GOLD, hair="#9a9a9a", robe=True, head=((long_hair, "#9a9a9a"),)),
+    1012: someone(coat="#2f4a7a", shoulders=art.GOLD, cape=art.BLUE, weapon=sword, head=((helmet, art.GOLD),)),
+    1013: someone(coat="#7a6a4a", robe=True, hair="#e0e0e0", head=((beard, "#e0e0e0"),)),
+    1014: someone(coat="#5a2f2f", trim=INK, shoulders=IRON, hair=None, build=1.3,
+                  weapon=partial(club, colour="#6d7380"), head=((beard, INK),)),
+    1015: someone(coat="#8794ab", shoulders=IRON, cape=art.PURPLE, weapon=sword, hair="#2a2038",
+                  head=((long_hair, "#2a2038"),)),
 }
 
 
