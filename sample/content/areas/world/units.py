@@ -150,9 +150,11 @@ def teleport_sign(frame, frames=8):
     return canvas.picture()
 
 
-# The signs of an NPC's services, by their tile in the atlas.
-SERVICES = {20: ("$", art.GOLD), 21: ("⚑", art.RED), 23: ("✉", art.BLUE), 24: ("⚒", art.ORANGE),
-            25: ("▣", art.GREEN), 26: ("⚔", art.PURPLE)}
+# The signs of an NPC's services, by their tile in the atlas: the fights and their boards (arena, battlefields,
+# guild battle), the warehouse, the guild's affairs, the trades for coin (market, exchange, supplies), the goods
+# of a shop, and repairs. A sign shows what the service is, so that no coin stands for a fight.
+SERVICES = {20: ("⚔", art.RED), 21: ("⌂", art.STEEL), 23: ("⚑", art.BLUE), 24: ("⚖", art.GOLD),
+            25: ("▣", art.GREEN), 26: ("⚒", art.ORANGE)}
 
 
 def build(content):
