@@ -25,9 +25,9 @@ namespace allowed {
 using enum LookDifference::Kind;
 
 inline constexpr std::string_view kMoneyList[] = {"money1"};
-inline constexpr std::string_view kQuizParts[] = {"jdt1",      "xjjdk",     "e",         "f",         "g",
-                                                  "h",         "jdbt",      "t2",        "zhengque0", "zhengque1",
-                                                  "zhengque2", "zhengque3", "dabiaoti1"};
+inline constexpr std::string_view kQuizParts[] = {
+    "jdt1", "xjjdk",     "e",         "f",         "g",         "h",        "jdbt",
+    "t2",   "zhengque0", "zhengque1", "zhengque2", "zhengque3", "dabiaoti1"};
 inline constexpr std::string_view kDropRightHalf[] = {"3", "k2", "4"};
 inline constexpr std::string_view kDropRightCells[] = {"3", "k2"};
 inline constexpr std::string_view kStarBlock[] = {"tztg", "tz1", "tz2", "tz3"};
@@ -131,9 +131,9 @@ inline constexpr std::string_view kMonthLines[] = {"huadong1", "huadong2"};
 inline constexpr std::string_view kComposeStrip[] = {"xia"};
 inline constexpr std::string_view kCardBuy[] = {"but3"};
 inline constexpr std::string_view kSoulShopSlots[] = {
-    "buy2",      "buy3",      "buy4",      "buy5",      "buy6",       "goldimage2", "goldimage3",
-    "goldimage4", "goldimage5", "goldimage6", "hunimage2", "hunimage3", "hunimage4",  "hunimage5",
-    "hunimage6", "mingcheng1", "mingcheng2", "mingcheng3", "mingcheng4", "mingcheng5", "mingcheng6"};
+    "buy2",       "buy3",       "buy4",       "buy5",       "buy6",       "goldimage2", "goldimage3",
+    "goldimage4", "goldimage5", "goldimage6", "hunimage2",  "hunimage3",  "hunimage4",  "hunimage5",
+    "hunimage6",  "mingcheng1", "mingcheng2", "mingcheng3", "mingcheng4", "mingcheng5", "mingcheng6"};
 inline constexpr std::string_view kSnowOtherForm[] = {"2", "text01", "text11", "text21"};
 inline constexpr std::string_view kPetDetailParts[] = {"but7", "jineng", "tx5", "window"};
 inline constexpr std::string_view kPetSkills[] = {"nk1"};
@@ -282,7 +282,8 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     // The divination switches off its root and card container only; the canvas that the experience floats
     // over and the equipped cards' places keep the layout's touch.
     {"xuehun/ui_xuehun.gui.xml", allowed::Touch, allowed::kDivinationCanvases},
-    // The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as they
+    // The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as
+    // they
     // are.
     {"map/ui_ditu2.gui.xml", allowed::Scrolls, allowed::kWorldMapList},
     {"mjm/ui_mjm.gui.xml", allowed::Scrolls, allowed::kRecruitStrip},
@@ -389,16 +390,19 @@ struct ContraryBlockedRoad {
 
 inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
     {"PeresonalDetail", ContraryBlockedRoad::At::Opening,
-     "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", the "
+     "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", "
+     "the "
      "canvas over the whole sheet that holds the title list, which then takes the tap meant for \"b1\""},
     {"SnowBattleResultUI", ContraryBlockedRoad::At::Walk,
      "the HUD's task and team panel switches off its surface's touch and leaves its root's to its layout, so "
      "that a root that takes touches keeps the tap on the map beside the folded panel"},
     {"SkillDetail", ContraryBlockedRoad::At::Opening,
-     "the skill tree switches off its page and its root, and leaves to its layout the touch of \"panel2\", the "
+     "the skill tree switches off its page and its root, and leaves to its layout the touch of \"panel2\", "
+     "the "
      "canvas that takes the cover over the second pair of slots, which then takes the tap meant for a skill"},
     {"AvatarSkillDetail", ContraryBlockedRoad::At::Opening,
-     "the transformation's skills are the skill tree's page, whose \"panel2\" takes the tap meant for a skill "
+     "the transformation's skills are the skill tree's page, whose \"panel2\" takes the tap meant for a "
+     "skill "
      "where its layout gives it touches"},
 };
 

@@ -274,7 +274,8 @@ TEST_F(MailAttachments, BringTheirGoldDiamondsVouchersAndItems) {
     ASSERT_EQ(MailMenuUI::getInstance()->getMailListUI()->getMailInfoReponse()->info.senderName, "Brenna");
     tap("extraction");
     waitForReplies();
-    EXPECT_THAT(confirmText(), HasSubstr("3 Healing Draught, Sapphire, 500 gold, 20 diamonds and 10 coupons"));
+    EXPECT_THAT(confirmText(),
+                HasSubstr("3 Healing Draught, Sapphire, 500 gold, 20 diamonds and 10 coupons"));
     cancel();
 
     const Figures after = clientFigures();
