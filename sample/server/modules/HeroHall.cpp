@@ -414,7 +414,7 @@ void chestDetail(Realm& realm, Request& request) {
     if (row >= hall.chestItems.size())
         return realm.send(Packet::refusal(kItemDetail, "There is no such chest."));
     Packet reply(kItemDetail);
-    realm.send(writeDetail(reply, chestOf(hall, row)));
+    realm.send(writeDetail(reply, chestOf(hall, row), &realm));
 }
 
 void change(Realm& realm, Request&) {

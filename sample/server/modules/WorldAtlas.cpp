@@ -77,16 +77,16 @@ Region town() {
         {106, 1006, "Ysolde", "Matchmaker", {40, 19}, kMatchmaking},
         {107, 1007, "Maelis", "Auctioneer", {44, 20}, kAuctions},
         // The shops of the other currencies.
-        {108, 1004, "Ansel", "Quartermaster", {27, 21}, kTrades | kTowerOfFate},
-        {109, 1002, "Perrin", "Coupon Trader", {33, 21}, kTrades},
-        {110, 1005, "Vasha", "Arena Steward", {45, 28}, kTrades},
-        {111, 1001, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
+        {108, 1008, "Ansel", "Quartermaster", {27, 21}, kTrades | kTowerOfFate},
+        {109, 1009, "Perrin", "Coupon Trader", {33, 21}, kTrades},
+        {110, 1010, "Vasha", "Arena Steward", {45, 28}, kTrades},
+        {111, 1011, "Hedda", "Guild Treasurer", {49, 28}, kTrades | kGuildAffairs},
         // The herald calls to the battlefields too, which gives him the world map's sign of battles: the
         // guild battle has none, and an NPC without a sign is not listed there.
-        {112, 1003, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle | kBattlefields},
-        {131, 1004, "Tobias", "Chronicler", {41, 28}, kLeaderBoards},
-        {113, 1005, "Dorn", "Arena Master", {42, 21}, kArena},
-        {120, 1003, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
+        {112, 1012, "Marshal Tavin", "Battle Herald", {47, 21}, kGuildBattle | kBattlefields},
+        {131, 1013, "Tobias", "Chronicler", {41, 28}, kLeaderBoards},
+        {113, 1014, "Dorn", "Arena Master", {42, 21}, kArena},
+        {120, 1015, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
         {121, 1001, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},
     };
     region.players = {

@@ -3,6 +3,8 @@
 // What a screen leaves to its layout, and so may differ over the contrary layouts from what it is over the
 // sample's: by layout, the kind of difference and the components, by name. Each entry says why its screen
 // leaves it so. A component without a name is always allowed: no step of a screen's code can name it.
+// Further, the rows whose road passes a component whose touch its screen leaves to the layout, which over
+// the contrary build takes the tap that the road makes: each says which and why.
 
 #include "tests/support/game/InterfaceLook.h"
 
@@ -321,8 +323,8 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     {"shangdian/ui_shangdian.gui.xml", allowed::Touch, allowed::kGoodsCell},
     {"shejiao/ui_youjianfa.gui.xml", allowed::Scrolls, allowed::kGoodsPage},
     {"shejiao/ui_youjianfa.gui.xml", allowed::Touch, allowed::kGoodsCell},
-    // The role sheet switches its title frame's touch on and off with the title list; closed, the frame keeps
-    // the layout's.
+    // The role sheet switches its page's touch on and off with the title list and leaves the touch of the
+    // title list's frame to the layout.
     {"shuxing/ui_shuxing.gui.xml", allowed::Touch, allowed::kTitleFrame},
     // The profession change shows the transformation's variant only when it changes the transformation; the
     // toggle template and the offers' pane keep the layout's look and directions.
@@ -372,6 +374,39 @@ inline constexpr ContraryAllowance kContraryAllowances[] = {
     {"zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", allowed::Scrolls, allowed::kMountRows},
     {"zuoqi_ui/ui_zuoqi2.gui.xml", allowed::Shown, allowed::kMountArrows},
 };
+
+/// A row that the contrary build may stop on its road, and where.
+struct ContraryBlockedRoad {
+    enum class At {
+        Opening, ///< A tap on the way to the screen.
+        Walk,    ///< The tap on a tile of the walk after the way out.
+    };
+
+    std::string_view screen;
+    At at;
+    std::string_view reason;
+};
+
+inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
+    {"PeresonalDetail", ContraryBlockedRoad::At::Opening,
+     "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", the "
+     "canvas over the whole sheet that holds the title list, which then takes the tap meant for \"b1\""},
+    {"SnowBattleResultUI", ContraryBlockedRoad::At::Walk,
+     "the HUD's task and team panel switches off its surface's touch and leaves its root's to its layout, so "
+     "that a root that takes touches keeps the tap on the map beside the folded panel"},
+    {"SkillDetail", ContraryBlockedRoad::At::Opening,
+     "the skill tree switches off its page and its root, and leaves to its layout the touch of \"panel2\", the "
+     "canvas that takes the cover over the second pair of slots, which then takes the tap meant for a skill"},
+    {"AvatarSkillDetail", ContraryBlockedRoad::At::Opening,
+     "the transformation's skills are the skill tree's page, whose \"panel2\" takes the tap meant for a skill "
+     "where its layout gives it touches"},
+};
+
+/// Where the contrary build may stop the road to that screen, or null.
+inline const ContraryBlockedRoad* blockedRoad(std::string_view screen) {
+    const auto found = std::ranges::find(kContraryBlockedRoads, screen, &ContraryBlockedRoad::screen);
+    return found == std::end(kContraryBlockedRoads) ? nullptr : &*found;
+}
 
 inline bool isAllowed(const LookDifference& difference) {
     if (difference.component.empty())

@@ -21,8 +21,10 @@ namespace {
 
 /// What a screen that opens is given to settle before it is looked at.
 constexpr double kSettleSeconds = 1;
-/// How many times the close is tapped, a second apart, before it counts as not answered.
-constexpr int kCloseTaps = 3;
+/// How many times the close is tapped, a second apart, before it counts as not answered: enough for a deal of
+/// ten summoned cards, which turns one each half second, stops at a rare card until a touch, and lets the
+/// close answer only once every card shows.
+constexpr int kCloseTaps = 8;
 
 /// The rows that run by default: frames with pages and lists inside them, and screens of every kind of road.
 constexpr std::string_view kSampledRows[] = {
@@ -98,6 +100,9 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
     ASSERT_EQ(wayOut(), "") << "the way out fails over the sample's layouts";
 
     useContraryLayouts();
+    const ContraryBlockedRoad* blocked = blockedRoad(row().screen);
+    if (blocked && blocked->at == ContraryBlockedRoad::At::Opening)
+        GTEST_SKIP() << "over the contrary layouts the road is blocked: " << blocked->reason;
     const InterfaceLook contrary = openAndLook();
     ASSERT_FALSE(HasFailure());
     saveScreenshot("contrary_" + std::string(row().screen));
@@ -107,13 +112,15 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
     }
 
     // The frame's close, where a player reaches it over the sample's layouts, tapped, takes the screen away
-    // or back a step, or asks first in a box. A screen that is still revealing what it shows may let a tap
-    // pass, as a player finds who taps again.
+    // or back a step, or asks first in a box: a confirm box, or a message box that comes over the close and
+    // holds its touch. A screen that is still revealing what it shows may let a tap pass, as a player finds
+    // who taps again.
     if (const std::optional<Widget> close = find("close"); close && closeReachable) {
         const size_t boxes = openBoxes();
         const auto stays = [&] {
             const std::optional<Widget> now = find("close");
-            return now && now->node == close->node && isOpen(row().screen) && openBoxes() == boxes;
+            return now && now->node == close->node && isOpen(row().screen) && openBoxes() == boxes &&
+                   closeTakesItsTouch();
         };
         bool answered = false;
         for (int attempt = 0; attempt < kCloseTaps && !answered; ++attempt) {
@@ -122,6 +129,8 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
         }
         EXPECT_TRUE(answered) << "a tap on the " << close->kind << " \"close\" is not answered";
     }
+    if (blocked && blocked->at == ContraryBlockedRoad::At::Walk)
+        GTEST_SKIP() << "over the contrary layouts the walk is blocked: " << blocked->reason;
     expectStillPlays("the road over the contrary layouts");
 }
 

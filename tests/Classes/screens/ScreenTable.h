@@ -456,8 +456,12 @@ inline constexpr ScreenRow kScreenTable[] = {
      withAnOpenAssistPlace},
     {"PetMagicSkillDetail", fromScreen("PetMagicSkill", "c1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
     {"PetCardSkillDetail", fromScreen("PetCardSkill", "skillicon1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
-    {"PetCardObtatinTen", fromScreen("PetCardObtain", "b2"), "zhaohuan/ui_zhaohuan9.gui.xml",
-     withSummonsToSpare},
+    // Each ten summoned adds to the collection and to the bar, which the next walk would show.
+    {.screen = "PetCardObtatinTen",
+     .road = fromScreen("PetCardObtain", "b2"),
+     .layout = "zhaohuan/ui_zhaohuan9.gui.xml",
+     .role = withSummonsToSpare,
+     .renew = sample::undoSummons},
 
     // The soul stones of the tower, one page after another.
     {"SoulStoneDetailMenu", fromScreen("SoulStoneMenu", "hj1"), "hunji/ui_fenghun1.gui.xml"},

@@ -71,6 +71,18 @@ NPCS = {
                   head=((beard, "#8a3c1e"),)),
     1006: someone(coat="#c2457a", trim=art.GOLD, hair="#6b3a1e", robe=True, head=((long_hair, "#6b3a1e"),)),
     1007: someone(coat="#7a2f4f", trim=art.GOLD, hair="#2c2c44", robe=True, head=((long_hair, "#2c2c44"),)),
+    # The town's other people, each of a look of their own.
+    1008: someone(coat="#6b5a3a", trim=art.GOLD, hair="#3a2a1e", head=((beard, "#3a2a1e"),)),
+    1009: someone(coat="#3a6a8a", trim=art.PAPER, hair="#c8a060"),
+    1010: someone(coat="#8a3a3a", trim=IRON, shoulders=IRON, hair="#2c1c14", weapon=spear,
+                  head=((long_hair, "#2c1c14"),)),
+    1011: someone(coat="#4f6b3a", trim=art.GOLD, hair="#9a9a9a", robe=True, head=((long_hair, "#9a9a9a"),)),
+    1012: someone(coat="#2f4a7a", shoulders=art.GOLD, cape=art.BLUE, weapon=sword, head=((helmet, art.GOLD),)),
+    1013: someone(coat="#7a6a4a", robe=True, hair="#e0e0e0", head=((beard, "#e0e0e0"),)),
+    1014: someone(coat="#5a2f2f", trim=INK, shoulders=IRON, hair=None, build=1.3,
+                  weapon=partial(club, colour="#6d7380"), head=((beard, INK),)),
+    1015: someone(coat="#8794ab", shoulders=IRON, cape=art.PURPLE, weapon=sword, hair="#2a2038",
+                  head=((long_hair, "#2a2038"),)),
 }
 
 
@@ -138,9 +150,11 @@ def teleport_sign(frame, frames=8):
     return canvas.picture()
 
 
-# The signs of an NPC's services, by their tile in the atlas.
-SERVICES = {20: ("$", art.GOLD), 21: ("⚑", art.RED), 23: ("✉", art.BLUE), 24: ("⚒", art.ORANGE),
-            25: ("▣", art.GREEN), 26: ("⚔", art.PURPLE)}
+# The signs of an NPC's services, by their tile in the atlas: the fights and their boards (arena, battlefields,
+# guild battle), the warehouse, the guild's affairs, the trades for coin (market, exchange, supplies), the goods
+# of a shop, and repairs. A sign shows what the service is, so that no coin stands for a fight.
+SERVICES = {20: ("⚔", art.RED), 21: ("⌂", art.STEEL), 23: ("⚑", art.BLUE), 24: ("⚖", art.GOLD),
+            25: ("▣", art.GREEN), 26: ("⚒", art.ORANGE)}
 
 
 def build(content):
