@@ -282,9 +282,9 @@ protected:
         waitForReplies();
     }
 
-    /// From the homeland to the hall of heroes, where a robot of the first row is dueled for a fee; the
-    /// result's points are the record's, and the hall that opens again after the duel shows them on its bar,
-    /// its ranking and its defence record.
+    /// From the homeland to the hall of heroes, where a robot of the first row is dueled for a fee and
+    /// fought down on the auto-fight; the result's points are the record's, and the hall that opens again
+    /// after the duel shows them on its bar, its ranking and its defence record.
     void duelInTheHallOfHeroes() {
         RoadWalker(*this).openMainMenu();
         ASSERT_TRUE(tap("5")) << "the homeland";
@@ -303,8 +303,12 @@ protected:
         confirm();
         waitForMap();
         EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
-        ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 20))
-            << "the duel's result";
+        // The countdown closes the hall; then the robot falls to the auto-fight.
+        ASSERT_TRUE(runUntil([this] { return findNode<PKRobotManage>() == nullptr; }, 10))
+            << "the countdown closes the hall";
+        ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
+        ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 120))
+            << "the robot falls to the auto-fight, and the duel's result shows";
         runFor(kWindowOpening);
         saveScreenshot("veteran-hall-result");
         EXPECT_EQ(recordedHallPoints(), before + kPointsAWin);
