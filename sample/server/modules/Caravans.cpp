@@ -296,9 +296,12 @@ const Module kCaravans([](Routes& routes) {
         realm.send(list);
     });
     routes.on(kStart, onStart);
-    // Leaving the settlement: the HUD's caravan time shows what is left of a run, none once it is over.
-    routes.on(kLeave,
-              [](Realm& realm, Request&) { realm.send(Packet(kTimeLeft).u32(secondsLeftOf(realm))); });
+    // Leaving the settlement: the HUD's caravan time shows what is left of a run, none once it is over, and
+    // the track, which redraws only on a new state, shows the role free to set out again.
+    routes.on(kLeave, [](Realm& realm, Request& request) {
+        realm.send(Packet(kTimeLeft).u32(secondsLeftOf(realm)));
+        onTrackAsked(realm, request);
+    });
     routes.when(Moment::RoleEntered,
                 [](Realm& realm) { realm.state<Combat>().onKill["caravan"] = guardSlain; });
 });

@@ -141,6 +141,15 @@ TEST_F(CaravanTrack, TheStandInRunsTheRoleCaravanToItsEnd) {
     runFor(61);
     waitForReplies();
     EXPECT_TRUE(showsText("Your caravan brought the goods home"));
+
+    // Dismissed, the settlement leaves a track on which the role may set out again.
+    runFor(1);
+    tap("b4");
+    waitForReplies();
+    EXPECT_EQ(RunBusiness::getInstance()->checkIsRunNow(), 0);
+    EXPECT_EQ(RunBusiness::getInstance()->caravans().size(), 4u);
+    EXPECT_TRUE(isShown("ksps"));
+    EXPECT_FALSE(showsText("comes home in"));
 }
 
 } // namespace
