@@ -26,7 +26,7 @@ constexpr uint32_t kKey = 7356;
 const ItemShelf kRaceItems({
     {.id = kChest,
      .name = "Pathfinder's Chest",
-     .kind = Item::kMaterial,
+     .kind = Item::kConsumable,
      .quality = 4,
      .icon = 36,
      .price = 300,

@@ -60,7 +60,7 @@ constexpr uint32_t kHerosChest = 6362;
 const ItemShelf kHallChests({
     {.id = kSquiresChest,
      .name = "Squire's chest",
-     .kind = Item::kMaterial,
+     .kind = Item::kConsumable,
      .quality = 2,
      .icon = 24,
      .price = 120,
@@ -69,7 +69,7 @@ const ItemShelf kHallChests({
      .holds = {{kHealingDraught, 3}, {kRuby, 1}}},
     {.id = kHerosChest,
      .name = "Hero's chest",
-     .kind = Item::kMaterial,
+     .kind = Item::kConsumable,
      .quality = 4,
      .icon = 36,
      .price = 400,

@@ -617,7 +617,7 @@ const ItemShelf kRewardGoods({
      .description = "Struck in the royal mint; any merchant gives a gold piece for it."},
     {.id = 6002,
      .name = "Gold Pouch",
-     .kind = Item::kMaterial,
+     .kind = Item::kConsumable,
      .quality = 2,
      .icon = 33,
      .price = 150,
@@ -650,7 +650,7 @@ const ItemShelf kRewardGoods({
     // The chest of the day's task board, which the sign-in gives too.
     {.id = 7605,
      .name = "Treasure Chest",
-     .kind = Item::kMaterial,
+     .kind = Item::kConsumable,
      .quality = 4,
      .icon = 24,
      .price = 400,
@@ -718,7 +718,10 @@ Item itemOf(uint32_t templateId, uint16_t count) {
         return {.templateId = templateId, .count = count};
     const ItemTemplate& made = *shelved;
     uint32_t flags = Item::kSellable | Item::kMailable | made.extraFlags;
-    if (made.kind == Item::kConsumable || made.kind == Item::kQuickConsumable || !made.holds.empty())
+    // What is given to a friend is not used on oneself: its detail offers the friend's use alone.
+    const bool usedOnAFriend = (made.extraFlags & Item::kIntimacy) != 0;
+    if ((made.kind == Item::kConsumable || made.kind == Item::kQuickConsumable || !made.holds.empty()) &&
+        !usedOnAFriend)
         flags |= Item::kUsable;
     if (made.quality >= 2)
         flags |= Item::kAuctionable;

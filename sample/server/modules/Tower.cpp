@@ -88,7 +88,7 @@ struct Group {
 const ItemShelf kTowerItems({
     {.id = 9301,
      .name = "Tower Chest",
-     .kind = Item::kMaterial,
+     .kind = Item::kConsumable,
      .quality = 4,
      .icon = 36,
      .price = 350,

@@ -62,6 +62,12 @@ TEST(SampleItemTemplates, EachIsAnItemOfItsOwnWithKindPriceAndStack) {
             return made.name.find(word) != std::string::npos;
         });
         EXPECT_TRUE(!isContainer || !made.holds.empty()) << "it cannot be opened";
+        // What opens is used up as it is opened, and its detail says so; what is given to a friend is not
+        // used on oneself.
+        EXPECT_TRUE(made.holds.empty() || made.kind == sample::Item::kConsumable) << "it opens";
+        const uint32_t flags = sample::itemOf(id, 1).flags;
+        EXPECT_FALSE((flags & sample::Item::kIntimacy) && (flags & sample::Item::kUsable))
+            << "it is for a friend";
         for (const auto& [held, count] : made.holds) {
             const sample::ItemTemplate* inside = sample::itemTemplate(held);
             ASSERT_TRUE(inside) << "it holds " << held << ", of no template";
