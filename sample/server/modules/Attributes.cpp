@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Awakening.h"
+#include "sample/server/modules/HeroHall.h"
 #include "sample/server/modules/Role.h"
 
 #include <algorithm>
@@ -46,7 +47,6 @@ struct Sheet {
         if (isNewcomer(realm, roleId)) {
             sheet.titles.clear();
             sheet.worn = 0;
-            sheet.rank = "Recruit";
         }
         return sheet;
     }
@@ -55,7 +55,6 @@ struct Sheet {
         {11, "Wolf Hunter"}, {12, "Friend of Greenhollow"}, {13, "Bridge Keeper", true}};
     uint32_t worn = 12;
     FightingForm form;
-    std::string rank = "Squire";
     std::string standing = "Lawful";
 };
 
@@ -130,7 +129,8 @@ void sendSummary(Realm& realm, Request&) {
     const uint32_t level = role.level;
     Packet summary(kSummary, role.hp == 0 ? 1 : 0);
     summary.string(transformed ? sheet.form.name : role.name).string("").string("");
-    summary.string(wornTitle(sheet)).string("Rank: " + sheet.rank);
+    // The rank is the season's title of the hall of heroes.
+    summary.string(wornTitle(sheet)).string("Rank: " + heroTitle(realm));
     summary.u32(0).u32(0).u32(0);
     summary.u32(transformed ? sheet.form.maxHp : role.maxHp).u32(transformed ? sheet.form.maxMp : role.maxMp);
     summary.u16(level).u32(0);

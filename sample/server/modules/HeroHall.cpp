@@ -96,17 +96,23 @@ struct Defence {
     uint32_t minutesAgo = 0;
 };
 
-/// The title that a place on the ranking carries; one without a place has the lowest.
-std::string titleAt(int32_t rank) {
-    if (rank == 0)
-        return "Grand champion";
-    if (rank < 0)
-        return "Recruit";
-    if (rank < 3)
-        return "Champion";
-    if (rank < 4)
-        return "Hero";
-    return rank < 8 ? "Squire" : "Recruit";
+/// The season's titles, the highest first, each with the points that it asks; the last asks none.
+constexpr struct {
+    const char* name;
+    uint32_t points;
+} kTitles[] = {
+    {"Grand champion", 1950}, {"Champion", 1800}, {"Hero", 1700}, {"Squire", 1000}, {"Recruit", 0}};
+
+/// The place in `kTitles` of the title that those points carry.
+size_t titleIndex(uint32_t points) {
+    size_t index = 0;
+    while (points < kTitles[index].points)
+        ++index;
+    return index;
+}
+
+std::string titleOf(uint32_t points) {
+    return kTitles[titleIndex(points)].name;
 }
 
 /// The places of the ranking, its robots in the order of the points.
@@ -114,8 +120,6 @@ constexpr size_t kRanked = 11;
 /// The demo hero's points, and those of the veteran of the pedlar's account.
 constexpr uint32_t kOwnPoints = 1600;
 constexpr uint32_t kVeteransPoints = 1930;
-/// The points that the next title asks.
-constexpr uint16_t kKnightsPoints = 2000;
 
 /// Every robot of the hall: the role's own, then one of each of the sample's players.
 const std::vector<Robot>& everyone() {
@@ -221,7 +225,7 @@ Packet& writeRobot(Realm& realm, Packet& packet, const Robot& robot) {
         .u8(player ? player->profession : role.profession)
         .u8(player ? player->level : role.level)
         .u32(pointsOf(realm, robot))
-        .string(titleAt(rank))
+        .string(titleOf(pointsOf(realm, robot)))
         .u32(uint32_t(rank))
         .u32(player ? player->power() : rolePower(realm));
 }
@@ -229,7 +233,7 @@ Packet& writeRobot(Realm& realm, Packet& packet, const Robot& robot) {
 Packet& writeOwn(Realm& realm, Packet& packet) {
     const int32_t rank = placeOf(realm, nullptr);
     return packet.u32(realm.state<Hall>().points)
-        .string(titleAt(rank))
+        .string(titleOf(realm.state<Hall>().points))
         .u32(uint32_t(rank))
         .u32(rolePower(realm));
 }
@@ -238,9 +242,15 @@ void sendChallenge(Realm& realm) {
     const Hall& hall = realm.state<Hall>();
     const int32_t rank = placeOf(realm, nullptr);
     Packet packet(kChallenge);
-    // The bar rises with the points towards the next title.
-    packet.u32(hall.points).string(titleAt(rank)).string("Knight");
-    packet.u16(uint16_t(std::min<uint32_t>(hall.points, UINT16_MAX))).u16(kKnightsPoints).u32(uint32_t(rank));
+    // The bar rises with the points towards the next title; the highest has none above it, and its bar is
+    // full.
+    const size_t title = titleIndex(hall.points);
+    const size_t next = title == 0 ? 0 : title - 1;
+    const uint32_t goal = title == 0 ? hall.points : kTitles[next].points;
+    packet.u32(hall.points).string(kTitles[title].name).string(kTitles[next].name);
+    packet.u16(uint16_t(std::min<uint32_t>(hall.points, UINT16_MAX)))
+        .u16(uint16_t(std::min<uint32_t>(goal, UINT16_MAX)))
+        .u32(uint32_t(rank));
     packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
     for (uint8_t chest : hall.chests)
         packet.u8(chest);
@@ -250,7 +260,7 @@ void sendChallenge(Realm& realm) {
     packet.u32(rolePower(realm)).u8(hall.robots.size());
     for (const Robot& robot : hall.robots)
         writeRobot(realm, packet, robot).u8(robot.beaten).u8(robot.frameA).u8(robot.frameB);
-    realm.send(packet.string("Knight is the highest title of the season."));
+    realm.send(packet.string(std::string(kTitles[0].name) + " is the highest title of the season."));
 }
 
 /// The first places by points, the role's robot among them where its points put it.
@@ -441,6 +451,10 @@ const Module kHeroHall([](Routes& routes) {
 });
 
 } // namespace
+
+std::string heroTitle(Realm& realm) {
+    return titleOf(realm.state<Hall>().points);
+}
 
 uint32_t heroPoints(Realm& realm) {
     return realm.state<Hall>().points;

@@ -70,8 +70,9 @@ constexpr uint32_t kFrostGem = 7902;
 constexpr uint32_t kAwakenedHealth = 40;
 /// The VIP screen's row of the veteran's gift bag.
 constexpr int kVipGiftBagRow = 1;
-/// What a duel won in the hall of heroes brings.
+/// What a duel won in the hall of heroes brings, and the points of the title above the veteran's.
 constexpr uint32_t kPointsAWin = 12;
+constexpr char kGrandChampionsPoints[] = "/1950";
 
 class VeteranRoad : public AtLogin {
 protected:
@@ -267,14 +268,22 @@ protected:
         return points;
     }
 
-    /// The hall's tabs each show the role's own points as the record has them: the challenge's bar, the
-    /// ranking's and the defence record's own lines.
+    std::string recordedHallTitle() {
+        std::string title;
+        server.with([&](sample::Realm& realm) { title = sample::heroTitle(realm); });
+        return title;
+    }
+
+    /// The hall's tabs each show the role's own points and title as the record has them: the challenge's
+    /// bar, the ranking's and the defence record's own lines.
     void expectTheHallsPoints(uint32_t points, const char* when) {
         const std::string shown = std::to_string(points);
-        EXPECT_EQ(textOf("jingyan2"), shown + "/2000") << "the bar " << when;
+        EXPECT_EQ(textOf("jingyan2"), shown + kGrandChampionsPoints) << "the bar " << when;
+        EXPECT_EQ(textOf("junxian"), recordedHallTitle()) << "the title " << when;
         ASSERT_TRUE(tap("paihang"));
         waitForReplies();
         EXPECT_EQ(textOf("tx2"), shown) << "the ranking " << when;
+        EXPECT_EQ(textOf("tx1"), recordedHallTitle()) << "the ranking's title " << when;
         ASSERT_TRUE(tap("fangshou"));
         waitForReplies();
         EXPECT_EQ(textOf("tx2"), shown) << "the defence record " << when;
@@ -498,6 +507,7 @@ protected:
         const std::string hp = textOf("rolehp");
         EXPECT_EQ(hp.substr(hp.find('/') + 1), std::to_string(recordedMaxHp())) << "the sheet's HP: " << hp;
         EXPECT_EQ(textOf("jjjf"), std::to_string(recordedArenaScore())) << "the sheet's arena points";
+        EXPECT_EQ(textOf("jxz"), "Rank: " + recordedHallTitle()) << "the sheet's rank is the hall's title";
         saveScreenshot("veteran-awakened-sheet");
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
         expectAgreement("reading the awakened weapon");

@@ -209,7 +209,9 @@ TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
     EXPECT_EQ(tab.row(0).textOf("dj"), "LV." + std::to_string(sample::samplePlayers().at(10).level));
     EXPECT_EQ(tab.getRobotWithIndex(1, 0), tab.row(1).find("zy1"));
 
-    EXPECT_EQ(textOf("jingyan2"), "1600/2000");
+    // A squire's bar rises towards the points of a hero.
+    EXPECT_EQ(std::tuple(textOf("junxian"), textOf("junxian1"), textOf("jingyan2")),
+              std::tuple("Squire", "Hero", "1600/1700"));
     EXPECT_EQ(textOf("cs"), "0");
     EXPECT_EQ(textOf("sj"), "01:02:05");
     // The label shows each second before it goes: the first tick still shows the value that came.
