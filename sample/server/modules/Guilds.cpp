@@ -590,6 +590,7 @@ bool isRealmRole(Realm& realm, uint32_t roleId) {
 void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind) {
     withdrawApplications(realm, realm.playing());
     Role& player = role(realm);
+    guild.log.push_back({"Today", player.name + " joined the guild."});
     player.guildId = guild.id;
     player.guildName = guild.name;
     player.guildPosition = position;
@@ -599,6 +600,8 @@ void enterGuild(Realm& realm, Guild& guild, uint8_t position, uint8_t changeKind
 
 void leaveGuild(Realm& realm, uint8_t changeKind) {
     Role& player = role(realm);
+    if (Guild* left = realm.state<Guilds>().find(player.guildId))
+        left->log.push_back({"Today", player.name + " left the guild."});
     player.guildId = Id{};
     player.guildName.clear();
     player.guildPosition = Guilds::kNoPosition;

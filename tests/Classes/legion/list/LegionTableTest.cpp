@@ -170,6 +170,9 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
         EXPECT_EQ(realm.state<sample::Role>().guildId, guilds.listed[0].id);
         EXPECT_TRUE(guilds.listed[1].applicants.empty())
             << "a hero who joins a guild withdraws its applications";
+        ASSERT_FALSE(guilds.listed[0].log.empty());
+        EXPECT_EQ(guilds.listed[0].log.back().what, "Aldric joined the guild.")
+            << "the guild's log tells of it";
     });
 }
 
