@@ -6,7 +6,16 @@ namespace quivane {
 
 std::string escapeMarkup(std::string_view plainText) {
     std::string markup;
-    for (const char character : plainText) {
+    for (size_t index = 0; index < plainText.size(); ++index) {
+        const char character = plainText[index];
+        // The markup's reader drops the spaces at either end of an element's text and runs several into
+        // one; as a character reference a space stays where it stands.
+        const bool wouldBeCondensed =
+            index == 0 || index + 1 == plainText.size() || plainText[index - 1] == ' ';
+        if (character == ' ' && wouldBeCondensed) {
+            markup += "&#32;";
+            continue;
+        }
         switch (character) {
         case '&':
             markup += "&amp;";

@@ -9,7 +9,7 @@
 
 namespace quivane {
 
-/// Markup that shows `plainText` as it is. It is also safe inside an attribute's quotes.
+/// Markup that shows `plainText` as it is, its spaces too. It is also safe inside an attribute's quotes.
 std::string escapeMarkup(std::string_view plainText);
 
 /// The value of a `color` attribute for that colour, opaque: "FF00FF00".

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Tabs.h"
 #include "Classes/app/screen/Upright.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/Markup.h"
 #include "tests/support/game/GameTest.h"
 
 #include <numeric>
@@ -217,6 +218,14 @@ TEST_F(ScreenChores, ACountdownTellsEachWholeSecondAndThenItsEnd) {
     runFor(4);
     EXPECT_EQ(told, "00:03 00:02 00:01 00:00 end");
     EXPECT_FALSE(screen->countdown.running());
+}
+
+TEST(EscapedMarkup, ShowsThePlainTextWithEverySpaceBetweenItsElements) {
+    const auto shown = [](const std::string& markup) {
+        return qv::parseMarkup("<r>" + markup + "</r>").value().toString();
+    };
+    EXPECT_EQ(shown(colored(escapeMarkup("Points "), rgb::kWhite) + colored("-3", rgb::kRed)), "Points -3");
+    EXPECT_EQ(shown(colored(escapeMarkup("  two  apart <b> & "), rgb::kWhite)), "  two  apart <b> & ");
 }
 
 TEST(ClockText, ShowsHoursOnlyFromOneHourOn) {
