@@ -24,8 +24,10 @@ bool isLatinLetter(char32_t c) {
            within(0x0300, 0x036F) || within(0x1E00, 0x1EFF);
 }
 
+// The apostrophes stand inside English words ("tower's", "don't") as well, which would otherwise wrap before
+// them, beyond the letters, commas, full stops and hyphens that the line breaking keeps with a word.
 bool continuesWord(char32_t c) {
-    return isLatinLetter(c) || c == U',' || c == U'.' || c == U'-';
+    return isLatinLetter(c) || c == U',' || c == U'.' || c == U'-' || c == U'\'' || c == U'\u2019';
 }
 
 // What the glyph image at `index` shows: nothing for a mark that is drawn with its letter.

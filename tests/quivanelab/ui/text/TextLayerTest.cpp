@@ -54,6 +54,8 @@ TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
         {80, U"one, three", "one,| three|"},
         {130, U"abcdefghijklmno", "abc|defghijklmno|"},
         {70, U"qua băng", "qua| băng|"},
+        {90, U"the tower's", "the| tower's|"},
+        {90, U"the tower\u2019s", "the| tower\u2019s|"},
         {5, U"12", "1|2|"},
         {0, U"no wrapping\nhere", "no wrapping\n|here|"},
         {50, U"a\n\n", "a\n|\n|"},
