@@ -809,7 +809,7 @@ private:
     /// Adds a started guide to the game scene; null and gone when it did not start, and then `previous` is
     /// the running guide again.
     static NewPlayerHelper* adopt(engine::Ref<NewPlayerHelper> guide, bool started,
-                                  NewPlayerHelper* previous);
+                                  engine::WeakRef<NewPlayerHelper> previous);
     /// The end effects, when the object goes.
     void onGuideDestroyed();
     /// Starts the queued guide.
@@ -845,7 +845,8 @@ private:
     std::weak_ptr<ui::UESurfaceNode> skipBox_;
     SkipListener skipListener_;
 
-    static NewPlayerHelper* running_;
+    /// Empties as the guide goes, whatever road removes it.
+    static engine::WeakRef<NewPlayerHelper> running_;
     static bool switchOn_;
     static bool firstEntry_;
     static std::vector<uint32_t> entryMissions_;

@@ -123,7 +123,7 @@ bool holdsPair(const std::string& cover, int32_t running, int32_t kind) {
 
 } // namespace
 
-NewPlayerHelper* NewPlayerHelper::running_ = nullptr;
+engine::WeakRef<NewPlayerHelper> NewPlayerHelper::running_;
 bool NewPlayerHelper::switchOn_ = false;
 bool NewPlayerHelper::firstEntry_ = true;
 std::vector<uint32_t> NewPlayerHelper::entryMissions_;
@@ -134,7 +134,8 @@ std::set<std::pair<uint32_t, std::string>> NewPlayerHelper::skippedLessons_;
 // Which guide runs.
 
 NewPlayerHelper* NewPlayerHelper::getInstance() {
-    return running_ && !running_->closing_ ? running_ : nullptr;
+    NewPlayerHelper* guide = running_.get();
+    return guide && !guide->closing_ ? guide : nullptr;
 }
 
 bool NewPlayerHelper::isRunningAndEnabled() {
@@ -158,31 +159,32 @@ NewPlayerHelper* NewPlayerHelper::initInstance(uint32_t missionId, int mode, boo
 
 NewPlayerHelper* NewPlayerHelper::create(const std::string& name, int32_t step) {
     // The new object's own reference is the guide's hold on itself; the local one outlives a failed start.
-    NewPlayerHelper* previous = running_;
+    // The guide that ran before may go while this one starts.
+    const engine::WeakRef<NewPlayerHelper> previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
     guide->holdsItself_ = true;
-    running_ = guide;
+    running_ = guide.get();
     return adopt(guide, guide->initGuide(name, step), previous);
 }
 
 NewPlayerHelper* NewPlayerHelper::create(int32_t kind) {
-    NewPlayerHelper* previous = running_;
+    const engine::WeakRef<NewPlayerHelper> previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
     guide->holdsItself_ = true;
-    running_ = guide;
+    running_ = guide.get();
     return adopt(guide, guide->initGuide(kind), previous);
 }
 
 NewPlayerHelper* NewPlayerHelper::create(uint32_t missionId, int mode, bool restart) {
-    NewPlayerHelper* previous = running_;
+    const engine::WeakRef<NewPlayerHelper> previous = running_;
     engine::Ref<NewPlayerHelper> guide(new NewPlayerHelper());
     guide->holdsItself_ = true;
-    running_ = guide;
+    running_ = guide.get();
     return adopt(guide, guide->initGuide(missionId, mode, restart), previous);
 }
 
 NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool started,
-                                        NewPlayerHelper* previous) {
+                                        engine::WeakRef<NewPlayerHelper> previous) {
     if (!started) {
         // Nothing is queued yet, so nothing follows it; a guide that was running before goes on running.
         running_ = previous;
@@ -438,7 +440,7 @@ bool NewPlayerHelper::checkAndResetGuideTag(uint32_t bit, bool send) {
 }
 
 void NewPlayerHelper::reset() {
-    if (NewPlayerHelper* guide = running_) {
+    if (NewPlayerHelper* guide = running_.get()) {
         guide->nextIniName_.clear();
         guide->nextGuideMission_ = 0;
         guide->nextGuideType_ = 0;
@@ -521,8 +523,6 @@ void NewPlayerHelper::onGuideDestroyed() {
     if (ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance())
         decoder->removeGlobalListener(this);
     releaseOverlay();
-    if (running_ == this)
-        running_ = nullptr;
     showDeadData();
     PopUpNode::setCreateFutureVisiable(true);
     PopUpNode::setOrderByCreateTime(false);

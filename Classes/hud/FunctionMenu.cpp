@@ -1,5 +1,6 @@
 #include "Classes/hud/FunctionMenu.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -65,6 +66,10 @@ FunctionMenu::~FunctionMenu() {
     // Boxes that others opened with this as their listener; the holder may have gone before this.
     if (PopUpNode* holder = PopUpNode::getInstance())
         holder->closeByActionListener(this);
+}
+
+void FunctionMenu::setMenuManage(MenuManage* stack) {
+    menuManage_ = watchChain(stack);
 }
 
 void FunctionMenu::forgetListener(const ui::ActionListener* listener) {

@@ -19,6 +19,7 @@
 #include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ public:
     const std::string& getName() const { return name_; }
     int32_t getId() const { return roleId_; }
     /// Kept only: the menu opens what follows on the stack that it is in.
-    void setMenuManage(MenuManage* stack) { menuManage_ = stack; }
+    void setMenuManage(MenuManage* stack);
 
     // Where the list stands, in the layout's points.
 
@@ -180,7 +181,7 @@ private:
 
     engine::WeakListener<ui::ActionListener> listener_; ///< The opener's, which may go first.
     uint8_t kind_ = kPlaza;
-    MenuManage* menuManage_ = nullptr;
+    std::weak_ptr<MenuManage> menuManage_; ///< The opener's chain, which may go first.
     std::string name_;
     int32_t roleId_ = 0;
     std::vector<FunctionMenuItem> items_;

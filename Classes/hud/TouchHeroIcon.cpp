@@ -79,11 +79,6 @@ TouchHeroIcon* TouchHeroIcon::create() {
 
 TouchHeroIcon::TouchHeroIcon() = default;
 
-TouchHeroIcon::~TouchHeroIcon() {
-    if (user_)
-        user_->removeBufferListner(this);
-}
-
 bool TouchHeroIcon::init() {
     const GameWorld* world = GameWorld::current();
     if (!world || !layout_.open(*this, "kuang/ui_zhujiemian.gui.xml"))

@@ -32,7 +32,6 @@ public:
     static void addVipSp(engine::Node* node, int level, int tag);
 
     TouchHeroIcon();
-    ~TouchHeroIcon() override;
 
     bool init() override;
     void update(float seconds) override;

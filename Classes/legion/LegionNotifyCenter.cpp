@@ -8,20 +8,29 @@
 namespace quivane {
 
 void LegionNotifyCenter::LNCaddListener(ILegionUIHandler* listener) {
+    std::erase_if(listeners_, [](const auto& registered) { return !registered; });
     if (listener)
-        listeners_.push_back(listener);
+        listeners_.emplace_back(listener);
 }
 
 void LegionNotifyCenter::LNCremoveListener(ILegionUIHandler* listener) {
-    const auto found = std::ranges::find(listeners_, listener);
+    const auto found = std::ranges::find_if(
+        listeners_, [listener](const auto& registered) { return registered.is(listener); });
     if (found != listeners_.end())
         listeners_.erase(found);
 }
 
 void LegionNotifyCenter::Notify(_LegionUIType type, int value) {
-    const auto registered = listeners_;
+    std::vector<ILegionUIHandler*> registered;
+    for (const auto& listener : listeners_) {
+        if (listener)
+            registered.push_back(listener.get());
+    }
     for (ILegionUIHandler* listener : registered) {
-        if (std::ranges::find(listeners_, listener) != listeners_.end())
+        // One that an earlier listener removed, or whose window it closed, hears nothing more.
+        const bool stillThere =
+            std::ranges::any_of(listeners_, [listener](const auto& entry) { return entry.is(listener); });
+        if (stillThere)
             listener->onUIHandler(type, value);
     }
     // The guild channel of the voice strip exists only for members.

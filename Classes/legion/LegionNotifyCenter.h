@@ -4,6 +4,7 @@
 // which they registered.
 
 #include "Classes/legion/ILegionUIHandler.h"
+#include "engine/base/WeakListener.h"
 
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace quivane {
 
 class LegionNotifyCenter {
 public:
-    /// A listener registered twice is called twice. Null is ignored.
+    /// A listener registered twice is called twice. Null is ignored. One that is an engine object leaves by
+    /// itself as it goes.
     void LNCaddListener(ILegionUIHandler* listener);
     /// Removes the first registration of the listener.
     void LNCremoveListener(ILegionUIHandler* listener);
@@ -19,7 +21,7 @@ public:
     void Notify(_LegionUIType type, int value);
 
 private:
-    std::vector<ILegionUIHandler*> listeners_;
+    std::vector<engine::WeakListener<ILegionUIHandler>> listeners_;
 };
 
 } // namespace quivane

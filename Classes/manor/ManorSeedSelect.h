@@ -14,7 +14,7 @@ namespace quivane {
 
 class PropItemDisplay;
 
-class ManorSeedSelect : public Screen, private ui::ActionListener, public OpenInstance<ManorSeedSelect> {
+class ManorSeedSelect : public Screen, public ui::ActionListener, public OpenInstance<ManorSeedSelect> {
 public:
     /// `instance`: null while none is open.
     static ManorSeedSelect* getInstance() { return openInstance(); }

@@ -25,7 +25,7 @@ class ManorFieldSelf;
 class ManorFriendList;
 struct ManorInfo;
 
-class ManorUI : public Screen, private ManorGameOverListener, public OpenInstance<ManorUI> {
+class ManorUI : public Screen, public ManorGameOverListener, public OpenInstance<ManorUI> {
 public:
     enum ViewMode : uint8_t { kOwnManor = 0, kFriendManor = 1, kGame = 2 };
 

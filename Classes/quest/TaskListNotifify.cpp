@@ -46,13 +46,6 @@ TaskListNotifyMission* firstMission(const TaskListNotifify::Missions& missions, 
 
 } // namespace
 
-TaskListUpdateListener::~TaskListUpdateListener() {
-    TaskListNotifify* list =
-        MainController::userData ? MainController::userData->getTaskList(false) : nullptr;
-    if (list && list->updateListener.is(this))
-        list->updateListener = nullptr;
-}
-
 MissionChangeNotify::MissionChangeNotify() : Response(msg::MissionsChanged) {}
 
 void MissionChangeNotify::read(NetPackage& package) {

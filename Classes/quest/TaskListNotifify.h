@@ -8,13 +8,14 @@
 
 namespace quivane {
 
+/// Implemented by an engine object, so that the list's handle empties as the listener goes.
 class TaskListUpdateListener {
 public:
-    /// It leaves the player's task list by itself.
-    virtual ~TaskListUpdateListener();
-
     /// Null when the whole list has changed.
     virtual void listUpdate(TaskListNotifyMission* mission) = 0;
+
+protected:
+    ~TaskListUpdateListener() = default;
 };
 
 struct MissionChangeNotifyData {

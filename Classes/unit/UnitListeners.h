@@ -43,9 +43,9 @@ protected:
     ~AddSpriteListener() = default;
 };
 
-/// Mirrors the buffs of one unit. A listener that goes first must call the unit's
-/// `removeBufferListner(this)`; one that keeps a buff holds it by `engine::Ref`, since a unit takes its buffs
-/// along without a word.
+/// Mirrors the buffs of one unit. The unit's handle to a listener that is an engine object empties as it
+/// goes; any other must call the unit's `removeBufferListner(this)` first. One that keeps a buff holds it by
+/// `engine::Ref`, since a unit takes its buffs along without a word.
 class BufferListner {
 public:
     virtual void initBuffer(const std::vector<State*>& buffs) = 0;

@@ -3,7 +3,8 @@
 // A listener held by something that does not own it, such as a unit that tells a panel of the HUD, or a
 // picker that tells the screen beneath it. Where the listener is an engine object, it reads null from the
 // moment that object's destruction begins; a listener that is no engine object is held as it is, and must
-// outlive the holder.
+// outlive the holder. The interface must be a public base of the engine object: through a private one the
+// object cannot be found, and the listener is held as one that is no engine object.
 
 #include "engine/base/Object.h"
 

@@ -124,6 +124,9 @@ void LabelNativeFont::setString(const std::string& text, bool update) {
     }
 }
 
+// The text is kept as UTF-8 whichever form it came in, so that `getString` gives what is shown rather than
+// the last UTF-8 text set; and a character is a code point, so that a surrogate pair is one glyph, not two
+// halves that no font draws.
 void LabelNativeFont::setString(std::u16string_view text, bool update) {
     setString(StringConvert::wsToUTF8(fromUtf16(text)), update);
 }

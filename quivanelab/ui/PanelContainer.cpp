@@ -67,10 +67,11 @@ void PanelContainer::pushAndTransform() {
 void PanelContainer::_visit() {
     if (!isVisible())
         return;
-    const engine::Ref<UIScrollView> owner = owner_;
+    const engine::Ref<UIScrollView> owner = owner_.get();
     pushAndTransform();
     draw();
-    owner->renderedChildren_ = owner->isAutoHideComponent() ? visitShownChildren() : 0;
+    if (owner)
+        owner->renderedChildren_ = owner->isAutoHideComponent() ? visitShownChildren() : 0;
     drawAfter();
     popTransform();
 }

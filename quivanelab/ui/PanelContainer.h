@@ -3,6 +3,7 @@
 // The content of a scroll view, which moves it to scroll. It measures the scroll range, and draws only the
 // children that meet the view port.
 
+#include "engine/base/WeakRef.h"
 #include "quivanelab/ui/UICompoment.h"
 
 namespace qv {
@@ -13,7 +14,8 @@ class PanelContainer : public UICompoment {
 public:
     PanelContainer();
 
-    UIScrollView* getOwner() const { return owner_; }
+    /// Null once the view has gone, as when another holds the content still.
+    UIScrollView* getOwner() const { return owner_.get(); }
 
     /// The scroll range: the box around the origin and the children, and never smaller than the view.
     const Rectangle2D& getLocalBounds() const { return localBounds_; }
@@ -44,7 +46,7 @@ private:
 
     uint32_t visitShownChildren();
 
-    UIScrollView* owner_ = nullptr;
+    engine::WeakRef<UIScrollView> owner_;
     Rectangle2D maxBounds_;
 };
 

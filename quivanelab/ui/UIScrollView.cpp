@@ -62,10 +62,7 @@ UIScrollView::UIScrollView(uint16_t width, uint16_t height)
     longTapTimer_ = 0;
 }
 
-UIScrollView::~UIScrollView() {
-    if (container_)
-        container_->owner_ = nullptr;
-}
+UIScrollView::~UIScrollView() = default;
 
 void UIScrollView::onEnter() {
     UICompoment::onEnter();

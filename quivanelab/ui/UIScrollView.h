@@ -5,6 +5,7 @@
 // It moves once for each drawn frame: speeds are points per frame, and times count frames.
 
 #include "quivanelab/core/Delegate.h"
+#include "quivanelab/core/ListenerSlot.h"
 #include "quivanelab/ui/PanelContainer.h"
 
 #include <functional>
@@ -13,10 +14,9 @@ namespace qv {
 
 enum class ScrollAxis : int16_t { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 
-class UIScrollViewDelegate {
+/// The view's handle to its delegate empties as the delegate goes.
+class UIScrollViewDelegate : public SlotListener {
 public:
-    virtual ~UIScrollViewDelegate() = default;
-
     /// Whether a released page may move by that much.
     virtual bool scrollViewCanMoveStart(UIScrollView*, float /*dx*/, float /*dy*/) { return true; }
     virtual void scrollViewMoveStart(UIScrollView*) {}
@@ -25,6 +25,9 @@ public:
     virtual void scrollViewMoveComplete(UIScrollView*) {}
     /// A released page had nowhere to go.
     virtual void scrollViewMoveNull(UIScrollView*) {}
+
+protected:
+    ~UIScrollViewDelegate() = default;
 };
 
 class UIScrollView : public UICompoment {
@@ -97,8 +100,9 @@ public:
                                  std::unique_ptr<UILayerRect> horizontal);
 
     /// Not owned.
-    void setDelegate(UIScrollViewDelegate* delegate) { delegate_ = delegate; }
-    UIScrollViewDelegate* getDelegate() const { return delegate_; }
+    /// Not owned; null once it has gone.
+    void setDelegate(UIScrollViewDelegate* delegate) { delegate_.set(delegate); }
+    UIScrollViewDelegate* getDelegate() const { return delegate_.get(); }
     /// One call-back of each form is kept. The second also learns whether no finger has moved on the view
     /// since it was last called.
     void setMoveComplete(std::function<void(engine::Node* view)> callback);
@@ -246,7 +250,7 @@ private:
     void clampViewPort();
 
     engine::Ref<PanelContainer> container_;
-    UIScrollViewDelegate* delegate_ = nullptr;
+    ListenerSlot<UIScrollViewDelegate> delegate_;
     std::function<void(engine::Node*)> moveComplete_;
     std::function<void(engine::Node*, bool)> moveCompleteWithCause_;
     State state_ = State::Idle;

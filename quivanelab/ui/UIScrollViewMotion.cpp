@@ -80,8 +80,8 @@ void UIScrollView::stepMotion() {
     if (!elastic_ && state_ != State::MovingToTarget)
         clampViewPort();
     placeContainer();
-    if (delegate_)
-        delegate_->scrollViewMoving(this);
+    if (UIScrollViewDelegate* delegate = delegate_.get())
+        delegate->scrollViewMoving(this);
     processViewValue();
 }
 
@@ -132,8 +132,8 @@ void UIScrollView::processComplete() {
     // A handler may have started the next page movement.
     if (state_ == State::Idle)
         targetPage_ = kNoPage;
-    if (delegate_)
-        delegate_->scrollViewMoveComplete(this);
+    if (UIScrollViewDelegate* delegate = delegate_.get())
+        delegate->scrollViewMoveComplete(this);
 
     // Copies, because a call-back may replace itself.
     if (const auto callback = moveComplete_)

@@ -186,8 +186,8 @@ void UIScrollView::releaseToPage(engine::Point point) {
     }
     state_ = State::Idle;
     placeContainer();
-    if (delegate_)
-        delegate_->scrollViewMoveNull(this);
+    if (UIScrollViewDelegate* delegate = delegate_.get())
+        delegate->scrollViewMoveNull(this);
 }
 
 } // namespace qv

@@ -22,6 +22,19 @@ TEST(WorldAtlas, EachKindOfGatherableHasAPictureOfItsOwn) {
     EXPECT_GE(kindOfActor.size(), 3u);
 }
 
+TEST(WorldAtlas, EachPersonOfAMapHasAFigureOfTheirOwn) {
+    for (const auto& [mapId, region] : World().regions) {
+        std::map<uint16_t, std::string> personOfActor;
+        for (const Npc& npc : region.npcs) {
+            // A statue stands for a champion, whatever figure it is carved in.
+            if (npc.statueType != 0)
+                continue;
+            const auto [drawn, first] = personOfActor.try_emplace(npc.actor, npc.name);
+            EXPECT_EQ(drawn->second, npc.name) << "map " << mapId << " draws two people alike";
+        }
+    }
+}
+
 TEST(WorldAtlas, NoTownsmanBearsTheNameOfARoleOrOfAPlayer) {
     Servers servers{test::sampleContent()};
     servers.game.with([](Realm& realm) {

@@ -119,14 +119,24 @@ engine::Ref<UIAppear> UIAppear::setUp(engine::Ref<UIAppear> appear, Node* node, 
     return appear;
 }
 
+void UIAppear::setShowNode(Node* node) {
+    node_ = node;
+}
+
 void UIAppear::runAppearAnimation() {
+    Node* node = node_.get();
+    if (!node)
+        return;
     state_ = State::Appearing;
-    run(appearing(*node_, appearDuration_), &UIAppear::endAppear);
+    run(appearing(*node, appearDuration_), &UIAppear::endAppear);
 }
 
 void UIAppear::runRemoveAnimation() {
+    Node* node = node_.get();
+    if (!node)
+        return;
     state_ = State::Removing;
-    run(leaving(*node_, removeDuration_), &UIAppear::endRemove);
+    run(leaving(*node, removeDuration_), &UIAppear::endRemove);
 }
 
 void UIAppear::run(const Action& movement, void (UIAppear::*end)(Node*)) {
@@ -134,7 +144,7 @@ void UIAppear::run(const Action& movement, void (UIAppear::*end)(Node*)) {
         if (const engine::Ref self(watched.lock().get()); self)
             (self.get()->*end)(node);
     };
-    node_->runAction(act::sequence(movement, act::call(report)));
+    node_.get()->runAction(act::sequence(movement, act::call(report)));
 }
 
 void UIAppear::endAppear(Node*) {

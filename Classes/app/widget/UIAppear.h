@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/WeakListener.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/core/Lifetime.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ protected:
     ~UIAppearListener() = default;
 };
 
-/// When it is destroyed in mid-movement, the node arrives all the same and nobody is told.
+/// When it is destroyed in mid-movement, the node arrives all the same and nobody is told. Once the node has
+/// gone, a movement does nothing.
 class UIAppear : public engine::Object {
 public:
     enum class State { Idle = 0, Appearing = 1, Appeared = 2, Removing = 3, Removed = 4 };
@@ -52,8 +54,9 @@ public:
                                                                 UIAppearListener* listener,
                                                                 float appearDuration, float removeDuration);
 
-    virtual void setShowNode(engine::Node* node) { node_ = node; }
-    engine::Node* getShowNode() const { return node_; }
+    virtual void setShowNode(engine::Node* node);
+    /// Null once it has gone.
+    engine::Node* getShowNode() const { return node_.get(); }
     void setUIAppListener(UIAppearListener* listener) { listener_ = listener; }
     /// The last step taken, in whatever order they came.
     State getCurState() const { return state_; }
@@ -74,7 +77,7 @@ private:
                                        float removeDuration);
     void run(const engine::Action& movement, void (UIAppear::*end)(engine::Node*));
 
-    engine::Node* node_ = nullptr;
+    engine::WeakRef<engine::Node> node_;              ///< The panel, which another road may take away first.
     engine::WeakListener<UIAppearListener> listener_; ///< The opener, which may go first.
     float appearDuration_ = 0;
     float removeDuration_ = 0;

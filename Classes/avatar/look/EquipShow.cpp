@@ -123,11 +123,6 @@ EquipShow::EquipShow(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t con
     SendHandler::achieventPoint();
 }
 
-EquipShow::~EquipShow() {
-    if (pack_)
-        pack_->removeListener(this);
-}
-
 void EquipShow::buildLayers(engine::Node& canvas) {
     if (pack_)
         pack_->setListener(this);

@@ -89,7 +89,6 @@ public:
     static std::unique_ptr<EquipShow> node(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t context);
 
     EquipShow(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t context);
-    ~EquipShow() override;
 
     void setShowType(uint8_t type);
     uint8_t getShowType() const { return showType_; }

@@ -24,11 +24,6 @@ RoleShow* RoleShow::node(Player* player) {
     return engine::create<RoleShow>(player);
 }
 
-RoleShow::~RoleShow() {
-    if (source_ && inGame())
-        source_->setChangeEquipListener(nullptr);
-}
-
 bool RoleShow::init(Player* player) {
     source_ = player;
     return true;

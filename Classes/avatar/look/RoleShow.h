@@ -17,8 +17,6 @@ public:
     /// Autoreleased. Give it its size and place, then `show`.
     static RoleShow* node(Player* player);
 
-    ~RoleShow() override;
-
     using ui::UIComponent::init;
     bool init(Player* player);
     /// Dresses a new copy, in place of the one shown.

@@ -54,8 +54,6 @@ CMountsUI* CMountsUI::node() {
 
 CMountsUI::~CMountsUI() {
     GetRewardMainUI::closeIfOpen();
-    if (EffectCartoon* effects = EffectCartoon::current())
-        effects->setCNode(nullptr);
 }
 
 bool CMountsUI::init() {

@@ -53,6 +53,9 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
 
 void MountsList::createListItem(size_t index, const MountsInfo& record) const {
     const LayoutView row = rows_.row(index);
+    // The row's canvas alone takes its touches, whatever the layout gives the parts over it.
+    for (const char* part : {kIcon, kName, kLevel, kState, kNewMark, kFrame})
+        row.setEnabled(part, false);
     fillLook(index, record);
     putText(index, kState, kStateTextTag, record.rides() ? text(kRiding) : std::string(), rgb::kWhite);
     row.setVisible(kNewMark, record.seen == 0);

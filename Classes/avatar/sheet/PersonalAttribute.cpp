@@ -102,9 +102,7 @@ PersonalAttribute::PersonalAttribute() {
     LegionManager::Intance()->LM_GetNotify()->LNCaddListener(this);
 }
 
-PersonalAttribute::~PersonalAttribute() {
-    LegionManager::Intance()->LM_GetNotify()->LNCremoveListener(this);
-}
+PersonalAttribute::~PersonalAttribute() = default;
 
 bool PersonalAttribute::init() {
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))

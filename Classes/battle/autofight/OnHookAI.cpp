@@ -57,18 +57,18 @@ bool fitsTargetType(int16_t kind, uint8_t targetType) {
 /// arena match. Players are hunted too when the player has asked to fight them ("Fight other players"), and
 /// where the fight is against them: an arena match, a battlefield, a guild battle, the snowball fight and a
 /// duel in the hall of heroes.
-uint8_t targetTypeHere() {
+bool playersAreHuntedHere() {
     const ProtectionAI* protection = userData().getProtectionAI();
     if ((protection && protection->getPVPFunction()) || userData().isInPvpMatch())
-        return OnHookAI::kAllFighters;
+        return true;
     switch (userData().mapKind) {
     case MapKind::Battlefield:
     case MapKind::RobotHall:
     case MapKind::LegionBattle:
     case MapKind::SnowBattle:
-        return OnHookAI::kAllFighters;
+        return true;
     default:
-        return OnHookAI::kMonsters;
+        return false;
     }
 }
 
@@ -141,7 +141,6 @@ void OnHookAI::update(float seconds) {
         return;
     if (tendGathering() || returnWhenStrayed())
         return;
-    setTargetType(targetTypeHere());
     if (originTimer_ > 0)
         originTimer_ -= seconds;
     if (checkTarget()) {
@@ -188,13 +187,17 @@ bool OnHookAI::returnWhenStrayed() {
     return true;
 }
 
+uint8_t OnHookAI::huntedType() const {
+    return targetType_ == kMonsters && playersAreHuntedHere() ? uint8_t(kAllFighters) : targetType_;
+}
+
 bool OnHookAI::checkTarget() const {
     const Unit* aim = user_->getAim();
     if (!aim || !aim->isEnemy())
         return false;
     if (const auto* fighter = dynamic_cast<const UnitSprite*>(aim); fighter && fighter->isDead())
         return false;
-    return fitsTargetType(aim->getKind(), targetType_);
+    return fitsTargetType(aim->getKind(), huntedType());
 }
 
 bool OnHookAI::checkTargetDoWait() const {
@@ -240,7 +243,7 @@ bool OnHookAI::doAttack() {
 
 void OnHookAI::doFindTarget() {
     GameWorld* world = GameWorld::current();
-    if (!world || !world->changeTargetToNearEnemy(user_.get(), kSearchRange, filterOf(targetType_)))
+    if (!world || !world->changeTargetToNearEnemy(user_.get(), kSearchRange, filterOf(huntedType())))
         setWaitTime(kWaitAfterFailedSearch);
 }
 

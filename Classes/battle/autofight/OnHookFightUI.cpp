@@ -80,11 +80,6 @@ OnHookFightUI* OnHookFightUI::node() {
     return engine::create<OnHookFightUI>();
 }
 
-OnHookFightUI::~OnHookFightUI() {
-    if (auto* input = layout_.find<qv_uiedit::UETextInput>(kReplyInput); input && input->getTextField())
-        input->getTextField()->removeIMEListener(this);
-}
-
 ProtectionAI& OnHookFightUI::settings() const {
     return *userData().getProtectionAI();
 }
@@ -94,6 +89,8 @@ bool OnHookFightUI::init() {
         return false;
     rows_.attach(layout_, kList, kCell);
     rows_.setColumns(kListColumns);
+    // The selection panel exists only while a list is open, whatever the layout shows.
+    layout_.hide(kSelection);
     listenToControls();
     updateUI();
     popupNeedHigherLvlItem();

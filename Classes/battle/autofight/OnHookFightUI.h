@@ -26,7 +26,6 @@ public:
 
     static OnHookFightUI* node();
 
-    ~OnHookFightUI() override;
     bool init() override;
     void setClosedEvent() override { closeAndSave(true, true); }
     void closeAndSave(bool close, bool save);

@@ -39,7 +39,7 @@ class CDivine final : public Screen,
                       public CUpLevelListener,
                       public CSoulShopListener,
                       public SwallowHost,
-                      private ui::UECompTouchListener,
+                      public ui::UECompTouchListener,
                       public OpenInstance<CDivine> {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun.gui.xml";

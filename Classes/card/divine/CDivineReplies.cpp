@@ -45,6 +45,8 @@ void CDivine::onDraw(NetPackage& package) {
     closeNetWait();
     CardDrawResponse reply(package.succeeded());
     reply.read(package);
+    // A refused draw holds only the server's text, whose length, read as the number of cards, would draw
+    // cards that do not exist: the text is shown instead, as every refusal is.
     if (!reply.success)
         return showError(reply.error);
     if (package.truncated())
@@ -178,6 +180,8 @@ void CDivine::onSale(NetPackage& package) {
 
 void CDivine::onDetail(NetPackage& package) {
     closeNetWait();
+    // A refusal holds only the server's text, which read as a card's detail would open a box of nothing: it
+    // is shown as every refusal is.
     if (refused(package))
         return;
     CardDetailResponse reply(true);
@@ -243,6 +247,7 @@ void CDivine::onSwallowResult(NetPackage& package) {
 }
 
 void CDivine::onPack(NetPackage& package) {
+    // A refusal holds only the server's text, which read as the cards would empty the pack: the pack stays.
     if (!package.succeeded())
         return;
     PackListResponse pack(true);
@@ -256,6 +261,8 @@ void CDivine::onPack(NetPackage& package) {
 
 void CDivine::onLock(NetPackage& package) {
     closeNetWait();
+    // A refusal holds only the server's text, which read as a card and its lock would lock or free another
+    // card: it is shown as every refusal is.
     if (refused(package))
         return;
     CardLockResponse lock(true);

@@ -6,13 +6,25 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/kinds/UECheckBox.h"
+#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+
+#include <string_view>
 
 namespace quivane {
 namespace {
 
 constexpr int kBoxes = 4;
+constexpr std::string_view kBoxPrefix = "check";
 /// Card id 0 dissolves every pack card of the chosen colours.
 constexpr uint64_t kEveryCard = 0;
+
+bool isChecked(const Layout::Component& box) {
+    if (const auto* toggle = dynamic_cast<const qv_uiedit::UEToggleButton*>(&box))
+        return toggle->getIsChecked();
+    const auto* check = dynamic_cast<const qv_uiedit::UECheckBox*>(&box);
+    return check && check->getIsChecked();
+}
 
 std::string boxName(int index) {
     return qv::stringFormat("check{0%d}", index + 1);
@@ -28,10 +40,11 @@ bool PopUpSoulConsume::init(unsigned char bits) {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     filterBits_ = bits;
-    for (int i = 0; i < kBoxes; ++i)
-        layout_.onTap(boxName(i), [this](Layout::Component& component) {
-            setOptions(component.getEditUserTag(), layout_.isChecked(component.getName()));
-        });
+    // Any box whose name begins so, whatever follows; its user tag says which colour it is.
+    layout_.onOtherTap([this](Layout::Component& component) {
+        if (component.getName().starts_with(kBoxPrefix))
+            setOptions(component.getEditUserTag(), isChecked(component));
+    });
     layout_.onTap("button5", {this, &PopUpSoulConsume::consume});
     setButtonState();
     return true;

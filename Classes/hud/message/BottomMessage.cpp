@@ -2,6 +2,7 @@
 
 #include "Classes/app/widget/TextShow.h"
 #include "engine/base/Create.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -12,28 +13,25 @@ namespace {
 constexpr int kOutline = 6;
 constexpr float kBelowMiddle = 100;
 
-BottomMessage* instance = nullptr;
+/// Empties as the overlay goes, whatever road removes it.
+engine::WeakRef<BottomMessage> instance;
 
 } // namespace
 
 BottomMessage* BottomMessage::node() {
     if (instance)
         instance->removeFromParent();
-    instance = engine::create<BottomMessage>();
-    return instance;
+    BottomMessage* made = engine::create<BottomMessage>();
+    instance = made;
+    return made;
 }
 
 BottomMessage* BottomMessage::getInstance() {
-    return instance;
+    return instance.get();
 }
 
 BottomMessage::BottomMessage() {
     scheduleUpdate();
-}
-
-BottomMessage::~BottomMessage() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 void BottomMessage::setBossShout(const std::string& markup, Rgb color, int32_t seconds) {

@@ -16,7 +16,6 @@ public:
     static BottomMessage* getInstance();
 
     BottomMessage();
-    ~BottomMessage() override;
 
     /// An empty text is ignored, and the one that is showing is not renewed.
     void setBossShout(const std::string& markup, Rgb color, int32_t seconds);

@@ -1,6 +1,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 
 #include "Classes/hud/message/PopUpUI.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
@@ -59,7 +60,8 @@ std::vector<PopUpHost*>& hosts() {
     return *all;
 }
 
-PopUpNode* instance = nullptr;
+/// Empties as the holder goes, whatever road removes it.
+engine::WeakRef<PopUpNode> instance;
 bool enterVisible = true;
 bool orderByCreation = false;
 
@@ -78,19 +80,21 @@ PopUpHost* PopUpHost::current() {
 }
 
 PopUpNode* PopUpNode::getInstance() {
-    return instance;
+    return instance.get();
 }
 
 PopUpNode* PopUpNode::initPopUpNode() {
     if (!instance) {
-        instance = engine::create<PopUpNode>();
-        instance->scheduleUpdate();
+        PopUpNode* made = engine::create<PopUpNode>();
+        made->scheduleUpdate();
+        instance = made;
     }
-    return instance;
+    return instance.get();
 }
 
 void PopUpNode::release() {
-    PopUpNode* holder = std::exchange(instance, nullptr);
+    PopUpNode* holder = instance.get();
+    instance.reset();
     if (!holder)
         return;
     // The holder stays for one more frame, in which nobody can find its boxes to close them.
@@ -110,11 +114,6 @@ void PopUpNode::setOrderByCreateTime(bool on) {
     orderByCreation = on;
 }
 
-PopUpNode::~PopUpNode() {
-    if (instance == this)
-        instance = nullptr;
-}
-
 void PopUpNode::onEnter() {
     UIComponent::onEnter();
     setVisible(enterVisible);
@@ -132,7 +131,7 @@ void PopUpNode::update(float seconds) {
         }
     }
     // A listener may have released this holder and made another.
-    if (!removedOne || instance != this)
+    if (!removedOne || !instance.is(this))
         return;
     if (boxes().empty())
         release();

@@ -46,7 +46,6 @@ public:
     /// While on, the newest box is the one shown.
     static void setOrderByCreateTime(bool on);
 
-    ~PopUpNode() override;
     void onEnter() override;
     void update(float seconds) override;
 

@@ -4,6 +4,7 @@
 #include "Classes/hud/HudPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Utf8.h"
+#include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/ScissorScope.h"
 
@@ -27,7 +28,8 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kScrollSeconds = 1;
 constexpr float kRestSeconds = 3;
 
-Post* instance = nullptr;
+/// Empties as the post goes, whatever road removes it.
+engine::WeakRef<Post> instance;
 
 /// The next piece of a broadcast: at most `kPieceLength` characters, ending before the last space that
 /// fits, so that no word is cut unless it is longer than a piece itself. `used` is what it takes of the text,
@@ -51,16 +53,19 @@ std::string_view nextPiece(std::string_view text, size_t& used) {
 } // namespace
 
 Post* Post::getInstance() {
-    return instance;
+    return instance.get();
 }
 
 Post* Post::getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height) {
-    if (!instance) {
-        instance = postWithColorWidthHeight(color, width, height, "song", kFontSize, kYellow);
-        instance->setOpacity(0);
-        instance->setScaleY(-1);
-    }
-    return instance;
+    if (instance)
+        return instance.get();
+    Post* made = postWithColorWidthHeight(color, width, height, "song", kFontSize, kYellow);
+    if (!made)
+        return nullptr;
+    made->setOpacity(0);
+    made->setScaleY(-1);
+    instance = made;
+    return made;
 }
 
 Post* Post::postWithColorWidthHeight(engine::Color3 color, float width, float height,
@@ -90,11 +95,6 @@ bool Post::initWithColorWidthHeight(engine::Color3 color, float width, float hei
     background_->setColor(color);
     addChild(background_);
     return true;
-}
-
-Post::~Post() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 void Post::postMessage(const std::string& text) {

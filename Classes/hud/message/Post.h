@@ -25,8 +25,6 @@ public:
                                           const std::string& fontName, float fontSize,
                                           engine::Color3 textColor);
 
-    ~Post() override;
-
     /// The background is tinted with `color`. True even when its picture is missing.
     bool initWithColorWidthHeight(engine::Color3 color, float width, float height,
                                   const std::string& fontName, float fontSize, engine::Color3 textColor);

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/net/NetListeners.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -24,7 +25,8 @@ constexpr float kBannerShareOfWidth = 0.7f;
 constexpr int kWarningOutline = 8;
 constexpr int kInfoFontSize = 24;
 
-TopMessage* instance = nullptr;
+/// Empties as the overlay goes, whatever road removes it.
+engine::WeakRef<TopMessage> instance;
 
 } // namespace
 
@@ -36,22 +38,18 @@ WaitingListener::~WaitingListener() {
 TopMessage* TopMessage::node() {
     if (instance)
         instance->removeFromParent();
-    instance = engine::create<TopMessage>();
-    return instance;
+    TopMessage* made = engine::create<TopMessage>();
+    instance = made;
+    return made;
 }
 
 TopMessage* TopMessage::getInstance() {
-    return instance;
+    return instance.get();
 }
 
 TopMessage::TopMessage() : usedSize_(ui::UEEditDecode::getRealUsedScreenSize()) {
     scheduleUpdate();
     buildNetWait();
-}
-
-TopMessage::~TopMessage() {
-    if (instance == this)
-        instance = nullptr;
 }
 
 void TopMessage::update(float seconds) {

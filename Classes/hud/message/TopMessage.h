@@ -34,7 +34,6 @@ public:
     static TopMessage* getInstance();
 
     TopMessage();
-    ~TopMessage() override;
     void update(float seconds) override;
 
     // The net wait.

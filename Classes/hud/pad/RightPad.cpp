@@ -89,11 +89,6 @@ RightPad::RightPad() {
     ThirdSdkMgr::setSdkKeyActionBridge(this);
 }
 
-RightPad::~RightPad() {
-    if (User* user = GameWorld::localUser(); user && user->getFastChangeListner() == this)
-        user->setFastChangeListner(nullptr);
-}
-
 bool RightPad::init() {
     User* user = GameWorld::localUser();
     if (!user || !initFastButtonPosition())

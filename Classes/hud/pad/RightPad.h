@@ -33,7 +33,6 @@ public:
     static RightPad* create();
 
     RightPad();
-    ~RightPad() override;
 
     bool init() override;
 

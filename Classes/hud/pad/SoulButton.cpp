@@ -92,11 +92,6 @@ SoulButton::SoulButton() {
     ThirdSdkMgr::setSdkKeySoulBridge(this);
 }
 
-SoulButton::~SoulButton() {
-    if (ThirdSdkMgr::s2gb_keySoul == this)
-        ThirdSdkMgr::setSdkKeySoulBridge(nullptr);
-}
-
 // Building
 
 bool SoulButton::initButton() {

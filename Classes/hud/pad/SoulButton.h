@@ -41,7 +41,6 @@ public:
     static SoulButton* current();
 
     SoulButton();
-    ~SoulButton() override;
 
     /// Binds the catching skill of slot 22, then the soul skill.
     void initSoulFast();

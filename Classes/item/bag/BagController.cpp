@@ -24,11 +24,6 @@ BagController::BagController(ui::UESurfaceNode* surface, int perPage, ui::Action
     : surface_(surface), listener_(listener), name_(std::move(name)),
       perPage_(perPage > 0 ? perPage : kSlotsPerPage), dragDrop_(dragDrop) {}
 
-BagController::~BagController() {
-    if (pack_)
-        pack_->removeListener(this);
-}
-
 void BagController::setPack(PacksackResponse* reply, bool listen) {
     if (pack_)
         pack_->removeListener(this);

@@ -54,7 +54,6 @@ public:
 
     BagController(ui::UESurfaceNode* surface, int perPage, ui::ActionListener* listener, bool dragDrop,
                   std::string name);
-    ~BagController() override;
 
     /// With `listen`, the grid follows the container's changes by itself.
     void setPack(PacksackResponse* reply, bool listen);

@@ -88,9 +88,6 @@ Packsack::~Packsack() {
         if (Pack* fashion = player->getFashionPacksack())
             fashion->removeNewFlag();
     }
-    stopListening();
-    if (player)
-        player->cancellationListener(this);
 }
 
 void Packsack::init(bool dragDrop, uint8_t packType) {
@@ -148,19 +145,6 @@ void Packsack::listenToOwnPacks() {
         fashion->setListener(this);
     if (Pack* bag = player->getPacksack())
         bag->setListener(this);
-}
-
-void Packsack::stopListening() {
-    const UserData* player = MainController::userData.get();
-    if (otherReply_) {
-        if (Pack* pack = otherReply_->pack)
-            pack->removeListener(this);
-    } else if (player) {
-        if (Pack* bag = player->getPacksack())
-            bag->removeListener(this);
-        if (Pack* fashion = player->getFashionPacksack())
-            fashion->removeListener(this);
-    }
 }
 
 LayoutView Packsack::view() const {

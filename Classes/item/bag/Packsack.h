@@ -132,7 +132,6 @@ private:
     void init(bool dragDrop, uint8_t packType);
     void setUpScrollView();
     void listenToOwnPacks();
-    void stopListening();
     void listenToStock();
     qv::UIScrollView* scrollView() const;
     LayoutView view() const;

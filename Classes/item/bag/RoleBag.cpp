@@ -38,10 +38,6 @@ RoleBag* RoleBag::create(MenuManage* manage, uint8_t mode) {
 }
 
 RoleBag::~RoleBag() {
-    if (equipment_) {
-        if (User* user = GameWorld::localUser())
-            user->setChangeEquipListener(nullptr);
-    }
     if (transformedLook_)
         transformedLook_->removeFromParent();
 }

@@ -7,6 +7,14 @@
 
 namespace quivane {
 
+bool ItemMenu::openPage(const std::string& path) {
+    if (!openLayout(path))
+        return false;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
+    return true;
+}
+
 ItemMenu* ItemFactory::createItemMenu(_INTENSIFY_INDEX index) const {
     switch (index) {
     case kRefining:

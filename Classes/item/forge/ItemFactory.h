@@ -21,6 +21,11 @@ enum _INTENSIFY_INDEX : int {
 class ItemMenu : public Screen {
 public:
     void setClosedEvent() override {}
+
+protected:
+    /// Opens the page's layout with its root and "totalcontainers" switched off, whatever the layout gives:
+    /// touches beside the page's components go on to the frame's tabs and close.
+    [[nodiscard]] bool openPage(const std::string& path);
 };
 
 class ItemFactory {

@@ -39,8 +39,6 @@ LegionCreate* LegionCreate::node(const UnitId* npc, int cost, LegionNotifyCenter
 }
 
 LegionCreate::~LegionCreate() {
-    if (name_)
-        name_->removeIMEListener(this);
     if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
         dialog->setVisible(true);
 }

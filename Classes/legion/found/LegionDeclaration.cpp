@@ -41,13 +41,6 @@ LegionDeclaration* LegionDeclaration::node(bool editable, const std::string& tex
     return page;
 }
 
-LegionDeclaration::~LegionDeclaration() {
-    if (ComboxTextInputArea* field = area_.field())
-        field->removeIMEListener(this);
-    if (centre_)
-        centre_->LNCremoveListener(this);
-}
-
 bool LegionDeclaration::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;

@@ -24,7 +24,6 @@ public:
 
     LegionDeclaration(bool editable, std::string text, const UnitId& npc, LegionNotifyCenter* centre)
         : editable_(editable), declaration_(std::move(text)), npcId_(npc), centre_(centre) {}
-    ~LegionDeclaration() override;
 
     bool init() override;
     bool attachWithIME(qv::UICompoment* input) override;

@@ -73,8 +73,6 @@ LegionGetInfo::LegionGetInfo(GetInfoType mode, LegionNotifyCenter* centre) : cen
 LegionGetInfo::~LegionGetInfo() {
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
-    if (centre_)
-        centre_->LNCremoveListener(this);
 }
 
 bool LegionGetInfo::init() {

@@ -71,8 +71,6 @@ LegionTable::~LegionTable() {
     if (GetRewardMainUI* hub = GetRewardMainUI::getInstance())
         hub->setClosedEvent();
     pages_.clear();
-    if (centre_)
-        centre_->LNCremoveListener(this);
 }
 
 bool LegionTable::init() {

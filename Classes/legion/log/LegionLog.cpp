@@ -1,6 +1,7 @@
 #include "Classes/legion/log/LegionLog.h"
 
 #include "Classes/app/screen/Markup.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/guild.h"
@@ -41,6 +42,8 @@ bool LegionLog::init() {
 }
 
 std::string LegionLog::rightMarkup(const std::string& text) {
+    // Escaped, where the markup would take it as it comes: the log names members, and a name that holds
+    // markup would restyle its row or break it.
     return qv::stringFormat("<a color=\"{0%s}\" size=\"18\"> {1%s}</a> ", kRightColor, escapeMarkup(text));
 }
 
@@ -59,10 +62,17 @@ void LegionLog::onLog(NetPackage& package) {
 
 void LegionLog::showLogList() {
     rows_.scrollToTop();
-    rows_.show(entries_, [](LayoutView row, const LegionLogInfo& entry) {
-        row.setText("left", entry.left);
-        row.setMarkup("right", rightMarkup(entry.right), rgb::kBlack);
-    });
+    rows_.show(entries_, &LegionLog::createLogItem);
+}
+
+void LegionLog::createLogItem(LayoutView row, const LegionLogInfo& entry) {
+    row.setText("left", entry.left);
+    const Layout::Component* label = row.get("right");
+    if (!label)
+        return;
+    TextShow* view = TextShow::node(int(label->getWidth()));
+    view->addText(colored(rightMarkup(entry.right), rgb::kBlack), qv::TextAnchor::Left);
+    row.fillCentered("right", view);
 }
 
 } // namespace quivane

@@ -29,6 +29,8 @@ public:
     const std::vector<LegionLogInfo>& entries() const { return entries_; }
     /// The markup of an entry's right-hand text; what the server wrote is shown as it is.
     static std::string rightMarkup(const std::string& text);
+    /// Fills one row, a copy of the template, with the entry.
+    static void createLogItem(LayoutView row, const LegionLogInfo& entry);
 
 private:
     void onLog(NetPackage& package);

@@ -28,11 +28,6 @@ LegionAddMember* LegionAddMember::create() {
     return engine::create<LegionAddMember>();
 }
 
-LegionAddMember::~LegionAddMember() {
-    if (field_)
-        field_->removeIMEListener(this);
-}
-
 bool LegionAddMember::init() {
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;

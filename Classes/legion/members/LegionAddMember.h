@@ -21,8 +21,6 @@ public:
 
     static LegionAddMember* create();
 
-    ~LegionAddMember() override;
-
     bool init() override;
     void Invent();
 

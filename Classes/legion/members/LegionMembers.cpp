@@ -99,8 +99,6 @@ LegionMembers::LegionMembers(LegionGetInfo* frame, LegionNotifyCenter* centre)
 
 LegionMembers::~LegionMembers() {
     pages_.clear();
-    if (centre_)
-        centre_->LNCremoveListener(this);
 }
 
 bool LegionMembers::init() {

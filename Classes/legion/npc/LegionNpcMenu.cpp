@@ -31,11 +31,6 @@ LegionNpcMenu* LegionNpcMenu::getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNo
     return dialog;
 }
 
-LegionNpcMenu::~LegionNpcMenu() {
-    if (centre_)
-        centre_->LNCremoveListener(this);
-}
-
 bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
     menu_ = menu;
     centre_ = centre;

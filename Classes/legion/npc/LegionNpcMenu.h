@@ -31,8 +31,6 @@ public:
     /// Autoreleased; null without the layout or an NPC. The caller registers it with the centre.
     static LegionNpcMenu* getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);
 
-    ~LegionNpcMenu() override;
-
     bool init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);
     void onUIHandler(_LegionUIType type, int value) override;
 

@@ -30,11 +30,6 @@ LegionSkills* LegionSkills::node(LegionGetInfo* frame, LegionNotifyCenter* centr
 LegionSkills::LegionSkills(LegionGetInfo* frame, LegionNotifyCenter* centre)
     : frame_(frame), centre_(centre) {}
 
-LegionSkills::~LegionSkills() {
-    if (centre_)
-        centre_->LNCremoveListener(this);
-}
-
 bool LegionSkills::init() {
     if (!openLayout(kLayout))
         return false;

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/login/LoginScene.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 
@@ -20,22 +21,19 @@ constexpr char kCannotAccept[] = "button1";
 constexpr char kClose[] = "close";
 constexpr std::array kAcceptanceControls{kFirstBox, kSecondBox, kAccept, kCannotAccept, "1", "2"};
 
-AccountAgreement* latest = nullptr;
+/// Empties as the agreement goes, whatever road removes it.
+engine::WeakRef<AccountAgreement> latest;
 
 } // namespace
 
 AccountAgreement* AccountAgreement::node() {
-    latest = engine::create<AccountAgreement>();
-    return latest;
+    AccountAgreement* made = engine::create<AccountAgreement>();
+    latest = made;
+    return made;
 }
 
 AccountAgreement* AccountAgreement::getIntance() {
-    return latest;
-}
-
-AccountAgreement::~AccountAgreement() {
-    if (latest == this)
-        latest = nullptr;
+    return latest.get();
 }
 
 bool AccountAgreement::init() {

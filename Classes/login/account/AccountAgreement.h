@@ -17,7 +17,6 @@ public:
     /// The one that was made last, while it lives.
     static AccountAgreement* getIntance();
 
-    ~AccountAgreement() override;
     bool init() override;
 
     /// Makes the dialog one for reading. With false, only the text and the close button remain.

@@ -55,13 +55,6 @@ CreateRolesScene::CreateRolesScene() {
     replies_.onAnswer(msg::CreateRoleReply, {this, &CreateRolesScene::onCreated});
 }
 
-CreateRolesScene::~CreateRolesScene() {
-    for (const auto& field : {nameField_, recruitField_}) {
-        if (field)
-            field->removeIMEListener(this);
-    }
-}
-
 bool CreateRolesScene::init() {
     if (!Layer::init() ||
         !layout_.open(*this, "denglu_ui/ui_juesechuangjian.gui.xml", Presentation::FullScreen))

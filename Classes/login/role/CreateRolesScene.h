@@ -30,7 +30,6 @@ public:
     static CreateRolesScene* create();
 
     CreateRolesScene();
-    ~CreateRolesScene() override;
     bool init() override;
 
     /// Asks which race the server recommends. Profession and gender are drawn when it answers.

@@ -64,12 +64,7 @@ CardRecharge::CardRecharge(MenuManage* manager) : subScreens_(watchChain(manager
     setEnable(false, kTouchPriority, true);
 }
 
-CardRecharge::~CardRecharge() {
-    for (AmountInput* input : {&typed_, &typedSecond_}) {
-        if (input->field)
-            input->field->removeIMEListener(this);
-    }
-}
+CardRecharge::~CardRecharge() = default;
 
 bool CardRecharge::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))

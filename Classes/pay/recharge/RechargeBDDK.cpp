@@ -55,8 +55,6 @@ RechargeBDDK::RechargeBDDK(MenuManage* manager) : subScreens_(watchChain(manager
 }
 
 RechargeBDDK::~RechargeBDDK() {
-    if (typed_)
-        typed_->removeIMEListener(this);
     closeNetWait();
 }
 

@@ -39,13 +39,6 @@ RechargeInput* RechargeInput::node(uint8_t cardType, int32_t value, const std::s
     return engine::create<RechargeInput>(cardType, value, title, scrambleKey);
 }
 
-RechargeInput::~RechargeInput() {
-    for (Field* field : {&number_, &password_}) {
-        if (field->input)
-            field->input->removeIMEListener(this);
-    }
-}
-
 bool RechargeInput::init(uint8_t cardType, int32_t value, const std::string& title,
                          const std::string& scrambleKey) {
     cardType_ = cardType;

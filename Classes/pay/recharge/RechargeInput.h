@@ -19,7 +19,6 @@ public:
     /// `cardType` is 0 to 2. Autoreleased; null without its layout.
     static RechargeInput* node(uint8_t cardType, int32_t value, const std::string& title,
                                const std::string& scrambleKey);
-    ~RechargeInput() override;
 
     bool init(uint8_t cardType, int32_t value, const std::string& title, const std::string& scrambleKey);
 

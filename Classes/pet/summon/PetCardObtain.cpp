@@ -54,7 +54,6 @@ PetCardObtain::~PetCardObtain() {
     stopAllActions();
     if (frontCard_)
         frontCard_->stopAllActions();
-    userData().cancellationListener(this);
 }
 
 bool PetCardObtain::init() {

@@ -30,8 +30,6 @@
 namespace quivane {
 namespace {
 
-MissionDetail* activeDetail = nullptr;
-
 // The captions of the action button, tiles of this set.
 constexpr char kCaptions[] = "dongtai";
 constexpr int kAcceptCaption = 30;
@@ -80,13 +78,10 @@ MissionDetail::MissionDetail(MissionDetailDataLisener& owner, engine::Node& pare
     replies_.on(msg::MissionsChanged, {this, &MissionDetail::onListChanged});
 }
 
-MissionDetail::~MissionDetail() {
-    if (activeDetail == this)
-        activeDetail = nullptr;
-}
+MissionDetail::~MissionDetail() = default;
 
 MissionDetail* MissionDetail::getActiveMissionDetail() {
-    return activeDetail;
+    return openInstance();
 }
 
 // Showing a mission
@@ -280,7 +275,7 @@ void MissionDetail::onDetail(NetPackage& package) {
         detailAwaited_ = false;
         replies_.stop(msg::MissionDetailReply);
         replies_.stop(msg::OfferedMissionDetailReply);
-        activeDetail = this;
+        becomeOpen();
         showRefusal(package);
         return tellOwner(package, nullptr);
     }
@@ -299,7 +294,7 @@ void MissionDetail::onDetail(NetPackage& package) {
     detailAwaited_ = false;
     replies_.stop(msg::MissionDetailReply);
     replies_.stop(msg::OfferedMissionDetailReply);
-    activeDetail = this;
+    becomeOpen();
     tellOwner(package, &reply);
 }
 

@@ -6,6 +6,7 @@
 // the guild missions and the detail pop-up each hold one.
 
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/quest/MissionMessages.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -42,7 +43,7 @@ struct MissionDetailWidgets {
     std::string_view amount4Label;
 };
 
-class MissionDetail final : public ui::ActionListener {
+class MissionDetail final : public ui::ActionListener, public OpenInstance<MissionDetail, Opens::OnCall> {
 public:
     /// The action button's tag.
     enum Action : int { kAccept = 1, kAbandon = 2, kHandIn = 3, kGo = 4, kPublish = 5 };

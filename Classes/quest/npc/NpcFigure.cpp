@@ -29,11 +29,6 @@ NpcFigure* NpcFigure::addTo(engine::Node* box, uint32_t actorId) {
     return holder;
 }
 
-NpcFigure::~NpcFigure() {
-    if (figure_ && figure_->getBody())
-        figure_->getBody()->setLoadListener(nullptr);
-}
-
 float NpcFigure::fittingScale(engine::Size bounds, engine::Size box) {
     if (bounds.width <= 0 || bounds.height <= 0)
         return 0;

@@ -10,15 +10,13 @@ namespace quivane {
 
 class Npc;
 
-class NpcFigure : public engine::Node, private LoadResutlListener {
+class NpcFigure : public engine::Node, public LoadResutlListener {
 public:
     /// Autoreleased, and added to `box`; null without a box.
     static NpcFigure* addTo(engine::Node* box, uint32_t actorId);
 
     /// The scale that makes bounds of that size fit the box, never above 1.
     static float fittingScale(engine::Size bounds, engine::Size box);
-
-    ~NpcFigure() override;
 
 private:
     void loadResutl(bool ok, int code) override;

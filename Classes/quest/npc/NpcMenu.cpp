@@ -41,13 +41,15 @@
 #include "Classes/social/marriage/MarryMessageUI.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
+#include "engine/base/WeakRef.h"
 
 #include <algorithm>
 
 namespace quivane {
 namespace {
 
-NpcMenu* openMenu = nullptr;
+/// Empties as the menu goes, whatever road removes it.
+engine::WeakRef<NpcMenu> openMenu;
 
 // The functions, by the number of their text.
 enum Function : int {
@@ -119,7 +121,7 @@ NpcMenu* NpcMenu::node(Npc* npc) {
 }
 
 NpcMenu* NpcMenu::getNpcMenu() {
-    return openMenu;
+    return openMenu.get();
 }
 
 void NpcMenu::checkAndRepairNpcMenu() {
@@ -129,10 +131,7 @@ void NpcMenu::checkAndRepairNpcMenu() {
 
 NpcMenu::NpcMenu() : innerStack_(std::make_unique<MenuManage>(this)) {}
 
-NpcMenu::~NpcMenu() {
-    if (openMenu == this)
-        openMenu = nullptr;
-}
+NpcMenu::~NpcMenu() = default;
 
 bool NpcMenu::init(Npc* npc) {
     // What it builds already asks for the open menu.

@@ -141,10 +141,6 @@ NpcMarket* NpcMarket::node(const UnitId& npc, MenuManage* manage) {
 NpcMarket::NpcMarket() = default;
 
 NpcMarket::~NpcMarket() {
-    if (nameField_)
-        nameField_->removeIMEListener(this);
-    if (popUp_)
-        popUp_->setClickListener(nullptr);
     if (UserData* player = MainController::userData.get())
         player->cancellationListener(this);
     // A later visit chooses its item afresh.

@@ -75,8 +75,6 @@ NpcSupply::NpcSupply() {
 }
 
 NpcSupply::~NpcSupply() {
-    if (nameField_)
-        nameField_->removeIMEListener(this);
     // What the player chose here is not chosen at the next visit.
     display.reset();
 }

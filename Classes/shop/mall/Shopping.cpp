@@ -34,10 +34,6 @@ Shopping* Shopping::create() {
     return engine::create<Shopping>();
 }
 
-Shopping::~Shopping() {
-    userData().cancellationListener(this);
-}
-
 bool Shopping::init() {
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
         return false;

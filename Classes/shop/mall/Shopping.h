@@ -33,8 +33,6 @@ public:
     /// The open mall, or null.
     static Shopping* getInstance() { return openInstance(); }
 
-    ~Shopping() override;
-
     bool init() override;
     bool checkController(MenuController* screen) override;
     void updateMoney(int32_t) override {}

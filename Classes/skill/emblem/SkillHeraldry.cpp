@@ -95,12 +95,10 @@ bool SkillHeraldryPage::read(NetPackage& package) {
     return !package.truncated();
 }
 
-HeraldryScreen::HeraldryScreen(const SkillHeraldryEdition& edition, HeraldryScreen*& instance)
+HeraldryScreen::HeraldryScreen(const SkillHeraldryEdition& edition, engine::WeakRef<HeraldryScreen>& instance)
     : edition_(edition), instance_(instance) {}
 
 HeraldryScreen::~HeraldryScreen() {
-    if (instance_ == this)
-        instance_ = nullptr;
     unschedule(&HeraldryScreen::remainTimeUpdate);
 }
 
@@ -449,8 +447,9 @@ void HeraldryScreen::onFinishWait(NetPackage& package) {
 
 namespace {
 
-HeraldryScreen* gCharacterScreen = nullptr;
-HeraldryScreen* gTransformationScreen = nullptr;
+// Each empties as its screen goes, whatever road removes it.
+engine::WeakRef<HeraldryScreen> gCharacterScreen;
+engine::WeakRef<HeraldryScreen> gTransformationScreen;
 
 const SkillHeraldryEdition kCharacterEmblems{
     .detailsReply = msg::GetSkillHeraldryDesReply,
@@ -506,7 +505,7 @@ SkillHeraldry* SkillHeraldry::node(NetPackage& package) {
 }
 
 SkillHeraldry* SkillHeraldry::getInstance() {
-    return static_cast<SkillHeraldry*>(gCharacterScreen);
+    return static_cast<SkillHeraldry*>(gCharacterScreen.get());
 }
 
 void SkillHeraldry::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
@@ -522,7 +521,7 @@ AvatarSkillHeraldry* AvatarSkillHeraldry::create(NetPackage& package) {
 }
 
 AvatarSkillHeraldry* AvatarSkillHeraldry::getInstance() {
-    return static_cast<AvatarSkillHeraldry*>(gTransformationScreen);
+    return static_cast<AvatarSkillHeraldry*>(gTransformationScreen.get());
 }
 
 // The details pop-up

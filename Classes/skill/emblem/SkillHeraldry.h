@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/net/NetPackage.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
 #include <optional>
@@ -100,7 +101,7 @@ public:
     std::string secondToMinute(int seconds);
 
 protected:
-    HeraldryScreen(const SkillHeraldryEdition& edition, HeraldryScreen*& instance);
+    HeraldryScreen(const SkillHeraldryEdition& edition, engine::WeakRef<HeraldryScreen>& instance);
     bool init(NetPackage& package);
 
 private:
@@ -129,7 +130,7 @@ private:
     size_t rowOf(int32_t heraldryId) const;
 
     const SkillHeraldryEdition& edition_;
-    HeraldryScreen*& instance_;
+    engine::WeakRef<HeraldryScreen>& instance_; ///< The global of its edition.
     SkillHeraldryPage page_;
     float remainTime_ = 0;
     /// An emblem's id may be 0, so that a chosen row is known apart from it.

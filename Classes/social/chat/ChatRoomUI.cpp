@@ -226,8 +226,6 @@ ChatRoomUI::~ChatRoomUI() {
     voice.clearAutoPlayFiles();
     if (overlay_)
         overlay_->setClosedEvent();
-    if (field_)
-        field_->removeIMEListener(this);
     if (talkButton_)
         talkButton_->removeTouchListener(this);
     ChatData::getInstance()->delChatListener(this);

@@ -20,11 +20,6 @@ EnterName* EnterName::node() {
     return engine::create<EnterName>();
 }
 
-EnterName::~EnterName() {
-    if (field_)
-        field_->removeIMEListener(this);
-}
-
 bool EnterName::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;

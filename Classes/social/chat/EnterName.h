@@ -20,7 +20,6 @@ public:
 
     /// Autoreleased; null when the layout is missing.
     static EnterName* node();
-    ~EnterName() override;
 
     bool init() override;
     void setFriendName(std::string name) override;

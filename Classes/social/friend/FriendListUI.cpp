@@ -55,7 +55,8 @@ constexpr Rgb kOfflineGray = rgb::kGray;
 constexpr int kHoursADay = 24;
 constexpr int kDaysShown = 30;
 
-FriendNameCallBack* pickerClient = nullptr;
+/// The screen that opened the list as a picker; empty once it has gone.
+ListenerSlot<FriendNameCallBack> pickerClient;
 
 bool recruitsHidden() {
     return ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isScienceDepartment() ||
@@ -79,22 +80,22 @@ FriendListUI* FriendListUI::node(uint8_t listKind, uint8_t mode, bool openFoes) 
 }
 
 void FriendListUI::setFriendNameCallBack(FriendNameCallBack* client) {
-    pickerClient = client;
+    pickerClient.set(client);
 }
 
 void FriendListUI::forgetFriendNameCallBack(const FriendNameCallBack* client) {
-    if (pickerClient == client)
-        pickerClient = nullptr;
+    if (client && pickerClient.get() == client)
+        pickerClient.set(nullptr);
 }
 
 FriendNameCallBack* FriendListUI::friendNameCallBack() {
-    return pickerClient;
+    return pickerClient.get();
 }
 
 FriendListUI::~FriendListUI() {
     // A pick that did not happen must not reach the client later, through another list.
     if (isPicker())
-        pickerClient = nullptr;
+        pickerClient.set(nullptr);
 }
 
 bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
@@ -144,7 +145,7 @@ void FriendListUI::setClosedEvent() {
 }
 
 void FriendListUI::closeList() {
-    pickerClient = nullptr;
+    pickerClient.set(nullptr);
     setClosed();
 }
 
@@ -248,7 +249,8 @@ void FriendListUI::select(size_t index, engine::Point touched) {
 }
 
 void FriendListUI::handOver(const ROLE_INFO& record) {
-    if (FriendNameCallBack* client = std::exchange(pickerClient, nullptr)) {
+    if (FriendNameCallBack* client = pickerClient.get()) {
+        pickerClient.set(nullptr);
         if (mode_ == kRoleIdPicker)
             client->setFriendNameAndRoleId(record.name, record.roleId);
         else

@@ -49,8 +49,9 @@ public:
     static FriendListUI* node(uint8_t listKind, uint8_t mode, bool openFoes);
     /// The picker's client, not owned. It is used once, and forgotten when the list closes.
     static void setFriendNameCallBack(FriendNameCallBack* client);
-    /// A client that goes forgets its registration, so that no pick reaches it.
+    /// For a client that waits no longer; one that goes is forgotten by itself.
     static void forgetFriendNameCallBack(const FriendNameCallBack* client);
+    /// Null once the client has gone.
     static FriendNameCallBack* friendNameCallBack();
 
     ~FriendListUI() override;

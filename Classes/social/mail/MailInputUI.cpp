@@ -110,10 +110,7 @@ MailInputUI::MailInputUI() {
     scheduleUpdate();
 }
 
-MailInputUI::~MailInputUI() {
-    if (auto* number = layout_.find<qv_uiedit::UETextInput>(kNumberField))
-        number->getTextField()->removeIMEListener(this);
-}
+MailInputUI::~MailInputUI() = default;
 
 void MailInputUI::update(float seconds) {
     if (bag_)

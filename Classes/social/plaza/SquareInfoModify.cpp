@@ -39,11 +39,6 @@ SquareInfoModify* SquareInfoModify::create() {
     return engine::create<SquareInfoModify>();
 }
 
-SquareInfoModify::~SquareInfoModify() {
-    if (field_)
-        field_->removeIMEListener(this);
-}
-
 // By kind, from 1.
 static const std::array<Attribute, 3>& attributes() {
     static const std::array<Attribute, 3> table{{

@@ -16,7 +16,6 @@ namespace quivane {
 class SquareInfoModify : public Screen, public ui::ActionListener, private qv::IMEListener {
 public:
     static SquareInfoModify* create();
-    ~SquareInfoModify() override;
 
     bool init() override;
     void setFocus(int backFlag) override;

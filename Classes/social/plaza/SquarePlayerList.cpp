@@ -49,6 +49,8 @@ void fillSignature(LayoutView item, const SquareCardData& card) {
         item.setText("10", "");
     }
     view->clearText();
+    // The player's own words, put into the rich-text view as plain text: markup in them shows as written
+    // rather than restyling the card.
     view->setText(card.signature, card.isMan() ? kManSignature : kWomanSignature);
 }
 
@@ -67,11 +69,6 @@ SquarePlayerListConcern* SquarePlayerListConcern::create() {
 }
 
 SquarePlayerList::SquarePlayerList() : qv::UICompoment(0, 0) {}
-
-SquarePlayerList::~SquarePlayerList() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
-}
 
 bool SquarePlayerList::init() {
     if (!layout_.open(*this, kLayout))

@@ -25,7 +25,6 @@ public:
 
     static SquarePlayerList* create();
     SquarePlayerList();
-    ~SquarePlayerList() override;
 
     virtual bool init();
 

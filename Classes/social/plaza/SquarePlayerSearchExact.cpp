@@ -84,8 +84,12 @@ void SquarePlayerSearchExact::startSearch() {
     showNetWait();
 }
 
-void SquarePlayerSearchExact::onFound(NetPackage&) {
+void SquarePlayerSearchExact::saveSearchConfig() {
     SquareCacheData::getInstance()->name = searchName;
+}
+
+void SquarePlayerSearchExact::onFound(NetPackage&) {
+    saveSearchConfig();
     setClosedEvent();
 }
 

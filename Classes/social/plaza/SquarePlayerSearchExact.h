@@ -18,6 +18,8 @@ public:
     std::string getPlaceHolder() override;
 
     void loadSearchConfig();
+    /// Keeps the name of a search that succeeded for the next dialog.
+    void saveSearchConfig();
     void startSearch();
 
     /// Whether a search by name is open, which then tells a refusal in its own result line.

@@ -43,15 +43,13 @@ bool SquarePlayerSearchFuzzy::init() {
     layout_.onToggle(kPhoto, [this](bool checked) { selPhoto = checked ? 1 : 0; });
     layout_.onTap("b4", {this, &SquarePlayerSearchFuzzy::startSearch});
     replies_.onSuccess(msg::SquarePlayerListRqReply, {this, &SquarePlayerSearchFuzzy::onFound});
+    // Without the configuration the plaza that holds the lists reads it when it comes; the menus offer
+    // nothing until then, and the criteria stay as they start.
     if (SquareCacheData::getInstance()->dataCached()) {
         loadSearchConfig();
     } else {
         SendHandler::squareCacheDataRq();
         showNetWait();
-        replies_.onSuccess(msg::SquareCacheDataRqReply, [this](NetPackage& package) {
-            if (SquareCacheData::getInstance()->readConfiguration(package))
-                loadSearchConfig();
-        });
     }
     return true;
 }
@@ -116,12 +114,16 @@ void SquarePlayerSearchFuzzy::startSearch() {
     showNetWait();
 }
 
-void SquarePlayerSearchFuzzy::onFound(NetPackage&) {
+void SquarePlayerSearchFuzzy::saveSearchConfig() {
     SquareCacheData& cache = *SquareCacheData::getInstance();
     cache.sex = selSex;
     cache.age = selAge;
     cache.region = selRegion;
     cache.photo = selPhoto;
+}
+
+void SquarePlayerSearchFuzzy::onFound(NetPackage&) {
+    saveSearchConfig();
     setClosedEvent();
 }
 

@@ -17,6 +17,8 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     void loadSearchConfig();
+    /// Keeps the criteria of a search that succeeded for the next dialog.
+    void saveSearchConfig();
     void startSearch();
 
 private:

@@ -17,11 +17,6 @@ void BotTeamMate::read(NetPackage& package) {
     mapName = package.popString();
 }
 
-BotTeamUpdateListener::~BotTeamUpdateListener() {
-    if (BotTeam::updateListener_ == this)
-        BotTeam::setBotTeamUpdateListener(nullptr);
-}
-
 void BotTeam::addTeamMate(const engine::Ref<BotTeamMate>& mate) {
     if (find(mate->id) != mates_.end())
         return;
@@ -54,8 +49,8 @@ void BotTeam::updateMate(NetPackage& package) {
 }
 
 void BotTeam::notifyListener() {
-    if (updateListener_)
-        updateListener_->botTeamUpdate();
+    if (BotTeamUpdateListener* listener = updateListener_.get())
+        listener->botTeamUpdate();
 }
 
 BotTeam::Mates::const_iterator BotTeam::find(const UnitId& id) const {

@@ -2,6 +2,7 @@
 
 // The companions that the server runs for the local player. They are listed after the party's members.
 
+#include "Classes/app/ListenerSlot.h"
 #include "Classes/unit/UnitId.h"
 #include "engine/base/Ref.h"
 
@@ -27,11 +28,13 @@ public:
     std::string mapName;
 };
 
-class BotTeamUpdateListener {
+/// The bot team's slot empties as its listener goes.
+class BotTeamUpdateListener : public SlotListener {
 public:
-    /// It leaves the bot team's slot by itself.
-    virtual ~BotTeamUpdateListener();
     virtual void botTeamUpdate() = 0;
+
+protected:
+    ~BotTeamUpdateListener() = default;
 };
 
 class BotTeam : public engine::Object {
@@ -39,7 +42,7 @@ public:
     using Mates = std::vector<engine::Ref<BotTeamMate>>;
 
     /// There is one listener, whichever bot team is current; null for none.
-    static void setBotTeamUpdateListener(BotTeamUpdateListener* listener) { updateListener_ = listener; }
+    static void setBotTeamUpdateListener(BotTeamUpdateListener* listener) { updateListener_.set(listener); }
 
     /// Does nothing for a companion that is there already.
     void addTeamMate(const engine::Ref<BotTeamMate>& mate);
@@ -52,12 +55,10 @@ public:
     bool isEmpty() const { return mates_.empty(); }
 
 private:
-    friend class BotTeamUpdateListener;
-
     static void notifyListener();
     Mates::const_iterator find(const UnitId& id) const;
 
-    static inline BotTeamUpdateListener* updateListener_ = nullptr;
+    static inline ListenerSlot<BotTeamUpdateListener> updateListener_;
 
     Mates mates_;
 };

@@ -104,11 +104,6 @@ bool showsInTeamList(Change change) {
 
 } // namespace
 
-TeamUpdateListener::~TeamUpdateListener() {
-    if (Team::updateListener_ == this)
-        Team::removeTeamUpdateListener();
-}
-
 bool Team::createTeam(NetPackage& package) {
     const int32_t leaderId = package.popI32();
     const Mates mates = readList<uint16_t>(package, parseTeamMate);
@@ -216,8 +211,8 @@ TeamMate* Team::getTeamMate(int32_t roleId) const {
 }
 
 void Team::notifyListener() {
-    if (updateListener_)
-        updateListener_->teamUpdate();
+    if (TeamUpdateListener* listener = updateListener_.get())
+        listener->teamUpdate();
 }
 
 } // namespace quivane

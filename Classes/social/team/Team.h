@@ -3,6 +3,7 @@
 // The party that the local player belongs to. Only the server changes it; the roster keeps the HUD and the
 // marks of the members' units in step. A record that is cut short changes nothing.
 
+#include "Classes/app/ListenerSlot.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
@@ -34,11 +35,13 @@ struct TeamMateFields {
 /// Whatever shows a member keeps a reference to it.
 class TeamMate : public engine::Object, public TeamMateFields {};
 
-class TeamUpdateListener {
+/// The roster's slot empties as its listener goes.
+class TeamUpdateListener : public SlotListener {
 public:
-    /// It leaves the roster's slot by itself.
-    virtual ~TeamUpdateListener();
     virtual void teamUpdate() = 0;
+
+protected:
+    ~TeamUpdateListener() = default;
 };
 
 class Team : public engine::Object {
@@ -46,8 +49,7 @@ public:
     using Mates = std::vector<engine::Ref<TeamMate>>;
 
     /// There is one listener, whichever roster is current.
-    static void setTeamUpdateListener(TeamUpdateListener* listener) { updateListener_ = listener; }
-    static void removeTeamUpdateListener() { updateListener_ = nullptr; }
+    static void setTeamUpdateListener(TeamUpdateListener* listener) { updateListener_.set(listener); }
 
     /// Reads the leader and the members. False when the body is cut short.
     bool createTeam(NetPackage& package);
@@ -67,13 +69,11 @@ public:
     int32_t getLeaderId() const { return leaderId_; }
 
 private:
-    friend class TeamUpdateListener;
-
     static engine::Ref<TeamMate> parseTeamMate(NetPackage& package);
     static void notifyListener();
     void admit(const engine::Ref<TeamMate>& mate);
 
-    static inline TeamUpdateListener* updateListener_ = nullptr;
+    static inline ListenerSlot<TeamUpdateListener> updateListener_;
 
     Mates mates_;
     int32_t leaderId_ = 0;

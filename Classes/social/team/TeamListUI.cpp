@@ -76,11 +76,6 @@ TeamListUI* TeamListUI::node(signed char tab) {
     return engine::create<TeamListUI>(tab);
 }
 
-TeamListUI::~TeamListUI() {
-    BotTeam::setBotTeamUpdateListener(nullptr);
-    Team::removeTeamUpdateListener();
-}
-
 bool TeamListUI::init() {
     if (!openLayout(kLayout))
         return true;

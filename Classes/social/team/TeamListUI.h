@@ -21,7 +21,6 @@ public:
     static TeamListUI* node(signed char tab);
 
     explicit TeamListUI(signed char tab = -1) : tab_(tab) {}
-    ~TeamListUI() override;
 
     bool init() override;
     /// The frame that holds the page closes it.

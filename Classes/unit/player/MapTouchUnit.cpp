@@ -3,6 +3,7 @@
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/WeakRef.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 
@@ -13,7 +14,8 @@ namespace {
 /// Behind every other delegate.
 constexpr int kTouchPriority = 200;
 
-MapTouchUnit* instance = nullptr;
+/// Empties as the marker goes, whatever road removes it.
+engine::WeakRef<MapTouchUnit> instance;
 
 bool isGuiding() {
     return NewPlayerHelper::isRunningAndEnabled();
@@ -22,23 +24,20 @@ bool isGuiding() {
 } // namespace
 
 MapTouchUnit* MapTouchUnit::initMapTouchUnit() {
-    instance = engine::create<MapTouchUnit>();
-    instance->getUnitId()->setType(UnitId::kTouchMarker);
-    return instance;
+    MapTouchUnit* made = engine::create<MapTouchUnit>();
+    made->getUnitId()->setType(UnitId::kTouchMarker);
+    instance = made;
+    return made;
 }
 
 MapTouchUnit* MapTouchUnit::getInstance() {
-    return instance;
-}
-
-MapTouchUnit::~MapTouchUnit() {
-    withdraw();
+    return instance.get();
 }
 
 void MapTouchUnit::withdraw() {
     // The next map's may have been made already.
-    if (instance == this)
-        instance = nullptr;
+    if (instance.is(this))
+        instance.reset();
 }
 
 void MapTouchUnit::onEnter() {

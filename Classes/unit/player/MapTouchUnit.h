@@ -14,8 +14,6 @@ public:
     /// Null while no map is shown.
     static MapTouchUnit* getInstance();
 
-    ~MapTouchUnit() override;
-
     void onEnter() override;
     void onExit() override;
     engine::Node* onNodeTouchBegan(const engine::Touch&) override { return nullptr; }

@@ -34,6 +34,7 @@ bool DownloadTip::init(const std::string& sizeText) {
         return false;
     if (isOn(PlatformHelper::kNetworkMobile)) {
         layout_.setMarkup("1", networkMarkup(true, kNetworkFontSize));
+        // Escaped: below a megabyte the size reads "< 1M", whose bracket would open a tag.
         layout_.setMarkup("2", text(kSizeToFetch, escapeMarkup(sizeText)));
     }
     layout_.show("b2");

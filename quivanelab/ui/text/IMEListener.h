@@ -2,13 +2,15 @@
 
 // How a screen learns that one of its inputs has taken or released the keyboard.
 
-#include <set>
+#include "quivanelab/core/ListenerSlot.h"
+
+#include <vector>
 
 namespace qv {
 
 class UICompoment;
 
-class IMEListener {
+class IMEListener : public SlotListener {
 public:
     /// Inputs don't act on the results: a listener can't veto the keyboard.
     virtual bool attachWithIME(UICompoment* input) = 0;
@@ -18,7 +20,8 @@ protected:
     ~IMEListener() = default;
 };
 
-/// The listeners of one input. They may be added and removed while they are being told.
+/// The listeners of one input, each told once. They may be added and removed while they are being told, and
+/// one that is destroyed is no longer told, so that none has to leave by hand as it goes.
 class IMEListenerDispatcher {
 public:
     void addIMEListener(IMEListener* listener);
@@ -27,7 +30,10 @@ public:
     void detachWithIME(UICompoment* input);
 
 private:
-    std::set<IMEListener*> listeners_;
+    template <typename Notify> void notifyEach(Notify notify);
+    bool listens(const IMEListener* listener) const;
+
+    std::vector<ListenerSlot<IMEListener>> listeners_;
 };
 
 } // namespace qv

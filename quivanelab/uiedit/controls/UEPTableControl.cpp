@@ -49,8 +49,6 @@ bool UEPTableControl::GridRange::contains(GridPlace place) const {
 
 UEPTableControl::~UEPTableControl() {
     destroy();
-    if (getUIScrollView() && view().getDelegate() == &scrollCallback_)
-        view().setDelegate(nullptr);
 }
 
 void UEPTableControl::initialise() {

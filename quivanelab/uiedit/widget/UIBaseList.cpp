@@ -17,11 +17,6 @@ UIBaseList* UIBaseList::node() {
     return engine::create<UIBaseList>();
 }
 
-UIBaseList::~UIBaseList() {
-    for (const Item& item : items_)
-        item->removeListner(this);
-}
-
 void UIBaseList::initList(int width, int lineHeight) {
     grid_.reset();
     width_ = width;
@@ -30,7 +25,7 @@ void UIBaseList::initList(int width, int lineHeight) {
 
 void UIBaseList::initListWithPageMode(engine::Size size, int lineHeight) {
     initList(int(size.width), lineHeight);
-    listener_ = nullptr;
+    listener_.reset();
     pageMode_ = true;
     linesPerPage_ = uint8_t(std::clamp(countFitting(size.height, float(lineHeight)), 1, UINT8_MAX));
     setContentSize(size);
@@ -157,8 +152,8 @@ void UIBaseList::itemSelected(UIListItem* item) {
         if (items_[index] != item && items_[index]->selected())
             items_[index]->setSelected(false, false);
     }
-    if (listener_)
-        listener_->itemSelected(item);
+    if (SelectedListner* listener = listener_.get())
+        listener->itemSelected(item);
 }
 
 void UIBaseList::resetPageWithoutLineNode(int count) {

@@ -13,7 +13,6 @@ namespace ui {
 class UIBaseList : public UIComponent, public SelectedListner {
 public:
     static UIBaseList* node();
-    ~UIBaseList() override;
 
     /// Only the low byte of a line height is used for placing the lines.
     void initList(int width, int lineHeight);
@@ -47,7 +46,8 @@ public:
     UIListItem* getSelectedItem() const { return getListItem(selectedIndex_); }
 
     /// There is one listener, which is not owned.
-    void addListner(SelectedListner* listener) { listener_ = listener; }
+    /// Not owned; it is told nothing once it has gone.
+    void addListner(SelectedListner* listener) { listener_.set(listener); }
     void itemSelected(UIListItem* item) override;
 
     // Pages. Those that turn the page say whether they did; `select` selects the new page's first item.
@@ -97,7 +97,7 @@ private:
 
     std::vector<Item> items_;
     std::optional<Grid> grid_;
-    SelectedListner* listener_ = nullptr;
+    qv::ListenerSlot<SelectedListner> listener_;
     int selectedIndex_ = 0;
     int width_ = 0;
     int pageIndex_ = 0;

@@ -5,11 +5,12 @@
 // entry, and `onRequestSuccess`. Pages and the indices of `setSelect` and `removeLineNode` count from the
 // start of the server's list.
 
+#include "quivanelab/core/ListenerSlot.h"
 #include "quivanelab/uiedit/widget/UIBaseList.h"
 
 namespace ui {
 
-class PageRequest {
+class PageRequest : public qv::SlotListener {
 public:
     /// Asks for `bufferPages` pages from `startPage` on.
     virtual void requestPage(int linesPerPage, int bufferPages, int startPage) = 0;
@@ -58,7 +59,7 @@ private:
     void requestWindow(Request reason, int startPage);
     void onPageTurned(bool select);
 
-    PageRequest* provider_ = nullptr;
+    qv::ListenerSlot<PageRequest> provider_; ///< Empty once it has gone.
     int startPage_ = 0;
     int page_ = 0;
     int serverPageCount_ = 0;

@@ -42,8 +42,8 @@ void UIComponent::doAction() {
     const engine::Ref<UIComponent> alive = this;
     const engine::Ref<Action> action = action_;
     ActionEvent event(this, action);
-    if (actionListener_)
-        actionListener_->itemAction(this, &event);
+    if (ActionListener* listener = actionListener_.get())
+        listener->itemAction(this, &event);
     actionDelegate(this, &event);
 }
 

@@ -3,6 +3,7 @@
 // The base of every screen, panel and widget that is built in code: a component that carries an action and
 // fires it to a listener and to an event.
 
+#include "engine/base/WeakListener.h"
 #include "quivanelab/core/Delegate.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -24,10 +25,11 @@ public:
 
     // The action.
 
-    /// There is one listener, which is not owned.
+    /// There is one listener, which is not owned: often the screen that built the widget, or a window beside
+    /// it such as the world beside the HUD. It is told nothing once it has gone.
     void addActionListener(ActionListener* listener) { actionListener_ = listener; }
     /// Clears the listener, whichever it is.
-    void removeActionListner(ActionListener*) { actionListener_ = nullptr; }
+    void removeActionListner(ActionListener*) { actionListener_.reset(); }
 
     /// Retains the action; null removes it.
     void setAction(Action* action) { action_ = action; }
@@ -80,7 +82,7 @@ private:
     void addBackgroundSprite(const std::string& imageName, const std::string& directory);
 
     engine::Ref<Action> action_;
-    ActionListener* actionListener_ = nullptr;
+    engine::WeakListener<ActionListener> actionListener_;
     bool drawGraphics2D_ = false;
     bool touchInParent_ = false;
     bool touchInAllParents_ = false;

@@ -1,5 +1,6 @@
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
+#include "engine/base/WeakRef.h"
 #include "engine/gl/Primitives.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
@@ -10,7 +11,8 @@ namespace ui {
 namespace {
 
 bool oneMoverMode = false;
-const UIContainer* activeContainer = nullptr;
+/// Empties as the container goes, whatever road removes it.
+engine::WeakRef<const UIContainer> activeContainer;
 
 engine::Point toPoint(const qv::Point2D& point) {
     return {point.x, point.y};
@@ -44,10 +46,6 @@ UIContainer* UIContainer::containerWithSpriteFrame(const std::string& name) {
     UIContainer* container = create();
     container->initWithSpriteFrame(name);
     return container;
-}
-
-UIContainer::~UIContainer() {
-    stopBeingActive();
 }
 
 bool UIContainer::initWithSize(float width, float height) {
@@ -119,12 +117,12 @@ void UIContainer::setMoveType(MoveType type, int priority) {
 void UIContainer::setMoveStaticOneMode(bool oneAtATime) {
     oneMoverMode = oneAtATime;
     if (!oneAtATime)
-        activeContainer = nullptr;
+        activeContainer.reset();
 }
 
 void UIContainer::stopBeingActive() {
-    if (activeContainer == this)
-        activeContainer = nullptr;
+    if (activeContainer.is(this))
+        activeContainer.reset();
 }
 
 bool UIContainer::testCacheTouch(const qv::TouchEvent& event) {
@@ -132,7 +130,7 @@ bool UIContainer::testCacheTouch(const qv::TouchEvent& event) {
         moveType_ = MoveType::Click;
     // Only a container that takes the touch becomes the active one, and it stays so until that touch is over:
     // one that is merely asked, or a click target that is never let go, would keep every other out for good.
-    if (oneMoverMode && activeContainer && activeContainer != this)
+    if (oneMoverMode && activeContainer && !activeContainer.is(this))
         return false;
     if (getChildrenCount() == 0 && moveType_ != MoveType::Click)
         return false;
@@ -144,7 +142,7 @@ bool UIContainer::testCacheTouch(const qv::TouchEvent& event) {
 }
 
 engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
-    const bool wasActive = activeContainer == this;
+    const bool wasActive = activeContainer.is(this);
     if (isDragType()) {
         const auto event = qv::TouchEvent::fromTouchEvent(this, touch);
         if (testCacheTouch(event)) {

@@ -32,8 +32,6 @@ public:
     static UIContainer* containerWithImage(const std::string& path);
     static UIContainer* containerWithSpriteFrame(const std::string& name);
 
-    ~UIContainer() override;
-
     virtual bool initWithSize(float width, float height);
     /// Takes the node's size and has it as a child at its centre.
     virtual bool initWithNode(Node* node, int tag);

@@ -16,14 +16,14 @@ void UIListItem::setSelected(bool selected, bool /*byTouch*/) {
     const engine::Ref<UIListItem> alive = this;
     if (selected && selected_)
         selectAgain();
-    if (selected && listener_)
-        listener_->itemSelected(this);
+    if (SelectedListner* listener = selected ? listener_.get() : nullptr)
+        listener->itemSelected(this);
     selected_ = selected;
 }
 
 void UIListItem::removeListner(const SelectedListner* listener) {
-    if (listener_ == listener)
-        listener_ = nullptr;
+    if (listener_.is(listener))
+        listener_.reset();
 }
 
 void UIListItem::setActiveHandle(std::function<void(UIListItem*)> handler) {

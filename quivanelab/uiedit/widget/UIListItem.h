@@ -2,6 +2,7 @@
 
 // The entries of the lists that are built in code.
 
+#include "quivanelab/core/ListenerSlot.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <functional>
@@ -10,7 +11,7 @@ namespace ui {
 
 class UIListItem;
 
-class SelectedListner {
+class SelectedListner : public qv::SlotListener {
 public:
     virtual void itemSelected(UIListItem* item) = 0;
 
@@ -30,7 +31,8 @@ public:
     /// The item was selected while it already was.
     virtual void selectAgain() {}
     /// There is one listener: the list, once the item is in one.
-    void addListner(SelectedListner* listener) { listener_ = listener; }
+    /// Not owned; it is told nothing once it has gone.
+    void addListner(SelectedListner* listener) { listener_.set(listener); }
     /// Does nothing when another listener has taken its place.
     void removeListner(const SelectedListner* listener);
 
@@ -42,7 +44,7 @@ public:
     virtual void setItemTouchPoint(engine::Point point) { itemTouchPoint_ = point; }
 
 private:
-    SelectedListner* listener_ = nullptr;
+    qv::ListenerSlot<SelectedListner> listener_;
     std::function<void(UIListItem*)> activeHandler_;
     engine::Point itemTouchPoint_;
     bool selected_ = false;

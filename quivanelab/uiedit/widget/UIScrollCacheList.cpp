@@ -19,11 +19,6 @@ UIScrollCacheList* UIScrollCacheList::create(qv::UIScrollView* scrollView) {
 
 UIScrollCacheList::UIScrollCacheList(qv::UIScrollView& scrollView) : scrollView_(&scrollView) {}
 
-UIScrollCacheList::~UIScrollCacheList() {
-    if (scrollView_->getDelegate() == this)
-        scrollView_->setDelegate(nullptr);
-}
-
 void UIScrollCacheList::initCachePageList(int linesPerPage, int itemCount, int pageCount, int bufferPages,
                                           PageRequest* provider) {
     scrollView_->setMoveComplete([self = std::weak_ptr(self_)](Node* view, bool movedByCode) {
@@ -90,8 +85,8 @@ void UIScrollCacheList::scrollViewMoveNull(qv::UIScrollView* view) {
 }
 
 void UIScrollCacheList::notifyPageChanged() {
-    if (callback_)
-        callback_->onPageChanged(this);
+    if (PageChanged* callback = callback_.get())
+        callback->onPageChanged(this);
 }
 
 } // namespace ui

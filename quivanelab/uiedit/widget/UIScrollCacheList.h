@@ -10,7 +10,7 @@ namespace ui {
 
 class UIScrollCacheList;
 
-class PageChanged {
+class PageChanged : public qv::SlotListener {
 public:
     virtual void onPageChanged(UIScrollCacheList* list) = 0;
 
@@ -23,13 +23,12 @@ public:
     /// Autoreleased; null without a view. The list retains the view, so it must not be put inside it.
     static UIScrollCacheList* create(qv::UIScrollView* scrollView);
     explicit UIScrollCacheList(qv::UIScrollView& scrollView);
-    ~UIScrollCacheList() override;
 
     /// Takes the view's completion call-back, and becomes its delegate if it has none.
     void initCachePageList(int linesPerPage, int itemCount, int pageCount, int bufferPages,
                            PageRequest* provider);
-    /// Not owned.
-    void setPageChangeCallback(PageChanged* callback) { callback_ = callback; }
+    /// Not owned; it is told nothing once it has gone.
+    void setPageChangeCallback(PageChanged* callback) { callback_.set(callback); }
     /// Moves the view to the list's page.
     void refreshScrollView(bool animated);
 
@@ -48,7 +47,7 @@ private:
     void notifyPageChanged();
 
     engine::Ref<qv::UIScrollView> scrollView_;
-    PageChanged* callback_ = nullptr;
+    qv::ListenerSlot<PageChanged> callback_;
     /// The view's present movement is the list's own doing.
     bool movingView_ = false;
     /// Lets the view, which may outlive the list, see that it is gone.

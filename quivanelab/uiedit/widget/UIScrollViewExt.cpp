@@ -119,18 +119,18 @@ engine::Point UIScrollViewExt::offsetOf(const qv::TouchEvent& event) const {
 
 void UIScrollViewExt::onTouchBegan(const qv::TouchEvent* event) {
     gestureStart_ = {event->localPoint.x, event->localPoint.y};
-    if (listener_)
-        listener_->scrollViewOnTouchBegan(this);
+    if (UIScrollViewExtListener* listener = listener_.get())
+        listener->scrollViewOnTouchBegan(this);
 }
 
 void UIScrollViewExt::onTouchMoved(const qv::TouchEvent* event) {
-    if (listener_)
-        listener_->scrollViewOnTouchMoved(this, offsetOf(*event));
+    if (UIScrollViewExtListener* listener = listener_.get())
+        listener->scrollViewOnTouchMoved(this, offsetOf(*event));
 }
 
 void UIScrollViewExt::onTouchEnded(const qv::TouchEvent* event) {
-    if (listener_)
-        listener_->scrollViewOnTouchEnded(this, offsetOf(*event));
+    if (UIScrollViewExtListener* listener = listener_.get())
+        listener->scrollViewOnTouchEnded(this, offsetOf(*event));
 }
 
 float PanelContainerExt::pageScale() const {

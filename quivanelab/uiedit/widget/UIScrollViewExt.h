@@ -12,7 +12,7 @@ namespace ui {
 class UIScrollViewExt;
 
 /// An offset is the finger's distance from where it came down.
-class UIScrollViewExtListener {
+class UIScrollViewExtListener : public qv::SlotListener {
 public:
     /// Called twice for a touch that none of the content takes.
     virtual void scrollViewOnTouchBegan(UIScrollViewExt* view) = 0;
@@ -30,7 +30,8 @@ public:
     using UIScrollView::UIScrollView;
 
     /// Not owned.
-    void setTouchListener(UIScrollViewExtListener* listener) { listener_ = listener; }
+    /// Not owned; it is told nothing once it has gone.
+    void setTouchListener(UIScrollViewExtListener* listener) { listener_.set(listener); }
 
     /// They run as soon as a finger comes down on their button. Without its call-back no button is made.
     virtual void setPageButtonCallBack(PageButtonCallback onBegin, PageButtonCallback onEnd);
@@ -61,7 +62,7 @@ private:
     float beginButtonHeight() const;
     engine::Point offsetOf(const qv::TouchEvent& event) const;
 
-    UIScrollViewExtListener* listener_ = nullptr;
+    qv::ListenerSlot<UIScrollViewExtListener> listener_;
     PageButtonCallback onBeginButton_;
     PageButtonCallback onEndButton_;
     engine::Ref<Node> beginButton_;

@@ -217,7 +217,7 @@ const Module kActivePoints([](Routes& routes) {
         if (!item)
             return realm.send(Packet::refusal(kItemDetailReply, "That reward is not known."));
         Packet detail(kItemDetailReply);
-        realm.send(writeDetail(detail, *item));
+        realm.send(writeDetail(detail, *item, &realm));
     });
 });
 

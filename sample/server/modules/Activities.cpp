@@ -93,8 +93,12 @@ constexpr uint8_t kSpecialMission = 6;
 constexpr uint32_t kElder = 101;
 constexpr uint32_t kWheatSheaf = 403;
 
-/// The harvest run's errand: the sheaves of the fields, brought to the elder, who pays the run.
+/// The harvest run's errand: the sheaves of the fields, brought to the elder, who pays the run with what the
+/// hall shows of it: its gold, its experience and its items.
 QuestMission harvestErrand(const Activity& run) {
+    std::vector<Item> items;
+    for (const RewardItem& reward : run.items)
+        items.push_back(itemOf(reward.id, reward.count));
     // A special mission, as a daily one is a duty of the board, whose hand-in opens the board again.
     return {.id = kHarvestErrand,
             .state = QuestMission::kAccepted,
@@ -103,9 +107,10 @@ QuestMission harvestErrand(const Activity& run) {
             .name = run.name,
             .goal = "Reap three wheat sheaves in Windmere Fields.",
             .story = run.intro,
-            .target = QuestMission::Target{2, "Wheat Sheaf", 25, 26, kWheatSheaf},
+            .target = QuestMission::Target{2, "Wheat Sheaf", 31, 26, kWheatSheaf},
             .gold = run.gold,
             .exp = run.exp,
+            .rewards = std::move(items),
             .taker = kElder,
             .reportTo = QuestMission::Target{1, "Elder Maren", 30, 19, kElder},
             .joinsAnEvent = true,
@@ -196,7 +201,7 @@ const std::vector<Activity> kSecond = {
      .icon = 10,
      .name = "Seal battle",
      .intro = "Break the seals of the Sealed Vale before the other side does.",
-     .tips = "Holding the altar scores for the whole side.",
+     .tips = "Each warden slain breaks a seal for your side.",
      .kind = kSealBattle,
      .times = "Every day, 20:00 to 20:30"},
     {.id = 205,
@@ -335,7 +340,7 @@ void sendItemDetail(Realm& realm, Request& request) {
     if (!listed || !itemTemplate(templateId))
         return realm.send(Packet::refusal(kItemDetailReply, "That reward is not known."));
     Packet detail(kItemDetailReply);
-    realm.send(writeDetail(detail, itemOf(templateId)));
+    realm.send(writeDetail(detail, itemOf(templateId), &realm));
 }
 
 const PrizeList kActivityPrizes("Activities", [](Realm&) {

@@ -155,7 +155,7 @@ const Module kActivityShop([](Routes& routes) {
         if (!offer)
             return realm.send(Packet::refusal(kDetailReply, "That offer is over."));
         Packet detail(kDetailReply);
-        realm.send(writeDetail(detail, offer->item));
+        realm.send(writeDetail(detail, offer->item, &realm));
     });
 });
 

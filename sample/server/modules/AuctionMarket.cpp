@@ -332,7 +332,7 @@ void detail(Realm& realm, Request& request) {
     if (listing == market(realm).listings.end())
         return realm.send(Packet::refusal(kListingDetailReply, "That listing is no longer on the market."));
     Packet reply(kListingDetailReply);
-    realm.send(writeDetail(reply, listing->item));
+    realm.send(writeDetail(reply, listing->item, &realm));
 }
 
 void buy(Realm& realm, Request& request) {

@@ -160,7 +160,7 @@ void describePotion(Realm& realm, Request& request) {
     for (const auto& list : kChoices) {
         if (std::ranges::find(list, templateId) != list.end()) {
             Packet reply(kGetOHItemDetailReply);
-            return realm.send(writeDetail(reply, itemOf(templateId)));
+            return realm.send(writeDetail(reply, itemOf(templateId), &realm));
         }
     }
     realm.send(Packet::refusal(kGetOHItemDetailReply, "No such potion."));

@@ -196,12 +196,13 @@ Containers::Containers() {
     at(Place::Equipment) = {.capacity = 20, .openSize = 20};
     at(Place::Warehouse) = {.capacity = 100, .openSize = 40};
 
+    // The last three are the seeds that the manor's fields are sown with.
     const Item bag[] = {
-        demo(101),     demo(102),      demo(103),     demo(104),    demo(105),    demo(106),
-        demo(111),     demo(112),      demo(113),     demo(114),    demo(115),    demo(116),
-        demo(117),     demo(201, 12),  demo(202, 8),  demo(203, 3), demo(301, 4), demo(302, 2),
-        demo(303),     demo(401, 40),  demo(402, 15), demo(701),    demo(801),    demo(1701, 2),
-        demo(1801, 2), demo(1901, 10),
+        demo(101),     demo(102),      demo(103),     demo(104),      demo(105),     demo(106),
+        demo(111),     demo(112),      demo(113),     demo(114),      demo(115),     demo(116),
+        demo(117),     demo(201, 12),  demo(202, 8),  demo(203, 3),   demo(301, 4),  demo(302, 2),
+        demo(303),     demo(401, 40),  demo(402, 15), demo(701),      demo(801),     demo(1701, 2),
+        demo(1801, 2), demo(1901, 10), demo(7101, 5), demo(7102, 40), demo(7103, 2),
     };
     int16_t slot = 0;
     for (const Item& item : bag)

@@ -1,7 +1,9 @@
 // The daily task board: nine cards, the day's chests and reward lines, and the stage reached. It takes a
 // role from level 10. Each duty is done by what the role does: the monsters that it names slain, the
 // moonpetals picked, a word with the captain, a duel won in the arena, the cellar cleared, a floor of the
-// tower climbed, a sale made. Any taken duty may be finished at once for diamonds.
+// tower climbed, a sale made to Tilda. Any taken duty may be finished at once for diamonds. A duty done,
+// either way, pays what its card promised. Three face-up cards that pay alike are a match, as the board marks
+// them: each of them pays its reward once more as the match is made.
 
 #include "sample/server/modules/DailyTasks.h"
 
@@ -10,6 +12,7 @@
 #include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -47,8 +50,14 @@ constexpr uint32_t kPondSlime = 201;
 constexpr uint32_t kGreyWolf = 202;
 constexpr uint32_t kGoblinRaider = 204;
 constexpr uint32_t kMoonpetal = 401;
+constexpr uint32_t kTilda = 102;
 constexpr uint32_t kCaptainRook = 103;
 constexpr uint32_t kMossyCellar = 11;
+/// What the cards pay besides gold and honour: the forge's star dust and the lucky key of the VIP gifts.
+constexpr uint32_t kStarDust = 6321;
+constexpr uint32_t kLuckyKey = 7720;
+/// As many face-up cards that pay alike make a match.
+constexpr size_t kMatchCount = 3;
 
 /// What a card asks, and how many times.
 struct Task {
@@ -58,16 +67,26 @@ struct Task {
     uint8_t needed = 1;
 };
 
+/// What a card pays once its duty is done: the purses and the bag as `grant` gives them, and honour.
+struct Pay {
+    Gains gains{};
+    uint32_t honour = 0;
+};
+
 struct Card {
     uint8_t state = kOpen;
     uint8_t awardKind = kTaskIcon;
     uint32_t awardValue = 0;
+    /// The reward as the card shows it, which `pays` gives.
     std::string awardName;
     std::string goal;
     uint32_t price = 0;
+    Pay pays{};
     /// None for a card that is done already.
     std::optional<Task> task{};
     uint8_t done = 0;
+    /// The card has been part of a match, which it joins once only.
+    bool matched = false;
 };
 
 /// The chest of each stage, from the first: the role gains it as the board reaches that stage.
@@ -90,20 +109,36 @@ const std::array<Chest, kLastStage>& chests() {
 
 const PrizeList kBoardPrizes("DailyTasks", [](Realm&) { return chests().back().gains.items; });
 
-/// The cards that are on offer at the start of a day, in the board's order.
+Pay payOfGold(uint32_t amount) {
+    return Pay{.gains = {.gold = amount}};
+}
+
+/// Called only once the item templates are all shelved.
+Pay payOfItem(uint32_t templateId) {
+    return Pay{.gains = {.items = {itemOf(templateId)}}};
+}
+
+/// The cards that are on offer at the start of a day, in the board's order. Made on first use, once the
+/// templates are all shelved.
 std::vector<Card> dutiesOnOffer() {
     return {
-        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, Task{Duty::Slay, kPondSlime, 5}},
-        {kOpen, kItem, 20, "Healing Draught", "Pick 3 moonpetals for Tilda", 800,
+        {kOpen, kTaskIcon, 1, "Gold x500", "Clear 5 Pond Slimes", 50, payOfGold(500),
+         Task{Duty::Slay, kPondSlime, 5}},
+        {kOpen, kItem, 20, "Healing Draught", "Pick 3 moonpetals for Tilda", 800, payOfItem(kHealingDraught),
          Task{Duty::Gather, kMoonpetal, 3}},
-        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60, Task{Duty::Visit, kCaptainRook}},
-        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80, Task{Duty::Duel}},
-        {kOpen, kTaskIcon, 3, "Star shard", "Drive off 3 Grey Wolves", 60, Task{Duty::Slay, kGreyWolf, 3}},
-        {kOpen, kTaskIcon, 4, "Lucky clover", "Defeat 2 Goblin Raiders", 70,
+        {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60, Pay{.honour = 20},
+         Task{Duty::Visit, kCaptainRook}},
+        {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80, payOfGold(300), Task{Duty::Duel}},
+        {kOpen, kTaskIcon, 3, "Star Dust", "Drive off 3 Grey Wolves", 60, payOfItem(kStarDust),
+         Task{Duty::Slay, kGreyWolf, 3}},
+        {kOpen, kTaskIcon, 4, "Lucky Key", "Defeat 2 Goblin Raiders", 70, payOfItem(kLuckyKey),
          Task{Duty::Slay, kGoblinRaider, 2}},
-        {kOpen, kTaskIcon, 3, "Star shard", "Clear the Mossy Cellar", 90, Task{Duty::Clear, kMossyCellar}},
-        {kOpen, kTaskIcon, 3, "Star shard", "Climb a floor of the tower", 90, Task{Duty::Climb}},
-        {kOpen, kTaskIcon, 1, "Gold x500", "Sell an item to Tilda", 40, Task{Duty::Sell}},
+        {kOpen, kTaskIcon, 3, "Star Dust", "Clear the Mossy Cellar", 90, payOfItem(kStarDust),
+         Task{Duty::Clear, kMossyCellar}},
+        {kOpen, kTaskIcon, 3, "Star Dust", "Climb a floor of the tower", 90, payOfItem(kStarDust),
+         Task{Duty::Climb}},
+        {kOpen, kTaskIcon, 1, "Gold x500", "Sell an item to Tilda", 40, payOfGold(500),
+         Task{Duty::Sell, kTilda}},
     };
 }
 
@@ -118,12 +153,13 @@ struct Board {
             board.stage = 0;
             return board;
         }
-        // The demo role has done the second half of the day's board.
+        // The demo role has done the second half of the day's board; what each card paid is kept, for a match
+        // to pay again.
         const std::array<Card, 5> done{{
-            {kFaceDown, kTaskIcon, 3, "Star shard", "", 0},
-            {kFaceDown, kTaskIcon, 4, "Lucky clover", "", 0},
-            {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
-            {kRevealedCard, kTaskIcon, 3, "Star shard", "", 0},
+            {kFaceDown, kTaskIcon, 3, "Star Dust", "", 0, payOfItem(kStarDust)},
+            {kFaceDown, kTaskIcon, 4, "Lucky Key", "", 0, payOfItem(kLuckyKey)},
+            {kRevealedCard, kTaskIcon, 3, "Star Dust", "", 0, payOfItem(kStarDust)},
+            {kRevealedCard, kTaskIcon, 3, "Star Dust", "", 0, payOfItem(kStarDust)},
             {kQuickFinishedCard, kTaskIcon, kQuickFinishIcon, "Done at once", "", 0},
         }};
         std::ranges::copy(done, board.cards.end() - done.size());
@@ -189,6 +225,20 @@ void onAbandon(Realm& realm, Request& request) {
 
 void advanceStage(Realm& realm);
 
+/// The card's reward; what a full bag has no room for follows by letter.
+void payCard(Realm& realm, const Card& card) {
+    if (card.pays.honour != 0)
+        changeTally(realm, Tally::Honour, card.pays.honour);
+    if (grant(realm, card.pays.gains))
+        return;
+    grant(realm, {.exp = card.pays.gains.exp, .gold = card.pays.gains.gold});
+    post(realm, realm.state<Role>().id,
+         {.title = "A duty of the board",
+          .sender = "The day's board",
+          .text = "Your bag was full, so the reward of your duty comes with this letter.",
+          .items = card.pays.gains.items});
+}
+
 void onQuickFinish(Realm& realm, Request& request) {
     Board& board = realm.state<Board>();
     const uint8_t index = request.u8();
@@ -200,6 +250,7 @@ void onQuickFinish(Realm& realm, Request& request) {
     card->state = kQuickFinishedCard;
     card->awardValue = kQuickFinishIcon;
     realm.send(Packet(kQuickFinished).u8(index).u8(card->state).u32(card->awardValue));
+    payCard(realm, *card);
     advanceStage(realm);
 }
 
@@ -217,6 +268,25 @@ void advanceStage(Realm& realm) {
     countActivity(realm, DayActivity::DailyTasks);
 }
 
+/// A card just turned face up: with it, three or more face-up cards of its award value that have joined no
+/// match yet are one, the cards that the board marks at that moment. The value alone decides, as on the
+/// board, whatever the kinds. Each card of the match pays its reward once more, so that together they pay
+/// double.
+void payMatch(Realm& realm, const Card& turned) {
+    std::vector<Card*> alike;
+    for (Card& card : realm.state<Board>().cards) {
+        if (card.state == kRevealedCard && card.awardValue == turned.awardValue && !card.matched)
+            alike.push_back(&card);
+    }
+    if (alike.size() < kMatchCount)
+        return;
+    systemLine(realm, "Three alike on the day's board: " + turned.awardName + " doubled.");
+    for (Card* card : alike) {
+        card->matched = true;
+        payCard(realm, *card);
+    }
+}
+
 void onReveal(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
     Card* card = realm.state<Board>().card(index);
@@ -224,6 +294,7 @@ void onReveal(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kRevealed, "That card is turned over already."));
     card->state = kRevealedCard;
     realm.send(Packet(kRevealed).u8(index).u8(card->state).u32(card->awardValue));
+    payMatch(realm, *card);
 }
 
 void countKill(Realm& realm, const Monster& monster) {
@@ -251,6 +322,8 @@ void countDuty(Realm& realm, Duty duty, uint32_t what) {
         card.state = kRevealedCard;
         realm.send(Packet(kDutyDone));
         systemLine(realm, "Duty of the board done: " + card.goal + ".");
+        payCard(realm, card);
+        payMatch(realm, card);
         advanceStage(realm);
     }
 }

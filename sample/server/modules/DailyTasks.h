@@ -13,8 +13,8 @@ namespace sample {
 enum class Duty : uint8_t { Slay, Gather, Visit, Duel, Clear, Climb, Sell };
 
 /// Counts a deed towards the taken duty that asks for it. `what` names the species slain, the template
-/// gathered, the NPC template spoken to or the dungeon cleared; a duel won, a floor climbed and a sale name
-/// nothing and pass 0. The last one that the duty needs does it.
+/// gathered, the NPC template spoken to or sold to, or the dungeon cleared; a duel won and a floor climbed
+/// name nothing and pass 0. The last one that the duty needs does it.
 void countDuty(Realm& realm, Duty duty, uint32_t what = 0);
 
 } // namespace sample

@@ -366,7 +366,7 @@ void describeCard(Realm& realm, Request& request) {
     if (found == turned.end())
         return realm.send(Packet::refusal(kCardDetail, "That card lies face down."));
     Packet reply(kCardDetail);
-    realm.send(writeDetail(reply, *found->second));
+    realm.send(writeDetail(reply, *found->second, &realm));
 }
 
 struct Target {

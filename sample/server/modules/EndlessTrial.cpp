@@ -2,7 +2,7 @@
 // left, the countdowns, a warning and at last the result; and the shop whose goods the stones upgrade. On
 // the map the foes come in waves, each a floor, each harder than the last: a cleared floor pays its stones
 // and brings the next, and the run ends when its time is up or the role falls, with the floors, stones and
-// score that the role has won.
+// score that the role has won. The stones stay the role's from one run to the next.
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
@@ -238,9 +238,10 @@ const Module kEndlessTrial([](Routes& routes) {
     });
     routes.on(kChoose, [](Realm& realm, Request& request) {
         request.u8();
-        realm.send(Packet(kJoined).u32(kStartStones));
+        // The stones that a run gathered are the next run's; the shop's upgrades are for one run only.
         auto& trial = realm.state<EndlessTrial>();
-        trial = {.arriving = true, .run = trial.run + 1};
+        trial = {.arriving = true, .stones = trial.stones, .run = trial.run + 1};
+        realm.send(Packet(kJoined).u32(trial.stones));
         addSpecies(realm, {{kShade, {.actor = kWolfActor, .name = "Trial Shade", .exp = 40}}});
         realm.state<World>().regions[kEndlessTrialMap].monsters.clear();
         enterEventMap(realm, kEndlessTrialMap, "Endless Trial", kEndlessTrialKind);

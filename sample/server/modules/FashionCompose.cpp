@@ -219,7 +219,7 @@ void answerCompDetail(Realm& realm, Request& request) {
     if (!shown)
         return realm.send(Packet::refusal(kCompDetailReply, "That item is not part of this compose."));
     Packet reply(kCompDetailReply);
-    realm.send(writeDetail(reply, *shown));
+    realm.send(writeDetail(reply, *shown, &realm));
 }
 
 void answerCompInfo(Realm& realm, Request& request) {

@@ -85,7 +85,7 @@ void describe(Realm& realm, Request& request) {
         for (const Item& item : *list) {
             if (item.templateId == templateId) {
                 Packet detail(kDetail);
-                return realm.send(writeDetail(detail, item));
+                return realm.send(writeDetail(detail, item, &realm));
             }
         }
     }

@@ -316,7 +316,7 @@ void answerTemplate(Realm& realm, Request& request) {
     const uint32_t templateId = request.u32();
     if (std::ranges::find(kForgeGoods, templateId) != std::end(kForgeGoods)) {
         Packet reply(kTemplateDetailReply);
-        return realm.send(writeDetail(reply, itemOf(templateId)));
+        return realm.send(writeDetail(reply, itemOf(templateId), &realm));
     }
 }
 
@@ -449,7 +449,7 @@ void answerGemDetail(Realm& realm, Request& request) {
     if (!gem)
         return realm.send(Packet::refusal(kGemDetailReply, "There is no gem there."));
     Packet reply(kGemDetailReply);
-    realm.send(writeDetail(reply, *gem));
+    realm.send(writeDetail(reply, *gem, &realm));
 }
 
 void takeOutGem(Realm& realm, Request& request, bool keep) {

@@ -388,7 +388,7 @@ void describe(Realm& realm, uint16_t reply, uint32_t templateId) {
     if (!item && !itemTemplate(templateId))
         return realm.send(Packet::refusal(reply, "Nothing is known of that item."));
     Packet detail(reply);
-    realm.send(writeDetail(detail, item ? *item : itemOf(templateId)));
+    realm.send(writeDetail(detail, item ? *item : itemOf(templateId), &realm));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ const Module kGuideEquipment([](Routes& routes) {
         Packet reply(kGuideEquipListReply);
         reply.u8(uint8_t(worn.items.size()));
         for (const auto& [slot, item] : worn.items)
-            writeDetail(reply, item);
+            writeDetail(reply, item, &realm);
         realm.send(reply);
     });
 });

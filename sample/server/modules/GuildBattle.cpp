@@ -1,12 +1,18 @@
 // The guild battle: its state, the wait before joining and its clearing, joining, which takes the player to
-// the battle's map a moment later, and leaving it for the town.
+// the battle's map a moment later, and leaving it for the town. On the map the sworn of the rival guild hold
+// the ford; each that the role brings down is a win and points for its guild, and once they have fallen, or
+// the battle's time is up, the result tells what the role won, and its honour and contribution are paid.
 
 #include "sample/server/modules/GuildBattle.h"
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -18,10 +24,22 @@ constexpr uint16_t kJoined = 0x6B01;
 constexpr uint16_t kClearWaitAsked = 0xD097;
 constexpr uint16_t kWaitCleared = 0xD098;
 constexpr uint16_t kLeave = 0x6B03;
+constexpr uint16_t kResult = 0x6B02;
 
 constexpr uint32_t kClearPrice = 20;
 constexpr double kSecondsToTheField = 3;
 constexpr Tile kByTheHerald{47, 22};
+
+constexpr uint32_t kRivalSworn = 301;
+constexpr uint32_t kSwornHp = 220;
+/// Seconds that the battle lasts once the role is on the field, and from the last fall to the result.
+constexpr uint32_t kBattleSeconds = 120;
+constexpr double kSecondsToTheResult = 2;
+/// What each win brings: points for the role, honour and contribution; and what the rest of the guild won.
+constexpr uint32_t kPointsAWin = 20;
+constexpr uint32_t kHonourAWin = 10;
+constexpr uint32_t kContributionAWin = 5;
+constexpr uint32_t kGuildsOwnPoints = 120;
 
 /// The panel shows the first three of each of the battle's rankings.
 constexpr size_t kLeadersShown = 3;
@@ -29,10 +47,27 @@ constexpr size_t kLeadersShown = 3;
 struct GuildBattle {
     /// The wait that the panel shows; the client counts it down.
     int32_t waitSeconds = 10;
+    // The battle on the field: the role's wins, the longest run of them without a fall, and whether it is
+    // over.
+    bool arriving = false;
+    uint32_t visit = 0;
+    uint32_t wins = 0;
+    uint32_t streak = 0;
+    uint32_t bestStreak = 0;
+    bool over = false;
 };
 
 GuildBattle& battle(Realm& realm) {
     return realm.state<GuildBattle>();
+}
+
+std::vector<Monster> sworn() {
+    const auto one = [](uint32_t number, Tile tile) {
+        return Monster{number,
+                       kRivalSworn,
+                       {.tile = tile, .direction = kLeft, .level = 14, .hp = kSwornHp, .maxHp = kSwornHp}};
+    };
+    return {one(1, {12, 21}), one(2, {14, 23}), one(3, {12, 25})};
 }
 
 void leaders(Packet& packet, const std::vector<BattleEntry>& entries) {
@@ -60,8 +95,66 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoined, "Only members of a guild may join the battle."));
     realm.send(Packet(kJoined).string("Your guild " + guild->name + " has taken the field. Make ready!"));
     realm.after(kSecondsToTheField, [](Realm& later) {
-        if (!isOnMap(later, kGuildBattleMap))
-            enterEventMap(later, kGuildBattleMap, "The Fords", kGuildBattleKind);
+        if (isOnMap(later, kGuildBattleMap))
+            return;
+        GuildBattle& state = battle(later);
+        state.arriving = true;
+        state.visit += 1;
+        state.wins = state.streak = state.bestStreak = 0;
+        state.over = false;
+        addSpecies(later, {{kRivalSworn, {.actor = kGoblinActor, .name = "Iron Oath Sworn", .exp = 80}}});
+        later.state<World>().regions[kGuildBattleMap].monsters = sworn();
+        enterEventMap(later, kGuildBattleMap, "The Fords", kGuildBattleKind);
+    });
+}
+
+bool stillIn(Realm& realm, uint32_t visit) {
+    return isOnMap(realm, kGuildBattleMap) && battle(realm).visit == visit;
+}
+
+/// Once a battle: what the role won, told as the result, and its honour and contribution.
+void sendResult(Realm& realm) {
+    GuildBattle& state = battle(realm);
+    if (std::exchange(state.over, true))
+        return;
+    const uint32_t points = state.wins * kPointsAWin;
+    const uint32_t honour = state.wins * kHonourAWin;
+    const uint32_t contribution = state.wins * kContributionAWin;
+    realm.send(Packet(kResult)
+                   .string("")
+                   .u32(points)
+                   .u32(kGuildsOwnPoints)
+                   .u32(state.bestStreak)
+                   .u32(honour)
+                   .u32(contribution));
+    changeTally(realm, Tally::Honour, honour);
+    changeTally(realm, Tally::Contribution, contribution);
+}
+
+void greet(Realm& realm) {
+    GuildBattle& state = battle(realm);
+    if (!state.arriving || !isOnMap(realm, kGuildBattleMap))
+        return;
+    state.arriving = false;
+    noticeLine(realm, "The Iron Oath hold the ford. Drive them off!");
+    realm.after(kBattleSeconds, [visit = state.visit](Realm& later) {
+        if (stillIn(later, visit))
+            sendResult(later);
+    });
+}
+
+void swornDown(Realm& realm, const Monster& monster) {
+    GuildBattle& state = battle(realm);
+    if (monster.species != kRivalSworn || state.over || !stillIn(realm, state.visit))
+        return;
+    keepDown(realm, monster);
+    ++state.wins;
+    state.bestStreak = std::max(state.bestStreak, ++state.streak);
+    if (standing(realm) > 0)
+        return;
+    realm.after(kSecondsToTheResult, [visit = state.visit](Realm& later) {
+        if (stillIn(later, visit))
+            sendResult(later);
     });
 }
 
@@ -82,6 +175,13 @@ const Module kGuildBattle([](Routes& routes) {
     routes.on(kJoinAsked, join);
     routes.on(kClearWaitAsked, clearWait);
     routes.on(kLeave, leave);
+    routes.when(Moment::MapEntered, greet);
+    routes.when(Moment::RoleEntered, [](Realm& realm) {
+        Combat& combat = realm.state<Combat>();
+        combat.onKill["guild battle"] = swornDown;
+        // A fall ends the run of wins.
+        combat.onRoleDeath["guild battle"] = [](Realm& later) { battle(later).streak = 0; };
+    });
 });
 
 } // namespace

@@ -1,13 +1,16 @@
 // The hall of heroes: three rows of robots to duel, with a chest for each row, a ranking, a defence record,
-// a fee for duels beyond the free ones, and a duel on a map of its own whose result comes after a while.
+// a fee for duels beyond the free ones, and a duel on a map of its own against the robot chosen, who fights
+// back: the duel is won when he falls and lost when the role does, and the points follow the result.
 
 #include "sample/server/modules/HeroHall.h"
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
+#include "sample/server/modules/RivalFights.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -45,8 +48,8 @@ constexpr uint16_t kDuelFee = 0xD035;
 constexpr Tile kDuelTile{20, 22};
 constexpr Tile kOpponentTile{24, 22};
 constexpr uint8_t kCountdownSeconds = 5;
-constexpr double kDuelSeconds = 8;
 constexpr uint32_t kFee = 10;
+/// What the winner of a duel gains and the loser gives up, whichever side each is.
 constexpr uint32_t kPointsAWin = 12;
 constexpr uint32_t kPointsALoss = 5;
 
@@ -303,10 +306,10 @@ std::optional<Robot> opponentOf(Realm& realm, uint8_t source, uint32_t index) {
     return std::nullopt;
 }
 
-/// The duel's map, on which the opponent stands facing the role.
+/// The duel's map, on which the opponent stands facing the role, ready to fight.
 Region duelHall(const SamplePlayer& opponent) {
     Region hall{.info = eventMapInfo(kRobotDuelMap, "Hall of Heroes", kHeroHallKind)};
-    hall.players = {opponentFrom(opponent, kOpponentTile, Direction::kLeft, false)};
+    hall.players = {opponentFrom(opponent, kOpponentTile, Direction::kLeft, true)};
     return hall;
 }
 
@@ -337,22 +340,32 @@ void duel(Realm& realm, Request& request) {
     hall.home = visitMap(realm, realm.state<World>().regions[kRobotDuelMap], kDuelTile);
 }
 
-/// The duel is won: the points go from the opponent's standing to the role's record, and the result tells
-/// both and the place that the role has come to.
-void settleDuel(Realm& realm) {
+/// The duel is over: the winner's points rise and the loser's fall, the role's in its record and the
+/// opponent's in his standing, and the result tells both and the place that the role has come to. A robot
+/// beaten stays marked on its row.
+void settleDuel(Realm& realm, bool won) {
     Hall& hall = realm.state<Hall>();
     if (!hall.dueling || !hall.opponent)
         return;
     const int32_t placeBefore = placeOf(realm, nullptr);
-    hall.points += kPointsAWin;
     Standing& opponent = standingOf(realm, *hall.opponent);
-    opponent.heroPoints -= std::min(opponent.heroPoints, kPointsALoss);
-    if (hall.challengeIndex < hall.robots.size())
-        hall.robots[hall.challengeIndex].beaten = true;
+    const uint32_t ownBefore = hall.points;
+    const uint32_t theirsBefore = opponent.heroPoints;
+    if (won) {
+        hall.points += kPointsAWin;
+        opponent.heroPoints -= std::min(opponent.heroPoints, kPointsALoss);
+        if (hall.challengeIndex < hall.robots.size())
+            hall.robots[hall.challengeIndex].beaten = true;
+    } else {
+        hall.points -= std::min(hall.points, kPointsALoss);
+        opponent.heroPoints += kPointsAWin;
+    }
     const int32_t place = placeOf(realm, nullptr);
     Packet result(kDuelResult);
-    result.u8(0).u32(hall.points).u32(kPointsAWin).string(hall.opponent->name);
-    result.u32(opponent.heroPoints).u32(uint32_t(-int32_t(kPointsALoss)));
+    // The changes are signed, and what a side had to lose bounds what it loses.
+    result.u8(won ? 0 : 1).u32(hall.points).u32(uint32_t(int32_t(hall.points) - int32_t(ownBefore)));
+    result.string(hall.opponent->name);
+    result.u32(opponent.heroPoints).u32(uint32_t(int32_t(opponent.heroPoints) - int32_t(theirsBefore)));
     // The words are shown as they stand, so they carry no markup.
     const std::string standing = place < 0 ? "No place yet" : "Place " + std::to_string(place + 1);
     const bool rose = place >= 0 && (placeBefore < 0 || place < placeBefore);
@@ -360,15 +373,19 @@ void settleDuel(Realm& realm) {
     hall.opponent = nullptr;
 }
 
-/// Once the client stands in the duel map: the countdown, the fight, and the result.
+/// Once the client stands in the duel map: the countdown, then the fight, which the first to fall loses.
 void startDuel(Realm& realm) {
     Hall& hall = realm.state<Hall>();
     if (!hall.dueling || hall.started || realm.state<Role>().map.id != kRobotDuelMap)
         return;
     hall.started = true;
     realm.send(Packet(kCountdown).u8(kCountdownSeconds));
-    realm.after(kCountdownSeconds, [](Realm& later) { later.send(Packet(kCountdownOver)); });
-    realm.after(kDuelSeconds, settleDuel);
+    realm.after(kCountdownSeconds, [](Realm& later) {
+        later.send(Packet(kCountdownOver));
+        const Hall& now = later.state<Hall>();
+        if (now.dueling && now.opponent && isOnMap(later, kRobotDuelMap))
+            startRivalFight(later, kRobotDuelMap, settleDuel);
+    });
 }
 
 void leave(Realm& realm, Request&) {
@@ -376,7 +393,12 @@ void leave(Realm& realm, Request&) {
     if (!hall.dueling)
         return realm.send(Packet::refusal(kLeft, "You are not in a duel."));
     hall.dueling = false;
+    // A surrender before either side has fallen ends the fight with no result.
+    if (stopRivalFight(realm))
+        hall.opponent = nullptr;
     realm.send(Packet(kLeft).string("You have left the hall of heroes."));
+    if (realm.state<Role>().hp == 0)
+        reviveRole(realm);
     returnTo(realm, hall.home);
 }
 
@@ -402,7 +424,7 @@ void chestDetail(Realm& realm, Request& request) {
     if (row >= hall.chestItems.size())
         return realm.send(Packet::refusal(kItemDetail, "There is no such chest."));
     Packet reply(kItemDetail);
-    realm.send(writeDetail(reply, chestOf(hall, row)));
+    realm.send(writeDetail(reply, chestOf(hall, row), &realm));
 }
 
 void change(Realm& realm, Request&) {

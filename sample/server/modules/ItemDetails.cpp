@@ -263,8 +263,8 @@ Packet& writeDetail(Packet& packet, const Item& item, Realm* realm) {
     return writeDetailBeforePrice(packet, item, realm).u8(kNoPrice);
 }
 
-Packet& writeDetailInDiamonds(Packet& packet, const Item& item, uint32_t diamonds) {
-    return writeDetailBeforePrice(packet, item, nullptr).u8(kDiamondPrice).u32(diamonds);
+Packet& writeDetailInDiamonds(Packet& packet, const Item& item, uint32_t diamonds, Realm& realm) {
+    return writeDetailBeforePrice(packet, item, &realm).u8(kDiamondPrice).u32(diamonds);
 }
 
 Packet& writeDetailBeforePrice(Packet& packet, const Item& item, Realm* realm) {

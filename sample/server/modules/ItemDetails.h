@@ -27,11 +27,12 @@ struct EquipmentFigures {
 };
 EquipmentFigures equipmentFiguresOf(const Item& item);
 
-/// Appends the detail record to the packet and gives it back. With the realm, a recipe lists the role's
-/// pieces that its compose can consume.
+/// Appends the detail record to the packet and gives it back. With the realm, the record is the role's view
+/// of the item: a piece of equipment is scored against what the role wears in its place and is for the
+/// role's profession or not, and a recipe lists the role's pieces that its compose can consume.
 Packet& writeDetail(Packet& packet, const Item& item, Realm* realm = nullptr);
 /// The same, priced in diamonds as the mall sells it, rather than at what a shop pays for it.
-Packet& writeDetailInDiamonds(Packet& packet, const Item& item, uint32_t diamonds);
+Packet& writeDetailInDiamonds(Packet& packet, const Item& item, uint32_t diamonds, Realm& realm);
 /// The record without its price group, for a module that ends it with a price of its own.
 Packet& writeDetailBeforePrice(Packet& packet, const Item& item, Realm* realm = nullptr);
 

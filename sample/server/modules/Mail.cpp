@@ -321,7 +321,7 @@ void describeAttachment(Realm& realm, Request& request) {
     for (const Item& item : mail->items) {
         if (item.id == itemId) {
             Packet detail(kItemDetail);
-            return realm.send(writeDetail(detail, item));
+            return realm.send(writeDetail(detail, item, &realm));
         }
     }
 }

@@ -236,8 +236,11 @@ const ItemShelf kMallItems({
      .description = "Blow the whistle and a steady mare trots up."},
 });
 
+/// The look that the dragon steed is tried on and ridden in: a red beast of its own, as its words promise.
+constexpr uint16_t kDragonSteedLook = 10;
+
 const std::vector<Goods> kGoodsList = {
-    {101, kHotArea, "Dragon steed", 5, 600, 500, 2, 42, kMount, {{0, 2}}, false, 31, 30},
+    {101, kHotArea, "Dragon steed", 5, 600, 500, 2, 42, kMount, {{0, kDragonSteedLook}}, false, 31, 30},
     {102,
      kHotArea,
      "Rose suit",
@@ -280,7 +283,7 @@ const std::vector<Goods> kGoodsList = {
      0,
      0,
      kRed},
-    {221, 22, "Dragon steed", 5, 600, 500, 2, 42, kMount, {{0, 2}}, false, 31, 30},
+    {221, 22, "Dragon steed", 5, 600, 500, 2, 42, kMount, {{0, kDragonSteedLook}}, false, 31, 30},
     {222, 22, "Brown mare", 2, 200, 200, 0, 41, kMount, {{0, 1}}, false, 58, 30},
 };
 
@@ -456,7 +459,7 @@ const Module kMall([](Routes& routes) {
         if (found == kGoodsList.end())
             return realm.send(Packet::refusal(kDetailReply, "That goods is not on sale."));
         Packet detail(kDetailReply);
-        realm.send(writeDetailInDiamonds(detail, found->item(), found->price));
+        realm.send(writeDetailInDiamonds(detail, found->item(), found->price, realm));
     });
     routes.on(kPrice, askPrice);
     routes.on(kBuy, buy);

@@ -1,9 +1,10 @@
-// The manor: its fields, crops and seeds, the harvest, whose crops go into the bag, the friends and their
-// watering, the bottles and the insect game.
+// The manor: its fields, crops and seeds, which are sown from the bag, the harvest, whose crops go into the
+// bag, the friends and their watering, the bottles and the insect game.
 
 #include "sample/server/modules/Manor.h"
 
 #include "sample/server/modules/ActivePoints.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
@@ -81,14 +82,14 @@ const ItemShelf kManorItems({
      .name = "Pumpkin seed",
      .kind = Item::kMaterial,
      .quality = 2,
-     .icon = 63,
+     .icon = 54,
      .price = 4,
      .description = "Sown in a field of the manor, it swells to a pumpkin in half an hour."},
     {.id = 7103,
      .name = "Rose seed",
      .kind = Item::kMaterial,
      .quality = 3,
-     .icon = 63,
+     .icon = 55,
      .price = 6,
      .description = "Sown in a field of the manor, it blooms within the hour."},
     {.id = 7201,
@@ -270,26 +271,44 @@ void openField(Realm& realm, Request& request) {
     realm.send(Packet(kOpenField + 1).u8(field->id));
 }
 
+/// The first stack of the template in the bag, whose id the seed strip shows; null when the bag holds none.
+const Item* firstInBag(Realm& realm, uint32_t templateId) {
+    for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
+        if (item.templateId == templateId)
+            return &item;
+    }
+    return nullptr;
+}
+
+/// The seed in the bag as one item of all its stacks.
+Item seedInBag(Realm& realm, const ManorSeed& seed, const Item& first) {
+    Item item = first;
+    item.count = uint16_t(std::min<uint32_t>(bagCountOf(realm, seed.templateId), UINT16_MAX));
+    return item;
+}
+
 void plant(Realm& realm, Request& request) {
     Manor& manor = manorOf(realm);
     const uint8_t target = request.u8();
     const uint32_t seedId = request.u32();
-    auto seed = std::find_if(manor.seeds.begin(), manor.seeds.end(), [&](const ManorSeed& owned) {
-        return owned.count > 0 && (seedId == 0 || owned.templateId == seedId);
+    auto seed = std::find_if(manor.seeds.begin(), manor.seeds.end(), [&](const ManorSeed& known) {
+        return bagCountOf(realm, known.templateId) > 0 && (seedId == 0 || known.templateId == seedId);
     });
     if (seed == manor.seeds.end())
         return realm.send(Packet::refusal(kPlant + 1, "You have no seed of that kind."));
+    // Each field sown takes one seed out of the bag.
+    const uint32_t inBag = bagCountOf(realm, seed->templateId);
     std::vector<ManorField*> planted;
     for (ManorField& field : manor.fields) {
         const bool chosen = target == 0 || field.id == target;
-        if (chosen && field.condition.empty() && !field.crop && seed->count > 0) {
+        if (chosen && field.condition.empty() && !field.crop && planted.size() < inBag) {
             field.crop = ManorCrop{size_t(seed - manor.seeds.begin()), realm.now()};
-            --seed->count;
             planted.push_back(&field);
         }
     }
     if (planted.empty())
         return realm.send(Packet::refusal(kPlant + 1, "There is no empty field to plant."));
+    useUpFromBag(realm, seed->templateId, uint32_t(planted.size()));
     Packet reply(kPlant + 1);
     reply.u8(planted.size());
     for (const ManorField* field : planted)
@@ -483,33 +502,28 @@ void addFriends(Realm& realm, Request&) {
     realm.send(Packet(kAddFriends + 1).u8(kAddFriendsCoolDown));
 }
 
+/// The seeds that the bag holds, each with the count of all its stacks.
 void seedPack(Realm& realm, Request&) {
-    Manor& manor = manorOf(realm);
-    Packet pack(kSeedPack + 1);
-    uint8_t owned = 0;
-    for (const ManorSeed& seed : manor.seeds)
-        owned += seed.count > 0;
-    pack.u8(owned);
-    for (const ManorSeed& seed : manor.seeds) {
-        if (seed.count == 0)
-            continue;
-        Item item = itemOf(seed.templateId, seed.count);
-        item.id = makeId(5, seed.templateId);
-        writeItem(pack, item);
+    std::vector<Item> owned;
+    for (const ManorSeed& seed : manorOf(realm).seeds) {
+        if (const Item* first = firstInBag(realm, seed.templateId))
+            owned.push_back(seedInBag(realm, seed, *first));
     }
+    Packet pack(kSeedPack + 1);
+    pack.u8(uint8_t(owned.size()));
+    for (const Item& item : owned)
+        writeItem(pack, item);
     realm.send(pack);
 }
 
 void seedDetail(Realm& realm, Request& request) {
-    Manor& manor = manorOf(realm);
     const uint32_t seedId = request.u32();
-    for (const ManorSeed& seed : manor.seeds) {
-        if (seed.templateId != seedId)
+    for (const ManorSeed& seed : manorOf(realm).seeds) {
+        const Item* first = seed.templateId == seedId ? firstInBag(realm, seedId) : nullptr;
+        if (!first)
             continue;
-        Item item = itemOf(seed.templateId, seed.count);
-        item.id = makeId(5, seed.templateId);
         Packet detail(kSeedDetail + 1);
-        return realm.send(writeDetail(detail, item));
+        return realm.send(writeDetail(detail, seedInBag(realm, seed, *first), &realm));
     }
     realm.send(Packet::refusal(kSeedDetail + 1, "You have no such seed."));
 }
@@ -549,15 +563,14 @@ Manor Manor::startingFor(Realm& realm, uint32_t roleId) {
     manor.exp = 0;
     for (ManorField& field : manor.fields)
         field.crop.reset();
-    manor.seeds.clear();
     manor.friends.clear();
     return manor;
 }
 
 Manor::Manor() {
-    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 5, 7201},
-             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 40000, 7202},
-             {7103, "Rose seed", "Rose", 3, 3, 3600, 2, 7203}};
+    seeds = {{7101, "Wheat seed", "Wheat", 1, 1, 600, 7201},
+             {7102, "Pumpkin seed", "Pumpkin", 2, 2, 1800, 7202},
+             {7103, "Rose seed", "Rose", 3, 3, 3600, 7203}};
     for (uint8_t id = 1; id <= 10; ++id)
         fields.push_back({id, "", false, std::nullopt});
     // Ripe, ripening within the minute, and growing for most of an hour.

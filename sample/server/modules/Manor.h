@@ -1,7 +1,7 @@
 #pragma once
 
-// The role's manor: its figures, its ten fields and their crops, the seeds it owns, the bottles of the insect
-// game, and the friends whose manors it may visit and water.
+// The role's manor: its figures, its ten fields and their crops, the seeds that its fields take, which the
+// role keeps in its bag, the bottles of the insect game, and the friends whose manors it may visit and water.
 
 #include "sample/server/Realm.h"
 
@@ -18,7 +18,6 @@ struct ManorSeed {
     uint8_t sprite = 0; ///< The crop's sprite number.
     uint8_t quality = 0;
     uint32_t growSeconds = 0;
-    uint16_t count = 0;
     uint32_t cropTemplate = 0; ///< The crop as an item, which the harvest puts into the bag.
 };
 
@@ -53,7 +52,7 @@ struct ManorFriendEntry {
 struct Manor {
     static constexpr bool kPerRole = true;
 
-    /// A newcomer's manor is new: the first level, nothing sown, no seeds and no friends' manors.
+    /// A newcomer's manor is new: the first level, nothing sown and no friends' manors.
     static Manor startingFor(Realm& realm, uint32_t roleId);
 
     Manor();
@@ -67,6 +66,7 @@ struct Manor {
     double nextBottleAt = 0; ///< 0 while the stock is full.
     double friendsAddedAt = -1e9;
     std::vector<ManorField> fields;
+    /// What the fields take; the role sows those of them that its bag holds.
     std::vector<ManorSeed> seeds;
     std::vector<ManorFriendEntry> friends;
 

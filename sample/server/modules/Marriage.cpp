@@ -129,7 +129,7 @@ void onGiftAsked(Realm& realm, Request& request) {
     const uint32_t templateId = request.u32();
     if (std::ranges::find(kGifts, templateId) != std::end(kGifts)) {
         Packet reply(kGift);
-        realm.send(writeDetail(reply, itemOf(templateId)));
+        realm.send(writeDetail(reply, itemOf(templateId), &realm));
     }
 }
 

@@ -65,6 +65,7 @@ struct Mount {
     uint64_t id = 0;
     std::string name;
     uint16_t icon = 0;
+    /// The look that the role rides, in the coat that the icon shows.
     uint16_t horse = 0;
     int16_t offset = 0;
     uint8_t level = 1;
@@ -102,7 +103,7 @@ struct Stable {
         {.id = 7001,
          .name = "Ember",
          .icon = 801,
-         .horse = 1,
+         .horse = 3,
          .offset = 8,
          .level = 56,
          .quality = 2,
@@ -124,7 +125,7 @@ struct Stable {
         {.id = 7003,
          .name = "Bluewind",
          .icon = 803,
-         .horse = 2,
+         .horse = 4,
          .offset = 8,
          .level = 40,
          .seen = false,
@@ -136,7 +137,7 @@ struct Stable {
         {.id = 7004,
          .name = "Meadow",
          .icon = 804,
-         .horse = 1,
+         .horse = 5,
          .offset = 8,
          .level = 20,
          .seen = false,
@@ -147,7 +148,7 @@ struct Stable {
         {.id = 7005,
          .name = "Dusk",
          .icon = 805,
-         .horse = 1,
+         .horse = 6,
          .offset = 8,
          .level = 33,
          .quality = 4,
@@ -157,7 +158,7 @@ struct Stable {
         {.id = 7006,
          .name = "Cinder",
          .icon = 806,
-         .horse = 1,
+         .horse = 7,
          .offset = 8,
          .level = 12,
          .exp = 40,
@@ -166,7 +167,7 @@ struct Stable {
         {.id = 7007,
          .name = "Sunrunner",
          .icon = 807,
-         .horse = 2,
+         .horse = 8,
          .offset = 8,
          .level = 70,
          .quality = 5,
@@ -176,7 +177,7 @@ struct Stable {
         {.id = 7008,
          .name = "Ironhoof",
          .icon = 808,
-         .horse = 1,
+         .horse = 9,
          .offset = 8,
          .level = 20,
          .exp = 180,

@@ -158,7 +158,7 @@ const Module kMysteryShop([](Routes& routes) {
         if (found == goods.end())
             return realm.send(Packet::refusal(kDetailReply, "That goods is no longer on sale."));
         Packet detail(kDetailReply);
-        realm.send(writeDetail(detail, found->item));
+        realm.send(writeDetail(detail, found->item, &realm));
     });
 });
 

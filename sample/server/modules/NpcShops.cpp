@@ -9,6 +9,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/World.h"
 
 #include <deque>
 
@@ -369,7 +370,14 @@ const Module kNpcShops([](Routes& routes) {
 } // namespace
 
 void soldToShop(Realm& realm, const Id& shop, const Item& item) {
-    countDuty(realm, Duty::Sell);
+    // A sale counts for the board as one to the NPC whose shop it is; the shops that the bag and the home
+    // panel open stand for nobody.
+    for (const auto& [map, region] : realm.state<World>().regions) {
+        for (const Npc& npc : region.npcs) {
+            if (npc.id() == shop)
+                countDuty(realm, Duty::Sell, npc.templateId);
+        }
+    }
     Shop* bought = shopOf(realm, shop);
     if (!bought)
         return;

@@ -111,6 +111,9 @@ struct Summons {
 };
 
 Summons& summons(Realm& realm);
+/// Puts back what the summons since the last call took and brought: the cards drawn leave the collection,
+/// and the allowance, the bar, the month card and the diamonds are as they were.
+void undoSummons(Realm& realm);
 
 /// The cards that a request spends: a count of two bytes, then the ids.
 std::vector<uint64_t> readCardIds(Request& request);

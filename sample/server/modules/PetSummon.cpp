@@ -7,6 +7,7 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
+#include <optional>
 #include <string>
 
 namespace sample {
@@ -42,6 +43,20 @@ const Drawn kCommon[] = {
     {"Thorn Hare", 2, "Earth", "Wild", 1, 25},  {"Pebble Crab", 1, "Water", "Sea", 1, 26}};
 const Drawn kRare = {"Storm Griffin", 7, "Wind", "Sky", 4, 27};
 
+/// What `undoSummons` puts back: the allowance, the bar and the month card as they were before the first
+/// summon since, the diamonds paid and the cards drawn.
+struct SummonLedger {
+    static constexpr bool kPerRole = true;
+
+    std::optional<Summons> before;
+    int64_t diamondsPaid = 0;
+    std::vector<uint64_t> drawn;
+};
+
+SummonLedger& ledger(Realm& realm) {
+    return realm.state<SummonLedger>();
+}
+
 } // namespace
 
 Summons& summons(Realm& realm) {
@@ -72,6 +87,7 @@ PetCard& drawCard(Realm& realm) {
     state.exp += kExpPerSummon;
     state.exp %= kExpPerLevel;
     store.cards.push_back(card);
+    ledger(realm).drawn.push_back(card.id);
     return store.cards.back();
 }
 
@@ -88,6 +104,9 @@ uint32_t diamondPrice(const Summons& state, uint32_t count) {
 /// Takes what `count` summons cost, or gives the reason they cannot be paid.
 std::string pay(Realm& realm, uint8_t payKind, uint32_t count) {
     Summons& state = summons(realm);
+    SummonLedger& paid = ledger(realm);
+    if (!paid.before)
+        paid.before = state;
     if (payKind == kFromAllowance) {
         if (state.left == 0)
             return "No summons are left.";
@@ -96,12 +115,14 @@ std::string pay(Realm& realm, uint8_t payKind, uint32_t count) {
         const uint32_t rest = (count - fromAllowance) * kRegularPrice;
         if (!changePurse(realm, kDiamondPurse, -int64_t(rest)))
             return "You need " + std::to_string(rest) + " diamonds for the rest of the summons.";
+        paid.diamondsPaid += rest;
         state.left = uint16_t(state.left - fromAllowance);
         return {};
     }
     const uint32_t price = diamondPrice(state, count);
     if (!changePurse(realm, kDiamondPurse, -int64_t(price)))
         return "You need " + std::to_string(price) + " diamonds to summon.";
+    paid.diamondsPaid += price;
     if (state.monthCard)
         state.monthCardTimes -= std::min(state.monthCardTimes, count);
     return {};
@@ -149,4 +170,15 @@ const Module kPetSummon([](Routes& routes) {
 });
 
 } // namespace
+
+void undoSummons(Realm& realm) {
+    SummonLedger& summoned = ledger(realm);
+    petCards(realm).remove(summoned.drawn);
+    if (summoned.before)
+        summons(realm) = *summoned.before;
+    if (summoned.diamondsPaid != 0)
+        changePurse(realm, kDiamondPurse, summoned.diamondsPaid);
+    summoned = {};
+}
+
 } // namespace sample

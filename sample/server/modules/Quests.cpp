@@ -412,7 +412,7 @@ void onRewardDetail(Realm& realm, Request& request) {
     if (item == rewards.end())
         return realm.send(Packet::refusal(kRewardDetail, "That reward is gone."));
     Packet reply(kRewardDetail);
-    realm.send(writeDetail(reply, *item));
+    realm.send(writeDetail(reply, *item, &realm));
 }
 
 /// Moves an accepted mission on by one, and tells the client.

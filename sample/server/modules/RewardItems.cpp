@@ -49,7 +49,7 @@ void answerShared(Realm& realm, Request& request, uint16_t asked) {
     if (!prize || (asked == kGoodsDetail && prize->kind == Item::kGem))
         return;
     Packet detail(uint16_t(asked + 1));
-    realm.send(writeDetail(detail, *prize));
+    realm.send(writeDetail(detail, *prize, &realm));
 }
 
 const Module kRewardItems([](Routes& routes) {

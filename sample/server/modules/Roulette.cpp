@@ -108,7 +108,7 @@ const Module kRoulette([](Routes& routes) {
         if (id <= kFirstReward || id > kFirstReward + kSectors.size())
             return realm.send(Packet::refusal(kDetailReply, "That reward is no longer on the wheel."));
         Packet detail(kDetailReply);
-        realm.send(writeDetail(detail, prizeOf(uint8_t(id - kFirstReward))));
+        realm.send(writeDetail(detail, prizeOf(uint8_t(id - kFirstReward)), &realm));
     });
 });
 

@@ -1,7 +1,14 @@
-// The seal battle: joining and leaving it from the activity hall, and on its map the player's figures and the
-// notices of the seals.
+// The seal battle: joining and leaving it from the activity hall, and on its map the wardens of the three
+// seals of the vale. Each warden that the role brings down breaks a seal and scores for it and for its camp,
+// which starts behind the other; the panel's figures follow. With the seals broken before their time runs out
+// the role's camp wins the vale and the role is paid; otherwise the other camp holds it.
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/RoleChanges.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace sample {
 namespace {
@@ -12,36 +19,86 @@ constexpr uint16_t kScores = 0x6502;
 constexpr uint16_t kQuit = 0x6504;
 constexpr uint16_t kQuitReply = 0x6505;
 constexpr uint16_t kNotice = 0x6506;
-constexpr uint16_t kNoticeToo = 0x6507;
+
+constexpr uint32_t kSealWarden = 291;
+constexpr uint32_t kWardenHp = 160;
+/// Seconds that the seals hold before the other camp has the vale.
+constexpr uint32_t kSealsHold = 90;
+constexpr uint32_t kScorePerSeal = 60;
+/// How far the other camp leads when the role arrives.
+constexpr int32_t kOtherCampsLead = 100;
+/// The best scores of the others in the vale, for the role's rank.
+constexpr uint32_t kOthersScores[] = {300, 220, 150, 90};
+/// What winning the vale pays.
+constexpr uint32_t kVictoryGold = 300;
+constexpr uint32_t kVictoryExp = 250;
 
 struct SealBattle {
     bool arriving = false;
+    /// Counts the visits, so that what an earlier one has timed does not reach a later one.
+    uint32_t visit = 0;
+    uint32_t score = 0;
+    bool over = false;
 };
+
+bool stillIn(Realm& realm, uint32_t visit) {
+    return isOnMap(realm, kSealBattleMap) && realm.state<SealBattle>().visit == visit;
+}
+
+void sendScores(Realm& realm) {
+    const SealBattle& battle = realm.state<SealBattle>();
+    const auto rank =
+        1 +
+        uint32_t(std::ranges::count_if(kOthersScores, [&](uint32_t other) { return other > battle.score; }));
+    const int32_t camp = int32_t(battle.score) - kOtherCampsLead;
+    realm.send(Packet(kScores).u32(battle.score).u32(rank).u32(uint32_t(camp)));
+}
+
+std::vector<Monster> wardens() {
+    const auto warden = [](uint32_t number, Tile tile) {
+        return Monster{number,
+                       kSealWarden,
+                       {.tile = tile, .direction = kLeft, .level = 10, .hp = kWardenHp, .maxHp = kWardenHp}};
+    };
+    return {warden(1, {12, 21}), warden(2, {14, 23}), warden(3, {12, 25})};
+}
 
 void greet(Realm& realm) {
     auto& battle = realm.state<SealBattle>();
     if (!battle.arriving || !isOnMap(realm, kSealBattleMap))
         return;
     battle.arriving = false;
-    realm.send(Packet(kScores).u32(120).u32(4).u32(uint32_t(-3)));
-    realm.send(Packet(kNotice).u32(60).string("The first seal breaks in {0%s}<br/>Seal of the North"));
-    const uint32_t visit = eventVisit(realm);
-    realm.after(10, [visit](Realm& later) {
-        if (!stillOnVisit(later, kSealBattleMap, visit))
+    sendScores(realm);
+    realm.send(Packet(kNotice).u32(kSealsHold).string("The seals hold for {0%s}<br/>Seal of the North"));
+    realm.after(kSealsHold, [visit = battle.visit](Realm& later) {
+        SealBattle& state = later.state<SealBattle>();
+        if (!stillIn(later, visit) || std::exchange(state.over, true))
             return;
-        later.send(Packet(kScores).u32(260).u32(2).u32(15));
+        noticeLine(later, "The seals held: the other camp has the vale.");
     });
-    // Notices share one spot over the chat, so the next one waits until the first has run out.
-    realm.after(61, [visit](Realm& later) {
-        if (stillOnVisit(later, kSealBattleMap, visit))
-            later.send(Packet(kNoticeToo).u32(30).string("Hold the altar for {0%s}"));
-    });
+}
+
+void wardenDown(Realm& realm, const Monster& monster) {
+    SealBattle& battle = realm.state<SealBattle>();
+    if (monster.species != kSealWarden || battle.over || !stillIn(realm, battle.visit))
+        return;
+    keepDown(realm, monster);
+    battle.score += kScorePerSeal;
+    sendScores(realm);
+    if (standing(realm) > 0)
+        return;
+    battle.over = true;
+    noticeLine(realm, "The seals are broken: your camp has the vale.");
+    grant(realm, {.exp = kVictoryExp, .gold = kVictoryGold});
 }
 
 const Module kSealBattle([](Routes& routes) {
     routes.on(kJoin, [](Realm& realm, Request&) {
         realm.send(Packet(kJoinReply));
-        realm.state<SealBattle>().arriving = true;
+        SealBattle& battle = realm.state<SealBattle>();
+        battle = {.arriving = true, .visit = battle.visit + 1};
+        addSpecies(realm, {{kSealWarden, {.actor = kWarlockActor, .name = "Seal Warden", .exp = 60}}});
+        realm.state<World>().regions[kSealBattleMap].monsters = wardens();
         enterEventMap(realm, kSealBattleMap, "Sealed Vale", kSealBattleKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {
@@ -50,6 +107,8 @@ const Module kSealBattle([](Routes& routes) {
             leaveEventMap(realm);
     });
     routes.when(Moment::MapEntered, greet);
+    routes.when(Moment::RoleEntered,
+                [](Realm& realm) { realm.state<Combat>().onKill["seal battle"] = wardenDown; });
 });
 
 } // namespace

@@ -374,7 +374,7 @@ void material(Realm& realm, Request& request) {
     if (request.u32() != kShardTemplate)
         return realm.send(Packet::refusal(kMaterial, "There is no such material."));
     Packet reply(kMaterial);
-    realm.send(writeDetail(reply, shard(of(realm).shards)));
+    realm.send(writeDetail(reply, shard(of(realm).shards), &realm));
 }
 
 void discard(Realm& realm, Request& request) {

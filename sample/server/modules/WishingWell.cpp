@@ -148,7 +148,7 @@ const Module kWishingWell([](Routes& routes) {
         if (item == all.end())
             return realm.send(Packet::refusal(kDetailReply, "That prize is not in the well."));
         Packet detail(kDetailReply);
-        realm.send(writeDetail(detail, *item));
+        realm.send(writeDetail(detail, *item, &realm));
     });
 });
 

@@ -136,10 +136,12 @@ Region field() {
     region.players = {onMap(2004, {.pvpFlag = 0, .body{.tile{26, 27}, .patrol{.stops{{32, 27}, {26, 27}}}}})};
     region.gatherables = {{2, 401, 4001, "Moonpetal", "Picking", 2, {8, 26}},
                           {3, 402, 4002, "Azure Ore", "Mining", 3, {21, 28}},
-                          // The harvest run's wheat: three sheaves, for the three that it asks.
-                          {4, 403, 4003, "Wheat Sheaf", "Reaping", 2, {25, 26}},
-                          {5, 403, 4003, "Wheat Sheaf", "Reaping", 2, {27, 26}},
-                          {6, 403, 4003, "Wheat Sheaf", "Reaping", 2, {29, 26}}};
+                          // The harvest run's wheat: three sheaves, for the three that it asks, beyond the
+                          // reach of the gathering that a moonpetal picked by the road goes on with, and of
+                          // the action button east of the camp.
+                          {4, 403, 4003, "Wheat Sheaf", "Reaping", 2, {31, 26}},
+                          {5, 403, 4003, "Wheat Sheaf", "Reaping", 2, {33, 26}},
+                          {6, 403, 4003, "Wheat Sheaf", "Reaping", 2, {32, 28}}};
     return region;
 }
 

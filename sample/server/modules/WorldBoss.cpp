@@ -1,8 +1,16 @@
-// The world boss: joining and leaving it from the activity hall, and on its map the ranking of those who
-// fight it, which grows and then shrinks, and the notices of its rage.
+// The world boss: joining and leaving it from the activity hall, and on its map the Ogre Chief, who wakes a
+// little after the role arrives and fights back. From then on the ranking of those who fight him is told
+// again and again while he stands: the role's damage is what its blows have taken of his health, the others'
+// what they deal besides. When he falls the ranking is told a last time, and the spoils are shared.
 
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Mail.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
+
+#include <algorithm>
 
 namespace sample {
 namespace {
@@ -14,47 +22,145 @@ constexpr uint16_t kQuitReply = 0x6903;
 constexpr uint16_t kNotice = 0x6904;
 constexpr uint16_t kRanking = 0x6906;
 
-struct Fighter {
-    std::string name;
-    uint32_t damage;
-    uint32_t colour;
+constexpr uint32_t kOgreChief = 281;
+constexpr uint32_t kBossNumber = 1;
+constexpr uint32_t kBossHp = 3000;
+constexpr uint8_t kBossLevel = 20;
+constexpr Tile kLair{14, 22};
+/// Seconds: from the arrival to his waking, and between two rankings while he stands.
+constexpr uint32_t kWakeSeconds = 8;
+constexpr double kRankingEvery = 3;
+/// The row colours of the first three places and of the rest.
+constexpr uint32_t kPlaceColours[] = {0xFFD700, 0xC0C0C0, 0xCD7F32};
+constexpr uint32_t kOtherColour = 0xFFFFFF;
+/// The role's row stands out whatever its place.
+constexpr uint32_t kOwnColour = 0x00FFFF;
+/// What the spoils are: gold and a ruby for everyone who struck him.
+constexpr uint32_t kSpoilsGold = 400;
+
+/// Another fighter of the lair, who deals so much at each ranking while the boss stands.
+struct OtherFighter {
+    const char* name;
+    uint32_t perRanking;
 };
+constexpr OtherFighter kOthers[] = {{"Brenna", 40}, {"Corwin", 30}, {"Dara", 10}};
 
 struct WorldBoss {
     bool arriving = false;
+    /// Counts the visits, so that what an earlier one has timed does not reach a later one.
+    uint32_t visit = 0;
+    bool awake = false;
+    bool fallen = false;
+    std::vector<uint32_t> othersDealt;
 };
 
-Packet rankingOf(const std::vector<Fighter>& fighters) {
+Monster* boss(Realm& realm) {
+    auto& monsters = realm.state<World>().regions[kWorldBossMap].monsters;
+    const auto found = std::ranges::find(monsters, kBossNumber, &Monster::number);
+    return found == monsters.end() ? nullptr : &*found;
+}
+
+/// What the role's blows have taken of the boss's health.
+uint32_t roleDealt(Realm& realm) {
+    const Monster* ogre = boss(realm);
+    return ogre ? ogre->body.maxHp - ogre->body.hp : 0;
+}
+
+void sendRanking(Realm& realm) {
+    struct Row {
+        std::string name;
+        uint32_t damage;
+        bool own;
+    };
+    const WorldBoss& state = realm.state<WorldBoss>();
+    std::vector<Row> rows{{realm.state<Role>().name, roleDealt(realm), true}};
+    for (size_t other = 0; other < std::size(kOthers); ++other)
+        rows.push_back({thePlayer(kOthers[other].name).name, state.othersDealt[other], false});
+    std::ranges::stable_sort(rows, std::ranges::greater(), &Row::damage);
     Packet ranking(kRanking);
-    ranking.u32(fighters.size());
-    uint32_t place = 1;
-    for (const Fighter& fighter : fighters)
-        ranking.string(fighter.name).u32(place++).u32(fighter.damage).u32(fighter.colour);
-    return ranking;
+    ranking.u32(rows.size());
+    for (size_t place = 0; place < rows.size(); ++place) {
+        const uint32_t colour = rows[place].own                    ? kOwnColour
+                                : place < std::size(kPlaceColours) ? kPlaceColours[place]
+                                                                   : kOtherColour;
+        ranking.string(rows[place].name).u32(uint32_t(place + 1)).u32(rows[place].damage).u32(colour);
+    }
+    realm.send(ranking);
+}
+
+bool stillIn(Realm& realm, uint32_t visit) {
+    return isOnMap(realm, kWorldBossMap) && realm.state<WorldBoss>().visit == visit;
+}
+
+/// While the boss stands, the others strike him too, and the ranking tells of it.
+void rankAgain(Realm& realm, uint32_t visit) {
+    WorldBoss& state = realm.state<WorldBoss>();
+    if (!stillIn(realm, visit) || state.fallen)
+        return;
+    for (size_t other = 0; other < std::size(kOthers); ++other)
+        state.othersDealt[other] += kOthers[other].perRanking;
+    sendRanking(realm);
+    realm.after(kRankingEvery, [visit](Realm& later) { rankAgain(later, visit); });
+}
+
+void wake(Realm& realm, uint32_t visit) {
+    WorldBoss& state = realm.state<WorldBoss>();
+    if (!stillIn(realm, visit) || state.awake)
+        return;
+    state.awake = true;
+    bringOn(
+        realm,
+        {Monster{kBossNumber,
+                 kOgreChief,
+                 {.tile = kLair, .direction = kLeft, .level = kBossLevel, .hp = kBossHp, .maxHp = kBossHp}}});
+    noticeLine(realm, "Gorrum the Ogre Chief is awake!");
+    realm.after(kRankingEvery, [visit](Realm& later) { rankAgain(later, visit); });
 }
 
 void greet(Realm& realm) {
-    auto& boss = realm.state<WorldBoss>();
-    if (!boss.arriving || !isOnMap(realm, kWorldBossMap))
+    WorldBoss& state = realm.state<WorldBoss>();
+    if (!state.arriving || !isOnMap(realm, kWorldBossMap))
         return;
-    boss.arriving = false;
-    const std::string& me = realm.state<Role>().name;
-    realm.send(Packet(kNotice).u32(45).string("Gorrum wakes in {0%s}<br/>The Ogre Chief"));
-    realm.send(rankingOf({{thePlayer("Brenna").name, 5400, 0xFFD700},
-                          {thePlayer("Corwin").name, 3900, 0xC0C0C0},
-                          {me, 2100, 0x00FFFF},
-                          {thePlayer("Dara").name, 800, 0xFFFFFF}}));
-    realm.after(8, [visit = eventVisit(realm)](Realm& later) {
-        if (stillOnVisit(later, kWorldBossMap, visit))
-            later.send(rankingOf(
-                {{later.state<Role>().name, 7200, 0xFFD700}, {thePlayer("Brenna").name, 6100, 0xC0C0C0}}));
-    });
+    state.arriving = false;
+    realm.send(Packet(kNotice).u32(kWakeSeconds).string("Gorrum wakes in {0%s}<br/>The Ogre Chief"));
+    realm.after(kWakeSeconds, [visit = state.visit](Realm& later) { wake(later, visit); });
+}
+
+/// The boss has fallen: the last ranking names the hardest hitters, and the spoils are the role's.
+void bossDown(Realm& realm, const Monster& monster) {
+    WorldBoss& state = realm.state<WorldBoss>();
+    if (monster.species != kOgreChief || state.fallen || !stillIn(realm, state.visit))
+        return;
+    keepDown(realm, monster);
+    state.fallen = true;
+    sendRanking(realm);
+    noticeLine(realm, "Gorrum has fallen: the spoils are shared among those who struck him.");
+    const Gains spoils{.gold = kSpoilsGold, .items = {itemOf(kRuby)}};
+    if (grant(realm, spoils))
+        return;
+    changePurse(realm, kGoldPurse, spoils.gold);
+    post(realm, realm.state<Role>().id,
+         {.title = "Spoils of the Ogre Chief",
+          .sender = "Ogre's Den",
+          .text = "Your bag was full, so your share of Gorrum's spoils comes with this letter.",
+          .items = spoils.items});
 }
 
 const Module kWorldBoss([](Routes& routes) {
     routes.on(kJoin, [](Realm& realm, Request&) {
         realm.send(Packet(kJoinReply));
-        realm.state<WorldBoss>().arriving = true;
+        WorldBoss& state = realm.state<WorldBoss>();
+        state = {.arriving = true,
+                 .visit = state.visit + 1,
+                 .othersDealt = std::vector<uint32_t>(std::size(kOthers))};
+        addSpecies(realm, {{kOgreChief,
+                            {.actor = kOgreActor,
+                             .name = "Gorrum",
+                             .title = "The Ogre Chief",
+                             .grade = 2,
+                             .scale = 14,
+                             .exp = 400}}});
+        realm.state<World>().regions[kWorldBossMap].monsters.clear();
         enterEventMap(realm, kWorldBossMap, "Ogre's Den", kWorldBossKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {
@@ -63,6 +169,8 @@ const Module kWorldBoss([](Routes& routes) {
             leaveEventMap(realm);
     });
     routes.when(Moment::MapEntered, greet);
+    routes.when(Moment::RoleEntered,
+                [](Realm& realm) { realm.state<Combat>().onKill["world boss"] = bossDown; });
 });
 
 } // namespace

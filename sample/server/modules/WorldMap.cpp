@@ -28,7 +28,7 @@ struct Activity {
 
 /// The events that the world map marks; they have no unit on the map.
 const std::map<uint16_t, std::vector<Activity>>& activities() {
-    static const std::map<uint16_t, std::vector<Activity>> table{{kField, {{9001, "Harvest run", {27, 26}}}}};
+    static const std::map<uint16_t, std::vector<Activity>> table{{kField, {{9001, "Harvest run", {33, 26}}}}};
     return table;
 }
 

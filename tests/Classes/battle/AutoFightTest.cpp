@@ -179,6 +179,17 @@ TEST_F(AutoFight, HuntsTheNearestMonsterAndKeepsNoReplacedShortcut) {
     ASSERT_TRUE(runUntil([&] { return !unit(slime) || unit<Monster>(slime)->isDead(); }, 30));
 }
 
+TEST_F(AutoFight, HuntsOnlyTheKindThatItIsGiven) {
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    startAutoFight();
+    loop().setTargetType(OnHookAI::kPlayers);
+    user().removeAim();
+    runFor(3);
+    EXPECT_NE(user().getAim(), unit(slime)) << "a loop that hunts players passes by the slime";
+    loop().setTargetType(OnHookAI::kMonsters);
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+}
+
 TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {
     const auto shows = [](int button) { return MainUI::getInstance()->getMenuButton(button)->isVisible(); };
     for (const bool fromSettings : {false, true}) {

@@ -1,6 +1,7 @@
 // The event modes of the activity hall played as a player plays them, by touch, by the pedlar's hero: the
-// snow battle's throwers and the endless trial's floors are fought on the auto-fight, the scores and the
-// result follow what was fought, and what the result lists is in the bag and the record.
+// snow battle's throwers, the endless trial's floors, the world boss and the seal battle's wardens are fought
+// on the auto-fight, the scores and the results follow what was fought, and what they pay is in the bag and
+// the record.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -14,12 +15,19 @@ namespace {
 using namespace quivane;
 
 constexpr uint32_t kSnowCrown = 7901;
+/// The world boss's spoils: gold and a ruby.
+constexpr uint32_t kRuby = 301;
+constexpr int64_t kSpoilsGold = 400;
+/// What winning the sealed vale pays.
+constexpr int64_t kValeGold = 300;
 constexpr uint32_t kFrostGem = 7902;
 /// The other side's throwers on the snow field, and what each scores for the role's side.
 constexpr int kThrowers = 4;
 constexpr int kScorePerThrower = 40;
 /// What a cleared floor of the trial pays, in stones, and adds to the score; each of its shades scores too.
 constexpr int kStonesPerFloor = 6;
+/// The stones of the first run.
+constexpr int kStartingStones = 30;
 constexpr int kScorePerFloor = 100;
 constexpr int kScorePerShade = 50;
 
@@ -43,6 +51,7 @@ TEST_F(EventModesPlayed, TheSnowBattleIsWonOnTheThrowersFoughtAndItsPrizesReachT
     EXPECT_TRUE(showsText("Snow Crown"));
     EXPECT_TRUE(showsText("Frost GemX3"));
 
+    ASSERT_TRUE(waitForDelivery()) << "what the hero regenerates is read";
     const RoleView client = clientView(*this);
     EXPECT_EQ(countOf(client.bag, kSnowCrown), 1);
     EXPECT_EQ(countOf(client.bag, kFrostGem), 3);
@@ -61,6 +70,33 @@ TEST_F(EventModesPlayed, TheEndlessTrialCountsTheFloorsFoughtAndPaysTheirStones)
     EXPECT_GE(shades, 2 * floors) << "each floor's shades score";
     ASSERT_NO_FATAL_FAILURE(roads.leaveTheEndlessTrial());
     EXPECT_EQ(MainController::userData->mapKind, MapKind::OpenWorld);
+    ASSERT_TRUE(waitForDelivery()) << "what the hero regenerates is read";
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+
+    // The stones gathered are there to spend on the next run.
+    ASSERT_NO_FATAL_FAILURE(roads.enterTheEndlessTrial());
+    EXPECT_EQ(textOf("2"), std::to_string(kStartingStones + floors * kStonesPerFloor))
+        << "the panel's stones";
+}
+
+TEST_F(EventModesPlayed, TheWorldBossFallsToTheRolesBlowsWhichTheRankingCountsAndTheSpoilsArePaid) {
+    const RoleView before = clientView(*this);
+    ASSERT_NO_FATAL_FAILURE(roads.playTheWorldBoss());
+    saveScreenshot("world_boss_fallen");
+    EXPECT_TRUE(showsText("1. Brannoc  3000")) << "the hardest hitter";
+    const RoleView after = clientView(*this);
+    EXPECT_EQ(countOf(after.bag, kRuby), countOf(before.bag, kRuby) + 1);
+    EXPECT_EQ(int64_t(after.figures.gold), int64_t(before.figures.gold) + kSpoilsGold);
+    EXPECT_THAT(differences(after, recordedView(server)), testing::IsEmpty());
+}
+
+TEST_F(EventModesPlayed, TheSealBattlesScoresFollowTheWardensSlainAndTheValeWonPays) {
+    const int64_t gold = MainController::userData->getMoney();
+    ASSERT_NO_FATAL_FAILURE(roads.playTheSealBattle());
+    saveScreenshot("seal_battle_won");
+    EXPECT_EQ(textOf("text1"), "180") << "three seals broken";
+    EXPECT_EQ(textOf("text2"), "Your rank: 3");
+    EXPECT_EQ(MainController::userData->getMoney(), gold + kValeGold);
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 }
 

@@ -22,6 +22,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Items.h"
 #include "tests/support/game/RoleViews.h"
 
 namespace quivane {
@@ -32,6 +34,8 @@ using testing::HasSubstr;
 constexpr uint32_t kWheat = 7201;
 constexpr uint32_t kPumpkin = 7202;
 constexpr uint32_t kRose = 7203;
+/// The seeds of wheat, pumpkins and roses, as the strip lists them.
+constexpr uint32_t kSeeds[] = {7101, 7102, 7103};
 
 /// The crops of that template that the server records in the bag, once the client sees the same bag.
 int cropsInTheBag(const test::Driver& game, sample::GameServer& server, uint32_t templateId) {
@@ -75,7 +79,10 @@ TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
     const float step = strip->getSeedByTag(0)->getContentSize().width + 4;
     EXPECT_EQ(strip->getSeedByTag(0)->getPositionX(), 0);
     EXPECT_EQ(strip->getSeedByTag(2)->getPositionX(), 2 * step);
-    EXPECT_EQ(strip->seeds()[1]->count, 30000);
+    // The strip shows the seeds that the bag holds.
+    const auto inTheBag = [this](uint32_t seed) { return test::countOf(test::clientView(*this).bag, seed); };
+    for (size_t index = 0; index < 3; ++index)
+        EXPECT_EQ(strip->seeds()[index]->count, inTheBag(kSeeds[index])) << kSeeds[index];
     saveScreenshot("manor_seeds");
 
     tap("t5");
@@ -94,6 +101,7 @@ TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
     EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
     EXPECT_TRUE(own(4)->hasCroped());
     EXPECT_EQ(textOf("w444"), "Wheat");
+    EXPECT_EQ(cropsInTheBag(*this, server, kSeeds[0]), 4) << "the field took a seed out of the bag";
 
     tap("t5");
     waitForReplies();
@@ -105,6 +113,7 @@ TEST_F(ManorScreen, ASeedFromTheStripIsPlantedOnTheFieldOrOnEveryEmptyOne) {
     EXPECT_EQ(plant.u8(), 0);
     EXPECT_EQ(plant.u32(), 7102u);
     EXPECT_TRUE(own(5)->hasCroped() && own(7)->hasCroped());
+    EXPECT_EQ(cropsInTheBag(*this, server, kSeeds[1]), 38) << "a seed for each of the two fields";
 
     // The locked field counts as one without a crop.
     tap("button1");
@@ -499,7 +508,7 @@ TEST_F(ManorFromTheHud, WithoutItsLayoutTheManorClosesOnItsFirstReply) {
     }
 }
 
-TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaid) {
+TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaidAndAStackPastThirtyThousandShowsThirtyThousand) {
     openScreen(ManorUI::node());
     waitForReplies();
     server.replyTo(0x6316, test::Packet(0x6317).u8(0));
@@ -511,6 +520,15 @@ TEST_F(ManorFromTheHud, AnEmptySeedPackIsSaid) {
     tap("total");
     runFrames(2);
     EXPECT_EQ(ManorSeedSelect::getInstance(), nullptr);
+
+    test::Packet huge(0x6317);
+    sample::writeItem(huge.u8(1), sample::itemOf(kSeeds[1], 40000));
+    server.replyTo(0x6316, huge);
+    tap("t4");
+    waitForReplies();
+    ASSERT_NE(ManorSeedSelect::getInstance(), nullptr);
+    ASSERT_EQ(ManorSeedSelect::getInstance()->seeds().size(), 1u);
+    EXPECT_EQ(ManorSeedSelect::getInstance()->seeds()[0]->count, 30000);
 }
 
 } // namespace

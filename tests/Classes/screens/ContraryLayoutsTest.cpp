@@ -7,11 +7,13 @@
 //
 // By default the rows of a fixed sample run; CONTRARY_SWEEP=full runs every row.
 
+#include "Classes/hud/message/PopUpUI.h"
 #include "tests/Classes/screens/ContraryAllowances.h"
 #include "tests/Classes/screens/ScreenTable.h"
 #include "tests/support/game/InterfaceLook.h"
 #include "tests/support/game/ScreenRoads.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace test {
@@ -19,6 +21,10 @@ namespace {
 
 /// What a screen that opens is given to settle before it is looked at.
 constexpr double kSettleSeconds = 1;
+/// How many times the close is tapped, a second apart, before it counts as not answered: enough for a deal of
+/// ten summoned cards, which turns one each half second, stops at a rare card until a touch, and lets the
+/// close answer only once every card shows.
+constexpr int kCloseTaps = 8;
 
 /// The rows that run by default: frames with pages and lists inside them, and screens of every kind of road.
 constexpr std::string_view kSampledRows[] = {
@@ -69,6 +75,19 @@ protected:
         return lookAtTheInterface(*this, before_);
     }
 
+    /// Whether the frame's close is what takes a touch at its place: a screen on top that holds every touch,
+    /// as a picker does, leaves the player no way to the close of the screen beneath.
+    bool closeTakesItsTouch() const {
+        const std::optional<Widget> close = find("close");
+        return close && takerAt(close->rect.centre()) == close->node;
+    }
+
+    size_t openBoxes() const {
+        return size_t(std::ranges::count_if(findAll<quivane::PopUpUI>(), [](const quivane::PopUpUI* box) {
+            return !box->getIsClosed() && box->isVisible();
+        }));
+    }
+
     std::set<int> before_;
 };
 
@@ -77,9 +96,13 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
     before_ = openSurfaces();
     const InterfaceLook plain = openAndLook();
     ASSERT_FALSE(HasFailure());
+    const bool closeReachable = closeTakesItsTouch();
     ASSERT_EQ(wayOut(), "") << "the way out fails over the sample's layouts";
 
     useContraryLayouts();
+    const ContraryBlockedRoad* blocked = blockedRoad(row().screen);
+    if (blocked && blocked->at == ContraryBlockedRoad::At::Opening)
+        GTEST_SKIP() << "over the contrary layouts the road is blocked: " << blocked->reason;
     const InterfaceLook contrary = openAndLook();
     ASSERT_FALSE(HasFailure());
     saveScreenshot("contrary_" + std::string(row().screen));
@@ -88,16 +111,26 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
             << "Over the sample's layouts (first) and their contrary build (second), " << difference.what;
     }
 
-    // The frame's close, tapped, takes the screen away or back a step, as over the sample's layouts.
-    if (const std::optional<Widget> close = find("close")) {
+    // The frame's close, where a player reaches it over the sample's layouts, tapped, takes the screen away
+    // or back a step, or asks first in a box: a confirm box, or a message box that comes over the close and
+    // holds its touch. A screen that is still revealing what it shows may let a tap pass, as a player finds
+    // who taps again.
+    if (const std::optional<Widget> close = find("close"); close && closeReachable) {
+        const size_t boxes = openBoxes();
         const auto stays = [&] {
             const std::optional<Widget> now = find("close");
-            return now && now->node == close->node && isOpen(row().screen);
+            return now && now->node == close->node && isOpen(row().screen) && openBoxes() == boxes &&
+                   closeTakesItsTouch();
         };
-        tap(*close->node);
-        EXPECT_TRUE(runUntil([&] { return !stays(); }, 1))
-            << "a tap on the " << close->kind << " \"close\" is not answered";
+        bool answered = false;
+        for (int attempt = 0; attempt < kCloseTaps && !answered; ++attempt) {
+            tap(*close->node);
+            answered = runUntil([&] { return !stays(); }, 1);
+        }
+        EXPECT_TRUE(answered) << "a tap on the " << close->kind << " \"close\" is not answered";
     }
+    if (blocked && blocked->at == ContraryBlockedRoad::At::Walk)
+        GTEST_SKIP() << "over the contrary layouts the walk is blocked: " << blocked->reason;
     expectStillPlays("the road over the contrary layouts");
 }
 

@@ -84,6 +84,7 @@ const Shown kShown[] = {
     {"hall points", "PKRobotManage", "tx2", Where::Whole, sample::heroPoints, "fangshou"},
     {"hall points", "PKRobotInfoUI", "jf", Where::Whole, sample::heroPoints},
     {"gold", "RoleBag", "goldshowed", Where::Whole, gold},
+    {"gold", "ItemRefining", "jinbi3", Where::Whole, gold},
     {"guild funds", "LegionGetInfo", "5", Where::Whole, guildFunds},
     {"guild funds", "LegionSkills", "mc1", Where::Whole, guildFunds},
     {"contribution", "LegionSkills", "grgx1", Where::Whole, contribution},

@@ -255,7 +255,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"AwardsArticlesUI", fromScreen("LBPvpMatch", "b1"), "paihangbang/ui_jianglixize.gui.xml"},
     {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
     // The forge of the worn weapon, from its detail.
-    {"ItemMenuUI", fromScreen("RoleBag", "itemshow6 but1#2"), "qianghua/ui_qianghuawaikuang.gui.xml"},
+    {"ItemMenuUI", fromScreen("RoleBag", "itemshow6 {Forge}"), "qianghua/ui_qianghuawaikuang.gui.xml"},
     // The forge's pages, and the worn weapon's engraving and the sets of its awakening.
     {"ItemRefining", fromScreen("RoleBag", "itemshow6 {Forge}"), "qianghua/ui_qianghua.gui.xml"},
     {"ItemPunched", fromScreen("ItemMenuUI", "punchedbutton"), "qianghua/ui_dakong1.gui.xml"},
@@ -277,7 +277,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"ModifyName", fromScreen("RoleBag", "but#2 5 {Use}"), "cdkey/ui_cdkey1.gui.xml"},
     {"IntimacyToolsUsed", fromScreen("RoleBag", "but#2 6 {Intimacy}"), "wupin/ui_qinmidu.gui.xml"},
     // The worn rose coat's compose, from its detail on the fashion tab.
-    {"FashionComp", fromScreen("RoleBag", "uitabview1 itemshow3 but1#2"),
+    {"FashionComp", fromScreen("RoleBag", "uitabview1 itemshow3 {ComposeFashion}"),
      "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", wearsTheRoseCoat},
     {"FashionCompSelect", fromScreen("FashionComp", "dkuang"),
      "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", wearsTheRoseCoat},
@@ -456,8 +456,12 @@ inline constexpr ScreenRow kScreenTable[] = {
      withAnOpenAssistPlace},
     {"PetMagicSkillDetail", fromScreen("PetMagicSkill", "c1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
     {"PetCardSkillDetail", fromScreen("PetCardSkill", "skillicon1"), "zhaohuan/ui_zhaohuan2.gui.xml"},
-    {"PetCardObtatinTen", fromScreen("PetCardObtain", "b2"), "zhaohuan/ui_zhaohuan9.gui.xml",
-     withSummonsToSpare},
+    // Each ten summoned adds to the collection and to the bar, which the next walk would show.
+    {.screen = "PetCardObtatinTen",
+     .road = fromScreen("PetCardObtain", "b2"),
+     .layout = "zhaohuan/ui_zhaohuan9.gui.xml",
+     .role = withSummonsToSpare,
+     .renew = sample::undoSummons},
 
     // The soul stones of the tower, one page after another.
     {"SoulStoneDetailMenu", fromScreen("SoulStoneMenu", "hj1"), "hunji/ui_fenghun1.gui.xml"},

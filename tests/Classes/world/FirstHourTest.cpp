@@ -49,6 +49,8 @@
 #include "sample/server/modules/TowerConstellations.h"
 #include "sample/server/modules/World.h"
 
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -98,6 +100,11 @@ const sample::Id kArenaMaster = sample::makeId(sample::kNpcUnit, 113);
 const sample::Id kFieldMoonpetal = sample::makeId(sample::kGatherableUnit, 2);
 /// Seconds in which a moonpetal is picked and grows again.
 constexpr double kMoonpetalRound = 14;
+/// How far beside the hero a unit still shows on the screen, in pixels, and how many tiles a walk back
+/// along the road takes at once so that it ends on the screen.
+constexpr float kInSight = 300;
+constexpr int kStepTiles = 8;
+constexpr float kTilePixels = 32;
 /// The fields' wolf, which comes back after each fall, and where it roams.
 const sample::Id kFieldWolf = sample::makeId(sample::kMonsterUnit, 3);
 /// Where Orrin's travellers come into the fields.
@@ -147,6 +154,9 @@ protected:
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
+        // The server goes on of its own between two turns of the client's packet pump: a regeneration or a
+        // blow may have come and wait to be read.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
         EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
@@ -801,17 +811,30 @@ protected:
         runFor(2);
     }
 
-    /// Picks the moonpetal once it stands, and waits till it is gone to grow again.
-    void pickTheMoonpetal() {
-        const auto standing = [this] {
+    /// Picks moonpetals until the duty of the board has its three. Once the hero gathers, it goes on by
+    /// itself to the nearest material, the moonpetal again as it grows or the wheat and the ore beyond it:
+    /// the player taps the moonpetal while the hero is after something else, and walks back to the road by it
+    /// when the hero has gone too far to see it.
+    void pickTheMoonpetals() {
+        const auto apart = [this] {
             const Unit* petal = unit(kFieldMoonpetal);
-            return petal && petal->isVisible();
+            return petal ? std::abs(hero().getPosition().x - petal->getPosition().x) : 0.0f;
         };
-        ASSERT_TRUE(runUntil(standing, kMoonpetalRound)) << "the moonpetal grows again";
-        tapUnit(kFieldMoonpetal);
-        if (!runUntil([&] { return !standing(); }, 4))
-            tapUnit(kFieldMoonpetal);
-        ASSERT_TRUE(runUntil([&] { return !standing(); }, kMoonpetalRound)) << "the hero picks it";
+        for (double spent = 0; spent < 8 * kMoonpetalRound && !waitForDutyDone(kMoonpetalsCard, 0);
+             spent += 0.5) {
+            const Unit* petal = unit(kFieldMoonpetal);
+            if (petal && petal->isVisible() && hero().getAim() != petal) {
+                // Back along the road, a few steps at a time, on a tile that the screen shows.
+                for (int steps = 0; steps < 4 && apart() > kInSight; ++steps) {
+                    const auto heroTile = uint16_t(hero().getPosition().x / kTilePixels);
+                    tapTile({uint16_t(std::max(int(kFieldsRoad.x), heroTile - kStepTiles)), kFieldsRoad.y});
+                    runFor(3);
+                }
+                ASSERT_LE(apart(), kInSight) << "back by the moonpetal";
+                tapUnit(kFieldMoonpetal);
+            }
+            runFor(0.5);
+        }
     }
 
     /// The rest of the day's board, each duty taken at home and done as a player does it: a sale to Tilda, a
@@ -896,8 +919,7 @@ protected:
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kField);
         runFor(1);
-        for (int pick = 0; pick < 3; ++pick)
-            ASSERT_NO_FATAL_FAILURE(pickTheMoonpetal()) << "pick " << pick + 1;
+        ASSERT_NO_FATAL_FAILURE(pickTheMoonpetals());
         EXPECT_TRUE(waitForDutyDone(kMoonpetalsCard)) << "three moonpetals picked";
         expectAgreement("the moonpetals of the board");
 

@@ -71,11 +71,11 @@ const Action kActions[] = {
      {},
      fillBag,
      kBagFull},
-    // The first card is taken and finished at once for 50 diamonds; the board reaches its second stage, whose
-    // chest holds 20.
+    // The first card is taken and finished at once for 50 diamonds, and pays the 500 gold that it shows; the
+    // board reaches its second stage, whose chest holds 20.
     {"DailyBoardStageChest",
      fromScreen("DailyTaskUI", "(1s) bt0 (1s) button1 (1s) myzt (1s) bt0 (1s) button4 (yes)"),
-     {.diamonds = -30}},
+     {.gold = 500, .diamonds = -30}},
 };
 
 class PurchaseAndClaim : public OnTheRoads, public testing::WithParamInterface<Action> {

@@ -42,6 +42,8 @@ protected:
     void expectViewsAgree() {
         waitForReplies();
         runFor(0.5);
+        // A blow, a regeneration or a mission that a level opens comes of the server's own accord.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread";
         const RoleView client = clientView(*this);
         const RoleView record = recordedView(server);
         EXPECT_THAT(differences(client.figures, record.figures), testing::IsEmpty());

@@ -56,6 +56,8 @@ protected:
     void expectViewsAgree() {
         waitForReplies();
         runFor(0.5);
+        // A blow, a regeneration or a mission that a level opens comes of the server's own accord.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread";
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
     }
     /// The power that the bag shows.
@@ -272,7 +274,8 @@ TEST_F(MailAttachments, BringTheirGoldDiamondsVouchersAndItems) {
     ASSERT_EQ(MailMenuUI::getInstance()->getMailListUI()->getMailInfoReponse()->info.senderName, "Brenna");
     tap("extraction");
     waitForReplies();
-    EXPECT_THAT(confirmText(), HasSubstr("500 gold, 20 diamonds and 10 coupons"));
+    EXPECT_THAT(confirmText(),
+                HasSubstr("3 Healing Draught, Sapphire, 500 gold, 20 diamonds and 10 coupons"));
     cancel();
 
     const Figures after = clientFigures();

@@ -87,6 +87,9 @@ protected:
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
+        // The server goes on of its own between two turns of the client's packet pump: a regeneration or a
+        // blow may have come and wait to be read.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
         EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
@@ -288,9 +291,9 @@ protected:
         waitForReplies();
     }
 
-    /// From the homeland to the hall of heroes, where a robot of the first row is dueled for a fee; the
-    /// result's points are the record's, and the hall that opens again after the duel shows them on its bar,
-    /// its ranking and its defence record.
+    /// From the homeland to the hall of heroes, where a robot of the first row is dueled for a fee and
+    /// fought down on the auto-fight; the result's points are the record's, and the hall that opens again
+    /// after the duel shows them on its bar, its ranking and its defence record.
     void duelInTheHallOfHeroes() {
         RoadWalker(*this).openMainMenu();
         ASSERT_TRUE(tap("5")) << "the homeland";
@@ -309,8 +312,12 @@ protected:
         confirm();
         waitForMap();
         EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
-        ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 20))
-            << "the duel's result";
+        // The countdown closes the hall; then the robot falls to the auto-fight.
+        ASSERT_TRUE(runUntil([this] { return findNode<PKRobotManage>() == nullptr; }, 10))
+            << "the countdown closes the hall";
+        ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
+        ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 120))
+            << "the robot falls to the auto-fight, and the duel's result shows";
         runFor(kWindowOpening);
         saveScreenshot("veteran-hall-result");
         EXPECT_EQ(recordedHallPoints(), before + kPointsAWin);
@@ -433,8 +440,8 @@ protected:
         expectAgreement("leaving the snow battle");
     }
 
-    /// The endless trial from the activity hall, fought on the auto-fight until the run ends: the stones
-    /// that its result counts are in the bag, and its button leads back.
+    /// The endless trial from the activity hall, fought on the auto-fight until the run ends: at least a
+    /// floor is cleared, whose experience the record and the client agree on, and its button leads back.
     void playTheEndlessTrial() {
         ASSERT_NO_FATAL_FAILURE(events_.playTheEndlessTrial());
         saveScreenshot("veteran-endless-trial");

@@ -89,6 +89,12 @@ void Driver::waitForReplies() {
     }
 }
 
+bool Driver::waitForDelivery(double limit) {
+    // The game scene takes its packages in turns, and the servers speak only within a frame: between two
+    // frames with none waiting, the client has heard all there is.
+    return runUntil([] { return SocketController::traffic().waiting == 0; }, limit);
+}
+
 std::vector<Widget> Driver::widgets() const {
     return runningScene() ? visibleWidgets(*runningScene()) : std::vector<Widget>();
 }

@@ -49,6 +49,10 @@ public:
     bool waitForText(const std::string& text);
     /// Until the server has answered all that the client asked, and the client has handled the answers.
     void waitForReplies();
+    /// Until the client has handled every package that has come in, those the server sent of its own accord
+    /// too (a regeneration, a blow, a mission that a level opens): the client's view of the role is then all
+    /// that the server has told it. False when some still wait after `limit` seconds.
+    [[nodiscard]] bool waitForDelivery(double limit = 2);
     /// One frame as `runFrames(1)` runs it, but painted: the seconds that the game took to draw it to the
     /// last pixel.
     double timePaintedFrame();

@@ -75,6 +75,7 @@ struct NamedItemFunction {
 constexpr NamedItemFunction kItemFunctions[] = {
     {"Forge", ItemFunction::Forge},
     {"Compose", ItemFunction::Compose},
+    {"ComposeFashion", ItemFunction::ComposeFashion},
     {"Use", ItemFunction::Use},
     {"ComposeEquipment", ItemFunction::ComposeEquipment},
     {"Engrave", ItemFunction::Engrave},

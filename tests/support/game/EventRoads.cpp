@@ -2,6 +2,8 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/instance/boss/WorldBossInfoUI.h"
+#include "Classes/instance/seal/SealBattleInfoUI.h"
 #include "Classes/instance/snow/SBSKillsChangUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
@@ -51,6 +53,10 @@ const ScreenRow kEventScreens[] = {
     {"EndLessJoin", fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1"),
      "shilian/ui_shilian4.gui.xml"},
     {"EndlessTrialInfoUI", fromScreen("EndLessJoin", "b1 (map)"), "shilian/ui_shilian3.gui.xml"},
+    {"WorldBossInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),
+     "fengyinzhijian/ui_sjbossi.gui.xml"},
+    {"SealBattleInfoUI", fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
+     "fengyinzhijian/ui_fengyin_xinxi.gui.xml"},
     {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml"},
     {"LegionLog", fromScreen("LegionGetInfo", "rz"), "juntuan/ui_rizhi.gui.xml"},
 };
@@ -61,6 +67,8 @@ constexpr char kHerald[] = "Marshal Tavin";
 constexpr int kMostDrags = 6;
 /// Seconds that the battle's panel makes a guild wait before it may join.
 constexpr double kBattleWait = 10;
+/// The world boss's health, all of which the role's blows take.
+constexpr uint32_t kWorldBossHealth = 3000;
 
 } // namespace
 
@@ -194,10 +202,14 @@ void EventRoads::leaveTheSnowBattle() {
     ASSERT_NO_FATAL_FAILURE(leaveBy("b4", cameFrom_));
 }
 
-void EventRoads::playTheEndlessTrial() {
+void EventRoads::enterTheEndlessTrial() {
     cameFrom_ = driver_.roleMap();
     ASSERT_NO_FATAL_FAILURE(walkTo("EndlessTrialInfoUI"));
     ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
+}
+
+void EventRoads::playTheEndlessTrial() {
+    ASSERT_NO_FATAL_FAILURE(enterTheEndlessTrial());
     ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
     ASSERT_TRUE(
         driver_.runUntil([this] { return driver_.findNode<EndlessTrialResult>() != nullptr; }, kLongestFight))
@@ -208,6 +220,38 @@ void EventRoads::playTheEndlessTrial() {
 
 void EventRoads::leaveTheEndlessTrial() {
     ASSERT_NO_FATAL_FAILURE(leaveBy("b1", cameFrom_));
+}
+
+void EventRoads::playTheWorldBoss() {
+    cameFrom_ = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("WorldBossInfoUI"));
+    ASSERT_EQ(userData().mapKind, MapKind::WorldBoss);
+    const std::string self = driver_.user().getPlayerName();
+    // The ranking names the role among those who fight the boss, once the boss has woken.
+    ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+    ASSERT_TRUE(driver_.runUntil(
+        [&] {
+            const WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
+            return std::ranges::any_of(panel->rows(), [&](const auto& row) {
+                return row.name == self && row.second >= kWorldBossHealth;
+            });
+        },
+        kLongestFight))
+        << "the boss falls to the role's blows";
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
+}
+
+void EventRoads::playTheSealBattle() {
+    cameFrom_ = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("SealBattleInfoUI"));
+    ASSERT_EQ(userData().mapKind, MapKind::SealBattle);
+    ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
+    ASSERT_TRUE(
+        driver_.runUntil([this] { return driver_.showsText("Your camp leads by 80"); }, kLongestFight))
+        << "the wardens of the three seals fall";
+    driver_.waitForReplies();
+    driver_.runFor(kWindowOpening);
 }
 
 bool EventRoads::counterReads(const std::string& text) {

@@ -2,10 +2,10 @@
 
 // The stretches of the later game's events, each played from the town as a player plays it, by touches
 // alone: a caravan robbed on the track, the snow battle and the endless trial fought to their results, the
-// harvest run reaped and handed in, a guild joined and its log read, and the guild battle reached from its
-// herald. A long test strings them together; each step asserts what a player
-// would see go wrong, so a caller wraps it in ASSERT_NO_FATAL_FAILURE. Each ends back in the town, with no
-// screen open but the one that it names.
+// world boss and the seal battle fought to their ends, the harvest run reaped and handed in, a guild joined
+// and its log read, and the guild battle reached from its herald. A long test strings them together; each
+// step asserts what a player would see go wrong, so a caller wraps it in ASSERT_NO_FATAL_FAILURE. Each ends
+// back in the town, with no screen open but the one that it names, unless it says that it stays.
 
 #include "tests/support/driver/Roads.h"
 
@@ -45,6 +45,15 @@ public:
     /// result's button for the town.
     void playTheEndlessTrial();
     void leaveTheEndlessTrial();
+    /// From the activity hall into the endless trial, whose panel shows; its first wave is yet to come.
+    void enterTheEndlessTrial();
+
+    /// From the activity hall to the world boss's lair, where the boss is fought on the auto-fight until the
+    /// panel's ranking shows the role's blows to have taken all his health. The role stays in the lair.
+    void playTheWorldBoss();
+    /// From the activity hall to the seal battle, whose wardens are fought on the auto-fight until the panel
+    /// shows the role's camp ahead with the three seals broken. The role stays in the vale.
+    void playTheSealBattle();
 
     /// From the activity hall: the harvest run's "Go now" walks the hero to the fields' wheat, whose sheaves
     /// the mission's line reaps one by one; the line then leads back to Elder Maren, who takes the run.

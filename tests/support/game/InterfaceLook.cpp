@@ -132,6 +132,14 @@ InterfaceLook lookAtTheInterface(const Driver& driver, const std::set<int>& befo
     return look;
 }
 
+const engine::Node* takerAt(engine::Point point) {
+    std::vector<Taker> takers;
+    if (const engine::Node* scene = engine::Director::instance().getRunningScene())
+        collectTakers(*scene, takers);
+    const auto taker = std::ranges::find_if(takers, [&](const Taker& t) { return takesAt(t, point); });
+    return taker == takers.end() ? nullptr : taker->node;
+}
+
 std::vector<LookDifference> differences(const InterfaceLook& first, const InterfaceLook& second) {
     std::vector<LookDifference> found;
     // Shown in one and not in the other, each copy counted.

@@ -45,6 +45,9 @@ std::set<int> openSurfaces();
 /// What shows of the layouts that are open now and not in `before`, and where every touch goes.
 InterfaceLook lookAtTheInterface(const Driver& driver, const std::set<int>& before);
 
+/// What takes a touch at that point as the tree offers it, the topmost first; null where nothing does.
+const engine::Node* takerAt(engine::Point point);
+
 /// A way in which two looks differ. `component` is the name of the one that shows in one and not in the
 /// other, of the pane that scrolls otherwise, or of the one that takes the touches in the second where
 /// another took them in the first.

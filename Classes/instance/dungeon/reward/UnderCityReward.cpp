@@ -71,7 +71,6 @@ UnderCityReward::~UnderCityReward() {
         settings->setunderCiytFeeFlag(payWithoutAsking);
         settings->saveGameSetData();
     }
-    userData().cancellationListener(this);
     // A reward that another took the place of leaves the offer to that one.
     if (openInstance() != this)
         return;

@@ -80,10 +80,9 @@ ItemSet::ItemSet() {
 }
 
 bool ItemSet::init() {
-    if (!openLayout(kLayout))
+    if (!openPage(kLayout))
         return false;
     layout_.forwardTo(this);
-    layout_.setEnabled("totalcontainers", false);
     layout_.setEnabled("dakuang", true);
     if (auto* dropArea = layout_.get("equipmentposition"))
         dropArea->setEnableAcceptDragDrop(true, 0);

@@ -40,11 +40,6 @@ ItemLettering::ItemLettering(PropItemDisplay& item, std::string nameMarkup, uint
     replies_.onSuccess(msg::GetItemLetteringReply, {this, &ItemLettering::onEngraved});
 }
 
-ItemLettering::~ItemLettering() {
-    if (field_)
-        field_->removeIMEListener(this);
-}
-
 bool ItemLettering::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;

@@ -30,7 +30,6 @@ public:
     static ItemLettering* node(PropItemDisplay* item, const std::string& nameMarkup, uint8_t location);
 
     ItemLettering(PropItemDisplay& item, std::string nameMarkup, uint8_t location);
-    ~ItemLettering() override;
     bool init() override;
 
     /// The text that the last touch of the engrave button took.

@@ -61,9 +61,8 @@ ItemPunched::ItemPunched() {
 ItemPunched::~ItemPunched() = default;
 
 bool ItemPunched::init() {
-    if (!openLayout(kLayout))
+    if (!openPage(kLayout))
         return false;
-    layout_.setEnabled("totalcontainers", false);
     layout_.onTap("jl", {this, &ItemPunched::askToPunch});
     layout_.onTap("equipname", [] {
         if (frame())

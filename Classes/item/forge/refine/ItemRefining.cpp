@@ -124,12 +124,8 @@ ItemRefining::ItemRefining() {
 }
 
 bool ItemRefining::init() {
-    if (!openLayout(kLayout))
+    if (!openPage(kLayout))
         return false;
-    // Touches beside the page's components go on to the forge's tabs and close, whatever the layout gives.
-    if (auto* root = layout_.surface()->getMainRoot())
-        root->setEnable(false);
-    layout_.setEnabled("totalcontainers", false);
     layout_.onTap("jl", {this, &ItemRefining::refineOrAsk});
     layout_.onTap("zb", [] {
         if (frame()) {

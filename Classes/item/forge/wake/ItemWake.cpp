@@ -152,10 +152,8 @@ void ItemWake::onMaterials(NetPackage& package) {
 void ItemWake::createUI() {
     if (layout_.surface())
         return;
-    if (!openLayout(kLayout))
+    if (!openPage(kLayout))
         return;
-    layout_.letTouchesThrough();
-    layout_.setEnabled("totalcontainers", false);
 }
 
 void ItemWake::setWakeMaterial() {

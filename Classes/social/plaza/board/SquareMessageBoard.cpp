@@ -243,11 +243,8 @@ SquareMessageBoardPlayer* SquareMessageBoardPlayer::create(uint32_t ownerId) {
 }
 
 SquareMessageBoardPlayer::~SquareMessageBoardPlayer() {
-    if (input_)
-        input_->removeIMEListener(this);
-    if (picker_) {
+    if (picker_)
         picker_->setClosedEvent();
-    }
 }
 
 bool SquareMessageBoardPlayer::init(uint32_t owner) {

@@ -69,11 +69,6 @@ AlbumManager* AlbumManager::getInstance() {
     return openInstance();
 }
 
-AlbumManager::~AlbumManager() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
-}
-
 bool AlbumManager::init(const std::vector<SquarePhotoData>& photos) {
     if (!openLayout(kAlbumLayout, Presentation::Modal))
         return false;
@@ -235,11 +230,6 @@ PhotoUpload* PhotoUpload::current() {
     return openInstance();
 }
 
-PhotoUpload::~PhotoUpload() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
-}
-
 bool PhotoUpload::init() {
     if (!openLayout(kUploadLayout, Presentation::Modal))
         return false;
@@ -290,11 +280,6 @@ void PhotoUpload::onRequestResult(PhotoRequestPack pack) {
 
 PhotoDetail* PhotoDetail::create(const SquarePhotoData& photo) {
     return engine::create<PhotoDetail>(photo);
-}
-
-PhotoDetail::~PhotoDetail() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
 }
 
 bool PhotoDetail::init(const SquarePhotoData& photo) {
@@ -370,11 +355,6 @@ void PhotoDetail::onMadeDefault(const std::string& reply) {
 
 PhotoShow* PhotoShow::create(const SquarePhotoData& photo) {
     return engine::create<PhotoShow>(photo);
-}
-
-PhotoShow::~PhotoShow() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
 }
 
 bool PhotoShow::init(const SquarePhotoData& photo) {

@@ -25,7 +25,6 @@ public:
     static AlbumManager* create(const std::vector<SquarePhotoData>& photos);
     /// The open album, or null.
     static AlbumManager* getInstance();
-    ~AlbumManager() override;
 
     bool init(const std::vector<SquarePhotoData>& photos);
 
@@ -75,7 +74,6 @@ public:
     static PhotoUpload* create();
     /// The one that is open, or null.
     static PhotoUpload* current();
-    ~PhotoUpload() override;
 
     bool init() override;
     void setPhoto(const std::string& fileName, qv::SharedImage image);
@@ -91,7 +89,6 @@ private:
 class PhotoDetail : public Screen, public PhotoRequestListener {
 public:
     static PhotoDetail* create(const SquarePhotoData& photo);
-    ~PhotoDetail() override;
 
     bool init(const SquarePhotoData& photo);
     void showPhoto(const std::string& path);
@@ -108,7 +105,6 @@ private:
 class PhotoShow : public Screen, public PhotoRequestListener {
 public:
     static PhotoShow* create(const SquarePhotoData& photo);
-    ~PhotoShow() override;
 
     bool init(const SquarePhotoData& photo);
     void onRequestResult(PhotoRequestPack pack) override;

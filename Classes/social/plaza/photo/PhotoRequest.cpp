@@ -142,14 +142,11 @@ void PhotoRequest::downloadPhoto(const std::string& path) {
 }
 
 void PhotoRequest::addRequestListener(PhotoRequestListener* listener) {
-    if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-        listeners_.push_back(listener);
+    listeners_.add(listener);
 }
 
 void PhotoRequest::removeRequestListener(PhotoRequestListener* listener) {
-    const auto found = std::find(listeners_.begin(), listeners_.end(), listener);
-    if (listener && found != listeners_.end())
-        listeners_.erase(found);
+    listeners_.remove(listener);
 }
 
 bool PhotoRequest::checkDownloadList(const std::string& name) {
@@ -181,11 +178,7 @@ void PhotoRequest::processResponseData(float) {
         results_.pop_front();
     }
     // A listener may leave, or close another one, while it is told.
-    const std::vector<PhotoRequestListener*> told = listeners_;
-    for (PhotoRequestListener* listener : told) {
-        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end())
-            listener->onRequestResult(pack);
-    }
+    listeners_.forEach([&pack](PhotoRequestListener& listener) { listener.onRequestResult(pack); });
 }
 
 void PhotoRequest::httpComplete(qv::NHttpResponse& response) {

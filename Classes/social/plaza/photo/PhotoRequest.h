@@ -4,6 +4,7 @@
 // downloads photos into the cache folder. Transfers complete on the HTTP worker; their results are queued
 // and handed to the listeners on the GL thread, one a frame, by `processResponseData`.
 
+#include "Classes/app/ListenerList.h"
 #include "Classes/social/plaza/SquareRecords.h"
 #include "quivanelab/net/NHttpListener.h"
 
@@ -37,10 +38,13 @@ private:
     std::string result_;
 };
 
-class PhotoRequestListener {
+/// The client's list empties of a listener as it goes.
+class PhotoRequestListener : public SlotListener {
 public:
-    virtual ~PhotoRequestListener() = default;
     virtual void onRequestResult(PhotoRequestPack pack) = 0;
+
+protected:
+    ~PhotoRequestListener() = default;
 };
 
 /// Told by the album of the whole own photo list after a change.
@@ -102,7 +106,7 @@ private:
     std::unique_ptr<qv::NHttpRequest> newRequest(Kind kind, const std::string& url) const;
     void removeInvalidDownloadItemLocked(const std::string& name);
 
-    std::vector<PhotoRequestListener*> listeners_;
+    ListenerList<PhotoRequestListener> listeners_;
     std::string url_;
     uint16_t port_ = 80;
 

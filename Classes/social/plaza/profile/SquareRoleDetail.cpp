@@ -31,11 +31,6 @@ constexpr float kMessageGap = 10;
 
 } // namespace
 
-SquareRoleDetail::~SquareRoleDetail() {
-    if (PhotoRequest* client = PhotoRequest::existing())
-        client->removeRequestListener(this);
-}
-
 bool SquareRoleDetail::openProfile(const std::string& path, Presentation presentation) {
     PhotoRequest::getInstance()->addRequestListener(this);
     if (!openLayout(path, presentation))

@@ -12,8 +12,6 @@ namespace quivane {
 
 class SquareRoleDetail : public Screen, protected ui::PageChanged, protected PhotoRequestListener {
 public:
-    ~SquareRoleDetail() override;
-
     const SquarePlayerInfo& info() const { return info_; }
     int photoPage() const { return list_ ? list_->getPageIndex() : 0; }
 

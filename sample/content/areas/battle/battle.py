@@ -20,7 +20,8 @@ BANNERS = {
     "hechengchenggon/hechengchenggon.xml": [("gif", "Crafted!", art.GOLD)],
     "jieshourenwu/jieshourenwu.xml": [("jie", "Quest Accepted", "#8cc8ff"), ("wancheng", "Quest Complete", art.GOLD)],
     "shengji/shengji.xml": [("gipingmuf", "Level Up!", art.GOLD)],
-    "fubentongguan/fubentongguan.xml": [("gif", "Dungeon Cleared", art.GOLD)],
+    # It plays for a cleared dungeon and for a cleared floor of the tower alike.
+    "fubentongguan/fubentongguan.xml": [("gif", "Cleared!", art.GOLD)],
     "jinglian/jinglian.xml": [("chenggong", "Refined!", art.GOLD), ("shibai-bubian", "Refining Failed", art.MIST),
                               ("shibai-mosun", "Failed: Item Worn", art.RED)],
     "ziyoubianji/ziyoufanpai.xml": [("gif", "Pick a Card", art.GOLD)],

@@ -120,6 +120,28 @@ def tea(c, colour):
         c.arc(x, 12, 4, 90, 270, art.MIST, 2)
 
 
+def pick(c, colour):
+    c.line([(12, 42), (31, 15)], WOOD, 4)
+    c.polygon([(10, 14), (24, 8), (40, 12), (46, 22), (36, 16), (24, 13), (12, 18)], colour, darker(colour, 0.55), 2)
+
+
+def reel(c, colour):
+    c.oval(22, 26, 14, fill=colour, edge=darker(colour, 0.55), thickness=2).oval(22, 26, 5, fill=WOOD)
+    c.line([(34, 18), (44, 6)], WOOD, 3).line([(22, 12), (44, 6)], art.PAPER, 1)
+
+
+def seal(c, colour):
+    c.polygon([(16, 30), (12, 44), (20, 40), (24, 44), (24, 32)], colour).polygon(
+        [(32, 30), (36, 44), (28, 40), (24, 44), (24, 32)], darker(colour, 0.7))
+    c.oval(24, 22, 14, fill=colour, edge=darker(colour, 0.55), thickness=2).star(24, 22, 7, art.GOLD)
+
+
+def gift_bag(c, colour):
+    shape(c, [(14, 16), (34, 16), (41, 40), (7, 40)], colour)
+    c.line([(18, 16), (20, 8), (28, 8), (30, 16)], darker(colour, 0.55), 2).box(7, 24, 34, 4, art.RED)
+    c.star(24, 28, 6, art.RED)
+
+
 def book(c, colour):
     c.box(11, 9, 28, 33, art.PAPER, radius=2).box(9, 6, 29, 32, colour, darker(colour, 0.55), 2)
     c.star(24, 21, 8, art.GOLD, 4)
@@ -228,7 +250,8 @@ ICONS = {
     39: (ring, art.GREEN), 40: (coin, IRON), 41: (horseshoe, IRON), 42: (horseshoe, art.GOLD),
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
     48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED), 51: (bread, LEATHER),
-    52: (tea, art.GREEN), 53: (leaf, art.GOLD),
+    52: (tea, art.GREEN), 53: (leaf, art.GOLD), 54: (seeds, art.ORANGE), 55: (seeds, ROSE),
+    56: (pick, IRON), 57: (reel, art.BLUE), 58: (seal, art.RED), 59: (gift_bag, art.GOLD), 60: (gift_bag, art.PURPLE),
     61: (cape, art.RED), 62: (egg, art.ORANGE), 63: (seeds, LEATHER), 64: (sweets, ROSE), 65: (dust, art.GOLD),
     66: (shard, art.PURPLE),
 }

@@ -79,8 +79,7 @@ def missions():
 def log_row():
     width, height = LOG_ROW
     return canvas("", label("left", "", 16, art.MIST, w=180, h=height).at(8, 0),
-                  # Its rich text stands at its top, which this height centres in the row.
-                  label("right", "", 16, w=width - 204, h=24).at(196, (height - 24) // 2), w=width, h=height,
+                  label("right", "", 16, w=width - 204, h=height).at(196, 0), w=width, h=height,
                   skin=PANEL)
 
 

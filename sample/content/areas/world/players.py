@@ -285,8 +285,14 @@ WEAPONS = {  # Shape, head, handle.
 SHIELDED_WEAPON = 21
 FACES = {1: art.RED, 119: art.BLUE}
 CAPES = {1: art.PURPLE, 113: SNOW}
-# Their riders sit 30 pixels higher.
-MOUNTS = {1: ("#a9703f", "#46301f", art.RED), 2: (SNOW, art.MIST, art.BLUE)}
+# Their riders sit 30 pixels higher. Fur, mane and saddle: the brown and the white horse, one in the coat of
+# each mount of the stable, as its icon shows it, and the mall's dragon steed.
+MOUNTS = {1: ("#a9703f", "#46301f", art.RED), 2: (SNOW, art.MIST, art.BLUE),
+          **{look: (coat, art.darker(coat, 0.5), saddle) for look, coat, saddle in (
+              (3, art.ORANGE, art.STEEL), (4, art.BLUE, art.GOLD), (5, art.GREEN, LEATHER),
+              (6, art.PURPLE, art.GOLD), (7, art.RED, INK), (8, art.GOLD, art.RED), (9, art.STEEL, art.BLUE))},
+          # The mall's dragon steed, crimson with a golden mane.
+          10: ("#a3262b", art.GOLD, INK)}
 
 
 def garments(content):

@@ -71,17 +71,18 @@ NPCS = {
                   head=((beard, "#8a3c1e"),)),
     1006: someone(coat="#c2457a", trim=art.GOLD, hair="#6b3a1e", robe=True, head=((long_hair, "#6b3a1e"),)),
     1007: someone(coat="#7a2f4f", trim=art.GOLD, hair="#2c2c44", robe=True, head=((long_hair, "#2c2c44"),)),
-    # Each of the town's people has a figure of its own, as a player tells them apart.
-    1008: someone(coat="#6b5a3a", trim=art.GOLD, hair="#4a3424", shoulders="#8a7040", build=1.1),
-    1009: someone(coat="#2f7f8f", trim=art.PAPER, hair="#c9a04a", robe=True),
-    1010: someone(coat="#8a2f2f", trim=art.GOLD, hair="#1e1e2a", weapon=spear, head=((long_hair, "#1e1e2a"),)),
-    1011: someone(coat="#4a5fa0", trim=art.GOLD, hair="#d0b070", robe=True, head=((long_hair, "#d0b070"),)),
-    1012: someone(coat="#a03030", shoulders=art.GOLD, cape=art.BLUE, weapon=sword, head=((helmet, art.GOLD),)),
-    1013: someone(coat="#3f3f5f", trim=art.MIST, hair="#9a9a9a", robe=True, head=((beard, "#9a9a9a"),)),
-    1014: someone(coat="#5a3a2a", trim=INK, hair="#2a1a10", shoulders=IRON, build=1.3, weapon=sword,
-                  head=((beard, "#2a1a10"),)),
-    1015: someone(coat="#3a6a3a", shoulders=IRON, cape=art.GREEN, hair="#6b3a1e", weapon=spear,
-                  head=((long_hair, "#6b3a1e"),)),
+    # The town's other people, each of a look of their own.
+    1008: someone(coat="#6b5a3a", trim=art.GOLD, hair="#3a2a1e", head=((beard, "#3a2a1e"),)),
+    1009: someone(coat="#3a6a8a", trim=art.PAPER, hair="#c8a060"),
+    1010: someone(coat="#8a3a3a", trim=IRON, shoulders=IRON, hair="#2c1c14", weapon=spear,
+                  head=((long_hair, "#2c1c14"),)),
+    1011: someone(coat="#4f6b3a", trim=art.GOLD, hair="#9a9a9a", robe=True, head=((long_hair, "#9a9a9a"),)),
+    1012: someone(coat="#2f4a7a", shoulders=art.GOLD, cape=art.BLUE, weapon=sword, head=((helmet, art.GOLD),)),
+    1013: someone(coat="#7a6a4a", robe=True, hair="#e0e0e0", head=((beard, "#e0e0e0"),)),
+    1014: someone(coat="#5a2f2f", trim=INK, shoulders=IRON, hair=None, build=1.3,
+                  weapon=partial(club, colour="#6d7380"), head=((beard, INK),)),
+    1015: someone(coat="#8794ab", shoulders=IRON, cape=art.PURPLE, weapon=sword, hair="#2a2038",
+                  head=((long_hair, "#2a2038"),)),
     # The statue: a champion of stone on its plinth's ground.
     1016: someone(coat="#9a9a94", trousers="#8a8a84", boots="#7a7a74", trim="#b0b0a8", skin="#a8a8a0",
                   eyes="#6a6a64", hair="#8a8a84", cape="#8a8a84", weapon=partial(sword, colour="#b0b0a8")),
@@ -152,9 +153,11 @@ def teleport_sign(frame, frames=8):
     return canvas.picture()
 
 
-# The signs of an NPC's services, by their tile in the atlas.
-SERVICES = {20: ("$", art.GOLD), 21: ("⚑", art.RED), 23: ("✉", art.BLUE), 24: ("⚒", art.ORANGE),
-            25: ("▣", art.GREEN), 26: ("⚔", art.PURPLE)}
+# The signs of an NPC's services, by their tile in the atlas: the fights and their boards (arena, battlefields,
+# guild battle), the warehouse, the guild's affairs, the trades for coin (market, exchange, supplies), the goods
+# of a shop, and repairs. A sign shows what the service is, so that no coin stands for a fight.
+SERVICES = {20: ("⚔", art.RED), 21: ("⌂", art.STEEL), 23: ("⚑", art.BLUE), 24: ("⚖", art.GOLD),
+            25: ("▣", art.GREEN), 26: ("⚒", art.ORANGE)}
 
 
 def build(content):

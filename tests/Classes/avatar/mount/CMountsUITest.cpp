@@ -9,11 +9,16 @@
 #include "engine/text/LabelTTF.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
+#include <set>
+
 namespace test {
 namespace {
 
 using namespace quivane;
 using testing::HasSubstr;
+
+/// The look that Ember, the orange mount, is ridden in.
+constexpr uint16_t kEmbersCoat = 3;
 
 TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
     push(Packet(0x6012).u16(801).u8(2).string("Ember"));
@@ -113,6 +118,13 @@ TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     EXPECT_FALSE(screen().layout().isVisible("b8")) << "level 20";
 }
 
+TEST_F(MountsOpen, EachMountOfTheStableIsRiddenInACoatOfItsOwn) {
+    std::set<uint16_t> coats;
+    for (const auto& mount : screen().getMountsInfo())
+        EXPECT_TRUE(coats.insert(mount.horseId).second) << mount.name << " looks like another mount";
+    EXPECT_EQ(coats.size(), 8u);
+}
+
 TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     chooseRow(4);
     tap("b1");
@@ -123,7 +135,8 @@ TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
     EXPECT_FALSE(screen().getMountsInfo()[0].rides());
     EXPECT_TRUE(screen().getMountsInfo()[4].rides());
     EXPECT_TRUE(screen().layout().isVisible("b4"));
-    EXPECT_TRUE(runUntil([this] { return user().getHorse() == 1; })) << "the map's rider changes too";
+    EXPECT_TRUE(runUntil([this] { return user().getHorse() == kEmbersCoat; }))
+        << "the map's rider changes too, to Ember's own coat";
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane") << "riding does not reorder the list";
 
     tap("b4");

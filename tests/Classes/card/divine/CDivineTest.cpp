@@ -380,11 +380,14 @@ TEST_F(Divination, TheConsumeBoxesMirrorTheBitsAndTheBitsBeyondThemGoAlong) {
     EXPECT_FALSE(view.isChecked("check4"));
     tap("check2");
     tap("check1");
+    // A box is known by the beginning of its name and by its tag, whatever follows.
+    view.rename("check4", "checkMore");
+    tap("checkMore");
     server.replyTo(0x610E, std::vector<sample::Packet>{});
     tap("button5");
     sample::Request swallow = server.next(0x610E);
     EXPECT_EQ(swallow.u64(), 0u);
-    EXPECT_EQ(swallow.u8(), 0xF6);
+    EXPECT_EQ(swallow.u8(), 0xFE);
 }
 
 TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {

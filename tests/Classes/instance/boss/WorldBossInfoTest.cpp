@@ -49,19 +49,20 @@ TEST_F(WorldBoss, ItsMapShowsTheRankingAndTheNotice) {
     waitForMap();
     EXPECT_EQ(userData().mapKind, MapKind::WorldBoss);
     EXPECT_TRUE(userData().getWorldBossFlag());
-    ASSERT_TRUE(runUntil([&] { return rowViews().size() == 4; }, 5));
-    EXPECT_TRUE(showsText("3. Aldric  2100"));
     EXPECT_TRUE(showsText("The Ogre Chief"));
+    // Once the boss is awake, the ranking names those who fight him.
+    ASSERT_TRUE(runUntil([&] { return rowViews().size() == 4; }, 15));
+    EXPECT_TRUE(showsText("4. Aldric  0")) << "the role has struck no blow yet";
     // The role has a transformation, whose button the pane keeps clear of.
     ASSERT_TRUE(userData().getShowAvatarButton());
     EXPECT_FALSE(isShown("test1"));
     EXPECT_TRUE(isShown("test2"));
     saveScreenshot("world_boss_panel");
 
-    // The next ranking is shorter: the rows past its end go.
-    ASSERT_TRUE(runUntil([&] { return rowViews().size() == 2; }, 12));
-    EXPECT_TRUE(showsText("1. Aldric  7200"));
-    EXPECT_FALSE(showsText("4. Dara  800"));
+    // A shorter ranking: the rows past its end go.
+    push(rankingOf(2));
+    EXPECT_EQ(rowViews().size(), 2u);
+    EXPECT_FALSE(showsText("4. Aldric  0"));
 
     SendHandler::reqQuitWorldBoss(UnitId(0u));
     waitForMap();

@@ -1,6 +1,8 @@
 // The hall of heroes as it is played: its records, the challenge rows, the ranking and defence record, the
-// opponent's info with the fee question, and a duel from the request to the way back out.
+// opponent's info with the fee question, and a duel from the request through the fight to the way back out.
 
+#include "sample/server/modules/HeroHall.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/notice/MailRepair.h"
@@ -20,6 +22,7 @@
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -144,6 +147,42 @@ protected:
         return view.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
     }
     void tapIn(LayoutView view, const std::string& name) { tap(*view.get(name)); }
+
+    /// From the challenge tab, a duel for the fee with the second robot of the third row, who stands on the
+    /// duel map by his name once the countdown has closed the hall.
+    void enterADuel() {
+        tapIn(challenge().row(2), "zy1");
+        tap("qd");
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_THAT(confirmText(), HasSubstr("10 diamonds"));
+        confirm();
+        waitForMap();
+        ASSERT_EQ(userData().mapKind, MapKind::RobotHall);
+        std::string name;
+        server.with([&](sample::Realm& realm) {
+            const auto& players = realm.state<sample::World>().regions[sample::kRobotDuelMap].players;
+            if (!players.empty()) {
+                name = players.front().name;
+                opponent_ = players.front().id();
+                opponentRole_ = players.front().roleId;
+            }
+        });
+        ASSERT_TRUE(runUntil([&] { return unit<Player>(opponent_) != nullptr; }, 3)) << name;
+        EXPECT_EQ(unit<Player>(opponent_)->getPlayerName(), name);
+        ASSERT_TRUE(runUntil([this] { return frame() == nullptr && findNode<PKRobotInfoUI>() == nullptr; }));
+    }
+    /// The hall points of the duel's opponent, as his record has them.
+    uint32_t opponentsPoints() {
+        uint32_t points = 0;
+        server.with([&](sample::Realm& realm) {
+            if (const sample::SamplePlayer* player = sample::samplePlayer(opponentRole_))
+                points = sample::standingOf(realm, *player).heroPoints;
+        });
+        return points;
+    }
+
+    sample::Id opponent_{};
+    uint32_t opponentRole_ = 0;
 };
 
 TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
@@ -372,38 +411,35 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     EXPECT_EQ(textOf("tx2"), "Ivo");
 }
 
-TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughTheDuelMapAndBackToTheHall) {
-    tapIn(challenge().row(2), "zy1");
-    tap("qd");
-    // The second robot of the third row is the twelfth of the list.
+TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughAFightOnTheDuelMapAndBackToTheHall) {
+    ASSERT_NO_FATAL_FAILURE(enterADuel());
     EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000000"));
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), HasSubstr("10 diamonds"));
-    confirm();
     EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000001"));
-
-    waitForMap();
-    EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
-    // The robot chosen stands on the duel map, by its name.
-    std::string opponent;
-    sample::Id opponentId{};
-    server.with([&](sample::Realm& realm) {
-        const auto& players = realm.state<sample::World>().regions[sample::kRobotDuelMap].players;
-        if (!players.empty()) {
-            opponent = players.front().name;
-            opponentId = players.front().id();
-        }
-    });
-    ASSERT_TRUE(runUntil([&] { return unit<Player>(opponentId) != nullptr; }, 3)) << opponent;
-    EXPECT_EQ(unit<Player>(opponentId)->getPlayerName(), opponent);
-    ASSERT_TRUE(runUntil([this] { return frame() == nullptr && findNode<PKRobotInfoUI>() == nullptr; }));
-    ASSERT_TRUE(runUntil([this] { return PKRobotResult::getInstance() != nullptr; }));
+    RoadWalker(*this).tapHudIcon("auto-fight");
+    ASSERT_TRUE(waitFor("kqgj"));
+    runFor(0.6);
+    ASSERT_TRUE(tap("kqgj"));
+    ASSERT_TRUE(runUntil([] { return MainController::userData->isOnHook(); }, 5));
+    // The hero does nothing but what the auto-fight does, and answers the box that a first blow at a player
+    // may ask, as a player would.
+    uint32_t lowestHp = user().getHP();
+    for (double spent = 0; !PKRobotResult::getInstance() && spent < 60; spent += 0.25) {
+        if (!confirmText().empty())
+            confirm();
+        runFor(0.25);
+        lowestHp = std::min(lowestHp, user().getHP());
+    }
+    ASSERT_NE(PKRobotResult::getInstance(), nullptr) << "the duel ends";
+    EXPECT_TRUE(unit<Player>(opponent_)->isDead()) << "the robot falls to the auto-fight";
+    EXPECT_LT(lowestHp, user().getMaxHP()) << "the robot fights back";
+    runFor(1);
     saveScreenshot("hero_hall_result");
     EXPECT_TRUE(isShown("zhankuang"));
     EXPECT_FALSE(isShown("zhankuang1"));
     EXPECT_EQ(textOf("jf1"), "1612");
     EXPECT_EQ(textOf("jf2"), "up 12");
     EXPECT_EQ(textOf("jf4"), "down 5");
+    EXPECT_EQ(textOf("jf3"), std::to_string(opponentsPoints()));
     EXPECT_TRUE(showsText("Place 5: well fought."));
 
     tap("b5");
@@ -419,6 +455,35 @@ TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughTheDuelMapAndBackToTheHall) {
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
     ASSERT_TRUE(runUntil([this] { return frame() != nullptr; }));
     EXPECT_EQ(frame()->getUIType(), PKRobotManage::kChallenge);
+}
+
+TEST_F(HeroHall, AHeroWhoDoesNotFightFallsRisesOnTheDuelMapAndLoses) {
+    ASSERT_NO_FATAL_FAILURE(enterADuel());
+    const uint32_t theirsBefore = opponentsPoints();
+    ASSERT_TRUE(runUntil([&] { return user().getHP() == 0; }, 90))
+        << "the robot strikes until the hero falls";
+    // The hero rises on the duel map, and then the result tells of the fall.
+    ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 3))
+        << "the fall ends the duel";
+    EXPECT_EQ(user().getHP(), user().getMaxHP());
+    runFor(1);
+    saveScreenshot("hero_hall_defeat");
+    EXPECT_FALSE(isShown("zhankuang"));
+    EXPECT_TRUE(isShown("zhankuang1"));
+    EXPECT_EQ(textOf("jf1"), "1595");
+    EXPECT_EQ(textOf("jf2"), "down 5");
+    EXPECT_EQ(textOf("jf3"), std::to_string(theirsBefore + 12));
+    EXPECT_EQ(textOf("jf4"), "up 12");
+    uint32_t recorded = 0;
+    server.with([&](sample::Realm& realm) { recorded = sample::heroPoints(realm); });
+    EXPECT_EQ(recorded, 1595u);
+    EXPECT_EQ(opponentsPoints(), theirsBefore + 12);
+    EXPECT_TRUE(unit<Player>(opponent_) && !unit<Player>(opponent_)->isDead()) << "the robot still stands";
+
+    tap("b4");
+    EXPECT_TRUE(server.next(0x434D).type != 0);
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
 }
 
 TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {

@@ -43,10 +43,10 @@ TEST_F(SealBattle, ItsMapShowsThePlayersFiguresAndTheyOutliveThePanel) {
     waitForMap();
     EXPECT_EQ(userData().mapKind, MapKind::SealBattle);
     EXPECT_TRUE(userData().getSealBattleFlag());
-    ASSERT_TRUE(runUntil([&] { return textOf("text1") == "120"; }, 5));
+    ASSERT_TRUE(runUntil([&] { return showsText("Your rank: 5"); }, 5));
+    EXPECT_EQ(textOf("text1"), "0");
     EXPECT_EQ(colourOf("text1"), 0x00FFFF);
-    EXPECT_EQ(textOf("text2"), "Your rank: 4");
-    EXPECT_EQ(textOf("text4"), "Your camp trails by 3");
+    EXPECT_EQ(textOf("text4"), "Your camp trails by 100");
     EXPECT_EQ(colourOf("text4"), 0xFF0000);
     EXPECT_TRUE(showsText("Seal of the North"));
     saveScreenshot("seal_battle_panel");
@@ -82,10 +82,11 @@ TEST_F(SealBattle, ANoticeIsCutIntoItsPatternAndTitleAtTheFirstBreak) {
         const char* notice;
         std::vector<std::string> lines;
     };
-    for (const Case& each :
-         {Case{msg::SealBattleNotice, "Hold on<br/>The altar<br/>falls", {"Hold on 30s", "The altar<br/>falls"}},
-          Case{msg::SealBattleNoticeToo, "Hold on", {"Hold on 30s"}},
-          Case{msg::SealBattleNotice, "Hold on<br/>", {"Hold on 30s"}}}) {
+    for (const Case& each : {Case{msg::SealBattleNotice,
+                                  "Hold on<br/>The altar<br/>falls",
+                                  {"Hold on 30s", "The altar<br/>falls"}},
+                             Case{msg::SealBattleNoticeToo, "Hold on", {"Hold on 30s"}},
+                             Case{msg::SealBattleNotice, "Hold on<br/>", {"Hold on 30s"}}}) {
         push(Packet(each.type).u32(30).string(each.notice));
         std::vector<std::string> lines = noticeLines();
         std::ranges::sort(lines);

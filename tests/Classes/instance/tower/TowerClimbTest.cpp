@@ -62,6 +62,8 @@ protected:
     void expectAgreement(const char* stretch) {
         waitForReplies();
         runFor(0.5);
+        // What the server sends of its own, as the hero regenerates, may wait to be read.
+        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
         EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
             << "after " << stretch;
     }

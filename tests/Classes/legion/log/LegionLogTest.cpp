@@ -2,6 +2,7 @@
 // text shown as the server wrote it.
 
 #include "Classes/legion/log/LegionLog.h"
+#include "Classes/app/widget/TextShow.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -42,6 +43,16 @@ TEST_F(GuildLogAsMember, EveryMemberReadsTheLogAndItsTextsShowAsWritten) {
             tags.push_back(shown.node->getTag());
     }
     EXPECT_THAT(tags, testing::UnorderedElementsAre(100, 101, 102, 103, 104));
+    // Each right-hand text stands at the middle of its label, whatever the label's height.
+    for (const Widget& shown : widgets()) {
+        if (shown.name != "right")
+            continue;
+        const TextShow* words = nullptr;
+        for (engine::Node* child : shown.node->getChildren())
+            words = words ? words : dynamic_cast<const TextShow*>(child);
+        ASSERT_NE(words, nullptr);
+        EXPECT_NEAR(viewRect(*words).centre().y, viewRect(*shown.node).centre().y, 1);
+    }
     saveScreenshot("guild_log");
     tap("close");
     runFrames(2);

@@ -9,9 +9,14 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DailyTasks.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/NpcShops.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -32,6 +37,18 @@ protected:
     static bool marked(size_t card) {
         return view().get(numbered("bt", int(card)))->getChildByTag(DailyTaskUI::kMatchTag) != nullptr;
     }
+
+    /// How many of that template the role's bag holds, by the server's record.
+    int starDustInBag() {
+        int held = 0;
+        server.with([&held](sample::Realm& realm) {
+            for (const auto& [slot, item] : realm.state<sample::Containers>().at(sample::Place::Bag).items)
+                held += item.templateId == kStarDust ? item.count : 0;
+        });
+        return held;
+    }
+
+    static constexpr uint32_t kStarDust = 6321;
 
     void tapCard(size_t card) {
         ASSERT_TRUE(tap(numbered("bt", int(card))));
@@ -230,6 +247,97 @@ TEST_F(DailyBoard, ADutyThatNamesMonstersIsDoneByTheirKillsAndCountsForTheMissio
     openBoard();
     EXPECT_EQ(stateOf(0), DailyTaskInfo::kRevealed);
     EXPECT_EQ(board()->current(), -1);
+}
+
+TEST_F(DailyBoard, ADutyDoneByItsDeedOrAtOnceForDiamondsPaysWhatItsCardPromised) {
+    const int64_t gold = userData().getMoney();
+    openBoard();
+    EXPECT_TRUE(showsText("Gold x300"));
+    acceptCard(0); // Clear 5 Pond Slimes, for "Gold x500".
+    server.with([](sample::Realm& realm) {
+        const sample::Monster slime{.number = 900, .species = 201};
+        for (int kills = 0; kills < 5; ++kills)
+            realm.state<sample::Combat>().onKill.at("board")(realm, slime);
+    });
+    waitForReplies();
+    EXPECT_EQ(userData().getMoney(), gold + 500);
+
+    openBoard();
+    acceptCard(3); // Win a duel in the arena, for "Gold x300", finished at once.
+    openBoard();
+    tapCard(3);
+    ASSERT_TRUE(tap("button4"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(stateOf(3), DailyTaskInfo::kQuickFinished);
+    EXPECT_EQ(userData().getMoney(), gold + 500 + 300);
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(DailyBoard, ThreeAlikeTurnedFaceUpPayTheirRewardAgainAsTheBoardMarksThem) {
+    openBoard();
+    const int before = starDustInBag();
+    tapCard(4); // The third Star Dust face up, beside cards 6 and 7.
+    runFor(1.2);
+    ASSERT_TRUE(marked(4));
+    EXPECT_EQ(starDustInBag(), before + 3) << "each of the three pays its Star Dust once more";
+    tapCard(5); // A Lucky Key alone matches nothing.
+    runFor(1.2);
+    EXPECT_EQ(starDustInBag(), before + 3);
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+}
+
+/// A role whose board is all before it.
+class NewcomerAtTheBoard : public DailyBoard {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().newcomer = true; }
+
+    void doDuty(size_t card, sample::Duty duty, uint32_t what, int times = 1) {
+        openBoard();
+        ASSERT_NO_FATAL_FAILURE(acceptCard(card));
+        server.with([&](sample::Realm& realm) {
+            for (int deed = 0; deed < times; ++deed)
+                sample::countDuty(realm, duty, what);
+        });
+        waitForReplies();
+    }
+};
+
+TEST_F(NewcomerAtTheBoard, TheThirdDutyOfAlikeRewardsDonePaysAllThreeAgain) {
+    ASSERT_NO_FATAL_FAILURE(doDuty(4, sample::Duty::Slay, 202, 3)); // Drive off 3 Grey Wolves.
+    ASSERT_NO_FATAL_FAILURE(doDuty(6, sample::Duty::Clear, 11));    // Clear the Mossy Cellar.
+    EXPECT_EQ(starDustInBag(), 2);
+    ASSERT_NO_FATAL_FAILURE(doDuty(7, sample::Duty::Climb, 0)); // Climb a floor of the tower.
+    EXPECT_EQ(starDustInBag(), 6) << "three cards' Star Dust, and as much again for the match";
+    openBoard();
+    for (const size_t card : {4, 6, 7})
+        EXPECT_TRUE(marked(card)) << card;
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+}
+
+TEST_F(NewcomerAtTheBoard, OnlyASaleToTildaDoesTheDutyThatNamesHer) {
+    openBoard();
+    acceptCard(8); // Sell an item to Tilda.
+    const auto sellTo = [this](uint32_t shop) {
+        server.with([shop](sample::Realm& realm) {
+            sample::soldToShop(realm, sample::makeId(0, shop), sample::itemOf(201));
+        });
+        waitForReplies();
+        openBoard();
+        const uint8_t state = stateOf(8);
+        closeScreens();
+        return state;
+    };
+    EXPECT_EQ(sellTo(105), DailyTaskInfo::kAccepted) << "the smith";
+    EXPECT_EQ(sellTo(2), DailyTaskInfo::kAccepted) << "the bag's shop";
+    EXPECT_EQ(sellTo(102), DailyTaskInfo::kRevealed) << "Tilda";
 }
 
 } // namespace

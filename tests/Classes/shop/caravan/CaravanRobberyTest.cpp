@@ -32,6 +32,7 @@ TEST_F(CaravanRobbery, TheGuardsFoughtOnTheRoadGiveUpTheGoldAndTheCartIsNotRobbe
     EXPECT_EQ(MainController::userData->getMoney(), goldBefore + kBrennasGoods);
     EXPECT_TRUE(showsText("Brannoc robbed Brenna's caravan of 1200 gold.")) << "the track's news";
     saveScreenshot("caravan_robbed_track");
+    ASSERT_TRUE(waitForDelivery()) << "what the hero regenerates after the guards is read";
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 
     EXPECT_EQ(roads.lookAtTheCaravanOf("Brenna"), "< 60%, too little to rob");

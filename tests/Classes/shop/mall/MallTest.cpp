@@ -147,7 +147,7 @@ TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
     const uint16_t ownMount = preview.getHorse();
 
     tryOnAndClose(view().inside("goods1"), "but5"); // The mount.
-    EXPECT_EQ(preview.getHorse(), 2);
+    EXPECT_EQ(preview.getHorse(), 10) << "the dragon steed's own look";
     tap("titlebutton2");
     waitForReplies();
     tryOnAndClose(row(0)); // Slot 15.
@@ -207,6 +207,21 @@ TEST_F(Mall, APieceOnThePreviewIsTakenOffFromItsDetail) {
     runFrames(2);
     EXPECT_EQ(mall()->triedOn()[3], 0);
     EXPECT_EQ(mall()->preview()->getEquipArray()[15], own);
+}
+
+// The gear on sale is scored against what the role wears in its place, as an item of the bag is: the ring
+// against no ring worn, so by the whole of its score.
+TEST_F(Mall, AGoodsOfTheGearIsScoredAgainstWhatIsWorn) {
+    openMall();
+    tap("titlebutton2");
+    waitForReplies();
+    constexpr size_t kPlainRing = 3;
+    openDetail(row(kPlainRing));
+    const PropItemDetailInfoReponse* detail = findNode<ItemDetail>()->getDetail();
+    ASSERT_TRUE(detail && detail->equip);
+    EXPECT_GT(detail->equip->score1, 0);
+    EXPECT_EQ(detail->equip->score1Diff, detail->equip->score1);
+    EXPECT_TRUE(showsText("up " + std::to_string(detail->equip->score1)));
 }
 
 TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {

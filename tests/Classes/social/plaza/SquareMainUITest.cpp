@@ -129,6 +129,24 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     EXPECT_THAT(names(), testing::ElementsAre("Fenwick", "Nyle", "Kell"));
 }
 
+TEST_F(Plaza, ASearchByCriteriaOpenedBeforeTheConfigurationStartsFromNone) {
+    SquareCacheData& cache = *SquareCacheData::getInstance();
+    cache.sex = 1;
+    cache.sexData.clear();
+    server.forgetRequests();
+    tap("b1");
+    ASSERT_NE(findNode<SquarePlayerSearchFuzzy>(), nullptr);
+    EXPECT_TRUE(server.received(0x7501));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(cache.dataCached()) << "the plaza reads the configuration";
+    EXPECT_FALSE(showsText("Male")) << "the criteria stay as they start";
+    tap("sx1");
+    ASSERT_TRUE(tapText("Male")) << "the menus offer the options once they have come";
+    tap("b4");
+    EXPECT_EQ(server.next(0x7505).body, fromHex("00000000 03 04 01 00 00 01"));
+}
+
 TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     tap("num2");
     waitForReplies();

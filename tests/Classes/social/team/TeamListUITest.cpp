@@ -8,9 +8,12 @@
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -196,6 +199,35 @@ TEST_F(TeamList, CompanionsFollowTheMembersAndStayWhenThePartyGoes) {
     EXPECT_FALSE(isShown("button1"));
     EXPECT_EQ(rowButtons().size(), 2u);
     EXPECT_FALSE(showsText("Brenna"));
+}
+
+TEST_F(TeamList, AnOlderListThatGoesLeavesTheNewerOneTold) {
+    // A second list, as the invitation window holds one, takes the rosters' slots from the frame's page.
+    const engine::Ref<TeamListUI> newer(TeamListUI::node(-1));
+    ASSERT_NE(newer.get(), nullptr);
+    ui::UEPToggleButton* friendsTab = nullptr;
+    for (auto* tab : findAll<ui::UEPToggleButton>()) {
+        if (tab->getEditUserTag() == ChildMenuUI::kFriends && shown(*tab))
+            friendsTab = tab;
+    }
+    ASSERT_NE(friendsTab, nullptr);
+    tap(*friendsTab);
+    runFrames(2);
+    ASSERT_EQ(findNode<TeamListUI>(), nullptr) << "the friends tab takes the frame's team page away";
+
+    push(withSelf(self()));
+    size_t rows = 0;
+    const std::function<void(engine::Node&)> count = [&](engine::Node& node) {
+        if (!node.isVisible())
+            return;
+        const auto* button = dynamic_cast<qv_uiedit::UEComponent*>(&node);
+        if (button && button->getName() == "xuanzhong")
+            ++rows;
+        for (engine::Node* child : node.getChildren())
+            count(*child);
+    };
+    count(*newer);
+    EXPECT_EQ(rows, 3u);
 }
 
 TEST_F(TeamList, OnlyTheLastOpenListIsTold) {

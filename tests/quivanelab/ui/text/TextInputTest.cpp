@@ -4,6 +4,8 @@
 #include "quivanelab/ui/text/SimpleTextInputArea.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 
+#include <memory>
+
 namespace qv {
 namespace {
 
@@ -60,6 +62,16 @@ TEST_F(TextInput, TheKeyboardFollowsTheFocus) {
     EXPECT_EQ(listener.heard, "+1-1+2-2");
     EXPECT_EQ(line->getText(), "one");
     EXPECT_EQ(area->getContentText(), "two\n");
+}
+
+TEST_F(TextInput, AListenerThatGoesWithoutLeavingIsToldNothingMore) {
+    auto gone = std::make_unique<Listener>();
+    line->addIMEListener(gone.get());
+    tap(kOnLine);
+    EXPECT_EQ(gone->heard, "+1");
+    gone.reset();
+    tap(kOnArea);
+    EXPECT_EQ(listener.heard, "+1-1+2");
 }
 
 TEST_F(TextInput, EnterEndsALineAndOneTapResumesIt) {

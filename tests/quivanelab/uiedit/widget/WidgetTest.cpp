@@ -1,4 +1,5 @@
 #include "engine/action/Actions.h"
+#include "engine/base/Ref.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
@@ -40,6 +41,18 @@ protected:
     }
 };
 
+/// Hears a widget's actions as a window beside it does, such as the world beside the HUD's buttons.
+class WindowBeside : public engine::Node, public ui::ActionListener {
+public:
+    explicit WindowBeside(std::vector<std::string>& heard) : heard_(heard) {}
+    void itemAction(ui::UIComponent*, ui::ActionEvent* event) override {
+        heard_.push_back("beside " + event->name());
+    }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
 TEST_F(Widgets, AHandlerMayReplaceTheActionAndDestroyTheWidget) {
     ui::UIButtonControl* button = addButton();
     button->actionDelegate += [](ui::UIComponent* source, ui::ActionEvent*) {
@@ -51,6 +64,16 @@ TEST_F(Widgets, AHandlerMayReplaceTheActionAndDestroyTheWidget) {
     tap(kOnButton);
     EXPECT_THAT(events, ElementsAre("buy 7", "then buy"));
     EXPECT_EQ(stage->getChildrenCount(), 0);
+}
+
+TEST_F(Widgets, AButtonWhoseListenerHasGoneTellsNobody) {
+    ui::UIButtonControl* button = addButton();
+    auto beside = engine::makeRef<WindowBeside>(events);
+    button->setEventActionByTag(7, beside.get(), "buy");
+    tap(kOnButton);
+    beside.reset();
+    tap(kOnButton);
+    EXPECT_THAT(events, ElementsAre("beside buy"));
 }
 
 TEST_F(Widgets, TheParentFilterClimbsAsFarAsItIsAsked) {
