@@ -251,7 +251,7 @@ void onRob(Realm& realm, Request& request) {
     if (robberies.underWay && isOnMap(realm, kAmbushMap))
         return realm.send(Packet::refusal(kRobbed, "You are robbing a caravan already."));
     realm.send(Packet(kRobbed));
-    addSpecies(realm, {{kCaravanGuard, {.actor = kGoblinActor, .name = "Caravan Guard", .exp = 60}}});
+    addSpecies(realm, {{kCaravanGuard, {.actor = kSwornActor, .name = "Caravan Guard", .exp = 60}}});
     realm.state<World>().regions[kAmbushMap].monsters = guardsOf(caravan->grade);
     enterEventMap(realm, kAmbushMap, "Caravan road", kCaravanKind);
     robberies.underWay = Robberies::Ambush{.ownerId = caravan->owner.roleId,

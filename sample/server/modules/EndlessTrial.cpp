@@ -242,7 +242,7 @@ const Module kEndlessTrial([](Routes& routes) {
         auto& trial = realm.state<EndlessTrial>();
         trial = {.arriving = true, .stones = trial.stones, .run = trial.run + 1};
         realm.send(Packet(kJoined).u32(trial.stones));
-        addSpecies(realm, {{kShade, {.actor = kWolfActor, .name = "Trial Shade", .exp = 40}}});
+        addSpecies(realm, {{kShade, {.actor = kShadeActor, .name = "Trial Shade", .exp = 40}}});
         realm.state<World>().regions[kEndlessTrialMap].monsters.clear();
         enterEventMap(realm, kEndlessTrialMap, "Endless Trial", kEndlessTrialKind);
     });

@@ -102,7 +102,7 @@ void join(Realm& realm, Request& request) {
         state.visit += 1;
         state.wins = state.streak = state.bestStreak = 0;
         state.over = false;
-        addSpecies(later, {{kRivalSworn, {.actor = kGoblinActor, .name = "Iron Oath Sworn", .exp = 80}}});
+        addSpecies(later, {{kRivalSworn, {.actor = kSwornActor, .name = "Iron Wolves Sworn", .exp = 80}}});
         later.state<World>().regions[kGuildBattleMap].monsters = sworn();
         enterEventMap(later, kGuildBattleMap, "The Fords", kGuildBattleKind);
     });
@@ -136,7 +136,7 @@ void greet(Realm& realm) {
     if (!state.arriving || !isOnMap(realm, kGuildBattleMap))
         return;
     state.arriving = false;
-    noticeLine(realm, "The Iron Oath hold the ford. Drive them off!");
+    noticeLine(realm, "The Iron Wolves hold the ford. Drive them off!");
     realm.after(kBattleSeconds, [visit = state.visit](Realm& later) {
         if (stillIn(later, visit))
             sendResult(later);

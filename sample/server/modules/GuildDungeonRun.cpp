@@ -40,7 +40,7 @@ const std::map<uint32_t, Species>& runSpecies() {
     static const std::map<uint32_t, Species> species{
         {kGuardian, {.actor = kGoblinActor, .name = "Vault Guardian"}},
         {kBoundSpirit,
-         {.actor = kSlimeActor,
+         {.actor = kSpiritActor,
           .name = "Bound Spirit",
           .title = "Offer to free the lord",
           .touchMode = kOfferedAt}},

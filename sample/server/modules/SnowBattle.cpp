@@ -187,7 +187,7 @@ const Module kSnowBattle([](Routes& routes) {
             return;
         auto& battle = realm.state<SnowBattle>();
         battle = {.arriving = true, .calledIn = realm.now(), .run = battle.run + 1};
-        addSpecies(realm, {{kThrower, {.actor = kGoblinActor, .name = "Snow Thrower", .exp = 50}}});
+        addSpecies(realm, {{kThrower, {.actor = kThrowerActor, .name = "Snow Thrower", .exp = 50}}});
         realm.state<World>().regions[kSnowBattleMap].monsters = throwers();
         enterEventMap(realm, kSnowBattleMap, "Frostmere", kSnowBattleKind);
     });

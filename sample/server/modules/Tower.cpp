@@ -217,7 +217,7 @@ Floor* floorAfter(Tower& tower, uint32_t id) {
 
 const std::map<uint32_t, Species>& guardianSpecies() {
     static const std::map<uint32_t, Species> species{
-        {kSentinel, {kGoblinActor, "Tower Sentinel"}},
+        {kSentinel, {kSentinelActor, "Tower Sentinel"}},
         {kAdept, {kWarlockActor, "Tower Adept"}},
         {kWarden, {kOgreActor, "Floor Warden", "Keeper of the Stair", 3}},
     };

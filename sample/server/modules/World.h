@@ -60,8 +60,8 @@ struct Npc {
     uint8_t statueType = 0; ///< Above 0 for a statue, which the player worships.
 };
 
-/// The figures that the client draws monsters with: the field's own, in which the dungeons, the tower and the
-/// events dress theirs.
+/// The figures that the client draws monsters with: the field's own, in which the dungeons dress theirs, and
+/// those of the events' foes, whose names would not fit a goblin, a wolf or a slime.
 enum MonsterActor : uint16_t {
     kSlimeActor = 2001,
     kWolfActor = 2002,
@@ -69,6 +69,11 @@ enum MonsterActor : uint16_t {
     kGoblinActor = 2004,
     kWarlockActor = 2005,
     kOgreActor = 2006,
+    kSwornActor = 2007,
+    kThrowerActor = 2008,
+    kShadeActor = 2009,
+    kSpiritActor = 2010,
+    kSentinelActor = 2011,
 };
 
 /// The template of monsters or pets.

@@ -57,6 +57,16 @@ FIGHTERS = {
     2006: someone(1.2, skin=OGRE, coat="#5a2f2f", trousers="#3a2a2a", hair=None, eyes="#ffe14a", build=1.4,
                   shoulders="#59606e", weapon=partial(club, colour="#6d7380"), head=((horns, BONE),),
                   magic=art.ORANGE),
+    # The events' own: a caravan's or a guild's sworn guard, a thrower of the snow field, a shade of the
+    # endless trial, a spirit bound in the guild's dungeon and a sentinel of the tower.
+    2007: someone(coat="#8a6a3a", trousers="#4a3a2a", shoulders=IRON, weapon=spear, head=((helmet, IRON),)),
+    2008: someone(coat="#e8f0ff", trim="#7fb0e0", trousers="#c0d0e8", hair="#5b3a26",
+                  head=((pointed_hat, "#7fb0e0"),)),
+    2009: someone(skin="#4a4060", coat="#2a2238", trim="#7a6aa8", hair="#1a1424", eyes="#e0d0ff", robe=True,
+                  weapon=partial(staff, colour="#b8a0ff"), magic="#b8a0ff"),
+    2010: partial(flyer, colour="#bfefff", wing="#e8faff"),
+    2011: someone(1.1, coat="#5a6a8a", shoulders="#8a9ab8", cape=art.PURPLE, build=1.2, weapon=sword,
+                  head=((helmet, "#8a9ab8"),)),
     # Pets. The last is the one that stands in for other players' pets on weak settings.
     3001: animal(0.75, fur="#ec8a3a", legs=16, length=24, girth=11, skull=14, snout=7, ears=14, tail=9),
     1082: partial(flyer, colour="#f3d774", wing="#f6f0e0"),
