@@ -46,7 +46,9 @@ protected:
 TEST_F(GuildRoads, TheLogNamesTheDeputyOfTheRosterAndNoMemberAsGoneInPlainWords) {
     const auto entries = roads.readTheGuildLog();
     saveScreenshot("guild_log");
-    ASSERT_EQ(entries.size(), 5u);
+    // The sample guild's five, and the hero's own joining.
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries.back().second, "Brannoc joined the guild.");
     const auto [members, deputy] = roster();
     for (const auto& [when, what] : entries) {
         EXPECT_THAT(what, Not(HasSubstr("<"))) << "markup shows raw on " << when;
