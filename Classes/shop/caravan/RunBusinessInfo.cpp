@@ -70,19 +70,19 @@ bool RunBusinessInfo::init(int roleId, int caravanType) {
     roleId_ = roleId;
     caravanType_ = caravanType;
     layout_.onTap(kRob, {this, &RunBusinessInfo::rob});
-    replies_.onSuccess(msg::RobberyRunBusinessReply, {this, &RunBusinessInfo::onInfo},
+    replies_.onSuccess(msg::RobberyRunBusinessReply, {this, &RunBusinessInfo::handleRunBusinessInfo},
                        [this](NetPackage& package) {
                            setClosedEvent();
                            showRefusal(package);
                        });
     // What a robbery brings follows in messages of its own.
-    replies_.onSuccess(msg::EnterRunBusinessFlagReply);
+    replies_.onSuccess(msg::EnterRunBusinessFlagReply, {this, &RunBusinessInfo::handleEnterRunBusinessFlag});
     setVisible(false);
     reqRunBusinessInfo(roleId_);
     return true;
 }
 
-void RunBusinessInfo::onInfo(NetPackage& package) {
+void RunBusinessInfo::handleRunBusinessInfo(NetPackage& package) {
     RobberyRunBusinessResponse info;
     info.read(package);
     if (package.truncated())
@@ -148,8 +148,17 @@ void RunBusinessInfo::remainRobberyTimeUpdate(float seconds) {
         secondsLeft_ = left > 0 ? uint32_t(left) : 0;
     }
     if (secondsLeft_ == 0)
-        unschedule(&RunBusinessInfo::remainRobberyTimeUpdate);
+        closeRobberySchedule();
     showRobberyTime();
+}
+
+void RunBusinessInfo::closeRobberySchedule() {
+    unschedule(&RunBusinessInfo::remainRobberyTimeUpdate);
+}
+
+void RunBusinessInfo::handleEnterRunBusinessFlag(NetPackage&) {
+    // A robbery that the server takes up changes nothing here: the fight and its spoils come as messages of
+    // their own.
 }
 
 void RunBusinessInfo::rob() {

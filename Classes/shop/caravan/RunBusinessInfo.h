@@ -20,7 +20,9 @@ public:
     static std::string secondToMinute(int seconds);
 
 private:
-    void onInfo(NetPackage& package);
+    void handleRunBusinessInfo(NetPackage& package);
+    void handleEnterRunBusinessFlag(NetPackage& package);
+    void closeRobberySchedule();
     void showItem();
     void showRobberyTime();
     void remainRobberyTimeUpdate(float seconds);

@@ -54,8 +54,7 @@ def board_row(columns):
 
 
 def heading(columns):
-    """As wide as a row, so that it stands over the rows as the rows stand in their pane."""
-    return row(*ranking_heading(columns, pad=4), gap=0, pad=4, w=row_width(columns))
+    return row(*ranking_heading(columns, pad=4), gap=0, pad=4)
 
 
 def own_line():

@@ -50,8 +50,7 @@ def board():
 
 
 def ranking():
-    # As wide as a row, so that it stands over the rows as the rows stand in their pane.
-    heading = row(*ranking_heading(RANK_COLUMNS), gap=0, w=RANK_ROW[0], justify=0.5)
+    heading = row(*ranking_heading(RANK_COLUMNS), gap=0)
     own = row(label("paihang", "", 18, w=330, h=30), label("paihang2", "", 18, w=330), gap=20)
     rows = scroll("nrk", nested("1", RANK_ROW_LAYOUT, *RANK_ROW), w=RANK_ROW[0] + 16, h=300)
     return screen(canvas("totalcontainers", window("Achievement ranking", "close", own, heading, rows, w=760, h=450),
