@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace sample {
@@ -21,6 +23,9 @@ constexpr uint16_t kCaravanTrack = 0x6A02;
 constexpr uint16_t kWeddingHalls = 0x7226;
 constexpr uint16_t kManorNeighbours = 0xD047;
 constexpr uint16_t kMountBoard = 0xD059;
+constexpr uint16_t kBattlePanel = 0xD091;
+constexpr uint16_t kBattleFighters = 0xD094;
+constexpr uint16_t kBattleGuilds = 0xD096;
 
 /// What a screen shows of one player; a field that it does not show stays 0.
 struct Shown {
@@ -187,6 +192,49 @@ TEST(SamplePlayers, EachScreenThatListsOneGivesItsRecordsNameProfessionLevelAndP
         }
         EXPECT_GT(players, 0u);
     }
+}
+
+struct Leader {
+    std::string name;
+    uint32_t value = 0;
+    bool operator==(const Leader&) const = default;
+};
+
+std::vector<Leader> battleRanking(Request body) {
+    body.u32();
+    std::vector<Leader> ranked(body.u32());
+    for (Leader& entry : ranked) {
+        entry.name = body.string();
+        body.string();
+        body.string();
+        entry.value = body.u32();
+    }
+    return ranked;
+}
+
+TEST(SamplePlayers, TheGuildBattlesPanelNamesTheFirstOfItsRankingsWithTheirPoints) {
+    Servers servers{test::sampleContent()};
+    servers.game.rehearse();
+    const auto samples = servers.game.samples();
+    for (const uint16_t type : {kBattlePanel, kBattleFighters, kBattleGuilds})
+        ASSERT_TRUE(samples.contains(type)) << std::hex << type;
+    Request panel = bodyOf(samples.at(kBattlePanel).front());
+    panel.string();
+    std::array<std::vector<Leader>, 3> leaders;
+    for (auto& list : leaders) {
+        for (int place = 0; place < 3; ++place)
+            list.push_back({panel.string(), panel.u32()});
+    }
+    const std::vector<Leader> guilds = battleRanking(bodyOf(samples.at(kBattleGuilds).front()));
+    const std::vector<Leader> fighters = battleRanking(bodyOf(samples.at(kBattleFighters).front()));
+    ASSERT_GE(guilds.size(), 3u);
+    ASSERT_GE(fighters.size(), 3u);
+    EXPECT_EQ(leaders[0], std::vector(guilds.begin(), guilds.begin() + 3));
+    EXPECT_EQ(leaders[1], std::vector(fighters.begin(), fighters.begin() + 3));
+    for (const Leader& guild : guilds)
+        EXPECT_TRUE(std::ranges::count(sampleGuilds(), guild.name, &SampleGuild::name)) << guild.name;
+    for (const Leader& hand : leaders[2])
+        EXPECT_NE(samplePlayer(hand.name), nullptr) << hand.name;
 }
 
 } // namespace

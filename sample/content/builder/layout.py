@@ -49,6 +49,7 @@ def stretched(picture):
 WINDOW = Skin("theme/window.png", clip=12)
 PANEL = Skin("theme/panel.png")
 PARCHMENT = Skin("theme/paper.png")  # A light panel, for words that the game writes in black.
+WORDS = Skin("theme/words.png")  # A panel of a middle tone, for words of black on one screen and cyan on another.
 FIELD = Skin("theme/field.png")
 SLOT = Skin("theme/slot.png")
 SHADE = Skin("theme/shade.png")

@@ -86,8 +86,10 @@ void sendMenu(Realm& realm, Request&) {
         const char* caption;
         uint8_t icon;
     };
+    // By the signs of the world map: crossed swords for a fight, the trader's for the shop and a star for the
+    // ranking.
     const Entry entries[] = {
-        {1, "Fight one against one", 20}, {2, "Arena shop", 25}, {3, "Arena ranking", 20}};
+        {1, "Fight one against one", 26}, {2, "Arena shop", 25}, {3, "Arena ranking", 55}};
     menu.u8(std::size(entries));
     for (const Entry& entry : entries)
         menu.u8(entry.kind).string(entry.caption).u8(1).u16(10).u16(60).u8(entry.icon);

@@ -113,7 +113,7 @@ const ItemShelf kCardPrizes({
      .name = "Old Key",
      .kind = Item::kMaterial,
      .quality = 2,
-     .icon = 32,
+     .icon = 78,
      .price = 25,
      .description = "It fits a door of the crypt that nobody has found."},
 });

@@ -98,7 +98,7 @@ void enter(Realm& realm, Request& request) {
         return realm.send(waitingRefused("No entries are left today."));
     recover(realm);
     if (dungeons.power < dungeons.runCost)
-        return realm.send(waitingRefused("You have too little power."));
+        return realm.send(waitingRefused("You have too little stamina."));
     if (waitForTeam) {
         dungeons.waitingId = id;
         return realm.send(Packet(kWaiting).u32(id).string("").u32(dungeons.estimate));
@@ -120,8 +120,8 @@ void offerPower(Realm& realm, Request&) {
     recover(realm);
     const Dungeons& dungeons = realm.state<Dungeons>();
     if (dungeons.power >= dungeons.maxPower)
-        return realm.send(Packet::refusal(kPowerFee, "Your power is full."));
-    realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " power for " +
+        return realm.send(Packet::refusal(kPowerFee, "Your stamina is full."));
+    realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " stamina for " +
                                         std::to_string(dungeons.powerPrice) + " diamonds?"));
 }
 
@@ -142,7 +142,7 @@ void clearFast(Realm& realm, Request& request) {
     if (dungeon->usedUp())
         return realm.send(Packet::refusal(kFast, "No entries are left today."));
     if (dungeons.power < dungeons.runCost)
-        return realm.send(Packet::refusal(kFast, "You have too little power."));
+        return realm.send(Packet::refusal(kFast, "You have too little stamina."));
     dungeons.power -= dungeons.runCost;
     ++dungeon->used;
     realm.send(Packet(kFast));

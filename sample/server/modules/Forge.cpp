@@ -82,7 +82,7 @@ const ItemShelf kForgeItems({
      .name = "Lucky Stone",
      .kind = Item::kMaterial,
      .quality = 2,
-     .icon = 34,
+     .icon = 76,
      .price = 30,
      .description = "Laid on the anvil, it fills the lucky bar of the next refining."},
     {.id = kStarDust,

@@ -3,6 +3,8 @@
 // the ford; each that the role brings down is a win and points for its guild, and once they have fallen, or
 // the battle's time is up, the result tells what the role won, and its honour and contribution are paid.
 
+#include "sample/server/modules/GuildBattle.h"
+
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Guilds.h"
@@ -39,10 +41,8 @@ constexpr uint32_t kHonourAWin = 10;
 constexpr uint32_t kContributionAWin = 5;
 constexpr uint32_t kGuildsOwnPoints = 120;
 
-struct Named {
-    std::string name;
-    int32_t value;
-};
+/// The panel shows the first three of each of the battle's rankings.
+constexpr size_t kLeadersShown = 3;
 
 struct GuildBattle {
     /// The wait that the panel shows; the client counts it down.
@@ -55,9 +55,6 @@ struct GuildBattle {
     uint32_t streak = 0;
     uint32_t bestStreak = 0;
     bool over = false;
-    std::vector<Named> guilds{{"Dawn Watch", 1840}, {"Iron Oath", 1210}, {"Salt Road", 0}};
-    std::vector<Named> fighters{{"Brenna", 42}, {"Corwin", 35}, {"Dara", 0}};
-    std::vector<Named> hands{{"Corwin", 17}, {"Brenna", 11}, {"Ilse", 6}};
 };
 
 GuildBattle& battle(Realm& realm) {
@@ -73,18 +70,20 @@ std::vector<Monster> sworn() {
     return {one(1, {12, 21}), one(2, {14, 23}), one(3, {12, 25})};
 }
 
-void named(Packet& packet, const std::vector<Named>& entries) {
-    for (const Named& entry : entries)
-        packet.string(entry.name).u32(uint32_t(entry.value));
+void leaders(Packet& packet, const std::vector<BattleEntry>& entries) {
+    for (size_t index = 0; index < kLeadersShown; ++index) {
+        const bool listed = index < entries.size();
+        packet.string(listed ? entries[index].name : "").u32(listed ? entries[index].value : 0);
+    }
 }
 
 void sendInfo(Realm& realm, Request&) {
     GuildBattle& state = battle(realm);
     Packet info(kInfo);
     info.string("The battle of the fords");
-    named(info, state.guilds);
-    named(info, state.fighters);
-    named(info, state.hands);
+    leaders(info, battleGuilds());
+    leaders(info, battleFighters());
+    leaders(info, battleHands());
     info.u32(3).u32(48).u32(uint32_t(state.waitSeconds)).u32(kClearPrice);
     realm.send(info);
 }

@@ -2,6 +2,8 @@
 // The guild battle module (GuildBattle.cpp) answers the panel, joining and the wait; these answer the
 // rankings.
 
+#include "sample/server/modules/GuildBattle.h"
+
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -28,15 +30,8 @@ struct Ranked {
 constexpr uint32_t kRolePlace = 6;
 
 void sendFighters(Realm& realm, Request&) {
-    struct Fought {
-        const char* name;
-        uint32_t value;
-    };
-    static const Fought fought[] = {{"Brenna", 42}, {"Corwin", 37}, {"Dara", 33}, {"Ember", 30},
-                                    {"Fenn", 26},   {"Galen", 19},  {"Hale", 17}, {"Ivo", 12},
-                                    {"Jora", 9},    {"Kell", 7},    {"Lysa", 4}};
     std::vector<Ranked> others;
-    for (const Fought& each : fought) {
+    for (const BattleEntry& each : battleFighters()) {
         const SamplePlayer& player = thePlayer(each.name);
         others.push_back({player.name, std::to_string(player.profession), player.nation, each.value});
     }
@@ -59,16 +54,14 @@ void sendFighters(Realm& realm, Request&) {
 
 /// The sample's guilds, with their leaders and nations as their records have them.
 void sendGuilds(Realm& realm, Request&) {
-    constexpr uint32_t kValues[] = {1280, 1175, 940, 610};
     Packet ranking(kGuilds);
-    const size_t count = std::min(std::size(kValues), sampleGuilds().size());
-    ranking.u32(0).u32(uint32_t(count));
-    for (size_t index = 0; index < count; ++index) {
-        const SampleGuild& guild = sampleGuilds()[index];
-        ranking.string(guild.name)
-            .string(guild.leader)
-            .string(std::to_string(guild.nation))
-            .u32(kValues[index]);
+    ranking.u32(0).u32(uint32_t(battleGuilds().size()));
+    for (const BattleEntry& entry : battleGuilds()) {
+        const auto guild = std::ranges::find(sampleGuilds(), entry.name, &SampleGuild::name);
+        ranking.string(entry.name)
+            .string(guild->leader)
+            .string(std::to_string(guild->nation))
+            .u32(entry.value);
     }
     realm.send(ranking);
 }
@@ -79,4 +72,23 @@ const Module kGuildBattleRanks([](Routes& routes) {
 });
 
 } // namespace
+
+const std::vector<BattleEntry>& battleGuilds() {
+    static const std::vector<BattleEntry> guilds{
+        {"Iron Wolves", 1280}, {"Dawn Watch", 1175}, {"Saltroad", 940}, {"Ashen Oak", 610}};
+    return guilds;
+}
+
+const std::vector<BattleEntry>& battleFighters() {
+    static const std::vector<BattleEntry> fighters{
+        {"Brenna", 42}, {"Corwin", 37}, {"Dara", 33}, {"Ember", 30}, {"Fenn", 26}, {"Galen", 19},
+        {"Hale", 17},   {"Ivo", 12},    {"Jora", 9},  {"Kell", 7},   {"Lysa", 4}};
+    return fighters;
+}
+
+const std::vector<BattleEntry>& battleHands() {
+    static const std::vector<BattleEntry> hands{{"Corwin", 17}, {"Brenna", 11}, {"Ember", 6}};
+    return hands;
+}
+
 } // namespace sample

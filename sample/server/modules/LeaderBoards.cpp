@@ -240,7 +240,7 @@ const ItemShelf kBoardPrizeItems({
      .name = "Guild Banner",
      .kind = Item::kMaterial,
      .quality = 4,
-     .icon = 35,
+     .icon = 72,
      .price = 400,
      .stack = 1,
      .description = "The colours of the strongest guild of the season, to hang in its hall."},

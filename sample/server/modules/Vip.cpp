@@ -72,7 +72,7 @@ const ItemShelf kVipItems({
      .name = "VIP 2 gift bag",
      .kind = Item::kConsumable,
      .quality = 2,
-     .icon = 59,
+     .icon = 67,
      .price = 100,
      .stack = 1,
      .description = "Tied with a blue ribbon for VIP 2.",

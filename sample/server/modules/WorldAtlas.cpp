@@ -87,7 +87,7 @@ Region town() {
         {131, 1013, "Tobias", "Chronicler", {41, 28}, kLeaderBoards},
         {113, 1014, "Dorn", "Arena Master", {42, 21}, kArena},
         {120, 1015, "Captain Ysra", "Battlemaster", {37, 28}, kBattlefields},
-        {121, 1001, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},
+        {121, 1016, "Statue of Valour", "Champion of Greenhollow", {33, 28}, kStatue, kStatueOfValour},
     };
     region.players = {
         onMap(2001,

@@ -78,6 +78,33 @@ TEST(SampleItemTemplates, EachIsAnItemOfItsOwnWithKindPriceAndStack) {
     EXPECT_TRUE(sample::isPlaceholder(sample::itemOf(999999)));
 }
 
+/// Things that the bag, the forge and the VIP screen show side by side, each pair once of one picture.
+TEST(SampleItemTemplates, ThingsShownSideBySideWearPicturesOfTheirOwn) {
+    const std::pair<const char*, const char*> pairs[] = {{"Friendship Charm", "Crypt Ring"},
+                                                         {"Lucky Charm", "Jade Ring"},
+                                                         {"Guild Seal", "Old Key"},
+                                                         {"Old Key", "Lucky Key"},
+                                                         {"Frost Gem", "Sapphire"},
+                                                         {"Frost Crystal", "Moonstone"},
+                                                         {"Lucky Stone", "Moonstone"},
+                                                         {"Banner of Valour", "Return Scroll"},
+                                                         {"Gold Pouch", "Gold Coin"},
+                                                         {"Old Coin", "Gold Coin"},
+                                                         {"VIP 1 gift bag", "VIP 2 gift bag"},
+                                                         {"Snow Crown", "Velvet Hat"}};
+    const auto iconOf = [](const std::string& name) {
+        const auto& templates = sample::itemTemplates();
+        const auto found =
+            std::ranges::find_if(templates, [&](const auto& each) { return each.second.name == name; });
+        return found == templates.end() ? uint16_t(0) : found->second.icon;
+    };
+    for (const auto& [one, other] : pairs) {
+        ASSERT_NE(iconOf(one), 0u) << one;
+        ASSERT_NE(iconOf(other), 0u) << other;
+        EXPECT_NE(iconOf(one), iconOf(other)) << one << " and " << other;
+    }
+}
+
 /// The demo hero (0), or a newcomer of that profession.
 class SampleItems : public InGame, public testing::WithParamInterface<uint8_t> {
 protected:

@@ -38,7 +38,7 @@ def shop():
 def build(content):
     content.layout("xuehun/ui_xuehun_shangdian.gui.xml", shop())
     content.layout(PAGE_LAYOUT, page())
-    content.ui_picture(f"{PICTURES}/gold.png", art.icon("G", art.GOLD, 20, round_=True))
+    content.ui_picture(f"{PICTURES}/gold.png", art.icon("$", art.GOLD, 20, round_=True))
     content.ui_picture(f"{PICTURES}/hun.png", art.icon("F", art.RED, 20, round_=True))
     content.file("txtimg/xhsp.png", art.icon("◈", art.RED, 28, round_=True))
     content.texts(Text.WARNING, {

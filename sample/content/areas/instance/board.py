@@ -54,7 +54,8 @@ def board_row(columns):
 
 
 def heading(columns):
-    return row(*ranking_heading(columns, pad=4), gap=0, pad=4)
+    """As wide as a row, so that it stands over the rows as the rows stand in their pane."""
+    return row(*ranking_heading(columns, pad=4), gap=0, pad=4, w=row_width(columns))
 
 
 def own_line():

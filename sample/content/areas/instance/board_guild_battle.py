@@ -31,7 +31,8 @@ def rank_row(columns):
 
 
 def page(columns):
-    heading = row(*ranking_heading(columns, pad=4), gap=0, pad=4)
+    # As wide as a row, so that it stands over the rows as the rows stand in their pane.
+    heading = row(*ranking_heading(columns, pad=4), gap=0, pad=4, w=row_width(columns))
     line = label("paihang", "", 18, w=360, h=LINE_H)
     rows = scroll("nrk", nested("1", ROW_LAYOUT, row_width(columns), ROW_H), w=row_width(columns) + 16,
                   h=BODY[1] - LINE_H - 24 - 28)

@@ -1,4 +1,6 @@
-"""The dungeon screen with its rows and guild view, the drops screen and the notice of a GS too low."""
+"""The dungeon screen with its rows and guild view, the drops screen and the notice of a power too low. The
+power that a run uses is called stamina here, so that it is never taken for the power of the bag and the
+boards."""
 from builder import art
 from builder.content import Text
 from builder.editor import flipbook
@@ -48,7 +50,7 @@ def normal_pane():
     counts = row(stack(caption("cishu", "Today"), caption("zongcishu", "All lists", w=110), w=110, h=24),
                  label("tx3", "", 15, w=120), h=26, gap=4)
     facts = column(
-        fact("Required GS", "tx1"), fact("Open", "tx2"), counts, fact("Your GS", "tx4"), fact("Team", "tx5"),
+        fact("Required power", "tx1"), fact("Open", "tx2"), counts, fact("Your power", "tx4"), fact("Team", "tx5"),
         fact("Rating", "tx6"),
         row(label("", "Stars", 15, art.MIST, w=110),
             canvas("xingji", stars([""] * 5), w=110, h=22, fills=False), h=26, gap=4),
@@ -80,8 +82,8 @@ def waiting_line():
 def dungeon_screen():
     tabs = row(toggle("fb", "Dungeons", w=88), toggle("yfb", "Heroic", w=88), toggle("hfb", "Elite", w=88),
                toggle("hdfb", "Event", w=88), toggle("jtfb", "Guild", w=88), gap=4)
-    power = row(label("", "Power", 15, art.GOLD, w=50),
-                canvas("powerframe", image("jindu", "fuben/power.png", w=120, h=14).at(0, 4), w=120, h=22,
+    power = row(label("", "Stamina", 15, art.GOLD, w=58),
+                canvas("powerframe", image("jindu", "fuben/power.png", w=112, h=14).at(0, 4), w=112, h=22,
                        fills=False, skin=SHADE),
                 label("shuliang", "", 14, w=64), button("increasea", "+", w=36, h=30), gap=4)
     share = canvas("libaodonghua", label("", "Share", 13, art.GOLD, anchor="C_C", w=60), w=64, h=40,
@@ -127,7 +129,7 @@ def drops_screen():
 
 def gs_notice():
     return screen(window("Too weak", "close",
-                         row(label("", "Your GS", 16, art.MIST, w=80), label("shilizhi", "", 18, art.GOLD, w=90)),
+                         row(label("", "Your power", 16, art.MIST, w=90), label("shilizhi", "", 18, art.GOLD, w=90)),
                          label("ts1", "", 15, w=330, h=60),
                          row(space().grow(), button("b1", "OK", w=100), space().grow()),
                          w=380, h=240, gap=10))
@@ -142,14 +144,16 @@ def build(content):
     content.layout("fuben/ui_dllb.gui.xml", drops)
     content.layout("fuben/ui_shilibuzu.gui.xml", gs_notice())
 
-    content.ui_picture("fuben/cishu.png", art.caption("Today", 15, art.MIST))
-    content.ui_picture("fuben/zongcishu.png", art.caption("All lists", 15, art.MIST))
+    # Drawn as the captions of the labels beside them are: plain, and from the left.
+    for name, words in (("cishu", "Today"), ("zongcishu", "All lists")):
+        content.ui_picture(f"fuben/{name}.png",
+                           art.Canvas(110, 24).text(0, 12, words, 15, art.MIST, bold=False, anchor="lm").picture())
     content.ui_picture("fuben/mark.png", art.icon("✦", art.GOLD, 18, round_=True))
     content.ui_picture("fuben/star.png", art.icon("★", art.GOLD, 20))
     content.ui_picture("fuben/highlight.png", art.icon("✦", art.GOLD, 18, round_=True))
     content.ui_picture("fuben/waiting.png", art.caption("wait", 13, art.GREEN))
     content.ui_picture("fuben/cleared.png", art.caption("Cleared", 15, art.GREEN))
-    content.ui_picture("fuben/power.png", art.plate(120, 14, art.GREEN, art.lighter(art.GREEN), radius=3))
+    content.ui_picture("fuben/power.png", art.plate(112, 14, art.GREEN, art.lighter(art.GREEN), radius=3))
     for number, (symbol, colour) in PICTURES.items():
         content.file(f"dungeon/{number}.png", art.icon(symbol, colour, 100))
     content.resource(SHARE_EFFECT, flipbook("unamed_Sprite", [art.icon("✉", art.GOLD, 30 + step, round_=True)
@@ -166,17 +170,17 @@ def build(content):
     content.texts(Text.WARNING, {
         63: "Enter {0%s}?",
         70: "You cannot clear a dungeon fast while you wait for a team.",
-        71: "Clear {0%s} fast? It uses power as a run would.",
+        71: "Clear {0%s} fast? It uses stamina as a run would.",
         208: "Your team mates are asked to agree.",
-        211: "<f>{0%s} asks for a GS of</f><p/>{1%s}",
+        211: "<f>{0%s} asks for a power of</f><p/>{1%s}",
         225: "The elite dungeons open at level 48.",
         256: " Its rewards can be taken once a day.",
-        268: "+{1%d} power in {0%s}",
-        269: "Your power is full.",
+        268: "+{1%d} stamina in {0%s}",
+        269: "Your stamina is full.",
         324: "Level {0%d}",
         325: "Power {0%d}",
         510: "The heroic dungeons open at level 65.",
-        537: "Your power is full already.",
+        537: "Your stamina is full already.",
         # The level at which the dungeons open: that of the first, the Mossy Cellar.
         542: "5",
     })

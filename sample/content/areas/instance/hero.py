@@ -67,9 +67,11 @@ def standing():
                label("", "Place", 15, art.GOLD), label("tx3", "", 15, w=60), gap=8)
 
 
-def list_page(columns, row_layout):
-    heading = row(*(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in columns),
-                  space(w=96), gap=0, pad=4)
+def list_page(columns, row_layout, rows_at):
+    """The code lays the rows into their pane `rows_at` from its left; the captions stand over a row's labels,
+    which stand past the row's own margin."""
+    heading = row(space(w=rows_at), *(label("", words, 15, art.GOLD, "C_C", w=width) for _, words, width in columns),
+                  space(w=96), gap=0, pad=2)
     rows = scroll("nrk", nested("1", row_layout, *RANK_ROW), w=RANK_ROW[0] + 16, h=PAGE[1] - 110)
     return page(canvas("totalcontainers", column(standing(), heading, rows, gap=8, align=0), fills=True).grow())
 
@@ -84,7 +86,7 @@ def list_row(columns, action, whole_row=False):
 
 
 def side(name, level, picture, place, title, points, value):
-    facts = ((place, "Place"), (title, "Title"), (points, "Points"), (value, "Might"))
+    facts = ((place, "Place"), (title, "Title"), (points, "Points"), (value, "Power"))
     return column(label(name, "", 18, art.GOLD, "C_C", w=250), canvas(level, w=250, h=26),
                   canvas(picture, w=64, h=64, skin=SLOT),
                   *(row(label("", words, 15, art.MIST, w=70), label(key, "", 15, w=150), gap=8)
@@ -138,9 +140,10 @@ def build(content):
                    tabbed_window(("tiaozhan", "Challenge", 1), ("paihang", "Ranking", 2), ("fangshou", "Defence", 3)))
     content.layout(f"{FOLDER}/ui_yinglingdian3.gui.xml", challenge())
     content.layout(ROBOT_ROW_LAYOUT, robot_row())
-    for number, columns, action in ((1, RANK_COLUMNS, "Duel"), (2, DEFENCE_COLUMNS, "Answer")):
+    # The ranking's rows stand in the middle of their pane, the defence record's at its left.
+    for number, columns, action, rows_at in ((1, RANK_COLUMNS, "Duel", 8), (2, DEFENCE_COLUMNS, "Answer", 0)):
         row_layout = f"{FOLDER}/ui_yinglingdian{number}_row.gui.xml"
-        content.layout(f"{FOLDER}/ui_yinglingdian{number}.gui.xml", list_page(columns, row_layout))
+        content.layout(f"{FOLDER}/ui_yinglingdian{number}.gui.xml", list_page(columns, row_layout, rows_at))
         content.layout(row_layout, list_row(columns, action, whole_row=number == 2))
     content.layout(f"{FOLDER}/ui_yinglingdian4.gui.xml", opponent())
     content.layout(f"{FOLDER}/ui_yilingdian_jiesuan.gui.xml", result())

@@ -103,7 +103,11 @@ def build(content):
     content.ui_picture("mingyunzhita/ylqjl.png", art.caption("Nothing to claim", 14, art.MIST))
     content.ui_picture("mingyunzhita/xiaohao.png", art.caption("Extra entry", 14, art.MIST))
     content.ui_picture("mingyunzhita/zuanshi.png", art.icon("◆", art.BLUE, 24, round_=True))
-    content.ui_picture("mingyunzhita/bunengling.png", art.caption("Not yet", 16, art.MIST))
+    # In the claim button's place both before a chest is reached and once every chest is taken: a claim
+    # that cannot be pressed, which fits either.
+    content.ui_picture("mingyunzhita/bunengling.png",
+                       art.Canvas(120, 38).box(0, 0, 120, 38, art.SLATE, art.STEEL, 6)
+                       .text(60, 19, "Claim", 16, art.MIST).picture())
     for number, sky in enumerate(SKIES, 1):
         content.file(f"dungeon/mingyunta/{number}.png", art.landscape(FLOOR_PICTURE, FLOOR_PICTURE, sky))
 

@@ -70,7 +70,7 @@ def build(content):
     content.ui_picture("shierxingzuo/xing_kong.png", art.disc(44, art.NIGHT, art.PAPER))
     content.ui_picture("shierxingzuo/xing.png", art.disc(44, art.GOLD, art.PAPER))
     content.ui_picture("shierxingzuo/xingchen.png", art.icon("✦", art.PURPLE, 24, round_=True))
-    content.ui_picture("shierxingzuo/jinbi.png", art.icon("G", art.GOLD, 24, round_=True))
+    content.ui_picture("shierxingzuo/jinbi.png", art.icon("$", art.GOLD, 24, round_=True))
 
     content.texts(Text.WARNING, {
         517: '<p/><a color="FF7CFC00">(active)</a>',

@@ -31,7 +31,8 @@ def ranking_row():
 
 
 def ranking():
-    heading = row(*ranking_heading(RANK_COLUMNS), gap=0)
+    # As wide as a row, so that it stands over the rows as the rows stand in their pane.
+    heading = row(*ranking_heading(RANK_COLUMNS), gap=0, w=RANK_ROW[0], justify=0.5)
     rows = scroll("nrk", nested("1", RANK_ROW_LAYOUT, *RANK_ROW), w=RANK_ROW[0] + 16, h=260)
     own = row(label("", "Your rank:", 16, art.MIST), label("paihang1", "", 16, art.GOLD, w=200), gap=8)
     return screen(canvas("totalcontainers",

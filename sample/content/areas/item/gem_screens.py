@@ -91,9 +91,9 @@ def build(content):
     content.ui_picture(QUESTION, art.icon("?", art.MIST, SLOT_SIZE))
     content.ui_picture(MONTH_CARD, art.month_card(28))
     content.ui_picture(NO_MATERIAL, art.icon("–", art.STEEL, SLOT_SIZE))
-    content.ui_picture(COIN, art.icon("G", art.GOLD, 20, round_=True))
+    content.ui_picture(COIN, art.icon("$", art.GOLD, 20, round_=True))
     # The gold coin and the diamond in the texts of prices and fees.
-    content.file("txtimg/jb.png", art.icon("G", art.GOLD, 20, round_=True))
+    content.file("txtimg/jb.png", art.icon("$", art.GOLD, 20, round_=True))
     content.file("txtimg/zsb.png", art.icon("◆", art.BLUE, 20, round_=True))
     content.texts(Text.MENU, {
         1112: "Choose what the gem becomes first.",

@@ -2,6 +2,8 @@
 from builder import art
 from builder.art import Canvas, darker, lighter
 
+from areas.item._gift_bag import gift_bag
+
 SIZE = 48
 FRAME = 54
 IRON, WOOD, LEATHER, ROSE = "#b9c2d0", "#9a6a3a", "#a9743f", "#e08ab0"
@@ -136,12 +138,6 @@ def seal(c, colour):
     c.oval(24, 22, 14, fill=colour, edge=darker(colour, 0.55), thickness=2).star(24, 22, 7, art.GOLD)
 
 
-def gift_bag(c, colour):
-    shape(c, [(14, 16), (34, 16), (41, 40), (7, 40)], colour)
-    c.line([(18, 16), (20, 8), (28, 8), (30, 16)], darker(colour, 0.55), 2).box(7, 24, 34, 4, art.RED)
-    c.star(24, 28, 6, art.RED)
-
-
 def book(c, colour):
     c.box(11, 9, 28, 33, art.PAPER, radius=2).box(9, 6, 29, 32, colour, darker(colour, 0.55), 2)
     c.star(24, 21, 8, art.GOLD, 4)
@@ -238,6 +234,42 @@ def shard(c, colour):
     c.polygon([(26, 4), (22, 22), (30, 43), (35, 17)], lighter(colour, 0.35))
 
 
+def charm(c, colour):
+    """A heart hung on a cord."""
+    c.arc(24, 14, 11, 200, 340, art.GOLD, 2)
+    c.oval(18, 27, 7, None, colour, darker(colour, 0.55), 2).oval(30, 27, 7, None, colour, darker(colour, 0.55), 2)
+    c.polygon([(11, 29), (37, 29), (24, 43)], colour).oval(18, 25, 2, fill=lighter(colour, 0.6))
+
+
+def banner(c, colour):
+    """A pennant on its pole."""
+    c.line([(12, 5), (12, 44)], WOOD, 3).oval(12, 5, 3, fill=art.GOLD)
+    shape(c, [(14, 8), (40, 8), (33, 18), (40, 28), (14, 28)], colour)
+    c.star(24, 18, 5, art.GOLD)
+
+
+def crystal(c, colour):
+    """Three prisms grown together."""
+    for points in ([(14, 42), (10, 22), (16, 12), (22, 22), (20, 42)],
+                   [(28, 42), (26, 18), (32, 10), (38, 18), (36, 42)],
+                   [(18, 42), (18, 14), (24, 4), (30, 14), (30, 42)]):
+        shape(c, points, colour)
+    c.line([(24, 6), (24, 40)], lighter(colour, 0.6), 2)
+
+
+def crown(c, colour):
+    shape(c, [(6, 36), (8, 14), (16, 24), (24, 8), (32, 24), (40, 14), (42, 36)], colour)
+    c.box(6, 34, 36, 6, lighter(colour), radius=2)
+    for x, y in ((8, 12), (24, 6), (40, 12)):
+        c.oval(x, y, 3, fill=art.WHITE)
+
+
+def pouch(c, colour):
+    """A purse drawn shut with a cord."""
+    c.oval(24, 30, 16, 13, colour, darker(colour, 0.55), 2).polygon([(16, 20), (32, 20), (28, 12), (20, 12)], colour)
+    c.line([(17, 19), (31, 19)], WOOD, 3).star(24, 31, 6, lighter(colour, 0.6))
+
+
 ICONS = {
     1: (sword, IRON), 2: (sword, art.GOLD), 3: (glaive, IRON), 4: (bow, WOOD), 5: (staff, art.BLUE),
     6: (helm, IRON), 7: (armour, IRON), 8: (armour, art.GOLD), 9: (trousers, IRON), 10: (trousers, art.GOLD),
@@ -251,9 +283,12 @@ ICONS = {
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
     48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED), 51: (bread, LEATHER),
     52: (tea, art.GREEN), 53: (leaf, art.GOLD), 54: (seeds, art.ORANGE), 55: (seeds, ROSE),
-    56: (pick, IRON), 57: (reel, art.BLUE), 58: (seal, art.RED), 59: (gift_bag, art.GOLD), 60: (gift_bag, art.PURPLE),
+    # The gift bags of VIP 1, 2 (67) and 3 are of the colours of their ribbons and of the VIP screen's rows.
+    56: (pick, IRON), 57: (reel, art.BLUE), 58: (seal, art.RED), 59: (gift_bag, art.GREEN), 60: (gift_bag, art.PURPLE),
     61: (cape, art.RED), 62: (egg, art.ORANGE), 63: (seeds, LEATHER), 64: (sweets, ROSE), 65: (dust, art.GOLD),
-    66: (shard, art.PURPLE),
+    66: (shard, art.PURPLE), 67: (gift_bag, art.BLUE), 68: (charm, ROSE), 69: (charm, art.GREEN),
+    70: (charm, "#4fb3a8"), 71: (banner, art.RED), 72: (banner, art.BLUE), 73: (shard, "#9fd8ff"),
+    74: (crystal, "#6fb8ff"), 75: (crown, "#cfefff"), 76: (ore, "#c9b6ff"), 77: (pouch, LEATHER), 78: (key, IRON),
 }
 
 

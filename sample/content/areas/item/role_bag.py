@@ -45,7 +45,7 @@ def bag_view():
 def build(content):
     content.layout("beibao/ui_beiba.gui.xml", page(
         canvas("totalcontainers", row(equipment_view(), bag_view(), gap=24, justify=0.5), fills=True).grow()))
-    for picture, (symbol, colour) in {GOLD: ("G", art.GOLD), DIAMONDS: ("◆", "#6cd4ff"),
+    for picture, (symbol, colour) in {GOLD: ("$", art.GOLD), DIAMONDS: ("◆", "#6cd4ff"),
                                       VOUCHERS: ("✦", art.GREEN)}.items():
         content.ui_picture(picture, art.icon(symbol, colour, 18, round_=True))
     content.ui_picture("theme/slot_light.png", art.plate(EQUIP_SLOT, EQUIP_SLOT, "#c9d2e3", art.STEEL, 6, 2))

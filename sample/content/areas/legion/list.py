@@ -16,10 +16,11 @@ def guild_row():
 
 
 def guild_list():
-    heading = row(*(label("", words, 14, art.GOLD, w=width, anchor="C_C") for _, words, width in COLUMNS),
-                  gap=4, h=24)
+    # As wide as the rows' pane, and its captions where a row's labels stand in it.
+    heading = canvas("", row(*(label("", words, 14, art.GOLD, w=width, anchor="C_C") for _, words, width in COLUMNS),
+                             gap=4, h=24).at(8, 0), w=ROW[0] + 20, h=24)
     return screen(window("Guilds", "close",
-                         row(space(w=8), heading),
+                         heading,
                          # The buttons scroll by the view's height: seven whole rows.
                          scroll("nrk", nested("li", "juntuan/ui_juntuan1_hang.gui.xml", *ROW), w=ROW[0] + 20,
                                 h=7 * ROW[1]),

@@ -42,11 +42,12 @@ def header(name, last):
     captions = [words for _, words, _ in COLUMNS[:-1]] + [last]
     return canvas(name, row(*(label("", words, 14, art.GOLD, w=width, anchor="C_C")
                               for words, (_, _, width) in zip(captions, COLUMNS)), gap=4, h=24).at(8, 0),
-                  w=ROW[0], h=24)
+                  w=ROW[0] + 20, h=24)
 
 
 def member_page():
-    headers = stack(*(header(name, last) for name, last in LAST_COLUMN), w=ROW[0], h=24)
+    # As wide as the rows' pane, and their captions where a row's labels stand in it.
+    headers = stack(*(header(name, last) for name, last in LAST_COLUMN), w=ROW[0] + 20, h=24)
     body = canvas("totalcontainers",
                   column(headers,
                          # The buttons scroll by the view's height: seven whole rows.

@@ -40,8 +40,8 @@ def feed_panel():
 def build(content):
     content.layout("zhaohuan/ui_zhaohuan6.gui.xml", screen(window(
         "Upgrade", "close", row(card_panel(), feed_panel(), gap=30, justify=0.5), w=700, h=440)))
-    content.ui_picture(f"{PICTURES}/xhjb.png", art.disc(22, art.GOLD, art.darker(art.GOLD)))
-    content.ui_picture(f"{PICTURES}/hdjy.png", art.icon("✦", art.GREEN, 22, True))
+    content.ui_picture(f"{PICTURES}/xhjb.png", art.icon("$", art.GOLD, 22, True))
+    content.ui_picture(f"{PICTURES}/hdjy.png", art.icon("XP", art.GREEN, 22))
     content.ui_picture(f"{PICTURES}/mjjy.png", art.icon("★", art.GOLD, 22, True))
     content.texts(Text.UTIL, {
         223: "A rare card is among those you feed. Feed it all the same?",

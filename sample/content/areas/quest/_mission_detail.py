@@ -45,6 +45,6 @@ def detail_members(width, frame, frame_top, rise, with_fourth=False):
 
 
 def pictures(content):
-    content.ui_picture("big_picture/renwu_exp.png", art.icon("✦", art.GREEN, 26, round_=True))
+    content.ui_picture("big_picture/renwu_exp.png", art.icon("XP", art.GREEN, 26))
     content.ui_picture("big_picture/renwu_gold.png", art.icon("$", art.GOLD, 26, round_=True))
     content.ui_picture("big_picture/renwu_diamond.png", art.icon("◆", art.BLUE, 26, round_=True))

@@ -50,7 +50,8 @@ def board():
 
 
 def ranking():
-    heading = row(*ranking_heading(RANK_COLUMNS), gap=0)
+    # As wide as a row, so that it stands over the rows as the rows stand in their pane.
+    heading = row(*ranking_heading(RANK_COLUMNS), gap=0, w=RANK_ROW[0], justify=0.5)
     own = row(label("paihang", "", 18, w=330, h=30), label("paihang2", "", 18, w=330), gap=20)
     rows = scroll("nrk", nested("1", RANK_ROW_LAYOUT, *RANK_ROW), w=RANK_ROW[0] + 16, h=300)
     return screen(canvas("totalcontainers", window("Achievement ranking", "close", own, heading, rows, w=760, h=450),

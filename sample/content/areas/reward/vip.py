@@ -4,6 +4,7 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
+from areas.item import _gift_bag
 from areas.reward._vip_tabs import tabs
 
 HALF = 372
@@ -86,7 +87,10 @@ def bag_row():
 
 
 def gift_bags():
-    return screen(window("Gift bags", "close", scroll("lbdwk", bag_row(), w=BAG_ROW[0] + 20, h=260, pad=5, align=0),
+    # The code places the copies of the first row its height and 12 below each other from the top, so the
+    # first stands at the top as well.
+    return screen(window("Gift bags", "close",
+                         scroll("lbdwk", bag_row().at(5, 0), w=BAG_ROW[0] + 20, h=260, align=0),
                          w=BAG_ROW[0] + 60, h=340))
 
 
@@ -106,8 +110,9 @@ def build(content):
     for number, (symbol, colour, title) in FUNCTIONS.items():
         content.file(f"vip_icon/privilege/bag_icon/{number}.png", art.icon(symbol, colour))
         content.file(f"vip_icon/privilege/bag_text/{number}.png", art.caption(title, 16, art.PAPER))
+    # The bags as the bag shows them once claimed.
     for number, colour in BAGS.items():
-        content.file(f"vip_icon/item/{number}.png", art.icon("✉", colour))
+        content.file(f"vip_icon/item/{number}.png", _gift_bag.picture(colour))
 
     content.texts(Text.VIP, {
         2: "Recharge ", 3: " more diamonds for VIP ",

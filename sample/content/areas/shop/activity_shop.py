@@ -43,7 +43,7 @@ def shop():
 def build(content):
     content.layout("shangdian/ui_huodongshangdian.gui.xml", shop())
     content.layout(PAGE_LAYOUT, page())
-    content.ui_picture(f"{PICTURES}/gold.png", art.icon("G", art.GOLD, 20, round_=True))
+    content.ui_picture(f"{PICTURES}/gold.png", art.icon("$", art.GOLD, 20, round_=True))
     content.ui_picture(f"{PICTURES}/diamond.png", art.icon("◆", art.BLUE, 20, round_=True))
     content.ui_picture(f"{PICTURES}/sold_out.png", art.caption("Sold out", 16, art.RED))
     for name, (words, colour) in LIMITS.items():

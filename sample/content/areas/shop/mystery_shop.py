@@ -6,7 +6,7 @@ from builder.layout import *
 GOODS = (236, 108)
 GOODS_LAYOUT = "shangdian/ui_shenmishangdian_goods.gui.xml"
 PICTURES = "big_picture/shenmi"
-CURRENCIES = (("3", "diamond.png", "◆", art.BLUE), ("4", "gold.png", "G", art.GOLD), ("5", "coupon.png", "C", art.GREEN))
+CURRENCIES = (("3", "diamond.png", "◆", art.BLUE), ("4", "gold.png", "$", art.GOLD), ("5", "coupon.png", "✦", art.GREEN))
 
 
 def goods():
@@ -35,7 +35,7 @@ def build(content):
         content.ui_picture(f"{PICTURES}/{file}", art.icon(sign, colour, 20, round_=True))
     content.ui_picture(f"{PICTURES}/sold.png", art.caption("Sold", 18, art.RED))
     # The coupon in the texts of prices (gold and diamonds are drawn with the gem screens).
-    content.file("txtimg/jq.png", art.icon("C", art.GREEN, 20, round_=True))
+    content.file("txtimg/jq.png", art.icon("✦", art.GREEN, 20, round_=True))
     content.texts(Text.WARNING, {
         511: "Free refreshes left: {0%d}",
         512: "Free refresh in {0%s}. Refreshing now costs {1%d} diamonds.",

@@ -93,6 +93,9 @@ NPCS = {
                   weapon=partial(club, colour="#6d7380"), head=((beard, INK),)),
     1015: someone(coat="#8794ab", shoulders=IRON, cape=art.PURPLE, weapon=sword, hair="#2a2038",
                   head=((long_hair, "#2a2038"),)),
+    # The statue: a champion of stone on its plinth's ground.
+    1016: someone(coat="#9a9a94", trousers="#8a8a84", boots="#7a7a74", trim="#b0b0a8", skin="#a8a8a0",
+                  eyes="#6a6a64", hair="#8a8a84", cape="#8a8a84", weapon=partial(sword, colour="#b0b0a8")),
 }
 
 

@@ -202,7 +202,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     tapRow("Mossy Cellar");
     tap("button");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses power as a run would.");
+    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses stamina as a run would.");
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x431F).body, fromHex("0b000000"));
@@ -219,7 +219,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     tap("increasea");
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Buy 30 power for 20 diamonds?");
+    EXPECT_EQ(confirmText(), "Buy 30 stamina for 20 diamonds?");
     confirm();
     waitForReplies();
     EXPECT_EQ(textOf("shuliang"), "60/120");
@@ -240,16 +240,16 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
 TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     openFromHud();
     const std::string before = textOf("hfts");
-    EXPECT_THAT(before, HasSubstr("+5 power in 4m"));
+    EXPECT_THAT(before, HasSubstr("+5 stamina in 4m"));
     runFor(2);
-    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 power in 4m"));
+    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 stamina in 4m"));
     EXPECT_NE(textOf("hfts"), before);
 
     push(Packet(0x4324).u32(120).u32(120).u32(0).u32(0));
-    EXPECT_EQ(textOf("hfts"), "Your power is full.");
+    EXPECT_EQ(textOf("hfts"), "Your stamina is full.");
     EXPECT_EQ(textOf("shuliang"), "120/120");
     tap("increasea");
-    EXPECT_EQ(warningLine(), "Your power is full already.");
+    EXPECT_EQ(warningLine(), "Your stamina is full already.");
     EXPECT_FALSE(server.received(0x431B));
 }
 

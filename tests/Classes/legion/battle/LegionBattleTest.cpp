@@ -120,7 +120,7 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
     runFrames(2);
     ASSERT_NE(panel(), nullptr);
     EXPECT_FALSE(netWaitShown());
-    EXPECT_EQ(textOf("tx1"), "Dawn Watch");
+    EXPECT_EQ(textOf("tx1"), "Iron Wolves") << "the first of the guilds' ranking";
     tap("close");
     runFrames(3);
     EXPECT_EQ(panel(), nullptr);
