@@ -37,7 +37,7 @@
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "tests/support/driver/Roads.h"
-#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/PlayedRoad.h"
 #include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -140,36 +140,13 @@ constexpr float kHeroHead = 48;
 constexpr char kPetCardsWord[] = "A pet card calls its pet to fight beside you. Summon brings new cards.";
 constexpr char kNationLine[] = "Greetings from Greenhollow!";
 
-class FirstHour : public AtLogin {
+class FirstHour : public PlayedRoad {
 protected:
-    std::set<uint16_t> unansweredReported_;
     /// What the first card of the first run of the cellar gave.
     uint32_t firstCardPrize_ = 0;
 
     static const User& hero() { return *GameWorld::current()->getUser(); }
     static UserData& userData() { return *MainController::userData; }
-
-    /// The whole view: figures, purses, bag, worn items and missions; every item sent so far was made from
-    /// its template, and the stand-in has answered every request that has an answer.
-    void expectAgreement(const char* stretch) {
-        waitForReplies();
-        runFor(0.5);
-        // The server goes on of its own between two turns of the client's packet pump: a regeneration or a
-        // blow may have come and wait to be read.
-        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
-        EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
-            << "after " << stretch;
-        EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
-            << "items without a template, by " << stretch;
-        for (const uint16_t type : server.unhandled()) {
-            const bool mayGoUnanswered =
-                std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
-                    return request.type == type;
-                });
-            if (!mayGoUnanswered && unansweredReported_.insert(type).second)
-                ADD_FAILURE() << "the stand-in answers no request " << std::hex << type << " by " << stretch;
-        }
-    }
 
     /// The hero stands where the player sees it, clear of the task panel over the map's left side.
     void expectHeroInSight(const std::string& where) {

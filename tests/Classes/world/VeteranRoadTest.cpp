@@ -34,9 +34,9 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Roads.h"
-#include "tests/support/game/AtLogin.h"
 #include "tests/support/game/EventRoads.h"
 #include "tests/support/game/ForgeRoads.h"
+#include "tests/support/game/PlayedRoad.h"
 #include "tests/support/game/RoleViews.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -74,38 +74,11 @@ constexpr int kVipGiftBagRow = 1;
 constexpr uint32_t kPointsAWin = 12;
 constexpr char kGrandChampionsPoints[] = "/1950";
 
-class VeteranRoad : public AtLogin {
+class VeteranRoad : public PlayedRoad {
 protected:
-    std::set<uint16_t> unansweredReported_;
     EventRoads events_{*this};
 
     static UserData& userData() { return *MainController::userData; }
-
-    /// The whole view: figures, purses, bag, worn items and missions, and the scores while a shop shows
-    /// them; every item sent so far was made from its template, and the stand-in has answered every request
-    /// that has an answer.
-    void expectAgreement(const char* stretch) {
-        waitForReplies();
-        runFor(0.5);
-        // The server goes on of its own between two turns of the client's packet pump: a regeneration or a
-        // blow may have come and wait to be read.
-        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
-        EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
-            << "after " << stretch;
-        EXPECT_THAT(sample::placeholdersSent(), testing::IsEmpty())
-            << "items without a template, by " << stretch;
-        expectEveryRequestAnswered(stretch);
-    }
-    void expectEveryRequestAnswered(const char* stretch) {
-        for (const uint16_t type : server.unhandled()) {
-            const bool mayGoUnanswered =
-                std::ranges::any_of(kUnansweredRequests, [type](const UnansweredRequest& request) {
-                    return request.type == type;
-                });
-            if (!mayGoUnanswered && unansweredReported_.insert(type).second)
-                ADD_FAILURE() << "the stand-in answers no request " << std::hex << type << " by " << stretch;
-        }
-    }
 
     /// Taps a button of a window once the window has opened far enough to take it.
     void tapWhenOpen(const char* button) {

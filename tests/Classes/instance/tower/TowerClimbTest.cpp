@@ -10,7 +10,7 @@
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/EventMaps.h"
 #include "tests/support/driver/Roads.h"
-#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/PlayedRoad.h"
 #include "tests/support/game/RoleViews.h"
 
 namespace test {
@@ -35,7 +35,7 @@ std::ostream& operator<<(std::ostream& out, const Climber& climber) {
     return out << climber.account << "'s hero";
 }
 
-class TowerClimb : public AtLogin, public testing::WithParamInterface<Climber> {
+class TowerClimb : public PlayedRoad, public testing::WithParamInterface<Climber> {
 protected:
     static UserData& userData() { return *MainController::userData; }
 
@@ -57,15 +57,6 @@ protected:
         runFor(kWindowOpening);
         ASSERT_TRUE(tap("kqgj"));
         ASSERT_TRUE(runUntil([] { return userData().isOnHook(); }, 5));
-    }
-
-    void expectAgreement(const char* stretch) {
-        waitForReplies();
-        runFor(0.5);
-        // What the server sends of its own, as the hero regenerates, may wait to be read.
-        EXPECT_TRUE(waitForDelivery()) << "the client leaves what came unread, after " << stretch;
-        EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty())
-            << "after " << stretch;
     }
 };
 
@@ -116,7 +107,7 @@ TEST_P(TowerClimb, AFloorOpenToTheRoleIsClearedByTheAutoFightAndItsResultLeadsBa
     runFor(2);
     saveScreenshot(std::string("tower_climb_back_") + climber.account);
     EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the floor, as with a dungeon";
-    expectAgreement("the climb");
+    expectViewsAgree("the climb");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAccountsHero, TowerClimb,
