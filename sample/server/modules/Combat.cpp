@@ -66,11 +66,21 @@ void sendValue(Realm& realm, const Id& id, Value kind, uint32_t value) {
     realm.send(Packet(kBattleValue, kind).id(id).u32(value));
 }
 
-/// Runs the task later, if the monster is then alive on the role's map.
+/// The monster of that number on that map, if the map is there.
+Monster* findOn(Realm& realm, uint16_t mapId, const Id& id) {
+    auto& regions = realm.state<World>().regions;
+    const auto region = regions.find(mapId);
+    return region == regions.end() ? nullptr : region->second.findMonster(id);
+}
+
+/// Runs the task later, if the role is then still on the map that it is on now, and the monster alive there.
+/// A blow under way when the role leaves lands nowhere: on the next map that number is another monster.
 void withMonsterAfter(Realm& realm, double seconds, const Id& id,
                       std::function<void(Realm&, Monster&)> task) {
-    realm.after(seconds, [id, task](Realm& later) {
-        if (Monster* monster = currentRegion(later).findMonster(id); monster && monster->body.hp > 0)
+    realm.after(seconds, [id, task, mapId = realm.state<Role>().map.id](Realm& later) {
+        if (later.state<Role>().map.id != mapId)
+            return;
+        if (Monster* monster = findOn(later, mapId, id); monster && monster->body.hp > 0)
             task(later, *monster);
     });
 }
@@ -96,7 +106,8 @@ void applyBuff(Realm& realm, const Id& bearer, const Buff& buff) {
 /// It breaks off its round, where it has got to.
 void provoke(Realm& realm, Monster& monster) {
     Body& body = monster.body;
-    const Combat::Foe foe{.home = body.tile, .due = realm.now() + kBlowInterval / 2};
+    const Combat::Foe foe{
+        .home = body.tile, .mapId = realm.state<Role>().map.id, .due = realm.now() + kBlowInterval / 2};
     if (!realm.state<Combat>().foes.try_emplace(monster.id(), foe).second)
         return;
     if (std::exchange(body.patrol.walking, false)) {
@@ -108,8 +119,8 @@ void provoke(Realm& realm, Monster& monster) {
 
 /// Puts it back, whole, where its last stretch of round began.
 void restore(Realm& realm, uint16_t mapId, const Id& id, Tile home) {
-    World& world = realm.state<World>();
-    Monster* monster = world.regions.at(mapId).findMonster(id);
+    const World& world = realm.state<World>();
+    Monster* monster = findOn(realm, mapId, id);
     if (!monster)
         return;
     monster->body.tile = home;
@@ -134,9 +145,12 @@ void slay(Realm& realm, const Monster& monster) {
     if (const auto kind = species.find(monster.species); kind != species.end())
         gainExperience(realm, kind->second.exp);
     realm.after(kCorpseSeconds, [id](Realm& later) { later.send(leaveOf(id)); });
+    // Only the fallen rises: a map laid out anew since, as the tower's next floor, has another monster of
+    // that number.
     realm.after(kCorpseSeconds + combat.respawnSeconds,
                 [id, mapId = realm.state<Role>().map.id, home = endFight(realm, monster)](Realm& later) {
-                    restore(later, mapId, id, home);
+                    if (const Monster* fallen = findOn(later, mapId, id); fallen && fallen->body.hp == 0)
+                        restore(later, mapId, id, home);
                 });
     for (const auto& [module, handler] : combat.onKill)
         handler(realm, monster);
@@ -230,13 +244,16 @@ void strike(Realm& realm, Monster& monster, const Technique& technique) {
                      });
 }
 
-void land(Realm& realm, const Technique& technique, const Id& target) {
+/// `firedOn` is the map that the role fired from: once it has left, the blow meets nobody there.
+void land(Realm& realm, const Technique& technique, const Id& target, uint16_t firedOn) {
     const Role& role = realm.state<Role>();
     const Skill& skill = technique.skill;
     if (skill.targetType == kSelfTarget) {
         healRole(realm, technique.healing);
         return applyBuff(realm, role.unitId(), technique.buff);
     }
+    if (role.map.id != firedOn)
+        return;
     for (Monster& monster : currentRegion(realm).monsters) {
         const bool reached = skill.targetType == kAreaTarget
                                  ? tilesBetween(monster.body.tile, role.tile) <= skill.range
@@ -260,7 +277,9 @@ void fire(Realm& realm, const Technique& technique, const Id& target) {
         if (held.id == skill.id)
             realm.send(Packet(kShortcutCooldown).u8(slot).u8(0).u32(held.cooldown));
     }
-    realm.after(kSwingSeconds, [&technique, target](Realm& later) { land(later, technique, target); });
+    realm.after(kSwingSeconds, [&technique, target, firedOn = role.map.id](Realm& later) {
+        land(later, technique, target, firedOn);
+    });
 }
 
 void onAttack(Realm& realm, Request& request) {
@@ -275,8 +294,9 @@ void onAttack(Realm& realm, Request& request) {
     const uint32_t cast = ++realm.state<Combat>().cast;
     if (technique->skill.castTime == 0)
         return fire(realm, *technique, target);
-    realm.after(technique->skill.castTime / 10.0, [=](Realm& later) {
-        if (later.state<Combat>().cast != cast)
+    // A wind-up begun on one map is void on the next, where the target's number is another unit's.
+    realm.after(technique->skill.castTime / 10.0, [=, mapId = role.map.id](Realm& later) {
+        if (later.state<Combat>().cast != cast || later.state<Role>().map.id != mapId)
             return;
         later.send(Packet(kChargeFinished).u32(later.state<Role>().id).id(target).u32(technique->skill.id));
         fire(later, *technique, target);
@@ -296,12 +316,10 @@ void recover(Realm& realm) {
     combat.recovering = role.hp < role.maxHp || role.mp < role.maxMp;
 }
 
-/// Before the map is shown, whoever was left fighting goes home.
+/// Before the map is shown, whoever was left fighting goes home, on the map where it fought.
 void endAllFights(Realm& realm) {
-    for (const auto& [id, foe] : std::exchange(realm.state<Combat>().foes, {})) {
-        for (const auto& [mapId, region] : realm.state<World>().regions)
-            restore(realm, mapId, id, foe.home);
-    }
+    for (const auto& [id, foe] : std::exchange(realm.state<Combat>().foes, {}))
+        restore(realm, foe.mapId, id, foe.home);
 }
 
 const Module kCombat([](Routes& routes) {

@@ -27,6 +27,8 @@ struct Combat {
     /// A monster that fights the role.
     struct Foe {
         Tile home{};
+        /// Where it fights: each map numbers its monsters from 1, and a number names a monster only there.
+        uint16_t mapId = 0;
         double due = 0; ///< Of its next step or blow.
         bool walking = false;
     };
