@@ -7,12 +7,12 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/player/Player.h"
 #include "engine/action/Actions.h"
+#include "engine/platform/Host.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/tex/UITextureCache.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 namespace quivane {
 namespace {
@@ -100,7 +100,8 @@ void CreateRolesScene::prepareStage() {
 }
 
 void CreateRolesScene::InitPro() {
-    std::srand(unsigned(std::time(nullptr)));
+    // The host's time, as everywhere in the game: a headless run's clock moves only with its frames.
+    std::srand(unsigned(engine::Host::current().wallTime()));
     pro_ = kShowings[qv::getRandomI(0, int(kShowings.size()))].profession;
 }
 
