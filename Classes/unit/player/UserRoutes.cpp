@@ -111,6 +111,10 @@ void User::cancelAutoRun() {
     autoRun_.reset();
 }
 
+bool User::isAutoRunning() const {
+    return (autoRun_ && !autoRun_->route.empty()) || autoRunTargetMap != 0;
+}
+
 void User::setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y) {
     autoRunTargetMap = map;
     autoRunTargetX = x;

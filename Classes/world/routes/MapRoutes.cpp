@@ -70,6 +70,9 @@ void onChangeMapReply(GameWorld& world, NetPackage& package) {
         closeNetWait();
         user.onTransferZone = false;
         showRefusal(package);
+        // A walk that was to cross here can go no further; kept, its destination would hold the automatic
+        // fighting and gathering back, and start the walk again on the next map that the hero enters.
+        user.cancelAutoRun();
         if (OnHookAI* autoFight = userData().getOnHookAI())
             autoFight->start(OnHookAI::kMapChange);
     }
@@ -115,10 +118,12 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
         user.autoMoveEnd();
         return user.cancelAutoRun();
     }
-    if (auto route = world.caculateAutoRun(user.getPosition(), tileCentre(tiles.back()))) {
-        user.setShowOnHook(true, User::Activity::AutoRun);
-        user.setAutoRun(std::move(route));
-    }
+    auto route = world.caculateAutoRun(user.getPosition(), tileCentre(tiles.back()));
+    // A leg that the hero cannot walk ends the walk, rather than leave its destination waiting.
+    if (!route)
+        return user.cancelAutoRun();
+    user.setShowOnHook(true, User::Activity::AutoRun);
+    user.setAutoRun(std::move(route));
 }
 
 // Units.

@@ -76,6 +76,9 @@ public:
 
     /// Starts the auto-fight from the HUD, unless it runs already.
     void fightOnItsOwn();
+    /// Taps the mission's line, unfolding the task panel first when a screen or a tap on the map has folded
+    /// it.
+    bool tapMission(const std::string& mission);
 
 private:
     /// Walks to a screen of the steps' own table.
@@ -83,8 +86,6 @@ private:
     /// Taps the button that leaves an event's result, and waits until the role is back on the map that it
     /// came from.
     void leaveBy(const std::string& button, uint16_t mapId);
-    /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
-    bool tapMission(const std::string& mission);
     /// Taps the entry of the list of that name that shows the text, dragging the list on until it shows.
     bool tapListEntry(const std::string& list, const std::string& text);
     /// Taps the shown component of that name that shows the text.
