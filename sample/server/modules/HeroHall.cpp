@@ -49,6 +49,8 @@ constexpr Tile kDuelTile{20, 22};
 constexpr Tile kOpponentTile{24, 22};
 constexpr uint8_t kCountdownSeconds = 5;
 constexpr uint32_t kFee = 10;
+/// Diamonds that a new set of robots costs.
+constexpr uint32_t kChangePrice = 20;
 /// What the winner of a duel gains and the loser gives up, whichever side each is.
 constexpr uint32_t kPointsAWin = 12;
 constexpr uint32_t kPointsALoss = 5;
@@ -340,17 +342,20 @@ void duel(Realm& realm, Request& request) {
     hall.home = visitMap(realm, realm.state<World>().regions[kRobotDuelMap], kDuelTile);
 }
 
+/// What a settled duel changed: the role's and the opponent's points, each before and after.
+struct DuelScore {
+    uint32_t ownBefore = 0;
+    uint32_t theirsBefore = 0;
+    uint32_t theirs = 0;
+};
+
 /// The duel is over: the winner's points rise and the loser's fall, the role's in its record and the
-/// opponent's in his standing, and the result tells both and the place that the role has come to. A robot
-/// beaten stays marked on its row.
-void settleDuel(Realm& realm, bool won) {
+/// opponent's in his standing. A robot beaten stays marked on its row. The duel has no opponent afterwards,
+/// so that it is settled once.
+DuelScore scoreDuel(Realm& realm, bool won) {
     Hall& hall = realm.state<Hall>();
-    if (!hall.dueling || !hall.opponent)
-        return;
-    const int32_t placeBefore = placeOf(realm, nullptr);
     Standing& opponent = standingOf(realm, *hall.opponent);
-    const uint32_t ownBefore = hall.points;
-    const uint32_t theirsBefore = opponent.heroPoints;
+    DuelScore score{.ownBefore = hall.points, .theirsBefore = opponent.heroPoints};
     if (won) {
         hall.points += kPointsAWin;
         opponent.heroPoints -= std::min(opponent.heroPoints, kPointsALoss);
@@ -360,17 +365,30 @@ void settleDuel(Realm& realm, bool won) {
         hall.points -= std::min(hall.points, kPointsALoss);
         opponent.heroPoints += kPointsAWin;
     }
+    score.theirs = opponent.heroPoints;
+    hall.opponent = nullptr;
+    return score;
+}
+
+/// The duel is fought to its end: it is scored, and the result tells both sides' points and the place that
+/// the role has come to.
+void settleDuel(Realm& realm, bool won) {
+    Hall& hall = realm.state<Hall>();
+    if (!hall.dueling || !hall.opponent)
+        return;
+    const int32_t placeBefore = placeOf(realm, nullptr);
+    const std::string opponentName = hall.opponent->name;
+    const DuelScore score = scoreDuel(realm, won);
     const int32_t place = placeOf(realm, nullptr);
     Packet result(kDuelResult);
     // The changes are signed, and what a side had to lose bounds what it loses.
-    result.u8(won ? 0 : 1).u32(hall.points).u32(uint32_t(int32_t(hall.points) - int32_t(ownBefore)));
-    result.string(hall.opponent->name);
-    result.u32(opponent.heroPoints).u32(uint32_t(int32_t(opponent.heroPoints) - int32_t(theirsBefore)));
+    result.u8(won ? 0 : 1).u32(hall.points).u32(uint32_t(int32_t(hall.points) - int32_t(score.ownBefore)));
+    result.string(opponentName);
+    result.u32(score.theirs).u32(uint32_t(int32_t(score.theirs) - int32_t(score.theirsBefore)));
     // The words are shown as they stand, so they carry no markup.
     const std::string standing = place < 0 ? "No place yet" : "Place " + std::to_string(place + 1);
     const bool rose = place >= 0 && (placeBefore < 0 || place < placeBefore);
     realm.send(result.string(standing + (rose ? " & rising" : "") + ": well fought."));
-    hall.opponent = nullptr;
 }
 
 /// Once the client stands in the duel map: the countdown, then the fight, which the first to fall loses.
@@ -393,13 +411,21 @@ void leave(Realm& realm, Request&) {
     if (!hall.dueling)
         return realm.send(Packet::refusal(kLeft, "You are not in a duel."));
     hall.dueling = false;
-    // A surrender before either side has fallen ends the fight with no result.
-    if (stopRivalFight(realm))
-        hall.opponent = nullptr;
-    realm.send(Packet(kLeft).string("You have left the hall of heroes."));
+    stopRivalFight(realm);
+    // A duel given up before it was settled, in its countdown, its fight or the moment after the role fell,
+    // is lost as a fight to the end would be: otherwise every duel about to be lost could be fled for
+    // nothing. The leave's line tells the loss, for the role is taken out of the duel map at once.
+    std::string line = "You have left the hall of heroes.";
+    if (hall.opponent) {
+        const uint32_t before = hall.points;
+        scoreDuel(realm, false);
+        line = "You gave up the duel and lost " + std::to_string(before - hall.points) + " points.";
+    }
     if (realm.state<Role>().hp == 0)
         reviveRole(realm);
     returnTo(realm, hall.home);
+    // After the move, so that the line shows over the map that the role comes back to.
+    realm.send(Packet(kLeft).string(line));
 }
 
 /// The chest of that row, as its detail shows it and its claim gives it.
@@ -428,6 +454,8 @@ void chestDetail(Realm& realm, Request& request) {
 }
 
 void change(Realm& realm, Request&) {
+    if (!changePurse(realm, kDiamondPurse, -int64_t(kChangePrice)))
+        return realm.send(Packet::refusal(kChanged, "You have too few diamonds."));
     Hall& hall = realm.state<Hall>();
     hall.change();
     hall.chests = {kNotEarned, kNotEarned, kNotEarned};
@@ -442,7 +470,9 @@ const Module kHeroHall([](Routes& routes) {
     routes.on(kChestAsked, claimChest);
     routes.on(kChestDetailAsked, chestDetail);
     routes.on(kChangeTermsAsked, [](Realm& realm, Request&) {
-        realm.send(Packet(kChangeTerms).string("Change all thirteen robots for 20 diamonds?"));
+        realm.send(
+            Packet(kChangeTerms)
+                .string("Change all thirteen robots for " + std::to_string(kChangePrice) + " diamonds?"));
     });
     routes.on(kChangeAsked, change);
     routes.on(kDuelAsked, duel);

@@ -1,5 +1,6 @@
 // What the world map shows of a map, and the return trip to town.
 
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 #include <set>
@@ -17,6 +18,7 @@ enum ElementKind : uint8_t { kNpcElement = 0, kMonsterElement = 1, kActivityElem
 // The sceneries of the sample content are all of this size.
 constexpr uint16_t kColumns = 60;
 constexpr uint16_t kRows = 45;
+/// Gold that the return trip costs, as its question tells it.
 constexpr uint16_t kReturnTripCost = 20;
 constexpr Tile kTownSquare{27, 24};
 
@@ -94,6 +96,8 @@ void onMapinfo(Realm& realm, Request& request) {
 void onReturnTrip(Realm& realm, Request&) {
     if (realm.state<Role>().map.id == kTown)
         return realm.send(Packet::refusal(kReturnTrip, "You are in town already."));
+    if (!changePurse(realm, kGoldPurse, -int64_t(kReturnTripCost)))
+        return realm.send(Packet::refusal(kReturnTrip, "You have too little gold for the trip."));
     realm.send(Packet(kReturnTrip).string("Welcome back to Greenhollow."));
     travel(realm, kTown, kTownSquare);
 }

@@ -208,6 +208,11 @@ void EventRoads::enterTheEndlessTrial() {
     ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
 }
 
+void EventRoads::openTheEndlessTrialsOffer() {
+    cameFrom_ = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("EndLessJoin"));
+}
+
 void EventRoads::playTheEndlessTrial() {
     ASSERT_NO_FATAL_FAILURE(enterTheEndlessTrial());
     ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());

@@ -45,8 +45,11 @@ public:
     /// result's button for the town.
     void playTheEndlessTrial();
     void leaveTheEndlessTrial();
-    /// From the activity hall into the endless trial, whose panel shows; its first wave is yet to come.
+    /// From the activity hall into the endless trial by the free way in, whose panel shows; its first wave
+    /// is yet to come.
     void enterTheEndlessTrial();
+    /// From the activity hall to the trial's offer of its two ways in, which stays open for the caller.
+    void openTheEndlessTrialsOffer();
 
     /// From the activity hall to the world boss's lair, where the boss is fought on the auto-fight until the
     /// panel's ranking shows the role's blows to have taken all his health. The role stays in the lair.

@@ -253,7 +253,7 @@ ICONS = {
     52: (tea, art.GREEN), 53: (leaf, art.GOLD), 54: (seeds, art.ORANGE), 55: (seeds, ROSE),
     56: (pick, IRON), 57: (reel, art.BLUE), 58: (seal, art.RED), 59: (gift_bag, art.GOLD), 60: (gift_bag, art.PURPLE),
     61: (cape, art.RED), 62: (egg, art.ORANGE), 63: (seeds, LEATHER), 64: (sweets, ROSE), 65: (dust, art.GOLD),
-    66: (shard, art.PURPLE),
+    66: (shard, art.PURPLE), 67: (gift_bag, art.ORANGE), 68: (gift_bag, art.RED),
 }
 
 
