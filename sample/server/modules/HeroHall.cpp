@@ -488,8 +488,7 @@ const Module kHeroHall([](Routes& routes) {
     routes.on(kChestAsked, claimChest);
     routes.on(kChestDetailAsked, chestDetail);
     routes.on(kChangeTermsAsked, [](Realm& realm, Request&) {
-        const std::string price =
-            changeIsFree(realm) ? "free" : std::to_string(kChangePrice) + " diamonds";
+        const std::string price = changeIsFree(realm) ? "free" : std::to_string(kChangePrice) + " diamonds";
         realm.send(Packet(kChangeTerms).string("Change all thirteen robots for " + price + "?"));
     });
     routes.on(kChangeAsked, change);
