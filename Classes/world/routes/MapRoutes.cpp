@@ -115,6 +115,10 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
     engine::log("isEnd:%d", isEnd);
 
     if (tiles.empty() || tiles.front() == tiles.back()) {
+        // A leg that goes on to another map with nothing to walk begins at its gate, where the hero crosses:
+        // to take it for the arrival would end the walk at the gate, short of the map of its destination.
+        if (isEnd == 0 && !tiles.empty() && user.checkMapChange(true))
+            return;
         user.autoMoveEnd();
         return user.cancelAutoRun();
     }

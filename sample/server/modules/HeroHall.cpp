@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace sample {
@@ -49,8 +50,12 @@ constexpr Tile kDuelTile{20, 22};
 constexpr Tile kOpponentTile{24, 22};
 constexpr uint8_t kCountdownSeconds = 5;
 constexpr uint32_t kFee = 10;
-/// Diamonds that a new set of robots costs.
+/// Diamonds that a new set of robots costs, unless the free change has come.
 constexpr uint32_t kChangePrice = 20;
+/// Seconds on the game's clock from a role's first look at the hall to its first free change, and from one
+/// free change to the next.
+constexpr double kFirstFreeChange = 3725;
+constexpr double kFreeChangeInterval = 3 * 3600;
 /// What the winner of a duel gains and the loser gives up, whichever side each is.
 constexpr uint32_t kPointsAWin = 12;
 constexpr uint32_t kPointsALoss = 5;
@@ -148,6 +153,7 @@ struct Hall {
     /// A newcomer has earned no points, no chest and no defence; the veteran has more points.
     static Hall startingFor(Realm& realm, uint32_t roleId) {
         Hall hall;
+        hall.freeChangeAt = realm.now() + kFirstFreeChange;
         if (roleId == Accounts::kPedlarsRole)
             hall.points = kVeteransPoints;
         if (!isNewcomer(realm, roleId))
@@ -178,7 +184,8 @@ struct Hall {
     std::array<uint32_t, 3> chestItems{kSquiresChest, kHerosChest, kSquiresChest};
     uint32_t points = kOwnPoints;
     uint8_t duelsLeft = 0;
-    int32_t changeSeconds = 3725;
+    /// When, on the game's clock, the next change of robots is free.
+    double freeChangeAt = kFirstFreeChange;
     size_t generation = 0;
     std::vector<Defence> defences = {
         {{.player = &thePlayer("Hale")}, -3, 25},
@@ -240,6 +247,15 @@ Packet& writeOwn(Realm& realm, Packet& packet) {
         .u32(rolePower(realm));
 }
 
+/// Whole seconds until the next free change, rounded up so that 0 means it has come.
+uint32_t secondsToFreeChange(Realm& realm) {
+    return uint32_t(std::ceil(std::max(0.0, realm.state<Hall>().freeChangeAt - realm.now())));
+}
+
+bool changeIsFree(Realm& realm) {
+    return secondsToFreeChange(realm) == 0;
+}
+
 void sendChallenge(Realm& realm) {
     const Hall& hall = realm.state<Hall>();
     const int32_t rank = placeOf(realm, nullptr);
@@ -253,7 +269,7 @@ void sendChallenge(Realm& realm) {
     packet.u16(uint16_t(std::min<uint32_t>(hall.points, UINT16_MAX)))
         .u16(uint16_t(std::min<uint32_t>(goal, UINT16_MAX)))
         .u32(uint32_t(rank));
-    packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
+    packet.u8(hall.duelsLeft).u32(secondsToFreeChange(realm));
     for (uint8_t chest : hall.chests)
         packet.u8(chest);
     // Each chest by its picture.
@@ -454,9 +470,11 @@ void chestDetail(Realm& realm, Request& request) {
 }
 
 void change(Realm& realm, Request&) {
-    if (!changePurse(realm, kDiamondPurse, -int64_t(kChangePrice)))
-        return realm.send(Packet::refusal(kChanged, "You have too few diamonds."));
     Hall& hall = realm.state<Hall>();
+    if (changeIsFree(realm))
+        hall.freeChangeAt = realm.now() + kFreeChangeInterval;
+    else if (!changePurse(realm, kDiamondPurse, -int64_t(kChangePrice)))
+        return realm.send(Packet::refusal(kChanged, "You have too few diamonds."));
     hall.change();
     hall.chests = {kNotEarned, kNotEarned, kNotEarned};
     realm.send(Packet(kChanged).string("New robots have entered the hall."));
@@ -470,9 +488,8 @@ const Module kHeroHall([](Routes& routes) {
     routes.on(kChestAsked, claimChest);
     routes.on(kChestDetailAsked, chestDetail);
     routes.on(kChangeTermsAsked, [](Realm& realm, Request&) {
-        realm.send(
-            Packet(kChangeTerms)
-                .string("Change all thirteen robots for " + std::to_string(kChangePrice) + " diamonds?"));
+        const std::string price = changeIsFree(realm) ? "free" : std::to_string(kChangePrice) + " diamonds";
+        realm.send(Packet(kChangeTerms).string("Change all thirteen robots for " + price + "?"));
     });
     routes.on(kChangeAsked, change);
     routes.on(kDuelAsked, duel);

@@ -98,8 +98,9 @@ void onReturnTrip(Realm& realm, Request&) {
         return realm.send(Packet::refusal(kReturnTrip, "You are in town already."));
     if (!changePurse(realm, kGoldPurse, -int64_t(kReturnTripCost)))
         return realm.send(Packet::refusal(kReturnTrip, "You have too little gold for the trip."));
-    realm.send(Packet(kReturnTrip).string("Welcome back to Greenhollow."));
     travel(realm, kTown, kTownSquare);
+    // After the move: a line shown before it goes with the map that the role leaves.
+    realm.send(Packet(kReturnTrip).string("Welcome back to Greenhollow."));
 }
 
 const Module kWorldMap([](Routes& routes) {

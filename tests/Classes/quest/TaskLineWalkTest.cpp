@@ -6,6 +6,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Quests.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/EventRoads.h"
 #include "tests/support/game/InGame.h"
 
@@ -173,6 +174,56 @@ TEST_P(TaskLineWalk, OneTapOnTheLineWalksOverTheMapsEdgeToTheTarget) {
     EXPECT_EQ(userData().mapId, walk.to) << "and stays on the target's map";
     saveScreenshot(std::string("task-line-walk-") + walk.name);
 }
+
+// The elder waits at the town's west end, whose tiles are those of the fields' gate into the town, give or
+// take four: the walk that reaches the gate is still on its way.
+class TaskLineWalkPastALikeGate : public InGame, public testing::WithParamInterface<sample::Tile> {
+protected:
+    static constexpr sample::Tile kElderAtTheWestEnd{6, 24};
+
+    void prepare(sample::Realm& realm) override {
+        sample::placeRole(realm, sample::kField, GetParam());
+        auto& npcs = realm.state<sample::World>().regions.at(sample::kTown).npcs;
+        std::ranges::find(npcs, kElder, &sample::Npc::templateId)->tile = kElderAtTheWestEnd;
+        sample::Quests& quests = realm.state<sample::Quests>();
+        sample::QuestMission mission = *std::ranges::find(quests.later, kCellar, &sample::QuestMission::id);
+        mission.state = sample::QuestMission::kAccepted;
+        mission.reached = 1;
+        mission.reportTo->x = kElderAtTheWestEnd.x;
+        mission.reportTo->y = kElderAtTheWestEnd.y;
+        quests.missions.push_back(std::move(mission));
+    }
+};
+
+TEST_P(TaskLineWalkPastALikeGate, ArrivesOnlyOnTheTargetsMap) {
+    ASSERT_TRUE(waitForText("The cellar below"));
+    runFor(1);
+    ASSERT_TRUE(EventRoads(*this).tapMission("The cellar below"));
+
+    bool dialogOnTheFields = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            dialogOnTheFields = dialogOnTheFields || NpcMenu::getNpcMenu() != nullptr;
+            return !GameWorld::current();
+        },
+        60))
+        << "the line leads off the fields";
+    EXPECT_FALSE(dialogOnTheFields);
+    waitForMap();
+    ASSERT_EQ(userData().mapId, sample::kTown);
+    EXPECT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }, 60)) << "the elder's dialog";
+    const engine::Point at = user().getPosition() / 32;
+    EXPECT_LE(std::abs(at.x - kElderAtTheWestEnd.x), kArrival);
+    EXPECT_LE(std::abs(at.y - kElderAtTheWestEnd.y), kArrival);
+    EXPECT_EQ(userData().mapId, sample::kTown);
+    saveScreenshot("task-line-walk-past-a-like-gate");
+}
+
+// From out in the fields, and from the gate itself, where the first leg has nothing to walk.
+INSTANTIATE_TEST_SUITE_P(, TaskLineWalkPastALikeGate, testing::Values(sample::Tile{10, 21}, kFieldsGate),
+                         [](const testing::TestParamInfo<sample::Tile>& info) {
+                             return info.index == 0 ? "FromTheFields" : "FromTheGate";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, TaskLineWalk, testing::ValuesIn(kWalks),
                          [](const testing::TestParamInfo<Walk>& info) {

@@ -271,6 +271,10 @@ TEST_F(WorldMapScreen, TheReturnTripIsConfirmedAndItsAnswerShown) {
     EXPECT_EQ(userData().mapId, sample::kTown);
     ASSERT_TRUE(runUntil([&] { return manager() && manager()->getWorldMap()->isVisible(); }))
         << "open before the change, open after it";
+    EXPECT_TRUE(runUntil([&] { return warningLine() == "Welcome back to Greenhollow."; }, 3))
+        << "the answer shows over the town: " << warningLine();
+    EXPECT_EQ(userData().mapId, sample::kTown);
+    saveScreenshot("world_map_back_in_town");
     EXPECT_EQ(userData().getMoney(), gold - 20) << "the trip's price";
     EXPECT_THAT(differences(clientView(*this).figures, recordedView(server).figures), testing::IsEmpty());
 }

@@ -315,6 +315,44 @@ TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     EXPECT_TRUE(showsText("Hero's chest"));
 }
 
+TEST_F(HeroHall, TheChangeIsFreeOnceItsCountdownHasRunOutAndTheCountdownStartsAgain) {
+    // While the first row's chest waits, the hall asks about it before the terms.
+    const auto askTerms = [this] {
+        tap("button1");
+        ASSERT_TRUE(waitForConfirm());
+        if (confirmText().find("row reward") != std::string::npos)
+            confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText().find("Change all") != std::string::npos; }));
+    };
+    const uint32_t diamonds = clientView(*this).figures.diamonds;
+    EXPECT_EQ(textOf("sj").substr(0, 5), "01:02");
+
+    // A minute and more before its time the change still costs.
+    server.advance(3600);
+    askTerms();
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+    cancel();
+    EXPECT_FALSE(server.received(0x4349));
+
+    server.advance(125);
+    askTerms();
+    EXPECT_EQ(confirmText(), "Change all thirteen robots for free?");
+    const std::string before = challenge().reply()->groups[0].robots[0].name;
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4349));
+    EXPECT_THAT(warningLine(), HasSubstr("New robots"));
+    EXPECT_NE(challenge().reply()->groups[0].robots[0].name, before);
+    EXPECT_EQ(clientView(*this).figures.diamonds, diamonds);
+    EXPECT_EQ(recordedView(server).figures.diamonds, diamonds);
+    EXPECT_EQ(textOf("sj"), "03:00:00") << "until the next free change";
+    saveScreenshot("hero_hall_after_a_free_change");
+
+    // The next one costs again.
+    askTerms();
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+}
+
 TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     tap("paihang");
     waitForReplies();
