@@ -21,13 +21,30 @@ constexpr float kLockMargin = 2;
 ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewMark) {
     ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
     cell->setIconPath(kIconFolder);
-    cell->updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
-    setPetCardLockMark(*cell, card.locked != 0);
-    cell->setNewIcon(withNewMark && card.isNew != 0);
-    // The new mark stands over the lock.
-    if (engine::Node* mark = cell->getChildByTag(ItemShow::kNewMark))
-        cell->reorderChild(mark, kPetCardNewOrder);
+    showPetCard(*cell, card, withNewMark);
     return cell;
+}
+
+void showPetCard(ItemShow& cell, const PetCardBlock& card, bool withNewMark) {
+    cell.updateItem(int16_t(card.iconId), 0, int8_t(card.getQualityColor()), 0);
+    setPetCardLockMark(cell, card.locked != 0);
+    cell.setNewIcon(withNewMark && card.isNew != 0);
+    // The new mark stands over the lock.
+    if (engine::Node* mark = cell.getChildByTag(ItemShow::kNewMark))
+        cell.reorderChild(mark, kPetCardNewOrder);
+}
+
+void showPetCardIn(LayoutView view, std::string_view slot, const PetCardBlock& card, bool withNewMark) {
+    engine::Node* holder = view.get(slot);
+    if (!holder)
+        return;
+    for (engine::Node* child : holder->getChildren()) {
+        if (auto* cell = dynamic_cast<ItemShow*>(child)) {
+            showPetCard(*cell, card, withNewMark);
+            return;
+        }
+    }
+    view.fill(slot, petCardCell(card, view.sizeOf(slot), withNewMark));
 }
 
 void setPetCardLockMark(ItemShow& cell, bool locked) {

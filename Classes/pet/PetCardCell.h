@@ -3,10 +3,12 @@
 // How every pet card screen draws a card: its icon in an item cell with the lock and new marks, its name in
 // the colour of its quality, its series line in the colour the server gives, and its range of attack.
 
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Rgb.h"
 #include "engine/base/Geometry.h"
 
 #include <string>
+#include <string_view>
 
 namespace quivane {
 
@@ -18,6 +20,13 @@ inline constexpr int kPetCardLockTag = 100;
 
 /// Autoreleased; the new mark only when it is asked for and the card is new.
 ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewMark);
+/// Draws `card` in a cell that `petCardCell` made, changing only the parts that differ from what it shows.
+void showPetCard(ItemShow& cell, const PetCardBlock& card, bool withNewMark);
+/// Draws `card` in the cell that component `slot` of `view` holds, or fills it with a new one where it holds
+/// none. A list drawn again in the same rows, as each list reply draws it, then makes nothing new for a card
+/// that looks the same: a server that sends many lists at once cannot pile up cells and pictures that wait
+/// for the end of the frame to go.
+void showPetCardIn(LayoutView view, std::string_view slot, const PetCardBlock& card, bool withNewMark);
 /// Adds the lock mark to a cell that lacks it, or takes it away.
 void setPetCardLockMark(ItemShow& cell, bool locked);
 

@@ -30,6 +30,11 @@ std::vector<std::unique_ptr<Record>> readPetCardRecords(NetPackage& package, uin
     return records;
 }
 
+/// The most records of `leastSize` bytes that one body can carry after `before` bytes and their count.
+constexpr size_t mostPetCardRecords(uint32_t leastSize, uint32_t before = 0) {
+    return (NetPackage::kMaxLength - NetPackage::kRecvHeadLength - before - sizeof(uint16_t)) / leastSize;
+}
+
 /// A request with no body.
 template <MessageType Type> class PetCardEmptyRequest : public Request {
 public:
@@ -93,6 +98,9 @@ using PetCardSkillLearnRequest = PetCardSkillIdRequest<msg::PetCardSkillLearn>;
 class PetCardListResponse : public Response {
 public:
     PetCardListResponse();
+    /// The most cards that one list can carry: what the largest body holds after the capacity and the count.
+    static constexpr size_t kMostCards = mostPetCardRecords(kLeastPetCardBlock + 2, sizeof(uint16_t));
+
     /// A short body leaves no cards. Ask the package afterwards whether it was `truncated()`.
     void read(NetPackage& package) override;
 

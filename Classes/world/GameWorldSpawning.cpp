@@ -143,7 +143,8 @@ void GameWorld::addUser() {
     user_->setAction(user_->getAction());
     user_->resetZorder();
     user_->setFrame();
-    user_->setAutoRunTargetLiser(this);
+    // With what the walk brought from the map before, as the NPC that a walk to a smith is to talk to.
+    user_->setAutoRunTargetLiser(this, user_->getAutoRunListenerData());
     user_->setWeaponType(data.weaponType);
     user_->setRoleId(MainController::loginData->roleId);
 

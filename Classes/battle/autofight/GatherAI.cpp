@@ -36,7 +36,8 @@ void GatherAI::update(float seconds) {
     User* user = world_.getUser();
     if (!user || user->isDead() || user->getGatherLeft() > 0)
         return;
-    if (const FollowTarget* route = user->getAutoRun(); route && !route->route.empty())
+    // Between two legs of a walk the route is empty for a moment, and to act then would end the walk.
+    if (user->isAutoRunning())
         return;
     const Unit* aim = user->getAim();
     if (aim && aim->getKind() == UnitId::kGatherable) {

@@ -137,7 +137,8 @@ void OnHookAI::update(float seconds) {
     }
     if (!running_ || user_->isDead())
         return;
-    if (const FollowTarget* route = user_->getAutoRun(); route && !route->route.empty())
+    // Between two legs of a walk the route is empty for a moment, and to act then would end the walk.
+    if (user_->isAutoRunning())
         return;
     if (tendGathering() || returnWhenStrayed())
         return;

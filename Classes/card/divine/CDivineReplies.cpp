@@ -194,6 +194,9 @@ void CDivine::onDetail(NetPackage& package) {
             swallowPanel_->reorderBloodAtt(clickCard_, false);
         return;
     }
+    // A detail that comes again, or unasked, while the box is open opens no second box over it.
+    if (infoBox_)
+        return;
     infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
     openScreenAbove(*this, infoBox_.get());
 }

@@ -159,8 +159,6 @@ bool UndercityUI::init() {
     replies_.on(msg::GetRecoverpowerReply, {this, &UndercityUI::onRecovery});
     replies_.onAnswer(msg::ReqLegionUnderCityListReply, {this, &UndercityUI::onGuildList});
     replies_.onAnswer(msg::ReqEditLegionUnderCityInfoReply, {this, &UndercityUI::onGuildSettingsSaved});
-    replies_.onAnswer(msg::ReqLegionUnderCityRankReply, {this, &UndercityUI::onGuildRanking});
-    replies_.onAnswer(msg::ReqGetSetLegionUndercityInfoReply, {this, &UndercityUI::onGuildSettings});
 
     layout_.hide(kShareButton);
     if (auto* effect = loopingAnimation(kShareEffect, kShareSprite))

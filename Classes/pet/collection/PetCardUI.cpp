@@ -115,7 +115,11 @@ void PetCardUI::makeEntry() {
 size_t PetCardUI::wantedEntries() const {
     // A list that holds more cards than its capacity still shows each of them.
     const size_t held = cardList_ ? cardList_->cards.size() : 0;
-    return std::max(size_t(std::max(petCardMax, 0)), held);
+    // The capacity comes from the server: the entries made for it stop at the most cards that a list can
+    // carry, as those beyond could never show one, and a capacity in the tens of thousands would have the
+    // screen build entries for minutes.
+    const size_t slots = std::min(size_t(std::max(petCardMax, 0)), PetCardListResponse::kMostCards);
+    return std::max(slots, held);
 }
 
 void PetCardUI::update(float seconds) {
@@ -187,7 +191,7 @@ bool PetCardUI::fillAPetCard(PetCardInfo* card, LayoutView entry) {
     entry.setText("tx3", petCardRange(*card));
     entry.setText("tx4", card->infoText);
     if (auto* slot = entry.get("1")) {
-        entry.fill("1", petCardCell(*card, entry.sizeOf("1"), true));
+        showPetCardIn(entry, "1", *card, true);
         slot->setUserData(card);
     }
     const auto at = std::ranges::find(entries_, entry.root(), [](const auto& node) { return node.get(); });
@@ -211,7 +215,7 @@ void PetCardUI::fillCurPetCardInfo(PetCardInfo* card) {
     }
     layout_.show("nk1");
     layout_.hide("nk2");
-    layout_.fill("wpp", petCardCell(*card, layout_.sizeOf("wpp"), false));
+    showPetCardIn(layout_, "wpp", *card, false);
     if (auto* slot = layout_.get("wpp"))
         slot->setUserData(card);
     LayoutView panel = layout_.inside("nk1");

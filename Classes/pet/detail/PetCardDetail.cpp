@@ -277,6 +277,10 @@ void PetCardDetail::discard() {
 // Replies.
 
 void PetCardDetail::onDiscarded(NetPackage& package) {
+    // The card is gone once: a pop-up already closing asks for no list again for each further reply, which
+    // a server sending many at once would have turn into as many lists, all drawn within one frame.
+    if (getClosed())
+        return;
     if (!package.succeeded()) {
         closeNetWait();
         return showRefusal(package);

@@ -170,6 +170,10 @@ void PetCardEvolution::onPreview(NetPackage& package) {
 }
 
 void PetCardEvolution::onEvolved(NetPackage& package) {
+    // The card has evolved once: a screen already closing asks for no list again for each further reply,
+    // which a server sending many at once would have turn into as many lists, all drawn within one frame.
+    if (getClosed())
+        return;
     closeNetWait();
     if (package.getResult() != 0)
         return showRefusal(package);

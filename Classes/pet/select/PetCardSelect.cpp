@@ -187,7 +187,9 @@ void PetCardSelect::sendListRequest() {
 }
 
 size_t PetCardSelect::capacity() const {
-    return size_t(std::max(PetCardUI::getPetCardMax(), 0));
+    // The capacity is the server's: the rows made for it stop at the most cards that one of the picker's
+    // lists can carry, as those beyond could never show one.
+    return std::min(size_t(std::max(PetCardUI::getPetCardMax(), 0)), mostPetCardRecords(kLeastPetCardBlock));
 }
 
 bool PetCardSelect::picksOne() const {
@@ -477,8 +479,7 @@ void PetCardSelect::fillRow(size_t index, PetCardInfoBase& card) {
         }
     }
 
-    if (Layout::Component* canvas = row.get(kIcon))
-        row.fill(kIcon, petCardCell(card, canvas->getContentSize(), false));
+    showPetCardIn(row, kIcon, card, false);
     row.setChecked(kTick, false);
     row.setChecked(kRowToggle, false);
     row.show(kTick, kRowToggle);

@@ -235,9 +235,12 @@ void SoulPack::updateSelectEffect() {
         replies_.on(msg::GetSkillInfoReply, {this, &SoulPack::onCurrentSkill});
         SendHandler::getSkillInfo(skillId);
     }
-    for (int slot = filled; slot < filled + std::max(reply_->freeSlots, 0); ++slot) {
-        if (SoulSkillItem* item = itemAt(slot))
-            item->updateSelectEffect(false);
+    // The count of open slots is the server's and may be in the billions: only the items that the layout
+    // made among them are visited, and the end is reckoned without overflow.
+    const int64_t open = int64_t(filled) + std::max(reply_->freeSlots, 0);
+    for (auto item = items_.lower_bound(filled); item != items_.end() && item->first < open; ++item) {
+        if (item->second)
+            item->second->updateSelectEffect(false);
     }
 }
 

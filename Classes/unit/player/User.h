@@ -147,6 +147,9 @@ public:
     void setAutoRun(std::unique_ptr<FollowTarget> route);
     void cancelAutoRun();
     FollowTarget* getAutoRun() const { return autoRun_.get(); }
+    /// Whether a walk is under way: a route with waypoints left, or a destination kept between two legs of
+    /// the walk, while the next is asked for or the map changes.
+    bool isAutoRunning() const;
     /// The destination, in tiles, that is kept across map changes.
     void setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y);
     void setAutoRunTargetLiser(AutoRunListener* listener, intptr_t data = 0);

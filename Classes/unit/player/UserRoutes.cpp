@@ -111,6 +111,10 @@ void User::cancelAutoRun() {
     autoRun_.reset();
 }
 
+bool User::isAutoRunning() const {
+    return (autoRun_ && !autoRun_->route.empty()) || autoRunTargetMap != 0;
+}
+
 void User::setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y) {
     autoRunTargetMap = map;
     autoRunTargetX = x;
@@ -168,7 +172,11 @@ void User::finishRoute() {
 }
 
 void User::autoMoveEnd() {
-    AutoRunListener* listener = autoRunListener_.get();
+    // A walk whose destination lies on another map has only reached the gate of this one: its listeners hear
+    // of the arrival on the destination's map, where a gate whose tiles are near the target's would otherwise
+    // open the target's dialog, or end the walk, on the wrong map.
+    const bool onTheWay = autoRunTargetMap != 0 && autoRunTargetMap != mapId;
+    AutoRunListener* listener = onTheWay ? nullptr : autoRunListener_.get();
     if (listener && listener->autoRunFinishCallback(autoRunListenerData_)) {
         autoRunListener_.set(nullptr);
         autoRunMission.reset();

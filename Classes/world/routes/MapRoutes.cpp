@@ -70,6 +70,9 @@ void onChangeMapReply(GameWorld& world, NetPackage& package) {
         closeNetWait();
         user.onTransferZone = false;
         showRefusal(package);
+        // A walk that was to cross here can go no further; kept, its destination would hold the automatic
+        // fighting and gathering back, and start the walk again on the next map that the hero enters.
+        user.cancelAutoRun();
         if (OnHookAI* autoFight = userData().getOnHookAI())
             autoFight->start(OnHookAI::kMapChange);
     }
@@ -112,13 +115,19 @@ void onRouteLeg(GameWorld& world, NetPackage& package) {
     engine::log("isEnd:%d", isEnd);
 
     if (tiles.empty() || tiles.front() == tiles.back()) {
+        // A leg that goes on to another map with nothing to walk begins at its gate, where the hero crosses:
+        // to take it for the arrival would end the walk at the gate, short of the map of its destination.
+        if (isEnd == 0 && !tiles.empty() && user.checkMapChange(true))
+            return;
         user.autoMoveEnd();
         return user.cancelAutoRun();
     }
-    if (auto route = world.caculateAutoRun(user.getPosition(), tileCentre(tiles.back()))) {
-        user.setShowOnHook(true, User::Activity::AutoRun);
-        user.setAutoRun(std::move(route));
-    }
+    auto route = world.caculateAutoRun(user.getPosition(), tileCentre(tiles.back()));
+    // A leg that the hero cannot walk ends the walk, rather than leave its destination waiting.
+    if (!route)
+        return user.cancelAutoRun();
+    user.setShowOnHook(true, User::Activity::AutoRun);
+    user.setAutoRun(std::move(route));
 }
 
 // Units.

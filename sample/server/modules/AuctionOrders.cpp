@@ -3,6 +3,7 @@
 // holds its gold from publishing until it is filled or withdrawn, and what another supplies to a role's order
 // reaches it in a letter. A role's orders show its name as it is now, and they go when it is deleted.
 
+#include "sample/server/Counted.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -353,8 +354,7 @@ void publish(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kPublished, "You cannot pay for this order and its fee."));
     board(realm).add(*wanted, realm.playing(), count, price, kOrderMinutes);
     realm.send(Packet(kPublished)
-                   .string("Your order for " + std::to_string(count) + " " + wanted->item.name +
-                           " is on the board."));
+                   .string("Your order for " + counted(count, wanted->item.name) + " is on the board."));
 }
 
 void withdraw(Realm& realm, Request& request) {
@@ -378,8 +378,8 @@ void fill(Realm& realm, Order& order, uint32_t count) {
     takeFromBag(realm, wanted.item.templateId, count);
     const uint64_t paid = uint64_t(count) * order.unitPrice;
     changePurse(realm, kGoldPurse, int64_t(paid));
-    const std::string said = "You supplied " + std::to_string(count) + " " + wanted.item.name + " for " +
-                             std::to_string(paid) + " gold.";
+    const std::string said =
+        "You supplied " + counted(count, wanted.item.name) + " for " + std::to_string(paid) + " gold.";
     // The supplier is never the publisher, who is away: the goods wait in its mailbox.
     if (order.owner) {
         Item delivered = wanted.item;
@@ -387,8 +387,7 @@ void fill(Realm& realm, Order& order, uint32_t count) {
         post(realm, *order.owner,
              {.title = "Your order is supplied",
               .sender = "Auctioneer",
-              .text = "Another player supplied " + std::to_string(count) + " " + wanted.item.name +
-                      " to your order.",
+              .text = "Another player supplied " + counted(count, wanted.item.name) + " to your order.",
               .items = {delivered}});
     }
     order.quantity -= count;

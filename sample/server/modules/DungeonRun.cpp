@@ -7,6 +7,7 @@
 
 #include "sample/server/modules/DungeonRun.h"
 
+#include "sample/server/Counted.h"
 #include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
@@ -213,8 +214,8 @@ Packet goalList(const DungeonRun& run) {
     for (const Goal& goal : run.goals) {
         const DungeonGoal& aim = *goal.aim;
         const std::string quarry = aim.quarry;
-        const std::string name = aim.needed == 1 ? "Slay the " + quarry
-                                                 : "Slay " + std::to_string(aim.needed) + " " + quarry + "s";
+        const std::string name =
+            aim.needed == 1 ? "Slay the " + quarry : "Slay " + counted(aim.needed, quarry);
         packet.string(name)
             .string(nameOf(aim.species) + " slain: " + std::to_string(goal.slain) + "/" +
                     std::to_string(aim.needed))

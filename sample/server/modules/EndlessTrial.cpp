@@ -1,8 +1,11 @@
-// The endless trial: the offer of its two ways in, joining and leaving, on its map the stones, the share
-// left, the countdowns, a warning and at last the result; and the shop whose goods the stones upgrade. On
-// the map the foes come in waves, each a floor, each harder than the last: a cleared floor pays its stones
-// and brings the next, and the run ends when its time is up or the role falls, with the floors, stones and
-// score that the role has won. The stones stay the role's from one run to the next.
+// The endless trial: the offer of its two ways in, the one free and the other paid in stones, joining and
+// leaving, on its map the stones, the share left, the countdowns, a warning and at last the result; and the
+// shop whose goods the stones upgrade. On the map the foes come in waves, each a floor, each harder than the
+// last: a cleared floor pays its stones and brings the next, and the run ends when its time is up or the role
+// falls, with the floors, stones and score that the role has won. The stones stay the role's from one run to
+// the next.
+
+#include "sample/server/modules/EndlessTrial.h"
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
@@ -36,6 +39,8 @@ constexpr uint16_t kUpgradeReply = 0x6C59;
 constexpr uint32_t kStartStones = 30;
 constexpr uint32_t kFloors = 50;
 constexpr uint32_t kBestFloor = 12;
+/// The dialog's second way in, which takes `kStoneFee` of the role's stones; the first (0) is free.
+constexpr uint8_t kPaidEntry = 1;
 constexpr uint32_t kStoneFee = 20;
 
 constexpr uint32_t kShade = 271;
@@ -237,10 +242,17 @@ const Module kEndlessTrial([](Routes& routes) {
         realm.send(Packet(kOffer).u32(kFloors).u32(kBestFloor).u32(kStoneFee));
     });
     routes.on(kChoose, [](Realm& realm, Request& request) {
-        request.u8();
-        // The stones that a run gathered are the next run's; the shop's upgrades are for one run only.
+        const uint8_t way = request.u8();
         auto& trial = realm.state<EndlessTrial>();
-        trial = {.arriving = true, .stones = trial.stones, .run = trial.run + 1};
+        if (way > kPaidEntry)
+            return realm.send(Packet::refusal(kJoined, "There is no such way into the trial."));
+        if (way == kPaidEntry && trial.stones < kStoneFee)
+            return realm.send(Packet::refusal(kJoined, "You have too few stones: this entry takes " +
+                                                           std::to_string(kStoneFee) + "."));
+        // The stones that a run gathered are the next run's, less what its entry took; the shop's upgrades
+        // are for one run only.
+        const uint32_t stones = way == kPaidEntry ? trial.stones - kStoneFee : trial.stones;
+        trial = {.arriving = true, .stones = stones, .run = trial.run + 1};
         realm.send(Packet(kJoined).u32(trial.stones));
         addSpecies(realm, {{kShade, {.actor = kShadeActor, .name = "Trial Shade", .exp = 40}}});
         realm.state<World>().regions[kEndlessTrialMap].monsters.clear();
@@ -265,4 +277,9 @@ const Module kEndlessTrial([](Routes& routes) {
 });
 
 } // namespace
+
+uint32_t& endlessTrialStones(Realm& realm) {
+    return realm.state<EndlessTrial>().stones;
+}
+
 } // namespace sample

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace sample {
@@ -49,6 +50,12 @@ constexpr Tile kDuelTile{20, 22};
 constexpr Tile kOpponentTile{24, 22};
 constexpr uint8_t kCountdownSeconds = 5;
 constexpr uint32_t kFee = 10;
+/// Diamonds that a new set of robots costs, unless the free change has come.
+constexpr uint32_t kChangePrice = 20;
+/// Seconds on the game's clock from a role's first look at the hall to its first free change, and from one
+/// free change to the next.
+constexpr double kFirstFreeChange = 3725;
+constexpr double kFreeChangeInterval = 3 * 3600;
 /// What the winner of a duel gains and the loser gives up, whichever side each is.
 constexpr uint32_t kPointsAWin = 12;
 constexpr uint32_t kPointsALoss = 5;
@@ -146,6 +153,7 @@ struct Hall {
     /// A newcomer has earned no points, no chest and no defence; the veteran has more points.
     static Hall startingFor(Realm& realm, uint32_t roleId) {
         Hall hall;
+        hall.freeChangeAt = realm.now() + kFirstFreeChange;
         if (roleId == Accounts::kPedlarsRole)
             hall.points = kVeteransPoints;
         if (!isNewcomer(realm, roleId))
@@ -176,7 +184,8 @@ struct Hall {
     std::array<uint32_t, 3> chestItems{kSquiresChest, kHerosChest, kSquiresChest};
     uint32_t points = kOwnPoints;
     uint8_t duelsLeft = 0;
-    int32_t changeSeconds = 3725;
+    /// When, on the game's clock, the next change of robots is free.
+    double freeChangeAt = kFirstFreeChange;
     size_t generation = 0;
     std::vector<Defence> defences = {
         {{.player = &thePlayer("Hale")}, -3, 25},
@@ -238,6 +247,15 @@ Packet& writeOwn(Realm& realm, Packet& packet) {
         .u32(rolePower(realm));
 }
 
+/// Whole seconds until the next free change, rounded up so that 0 means it has come.
+uint32_t secondsToFreeChange(Realm& realm) {
+    return uint32_t(std::ceil(std::max(0.0, realm.state<Hall>().freeChangeAt - realm.now())));
+}
+
+bool changeIsFree(Realm& realm) {
+    return secondsToFreeChange(realm) == 0;
+}
+
 void sendChallenge(Realm& realm) {
     const Hall& hall = realm.state<Hall>();
     const int32_t rank = placeOf(realm, nullptr);
@@ -251,7 +269,7 @@ void sendChallenge(Realm& realm) {
     packet.u16(uint16_t(std::min<uint32_t>(hall.points, UINT16_MAX)))
         .u16(uint16_t(std::min<uint32_t>(goal, UINT16_MAX)))
         .u32(uint32_t(rank));
-    packet.u8(hall.duelsLeft).u32(uint32_t(hall.changeSeconds));
+    packet.u8(hall.duelsLeft).u32(secondsToFreeChange(realm));
     for (uint8_t chest : hall.chests)
         packet.u8(chest);
     // Each chest by its picture.
@@ -340,17 +358,20 @@ void duel(Realm& realm, Request& request) {
     hall.home = visitMap(realm, realm.state<World>().regions[kRobotDuelMap], kDuelTile);
 }
 
+/// What a settled duel changed: the role's and the opponent's points, each before and after.
+struct DuelScore {
+    uint32_t ownBefore = 0;
+    uint32_t theirsBefore = 0;
+    uint32_t theirs = 0;
+};
+
 /// The duel is over: the winner's points rise and the loser's fall, the role's in its record and the
-/// opponent's in his standing, and the result tells both and the place that the role has come to. A robot
-/// beaten stays marked on its row.
-void settleDuel(Realm& realm, bool won) {
+/// opponent's in his standing. A robot beaten stays marked on its row. The duel has no opponent afterwards,
+/// so that it is settled once.
+DuelScore scoreDuel(Realm& realm, bool won) {
     Hall& hall = realm.state<Hall>();
-    if (!hall.dueling || !hall.opponent)
-        return;
-    const int32_t placeBefore = placeOf(realm, nullptr);
     Standing& opponent = standingOf(realm, *hall.opponent);
-    const uint32_t ownBefore = hall.points;
-    const uint32_t theirsBefore = opponent.heroPoints;
+    DuelScore score{.ownBefore = hall.points, .theirsBefore = opponent.heroPoints};
     if (won) {
         hall.points += kPointsAWin;
         opponent.heroPoints -= std::min(opponent.heroPoints, kPointsALoss);
@@ -360,17 +381,30 @@ void settleDuel(Realm& realm, bool won) {
         hall.points -= std::min(hall.points, kPointsALoss);
         opponent.heroPoints += kPointsAWin;
     }
+    score.theirs = opponent.heroPoints;
+    hall.opponent = nullptr;
+    return score;
+}
+
+/// The duel is fought to its end: it is scored, and the result tells both sides' points and the place that
+/// the role has come to.
+void settleDuel(Realm& realm, bool won) {
+    Hall& hall = realm.state<Hall>();
+    if (!hall.dueling || !hall.opponent)
+        return;
+    const int32_t placeBefore = placeOf(realm, nullptr);
+    const std::string opponentName = hall.opponent->name;
+    const DuelScore score = scoreDuel(realm, won);
     const int32_t place = placeOf(realm, nullptr);
     Packet result(kDuelResult);
     // The changes are signed, and what a side had to lose bounds what it loses.
-    result.u8(won ? 0 : 1).u32(hall.points).u32(uint32_t(int32_t(hall.points) - int32_t(ownBefore)));
-    result.string(hall.opponent->name);
-    result.u32(opponent.heroPoints).u32(uint32_t(int32_t(opponent.heroPoints) - int32_t(theirsBefore)));
+    result.u8(won ? 0 : 1).u32(hall.points).u32(uint32_t(int32_t(hall.points) - int32_t(score.ownBefore)));
+    result.string(opponentName);
+    result.u32(score.theirs).u32(uint32_t(int32_t(score.theirs) - int32_t(score.theirsBefore)));
     // The words are shown as they stand, so they carry no markup.
     const std::string standing = place < 0 ? "No place yet" : "Place " + std::to_string(place + 1);
     const bool rose = place >= 0 && (placeBefore < 0 || place < placeBefore);
     realm.send(result.string(standing + (rose ? " & rising" : "") + ": well fought."));
-    hall.opponent = nullptr;
 }
 
 /// Once the client stands in the duel map: the countdown, then the fight, which the first to fall loses.
@@ -393,13 +427,21 @@ void leave(Realm& realm, Request&) {
     if (!hall.dueling)
         return realm.send(Packet::refusal(kLeft, "You are not in a duel."));
     hall.dueling = false;
-    // A surrender before either side has fallen ends the fight with no result.
-    if (stopRivalFight(realm))
-        hall.opponent = nullptr;
-    realm.send(Packet(kLeft).string("You have left the hall of heroes."));
+    stopRivalFight(realm);
+    // A duel given up before it was settled, in its countdown, its fight or the moment after the role fell,
+    // is lost as a fight to the end would be: otherwise every duel about to be lost could be fled for
+    // nothing. The leave's line tells the loss, for the role is taken out of the duel map at once.
+    std::string line = "You have left the hall of heroes.";
+    if (hall.opponent) {
+        const uint32_t before = hall.points;
+        scoreDuel(realm, false);
+        line = "You gave up the duel and lost " + std::to_string(before - hall.points) + " points.";
+    }
     if (realm.state<Role>().hp == 0)
         reviveRole(realm);
     returnTo(realm, hall.home);
+    // After the move, so that the line shows over the map that the role comes back to.
+    realm.send(Packet(kLeft).string(line));
 }
 
 /// The chest of that row, as its detail shows it and its claim gives it.
@@ -429,6 +471,10 @@ void chestDetail(Realm& realm, Request& request) {
 
 void change(Realm& realm, Request&) {
     Hall& hall = realm.state<Hall>();
+    if (changeIsFree(realm))
+        hall.freeChangeAt = realm.now() + kFreeChangeInterval;
+    else if (!changePurse(realm, kDiamondPurse, -int64_t(kChangePrice)))
+        return realm.send(Packet::refusal(kChanged, "You have too few diamonds."));
     hall.change();
     hall.chests = {kNotEarned, kNotEarned, kNotEarned};
     realm.send(Packet(kChanged).string("New robots have entered the hall."));
@@ -442,7 +488,8 @@ const Module kHeroHall([](Routes& routes) {
     routes.on(kChestAsked, claimChest);
     routes.on(kChestDetailAsked, chestDetail);
     routes.on(kChangeTermsAsked, [](Realm& realm, Request&) {
-        realm.send(Packet(kChangeTerms).string("Change all thirteen robots for 20 diamonds?"));
+        const std::string price = changeIsFree(realm) ? "free" : std::to_string(kChangePrice) + " diamonds";
+        realm.send(Packet(kChangeTerms).string("Change all thirteen robots for " + price + "?"));
     });
     routes.on(kChangeAsked, change);
     routes.on(kDuelAsked, duel);

@@ -2,6 +2,7 @@
 
 #include "sample/server/modules/ItemTemplates.h"
 
+#include "sample/server/Counted.h"
 #include "sample/server/modules/Containers.h"
 
 #include <algorithm>
@@ -699,7 +700,7 @@ std::string descriptionOf(uint32_t templateId) {
     for (size_t index = 0; index < contents.size(); ++index) {
         const Item& held = contents[index];
         words += index == 0 ? " Holds " : index + 1 == contents.size() ? " and " : ", ";
-        words += (held.count > 1 ? std::to_string(held.count) + " " : "") + held.name;
+        words += held.count > 1 ? counted(held.count, held.name) : held.name;
     }
     return contents.empty() ? words : words + ".";
 }

@@ -5,6 +5,7 @@
 
 #include "sample/server/modules/Mail.h"
 
+#include "sample/server/Counted.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -209,12 +210,12 @@ void sendDetail(Realm& realm, Request& request) {
     realm.send(detail);
 }
 
-/// What the mail held, as "You took 5 Iron Ore, Ruby and 66 gold. ".
+/// What the mail held, as "You took 5 Healing Draughts, Ruby, Iron Ore x3 and 66 gold. ".
 std::string tookLine(const Mail& mail) {
     constexpr std::array kCurrencies{" gold", " diamonds", " coupons"};
     std::vector<std::string> parts;
     for (const Item& item : mail.items)
-        parts.push_back(item.count > 1 ? std::to_string(item.count) + " " + item.name : item.name);
+        parts.push_back(item.count > 1 ? counted(item.count, item.name) : item.name);
     for (size_t index = 0; index < mail.amounts.size(); ++index) {
         if (mail.amounts[index] != 0)
             parts.push_back(std::to_string(mail.amounts[index]) + kCurrencies[index]);

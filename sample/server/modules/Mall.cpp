@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/Mall.h"
 
+#include "sample/server/Counted.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -343,7 +344,7 @@ void askPrice(Realm& realm, Request& request) {
     if (!goods || count == 0)
         return realm.send(Packet::refusal(kPriceReply, "That goods is not on sale."));
     realm.send(Packet(kPriceReply)
-                   .string("Buy " + std::to_string(count) + " " + goods->name + " for " +
+                   .string("Buy " + counted(count, goods->name) + " for " +
                            std::to_string(uint64_t(goods->price) * count) + " diamonds?"));
 }
 

@@ -41,6 +41,9 @@ using Contents = std::vector<std::pair<uint32_t, uint16_t>>;
 const Contents kFirstLevelGifts{{kHealingDraught, 5}, {6002, 1}}; // Healing draughts and a gold pouch.
 const Contents kSecondLevelGifts{{kManaDraught, 10}, {kSapphire, 1}, {7720, 1}}; // And a lucky key.
 const Contents kThirdLevelGifts{{6006, 10}, {kEmerald, 2}, {112, 1}}; // Greater draughts and gilded mail.
+// Rubies, a spell book, a treasure chest and a star ring.
+const Contents kFourthLevelGifts{{kRuby, 3}, {6004, 1}, {7605, 1}, {7721, 1}};
+const Contents kFifthLevelGifts{{503, 1}}; // Feather wings.
 
 const ItemShelf kVipItems({
     {.id = 7720,
@@ -86,6 +89,24 @@ const ItemShelf kVipItems({
      .stack = 1,
      .description = "Tied with a purple ribbon for VIP 3.",
      .holds = kThirdLevelGifts},
+    {.id = 7754,
+     .name = "VIP 4 gift bag",
+     .kind = Item::kConsumable,
+     .quality = 4,
+     .icon = 79,
+     .price = 400,
+     .stack = 1,
+     .description = "Tied with an orange ribbon for VIP 4.",
+     .holds = kFourthLevelGifts},
+    {.id = 7755,
+     .name = "VIP 5 gift bag",
+     .kind = Item::kConsumable,
+     .quality = 5,
+     .icon = 80,
+     .price = 800,
+     .stack = 1,
+     .description = "Tied with a red ribbon for VIP 5.",
+     .holds = kFifthLevelGifts},
 });
 
 std::vector<Item> gifts(const Contents& templates) {
@@ -110,9 +131,8 @@ const std::vector<Level>& levels() {
          gifts(kThirdLevelGifts)},
         {1000,
          {{"All of VIP 3", false}, {"Gold exchange from afar", true}, {"Arena and honour shops", true}},
-         // Rubies, a spell book, a treasure chest and a star ring.
-         gifts({{301, 3}, {6004, 1}, {7605, 1}, {7721, 1}})},
-        {2000, {{"All of VIP 4", false}, {"A crown over your name", true}}, gifts({{503, 1}})},
+         gifts(kFourthLevelGifts)},
+        {2000, {{"All of VIP 4", false}, {"A crown over your name", true}}, gifts(kFifthLevelGifts)},
     };
     return kLevels;
 }
@@ -125,9 +145,8 @@ struct Bag {
 };
 
 constexpr std::array kBagsOfLevels{
-    Bag{1, 1, 7751, "VIP 1 gift bag"},
-    Bag{2, 2, 7752, "VIP 2 gift bag"},
-    Bag{3, 3, 7753, "VIP 3 gift bag"},
+    Bag{1, 1, 7751, "VIP 1 gift bag"}, Bag{2, 2, 7752, "VIP 2 gift bag"}, Bag{3, 3, 7753, "VIP 3 gift bag"},
+    Bag{4, 4, 7754, "VIP 4 gift bag"}, Bag{5, 5, 7755, "VIP 5 gift bag"},
 };
 
 struct Function {

@@ -1,5 +1,6 @@
 // What the world map shows of a map, and the return trip to town.
 
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
 #include <set>
@@ -17,6 +18,7 @@ enum ElementKind : uint8_t { kNpcElement = 0, kMonsterElement = 1, kActivityElem
 // The sceneries of the sample content are all of this size.
 constexpr uint16_t kColumns = 60;
 constexpr uint16_t kRows = 45;
+/// Gold that the return trip costs, as its question tells it.
 constexpr uint16_t kReturnTripCost = 20;
 constexpr Tile kTownSquare{27, 24};
 
@@ -94,8 +96,11 @@ void onMapinfo(Realm& realm, Request& request) {
 void onReturnTrip(Realm& realm, Request&) {
     if (realm.state<Role>().map.id == kTown)
         return realm.send(Packet::refusal(kReturnTrip, "You are in town already."));
-    realm.send(Packet(kReturnTrip).string("Welcome back to Greenhollow."));
+    if (!changePurse(realm, kGoldPurse, -int64_t(kReturnTripCost)))
+        return realm.send(Packet::refusal(kReturnTrip, "You have too little gold for the trip."));
     travel(realm, kTown, kTownSquare);
+    // After the move: a line shown before it goes with the map that the role leaves.
+    realm.send(Packet(kReturnTrip).string("Welcome back to Greenhollow."));
 }
 
 const Module kWorldMap([](Routes& routes) {

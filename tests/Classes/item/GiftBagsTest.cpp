@@ -9,6 +9,7 @@
 #include "Classes/reward/vip/VipMessages.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/ForgeRoads.h"
 #include "tests/support/game/ScreenRoads.h"
 
@@ -20,9 +21,8 @@ namespace {
 using namespace quivane;
 
 constexpr ScreenRow kVipScreen{"QVVipMainScene", menu("8"), "vip/ui_vip1.gui.xml"};
-/// The demo role stands at VIP 2, whose bag is the second row.
-constexpr int kSecondBag = 1;
-constexpr size_t kSecondLevel = 1;
+/// The demo role stands at VIP 2.
+constexpr uint8_t kDemoVipLevel = 2;
 constexpr char kSecondBagName[] = "VIP 2 gift bag";
 constexpr uint32_t kSecondBagId = 7752;
 constexpr uint32_t kIronPick = 406;
@@ -32,24 +32,36 @@ protected:
     int countOf(uint32_t templateId) const { return userData().getPacksack()->countTempIdItems(templateId); }
 };
 
-TEST_F(GiftBags, AVipGiftBagOpensToTheGiftsThatItsLevelShowed) {
+/// The role at a VIP level, raised to it in the stand-in's record where the demo role stands lower. The
+/// bags' list has a row for each level, from the first.
+class VipGiftBags : public GiftBags, public testing::WithParamInterface<uint8_t> {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().vipLevel = GetParam(); }
+};
+
+TEST_P(VipGiftBags, AVipGiftBagOpensToTheGiftsThatItsLevelShowed) {
+    const uint8_t vip = GetParam();
     follow(std::span(&kVipScreen, 1), kVipScreen);
     const QVVIPLevelResponse* level = QVVipMainScene::getInstance(false)->levelReply();
-    ASSERT_TRUE(level && level->levelGifts.size() > kSecondLevel);
-    const std::vector<QVVIPLevelResponse::VipGiftBagDetailed> promised = level->levelGifts[kSecondLevel];
+    ASSERT_TRUE(level && level->levelGifts.size() >= vip);
+    const std::vector<QVVIPLevelResponse::VipGiftBagDetailed> promised = level->levelGifts[vip - 1];
     ASSERT_FALSE(promised.empty());
     ASSERT_EQ(wayOut(), "");
     std::map<uint32_t, int> before;
     for (const auto& gift : promised)
         before[gift.goodsId] = countOf(gift.goodsId);
 
-    ASSERT_TRUE(claimAndOpenVipGiftBag(*this, kSecondBag));
+    ASSERT_TRUE(claimAndOpenVipGiftBag(*this, vip - 1));
     for (const auto& gift : promised)
         EXPECT_EQ(countOf(gift.goodsId), before[gift.goodsId] + gift.count) << "of " << gift.goodsId;
-    EXPECT_FALSE(userData().getPacksack()->getItemByItemName(kSecondBagName)) << "it is used up";
+    const std::string bagName = "VIP " + std::to_string(vip) + " gift bag";
+    EXPECT_FALSE(userData().getPacksack()->getItemByItemName(bagName)) << "it is used up";
     expectViewsAgreeOnceSettled("the gift bag opened");
     expectEveryRequestAnswered("the gift bag opened");
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, VipGiftBags, testing::Values(kDemoVipLevel, uint8_t(4), uint8_t(5)),
+                         [](const auto& info) { return "Vip" + std::to_string(info.param); });
 
 /// The bag holds the gift bag and picks, which do not stack, in every other slot.
 class FullGiftBags : public GiftBags {

@@ -140,7 +140,7 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     tap("lq");
     waitForReplies();
     ASSERT_NE(QVVipGiftBag::getInstance(false), nullptr);
-    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 3u);
+    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 5u);
     EXPECT_TRUE(showsText("VIP 3 gift bag"));
     auto* unavailable = tagged<ui::UEPToggleButton>("b1", 2);
     ASSERT_NE(unavailable, nullptr);
@@ -162,7 +162,7 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     waitForReplies();
     EXPECT_EQ(server.next(0x5606).u32(), 7752u);
     EXPECT_EQ(warningLine(), "The gift bag is yours.");
-    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 3u);
+    EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 5u);
     ASSERT_NE(tagged<ui::UEPToggleButton>("b1", 1), nullptr);
     EXPECT_TRUE(tagged<ui::UEPToggleButton>("b1", 1)->getIsChecked());
     tap(*tagged<ui::UEPToggleButton>("b1", 1));

@@ -1,7 +1,8 @@
-// One figure, one record: each figure of a role that several screens show (its arena and battle scores, its
-// hall of heroes points, its feats, its power, its gold, its guild's funds and its contribution) reads on
-// each of them as the stand-in records it, for each of the sample's heroes. A screen is reached by its road
-// of the screen table, as a player reaches it.
+// One figure, one record: each figure of a role that several screens show (its level, its arena and battle
+// scores, its hall of heroes points, its feats, its power, its gold, its guild's funds and its contribution)
+// reads on each of them as the stand-in records it, for each of the sample's heroes. A screen is reached by
+// its road of the screen table, as a player reaches it. A figure drawn in picture digits reads as the digits
+// that its label shows.
 
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Guilds.h"
@@ -42,7 +43,8 @@ std::string numberIn(const std::string& text, Where where) {
 }
 
 /// A figure on a screen: the screen, reached by its row of the screen table and then those taps, the label
-/// that shows the figure and where in its text, and the record that it must equal.
+/// that shows the figure and where in its text, and the record that it must equal. On a list, the label is a
+/// column of the hero's own row, the row whose column `nameColumn` names the hero.
 struct Shown {
     const char* figure;
     const char* screen;
@@ -50,8 +52,27 @@ struct Shown {
     Where where;
     uint32_t (*recorded)(sample::Realm&);
     const char* taps = "";
+    const char* nameColumn = nullptr;
 };
 
+/// The text of the column in the row of a list whose column `nameColumn` reads `name`.
+std::string columnOfRow(const std::vector<Widget>& shown, const std::string& nameColumn,
+                        const std::string& name, const std::string& column) {
+    const auto named = std::ranges::find_if(
+        shown, [&](const Widget& widget) { return widget.name == nameColumn && widget.text == name; });
+    if (named == shown.end())
+        return "no row of " + name;
+    const float middle = named->rect.origin.y + named->rect.size.height / 2;
+    const auto cell = std::ranges::find_if(shown, [&](const Widget& widget) {
+        return widget.name == column && widget.rect.origin.y <= middle &&
+               middle <= widget.rect.origin.y + widget.rect.size.height;
+    });
+    return cell == shown.end() ? "no column " + column : cell->text;
+}
+
+uint32_t level(sample::Realm& realm) {
+    return realm.state<sample::Role>().level;
+}
 uint32_t arenaScore(sample::Realm& realm) {
     return realm.state<sample::Role>().arenaScore;
 }
@@ -70,6 +91,10 @@ uint32_t contribution(sample::Realm& realm) {
 }
 
 const Shown kShown[] = {
+    {"level", "MainMenuUI", "dengji", Where::Whole, level},
+    {"level", "RoleAttribute", "rolelevel", Where::Whole, level},
+    {"level", "PKRobotInfoUI", "tx1", Where::First, level},
+    {"level", "LegionMembers", "3", Where::Whole, level, "", "1"},
     {"arena score", "RoleAttribute", "jjjf", Where::Whole, arenaScore},
     {"arena score", "LBPvpMatch", "paihang2", Where::Last, arenaScore},
     {"battle score", "RoleAttribute", "zcjf", Where::Whole, battleScore},
@@ -143,8 +168,11 @@ TEST_P(FiguresTable, TheScreenShowsTheFigureOfTheRecord) {
         name = realm.state<sample::Role>().name;
     });
     ASSERT_EQ(name, row.hero.name);
-    EXPECT_EQ(numberIn(textOf(row.shown.label), row.shown.where), std::to_string(recorded))
-        << "the label " << row.shown.label << " reads \"" << textOf(row.shown.label) << "\"";
+    const std::string text = row.shown.nameColumn
+                                 ? columnOfRow(widgets(), row.shown.nameColumn, name, row.shown.label)
+                                 : textOf(row.shown.label);
+    EXPECT_EQ(numberIn(text, row.shown.where), std::to_string(recorded))
+        << "the label " << row.shown.label << " reads \"" << text << "\"";
 }
 
 /// A figure of one of the sample's players on a board: the screen, the taps after its road, the column
@@ -195,21 +223,6 @@ protected:
         if (row.role)
             row.role(realm);
     }
-
-    /// The text of the column in the row that names the player.
-    std::string columnOfRow(const std::string& name, const std::string& column) const {
-        const std::vector<Widget> shown = widgets();
-        const auto named = std::ranges::find_if(
-            shown, [&](const Widget& widget) { return widget.name == "2" && widget.text == name; });
-        if (named == shown.end())
-            return "no row of " + name;
-        const float middle = named->rect.origin.y + named->rect.size.height / 2;
-        const auto cell = std::ranges::find_if(shown, [&](const Widget& widget) {
-            return widget.name == column && widget.rect.origin.y <= middle &&
-                   middle <= widget.rect.origin.y + widget.rect.size.height;
-        });
-        return cell == shown.end() ? "no column " + column : cell->text;
-    }
 };
 
 TEST_P(RivalsFigures, ABoardShowsThePlayersRecord) {
@@ -222,7 +235,7 @@ TEST_P(RivalsFigures, ABoardShowsThePlayersRecord) {
     runFor(0.5);
     uint32_t recorded = 0;
     server.with([&](sample::Realm& realm) { recorded = row.recorded(realm, sample::thePlayer(kRival)); });
-    EXPECT_EQ(columnOfRow(kRival, row.column), std::to_string(recorded));
+    EXPECT_EQ(columnOfRow(widgets(), "2", kRival, row.column), std::to_string(recorded));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, RivalsFigures, testing::ValuesIn(kOnBoards), [](const auto& info) {

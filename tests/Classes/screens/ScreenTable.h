@@ -233,9 +233,10 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"TreviFountain", fromScreen("CHuoDong", "shiduan [Wishing well] but1"), "zhuanpan/ui_xuyuanchi.gui.xml"},
     {"BattlefieldList", fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1"),
      "shangdian/ui_npc.gui.xml"},
-    {"EndlessTrialShop", fromScreen("EndLessJoin", "b2 (map) slsd"), "shilian/ui_shiliankuang.gui.xml"},
+    // By the free way in, which a road may take as often as it is walked; the paid one takes stones.
+    {"EndlessTrialShop", fromScreen("EndLessJoin", "b1 (map) slsd"), "shilian/ui_shiliankuang.gui.xml"},
     // A run in which nothing is fought ends when its time is up, some sixty-five seconds in.
-    {"EndlessTrialResult", fromScreen("EndLessJoin", "b2 (map) (68s)"), "shilian/ui_shilian2.gui.xml"},
+    {"EndlessTrialResult", fromScreen("EndLessJoin", "b1 (map) (68s)"), "shilian/ui_shilian2.gui.xml"},
     {"WishTen", fromScreen("TreviFountain", "b2"), "zhaohuan/ui_zhaohuan4.gui.xml"},
     // The first of the three questions of the guild dungeon's altar, which follow a sacrifice there.
     {"UnderCitySacrificeUI",

@@ -275,7 +275,7 @@ TEST_F(MailAttachments, BringTheirGoldDiamondsVouchersAndItems) {
     tap("extraction");
     waitForReplies();
     EXPECT_THAT(confirmText(),
-                HasSubstr("3 Healing Draught, Sapphire, 500 gold, 20 diamonds and 10 coupons"));
+                HasSubstr("3 Healing Draughts, Sapphire, 500 gold, 20 diamonds and 10 coupons"));
     cancel();
 
     const Figures after = clientFigures();

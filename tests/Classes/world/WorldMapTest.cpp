@@ -10,7 +10,9 @@
 #include "Classes/world/worldmap/WorldMapPath.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -263,11 +265,33 @@ TEST_F(WorldMapScreen, TheReturnTripIsConfirmedAndItsAnswerShown) {
     push(Packet::refusal(0x5005, "You cannot afford it."));
     EXPECT_EQ(warningLine(), "You cannot afford it.");
 
+    const int64_t gold = userData().getMoney();
     confirm();
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kTown);
     ASSERT_TRUE(runUntil([&] { return manager() && manager()->getWorldMap()->isVisible(); }))
         << "open before the change, open after it";
+    EXPECT_TRUE(runUntil([&] { return warningLine() == "Welcome back to Greenhollow."; }, 3))
+        << "the answer shows over the town: " << warningLine();
+    EXPECT_EQ(userData().mapId, sample::kTown);
+    saveScreenshot("world_map_back_in_town");
+    EXPECT_EQ(userData().getMoney(), gold - 20) << "the trip's price";
+    EXPECT_THAT(differences(clientView(*this).figures, recordedView(server).figures), testing::IsEmpty());
+}
+
+TEST_F(WorldMapScreen, TheReturnTripIsRefusedToARoleWithTooLittleGold) {
+    travelTo(sample::kField, {10, 22});
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().money = 19; });
+    openWorldMap();
+    ASSERT_TRUE(tap("but9"));
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too little gold for the trip.");
+    runFor(1);
+    EXPECT_EQ(roleMap(), sample::kField);
+    uint32_t left = 0;
+    server.with([&](sample::Realm& realm) { left = realm.state<sample::Role>().money; });
+    EXPECT_EQ(left, 19u);
 }
 
 TEST_F(WorldMapScreen, ClosedByTheBackKeyItStaysClosedOnTheNextMap) {

@@ -54,6 +54,7 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     ASSERT_TRUE(waitForText("The gate is shut."));
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(userData().mapId, sample::kTown);
+    EXPECT_EQ(user().autoRunTargetMap, 0) << "nor is the walk taken up again on the next map";
 }
 
 TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection) {

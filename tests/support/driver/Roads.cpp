@@ -624,7 +624,13 @@ void RoadWalker::waitForTheWorld() {
     };
     if (inTheWorld())
         return;
-    (void)driver_.runUntil(inTheWorld);
+    // The server tells a map that has loaded who stands on it, and the client reads that in turns: a walk
+    // begun as soon as the map shows would find the town's people missing, as after a move that stays in the
+    // town, such as into a wedding hall, which no change of map number gives away.
+    if (driver_.runUntil(inTheWorld)) {
+        driver_.waitForReplies();
+        (void)driver_.waitForDelivery();
+    }
 }
 
 void RoadWalker::closeScreens() {

@@ -163,8 +163,8 @@ public:
     std::string whatHolds(engine::Point point) const;
     /// Taps one component of the HUD by name or by the name of a function button.
     void tapHudIcon(std::string_view icon);
-    /// Waits out a map that is loading: a screen that closes, or one that cannot open, may send the role
-    /// home itself, as a battle's result does.
+    /// Waits out a map that is loading, and then what the server tells it of those on it: a screen that
+    /// closes, or one that cannot open, may send the role home itself, as a battle's result does.
     void waitForTheWorld();
 
 private:

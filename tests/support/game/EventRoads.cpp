@@ -208,6 +208,11 @@ void EventRoads::enterTheEndlessTrial() {
     ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
 }
 
+void EventRoads::openTheEndlessTrialsOffer() {
+    cameFrom_ = driver_.roleMap();
+    ASSERT_NO_FATAL_FAILURE(walkTo("EndLessJoin"));
+}
+
 void EventRoads::playTheEndlessTrial() {
     ASSERT_NO_FATAL_FAILURE(enterTheEndlessTrial());
     ASSERT_NO_FATAL_FAILURE(fightOnItsOwn());
@@ -306,15 +311,13 @@ void EventRoads::goOnTheHarvestRun() {
     driver_.runFor(2 * kWindowOpening);
     const std::string handIn = std::string(kRun) + " (to hand in)";
     ASSERT_TRUE(tapMission(kRun));
-    // The walk ends where the line crosses into the town, and a second tap goes on to the elder.
+    // The one tap leads over into the town and on to the elder, whom the gathering does not keep the hero
+    // from.
     ASSERT_TRUE(driver_.runUntil([&] { return driver_.roleMap() == town; }, 60))
         << "the line leads to the town";
     driver_.waitForMap();
-    if (!driver_.runUntil([&] { return driver_.showsText(handIn); }, 10)) {
-        ASSERT_TRUE(tapMission(kRun));
-        ASSERT_TRUE(driver_.runUntil([&] { return driver_.showsText(handIn); }, 60))
-            << "the line leads to the elder";
-    }
+    ASSERT_TRUE(driver_.runUntil([&] { return driver_.showsText(handIn); }, 60))
+        << "the line leads to the elder";
     driver_.waitForReplies();
     driver_.runFor(kWindowOpening);
     ASSERT_TRUE(driver_.tapText(handIn));

@@ -45,8 +45,11 @@ public:
     /// result's button for the town.
     void playTheEndlessTrial();
     void leaveTheEndlessTrial();
-    /// From the activity hall into the endless trial, whose panel shows; its first wave is yet to come.
+    /// From the activity hall into the endless trial by the free way in, whose panel shows; its first wave
+    /// is yet to come.
     void enterTheEndlessTrial();
+    /// From the activity hall to the trial's offer of its two ways in, which stays open for the caller.
+    void openTheEndlessTrialsOffer();
 
     /// From the activity hall to the world boss's lair, where the boss is fought on the auto-fight until the
     /// panel's ranking shows the role's blows to have taken all his health. The role stays in the lair.
@@ -73,6 +76,9 @@ public:
 
     /// Starts the auto-fight from the HUD, unless it runs already.
     void fightOnItsOwn();
+    /// Taps the mission's line, unfolding the task panel first when a screen or a tap on the map has folded
+    /// it.
+    bool tapMission(const std::string& mission);
 
 private:
     /// Walks to a screen of the steps' own table.
@@ -80,8 +86,6 @@ private:
     /// Taps the button that leaves an event's result, and waits until the role is back on the map that it
     /// came from.
     void leaveBy(const std::string& button, uint16_t mapId);
-    /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
-    bool tapMission(const std::string& mission);
     /// Taps the entry of the list of that name that shows the text, dragging the list on until it shows.
     bool tapListEntry(const std::string& list, const std::string& text);
     /// Taps the shown component of that name that shows the text.

@@ -109,7 +109,7 @@ def build_texts(content):
         310: " for ", 311: " gold?",
         312: "<f>Throw away</f><p/><f {0%s}>{1%s}</f><f>, {2%s}?</f>",
         313: "<f>Throw away</f><p/><f {0%s}>{1%s}</f><f>?</f>",
-        314: "Buy {1%d} {0%s} for {2%d} gold?",
+        314: "Buy {0%s} x{1%d} for {2%d} gold?",
         320: "That cannot be done on this map.",
         334: "Turn your hero into a {0%s}?",
         519: "This refined item is rare. Dismantle it anyway?",

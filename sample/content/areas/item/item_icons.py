@@ -283,12 +283,14 @@ ICONS = {
     43: (armour, art.PURPLE), 44: (locks, art.GOLD), 45: (shield, WOOD), 46: (scarf, ROSE), 47: (gown, ROSE),
     48: (sheaf, art.GOLD), 49: (pumpkin, art.ORANGE), 50: (rose, art.RED), 51: (bread, LEATHER),
     52: (tea, art.GREEN), 53: (leaf, art.GOLD), 54: (seeds, art.ORANGE), 55: (seeds, ROSE),
-    # The gift bags of VIP 1, 2 (67) and 3 are of the colours of their ribbons and of the VIP screen's rows.
+    # The gift bags of VIP 1, 2 (67), 3, 4 (79) and 5 (80) are of the colours of their ribbons and of the VIP
+    # screen's rows.
     56: (pick, IRON), 57: (reel, art.BLUE), 58: (seal, art.RED), 59: (gift_bag, art.GREEN), 60: (gift_bag, art.PURPLE),
     61: (cape, art.RED), 62: (egg, art.ORANGE), 63: (seeds, LEATHER), 64: (sweets, ROSE), 65: (dust, art.GOLD),
     66: (shard, art.PURPLE), 67: (gift_bag, art.BLUE), 68: (charm, ROSE), 69: (charm, art.GREEN),
     70: (charm, "#4fb3a8"), 71: (banner, art.RED), 72: (banner, art.BLUE), 73: (shard, "#9fd8ff"),
     74: (crystal, "#6fb8ff"), 75: (crown, "#cfefff"), 76: (ore, "#c9b6ff"), 77: (pouch, LEATHER), 78: (key, IRON),
+    79: (gift_bag, art.ORANGE), 80: (gift_bag, art.RED),
 }
 
 

@@ -24,7 +24,7 @@ FUNCTIONS = {
     9: ("♛", art.MIST, "Honour shop"),
 }
 # The gift bags' icons, by number.
-BAGS = {1: art.GREEN, 2: art.BLUE, 3: art.PURPLE}
+BAGS = {1: art.GREEN, 2: art.BLUE, 3: art.PURPLE, 4: art.ORANGE, 5: art.RED}
 
 
 def gift_slots(first):
@@ -88,10 +88,11 @@ def bag_row():
 
 def gift_bags():
     # The code places the copies of the first row its height and 12 below each other from the top, so the
-    # first stands at the top as well.
+    # first stands at the top as well; the pane is tall enough for the bags of all five levels.
     return screen(window("Gift bags", "close",
-                         scroll("lbdwk", bag_row().at(5, 0), w=BAG_ROW[0] + 20, h=260, align=0),
-                         w=BAG_ROW[0] + 60, h=340))
+                         scroll("lbdwk", bag_row().at(5, 0), w=BAG_ROW[0] + 20, h=5 * BAG_ROW[1] + 4 * 12 + 6,
+                                align=0),
+                         w=BAG_ROW[0] + 60, h=460))
 
 
 def build(content):

@@ -288,6 +288,28 @@ TEST_F(SoulShopFromDivination, PagesThroughTheCardsAndABoughtCardFliesIntoThePac
     EXPECT_EQ(divine.getActionCount(), 0) << "the card has flown in";
 }
 
+TEST_F(SoulShopFromDivination, OnlyTheAnswerToTheTapOpensTheShopAndOneCloseLeavesIt) {
+    openDivination();
+    const Packet again = Packet(0x6122).bytes(
+        fromHex("0100 07000000 03 0300 417368 00 2a000000 0c000000 e8030000 1e000000"));
+    push(again);
+    runFrames(2);
+    EXPECT_TRUE(findAll<SoulShop>().empty()) << "an offer that nobody asked for";
+
+    tap("but4");
+    waitForReplies();
+    push(again);
+    push(again);
+    runFrames(2);
+    EXPECT_EQ(findAll<SoulShop>().size(), 1u) << "offers that come again";
+    EXPECT_FALSE(netWaitShown());
+
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(findAll<SoulShop>().empty());
+    EXPECT_TRUE(isShown("but6"));
+}
+
 TEST_F(SoulShopFromDivination, WithoutItsLayoutTheShopStaysShutAndTheDivinationScreenGoesOn) {
     openDivination();
     loseFile("ui_xuehun_shangdian.gui.xml");

@@ -25,6 +25,7 @@
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
+#include "tests/support/game/RoleViews.h"
 
 #include <tuple>
 
@@ -280,6 +281,7 @@ TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     EXPECT_TRUE(challenge().row(1).isVisible("lj1"));
 
     const std::string before = challenge().reply()->groups[0].robots[0].name;
+    const uint32_t diamonds = clientView(*this).figures.diamonds;
     tap("button1");
     EXPECT_TRUE(server.received(0x4346));
     ASSERT_TRUE(waitForConfirm());
@@ -289,6 +291,21 @@ TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     EXPECT_TRUE(server.received(0x4349));
     EXPECT_THAT(warningLine(), HasSubstr("New robots"));
     EXPECT_NE(challenge().reply()->groups[0].robots[0].name, before);
+    EXPECT_EQ(clientView(*this).figures.diamonds, diamonds - 20);
+    EXPECT_EQ(recordedView(server).figures.diamonds, diamonds - 20);
+
+    // Without the diamonds the robots stay.
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 19; });
+    const std::string kept = challenge().reply()->groups[0].robots[0].name;
+    tap("button1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few diamonds.");
+    EXPECT_EQ(challenge().reply()->groups[0].robots[0].name, kept);
+    uint32_t left = 0;
+    server.with([&](sample::Realm& realm) { left = realm.state<sample::Role>().diamonds; });
+    EXPECT_EQ(left, 19u);
 
     // The chest of a row shows what it holds, over the hall.
     tapIn(challenge().row(1), "baoxiangtu");
@@ -296,6 +313,44 @@ TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     waitForReplies();
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
     EXPECT_TRUE(showsText("Hero's chest"));
+}
+
+TEST_F(HeroHall, TheChangeIsFreeOnceItsCountdownHasRunOutAndTheCountdownStartsAgain) {
+    // While the first row's chest waits, the hall asks about it before the terms.
+    const auto askTerms = [this] {
+        tap("button1");
+        ASSERT_TRUE(waitForConfirm());
+        if (confirmText().find("row reward") != std::string::npos)
+            confirm();
+        ASSERT_TRUE(runUntil([this] { return confirmText().find("Change all") != std::string::npos; }));
+    };
+    const uint32_t diamonds = clientView(*this).figures.diamonds;
+    EXPECT_EQ(textOf("sj").substr(0, 5), "01:02");
+
+    // A minute and more before its time the change still costs.
+    server.advance(3600);
+    askTerms();
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
+    cancel();
+    EXPECT_FALSE(server.received(0x4349));
+
+    server.advance(125);
+    askTerms();
+    EXPECT_EQ(confirmText(), "Change all thirteen robots for free?");
+    const std::string before = challenge().reply()->groups[0].robots[0].name;
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4349));
+    EXPECT_THAT(warningLine(), HasSubstr("New robots"));
+    EXPECT_NE(challenge().reply()->groups[0].robots[0].name, before);
+    EXPECT_EQ(clientView(*this).figures.diamonds, diamonds);
+    EXPECT_EQ(recordedView(server).figures.diamonds, diamonds);
+    EXPECT_EQ(textOf("sj"), "03:00:00") << "until the next free change";
+    saveScreenshot("hero_hall_after_a_free_change");
+
+    // The next one costs again.
+    askTerms();
+    EXPECT_THAT(confirmText(), HasSubstr("20 diamonds"));
 }
 
 TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
@@ -484,6 +539,43 @@ TEST_F(HeroHall, AHeroWhoDoesNotFightFallsRisesOnTheDuelMapAndLoses) {
     EXPECT_TRUE(server.next(0x434D).type != 0);
     waitForMap();
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+}
+
+TEST_F(HeroHall, ADuelGivenUpByTheWayOutIsLostAsAFallLosesIt) {
+    ASSERT_NO_FATAL_FAILURE(enterADuel());
+    const uint32_t theirsBefore = opponentsPoints();
+    ASSERT_TRUE(runUntil([&] { return user().getHP() < user().getMaxHP(); }, 20)) << "the robot strikes";
+    ASSERT_GT(user().getHP(), 0u);
+    // The hall's own entry, which inside the duel offers to give it up.
+    RoadWalker walker(*this);
+    walker.openMainMenu();
+    ASSERT_TRUE(tap("5"));
+    ASSERT_TRUE(waitFor("yld"));
+    runFor(1);
+    ASSERT_TRUE(tap("yld"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Give up this duel"));
+    confirm();
+    EXPECT_TRUE(server.next(0x434D).type != 0);
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_TRUE(runUntil([&] { return warningLine() == "You gave up the duel and lost 5 points."; }, 3))
+        << warningLine();
+
+    // The hall comes back with the points that a lost duel leaves.
+    ASSERT_TRUE(runUntil([this] { return frame() != nullptr; }));
+    waitForReplies();
+    EXPECT_EQ(textOf("jingyan2"), "1595/1700");
+    saveScreenshot("hero_hall_after_giving_up");
+    uint32_t recorded = 0;
+    server.with([&](sample::Realm& realm) { recorded = sample::heroPoints(realm); });
+    EXPECT_EQ(recorded, 1595u);
+    EXPECT_EQ(opponentsPoints(), theirsBefore + 12);
+    // Nothing of the duel given up comes after.
+    runFor(5);
+    EXPECT_EQ(PKRobotResult::getInstance(), nullptr);
+    server.with([&](sample::Realm& realm) { recorded = sample::heroPoints(realm); });
+    EXPECT_EQ(recorded, 1595u);
 }
 
 TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {

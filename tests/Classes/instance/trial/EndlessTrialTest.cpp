@@ -1,6 +1,7 @@
 // The endless trial as it is played: the offer of its ways in, the panel on its map, the result and the way
 // out; and what the panel makes of the server's pushes.
 
+#include "sample/server/modules/EndlessTrial.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/GameMessCountdown.h"
@@ -11,6 +12,7 @@
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/Monster.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "tests/support/game/EventRoads.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -34,6 +36,12 @@ protected:
         return count;
     }
     std::vector<uint8_t> choiceSent() { return server.next(msg::ReqJoinEndLessTrialWithChoice).body; }
+    /// The role's stones, as the server records them.
+    uint32_t recordedStones() {
+        uint32_t stones = 0;
+        server.with([&](sample::Realm& realm) { stones = sample::endlessTrialStones(realm); });
+        return stones;
+    }
 };
 
 TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
@@ -48,9 +56,9 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     EXPECT_EQ(choiceSent(), std::vector<uint8_t>{1});
     EXPECT_EQ(userData().mapKind, MapKind::EndlessTrial);
     EXPECT_TRUE(userData().getEndLessTrialFlag());
-    EXPECT_EQ(userData().getEndLessStoneCount(), 30);
+    EXPECT_EQ(userData().getEndLessStoneCount(), 10) << "the 30 stones of a first run, less the entry's 20";
     ASSERT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
-    EXPECT_EQ(textOf("2"), "30");
+    EXPECT_EQ(textOf("2"), "10");
     EXPECT_EQ(textOf("4"), "100%");
     EXPECT_EQ(rings(), 1u);
     EXPECT_TRUE(showsText("Endless trial"));
@@ -58,7 +66,7 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     // The first floor's shades come, and the share of the run left falls while they stand unfought.
     ASSERT_TRUE(runUntil([&] { return findAll<Monster>().size() == 2; }, 8));
     ASSERT_TRUE(runUntil([&] { return textOf("4") == "90%"; }, 8));
-    EXPECT_EQ(textOf("2"), "30");
+    EXPECT_EQ(textOf("2"), "10");
     saveScreenshot("endless_trial_panel");
 
     ASSERT_TRUE(runUntil([&] { return warningLine() == "The trial closes in ten seconds!"; }, 60));
@@ -76,6 +84,41 @@ TEST_F(EndlessTrial, TheOfferLeadsIntoTheTrialAndItsResultOut) {
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
     EXPECT_EQ(findNode<EndlessTrialInfoUI>(), nullptr);
     EXPECT_EQ(findNode<EndlessTrialResult>(), nullptr);
+}
+
+TEST_F(EndlessTrial, ThePaidWayInTakesItsStonesAndNeedsThemWhileTheFreeOneTakesNone) {
+    test::EventRoads roads{*this};
+    ASSERT_NO_FATAL_FAILURE(roads.openTheEndlessTrialsOffer());
+    EXPECT_TRUE(showsText("Enter for 20 stones"));
+    tap("b2");
+    waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
+    EXPECT_EQ(textOf("2"), "10") << "the panel's stones";
+    EXPECT_EQ(userData().getEndLessStoneCount(), 10);
+    EXPECT_EQ(recordedStones(), 10u);
+}
+
+TEST_F(EndlessTrial, ARoleWithTooFewStonesIsRefusedThePaidWayInButNotTheFreeOne) {
+    server.with([](sample::Realm& realm) { sample::endlessTrialStones(realm) = 15; });
+    test::EventRoads roads{*this};
+    ASSERT_NO_FATAL_FAILURE(roads.openTheEndlessTrialsOffer());
+    const uint16_t town = roleMap();
+    tap("b2");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "You have too few stones: this entry takes 20.");
+    saveScreenshot("endless_trial_too_few_stones");
+    runFor(1);
+    EXPECT_EQ(roleMap(), town);
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_FALSE(userData().getEndLessTrialFlag());
+    EXPECT_EQ(recordedStones(), 15u);
+
+    ASSERT_NO_FATAL_FAILURE(roads.openTheEndlessTrialsOffer());
+    tap("b1");
+    waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
+    EXPECT_EQ(textOf("2"), "15");
+    EXPECT_EQ(recordedStones(), 15u);
 }
 
 TEST_F(EndlessTrial, TheDialogSendsTheChosenWayOrNothing) {

@@ -9,6 +9,7 @@
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "Classes/pet/select/PetCardSelect.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -162,6 +163,56 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     runFrames(2);
     EXPECT_EQ(warningLine(), "The stable is closed.");
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+}
+
+TEST_F(PetCards, ACapacityBeyondAnyListAndABurstOfListsKeepTheEntriesBounded) {
+    PetCardUI& collection = openCollection();
+    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
+    runFrames(1);
+    const auto cellOf = [](size_t index) -> ItemShow* {
+        for (engine::Node* child : entry(index).get("1")->getChildren())
+            if (auto* cell = dynamic_cast<ItemShow*>(child))
+                return cell;
+        return nullptr;
+    };
+    ItemShow* const fox = cellOf(kEmberFox);
+    ASSERT_NE(fox, nullptr);
+
+    // The same list many times within one frame draws each entry again in the cell it has.
+    const auto lists = server.samples()[0x6601];
+    ASSERT_FALSE(lists.empty());
+    sample::Bytes burst;
+    for (int copy = 0; copy < 200; ++copy)
+        std::ranges::copy(lists.back().wire(), std::back_inserter(burst));
+    server.pushBytes(burst);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(cellOf(kEmberFox), fox);
+    EXPECT_EQ(textOf("cys1"), "20/30");
+    EXPECT_TRUE(hasLockMark(entry(kMossTurtle), "1"));
+    EXPECT_FALSE(hasLockMark(entry(kTidePup), "1"));
+
+    // The largest capacity that a list can name: entries stop at the most cards that one list carries.
+    push(Packet(0x6601).u16(0xFFFF).u16(0));
+    ASSERT_TRUE(runUntil([&] { return collection.entryCount() >= PetCardListResponse::kMostCards; }, 60));
+    runFrames(2);
+    EXPECT_EQ(collection.entryCount(), PetCardListResponse::kMostCards);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(textOf("cys1"), "0/65535");
+    EXPECT_TRUE(isShown("nokasm"));
+    saveScreenshot("pet_cards_beyond_capacity");
+    // The sale picker builds its rows for the same capacity, and stops at the most that its list carries.
+    tap("b2");
+    ASSERT_TRUE(runUntil([&] { return findNode<PetCardSelect>() && !netWaitShown(); }, 60));
+    runFrames(2);
+    EXPECT_EQ(PetCardSelect::builtRows(), mostPetCardRecords(kLeastPetCardBlock));
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(findNode<PetCardSelect>(), nullptr);
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    EXPECT_TRUE(world().isVisible());
 }
 
 TEST_F(PetCards, AListThatCannotBeShownLeavesNoHiddenScreenBehind) {

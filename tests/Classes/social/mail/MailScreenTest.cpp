@@ -150,7 +150,7 @@ TEST_F(MailScreen, ATakeAsksToDeleteAndATickedBoxDeletesTheNextTakeWithoutAsking
     ASSERT_TRUE(waitForConfirm());
     // The line names what the mail held.
     EXPECT_THAT(confirmText(),
-                HasSubstr("You took 3 Healing Draught, Sapphire, 500 gold, 20 diamonds and 10 coupons."));
+                HasSubstr("You took 3 Healing Draughts, Sapphire, 500 gold, 20 diamonds and 10 coupons."));
     EXPECT_THAT(confirmText(), HasSubstr("Delete this mail now?"));
     EXPECT_FALSE(inboxView().isVisible("nk2")) << "what was taken is gone from the mail";
     EXPECT_TRUE(openMail()->taken);

@@ -103,6 +103,12 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     auto* gone = LayoutView(*slots.getChildren().begin()).find<ui::UEPFileNode>("xz4");
     ASSERT_NE(gone, nullptr);
     EXPECT_EQ(gone->getChildByTag(1), nullptr);
+
+    // Open slots in the billions: only those that the layout has are visited, and the page answers at once.
+    Packet vast(0x3351);
+    push(vast.u32(0x7FFFFFFF).u32(0x7FFFFFFF).u32(1).u32(kGraveWarden).u16(32).u16(1));
+    waitForReplies();
+    EXPECT_EQ(states(slots), "SEEEEEEE");
 }
 
 TEST_F(SoulSlots, ALockedSlotOpensForItsFeeAndTheFirstAwakensTheRoleForTheTree) {
