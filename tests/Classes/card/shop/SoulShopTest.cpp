@@ -290,8 +290,8 @@ TEST_F(SoulShopFromDivination, PagesThroughTheCardsAndABoughtCardFliesIntoThePac
 
 TEST_F(SoulShopFromDivination, OnlyTheAnswerToTheTapOpensTheShopAndOneCloseLeavesIt) {
     openDivination();
-    const Packet again = Packet(0x6122).bytes(
-        fromHex("0100 07000000 03 0300 417368 00 2a000000 0c000000 e8030000 1e000000"));
+    const Packet again =
+        Packet(0x6122).bytes(fromHex("0100 07000000 03 0300 417368 00 2a000000 0c000000 e8030000 1e000000"));
     push(again);
     runFrames(2);
     EXPECT_TRUE(findAll<SoulShop>().empty()) << "an offer that nobody asked for";
