@@ -28,7 +28,8 @@ def build(content):
     content.ini("parameter.ini", {"particlenum": {"number": 10}})
 
     content.atlas("fuben", {13: art.icon("XP", art.GREEN, 24), 14: art.icon("$", art.GOLD, 24, round_=True)})
-    content.atlas("dongtai", {111: art.icon("%", art.PURPLE, 24)})
+    # The coupons, as the bag and the shops show their balance.
+    content.atlas("dongtai", {111: art.icon("✦", art.GREEN, 24, round_=True)})
     content.file("ui_edit/mu88.png", art.plate(32, 32, art.SLATE, art.GOLD))
 
     content.resource("uieffect/effect_000245/output/effect.xml", flipbook("000245", art.ripple(96)))

@@ -2,8 +2,9 @@
 // with the client by notices of changed slots.
 
 #include "sample/server/modules/Containers.h"
-#include "sample/server/modules/Awakening.h"
 
+#include "sample/server/modules/Awakening.h"
+#include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Quests.h"
@@ -316,6 +317,12 @@ std::string equipItem(Realm& realm, Place from, int16_t slot) {
     const Item* item = of(realm).find(from, slot);
     if (!item || item->kind != Item::kEquipment || item->subtype == 0)
         return "That cannot be worn.";
+    // As the item's detail lists them.
+    const Role& role = realm.state<Role>();
+    if (role.level < requiredLevelOf(*item))
+        return "Your level is too low to wear that.";
+    if (!fitsProfession(*item, role.profession))
+        return "That is not for your profession.";
     const auto wornSlot = int16_t(item->subtype);
     const Item wearing = *takeItem(realm, from, slot);
     if (const std::optional<Item> before = takeItem(realm, Place::Equipment, wornSlot))

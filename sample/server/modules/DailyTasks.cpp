@@ -2,8 +2,9 @@
 // role from level 10. Each duty is done by what the role does: the monsters that it names slain, the
 // moonpetals picked, a word with the captain, a duel won in the arena, the cellar cleared, a floor of the
 // tower climbed, a sale made to Tilda. Any taken duty may be finished at once for diamonds. A duty done,
-// either way, pays what its card promised. Three face-up cards that pay alike are a match, as the board marks
-// them: each of them pays its reward once more as the match is made.
+// either way, pays what its card promised; each deed short of it tells how far the duty has gone. Three
+// face-up cards that pay alike are a match, as the board marks them: each of them pays its reward once more
+// as the match is made.
 
 #include "sample/server/modules/DailyTasks.h"
 
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace sample {
 namespace {
@@ -53,8 +55,8 @@ constexpr uint32_t kMoonpetal = 401;
 constexpr uint32_t kTilda = 102;
 constexpr uint32_t kCaptainRook = 103;
 constexpr uint32_t kMossyCellar = 11;
-/// What the cards pay besides gold and honour: the forge's star dust and the lucky key of the VIP gifts.
-constexpr uint32_t kStarDust = 6321;
+/// What the cards pay besides gold and honour: the forge's meteor grit and the lucky key of the VIP gifts.
+constexpr uint32_t kMeteorGrit = 6321;
 constexpr uint32_t kLuckyKey = 7720;
 /// As many face-up cards that pay alike make a match.
 constexpr size_t kMatchCount = 3;
@@ -129,13 +131,13 @@ std::vector<Card> dutiesOnOffer() {
         {kOpen, kTaskIcon, 2, "Honour x20", "Talk to Captain Rook", 60, Pay{.honour = 20},
          Task{Duty::Visit, kCaptainRook}},
         {kOpen, kGold, 0, "Gold x300", "Win a duel in the arena", 80, payOfGold(300), Task{Duty::Duel}},
-        {kOpen, kTaskIcon, 3, "Star Dust", "Drive off 3 Grey Wolves", 60, payOfItem(kStarDust),
+        {kOpen, kTaskIcon, 3, "Meteor Grit", "Drive off 3 Grey Wolves", 60, payOfItem(kMeteorGrit),
          Task{Duty::Slay, kGreyWolf, 3}},
         {kOpen, kTaskIcon, 4, "Lucky Key", "Defeat 2 Goblin Raiders", 70, payOfItem(kLuckyKey),
          Task{Duty::Slay, kGoblinRaider, 2}},
-        {kOpen, kTaskIcon, 3, "Star Dust", "Clear the Mossy Cellar", 90, payOfItem(kStarDust),
+        {kOpen, kTaskIcon, 3, "Meteor Grit", "Clear the Mossy Cellar", 90, payOfItem(kMeteorGrit),
          Task{Duty::Clear, kMossyCellar}},
-        {kOpen, kTaskIcon, 3, "Star Dust", "Climb a floor of the tower", 90, payOfItem(kStarDust),
+        {kOpen, kTaskIcon, 3, "Meteor Grit", "Climb a floor of the tower", 90, payOfItem(kMeteorGrit),
          Task{Duty::Climb}},
         {kOpen, kTaskIcon, 1, "Gold x500", "Sell an item to Tilda", 40, payOfGold(500),
          Task{Duty::Sell, kTilda}},
@@ -156,10 +158,10 @@ struct Board {
         // The demo role has done the second half of the day's board; what each card paid is kept, for a match
         // to pay again.
         const std::array<Card, 5> done{{
-            {kFaceDown, kTaskIcon, 3, "Star Dust", "", 0, payOfItem(kStarDust)},
+            {kFaceDown, kTaskIcon, 3, "Meteor Grit", "", 0, payOfItem(kMeteorGrit)},
             {kFaceDown, kTaskIcon, 4, "Lucky Key", "", 0, payOfItem(kLuckyKey)},
-            {kRevealedCard, kTaskIcon, 3, "Star Dust", "", 0, payOfItem(kStarDust)},
-            {kRevealedCard, kTaskIcon, 3, "Star Dust", "", 0, payOfItem(kStarDust)},
+            {kRevealedCard, kTaskIcon, 3, "Meteor Grit", "", 0, payOfItem(kMeteorGrit)},
+            {kRevealedCard, kTaskIcon, 3, "Meteor Grit", "", 0, payOfItem(kMeteorGrit)},
             {kQuickFinishedCard, kTaskIcon, kQuickFinishIcon, "Done at once", "", 0},
         }};
         std::ranges::copy(done, board.cards.end() - done.size());
@@ -175,6 +177,13 @@ struct Board {
         return std::ranges::any_of(cards, [](const Card& each) { return each.state == kTaken; });
     }
 };
+
+/// The duty with how far it has gone, for one that asks for more than one deed.
+std::string goalWithCount(const Card& card) {
+    if (!card.task || card.task->needed <= 1)
+        return card.goal;
+    return card.goal + " (" + std::to_string(card.done) + "/" + std::to_string(card.task->needed) + ")";
+}
 
 bool tooYoung(Realm& realm) {
     return realm.state<Role>().level < kBoardLevel;
@@ -200,7 +209,7 @@ void onDetail(Realm& realm, Request& request) {
     const Card* card = realm.state<Board>().card(index);
     if (!card || card->state != kTaken)
         return realm.send(Packet::refusal(kDetail, "That task is not yours."));
-    realm.send(Packet(kDetail).u8(index).string(card->goal).u32(card->price));
+    realm.send(Packet(kDetail).u8(index).string(goalWithCount(*card)).u32(card->price));
 }
 
 void onAccept(Realm& realm, Request& request) {
@@ -317,8 +326,10 @@ void countDuty(Realm& realm, Duty duty, uint32_t what) {
     for (Card& card : realm.state<Board>().cards) {
         if (card.state != kTaken || !card.task || card.task->duty != duty || card.task->what != what)
             continue;
-        if (++card.done < card.task->needed)
+        if (++card.done < card.task->needed) {
+            systemLine(realm, "Duty of the board: " + goalWithCount(card) + ".");
             continue;
+        }
         card.state = kRevealedCard;
         realm.send(Packet(kDutyDone));
         systemLine(realm, "Duty of the board done: " + card.goal + ".");

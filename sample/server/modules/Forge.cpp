@@ -2,6 +2,8 @@
 // punching sockets and setting gems. Each item keeps its own refine level, lucky value, damage, sockets and
 // gems; the outcome of a step follows a fixed round, so that a session shows each of them in turn.
 
+#include "sample/server/modules/Forge.h"
+
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -60,9 +62,6 @@ constexpr uint32_t kMakeUpDiamonds = 20;
 constexpr uint8_t kMonthCardOn = 1;
 constexpr uint32_t kMonthCardDays = 3;
 
-constexpr uint8_t kSockets = 6;
-/// The socket tab shows the first four.
-constexpr uint8_t kPunchTabSockets = 4;
 constexpr uint32_t kPunchPrice = 300;
 constexpr uint16_t kOrePerSocket = 2;
 constexpr uint32_t kKeepGemPrice = 500;
@@ -73,9 +72,9 @@ constexpr std::array kOutcomes{kSucceeded, kFailed, kWornDown, kSucceeded, kFail
 
 constexpr uint32_t kSunleaf = 402;
 constexpr uint32_t kLuckyStone = 901;
-constexpr uint32_t kStarDust = 6321;
+constexpr uint32_t kMeteorGrit = 6321;
 /// The forge's materials and stones, for their detail pop-ups.
-constexpr uint32_t kForgeGoods[] = {kIronOre, kSunleaf, kStarDust, kLuckyStone};
+constexpr uint32_t kForgeGoods[] = {kIronOre, kSunleaf, kMeteorGrit, kLuckyStone};
 
 const ItemShelf kForgeItems({
     {.id = kLuckyStone,
@@ -85,49 +84,32 @@ const ItemShelf kForgeItems({
      .icon = 76,
      .price = 30,
      .description = "Laid on the anvil, it fills the lucky bar of the next refining."},
-    {.id = kStarDust,
-     .name = "Star Dust",
+    {.id = kMeteorGrit,
+     .name = "Meteor Grit",
      .kind = Item::kMaterial,
      .quality = 3,
      .icon = 65,
      .price = 60,
-     .description = "Swept up where a star fell; refining from +3 on calls for it."},
+     .description = "Ground from the iron of a fallen star; refining from +3 on calls for it."},
 });
-
-/// Every item starts with a gem in a socket past the last one, which the gem tab has no place for and skips.
-constexpr uint8_t kStraySocket = 9;
-
-struct Forged {
-    uint8_t level = 0;
-    uint32_t lucky = 0;
-    size_t attempts = 0;
-    bool makeUpOffered = false;
-    uint8_t punched = 1;
-    std::map<uint8_t, Item> gems{{kStraySocket, itemOf(kEmerald)}}; ///< By socket, from 1.
-};
-
-struct Forge {
-    static constexpr bool kPerRole = true;
-
-    /// A newcomer has no forging stones.
-    static Forge startingFor(Realm& realm, uint32_t roleId) {
-        return isNewcomer(realm, roleId) ? Forge{.stones = 0} : Forge{};
-    }
-
-    std::map<Id, Forged> items;
-    uint16_t stones = 12;
-};
 
 Forge& of(Realm& realm) {
     return realm.state<Forge>();
 }
 
-/// The forge's record of the item, which starts at the refine level that the item has.
+/// What the forge starts an item's record with: the refine level that the item has, and the sockets that its
+/// quality comes with, the plainest none and the others one, and one more for each grade from the third.
+Forged freshRecord(const Item& item) {
+    const int punched = item.quality == 0 ? 0 : std::clamp(item.quality - 1, 1, int(kForgeSockets));
+    return {.level = uint8_t(std::min<uint16_t>(item.refineLevel, UINT8_MAX)), .punched = uint8_t(punched)};
+}
+
+/// The forge's record of the item.
 Forged& forgedOf(Realm& realm, const Item& item) {
-    const auto [found, added] = of(realm).items.try_emplace(item.id);
-    if (added)
-        found->second.level = uint8_t(std::min<uint16_t>(item.refineLevel, UINT8_MAX));
-    return found->second;
+    auto& items = of(realm).items;
+    if (const auto found = items.find(item.id); found != items.end())
+        return found->second;
+    return items.emplace(item.id, freshRecord(item)).first->second;
 }
 
 /// The item that a forge request names by its id; its slot may have changed since the client looked.
@@ -165,12 +147,12 @@ uint16_t owned(Realm& realm, uint32_t templateId) {
     return uint16_t(std::min(bagCountOf(realm, templateId), 0xFFFFu));
 }
 
-/// What the step from `level` takes; Star Dust from +3 on, of which the role has none.
+/// What the step from `level` takes; Meteor Grit from +3 on, of which the role has none.
 std::vector<std::pair<Item, uint16_t>> materialsFor(uint8_t level) {
     std::vector<std::pair<Item, uint16_t>> needed{{itemOf(kIronOre), uint16_t(4 * (level + 1))},
                                                   {itemOf(kSunleaf), uint16_t(2 * (level + 1))}};
     if (level >= 3)
-        needed.emplace_back(itemOf(kStarDust), 1);
+        needed.emplace_back(itemOf(kMeteorGrit), 1);
     return needed;
 }
 
@@ -338,13 +320,13 @@ void answerPunchInfo(Realm& realm, Request& request) {
     if (!found.item)
         return realm.send(Packet::refusal(kPunchInfoReply, "That item is not there."));
     const Forged& forged = forgedOf(realm, *found.item);
-    const auto punched = std::min(forged.punched, kPunchTabSockets);
+    const auto punched = std::min(forged.punched, kForgeSockets);
     const Item ore = itemOf(kIronOre, kOrePerSocket);
     Packet reply(kPunchInfoReply);
     reply.u16(0).string("").u16(forged.level).u8(punched).u8(0).u32(kPunchPrice).u32(0);
     writeItem(reply, ore).u16(owned(realm, kIronOre));
-    writeGems(reply.u32(0), forged, kPunchTabSockets);
-    const std::string question = punched < kPunchTabSockets
+    writeGems(reply.u32(0), forged, kForgeSockets);
+    const std::string question = punched < kForgeSockets
                                      ? "Punch socket " + std::to_string(punched + 1) + " for " +
                                            std::to_string(kPunchPrice) + " gold and " +
                                            std::to_string(kOrePerSocket) + " Iron Ore?"
@@ -367,7 +349,7 @@ void punch(Realm& realm, Request& request) {
     if (!found.item)
         return realm.send(Packet::refusal(kPunchReply, "That item is not there."));
     Forged& forged = forgedOf(realm, *found.item);
-    if (upTo <= forged.punched || upTo > kSockets)
+    if (upTo <= forged.punched || upTo > kForgeSockets)
         return realm.send(Packet::refusal(kPunchReply, "That socket cannot be punched."));
     const auto sockets = uint16_t(upTo - forged.punched);
     const auto ore = uint16_t(sockets * kOrePerSocket);
@@ -387,7 +369,7 @@ void answerSettingInfo(Realm& realm, Request& request) {
     const Forged& forged = forgedOf(realm, *found.item);
     Packet reply(kSettingInfoReply);
     reply.u16(0).string("").u16(forged.level).u8(forged.punched);
-    writeGems(reply, forged, kStraySocket);
+    writeGems(reply, forged, Forged::kStraySocket);
     std::vector<const Item*> gems;
     for (const auto& [slot, item] : realm.state<Containers>().at(Place::Bag).items) {
         if (item.kind == Item::kGem)
@@ -396,7 +378,7 @@ void answerSettingInfo(Realm& realm, Request& request) {
     reply.u8(gems.size());
     for (const Item* gem : gems)
         writeItem(reply, *gem);
-    realm.send(reply.u8(kSockets));
+    realm.send(reply.u8(kForgeSockets));
 }
 
 void setGem(Realm& realm, Request& request) {
@@ -499,4 +481,21 @@ const Module kForge([](Routes& routes) {
 });
 
 } // namespace
+
+std::map<uint8_t, Item> Forged::strayGem() {
+    return {{kStraySocket, itemOf(kEmerald)}};
+}
+
+Forge Forge::startingFor(Realm& realm, uint32_t roleId) {
+    return isNewcomer(realm, roleId) ? Forge{.stones = 0} : Forge{};
+}
+
+Forged forgedOrFresh(Realm* realm, const Item& item) {
+    if (!realm)
+        return freshRecord(item);
+    const auto& items = realm->state<Forge>().items;
+    const auto found = items.find(item.id);
+    return found != items.end() ? found->second : freshRecord(item);
+}
+
 } // namespace sample

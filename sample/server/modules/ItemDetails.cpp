@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/Awakening.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/Forge.h"
 #include "sample/server/modules/GemWorks.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
@@ -48,10 +49,8 @@ constexpr uint8_t kMageLine = 3;
 constexpr uint8_t kArcherLine = 2;
 /// The parts that have a name.
 constexpr uint8_t kPartCount = 21;
-/// Every piece of equipment may be punched up to six sockets; the better ones come with some punched.
-constexpr uint8_t kSocketsAllowed = 6;
-/// The gem in the first socket of the better ones, and the second material of the demo recipe.
-constexpr uint32_t kSocketGem = 301;
+/// The second material of the demo recipe.
+constexpr uint32_t kRecipeGem = 301;
 constexpr uint32_t kRecipeSword = 102;
 constexpr uint32_t kRecipeOre = 401;
 /// What the demo recipe makes, and the one piece of the Sunforged set that the sample has.
@@ -95,30 +94,67 @@ void writeScores(Packet& packet, const Item& item, Realm* realm) {
     packet.u32(0).u32(0).u32(0).u32(0);
 }
 
-void writeSockets(Packet& packet, const Item& item) {
-    const uint8_t sockets = item.quality >= 2 ? uint8_t(item.quality - 1) : 0;
-    packet.u8(kSocketsAllowed).u8(sockets);
-    for (uint8_t socket = 0; socket < sockets; ++socket) {
-        if (socket > 0) {
+/// A gem's attributes, as its own detail and the socket that holds it list them: the flat ones, then those in
+/// hundredths of a per cent.
+void writeGemAttributes(Packet& packet, const Item& gem) {
+    packet.u8(1).string("Strength").u32(0).u32(12 * (gem.quality + 1u));
+    packet.u8(1).string("Critical hits").u32(0).u32(120);
+}
+
+/// The sockets that the forge has punched, each with the gem that it holds or empty.
+void writeSockets(Packet& packet, const Item& item, Realm* realm) {
+    const Forged forged = forgedOrFresh(realm, item);
+    const uint8_t punched = std::min(forged.punched, kForgeSockets);
+    packet.u8(kForgeSockets).u8(punched);
+    for (uint8_t socket = 1; socket <= punched; ++socket) {
+        const auto set = forged.gems.find(socket);
+        if (set == forged.gems.end()) {
             packet.u32(0);
             continue;
         }
-        const Item gem = itemOf(kSocketGem);
+        const Item& gem = set->second;
         packet.u32(gem.templateId).string(gem.name).u8(gem.quality).u16(gem.icon);
-        packet.u8(1).string("Strength").u32(0).u32(12);
-        packet.u8(0);
+        writeGemAttributes(packet, gem);
     }
 }
 
-void writeSuit(Packet& packet, const Item& item) {
+/// The Sunforged set: its pieces, of which the sample makes the blade alone, and what wearing them brings.
+struct SuitPiece {
+    const char* name;
+    uint32_t templateId; ///< 0 for a piece that nobody can come by.
+};
+constexpr SuitPiece kSunforgedPieces[] = {{"Sunforged blade", kSunforgedBlade},
+                                          {"Sunforged helm", 0},
+                                          {"Sunforged plate", 0},
+                                          {"Sunforged greaves", 0}};
+struct SuitEffect {
+    const char* text;
+    uint8_t pieces;
+};
+constexpr SuitEffect kSunforgedEffects[] = {{"Strength +30", 2}, {"Critical hits +5%", 4}};
+
+bool wears(Realm* realm, uint32_t templateId) {
+    if (!realm || templateId == 0)
+        return false;
+    const auto& worn = realm->state<Containers>().at(Place::Equipment).items;
+    return std::ranges::any_of(worn, [&](const auto& each) { return each.second.templateId == templateId; });
+}
+
+/// A set counts the pieces that the role wears, wherever the piece described lies.
+void writeSuit(Packet& packet, const Item& item, Realm* realm) {
     if (item.templateId != kSunforgedBlade) {
         packet.u8(0);
         return;
     }
-    packet.u8(1).string("Sunforged set").u8(2);
-    packet.u8(4).string("Sunforged blade").u8(1).string("Sunforged helm").u8(1);
-    packet.string("Sunforged plate").u8(0).string("Sunforged greaves").u8(0);
-    packet.u8(2).string("Strength +30").u8(1).u8(2).string("Critical hits +5%").u8(0).u8(4);
+    uint8_t owned = 0;
+    for (const SuitPiece& piece : kSunforgedPieces)
+        owned = uint8_t(owned + (wears(realm, piece.templateId) ? 1 : 0));
+    packet.u8(1).string("Sunforged set").u8(owned).u8(std::size(kSunforgedPieces));
+    for (const SuitPiece& piece : kSunforgedPieces)
+        packet.string(piece.name).u8(wears(realm, piece.templateId) ? 1 : 0);
+    packet.u8(std::size(kSunforgedEffects));
+    for (const SuitEffect& effect : kSunforgedEffects)
+        packet.string(effect.text).u8(owned >= effect.pieces ? 1 : 0).u8(effect.pieces);
 }
 
 void writeEquipment(Packet& packet, const Item& item, Realm* realm) {
@@ -127,7 +163,7 @@ void writeEquipment(Packet& packet, const Item& item, Realm* realm) {
     packet.u8(kAnyGender).u8(part).u16(0);
     const std::optional<uint8_t> line = weaponLine(item);
     if (line) {
-        const bool matches = !realm || realm->state<Role>().profession / 10 == *line;
+        const bool matches = !realm || fitsProfession(item, realm->state<Role>().profession);
         packet.u8(1).u8(uint8_t(10 * *line + kFirstRank)).u8(matches ? 1 : 0).string("");
     } else {
         packet.u8(0).u8(1).string("");
@@ -154,8 +190,8 @@ void writeEquipment(Packet& packet, const Item& item, Realm* realm) {
         packet.u8(1).string("Attack").u32(0).u32(uint32_t(figures.refine.attack)).u32(0).u32(0);
         packet.u8(1).string("Critical hits").u32(0).u32(uint32_t(figures.refine.critical)).u32(0).u32(0);
     }
-    writeSockets(packet, item);
-    writeSuit(packet, item);
+    writeSockets(packet, item, realm);
+    writeSuit(packet, item, realm);
     // The smiths mark their finest; fashion is the tailors'.
     const bool marked = item.quality >= 4 && item.subtype < worn_slot::kFashionHair;
     packet.u8(marked ? 1 : 0);
@@ -181,7 +217,7 @@ void writeRecipe(Packet& packet, Realm* realm) {
         packet.u16(0);
     packet.u16(2);
     writeEntry(packet, itemOf(kRecipeOre)).u16(10).u16(12);
-    writeEntry(packet, itemOf(kSocketGem)).u16(5).u16(3);
+    writeEntry(packet, itemOf(kRecipeGem)).u16(5).u16(3);
     const Item made = itemOf(kSunforgedBlade);
     packet.u32(made.templateId).string(made.name).u8(made.quality).u16(made.icon).u32(5000);
 }
@@ -192,9 +228,7 @@ void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {
     case Item::kEquipment:
         return writeEquipment(packet, item, realm);
     case Item::kGem:
-        packet.u8(1).string("Strength").u32(0).u32(12 * (item.quality + 1u));
-        packet.u8(1).string("Critical hits").u32(0).u32(120);
-        return;
+        return writeGemAttributes(packet, item);
     case Item::kRecipe:
         return writeRecipe(packet, realm);
     default:
@@ -247,6 +281,16 @@ void answerObtained(Realm& realm, uint16_t replyType, Request& request) {
 
 } // namespace
 
+int16_t requiredLevelOf(const Item& item) {
+    // The plainest equipment is for the first level on.
+    return item.kind == Item::kEquipment ? int16_t(std::max(1, 5 * item.quality)) : -1;
+}
+
+bool fitsProfession(const Item& item, uint8_t profession) {
+    const std::optional<uint8_t> line = weaponLine(item);
+    return !line || profession / 10 == *line;
+}
+
 RefineGain refineGainAt(uint16_t level) {
     return {.attack = 4 * int32_t(level), .critical = 25 * int32_t(level)};
 }
@@ -269,8 +313,7 @@ Packet& writeDetailInDiamonds(Packet& packet, const Item& item, uint32_t diamond
 
 Packet& writeDetailBeforePrice(Packet& packet, const Item& item, Realm* realm) {
     notePlaceholder(item);
-    // The plainest equipment is for the first level on.
-    const int16_t requiredLevel = item.kind == Item::kEquipment ? int16_t(std::max(1, 5 * item.quality)) : -1;
+    const int16_t requiredLevel = requiredLevelOf(item);
     packet.u32(item.templateId).u16(item.icon).string(item.name).u16(item.count);
     packet.u16(uint16_t(requiredLevel)).u8(item.quality).u8(1).u8(item.flags & Item::kSellable ? 1 : 0);
     packet.u8(0).u32(item.price).string(shownDescription(item)).u32(item.flags);

@@ -1,13 +1,19 @@
 #pragma once
 
-// The full description of an item. Its attributes, sockets and suit are made up from its kind, quality and
-// refine level.
+// The full description of an item. Its attributes are made up from its kind, quality and refine level; its
+// sockets are the forge's, and its set counts what the role wears.
 
 #include "sample/server/modules/Items.h"
 
 namespace sample {
 
 class Realm;
+
+/// The level from which a piece of equipment may be worn; -1 for what is not worn.
+int16_t requiredLevelOf(const Item& item);
+/// Whether a role of that profession may wear the item: a weapon is for its own line of professions, the
+/// rest for anyone.
+bool fitsProfession(const Item& item, uint8_t profession);
 
 /// What refining adds at a refine level: to the attack, and to the critical hits in hundredths of a per cent.
 /// The forge's figures and the item's detail both show it.

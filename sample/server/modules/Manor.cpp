@@ -1,9 +1,10 @@
 // The manor: its fields, crops and seeds, which are sown from the bag, the harvest, whose crops go into the
-// bag, the friends and their watering, the bottles and the insect game.
+// bag with a line in the chat, the friends and their watering, the bottles and the insect game.
 
 #include "sample/server/modules/Manor.h"
 
 #include "sample/server/modules/ActivePoints.h"
+#include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -374,6 +375,10 @@ void harvest(Realm& realm, Request& request) {
     if (mode == kHarvestNow && !changePurse(realm, kDiamondPurse, -int64_t(kHarvestNowDiamonds)))
         return realm.send(Packet::refusal(kHarvest + 1, "You need 5 diamonds to harvest at once."));
     giveItems(realm, crops);
+    std::string harvested;
+    for (const Item& crop : crops)
+        harvested += (harvested.empty() ? "" : ", ") + crop.name + " x" + std::to_string(crop.count);
+    systemLine(realm, "Harvested: " + harvested + ".");
     const uint16_t level = manor.level;
     Packet reply(kHarvest + 1);
     manor.gainExp(kExpPerHarvest * uint32_t(reaped.size()));

@@ -11,6 +11,7 @@
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace sample {
@@ -283,27 +284,61 @@ void onBuy(Realm& realm, Request& request) {
                             : Packet::refusal(kBought, refusal));
 }
 
-/// The goods of that template, or the item sold back with that id.
-const Item* offered(const Shop& shop, const Id& wanted) {
+/// Goods of the shop, at a price in its currency; or an item sold back to it, at its price in gold.
+struct Offer {
+    const Item* item = nullptr;
+    Currency currency = Currency::Gold;
+};
+
+Offer offered(const Shop& shop, const Id& wanted) {
     for (const Page& page : shop.pages) {
         for (const Goods& each : page.goods) {
             if (makeId(0, each.item.templateId) == wanted)
-                return &each.item;
+                return {&each.item, shop.currency};
         }
     }
     const auto back = std::ranges::find(shop.soldBack, wanted, &Item::id);
-    return back == shop.soldBack.end() ? nullptr : &*back;
+    return {back == shop.soldBack.end() ? nullptr : &*back, Currency::Gold};
+}
+
+/// The price group that ends the goods' detail, whose sign is the currency's. A price in gold is the sale
+/// price that the record carries already; the marks have no sign of their own, and no group.
+void writePrice(Packet& detail, const Offer& offer) {
+    enum PriceKind : uint8_t { kNone = 0, kBattlefield = 1, kGroupB = 3, kGroupC = 4, kArena = 5 };
+    constexpr uint8_t kNoItemNeeded = 0;
+    constexpr uint8_t kBuyable = 1;
+    const uint32_t price = offer.item->price;
+    switch (offer.currency) {
+    case Currency::Honour:
+        detail.u8(kBattlefield).u8(kNoItemNeeded).u16(uint16_t(std::min<uint32_t>(price, UINT16_MAX)));
+        return;
+    case Currency::ArenaMedals:
+        detail.u8(kArena).u8(kNoItemNeeded).u16(uint16_t(std::min<uint32_t>(price, UINT16_MAX)));
+        return;
+    case Currency::Contribution:
+        detail.u8(kGroupB).u8(kNoItemNeeded).u16(uint16_t(std::min<uint32_t>(price, UINT16_MAX)));
+        detail.u8(kBuyable).string("");
+        return;
+    case Currency::Coupons:
+        detail.u8(kGroupC).u8(kBuyable).u32(price).u8(0).u32(0).u32(0);
+        return;
+    case Currency::Gold:
+    case Currency::Marks:
+        break;
+    }
+    detail.u8(kNone);
 }
 
 void onGoodsDetailAsked(Realm& realm, Request& request) {
     const Shop* shop = shopOf(realm, request.id());
     request.u8();
     const Id wanted = request.id();
-    const Item* item = shop ? offered(*shop, wanted) : nullptr;
-    if (!item)
+    const Offer offer = shop ? offered(*shop, wanted) : Offer{};
+    if (!offer.item)
         return realm.send(Packet::refusal(kGoodsDetail, "That is not for sale here."));
     Packet detail(kGoodsDetail);
-    realm.send(writeDetail(detail, *item, &realm));
+    writePrice(writeDetailBeforePrice(detail, *offer.item, &realm), offer);
+    realm.send(detail);
 }
 
 /// Equipment of the ticked grades, 1 for white to 3 for blue, and with the rubbish flag, plain white

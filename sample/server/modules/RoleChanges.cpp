@@ -258,10 +258,19 @@ bool giveItems(Realm& realm, const std::vector<Item>& items) {
 }
 
 bool grant(Realm& realm, const Gains& gains) {
-    if (!giveItems(realm, gains.items))
+    // Gold coins that a reward names are gold: they go into the purse, with its line, not into the bag.
+    uint64_t gold = gains.gold;
+    std::vector<Item> items;
+    for (const Item& item : gains.items) {
+        if (item.templateId == kGoldCoin)
+            gold += item.count;
+        else
+            items.push_back(item);
+    }
+    if (!giveItems(realm, items))
         return false;
     gainExperience(realm, gains.exp);
-    changePurse(realm, kGoldPurse, gains.gold);
+    changePurse(realm, kGoldPurse, int64_t(gold));
     changePurse(realm, kDiamondPurse, gains.diamonds);
     changePurse(realm, kCouponPurse, gains.coupons);
     return true;

@@ -64,7 +64,8 @@ uint32_t bagCountOf(Realm& realm, uint32_t templateId);
 /// Takes that many of the template out of the bag, stack by stack, each change told (0x2504). When the bag
 /// holds fewer nothing is taken, and it gives false.
 bool useUpFromBag(Realm& realm, uint32_t templateId, uint32_t count);
-/// Items, then experience, then the purses. Nothing is given, and it gives false, when the bag is too full.
+/// Items, then experience, then the purses; the Gold Coins among the items are paid as gold. Nothing is
+/// given, and it gives false, when the bag is too full.
 bool grant(Realm& realm, const Gains& gains);
 
 /// How a purchase went.

@@ -1,11 +1,12 @@
 // The twelve constellations of the tower of fate. The Ram has stars of every kind: lit ones at several
 // levels, one still dark and one that is barred. The Bull carries a notice, the Fish refuses to be read,
-// and the others wait for the Ram. Upgrades cost star dust up to the highest level.
+// and the others wait for the Ram. Upgrades cost star dust and gold up to the highest level.
 
 #include "sample/server/modules/TowerConstellations.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <array>
 #include <string>
@@ -168,6 +169,8 @@ void upgradeStar(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kUpgraded, "The star shines as bright as it can."));
     if (sky.dust < kDustAnUpgrade)
         return realm.send(Packet::refusal(kUpgraded, "You have too little star dust."));
+    if (!changePurse(realm, kGoldPurse, -int64_t(kGoldAnUpgrade)))
+        return realm.send(Packet::refusal(kUpgraded, "You have too little gold."));
     sky.dust -= kDustAnUpgrade;
     ++star->level;
     realm.send(Packet(kDustChanged).u32(sky.dust));

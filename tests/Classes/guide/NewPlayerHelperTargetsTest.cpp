@@ -60,6 +60,7 @@
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/DivineCards.h"
 #include "sample/server/modules/DivineSwallow.h"
+#include "sample/server/modules/Forge.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
@@ -401,6 +402,11 @@ TEST_F(GuideTargets, TheNpcMenuTargetIsTheRowOfTheNamedItem) {
 }
 
 TEST_F(GuideTargets, TheEquipmentTargetAsksOnceForTheWornListAndSortsItByPart) {
+    // As a new role's, the demo hero's worn pieces have no socket punched yet.
+    server.with([](sample::Realm& realm) {
+        for (const auto& [slot, item] : realm.state<sample::Containers>().at(sample::Place::Equipment).items)
+            realm.state<sample::Forge>().items[item.id].punched = 0;
+    });
     RoleBag& bag = openBag();
     EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));
     EXPECT_FALSE(create("create:equip,autoCheckPunchingAndInset,text=go"));

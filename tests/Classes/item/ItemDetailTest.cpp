@@ -169,6 +169,48 @@ TEST_F(ItemDetailPopUp, AWeaponIsForItsOwnProfessionsAndScoresAgainstWhatIsWornI
     EXPECT_EQ(findText("Score 200")->text, "Score 200");
 }
 
+TEST_F(ItemDetailPopUp, GearIsWornFromItsLevelByItsProfessionAndASetCountsWhatIsWorn) {
+    const auto setLevel = [this](uint8_t level) {
+        server.with([level](sample::Realm& realm) { realm.state<sample::Role>().level = level; });
+    };
+    const auto wornWeapon = [this] {
+        const PropItemDisplay* worn = userData().getEquipPack()->getItem(sample::worn_slot::kWeapon);
+        return worn ? worn->name : std::string();
+    };
+    // The blade is for level 25 and the staff for mages, which the detail says in red to a warrior of 12.
+    engine::Ref<ItemDetail> blade = openBagItem(kSunforgedBlade);
+    EXPECT_TRUE(showsText("Level:25"));
+    EXPECT_TRUE(showsText("Sunforged set(0/4)")) << "lying in the bag, the blade is no piece worn";
+    EXPECT_FALSE(showsText("Ruby")) << "no gem was ever set into it";
+    press(*blade, ItemFunction::Equip);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your level is too low to wear that.");
+    EXPECT_EQ(wornWeapon(), "Training Sword");
+    blade->setClosedEvent();
+    runFrames(2);
+
+    setLevel(25);
+    engine::Ref<ItemDetail> staff = openBagItem(kStormStaff);
+    press(*staff, ItemFunction::Equip);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "That is not for your profession.");
+    EXPECT_EQ(wornWeapon(), "Training Sword");
+    staff->setClosedEvent();
+    runFrames(2);
+
+    blade = openBagItem(kSunforgedBlade);
+    press(*blade, ItemFunction::Equip);
+    waitForReplies();
+    ASSERT_EQ(wornWeapon(), "Sunforged Blade");
+    runFrames(2);
+    engine::Ref<ItemDetail> worn(ItemDetail::roleBagAndEquipNode(
+        userData().getEquipPack()->getItem(sample::worn_slot::kWeapon), ItemContext::Worn, false, false));
+    openScreen(worn);
+    settle(worn);
+    EXPECT_TRUE(showsText("Sunforged set(1/4)"));
+    saveScreenshot("item-detail-set-worn");
+}
+
 TEST_F(ItemDetailPopUp, ItsButtonsStandClearOfTheDescriptionsLines) {
     // The worn sword scores below the sword worn now; the blade can be engraved too.
     for (const int16_t slot : {kIronSword, kSunforgedBlade}) {

@@ -17,6 +17,8 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -182,6 +184,9 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
     EXPECT_EQ(now.u8(), 3);
     EXPECT_FALSE(own(3)->hasCroped());
     EXPECT_EQ(cropsInTheBag(*this, server, kRose), 3);
+    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [](const CHAT_MESSAGE& line) {
+        return line.content.find("Harvested: Rose x3.") != std::string::npos;
+    })) << "the chat tells what went into the bag";
     EXPECT_EQ(test::recordedView(server).figures.diamonds, diamonds - 5);
 
     tap("button2");

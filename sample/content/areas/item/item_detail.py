@@ -37,10 +37,12 @@ def small_icon(symbol, colour):
 
 def build_atlas(content):
     tiles = {number: art.caption(words, 17, art.PAPER) for number, words in CAPTIONS.items()}
+    # The signs before a price: 2 gold, 5 honour medals, 100 diamonds, 103 guild contribution and 130 arena
+    # medals, each as the shop's balance shows its currency; the coupons' 111 is the shared widgets'.
     tiles |= {
         2: small_icon("$", art.GOLD), 3: art.plate(WIDTH - 40, 3, art.STEEL, art.STEEL, 1), 5: small_icon("B", art.RED),
         26: small_icon("+", art.GREEN), 32: small_icon("D", art.BLUE), 100: small_icon("◆", art.BLUE),
-        103: small_icon("H", art.PURPLE), 130: small_icon("A", art.RED),
+        103: small_icon("✚", art.GREEN), 130: small_icon("A", art.RED),
     }
     content.atlas("dongtai", tiles)
 

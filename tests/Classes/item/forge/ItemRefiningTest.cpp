@@ -155,7 +155,7 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     findNode<ItemDetail>()->setClosedEvent();
     runFor(0.5);
 
-    // The stand-in forge needs Star Dust from +3 on, which the role lacks.
+    // The stand-in forge needs Meteor Grit from +3 on, which the role lacks.
     push(materialsReply({{3, 3}, {2, 1}}, 500));
     tap("jl");
     EXPECT_TRUE(server.next(0x2B52).type);

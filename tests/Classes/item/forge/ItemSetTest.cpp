@@ -56,8 +56,8 @@ TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
     EXPECT_EQ(server.next(0x580A).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).body);
     EXPECT_FALSE(unpunched(1));
     EXPECT_TRUE(unpunched(2));
-    EXPECT_TRUE(page().isVisible("eq6"));
-    EXPECT_FALSE(page().isVisible("eq7"));
+    EXPECT_TRUE(page().isVisible("eq4")) << "the four sockets that the socket tab shows too";
+    EXPECT_FALSE(page().isVisible("eq5"));
     ASSERT_TRUE(tab.getPacksack());
     PropItemDisplay* ruby = tab.getPacksack()->getPropItemDisplay(0);
     ASSERT_TRUE(ruby);
@@ -73,6 +73,12 @@ TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {
     EXPECT_TRUE(holdsGem(1)) << "in the first open socket";
     EXPECT_EQ(tab.getPacksack()->getPropItemDisplay(0)->count, 3);
     saveScreenshot("forge-gem-set");
+    // The item's detail lists the gem in its socket, with what the gem's own detail gives.
+    tap("equipname");
+    ASSERT_TRUE(waitForText("Strength+36"));
+    saveScreenshot("forge-gem-set-detail");
+    findNode<ItemDetail>()->setClosedEvent();
+    runFrames(2);
 
     tap("eq1");
     EXPECT_EQ(server.next(0x580C).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u32(1).body);

@@ -6,6 +6,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskDetail.h"
+#include "Classes/social/chat/ChatData.h"
+#include "Classes/social/chat/ChatMessage.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Combat.h"
@@ -39,16 +41,16 @@ protected:
     }
 
     /// How many of that template the role's bag holds, by the server's record.
-    int starDustInBag() {
+    int meteorGritInBag() {
         int held = 0;
         server.with([&held](sample::Realm& realm) {
             for (const auto& [slot, item] : realm.state<sample::Containers>().at(sample::Place::Bag).items)
-                held += item.templateId == kStarDust ? item.count : 0;
+                held += item.templateId == kMeteorGrit ? item.count : 0;
         });
         return held;
     }
 
-    static constexpr uint32_t kStarDust = 6321;
+    static constexpr uint32_t kMeteorGrit = 6321;
 
     void tapCard(size_t card) {
         ASSERT_TRUE(tap(numbered("bt", int(card))));
@@ -249,6 +251,20 @@ TEST_F(DailyBoard, ADutyThatNamesMonstersIsDoneByTheirKillsAndCountsForTheMissio
     EXPECT_EQ(board()->current(), -1);
 }
 
+TEST_F(DailyBoard, EachMoonpetalPickedForADutyTellsHowFarItHasGone) {
+    openBoard();
+    acceptCard(1); // Pick 3 moonpetals for Tilda.
+    server.with([](sample::Realm& realm) { sample::countDuty(realm, sample::Duty::Gather, 401); });
+    waitForReplies();
+    const std::string progress = "Pick 3 moonpetals for Tilda (1/3)";
+    EXPECT_TRUE(std::ranges::any_of(ChatData::getInstance()->getMessage(), [&](const CHAT_MESSAGE& line) {
+        return line.content.find("Duty of the board: " + progress + ".") != std::string::npos;
+    }));
+    openBoard();
+    tapCard(1);
+    EXPECT_TRUE(waitForText(progress)) << "the taken card's detail";
+}
+
 TEST_F(DailyBoard, ADutyDoneByItsDeedOrAtOnceForDiamondsPaysWhatItsCardPromised) {
     const int64_t gold = userData().getMoney();
     openBoard();
@@ -283,14 +299,14 @@ namespace {
 
 TEST_F(DailyBoard, ThreeAlikeTurnedFaceUpPayTheirRewardAgainAsTheBoardMarksThem) {
     openBoard();
-    const int before = starDustInBag();
-    tapCard(4); // The third Star Dust face up, beside cards 6 and 7.
+    const int before = meteorGritInBag();
+    tapCard(4); // The third Meteor Grit face up, beside cards 6 and 7.
     runFor(1.2);
     ASSERT_TRUE(marked(4));
-    EXPECT_EQ(starDustInBag(), before + 3) << "each of the three pays its Star Dust once more";
+    EXPECT_EQ(meteorGritInBag(), before + 3) << "each of the three pays its Meteor Grit once more";
     tapCard(5); // A Lucky Key alone matches nothing.
     runFor(1.2);
-    EXPECT_EQ(starDustInBag(), before + 3);
+    EXPECT_EQ(meteorGritInBag(), before + 3);
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 }
 
@@ -313,9 +329,9 @@ protected:
 TEST_F(NewcomerAtTheBoard, TheThirdDutyOfAlikeRewardsDonePaysAllThreeAgain) {
     ASSERT_NO_FATAL_FAILURE(doDuty(4, sample::Duty::Slay, 202, 3)); // Drive off 3 Grey Wolves.
     ASSERT_NO_FATAL_FAILURE(doDuty(6, sample::Duty::Clear, 11));    // Clear the Mossy Cellar.
-    EXPECT_EQ(starDustInBag(), 2);
+    EXPECT_EQ(meteorGritInBag(), 2);
     ASSERT_NO_FATAL_FAILURE(doDuty(7, sample::Duty::Climb, 0)); // Climb a floor of the tower.
-    EXPECT_EQ(starDustInBag(), 6) << "three cards' Star Dust, and as much again for the match";
+    EXPECT_EQ(meteorGritInBag(), 6) << "three cards' Meteor Grit, and as much again for the match";
     openBoard();
     for (const size_t card : {4, 6, 7})
         EXPECT_TRUE(marked(card)) << card;

@@ -6,6 +6,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/Pack.h"
 #include "Classes/reward/board/AchievementRank.h"
 #include "Classes/reward/board/JiangliUI.h"
 #include "engine/scene/Director.h"
@@ -16,6 +17,7 @@
 #include "sample/server/modules/World.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace test {
 namespace {
@@ -79,6 +81,16 @@ TEST_F(RewardBoard, ClaimsAreKeptAndTheLastClaimableOneTakesTheRingAway) {
     waitForReplies();
     EXPECT_TRUE(entries().at(1).isVisible("bj"));
     EXPECT_FALSE(categories().at(0).isVisible("sz1"));
+}
+
+TEST_F(RewardBoard, ClaimedGoldGoesIntoThePurseWithItsLine) {
+    const int64_t gold = userData().getMoney();
+    constexpr uint32_t kGoldCoin = 6001;
+    claim(0); // First blood, 500 gold.
+    EXPECT_EQ(userData().getMoney(), gold + 500);
+    EXPECT_EQ(userData().getPacksack()->countTempIdItems(kGoldCoin), 0) << "no Gold Coin in the bag";
+    EXPECT_TRUE(showsText("Gold gained: 500"));
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 }
 
 TEST_F(RewardBoard, TheEntriesUnderWayCountTheKillsLevelsAndGoldThatComeAndTheRingComesBackForThem) {

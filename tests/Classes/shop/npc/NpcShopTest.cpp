@@ -8,6 +8,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -281,6 +282,40 @@ TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
     runFrames(1);
     EXPECT_FALSE(findNode<CouponWarning>());
     EXPECT_TRUE(shop()) << "the shop stays";
+}
+
+TEST_F(NpcShop, AGoodsPriceIsInTheShopsCurrencyWithItsSign) {
+    using quivane::PriceKind;
+    const struct {
+        sample::Id shop;
+        eNpcTradeType type;
+        PriceKind kind;
+        uint32_t price;
+    } cases[] = {
+        {shopNumber(0), eNpcTradeType::Ordinary, PriceKind::None, 0},
+        {shopNumber(3), eNpcTradeType::Honour, PriceKind::Battlefield, 40},
+        {shopNumber(5), eNpcTradeType::Contribution, PriceKind::GroupB, 25},
+        {shopNumber(1), eNpcTradeType::Coupon, PriceKind::GroupC, 30},
+        {shopNumber(4), eNpcTradeType::Arena, PriceKind::Arena, 30},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(static_cast<int>(entry.type));
+        openShop(entry.shop, entry.type);
+        tap(*cell(0, 0));
+        ItemDetail* popUp = nullptr;
+        ASSERT_TRUE(runUntil([&] { return (popUp = findNode<ItemDetail>()) && popUp->getDetail(); }));
+        const PropItemDetailInfoReponse& detail = *popUp->getDetail();
+        EXPECT_EQ(detail.priceKind, entry.kind);
+        const uint32_t price = detail.priceA   ? detail.priceA->amount
+                               : detail.priceB ? detail.priceB->amount
+                               : detail.priceC ? detail.priceC->amount
+                                               : 0;
+        EXPECT_EQ(price, entry.price);
+        if (entry.type == eNpcTradeType::Coupon)
+            saveScreenshot("npc-shop-coupon-price");
+        popUp->setClosedEvent();
+        closeShop();
+    }
 }
 
 TEST_F(NpcShop, APurchaseShortOfCouponsOpensTheReminderOverTheShop) {

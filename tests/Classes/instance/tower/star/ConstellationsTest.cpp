@@ -16,6 +16,7 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/TowerConstellations.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 namespace quivane {
 namespace {
@@ -131,11 +132,14 @@ TEST_F(Constellations, AStarIsUpgradedToItsHighestLevelAndThePageIsDrawnAnew) {
     EXPECT_EQ(shown.textOf("5"), "20");
     EXPECT_EQ(shown.textOf("6"), "500");
     saveScreenshot("tower-star-detail");
+    const uint32_t goldBefore = test::recordedView(server).figures.gold;
     for (int upgrade = 1; upgrade <= 3; ++upgrade) {
         tap(*shown.get("b1"));
         waitForReplies();
     }
     EXPECT_TRUE(detail->upgraded());
+    EXPECT_EQ(test::recordedView(server).figures.gold, goldBefore - 3 * 500) << "each upgrade takes its gold";
+    EXPECT_EQ(test::clientView(*this).figures.gold, goldBefore - 3 * 500);
     EXPECT_EQ(shown.textOf("1"), "Ram star 3(3/3)");
     EXPECT_FALSE(shown.isVisible("b1") || shown.isVisible("t1") || shown.isVisible("t2"));
     EXPECT_EQ(shown.textOf("4"), "Highest level reached");
