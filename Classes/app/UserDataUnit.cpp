@@ -87,6 +87,8 @@ void UserData::clearAutoRun() {
     autoRunY = 0;
     autoRunMission.reset();
     autoRunListener.set(nullptr);
+    autoRunListenerData = 0;
+    autoRunHeardByWorld = false;
 }
 
 } // namespace quivane
