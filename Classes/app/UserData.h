@@ -327,6 +327,8 @@ public:
     engine::Ref<TaskListNotifyMission> autoRunMission;
     ListenerSlot<AutoRunListener> autoRunListener;
     intptr_t autoRunListenerData = 0;
+    /// The walk's listener was the world of the map left, whose place the next map's world takes.
+    bool autoRunHeardByWorld = false;
 
     // The HUD's notices.
 

@@ -2,6 +2,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 
 namespace quivane {
 
@@ -40,6 +41,8 @@ void UserData::saveUserData(User* user) {
     autoRunMission = user->autoRunMission;
     autoRunListener.set(user->getAutoRunTargetLiser());
     autoRunListenerData = user->getAutoRunListenerData();
+    const GameWorld* world = GameWorld::current();
+    autoRunHeardByWorld = world && autoRunListener.is(world);
 }
 
 User* UserData::setUserData(User* user) {
@@ -84,6 +87,8 @@ void UserData::clearAutoRun() {
     autoRunY = 0;
     autoRunMission.reset();
     autoRunListener.set(nullptr);
+    autoRunListenerData = 0;
+    autoRunHeardByWorld = false;
 }
 
 } // namespace quivane

@@ -97,7 +97,7 @@ bool GameWorld::init() {
 
 void GameWorld::sendFirstRequests() {
     if (user_->autoRunTargetMap != 0)
-        setAutoRun(user_->autoRunTargetMap, user_->autoRunTargetX, user_->autoRunTargetY);
+        requestRouteLeg();
     VipState::requestVIPLevelContent();
     SendHandler::notifyCurrentRes(UserData::getCurLocalRes());
     SendHandler::sendMessage(Request(msg::MapLoaded));

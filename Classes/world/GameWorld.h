@@ -202,9 +202,13 @@ public:
 
     // Auto-run: map/GameWorldAutoRun.cpp.
 
-    void setAutoRun(uint16_t mapId, uint16_t x, uint16_t y);
+    /// Starts a walk to that place of any map, which replaces the walk under way. It tells `listener`, when
+    /// given, of its arrival with `data`; what an earlier walk was to do on its arrival goes with that walk.
+    void setAutoRun(uint16_t mapId, uint16_t x, uint16_t y, AutoRunListener* listener = nullptr,
+                    intptr_t data = 0);
     /// The way on this map; null while the local player cannot act.
     std::unique_ptr<FollowTarget> caculateAutoRun(engine::Point from, engine::Point to);
+    /// The listener of the walk under way, with no data; null for none.
     void setAutoRunLiser(AutoRunListener* listener);
     /// Talks to the NPC whose template `data` is.
     bool autoRunFinishCallback(intptr_t data) override;
@@ -311,6 +315,8 @@ private:
     void move(float seconds);
     void showDueResults(float seconds);
     void sendFirstRequests();
+    /// The next leg of the walk under way, to the destination that the local player keeps.
+    void requestRouteLeg();
     void closeOwnPopUps();
 
     void addToAllSprite(Unit* unit);

@@ -143,8 +143,11 @@ void GameWorld::addUser() {
     user_->setAction(user_->getAction());
     user_->resetZorder();
     user_->setFrame();
-    // With what the walk brought from the map before, as the NPC that a walk to a smith is to talk to.
-    user_->setAutoRunTargetLiser(this, user_->getAutoRunListenerData());
+    // A walk from the map before goes on telling its own listener of its arrival; where that was the world
+    // of that map, this one takes its place, with the NPC that the walk is to talk to. A walk that asked for
+    // no listener gets none, and neither does the arrival of a later one.
+    if (std::exchange(data.autoRunHeardByWorld, false))
+        user_->setAutoRunTargetLiser(this, user_->getAutoRunListenerData());
     user_->setWeaponType(data.weaponType);
     user_->setRoleId(MainController::loginData->roleId);
 

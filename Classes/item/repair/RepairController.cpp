@@ -74,8 +74,8 @@ void RepairController::findRepairNPC(uint32_t mapId, uint32_t npcTemplateId, uin
     GameWorld* world = GameWorld::current();
     if (!world || !world->getUser())
         return;
-    world->getUser()->setAutoRunTargetLiser(world, npcTemplateId);
-    world->setAutoRun(static_cast<uint16_t>(mapId), x, y);
+    // The world talks to the smith on arrival.
+    world->setAutoRun(static_cast<uint16_t>(mapId), x, y, world, npcTemplateId);
 }
 
 void RepairController::onFee(NetPackage& package) {

@@ -152,6 +152,8 @@ public:
     bool isAutoRunning() const;
     /// The destination, in tiles, that is kept across map changes.
     void setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y);
+    /// Who hears of the arrival of the walk under way, and what it is told; it goes when the walk arrives, is
+    /// cancelled or is replaced.
     void setAutoRunTargetLiser(AutoRunListener* listener, intptr_t data = 0);
     AutoRunListener* getAutoRunTargetLiser() const;
     intptr_t getAutoRunListenerData() const { return autoRunListenerData_; }
@@ -216,6 +218,8 @@ private:
     void goOnWithBasicAttack();
     void steerTo(engine::Point waypoint, int16_t direction);
     void finishRoute();
+    /// Drops the listener of the walk, its data and the mission that it went to.
+    void forgetArrival();
 
     void countGathering(float seconds);
     void countArrow(float seconds);

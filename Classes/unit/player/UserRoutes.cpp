@@ -103,6 +103,9 @@ void User::setAutoRun(std::unique_ptr<FollowTarget> route) {
 
 void User::cancelAutoRun() {
     autoRunTargetMap = 0;
+    // What the walk was to do on its arrival goes with it: kept, a later walk that asks for nothing, or one
+    // on another map, would do it where that walk ends.
+    forgetArrival();
     if (!autoRun_)
         return;
     setShowOnHook(isAutoFighting());
@@ -124,6 +127,11 @@ void User::setAutoRunTarget(uint16_t map, uint16_t x, uint16_t y) {
 void User::setAutoRunTargetLiser(AutoRunListener* listener, intptr_t data) {
     autoRunListener_.set(listener);
     autoRunListenerData_ = data;
+}
+
+void User::forgetArrival() {
+    setAutoRunTargetLiser(nullptr);
+    autoRunMission.reset();
 }
 
 AutoRunListener* User::getAutoRunTargetLiser() const {
@@ -176,11 +184,14 @@ void User::autoMoveEnd() {
     // of the arrival on the destination's map, where a gate whose tiles are near the target's would otherwise
     // open the target's dialog, or end the walk, on the wrong map.
     const bool onTheWay = autoRunTargetMap != 0 && autoRunTargetMap != mapId;
+    // Arrived, the walk leaves no destination for the next map to go on to, as it would where it ends in a
+    // transfer zone, which it then crosses.
+    if (!onTheWay)
+        autoRunTargetMap = 0;
     AutoRunListener* listener = onTheWay ? nullptr : autoRunListener_.get();
-    if (listener && listener->autoRunFinishCallback(autoRunListenerData_)) {
-        autoRunListener_.set(nullptr);
-        autoRunMission.reset();
-    }
+    // The listener may start a walk of its own, which is not to lose its listener here.
+    if (listener && listener->autoRunFinishCallback(autoRunListenerData_) && autoRunListener_.is(listener))
+        forgetArrival();
     if (OnHookAI* autoFight = MainController::userData->getOnHookAI())
         autoFight->setOrigin();
     setShowOnHook(isAutoFighting());

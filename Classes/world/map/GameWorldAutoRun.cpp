@@ -18,11 +18,21 @@ constexpr float kArrivalDistance = 16;
 
 } // namespace
 
-void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
+void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y, AutoRunListener* listener, intptr_t data) {
     if (mapId == 0)
         return showError(kNoWayThere);
-    SendHandler::getRoots(int16_t(mapId), int16_t(x), int16_t(y));
+    // The way of the walk that this one replaces leads elsewhere, and its end would end this walk too.
+    if (user_->getAutoRun())
+        user_->setAutoRun(nullptr);
     user_->setAutoRunTarget(mapId, x, y);
+    user_->setAutoRunTargetLiser(listener, data);
+    user_->autoRunMission.reset();
+    requestRouteLeg();
+}
+
+void GameWorld::requestRouteLeg() {
+    SendHandler::getRoots(int16_t(user_->autoRunTargetMap), int16_t(user_->autoRunTargetX),
+                          int16_t(user_->autoRunTargetY));
 }
 
 std::unique_ptr<FollowTarget> GameWorld::caculateAutoRun(Point from, Point to) {

@@ -57,7 +57,9 @@ void useBasicAttack(GameWorld& world, SoulSkill soulSkill) {
 
 void walkToTouch(GameWorld& world, MapTouchUnit& ground) {
     User& user = *world.getUser();
-    world.setAutoRunLiser(nullptr);
+    // The tap replaces the walk under way, with its destination: kept, that walk would go on from the next
+    // map that this one leads to.
+    user.cancelAutoRun();
     const engine::Point point = ground.getTouchPoint();
     ground.setTouchEffect(point);
     auto route = world.caculateAutoRun(user.getPosition(), point);

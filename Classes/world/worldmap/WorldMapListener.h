@@ -53,7 +53,8 @@ public:
     /// The pieces between separators; an empty text is one empty piece, and a trailing separator adds none.
     static std::vector<std::string> split(std::string_view text, std::string_view separator);
 
-    /// Makes this the local player's auto-run target listener.
+    /// Makes this the listener of the local player's walk under way. A trip that the world map starts is
+    /// given it as it starts (`GameWorld::setAutoRun`).
     void SetAutoRunLister();
     bool autoRunFinishCallback(intptr_t data) override;
 

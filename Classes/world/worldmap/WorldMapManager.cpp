@@ -139,9 +139,8 @@ void WorldMapManager::WMM_Path(int32_t mapId, uint32_t elementId) {
     const auto found = std::ranges::find(elements, elementId, &MapinfoElement::id);
     if (found == elements.end())
         return;
-    WorldMapListener::Instance()->SetAutoRunLister();
     MainController::userData->worldMapTargetId = int32_t(elementId);
-    world->setAutoRun(uint16_t(mapId), uint16_t(found->x), uint16_t(found->y));
+    world->setAutoRun(uint16_t(mapId), uint16_t(found->x), uint16_t(found->y), WorldMapListener::Instance());
     returnToOwnMap(mapId);
 }
 

@@ -5,6 +5,7 @@
 #include "sample/server/modules/Activities.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
@@ -61,6 +62,24 @@ struct Place {
     uint16_t y;
 };
 
+/// The daily hours of a run, by the game's clock, in minutes of the day: it may be joined from `opens` and
+/// until `closes`.
+struct Hours {
+    uint32_t opens;
+    uint32_t closes;
+
+    bool include(uint32_t minute) const { return minute >= opens && minute < closes; }
+};
+
+constexpr uint32_t hourOf(uint32_t hour) {
+    return hour * 60;
+}
+
+std::string clockText(uint32_t minute) {
+    const auto twoDigits = [](uint32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return twoDigits(minute / 60) + ":" + twoDigits(minute % 60);
+}
+
 struct Activity {
     int32_t id;
     uint16_t icon;
@@ -68,7 +87,9 @@ struct Activity {
     std::string intro;
     std::string tips;
     uint8_t kind;
+    /// As the hall shows them; a run with `hours` shows those.
     std::string times;
+    std::optional<Hours> hours;
     uint8_t most = 0; ///< 0 for no limit.
     uint16_t caption = kJoinCaption;
     std::string rewardText;
@@ -126,7 +147,7 @@ const std::vector<Activity> kFirst = {
      .intro = "Help the farmers of Greenhollow bring in the harvest before the rain.",
      .tips = "Reap three wheat sheaves in Windmere Fields, and Elder Maren pays you by the well.",
      .kind = kRun,
-     .times = "Every day, 10:00 to 22:00",
+     .hours = Hours{hourOf(8), hourOf(22)},
      .most = 3,
      .caption = kGoCaption,
      .rewardText = "Gold and experience for every run.",
@@ -178,7 +199,7 @@ const std::vector<Activity> kSecond = {
      .name = "Evening market",
      .intro = "The night traders set up their stalls in Windmere Fields.",
      .kind = kRun,
-     .times = "Every day, 19:00 to 21:00",
+     .hours = Hours{hourOf(19), hourOf(21)},
      .caption = kGoCaption,
      .place = Place{2, 12, 22}},
     {.id = 202,
@@ -257,13 +278,19 @@ const std::vector<Activity> kOpening = {
      .page = 1},
 };
 
+std::string timesOf(const Activity& activity) {
+    if (!activity.hours)
+        return activity.times;
+    return "Every day, " + clockText(activity.hours->opens) + " to " + clockText(activity.hours->closes);
+}
+
 void writeActivity(Packet& packet, const Activity& activity, uint8_t joined) {
     packet.u32(activity.id)
         .u16(activity.icon)
         .string(activity.name)
         .string(activity.intro)
         .string(activity.tips);
-    packet.string("").u8(activity.kind).string(activity.times).u8(0).u8(activity.most).u8(joined);
+    packet.string("").u8(activity.kind).string(timesOf(activity)).u8(0).u8(activity.most).u8(joined);
     packet.u16(activity.caption).string(activity.rewardText).u32(activity.gold).u32(activity.exp);
     packet.u8(activity.items.size());
     for (const RewardItem& reward : activity.items) {
@@ -295,6 +322,10 @@ void join(Realm& realm, Request& request) {
     const Activity* activity = find(int32_t(request.u32()));
     if (!activity)
         return realm.send(Packet::refusal(kJoinReply, "That activity is over."));
+    if (activity->hours && !activity->hours->include(minuteOfDay(realm)))
+        return realm.send(Packet::refusal(kJoinReply, "The " + activity->name + " is held from " +
+                                                          clockText(activity->hours->opens) + " to " +
+                                                          clockText(activity->hours->closes) + "."));
     uint8_t& joined = realm.state<ActivityJoins>().counts[activity->id];
     if (activity->most != 0 && joined >= activity->most)
         return realm.send(Packet::refusal(kJoinReply, "You have joined it as often as you may today."));

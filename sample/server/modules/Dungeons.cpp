@@ -94,6 +94,9 @@ void enter(Realm& realm, Request& request) {
     const Dungeon* dungeon = dungeons.find(id);
     if (!dungeon)
         return realm.send(waitingRefused("That dungeon is closed."));
+    if (realm.state<Role>().level < dungeon->level)
+        return realm.send(waitingRefused(dungeon->name + " is for heroes of level " +
+                                         std::to_string(dungeon->level) + " and above."));
     if (dungeon->usedUp())
         return realm.send(waitingRefused("No entries are left today."));
     recover(realm);

@@ -722,5 +722,29 @@ TEST_F(ElderGuide, AWalkThatTheGuidesOwnRowTookOverMovesTheGuideOnWhenItArrives)
         << "step " << guide->getCurStep() << ", wait state " << int(guide->getWaitState());
 }
 
+/// The same, with the hero in the fields: the guide's walk to the elder crosses into the town.
+class ElderGuideFromTheFields : public ElderGuide {
+protected:
+    void prepare(sample::Realm& realm) override {
+        ElderGuide::prepare(realm);
+        sample::placeRole(realm, sample::kField, {6, 22});
+    }
+};
+
+TEST_F(ElderGuideFromTheFields, TheWalkCrossesIntoTheTownAndMovesTheGuideOnAtTheElder) {
+    // The walk may cross before a frame finds it under way on the fields, where the world is gone a while.
+    H* guide = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        guide = H::getInstance();
+        return guide && guide->getMissionId() == kElder;
+    }));
+    ASSERT_TRUE(runUntil([&] { return roleMap() == sample::kTown; }, 30));
+    ASSERT_TRUE(runUntil([&] { return quivane::GameWorld::current() && user().mapId == sample::kTown; }));
+    EXPECT_EQ(user().getAutoRunTargetLiser(), guide) << "the walk's listener is the guide on this map too";
+    EXPECT_TRUE(runUntil([&] { return H::getInstance() == guide && guide->getCurStep() == 2; }, 60))
+        << "step " << guide->getCurStep() << ", wait state " << int(guide->getWaitState());
+    EXPECT_FALSE(user().getAutoRunTargetLiser());
+}
+
 } // namespace
 } // namespace test

@@ -1,6 +1,7 @@
 #include "Classes/world/worldmap/WorldMap.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -190,6 +191,44 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     waitForReplies();
     EXPECT_TRUE(detailed().isCurrent());
     EXPECT_EQ(manager()->requestedMapId(), sample::kTown);
+}
+
+// Each map that the walk crosses makes its own world, which is not the world map: the trip's arrival is the
+// world map's all the same, on the map of its NPC. A trip to a gate ends beyond it, where nothing walks the
+// hero back.
+TEST_F(WorldMapScreen, ATripToAnotherMapTalksToItsNpcThereAndOneToAGateEndsBeyondIt) {
+    travelTo(sample::kField, {10, 22});
+    openWorldMap();
+    tap("but5");
+    ASSERT_TRUE(tapText("Greenhollow"));
+    waitForReplies();
+    ASSERT_TRUE(tapText("Tilda"));
+    EXPECT_EQ(userData().worldMapTargetId, 102);
+    ASSERT_TRUE(runUntil([&] { return roleMap() == sample::kTown; }, 30));
+    ASSERT_TRUE(waitFor("npcname"));
+    EXPECT_EQ(textOf("npcname"), "Tilda");
+    EXPECT_EQ(user().getAim(), unit(sample::makeId(sample::kNpcUnit, 102)));
+    EXPECT_EQ(userData().worldMapTargetId, -1);
+    EXPECT_FALSE(user().getAutoRunTargetLiser());
+    pressBack();
+    ASSERT_TRUE(runUntil([&] { return findNode<NpcMenu>() == nullptr; }));
+
+    openWorldMap();
+    server.forgetRequests();
+    // The gate is the last entry of the town's list.
+    for (int page = 0; page < 3; ++page) {
+        drag({660, 330}, {660, 120});
+        runFrames(5);
+    }
+    ASSERT_TRUE(tapText("Windmere Fields"));
+    EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kTown).u8(1).u16(57).u16(22).body);
+    ASSERT_TRUE(runUntil([&] { return roleMap() == sample::kField; }, 60));
+    ASSERT_TRUE(runUntil([&] { return GameWorld::current() && user().mapId == sample::kField; }, 20));
+    server.forgetRequests();
+    runFor(5);
+    EXPECT_FALSE(server.received(0x9300)) << "no walk on from the fields";
+    EXPECT_EQ(roleMap(), sample::kField);
+    EXPECT_EQ(user().autoRunTargetMap, 0);
 }
 
 TEST_F(WorldMapScreen, EachLevelIsBuiltOnceWithOneLayout) {

@@ -88,6 +88,58 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     EXPECT_EQ(textOf("tx2"), "8:00-22:00");
 }
 
+/// A hero of level 6, whom most of the first list is above.
+class YoungDungeons : public Dungeons {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().reachLevel(6); }
+
+    /// The shown widget of that name in the row of that dungeon.
+    std::optional<Widget> inRow(const std::string& dungeon, const std::string& name) const {
+        const auto all = widgets();
+        const auto title =
+            std::ranges::find_if(all, [&](const Widget& w) { return w.name == "3" && w.text == dungeon; });
+        if (title == all.end())
+            return std::nullopt;
+        const auto found = std::ranges::find_if(all, [&](const Widget& w) {
+            return w.name == name && std::abs(w.rect.centre().y - title->rect.centre().y) < 25;
+        });
+        return found == all.end() ? std::nullopt : std::optional(*found);
+    }
+};
+
+// Each row says its level, and only the week's featured dungeon carries the star of its offer. Above the
+// hero's level the server turns the hero away with the level, after the power that the screen asks first.
+TEST_F(YoungDungeons, ARowSaysItsLevelAndTheServerTurnsAwayAHeroBelowIt) {
+    openFromHud();
+    ASSERT_TRUE(inRow("Frost Keep", "4"));
+    EXPECT_EQ(inRow("Frost Keep", "4")->text, "Level 12");
+    size_t stars = 0;
+    for (const Widget& widget : widgets())
+        stars += widget.name == "21";
+    EXPECT_EQ(stars, 1u);
+    EXPECT_TRUE(inRow("Ember Forge", "21")) << "beside the dungeon of \"Double ore this week\"";
+    EXPECT_FALSE(inRow("Frost Keep", "21"));
+
+    tapRow("Frost Keep");
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Frost Keep?");
+    confirm();
+    runFrames(3);
+    ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr) << "its power is asked first";
+    tap("b1");
+    runFrames(3);
+
+    tapRow("Drowned Hall");
+    tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0xD030));
+    EXPECT_EQ(warningLine(), "Drowned Hall is for heroes of level 8 and above.");
+    EXPECT_NE(userData().mapKind, quivane::MapKind::Dungeon);
+}
+
 TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
     openFromHud();
     server.replyTo(0x7901, std::vector<Packet>{});

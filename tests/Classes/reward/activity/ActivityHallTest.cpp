@@ -25,6 +25,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Quests.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
@@ -90,7 +91,7 @@ TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
     EXPECT_EQ(hall()->GetChooseHD(), 0);
     EXPECT_TRUE(showsText("Town crier"));
     EXPECT_TRUE(showsText("Help the farmers of Greenhollow bring in the harvest before the rain."));
-    EXPECT_TRUE(described("10:00 to 22:00"));
+    EXPECT_TRUE(described("08:00 to 22:00"));
     EXPECT_TRUE(described("0/3"));
     // Reward items use the second join button; two items fill two of the five slots.
     EXPECT_TRUE(view().isVisible("but2"));
@@ -206,6 +207,32 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     ASSERT_TRUE(errand) << "the run gives its errand, whose hand-in is the run done";
     EXPECT_TRUE(errand->isAccepted());
     EXPECT_TRUE(userData().getHuodongInfo());
+}
+
+// The game's morning is half past nine: the evening market is not held, and a tap on its "Go now" says when
+// it is, walks nowhere and counts as no event joined.
+TEST_F(ActivityHall, AnEventOutOfItsHoursSaysWhenItIsHeldAndGoesNowhere) {
+    constexpr uint32_t kTodaysEvents = 1035;
+    const auto eventsJoined = [&] {
+        uint32_t reached = 0;
+        server.with([&](sample::Realm& realm) {
+            if (const sample::QuestMission* mission = realm.state<sample::Quests>().find(kTodaysEvents))
+                reached = mission->reached;
+        });
+        return reached;
+    };
+    const uint32_t joinedBefore = eventsJoined();
+    openByPush();
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+    server.forgetRequests();
+    join("Evening market");
+    EXPECT_TRUE(described("19:00 to 21:00"));
+    EXPECT_EQ(warningLine(), "The Evening market is held from 19:00 to 21:00.");
+    EXPECT_FALSE(server.received(0x9300)) << "no walk";
+    EXPECT_EQ(user().autoRunTargetMap, 0);
+    EXPECT_TRUE(hall()) << "the hall stays open";
+    EXPECT_EQ(eventsJoined(), joinedBefore);
 }
 
 TEST_F(ActivityHall, TheJoinNoticeBoxAnswersNobodyAndOutlivesTheHall) {

@@ -10,6 +10,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -17,8 +18,10 @@ namespace {
 
 using namespace quivane;
 
+/// A hero of the level of the second list's dungeons, which the server lets in.
 class DungeonSetting : public InGame {
 protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 65; }
     UnderCitySetting* openSetting(uint32_t dungeonId, uint8_t father = kFromQuickStart) {
         UnderCitySetting* screen = UnderCitySetting::create(dungeonId, father);
         openScreen(screen);
