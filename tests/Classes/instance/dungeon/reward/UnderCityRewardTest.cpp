@@ -14,6 +14,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
 #include "sample/server/modules/DungeonRun.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
@@ -311,7 +312,14 @@ TEST_F(CardFlip, InASoloRunNobodyElseTurnsACard) {
     EXPECT_TRUE(screen->card(0)->isMe());
 }
 
-TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
+/// A hero whose purse runs short at the reward's second turn in gold.
+class CardFlipOnAShortPurse : public CardFlip {
+protected:
+    static constexpr uint32_t kPurse = 2500;
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().money = kPurse; }
+};
+
+TEST_F(CardFlipOnAShortPurse, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheStars) {
     constexpr uint32_t kBrenna = 2001;
     SendHandler::inviteTeam(kBrenna);
     runFor(1.5);
@@ -324,7 +332,7 @@ TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheS
     waitForReplies();
     tapCard(2);
     waitForReplies();
-    EXPECT_EQ(userData().getMoney(), 25000 + 400 - 1000);
+    EXPECT_EQ(userData().getMoney(), kPurse + 400 - 1000);
     EXPECT_EQ(screen->ownTurns(), 2);
     const RoleView turned = clientView(*this);
     EXPECT_THAT(differences(turned, recordedView(server)), testing::IsEmpty());
@@ -349,7 +357,7 @@ TEST_F(CardFlip, ARunOfTheCellarEndsInItsScoreTheRewardByTheServersPricesAndTheS
     EXPECT_THAT(warningLine(), HasSubstr("opens in"));
     runFor(5);
     tapCard(4);
-    ASSERT_TRUE(waitForConfirm()) << "30000 gold is more than the purse";
+    ASSERT_TRUE(waitForConfirm()) << "3000 gold is more than the purse";
     confirm();
     waitForReplies();
     EXPECT_EQ(screen->nextSlot(), 5);
