@@ -176,12 +176,14 @@ protected:
         ASSERT_EQ(userData().mapKind, MapKind::LegionDungeon);
     }
 
-    /// The spirit's questions, each answered by its first answer, which is right.
+    /// The spirit's questions, each answered by its first answer, which is right. Nothing fights the hero
+    /// meanwhile: the spirit is offered at, not fought.
     void answerTheSpirit() {
         for (const char* answer : {"a", "b", "c"}) {
             ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }))
                 << "the spirit's question";
             runFor(kWindowOpening);
+            EXPECT_FALSE(showsText("You are under attack!")) << "over the question " << answer;
             tap(*LayoutView(UnderCitySacrificeUI::getInstance()->getSurface()).inside(answer).get("dati"));
             waitForReplies();
             runFor(2);
@@ -251,6 +253,7 @@ protected:
 TEST_F(SecondVeteranRoad, BrannocPlaysOnAndItsFiguresStayTheRecords) {
     ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
     ASSERT_NO_FATAL_FAILURE(leaveATowerFloorByItsCountdown());
+    ASSERT_NO_FATAL_FAILURE(runTheGuildDungeonOnTheAutoFight());
 }
 
 } // namespace
