@@ -34,6 +34,7 @@ constexpr std::array<Tile, 3> kGuardianTiles{{{13, 7}, {13, 11}, {15, 9}}};
 constexpr Tile kSpiritTile{18, 9};
 constexpr Tile kLordTile{16, 12};
 constexpr uint32_t kRunSeconds = 600;
+/// No blow touches the spirit (Combat.cpp): its health only shows on its bar.
 constexpr uint32_t kSpiritHp = 1'000'000;
 
 enum Kind : uint32_t { kGuardian = 751, kBoundSpirit, kLord };
