@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -65,9 +67,10 @@ struct Price {
     uint32_t price;
 };
 
-// Gold runs short at the fourth turn: the fifth, in diamonds, is offered instead.
+// The prices climb turn by turn. Where the purse is short of a turn's gold, as a newcomer's is, the next turn
+// in diamonds is offered instead.
 constexpr std::array<Price, 6> kPrices{
-    {{kFree, 0}, {kGold, 1000}, {kDiamonds, 10}, {kGold, 30000}, {kDiamonds, 20}, {kDiamonds, 40}}};
+    {{kFree, 0}, {kGold, 1000}, {kDiamonds, 10}, {kGold, 3000}, {kDiamonds, 20}, {kDiamonds, 40}}};
 constexpr uint8_t kTurnLimit = 5;
 
 // The prizes behind the cards, by the ids that the card reward and the goals' settings name.
@@ -176,6 +179,8 @@ struct DungeonRun {
     /// Where the role stood before it went in.
     ReturnPoint before{};
     CardReward reward{};
+    /// The cards of the last reward, of this run or an earlier one.
+    std::optional<std::array<uint8_t, kCardCount>> lastDeal{};
 };
 
 Monster placedMonster(uint32_t number, const DungeonPlacement& placement) {
@@ -251,13 +256,20 @@ Packet cardOf(uint8_t number, const Item& prize, std::string_view turner, uint32
         .u32(roleId);
 }
 
-/// Every prize as often as the cards allow, in an order of the run's own, so that no card holds the same
-/// prize run after run.
-std::array<uint8_t, kCardCount> dealFor(uint32_t run) {
+/// Every prize as often as the cards allow, in an order drawn from the run and the moment of its clear, so
+/// that a player's first run deals other cards each time it is played; the first card never holds the prize
+/// that it held last time.
+std::array<uint8_t, kCardCount> dealFor(uint32_t run, double now,
+                                        const std::array<uint8_t, kCardCount>* last) {
     std::array<uint8_t, kCardCount> dealt{};
     for (size_t card = 0; card < dealt.size(); ++card)
         dealt[card] = uint8_t(card % prizes().size());
-    std::shuffle(dealt.begin(), dealt.end(), std::minstd_rand(run));
+    const auto milliseconds = uint32_t(std::fmod(now * 1000, 4294967296.0));
+    std::shuffle(dealt.begin(), dealt.end(), std::minstd_rand(run * 2654435761u ^ milliseconds));
+    if (last && dealt[0] == (*last)[0]) {
+        const auto other = std::ranges::find_if(dealt, [&](uint8_t prize) { return prize != (*last)[0]; });
+        std::iter_swap(dealt.begin(), other);
+    }
     return dealt;
 }
 
@@ -344,7 +356,9 @@ void openReward(Realm& realm, uint32_t run, Task leave) {
     DungeonRun& state = realm.state<DungeonRun>();
     if (state.run != run)
         return;
-    state.reward = {.open = true, .openedAt = realm.now(), .dealt = dealFor(run)};
+    const auto dealt = dealFor(run, realm.now(), state.lastDeal ? &*state.lastDeal : nullptr);
+    state.reward = {.open = true, .openedAt = realm.now(), .dealt = dealt};
+    state.lastDeal = dealt;
     Packet packet = Packet(kReward).u32(kFirstPhase).u32(kSecondPhase).u32(kExitDelay).u8(kPrices.size());
     for (const Price& slot : kPrices)
         packet.u8(slot.cost).u32(slot.price);
@@ -494,7 +508,8 @@ void startDungeonRun(Realm& realm, uint32_t dungeonId) {
              .since = realm.now(),
              .mapId = layout->mapId,
              .goals = std::move(goals),
-             .before = state.before};
+             .before = state.before,
+             .lastDeal = state.lastDeal};
     addSpecies(realm, dungeonSpecies());
     const Region region = regionOf(*layout, dungeon->name);
     realm.state<World>().regions[layout->mapId] = region;

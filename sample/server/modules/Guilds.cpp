@@ -2,9 +2,11 @@
 // leaving and disbanding, and the answers to invitations.
 
 #include "sample/server/modules/Guilds.h"
+#include "sample/server/Counted.h"
 
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/GuildDungeon.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -242,6 +244,23 @@ void sendLimits(Realm& realm, Request&) {
     realm.send(Packet(kLimits).u32(limits[0]).u32(limits[1]).u32(limits[2]));
 }
 
+/// "Iron Ore x3, 5 Sunleaves and 100 gold": what was given of each kind, in the log's words.
+std::string giftWords(const std::array<uint32_t, 3>& amounts) {
+    std::vector<std::string> parts;
+    for (size_t kind = 0; kind < kGivenMaterials.size(); ++kind) {
+        if (amounts[kind] == 0)
+            continue;
+        const ItemTemplate* material = itemTemplate(kGivenMaterials[kind]);
+        parts.push_back(counted(amounts[kind], material ? material->name : "materials"));
+    }
+    if (amounts[2] > 0)
+        parts.push_back(std::to_string(amounts[2]) + " gold");
+    std::string words;
+    for (size_t i = 0; i < parts.size(); ++i)
+        words += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return words;
+}
+
 /// The materials leave the bag and the gold the purse; the guild gains the gold as funds and the giver as
 /// much contribution as the gift is worth, which the guild's prosperity grows by too.
 void contribute(Realm& realm, Request& request) {
@@ -272,6 +291,7 @@ void contribute(Realm& realm, Request& request) {
     guild->figures[kFunds] += amounts[2];
     guild->figures[kProsperity] += earned;
     changeTally(realm, Tally::Contribution, earned);
+    guild->log.push_back({"Today", role(realm).name + " gave " + giftWords(amounts) + " to the guild."});
     realm.send(Packet(kContributed));
 }
 

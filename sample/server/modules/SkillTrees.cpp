@@ -325,6 +325,43 @@ Packet& strings(Packet& packet, const std::vector<std::string>& lines) {
 }
 
 /// Everything about one skill of the tree. `base` is the tree's first id.
+/// The words of an emblem's rich text, its runs joined by spaces.
+std::string plainText(const std::string& markup) {
+    std::string words;
+    bool inTag = false;
+    for (size_t i = 0; i < markup.size(); ++i) {
+        if (markup.compare(i, 4, "<p/>") == 0)
+            words += ' ';
+        if (markup[i] == '<')
+            inTag = true;
+        else if (markup[i] == '>')
+            inTag = false;
+        else if (!inTag)
+            words += markup[i];
+    }
+    return words;
+}
+
+/// The detail's emblem block, from the emblems of the skill as the emblem screen shows them: how many are
+/// learnt, and the one in use with its effect and level.
+Packet& emblemBlock(Packet& detail, const Tree& tree, const TreeSkill& skill) {
+    const bool carries = skill.level > 0 && skill.maxLevel > 1;
+    detail.u8(carries).u8(carries);
+    if (!carries)
+        return detail;
+    const auto kept = tree.emblems.find(skill.id);
+    const std::vector<Emblem> emblems = kept != tree.emblems.end() ? kept->second : emblemsOf(skill.id);
+    const auto learnt = std::ranges::count_if(emblems, [](const Emblem& e) { return e.level > 0; });
+    detail.string("Emblems").u8(uint8_t(learnt));
+    const auto inUse = std::ranges::find(emblems, kEmblemInUse, &Emblem::state);
+    if (inUse == emblems.end())
+        return detail.u8(0);
+    return detail.u8(1)
+        .u32(inUse->icon)
+        .string(inUse->name + ": " + plainText(inUse->description))
+        .u8(inUse->level);
+}
+
 Packet detailOf(uint16_t type, const Tree& tree, const TreeSkill& skill, uint32_t base) {
     const Technique* technique = findTechnique(skill.id - base);
     const TreeSkill* prerequisite = nullptr;
@@ -366,14 +403,7 @@ Packet detailOf(uint16_t type, const Tree& tree, const TreeSkill& skill, uint32_
     strings(strings(strings(detail, effects), summary), next);
     detail.u8(0).u8(skill.level).u8(skill.maxLevel).u8(technique != nullptr).u32(skill.id).u16(skill.icon);
     detail.u8(skill.maxLevel > 1);
-    switch (skill.id - base) {
-    case kFireball:
-        return detail.u8(1).u8(1).string("Ember Sigil").u8(2).u8(1).u32(1).string("Burns for 3 s").u8(12);
-    case kStrike:
-        return detail.u8(1).u8(1).string("Edge Sigil").u8(1).u8(0);
-    default:
-        return detail.u8(0).u8(0);
-    }
+    return emblemBlock(detail, tree, skill);
 }
 
 /// Learning, raising, lowering and the pad, and the details that they change.

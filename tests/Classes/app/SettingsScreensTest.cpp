@@ -87,6 +87,25 @@ TEST_F(LeavingTheWorld, TheSettingsLeadToTheListOfRolesAndToTheLogin) {
     }
 }
 
+TEST_F(LeavingTheWorld, PromptOptionsComeBackFromTheServerAtTheNextEntry) {
+    openScreen(CSystem::create());
+    runFrames(1);
+    tap("tssz");
+    runFrames(1);
+    tap("checkbox8");
+    ASSERT_TRUE(GameSetData::getInstance()->getLegion());
+    tap("close");
+    runFrames(1);
+    tap("qh");
+    confirm();
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    // What the device remembers is not what comes back: the server's copy is.
+    GameSetData::getInstance()->setLegion(false, false);
+    enterAsTheRole();
+    ASSERT_TRUE(runUntil([] { return GameSetData::getInstance()->getLegion(); }));
+    EXPECT_FALSE(GameSetData::getInstance()->getRefining());
+}
+
 TEST_F(SettingsScreens, InThePrologueTheExitButtonClosesTheScreen) {
     MainController::userData->setSingleMode(true);
     open(CSystem::create());

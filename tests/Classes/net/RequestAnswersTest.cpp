@@ -215,7 +215,7 @@ const Unanswered kUnanswered[] = {
     {0x3414, "the stand-in's clock never drifts, so the check finds nothing to answer"},
     {0x3416, "a check code, which the server only verifies"},
     {0x3418, "the main menu was opened: the server only hears of it"},
-    {0x3419, "a confirmation switched off or on: it only tells the server"},
+    {0x3419, "a confirmation switched off or on: the server keeps it for the next entry"},
     {0x3701, "answered only for a role that has fallen"},
     {0x386C, "a guild's joining requirement: no reply is awaited"},
     {0x3880, "a guild member's rights: no menu offers it, and nothing reads its reply"},

@@ -101,7 +101,7 @@ TEST_F(SkillDetails, BothPopUpsLayOutTheButtonsThatTheSkillsStateAllows) {
          {SkillDetailPopUp::kRaise, SkillDetailPopUp::kLower},
          {kQuarter, kThreeQuarters},
          true,
-         false,
+         true,
          "two"},
         {kFrostWard, {SkillDetailPopUp::kLearn}, {kQuarter}, false, false, "passive"},
     };
@@ -135,9 +135,10 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         SCOPED_TRACE(twin.name);
         openTree(twin);
         SkillDetailPopUp& fireball = detailOf(twin, kFireball);
-        for (const char* line : {"Fireball 2/5", "Cast time 1.2s", "Cooldown 3.0s", "Range 8 tiles",
-                                 "Costs 18 mana", "Ember Sigil:2", "Burns for 3 s", "Level 12",
-                                 "<Hostile skill>", "Deals 190 damage", "Next level:", "Deals 285 damage"})
+        for (const char* line :
+             {"Fireball 2/5", "Cast time 1.2s", "Cooldown 3.0s", "Range 8 tiles", "Costs 18 mana",
+              "Emblems:1", "Emblem of Fury: Damage +5% per level.", "Level 1", "<Hostile skill>",
+              "Deals 190 damage", "Next level:", "Deals 285 damage"})
             EXPECT_TRUE(showsText(line)) << line;
         EXPECT_FALSE(showsText("No emblem is worn")) << "the emblem is worn";
         if (twin.module == 0x33)
@@ -178,10 +179,23 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         tap("close");
         runFrames(3);
 
-        // Strike carries an emblem that is not worn.
+        // Strike's emblem, taken off on the emblem screen (the first try is refused), is no longer worn in
+        // its details.
         detailOf(twin, kStrike);
-        EXPECT_TRUE(showsText("Edge Sigil:1"));
+        EXPECT_TRUE(showsText("Emblem of Fury: Damage +5% per level."));
+        tap("but3");
+        waitForReplies();
+        tap("x11");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            tap("but4");
+            waitForReplies();
+        }
+        tap("close");
+        waitForReplies();
+        runFrames(2);
+        EXPECT_TRUE(showsText("Emblems:1"));
         EXPECT_TRUE(showsText("No emblem is worn on this skill."));
+        EXPECT_FALSE(showsText("Emblem of Fury:"));
         closeAll();
     }
 }

@@ -19,7 +19,8 @@ struct UnansweredRequest {
 
 /// The requests that the stand-in may leave unanswered, as no reply to them exists.
 inline constexpr UnansweredRequest kUnansweredRequests[] = {
-    {0x3419, "a confirmation switched off or on: it only tells the server, which answers nothing"},
+    {0x3419,
+     "a confirmation switched off or on: the server keeps it for the next entry, and answers nothing"},
 };
 
 class OnTheRoads : public InGame {

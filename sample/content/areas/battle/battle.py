@@ -38,7 +38,8 @@ BANNERS = {
 CELEBRATIONS = {"shengji/shengji.xml": art.GOLD, "zhuanzhi/zhuanzhichenggong.xml": "#b866f0"}
 
 PORTRAIT = 58
-PORTRAITS = {62: ("♛", art.PURPLE), 63: ("☠", art.RED), 64: ("☺", art.GOLD), 73: ("✿", art.GREEN)}
+# An NPC and a material have one portrait for all of their kind, as their level reads "N" for all.
+PORTRAITS = {62: ("♛", art.PURPLE), 63: ("☠", art.RED), 64: ("♙", art.GOLD), 73: ("✿", art.GREEN)}
 TARGET_BAR = (114, 14)
 
 

@@ -185,8 +185,9 @@ def build(content):
     content.layout("guangchang/ui_gc_zhaopianchakan.gui.xml", photo_view())
     content.ui_picture("guangchang/followed.png", art.icon("★", art.GOLD, 24))
     man, woman = art.BLUE, art.mix(art.RED, art.PURPLE)
-    content.ui_picture(FOLDER + "gc_17.png", art.plate(*CARD, art.darker(man, 0.6), man, 8, 2))
-    content.ui_picture(FOLDER + "gc_18.png", art.plate(*CARD, art.darker(woman, 0.6), woman, 8, 2))
+    # Deep enough that the names in the card's own colour read on it.
+    content.ui_picture(FOLDER + "gc_17.png", art.plate(*CARD, art.darker(man, 0.82), man, 8, 2))
+    content.ui_picture(FOLDER + "gc_18.png", art.plate(*CARD, art.darker(woman, 0.82), woman, 8, 2))
     content.ui_picture(FOLDER + "gc_6.png", art.icon("♂", man, 64))
     content.ui_picture(FOLDER + "gc_7.png", art.icon("♀", woman, 64))
     content.ui_picture(FOLDER + "gc_2.png", art.icon("♂", man, 20, round_=True))

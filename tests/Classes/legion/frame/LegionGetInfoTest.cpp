@@ -359,6 +359,12 @@ TEST_F(GuildFrame, ContributionsArePickedWithinTheirLimitsAndMoneyIsConfirmed) {
     EXPECT_EQ(warningLine(), "Thank you for your gift to the guild.");
     EXPECT_TRUE(server.received(0x3824));
     EXPECT_EQ(findNode<LegionAddContribute>(), nullptr);
+
+    // The gift is in the guild's log.
+    tap("rz");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(showsText("Aldric gave 5 Sunleaves and 100 gold to the guild."));
 }
 
 /// The contribution's costs and what it earns, as the record and the client's view of the role show them.
