@@ -27,13 +27,12 @@
 #include "tests/support/game/EventRoads.h"
 #include "tests/support/game/PlayedRoad.h"
 
-#include <gmock/gmock.h>
+#include <algorithm>
 
 namespace test {
 namespace {
 
 using namespace quivane;
-using testing::HasSubstr;
 
 /// Seconds; till then a window that has just opened takes no touch.
 constexpr double kWindowOpening = 1;
