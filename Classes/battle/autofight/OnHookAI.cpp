@@ -4,6 +4,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/unit/Direction.h"
+#include "Classes/unit/TargetRules.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/core/Math.h"
@@ -194,7 +195,8 @@ uint8_t OnHookAI::huntedType() const {
 
 bool OnHookAI::checkTarget() const {
     const Unit* aim = user_->getAim();
-    if (!aim || !aim->isEnemy())
+    // Every skill turns a sacrifice down: held as the target, it would keep the hunt beside it for good.
+    if (!aim || !aim->isEnemy() || isSacrifice(*aim))
         return false;
     if (const auto* fighter = dynamic_cast<const UnitSprite*>(aim); fighter && fighter->isDead())
         return false;
@@ -244,7 +246,7 @@ bool OnHookAI::doAttack() {
 
 void OnHookAI::doFindTarget() {
     GameWorld* world = GameWorld::current();
-    if (!world || !world->changeTargetToNearEnemy(user_.get(), kSearchRange, filterOf(huntedType())))
+    if (!world || !world->changeTargetToNearFoe(user_.get(), kSearchRange, filterOf(huntedType())))
         setWaitTime(kWaitAfterFailedSearch);
 }
 

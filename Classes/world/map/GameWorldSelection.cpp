@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/unit/TargetRules.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/core/Random.h"
@@ -189,6 +190,14 @@ Unit* GameWorld::getTargetToNearMaterial(int range) {
 
 bool GameWorld::changeTargetToNearEnemy(const Unit* from, int range, EnemyFilter filter) {
     return aimAt(*user_, getTargetToNearEnemy(from, range, filter));
+}
+
+bool GameWorld::changeTargetToNearFoe(const Unit* from, int range, EnemyFilter filter) {
+    for (Unit* unit : others(units_)) {
+        if (!isSacrifice(*unit) && isEnemyInRange(*unit, from, range, filter))
+            return aimAt(*user_, unit);
+    }
+    return false;
 }
 
 bool GameWorld::changeTargetToNearNpc(int range) {

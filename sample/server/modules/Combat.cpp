@@ -333,7 +333,10 @@ const Module kCombat([](Routes& routes) {
 } // namespace
 
 void hurtMonster(Realm& realm, Monster& monster, uint32_t damage, bool critical) {
-    if (monster.body.hp == 0)
+    const auto& species = realm.state<World>().species;
+    const auto kind = species.find(monster.species);
+    // What is offered at is not fought: an area's blow passes it by, and it never comes after the role.
+    if (monster.body.hp == 0 || (kind != species.end() && kind->second.touchMode == kOfferedAt))
         return;
     provoke(realm, monster);
     monster.body.hp -= std::min(monster.body.hp, damage);

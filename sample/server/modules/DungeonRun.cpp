@@ -350,7 +350,9 @@ void turnCard(Realm& realm, Request& request) {
     }
 }
 
-void openReward(Realm& realm, uint32_t run) {
+/// The card reward of that run opens; once its phases and the exit delay after them have passed, the role
+/// is taken out of the map by `leave`, as the way out of the reward's close counts down to.
+void openReward(Realm& realm, uint32_t run, Task leave) {
     DungeonRun& state = realm.state<DungeonRun>();
     if (state.run != run)
         return;
@@ -371,6 +373,10 @@ void openReward(Realm& realm, uint32_t run) {
             return;
         ended.reward.open = false;
         later.send(Packet(kStars).u8(kStarsEarned));
+    });
+    realm.after(kFirstPhase + kSecondPhase + kExitDelay, [run, leave = std::move(leave)](Realm& later) {
+        if (later.state<DungeonRun>().run == run)
+            leave(later);
     });
 }
 
@@ -532,12 +538,13 @@ void clearDungeonRun(Realm& realm) {
     countDeed(realm, Deed::DungeonCleared);
     countDuty(realm, Duty::Clear, state.dungeonId);
     countActivity(realm, DayActivity::Dungeon);
-    realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
+    realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run, leaveDungeon); });
 }
 
-void offerCardReward(Realm& realm) {
+void offerCardReward(Realm& realm, Task leave) {
     const uint32_t run = ++realm.state<DungeonRun>().run;
-    realm.after(kScoreSeconds, [run](Realm& later) { openReward(later, run); });
+    realm.after(kScoreSeconds,
+                [run, leave = std::move(leave)](Realm& later) { openReward(later, run, leave); });
 }
 
 void endCardReward(Realm& realm) {

@@ -58,11 +58,13 @@ const std::map<uint32_t, Species>& dungeonSpecies();
 
 /// Takes the role onto the dungeon's map, with its monsters afresh, and starts the clock of the run.
 void startDungeonRun(Realm& realm, uint32_t dungeonId);
-/// Pays the run and sends its score and, 9 s later, the card reward, as the meeting of its goals does.
+/// Pays the run and sends its score and, 9 s later, the card reward, as the meeting of its goals does. The
+/// reward's phases and its exit delay over, a role that is still in the run is taken out.
 void clearDungeonRun(Realm& realm);
 /// The card reward of another map of the dungeon kind, as a tower floor's, 9 s after its score: the same
-/// cards, prices, phases and stars as a run's.
-void offerCardReward(Realm& realm);
+/// cards, prices, phases and stars as a run's; when the exit delay after them is over, `leave` takes the
+/// role out of the map.
+void offerCardReward(Realm& realm, Task leave);
 /// Ends that reward when the role leaves its map, so that neither a mate's turn nor the stars follow it.
 void endCardReward(Realm& realm);
 

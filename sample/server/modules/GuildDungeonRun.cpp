@@ -1,7 +1,8 @@
-// A run of a guild dungeon, on the dungeon's own map: three guardians, and a bound spirit that takes an
-// offering once they are down and asks the sacrifice's questions (Quiz.cpp); answered, they free the
-// dungeon's lord, whose fall clears the run. The
-// clock of the run counts down above the map; leaving, or the clock at its end, takes the role back.
+// A run of a guild dungeon, on the dungeon's own map: three guardians between the entry and a bound spirit
+// at the back of the hall, which takes an offering once they are down and asks the sacrifice's questions
+// (Quiz.cpp); answered, they free the spirit, which goes, and wake the dungeon's lord before the spirit's
+// place, whose fall clears the run. Each guardian's fall says how many still stand. The clock of the run
+// counts down above the map; leaving, or the clock at its end, takes the role back.
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
@@ -27,10 +28,13 @@ constexpr uint16_t kHallScene = 74;
 constexpr uint8_t kGuildDungeonKind = 19;
 /// As a dungeon's hall is entered: clear of the task panel.
 constexpr Tile kEntry{9, 9};
+/// The guardians stand between the entry and the spirit, each within the hunt's reach of the last; the
+/// lord wakes on a tile of his own, clear of the spirit's.
+constexpr std::array<Tile, 3> kGuardianTiles{{{13, 7}, {13, 11}, {15, 9}}};
+constexpr Tile kSpiritTile{18, 9};
+constexpr Tile kLordTile{16, 12};
 constexpr uint32_t kRunSeconds = 600;
-/// The touch mode of a unit that is offered at rather than fought: a touch on it as the aim offers.
-constexpr uint8_t kOfferedAt = 100;
-/// Blows do not free the spirit.
+/// No blow touches the spirit (Combat.cpp): its health only shows on its bar.
 constexpr uint32_t kSpiritHp = 1'000'000;
 
 enum Kind : uint32_t { kGuardian = 751, kBoundSpirit, kLord };
@@ -76,10 +80,9 @@ Region runRegion(const GuildDungeonRun& run) {
     Region region{.info = eventMapInfo(kGuildDungeonMap, run.name, kGuildDungeonKind, kHallScene)};
     region.entrances = {{kTown, kEntry}};
     const uint32_t hp = 60 + 8u * run.level;
-    region.monsters = {monster(1, kGuardian, {13, 7}, run.level, hp),
-                       monster(2, kGuardian, {13, 11}, run.level, hp),
-                       monster(3, kGuardian, {16, 6}, run.level, hp),
-                       monster(kSpiritNumber, kBoundSpirit, {16, 12}, run.level, kSpiritHp)};
+    for (uint32_t number = 1; number <= kGuardianTiles.size(); ++number)
+        region.monsters.push_back(monster(number, kGuardian, kGuardianTiles[number - 1], run.level, hp));
+    region.monsters.push_back(monster(kSpiritNumber, kBoundSpirit, kSpiritTile, run.level, kSpiritHp));
     return region;
 }
 
@@ -98,13 +101,18 @@ void leaveRun(Realm& realm, bool asked) {
     returnTo(realm, run.before);
 }
 
+std::string guardiansLeftLine(uint32_t left) {
+    return left == 1 ? "A guardian still watches the spirit."
+                     : std::to_string(left) + " guardians still watch the spirit.";
+}
+
 void checkOffer(Realm& realm, Request& request) {
     const Id target = request.id();
     const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
     if (!inRun(realm) || target != makeId(kMonsterUnit, kSpiritNumber))
         return realm.send(Packet::refusal(kOfferCheck, "Nothing here takes an offering."));
     if (run.guardiansLeft > 0)
-        return realm.send(Packet::refusal(kOfferCheck, "The guardians still watch the spirit."));
+        return realm.send(Packet::refusal(kOfferCheck, guardiansLeftLine(run.guardiansLeft)));
     if (run.spiritFree)
         return realm.send(Packet::refusal(kOfferCheck, "The spirit is free already."));
     // Nothing is asked for the offering: the client offers at once.
@@ -119,7 +127,12 @@ void sacrificeAnswered(Realm& realm, const Id& altar) {
         std::exchange(run.spiritFree, true))
         return;
     noticeLine(realm, "The spirit is free, and the Vault Lord wakes.");
-    bringOn(realm, {monster(kLordNumber, kLord, {16, 9}, uint8_t(run.level + 2), 200 + 20u * run.level)});
+    // Freed, the spirit goes: nothing is left at its place to offer at or to aim at.
+    const Id spirit = makeId(kMonsterUnit, kSpiritNumber);
+    std::erase_if(currentRegion(realm).monsters, [&](const Monster& each) { return each.id() == spirit; });
+    realm.state<Combat>().foes.erase(spirit);
+    realm.send(leaveOf(spirit));
+    bringOn(realm, {monster(kLordNumber, kLord, kLordTile, uint8_t(run.level + 2), 200 + 20u * run.level)});
 }
 
 namespace {
@@ -147,8 +160,9 @@ void runMonsterSlain(Realm& realm, const Monster& fallen) {
         return;
     GuildDungeonRun& run = realm.state<GuildDungeonRun>();
     keepDown(realm, fallen);
-    if (fallen.species == kGuardian && run.guardiansLeft > 0 && --run.guardiansLeft == 0)
-        noticeLine(realm, "The guardians are down. Offer at the Bound Spirit.");
+    if (fallen.species == kGuardian && run.guardiansLeft > 0)
+        noticeLine(realm, --run.guardiansLeft == 0 ? "The guardians are down. Offer at the Bound Spirit."
+                                                   : guardiansLeftLine(run.guardiansLeft));
     if (fallen.species == kLord && !run.cleared)
         clearRun(realm);
 }

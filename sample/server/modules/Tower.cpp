@@ -379,7 +379,7 @@ void clearFloor(Realm& realm, Climb& climb) {
     noticeLine(realm, std::string(floor->name) + " is cleared.");
     countDuty(realm, Duty::Climb);
     // As a dungeon's run, the floor ends in the card reward, whose close offers the way out.
-    offerCardReward(realm);
+    offerCardReward(realm, leaveTower);
 }
 
 void sendWave(Realm& realm, uint32_t number) {

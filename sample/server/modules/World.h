@@ -77,12 +77,16 @@ enum MonsterActor : uint16_t {
 };
 
 /// The template of monsters or pets.
+/// The touch mode of a unit that is offered at rather than fought, as a guild dungeon's bound spirit.
+constexpr uint8_t kOfferedAt = 100;
+
 struct Species {
     uint16_t actor = 0;
     std::string name{};
     std::string title{};
     uint8_t grade = 0;
     uint16_t scale = 10; ///< In tenths.
+    /// `kOfferedAt`: a touch on it as the aim offers, and blows neither hurt it nor make it fight.
     uint8_t touchMode = 0;
     uint32_t soulId = 0;
     uint8_t soulLimit = 0;

@@ -17,6 +17,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -188,6 +189,26 @@ TEST_F(AutoFight, HuntsOnlyTheKindThatItIsGiven) {
     EXPECT_NE(user().getAim(), unit(slime)) << "a loop that hunts players passes by the slime";
     loop().setTargetType(OnHookAI::kMonsters);
     EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+}
+
+TEST_F(AutoFight, PassesByASacrificeThatNoSkillStrikesForTheMonsterBehindIt) {
+    // A guild dungeon's sacrifice between the role and the slime, which skills turn down.
+    constexpr uint32_t kAltarSpecies = 9901;
+    const sample::Monster altar{60, kAltarSpecies, {.tile = {7, 22}, .level = 1, .hp = 1000, .maxHp = 1000}};
+    server.with([&](sample::Realm& realm) {
+        const sample::Species species{.actor = sample::kSpiritActor, .name = "Altar", .touchMode = 100};
+        sample::addSpecies(realm, {{kAltarSpecies, species}});
+        realm.send(sample::infoOf(kAltarSpecies, species));
+        sample::bringOn(realm, {altar});
+    });
+    ASSERT_TRUE(runUntil([&] { return unit(altar.id()) != nullptr; }));
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    startAutoFight();
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5))
+        << "the search passes the altar by";
+    // Aimed at by the player, the altar is left for the slime too.
+    tapUnit(altar.id());
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5)) << "the hunt leaves the altar";
 }
 
 TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {

@@ -350,8 +350,8 @@ protected:
         waitForMap();
         ASSERT_EQ(userData().mapKind, MapKind::LegionDungeon);
         saveScreenshot("veteran-guild-dungeon");
-        // The auto-fight would strike the spirit behind them, whom blows do not free: each guardian is aimed
-        // at and struck with the action button.
+        // Here each guardian is aimed at and struck with the action button; the second road leaves them to
+        // the auto-fight.
         for (const uint32_t number : {1u, 2u, 3u})
             ASSERT_NO_FATAL_FAILURE(strikeDown(sample::makeId(sample::kMonsterUnit, number)));
         saveScreenshot("veteran-guild-dungeon-guardians");

@@ -36,9 +36,12 @@ def progress():
 
 
 def quiz_layout():
-    titles = stack(label("dabiaoti", "Activity quiz", 20, art.GOLD, w=200),
-                   label("dabiaoti1", "Guild sacrifice", 20, art.GOLD, w=200, visible=False), w=200, h=30)
-    heading = row(image("umn1", f"{PICTURES}/quiz.png", 30, 30), titles, space().grow(),
+    # The title line names the quiz that the screen shows: the activity's or the guild sacrifice's.
+    titles = stack(label("dabiaoti", "Activity quiz", 20, art.GOLD, "C_C", w=300, h=36),
+                   label("dabiaoti1", "Guild sacrifice", 20, art.GOLD, "C_C", w=300, h=36, visible=False),
+                   w=300, h=36)
+    title_line = row(space(36), space().grow(), titles, space().grow(), close_button("close"))
+    heading = row(image("umn1", f"{PICTURES}/quiz.png", 30, 30), space().grow(),
                   label("", "Seconds", 14, art.MIST, w=70), canvas("daojishi", w=50, h=30))
     question = row(canvas("tihao", w=40, h=56), canvas("timu", w=640, h=56), gap=6)
     answers = canvas("dakuang", *(nested(letter, f"dati/ui_dati_{letter}.gui.xml", 48, LINE[1])
@@ -47,11 +50,20 @@ def quiz_layout():
     side = column(canvas("zhuangtai", w=160, h=110), tallies(), gap=6)
     body = row(answers, lines, side, gap=8, align=0)
     foot = row(image("jdbt", f"{PICTURES}/progress.png", 90, 24, visible=False), progress(), gap=8)
-    return screen(window("", "close", heading, question, body, foot, gap=8, h=460))
+    return screen(canvas("window", title_line, heading, question, body, foot, w=780, h=460, fills=False,
+                         skin=WINDOW, pad=12, gap=8))
 
 
-def result_frames(symbol, colour):
-    return [art.icon(symbol, colour, size, round_=True) for size in (48, 64, 80, 96, 96)]
+# The effect's disc grows, then stands with its word under it long enough to be read: 0.05 s a frame.
+GROWING = (48, 64, 80, 96)
+HELD_FRAMES = 36
+
+
+def result_frames(symbol, words, colour):
+    def frame(size, shown):
+        canvas = art.Canvas(150, 130).paste(art.icon(symbol, colour, size, round_=True), 75 - size / 2, 50 - size / 2)
+        return (canvas.text(75, 115, words, 20, colour, art.NIGHT) if shown else canvas).picture()
+    return [frame(size, False) for size in GROWING] + [frame(GROWING[-1], True)] * HELD_FRAMES
 
 
 def build(content):
@@ -65,8 +77,8 @@ def build(content):
     content.ui_picture(f"{PICTURES}/progress.png", art.caption("Progress", 16, art.GOLD))
     # Animations: right, wrong, missed.
     content.resource("uieffect/uieffect_000003/output/uieffect.xml",
-                     flipbook("000003", result_frames("✔", art.GREEN), result_frames("✘", art.RED),
-                              result_frames("…", art.MIST)))
+                     flipbook("000003", result_frames("✔", "Right!", art.GREEN), result_frames("✘", "Wrong", art.RED),
+                              result_frames("…", "Time is up", art.MIST)))
     # The countdown: "GO" and the seconds 1 to 3.
     content.atlas("game_1", {4: art.caption("GO", 40, art.GREEN), 12: art.caption("1", 48, art.GOLD),
                              13: art.caption("2", 48, art.GOLD), 14: art.caption("3", 48, art.GOLD)})

@@ -48,10 +48,11 @@ protected:
         }
         return lit;
     }
+    /// Until the quiz shows question `id` of the server's, whose progress row lights the questions before it.
     bool waitsForAnswer(uint32_t id) {
         return runUntil([&] {
             return quiz() && quiz()->state() == UnderCitySacrificeUI::kUnanswered && quiz()->timeLeft() > 0 &&
-                   view().get("xjjdk")->getChildByTag(int(id) - 1);
+                   view().get("xjjdk")->getChildByTag(int(id) - 1) && litCells() == int(id) - 1;
         });
     }
 };
@@ -114,6 +115,12 @@ TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses
     sacrifice();
     answer('d');
     EXPECT_EQ(sent().first, "D");
+    // The wrong answer's effect stands long enough to be read before the quiz closes.
+    runFor(1);
+    ASSERT_NE(quiz(), nullptr) << "the quiz says that the answer was wrong before it closes";
+    EXPECT_EQ(quiz()->state(), UnderCitySacrificeUI::kFailed);
+    EXPECT_FALSE(view().get("zhuangtai")->getChildren().empty()) << "the effect of a wrong answer";
+    saveScreenshot("sacrifice_quiz_wrong");
     ASSERT_TRUE(runUntil([this] { return quiz() == nullptr; }));
 }
 

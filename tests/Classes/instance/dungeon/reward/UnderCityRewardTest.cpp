@@ -312,6 +312,17 @@ TEST_F(CardFlip, InASoloRunNobodyElseTurnsACard) {
     EXPECT_TRUE(screen->card(0)->isMe());
 }
 
+TEST_F(CardFlip, WhenTheWayOutHasCountedDownTheServerTakesTheRoleOutOfTheCellar) {
+    ASSERT_NO_FATAL_FAILURE(clearTheCellar());
+    ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() == nullptr; }, 35)) << "both phases pass";
+    ASSERT_TRUE(waitForConfirm()) << "the way out, which nobody answers";
+    ASSERT_TRUE(runUntil([&] { return userData().mapKind != MapKind::Dungeon; }, 15))
+        << "the exit delay over, the role is taken out";
+    waitForMap();
+    EXPECT_NE(roleMap(), sample::kCryptMap);
+    EXPECT_FALSE(server.received(0x4308)) << "the client asked nothing";
+}
+
 /// A hero whose purse runs short at the reward's second turn in gold.
 class CardFlipOnAShortPurse : public CardFlip {
 protected:
