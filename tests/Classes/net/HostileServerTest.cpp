@@ -1200,10 +1200,10 @@ std::vector<int> rowsUnderBoxes() {
 }
 
 /// One screen of the table of roads a case: each box of its own that acts on a row, record or index of a
-/// list hears that list again while it is open, the real list that the server last sent, and is answered
-/// by the player. The answer sends what the box's kind of screen gives: nothing, where the list clears the
-/// choice, or else the very request that it sends with the list left alone. The server takes no such
-/// request, so that the list the box opens over is the same each time.
+/// list is answered once as it stands, and once after it has heard that list again, the real list that the
+/// server last sent. The second answer sends what the box's kind of screen gives: nothing, where the list
+/// clears the choice, or else the very request that the first sent. The server takes no such request, so
+/// that the list the box opens over is the same each time.
 class HostileListsUnderBoxes : public HostileScreenTable {
 protected:
     void SetUp() override {
@@ -1261,7 +1261,6 @@ protected:
 };
 
 TEST_P(HostileListsUnderBoxes, AnAnswerAfterItsListCameAgainActsOnWhatTheBoxAskedAbout) {
-    hud_ = SendHandler::listenedTypes();
     openMainMenu();
     for (const BoxOverList& box : kBoxesOverLists) {
         if (box.screen != row().screen)
@@ -1269,23 +1268,20 @@ TEST_P(HostileListsUnderBoxes, AnAnswerAfterItsListCameAgainActsOnWhatTheBoxAske
         const std::string where = std::string(box.screen) + ", " + std::string(box.opening);
         SCOPED_TRACE(where);
         server.replyTo(box.answer, std::vector<Packet>{});
-        std::optional<sample::Bytes> alone;
-        if (box.after == AfterTheList::SendsTheSame) {
-            ASSERT_EQ(openBox(box), "");
-            answer(box);
-            const sample::Request request = server.next(box.answer);
-            ASSERT_EQ(request.type, box.answer) << "the answer sends nothing without the list";
-            alone = request.body;
-            closeScreens();
-        }
+        ASSERT_EQ(openBox(box), "");
+        answer(box);
+        const sample::Request alone = server.next(box.answer);
+        ASSERT_EQ(alone.type, box.answer) << "the answer sends nothing even without the list";
+        closeScreens();
+
         ASSERT_EQ(openBox(box), "");
         const Packet list = server.lastSent(box.list);
         ASSERT_EQ(list.type, box.list) << "the server sent no list";
         push(list);
         answer(box);
         waitForReplies();
-        if (alone)
-            EXPECT_EQ(server.next(box.answer).body, *alone);
+        if (box.after == AfterTheList::SendsTheSame)
+            EXPECT_EQ(server.next(box.answer).body, alone.body);
         else
             EXPECT_FALSE(server.received(box.answer));
         server.restore(box.answer);
