@@ -42,8 +42,10 @@ GameServer::GameServer(Realm& realm)
         if (answered_)
             return answered_->push_back(packet);
         keepSample(packet);
-        if (!rehearsing_)
-            write(packet.wire());
+        if (rehearsing_)
+            return;
+        lastSent_.insert_or_assign(packet.type, packet);
+        write(packet.wire());
     };
     thread_ = std::thread(&GameServer::serve, this);
 }
@@ -134,6 +136,12 @@ std::set<uint16_t> GameServer::unhandled() const {
 std::map<uint16_t, std::vector<Packet>> GameServer::samples() const {
     const std::lock_guard lock(realm_.mutex_);
     return samples_;
+}
+
+Packet GameServer::lastSent(uint16_t type) const {
+    const std::lock_guard lock(realm_.mutex_);
+    const auto found = lastSent_.find(type);
+    return found != lastSent_.end() ? found->second : Packet(0);
 }
 
 void GameServer::rehearse() {

@@ -60,6 +60,8 @@ public:
     /// What the modules have sent since the server started, over every connection: the longest few
     /// distinct packets of each type.
     std::map<uint16_t, std::vector<Packet>> samples() const;
+    /// The packet of that type that the server last sent over the connection; type 0 when none.
+    Packet lastSent(uint16_t type) const;
     /// Has the modules answer an empty request of every type that they take, on a realm in its first
     /// state, and keeps what they would send among the samples without sending it. The realm's own state
     /// and timers are left as they were.
@@ -118,6 +120,7 @@ private:
     std::set<uint16_t> unhandled_;
     std::map<uint16_t, RequestHandler> overrides_;
     std::map<uint16_t, std::vector<Packet>> samples_;
+    std::map<uint16_t, Packet> lastSent_;
 
     std::condition_variable_any arrival_;
     std::thread thread_;

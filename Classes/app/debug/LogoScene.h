@@ -5,8 +5,9 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Object;
 class Scene;
-}
+} // namespace engine
 
 namespace quivane {
 
@@ -23,6 +24,8 @@ public:
     // Each starts the set of that colour depth, unless one is running.
     void loading8() { startSet(8); }
     void loading24() { startSet(24); }
+    /// The handler of a close item, which the scene does not make: it leaves the scene to the game's states.
+    void menuCloseCallback(engine::Object* /*sender*/) {}
 
 private:
     static constexpr int kIdle = 0;

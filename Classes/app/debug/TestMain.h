@@ -29,8 +29,14 @@ public:
     bool init() override;
     /// Ends the running case and starts the next, if any.
     void NextCase();
+    // The handlers of the menu items that would add a compressed-texture case and a memory case. The scene
+    // makes no such items: its cases are chosen in `init`, so both leave the list as it is.
+    void KtxCase() {}
+    void MemCase() {}
 
 private:
+    // A case of the list. A name of an underscore and a capital letter is reserved for the compiler and its
+    // library, so the record is called plainly so.
     struct Case {
         enum class Kind { Memory, Texture };
 

@@ -86,6 +86,9 @@ void ComboxTextInputArea::onLostFocus() {
         endEditing();
 }
 
+// The keyboard may also go by itself, as when the system's back key closes it. The area then holds the focus
+// no longer: without this, the next tap would only give up a focus that the player cannot see, and a second
+// tap would be needed to bring the keyboard back.
 void ComboxTextInputArea::didDetachWithIME() {
     TextInputAreaUI::didDetachWithIME();
     editing_ = false;

@@ -70,6 +70,8 @@ void SingleUser::regenerate(float seconds) {
     if (regenTimer_ > 0)
         return;
     regenTimer_ = regenInterval_;
+    // A negative figure from the server adds nothing: taking HP here would wrap the unsigned figures, and
+    // would let a tick, which no hit resolves, leave the player at 0 without dying.
     setHP(std::min<uint32_t>(getHP() + uint32_t(std::max<int16_t>(hpRegen_, 0)), getMaxHP()));
     setMP(std::min<uint32_t>(getMP() + uint32_t(std::max<int16_t>(mpRegen_, 0)), getMaxMP()));
 }
@@ -116,6 +118,8 @@ const SkillConfig* SingleUser::getSkillConfig(uint32_t id) const {
     return found == skillConfigs_.end() ? nullptr : &*found;
 }
 
+// The id is compared whole. Narrowed to a signed 16-bit number first, a skill numbered above 32767 would be
+// found in no slot, and its cast would hit nothing and start no cooldown.
 std::optional<uint8_t> SingleUser::getSkillFast(uint32_t id) const {
     for (uint8_t slot = 0; slot < UserData::kFastSlotCount; ++slot) {
         const Fast* fast = getFast(slot);

@@ -81,7 +81,9 @@ void SingleUser::initSingleFast() {
     const qv::XMLNode* element = configElement({"procfg", professionElement(getPro() - 1), "skill"});
     if (!element)
         return engine::log("the stage gives profession %d no skills", int(getPro()));
-    // A skill that the configuration lacks leaves its slot empty; the others keep their slots and ids.
+    // A skill that the configuration lacks leaves its slot empty; the others keep their slots and ids. The
+    // pad ends before the soul skill's slot: a longer list would overwrite the soul skill, the soul catch and
+    // the plain attack that slot 23 holds, and then write past the last slot.
     const auto& skills = element->children();
     for (uint8_t slot = 0; slot < skills.size() && slot < UserData::kSoulSkillSlot; ++slot) {
         const qv::XMLNode* skill = configElement({"skilllist", skills[slot]->getAttribute("name")});

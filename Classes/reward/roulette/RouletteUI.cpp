@@ -233,10 +233,11 @@ void RouletteUI::onSpin(NetPackage& package) {
         return layout_.hide(kSpinning);
     }
     winning_ = winning;
-    if (withObtained) {
-        obtained_ = std::move(obtained);
+    // The list that the spin brings replaces the last one even when it is too long to read, which leaves it
+    // empty; the counters come after it, and are then not read.
+    obtained_ = std::move(obtained);
+    if (withObtained)
         counters_ = counters;
-    }
     startMoveRoulette();
 }
 

@@ -276,6 +276,9 @@ void ActivityShop::askQuantity(size_t index) {
 }
 
 void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
+    // The keypad answers later, and a list that came meanwhile may hold the offer at another place, or not at
+    // all: the question is about the offer whose buy button was tapped, or is not asked.
+    selected_ = offerIndex(selectedOfferId_);
     if (selected_ >= offers_.size())
         return;
     quantity_ = uint16_t(quantity);
@@ -298,7 +301,14 @@ void ActivityShop::onBought(NetPackage& package) {
     replies_.stop(msg::ActivityShopBuyReply);
     if (!package.succeeded())
         return showRefusal(package);
-    updataCoinAndDiamond(quantity_, int(selected_));
+    const size_t bought = offerIndex(selectedOfferId_);
+    updataCoinAndDiamond(quantity_, bought < offers_.size() ? int(bought) : -1);
+}
+
+size_t ActivityShop::offerIndex(uint32_t offerId) const {
+    const auto found =
+        std::ranges::find_if(offers_, [offerId](const auto& offer) { return offer->goodsId == offerId; });
+    return size_t(found - offers_.begin());
 }
 
 void ActivityShop::updataCoinAndDiamond(int32_t count, int32_t index) {

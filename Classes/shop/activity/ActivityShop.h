@@ -61,6 +61,8 @@ private:
     void onTap(LayoutView::Component& component);
     void jumpToPage(int page);
     void askQuantity(size_t index);
+    /// Where the offer of that id stands in the list now; the list's size when it is gone.
+    size_t offerIndex(uint32_t offerId) const;
     void buy();
     void openDetail(size_t index);
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

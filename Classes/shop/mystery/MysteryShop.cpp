@@ -191,14 +191,27 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
         qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>", markupColor(qualityColor(item.quality)).c_str(),
                          escapeMarkup(goodsText(item)).c_str());
     const auto slot = uint8_t(index);
+    // The server knows the goods by their place, and a set that is renewed while the question is open may
+    // put other goods there: the answer buys only the goods that it named, at the price that it named.
     boxes_.ask(
         text(kReallyBuy, currencyPicture(entry.currency), int(entry.price), goods),
-        [this, slot] {
+        [this, slot, asked = entry] {
+            if (!stillOffers(slot, asked))
+                return;
             buyIndex_ = slot;
             showNetWait();
             SendHandler::mysteryShopBuy(slot);
         },
         [] { GameSetData::getInstance()->setCheck(false); });
+}
+
+bool MysteryShop::stillOffers(uint8_t slot, const MYSTERYSHOP_ITEM& asked) const {
+    if (slot >= content_->goods.size())
+        return false;
+    const MYSTERYSHOP_ITEM& now = content_->goods[slot];
+    return !now.sold && now.currency == asked.currency && now.price == asked.price && now.item &&
+           asked.item && now.item->templateId == asked.item->templateId &&
+           now.item->count == asked.item->count;
 }
 
 void MysteryShop::onBought(NetPackage&) {

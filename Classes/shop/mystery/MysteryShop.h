@@ -32,6 +32,8 @@ private:
     void askPaidRefresh();
     void refresh(uint8_t kind);
     void askToBuy(LayoutView::Component& button);
+    /// Whether the goods at `slot` are, unsold, those that `asked` was at the time of the question.
+    bool stillOffers(uint8_t slot, const MYSTERYSHOP_ITEM& asked) const;
     void showDetail(LayoutView::Component& canvas);
 
     std::unique_ptr<MySteryShopResponse> content_ = std::make_unique<MySteryShopResponse>();

@@ -303,11 +303,9 @@ void FriendListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
             return delPlayer();
         if (selectedRow_ < 0 || size_t(selectedRow_) >= records_.size())
             return;
-        // The box answers later, when the rows may have been replaced: it names the player, not the row.
-        boxes_.ask(text(kReallyRemove), [this, roleId = records_[size_t(selectedRow_)].roleId] {
-            SendHandler::delPlayerList(int32_t(roleId), listKind_);
-            showNetWait();
-        });
+        // The answer removes the row chosen then: a list that comes while the box is open clears the choice,
+        // and the OK removes nobody.
+        boxes_.ask(text(kReallyRemove), {this, &FriendListUI::delPlayer});
     }
 }
 

@@ -21,6 +21,8 @@ bool TextReader::read(std::string* out) {
 }
 
 bool TextReader::readLen(int length, std::string* out) {
+    // A negative length or position, which `skip` and `setPosition` allow, would read before the text: such a
+    // read is refused rather than taken from outside it.
     if (length < 0 || position_ < 0 || remain() <= 0)
         return false;
     out->assign(text_, position_, length);

@@ -168,11 +168,10 @@ public:
     /// When off, what a screen leaves behind stays cached until `removeUnusedRes`.
     void setAutoReleseRes(bool release) { autoRelease_ = release; }
     bool getIsAutoReleaseRes() const { return autoRelease_; }
-    /// Drops a holder. With `release`, whatever it was the last to hold leaves the caches, its layout
-    /// among them.
+    /// Drops a holder. With `release`, whatever it was the last to hold leaves the caches. The parsed layouts
+    /// stay for the decoder's life, so that a screen opened again only builds its components.
     void releaseUEReference(const UESurfaceNode* surface, bool release);
     void releaseUEReference(int32_t id, bool release);
-    /// Also forgets the layouts that no open screen reads from.
     void removeUnusedRes();
     void releaseAllImages() override;
     void removeAllRes() { releaseAllImages(); }
@@ -205,9 +204,6 @@ private:
     static constexpr int32_t kNoVirtualId = -1;
 
     const qv::XMLNode* loadDocument(const std::string& fullPath);
-    /// Forgets the parsed layouts that no open screen reads its templates from, unless a layout is being
-    /// read now, which may be no screen's yet.
-    void forgetUnusedDocuments();
     UESurfaceNode* openSurface(const std::string& layoutName, const std::string& fullPath,
                                const qv::XMLNode& document);
     UEPRoot* readLayout(const std::string& fullPath, const qv::XMLNode& document, NodeMap& names);

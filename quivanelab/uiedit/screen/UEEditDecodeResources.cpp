@@ -8,7 +8,6 @@
 #include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/uiedit/screen/UECellResource.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
 
@@ -118,8 +117,6 @@ UEResReference* UEEditDecode::pushUERes(UEResReference::Resource resource) {
 
 void UEEditDecode::releaseUEReference(const UESurfaceNode* surface, bool release) {
     removeRecords([&](UEResReference& record) { return record.removeReference(surface) == 0 && release; });
-    if (release)
-        forgetUnusedDocuments();
 }
 
 void UEEditDecode::releaseUEReference(int32_t id, bool release) {
@@ -128,16 +125,6 @@ void UEEditDecode::releaseUEReference(int32_t id, bool release) {
 
 void UEEditDecode::removeUnusedRes() {
     removeRecords([](UEResReference& record) { return record.holderCount() == 0; });
-    forgetUnusedDocuments();
-}
-
-void UEEditDecode::forgetUnusedDocuments() {
-    if (isReadingFile())
-        return;
-    documents_.keepOnly([&](const qv::XMLNode& document) {
-        return std::ranges::any_of(
-            surfaces_, [&](const UESurfaceNode* surface) { return surface->getXmlNode() == &document; });
-    });
 }
 
 void UEEditDecode::removeRecords(const std::function<bool(UEResReference&)>& shouldGo) {

@@ -83,7 +83,9 @@ struct DivineCardStore {
     std::vector<BloodCard> equipped;
     uint32_t soulPoints = 1200;
     uint32_t fragments = 40;
-    uint8_t consumeFilter = 0x03;
+    /// The colours that the dissolve box comes with ticked: none, until the player has dissolved by colour
+    /// and the server keeps the choice, so that a blind OK takes no card.
+    uint8_t consumeFilter = 0;
     bool monthCard = true;
     uint32_t discountLeft = 3;
     uint32_t goldPrice = 2000;

@@ -1187,6 +1187,111 @@ TEST_P(HostileBoxesOnTop, EachBoxThatTheScreenOpensHearsTheTypesOfBothAndThePlay
 INSTANTIATE_TEST_SUITE_P(Row, HostileBoxesOnTop, testing::Range(0, int(std::size(kScreenTable))),
                          tableRowName);
 
+/// The rows of the table of roads whose screens open a box of `kBoxesOverLists`, each once.
+std::vector<int> rowsUnderBoxes() {
+    std::vector<int> rows;
+    for (const BoxOverList& box : kBoxesOverLists) {
+        const auto row = std::ranges::find(kScreenTable, box.screen, &ScreenRow::screen);
+        const int index = int(row - std::begin(kScreenTable));
+        if (row != std::end(kScreenTable) && std::ranges::find(rows, index) == rows.end())
+            rows.push_back(index);
+    }
+    return rows;
+}
+
+/// One screen of the table of roads a case: each box of its own that acts on a row, record or index of a
+/// list is answered once as it stands, and once after it has heard that list again, the real list that the
+/// server last sent. The second answer sends what the box's kind of screen gives: nothing, where the list
+/// clears the choice, or else the very request that the first sent. The server takes no such request, so
+/// that the list the box opens over is the same each time.
+class HostileListsUnderBoxes : public HostileScreenTable {
+protected:
+    void SetUp() override {
+        buildAs(row().edition);
+        HostileScreens::SetUp();
+    }
+
+    /// Walks the road to the screen and opens the box there: why it did not come, or empty.
+    std::string openBox(const BoxOverList& box) {
+        backToTown();
+        walk();
+        if (!runUntil([&] { return isOpen(row().screen); }))
+            return "the screen does not open";
+        waitForReplies();
+        runFrames(2);
+        server.forgetRequests();
+        for (const std::string& step : words(box.opening)) {
+            if (!tapStep(step))
+                return "nothing to tap for " + step;
+            waitForReplies();
+            runFrames(2);
+        }
+        if (!box.answering.starts_with(kConfirm))
+            return {};
+        (void)runUntil([this] { return !confirmText().empty(); });
+        if (confirmText().find(box.asks) == std::string::npos)
+            return "no box asks \"" + std::string(box.asks) + "\" but \"" + confirmText() + "\"";
+        return {};
+    }
+
+    void answer(const BoxOverList& box) {
+        for (const std::string& step : words(box.answering)) {
+            EXPECT_TRUE(tapStep(step)) << box.screen << ": " << step;
+            runFrames(2);
+        }
+    }
+
+    /// The steps, a blank between two but within a text in brackets.
+    static std::vector<std::string> words(std::string_view steps) {
+        std::vector<std::string> found;
+        bool inText = false;
+        for (const char letter : steps) {
+            if (letter == ' ' && !inText) {
+                found.emplace_back();
+                continue;
+            }
+            if (found.empty())
+                found.emplace_back();
+            found.back() += letter;
+            inText = letter == '[' || (inText && letter != ']');
+        }
+        std::erase(found, "");
+        return found;
+    }
+};
+
+TEST_P(HostileListsUnderBoxes, AnAnswerAfterItsListCameAgainActsOnWhatTheBoxAskedAbout) {
+    openMainMenu();
+    for (const BoxOverList& box : kBoxesOverLists) {
+        if (box.screen != row().screen)
+            continue;
+        const std::string where = std::string(box.screen) + ", " + std::string(box.opening);
+        SCOPED_TRACE(where);
+        server.replyTo(box.answer, std::vector<Packet>{});
+        ASSERT_EQ(openBox(box), "");
+        answer(box);
+        const sample::Request alone = server.next(box.answer);
+        ASSERT_EQ(alone.type, box.answer) << "the answer sends nothing even without the list";
+        closeScreens();
+
+        ASSERT_EQ(openBox(box), "");
+        const Packet list = server.lastSent(box.list);
+        ASSERT_EQ(list.type, box.list) << "the server sent no list";
+        push(list);
+        answer(box);
+        waitForReplies();
+        if (box.after == AfterTheList::SendsTheSame)
+            EXPECT_EQ(server.next(box.answer).body, alone.body);
+        else
+            EXPECT_FALSE(server.received(box.answer));
+        server.restore(box.answer);
+        closeScreens();
+        stillPlaysAfter(where + ", its list again under it");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, HostileListsUnderBoxes, testing::ValuesIn(rowsUnderBoxes()), tableRowName);
+
 class HostileBeforeTheMap : public AtLogin {
 protected:
     void SetUp() override {

@@ -309,15 +309,15 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     EXPECT_EQ(warningLine(), "Texts cannot be sent now.");
 }
 
-TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsService) {
-    build(1394, 47);
+TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
+    build(1360, 46);
     open(RechargePayPal::create());
     EXPECT_FALSE(isShown("b3"));
     tap("b4");
-    EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205"));
+    EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
     tapText("980 diamonds, 14.99 USD");
-    EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 7205"));
+    EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 5005")) << "the build's 1360";
 }
 
 } // namespace

@@ -552,4 +552,42 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"AppExtendUI", fromScreen("CSystem", "sq"), "ui_app/ui_app_gonglueluntan.gui.xml", nullptr, kAppStore},
 };
 
+/// What the answer to a box does when the list beneath it has come again while it was open.
+enum class AfterTheList {
+    /// The new list clears the choice that the answer acts on, and the answer sends nothing.
+    SendsNothing,
+    /// The answer acts on the record that the box named, and sends what it would have sent had the list
+    /// not come.
+    SendsTheSame,
+};
+
+/// A box, picker or keypad whose answer acts on a row, record or index of a list that its screen can hear
+/// again.
+struct BoxOverList {
+    /// A screen of `kScreenTable`, whose road leads to it.
+    std::string_view screen;
+    /// The steps there that open the box, as `FromScreen` reads them.
+    std::string_view opening;
+    /// Words of the box's question, by which it is told from the others of the screen.
+    std::string_view asks;
+    /// The type of the list's reply, which comes again while the box is open.
+    uint16_t list;
+    /// The steps that answer the box.
+    std::string_view answering;
+    /// The request that the answer sends.
+    uint16_t answer;
+    AfterTheList after;
+};
+
+inline constexpr BoxOverList kBoxesOverLists[] = {
+    {"FriendListUI", "xuanzhong#1 pindao#5", "Remove this friend", 0xD005, kConfirm, 0x2202,
+     AfterTheList::SendsNothing},
+    {"MysteryShop", "[Buy]", "Buy", 0x7B01, kConfirm, 0x7B02, AfterTheList::SendsTheSame},
+    {"MailMenuUI", "delete", "Delete this mail", 0x4805, kConfirm, 0x480A, AfterTheList::SendsTheSame},
+    {"CoinExchange", "wpwk", "diamonds for", 0xD045, kConfirm, 0x4037, AfterTheList::SendsTheSame},
+    {"UndercityUI", "[Mossy Cellar] button", "fast?", 0x4301, kConfirm, 0x431F, AfterTheList::SendsTheSame},
+    // A keypad first, and then its question.
+    {"ActivityShop", "buy1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
+};
+
 } // namespace test

@@ -112,34 +112,27 @@ TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
     EXPECT_TRUE(picture.expired());
 }
 
-TEST_F(UEEditDecodeTest, ALayoutIsForgottenOnceNoOpenScreenReadsFromItUnlessReleaseIsOff) {
+TEST_F(UEEditDecodeTest, ALayoutIsReadOnceAndReopeningAClosedScreenOnlyBuildsItsComponents) {
     const std::string row =
         component("Canvas", "row", 0, "", "<childs>" + component("Label", "cell") + "</childs>");
     pack("a.gui.xml", root(row));
-    UESurfaceNode* first = openFile("a.gui.xml");
-    UESurfaceNode* second = openFile("a.gui.xml");
-    // From now on only a layout that is still cached opens.
-    qv::getFileSystem()->unloadAll();
-    const auto reopen = [&](bool keep) {
-        UESurfaceNode* surface = openFile("a.gui.xml");
-        surface->setAutoReleseRes(!keep);
-        close(surface);
-    };
-
-    close(second);
-    // The first screen still makes its rows from the layout as it was read.
-    EXPECT_THAT(decoder().copyWithSurfaceMulti(first, "row", 2), SizeIs(2));
-    reopen(false);
-    close(first);
-    EXPECT_EQ(decoder().createFromFile("a.gui.xml"), nullptr);
-
-    pack("a.gui.xml", root(row));
-    reopen(true);
-    qv::getFileSystem()->unloadAll();
-    reopen(true);
+    pack("b.gui.xml", root(component("Label", "title")));
+    decoder().preLoad("b.gui.xml");
+    close(openFile("a.gui.xml"));
     decoder().removeUnusedRes();
-    EXPECT_EQ(decoder().createFromFile("a.gui.xml"), nullptr);
-    EXPECT_THAT(missing, Each(HasSubstr("layout")));
+    // From now on no layout file can be read again.
+    qv::getFileSystem()->unloadAll();
+
+    for (const bool release : {true, false}) {
+        UESurfaceNode* again = decoder().createFromFile("a.gui.xml");
+        ASSERT_NE(again, nullptr) << "release " << release;
+        holder->addChild(again);
+        EXPECT_THAT(decoder().copyWithSurfaceMulti(again, "row", 2), SizeIs(2));
+        again->setAutoReleseRes(release);
+        close(again);
+    }
+    EXPECT_NE(decoder().createFromFile("b.gui.xml"), nullptr) << "what was loaded beforehand";
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 class UEEditDecodeAtlasTest : public ScreenFixture {

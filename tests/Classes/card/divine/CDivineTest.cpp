@@ -335,8 +335,21 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
     PopUpSoulConsume* box = divine.getConsumeBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getFilterBits(), 0x03);
-    tap("check2");
+    const LayoutView boxes(box->getSurface());
+    for (const char* colour : {"check1", "check2", "check3", "check4"})
+        EXPECT_FALSE(boxes.isChecked(colour)) << colour << " comes ticked";
+    // An OK with nothing ticked dissolves nothing.
+    const int freeSlots = divine.getFreeSlots();
+    tap("button5");
+    sample::Request none = server.next(0x610E);
+    EXPECT_EQ(none.u64(), 0u);
+    EXPECT_EQ(none.u8(), 0);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "No pack card can be dissolved so.");
+    EXPECT_EQ(divine.getFreeSlots(), freeSlots);
+    ASSERT_EQ(divine.getConsumeBox(), box);
+
+    tap("check1");
     tap("check3");
     EXPECT_EQ(box->getFilterBits(), 0x05);
     for (const int tag : {0, 5})
@@ -477,7 +490,7 @@ TEST_F(Divination, RepliesKeepTheFiguresAndACountdownFollowsTheAutomaticUpgrade)
     push(sample::Packet(0x610F).u8(1).u64(0x5101).u32(30).u32(2).u8(0x0F).u8(0));
     EXPECT_EQ(divine.getSoulPoints(), 1230u);
     EXPECT_EQ(divine.getFragmentCount(), 42u);
-    EXPECT_EQ(divine.getConsumeFilter(), 0x03);
+    EXPECT_EQ(divine.getConsumeFilter(), 0);
     EXPECT_EQ(divine.getFreeSlots(), 10);
     EXPECT_TRUE(server.next(0x6110).type);
     // A short one changes nothing.

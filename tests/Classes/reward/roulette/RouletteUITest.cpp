@@ -184,11 +184,19 @@ TEST_F(Roulette, RefusedSpinsAndSectorsThatCannotBeWonLeaveTheWheelIdle) {
     EXPECT_TRUE(findNode<CouponWarning>()) << "the coupon reminder";
 }
 
-TEST_F(Roulette, TenWinsFillTheListButElevenLeaveItAsItWas) {
+TEST_F(Roulette, TenWinsFillTheListAndElevenEmptyItAfterASpinButLeaveItAfterAWheel) {
     spin(spinResult(2, 10));
     for (int n = 1; n <= 10; ++n)
         EXPECT_TRUE(holdsACell("a" + std::to_string(n))) << n;
     EXPECT_TRUE(roulette()->isTouchMark("a10"));
+    Packet eleven(0x6D03);
+    eleven.u8(4).u8(11);
+    for (int n = 0; n < 11; ++n)
+        eleven.u32(801).u16(20).u8(1).u16(2).string("Healing draught");
+    spin(eleven.u16(99).u8(0).u32(55));
+    EXPECT_FALSE(holdsACell("a1")) << "a spin's list replaces the last";
+    EXPECT_EQ(layout().textOf("tx1"), "7") << "the counters after the list are not read";
+    spin(spinResult(2, 10));
 
     Packet wheel(0x6D01);
     wheel.u8(1).u32(801).u16(20).u8(1).u16(2).string("Healing draught");

@@ -31,6 +31,19 @@ Packet offers(int count, uint32_t seconds = 90000) {
     return packet;
 }
 
+/// Offers of those ids, in that order: the first of the dragon egg, the rest of a feather, each for one
+/// diamond and unlimited.
+Packet offersOf(std::initializer_list<uint32_t> ids) {
+    const sample::Item feather{.templateId = 62, .name = "Phoenix feather", .quality = 3, .icon = 8};
+    Packet packet(0x7D01);
+    packet.u32(90000).u32(0).u8(uint8_t(ids.size()));
+    for (const uint32_t id : ids) {
+        packet.u32(id).u8(2).u32(1).u8(0).u32(0).u32(0).u32(0).u8(1);
+        sample::writeItem(packet.u32(0).u32(0), id == 1 ? kEgg : feather);
+    }
+    return packet;
+}
+
 class ActivityShopTest : public InGame {
 protected:
     ActivityShop* shop() const { return ActivityShop::getInstance(); }
@@ -113,6 +126,28 @@ TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You cannot pay for that.");
     EXPECT_EQ(page(0).textOf("xianzhinumber4"), "100");
+}
+
+TEST_F(ActivityShopTest, AListThatComesWhileTheCountIsTypedLeavesThePurchaseToTheOfferTapped) {
+    openFromTheIcon();
+    tap(*page(0).get("buy1"));
+    ASSERT_TRUE(waitFor("enter"));
+    push(offersOf({7, 1}));
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Dragon egg"));
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(1).body);
+    waitForReplies();
+
+    // The feather that now stands first, gone from the list before its count is entered, is not asked about.
+    tap(*page(0).get("buy1"));
+    ASSERT_TRUE(waitFor("enter"));
+    push(offersOf({1, 8}));
+    tap("enter");
+    runFor(1);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_FALSE(server.received(0x7D02));
 }
 
 TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {

@@ -63,6 +63,29 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     EXPECT_TRUE(goods(1).isVisible("8"));
 }
 
+TEST_F(MysteryShopTest, ASetRenewedWhileThePurchaseIsAskedBuysOnlyTheGoodsThatWereNamed) {
+    openShop(content(2, 0));
+    tap(*goods(1).get("7"));
+    ASSERT_TRUE(waitForConfirm());
+    // The first place now holds a helm for gold.
+    const sample::Item helm{.templateId = 61, .count = 1, .name = "Helm", .quality = 2, .icon = 6};
+    Packet renewed(0x7B01);
+    renewed.u8(2).u32(0).u32(20).u8(2);
+    sample::writeItem(renewed.u8(1).u32(500).u8(0), helm);
+    sample::writeItem(renewed.u8(0).u32(30).u8(0), kRing);
+    push(renewed);
+    confirm();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x7B02)) << "the helm, which nobody was asked about";
+
+    // The ring, which now stands second, is bought where it stands.
+    tap(*goods(2).get("7"));
+    ASSERT_TRUE(waitForConfirm());
+    push(renewed);
+    confirm();
+    EXPECT_EQ(server.next(0x7B02).body, Bytes{1});
+}
+
 TEST_F(MysteryShopTest, ARefusedPurchaseChangesNothing) {
     openShop(content(2, 0));
     server.replyTo(0x7B02, Packet::refusal(0x7B03, "You cannot pay for that."));

@@ -270,6 +270,23 @@ TEST_F(FriendList, AFriendGoesAfterTheQuestionAndABlockedPlayerAtOnce) {
     EXPECT_FALSE(server.received(0xD004));
 }
 
+TEST_F(FriendList, AListThatComesWhileTheRemovalIsAskedLeavesItsOkRemovingNobody) {
+    tapRow(kJory);
+    tapEntry(FunctionMenu::kRemoveFriend);
+    ASSERT_TRUE(waitForConfirm());
+    push(server.samples().at(0xD005).back());
+    confirm();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2202));
+    EXPECT_TRUE(showsText("Jory"));
+
+    // A row chosen after the list came is removed as usual.
+    tapRow(kJory);
+    tapEntry(FunctionMenu::kRemoveFriend);
+    confirm();
+    EXPECT_EQ(server.next(0x2202).u32(), kJory);
+}
+
 TEST_F(FriendList, AddingByNameShowsTheRefusalThenCloses) {
     tap("button3");
     runFrames(2);

@@ -61,8 +61,10 @@ TEST(Md5, DigestsFiles) {
     EXPECT_EQ(getMd5WithFilePath(folder.path()), "");
 }
 
-TEST(Rsa, EncryptsEachByteIntoAWord) {
+TEST(Rsa, EncryptsEachByteIntoAWordWhoseProductsWrapAt32Bits) {
     EXPECT_EQ(rsaEncrypt(17, 3233, "A", 2), "\xE6\x0A\0\0\0\0\0\0"s);
+    // 200 to the fifth is 2172420466 modulo 4294967291; its last product wraps first, which gives 2172420096.
+    EXPECT_EQ(rsaEncrypt(5, 4294967291u, "\xC8", 1), "\x00\x80\x7C\x81"s);
 }
 
 TEST(StringConvert, RoundTripsAndReplacesWhatIsBroken) {
@@ -79,6 +81,18 @@ TEST(StringConvert, RoundTripsAndReplacesWhatIsBroken) {
 
     EXPECT_EQ(StringConvert::narrow(StringConvert::widen("abc", "C"), "C"), "abc");
     EXPECT_EQ(StringConvert::widen("abc", "no such locale"), L"");
+}
+
+TEST(TextReader, ReadsNothingBeforeTheText) {
+    TextReader reader("abc");
+    std::string out = "kept";
+    EXPECT_FALSE(reader.readLen(-1, &out));
+    reader.skip(-2);
+    EXPECT_FALSE(reader.read(&out));
+    EXPECT_EQ(out, "kept");
+    reader.setPosition(1);
+    EXPECT_TRUE(reader.readLen(10, &out));
+    EXPECT_EQ(out, "bc");
 }
 
 TEST(TextDeserialize, ReadsValuesStringsAndLists) {
