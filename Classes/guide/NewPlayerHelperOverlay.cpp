@@ -28,7 +28,6 @@
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/ui/UIResourcesManage.h"
-#include "quivanelab/ui/text/Markup.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -58,6 +57,7 @@ constexpr char kNoteFrame[] = "new_player/text_frame.png";
 constexpr uint16_t kNoteFrameBorder = 10;
 constexpr char kGuideFont[] = "song";
 constexpr float kBubbleFontSize = 16;
+constexpr int kNoteFontSize = 20;
 constexpr int kNoteTextBorder = 8;
 constexpr char kTextsFile[] = "new_player.ini";
 constexpr char kTextsSection[] = "Text";
@@ -705,11 +705,11 @@ void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription&
 ui::UIComponent* NewPlayerHelper::noteBox(const PointerDescription& pointer, float width,
                                           std::optional<float> height) const {
     TextShow* text = TextShow::node(static_cast<int>(width) - 15, kNoteTextBorder, qv::COLOR_BLACK);
-    // The note is markup, which draws in the markup's own face and size; the line added below it takes them
-    // too, so that the box reads as one text.
-    const qv::TextAttribute noteLook = qv::markupDefaultAttribute();
-    text->setFont(static_cast<int>(noteLook.size), noteLook.face);
-    text->addText(qv::stringFormat(R"(<f color="FF000000">{0%s}</f>)", pointer.noteText),
+    text->setFont(kNoteFontSize, kGuideFont);
+    // Markup would draw in the markup's own face and size: the note is given the block's, as the line added
+    // below it has them, so that the box reads as one text. What the note's own elements set still holds.
+    text->addText(qv::stringFormat(R"(<f color="FF000000" size="{0%d}" face="{1%s}">{2%s}</f>)",
+                                   kNoteFontSize, kGuideFont, pointer.noteText),
                   qv::TextAnchor::Left);
     if (pointer.noteTouch) {
         const std::string hint = guideText(pointer.noteArrow ? "touch_to_next" : "touch_to_end");

@@ -40,6 +40,10 @@ void DataProcess::processAllSocketData() {
 }
 
 void DataProcess::processAllHTTPData() {
+    // A change of scene holds the account service's replies back as it holds the packages: the request was
+    // the next scene's, sent as the change began, and the scene that is leaving would drop its answer.
+    if (!SocketController::canGetPackege)
+        return;
     while (const auto reply = HttpServiceController::getInstance()->getResponcePacket()) {
         engine::log("HTTP--receive:0x%x", static_cast<unsigned>(reply->type));
         processHttpPacket(*reply);

@@ -22,7 +22,8 @@ public:
     /// Offers each package to the scene, then to its listeners, then to the new-player guide.
     void processAllSocketData();
 
-    /// Offers each reply to the scene, then to its listeners.
+    /// Offers each reply to the scene, then to its listeners; while a change of scene is under way they wait,
+    /// as the packages do.
     void processAllHTTPData();
 
     virtual void processPacket(NetPackage&) {}

@@ -23,12 +23,39 @@ AccountService::AccountService(Realm& realm, const std::filesystem::path& keyFil
           server.Post("/", [this](const httplib::Request& request, httplib::Response& response) {
               Form form;
               form.insert(request.params.begin(), request.params.end());
-              if (const auto body = answer(std::move(form)))
+              const auto body = answer(std::move(form));
+              awaitFrameEnd();
+              if (body)
                   response.set_content(*body, "text/xml");
               else
                   response.status = kServiceUnavailable;
           });
       }) {}
+
+AccountService::~AccountService() {
+    holdUntilFrameEnds(false);
+}
+
+void AccountService::holdUntilFrameEnds(bool holding) {
+    const std::lock_guard lock(frameMutex_);
+    holdingToFrameEnd_ = holding;
+    frameEnded_.notify_all();
+}
+
+bool AccountService::endFrame() {
+    const std::lock_guard lock(frameMutex_);
+    ++framesEnded_;
+    frameEnded_.notify_all();
+    return waitingForFrameEnd_ > 0;
+}
+
+void AccountService::awaitFrameEnd() {
+    std::unique_lock lock(frameMutex_);
+    const uint64_t frame = framesEnded_;
+    ++waitingForFrameEnd_;
+    frameEnded_.wait(lock, [&] { return !holdingToFrameEnd_ || framesEnded_ != frame; });
+    --waitingForFrameEnd_;
+}
 
 void AccountService::replyTo(int type, const AccountReply& reply) {
     replyWithText(type, toXml(reply));

@@ -6,6 +6,7 @@
 #include "sample/server/HttpListener.h"
 #include "sample/server/Realm.h"
 
+#include <condition_variable>
 #include <optional>
 
 namespace sample {
@@ -13,6 +14,7 @@ namespace sample {
 class AccountService {
 public:
     AccountService(Realm& realm, const std::filesystem::path& keyFile);
+    ~AccountService();
 
     uint16_t port() const { return listener_.port(); }
     std::string modulus() const { return key_.modulus(); }
@@ -28,14 +30,28 @@ public:
     /// The requests of that type so far.
     std::vector<Form> requests(int type) const;
 
+    /// While holding, each answer waits for the next `endFrame` before it goes, as the game server's do.
+    void holdUntilFrameEnds(bool holding);
+    /// Lets the answers go that wait; false when none did.
+    bool endFrame();
+
 private:
     std::optional<std::string> answer(Form form);
+    void awaitFrameEnd();
 
     Realm& realm_;
     AccountKey key_;
     // Guarded by the realm's mutex.
     std::map<int, std::optional<std::string>> overrides_;
     std::map<int, std::vector<Form>> requests_;
+
+    std::mutex frameMutex_;
+    std::condition_variable frameEnded_;
+    // Guarded by the frame mutex.
+    bool holdingToFrameEnd_ = false;
+    uint64_t framesEnded_ = 0;
+    int waitingForFrameEnd_ = 0;
+
     HttpListener listener_;
 };
 

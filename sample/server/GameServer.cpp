@@ -215,7 +215,7 @@ void GameServer::stall(bool stalled) {
     const std::lock_guard lock(realm_.mutex_);
     stalled_ = stalled;
     for (const Bytes& bytes : std::exchange(heldBack_, {}))
-        write(bytes);
+        transmit(bytes);
 }
 
 void GameServer::refuse(bool refusing) {
@@ -226,6 +226,21 @@ void GameServer::refuse(bool refusing) {
 void GameServer::greetWith(Bytes bytes) {
     const std::lock_guard lock(realm_.mutex_);
     greeting_ = std::move(bytes);
+}
+
+void GameServer::holdUntilFrameEnds(bool holding) {
+    const std::lock_guard lock(realm_.mutex_);
+    holdingToFrameEnd_ = holding;
+    if (!holding)
+        endFrame();
+}
+
+bool GameServer::endFrame() {
+    const std::lock_guard lock(realm_.mutex_);
+    const std::vector<Bytes> held = std::exchange(heldToFrameEnd_, {});
+    for (const Bytes& bytes : held)
+        transmit(bytes);
+    return !held.empty();
 }
 
 void GameServer::serve() {
@@ -309,6 +324,14 @@ void GameServer::dispatch(const Request& request) {
 void GameServer::write(const Bytes& bytes) {
     if (client_ < 0)
         return;
+    if (holdingToFrameEnd_)
+        return heldToFrameEnd_.push_back(bytes);
+    transmit(bytes);
+}
+
+void GameServer::transmit(const Bytes& bytes) {
+    if (client_ < 0)
+        return;
     if (stalled_)
         return heldBack_.push_back(bytes);
     if (send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL) != ssize_t(bytes.size()))
@@ -322,6 +345,7 @@ void GameServer::hangUp() {
         close(std::exchange(client_, -1));
     input_.clear();
     heldBack_.clear();
+    heldToFrameEnd_.clear();
     greeted_ = false;
 }
 

@@ -89,6 +89,11 @@ public:
     void refuse(bool refusing);
     /// From now on sends these bytes first to each new connection, before it has read anything.
     void greetWith(Bytes bytes);
+    /// While holding, what the server would send waits for `endFrame`, so that a client that runs in frames
+    /// hears every answer between two frames, however its threads and the server's fall.
+    void holdUntilFrameEnds(bool holding);
+    /// Sends what was held; false when nothing was.
+    bool endFrame();
 
 private:
     void serve();
@@ -97,6 +102,7 @@ private:
     void takePackets();
     void dispatch(const Request& request);
     void write(const Bytes& bytes);
+    void transmit(const Bytes& bytes);
     void hangUp();
     void keepSample(const Packet& packet);
 
@@ -115,6 +121,8 @@ private:
     Traffic traffic_;
     Bytes greeting_;
     std::vector<Bytes> heldBack_;
+    bool holdingToFrameEnd_ = false;
+    std::vector<Bytes> heldToFrameEnd_;
     std::vector<uint32_t> hellos_;
     std::deque<Request> requests_;
     std::set<uint16_t> unhandled_;

@@ -29,4 +29,14 @@ std::string Servers::clientSettings(bool socketLogin) const {
     return ini.str();
 }
 
+void Servers::holdUntilFrameEnds(bool holding) {
+    game.holdUntilFrameEnds(holding);
+    accounts.holdUntilFrameEnds(holding);
+}
+
+bool Servers::endFrame() {
+    const bool answered = accounts.endFrame();
+    return game.endFrame() || answered;
+}
+
 } // namespace sample

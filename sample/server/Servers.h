@@ -18,6 +18,12 @@ public:
     /// finds the game server where the others find the account service.
     std::string clientSettings(bool socketLogin = false) const;
 
+    /// While holding, the game server and the account service send nothing before `endFrame`: a client
+    /// that runs frames then hears the answers to one frame before the next, the same in every run.
+    void holdUntilFrameEnds(bool holding);
+    /// Sends what is held; false when nothing was.
+    bool endFrame();
+
 private:
     Realm realm_;
 

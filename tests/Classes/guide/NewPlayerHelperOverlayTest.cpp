@@ -5,6 +5,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/KillPopup.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchTaskTeam.h"
@@ -13,6 +14,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -395,6 +397,17 @@ TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndATouchAnywhereIsTheSteps
     EXPECT_NEAR(seen.minY() + offset.y, 50, 1);
     for (engine::Node* child : note->getChildren()) {
         EXPECT_EQ(dynamic_cast<ui::SimpleAnimat*>(child), nullptr);
+    }
+    // The note and the line that asks for the touch are one text, in the guide's font: black, then white.
+    const auto* words = note->getChildByTag<TextShow>(H::kPointerTextTag);
+    ASSERT_NE(words, nullptr);
+    const qv::AttributedString& text = words->getLayer()->getText();
+    EXPECT_EQ(text.toString(), "Follow the road to the gate.\nTouch to finish.");
+    for (size_t index = 0; index < text.length(); ++index) {
+        const qv::TextAttribute& look = text.attributeAt(index);
+        SCOPED_TRACE(index);
+        EXPECT_EQ(std::pair(look.face, look.size), std::pair(std::string("song"), 20.0f));
+        EXPECT_EQ(look.color, index < text.toString().find('\n') ? qv::COLOR_BLACK : qv::COLOR_WHITE);
     }
 
     EXPECT_NE(H::getExitTime(), 77);

@@ -10,6 +10,7 @@
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/world/GameWorld.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -27,6 +28,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr int kLogInOperation = 2;
+/// A little more than the frames between two turns of the game scene at its replies.
+constexpr int kPumpFrames = 10;
 
 // Places in the stand-in servers' list.
 constexpr size_t kSmoothServer = 1;
@@ -428,6 +431,45 @@ TEST_F(Login, TheLogosFlourishTakesThePlaceOfItsLoopNowAndThen) {
     for (const bool flourish : {true, false, true}) {
         ASSERT_TRUE(runUntil([&] { return menu->logoRandom()->isVisible() == flourish; }, 15));
         EXPECT_NE(menu->logoLoop()->isVisible(), flourish);
+    }
+}
+
+// The way back from the world to the server list logs in at the account service again as the scene changes.
+// The answer is the login scene's, whichever scene it comes to first, so the list comes every time: the way
+// back is taken at each frame of the game scene's turns at its replies. No screen of this edition offers the
+// way back, so the test takes it; the rest is tapped.
+TEST_F(Login, EveryWayBackToTheServerListReachesTheRoleList) {
+    constexpr int kReturns = 100;
+    enterTheWorldAs(kAccount, kPassword);
+    for (int round = 1; round <= kReturns; ++round) {
+        SCOPED_TRACE(round);
+        runFrames(round % kPumpFrames);
+        const size_t logins = accounts.requests(kLogInOperation).size();
+        MainController::getInstance()->goToSelectServerScreen();
+        ASSERT_TRUE(waitFor("fuwuqi")) << tree();
+        EXPECT_EQ(accounts.requests(kLogInOperation).size(), logins + 1);
+        tapServer(0);
+        ASSERT_TRUE(shows(LoginScene::kRoleList)) << tree();
+        ASSERT_TRUE(tap("jinruyouxi"));
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }))
+            << tree();
+    }
+}
+
+// A channel that logs in while the world runs goes back to the login scene, which hears the answer at
+// whichever frame of the game scene's turns the login came.
+TEST_F(Login, AChannelsLoginFromTheWorldReachesTheServers) {
+    enterTheWorldAs(kAccount, kPassword);
+    for (int frames = 0; frames < kPumpFrames; ++frames) {
+        SCOPED_TRACE(frames);
+        runFrames(frames);
+        ThirdSdkMgr::s2gb_login->loginSdk(0, kAccount, "", "1.0");
+        ASSERT_TRUE(shows(LoginScene::kRecommendedServers)) << tree();
+        tapServer(0);
+        ASSERT_TRUE(shows(LoginScene::kRoleList)) << tree();
+        ASSERT_TRUE(tap("jinruyouxi"));
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }))
+            << tree();
     }
 }
 

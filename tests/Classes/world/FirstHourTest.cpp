@@ -263,13 +263,28 @@ protected:
         expectAgreement("the sale to Tilda");
     }
 
-    /// The sale made, the player closes the shop and Tilda's menu, and the guide shows how to hand the
-    /// finished mission in, which pays a level's worth of experience.
+    /// The sale made, the player leaves the shop by the back key, which closes it and Tilda's menu together
+    /// and the lesson with them: its next words do not come. A closed lesson takes its step up again when the
+    /// game is next entered, so by the settings' way back to the roles and in again the guide shows how to
+    /// hand the finished mission in, which pays a level's worth of experience.
     void handInTheFirstMission() {
-        for (int screens = 0; screens < 2; ++screens) {
-            ASSERT_TRUE(tap("close"));
-            runFor(0.5);
-        }
+        pressBack();
+        runFor(kWindowOpening);
+        EXPECT_FALSE(showsText("Buy and sell")) << "Tilda's menu closes with her shop";
+        EXPECT_EQ(NewPlayerHelper::getInstance(), nullptr) << "the back key ends the lesson";
+        runFor(2);
+        EXPECT_FALSE(showsText("The mission is done. Tap it to hand it in."));
+
+        ASSERT_TRUE(tap("nk2"));
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("10"));
+        tapWhenOpen("qh");
+        ASSERT_TRUE(waitForConfirm());
+        confirm();
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); })) << "the roles";
+        tapWhenOpen("jinruyouxi");
+        ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
+        waitForReplies();
         ASSERT_TRUE(waitForText("The mission is done. Tap it to hand it in."));
         runFor(kWindowOpening);
         ASSERT_TRUE(tapText(kFirstMission));
@@ -699,7 +714,8 @@ protected:
 
     /// Level 15 opens the lesson of the pets, which holds the touches till it ends, its skip at hand at each
     /// step: the portrait, the pets' button, and a word on the cards, which a new role has none of yet and
-    /// which a touch ends. The warlocks' mission, offered as the camp was handed in, waits beneath it.
+    /// which a touch ends. The warlocks' mission, offered as the camp was handed in, waits on the task panel
+    /// and is taken on after it.
     void followThePetsLesson() {
         EXPECT_EQ(hero().getLevel(), kNationLevel) << "the camp's pay brings level 15";
         ASSERT_TRUE(waitForText("Tap your portrait to open the menu."));
@@ -718,15 +734,17 @@ protected:
         ASSERT_TRUE(runUntil([] { return NewPlayerHelper::getInstance() == nullptr; }, 5))
             << "the lesson ends";
         runFor(kWindowOpening);
-        // The player closes the cards and the menu, and finds the offer beneath.
+        // The player closes the cards and the menu. The offer's window closed as the lesson took the touches,
+        // where its Accept would have waited dimmed; the offer waits on the task panel.
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true) == nullptr; }, 3));
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance() == nullptr; }, 3));
         runFor(kWindowOpening);
-        ASSERT_TRUE(showsText(kWarlocksMission)) << "the offer waits";
+        EXPECT_FALSE(isShown("js")) << "no window waits beneath the lesson";
+        ASSERT_TRUE(tapText(kWarlocksMission)) << "the offer waits on the task panel";
         // Taken on, the mission walks the hero out to the ruin in the fields.
-        ASSERT_TRUE(tap("js"));
+        tapWhenOpen("js");
         ASSERT_TRUE(runUntil([] { return !GameWorld::current(); }, 60)) << "the line leads out of the town";
         ASSERT_TRUE(runUntil([] { return GameWorld::current() != nullptr; }));
         waitForReplies();

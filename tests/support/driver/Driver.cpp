@@ -51,7 +51,15 @@ std::optional<Widget> topmost(const std::vector<Widget>& widgets, Predicate matc
 } // namespace
 
 Driver::Driver(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers* servers)
-    : host_(host), loop_(loop), servers_(servers) {}
+    : host_(host), loop_(loop), servers_(servers) {
+    if (servers_)
+        servers_->holdUntilFrameEnds(true);
+}
+
+Driver::~Driver() {
+    if (servers_)
+        servers_->holdUntilFrameEnds(false);
+}
 
 void Driver::runFrames(int count) {
     for (int frame = 1; frame <= count; ++frame)
@@ -90,8 +98,8 @@ void Driver::waitForReplies() {
 }
 
 bool Driver::waitForDelivery(double limit) {
-    // The game scene takes its packages in turns, and the servers speak only within a frame: between two
-    // frames with none waiting, the client has heard all there is.
+    // The game scene takes its packages in turns, and the servers speak only between two frames: between
+    // two frames with none waiting, the client has heard all there is.
     return runUntil([] { return SocketController::traffic().waiting == 0; }, limit);
 }
 
@@ -235,7 +243,10 @@ void Driver::prepareFrame() {
 void Driver::settleNetwork() {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + (networkStuck_ ? kStuckNetworkPause : kNetworkPatience);
-    while ((networkStuck_ = !isNetworkQuiet()) && Clock::now() < deadline)
+    // What the servers held through the frame goes now, and so does each answer to a question that arrives
+    // while the network settles.
+    while ((networkStuck_ = (servers_ && servers_->endFrame()) || !isNetworkQuiet()) &&
+           Clock::now() < deadline)
         std::this_thread::sleep_for(100us);
 }
 

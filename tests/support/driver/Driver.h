@@ -4,7 +4,8 @@
 // and types. The tests and scripts/drive share it.
 //
 // Points are in design units from the top left. The clock moves only with the frames, and between two frames
-// whatever is under way on the loopback network is given time to arrive.
+// whatever is under way on the loopback network is given time to arrive. The stand-in servers answer only
+// between two frames, so the game hears each answer in the frame after its question, in every run alike.
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -34,8 +35,9 @@ public:
     static constexpr double kPatience = 20;
 
     /// `servers` may be null.
+    /// The servers hold what they send until the end of each frame, while the driver lives.
     Driver(desktop::DesktopHost& host, desktop::GameLoop& loop, sample::Servers* servers);
-    virtual ~Driver() = default;
+    virtual ~Driver();
 
     // Time. These frames leave the pixels as they are; `shot` paints one.
 

@@ -496,12 +496,21 @@ def highlight():
     return frames
 
 
+def lesson(sections):
+    """A lesson of no mission's own, which may begin while a mission's window is open, as a level that a hand-in
+    brings comes with the next mission's offer: while the lesson holds the touches, that window closes and no
+    other opens, so that no Accept waits dimmed beneath it. The offer waits on the task panel."""
+    first = sections["1"]
+    first["InitAction"] = " ".join(["enable:notPopupTaskDetail", first.get("InitAction", "")]).strip()
+    return sections
+
+
 def build(content):
     content.ini(FOLDER + "new_player.ini", settings())
     scripts = {f"{SUPPLIES}.ini": supplies(), f"{ELDER}.ini": elder(), f"{SLIMES}.ini": slimes(),
                "single.ini": prologue(),
-               **{f"second_{kind}.ini": make() for kind, make in SECOND_GUIDES.items()},
-               **{name: make() for name, make in LEVEL_GUIDES.values()}}
+               **{f"second_{kind}.ini": lesson(make()) for kind, make in SECOND_GUIDES.items()},
+               **{name: lesson(make()) for name, make in LEVEL_GUIDES.values()}}
     for name, sections in scripts.items():
         content.ini(FOLDER + name, sections)
     content.resource(TRAIL, flipbook("gif", highlight()))

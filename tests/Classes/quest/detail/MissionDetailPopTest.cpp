@@ -16,6 +16,7 @@
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/widget/ImageButton.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -232,6 +233,40 @@ TEST_F(MissionPopUp, AnOfferOverAScreenWaitsForItToCloseAndLiesBeneathWhatOpensL
     runFrames(2);
     EXPECT_EQ(confirmText(), "") << "its button was reached";
     EXPECT_TRUE(popUp->isVisible() && !popUp->isClosed());
+}
+
+/// A level short of the pets' lesson.
+class MissionPopUpBeforeALesson : public MissionPopUp {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().level = 14; }
+};
+
+// The level that brings the pets' lesson comes while a mission's window is open: the lesson shuts the window
+// as it takes the touches, where its Accept would wait dimmed beneath, and the mission is taken on from its
+// row once the lesson is over.
+TEST_F(MissionPopUpBeforeALesson, ALessonThatALevelBringsShutsTheOpenWindowAndTheMissionIsTakenOnAfter) {
+    ASSERT_TRUE(openFromRow("The elder's call", kElderMission));
+    runFor(1);
+    sample::Packet levelUp(0x3502);
+    levelUp.u8(15);
+    for (int figure = 0; figure < 6; ++figure)
+        levelUp.u32(100);
+    push(levelUp);
+    ASSERT_TRUE(waitForText("Tap your portrait to open the menu."));
+    runFor(1);
+    EXPECT_EQ(popUpOf(kElderMission), nullptr) << "the window shuts";
+    EXPECT_FALSE(isShown("js"));
+
+    // The player skips the lesson, and finds the mission where it was offered.
+    tap(*NewPlayerHelper::getInstance()->getSkipButton());
+    ASSERT_TRUE(waitForText("Skip this lesson?"));
+    runFor(1);
+    ASSERT_TRUE(tap("msgbox_leftbtn"));
+    ASSERT_TRUE(runUntil([] { return NewPlayerHelper::getInstance() == nullptr; }, 5));
+    ASSERT_TRUE(openFromRow("The elder's call", kElderMission));
+    runFor(1);
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
 }
 
 TEST_F(MissionPopUp, TheFrameRisesWithoutRewardsAndTheAmountsCloseUp) {
