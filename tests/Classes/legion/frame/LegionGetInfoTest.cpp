@@ -184,7 +184,7 @@ TEST_F(GuildFrame, EachGuildKeepsItsOwnAnnouncementAndLogAndAFoundedOneStartsAfr
         EXPECT_TRUE(founded->log.empty());
         EXPECT_EQ(founded->figures, (std::array<uint32_t, 4>{}));
         ASSERT_FALSE(founded->buildings.empty());
-        EXPECT_EQ(founded->buildings[0].highlight, "Lv 1");
+        EXPECT_EQ(founded->buildings[0].level, 1);
         EXPECT_EQ(guilds.findByName("Oakmen")->announcement, std::string(kAnnounced) + "!");
     });
 }
