@@ -151,7 +151,6 @@ struct Board {
     static Board startingFor(Realm& realm, uint32_t roleId) {
         Board board;
         board.cards = dutiesOnOffer();
-        board.day = dayOf(realm);
         if (realm.stateOf<Role>(roleId).newcomer) {
             board.stage = 0;
             return board;
@@ -172,22 +171,16 @@ struct Board {
     std::vector<Card> cards;
     uint8_t finishFlag = 0;
     uint8_t stage = 1;
-    /// The day that it was dealt on.
     uint32_t day = 0;
+
+    /// The whole board again, as a newcomer finds it.
+    void newDay() { *this = {.cards = dutiesOnOffer(), .stage = 0, .day = day}; }
 
     Card* card(uint8_t index) { return index < cards.size() ? &cards[index] : nullptr; }
     bool anyTaken() const {
         return std::ranges::any_of(cards, [](const Card& each) { return each.state == kTaken; });
     }
 };
-
-/// The role's board of today: one dealt before the last dawn is dealt again.
-Board& todaysBoard(Realm& realm) {
-    Board& board = realm.state<Board>();
-    if (const uint32_t today = dayOf(realm); board.day != today)
-        board = {.cards = dutiesOnOffer(), .stage = 0, .day = today};
-    return board;
-}
 
 bool tooYoung(Realm& realm) {
     return realm.state<Role>().level < kBoardLevel;
@@ -196,7 +189,7 @@ bool tooYoung(Realm& realm) {
 void onList(Realm& realm, Request&) {
     if (tooYoung(realm))
         return realm.send(Packet::refusal(kList, "The day's board takes you from level 10.").u8(kInABox));
-    const Board& board = todaysBoard(realm);
+    const Board& board = ofToday<Board>(realm);
     Packet list = Packet(kList).u16(board.cards.size());
     for (const Card& card : board.cards)
         list.u8(1).u8(card.state).u8(card.awardKind).u32(card.awardValue).string(card.awardName);
@@ -210,14 +203,14 @@ void onList(Realm& realm, Request&) {
 
 void onDetail(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
-    const Card* card = todaysBoard(realm).card(index);
+    const Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kTaken)
         return realm.send(Packet::refusal(kDetail, "That task is not yours."));
     realm.send(Packet(kDetail).u8(index).string(card->goal).u32(card->price));
 }
 
 void onAccept(Realm& realm, Request& request) {
-    Board& board = todaysBoard(realm);
+    Board& board = ofToday<Board>(realm);
     const uint8_t index = request.u8();
     Card* card = board.card(index);
     if (!card || card->state != kOpen || board.anyTaken() || tooYoung(realm))
@@ -229,7 +222,7 @@ void onAccept(Realm& realm, Request& request) {
 
 void onAbandon(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
-    Card* card = todaysBoard(realm).card(index);
+    Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kTaken)
         return realm.send(Packet::refusal(kAbandoned, "That task is not yours."));
     card->state = kOpen;
@@ -253,7 +246,7 @@ void payCard(Realm& realm, const Card& card) {
 }
 
 void onQuickFinish(Realm& realm, Request& request) {
-    Board& board = todaysBoard(realm);
+    Board& board = ofToday<Board>(realm);
     const uint8_t index = request.u8();
     Card* card = board.card(index);
     if (!card || card->state != kTaken)
@@ -269,7 +262,7 @@ void onQuickFinish(Realm& realm, Request& request) {
 
 /// A duty done: the board's next stage and its chest, and the missions that count duties.
 void advanceStage(Realm& realm) {
-    Board& board = todaysBoard(realm);
+    Board& board = ofToday<Board>(realm);
     const uint8_t reached = std::min<uint8_t>(board.stage + 1, kLastStage);
     // A full bag keeps the stage where it is, so that its chest is gained with the next task.
     if (reached > board.stage && grant(realm, chests()[reached - 1].gains))
@@ -287,7 +280,7 @@ void advanceStage(Realm& realm) {
 /// double.
 void payMatch(Realm& realm, const Card& turned) {
     std::vector<Card*> alike;
-    for (Card& card : todaysBoard(realm).cards) {
+    for (Card& card : ofToday<Board>(realm).cards) {
         if (card.state == kRevealedCard && card.awardValue == turned.awardValue && !card.matched)
             alike.push_back(&card);
     }
@@ -302,7 +295,7 @@ void payMatch(Realm& realm, const Card& turned) {
 
 void onReveal(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
-    Card* card = todaysBoard(realm).card(index);
+    Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kFaceDown)
         return realm.send(Packet::refusal(kRevealed, "That card is turned over already."));
     card->state = kRevealedCard;
@@ -327,7 +320,7 @@ const Module kDailyTasks([](Routes& routes) {
 } // namespace
 
 void countDuty(Realm& realm, Duty duty, uint32_t what) {
-    for (Card& card : todaysBoard(realm).cards) {
+    for (Card& card : ofToday<Board>(realm).cards) {
         if (card.state != kTaken || !card.task || card.task->duty != duty || card.task->what != what)
             continue;
         if (++card.done < card.task->needed)

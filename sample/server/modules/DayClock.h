@@ -19,4 +19,15 @@ uint32_t minuteOfDay(Realm& realm);
 /// The day that the realm's clock has reached: 0 until its first dawn, one more at each dawn after.
 uint32_t dayOf(Realm& realm);
 
+/// A state that gives something once a day, as of today: its first use after a dawn calls its `newDay()`,
+/// which gives it all again. It keeps the day of its last use in `day`.
+template <typename Daily> Daily& ofToday(Realm& realm) {
+    Daily& state = realm.state<Daily>();
+    if (const uint32_t today = dayOf(realm); state.day != today) {
+        state.day = today;
+        state.newDay();
+    }
+    return state;
+}
+
 } // namespace sample

@@ -4,6 +4,7 @@
 #include "sample/server/modules/Guilds.h"
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -230,7 +231,7 @@ void changeAnnouncement(Realm& realm, Request& request) {
 
 /// What the role may give of each kind now: what is left of today's limit, and no more than it holds.
 std::array<uint32_t, 3> givable(Realm& realm) {
-    const auto& left = realm.state<GuildGifts>().leftToday;
+    const auto& left = ofToday<GuildGifts>(realm).leftToday;
     return {std::min(left[0], bagCountOf(realm, kGivenMaterials[0])),
             std::min(left[1], bagCountOf(realm, kGivenMaterials[1])), std::min(left[2], role(realm).money)};
 }
@@ -249,7 +250,7 @@ void contribute(Realm& realm, Request& request) {
     Guild* guild = realm.state<Guilds>().own(realm);
     if (!guild)
         return realm.send(Packet::refusal(kContributed, "You belong to no guild."));
-    const auto& left = realm.state<GuildGifts>().leftToday;
+    const auto& left = ofToday<GuildGifts>(realm).leftToday;
     for (size_t kind = 0; kind < amounts.size(); ++kind) {
         if (amounts[kind] > left[kind])
             return realm.send(Packet::refusal(kContributed, "That is more than you may give today."));
@@ -265,7 +266,7 @@ void contribute(Realm& realm, Request& request) {
     for (size_t kind = 0; kind < kGivenMaterials.size(); ++kind)
         useUpFromBag(realm, kGivenMaterials[kind], amounts[kind]);
     changePurse(realm, kGoldPurse, -int64_t(amounts[2]));
-    auto& leftToday = realm.state<GuildGifts>().leftToday;
+    auto& leftToday = ofToday<GuildGifts>(realm).leftToday;
     for (size_t kind = 0; kind < amounts.size(); ++kind)
         leftToday[kind] -= amounts[kind];
     const uint32_t earned = contributionFor(amounts);

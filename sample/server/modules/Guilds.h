@@ -127,11 +127,16 @@ struct Guilds {
 /// The name of the guild that the realm's own roles are put into: the head of the list as the realm begins.
 std::string firstListedGuildName();
 
-/// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold.
+/// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold. It is of
+/// today as `ofToday` gives it.
 struct GuildGifts {
     static constexpr bool kPerRole = true;
+    static constexpr std::array<uint32_t, 3> kADay{20, 10, 100000};
 
-    std::array<uint32_t, 3> leftToday{20, 10, 100000};
+    std::array<uint32_t, 3> leftToday = kADay;
+    uint32_t day = 0;
+
+    void newDay() { leftToday = kADay; }
 };
 
 struct SampleGuild;

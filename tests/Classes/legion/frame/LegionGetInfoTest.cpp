@@ -411,6 +411,12 @@ TEST_F(GuildGifts, EachKindIsTakenFromTheBagOrThePurseAndEarnsItsContribution) {
     server.with([](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::GuildGifts>().leftToday, (std::array<uint32_t, 3>{17, 8, 99500}));
     });
+    // The next dawn, at six, twenty and a half hours after the clock's start, gives the whole day's again.
+    server.advance(21 * 3600);
+    give(1, 0, 0);
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::GuildGifts>().leftToday, (std::array<uint32_t, 3>{19, 10, 100000}));
+    });
 }
 
 TEST_F(GuildGifts, AGiftThatIsShortOfAnyKindTakesNothing) {
