@@ -107,6 +107,12 @@ bool GameMenu::init() {
     mainUI_->setScaleY(-1);
     mainUI_->setPosition(0, engine::Director::instance().getWinSize().height);
     addChild(mainUI_, 0, kMainUITag);
+    // Made now, at the HUD's z order, so that every screen, which comes later at the same z order, lies over
+    // it; it shows with the first time that it is given.
+    caravanLabel_ = outlinedLabel("", kCaravanFontSize, rgb::kRed, "Arial");
+    caravanLabel_->setPosition(getContentSize().width - kCaravanFromRight, kCaravanY);
+    caravanLabel_->setVisible(false);
+    addChild(caravanLabel_);
 
     notices_ = ShowItemLayer::getNode();
     addChild(notices_, kNoticeZ);
@@ -302,11 +308,8 @@ void GameMenu::remainRunTimeUpdate() {
 void GameMenu::createRunBussinessTime() {
     const std::string time = qv::stringFormat("{0%d}{1%s}{2%d}{3%s}", caravanSeconds_ / 60,
                                               text(kMinutesUnit), caravanSeconds_ % 60, text(kSecondsUnit));
-    if (caravanLabel_)
-        return caravanLabel_->setString(time);
-    caravanLabel_ = outlinedLabel(time, kCaravanFontSize, rgb::kRed, "Arial");
-    caravanLabel_->setPosition(getContentSize().width - kCaravanFromRight, kCaravanY);
-    addChild(caravanLabel_);
+    caravanLabel_->setString(time);
+    caravanLabel_->setVisible(true);
 }
 
 // What the layer does for every layout

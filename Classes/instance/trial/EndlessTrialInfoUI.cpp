@@ -91,8 +91,10 @@ void EndlessTrialInfoUI::onOver(NetPackage& package) {
     const int32_t d = package.popI32();
     if (package.truncated())
         return;
-    if (EndlessTrialResult* result = EndlessTrialResult::create(a, b, c, d))
-        openScreen(result);
+    if (EndlessTrialResult* open = result_.get(); open && !open->getClosed())
+        return open->show(a, b, c, d);
+    result_ = EndlessTrialResult::create(a, b, c, d);
+    openScreen(result_.get());
 }
 
 void EndlessTrialInfoUI::onWarning(NetPackage& package) {

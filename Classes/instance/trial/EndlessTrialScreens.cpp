@@ -41,18 +41,22 @@ EndlessTrialResult* EndlessTrialResult::create(int32_t a, int32_t b, int32_t c, 
 }
 
 bool EndlessTrialResult::init(int32_t a, int32_t b, int32_t c, int32_t d) {
+    if (!openLayout(kLayout, Presentation::Modal))
+        return false;
+    show(a, b, c, d);
+    layout_.onTap("b1", {this, &EndlessTrialResult::leave});
+    return true;
+}
+
+void EndlessTrialResult::show(int32_t a, int32_t b, int32_t c, int32_t d) {
     valueA = a;
     valueB = b;
     valueC = c;
     valueD = d;
-    if (!openLayout(kLayout, Presentation::Modal))
-        return false;
     layout_.setNumber("2", valueA);
     layout_.setNumber("4", valueB);
     layout_.setNumber("6", valueC);
     layout_.setNumber("8", valueD);
-    layout_.onTap("b1", {this, &EndlessTrialResult::leave});
-    return true;
 }
 
 void EndlessTrialResult::leave() {

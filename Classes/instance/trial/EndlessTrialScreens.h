@@ -32,6 +32,8 @@ public:
     static EndlessTrialResult* create(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
 
     bool init(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
+    /// The figures of the run, in place of those shown.
+    void show(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
 
 private:
     void leave();

@@ -18,7 +18,8 @@ LegionBattleResult* LegionBattleResult::create(int a, int b, int c, int d, int e
 }
 
 bool LegionBattleResult::init(int a, int b, int c, int d, int e) {
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    // Modal only: the result stands over the battle's field, which stays in sight.
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.setText("tx11", kHeading);
     layout_.setNumber("tx1", a);

@@ -18,6 +18,7 @@
 
 namespace quivane {
 
+class PetCardDetail;
 class PetCardEvolution;
 class PetCardListResponse;
 class PetCardSelect;
@@ -104,6 +105,8 @@ private:
     bool needsBuild_ = true;
     bool building_ = false;
     NetWait listWait_;
+    /// The detail box that a detail reply opened, while it is open.
+    engine::WeakRef<PetCardDetail> detail_;
 };
 
 } // namespace quivane

@@ -12,6 +12,7 @@
 #include "sample/server/modules/ActivePoints.h"
 #include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Quests.h"
@@ -145,6 +146,7 @@ std::vector<Card> dutiesOnOffer() {
 }
 
 /// The demo role has done the day's board but for its last cards; a newcomer has the whole of it before it.
+/// Each dawn the board is dealt afresh, whole.
 struct Board {
     static constexpr bool kPerRole = true;
 
@@ -171,6 +173,10 @@ struct Board {
     std::vector<Card> cards;
     uint8_t finishFlag = 0;
     uint8_t stage = 1;
+    uint32_t day = 0;
+
+    /// The whole board again, as a newcomer finds it.
+    void newDay() { *this = {.cards = dutiesOnOffer(), .stage = 0, .day = day}; }
 
     Card* card(uint8_t index) { return index < cards.size() ? &cards[index] : nullptr; }
     bool anyTaken() const {
@@ -192,7 +198,7 @@ bool tooYoung(Realm& realm) {
 void onList(Realm& realm, Request&) {
     if (tooYoung(realm))
         return realm.send(Packet::refusal(kList, "The day's board takes you from level 10.").u8(kInABox));
-    const Board& board = realm.state<Board>();
+    const Board& board = ofToday<Board>(realm);
     Packet list = Packet(kList).u16(board.cards.size());
     for (const Card& card : board.cards)
         list.u8(1).u8(card.state).u8(card.awardKind).u32(card.awardValue).string(card.awardName);
@@ -206,14 +212,14 @@ void onList(Realm& realm, Request&) {
 
 void onDetail(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
-    const Card* card = realm.state<Board>().card(index);
+    const Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kTaken)
         return realm.send(Packet::refusal(kDetail, "That task is not yours."));
     realm.send(Packet(kDetail).u8(index).string(goalWithCount(*card)).u32(card->price));
 }
 
 void onAccept(Realm& realm, Request& request) {
-    Board& board = realm.state<Board>();
+    Board& board = ofToday<Board>(realm);
     const uint8_t index = request.u8();
     Card* card = board.card(index);
     if (!card || card->state != kOpen || board.anyTaken() || tooYoung(realm))
@@ -225,7 +231,7 @@ void onAccept(Realm& realm, Request& request) {
 
 void onAbandon(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
-    Card* card = realm.state<Board>().card(index);
+    Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kTaken)
         return realm.send(Packet::refusal(kAbandoned, "That task is not yours."));
     card->state = kOpen;
@@ -249,7 +255,7 @@ void payCard(Realm& realm, const Card& card) {
 }
 
 void onQuickFinish(Realm& realm, Request& request) {
-    Board& board = realm.state<Board>();
+    Board& board = ofToday<Board>(realm);
     const uint8_t index = request.u8();
     Card* card = board.card(index);
     if (!card || card->state != kTaken)
@@ -265,7 +271,7 @@ void onQuickFinish(Realm& realm, Request& request) {
 
 /// A duty done: the board's next stage and its chest, and the missions that count duties.
 void advanceStage(Realm& realm) {
-    Board& board = realm.state<Board>();
+    Board& board = ofToday<Board>(realm);
     const uint8_t reached = std::min<uint8_t>(board.stage + 1, kLastStage);
     // A full bag keeps the stage where it is, so that its chest is gained with the next task.
     if (reached > board.stage && grant(realm, chests()[reached - 1].gains))
@@ -283,7 +289,7 @@ void advanceStage(Realm& realm) {
 /// double.
 void payMatch(Realm& realm, const Card& turned) {
     std::vector<Card*> alike;
-    for (Card& card : realm.state<Board>().cards) {
+    for (Card& card : ofToday<Board>(realm).cards) {
         if (card.state == kRevealedCard && card.awardValue == turned.awardValue && !card.matched)
             alike.push_back(&card);
     }
@@ -298,7 +304,7 @@ void payMatch(Realm& realm, const Card& turned) {
 
 void onReveal(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
-    Card* card = realm.state<Board>().card(index);
+    Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kFaceDown)
         return realm.send(Packet::refusal(kRevealed, "That card is turned over already."));
     card->state = kRevealedCard;
@@ -323,7 +329,7 @@ const Module kDailyTasks([](Routes& routes) {
 } // namespace
 
 void countDuty(Realm& realm, Duty duty, uint32_t what) {
-    for (Card& card : realm.state<Board>().cards) {
+    for (Card& card : ofToday<Board>(realm).cards) {
         if (card.state != kTaken || !card.task || card.task->duty != duty || card.task->what != what)
             continue;
         if (++card.done < card.task->needed) {

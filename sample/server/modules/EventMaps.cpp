@@ -3,6 +3,8 @@
 #include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace sample {
@@ -105,7 +107,16 @@ bool stillOnVisit(Realm& realm, uint16_t mapId, uint32_t visit) {
 }
 
 void addSpecies(Realm& realm, const std::map<uint32_t, Species>& species) {
-    realm.state<World>().species.insert(species.begin(), species.end());
+    auto& known = realm.state<World>().species;
+    for (const auto& [id, added] : species) {
+        const auto held = known.find(id);
+        if (held != known.end() && held->second.actor != added.actor) {
+            std::fprintf(stderr, "game server: species %u is %s already, not %s\n", id,
+                         held->second.name.c_str(), added.name.c_str());
+            std::abort();
+        }
+        known.insert_or_assign(id, added);
+    }
 }
 
 void bringOn(Realm& realm, const std::vector<Monster>& monsters) {

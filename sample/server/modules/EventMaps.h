@@ -69,6 +69,8 @@ uint32_t eventVisit(Realm& realm);
 bool stillOnVisit(Realm& realm, uint16_t mapId, uint32_t visit);
 
 /// Gives the world the species that a mode's guardians are of, so that the client learns them as it enters.
+/// A mode may name its own species anew; an id that another creature holds already stops the server, where
+/// keeping either would put one's name on the other's monsters.
 void addSpecies(Realm& realm, const std::map<uint32_t, Species>& species);
 /// Brings monsters onto the role's map, each of a number that no other there has, and shows them.
 void bringOn(Realm& realm, const std::vector<Monster>& monsters);

@@ -34,13 +34,16 @@ constexpr uint16_t kTaxChanged = 0x3875;
 constexpr uint16_t kLogAsked = 0x3876;
 constexpr uint16_t kLog = 0x3877;
 
-constexpr uint8_t kActs = 1;
-constexpr uint8_t kTopLevel = 2;
+/// What a row's button does: act, or tell that the work is at its top level.
+constexpr uint8_t kStateActs = 1;
+constexpr uint8_t kStateAtTop = 2;
 constexpr uint8_t kTaxLevels = 4;
 constexpr size_t kLongestChatGroup = 11;
 /// The building whose level is the number of rewards that may be published.
 constexpr uint32_t kMissionBoard = 22;
-constexpr uint8_t kHighestLevel = 5;
+// The guild's figures that works need, as its information page shows them.
+constexpr size_t kFundsFigure = 0;
+constexpr size_t kRenownFigure = 2;
 constexpr uint8_t kGuildMission = 4;
 constexpr uint8_t kRewardMission = 5;
 constexpr uint8_t kToPublish = 2;
@@ -73,27 +76,49 @@ void writeRequirement(Packet& packet, const GuildRequirement& requirement) {
     packet.u32(requirement.value).u8(requirement.met);
 }
 
-template <typename Work> void writeHead(Packet& packet, const Work& work, bool hasRequirements) {
-    packet.u32(work.id).u32(work.icon).string(work.title).string(work.highlight).string(work.description);
-    packet.u8(work.state).u8(hasRequirements);
+std::string levelText(uint8_t level) {
+    return "Lv " + std::to_string(level);
 }
 
-void writeWork(Packet& packet, const GuildWork& work) {
-    const bool hasRequirements = std::ranges::any_of(work.requirements, &GuildRequirement::value);
-    writeHead(packet, work, hasRequirements);
-    for (const GuildRequirement& requirement : work.requirements)
+template <typename Work>
+void writeHead(Packet& packet, const Work& work, const std::string& highlight, uint8_t state,
+               bool hasRequirements) {
+    packet.u32(work.id).u32(work.icon).string(work.title).string(highlight).string(work.description);
+    packet.u8(state).u8(hasRequirements);
+}
+
+/// Each of what the work needs against the guild's own level, funds and renown.
+std::array<GuildRequirement, 3> requirementsOf(const Guild& guild, const GuildWork& work) {
+    const std::array<uint32_t, 3> held{guild.level, guild.figures[kFundsFigure],
+                                       guild.figures[kRenownFigure]};
+    std::array<GuildRequirement, 3> requirements{};
+    for (size_t index = 0; index < requirements.size(); ++index)
+        requirements[index] = {work.needs[index], held[index] >= work.needs[index]};
+    return requirements;
+}
+
+bool atTop(const GuildWork& work) {
+    return work.level >= GuildWork::kTopLevel;
+}
+
+/// A work at its top level tells so, and needs nothing more.
+void writeWork(Packet& packet, const Guild& guild, const GuildWork& work) {
+    const bool hasRequirements =
+        !atTop(work) && std::ranges::any_of(work.needs, [](uint32_t need) { return need; });
+    writeHead(packet, work, levelText(work.level), atTop(work) ? kStateAtTop : kStateActs, hasRequirements);
+    for (const GuildRequirement& requirement : requirementsOf(guild, work))
         writeRequirement(packet, requirement);
 }
 
 /// "Lv 2" becomes "Lv 3"; the level reached.
 uint8_t raiseLevel(std::string& highlight) {
     const uint8_t level = uint8_t(std::atoi(highlight.c_str() + std::min<size_t>(3, highlight.size())) + 1);
-    highlight = "Lv " + std::to_string(level);
+    highlight = levelText(level);
     return level;
 }
 
-bool allMet(const GuildWork& work) {
-    return std::ranges::all_of(work.requirements, &GuildRequirement::met);
+bool allMet(const Guild& guild, const GuildWork& work) {
+    return std::ranges::all_of(requirementsOf(guild, work), &GuildRequirement::met);
 }
 
 void addToLog(Guild& guild, std::string text) {
@@ -114,11 +139,11 @@ void sendSkills(Realm& realm, Request&) {
     skills.u32(role(realm).contribution);
     skills.u16(guild->research.size());
     for (const GuildWork& skill : guild->research)
-        writeWork(skills, skill);
+        writeWork(skills, *guild, skill);
     skills.u16(guilds.study.size());
     const uint32_t contribution = countOf(role(realm), Tally::Contribution);
     for (const GuildStudy& skill : guilds.study) {
-        writeHead(skills, skill, true);
+        writeHead(skills, skill, skill.highlight, skill.state, true);
         writeRequirement(skills, {skill.requirement.value, contribution >= skill.requirement.value});
     }
     realm.send(skills);
@@ -130,15 +155,14 @@ void research(Realm& realm, Request& request) {
     if (!guild)
         return realm.send(Packet::refusal(kResearched, "You belong to no guild."));
     const auto skill = std::ranges::find(guild->research, id, &GuildWork::id);
-    if (skill == guild->research.end() || skill->state != kActs)
+    if (skill == guild->research.end() || atTop(*skill))
         return realm.send(Packet::refusal(kResearched, "That skill cannot be researched now."));
     if (!mayManage(role(realm)))
         return realm.send(Packet::refusal(kResearched, "Only the leader and the deputies research skills."));
-    if (!allMet(*skill))
+    if (!allMet(*guild, *skill))
         return realm.send(Packet::refusal(kResearched, "The guild lacks what this research needs."));
-    if (raiseLevel(skill->highlight) >= kHighestLevel)
-        skill->state = kTopLevel;
-    guild->figures[0] -= std::min(guild->figures[0], skill->requirements[1].value);
+    ++skill->level;
+    guild->figures[kFundsFigure] -= std::min(guild->figures[kFundsFigure], skill->needs[1]);
     addToLog(*guild, role(realm).name + " researched " + skill->title + ".");
     realm.send(Packet(kResearched));
 }
@@ -147,13 +171,13 @@ void study(Realm& realm, Request& request) {
     Guilds& guilds = realm.state<Guilds>();
     const uint32_t id = request.u32();
     const auto skill = std::ranges::find(guilds.study, id, &GuildStudy::id);
-    if (skill == guilds.study.end() || skill->state != kActs)
+    if (skill == guilds.study.end() || skill->state != kStateActs)
         return realm.send(Packet::refusal(kStudied, "That skill cannot be studied now."));
     if (countOf(role(realm), Tally::Contribution) < skill->requirement.value)
         return realm.send(
             Packet::refusal(kStudied, "You have not given enough to the guild for this skill."));
-    if (raiseLevel(skill->highlight) >= kHighestLevel)
-        skill->state = kTopLevel;
+    if (raiseLevel(skill->highlight) >= GuildWork::kTopLevel)
+        skill->state = kStateAtTop;
     realm.send(Packet(kStudied));
 }
 
@@ -168,7 +192,7 @@ void sendManor(Realm& realm, Request&) {
         manor.u32(guild->figures[figure]);
     manor.u16(guild->buildings.size());
     for (const GuildWork& building : guild->buildings)
-        writeWork(manor, building);
+        writeWork(manor, *guild, building);
     realm.send(manor);
 }
 
@@ -178,15 +202,14 @@ void upgrade(Realm& realm, Request& request) {
     if (!guild)
         return realm.send(Packet::refusal(kUpgraded, "You belong to no guild."));
     const auto building = std::ranges::find(guild->buildings, id, &GuildWork::id);
-    if (building == guild->buildings.end() || building->state != kActs)
+    if (building == guild->buildings.end() || atTop(*building))
         return realm.send(Packet::refusal(kUpgraded, "That building cannot be upgraded now."));
     if (!mayManage(role(realm)))
         return realm.send(Packet::refusal(kUpgraded, "Only the leader and the deputies upgrade buildings."));
-    if (!allMet(*building))
+    if (!allMet(*guild, *building))
         return realm.send(Packet::refusal(kUpgraded, "The guild lacks what this upgrade needs."));
-    if (raiseLevel(building->highlight) >= kHighestLevel)
-        building->state = kTopLevel;
-    guild->figures[0] -= std::min(guild->figures[0], building->requirements[1].value);
+    ++building->level;
+    guild->figures[kFundsFigure] -= std::min(guild->figures[kFundsFigure], building->needs[1]);
     if (building->id == kMissionBoard)
         ++guild->rewardPublishCount;
     addToLog(*guild, "The " + building->title + " was upgraded.");

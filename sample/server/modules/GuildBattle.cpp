@@ -1,7 +1,8 @@
 // The guild battle: its state, the wait before joining and its clearing, joining, which takes the player to
-// the battle's map a moment later, and leaving it for the town. On the map the sworn of the rival guild hold
-// the ford; each that the role brings down is a win and points for its guild, and once they have fallen, or
-// the battle's time is up, the result tells what the role won, and its honour and contribution are paid.
+// the battle's map a moment later, and leaving it for the town. On the map the sworn of the leading rival
+// guild hold the ford; each that the role brings down is a win and points for its guild, and once they have
+// fallen, or the battle's time is up, the result tells what the role won, its honour and contribution are
+// paid, and the standings gain what the battle won.
 
 #include "sample/server/modules/GuildBattle.h"
 
@@ -30,11 +31,13 @@ constexpr uint32_t kClearPrice = 20;
 constexpr double kSecondsToTheField = 3;
 constexpr Tile kByTheHerald{47, 22};
 
-constexpr uint32_t kRivalSworn = 301;
+constexpr uint32_t kRivalSworn = 311;
 constexpr uint32_t kSwornHp = 220;
 /// Seconds that the battle lasts once the role is on the field, and from the last fall to the result.
 constexpr uint32_t kBattleSeconds = 120;
 constexpr double kSecondsToTheResult = 2;
+/// The sworn stand a few levels below the role, as the battle pairs its fighters.
+constexpr uint8_t kLevelsBelowTheRole = 2;
 /// What each win brings: points for the role, honour and contribution; and what the rest of the guild won.
 constexpr uint32_t kPointsAWin = 20;
 constexpr uint32_t kHonourAWin = 10;
@@ -47,9 +50,10 @@ constexpr size_t kLeadersShown = 3;
 struct GuildBattle {
     /// The wait that the panel shows; the client counts it down.
     int32_t waitSeconds = 10;
-    // The battle on the field: the role's wins, the longest run of them without a fall, and whether it is
-    // over.
+    // The battle on the field: the rival guild, the role's wins, the longest run of them without a fall, and
+    // whether it is over.
     bool arriving = false;
+    std::string rival;
     uint32_t visit = 0;
     uint32_t wins = 0;
     uint32_t streak = 0;
@@ -61,11 +65,11 @@ GuildBattle& battle(Realm& realm) {
     return realm.state<GuildBattle>();
 }
 
-std::vector<Monster> sworn() {
-    const auto one = [](uint32_t number, Tile tile) {
+std::vector<Monster> sworn(uint8_t level) {
+    const auto one = [level](uint32_t number, Tile tile) {
         return Monster{number,
                        kRivalSworn,
-                       {.tile = tile, .direction = kLeft, .level = 14, .hp = kSwornHp, .maxHp = kSwornHp}};
+                       {.tile = tile, .direction = kLeft, .level = level, .hp = kSwornHp, .maxHp = kSwornHp}};
     };
     return {one(1, {12, 21}), one(2, {14, 23}), one(3, {12, 25})};
 }
@@ -77,13 +81,22 @@ void leaders(Packet& packet, const std::vector<BattleEntry>& entries) {
     }
 }
 
+/// The guild that leads the standings, the role's own aside.
+std::string leadingRival(Realm& realm) {
+    for (const BattleEntry& guild : battleGuilds(realm)) {
+        if (guild.name != realm.state<Role>().guildName)
+            return guild.name;
+    }
+    return "Rival";
+}
+
 void sendInfo(Realm& realm, Request&) {
     GuildBattle& state = battle(realm);
     Packet info(kInfo);
     info.string("The battle of the fords");
-    leaders(info, battleGuilds());
-    leaders(info, battleFighters());
-    leaders(info, battleHands());
+    leaders(info, battleGuilds(realm));
+    leaders(info, battleFighters(realm));
+    leaders(info, battleHands(realm));
     info.u32(3).u32(48).u32(uint32_t(state.waitSeconds)).u32(kClearPrice);
     realm.send(info);
 }
@@ -102,8 +115,11 @@ void join(Realm& realm, Request& request) {
         state.visit += 1;
         state.wins = state.streak = state.bestStreak = 0;
         state.over = false;
-        addSpecies(later, {{kRivalSworn, {.actor = kSwornActor, .name = "Iron Wolves Sworn", .exp = 80}}});
-        later.state<World>().regions[kGuildBattleMap].monsters = sworn();
+        state.rival = leadingRival(later);
+        addSpecies(later, {{kRivalSworn, {.actor = kSwornActor, .name = state.rival + " Sworn", .exp = 80}}});
+        const uint8_t level = later.state<Role>().level;
+        later.state<World>().regions[kGuildBattleMap].monsters =
+            sworn(uint8_t(std::max(1, level - kLevelsBelowTheRole)));
         enterEventMap(later, kGuildBattleMap, "The Fords", kGuildBattleKind);
     });
 }
@@ -129,6 +145,11 @@ void sendResult(Realm& realm) {
                    .u32(contribution));
     changeTally(realm, Tally::Honour, honour);
     changeTally(realm, Tally::Contribution, contribution);
+    BattleRecord& record = realm.state<BattleRecord>();
+    record.merit += points;
+    record.defeated += state.wins;
+    if (const std::string& guild = realm.state<Role>().guildName; !guild.empty())
+        realm.state<BattleStandings>().guildPoints[guild] += points + kGuildsOwnPoints;
 }
 
 void greet(Realm& realm) {
@@ -136,7 +157,7 @@ void greet(Realm& realm) {
     if (!state.arriving || !isOnMap(realm, kGuildBattleMap))
         return;
     state.arriving = false;
-    noticeLine(realm, "The Iron Wolves hold the ford. Drive them off!");
+    noticeLine(realm, "The " + state.rival + " hold the ford. Drive them off!");
     realm.after(kBattleSeconds, [visit = state.visit](Realm& later) {
         if (stillIn(later, visit))
             sendResult(later);

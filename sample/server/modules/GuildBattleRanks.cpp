@@ -1,10 +1,11 @@
-// The guild battle's two rankings: the fighters, the role among them, and the guilds, without the role's.
-// The guild battle module (GuildBattle.cpp) answers the panel, joining and the wait; these answer the
-// rankings.
+// The guild battle's two rankings, the fighters and the guilds, each with the role's own place, and the
+// standings that they and the battle's panel show. The guild battle module (GuildBattle.cpp) answers the
+// panel, joining and the wait, and adds to the standings what each battle wins.
 
 #include "sample/server/modules/GuildBattle.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
 
@@ -20,47 +21,71 @@ constexpr uint16_t kFighters = 0xD094;
 constexpr uint16_t kGuildsAsked = 0xD095;
 constexpr uint16_t kGuilds = 0xD096;
 
-struct Ranked {
-    std::string name;
-    std::string second; ///< Fighters: the profession code. Guilds: the leader.
-    uint8_t nation;
-    uint32_t value;
+/// Each of the sample's fighters begins with the merit and defeated foes of the battles before.
+struct SampleFighter {
+    const char* name;
+    uint32_t merit;
+    uint32_t defeated;
 };
 
-constexpr uint32_t kRolePlace = 6;
+constexpr SampleFighter kSampleFighters[] = {{"Brenna", 42, 11}, {"Corwin", 37, 17}, {"Dara", 33, 4},
+                                             {"Ember", 30, 6},   {"Fenn", 26, 3},    {"Galen", 19, 2},
+                                             {"Hale", 17, 1},    {"Ivo", 12, 1},     {"Jora", 9, 0},
+                                             {"Kell", 7, 0},     {"Lysa", 4, 0}};
+
+/// The guild that the realm's own roles are put into stands just short of the leaders, so that a battle won
+/// moves it among them.
+constexpr uint32_t kFirstGuildsPoints = 860;
+
+std::vector<BattleEntry> ranked(std::vector<BattleEntry> entries) {
+    std::ranges::stable_sort(entries, std::ranges::greater{}, &BattleEntry::value);
+    return entries;
+}
+
+std::vector<BattleEntry> fightersBy(Realm& realm, uint32_t SampleFighter::*figure,
+                                    uint32_t BattleRecord::*own) {
+    std::vector<BattleEntry> entries;
+    for (const SampleFighter& fighter : kSampleFighters)
+        entries.push_back({fighter.name, fighter.*figure});
+    entries.push_back({realm.state<Role>().name, realm.state<BattleRecord>().*own, true});
+    return ranked(std::move(entries));
+}
 
 void sendFighters(Realm& realm, Request&) {
-    std::vector<Ranked> others;
-    for (const BattleEntry& each : battleFighters()) {
-        const SamplePlayer& player = thePlayer(each.name);
-        others.push_back({player.name, std::to_string(player.profession), player.nation, each.value});
-    }
+    const std::vector<BattleEntry> fighters = battleFighters(realm);
+    const auto own = std::ranges::find_if(fighters, &BattleEntry::isRole);
     const Role& role = realm.state<Role>();
     Packet ranking(kFighters);
-    ranking.u32(kRolePlace).u32(uint32_t(others.size() + 1));
-    for (size_t place = 1, other = 0; place <= others.size() + 1; ++place) {
-        if (place == kRolePlace) {
-            ranking.string(role.name)
-                .string(std::to_string(role.profession))
-                .string(std::to_string(role.nation));
-            ranking.u32(21);
-            continue;
-        }
-        const Ranked& entry = others[other++];
-        ranking.string(entry.name).string(entry.second).string(std::to_string(entry.nation)).u32(entry.value);
+    ranking.u32(uint32_t(own - fighters.begin() + 1)).u32(uint32_t(fighters.size()));
+    for (const BattleEntry& entry : fighters) {
+        const SamplePlayer* player = entry.isRole ? nullptr : &thePlayer(entry.name);
+        ranking.string(entry.name)
+            .string(std::to_string(player ? player->profession : role.profession))
+            .string(std::to_string(player ? player->nation : role.nation))
+            .u32(entry.value);
     }
     realm.send(ranking);
 }
 
-/// The sample's guilds, with their leaders and nations as their records have them.
+/// The guilds, with their leaders and nations as their records have them, and the role's guild's place.
 void sendGuilds(Realm& realm, Request&) {
+    const std::vector<BattleEntry> guilds = battleGuilds(realm);
+    const std::string& own = realm.state<Role>().guildName;
+    const auto ownPlace = std::ranges::find(guilds, own, &BattleEntry::name);
     Packet ranking(kGuilds);
-    ranking.u32(0).u32(uint32_t(battleGuilds().size()));
-    for (const BattleEntry& entry : battleGuilds()) {
-        const auto guild = std::ranges::find(sampleGuilds(), entry.name, &SampleGuild::name);
+    ranking.u32(own.empty() || ownPlace == guilds.end() ? 0 : uint32_t(ownPlace - guilds.begin() + 1));
+    ranking.u32(uint32_t(guilds.size()));
+    for (const BattleEntry& entry : guilds) {
+        const auto sampled = std::ranges::find(sampleGuilds(), entry.name, &SampleGuild::name);
+        const bool isSampled = sampled != sampleGuilds().end();
+        std::string leader = isSampled ? sampled->leader : "";
+        if (const Guild* listed = realm.state<Guilds>().findByName(entry.name); listed && !isSampled) {
+            const auto head = std::ranges::find(listed->roster, Guilds::kLeader, &GuildMember::position);
+            leader = head != listed->roster.end() ? head->name : "";
+        }
         ranking.string(entry.name)
-            .string(guild->leader)
-            .string(std::to_string(guild->nation))
+            .string(leader)
+            .string(std::to_string(isSampled ? sampled->nation : 1))
             .u32(entry.value);
     }
     realm.send(ranking);
@@ -73,22 +98,24 @@ const Module kGuildBattleRanks([](Routes& routes) {
 
 } // namespace
 
-const std::vector<BattleEntry>& battleGuilds() {
-    static const std::vector<BattleEntry> guilds{
-        {"Iron Wolves", 1280}, {"Dawn Watch", 1175}, {"Saltroad", 940}, {"Ashen Oak", 610}};
-    return guilds;
+BattleStandings::BattleStandings() {
+    guildPoints = {{"Iron Wolves", 1280}, {"Dawn Watch", 1175}, {"Saltroad", 940}, {"Ashen Oak", 610}};
+    guildPoints[firstListedGuildName()] = kFirstGuildsPoints;
 }
 
-const std::vector<BattleEntry>& battleFighters() {
-    static const std::vector<BattleEntry> fighters{
-        {"Brenna", 42}, {"Corwin", 37}, {"Dara", 33}, {"Ember", 30}, {"Fenn", 26}, {"Galen", 19},
-        {"Hale", 17},   {"Ivo", 12},    {"Jora", 9},  {"Kell", 7},   {"Lysa", 4}};
-    return fighters;
+std::vector<BattleEntry> battleGuilds(Realm& realm) {
+    std::vector<BattleEntry> entries;
+    for (const auto& [name, points] : realm.state<BattleStandings>().guildPoints)
+        entries.push_back({name, points});
+    return ranked(std::move(entries));
 }
 
-const std::vector<BattleEntry>& battleHands() {
-    static const std::vector<BattleEntry> hands{{"Corwin", 17}, {"Brenna", 11}, {"Ember", 6}};
-    return hands;
+std::vector<BattleEntry> battleFighters(Realm& realm) {
+    return fightersBy(realm, &SampleFighter::merit, &BattleRecord::merit);
+}
+
+std::vector<BattleEntry> battleHands(Realm& realm) {
+    return fightersBy(realm, &SampleFighter::defeated, &BattleRecord::defeated);
 }
 
 } // namespace sample

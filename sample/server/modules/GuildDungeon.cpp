@@ -3,6 +3,7 @@
 
 #include "sample/server/modules/GuildDungeon.h"
 
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 

@@ -45,8 +45,6 @@ struct GuildDungeonRecords {
 /// The record of the role's guild, or null when the role is in no guild.
 GuildDungeonRecord* guildDungeonsOf(Realm& realm);
 
-/// The stand-in's time of day, which the HUD's clock shows, in minutes.
-uint32_t minuteOfDay(Realm& realm);
 /// A guild dungeon stays open this long from its opening time.
 constexpr uint32_t kGuildDungeonOpenMinutes = 120;
 /// The power that a run of a guild dungeon takes.

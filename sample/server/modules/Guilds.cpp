@@ -5,6 +5,7 @@
 #include "sample/server/Counted.h"
 
 #include "sample/server/modules/Accounts.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
@@ -232,7 +233,7 @@ void changeAnnouncement(Realm& realm, Request& request) {
 
 /// What the role may give of each kind now: what is left of today's limit, and no more than it holds.
 std::array<uint32_t, 3> givable(Realm& realm) {
-    const auto& left = realm.state<GuildGifts>().leftToday;
+    const auto& left = ofToday<GuildGifts>(realm).leftToday;
     return {std::min(left[0], bagCountOf(realm, kGivenMaterials[0])),
             std::min(left[1], bagCountOf(realm, kGivenMaterials[1])), std::min(left[2], role(realm).money)};
 }
@@ -268,7 +269,7 @@ void contribute(Realm& realm, Request& request) {
     Guild* guild = realm.state<Guilds>().own(realm);
     if (!guild)
         return realm.send(Packet::refusal(kContributed, "You belong to no guild."));
-    const auto& left = realm.state<GuildGifts>().leftToday;
+    const auto& left = ofToday<GuildGifts>(realm).leftToday;
     for (size_t kind = 0; kind < amounts.size(); ++kind) {
         if (amounts[kind] > left[kind])
             return realm.send(Packet::refusal(kContributed, "That is more than you may give today."));
@@ -284,7 +285,7 @@ void contribute(Realm& realm, Request& request) {
     for (size_t kind = 0; kind < kGivenMaterials.size(); ++kind)
         useUpFromBag(realm, kGivenMaterials[kind], amounts[kind]);
     changePurse(realm, kGoldPurse, -int64_t(amounts[2]));
-    auto& leftToday = realm.state<GuildGifts>().leftToday;
+    auto& leftToday = ofToday<GuildGifts>(realm).leftToday;
     for (size_t kind = 0; kind < amounts.size(); ++kind)
         leftToday[kind] -= amounts[kind];
     const uint32_t earned = contributionFor(amounts);
@@ -347,47 +348,40 @@ void giveSampleAffairs(Guild& guild) {
         {.id = 1,
          .icon = 1,
          .title = "Iron Will",
-         .highlight = "Lv 2",
+         .level = 2,
          .description = "Members gain 2% more health.",
-         .state = 1,
-         .requirements = {{{3, true}, {800, true}, {2000, false}}}},
+         .needs = {3, 800, 2000}},
         {.id = 2,
          .icon = 2,
          .title = "Keen Edge",
-         .highlight = "Lv 1",
+         .level = 1,
          .description = "Members hit 1% harder.",
-         .state = 1,
-         .requirements = {{{2, true}, {500, true}, {1000, true}}}},
+         .needs = {2, 500, 300}},
         {.id = 3,
          .icon = 3,
          .title = "Swift Feet",
-         .highlight = "Max",
-         .description = "Members run faster.",
-         .state = 0,
-         .requirements = {}},
+         .level = GuildWork::kTopLevel,
+         .description = "Members run faster."},
     };
     guild.buildings = {
         {.id = 21,
          .icon = 4,
          .title = "Great Hall",
-         .highlight = "Lv 3",
+         .level = 3,
          .description = "Room for 10 more members.",
-         .state = 1,
-         .requirements = {{{3, true}, {1000, true}, {500, true}}}},
+         .needs = {3, 1000, 500}},
         {.id = 22,
          .icon = 5,
          .title = "Mission Board",
-         .highlight = "Lv 1",
+         .level = 1,
          .description = "One more mission reward to publish.",
-         .state = 1,
-         .requirements = {{{2, true}, {600, true}, {300, true}}}},
+         .needs = {2, 600, 300}},
         {.id = 23,
          .icon = 6,
          .title = "Treasury",
-         .highlight = "Lv 2",
+         .level = 2,
          .description = "Keeps the guild's money.",
-         .state = 2,
-         .requirements = {{{4, false}, {3000, false}, {800, true}}}},
+         .needs = {4, 3000, 800}},
     };
     // The log names the guild's own deputy and a member who gave, from its roster, and one who left and so
     // is on it no more. Its right texts are rich text, and so hold no stray angle brackets.
@@ -404,14 +398,10 @@ void giveSampleAffairs(Guild& guild) {
     };
 }
 
-/// The work as a guild begins it: at that level, to be taken up, with nothing of what it needs met yet.
+/// The work as a guild begins it: at that level.
 std::vector<GuildWork> begun(std::vector<GuildWork> works, uint8_t level) {
-    for (GuildWork& work : works) {
-        work.highlight = "Lv " + std::to_string(level);
-        work.state = 1;
-        for (GuildRequirement& requirement : work.requirements)
-            requirement.met = requirement.value == 0;
-    }
+    for (GuildWork& work : works)
+        work.level = level;
     return works;
 }
 
@@ -506,6 +496,10 @@ Guilds::Guilds() {
 
 bool Guild::hasApplied(uint32_t roleId) const {
     return std::ranges::find(applicants, roleId, &GuildMember::roleId) != applicants.end();
+}
+
+std::string firstListedGuildName() {
+    return guildName(0);
 }
 
 uint32_t renownOf(Realm& realm, const SampleGuild& guild) {

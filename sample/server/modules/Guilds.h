@@ -32,15 +32,18 @@ struct GuildRequirement {
     bool met = false;
 };
 
-/// A skill that the guild researches, or a building of its manor.
+/// A skill that the guild researches, or a building of its manor. What it needs for its next level is of the
+/// guild's own figures, and whether each is met is worked out from them as it is shown.
 struct GuildWork {
+    static constexpr uint8_t kTopLevel = 5;
+
     uint32_t id = 0;
     uint32_t icon = 1;
     std::string title;
-    std::string highlight;
+    uint8_t level = 1;
     std::string description;
-    uint8_t state = 1; ///< 1 or 2: which button shows.
-    std::array<GuildRequirement, 3> requirements{};
+    /// The guild's level, funds and renown that the next level needs; 0 for none.
+    std::array<uint32_t, 3> needs{};
 };
 
 /// A skill that a member studies. Its requirement is the contribution to the guild that the member must
@@ -121,11 +124,19 @@ struct Guilds {
     Guild& found(const Id& id, const std::string& name);
 };
 
-/// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold.
+/// The name of the guild that the realm's own roles are put into: the head of the list as the realm begins.
+std::string firstListedGuildName();
+
+/// What a role may still give its guild today, of each kind of contribution: ore, herbs and gold. It is of
+/// today as `ofToday` gives it.
 struct GuildGifts {
     static constexpr bool kPerRole = true;
+    static constexpr std::array<uint32_t, 3> kADay{20, 10, 100000};
 
-    std::array<uint32_t, 3> leftToday{20, 10, 100000};
+    std::array<uint32_t, 3> leftToday = kADay;
+    uint32_t day = 0;
+
+    void newDay() { leftToday = kADay; }
 };
 
 struct SampleGuild;

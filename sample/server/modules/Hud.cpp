@@ -1,6 +1,9 @@
-// What the HUD asks of its own accord, a greeting for its chat ticker, and the clock that its minimap shows.
+// What the HUD asks of its own accord, a greeting for its chat ticker, the clock that its minimap shows, and
+// the game's day on the realm's clock.
 
-#include "sample/server/modules/GuildDungeon.h"
+#include "sample/server/modules/DayClock.h"
+
+#include <utility>
 
 namespace sample {
 namespace {
@@ -9,7 +12,7 @@ constexpr uint16_t kMenuShown = 0x3418;
 constexpr uint16_t kChatMessage = 0x8004;
 constexpr uint32_t kLocalChannel = 0x40000000;
 constexpr uint16_t kClock = 0x2D03;
-// The realm's clock starts at this time of day, in seconds.
+/// The realm's clock starts at this time of day, in seconds.
 constexpr double kMorning = 9 * 3600 + 30 * 60;
 
 struct Greeting {
@@ -39,8 +42,17 @@ const Module kHud([](Routes& routes) {
 
 } // namespace
 
+uint32_t secondOfDay(Realm& realm) {
+    return uint32_t(kMorning + realm.now()) % kSecondsADay;
+}
+
 uint32_t minuteOfDay(Realm& realm) {
-    return uint32_t((kMorning + realm.now()) / 60) % (24 * 60);
+    return secondOfDay(realm) / 60;
+}
+
+uint32_t dayOf(Realm& realm) {
+    // Counted from the dawn before the clock started.
+    return uint32_t((kMorning - kDawn + realm.now()) / kSecondsADay);
 }
 
 } // namespace sample

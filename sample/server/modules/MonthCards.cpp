@@ -1,7 +1,8 @@
 // The monthly cards: the role holds the silver card, which runs for twelve more days and pays 100 diamonds
-// a day, and not the gold one. Today's payment of a held card is claimed once.
+// a day, and not the gold one. Today's payment of a held card is claimed once, and again after each dawn.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -40,6 +41,14 @@ struct MonthCards {
         return cards;
     }
 
+    uint32_t day = 0;
+
+    /// Each card held pays again.
+    void newDay() {
+        for (Card& card : cards)
+            card.claimedToday = false;
+    }
+
     std::array<Card, 2> cards{
         Card{301,
              33,
@@ -63,7 +72,7 @@ struct MonthCards {
 
 void sendCards(Realm& realm, Request&) {
     Packet reply(kCards);
-    for (const Card& card : realm.state<MonthCards>().cards) {
+    for (const Card& card : ofToday<MonthCards>(realm).cards) {
         reply.u32(card.id).u32(card.icon).u8(card.quality).u8(card.held ? 1 : 0).u32(card.secondsLeft);
         reply.u32(card.daily).u8(card.claimedToday ? 1 : 0).u8(card.lines.size());
         for (const char* line : card.lines)
@@ -74,7 +83,7 @@ void sendCards(Realm& realm, Request&) {
 
 void claim(Realm& realm, Request& request) {
     const uint32_t id = request.u32();
-    auto& cards = realm.state<MonthCards>().cards;
+    auto& cards = ofToday<MonthCards>(realm).cards;
     for (size_t index = 0; index < cards.size(); ++index) {
         Card& card = cards[index];
         if (card.id != id)

@@ -3,6 +3,8 @@
 
 #include "sample/server/modules/EventMaps.h"
 
+#include <utility>
+
 namespace sample {
 namespace {
 
@@ -21,6 +23,8 @@ constexpr uint8_t kAnswerSeconds = 6;
 
 struct QuizMap {
     bool arriving = false;
+    /// The role has asked to leave, and is told so on the map that it reaches.
+    bool leaving = false;
 };
 
 void ask(Realm& realm, uint32_t visit, float at, uint8_t lives, uint32_t total, const std::string& question) {
@@ -69,12 +73,19 @@ const Module kQuizMapModule([](Routes& routes) {
         if (isOnMap(realm, kQuizMap))
             leaveEventMap(realm);
     });
+    // The quiz's panel, which hears the box of a role put out, goes with its map: the role that leaves is
+    // told so on the map that it reaches.
     routes.on(kExitMap, [](Realm& realm, Request&) {
-        realm.send(Packet(kOut).string("You left the quiz.").u8(2));
-        if (isOnMap(realm, kQuizMap))
-            leaveEventMap(realm);
+        if (!isOnMap(realm, kQuizMap))
+            return realm.send(Packet::refusal(kOut, "You are in no quiz.").u8(0));
+        realm.state<QuizMap>().leaving = true;
+        leaveEventMap(realm);
     });
     routes.when(Moment::MapEntered, greet);
+    routes.when(Moment::MapEntered, [](Realm& realm) {
+        if (!isOnMap(realm, kQuizMap) && std::exchange(realm.state<QuizMap>().leaving, false))
+            noticeLine(realm, "You left the quiz.");
+    });
 });
 
 } // namespace

@@ -1,8 +1,9 @@
 // The snow battle: signing up, the call, and one short battle on its map with the start countdown, the
-// scores, a notice, the skill choice and the result, from which the player goes back to the town. The other
-// side's throwers stand on the field: each that the role brings down scores for its side, and each fall of
-// the role for theirs. The battle ends when the field is cleared or its time is up, and what the result
-// lists goes into the bag.
+// scores, a notice, the skill choice and the result, from which the player goes back to the town. Two sides
+// of two throw: the role with Brenna against Corwin and Dara. The other side's throwers stand on the field:
+// each that the role brings down scores for the role and for Brenna, who throws beside it; each fall of the
+// role scores for Corwin, and Dara scores as the battle goes on. A side's total is what its two have scored.
+// The battle ends when the field is cleared or its time is up, and what the result lists goes into the bag.
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
@@ -12,6 +13,7 @@
 #include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -40,7 +42,11 @@ enum Outcome : uint8_t { kDrawn = 0, kWon = 1, kLost = 2 };
 
 constexpr uint32_t kThrower = 261;
 constexpr uint32_t kScorePerThrower = 40;
+constexpr uint32_t kAllysScorePerThrower = 20;
 constexpr uint32_t kScorePerFall = 50;
+/// Dara's throws: so many points, each so many seconds into the battle.
+constexpr uint32_t kRivalsThrow = 30;
+constexpr double kRivalsThrowSeconds[] = {15, 30};
 /// Seconds from the last thrower's fall to the result.
 constexpr double kSecondsToTheResult = 2;
 
@@ -84,12 +90,19 @@ std::vector<Monster> throwers() {
 
 const char* const kSkills[] = {"a frost ball", "a snow storm", "an ice wall"};
 
+/// The players of the battle, in the result's order: the role's side first.
+enum Thrower : size_t { kTheRole, kAlly, kFeller, kRival, kThrowers };
+constexpr size_t kSideSize = 2;
+const char* const kOthers[] = {"Brenna", "Corwin", "Dara"};
+
 struct SnowBattle {
     bool arriving = false;
     double calledIn = 0; ///< When the role set off for the field, by the realm's clock.
-    uint32_t own = 0;
-    uint32_t other = 0;
+    std::array<uint32_t, kThrowers> scores{};
     bool over = false;
+
+    uint32_t own() const { return scores[kTheRole] + scores[kAlly]; }
+    uint32_t other() const { return scores[kFeller] + scores[kRival]; }
     /// Counts the battles fought, so that what an earlier one has timed does not reach a later one. A
     /// battle begins when the call is answered: between that and the arrival on the field, an earlier
     /// battle's timers must find themselves out of date already.
@@ -106,13 +119,18 @@ void sendResult(Realm& realm) {
     auto& battle = realm.state<SnowBattle>();
     if (std::exchange(battle.over, true))
         return;
-    const Outcome outcome = battle.own > battle.other ? kWon : battle.own == battle.other ? kDrawn : kLost;
+    const Outcome outcome = battle.own() > battle.other()    ? kWon
+                            : battle.own() == battle.other() ? kDrawn
+                                                             : kLost;
+    // The best is the one who scored most, the earlier in the result's order on a tie.
+    const size_t best = size_t(std::ranges::max_element(battle.scores) - battle.scores.begin());
     Packet result(kResult);
-    result.u32(0).u8(outcome).u32(4);
-    result.string(realm.state<Role>().name).u32(battle.own).u8(outcome == kWon);
-    result.string(thePlayer("Brenna").name).u32(battle.own / 2).u8(0);
-    result.string(thePlayer("Corwin").name).u32(battle.other).u8(outcome == kLost);
-    result.string(thePlayer("Dara").name).u32(battle.other / 3).u8(0);
+    result.u32(0).u8(outcome).u32(kThrowers);
+    for (size_t thrower = 0; thrower < kThrowers; ++thrower) {
+        const std::string name =
+            thrower == kTheRole ? realm.state<Role>().name : thePlayer(kOthers[thrower - 1]).name;
+        result.string(name).u32(battle.scores[thrower]).u8(thrower == best);
+    }
     const std::vector<Item> prizes = prizesFor(outcome);
     result.u32(uint32_t(prizes.size()));
     for (const Item& prize : prizes)
@@ -128,8 +146,13 @@ void sendResult(Realm& realm) {
 }
 
 void sendScores(Realm& realm) {
-    const auto& score = realm.state<SnowBattle>();
-    realm.send(Packet(kScores).u32(score.own).u32(score.other));
+    const auto& battle = realm.state<SnowBattle>();
+    realm.send(Packet(kScores).u32(battle.own()).u32(battle.other()));
+}
+
+void score(Realm& realm, Thrower thrower, uint32_t points) {
+    realm.state<SnowBattle>().scores[thrower] += points;
+    sendScores(realm);
 }
 
 void throwerDown(Realm& realm, const Monster& monster) {
@@ -137,8 +160,8 @@ void throwerDown(Realm& realm, const Monster& monster) {
     if (monster.species != kThrower || battle.over || !stillIn(realm, battle.run))
         return;
     keepDown(realm, monster);
-    battle.own += kScorePerThrower;
-    sendScores(realm);
+    battle.scores[kAlly] += kAllysScorePerThrower;
+    score(realm, kTheRole, kScorePerThrower);
     if (standing(realm) > 0)
         return;
     realm.after(kSecondsToTheResult, [run = battle.run](Realm& later) {
@@ -151,8 +174,7 @@ void roleDown(Realm& realm) {
     auto& battle = realm.state<SnowBattle>();
     if (battle.over || !stillIn(realm, battle.run))
         return;
-    battle.other += kScorePerFall;
-    sendScores(realm);
+    score(realm, kFeller, kScorePerFall);
 }
 
 void startBattle(Realm& realm) {
@@ -167,6 +189,12 @@ void startBattle(Realm& realm) {
     realm.send(Packet(kTimeLeft).u32(kBattleSeconds + kStartSeconds + loading));
     realm.send(Packet(kStartCountdown).u32(kStartSeconds + loading));
     realm.send(Packet(kNotice).u32(kStartSeconds).string("The snowballs fly in {0%s}."));
+    for (const double seconds : kRivalsThrowSeconds) {
+        realm.after(kStartSeconds + seconds, [run](Realm& later) {
+            if (stillIn(later, run) && !later.state<SnowBattle>().over)
+                score(later, kRival, kRivalsThrow);
+        });
+    }
     realm.after(kStartSeconds + 2, [run](Realm& later) {
         if (stillIn(later, run))
             later.send(Packet(kSkillChoice).u32(kChoiceSeconds));

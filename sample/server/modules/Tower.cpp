@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,12 +294,27 @@ void sendFloor(Realm& realm, Request& request) {
     realm.send(detail);
 }
 
+/// The news that the role has been told, so that a climb of floor after floor tells each once.
+struct TowerNewsTold {
+    static constexpr bool kPerRole = true;
+
+    std::optional<std::string> stones;
+    std::optional<std::string> stars;
+};
+
+/// A piece of news while it is true of the role, once until it changes.
+void tellOnce(Realm& realm, uint16_t type, const std::optional<std::string>& news,
+              std::optional<std::string>& told) {
+    if (news && news != told)
+        realm.send(Packet(type).string(*news));
+    told = news;
+}
+
 /// The news of the tower's other pages, each only while it is true of the role.
 void pushNews(Realm& realm) {
-    if (const auto news = soulStoneNews(realm))
-        realm.send(Packet(kStoneNews).string(*news));
-    if (const auto news = starNews(realm))
-        realm.send(Packet(kStarNews).string(*news));
+    TowerNewsTold& told = realm.state<TowerNewsTold>();
+    tellOnce(realm, kStoneNews, soulStoneNews(realm), told.stones);
+    tellOnce(realm, kStarNews, starNews(realm), told.stars);
 }
 
 Region towerRegion(const Floor& floor) {

@@ -20,6 +20,7 @@
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/Controls.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -255,6 +256,27 @@ TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
     menu().showRunLeftTime(0);
     runFor(1.1);
     EXPECT_TRUE(showsText("0m0s"));
+}
+
+TEST_F(MenuLayer, TheCaravanTimeLiesUnderAWindowOpenedBeforeItStarted) {
+    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kDivination));
+    runFor(1);
+    menu().showRunLeftTime(60);
+    runFor(1.1);
+    ASSERT_TRUE(showsText("0m59s"));
+    const auto children = menu().getChildren();
+    const auto placeOf = [&](const auto& found) {
+        return std::ranges::find_if(children, [&](const engine::Node* child) { return found(*child); }) -
+               children.begin();
+    };
+    const auto label = placeOf([](const engine::Node& child) {
+        const auto* text = dynamic_cast<const engine::LabelTTF*>(&child);
+        return text && text->getString() == "0m59s";
+    });
+    const auto window = placeOf(
+        [](const engine::Node& child) { return dynamic_cast<const ChildMenuUI*>(&child) != nullptr; });
+    ASSERT_LT(window, std::ssize(children));
+    EXPECT_LT(label, window) << "drawn before the window, and so under it";
 }
 
 TEST_F(MenuLayer, StacksKeepOnlyTheirNewestFour) {

@@ -16,7 +16,9 @@ def skill(name, symbol, colour, words):
 
 def choice_layout():
     skills = row(*(skill(name, *look) for name, look in SKILLS.items()), gap=28, justify=0.5)
-    return screen(window("Choose your skill", "close", canvas("djs", w=120, h=120), skills, w=420, h=330))
+    # The box takes the whole screen, as the world is hidden behind it.
+    return screen(window("Choose your skill", "close", space().grow(), canvas("djs", w=120, h=120), skills,
+                         space().grow(), w=760, h=450, align=0.5))
 
 
 def reward(number):
@@ -27,10 +29,15 @@ def reward(number):
 
 def result_layout():
     pictures = stack(*(image(name, f"{FOLDER}{name}.png", w=260, h=40, visible=False) for name in OUTCOMES), h=40)
-    scores = column(*(row(label(str(line), w=160), label(str(line + 4), w=80), gap=8) for line in range(1, 5)), gap=4)
+    # The server lists the player's side first, two to a side.
+    def side(heading, lines):
+        return column(label("", heading, 15, art.MIST),
+                      *(row(label(str(line), w=160), label(str(line + 4), w=80), gap=8) for line in lines), gap=4)
+
+    scores = row(side("Your side", (1, 2)), side("Other side", (3, 4)), gap=24)
     rewards = stack(row(reward(1), reward(2), gap=16), reward(3))
     return screen(window("Snow battle over", "close", pictures, scores, rewards, row(space(), button("b4", "Leave")),
-                         w=520, h=420))
+                         w=600, h=440))
 
 
 def build(content):

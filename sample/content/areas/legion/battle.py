@@ -27,8 +27,8 @@ def panel():
                   label("", "Fighters", 16, art.MIST), label("zj1", "-", 16, art.GOLD, w=70), space().grow(), h=30)
     results = column(label("", "Your battles since you logged in", 16, art.MIST),
                      scroll("xnk", w=RESULTS[0], h=RESULTS[1], skin=PANEL), align=0, gap=4)
-    actions = row(label("djs1", "Join in", 16, art.MIST), label("djs", "", 18, art.GOLD, w=60),
-                  label("", "s", 16, art.MIST), space().grow(), button("qcan", "Clear the wait", w=150),
+    # The caption and the seconds go together when the wait is over.
+    actions = row(label("djs1", "Seconds to wait:", 16, art.MIST), label("djs", "", 18, art.GOLD, w=60), space().grow(), button("qcan", "Clear the wait", w=150),
                   button("jl", "Join the battle", w=160), button("jl1", "Join the battle", skin=BUTTON_OFF, w=160),
                   h=40)
     return screen(window("Guild battle", "close", groups, figures, results, actions, w=760, h=450, gap=8))

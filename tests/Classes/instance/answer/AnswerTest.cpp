@@ -5,6 +5,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/instance/answer/AnswerUI.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/world/map/GameMap.h"
@@ -100,6 +101,17 @@ TEST_F(QuizMap, TheInvitationLeadsThroughTheQuestionsToTheResultAndBack) {
     EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
     EXPECT_EQ(findNode<AnswerUI>(), nullptr);
     EXPECT_EQ(findNode<AnswerResult>(), nullptr);
+}
+
+TEST_F(QuizMap, ALeaveAskedOfTheServerIsToldOnTheMapReached) {
+    push(Packet(msg::QuizInvitation).string("Join the quiz?").u8(20));
+    confirm();
+    waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::Quiz);
+    SendHandler::answerExitMap();
+    waitForMap();
+    EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+    EXPECT_TRUE(waitForText("You left the quiz.")) << "on the town, after the move";
 }
 
 TEST_F(QuizMap, TheActivityHallsMeadowQuizBringsItsInvitation) {

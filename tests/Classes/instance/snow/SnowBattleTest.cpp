@@ -11,6 +11,7 @@
 #include "Classes/net/messages/event.h"
 #include "Classes/net/messages/item.h"
 #include "Classes/unit/Monster.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -61,6 +62,16 @@ protected:
         const auto chosen = server.next(msg::ReqSBSkillChange);
         return chosen.body.empty() ? 0xFF : chosen.body[0];
     }
+    /// The seconds that the skill choice's countdown shows.
+    std::string countdownShown() const {
+        for (const auto* digits : findAll<engine::LabelAtlas>()) {
+            for (const engine::Node* up = digits; up; up = up->getParent()) {
+                if (dynamic_cast<const SBSKillsChangUI*>(up))
+                    return digits->getString();
+            }
+        }
+        return "";
+    }
     size_t mvpMarks() const {
         size_t marks = 0;
         for (const auto* animation : findAll<ui::SimpleAnimat>()) {
@@ -87,21 +98,27 @@ TEST_F(SnowBattle, TheCallLeadsToTheSnowFieldAndTheResultBack) {
     EXPECT_EQ(findAll<Monster>().size(), 4u) << "the other side's throwers stand on the field";
     saveScreenshot("snow_battle_panel");
 
-    // The skill choice, which the player answers with the third skill.
+    // The skill choice, which the player answers with the third skill once its countdown has run a while.
     ASSERT_TRUE(runUntil([&] { return findNode<SBSKillsChangUI>() != nullptr; }, 15));
+    runFor(3.5);
+    EXPECT_EQ(countdownShown(), "6") << "of ten seconds";
     saveScreenshot("snow_battle_skills");
     tap("b3");
     runFrames(2);
     EXPECT_EQ(chosenSkill(), 2);
     EXPECT_TRUE(waitForText("You take up an ice wall."));
 
-    // With no thrower fought the minute runs out on a draw, which pays a little.
+    // With no thrower fought the minute runs out on the other side's throws, a loss, which pays a gem; the
+    // other side's total is what its two players scored.
     ASSERT_TRUE(runUntil([&] { return findNode<SnowBattleResultUI>() != nullptr; }, 75));
     EXPECT_EQ(textOf("text0"), "Your side: 0");
-    EXPECT_TRUE(isShown("zhankuang1"));
+    EXPECT_EQ(textOf("text1"), "Other side: 60");
+    EXPECT_EQ(textOf("7"), "0");
+    EXPECT_EQ(textOf("8"), "60");
+    EXPECT_TRUE(isShown("zhankuang2"));
     EXPECT_FALSE(showsText("Snow Crown"));
-    EXPECT_TRUE(showsText("Frost GemX2"));
-    EXPECT_EQ(mvpMarks(), 0u);
+    EXPECT_TRUE(showsText("Frost Gem"));
+    EXPECT_EQ(mvpMarks(), 1u) << "the one who scored";
     saveScreenshot("snow_battle_result");
     tap("b4");
     waitForMap();
@@ -146,9 +163,28 @@ TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
     EXPECT_EQ(chosenSkill(), 0);
 
     push(Packet(msg::SnowBattleSkillChoice).u32(10));
+    // A choice that comes again while the box is open opens no second box, which would send a second choice.
+    push(Packet(msg::SnowBattleSkillChoice).u32(10));
+    EXPECT_EQ(findAll<SBSKillsChangUI>().size(), 1u);
     closeTop();
     EXPECT_EQ(chosenSkill(), 0);
     EXPECT_FALSE(server.received(msg::ReqSBSkillChange));
+    EXPECT_EQ(findNode<SBSKillsChangUI>(), nullptr);
+}
+
+TEST_F(SnowBattle, AResultThatComesAgainWhileOneIsOpenOpensNoSecond) {
+    addPanel();
+    push(resultOf(1, {{"Halvard", 9, true}}, {{5001, 1, "Snow Crown"}}));
+    push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}));
+    EXPECT_EQ(findAll<SnowBattleResultUI>().size(), 1u);
+    EXPECT_TRUE(isShown("zhankuang")) << "the first";
+    closeTop();
+    EXPECT_EQ(findNode<SnowBattleResultUI>(), nullptr);
+    EXPECT_TRUE(server.received(msg::ExitSnowBattle));
+    server.forgetRequests();
+    // Once it has closed, a result opens again.
+    push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}));
+    EXPECT_NE(findNode<SnowBattleResultUI>(), nullptr);
 }
 
 TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {

@@ -229,11 +229,11 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     ASSERT_TRUE(waitForConfirm());
     confirm();
     waitForMap();
+    EXPECT_TRUE(userData().tofContents.empty()) << "the news that was told is not told again";
     SendHandler::leaveUnderCity();
     waitForMap();
-    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
-    TOFContentTip::getInstance()->setClosedEvent();
-    runFrames(2);
+    runFor(3);
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
 
     openTower();
     EXPECT_EQ(towerView().textOf("cishu"), "0/3");

@@ -7,6 +7,8 @@
 #include "Classes/legion/battle/LegionBattleResult.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/unit/Monster.h"
+#include "Classes/unit/player/User.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -184,6 +186,7 @@ TEST_F(GuildBattle, TheWaitCountsDownByHalfTheElapsedTimeAndThenOffersTheWayIn) 
     runFor(1);
     EXPECT_TRUE(isShown("jl"));
     EXPECT_FALSE(isShown("djs"));
+    EXPECT_FALSE(isShown("djs1")) << "the wait's caption goes with its seconds";
     EXPECT_FALSE(isShown("qcan"));
 
     push(info(kBusyBattle, 1, 1, 10));
@@ -238,6 +241,13 @@ TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTh
     waitForReplies();
     waitForMap();
     EXPECT_EQ(userData().mapKind, MapKind::LegionBattle);
+    // The sworn of the leading guild hold the ford, a little below the role's level.
+    const auto sworn = findAll<Monster>();
+    ASSERT_FALSE(sworn.empty());
+    for (const Monster* each : sworn) {
+        EXPECT_EQ(each->getMonsterName(), "Iron Wolves Sworn");
+        EXPECT_EQ(each->getLevel(), user().getLevel() - 2);
+    }
     userData().legionBattleResults.clear();
 
     push(result({3, 5, 2, 9, 7}));

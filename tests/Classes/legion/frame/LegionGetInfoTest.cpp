@@ -184,7 +184,7 @@ TEST_F(GuildFrame, EachGuildKeepsItsOwnAnnouncementAndLogAndAFoundedOneStartsAfr
         EXPECT_TRUE(founded->log.empty());
         EXPECT_EQ(founded->figures, (std::array<uint32_t, 4>{}));
         ASSERT_FALSE(founded->buildings.empty());
-        EXPECT_EQ(founded->buildings[0].highlight, "Lv 1");
+        EXPECT_EQ(founded->buildings[0].level, 1);
         EXPECT_EQ(guilds.findByName("Oakmen")->announcement, std::string(kAnnounced) + "!");
     });
 }
@@ -416,6 +416,12 @@ TEST_F(GuildGifts, EachKindIsTakenFromTheBagOrThePurseAndEarnsItsContribution) {
     // What is given today no longer counts towards today's limits.
     server.with([](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::GuildGifts>().leftToday, (std::array<uint32_t, 3>{17, 8, 99500}));
+    });
+    // The next dawn, at six, twenty and a half hours after the clock's start, gives the whole day's again.
+    server.advance(21 * 3600);
+    give(1, 0, 0);
+    server.with([](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::GuildGifts>().leftToday, (std::array<uint32_t, 3>{19, 10, 100000}));
     });
 }
 

@@ -12,7 +12,12 @@ namespace {
 
 using namespace quivane;
 
-using GuildManor = GuildPages;
+class GuildManor : public GuildPages {
+protected:
+    void prepareGuild(sample::Guilds& guilds) override {
+        guilds.listed[0].buildings[2].level = sample::GuildWork::kTopLevel;
+    }
+};
 
 class GuildManorAsMember : public GuildPages {
 protected:
@@ -28,9 +33,13 @@ TEST_F(GuildManor, UpgradingTheMissionBoardRaisesThePublishCount) {
     ASSERT_EQ(page->shownRows(), 3u);
     EXPECT_TRUE(page->row(0).isVisible("7"));
     EXPECT_FALSE(page->row(2).isVisible("7"));
-    EXPECT_TRUE(page->row(2).isVisible("8")) << "state 2";
-    EXPECT_EQ(colourOf("Level:4"), 0xFF0000);
-    EXPECT_EQ(colourOf("Renown:800"), 0xFFFF00);
+    EXPECT_TRUE(page->row(2).isVisible("8")) << "at its top level";
+    // Against the guild's own level 5, funds 5000 and renown 340.
+    EXPECT_EQ(colourOf("Level:3"), 0xFFFF00);
+    EXPECT_EQ(colourOf("Funds:1000"), 0xFFFF00);
+    EXPECT_EQ(colourOf("Renown:500"), 0xFF0000);
+    EXPECT_EQ(colourOf("Renown:300"), 0xFFFF00);
+    EXPECT_FALSE(showsText("Renown:800")) << "a building at its top level needs nothing more";
     saveScreenshot("guild_manor");
 
     ASSERT_EQ(LegionMission::getInstance(), nullptr);
@@ -61,6 +70,15 @@ TEST_F(GuildManor, RowsLieOnWholePoints) {
     ASSERT_EQ(page->shownRows(), 3u);
     for (size_t index = 0; index < 3; ++index)
         EXPECT_EQ(page->row(index).root()->getPositionY(), 50.0f * float(index)) << index;
+}
+
+TEST_F(GuildManorAsMember, ABuildingBelowItsTopLevelOffersItsUpgrade) {
+    openTab("ld");
+    LegionManor* page = findNode<LegionManor>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(showsText("Lv 2")) << "the treasury";
+    EXPECT_TRUE(page->row(2).isVisible("7"));
+    EXPECT_FALSE(page->row(2).isVisible("8"));
 }
 
 TEST_F(GuildManorAsMember, ARefusedUpgradeChangesNothing) {

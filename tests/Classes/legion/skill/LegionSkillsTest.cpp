@@ -36,14 +36,15 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     EXPECT_TRUE(showsText("Members gain 2% more health."));
     EXPECT_EQ(colourOf("Level:3"), 0xFFFF00) << "met";
     EXPECT_EQ(colourOf("Renown:2000"), 0xFF0000) << "not met";
+    EXPECT_EQ(colourOf("Renown:300"), 0xFFFF00) << "the guild's renown of 340 meets it";
     EXPECT_EQ(colourOf("Lv 2"), 0xFF0000) << "the highlight";
     EXPECT_EQ(colourOf("Contribution:50"), 0xFFFF00);
     EXPECT_EQ(colourOf("Contribution:900"), 0xFFFF00) << "the role's own contribution meets both";
     saveScreenshot("guild_skills");
 
-    // Row, then the buttons that show: research state 1, 1, 0; study state 2, 1.
+    // Row, then the buttons that show: research state 1, 1, and 2 at its top level; study state 2, 1.
     const std::vector<std::pair<size_t, std::vector<std::string>>> cases = {
-        {0, {"3"}}, {2, {}}, {3, {"6"}}, {4, {"4"}}};
+        {0, {"3"}}, {2, {"5"}}, {3, {"6"}}, {4, {"4"}}};
     for (const auto& [index, shown] : cases) {
         for (const char* button : {"3", "4", "5", "6", "7", "8"}) {
             const bool expected = std::ranges::find(shown, button) != shown.end();

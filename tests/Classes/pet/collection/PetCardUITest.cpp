@@ -355,6 +355,15 @@ TEST_F(PetCards, ACardsDetailOpensFromItsEntryAndClearsItsNewMark) {
     ASSERT_NE(findNode<PetCardDetail>(), nullptr);
     EXPECT_EQ(collection.cardList()->cards[kStormHawk]->isNew, 0);
     EXPECT_EQ(collection.cardList()->cards[kMossTurtle]->locked, 1) << "the others are left alone";
+
+    // The detail that comes again while its box is open opens no second box; once it is closed, one opens.
+    push(detail);
+    EXPECT_EQ(findAll<PetCardDetail>().size(), 1u);
+    findNode<PetCardDetail>()->setClosedEvent();
+    runFrames(2);
+    ASSERT_EQ(findNode<PetCardDetail>(), nullptr);
+    push(detail);
+    EXPECT_EQ(findAll<PetCardDetail>().size(), 1u);
 }
 
 TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {

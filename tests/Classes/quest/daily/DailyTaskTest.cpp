@@ -90,6 +90,28 @@ TEST_F(DailyBoard, ShowsItsCardsChestsAndStageOverAHiddenWorld) {
     EXPECT_EQ(confirmText(), "");
 }
 
+TEST_F(DailyBoard, AtDawnTheBoardIsDealtAfreshAndADutyTakenIsGone) {
+    openBoard();
+    acceptCard(0);
+    openBoard();
+    ASSERT_EQ(stateOf(0), DailyTaskInfo::kAccepted);
+    ASSERT_NE(stateOf(8), DailyTaskInfo::kOpen) << "the demo role has done the day's last cards";
+    ASSERT_TRUE(tap("close"));
+    runFor(1);
+
+    // The clock starts at half past nine: the next dawn, at six, is twenty and a half hours on.
+    server.advance(20 * 3600);
+    openBoard();
+    EXPECT_EQ(stateOf(0), DailyTaskInfo::kAccepted) << "before dawn the day's board stands";
+    ASSERT_TRUE(tap("close"));
+    runFor(1);
+    server.advance(3600);
+    openBoard();
+    for (size_t card = 0; card < board()->tasks().size(); ++card)
+        EXPECT_EQ(stateOf(card), DailyTaskInfo::kOpen) << card;
+    EXPECT_EQ(board()->current(), -1);
+}
+
 TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetail) {
     openBoard();
     acceptCard(0);
