@@ -5,6 +5,7 @@
 #include "sample/server/modules/Activities.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
