@@ -405,6 +405,108 @@ struct ContraryBlockedRoad {
 };
 
 inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
+    {"ShareRewardofUI", ContraryBlockedRoad::At::Opening,
+     "the road taps the dungeon screen's gift canvas \"libaodonghua\", which the screen answers and whose "
+     "touch it leaves to the layout",
+     true},
+    {"TOFFBDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps the tower's floor canvas \"kuang\", which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"TOFContentTip", ContraryBlockedRoad::At::Opening,
+     "the road taps the tower's floor canvas \"kuang\", which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"ItemGemSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the gem change's option slot \"baoshi3\", which the screen answers and whose touch it "
+     "leaves to the layout",
+     true},
+    {"ItemExchangeGemSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the gem exchange's target slot \"baoshi2\", which the screen answers and whose touch it "
+     "leaves to the layout",
+     true},
+    {"ComposeEquip", ContraryBlockedRoad::At::Opening,
+     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"ModifyName", ContraryBlockedRoad::At::Opening,
+     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"IntimacyToolsUsed", ContraryBlockedRoad::At::Opening,
+     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"PetCardDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetMagicSkill", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardSkill", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardEvolution", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetMagicSkillDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardSkillDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardUpgrade", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetAssistSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the magic array's assist slot \"d1\", which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"DailyTaskDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps the daily tasks' canvas \"zy\", which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"SkillHeraldryInfo", ContraryBlockedRoad::At::Opening,
+     "the road taps the emblems' row canvas \"tx1\", which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"SquarePlayerDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"SquareFlowers", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"SquareMessageBoardPlayer", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"SquareChatExpression", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"PhotoShow", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"PhotoSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the album's photo slot \"11\", which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"PhotoDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps the album's photo slot \"11\", which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"BattlefieldList", ContraryBlockedRoad::At::Opening,
+     "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},
     {"FashionCompSelect", ContraryBlockedRoad::At::Opening,
      "the fashion compose answers a tap on its canvas \"dkuang\" and leaves the canvas's touch to its layout",
      true},
