@@ -46,6 +46,7 @@ public:
 
     void setFontName(const std::string& fontName);
     const std::string& getFontName() const { return fontName_; }
+    std::string fontFace() const override { return fontName_; }
     void setFontSize(float fontSize);
     float getFontSize() const { return fontSize_; }
     void setDimensions(Size dimensions);

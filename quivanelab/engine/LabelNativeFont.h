@@ -61,6 +61,7 @@ public:
     float getFontSize() const { return fontSize_; }
     void setFontName(const std::string& name) { fontName_ = name; }
     const std::string& getFontName() const { return fontName_; }
+    std::string fontFace() const override { return fontName_; }
 
     void setUnderLine(engine::Color3 color) { underlineColor_ = color; }
     /// Both are 0xRRGGBB. The outline, one pixel wide, appears with the next layout.

@@ -2,7 +2,8 @@
 """usage: build.py FOLDER [--contrary FOLDER2]
 
 Builds the sample content from areas/ into FOLDER. README.md says what is written where. With --contrary, the
-same content with contrary layouts (builder/contrary.py) goes into FOLDER2 as well."""
+same content with each of the two contrary builds of its layouts (builder/contrary.py) goes into FOLDER2/on and
+FOLDER2/off as well."""
 import sys
 from pathlib import Path
 

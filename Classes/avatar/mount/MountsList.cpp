@@ -30,6 +30,10 @@ void MountsList::attach(Layout& layout, Callback<size_t> onRow) {
                                          {kName, kNameTag},
                                          {kIcon, kIconTag}})
         rows_.tagComponent(component, tag);
+    // The template's parts take no touches either, as the rows copied from it start.
+    const LayoutView row = layout.inside(kRow);
+    for (const char* part : {kIcon, kName, kLevel, kState, kNewMark, kFrame})
+        row.setEnabled(part, false);
     rows_.onTap(kRowTarget, std::move(onRow));
 }
 

@@ -140,6 +140,7 @@ void CDivine::createDivineUI() {
             role->setAnchorPoint(align::kCenter);
             role->setPosition(size.width / 2, size.height / 2);
             role->show();
+            figure->setEnable(false);
             figure->addChild(role);
         }
     }

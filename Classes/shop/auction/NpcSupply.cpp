@@ -84,6 +84,7 @@ bool NpcSupply::init(const UnitId& npcId) {
     if (!openLayout(kFrame, Presentation::FullScreen))
         return false;
     layout_.letTouchesThrough();
+    layout_.setEnabled("total", false);
     layout_.onTap("close", [this] { closeTopPage(); });
     layout_.onTap(kBoardTab, {this, &NpcSupply::showBoardTab});
     layout_.onTap(kOwnTab, {this, &NpcSupply::showOwnTab});
@@ -111,6 +112,8 @@ bool NpcSupply::openPage(Layout& page, const std::string& path) {
 }
 
 void NpcSupply::setUpBoard() {
+    for (const char* canvas : {"dakuang", "total"})
+        board_.setEnabled(canvas, false);
     if (auto* input = board_.get<qv_uiedit::UETextInput>(kNameField)) {
         nameField_ = input->getTextField();
         nameField_->addIMEListener(this);
@@ -134,6 +137,11 @@ void NpcSupply::setUpBoard() {
 
 void NpcSupply::setUpOwnOrders() {
     own_.surface()->setVisible(false);
+    for (const char* canvas : {"dakuang", "total"})
+        own_.setEnabled(canvas, false);
+    // A page without the frame of a bag grid has nothing there to switch off.
+    if (auto* grid = own_.find("wk"))
+        grid->setEnable(false);
     own_.onTap("bt4", {this, &NpcSupply::startOrder});
     own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
     ownRows_.attach(own_, orderRows());

@@ -64,9 +64,9 @@ MailInputUI::MailInputUI() {
         return;
     layout_.forwardTo(this);
     layout_.letTouchesThrough();
-    for (const char* container : {"root", "totalcontainers"})
-        if (auto* component = layout_.find(container))
-            component->setEnable(false);
+    // Which switched off the layout's main root, whatever the layout names it.
+    if (auto* canvas = layout_.find("totalcontainers"))
+        canvas->setEnable(false);
 
     bag_ = Packsack::nodeByMyPack(layout_.surface(), int16_t(qv::ScrollAxis::Horizontal), true,
                                   Packsack::kBag, false);

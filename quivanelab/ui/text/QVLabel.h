@@ -26,6 +26,7 @@ public:
     virtual bool setString(const std::string& text);
     virtual const std::string& getString() const { return text_; }
     std::string displayedText() const override { return text_; }
+    std::string fontFace() const override { return fontName_; }
     /// Null until there is a text.
     QVTexture2D* getTexture() const { return texture_.get(); }
 

@@ -29,6 +29,8 @@ public:
     virtual void setTextAnchor(qv::ImageAnchor anchor);
     virtual void setUnderLine(const qv::Color& color);
     virtual engine::LabelTTF* getLabel() const;
+    /// The font that the layout gave the label; its text node's may have been changed since.
+    const qv::Font& getLayoutFont() const { return style_.font; }
 
 private:
     struct Style {

@@ -18,14 +18,16 @@ PACKAGE_OF_FOLDER = {"ui_edit": "ui", "g2d": "world", "sound": "sound"}
 
 
 def build(source, target, contrary_target=None):
-    """With `contrary_target`, the contrary build of the layouts goes there too (builder/contrary.py)."""
+    """With `contrary_target`, the contrary builds of the layouts go into its folders "on" and "off" too
+    (builder/contrary.py)."""
     entries = merge(run_areas(source, target / "cache"))
     files = {path: value for (kind, path, *_), value in entries.items() if kind == "file"}
     files.update({path: value for (_, path), value in shared_files(entries).entries.items()})
     files[SOUND_LIST] = ("all", sound_list(files))
     write(target, arrange(files))
     if contrary_target:
-        write(contrary_target, arrange(contrary.files(files)))
+        for side in contrary.SIDES:
+            write(contrary_target / side, arrange(contrary.files(files, side)))
 
 
 def run_area(module):

@@ -6,9 +6,11 @@
 // Further, the rows whose road passes a component whose touch its screen leaves to the layout, which over
 // the contrary build takes the tap that the road makes: each says which and why.
 
+#include "tests/Classes/screens/LeftToTheLayouts.h"
 #include "tests/support/game/InterfaceLook.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <string_view>
 
@@ -22,7 +24,7 @@ struct ContraryAllowance {
 
 namespace allowed {
 
-using enum LookDifference::Kind;
+using enum LookKind;
 
 inline constexpr std::string_view kMoneyList[] = {"money1"};
 inline constexpr std::string_view kQuizParts[] = {
@@ -146,9 +148,21 @@ inline constexpr std::string_view kMountRows[] = {"k2"};
 inline constexpr std::string_view kMountArrows[] = {"jia0",   "jia1",   "jia2",   "jia3",
                                                     "jiang0", "jiang1", "jiang2", "jiang3"};
 
+inline constexpr std::string_view kMainRoot[] = {"(main root)"};
+
 } // namespace allowed
 
 inline constexpr ContraryAllowance kContraryAllowances[] = {
+    // These pages switch off the component named "root" and "totalcontainers"; the main root, whatever it is
+    // called, keeps the layout's touch.
+    {"paihangbang/ui_paihangbang.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"paihangbang/ui_paihangbang1.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"paihangbang/ui_paihangbang2.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"paihangbang/ui_paihangbang4.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"paihangbang/ui_paihangbang5.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"paihangbang/ui_phb_juntuanzudui.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"paihangbang/ui_paihangbang_chengjiu.gui.xml", allowed::Touch, allowed::kMainRoot},
+    {"guangchang/ui_gc_quanbuwanjia.gui.xml", allowed::Touch, allowed::kMainRoot},
     // The recharge screens show and hide the denomination list and keep its pane as it is.
     {"chongzhi/ui_chongzhi2.gui.xml", allowed::Scrolls, allowed::kMoneyList},
     {"chongzhi/ui_chongzhi2_baidu.gui.xml", allowed::Scrolls, allowed::kMoneyList},
@@ -386,9 +400,119 @@ struct ContraryBlockedRoad {
     std::string_view screen;
     At at;
     std::string_view reason;
+    /// Where only the build in which nothing but the controls takes touches stops the road.
+    bool overTheOffBuildOnly = false;
 };
 
 inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
+    {"ShareRewardofUI", ContraryBlockedRoad::At::Opening,
+     "the road taps the dungeon screen's gift canvas \"libaodonghua\", which the screen answers and whose "
+     "touch it leaves to the layout",
+     true},
+    {"TOFFBDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps the tower's floor canvas \"kuang\", which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"TOFContentTip", ContraryBlockedRoad::At::Opening,
+     "the road taps the tower's floor canvas \"kuang\", which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"ItemGemSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the gem change's option slot \"baoshi3\", which the screen answers and whose touch it "
+     "leaves to the layout",
+     true},
+    {"ItemExchangeGemSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the gem exchange's target slot \"baoshi2\", which the screen answers and whose touch it "
+     "leaves to the layout",
+     true},
+    {"ComposeEquip", ContraryBlockedRoad::At::Opening,
+     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"ModifyName", ContraryBlockedRoad::At::Opening,
+     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"IntimacyToolsUsed", ContraryBlockedRoad::At::Opening,
+     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"PetCardDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetMagicSkill", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardSkill", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardEvolution", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetMagicSkillDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardSkillDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetCardUpgrade", ContraryBlockedRoad::At::Opening,
+     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"PetAssistSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the magic array's assist slot \"d1\", which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"DailyTaskDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps the daily tasks' canvas \"zy\", which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"SkillHeraldryInfo", ContraryBlockedRoad::At::Opening,
+     "the road taps the emblems' row canvas \"tx1\", which the screen answers and whose touch it leaves to "
+     "the layout",
+     true},
+    {"SquarePlayerDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"SquareFlowers", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"SquareMessageBoardPlayer", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"SquareChatExpression", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"PhotoShow", ContraryBlockedRoad::At::Opening,
+     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
+     "to the layout",
+     true},
+    {"PhotoSelect", ContraryBlockedRoad::At::Opening,
+     "the road taps the album's photo slot \"11\", which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"PhotoDetail", ContraryBlockedRoad::At::Opening,
+     "the road taps the album's photo slot \"11\", which the screen answers and whose touch it leaves to the "
+     "layout",
+     true},
+    {"BattlefieldList", ContraryBlockedRoad::At::Opening,
+     "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},
+    {"FashionCompSelect", ContraryBlockedRoad::At::Opening,
+     "the fashion compose answers a tap on its canvas \"dkuang\" and leaves the canvas's touch to its layout",
+     true},
+    {"FashionTip", ContraryBlockedRoad::At::Opening,
+     "the fashion compose answers a tap on its canvas \"dkuang\" and leaves the canvas's touch to its layout",
+     true},
     {"PeresonalDetail", ContraryBlockedRoad::At::Opening,
      "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", "
      "the "
@@ -412,13 +536,46 @@ inline const ContraryBlockedRoad* blockedRoad(std::string_view screen) {
     return found == std::end(kContraryBlockedRoads) ? nullptr : &*found;
 }
 
+/// Differences of steps that the screens' code is to take and does not take yet, whose mends are under way in
+/// another branch: each row goes with its mend.
+inline constexpr LeftToTheLayout kAwaitingTheirMends[] = {
+    {"fuben/ui_fb_jieshuxingxing.gui.xml", LookKind::Touch, "(main root), outerroot",
+     "The star screen is to switch off its layout's main root, whatever it is called, where it switches off "
+     "a "
+     "component named \"root\"."},
+    {"juntuan/ui_juntuanpaihangbang_kuang.gui.xml", LookKind::Touch, "(main root)",
+     "The guild battle's rankings are to switch off their layout's main root, whatever it is called, where "
+     "they "
+     "switch off a component named \"root\"."},
+    {"paimai/paimai1.gui.xml", LookKind::Touch, "dakuang, total, wk",
+     "The market's frame and pages: steps 4 to 6 of the market's opening switch these off, still to be built "
+     "in the market."},
+    {"paimai/paimai2.gui.xml", LookKind::Touch, "dakuang, total, wk",
+     "The market's frame and pages: steps 4 to 6 of the market's opening switch these off, still to be built "
+     "in the market."},
+    {"paimai/paimai_wk.gui.xml", LookKind::Touch, "total",
+     "The market's frame and pages: steps 4 to 6 of the market's opening switch these off, still to be built "
+     "in the market."},
+};
+
 inline bool isAllowed(const LookDifference& difference) {
     if (difference.component.empty())
         return true;
-    return std::ranges::any_of(kContraryAllowances, [&](const ContraryAllowance& allowance) {
+    const auto covers = [&](const ContraryAllowance& allowance) {
         return allowance.layout == difference.layout && allowance.kind == difference.kind &&
                std::ranges::find(allowance.components, difference.component) != allowance.components.end();
-    });
+    };
+    const auto leaves = [&](const LeftToTheLayout& left) {
+        if (left.layout != difference.layout || left.kind != difference.kind)
+            return false;
+        for (const auto name : std::views::split(left.components, std::string_view(", "))) {
+            if (std::string_view(name.begin(), name.end()) == difference.component)
+                return true;
+        }
+        return false;
+    };
+    return std::ranges::any_of(kContraryAllowances, covers) ||
+           std::ranges::any_of(kLeftToTheLayouts, leaves) || std::ranges::any_of(kAwaitingTheirMends, leaves);
 }
 
 } // namespace test

@@ -1,9 +1,13 @@
-// Every screen of the table, opened over the sample's layouts and then over their contrary build, in which
-// every root, canvas and scroll pane takes touches, every pane scrolls both ways and whatever a layout hides
-// shows. A screen sets for itself what its code is to set, so it must show the same and give each touch to
-// the same component in both, but for what the row allows: what the screen leaves to its layout. Each row
-// then leaves by the player's way out, the frame's close taken by a tap, and checks that the game still
-// plays.
+// Every screen of the table, opened over the sample's layouts and then over each of their two contrary
+// builds, whose defaults are opposite: in one every root, canvas and scroll pane takes touches, every pane
+// scrolls both ways and whatever a layout hides shows; in the other none of them takes touches and no pane
+// scrolls. In both, the main root is a larger one above the sample's root, named otherwise and off the
+// screen's centre, and every text has a face of the build's. A screen sets for itself what its code is to
+// set, so it must show the same, give each touch to the same component and leave every node of its layouts
+// in the same state in all three: touch flags, visibility, scroll directions, the faces and z-orders of what
+// the code creates or restyles, and the parent and position of what it adds. Only what the screen leaves to
+// its layout may differ: the row allows it. Each row then leaves by the player's way out, the frame's close
+// taken by a tap, and checks that the game still plays.
 //
 // By default the rows of a fixed sample run; CONTRARY_SWEEP=full runs every row.
 
@@ -26,11 +30,38 @@ constexpr double kSettleSeconds = 1;
 /// close answer only once every card shows.
 constexpr int kCloseTaps = 8;
 
-/// The rows that run by default: frames with pages and lists inside them, and screens of every kind of road.
+/// The rows that run by default: frames with pages and lists inside them, screens of every kind of road, and
+/// the screens that switch off a root or place on one.
 constexpr std::string_view kSampledRows[] = {
-    "FriendListUI", "FoeListUI", "CNEAR",   "LegionLog",  "MailMenuUI", "RoleBag",       "TeamListUI",
-    "ItemRefining", "NpcDepot",  "CDivine", "ChatRoomUI", "SignIn",     "LegionMembers", "UnderCityResult",
+    "FriendListUI",
+    "FoeListUI",
+    "CNEAR",
+    "LegionLog",
+    "MailMenuUI",
+    "RoleBag",
+    "TeamListUI",
+    "ItemRefining",
+    "NpcDepot",
+    "CDivine",
+    "ChatRoomUI",
+    "SignIn",
+    "LegionMembers",
+    "UnderCityResult",
+    "NpcMarket",
+    "UnderCityStarUI",
+    "LegionBattleLBContainer",
+    "LBCapable",
+    "LBPvpMatch",
+    "LegionUndercityRankUI",
+    "AchievementRank",
+    "FashionComp",
+    "FashionTip",
+    "MailInputUI",
 };
+
+std::string_view sideName(Contrary build) {
+    return build == Contrary::On ? "on" : "off";
+}
 
 bool fullSweep() {
     const char* sweep = std::getenv("CONTRARY_SWEEP");
@@ -55,7 +86,9 @@ protected:
     /// Walks the road from the town and looks at the screen once it has settled, at the layouts that were
     /// not open before the first walk: what a walk leaves open, as the HUD's portrait of a target, shows in
     /// the next.
-    InterfaceLook openAndLook() {
+    /// Null where the road fails, which has said why.
+    std::optional<InterfaceLook> openAndLook() {
+        const int failuresBefore = failures();
         backToTown();
         server.with([&](sample::Realm& realm) {
             if (row().renew)
@@ -64,7 +97,7 @@ protected:
         follow(kScreenTable, row());
         if (!runUntil([&] { return isOpen(row().screen); })) {
             ADD_FAILURE() << "it does not open";
-            return {};
+            return std::nullopt;
         }
         if (row().fleeting) {
             runFor(0.5);
@@ -72,7 +105,18 @@ protected:
             waitForReplies();
             runFor(kSettleSeconds);
         }
+        if (failures() != failuresBefore)
+            return std::nullopt;
         return lookAtTheInterface(*this, before_);
+    }
+
+    /// The failures of the test so far.
+    static int failures() {
+        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failed = 0;
+        for (int part = 0; part < result.total_part_count(); ++part)
+            failed += result.GetTestPartResult(part).failed();
+        return failed;
     }
 
     /// Whether the frame's close is what takes a touch at its place: a screen on top that holds every touch,
@@ -88,34 +132,14 @@ protected:
         }));
     }
 
-    std::set<int> before_;
-};
-
-TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
-    SCOPED_TRACE(std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen));
-    before_ = openSurfaces();
-    const InterfaceLook plain = openAndLook();
-    ASSERT_FALSE(HasFailure());
-    const bool closeReachable = closeTakesItsTouch();
-    ASSERT_EQ(wayOut(), "") << "the way out fails over the sample's layouts";
-
-    useContraryLayouts();
-    const ContraryBlockedRoad* blocked = blockedRoad(row().screen);
-    if (blocked && blocked->at == ContraryBlockedRoad::At::Opening)
-        GTEST_SKIP() << "over the contrary layouts the road is blocked: " << blocked->reason;
-    const InterfaceLook contrary = openAndLook();
-    ASSERT_FALSE(HasFailure());
-    saveScreenshot("contrary_" + std::string(row().screen));
-    for (const LookDifference& difference : differences(plain, contrary)) {
-        EXPECT_TRUE(isAllowed(difference))
-            << "Over the sample's layouts (first) and their contrary build (second), " << difference.what;
-    }
-
-    // The frame's close, where a player reaches it over the sample's layouts, tapped, takes the screen away
-    // or back a step, or asks first in a box: a confirm box, or a message box that comes over the close and
-    // holds its touch. A screen that is still revealing what it shows may let a tap pass, as a player finds
-    // who taps again.
-    if (const std::optional<Widget> close = find("close"); close && closeReachable) {
+    /// The frame's close, where a player reaches it over the sample's layouts, tapped, takes the screen away
+    /// or back a step, or asks first in a box: a confirm box, or a message box that comes over the close and
+    /// holds its touch. A screen that is still revealing what it shows may let a tap pass, as a player finds
+    /// who taps again.
+    void expectTheCloseAnswers(bool reachable) {
+        const std::optional<Widget> close = find("close");
+        if (!close || !reachable)
+            return;
         const size_t boxes = openBoxes();
         const auto stays = [&] {
             const std::optional<Widget> now = find("close");
@@ -129,7 +153,42 @@ TEST_P(ContraryLayouts, LooksAndAnswersAsOverTheSampleLayouts) {
         }
         EXPECT_TRUE(answered) << "a tap on the " << close->kind << " \"close\" is not answered";
     }
-    if (blocked && blocked->at == ContraryBlockedRoad::At::Walk)
+
+    std::set<int> before_;
+};
+
+TEST_P(ContraryLayouts, LooksAnswersAndIsAsOverTheSampleLayouts) {
+    SCOPED_TRACE(std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen));
+    before_ = openSurfaces();
+    const std::optional<InterfaceLook> plain = openAndLook();
+    ASSERT_TRUE(plain);
+    const bool closeReachable = closeTakesItsTouch();
+    ASSERT_EQ(wayOut(), "") << "the way out fails over the sample's layouts";
+
+    const ContraryBlockedRoad* blocked = blockedRoad(row().screen);
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        const std::string side(sideName(build));
+        SCOPED_TRACE("over the contrary build \"" + side + "\"");
+        if (build == Contrary::Off) {
+            ASSERT_EQ(wayOut(), "") << "the way out fails over the contrary build \"on\"";
+        }
+        const bool blockedHere = blocked && (!blocked->overTheOffBuildOnly || build == Contrary::Off);
+        useContraryLayouts(build);
+        if (blockedHere && blocked->at == ContraryBlockedRoad::At::Opening)
+            GTEST_SKIP() << "over the contrary build \"" << side
+                         << "\" the road is blocked: " << blocked->reason;
+        const std::optional<InterfaceLook> contrary = openAndLook();
+        ASSERT_TRUE(contrary);
+        saveScreenshot("contrary_" + side + "_" + std::string(row().screen));
+        for (const LookDifference& difference : differences(*plain, *contrary)) {
+            EXPECT_TRUE(isAllowed(difference))
+                << "Over the sample's layouts (first) and the contrary build \"" << side << "\" (second), "
+                << difference.what << " [" << lookKindName(difference.kind) << " \"" << difference.component
+                << "\" of " << difference.layout << "]";
+        }
+        expectTheCloseAnswers(closeReachable);
+    }
+    if (blocked && blocked->at == ContraryBlockedRoad::At::Walk && !blocked->overTheOffBuildOnly)
         GTEST_SKIP() << "over the contrary layouts the walk is blocked: " << blocked->reason;
     expectStillPlays("the road over the contrary layouts");
 }

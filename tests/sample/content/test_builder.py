@@ -52,21 +52,46 @@ class Layouts(unittest.TestCase):
 
 
 class ContraryLayouts(unittest.TestCase):
-    def test_roots_canvases_and_panes_take_touches_panes_scroll_both_ways_and_the_hidden_show(self):
+    def flipped(self, side):
         page = screen(canvas("totalcontainers", scroll("nrk", label("line", "A", visible=False), h=60),
                              button("go", "Go", visible=False)), touch=False)
         content = Content()
         content.layout("x/ui_x.gui.xml", page)
         (group, plain), = content.entries.values()
-        files = contrary.files({"ui_edit/x/ui_x.gui.xml": (group, plain), "x/other.xml": (group, plain)})
-        flipped = ET.fromstring(files["ui_edit/x/ui_x.gui.xml"][1])
-        kinds = {node.get("name"): node for node in flipped.iter() if node.get("name")}
-        for name in ("root", "totalcontainers", "nrk"):
+        files = contrary.files({"ui_edit/x/ui_x.gui.xml": (group, plain), "x/other.xml": (group, plain)}, side)
+        self.assertEqual(files["x/other.xml"][1], plain, "only layouts are contrary")
+        outer = ET.fromstring(files["ui_edit/x/ui_x.gui.xml"][1])
+        return outer, {node.get("name"): node for node in outer.iter() if node.get("name")}
+
+    def test_on_roots_canvases_and_panes_take_touches_panes_scroll_both_ways_and_the_hidden_show(self):
+        _, kinds = self.flipped("on")
+        for name in ("outerroot", "totalcontainers", "nrk"):
             self.assertEqual(kinds[name].get("enable"), "true", name)
         self.assertEqual((kinds["nrk"].get("EnableScrollH"), kinds["nrk"].get("EnableScrollV")), ("true", "true"))
         self.assertEqual((kinds["line"].get("visible"), kinds["go"].get("visible")), ("true", "true"))
         self.assertEqual(kinds["line"].get("enable"), "false", "a label is no container")
-        self.assertEqual(files["x/other.xml"][1], plain, "only layouts are contrary")
+        self.assertEqual(kinds["go"].get("textFont").split(",")[0], "contrary-on")
+
+    def test_off_nothing_but_the_controls_takes_touches_no_pane_scrolls_and_the_hidden_stay_hidden(self):
+        _, kinds = self.flipped("off")
+        for name in ("outerroot", "root", "totalcontainers", "nrk"):
+            self.assertEqual(kinds[name].get("enable"), "false", name)
+        self.assertEqual((kinds["nrk"].get("EnableScrollH"), kinds["nrk"].get("EnableScrollV")),
+                         ("false", "false"))
+        self.assertEqual((kinds["line"].get("visible"), kinds["go"].get("visible")), ("false", "false"))
+        self.assertEqual(kinds["go"].get("enable"), "true", "a button is no container")
+        self.assertEqual(kinds["go"].get("textFont").split(",")[0], "contrary-off")
+
+    def test_the_main_root_is_a_larger_one_off_the_centre_above_the_samples_root_where_it_stood(self):
+        for side in contrary.SIDES:
+            outer, kinds = self.flipped(side)
+            self.assertEqual(outer.get("name"), "outerroot")
+            self.assertEqual(outer.get("uiAnchor"), "BOTTOM_RIGHT")
+            self.assertEqual((outer.get("width"), outer.get("height")), ("840", "504"))
+            inner = outer.find("childs")[0]
+            self.assertIs(inner, kinds["root"])
+            self.assertEqual((inner.get("x"), inner.get("y"), inner.get("width")), ("40", "24", "800"))
+            self.assertEqual(inner.get("enable"), "false", "the sample's root is no root of the layout")
 
 
 class Pictures(unittest.TestCase):

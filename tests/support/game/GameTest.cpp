@@ -127,12 +127,12 @@ void GameTest::loseFile(const std::string& name) {
     allowMissing(name);
 }
 
-void GameTest::useContraryLayouts() {
+void GameTest::useContraryLayouts(Contrary build) {
+    const fs::path content = contraryContent(build == Contrary::On ? "on" : "off");
     qv::FileSystemReader& mounted = *qv::getFileSystem();
     const auto isLayout = [](const std::string& name) { return name.ends_with(".gui.xml"); };
     int laid = 0;
-    for (const fs::directory_entry& file :
-         fs::recursive_directory_iterator(contraryContent() / "installed")) {
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(content / "installed")) {
         if (file.path().extension() != ".mpq")
             continue;
         auto package = std::make_unique<qv::FileSystemStream>(file.path().string());
@@ -144,7 +144,7 @@ void GameTest::useContraryLayouts() {
         for (qv::FileEntry entry : *entries) {
             if (!isLayout(entry.name))
                 continue;
-            // Above the version that is mounted, as a later package would be.
+            // Above the version that is mounted, which may be the other build's, as a later package would be.
             const std::optional<qv::FileEntry> under = mounted.findEntry(entry.name);
             entry.version = std::max(entry.version, under ? under->version : 0) + 1;
             entry.hash = mounted.hashString(entry.name);
@@ -155,7 +155,7 @@ void GameTest::useContraryLayouts() {
         overlays_.push_back(std::move(package));
     }
     // The layouts among the assets are read from the folder.
-    const fs::path assets = contraryContent() / "assets";
+    const fs::path assets = content / "assets";
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(assets)) {
         if (file.is_regular_file() && isLayout(file.path().string())) {
             fs::copy_file(file.path(), host.assets() / fs::relative(file.path(), assets),

@@ -37,6 +37,14 @@ struct Rig {
     desktop::GameLoop loop;
 };
 
+/// The two contrary builds of the layouts, whose defaults are opposite. In both, every layout's main root is
+/// a larger one above the sample's root, named otherwise and off the screen's centre, and every text has a
+/// face of the build's.
+enum class Contrary {
+    On,  ///< Every root, canvas and pane takes touches, every pane scrolls both ways, the hidden show.
+    Off, ///< No root, canvas or pane takes touches, no pane scrolls, the hidden stay hidden.
+};
+
 /// Nothing runs until `launch`, so a test can first change the assets, the writable root and the servers.
 class GameTest : public testing::Test, protected Rig, protected GameDriver {
 protected:
@@ -68,11 +76,10 @@ protected:
     void loseFile(const std::string& name);
     /// Gives back what `loseFile` took of that name, as a later package would. Its complaints stay allowed.
     void restoreFile(const std::string& name);
-    /// From here on, every layout that opens is the contrary build's, in which every root, canvas and pane
-    /// takes touches, every pane scrolls both ways, and what the sample's layout hides shows: a screen must
-    /// set such things for itself where its code is to. The layouts that open screens read from stay as they
-    /// are. The game must have mounted its packages.
-    void useContraryLayouts();
+    /// From here on, every layout that opens is that contrary build's: a screen must set such things for
+    /// itself where its code is to. The layouts that open screens read from stay as they are. The game must
+    /// have mounted its packages. A second call, of either build, lies over the first.
+    void useContraryLayouts(Contrary build = Contrary::On);
 
     void fail(const std::string& why) override;
     /// A fatal failure: the test ends at its next check of `HasFatalFailure`.

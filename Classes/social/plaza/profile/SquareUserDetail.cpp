@@ -35,6 +35,7 @@ bool SquareUserDetail::init() {
     if (!openProfile(kLayout, Presentation::Plain))
         return false;
     layout_.letTouchesThrough();
+    layout_.setEnabled("totalcontainers", false);
     if (auto* holder = layout_.get(kSignature)) {
         const engine::Size size = holder->getContentSize();
         editor_ = TextInputAreaUI::node(uint16_t(std::max(size.width - 2 * kEditorInset, 1.0f)),
