@@ -4,6 +4,7 @@
 
 #include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/Servers.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Power.h"
 #include "tests/support/SampleContent.h"
 
@@ -231,8 +232,11 @@ TEST(SamplePlayers, TheGuildBattlesPanelNamesTheFirstOfItsRankingsWithTheirPoint
     ASSERT_GE(fighters.size(), 3u);
     EXPECT_EQ(leaders[0], std::vector(guilds.begin(), guilds.begin() + 3));
     EXPECT_EQ(leaders[1], std::vector(fighters.begin(), fighters.begin() + 3));
+    // The sample's players' guilds, and the one that the realm's own roles are put into.
     for (const Leader& guild : guilds)
-        EXPECT_TRUE(std::ranges::count(sampleGuilds(), guild.name, &SampleGuild::name)) << guild.name;
+        EXPECT_TRUE(std::ranges::count(sampleGuilds(), guild.name, &SampleGuild::name) ||
+                    guild.name == firstListedGuildName())
+            << guild.name;
     for (const Leader& hand : leaders[2])
         EXPECT_NE(samplePlayer(hand.name), nullptr) << hand.name;
 }

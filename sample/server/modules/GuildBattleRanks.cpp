@@ -79,9 +79,11 @@ void sendGuilds(Realm& realm, Request&) {
         const auto sampled = std::ranges::find(sampleGuilds(), entry.name, &SampleGuild::name);
         const bool isSampled = sampled != sampleGuilds().end();
         std::string leader = isSampled ? sampled->leader : "";
+        // Another guild is led by the highest of its members, a role of the realm among them.
         if (const Guild* listed = realm.state<Guilds>().findByName(entry.name); listed && !isSampled) {
-            const auto head = std::ranges::find(listed->roster, Guilds::kLeader, &GuildMember::position);
-            leader = head != listed->roster.end() ? head->name : "";
+            const std::vector<GuildMember> members = membersOf(realm, *listed);
+            const auto head = std::ranges::min_element(members, {}, &GuildMember::position);
+            leader = head != members.end() ? head->name : "";
         }
         ranking.string(entry.name)
             .string(leader)

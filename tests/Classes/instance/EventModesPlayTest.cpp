@@ -24,6 +24,8 @@ constexpr uint32_t kFrostGem = 7902;
 /// The other side's throwers on the snow field, and what each scores for the role's side.
 constexpr int kThrowers = 4;
 constexpr int kScorePerThrower = 40;
+/// What Brenna, who throws beside the role, scores for each thrower that falls.
+constexpr int kAllysScorePerThrower = 20;
 /// What a cleared floor of the trial pays, in stones, and adds to the score; each of its shades scores too.
 constexpr int kStonesPerFloor = 6;
 /// The stones of the first run.
@@ -47,7 +49,10 @@ TEST_F(EventModesPlayed, TheSnowBattleIsWonOnTheThrowersFoughtAndItsPrizesReachT
     const std::string ownScore = std::to_string(kThrowers * kScorePerThrower);
     EXPECT_TRUE(isShown("zhankuang")) << "the role's side has won";
     EXPECT_EQ(textOf("5"), ownScore) << "the role's score, on the first line";
-    EXPECT_EQ(textOf("text0"), "Your side: " + ownScore);
+    EXPECT_EQ(textOf("6"), std::to_string(kThrowers * kAllysScorePerThrower)) << "Brenna's, beside it";
+    EXPECT_EQ(textOf("text0"),
+              "Your side: " + std::to_string(kThrowers * (kScorePerThrower + kAllysScorePerThrower)))
+        << "the side's total is its two players' scores";
     EXPECT_TRUE(showsText("Snow Crown"));
     EXPECT_TRUE(showsText("Frost GemX3"));
 
