@@ -54,8 +54,8 @@ constexpr char kListPercent[] = "sl3";
 constexpr char kChosenMark[] = "b1";
 constexpr char kItemCell[] = "d1";
 constexpr char kDropArea[] = "shoumai";
-/// The frame's containers and each list page's take no touches themselves, so that a touch beside the
-/// components of a page reaches the frame beneath it; the list pane takes them.
+/// The containers of the frame and of each list page take no touches themselves, while the components in
+/// them do; the list pane of a page takes them.
 constexpr std::array kFrameContainers{"root", "total"};
 constexpr std::array kPageContainers{"root", "dakuang", "total", "wk"};
 constexpr char kListPane[] = "nrk";
