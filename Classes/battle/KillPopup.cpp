@@ -20,6 +20,7 @@ constexpr TextId kKilledBy{TextFile::Warning, 322};
 constexpr TextId kKilledByAvengeable{TextFile::Warning, 323};
 constexpr TextId kReallyLeaveBossMap{TextFile::Warning, 289};
 constexpr int kCountdownTag = 100;
+constexpr char kCountdownFont[] = "Arial";
 constexpr float kCountdownFontSize = 18;
 constexpr float kCountdownInset = 10;
 constexpr float kSecond = 1;
@@ -86,7 +87,8 @@ void KillPopup::ShowPopupInfo() {
     schedule(&KillPopup::countDown, kSecond);
     const char* holder = onWorldBossMap() ? "miaosh1" : "miaosh";
     if (auto* label = layout_.get(holder)) {
-        countdownLabel_ = outlinedLabel(std::to_string(reviveTime_), kCountdownFontSize, rgb::kRed);
+        countdownLabel_ =
+            outlinedLabel(std::to_string(reviveTime_), kCountdownFontSize, rgb::kRed, kCountdownFont);
         countdownLabel_->setAnchorPoint({1, 0.5f});
         const engine::Size size = label->getContentSize();
         const float inset = onWorldBossMap() ? 0 : kCountdownInset;

@@ -139,11 +139,15 @@ void Layout::hideWorld() {
         scene->getGameWorld()->setVisible(false);
 }
 
+ui::UEPRoot* Layout::mainRoot() const {
+    return surface_ ? surface_->getMainRoot() : nullptr;
+}
+
 void Layout::letTouchesThrough() {
     if (!surface_)
         return;
     surface_->setTouchEnable(false);
-    if (auto* root = surface_->getMainRoot())
+    if (auto* root = mainRoot())
         root->setEnable(false);
 }
 

@@ -13,6 +13,7 @@
 
 namespace ui {
 class UECompTouchListener;
+class UEPRoot;
 class UESurfaceNode;
 } // namespace ui
 
@@ -45,6 +46,9 @@ public:
     void close();
     /// Null while no file is open.
     ui::UESurfaceNode* surface() const { return surface_; }
+    /// The root of the layout's components, whatever the layout calls it: the place of what is added to the
+    /// layout as a whole. Null while no file is open, or when the file has none.
+    ui::UEPRoot* mainRoot() const;
 
     /// Where the layout leaves nothing of the world to see but a margin, it gets a black backdrop and the
     /// world is hidden until the layout goes.

@@ -168,8 +168,7 @@ void FashionComp::onComposed(NetPackage& package) {
 }
 
 void FashionComp::playLevelUp() {
-    if (layout_.surface())
-        playFashionLevelUp(*layout_.surface());
+    playFashionLevelUp(layout_);
 }
 
 // Touches and actions.

@@ -9,7 +9,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -23,15 +23,18 @@ constexpr float kLevelUpRise = 30;
 
 } // namespace
 
-void playFashionLevelUp(ui::UESurfaceNode& surface) {
+void playFashionLevelUp(const Layout& layout) {
+    if (!layout.surface())
+        return;
     SoundController::getInstance(true)->playOggEffect(kSuccessSound, false);
-    ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpFile, "lvup");
+    ui::UEPRoot* root = layout.mainRoot();
+    ui::SimpleAnimat* effect = root ? oneShotAnimation(kLevelUpFile, "lvup") : nullptr;
     if (!effect)
         return;
     effect->setFrameInterval(kLevelUpFrame);
-    const engine::Size size = surface.getContentSize();
+    const engine::Size size = root->getContentSize();
     effect->setPosition(size.width / 2, size.height / 2 - kLevelUpRise);
-    surface.addChild(effect, 1);
+    root->addChild(effect, 1);
 }
 
 FashionTip* FashionTip::node(std::shared_ptr<const FashionCompResponse> compInfo) {
@@ -60,7 +63,7 @@ void FashionTip::createUI() {
 }
 
 void FashionTip::doCompSuccess() {
-    playFashionLevelUp(*layout_.surface());
+    playFashionLevelUp(layout_);
 }
 
 void FashionTip::showDetail() {

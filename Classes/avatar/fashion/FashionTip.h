@@ -7,10 +7,6 @@
 
 #include <memory>
 
-namespace ui {
-class UESurfaceNode;
-}
-
 namespace quivane {
 
 class FashionCompResponse;
@@ -32,7 +28,8 @@ private:
     std::shared_ptr<const FashionCompResponse> compInfo_;
 };
 
-/// The sound and the effect of a compose that raised a fashion, over the middle of a layout.
-void playFashionLevelUp(ui::UESurfaceNode& surface);
+/// The sound and the effect of a compose that raised a fashion, over the middle of the layout's main root.
+/// Nothing while the layout is not open.
+void playFashionLevelUp(const Layout& layout);
 
 } // namespace quivane

@@ -161,7 +161,7 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     linkArea_ = area;
 
     const Rgb color = ranked ? rgb::kGreen : rgb::kWhite;
-    engine::LabelTTF* shown = uprightLabel(words, look_.fontSize, color);
+    engine::LabelTTF* shown = uprightLabel(words, look_.fontSize, color, look_.font);
     // The underline runs under the text as it is now, and marks a line that can be tapped.
     if (ranked || look_.underlineUnranked)
         shown->setUnderLine(engine::Color3::fromRgb(color));

@@ -17,6 +17,7 @@
 #include "engine/text/LabelTTF.h"
 
 #include <optional>
+#include <string>
 
 namespace ui {
 class UIComponent;
@@ -55,6 +56,7 @@ void addMedal(const LayoutView& row, int frame, MedalSpot spot = MedalSpot::Besi
 
 /// How a screen draws its own-rank line.
 struct LineLook {
+    std::string font = "song";
     float fontSize = 20;
     /// The tag of the canvas that takes the tap, ranked or not; the guide finds it by it.
     int linkTag = engine::Node::kNoTag;

@@ -12,6 +12,7 @@ constexpr char kTextCanvas[] = "2";
 constexpr const char* kButtons[] = {"3", "4", "5", "6", "7", "8"};
 constexpr uint8_t kActionState = 1;
 constexpr uint8_t kSecondState = 2;
+constexpr char kTextFont[] = "song";
 constexpr float kTextSize = 18;
 constexpr float kTextGap = 10;
 /// The top-left picture of a building stands this far above its canvas.
@@ -27,7 +28,7 @@ bool loadGuildTexts(qv::IniSimpleToolA& texts) {
 
 /// Adds the label with its top left at `at` and gives its width.
 float addLabel(engine::Node* canvas, const std::string& text, Rgb color, engine::Point at) {
-    engine::LabelTTF* label = uprightLabel(text, kTextSize, color);
+    engine::LabelTTF* label = uprightLabel(text, kTextSize, color, kTextFont);
     place(canvas, label, align::kTopLeft, at);
     return label ? label->getContentSize().width : 0;
 }

@@ -24,6 +24,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace quivane {
@@ -53,6 +54,11 @@ constexpr char kListPercent[] = "sl3";
 constexpr char kChosenMark[] = "b1";
 constexpr char kItemCell[] = "d1";
 constexpr char kDropArea[] = "shoumai";
+/// The containers of the frame and of each list page take no touches themselves, while the components in
+/// them do; the list pane of a page takes them.
+constexpr std::array kFrameContainers{"root", "total"};
+constexpr std::array kPageContainers{"root", "dakuang", "total", "wk"};
+constexpr char kListPane[] = "nrk";
 /// The three drop-down buttons, by picker.
 const std::array<std::string, 3> kPickerButtons{"bt1", "bt2", "bt3"};
 /// The drop-down's layout lies in the search page's canvas, at this point of it.
@@ -94,7 +100,7 @@ uint8_t leadingNumber(const std::string& words) {
 }
 
 PagedRows::Options listOptions() {
-    return {.pane = "nrk",
+    return {.pane = kListPane,
             .templateName = "li",
             .tapTarget = "wpwk",
             .hiddenOnPageRows = {"d1", "i1"},
@@ -173,8 +179,16 @@ bool NpcMarket::openPages(MenuManage* manage) {
     if (!search_.open(*this, kSearchLayout) || !listings_.open(*this, kListingsLayout) ||
         !bagPage_.open(*this, kBagLayout) || !saleForm_.open(*this, kSaleLayout))
         return false;
+    for (const char* container : kFrameContainers)
+        layout_.setEnabled(container, false);
+    // Each page covers the window over the frame, whose tabs and close button must still hear their touches.
     for (Layout* page : {&search_, &listings_, &bagPage_})
         page->letTouchesThrough();
+    for (const Layout* page : {&search_, &listings_}) {
+        for (const char* container : kPageContainers)
+            page->setEnabled(container, false);
+        page->setEnabled(kListPane, true);
+    }
     listings_.surface()->setVisible(false);
     bagPage_.surface()->setVisible(false);
     saleForm_.surface()->setVisible(false);
@@ -200,7 +214,8 @@ bool NpcMarket::openPages(MenuManage* manage) {
     bag_->getBagController()->setIsItemSet(BagController::Mask::AllButAuctionable);
     bag_->getBagController()->updateAllItem();
     bagPage_.forwardTo(this);
-    // Items are dropped beside the bag, over the listings, to be sold.
+    // A drag ends on a component only where one takes drops, and no layout's component does by itself: the
+    // stretch beside the bag, over the listings, takes them, or no item dragged from the bag would be sold.
     if (auto* dropArea = bagPage_.get(kDropArea))
         dropArea->setEnableAcceptDragDrop(true, 0);
     return true;
@@ -449,6 +464,8 @@ void NpcMarket::previousSearchPage() {
 }
 
 void NpcMarket::nextSearchPage() {
+    // Only while a page follows the one shown, as the list's own next row is drawn: an index below the
+    // count alone would let the last page ask for one past it and show its own rows again.
     if (searchPage_.hasNext())
         askSearchPage(searchPage_.index + 1);
 }
@@ -682,6 +699,8 @@ void NpcMarket::drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionI
         }
         row.setText("f1", timeLeft ? remainingTimeText(listing->remainingTime)
                                    : qv::stringFormat("{0%d}", int(listing->listValue)));
+        // A price in diamonds would read as one in gold: the row shows the listing's currency beside its
+        // price, as the listing's pop-up does.
         row.setPicture("i1", listing->secondCurrency ? kDiamondPicture : kGoldPicture);
         row.setNumber("g1", item->count);
         row.setNumber("j1", listing->price);

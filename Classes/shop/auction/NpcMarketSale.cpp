@@ -24,6 +24,8 @@ constexpr TextId kAtListingLimit{TextFile::Warning, 192};
 constexpr char kCountButton[] = "jsslsr";
 constexpr char kPriceButton[] = "jszjsr";
 constexpr char kSaleCell[] = "d1";
+constexpr char kSellAtOnce[] = "bt1";
+constexpr char kEntryFont[] = "Arial";
 constexpr float kEntrySize = 16;
 /// The flag of a sale request that lists the item rather than sell it to the market.
 constexpr uint8_t kListedFlag = 0;
@@ -37,7 +39,9 @@ void NpcMarket::listenToSaleForm() {
     saleForm_.onTap(kCountButton, [this] { openKeypad(kCountKeypad, chosen ? chosen->count : 0); });
     saleForm_.onTap(kPriceButton, [this] { openKeypad(kPriceKeypad, 0); });
     saleForm_.onTap("bt4", {this, &NpcMarket::confirmSale});
-    saleForm_.onTap("bt1", {this, &NpcMarket::sellAtOnce});
+    // Heard on every page of the listings tab, as the form lies over them.
+    for (Layout* page : {&listings_, &bagPage_, &saleForm_})
+        page->onTap(kSellAtOnce, {this, &NpcMarket::sellAtOnce});
 }
 
 void NpcMarket::setsupplyID(uint32_t value) {
@@ -81,8 +85,12 @@ void NpcMarket::onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompomen
         return;
     chosen = item;
     chosenSlot = int16_t(cell->getTag());
-    if (item->count <= 1)
+    if (item->count <= 1) {
+        // A single item is sold whole. The count of an earlier sale would offer more than there is.
+        saleCount_ = 1;
+        setEntry(countEntry_, countLabel_, kCountButton, saleCount_);
         return showSaleItem();
+    }
     openKeypad(kCountKeypad, item->count);
 }
 
@@ -109,7 +117,9 @@ void NpcMarket::setEntry(std::optional<uint32_t>& entry, engine::Ref<engine::Lab
     const std::string words = qv::stringFormat("{0%d}", int64_t(value));
     if (label)
         return label->setString(words);
-    label = uprightLabel(words, kEntrySize);
+    // Made by whichever sets it first, the keypads among them: were the labels made only by the pop-up's
+    // sell action, an item dragged from the bag would never get a count or a price to be sold for.
+    label = uprightLabel(words, kEntrySize, rgb::kWhite, kEntryFont);
     place(saleForm_.get(button), label.get(), align::kCenter);
 }
 
@@ -127,7 +137,8 @@ void NpcMarket::showSaleItem() {
 void NpcMarket::confirmSale() {
     if (!chosen)
         return;
-    if (!countEntry_)
+    // No count at all and a count of none are the same missing quantity, and nothing is asked of the market.
+    if (!countEntry_ || *countEntry_ == 0)
         return showError(kCountFirst);
     if (!priceEntry_)
         return showError(kPriceFirst);
@@ -138,6 +149,8 @@ void NpcMarket::confirmSale() {
 void NpcMarket::sellAtOnce() {
     if (!chosen || searchShown())
         return;
+    if (saleCount_ == 0)
+        return showError(kCountFirst);
     showNetWait();
     SendHandler::auctionOnSale(npcId, chosen->unitId, saleCount_, priceEntry_.value_or(0), kListedFlag);
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/net/NetPackage.h"
@@ -17,6 +18,8 @@ constexpr char kLayoutFile[] = "shangcheng/ui_zengsong.gui.xml";
 constexpr char kReceiver[] = "jsslsr";
 constexpr char kQuantity[] = "jszjsr";
 constexpr char kTotal[] = "sxfsz";
+constexpr char kQuantityFont[] = "Arial";
+constexpr float kQuantitySize = 16;
 /// The keypad's kind for the quantity; reports of any other are not this pop-up's.
 constexpr uint8_t kQuantityKind = 0;
 
@@ -43,7 +46,8 @@ bool SendInput::init(PropItemDetailInfoReponse* detail) {
     layout_.fill("d1", slot);
     layout_.setText("wpmz", detail->name);
     layout_.setNumber(kTotal, unitPrice_);
-    layout_.setNumber(kQuantity, quantity_);
+    quantityLabel_ = uprightLabel(std::to_string(quantity_), kQuantitySize, rgb::kWhite, kQuantityFont);
+    layout_.fillCentered(kQuantity, quantityLabel_.get());
     layout_.onTap(kQuantity, {this, &SendInput::askQuantity});
     layout_.onTap("insert", {this, &SendInput::pickFriend});
     layout_.onTap("bt4", {this, &SendInput::send});
@@ -59,7 +63,7 @@ void SendInput::getInputNum(int32_t number, uint8_t kind) {
     if (kind != kQuantityKind)
         return;
     quantity_ = number;
-    layout_.setNumber(kQuantity, number);
+    quantityLabel_->setString(std::to_string(number));
     layout_.setNumber(kTotal, int64_t(unitPrice_) * number);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
+#include "engine/text/LabelTTF.h"
 
 namespace quivane {
 
@@ -37,6 +38,8 @@ private:
     uint16_t goodsId_;
     uint32_t unitPrice_;
     int quantity_ = 1;
+    /// Shows the quantity in its button.
+    engine::Ref<engine::LabelTTF> quantityLabel_;
     bool picking_ = false;
 };
 

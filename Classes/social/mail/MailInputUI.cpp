@@ -63,10 +63,10 @@ MailInputUI::MailInputUI() {
     if (!layout_.open(*this, kLayout))
         return;
     layout_.forwardTo(this);
+    // The main root, whatever the layout calls it, goes with the surface.
     layout_.letTouchesThrough();
-    // Which switched off the layout's main root, whatever the layout names it.
-    if (auto* canvas = layout_.find("totalcontainers"))
-        canvas->setEnable(false);
+    if (auto* component = layout_.find("totalcontainers"))
+        component->setEnable(false);
 
     bag_ = Packsack::nodeByMyPack(layout_.surface(), int16_t(qv::ScrollAxis::Horizontal), true,
                                   Packsack::kBag, false);

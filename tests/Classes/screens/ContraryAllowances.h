@@ -536,27 +536,6 @@ inline const ContraryBlockedRoad* blockedRoad(std::string_view screen) {
     return found == std::end(kContraryBlockedRoads) ? nullptr : &*found;
 }
 
-/// Differences of steps that the screens' code is to take and does not take yet, whose mends are under way in
-/// another branch: each row goes with its mend.
-inline constexpr LeftToTheLayout kAwaitingTheirMends[] = {
-    {"fuben/ui_fb_jieshuxingxing.gui.xml", LookKind::Touch, "(main root), outerroot",
-     "The star screen is to switch off its layout's main root, whatever it is called, where it switches off "
-     "a "
-     "component named \"root\"."},
-    {"juntuan/ui_juntuanpaihangbang_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The guild battle's rankings are to switch off their layout's main root, whatever it is called, where "
-     "they "
-     "switch off a component named \"root\"."},
-    {"paimai/paimai1.gui.xml", LookKind::Touch, "dakuang, total, wk",
-     "The market's frame and pages: steps 4 to 6 of the market's opening switch these off, still to be built "
-     "in the market."},
-    {"paimai/paimai2.gui.xml", LookKind::Touch, "dakuang, total, wk",
-     "The market's frame and pages: steps 4 to 6 of the market's opening switch these off, still to be built "
-     "in the market."},
-    {"paimai/paimai_wk.gui.xml", LookKind::Touch, "total",
-     "The market's frame and pages: steps 4 to 6 of the market's opening switch these off, still to be built "
-     "in the market."},
-};
 
 inline bool isAllowed(const LookDifference& difference) {
     if (difference.component.empty())
@@ -575,7 +554,7 @@ inline bool isAllowed(const LookDifference& difference) {
         return false;
     };
     return std::ranges::any_of(kContraryAllowances, covers) ||
-           std::ranges::any_of(kLeftToTheLayouts, leaves) || std::ranges::any_of(kAwaitingTheirMends, leaves);
+           std::ranges::any_of(kLeftToTheLayouts, leaves);
 }
 
 } // namespace test

@@ -2,8 +2,10 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/text/TextSource.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
 
 #include <cxxabi.h>
 
@@ -80,6 +82,16 @@ Rect viewRect(const Node& node) {
     const engine::Point second = toView({size.width, size.height});
     return {std::min(first.x, second.x), std::min(first.y, second.y), std::abs(second.x - first.x),
             std::abs(second.y - first.y)};
+}
+
+engine::LabelTTF* addedLabel(const engine::Node& node) {
+    const auto* button = dynamic_cast<const qv_uiedit::UEButton*>(&node);
+    for (engine::Node* child : node.getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && !(button && label == button->getLabel()))
+            return label;
+    }
+    return nullptr;
 }
 
 } // namespace test

@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace engine {
+class LabelTTF;
 class Node;
-}
+} // namespace engine
 
 namespace test {
 
@@ -32,6 +33,9 @@ std::string className(const engine::Node& node);
 
 /// The upright box around a node's content, in view coordinates.
 engine::Rect viewRect(const engine::Node& node);
+
+/// The first engine label that code has put into the node, beside a button's own caption; null without one.
+engine::LabelTTF* addedLabel(const engine::Node& node);
 
 /// Whether the node's content shows the right way up: the top of its picture above its bottom on the screen.
 bool standsUpright(const engine::Node& node);

@@ -12,7 +12,11 @@
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/SampleContent.h"
+
+#include <fstream>
+#include <regex>
 
 namespace test {
 namespace {
@@ -181,6 +185,59 @@ void GameTest::restoreFile(const std::string& name) {
     }
     std::erase_if(lost_, taken);
     EXPECT_TRUE(restored) << name << " was not taken away";
+}
+
+void GameTest::changeFile(const std::string& name, const std::function<std::string(std::string)>& change) {
+    qv::FileSystemReader& mounted = *qv::getFileSystem();
+    std::vector<qv::FileEntry> entries;
+    mounted.getEntrys(entries);
+    const fs::path package = writableRoot() / ("changed-" + std::to_string(overlays_.size()) + ".mpq");
+    PackageBuilder changed;
+    bool found = false;
+    for (const qv::FileEntry& entry : entries) {
+        if (!entry.name.ends_with("/" + name) || mounted.findEntry(entry.name)->version != entry.version)
+            continue;
+        const qv::FileData data = mounted.getData(entry);
+        EXPECT_TRUE(data) << entry.name << " does not read";
+        changed.add(entry.name, change(std::string(data.text())), entry.version + 1);
+        found = true;
+    }
+    ASSERT_TRUE(found) << name << " is not in the mounted packages";
+    std::ofstream(package, std::ios::binary) << changed.build();
+    auto stream = std::make_unique<qv::FileSystemStream>(package.string());
+    const auto index = stream->open() ? stream->readIndex() : std::nullopt;
+    ASSERT_TRUE(index) << "the changed package does not read";
+    for (qv::FileEntry entry : *index) {
+        entry.hash = mounted.hashString(entry.name);
+        entry.stream = stream.get();
+        mounted.insertEntry(entry);
+    }
+    overlays_.push_back(std::move(stream));
+    ui::UEEditDecode::getInstance()->removeUnusedRes();
+}
+
+void GameTest::nestMainRoot(const std::string& layout, const std::string& rootName) {
+    changeFile(layout, [&](std::string document) {
+        static const std::string kRootTag = "<com.g2d.studio.ui.edit.gui.UERoot ";
+        const size_t start = document.find(kRootTag);
+        const size_t startEnd = document.find('>', start);
+        const size_t end = document.rfind("</");
+        EXPECT_TRUE(start != std::string::npos && startEnd != std::string::npos && end > startEnd) << layout;
+        if (start == std::string::npos || startEnd == std::string::npos || end <= startEnd)
+            return document;
+        std::string nest = document.substr(start, startEnd + 1 - start);
+        // It takes touches, so that a screen which is to switch its main root off must find it.
+        static const std::regex kEnable(R"( enable="[^"]*")");
+        nest = std::regex_replace(nest, kEnable, "");
+        nest.insert(kRootTag.size(), "enable=\"true\" ");
+        static const std::regex kName(R"( name="[^"]*")");
+        nest = std::regex_replace(nest, kName, " name=\"" + rootName + "\"",
+                                  std::regex_constants::format_first_only);
+        const size_t closeEnd = document.find('>', end) + 1;
+        const std::string own = document.substr(start, closeEnd - start);
+        return document.substr(0, start) + nest + "<childs>" + own + "</childs>" +
+               document.substr(end, closeEnd - end) + document.substr(closeEnd);
+    });
 }
 
 std::string GameTest::logged() const {

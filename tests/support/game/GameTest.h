@@ -14,6 +14,8 @@
 #include "tests/support/driver/GameDriver.h"
 #include "tests/support/driver/PlayedGame.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +78,12 @@ protected:
     void loseFile(const std::string& name);
     /// Gives back what `loseFile` took of that name, as a later package would. Its complaints stay allowed.
     void restoreFile(const std::string& name);
+    /// Puts what `change` makes of every mounted file whose name ends in "/" + `name` over it, as a later
+    /// package would. What has been read of it is read again.
+    void changeFile(const std::string& name, const std::function<std::string(std::string)>& change);
+    /// Changes that layout so that its main root is a new one, named `rootName`, that takes touches and holds
+    /// the layout's own.
+    void nestMainRoot(const std::string& layout, const std::string& rootName);
     /// From here on, every layout that opens is that contrary build's: a screen must set such things for
     /// itself where its code is to. The layouts that open screens read from stay as they are. The game must
     /// have mounted its packages. A second call, of either build, lies over the first.
@@ -99,7 +107,7 @@ private:
     std::vector<std::string> allowed_;
     /// What `loseFile` took, as it was.
     std::vector<qv::FileEntry> lost_;
-    /// The contrary build's packages, whose layouts lie over the mounted ones.
+    /// The contrary build's packages and the changed files, which lie over the mounted ones.
     std::vector<std::unique_ptr<qv::FileSystemStream>> overlays_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ bool UnderCityStarUI::init(uint8_t starCount) {
         return false;
     starCount_ = starCount;
     layout_.onOtherTap({this, &UnderCityStarUI::setClosedEvent});
-    layout_.setEnabled("root", false);
+    if (auto* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
 
     LayoutView::Component* block = layout_.copy("tztg", kBlockTag);
@@ -50,7 +52,8 @@ bool UnderCityStarUI::init(uint8_t starCount) {
         if (stars_[i])
             stars_[i]->setVisible(false);
     }
-    // The block is laid out in the surface's frame, and flies in from above it to where the layout has it.
+    // The block flies in from above the screen to the height that the layout gives it. It stands on the
+    // screen itself, over the whole layout, in the frame of the surface, which covers the screen.
     const engine::Point laidOut = block->getPosition();
     const float middle = ui::UEEditDecode::getRealUsedScreenSize().width / 2;
     block->setAnchorPoint({0.5f, 0.5f});
@@ -58,7 +61,7 @@ bool UnderCityStarUI::init(uint8_t starCount) {
     block->setScale(kStartScale);
     block->setVisible(true);
     setTransformed(block);
-    getSurface()->addChild(block);
+    addChild(block);
     block->runAction(act::sequence(act::moveTo(kFlyInSeconds, {middle, laidOut.y}),
                                    act::scaleTo(kSettleSeconds, 1),
                                    act::call(this, &UnderCityStarUI::showStar)));

@@ -46,7 +46,7 @@ def search_page():
     name_field = stack(text_input("txin", w=190), label("txxs", "Item name", 14, art.MIST, w=176))
     criteria = row(toggle("bt1", "All categories", 14, w=150), toggle("bt2", "All types", 14, w=130),
                    toggle("bt3", "All levels", 14, w=120), name_field, button("bt4", "Search", w=110), gap=8)
-    headings = row(space(CELL + 8), sort_column(1, "Quality", SEARCH_COLUMNS["e1"] + 8),
+    headings = row(space(CELL + 8), sort_column(1, "Item", SEARCH_COLUMNS["e1"] + 8),
                    sort_column(2, "Level", SEARCH_COLUMNS["f1"] + 8), sort_column(3, "Count", SEARCH_COLUMNS["g1"] + 8),
                    sort_column(4, "Price", SEARCH_COLUMNS["j1"] + 8), h=28)
     results = panel("wk", scroll("nrk", listing_row(SEARCH_COLUMNS), h=244, EnableElasticity=False), pad=4)
@@ -93,7 +93,8 @@ def sale_form():
         row(label("", "Count", w=90), button("jsslsr", "", **field)),
         row(label("", "Price", w=90), button("jszjsr", "", **field)),
         row(label("", "Fee", w=90), image("", COIN, w=20, h=20), label("sxfsz", "0", 16, art.GOLD, w=160), gap=4),
-        row(space().grow(), button("bt4", "Put up for sale", w=170)), gap=12), w=440, h=340, skin=WINDOW, pad=16)
+        row(space().grow(), button("bt1", "Sell at once", w=150), button("bt4", "Put up for sale", w=170), gap=8),
+        gap=12), w=440, h=340, skin=WINDOW, pad=16)
     return screen(form)
 
 

@@ -7,7 +7,7 @@ def gift():
     return screen(window(
         "Send a gift", "close",
         row(slot("d1", 56), label("wpmz", "", 18, art.GOLD, w=260), gap=10),
-        row(label("", "Quantity", w=90), button("jszjsr", "1", w=100), gap=8),
+        row(label("", "Quantity", w=90), button("jszjsr", "", w=100), gap=8),
         row(label("", "Receiver", w=90), text_input("jsslsr", "A player's name", w=200), button("insert", "Friends"),
             gap=8),
         row(label("", "Total", w=90), image("", "big_picture/shangcheng/diamond.png", 20, 20),

@@ -11,6 +11,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
@@ -123,13 +124,22 @@ protected:
         return -1;
     }
 
-    /// The level-up effect stands on the screen's surface itself; the plus marks of empty slots, the same
-    /// kind of animation, stand in their slots.
-    bool levelUpPlays(FashionComp& compose) const {
-        return std::ranges::any_of(findAll<ui::SimpleAnimat>(), [&](const ui::SimpleAnimat* effect) {
-            return dynamic_cast<ui::UESurfaceNode*>(effect->getParent()) &&
-                   compose.findChildRecursion(effect);
+    /// The level-up effect stands on the main root of the screen's layout; the plus marks of empty slots,
+    /// the same kind of animation, stand in their slots.
+    bool levelUpPlays(const Screen& screen) const {
+        const engine::Node* root = screen.getSurface() ? screen.getSurface()->getMainRoot() : nullptr;
+        return root && std::ranges::any_of(findAll<ui::SimpleAnimat>(), [&](const ui::SimpleAnimat* effect) {
+                   return effect->getParent() == root;
+               });
+    }
+    /// Whether a detail other than the one that the compose screen was opened from shows that item.
+    bool showsDetailOf(const std::string& name) const {
+        return std::ranges::any_of(findAll<ItemDetail>(), [&](const ItemDetail* shown) {
+            return shown != detail_.get() && shown->getDetail() && shown->getDetail()->name == name;
         });
+    }
+    bool detailShows(const std::string& name) {
+        return runUntil([&] { return showsDetailOf(name); }, 2);
     }
 
     engine::Ref<ItemDetail> detail_;
@@ -233,12 +243,24 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     tap("b1");
     runFrames(2);
     tap("jl");
+    // The tip plays its effect as it opens.
+    EXPECT_TRUE(runUntil([&] {
+        const FashionTip* opened = findNode<FashionTip>();
+        return opened && levelUpPlays(*opened);
+    }));
     waitForReplies();
     FashionTip* tip = findNode<FashionTip>();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(compose->compInfo()->level, 5);
     EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
     saveScreenshot("fashion_tip");
+    // The composed fashion's icon opens its detail over the tip, whose close leaves the tip again.
+    tap(*LayoutView(tip->getSurface()).get("2"));
+    EXPECT_TRUE(detailShows("Royal Rose Coat"));
+    runFor(0.6); // The detail takes touches a moment after it opens.
+    tap("close");
+    EXPECT_TRUE(runUntil([&] { return !showsDetailOf("Royal Rose Coat"); }, 2));
+    ASSERT_EQ(findNode<FashionTip>(), tip);
     tap("b1");
     runFrames(2);
     EXPECT_EQ(findNode<FashionTip>(), nullptr);
@@ -275,15 +297,6 @@ TEST_F(FashionCompose, AComposedFashionWithAnotherIdIsAskedForByIt) {
 
 TEST_F(FashionCompose, ItsFashionAndTheNextOneShowTheirDetails) {
     ASSERT_NE(openCompose(), nullptr);
-    const auto detailShows = [this](const std::string& name) {
-        return runUntil(
-            [&] {
-                return std::ranges::any_of(findAll<ItemDetail>(), [&](const ItemDetail* shown) {
-                    return shown != detail_.get() && shown->getDetail() && shown->getDetail()->name == name;
-                });
-            },
-            2);
-    };
     tap("zb");
     EXPECT_TRUE(detailShows("Rose Coat")) << "the composed fashion's detail does not come";
     saveScreenshot("fashion_compose_detail");

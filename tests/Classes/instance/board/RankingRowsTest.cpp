@@ -113,6 +113,11 @@ TEST_F(RankingRowsOnStage, PlacesAreShownInFullWidthAndTheOwnRowIsBroughtIntoVie
               board->rows.row(0).root()->getContentSize().height);
 
     EXPECT_TRUE(showsText("Your rank: 257"));
+    const auto labels = findAll<engine::LabelTTF>();
+    const auto line = std::ranges::find_if(
+        labels, [](const engine::LabelTTF* label) { return label->getString() == "Your rank: 257"; });
+    ASSERT_NE(line, labels.end());
+    EXPECT_EQ((*line)->getFontName(), "song");
     saveScreenshot("ranking_rows");
     tap("LBMyNode");
     runFor(1);

@@ -15,6 +15,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -153,6 +154,29 @@ protected:
     }
     Packsack& bag() const { return *Packsack::getInstance(); }
     ItemShow& bagCell(int16_t slot) const { return *bag().getItemShow(slot); }
+    LayoutView saleForm() const { return page("paimai/paimai4.gui.xml"); }
+    /// The label that shows the count or the price in its button on the sale form.
+    const engine::LabelTTF* entry(const char* button) const { return addedLabel(*saleForm().get(button)); }
+
+    void openBag() {
+        tap("title2");
+        waitForReplies();
+        tap("bt4");
+        ASSERT_TRUE(shown("paimai/paimai3.gui.xml"));
+        runFrames(2);
+    }
+    /// The frame and both list pages take touches as the market sets them, whatever their layouts say.
+    void expectOwnTouchFlags() const {
+        for (const char* name : {"root", "total"})
+            EXPECT_FALSE(frame().get(name)->isEnable()) << "the frame's " << name;
+        for (const LayoutView& list : {searchPage(), listingsPage()}) {
+            const auto* surface = dynamic_cast<ui::UESurfaceNode*>(list.root());
+            const std::string layout = surface ? surface->getConfigXmlName() : "";
+            for (const char* name : {"root", "dakuang", "total", "wk"})
+                EXPECT_FALSE(list.get(name)->isEnable()) << layout << " " << name;
+            EXPECT_TRUE(list.get("nrk")->isEnable()) << layout;
+        }
+    }
 
     NpcMarket* market = nullptr;
 };
@@ -411,6 +435,17 @@ TEST_F(Market, PagesByItsRowsAndButtonsOnlyWhereThereIsAPage) {
     EXPECT_EQ(nextSearch().page, 2u);
 }
 
+TEST_F(Market, ItsFrameAndListPagesTakeTouchesAsItSetsThemOverEitherBuildOfItsLayouts) {
+    openMarket();
+    expectOwnTouchFlags();
+    tap("close");
+    runFor(0.2);
+    ASSERT_FALSE(findNode<NpcMarket>());
+    useContraryLayouts();
+    openMarket();
+    expectOwnTouchFlags();
+}
+
 TEST_F(Market, BuyingAListingPaysForItAndAsksThePageAgain) {
     openMarket();
     tapRow(searchPage(), 1);
@@ -515,6 +550,50 @@ TEST_F(Market, ASingleItemIsSoldThroughItsPopUpUntilTheLimit) {
     tap("bt4");
     EXPECT_EQ(warningLine(), "You have as many listings as the market allows.");
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
+}
+
+TEST_F(Market, AChosenItemIsSoldAtOnceForItsCountAndTheTypedPrice) {
+    openMarket();
+    openBag();
+    const UnitId glaive = bag().getPropItemDisplay(kGlaiveSlot)->unitId;
+    tap(bagCell(kGlaiveSlot));
+    press(ItemFunction::PutOnAuction);
+    ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+    tap("jszjsr");
+    typeOnKeypad("1200");
+    tap("bt1");
+    EXPECT_EQ(server.next(0x4000).body,
+              Packet(0).id({}).bytes(std::span(glaive.getData(), 8)).u16(1).u32(1200).u8(0).body);
+    waitForReplies();
+    EXPECT_FALSE(shown("paimai/paimai4.gui.xml"));
+    EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
+}
+
+TEST_F(Market, ADraggedItemIsCountedWholeAndACountOfNoneIsNotSent) {
+    openMarket();
+    openBag();
+    drag(viewRect(bagCell(kGlaiveSlot)).centre(), centreOf("shoumai"), kLongTap);
+    ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+    ASSERT_TRUE(entry("jsslsr"));
+    EXPECT_EQ(entry("jsslsr")->getString(), "1") << "a single item, before any sale set a count";
+    tap("jszjsr");
+    typeOnKeypad("450");
+    for (const char* button : {"jsslsr", "jszjsr"}) {
+        ASSERT_TRUE(entry(button)) << button;
+        EXPECT_EQ(entry(button)->getFontName(), "Arial") << button;
+    }
+
+    tap("close");
+    drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
+    typeOnKeypad("0");
+    EXPECT_EQ(entry("jsslsr")->getString(), "0");
+    EXPECT_EQ(entry("jszjsr")->getString(), "450");
+    for (const char* button : {"bt4", "bt1"}) {
+        tap(button);
+        EXPECT_EQ(warningLine(), "Enter how many to sell first.") << button;
+    }
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4000));
 }
 
 TEST_F(Market, CancellingAListingTakesItOffThePage) {

@@ -10,6 +10,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -43,12 +44,16 @@ protected:
     }
     SendInput* gift() const { return findNode<SendInput>(); }
     LayoutView view() const { return LayoutView(gift()->getSurface()); }
+    /// The label that shows the quantity in its button.
+    const engine::LabelTTF* quantity() const { return addedLabel(*view().get("jszjsr")); }
 };
 
 TEST_F(Gift, SendsOneToTheTypedNameUnlessTheKeypadSaysMore) {
     openGift();
     EXPECT_EQ(view().textOf("wpmz"), "Healing draught");
     EXPECT_EQ(view().textOf("sxfsz"), "5");
+    ASSERT_TRUE(quantity());
+    EXPECT_EQ(quantity()->getString(), "1");
     saveScreenshot("mall_gift");
 
     tap("jsslsr");
@@ -65,10 +70,10 @@ TEST_F(Gift, SendsOneToTheTypedNameUnlessTheKeypadSaysMore) {
         tap(key);
     tap("enter");
     runFrames(2);
-    EXPECT_EQ(view().textOf("jszjsr"), "999");
+    EXPECT_EQ(quantity()->getString(), "999");
     EXPECT_EQ(view().textOf("sxfsz"), "4995");
     gift()->getInputNum(7, 1);
-    EXPECT_EQ(view().textOf("jszjsr"), "999") << "another keypad's number";
+    EXPECT_EQ(quantity()->getString(), "999") << "another keypad's number";
 
     tap("jsslsr");
     type("\b\b\b\b\b\bBrenna");

@@ -7,6 +7,7 @@
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -112,6 +113,26 @@ TEST_F(DungeonEnd, MoreStarsThanPlacesLightThePlacesAndATouchClosesTheScreen) {
     tap("tztg");
     runFrames(2);
     EXPECT_EQ(findNode<UnderCityStarUI>(), nullptr);
+}
+
+TEST_F(DungeonEnd, TheStarScreenTakesTouchesOffItsMainRootWhateverItsNameAndFliesItsBlockOnItself) {
+    nestMainRoot("fuben/ui_fb_jieshuxingxing.gui.xml", "stars");
+    push(Packet(0x4379).u8(1));
+    runFrames(1);
+    auto* screen = findNode<UnderCityStarUI>();
+    ASSERT_NE(screen, nullptr);
+    const LayoutView layout(screen->getSurface());
+    ASSERT_EQ(static_cast<engine::Node*>(screen->getSurface()->getMainRoot()), layout.get("stars"));
+    EXPECT_FALSE(layout.get("stars")->isEnable());
+    EXPECT_FALSE(layout.get("totalcontainers")->isEnable());
+    const auto blocks = findAll<qv_uiedit::UEComponent>();
+    const auto block = std::ranges::find_if(blocks, [](const qv_uiedit::UEComponent* component) {
+        return component->getName() == "tztg" && component->getTag() == 51;
+    });
+    ASSERT_NE(block, blocks.end());
+    EXPECT_EQ((*block)->getParent(), static_cast<engine::Node*>(screen)) << "not on the layout";
+    runFor(1);
+    EXPECT_TRUE(isShown("tz1"));
 }
 
 TEST_F(DungeonEnd, WithoutItsLayoutEachEndScreenStaysAwayAndAShortScoreChangesNothing) {
