@@ -536,7 +536,6 @@ inline const ContraryBlockedRoad* blockedRoad(std::string_view screen) {
     return found == std::end(kContraryBlockedRoads) ? nullptr : &*found;
 }
 
-
 inline bool isAllowed(const LookDifference& difference) {
     if (difference.component.empty())
         return true;
@@ -553,8 +552,7 @@ inline bool isAllowed(const LookDifference& difference) {
         }
         return false;
     };
-    return std::ranges::any_of(kContraryAllowances, covers) ||
-           std::ranges::any_of(kLeftToTheLayouts, leaves);
+    return std::ranges::any_of(kContraryAllowances, covers) || std::ranges::any_of(kLeftToTheLayouts, leaves);
 }
 
 } // namespace test
