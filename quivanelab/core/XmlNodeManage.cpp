@@ -35,4 +35,8 @@ void XmlNodeManage::removeAllXmlNodes() {
     trees_.clear();
 }
 
+void XmlNodeManage::keepOnly(const std::function<bool(const XMLNode&)>& keep) {
+    std::erase_if(trees_, [&](const auto& entry) { return !keep(*entry.second); });
+}
+
 } // namespace qv

@@ -1,6 +1,7 @@
 // A cache of parsed XML files, keyed by the path exactly as given. It owns the trees that it hands out.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ public:
     void removeXmlNodeForKey(std::string_view key);
     void removeXmlNode(const XMLNode* root);
     void removeAllXmlNodes();
+    /// Drops every tree that `keep` turns down.
+    void keepOnly(const std::function<bool(const XMLNode&)>& keep);
 
 private:
     std::map<std::string, std::unique_ptr<XMLNode>, std::less<>> trees_;

@@ -124,6 +124,8 @@ protected:
         UIEdit& reader_;
         bool includesItself_;
     };
+    /// Whether a layout file is being read now.
+    bool isReadingFile() const { return !filesBeingRead_.empty(); }
 
     // Hooks into `readInternal`.
 

@@ -173,6 +173,9 @@ public:
     void releaseUEReference(const UESurfaceNode* surface, bool release);
     void releaseUEReference(int32_t id, bool release);
     void removeUnusedRes();
+    /// Forgets the parsed layouts that no open screen reads its templates from, unless a layout is being read
+    /// now, so that their files are read again: for packages laid over files that have been read already.
+    void forgetUnusedDocuments();
     void releaseAllImages() override;
     void removeAllRes() { releaseAllImages(); }
 

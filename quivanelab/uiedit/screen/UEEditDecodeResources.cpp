@@ -8,6 +8,7 @@
 #include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/uiedit/screen/UECellResource.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
 
@@ -125,6 +126,15 @@ void UEEditDecode::releaseUEReference(int32_t id, bool release) {
 
 void UEEditDecode::removeUnusedRes() {
     removeRecords([](UEResReference& record) { return record.holderCount() == 0; });
+}
+
+void UEEditDecode::forgetUnusedDocuments() {
+    if (isReadingFile())
+        return;
+    documents_.keepOnly([&](const qv::XMLNode& document) {
+        return std::ranges::any_of(
+            surfaces_, [&](const UESurfaceNode* surface) { return surface->getXmlNode() == &document; });
+    });
 }
 
 void UEEditDecode::removeRecords(const std::function<bool(UEResReference&)>& shouldGo) {

@@ -170,6 +170,7 @@ void GameTest::useContraryLayouts(Contrary build) {
     EXPECT_GT(laid, 0) << "the contrary build has no layouts";
     // What has been read is kept while a screen reads from it: the rest is read again, from the build.
     ui::UEEditDecode::getInstance()->removeUnusedRes();
+    ui::UEEditDecode::getInstance()->forgetUnusedDocuments();
 }
 
 void GameTest::restoreFile(const std::string& name) {
@@ -214,6 +215,7 @@ void GameTest::changeFile(const std::string& name, const std::function<std::stri
     }
     overlays_.push_back(std::move(stream));
     ui::UEEditDecode::getInstance()->removeUnusedRes();
+    ui::UEEditDecode::getInstance()->forgetUnusedDocuments();
 }
 
 void GameTest::nestMainRoot(const std::string& layout, const std::string& rootName) {
