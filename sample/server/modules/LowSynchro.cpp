@@ -3,7 +3,10 @@
 
 #include "sample/server/modules/LowSynchro.h"
 
+#include "sample/server/modules/Role.h"
 #include "sample/server/modules/Skills.h"
+
+#include <utility>
 
 namespace sample {
 namespace {
@@ -13,6 +16,8 @@ constexpr uint16_t kLowSynchroMonsters = 0xAD02;
 constexpr uint16_t kLowMonsterDead = 0xAD04;
 constexpr uint16_t kLowUserDead = 0xAD05;
 constexpr uint16_t kLowUserDeadReply = 0xAD06;
+constexpr uint16_t kBattleValue = 0x9107;
+enum BattleValue : uint8_t { kHpValue = 0, kMpValue = 1 };
 
 constexpr uint32_t kGhoul = 601;
 constexpr uint32_t kBarrowKing = 602;
@@ -92,9 +97,24 @@ Packet monsters() {
     return packet;
 }
 
+/// Whether the role stood last on a map whose fights the client plays for itself.
+struct LeftToTheClient {
+    static constexpr bool kPerRole = true;
+    bool fights = false;
+};
+
 void showSimulatedFights(Realm& realm) {
-    if (!currentRegion(realm).info.lowSynchro)
+    bool& clientsOwn = realm.state<LeftToTheClient>().fights;
+    if (!currentRegion(realm).info.lowSynchro) {
+        // What the client's own fights took there is the client's: back in step, it is told the record's.
+        if (std::exchange(clientsOwn, false)) {
+            const Role& role = realm.state<Role>();
+            realm.send(Packet(kBattleValue, kHpValue).id(role.unitId()).u32(role.hp));
+            realm.send(Packet(kBattleValue, kMpValue).id(role.unitId()).u32(role.mp));
+        }
         return;
+    }
+    clientsOwn = true;
     realm.send(playerFigures());
     realm.send(skillLooks());
     realm.send(monsters());

@@ -222,7 +222,15 @@ bool OnTheRoads::settled() {
 bool OnTheRoads::expectViewsAgreeWhenSettled(const std::string& where) {
     if (!settled())
         return false;
-    for (const std::string& difference : differences(clientView(*this), recordedView(server))) {
+    RoleView client = clientView(*this);
+    const RoleView record = recordedView(server);
+    // On a map whose fights the client plays for itself, the blows and what they cost are the client's own:
+    // the server hears only of kills and falls.
+    if (userData().getIsLowSynchro()) {
+        client.figures.hp = record.figures.hp;
+        client.figures.mp = record.figures.mp;
+    }
+    for (const std::string& difference : differences(client, record)) {
         if (differencesReported_.insert(difference).second)
             ADD_FAILURE() << "The client's view of the role parts from the server's record " << where << ": "
                           << difference;
