@@ -20,6 +20,9 @@ struct LeftToTheLayout {
 };
 
 inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
+    {"juntuan/ui_juntuanpaihangbang_kuang.gui.xml", LookKind::Touch, "(main root)",
+     "The guild battle's rankings window sets no touch flag of its own when it opens: only its pages switch "
+     "their main root off."},
     {"beibao/ui_beiba.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, equipshow, itemshow1, "
      "itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, itemshow5, itemshow6, itemshow7, "
