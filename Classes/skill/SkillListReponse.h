@@ -35,6 +35,7 @@ struct SkillListBranch {
     uint16_t branchValue = 0;
     uint8_t branchByte1 = 0;
     uint8_t branchByte2 = 0;
+    /// The wire's one-byte `entryCount` comes before them and is their size here.
     std::vector<SkillListEntry> entries;
 
     static SkillListBranch read(NetPackage& package);
@@ -51,6 +52,7 @@ public:
     const SkillListEntry* findSkill(uint32_t skillId) const;
 
     uint16_t freePoints = 0;
+    /// The wire's one-byte `branchCount` comes before them and is their size here.
     std::vector<SkillListBranch> branches;
     uint16_t panel2Requirement = 0;
     uint16_t panel3Requirement = 0;

@@ -489,6 +489,7 @@ void SkillDetail::updateDetail() {
     if (!isSoulTreeUI())
         return;
     const int32_t id = getDetailId();
+    forgetMenuButtons();
     askFirst(msg::SoulTreeDetailReply, [id] { SendHandler::soulTreeDetail(id); });
 }
 

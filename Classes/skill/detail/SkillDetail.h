@@ -79,6 +79,8 @@ protected:
     void start(SkillInfoReponse* handedIn);
     /// Asks with the net wait up, and closes when no answer comes.
     void askFirst(MessageType reply, const std::function<void()>& request);
+    /// The next layout counts its menu buttons afresh.
+    void forgetMenuButtons() { menuButtonCount_ = 0; }
 
 private:
     bool checkMenu(int type) const;
@@ -105,7 +107,8 @@ private:
     const SkillDetailEdition& edition_;
     int32_t detailId_ = 0;
     Mode mode_ = Mode::Skill;
-    /// What `reply_` points to when the pop-up owns it.
+    /// What `reply_` points to when the pop-up owns it (`ownsReply`); empty for a reply that the caller
+    /// handed in and keeps.
     std::unique_ptr<SkillInfoReponse> ownedReply_;
     SkillInfoReponse* reply_ = nullptr;
     int menuButtonCount_ = 0;

@@ -132,6 +132,9 @@ private:
     const SkillHeraldryEdition& edition_;
     engine::WeakRef<HeraldryScreen>& instance_; ///< The global of its edition.
     SkillHeraldryPage page_;
+    // The countdown's components are found by name as they are needed, never held: its text "cd1"
+    // (`countdownLabel`), the button "but3" that ends the wait (`finishButton`), its frame "cdkuang"
+    // (`countdownFrame`) and "ksj" (`readyLabel`), which shows while nothing is counted.
     float remainTime_ = 0;
     /// An emblem's id may be 0, so that a chosen row is known apart from it.
     std::optional<int32_t> selectedId_;

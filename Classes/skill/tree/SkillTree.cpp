@@ -130,7 +130,10 @@ constexpr float kFirstCoverLineY = 20;
 /// Above the icon canvas's own children.
 constexpr int kPlusHintZ = 9999;
 
-/// The point of `node`'s corner in the space of `target`.
+/// The point of `node`'s corner in the space of `target`. A connector starts from there: the canvas's
+/// position in its parent, taken once more through the canvas's own transform, would count that position
+/// twice and draw the connector away from its icons wherever the canvas does not stand at its parent's
+/// corner.
 engine::Point cornerIn(const engine::Node& node, const engine::Node& target) {
     return target.convertToNodeSpace(node.convertToWorldSpace({0, 0}));
 }
