@@ -107,6 +107,7 @@ private:
     void removeAnimation(ui::SimpleAnimat*& animation);
     void setMultiTouch(bool enabled);
 
+    /// The insects' pictures by number (`m_pImages`), shared by every game and emptied as each one goes.
     static std::map<uint32_t, engine::Ref<engine::Texture2D>> images_;
 
     uint32_t score_ = 0;

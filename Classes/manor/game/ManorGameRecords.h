@@ -17,6 +17,13 @@ struct ManorGameRule {
     float frequency = 0;    ///< Seconds between two spawns.
     uint32_t showCount = 0; ///< Spawns in the stage.
     float remainTime = 0;   ///< Seconds an insect stays; after the last stage, the wait before the end.
+
+    float getFrequency() const { return frequency; }
+    void setFrequency(float seconds) { frequency = seconds; }
+    uint32_t getShowCount() const { return showCount; }
+    void setShowCount(uint32_t count) { showCount = count; }
+    float getRemainTime() const { return remainTime; }
+    void setRemainTime(float seconds) { remainTime = seconds; }
 };
 
 /// One kind of insect.
@@ -24,9 +31,18 @@ struct ManorGameSprite {
     enum Type : uint8_t { kFormationInsect = 1, kBedbug = 2 };
 
     uint8_t type = 0;
-    uint32_t resId = 0; ///< Of its picture.
-    float probability = 0;
+    uint32_t resId = 0;    ///< Of its picture.
+    float probability = 0; ///< 0 to 1.
     uint16_t score = 0;
+
+    uint8_t getType() const { return type; }
+    void setType(uint8_t kind) { type = kind; }
+    uint32_t getResId() const { return resId; }
+    void setResId(uint32_t picture) { resId = picture; }
+    float getProbability() const { return probability; }
+    void setProbability(float chance) { probability = chance; }
+    uint16_t getScore() const { return score; }
+    void setScore(uint16_t points) { score = points; }
 };
 
 /// A set of fields that fill at once when the score reaches `killNum`.
@@ -34,6 +50,13 @@ struct ManorGameFormation {
     uint16_t killNum = 0;
     uint16_t value = 0; ///< Bit i is the game's i-th field.
     float remainTime = 0;
+
+    uint16_t getKillNum() const { return killNum; }
+    void setKillNum(uint16_t score) { killNum = score; }
+    uint16_t getValue() const { return value; }
+    void setValue(uint16_t fields) { value = fields; }
+    float getRemainTime() const { return remainTime; }
+    void setRemainTime(float seconds) { remainTime = seconds; }
 };
 
 /// The body of the game's start reply.
