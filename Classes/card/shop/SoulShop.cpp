@@ -315,25 +315,34 @@ void SoulShop::onBought(NetPackage& package) {
     if (listener_)
         listener_->updateSoulItem(card, fragments_);
     if (fragmentPrice != 0)
-        floatSpent(kFragmentCanvas, kFragmentsSpent, fragmentPrice);
+        floatSpent(kFragmentCanvas, kFragmentsSpent, fragmentPrice, &SoulShop::soulAniCallBack);
     if (goldPrice != 0)
-        floatSpent(kGoldCanvas, kGoldSpent, goldPrice);
+        floatSpent(kGoldCanvas, kGoldSpent, goldPrice, &SoulShop::goldAniCallBack);
     updateUI();
 }
 
-void SoulShop::floatSpent(const char* canvas, TextId what, uint32_t amount) {
+void SoulShop::floatSpent(const char* canvas, TextId what, uint32_t amount,
+                          void (*gone)(engine::Node*, engine::Node*)) {
     auto* from = layout_.get(canvas);
     auto* floats = layout_.get(kFloats);
     if (!from || !floats)
         return;
     auto* label =
         uprightLabel(qv::stringFormat("{0%s}-{1%d}", text(what), amount), kFloatSize, rgb::kRed, kFloatFont);
-    const engine::Size size = from->getContentSize();
-    const engine::Point start{from->getPositionX() + size.width / 2, from->getPositionY() + size.height / 2};
+    const engine::Point start = from->getPosition();
     label->setPosition(start);
-    label->runAction(engine::act::sequence(
-        engine::act::moveTo(kFloatSeconds, {start.x, start.y - kFloatRise}), engine::act::removeSelf()));
+    label->runAction(
+        engine::act::sequence(engine::act::moveTo(kFloatSeconds, {start.x, start.y - kFloatRise}),
+                              engine::act::call([gone, floats](engine::Node* node) { gone(node, floats); })));
     floats->addChild(label);
+}
+
+void SoulShop::soulAniCallBack(engine::Node* label, engine::Node* canvas) {
+    canvas->removeChild(label, true);
+}
+
+void SoulShop::goldAniCallBack(engine::Node* label, engine::Node* canvas) {
+    canvas->removeChild(label, true);
 }
 
 } // namespace quivane

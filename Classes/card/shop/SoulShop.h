@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
+#include "Classes/item/Pack.h"
 #include "engine/base/WeakListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -20,7 +21,7 @@ class SpriteExt1;
 class TextShow;
 struct SoulShopItem;
 
-class SoulShop final : public Screen, public ui::ActionListener {
+class SoulShop final : public Screen, public ui::ActionListener, public PackListener {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun_shangdian.gui.xml";
     static constexpr size_t kCardsPerPage = 6;
@@ -48,6 +49,16 @@ public:
     /// A card cell was touched.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
+    // The shop is a listener of the bag by its kind, but its balances and cards come from its own replies:
+    // a change of the bag, and the sub-animation that other shops play, change nothing here.
+    void updateItem(Pack::Change, PropItemDisplay*, Pack::Kind) override {}
+    void packReplaced(Pack&) override {}
+    void showSubAni(int, char) {}
+
+    /// The ends of the floating amounts spent: each leaves the canvas it floats on.
+    static void soulAniCallBack(engine::Node* label, engine::Node* canvas);
+    static void goldAniCallBack(engine::Node* label, engine::Node* canvas);
+
     size_t pageCount() const { return pages_.size(); }
     size_t pageButtonCount() const { return pageButtons_.size(); }
     uint32_t goldBalance() const { return gold_; }
@@ -64,7 +75,8 @@ private:
     void createMoney(uint32_t value, TextShow** view, const char* canvas);
     void setMoney(TextShow* view, uint32_t value);
     void buildPageButtons();
-    void floatSpent(const char* canvas, TextId what, uint32_t amount);
+    void floatSpent(const char* canvas, TextId what, uint32_t amount,
+                    void (*gone)(engine::Node*, engine::Node*));
 
     void turnTo(Layout::Component& button);
     void askToBuy(Layout::Component& button);
