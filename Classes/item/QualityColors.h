@@ -9,6 +9,7 @@
 
 namespace quivane {
 
+/// The game's `QUALITY_COLORS`, by quality or colour class: pet cards, prizes, soul stone values and items.
 inline constexpr std::array<Rgb, 6> qualityColorTable{0xFFFFFF, 0xFFFFFF, 0x3D84DC,
                                                       0xFF00FF, 0xF19C9F, 0xEB6100};
 
