@@ -88,7 +88,7 @@ bool SoulStoneDetailMenu::initWithPack(unsigned short stoneId) {
     for (const char* button : {"jf", "jf1", "sx", "hc", "hc1"})
         if (!layout_.get(button))
             return false;
-    setSaveShown(false);
+    setBtnStatus(kSaveButton, false);
     for (int canvas = 1; canvas <= 2 * SoulStoneAttr::kLines; ++canvas)
         layout_.hide(numbered("sxszk", canvas));
     for (int line = 1; line <= SoulStoneAttr::kLines; ++line) {
@@ -144,7 +144,7 @@ void SoulStoneDetailMenu::update(float seconds) {
         refreshLockTimer_ -= seconds;
         if (refreshLockTimer_ <= 0) {
             refreshLockTimer_ = -1;
-            setRefreshEnabled(true);
+            setBtnStatus(kRefreshButton, true);
         }
     }
     const int diamonds = userData().getDiamond();
@@ -205,7 +205,7 @@ void SoulStoneDetailMenu::onRefreshed(NetPackage&) {
         return;
     requestDetail(detail_->detail.stoneId);
     hasUnsaved_ = true;
-    setSaveShown(true);
+    setBtnStatus(kSaveButton, true);
     disableResfreshBtnForWhile(kRefreshPause);
 }
 
@@ -221,7 +221,7 @@ void SoulStoneDetailMenu::onSaved(NetPackage&) {
         return;
     requestDetail(detail_->detail.stoneId);
     hasUnsaved_ = false;
-    setSaveShown(false);
+    setBtnStatus(kSaveButton, false);
     for (int canvas = SoulStoneAttr::kLines + 1; canvas <= 2 * SoulStoneAttr::kLines; ++canvas)
         for (const char* label : {"tx", "jh", "sz"})
             layout_.clear(numbered(label, canvas));
@@ -283,7 +283,7 @@ void SoulStoneDetailMenu::updateUnsaveAttrs() {
     if (detail_->detail.unsavedAttrs.empty())
         return;
     hasUnsaved_ = true;
-    setSaveShown(true);
+    setBtnStatus(kSaveButton, true);
     for (const SoulStoneAttr& attr : detail_->detail.unsavedAttrs)
         updateOneAttr(attr, kRefreshed, false);
 }
@@ -362,21 +362,21 @@ void SoulStoneDetailMenu::refreshCurMaterialCount() {
                     have >= needed ? kEnough : kShort);
 }
 
-void SoulStoneDetailMenu::setRefreshEnabled(bool enabled) {
-    if (Layout::Component* button = layout_.get("sx"))
-        button->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
-            enabled ? kRefreshOn : kRefreshOff, qv::UILayerStyle::Back4Center, kButtonBorder));
-    layout_.setEnabled("sx", enabled);
+void SoulStoneDetailMenu::setBtnStatus(Button button, bool on) {
+    if (button == kSaveButton) {
+        layout_.setVisible("hc", on);
+        layout_.setVisible("hc1", !on);
+        return;
+    }
+    if (Layout::Component* refresh = layout_.get("sx"))
+        refresh->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+            on ? kRefreshOn : kRefreshOff, qv::UILayerStyle::Back4Center, kButtonBorder));
+    layout_.setEnabled("sx", on);
 }
 
 void SoulStoneDetailMenu::disableResfreshBtnForWhile(float seconds) {
     refreshLockTimer_ = seconds;
-    setRefreshEnabled(false);
-}
-
-void SoulStoneDetailMenu::setSaveShown(bool shown) {
-    layout_.setVisible("hc", shown);
-    layout_.setVisible("hc1", !shown);
+    setBtnStatus(kRefreshButton, false);
 }
 
 void SoulStoneDetailMenu::platEffect(const std::string& component) {
@@ -451,6 +451,7 @@ void SoulStoneDetailMenu::openSave() {
         openScreen(SoulStoneSaveMenu::node(detail_->detail));
 }
 
+// No other screen leads to a stone's enhancement: the detail's "qianghua" button is its way in.
 void SoulStoneDetailMenu::openEnhancement() {
     openOnSoulScreenStack(SoulStoneEnhanceUI::create(currentStone()));
 }

@@ -68,9 +68,11 @@ private:
     void updateRefreshMaterials();
     void refreshCurMaterialCount();
     int neededMaterials() const;
-    void setRefreshEnabled(bool enabled);
+    enum Button { kRefreshButton = 0, kSaveButton = 1 };
+    /// The refresh button enabled with its bright picture or disabled with its dim one; or the save button
+    /// "hc" shown in place of the idle "hc1".
+    void setBtnStatus(Button button, bool on);
     void disableResfreshBtnForWhile(float seconds);
-    void setSaveShown(bool shown);
     void platEffect(const std::string& component);
 
     void close();
