@@ -43,9 +43,9 @@ constexpr int kDotZ = 2;
 constexpr int kTextZ = 3;
 
 constexpr float kMapPixelsPerPoint = 8;
-/// How far to the side of the arrow dots are shown.
-constexpr float kDotRange = 40;
 constexpr float kCircleTop = 20;
+/// The dots lie within half its width to the side of the arrow.
+constexpr engine::Size kCircleSize{80, 80};
 constexpr float kDegreesPerDirection = 90;
 
 constexpr Point kNameOffset{7, 12};
@@ -69,18 +69,6 @@ void openWorldMap() {
         WorldMapListener::Instance()->Init();
 }
 
-/// Null for a unit that is not followed from frame to frame.
-const char* dotPicture(const Unit& unit, const User& user) {
-    if (unit.getKind() == UnitId::kMonster || unit.getKind() == UnitId::kSecondMonster)
-        return kMonsterDot;
-    const auto* player = unit.getKind() == UnitId::kPlayer ? dynamic_cast<const Player*>(&unit) : nullptr;
-    if (!player || player->getRoleId() == user.getRoleId())
-        return nullptr;
-    if (player->isTeamMate())
-        return kTeamMateDot;
-    return player->getNation() == user.getNation() ? kCompatriotDot : kForeignerDot;
-}
-
 } // namespace
 
 TouchSmallMap* TouchSmallMap::create() {
@@ -91,29 +79,47 @@ TouchSmallMap::TouchSmallMap() {
     replies_.on(msg::RequestSystemClockReply, {this, &TouchSmallMap::showClock});
 }
 
+TouchSmallMap::~TouchSmallMap() {
+    if (mapHero && mapHero->getParent() == this)
+        mapHero = nullptr;
+}
+
 bool TouchSmallMap::init() {
     Sprite* frame = upright(picture(kFrame));
-    Sprite* circle = upright(picture(kCircle));
-    mapHero_ = upright(picture(kArrow));
-    if (!frame || !circle || !mapHero_)
+    touchCircle_ = upright(picture(kCircle));
+    Sprite* arrow = upright(picture(kArrow));
+    if (!frame || !touchCircle_ || !arrow)
         return false;
 
-    winSize_ = ui::UEEditDecode::getRealUsedScreenSize();
-    const engine::Size frameSize = frame->getContentSize();
-    const engine::Size circleSize = circle->getContentSize();
-    frame->setPosition(winSize_.width - frameSize.width / 2, frameSize.height / 2);
-    circle->setPosition(winSize_.width - circleSize.width / 2, circleSize.height / 2 + kCircleTop);
-    mapHero_->setPosition(circle->getPosition());
-    addChild(frame, kDotZ);
-    addChild(circle, 0);
-    addChild(mapHero_, kDotZ);
-    touchRect_ = {winSize_.width - circleSize.width, 0, circleSize.width, circleSize.height};
-
-    addMapButton(*circle);
-    addMapName(*frame);
     scheduleUpdate();
+    winSize = ui::UEEditDecode::getRealUsedScreenSize();
+    setCircle(kCircleSize.width, kCircleSize.height);
+    const engine::Size frameSize = frame->getContentSize();
+    const engine::Size circleSize = touchCircle_->getContentSize();
+    frame->setPosition(winSize.width - frameSize.width / 2, frameSize.height / 2);
+    addChild(frame, kDotZ);
+    touchCircle_->setPosition(winSize.width - circleSize.width / 2, circleSize.height / 2 + kCircleTop);
+    addChild(touchCircle_, 0);
+    arrow->setPosition(touchCircle_->getPosition());
+    addChild(arrow, kDotZ);
+    mapHero = arrow;
+    touchRect_ = {winSize.width - circleSize.width, 0, circleSize.width, circleSize.height};
+
+    addMapButton(*touchCircle_);
+    addMapName(*frame);
+    initAllTag();
     setTouchEnabled(true);
     return true;
+}
+
+void TouchSmallMap::initAllTag() {
+    npcTag_ = kFirstNpcTag;
+    monsterTag_ = kFirstMonsterTag;
+    playerTag_ = kFirstPlayerTag;
+}
+
+void TouchSmallMap::setCircle(float width, float height) {
+    circleSize_ = {width, height};
 }
 
 void TouchSmallMap::addMapButton(const Node& circle) {
@@ -130,21 +136,25 @@ void TouchSmallMap::addMapName(const Node& frame) {
     Node* name =
         uprightLabel(data.mapName, ThirdSdkMgr::isTCVersion() ? kTraditionalChineseNameSize : kNameSize,
                      data.pkMap ? rgb::kRed : rgb::kGreen);
-    // Centred over the frame, unless a long name would run off the screen's edge.
+    // Centred over the frame, but no further right than keeps a long name on the screen: the names of the
+    // maps are of any length, and one cut at the screen's edge tells the player nothing.
     const float centre = frame.getPositionX() + kNameOffset.x;
     const float halfWidth = name->getContentSize().width / 2;
-    name->setPosition(std::min(centre, winSize_.width - halfWidth), kNameOffset.y);
+    name->setPosition(std::min(centre, winSize.width - halfWidth), kNameOffset.y);
     addChild(name, kTextZ);
 }
 
 void TouchSmallMap::showClock(NetPackage& package) {
-    const uint32_t minutes = package.popU32() / 60;
+    const uint32_t seconds = package.popU32();
     if (package.truncated())
         return;
+    clockSeconds_ = seconds;
+    const uint32_t hours = seconds / 3600;
+    const uint32_t minutes = (seconds - hours * 3600) / 60;
     if (!clock_)
         addClock();
     if (clock_)
-        clock_->setString(qv::stringFormat("{0%02u} {1%02u}", minutes / 60 % 24, minutes % 60));
+        clock_->setString(qv::stringFormat("{0%02u} {1%02u}", hours % 24, minutes));
 }
 
 void TouchSmallMap::addClock() {
@@ -152,7 +162,7 @@ void TouchSmallMap::addClock() {
                                         kClockGlyphHeight, '.');
     if (!clock_)
         return;
-    const Point corner{winSize_.width, 0};
+    const Point corner{winSize.width, 0};
     clock_->setScale(kClockScale);
     clock_->setAnchorPoint(align::kCenter);
     clock_->setPosition(corner + kClockOffset);
@@ -164,109 +174,231 @@ void TouchSmallMap::addClock() {
     addChild(colon, kTextZ);
 }
 
+// Every frame
+
 void TouchSmallMap::update(float) {
     const GameWorld* world = GameWorld::current();
-    if (!world)
+    if (!world || !world->getUser())
         return;
     const User& user = *world->getUser();
     heroPosition_ = user.getPosition();
-    setDirection(user);
-    indexUnitDots();
-    for (const Unit* unit : world->getAllSprite())
-        trackUnit(*unit, user);
+    heroRoleId_ = user.getRoleId();
+    heroNation_ = user.getNation();
+    setDirection();
     setAllSpritePoint();
 }
 
-void TouchSmallMap::indexUnitDots() {
-    dotIndex_.clear();
-    for (size_t i = 0; i < unitDots_.size(); ++i) {
-        if (const Unit* unit = unitDots_[i].unit)
-            dotIndex_.emplace_back(unit, i);
-    }
-    std::ranges::sort(dotIndex_);
-}
-
-TouchSmallMap::SmallMapAllSpriteInof* TouchSmallMap::findUnitDot(const Unit& unit) {
-    const auto found = std::ranges::lower_bound(dotIndex_, &unit, {}, &DotIndex::value_type::first);
-    if (found == dotIndex_.end() || found->first != &unit)
-        return nullptr;
-    SmallMapAllSpriteInof& dot = unitDots_[found->second];
-    return dot.unit == &unit ? &dot : nullptr;
-}
-
-void TouchSmallMap::setDirection(const User& user) {
-    if (dir::isValid(user.getDirection()))
-        mapHero_->setRotation(kDegreesPerDirection * user.getDirection());
-}
-
-void TouchSmallMap::trackUnit(const Unit& unit, const User& user) {
-    const char* look = dotPicture(unit, user);
-    if (!look)
-        return;
-    const Point position = unit.getPosition();
-    const bool teamMate = look == kTeamMateDot;
-    SmallMapAllSpriteInof* dot = findUnitDot(unit);
-    if (!dot) {
-        if (Sprite* sprite = isShown(position) ? addDot(look, position) : nullptr)
-            unitDots_.push_back({sprite, position, &unit, teamMate});
-    } else if (dot->teamMate == teamMate) {
-        dot->position = position;
-    } else {
-        // The next frame gives the player the other kind of dot.
-        removeAllSprite(&unit);
-        indexUnitDots();
-    }
+void TouchSmallMap::setDirection() {
+    const GameWorld* world = GameWorld::current();
+    const User* user = world ? world->getUser() : nullptr;
+    if (user && mapHero && dir::isValid(user->getDirection()))
+        mapHero->setRotation(kDegreesPerDirection * user->getDirection());
 }
 
 void TouchSmallMap::setAllSpritePoint() {
-    removeUnitDots([this](const auto& dot) { return !dot.unit || !isShown(dot.position); });
-    for (const auto& dot : unitDots_)
-        dot.sprite->setPosition(getAllSpritePoint(dot.position));
-    for (const auto& dot : npcDots_) {
-        dot.sprite->setVisible(isShown(dot.position));
-        dot.sprite->setPosition(getAllSpritePoint(dot.position));
+    const GameWorld* world = GameWorld::current();
+    if (!world)
+        return;
+    for (const Unit* unit : world->getAllSprite()) {
+        switch (unit->getKind()) {
+        case UnitId::kMonster:
+        case UnitId::kSecondMonster:
+            addMonster(*unit);
+            setMonsterMove(*unit, unit->getPosition());
+            break;
+        case UnitId::kPlayer:
+            if (const auto* player = dynamic_cast<const Player*>(unit)) {
+                setAroundPlayerMove(player->getRoleId(), player->getPosition());
+                if (player->getRoleId() == heroRoleId_)
+                    break;
+                if (player->isTeamMate())
+                    addTeamMate(*player);
+                else
+                    addAroundPlayer(*player);
+            }
+            break;
+        default:
+            break;
+        }
     }
+    setNpcPoint();
+    setMonsterPoint();
+    setAroundPlayerPoint();
+}
+
+// The dots
+
+bool TouchSmallMap::addDot(const char* look, Point position, int tag) {
+    Sprite* sprite = picture(look);
+    if (!sprite)
+        return false;
+    sprite->setPosition(position);
+    addChild(sprite, kDotZ, tag);
+    return true;
+}
+
+void TouchSmallMap::removeDot(Dots& dots, size_t index) {
+    removeChildByTag(dots[index].tag, true);
+    dots.erase(dots.begin() + std::ptrdiff_t(index));
+}
+
+int TouchSmallMap::getSameUnitIndex(const Unit* unit) const {
+    const auto found = std::ranges::find(monsterDots_, unit, &SmallMapAllSpriteInof::unit);
+    return found == monsterDots_.end() ? -1 : int(found - monsterDots_.begin());
+}
+
+int TouchSmallMap::getSamePlayerIDIndex(uint32_t roleId) const {
+    const auto found = std::ranges::find(playerDots_, roleId, &SmallMapAllSpriteInof::roleId);
+    return found == playerDots_.end() ? -1 : int(found - playerDots_.begin());
+}
+
+void TouchSmallMap::addMonster(const Unit& monster) {
+    const Point position = monster.getPosition();
+    if (getSameUnitIndex(&monster) >= 0 || !isDisplayArea(heroPosition_, position))
+        return;
+    if (!addDot(kMonsterDot, getAllSpritePoint(position), monsterTag_))
+        return;
+    monsterDots_.push_back({.position = position, .unit = &monster, .tag = monsterTag_});
+    ++monsterTag_;
+}
+
+void TouchSmallMap::setMonsterMove(const Unit& monster, Point position) {
+    if (const int index = getSameUnitIndex(&monster); index >= 0)
+        monsterDots_[size_t(index)].position = position;
+}
+
+void TouchSmallMap::addAroundPlayer(const Player& player) {
+    if (player.getRoleId() == heroRoleId_)
+        return;
+    if (const int index = getSamePlayerIDIndex(player.getRoleId()); index >= 0) {
+        // A team mate who has left the team gets the other dot in the next frame.
+        if (playerDots_[size_t(index)].teamMate)
+            removeAroundPlayer(size_t(index));
+        return;
+    }
+    const Point position = player.getPosition();
+    if (!isDisplayArea(heroPosition_, position))
+        return;
+    const char* look = player.getNation() == heroNation_ ? kCompatriotDot : kForeignerDot;
+    if (!addDot(look, getAllSpritePoint(position), playerTag_))
+        return;
+    playerDots_.push_back({.position = position, .roleId = player.getRoleId(), .tag = playerTag_});
+    ++playerTag_;
+}
+
+void TouchSmallMap::addTeamMate(const Player& player) {
+    if (player.getRoleId() == heroRoleId_)
+        return;
+    if (const int index = getSamePlayerIDIndex(player.getRoleId()); index >= 0) {
+        if (!playerDots_[size_t(index)].teamMate)
+            removeAroundPlayer(size_t(index));
+        return;
+    }
+    const Point position = player.getPosition();
+    if (!isDisplayArea(heroPosition_, position))
+        return;
+    if (!addDot(kTeamMateDot, getAllSpritePoint(position), playerTag_))
+        return;
+    playerDots_.push_back(
+        {.position = position, .roleId = player.getRoleId(), .tag = playerTag_, .teamMate = true});
+    ++playerTag_;
+}
+
+void TouchSmallMap::setAroundPlayerMove(uint32_t roleId, Point position) {
+    if (const int index = getSamePlayerIDIndex(roleId); index >= 0)
+        playerDots_[size_t(index)].position = position;
+}
+
+void TouchSmallMap::removeAroundPlayer(size_t index) {
+    removeDot(playerDots_, index);
 }
 
 void TouchSmallMap::addNpc(Point tile) {
-    if (Sprite* sprite = addDot(kNpcDot, tileCentre(tile)))
-        npcDots_.push_back({sprite, tileCentre(tile)});
+    const Point centre = tileCentre(tile);
+    // No range test yet: the next frame hides a dot that is out of range.
+    if (addDot(kNpcDot, getAllSpritePoint(tile, true), npcTag_)) {
+        npcDots_.push_back({.position = centre, .tag = npcTag_});
+        ++npcTag_;
+    }
 }
 
-Sprite* TouchSmallMap::addDot(const char* look, Point position) {
-    Sprite* sprite = picture(look);
-    if (sprite) {
-        sprite->setPosition(getAllSpritePoint(position));
-        addChild(sprite, kDotZ);
+void TouchSmallMap::setNpcPoint() {
+    for (const SmallMapAllSpriteInof& dot : npcDots_) {
+        Node* sprite = getChildByTag(dot.tag);
+        if (!sprite)
+            continue;
+        const bool shown = isShown(dot.position);
+        sprite->setVisible(shown);
+        if (shown)
+            sprite->setPosition(getAllSpritePoint(dot.position));
     }
-    return sprite;
+}
+
+void TouchSmallMap::moveOrDrop(Dots& dots) {
+    for (size_t index = 0; index < dots.size();) {
+        Node* sprite = getChildByTag(dots[index].tag);
+        if (sprite && isShown(dots[index].position)) {
+            sprite->setPosition(getAllSpritePoint(dots[index].position));
+            ++index;
+        } else {
+            removeDot(dots, index);
+        }
+    }
+}
+
+void TouchSmallMap::setMonsterPoint() {
+    moveOrDrop(monsterDots_);
+}
+
+void TouchSmallMap::setAroundPlayerPoint() {
+    moveOrDrop(playerDots_);
 }
 
 void TouchSmallMap::removeAllSprite(const Unit* unit) {
-    if (unit)
-        removeUnitDots([unit](const auto& dot) { return dot.unit == unit; });
-}
-
-template <typename Test> void TouchSmallMap::removeUnitDots(Test test) {
-    for (const auto& dot : unitDots_) {
-        if (test(dot))
-            dot.sprite->removeFromParent();
+    if (!unit)
+        return;
+    switch (unit->getKind()) {
+    case UnitId::kMonster:
+    case UnitId::kSecondMonster:
+        if (const int index = getSameUnitIndex(unit); index >= 0)
+            removeDot(monsterDots_, size_t(index));
+        break;
+    case UnitId::kPlayer:
+        if (const auto* player = dynamic_cast<const Player*>(unit)) {
+            if (const int index = getSamePlayerIDIndex(player->getRoleId()); index >= 0)
+                removeAroundPlayer(size_t(index));
+        }
+        break;
+    default:
+        break;
     }
-    std::erase_if(unitDots_, [](const auto& dot) { return !dot.sprite->getParent(); });
 }
 
-Point TouchSmallMap::getAllSpritePoint(Point position) const {
-    return mapHero_->getPosition() + (position - heroPosition_) * (1 / kMapPixelsPerPoint);
+// Where things are
+
+Point TouchSmallMap::getAllSpritePoint(Point position, bool tile) const {
+    if (tile)
+        position = tileCentre(position);
+    const Point arrow = mapHero ? mapHero->getPosition() : Point{};
+    return arrow + (position - heroPosition_) * (1 / kMapPixelsPerPoint);
 }
 
-bool TouchSmallMap::isDisplayArea(Point position) const {
-    const Point offset = position - heroPosition_;
-    return std::abs(offset.x) < winSize_.width / 2 && std::abs(offset.y) < winSize_.height / 2;
+bool TouchSmallMap::isDisplayArea(Point hero, Point position) const {
+    return hero.x - winSize.width / 2 < position.x && position.x < hero.x + winSize.width / 2 &&
+           hero.y - winSize.height / 2 < position.y && position.y < hero.y + winSize.height / 2;
 }
 
-bool TouchSmallMap::isSmallRange(Point position) const {
-    return std::abs(position.x - heroPosition_.x) / kMapPixelsPerPoint < kDotRange;
+bool TouchSmallMap::isSmallRange(Point onMinimap) const {
+    const Point arrow = mapHero ? mapHero->getPosition() : Point{};
+    const auto across = static_cast<int>(arrow.x - onMinimap.x);
+    return float(std::abs(across)) < circleSize_.width / 2;
 }
+
+bool TouchSmallMap::isShown(Point position) const {
+    return isDisplayArea(heroPosition_, position) && isSmallRange(getAllSpritePoint(position));
+}
+
+// Touches
 
 void TouchSmallMap::registerWithTouchDispatcher() {
     engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
