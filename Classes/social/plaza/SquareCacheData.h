@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quivane {
@@ -48,6 +49,31 @@ public:
     std::string name;
 
     std::unique_ptr<SquarePlayerInfo> userInfo = std::make_unique<SquarePlayerInfo>();
+
+    uint32_t getId() const { return id; }
+    void setId(uint32_t value) { id = value; }
+    uint8_t getNameLenMin() const { return nameLenMin; }
+    void setNameLenMin(uint8_t value) { nameLenMin = value; }
+    uint8_t getNameLenMax() const { return nameLenMax; }
+    void setNameLenMax(uint8_t value) { nameLenMax = value; }
+    const std::vector<std::string>& getSexData() const { return sexData; }
+    void setSexData(std::vector<std::string> value) { sexData = std::move(value); }
+    const std::vector<std::string>& getAgeData() const { return ageData; }
+    void setAgeData(std::vector<std::string> value) { ageData = std::move(value); }
+    const std::vector<std::string>& getRegionData() const { return regionData; }
+    void setRegionData(std::vector<std::string> value) { regionData = std::move(value); }
+    uint8_t getSex() const { return sex; }
+    void setSex(uint8_t value) { sex = value; }
+    uint8_t getAge() const { return age; }
+    void setAge(uint8_t value) { age = value; }
+    uint8_t getRegion() const { return region; }
+    void setRegion(uint8_t value) { region = value; }
+    uint8_t getPhoto() const { return photo; }
+    void setPhoto(uint8_t value) { photo = value; }
+    const std::string& getName() const { return name; }
+    void setName(std::string value) { name = std::move(value); }
+    /// Replaces the own profile with a copy of `info`.
+    void setUserInfo(const SquarePlayerInfo& info) { *userInfo = info; }
 };
 
 } // namespace quivane

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quivane {
@@ -27,12 +28,36 @@ struct SquareCardData {
     uint32_t flowers = 0;
     std::string signature;
     bool concern = false; ///< The local player follows this one.
+
+    uint32_t getId() const { return id; }
+    void setId(uint32_t value) { id = value; }
+    const std::string& getName() const { return name; }
+    void setName(std::string value) { name = std::move(value); }
+    uint8_t getSex() const { return sex; }
+    void setSex(uint8_t value) { sex = value; }
+    uint8_t getAge() const { return age; }
+    void setAge(uint8_t value) { age = value; }
+    uint8_t getRegion() const { return region; }
+    void setRegion(uint8_t value) { region = value; }
+    const std::string& getPhoto() const { return photo; }
+    void setPhoto(std::string value) { photo = std::move(value); }
+    uint32_t getFlowers() const { return flowers; }
+    void setFlowers(uint32_t value) { flowers = value; }
+    const std::string& getSignature() const { return signature; }
+    void setSignature(std::string value) { signature = std::move(value); }
+    bool getConcern() const { return concern; }
+    void setConcern(bool value) { concern = value; }
 };
 
 /// One photo of an album.
 struct SquarePhotoData {
     uint8_t imgStatus = 0; ///< 0 a photo, 1 one that the service marked on its upload, 2 the card photo.
     std::string filePath;  ///< The photo server's path.
+
+    uint8_t getImgStatus() const { return imgStatus; }
+    void setImgStatus(uint8_t value) { imgStatus = value; }
+    const std::string& getFilePath() const { return filePath; }
+    void setFilePath(std::string value) { filePath = std::move(value); }
 };
 
 /// One message of a plaza board. Its content may hold expression codes: "/" and two characters.
@@ -48,6 +73,19 @@ struct SquareChatData {
     std::string name;
     std::string content;
     std::string time; ///< Display text, shown as it arrives.
+
+    uint32_t getTag() const { return tag; }
+    void setTag(uint32_t value) { tag = value; }
+    uint32_t getId() const { return id; }
+    void setId(uint32_t value) { id = value; }
+    uint8_t getSex() const { return sex; }
+    void setSex(uint8_t value) { sex = value; }
+    const std::string& getName() const { return name; }
+    void setName(std::string value) { name = std::move(value); }
+    const std::string& getContent() const { return content; }
+    void setContent(std::string value) { content = std::move(value); }
+    const std::string& getTime() const { return time; }
+    void setTime(std::string value) { time = std::move(value); }
 };
 
 /// A whole profile: the card, the album and the latest messages of the board.
@@ -57,6 +95,11 @@ struct SquarePlayerInfo : SquareCardData {
 
     std::vector<SquarePhotoData> photos;
     std::vector<SquareChatData> msg;
+
+    const std::vector<SquarePhotoData>& getPhotos() const { return photos; }
+    void setPhotos(std::vector<SquarePhotoData> value) { photos = std::move(value); }
+    const std::vector<SquareChatData>& getMsg() const { return msg; }
+    void setMsg(std::vector<SquareChatData> value) { msg = std::move(value); }
 };
 
 /// The cards of one window of a player list, and where the window stands among the pages.

@@ -39,7 +39,18 @@ public:
     void onRequestResult(PhotoRequestPack pack) override;
 
     const std::vector<SquarePhotoData>& photos() const { return photos_; }
+    /// The pending picture, decoded, until it moves into the photo cache.
+    const qv::SharedImage& getImage() const { return pendingImage_; }
+    void setImage(qv::SharedImage image) { pendingImage_ = std::move(image); }
+    /// The pending picture's encoded bytes, which carry their own length.
     const std::vector<uint8_t>& getImageData() const { return pendingBytes_; }
+    void setImageData(std::vector<uint8_t> bytes) { pendingBytes_ = std::move(bytes); }
+    uint32_t getDataLen() const { return uint32_t(pendingBytes_.size()); }
+    /// Keeps the first `length` bytes of the pending picture; a longer length keeps them all.
+    void setDataLen(uint32_t length) {
+        if (length < pendingBytes_.size())
+            pendingBytes_.resize(length);
+    }
     int slotCount() const { return int(slots_.size()); }
     engine::Node* slot(int index) const {
         return index >= 0 && index < slotCount() ? slots_[size_t(index)] : nullptr;
