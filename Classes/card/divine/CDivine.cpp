@@ -42,7 +42,6 @@ constexpr TextId kFillThePack{TextFile::Warning, 572};
 
 constexpr char kAutoBadge[] = "fonts/zi/name/autoUpdate.png";
 
-constexpr float kAnimationTick = 0.1f;
 constexpr int kCellTag = 5000;
 constexpr int kPictureTag = 3000;
 constexpr int kBadgeTag = 6000;
@@ -144,7 +143,7 @@ void CDivine::createDivineUI() {
             figure->addChild(role);
         }
     }
-    schedule(&CDivine::AnimaUpdate, kAnimationTick);
+    createAnmiation();
     createMoney(uint32_t(userData().getMoney()), &goldText_, "goldshowed2");
     createMoney(uint32_t(userData().getDiamond()), &diamondText_, "diamondshowed2");
     equipPanel_ = CLicensing::node(layout_.surface());

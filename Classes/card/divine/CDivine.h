@@ -168,6 +168,12 @@ private:
     void remainderTimeUpdate(float seconds);
     void cardSingleMoveToCallBack(engine::Node* icon, int slot);
     void anniFragCallBack();
+    /// Starts the animation tick, once, as the layout is built.
+    void createAnmiation();
+    // The ends of the soul-eat effect's flights and rising labels: each takes its node away.
+    void anniCallBack(engine::Node* picture);
+    void soulAniCallBack(engine::Node* label);
+    void spAniCallBack(engine::Node* label);
     engine::Point canvasCentre(const std::string& name) const;
     /// `inParent`, a point in the space of the named canvas's parent, as `holder` places its children.
     engine::Point seenFrom(engine::Node* holder, const std::string& name, engine::Point inParent) const;

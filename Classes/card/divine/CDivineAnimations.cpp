@@ -124,7 +124,9 @@ void CDivine::AnimaUpdate(float) {
         engine::Point end{0, 0};
         if (auto* counter = layout_.find("hunimage2"))
             end = seenFrom(soul->getParent(), "hunimage2", farCorner(counter, kSoulCounter));
-        soul->runAction(engine::act::sequence(engine::act::moveTo(kFlight, end), engine::act::removeSelf()));
+        soul->runAction(
+            engine::act::sequence(engine::act::moveTo(kFlight, end),
+                                  engine::act::call([this](engine::Node* node) { anniCallBack(node); })));
     }
     if (soulSpriteIndex_ >= soulSprites_.size()) {
         soulSpriteIndex_ = 0;
@@ -146,6 +148,23 @@ void CDivine::cardSingleMoveToCallBack(engine::Node* icon, int slot) {
     icon->removeFromParent();
     if (cardPack_)
         cardPack_->setSwallowVisible(slot, true);
+}
+
+void CDivine::createAnmiation() {
+    constexpr float kAnimationTick = 0.1f;
+    schedule(&CDivine::AnimaUpdate, kAnimationTick);
+}
+
+void CDivine::anniCallBack(engine::Node* picture) {
+    picture->removeFromParent();
+}
+
+void CDivine::soulAniCallBack(engine::Node* label) {
+    label->removeFromParent();
+}
+
+void CDivine::spAniCallBack(engine::Node* label) {
+    label->removeFromParent();
 }
 
 void CDivine::anniFragCallBack() {
@@ -170,6 +189,8 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
             soulSprites_.push_back(picture);
         }
     }
+    // A fragment picture still on its way keeps its place: a second one would take its pointer, and the
+    // first one's end would then drop the second.
     if (fragments > 0 && !fragmentSprite_) {
         fragmentSprite_ = uprightSprite(kFragmentPicture);
         fragmentSprite_->setPosition(layout_.surface()->convertToNodeSpace(area->convertToWorldSpace(start)));
@@ -182,8 +203,9 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
                                      ? seenFrom(area, "hunshowed2", layout_.find("hunshowed2")->getPosition())
                                      : engine::Point{0, 0};
         label->setPosition(at);
-        label->runAction(engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
-                                               engine::act::removeSelf()));
+        label->runAction(
+            engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
+                                  engine::act::call([this](engine::Node* node) { soulAniCallBack(node); })));
         area->addChild(label);
     }
     if (fragments > 0) {
@@ -193,8 +215,9 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
         if (auto* frame = layout_.find(kFrame))
             at = seenFrom(layout_.surface(), kFrame, farCorner(frame, kFragmentCounter));
         label->setPosition(at);
-        label->runAction(engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
-                                               engine::act::removeSelf()));
+        label->runAction(
+            engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
+                                  engine::act::call([this](engine::Node* node) { spAniCallBack(node); })));
         layout_.surface()->addChild(label);
     }
 }
