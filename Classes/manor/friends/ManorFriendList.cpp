@@ -115,6 +115,7 @@ qv_uiedit::UEComponent* ManorFriendList::pageRow(const std::string& caption) con
     auto* row = layout_.copy(kRow);
     if (!row)
         return nullptr;
+    takeNoTouch(row);
     const LayoutView parts(row);
     if (parts.has(kSelectionMark)) {
         takeNoTouch(parts.find(kSelectionMark));
@@ -150,8 +151,10 @@ void ManorFriendList::updateListUI(int pageCount, int pageIndex, int count) {
     list_->initPageBufferList({row.width, float(lines) * row.height}, int(row.height), pageCount, 1, this);
     for (const ManorFriend_Item& entry : entries_)
         list_->addLineNode(ManorFriendListItem::node(entry, layout_));
-    if (auto* pane = layout_.scrollView(kPane))
+    if (auto* pane = layout_.scrollView(kPane); pane && (count == 0 || draggingStopped_)) {
         pane->setEnableScrollY(count > 0);
+        draggingStopped_ = count == 0;
+    }
     list_->onRequestSuccess(count, pageIndex, pageCount, false);
 }
 

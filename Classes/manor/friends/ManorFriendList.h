@@ -86,6 +86,8 @@ private:
     const Layout& layout_;
     ui::UIScrollList* list_ = nullptr;
     std::vector<ManorFriend_Item> entries_;
+    /// An empty page stopped the pane's dragging, which the next page with friends gives back.
+    bool draggingStopped_ = false;
 };
 
 } // namespace quivane
