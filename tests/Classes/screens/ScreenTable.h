@@ -588,6 +588,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"UndercityUI", "[Mossy Cellar] button", "fast?", 0x4301, kConfirm, 0x431F, AfterTheList::SendsTheSame},
     // A keypad first, and then its question.
     {"ActivityShop", "buy1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
+    // The offer's detail, its keypad and then its question.
+    {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };
 
 } // namespace test
