@@ -693,9 +693,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"paimai/paimai4.gui.xml", LookKind::Touch, "(main root)",
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
-    {"paimai/paimai_wk.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
     {"paimai/paimai_yindao.gui.xml", LookKind::Touch, "1, 2, 3, 5, window",
      "No step of the screen's code names these."},
     {"paimai/paimai_yindao.gui.xml", LookKind::Touch, "4",
