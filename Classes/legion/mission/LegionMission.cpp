@@ -17,6 +17,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -89,7 +91,9 @@ bool LegionMission::init() {
     });
     rows_.attach(layout_, "libiao", "1");
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
-    wireDetailButtons(layout_, boxes_, detail_);
+    wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
+        return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
+    });
     replies_.on(msg::LMissionListReply, {this, &LegionMission::HandleMissionList});
     clearRender();
     setLegionRewardCanPublishCount(userData().getlegionRewardCanPublishCount());

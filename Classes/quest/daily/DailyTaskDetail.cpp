@@ -72,8 +72,21 @@ void DailyTaskDetail::accept() {
     setClosedEvent();
 }
 
+bool DailyTaskDetail::cardStillStands() const {
+    const DailyTaskUI* board = DailyTaskUI::getInstance(false);
+    if (!board)
+        return true;
+    if (card_.index >= board->tasks().size())
+        return false;
+    const DailyTaskInfo& task = board->tasks()[card_.index];
+    const uint8_t state = card_.mode == kAccepted ? DailyTaskInfo::kAccepted : DailyTaskInfo::kOpen;
+    return task.state == state && task.award.kind == card_.awardKind && task.award.value == card_.awardValue;
+}
+
 void DailyTaskDetail::askToAbandon() {
     boxes_.ask(text(kReallyAbandon), [this] {
+        if (!cardStillStands())
+            return setClosedEvent();
         SendHandler::dailyTaskAbandon(card_.index);
         showNetWait();
         setClosedEvent();
@@ -89,6 +102,8 @@ void DailyTaskDetail::askToQuickFinish() {
         return;
     }
     boxes_.ask(text(kQuickFinishCost, card_.price), [this] {
+        if (!cardStillStands())
+            return setClosedEvent();
         SendHandler::dailyTaskQuickFinish(card_.index);
         showNetWait();
         setClosedEvent();

@@ -28,6 +28,9 @@ public:
     bool init() override;
 
 private:
+    /// Whether the board still holds the card at its place. The server knows a card only by its place, and
+    /// a board dealt afresh while a box was open holds another card there, which the answer leaves alone.
+    bool cardStillStands() const;
     void accept();
     void askToAbandon();
     void askToQuickFinish();

@@ -177,9 +177,7 @@ void MissionDetail::sendRequstMsg(int kind) {
         SendHandler::sendMessage(TakeMissionRequestTemplate(msg::AcceptMission, id));
         return awaitAction(msg::AcceptMissionReply);
     case kAbandon:
-        SendHandler::sendMessage(TakeMissionRequestTemplate(msg::AbandonMission, id));
-        abandonedId_ = id;
-        return awaitAction(msg::AbandonMissionReply);
+        return abandon(id);
     case kHandIn:
         SendHandler::sendMessage(MissionFinishRequest(id));
         return awaitAction(msg::FinishMissionReply);
@@ -196,6 +194,12 @@ void MissionDetail::sendRequstMsg(int kind) {
     default:
         return;
     }
+}
+
+void MissionDetail::abandon(uint32_t missionId) {
+    SendHandler::sendMessage(TakeMissionRequestTemplate(msg::AbandonMission, missionId));
+    abandonedId_ = missionId;
+    awaitAction(msg::AbandonMissionReply);
 }
 
 // Replies

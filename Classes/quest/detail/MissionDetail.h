@@ -62,6 +62,8 @@ public:
     /// come, and asks for the detail unless the guide holds the request back.
     void newRequest(LayoutView::Component* button, const TaskListNotifyMission* mission, bool fromPopUp);
     void sendRequstMsg(int kind);
+    /// Abandons the mission of that id, which need not be the one shown.
+    void abandon(uint32_t missionId);
     void sendNetMessage();
 
     void fillDataToDetail(const MissionDetailCom& detail, LayoutView view,

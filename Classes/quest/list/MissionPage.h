@@ -3,6 +3,8 @@
 #include "Classes/app/Text.h"
 #include "Classes/quest/detail/MissionDetail.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace quivane {
@@ -37,8 +39,14 @@ inline constexpr MissionDetailWidgets kWidgets{.conditionLabel = "miaoshu",
                                                .amount1Label = "jl6",
                                                .textCanvas = "miaoshu1"};
 
+/// Whether the page still lists the mission of that id.
+using Listed = std::function<bool(uint32_t missionId)>;
+
 /// A tap on the action button has the detail send the action that the button stands for; one on the abandon
-/// button asks first. Both do nothing while the page has no detail.
-void wireDetailButtons(Layout& layout, ConfirmBoxes& boxes, const std::unique_ptr<MissionDetail>& detail);
+/// button asks first. Both do nothing while the page has no detail. The question is about the mission shown
+/// when it was asked: a list that comes meanwhile may select another, and the answer abandons the one asked
+/// about while the page still lists it, and nothing once it is gone.
+void wireDetailButtons(Layout& layout, ConfirmBoxes& boxes, const std::unique_ptr<MissionDetail>& detail,
+                       Listed listed);
 
 } // namespace quivane::mission_page

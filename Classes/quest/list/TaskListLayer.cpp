@@ -10,6 +10,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
+#include <algorithm>
+
 namespace quivane {
 namespace {
 
@@ -55,7 +57,10 @@ bool TaskListLayer::init() {
     detailBaseY_ = layout_.get(kDetailFrame) ? layout_.get(kDetailFrame)->getPositionY() : 0;
     rows_.attach(layout_, "libiao", "1");
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
-    wireDetailButtons(layout_, boxes_, detail_);
+    wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
+        return std::ranges::any_of(rowMissions_,
+                                   [id](const auto& mission) { return mission->missionId == id; });
+    });
     // The detail hears the server's change notices, also for a list that opens without a mission.
     detail_ = std::make_unique<MissionDetail>(*this, *this);
 

@@ -19,6 +19,9 @@
 #include "Classes/shop/ShopPages.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <algorithm>
@@ -53,6 +56,8 @@ constexpr float kIndicatorStep = 30;
 constexpr float kIndicatorHalfWidth = 19;
 /// The purses and the time left are outlined in black, to read on any backdrop.
 constexpr int kOutline = 8;
+/// The shop's components take their touches before the world's and the HUD's, and keep them.
+constexpr int kTouchPriority = -128;
 
 const char* currencyPicture(uint8_t currency) {
     switch (ActivityShopItem::Currency{currency}) {
@@ -102,6 +107,9 @@ bool ActivityShop::init() {
 }
 
 void ActivityShop::createUI() {
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(true, kTouchPriority, true);
+    layout_.surface()->setTouchEnable(false);
     showPurses();
     showTimeLeft();
     buildPages();
@@ -117,8 +125,10 @@ void ActivityShop::showOutlined(const char* canvas, const std::string& markup) {
     if (!component)
         return;
     // The outline is given to the glyphs as they are laid out, so it comes before the text.
-    TextShow* shown = TextShow::node(component->getWidth(), kOutline, qv::COLOR_BLACK);
+    TextShow* shown = TextShow::node(0, kOutline, qv::COLOR_BLACK);
     shown->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+    shown->setAnchorPoint({0, 0.5f});
+    shown->setPosition(0, component->getContentSize().height / 2);
     layout_.fill(canvas, shown);
 }
 
@@ -180,8 +190,12 @@ void ActivityShop::fillSlot(size_t index) {
     cell->updateItem(offer.item.get());
     cell->setTag(kCellTagBase + int(index));
     cell->setItemAction(intptr_t(index), this, kCellAction);
+    cell->setEnableDragging(true);
+    cell->setEnableChildren(false);
     page.fill("kuang" + n, cell);
 
+    if (auto* name = page.get<qv_uiedit::UELabel>("mingcheng" + n))
+        name->setTextAnchor(qv::ImageAnchor::CenterLeft);
     page.setText("mingcheng" + n, nameWithBounds(offer), qualityColor(offer.item->quality));
     page.setVisible("goldimage" + n, currency == ActivityShopItem::Currency::Gold);
     page.setVisible("diamondimage" + n, currency == ActivityShopItem::Currency::Diamonds);
@@ -301,8 +315,8 @@ void ActivityShop::onBought(NetPackage& package) {
     replies_.stop(msg::ActivityShopBuyReply);
     if (!package.succeeded())
         return showRefusal(package);
-    const size_t bought = offerIndex(selectedOfferId_);
-    updataCoinAndDiamond(quantity_, bought < offers_.size() ? int(bought) : -1);
+    showPurses();
+    lowerOffer(selectedOfferId_, quantity_);
 }
 
 size_t ActivityShop::offerIndex(uint32_t offerId) const {
@@ -313,15 +327,25 @@ size_t ActivityShop::offerIndex(uint32_t offerId) const {
 
 void ActivityShop::updataCoinAndDiamond(int32_t count, int32_t index) {
     showPurses();
-    if (index < 0 || size_t(index) >= offers_.size())
+    // The detail tells of the place that its offer had when it opened, and a list that came meanwhile may
+    // hold another offer there: what is lowered is the offer that the detail was opened for, wherever it
+    // stands now, or nothing once it is gone.
+    const auto opened = detailOffers_.find(index);
+    if (opened != detailOffers_.end())
+        lowerOffer(opened->second, count);
+}
+
+void ActivityShop::lowerOffer(uint32_t offerId, int32_t count) {
+    const size_t index = offerIndex(offerId);
+    if (index >= offers_.size())
         return;
-    ActivityShopItem& offer = *offers_[size_t(index)];
+    ActivityShopItem& offer = *offers_[index];
     if (offer.limit != uint8_t(ActivityShopItem::Limit::None)) {
         offer.left = uint32_t(std::max<int64_t>(0, int64_t(offer.left) - count));
         if (offer.left == 0)
             offer.buyable = false;
     }
-    fillSlot(size_t(index));
+    fillSlot(index);
 }
 
 void ActivityShop::onOffers(NetPackage& package) {
@@ -340,6 +364,8 @@ void ActivityShop::onOffers(NetPackage& package) {
     offers_ = std::move(offers);
     secondsLeft_ = secondsLeft;
     value_ = value;
+    // The grid is drawn again from the new list: the slots and buy buttons know their offers by place, and
+    // a grid left as it was would sell, at a slot, another offer than the one it shows.
     buildPages();
     buildIndicators();
     updatePage();
@@ -358,6 +384,7 @@ void ActivityShop::openDetail(size_t index) {
     detail->value2 = offer.detailB;
     detail->remaining = offer.left;
     detail->canBuy = offer.buyable;
+    detailOffers_[int32_t(index)] = offer.goodsId;
     openScreenAbove(*this, ItemDetail::activityNode(detail.get(), offer.goodsId, int32_t(index),
                                                     offer.item.get(), ItemContext::ActivityShop, this));
 }

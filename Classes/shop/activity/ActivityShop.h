@@ -13,6 +13,7 @@
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <map>
 #include <vector>
 
 namespace quivane {
@@ -64,6 +65,8 @@ private:
     /// Where the offer of that id stands in the list now; the list's size when it is gone.
     size_t offerIndex(uint32_t offerId) const;
     void buy();
+    /// After a purchase: the offer's purchases left, and its buy button or sold-out mark.
+    void lowerOffer(uint32_t offerId, int32_t count);
     void openDetail(size_t index);
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
@@ -76,6 +79,8 @@ private:
     size_t selected_ = 0;
     uint32_t selectedOfferId_ = 0;
     uint16_t quantity_ = 0;
+    /// The offer of each detail opened, by the place that it had then, which the detail tells back.
+    std::map<int32_t, uint32_t> detailOffers_;
 };
 
 } // namespace quivane

@@ -26,6 +26,7 @@ constexpr char kPublishLayout[] = "paimai/jinbi4.gui.xml";
 constexpr char kMarketTab[] = "title1";
 constexpr char kOwnTab[] = "title2";
 constexpr char kSelected[] = "b1";
+constexpr char kRowArea[] = "wpwk";
 constexpr char kSortTouch[] = "sbq";
 constexpr char kSortArrow[] = "ssbq";
 constexpr int kSortColumns = 3;
@@ -58,7 +59,7 @@ constexpr char kGoldIcon[] = "txtimg/jb.png";
 PagedRows::Options offerRows(std::vector<std::string> hiddenOnPageRows) {
     return {.pane = "nrk",
             .templateName = "li",
-            .tapTarget = "wpwk",
+            .tapTarget = kRowArea,
             .hiddenOnPageRows = std::move(hiddenOnPageRows),
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
             .nextCaption = LegionHelp::LHGetText(kNextCaption)};
@@ -75,6 +76,18 @@ void settleOffers(const Layout& page, const PagedRows& rows) {
         view->setShowSlider(false);
         view->setEnableElasticity(false);
     }
+}
+
+/// A row's touch area takes the touches on what it holds, the paging rows' too.
+void keepRowTouches(const PagedRows& rows) {
+    const auto keep = [](const LayoutView& row) {
+        if (Layout::Component* area = row.find(kRowArea))
+            area->setEnableChildren(false);
+    };
+    keep(rows.previousRow());
+    for (size_t index = 0; index < rows.size(); ++index)
+        keep(rows.record(index));
+    keep(rows.nextRow());
 }
 
 int64_t numberOf(const engine::LabelTTF* label) {
@@ -107,6 +120,7 @@ bool CoinExchange::init(const UnitId& npcId) {
     if (ThirdSdkMgr::isDovevivCocode())
         layout_.hide(kOwnTab);
     layout_.letTouchesThrough();
+    layout_.setEnabled("total", false);
     layout_.onTap("close", [this] { close(); });
     layout_.onTap(kMarketTab, {this, &CoinExchange::showMarket});
     layout_.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
@@ -336,6 +350,7 @@ void CoinExchange::refreshExchangeList() {
                          row.setNumber("24", offer.diamonds ? offer.gold / offer.diamonds : 0);
                          row.setNumber("32", offer.diamonds);
                      });
+    keepRowTouches(marketRows_);
 }
 
 void CoinExchange::onMarketRefused(NetPackage& package) {
@@ -395,6 +410,7 @@ void CoinExchange::refreshExchangeMyList() {
                       row.setNumber("32", offer.diamonds);
                       row.setText("21", timeLeft(offer.seconds));
                   });
+    keepRowTouches(ownRows_);
     own_.setText("sl5", qv::stringFormat("{0%d}/{1%d}", openOffers_, mostOpenOffers_));
 }
 

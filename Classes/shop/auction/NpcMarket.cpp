@@ -19,6 +19,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -56,7 +57,6 @@ constexpr char kItemCell[] = "d1";
 constexpr char kDropArea[] = "shoumai";
 /// The containers of the frame and of each list page take no touches themselves, while the components in
 /// them do; the list pane of a page takes them.
-constexpr std::array kFrameContainers{"root", "total"};
 constexpr std::array kPageContainers{"root", "dakuang", "total", "wk"};
 constexpr char kListPane[] = "nrk";
 /// The three drop-down buttons, by picker.
@@ -179,8 +179,10 @@ bool NpcMarket::openPages(MenuManage* manage) {
     if (!search_.open(*this, kSearchLayout) || !listings_.open(*this, kListingsLayout) ||
         !bagPage_.open(*this, kBagLayout) || !saleForm_.open(*this, kSaleLayout))
         return false;
-    for (const char* container : kFrameContainers)
-        layout_.setEnabled(container, false);
+    // The frame's root is its main root, whatever the layout calls it.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
+    layout_.setEnabled("total", false);
     // Each page covers the window over the frame, whose tabs and close button must still hear their touches.
     for (Layout* page : {&search_, &listings_, &bagPage_})
         page->letTouchesThrough();

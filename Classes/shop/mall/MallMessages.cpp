@@ -41,6 +41,8 @@ SHOPDETAIL SHOPDETAIL::read(NetPackage& package) {
     goods.quality = package.popU8();
     goods.secondText = package.popString();
     goods.firstByte = package.popU8();
+    // Both prices are kept whole. Cut to their low 16 bits, a goods of 70000 would show, and offer at its
+    // detail, a price of 4464 while the server charges 70000.
     goods.fullPrice = package.popU32();
     goods.price = package.popU32();
     goods.secondByte = package.popU8();

@@ -693,9 +693,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"paimai/paimai4.gui.xml", LookKind::Touch, "(main root)",
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
-    {"paimai/paimai_wk.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
     {"paimai/paimai_yindao.gui.xml", LookKind::Touch, "1, 2, 3, 5, window",
      "No step of the screen's code names these."},
     {"paimai/paimai_yindao.gui.xml", LookKind::Touch, "4",
@@ -775,9 +772,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
      "daojishi, diamondshowed, goldshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1, window",
      "No step of the screen's code names these."},
-    {"shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
     {"shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
      "A question row's picture canvas is filled and placed; its touch is the layout's."},
     {"shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",

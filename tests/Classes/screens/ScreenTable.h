@@ -10,10 +10,13 @@
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/PetCards.h"
 #include "sample/server/modules/Plaza.h"
+#include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
 #include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
+
+#include <algorithm>
 
 namespace test {
 
@@ -103,6 +106,18 @@ inline void withSummonsToSpare(sample::Realm& realm) {
     sample::summons(realm).left = kPlenty;
 }
 
+/// With the ogre chief's mission under way, one that may be abandoned and stands last of the quest list.
+inline void withTheOgreChiefUnderWay(sample::Realm& realm) {
+    constexpr uint32_t kTheOgreChief = 1050;
+    auto& quests = realm.state<sample::Quests>();
+    const auto ogre = std::ranges::find(quests.locked, kTheOgreChief, &sample::QuestMission::id);
+    if (ogre == quests.locked.end())
+        return;
+    ogre->state = sample::QuestMission::kAccepted;
+    quests.missions.push_back(*ogre);
+    quests.locked.erase(ogre);
+}
+
 /// Told as it enters that the activity shop is open.
 inline void withTheActivityShopOpen(sample::Realm& realm) {
     realm.state<sample::ActivityShopNotice>().announced = true;
@@ -142,7 +157,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"RoleBag", menu("1"), "beibao/ui_beiba.gui.xml"},
     {"RoleAttribute", menu("1", "rolebutton"), "shuxing/ui_shuxing.gui.xml"},
     {"SkillMenu", menu("1", "skillbutton"), "jineng/ui_jineng.gui.xml"},
-    {"TaskListLayer", menu("1", "taskbutton"), "renwu/ui_renwu.gui.xml"},
+    {"TaskListLayer", menu("1", "taskbutton"), "renwu/ui_renwu.gui.xml", withTheOgreChiefUnderWay},
     {"CDivine", menu("1", "xuehun"), "xuehun/ui_xuehun.gui.xml"},
     {"PetCardUI", menu("3"), "zhaohuan/ui_zhaohuan_kuang.gui.xml"},
     {"FriendListUI", menu("4"), "shejiao/ui_haoyou.gui.xml"},
@@ -588,6 +603,12 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"UndercityUI", "[Mossy Cellar] button", "fast?", 0x4301, kConfirm, 0x431F, AfterTheList::SendsTheSame},
     // A keypad first, and then its question.
     {"ActivityShop", "buy1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
+    {"TaskListLayer", "[The ogre chief] fq", "Abandon this mission", 0x271B, kConfirm, 0x2704,
+     AfterTheList::SendsTheSame},
+    {"LegionMission", "[Gather Timber] fq", "Abandon this mission", 0x2734, kConfirm, 0x2704,
+     AfterTheList::SendsTheSame},
+    // The offer's detail, its keypad and then its question.
+    {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };
 
 } // namespace test

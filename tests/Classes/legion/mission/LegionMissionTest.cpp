@@ -80,6 +80,45 @@ TEST_F(GuildMissions, AMissionIsAbandonedBehindABoxAndARewardPublished) {
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 2);
 }
 
+TEST_F(GuildMissions, TheAbandonBoxAbandonsTheMissionItAskedAboutWhileTheListHoldsIt) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const auto askToAbandon = [&](size_t row) {
+        selectRow(*page, row);
+        ASSERT_TRUE(tap("fq"));
+        ASSERT_TRUE(waitForConfirm());
+    };
+    // A change of missions has the page ask for its list again.
+    const auto listComesAgain = [&] {
+        push(Packet(0x271C).u16(0));
+        waitForReplies();
+        runFrames(1);
+    };
+
+    // Gather Timber, whose row the list without the first mission gives to the bounty that followed it.
+    askToAbandon(2);
+    dropMissions({7001});
+    listComesAgain();
+    ASSERT_EQ(page->selectedRow(), 2u);
+    server.forgetRequests();
+    confirm();
+    EXPECT_EQ(server.next(0x2704).u32(), 7003u);
+    waitForReplies();
+
+    // Taken again, and gone from the list before the answer: it is not abandoned.
+    selectRow(*page, 1);
+    tap("js");
+    waitForReplies();
+    runFrames(1);
+    askToAbandon(1);
+    dropMissions({7003});
+    listComesAgain();
+    server.forgetRequests();
+    confirm();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2704));
+}
+
 TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {
     LegionMission* page = openMissions();
     ASSERT_NE(page, nullptr);

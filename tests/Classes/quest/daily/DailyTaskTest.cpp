@@ -140,6 +140,22 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     EXPECT_EQ(board()->current(), -1);
 }
 
+TEST_F(DailyBoard, ABoardDealtAfreshWhileTheAbandonBoxIsOpenLeavesItsNewCardAlone) {
+    openBoard();
+    acceptCard(0);
+    openBoard();
+    tapCard(0);
+    ASSERT_TRUE(tap("button3"));
+    ASSERT_TRUE(waitForConfirm());
+    Packet dealt = Packet(0x2721).u16(1);
+    dealt.u8(1).u8(DailyTaskInfo::kOpen).u8(0).u32(0).string("Gold x10");
+    push(dealt.u16(0).u16(0).u8(0).u8(0));
+    confirm();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2726)) << "the card at that place is another";
+    EXPECT_FALSE(findNode<DailyTaskDetail>());
+}
+
 TEST_F(DailyBoard, AQuickFinishAsksForARechargeWhenTheDiamondsAreTooFew) {
     openBoard();
     acceptCard(1);

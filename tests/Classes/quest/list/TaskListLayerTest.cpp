@@ -122,6 +122,45 @@ TEST_F(QuestList, AcceptsAbandonsThroughTheBoxAndFollowsTheChanges) {
     ASSERT_TRUE(runUntil([this] { return showsText("[2]The elder's call (on offer)"); }));
 }
 
+TEST_F(QuestList, TheAbandonBoxAbandonsTheMissionItAskedAboutWhileTheListHoldsIt) {
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    sample::QuestMission elder = *sample::Quests().find(kElderMission);
+    elder.state = sample::QuestMission::kAccepted;
+    const auto listOf = [](std::initializer_list<const sample::QuestMission*> missions) {
+        Packet list(0x271B);
+        list.u16(uint16_t(missions.size()));
+        for (const sample::QuestMission* mission : missions)
+            sample::writeMission(list, *mission);
+        return list;
+    };
+    const sample::QuestMission ogre = *sample::Quests().find(kOgreMission);
+    const auto askToAbandonTheElders = [&] {
+        select("[2]The elder's call", 0x270F);
+        ASSERT_TRUE(tap("fq"));
+        ASSERT_TRUE(waitForConfirm());
+    };
+
+    // A list without the mission asked about: the answer abandons nothing.
+    askToAbandonTheElders();
+    push(listOf({&ogre}));
+    waitForReplies();
+    confirm();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x2704));
+
+    // A list that selects the ogre chief's row: the answer abandons the elder's mission all the same.
+    push(listOf({&ogre, &elder}));
+    waitForReplies();
+    askToAbandonTheElders();
+    push(listOf({&ogre, &elder}));
+    waitForReplies();
+    ASSERT_EQ(shown(), kOgreMission);
+    server.forgetRequests();
+    confirm();
+    EXPECT_EQ(server.next(0x2704).u32(), kElderMission);
+}
+
 TEST_F(QuestList, GoWalksToTheTargetAndClosesTheFrame) {
     ASSERT_TRUE(tap("js"));
     waitForReplies();

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -40,6 +41,17 @@ Packet offersOf(std::initializer_list<uint32_t> ids) {
     for (const uint32_t id : ids) {
         packet.u32(id).u8(2).u32(1).u8(0).u32(0).u32(0).u32(0).u8(1);
         sample::writeItem(packet.u32(0).u32(0), id == 1 ? kEgg : feather);
+    }
+    return packet;
+}
+
+/// Daily offers of those ids, in that order, each of the dragon egg for one diamond with two left.
+Packet dailyOffersOf(std::initializer_list<uint32_t> ids) {
+    Packet packet(0x7D01);
+    packet.u32(90000).u32(0).u8(uint8_t(ids.size()));
+    for (const uint32_t id : ids) {
+        packet.u32(id).u8(2).u32(1).u8(1).u32(0).u32(0).u32(2).u8(1);
+        sample::writeItem(packet.u32(0).u32(0), kEgg);
     }
     return packet;
 }
@@ -148,6 +160,24 @@ TEST_F(ActivityShopTest, AListThatComesWhileTheCountIsTypedLeavesThePurchaseToTh
     runFor(1);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0x7D02));
+}
+
+TEST_F(ActivityShopTest, APurchaseFromTheDetailAfterANewListLowersTheOfferTheDetailWasOpenedFor) {
+    openFromTheIcon();
+    tap(*page(0).get("kuang1")); // The server's first offer, the dragon egg of id 1.
+    waitForReplies();
+    ASSERT_TRUE(findNode<ItemDetail>());
+    runFor(0.5);
+    push(dailyOffersOf({7, 1}));
+    ASSERT_TRUE(tap("but1")); // The detail's own buy button.
+    ASSERT_TRUE(waitFor("enter"));
+    tap("enter");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x7D02).body, Packet(0).u32(1).u16(1).body);
+    waitForReplies();
+    EXPECT_EQ(page(0).textOf("xianzhinumber1"), "2") << "the offer that now stands first";
+    EXPECT_EQ(page(0).textOf("xianzhinumber2"), "1") << "the offer bought";
 }
 
 TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
