@@ -155,7 +155,9 @@ std::optional<PackageList> DownLoadResources::checkUpdateFile(std::string_view l
     return parsePackageList(list);
 }
 
-/// Only a sound list replaces the saved one.
+/// Only a sound list replaces the saved one: the clean-up deletes every package that the list does not name,
+/// so a list cut short, empty or with a malformed pair would throw away packages that are whole, and one with
+/// a path that leads out of the download folder would let the server name any file.
 bool DownLoadResources::takeList() {
     if (!checkUpdateFile(fetchedList_) || !saveWhole(listFile_, fetchedList_))
         return false;
