@@ -18,7 +18,7 @@ public:
 
     /// The frame, made when there is none, on `tab`; the caller opens it. Null when its layout is missing.
     static SoulMenu* node(char tab);
-    /// The open frame, or null; makes nothing.
+    /// The open frame (the class-wide `soulMenu`), or null; makes nothing.
     static SoulMenu* getInstance() { return openInstance(); }
 
     bool init() override;
