@@ -110,11 +110,11 @@ void A_Star::expand(OpenEntry current, Tile target) {
         steps_[cell] = steps;
         parents_[cell] = current.cell;
         if (known != kUntouched)
-            return sort(heapPositions_[cell], entry);
+            return sort(getIndexInOpenList(cell), entry);
         reached_.push_back(cell);
         if (entry.estimate <= best_.estimate)
             best_ = entry;
-        sort(++openCount_, entry);
+        appendNode(entry);
     };
     const Tile tile = tileOf(current.cell);
     stepTo(current.cell - stride_, target.row < tile.row);
@@ -161,6 +161,10 @@ A_Star::OpenEntry A_Star::deleteNode() {
     }
     putInHeap(position, sinking);
     return taken;
+}
+
+inline void A_Star::appendNode(OpenEntry entry) {
+    sort(++openCount_, entry);
 }
 
 /// The entry rises from `position`, but never past an equal one.

@@ -68,6 +68,10 @@ private:
     void reset();
 
     OpenEntry deleteNode();
+    /// Pushes a cell that was not open yet.
+    void appendNode(OpenEntry entry);
+    /// Where an open cell stands in the heap: kept as the heap moves it, so that no scan looks for it.
+    int32_t getIndexInOpenList(Cell cell) const { return heapPositions_[cell]; }
     void sort(int32_t position, OpenEntry entry);
     void putInHeap(int32_t position, OpenEntry entry);
 
