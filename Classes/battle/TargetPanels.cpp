@@ -110,12 +110,22 @@ void PlayerTargetUI::update(float) {
     const uint32_t hp = player_->getHP();
     const uint32_t maxHp = player_->getMaxHP();
     if (hpBar_.show(hp, maxHp)) {
-        const bool inPercent = MainController::userData->mapKind == MapKind::SnowBattle;
-        layout_.setText("xue1", inPercent ? getPerHP(hp, maxHp) : fraction(hp, maxHp));
+        if (MainController::userData->mapKind == MapKind::SnowBattle)
+            layout_.setText("xue1", getPerHP(hp, maxHp));
+        else
+            getAllHP();
     }
     if (mpBar_.show(player_->getMP(), player_->getMaxMP()))
         layout_.setText("lan1", fraction(player_->getMP(), player_->getMaxMP()));
     layout_.setNumber("dengji", player_->getLevel());
+}
+
+std::string PlayerTargetUI::getAllHP() {
+    if (!player_)
+        return {};
+    std::string words = fraction(player_->getHP(), player_->getMaxHP());
+    layout_.setText("xue1", words);
+    return words;
 }
 
 // Monsters

@@ -33,6 +33,8 @@ class PlayerTargetUI : public TargetUI {
 public:
     /// As the snow battle shows HP. Whoever lives has at least 1%.
     static std::string getPerHP(uint32_t hp, uint32_t maxHp);
+    /// The player's HP and its most, as the panel writes them into its HP label, which it writes too.
+    std::string getAllHP();
 
     using TargetUI::init;
     bool init(Player& player);

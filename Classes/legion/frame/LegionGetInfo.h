@@ -78,6 +78,8 @@ private:
     LegionNotifyCenter* centre_;
     GetInfoType mode_;
     int level_ = 0;
+    /// The announcement and its count of what is left, which it refreshes as the text changes
+    /// (`UpdatePageShow`).
     CountedText announcement_;
     Tabs tabs_;
 };

@@ -125,6 +125,7 @@ void FirstRecharge::onInfo(NetPackage& package) {
     if (package.truncated())
         return;
     info_ = std::move(info);
+    refreshShowData();
 }
 
 void FirstRecharge::openRecharge() {

@@ -29,6 +29,9 @@ public:
     bool init() override;
 
     void reqInfo();
+    // The offer's pictures and texts are the layout's: neither a new info nor a frame redraws anything.
+    void refreshShowData() {}
+    void animUpdate(float) {}
     /// The last info, or null.
     const FirstRechargeInfoRespone* info() const { return info_.get(); }
 

@@ -50,6 +50,9 @@ public:
 
     /// There is one listener, whichever roster is current.
     static void setTeamUpdateListener(TeamUpdateListener* listener) { updateListener_.set(listener); }
+    /// Empties the slot. A listener that is destroyed leaves it by itself, so that its end never takes the
+    /// place of one that came after it.
+    static void removeTeamUpdateListener() { updateListener_.set(nullptr); }
 
     /// Reads the leader and the members. False when the body is cut short.
     bool createTeam(NetPackage& package);
