@@ -195,8 +195,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The divination switches off its root and card container only; the canvas that the experience floats "
      "over and the equipped cards' places keep the layout's touch."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "neirong",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The activity hall fills its list's rows and never sets the list pane's directions."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "huadong",
      "The activity hall keeps its list's pane, and the icons' canvas over its toggles, as the layout has "
      "them."},
@@ -213,8 +212,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch, "mingcheng",
      "The row template's parts keep the layout's state; the rows copied from it are filled."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The activity hall is modal over the whole window by its own interception; no step of its building "
+     "touches the layout's main root."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch, "icons",
      "The activity hall keeps its list's pane, and the icons' canvas over its toggles, as the layout has "
      "them."},
@@ -472,10 +471,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"FirstRankAward", "huodong/ui_reward_tanchu.gui.xml", LookKind::Touch, "reward1, reward2, reward3",
      "The screen answers taps on these or fills them, and leaves their touch to the layout."},
     {"FirstRecharge", "chongzhi/ui_shouchong.gui.xml", LookKind::Touch, "1, totalcontainers, window",
-     "No step of the screen's code names these."},
+     "The first-recharge screen's pictures and texts are fixed in its layout; it adds effects and the "
+     "offer's time and sets no touch on the canvases \"1\", \"totalcontainers\" or the window."},
     {"FirstRecharge", "chongzhi/ui_shouchong.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The first-recharge screen is modal by its own interception of the window's touches and adds its layout "
+     "at z-order 0 with no touch step on the main root."},
     {"FoeListUI", "shejiao/ui_chouren.gui.xml", LookKind::Scrolls, "nrk",
      "The friend and enemy lists keep the list's pane as it is and page it with their buttons."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
@@ -569,10 +569,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"ItemListUI", "beibao/ui_libaotanchu.gui.xml", LookKind::Touch, "1, 2, 3, 4, 5, 6, 7, 8, window",
-     "No step of the screen's code names these."},
+     "The gift-pack pop-up puts an item slot into each numbered canvas and answers taps on the slots, which "
+     "are its action listener's; the canvases' and the window's own touch it leaves as loaded."},
     {"ItemListUI", "beibao/ui_libaotanchu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The gift-pack pop-up opens over the game menu's screens and only loads its layout; no step of it sets "
+     "the main root's touch."},
     {"ItemMenuUI", "qianghua/ui_qianghuawaikuang.gui.xml", LookKind::Touch, "uimenulist, window",
      "No step of the screen's code names these."},
     {"ItemMenuUI", "qianghua/ui_qianghuawaikuang.gui.xml", LookKind::Touch, "(main root)",
@@ -621,10 +622,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"JiangliUI", "lingjiang/ui_jiangli.gui.xml", LookKind::Touch, "jingyan, nk22, txt1",
      "The reward claim screen keeps its lists' panes as they are and fills its canvases."},
     {"KillPopup", "fuben/ui_fuhuo.gui.xml", LookKind::Touch, "biankuang, shade, window",
-     "No step of the screen's code names these."},
+     "The revive pop-up's border, shade and window are the layout's look: it fills its labels and buttons "
+     "only."},
     {"KillPopup", "fuben/ui_fuhuo.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The revive pop-up is modal of itself; its building shows the countdown, the price and the diamonds and "
+     "gives the layout's main root no touch step."},
     {"LBBattle", "paihangbang/ui_paihangbang4.gui.xml", LookKind::Scrolls, "nrk, nrk1",
      "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
     {"LBCapable", "paihangbang/ui_paihangbang.gui.xml", LookKind::Scrolls, "nrk",
@@ -927,8 +929,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "packsack, shopshow, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3, window",
      "No step of the screen's code names these."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The warehouse is modal by intercepting every touch of the window itself; its opening loads the layout "
+     "and gives the main root no touch step."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch, "bg1, uilistbaseitem0",
      "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
      "pages' canvases are filled, not switched off."},
@@ -1028,10 +1030,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
      "their cells' canvases are filled, not switched off."},
     {"NumInput", "shangdian/ui_shuzishuru.gui.xml", LookKind::Touch, "framebody",
-     "No step of the screen's code names these."},
+     "The keypad answers its keys by name; the frame's body around them gets no step of its own."},
     {"NumInput", "shangdian/ui_shuzishuru.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The keypad is modal by intercepting every touch of the window; it adds the layout's root as a child "
+     "and sets no touch on it."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Scrolls, "xia",
      "The screen takes the pane's view and sets its paging, not its directions."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "kw1",
@@ -1045,19 +1047,23 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"OnLineBigReward", "beibao/ui_zaixianlibao.gui.xml", LookKind::Touch, "2, 3, 4, window",
-     "No step of the screen's code names these."},
+     "The on-line gift answers taps on the numbered step canvases by name, opening the reward's detail, and "
+     "sets the touch of none of them, nor of the window."},
     {"OnLineBigReward", "beibao/ui_zaixianlibao.gui.xml", LookKind::Touch, "1",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The on-line gift fills the step slots' canvases \"1\", which answer taps as the steps' own do, and "
+     "leaves their touch as loaded."},
     {"OnLineBigReward", "beibao/ui_zaixianlibao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The on-line gift loads its layout, sends its request and waits; no step of it sets the main root's "
+     "touch."},
     {"OtherPlayerInfo", "beibao/ui_chakan.gui.xml", LookKind::Touch,
      "equipshow, itemshow1, itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, itemshow5, "
      "itemshow6, itemshow7, itemshow8, itemshow9, roleshow, window",
-     "No step of the screen's code names these."},
+     "The view fills the twelve item canvases and opens an item's detail on a tap on one, reads the slot "
+     "panel's right edge and puts the model in \"roleshow\"; it gives none of them, nor the window, a touch "
+     "step."},
     {"OtherPlayerInfo", "beibao/ui_chakan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "Another player's view is modal by intercepting every touch of the window itself; its building gives "
+     "the layout's main root no touch step, so beside its components the view holds the touch either way."},
     {"PKRobotChallenge", "yinlingdian/ui_yinglingdian3.gui.xml", LookKind::Touch,
      "jingyan, wj, wj1, wj2, wj3, wj4", "No step of the screen's code names these.", "PKRobotInfoUI"},
     {"PKRobotInfoUI", "yinlingdian/ui_yinglingdian4.gui.xml", LookKind::Touch, "tx1, tx3, window, zy, zy1",
@@ -1246,10 +1252,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"RechargeInput", "chongzhi/ui_chongzhi3.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The card number input's window is its layout's frame: the input gives touch steps to its two fields "
+     "and buttons only."},
     {"RechargeInput", "chongzhi/ui_chongzhi3.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The card number input is modal over the window size by its own interception and writes its title into "
+     "\"ts1\"; its main root has no touch step."},
     {"RechargeSingapore", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"RechargeSingapore", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "(main root)",
@@ -1771,10 +1778,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "they are.",
      "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these.", "WorldMapManager"},
+     "The world map's window is its layout's frame; the map places its tiles in \"kuang2\" and sets the "
+     "touch of none of the frame.",
+     "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The world map intercepts the touches of the whole window itself and is modal so; its layout's main "
+     "root is given no touch step.",
      "WorldMapManager"},
 };
 
