@@ -19,6 +19,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace test {
 namespace {
@@ -154,6 +158,22 @@ protected:
         EXPECT_TRUE(answered) << "a tap on the " << close->kind << " \"close\" is not answered";
     }
 
+    /// Every component that an entry of the row's screen allows differs over one of the two builds: an entry
+    /// that nothing uses any more allows what its screen may later leave to its layout unread.
+    void expectNoStaleAllowance(const std::set<std::pair<const LeftToTheLayout*, std::string>>& used) const {
+        for (const LeftToTheLayout& left : kLeftToTheLayouts) {
+            if ((left.shownBy.empty() ? left.screen : left.shownBy) != row().screen)
+                continue;
+            for (const auto name : std::views::split(left.components, std::string_view(", "))) {
+                const std::string component(name.begin(), name.end());
+                EXPECT_TRUE(used.contains({&left, component}))
+                    << "The allowance of " << left.screen << " for the " << lookKindName(left.kind)
+                    << " of \"" << component << "\" of " << left.layout
+                    << " is stale: no difference of this row uses it";
+            }
+        }
+    }
+
     std::set<int> before_;
 };
 
@@ -166,6 +186,7 @@ TEST_P(ContraryLayouts, LooksAnswersAndIsAsOverTheSampleLayouts) {
     ASSERT_EQ(wayOut(), "") << "the way out fails over the sample's layouts";
 
     const ContraryBlockedRoad* blocked = blockedRoad(row().screen);
+    std::set<std::pair<const LeftToTheLayout*, std::string>> used;
     for (const Contrary build : {Contrary::On, Contrary::Off}) {
         const std::string side(sideName(build));
         SCOPED_TRACE("over the contrary build \"" + side + "\"");
@@ -181,6 +202,8 @@ TEST_P(ContraryLayouts, LooksAnswersAndIsAsOverTheSampleLayouts) {
         ASSERT_TRUE(contrary);
         saveScreenshot("contrary_" + side + "_" + std::string(row().screen));
         for (const LookDifference& difference : differences(*plain, *contrary)) {
+            if (const LeftToTheLayout* allowance = allowanceFor(difference))
+                used.emplace(allowance, difference.component);
             EXPECT_TRUE(isAllowed(difference))
                 << "Over the sample's layouts (first) and the contrary build \"" << side << "\" (second), "
                 << difference.what << " [" << lookKindName(difference.kind) << " \"" << difference.component
@@ -188,6 +211,7 @@ TEST_P(ContraryLayouts, LooksAnswersAndIsAsOverTheSampleLayouts) {
         }
         expectTheCloseAnswers(closeReachable);
     }
+    expectNoStaleAllowance(used);
     if (blocked && blocked->at == ContraryBlockedRoad::At::Walk && !blocked->overTheOffBuildOnly)
         GTEST_SKIP() << "over the contrary layouts the walk is blocked: " << blocked->reason;
     expectStillPlays("the road over the contrary layouts");

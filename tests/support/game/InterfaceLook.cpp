@@ -14,7 +14,11 @@
 #include "tests/support/driver/Widgets.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <map>
+#include <memory>
+#include <typeinfo>
 
 namespace test {
 namespace {
@@ -41,6 +45,23 @@ engine::Rect rounded(engine::Rect rect) {
 std::string layoutOf(const engine::Node& node) {
     const UESurfaceNode* surface = UESurfaceNode::above(&node);
     return surface ? surface->getConfigXmlName() : "";
+}
+
+/// The screen or panel of the game that opened the layout that holds the node, by its class: the nearest of
+/// the game's own classes above the layout. One layout serves several screens.
+std::string screenOf(const engine::Node& node) {
+    const auto* surface = dynamic_cast<const UESurfaceNode*>(&node);
+    if (!surface)
+        surface = UESurfaceNode::above(&node);
+    if (!surface)
+        return "";
+    for (const engine::Node* above = surface->getParent(); above; above = above->getParent()) {
+        const std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(typeid(*above).name(), nullptr, nullptr, nullptr), std::free);
+        if (demangled && std::string_view(demangled.get()).starts_with("quivane::"))
+            return className(*above);
+    }
+    return surface->getParent() ? className(*surface->getParent()) : "";
 }
 
 bool shownAll(const engine::Node& node) {
@@ -89,7 +110,7 @@ std::string pointText(engine::Point point) {
 class StateWalk {
 public:
     StateWalk(const UESurfaceNode& surface, std::string prefix, std::vector<NodeState>& states)
-        : surface_(surface), prefix_(std::move(prefix)), states_(states) {}
+        : surface_(surface), screen_(screenOf(surface)), prefix_(std::move(prefix)), states_(states) {}
 
     void walk() {
         NodeState& state = add(std::string(kSurface), std::string(kSurface));
@@ -102,7 +123,7 @@ public:
 private:
     NodeState& add(std::string component, std::string key) {
         return states_.emplace_back(
-            NodeState{surface_.getConfigXmlName(), std::move(component), prefix_ + key, {}});
+            NodeState{surface_.getConfigXmlName(), screen_, std::move(component), prefix_ + key, {}});
     }
 
     std::string keyOf(const UEComponent& component) {
@@ -185,6 +206,7 @@ private:
     }
 
     const UESurfaceNode& surface_;
+    const std::string screen_;
     const std::string prefix_;
     std::vector<NodeState>& states_;
     std::map<std::string, int> named_;
@@ -198,8 +220,12 @@ LookedAt lookedAt(const engine::Node& node) {
         pane && pane->getUIScrollView())
         scrolls = scrollsOf(*pane);
     const auto* surface = dynamic_cast<const UESurfaceNode*>(&node);
-    return {surface ? surface->getConfigXmlName() : layoutOf(node), component ? component->getName() : "",
-            className(node), rounded(viewRect(node)), std::move(scrolls)};
+    return {surface ? surface->getConfigXmlName() : layoutOf(node),
+            screenOf(node),
+            component ? component->getName() : "",
+            className(node),
+            rounded(viewRect(node)),
+            std::move(scrolls)};
 }
 
 /// A place where a touch may end, in the order in which the tree offers it: the children added last first,
@@ -325,16 +351,16 @@ std::vector<LookDifference> differences(const InterfaceLook& first, const Interf
             ++one;
             continue;
         }
-        found.push_back({LookDifference::Kind::Scrolls, one->layout, one->name,
+        found.push_back({LookDifference::Kind::Scrolls, one->layout, one->screen, one->name,
                          "the " + one->describe() + " scrolls " + other->scrolls + " in the second"});
         onlySecond.erase(other);
         one = onlyFirst.erase(one);
     }
     for (const LookedAt& only : onlyFirst)
-        found.push_back({LookDifference::Kind::Shown, only.layout, only.name,
+        found.push_back({LookDifference::Kind::Shown, only.layout, only.screen, only.name,
                          "the first shows the " + only.describe() + " and the second does not"});
     for (const LookedAt& only : onlySecond)
-        found.push_back({LookDifference::Kind::Shown, only.layout, only.name,
+        found.push_back({LookDifference::Kind::Shown, only.layout, only.screen, only.name,
                          "the second shows the " + only.describe() + " and the first does not"});
 
     // A touch that a root or a modal screen held, doing nothing with it, and that a root or canvas holds now
@@ -364,7 +390,8 @@ std::vector<LookDifference> differences(const InterfaceLook& first, const Interf
     }
     for (const auto& [pair, entry] : moved) {
         const auto& [before, after] = pair;
-        found.push_back({LookDifference::Kind::Touch, entry.taker->layout, entry.taker->name,
+        found.push_back({LookDifference::Kind::Touch, entry.taker->layout, entry.taker->screen,
+                         entry.taker->name,
                          std::to_string(entry.points) + " points that the first gives to the " + before +
                              " the second gives to the " + after});
     }
@@ -385,7 +412,7 @@ std::vector<LookDifference> differences(const InterfaceLook& first, const Interf
                 continue;
             if (!aspect.given.empty() && aspect.value == aspect.given && match->value == match->given)
                 continue;
-            found.push_back({aspect.kind, state.layout, state.component,
+            found.push_back({aspect.kind, state.layout, state.screen, state.component,
                              "the " + aspect.name + " of " + state.key + " is " + aspect.value +
                                  " in the first and " + match->value + " in the second"});
         }

@@ -22,6 +22,9 @@ class Driver;
 /// One component as the comparison names it: its layout, its own name and kind, and its frame.
 struct LookedAt {
     std::string layout;
+    /// The screen that opened the layout, by its class: the nearest screen above the layout, or what holds
+    /// the layout where no screen does.
+    std::string screen;
     std::string name;
     std::string kind;
     engine::Rect frame;
@@ -55,6 +58,8 @@ struct NodeState {
     };
 
     std::string layout;
+    /// The screen that opened the layout, as `LookedAt::screen`.
+    std::string screen;
     /// The component that a step of the code would name: the node's own name, or for an added node that of
     /// the component that holds it.
     std::string component;
@@ -90,8 +95,9 @@ const engine::Node* takerAt(engine::Point point);
 struct LookDifference {
     using Kind = LookKind;
     Kind kind;
-    /// The layout that holds the component.
+    /// The layout that holds the component, and the screen that opened it, by its class.
     std::string layout;
+    std::string screen;
     std::string component;
     std::string what;
 };
