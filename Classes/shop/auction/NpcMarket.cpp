@@ -539,6 +539,7 @@ void NpcMarket::previousListingsPage() {
 }
 
 void NpcMarket::nextListingsPage() {
+    // As the search's next page: only while a page follows the one shown, or the last page asks past itself.
     if (!PageFigures{listingsIndex_, listingsCount_}.hasNext())
         return;
     ++listingsIndex_;
@@ -568,6 +569,7 @@ void NpcMarket::onSettings(NetPackage& package) {
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
         if (package.getResult() == kSearchEmptied) {
+            // The emptied list is that search's, and the paging that follows is its kind's.
             quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();

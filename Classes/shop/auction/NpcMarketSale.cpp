@@ -49,7 +49,8 @@ void NpcMarket::setsupplyID(uint32_t value) {
         return;
     if (value == kFindListings) {
         showNetWait();
-        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
+        // A look-up starts unsorted; a sort column then sorts the bag item's listings.
+        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, 0);
         return;
     }
     if (value != kSellChosen)
@@ -149,6 +150,7 @@ void NpcMarket::confirmSale() {
 void NpcMarket::sellAtOnce() {
     if (!chosen || searchShown())
         return;
+    // A sale of none is the missing count of the form's own button, not a request the market must refuse.
     if (saleCount_ == 0)
         return showError(kCountFirst);
     showNetWait();
