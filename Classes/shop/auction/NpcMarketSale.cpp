@@ -49,8 +49,9 @@ void NpcMarket::setsupplyID(uint32_t value) {
         return;
     if (value == kFindListings) {
         showNetWait();
-        // A look-up starts unsorted; a sort column then sorts the bag item's listings.
-        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, 0);
+        // The look-up keeps the sort that the column arrows show, as its later pages and its refresh after a
+        // purchase do: unsorted, its first page would contradict the arrow over it.
+        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
         return;
     }
     if (value != kSellChosen)

@@ -624,7 +624,7 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     EXPECT_EQ(asked.u32(), 301u);
     EXPECT_EQ(asked.u32(), 0u);
     asked.u8();
-    EXPECT_EQ(asked.u8(), 0) << "a look-up starts unsorted, whatever the market was sorted by";
+    EXPECT_EQ(asked.u8(), 4) << "the look-up keeps the sort that the level column's arrow shows";
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
