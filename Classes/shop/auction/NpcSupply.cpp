@@ -63,7 +63,7 @@ PagedRows::Options orderRows() {
     return {.pane = "nrk",
             .templateName = "li",
             .tapTarget = "wpwk",
-            .hiddenOnPageRows = {"d1", "i1", "e1", "f1", "g1", "j1", kSelected},
+            .hiddenOnPageRows = {"d1", "i1", kSelected},
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
             .nextCaption = LegionHelp::LHGetText(kNextCaption)};
 }
