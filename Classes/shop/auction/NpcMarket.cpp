@@ -595,6 +595,8 @@ void NpcMarket::onSearchResults(NetPackage& package) {
             top->setClosed();
         listings_.surface()->setVisible(false);
         bagPage_.surface()->setVisible(false);
+        // The sale form lies over the listings and goes with them, or its buttons would stand over the
+        // search page.
         saleForm_.surface()->setVisible(false);
         resultRows_.scrollToTop();
         search_.surface()->setVisible(true);
