@@ -8,6 +8,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -18,6 +19,8 @@ namespace {
 
 using Pictures = ui::UIResourcesManage;
 
+/// A corner mark, by its number.
+constexpr char kCornerMarkPicture[] = "ui_edit/res/big_picture/icon/icon{0%d}.png";
 constexpr char kUnusableFrame[] = "unuse.png";
 
 constexpr int kBackgroundTile = 49;
@@ -260,8 +263,7 @@ void ItemShow::addCentered(Child child, engine::Node* node) {
 }
 
 void ItemShow::addCornerMark(Child child, int iconNumber) {
-    engine::Sprite* mark =
-        Pictures::create("ui_edit/res/big_picture/icon/icon" + std::to_string(iconNumber) + ".png");
+    engine::Sprite* mark = Pictures::create(qv::stringFormat(kCornerMarkPicture, iconNumber));
     if (!mark)
         return;
     const bool flipped = yScale_ == kInLayout;

@@ -56,6 +56,7 @@ constexpr char kRateLine[] =
 constexpr char kDiamondIcon[] = "txtimg/zsb.png";
 constexpr char kGoldIcon[] = "txtimg/jb.png";
 
+/// The template shows the choice's shade, which a row shows only once it is chosen, and a paging row never.
 PagedRows::Options offerRows(std::vector<std::string> hiddenOnPageRows) {
     return {.pane = "nrk",
             .templateName = "li",
@@ -185,7 +186,8 @@ void CoinExchange::setUpOwnOffers() {
     own_.surface()->setVisible(false);
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
-    ownRows_.attach(own_, offerRows({"12", "32", "21", kSelected}));
+    // Unlike the market's, the own offers' paging rows keep the template's columns.
+    ownRows_.attach(own_, offerRows({kSelected}));
     settleOffers(own_, ownRows_);
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
@@ -217,6 +219,8 @@ void CoinExchange::close() {
 void CoinExchange::showMarket() {
     market_.surface()->setVisible(true);
     own_.surface()->setVisible(false);
+    // The publishing pop-up belongs to the own offers: left over the market, its "bt4" would publish where
+    // the player asks the market's search.
     publishing_.surface()->setVisible(false);
     layout_.setChecked(kMarketTab, true);
     layout_.setChecked(kOwnTab, false);

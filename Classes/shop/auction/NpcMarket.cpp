@@ -539,6 +539,7 @@ void NpcMarket::previousListingsPage() {
 }
 
 void NpcMarket::nextListingsPage() {
+    // As the search's next page: only while a page follows the one shown, or the last page asks past itself.
     if (!PageFigures{listingsIndex_, listingsCount_}.hasNext())
         return;
     ++listingsIndex_;
@@ -568,6 +569,7 @@ void NpcMarket::onSettings(NetPackage& package) {
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
         if (package.getResult() == kSearchEmptied) {
+            // The emptied list is that search's, and the paging that follows is its kind's.
             quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
@@ -593,6 +595,8 @@ void NpcMarket::onSearchResults(NetPackage& package) {
             top->setClosed();
         listings_.surface()->setVisible(false);
         bagPage_.surface()->setVisible(false);
+        // The sale form lies over the listings and goes with them, or its buttons would stand over the
+        // search page.
         saleForm_.surface()->setVisible(false);
         resultRows_.scrollToTop();
         search_.surface()->setVisible(true);

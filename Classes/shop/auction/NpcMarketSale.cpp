@@ -49,6 +49,8 @@ void NpcMarket::setsupplyID(uint32_t value) {
         return;
     if (value == kFindListings) {
         showNetWait();
+        // The look-up keeps the sort that the column arrows show, as its later pages and its refresh after a
+        // purchase do: unsorted, its first page would contradict the arrow over it.
         SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
         return;
     }
@@ -149,6 +151,7 @@ void NpcMarket::confirmSale() {
 void NpcMarket::sellAtOnce() {
     if (!chosen || searchShown())
         return;
+    // A sale of none is the missing count of the form's own button, not a request the market must refuse.
     if (saleCount_ == 0)
         return showError(kCountFirst);
     showNetWait();

@@ -14,6 +14,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/market.h"
 #include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -48,11 +49,21 @@ constexpr TextId kAnyType{TextFile::Menu, 199};
 constexpr TextId kAnyGrade{TextFile::Menu, 202};
 constexpr TextId kGoodsCaption{TextFile::Menu, 1990};
 
+/// A list pane of the board's pages: it takes touches, without a side bar or elastic edges.
+void prepareList(const Layout& page, const PagedRows& rows) {
+    page.setEnabled("nrk", true);
+    if (qv::UIScrollView* view = rows.scrollView()) {
+        view->setShowSlider(false);
+        view->setEnableElasticity(false);
+    }
+}
+
+// A row shows the choice's shade only once it is chosen, and a paging row never: the template shows it.
 PagedRows::Options orderRows() {
     return {.pane = "nrk",
             .templateName = "li",
             .tapTarget = "wpwk",
-            .hiddenOnPageRows = {"d1", "i1", "e1", "f1", "g1", "j1", kSelected},
+            .hiddenOnPageRows = {"d1", "i1", kSelected},
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
             .nextCaption = LegionHelp::LHGetText(kNextCaption)};
 }
@@ -125,9 +136,12 @@ void NpcSupply::setUpBoard() {
     board_.onTap("bt3", [this] { openPicker(kGrades); });
     board_.onTap("bt4", {this, &NpcSupply::search});
     board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
+    // The buttons page the list that is shown, as its paging rows do: the whole board's next page under a
+    // search's or a quick search's list would show another list's page.
     board_.onTap("p1", [this] { turnBoardPage(-1); });
     board_.onTap("p2", [this] { turnBoardPage(1); });
     boardRows_.attach(board_, orderRows());
+    prepareList(board_, boardRows_);
     boardRows_.onRecord({this, &NpcSupply::openOrder});
     boardRows_.onPrevious([this] { turnBoardPage(-1); });
     boardRows_.onNext([this] { turnBoardPage(1); });
@@ -145,6 +159,7 @@ void NpcSupply::setUpOwnOrders() {
     own_.onTap("bt4", {this, &NpcSupply::startOrder});
     own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
     ownRows_.attach(own_, orderRows());
+    prepareList(own_, ownRows_);
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });
@@ -184,6 +199,8 @@ void NpcSupply::showBoardTab() {
     layout_.setChecked(kOwnTab, false);
     closeSearchSet();
     showNetWait();
+    // The whole board is shown again, and its rows page it: paging it by the last search would bring that
+    // search's pages back.
     searched_ = false;
     quickSearchShown_ = false;
     askBoardPage(0);
@@ -278,6 +295,7 @@ void NpcSupply::search() {
 void NpcSupply::onlyHeldToggled(bool checked) {
     showNetWait();
     onlyHeld_ = checked;
+    // As the board's tab: the unfiltered board is shown, and pages as such.
     searched_ = false;
     quickSearchShown_ = false;
     boardRows_.scrollToTop();

@@ -93,7 +93,6 @@ private:
     void askBoardPage(uint32_t page);
     void askFilteredPage(uint32_t page);
     void turnBoardPage(int step);
-    void pageBoardByButton(int step);
     void openOrder(size_t index);
     void search();
     void onlyHeldToggled(bool checked);

@@ -217,6 +217,7 @@ void NpcSupply::getInputNum(int32_t number, uint8_t kind) {
     } else if (kind == kCountKeypad) {
         if (countLabel_)
             countLabel_->setString(std::to_string(number));
+        // The record keeps 16 bits: a larger count is held at their most, not cut to its low bits.
         if (display)
             display->count = uint16_t(std::min<int32_t>(number, UINT16_MAX));
     }

@@ -36,6 +36,7 @@ private:
     void onSent(NetPackage& package);
 
     uint16_t goodsId_;
+    /// Whole, as the mall keeps its prices: cut to 16 bits, a dear gift would show a total it does not cost.
     uint32_t unitPrice_;
     int quantity_ = 1;
     /// Shows the quantity in its button.

@@ -85,6 +85,7 @@ void MysteryShop::onContent(NetPackage& package) {
     content_ = std::move(content);
     freeRefresh_.stop();
     if (!getSurface()) {
+        // Modal: it lies over the map, whose ground would otherwise take the touches beside it and walk.
         if (!openLayout(kLayoutFile, Presentation::Modal))
             return setClosedEvent();
         layout_.onTap("close", {this, &MysteryShop::close});
@@ -99,7 +100,8 @@ void MysteryShop::onContent(NetPackage& package) {
 }
 
 void MysteryShop::drawGoods() {
-    // The layout may have more places than there are goods; those stay empty.
+    // The layout may have more places than there are goods; those are hidden, or a shorter set would still
+    // show the goods of the set before, with their buy buttons.
     for (int number = int(content_->goods.size()) + 1; layout_.has(numbered("", number)); ++number)
         layout_.hide(numbered("", number));
     for (size_t index = 0; index < content_->goods.size(); ++index) {

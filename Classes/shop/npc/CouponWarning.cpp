@@ -30,6 +30,8 @@ CouponWarning* CouponWarning::create(bool shortage) {
 }
 
 bool CouponWarning::init(bool shortage) {
+    // Modal: the reminder lies over the shop that opened it, whose goods would otherwise take the touches
+    // beside it and buy behind it.
     if (!layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.forwardTo(this);

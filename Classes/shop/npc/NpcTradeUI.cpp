@@ -19,6 +19,7 @@
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/npc/NpcTrade.h"
 #include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/ui/UILayerImage.h"
@@ -48,8 +49,12 @@ int numberIn(std::string_view digits) {
     return qv::stringToInt(std::string(digits));
 }
 
-std::unique_ptr<qv::UILayerImage> tabPicture(uint32_t packId, const char* suffix) {
-    const std::string path = "ui_edit/res/npc_shop/" + std::to_string(packId) + suffix + ".png";
+/// A page's tab pictures, up and down, by the page's pack id.
+constexpr char kTabPictureUp[] = "ui_edit/res/npc_shop/{0%d}.png";
+constexpr char kTabPictureDown[] = "ui_edit/res/npc_shop/{0%d}_l.png";
+
+std::unique_ptr<qv::UILayerImage> tabPicture(const char* pattern, uint32_t packId) {
+    const std::string path = qv::stringFormat(pattern, int64_t(packId));
     return qv::existData(path) ? qv::UILayerImage::createFromPath(path) : nullptr;
 }
 
@@ -72,6 +77,8 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
     npcId_ = npc ? *npc : UnitId();
     goods_ = goods;
     chain_ = watchChain(chain);
+    // Modal: opened from an NPC, the shop lies over the map, whose ground would otherwise take the touches
+    // beside it.
     if (!layout_.open(*this, kLayout, Presentation::FullScreen))
         return false;
     layout_.forwardTo(this);
@@ -163,9 +170,9 @@ void NpcTradeUI::fillNpcPack() {
         tab->setVisible(true);
         tab->setSelectedTouchInvalid(true);
         tab->setChecked(index == 0);
-        if (auto up = tabPicture(page(index)->getPackId(), ""))
+        if (auto up = tabPicture(kTabPictureUp, page(index)->getPackId()))
             tab->setImgTextUp(std::move(up));
-        if (auto down = tabPicture(page(index)->getPackId(), "_l"))
+        if (auto down = tabPicture(kTabPictureDown, page(index)->getPackId()))
             tab->setImgTextDown(std::move(down));
 
         engine::Node* body = index == 0 ? layout_.find(kFirstPageBody) : nullptr;

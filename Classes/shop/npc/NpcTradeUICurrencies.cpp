@@ -141,6 +141,7 @@ void NpcTradeUI::onValueChanged(NetPackage& package) {
 // Quick sale.
 
 void NpcTradeUI::openQuickSale() {
+    // Modal: the goods and the bag beneath would otherwise take the touches beside the dialog.
     if (!quickSale_.open(*this, kQuickSaleLayout, Presentation::Modal))
         return;
     quickSale_.onTap("close", [this] { quickSale_.close(); });

@@ -611,6 +611,8 @@ TEST_F(Market, CancellingAListingTakesItOffThePage) {
 
 TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     openMarket();
+    tap("sbq2");
+    waitForReplies();
     tap("title2");
     waitForReplies();
     tap("bt4");
@@ -620,6 +622,9 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     sample::Request asked = server.next(0x4023);
     asked.id();
     EXPECT_EQ(asked.u32(), 301u);
+    EXPECT_EQ(asked.u32(), 0u);
+    asked.u8();
+    EXPECT_EQ(asked.u8(), 4) << "the look-up keeps the sort that the level column's arrow shows";
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));

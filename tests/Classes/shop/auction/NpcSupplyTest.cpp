@@ -5,7 +5,9 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -103,6 +105,24 @@ TEST_F(SupplyBoard, ListsTheOpenOrdersAndTurnsTheirPagesByTheRows) {
     EXPECT_FALSE(server.received(0x4016)) << "there is no page past the last";
     tap("p1");
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
+}
+
+TEST_F(SupplyBoard, ItsListPanesTakeTouchesWithoutASideBarOrElasticEdgesOverALayoutWhosePanesTakeNone) {
+    useContraryLayouts(Contrary::Off);
+    openBoard();
+    for (auto* surface : findAll<ui::UESurfaceNode>()) {
+        const std::string layout = surface->getConfigXmlName();
+        if (layout != "paimai/gongying1.gui.xml" && layout != "paimai/gongying2.gui.xml")
+            continue;
+        auto* pane = LayoutView(surface).get("nrk");
+        ASSERT_TRUE(pane) << layout;
+        EXPECT_TRUE(pane->isEnable()) << layout;
+        auto* scrollPane = dynamic_cast<qv_uiedit::UEScrollPan*>(pane);
+        qv::UIScrollView* view = scrollPane ? scrollPane->getUIScrollView() : nullptr;
+        ASSERT_TRUE(view) << layout;
+        EXPECT_FALSE(view->isShowSlider()) << layout;
+        EXPECT_FALSE(view->isEnableElasticity()) << layout;
+    }
 }
 
 TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
