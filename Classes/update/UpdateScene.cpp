@@ -61,7 +61,7 @@ UpdateScene::UpdateScene() {
 bool UpdateScene::init() {
     if (!StartUpLayer::init())
         return false;
-    addBackground(*this);
+    addBackground(*this, {0.5f, 0.5f}, {getContentSize().width / 2, getContentSize().height / 2});
     addVersion();
 
     TopMessage* messages = TopMessage::node();
@@ -171,6 +171,7 @@ void UpdateScene::showRefusal(const std::string& reason) {
 
 void UpdateScene::showNoticeBoard() {
     noticeBoard_ = NoticeBoard::getNoticeBoard(state_.content ? &*state_.content : nullptr, state_.bbsurl);
+    // A board that cannot be built would leave the player before nothing: it leads on as its closing would.
     if (!noticeBoard_)
         return closeNoticeBoard();
     closeNetWait();
@@ -188,8 +189,16 @@ void UpdateScene::closeNoticeBoard() {
 
 void UpdateScene::showServiceClosed() {
     closeNetWait();
-    const auto tryAgain = [this] { state_.isOpen() ? doUpdate() : exitGame(); };
-    boxes_.ask(kServiceClosedBox, text(kServiceClosed), {kOk, tryAgain}, {kCancel, {}});
+    // While the service is open again the box stays under what its OK leads to; otherwise it goes as the game
+    // ends.
+    const auto tryAgain = [this] {
+        if (state_.isOpen())
+            return doUpdate();
+        boxes_.close(kServiceClosedBox);
+        exitGame();
+    };
+    boxes_.ask(kServiceClosedBox, text(kServiceClosed), {.label = kOk, .action = tryAgain, .closes = false},
+               {kCancel, {}});
 }
 
 // The update of the application
