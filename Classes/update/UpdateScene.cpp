@@ -13,7 +13,6 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/check/NoticeBoard.h"
-#include "engine/base/Log.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
@@ -111,8 +110,8 @@ void UpdateScene::checkUpdate() {
     }
 }
 
-void UpdateScene::updateFinish(int result) {
-    engine::log("The update of the application has ended with %d", result);
+// The shell's call-back has logged the result already.
+void UpdateScene::updateFinish(int) {
     checkUpdate();
 }
 
