@@ -275,6 +275,8 @@ void DownLoadResources::doCopying() {
     setDownLoadEvent(kDownloadResReadyToUnzip);
 }
 
+// In 64 bits the share is taken exactly. Dividing the size by 100 first, as 32 bits would need, reads 199
+// bytes as 1 per cent each and shows a copy of them at up to 199 %.
 int DownLoadResources::getCopyingPercent() const {
     const int64_t copied = copiedBytes_ + qv::UnzipArchive::m_pUnzipSize;
     return m_nCopySize == 0 ? 0 : int(std::min<int64_t>(copied * 100 / m_nCopySize, 100));

@@ -283,6 +283,7 @@ void PackageDownloader::unZipData(qv::tCurUnzipInfo info) {
     reportUnzipped(unzipDoneBytes_ + info.done);
 }
 
+/// The bytes are 64 bits wide, so the share is taken exactly, without dividing the total by 100 first.
 void PackageDownloader::reportUnzipped(int64_t bytes) {
     const int64_t percent = bytes * 100 / unzipTotalBytes_;
     if (percent > unzipPercent_ && percent <= 100)
