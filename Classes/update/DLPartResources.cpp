@@ -11,6 +11,7 @@ void DLPartResources::startDownLoad(const std::vector<std::string>& groups) {
         for (const qv::DLoadData* package : ResourceData::getInstnce()->getDownLoadRes(group))
             list.push_back(*package);
         download_folder::cleanFileIn(group, list, download_folder::kListName);
+        download_folder::createDir(download_folder::groupDir(group));
     }
     initDownLoadFile(std::move(list));
 }

@@ -141,6 +141,8 @@ void DownLoadResources::httpComplete(qv::NHttpResponse& response) {
     listState_ = response.isSucceed() ? ListState::Arrived : ListState::Failed;
 }
 
+/// A failed list request is sent again a second later rather than at once: without a pause, a server that
+/// refuses at once would have the client send request after request as fast as the line allows.
 void DownLoadResources::repeatListRequest() {
     const double now = engine::Host::current().now();
     if (!repeatListAt_)
@@ -162,6 +164,8 @@ bool DownLoadResources::takeList() {
     if (!checkUpdateFile(fetchedList_) || !saveWhole(listFile_, fetchedList_))
         return false;
     checkResConfig = false;
+    // The tiny set's list is on its way: the client waits for it, with no box. The full set's list has been
+    // found sound already, so a box asking to fetch the list again would only report a failure that is none.
     if (!folder::sizeOf(folder::kListName) && MyTexture2DManager::checkIsTinyRes()) {
         MyTexture2DManager::setIsTinyRes(true);
         requestConfigFile();
@@ -259,6 +263,8 @@ void DownLoadResources::doCopying() {
     for (const std::string& path : copyList_) {
         if (isStopping())
             return;
+        // A copy that fails stops the pass where an unzip failure would, and says so: entering the next step
+        // would leave a package half written, which would then count as missing at every start.
         if (!folder::copyAssetFile(path)) {
             engine::log("The package %s could not be copied", path.c_str());
             folder::reject(path);
@@ -269,6 +275,8 @@ void DownLoadResources::doCopying() {
     setDownLoadEvent(kDownloadResReadyToUnzip);
 }
 
+// In 64 bits the share is taken exactly. Dividing the size by 100 first, as 32 bits would need, reads 199
+// bytes as 1 per cent each and shows a copy of them at up to 199 %.
 int DownLoadResources::getCopyingPercent() const {
     const int64_t copied = copiedBytes_ + qv::UnzipArchive::m_pUnzipSize;
     return m_nCopySize == 0 ? 0 : int(std::min<int64_t>(copied * 100 / m_nCopySize, 100));

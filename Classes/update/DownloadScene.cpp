@@ -61,6 +61,8 @@ bool DownloadScene::init() {
     } else if (network == PlatformHelper::kNetworkWifi || network == kNetworkUnknown) {
         startDownload();
     } else {
+        // The scene stands, with a box that says why and quits: one that refused to be made would leave the
+        // player before a blank screen with no way on.
         SocketController::setCloseResult(SocketController::kNoNetwork);
         giveUp(startup_text::kNoNetwork);
     }
@@ -127,6 +129,7 @@ void DownloadScene::showUnzip() {
     showUnzipping(*manager_);
 }
 
+/// A saved list that is no longer sound gives nothing to resume: the box says that the download has failed.
 void DownloadScene::retry() {
     if (manager_ && !manager_->initDownload())
         giveUp(kListLost);

@@ -17,15 +17,15 @@ bool StartUpLayer::init() {
     return true;
 }
 
-void StartUpLayer::addBackground(engine::Node& parent, engine::Point corner) {
+void StartUpLayer::addBackground(engine::Node& parent, engine::Point anchor, engine::Point position) {
     engine::Sprite* picture = ui::UIResourcesManage::create("res://fonts/loadbg.jpg", false);
     if (!picture)
         return;
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     picture->setScaleX(screen.width / picture->getContentSize().width);
     picture->setScaleY(-screen.height / picture->getContentSize().height);
-    picture->setAnchorPoint({0, 1});
-    picture->setPosition(corner);
+    picture->setAnchorPoint(anchor);
+    picture->setPosition(position);
     parent.addChild(picture);
 }
 

@@ -16,8 +16,8 @@ class StartUpLayer : public engine::Layer {
 public:
     bool init() override;
 
-    /// The start-up picture, stretched over the used screen with its top left corner at `corner`.
-    static void addBackground(engine::Node& parent, engine::Point corner = {});
+    /// The start-up picture, stretched over the used screen, with that anchor at that place.
+    static void addBackground(engine::Node& parent, engine::Point anchor, engine::Point position);
 
 protected:
     /// A new scene that holds `layer`; null if that is.

@@ -13,7 +13,6 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/check/NoticeBoard.h"
-#include "engine/base/Log.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
@@ -61,7 +60,7 @@ UpdateScene::UpdateScene() {
 bool UpdateScene::init() {
     if (!StartUpLayer::init())
         return false;
-    addBackground(*this);
+    addBackground(*this, {0.5f, 0.5f}, {getContentSize().width / 2, getContentSize().height / 2});
     addVersion();
 
     TopMessage* messages = TopMessage::node();
@@ -111,8 +110,8 @@ void UpdateScene::checkUpdate() {
     }
 }
 
-void UpdateScene::updateFinish(int result) {
-    engine::log("The update of the application has ended with %d", result);
+// The shell's call-back has logged the result already.
+void UpdateScene::updateFinish(int) {
     checkUpdate();
 }
 
@@ -171,6 +170,7 @@ void UpdateScene::showRefusal(const std::string& reason) {
 
 void UpdateScene::showNoticeBoard() {
     noticeBoard_ = NoticeBoard::getNoticeBoard(state_.content ? &*state_.content : nullptr, state_.bbsurl);
+    // A board that cannot be built would leave the player before nothing: it leads on as its closing would.
     if (!noticeBoard_)
         return closeNoticeBoard();
     closeNetWait();
@@ -188,8 +188,16 @@ void UpdateScene::closeNoticeBoard() {
 
 void UpdateScene::showServiceClosed() {
     closeNetWait();
-    const auto tryAgain = [this] { state_.isOpen() ? doUpdate() : exitGame(); };
-    boxes_.ask(kServiceClosedBox, text(kServiceClosed), {kOk, tryAgain}, {kCancel, {}});
+    // While the service is open again the box stays under what its OK leads to; otherwise it goes as the game
+    // ends.
+    const auto tryAgain = [this] {
+        if (state_.isOpen())
+            return doUpdate();
+        boxes_.close(kServiceClosedBox);
+        exitGame();
+    };
+    boxes_.ask(kServiceClosedBox, text(kServiceClosed), {.label = kOk, .action = tryAgain, .closes = false},
+               {kCancel, {}});
 }
 
 // The update of the application

@@ -29,18 +29,19 @@ bool NoticeBoard::init(const qv::AttributedString* content, const std::string& f
     layout_.onTap("close", [] { close(); });
     layout_.onTap("ok", [] { close(); });
     layout_.onTap("enter", [forumAddress] { qv::PlatformHelper::openURL(forumAddress.c_str()); });
-    if (content && layout_.has(kContentPane))
-        showContent(*content);
+    if (layout_.has(kContentPane))
+        showContent(content);
     schedule(&NoticeBoard::update, kRefreshSeconds);
     return true;
 }
 
-void NoticeBoard::showContent(const qv::AttributedString& content) {
+void NoticeBoard::showContent(const qv::AttributedString* content) {
     qv::UIScrollView* pane = layout_.scrollView(kContentPane);
     if (!pane)
         return;
     TextShow* view = TextShow::node(int(layout_.sizeOf(kContentPane).width));
-    view->addAttributedString(content);
+    if (content)
+        view->addAttributedString(*content);
     pane->addComponent(view);
 }
 

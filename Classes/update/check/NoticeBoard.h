@@ -21,7 +21,8 @@ public:
     void update(float seconds) override;
 
 private:
-    void showContent(const qv::AttributedString& content);
+    /// The pane gets its text view even without a notice, which leaves it empty.
+    void showContent(const qv::AttributedString* content);
 
     Layout layout_;
 };

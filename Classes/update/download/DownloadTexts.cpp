@@ -1,7 +1,7 @@
 #include "Classes/update/download/DownloadTexts.h"
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
+#include "quivanelab/core/Strings.h"
 
 namespace quivane {
 namespace {
@@ -20,8 +20,13 @@ constexpr int kHour = 60 * kMinute;
 constexpr double kKilobyte = 1024;
 constexpr double kSlowSpeed = 5 * kKilobyte;
 
-std::string captioned(TextId caption, const std::string& value, bool alarming) {
-    return text(caption) + colored(value, alarming ? rgb::kRed : rgb::kGreen);
+constexpr uint32_t kAlarmingColor = 0xFFFF0000;
+constexpr uint32_t kReassuringColor = 0xFF00FF00;
+
+/// The caption, and the value in red or green after it.
+std::string captioned(std::string_view opening, TextId caption, const std::string& value, bool alarming) {
+    return qv::stringFormat(std::string(opening) + R"({0%s}<a color="{1%s}">{2%s}</a></f>)", text(caption),
+                            qv::stringFormat("{0%X}", alarming ? kAlarmingColor : kReassuringColor), value);
 }
 
 std::string duration(int seconds) {
@@ -42,12 +47,12 @@ std::string speedMarkup(double bytesPerSecond) {
     const std::string speed = bytesPerSecond < kMegabyte
                                   ? qv::stringFormat("{0%.0f}K/S", bytesPerSecond / kKilobyte)
                                   : qv::stringFormat("{0%.2f}M/S", bytesPerSecond / kMegabyte);
-    return "<f>" + captioned(kSpeed, speed, bytesPerSecond < kSlowSpeed) + "</f>";
+    return captioned("<f>", kSpeed, speed, bytesPerSecond < kSlowSpeed);
 }
 
 std::string networkMarkup(bool mobileData, int fontSize) {
     const std::string opening = fontSize > 0 ? qv::stringFormat(R"(<f size="{0%d}">)", fontSize) : "<f>";
-    return opening + captioned(kNetwork, text(mobileData ? kMobileData : kWifi), mobileData) + "</f>";
+    return captioned(opening, kNetwork, text(mobileData ? kMobileData : kWifi), mobileData);
 }
 
 std::string sizeText(int64_t bytes) {

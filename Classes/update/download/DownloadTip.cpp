@@ -29,7 +29,7 @@ DownloadTip* DownloadTip::node(const std::string& sizeText) {
 }
 
 bool DownloadTip::init(const std::string& sizeText) {
-    StartUpLayer::addBackground(*this, ui::UEEditDecode::getRealZeroPositon());
+    StartUpLayer::addBackground(*this, {0, 1}, ui::UEEditDecode::getRealZeroPositon());
     if (!layout_.open(*this, "res://ui_ziyuangengxin.gui.xml"))
         return false;
     if (isOn(PlatformHelper::kNetworkMobile)) {

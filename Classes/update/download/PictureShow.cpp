@@ -24,6 +24,7 @@ constexpr float kFrameSeconds = 0.1f;
 constexpr float kAnimationFadeInSeconds = 3;
 
 constexpr float kTipsHeight = 52;
+constexpr int kTipsZ = 100;
 constexpr float kTipsFromBottom = 126;
 
 /// When each picture of the start-up's show begins to fade in, in seconds from the end of the animation.
@@ -57,7 +58,8 @@ void PictureShow::addPictures(engine::Point centre) {
         picture->setPosition(centre);
         picture->setOpacity(0);
         picture->setVisible(false);
-        addChild(picture);
+        // Each above the one before.
+        addChild(picture, int(pictures_.size()));
         pictures_.push_back(picture);
     }
 }
@@ -68,7 +70,7 @@ void PictureShow::addTips(engine::Size screen, Tips tips) {
         lastFirst.push_back(text(tips.first + offset));
     tips_ = DownloadAside::daWithWidthHeight(lastFirst, screen.width, kTipsHeight);
     tips_->setPosition(0, screen.height - kTipsFromBottom);
-    addChild(tips_);
+    addChild(tips_, kTipsZ);
 }
 
 void PictureShow::fadeInAnimation(const std::function<void()>& play) {

@@ -88,8 +88,13 @@ void reject(const std::string& path) {
     rejected.insert(path);
 }
 
+// A file that is too long is not resumed, so no count of the running request needs setting back here: the
+// download recounts its bytes from the archive's length when the request ends.
 bool checkFile(const std::string& path, int64_t size) {
-    if (const auto actual = sizeOf(path)) {
+    if (FileControl::isFileOrDirExist(locate(path), qv::FileLocation::Writable)) {
+        const auto actual = sizeOf(path);
+        if (!actual)
+            return false;
         if (*actual <= size)
             return *actual == size;
         remove(path);
@@ -104,6 +109,8 @@ bool isNeedCopy(const std::string& path, int64_t size) {
     return true;
 }
 
+// Where the assets are a folder of plain files, as on the desk, the file is copied as it is; leaving it there
+// would have the package count as still to copy at every start.
 bool copyAssetFile(const std::string& path) {
     const std::string target = locate(path);
     const std::string source = engine::FileUtils::fullPathFromRelativePath(target);

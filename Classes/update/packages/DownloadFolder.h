@@ -30,8 +30,9 @@ void remove(const std::string& path);
 /// Removes a bad file. Its bundled twin no longer counts either, so that the server's is fetched.
 void reject(const std::string& path);
 
-/// Whether the file is there at that size or, failing that, bundled at any size. One that is too long is
-/// removed; one that is too short stays, to be resumed, and is not present.
+/// Whether the file is there at that size or, when the folder has none, bundled at any size. One that is too
+/// long is removed, and then the bundled one counts; one that is too short stays, to be resumed, and is not
+/// present, as is one that does not open.
 bool checkFile(const std::string& path, int64_t size);
 /// Whether the file is bundled and not in the folder. A copy of another size is removed first.
 bool isNeedCopy(const std::string& path, int64_t size);

@@ -121,6 +121,8 @@ int64_t PackageDownloader::bytesAtHand(const qv::DLoadData& package) {
     return hasArchive(package) ? package.zipSize : folder::sizeOf(package.zipPath).value_or(0);
 }
 
+/// The start-up counts the early group "030" too: it fetches that group with the basic one, and a figure that
+/// left it out would let a download begin that cannot fit.
 DirMemNeed PackageDownloader::getNeedDirMem() const {
     int64_t bytes = 0;
     for (const qv::DLoadData& package : packages_) {
@@ -180,6 +182,8 @@ void PackageDownloader::httpComplete(qv::NHttpResponse& response) {
     downLoadSource();
 }
 
+/// Never beyond the total: a server that sends more than an archive's listed bytes would otherwise show the
+/// bar past its end until the archive is found too long and removed.
 uint64_t PackageDownloader::getDownLoadFileSize() const {
     return std::clamp<int64_t>(downloadedBytes_, 0, totalBytes_);
 }
@@ -279,6 +283,7 @@ void PackageDownloader::unZipData(qv::tCurUnzipInfo info) {
     reportUnzipped(unzipDoneBytes_ + info.done);
 }
 
+/// The bytes are 64 bits wide, so the share is taken exactly, without dividing the total by 100 first.
 void PackageDownloader::reportUnzipped(int64_t bytes) {
     const int64_t percent = bytes * 100 / unzipTotalBytes_;
     if (percent > unzipPercent_ && percent <= 100)
@@ -292,6 +297,8 @@ void PackageDownloader::unZipErro(int code) {
 
 // Mounting
 
+// The mount runs on the GL thread, when the scene sees `kDownloadResMount`, rather than on the unzip worker:
+// the registry, the scene list and the connection that it touches belong to that thread.
 void PackageDownloader::initFileSystem() {
     if (m_bLoaded)
         return;
@@ -306,7 +313,9 @@ void PackageDownloader::initFileSystem() {
     m_bLoaded = true;
 }
 
-/// False when a wanted package does not mount. The others need not be there.
+/// False when a wanted package does not mount. The others need not be there. A wanted package that does not
+/// mount is damaged although its size is right, so every later start would count it present and never mend
+/// it: it is removed, and the download stops where a failed unzip would, so that a retry fetches it again.
 bool PackageDownloader::mountPackages() {
     bool complete = true;
     for (const qv::DLoadData& package : packages_) {

@@ -34,6 +34,7 @@ std::optional<ListedFile> parseLine(std::string_view line) {
     const std::string digits = qv::stringTrim(fields[kSizeField]);
     int32_t size = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), size);
+    // A size below zero is a damaged line: it would take its bytes off the others' in every total.
     if (size < 0)
         return std::nullopt;
     ListedFile file{size, qv::stringTrim(fields[kPathField])};

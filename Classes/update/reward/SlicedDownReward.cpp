@@ -34,6 +34,7 @@ SlicedDownReward* SlicedDownReward::create() {
 }
 
 bool SlicedDownReward::init() {
+    // The window opens over the map: held open to the world beneath, a tap beside it would walk the hero.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     if (!layout_.has(kDownloadButton) || !layout_.has(kClaimButton))

@@ -1423,10 +1423,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen answers taps on these or fills them, and leaves their touch to the layout.",
      "SkillHeraldry"},
     {"SlicedDownReward", "kuang/ui_gengxinyouli.gui.xml", LookKind::Touch,
-     "12, 22, 32, 42, 52, 62, well, window", "No step of the screen's code names these."},
+     "12, 22, 32, 42, 52, 62, well, window",
+     "The download reward empties each item holder and adds a cell to it, which takes the reward's taps, but "
+     "gives the holders, their panel \"well\" and the window no touch of their own."},
     {"SlicedDownReward", "kuang/ui_gengxinyouli.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The download reward adds its layout and finds its two buttons and the item holders by name; nothing "
+     "of its opening sets its main root's touch, and the window itself holds the taps beside the buttons."},
     {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Shown, "2, text01, text11, text21",
      "The snow battle's panel uses the labels of one form and leaves the other form's canvas to the layout.",
      "SnowBattleResultUI"},

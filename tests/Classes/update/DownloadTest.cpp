@@ -1,5 +1,6 @@
 // The download of the packages, at start-up and from inside the game.
 
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/update/DownLoadResources.h"
@@ -372,6 +373,13 @@ TEST_F(Download, PutsTimeAndSpeedIntoWords) {
         {5119, "FF0000\">5K/S"}, {5120, "00FF00\">5K/S"}, {1048576, "00FF00\">1.00M/S"}};
     for (const auto& [speed, words] : speeds)
         EXPECT_THAT(qv::stringToUpperCase(speedMarkup(speed)), HasSubstr(words));
+    EXPECT_EQ(speedMarkup(5119),
+              "<f>" + text({TextFile::LoadingRes, 24}) + R"(<a color="FFFF0000">5K/S</a></f>)");
+    EXPECT_EQ(networkMarkup(false), "<f>" + text({TextFile::LoadingRes, 21}) + R"(<a color="FF00FF00">)" +
+                                        text({TextFile::LoadingRes, 26}) + "</a></f>");
+    EXPECT_EQ(networkMarkup(true, 20), R"(<f size="20">)" + text({TextFile::LoadingRes, 21}) +
+                                           R"(<a color="FFFF0000">)" + text({TextFile::LoadingRes, 27}) +
+                                           "</a></f>");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Classes/update/download/PictureShow.h"
 #include "Classes/update/download/DownloadAside.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -13,6 +14,15 @@ class PictureShows : public test::OnBareStage {};
 TEST_F(PictureShows, OneByOneShowsEachPictureAloneAndThenStartsAgainWithTheTips) {
     auto* pictures = show(engine::create<OneByOneShow>(engine::Size{800, 480}, PictureShow::kUsualTips));
     const DownloadAside& tips = *findNode<DownloadAside>();
+    // The tips roll above the pictures, and each picture lies above the one before.
+    EXPECT_EQ(tips.getZOrder(), 100);
+    int z = 0;
+    for (engine::Node* child : pictures->getChildren()) {
+        if (dynamic_cast<engine::Sprite*>(child) && !dynamic_cast<ui::SimpleAnimat*>(child)) {
+            EXPECT_EQ(child->getZOrder(), z++);
+        }
+    }
+    EXPECT_EQ(z, 6);
     ASSERT_TRUE(runUntil([&] { return pictures->shownPicture() == 0; }, 40));
     EXPECT_FALSE(tips.isVisible());
 

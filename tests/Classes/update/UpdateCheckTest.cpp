@@ -119,6 +119,18 @@ TEST_F(UpdateCheck, AClosedServiceOpensOnlyByAReadableRefresh) {
     EXPECT_TRUE(reaches(GAMESTATE::Login));
 }
 
+TEST_F(UpdateCheck, TheClosedServicesBoxStaysUnderWhatItsOkLeadsToOnceTheServiceHasOpened) {
+    serviceSays(1, 0);
+    launch();
+    waitForText("reopens at noon");
+    tap("close");
+    serviceSays(2, 1);
+    runFor(61);
+    tapOk();
+    EXPECT_TRUE(showsText("This version is too old"));
+    EXPECT_TRUE(showsText("closed for maintenance"));
+}
+
 TEST_F(UpdateCheck, TheGameServerCanAnswerInstead) {
     server.replyTo(0x1041, Packet(0x1042).string(kApk).u8(1));
     logInOverTheSocket();

@@ -5,6 +5,7 @@
 #include "Classes/hud/message/Post.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/SpriteExt1.h"
+#include "Classes/update/download/DownloadAside.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/ColorLayer.h"
@@ -269,9 +270,11 @@ struct Clip {
 };
 
 std::optional<Clip> clipOf(const Node& node) {
-    if (const auto* ticker = dynamic_cast<const quivane::Post*>(&node)) {
-        // It draws through a scissor of its size from its origin, up in the world, and lifts its lines
-        // through it.
+    // The ticker and the download's strip of tips draw through a scissor of their size from their origin, up
+    // in the world, and lift their lines through it.
+    const bool rollsLines =
+        dynamic_cast<const quivane::Post*>(&node) || dynamic_cast<const quivane::DownloadAside*>(&node);
+    if (const Node* ticker = rollsLines ? &node : nullptr) {
         const auto& director = engine::Director::instance();
         const Point origin = ticker->convertToWorldSpace({0, 0});
         const engine::Size size = ticker->getContentSize();
