@@ -3,6 +3,7 @@
 
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -102,6 +103,33 @@ TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
     EXPECT_EQ(levelIn(6), "Lv.20");
 }
 
+// The list lays its pane and rows out itself, whatever the layout gives them.
+TEST_F(MountsOpen, TheRowsTakeTheirTouchesAndLieInTheirOrder) {
+    const LayoutView& layout = screen().layout();
+    const engine::Node* pane = layout.get("k2");
+    EXPECT_EQ(pane->getParent(), layout.get("wk2"));
+    EXPECT_EQ(pane->getZOrder(), 4) << "over the lines that part the rows";
+    const MountsList& list = screen().list();
+    EXPECT_EQ(list.getMountsTag(), 2000) << "the ridden mount's row is chosen";
+    for (const size_t index : {size_t(0), size_t(6)}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(row(index).get("leixing")->isEnable());
+        EXPECT_EQ(row(index).get("mingzi")->getZOrder(), 3);
+        for (const char* part : {"touxiang", "dengji", "zhuangtai", "xin", "xuanzhong"})
+            EXPECT_EQ(row(index).get(part)->getZOrder(), 1) << part;
+        EXPECT_EQ(row(index).get("xuanzhong")->getPosition(), engine::Point());
+        const auto* cell =
+            dynamic_cast<const ItemShow*>(row(index).get("touxiang")->getChildByTag(5000 + int(index)));
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->getLayerRect()) << "a framed cell";
+        EXPECT_EQ(cell->getZOrder(), 1);
+        EXPECT_EQ(cell->getAnchorPoint(), engine::Point());
+    }
+    chooseRow(6);
+    EXPECT_EQ(list.getMountsTag(), 2006);
+    EXPECT_EQ(list.GetMountsKuang(), 6u);
+}
+
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     chooseRow(3);
     EXPECT_EQ(server.next(0x6013).u64(), 7003u);
@@ -126,11 +154,13 @@ TEST_F(MountsOpen, EachMountOfTheStableIsRiddenInACoatOfItsOwn) {
 }
 
 TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
+    EXPECT_EQ(stateAnchorIn(0), qv::TextAnchor::Center) << "the list starts with its mark centred";
     chooseRow(4);
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x6005).u64(), 7001u);
     EXPECT_EQ(stateIn(4), "Riding");
+    EXPECT_EQ(stateAnchorIn(4), qv::TextAnchor::Left) << "riding writes its mark at the left";
     EXPECT_EQ(stateIn(0), "");
     EXPECT_FALSE(screen().getMountsInfo()[0].rides());
     EXPECT_TRUE(screen().getMountsInfo()[4].rides());
