@@ -66,6 +66,12 @@ bool CMountsUI::init() {
     layout_.onTap("turnright", [this] { turn("turnright", 1); });
     layout_.onTap("b5", {this, &CMountsUI::inherit});
     layout_.onTap("button2", {this, &CMountsUI::showPetCards});
+    // The close button closes the pet cards' tab with this one; a list that is refused closes only this.
+    layout_.onTap("close", [this] {
+        if (PetCardUI* petCards = PetCardUI::getInstance(true))
+            petCards->setClosedEvent();
+        setClosedEvent();
+    });
     layout_.onTap("b8", {this, &CMountsUI::askEvolve});
 
     replies_.on(msg::GetMountsInfoReply, {this, &CMountsUI::onList});
@@ -86,12 +92,6 @@ bool CMountsUI::init() {
     replies_.onAnswer(msg::MountsEvolveReply, {this, &CMountsUI::onEvolveResult});
     SendHandler::getMountsInfo();
     return true;
-}
-
-void CMountsUI::setClosedEvent() {
-    if (PetCardUI* petCards = PetCardUI::getInstance(true))
-        petCards->setClosedEvent();
-    setClosed();
 }
 
 MountsInfo CMountsUI::getChooseMounts() const {
@@ -476,8 +476,7 @@ void CMountsUI::showPetCards() {
     layout_.setChecked("button2", false);
     if (PetCardUI* petCards = PetCardUI::getInstance(true); petCards && petCards->getParent()) {
         petCards->setVisible(true);
-        // Only this tab goes: `setClosedEvent` would take the pet cards with it.
-        return setClosed();
+        return setClosedEvent();
     }
     openScreenAbove(*this, PetCardUI::getInstance(false));
 }

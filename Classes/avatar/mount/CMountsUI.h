@@ -32,7 +32,6 @@ public:
 
     ~CMountsUI() override;
     bool init() override;
-    void setClosedEvent() override;
 
     /// -1 until the list has come.
     int getMountsNum() const { return mountCount_; }
