@@ -296,6 +296,7 @@ void CMountsUI::train(bool super) {
     const uint64_t id = chosenId();
     if (id == 0)
         return;
+    pricesAsked_[super].push_back(id);
     if (super)
         SendHandler::MountsSuperTrain(id);
     else
@@ -303,13 +304,19 @@ void CMountsUI::train(bool super) {
 }
 
 void CMountsUI::onTrainPrice(NetPackage& package, bool super) {
+    // The question is of the mount that was chosen when it was asked, and the player may have chosen another
+    // since: its answer trains the mount that the price is of.
+    auto& asked = pricesAsked_[super];
+    if (asked.empty())
+        return;
+    const uint64_t id = asked.front();
+    asked.pop_front();
     // The question comes whatever the result.
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
-    auto confirm = [this, super] {
-        if (const uint64_t id = chosenId())
-            super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
+    auto confirm = [id, super] {
+        super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
     };
     boxes_.open({.text = question, .onOk = confirm, .event = PopUpEvent::OneAtATime});
 }

@@ -11,6 +11,8 @@
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/avatar/mount/MountsList.h"
 
+#include <array>
+#include <deque>
 #include <vector>
 
 namespace quivane {
@@ -95,6 +97,8 @@ private:
     int mountCount_ = -1;
     uint8_t inheritByte_ = 0;
     bool pulseOut_ = true;
+    /// The mounts whose training price was asked, plain and super, in the order that the questions come.
+    std::array<std::deque<uint64_t>, 2> pricesAsked_;
     MountsList list_;
     CMounts panel_;
     engine::Ref<CMountsMore> foster_;

@@ -238,6 +238,20 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
 }
 
+// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of.
+TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
+    chooseRow(4);
+    server.replyTo(0x600D, std::vector<Packet>{});
+    tap("b2");
+    EXPECT_EQ(server.next(0x600D).u64(), 7001u);
+    chooseRow(0);
+    push(Packet(0x600E).string("Train Ember for 1000 gold?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x600F).u64(), 7001u);
+}
+
 TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     const std::vector<MountsInfo> before = screen().getMountsInfo();
     push(changed(9999, 80));
