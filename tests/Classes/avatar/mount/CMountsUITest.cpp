@@ -42,11 +42,19 @@ TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
     EXPECT_EQ(levelIn(4), "Lv.56");
 
     EXPECT_EQ(screen->getChooseMounts().name, "Frostmane");
-    EXPECT_EQ(screen->layout().textOf("name"), "Frostmane");
-    EXPECT_EQ(screen->layout().textOf("exp"), "900/2600");
-    EXPECT_EQ(screen->layout().textOf("s1"), "220(+22)");
-    EXPECT_EQ(screen->layout().textOf("s2"), "160(+16)") << "attribute 3 stands second";
-    EXPECT_EQ(screen->layout().textOf("s3"), "240(+24)");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kName), "Frostmane");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kExp), "900/2600");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kAttribute1), "220(+22)");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kAttribute2), "160(+16)") << "attribute 3 stands second";
+    EXPECT_EQ(screen->panel().textOf(CMounts::kAttribute3), "240(+24)");
+    // The name is rich text in its own face, centred on its component whatever the layout gives it.
+    const TextShow* name = nullptr;
+    for (const engine::Node* child : screen->layout().get("name")->getChildren())
+        name = name ? name : dynamic_cast<const TextShow*>(child);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getFontFace(), "song");
+    EXPECT_EQ(name->getFontSize(), 22);
+    EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
     EXPECT_TRUE(screen->layout().isVisible("b4"));
     EXPECT_FALSE(screen->layout().isVisible("b1"));
     EXPECT_TRUE(screen->layout().isVisible("b5"));
@@ -133,7 +141,7 @@ TEST_F(MountsOpen, TheRowsTakeTheirTouchesAndLieInTheirOrder) {
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     chooseRow(3);
     EXPECT_EQ(server.next(0x6013).u64(), 7003u);
-    EXPECT_EQ(screen().layout().textOf("name"), "Bluewind");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kName), "Bluewind");
     EXPECT_FALSE(row(3).isVisible("xin"));
     EXPECT_TRUE(row(3).isVisible("xuanzhong"));
     EXPECT_FALSE(row(0).isVisible("xuanzhong"));
@@ -142,7 +150,7 @@ TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     EXPECT_FALSE(screen().layout().isVisible("but5"));
 
     chooseRow(6);
-    EXPECT_EQ(screen().layout().textOf("name"), "Meadow");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kName), "Meadow");
     EXPECT_FALSE(screen().layout().isVisible("b8")) << "level 20";
 }
 
@@ -209,7 +217,7 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     auto* gain = dynamic_cast<engine::LabelTTF*>(screen().layout().get("expimage")->getChildren()[1]);
     ASSERT_NE(gain, nullptr);
     EXPECT_EQ(gain->getString(), "+120");
-    EXPECT_EQ(screen().layout().textOf("exp"), "1020/2600");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kExp), "1020/2600");
     EXPECT_EQ(screen().getMountsInfo()[0].exp, 1020);
 
     server.replyTo(0x600F, Packet(0x6010, 10).string("You have too little gold to train."));
@@ -261,7 +269,7 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane");
     EXPECT_EQ(levelIn(0), "Lv.61");
-    EXPECT_EQ(screen().layout().textOf("s1"), "300(+30)");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kAttribute1), "300(+30)");
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountLevelUp);
 
     push(refused(changed(7002, 70)));
