@@ -1105,7 +1105,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Shown, "xin, xuanzhong",
      "No step of the screen's code names these."},
     {"zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Touch,
-     "(main root), level, level1, s5, s6, s7, s8, touxiang, window, wk2",
+     "level, level1, s5, s6, s7, s8, touxiang, window, wk2",
      "The screen fills or places these and leaves their touch to the layout."},
     {"zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
