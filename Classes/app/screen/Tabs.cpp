@@ -1,6 +1,7 @@
 #include "Classes/app/screen/Tabs.h"
 
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
 
@@ -36,6 +37,10 @@ void Tabs::mark(int index) {
     selected_ = index >= 0 && index < count ? index : kNone;
     for (int each = 0; each < count; ++each)
         layout_->setChecked(names_[size_t(each)], each == index);
+    if (!chosenIgnoresTouches_ || selected_ == kNone)
+        return;
+    if (auto* chosen = layout_->find<ui::UEPToggleButton>(names_[size_t(selected_)]))
+        chosen->setSelectedTouchInvalid(true);
 }
 
 } // namespace quivane

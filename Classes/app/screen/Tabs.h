@@ -17,9 +17,11 @@ public:
     Tabs(const Tabs&) = delete;
     Tabs& operator=(const Tabs&) = delete;
 
-    /// Every tap selects its tab, even the selected one. `layout` must be a member of the same object as
-    /// this.
+    /// Every tap selects its tab, even the selected one (but see `ignoreTouchesOnTheChosen`). `layout` must
+    /// be a member of the same object as this.
     void attach(Layout& layout, std::vector<std::string> names, Callback<int> onSelect = {});
+    /// From now on the tab that is down takes no touch while it is down, so a tap on it is not reported.
+    void ignoreTouchesOnTheChosen() { chosenIgnoresTouches_ = true; }
     /// Makes the tabs turn the horizontal pages of that scroll pane, and follow when the player drags them.
     void turnPagesOf(const std::string& pane);
 
@@ -40,6 +42,7 @@ private:
     delegates::DelegateUnlink unlink_;
     int selected_ = kNone;
     int previous_ = kNone;
+    bool chosenIgnoresTouches_ = false;
 };
 
 } // namespace quivane

@@ -45,7 +45,7 @@ ui::SimpleAnimat* oneShotAnimation(const std::string& file, const std::string& s
     return playAnimation(file, sprite, false);
 }
 
-void place(engine::Node* parent, engine::Node* node, engine::Point point, engine::Point offset) {
+void place(engine::Node* parent, engine::Node* node, engine::Point point, engine::Point offset, int zOrder) {
     if (!parent || !node)
         return;
     engine::Size room = parent->getContentSize();
@@ -57,7 +57,7 @@ void place(engine::Node* parent, engine::Node* node, engine::Point point, engine
         node->setAnchorPoint({point.x, node->getScaleY() < 0 ? 1 - point.y : point.y});
     }
     node->setPosition(room.width * point.x + offset.x, room.height * point.y + offset.y);
-    parent->addChild(node);
+    parent->addChild(node, zOrder);
 }
 
 } // namespace quivane

@@ -51,8 +51,9 @@ ui::SimpleAnimat* loopingAnimation(const std::string& file, const std::string& s
 /// The same, played once; then it removes itself.
 ui::SimpleAnimat* oneShotAnimation(const std::string& file, const std::string& sprite);
 
-/// Adds `node` to `parent` so that the same point of both coincides, but for `offset`. Either may be null.
+/// Adds `node` to `parent`, at `zOrder`, so that the same point of both coincides, but for `offset`. Either
+/// may be null.
 void place(engine::Node* parent, engine::Node* node, engine::Point point = align::kCenter,
-           engine::Point offset = {});
+           engine::Point offset = {}, int zOrder = 0);
 
 } // namespace quivane

@@ -71,6 +71,7 @@ public:
     /// For the plain runs that are added from now on.
     void setFont(int size, const std::string& face);
     float getFontSize() const { return fontSize_; }
+    const std::string& getFontFace() const { return fontFace_; }
     /// Until the next `clearText`.
     void setBorder(int width, const qv::Color& color);
     void setBG(const qv::Color& color) { backgroundColor_ = color; }

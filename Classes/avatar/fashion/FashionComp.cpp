@@ -41,6 +41,8 @@ constexpr TextId kNoMaterials{TextFile::Warning, 279};
 constexpr TextId kNoMaterialsOther{TextFile::Warning, 506};
 
 // The tags of what the code adds to a material slot.
+/// The slot and the text that a component holds, by the tag that they have in it.
+constexpr int kContentTag = 1;
 constexpr int kPlusTag = 9;
 constexpr int kMaterialTag = 10;
 constexpr engine::Point kPlusInset{15, 15};
@@ -48,6 +50,19 @@ constexpr float kAttributeRowHeight = 28;
 constexpr engine::Point kAttributeOrigin{30, 10};
 
 /// What an item slot shows of an item row: its icon in its quality's frame.
+/// The component's item slot, made the first time, centred at z-order 0.
+ItemShow* slotIn(const LayoutView& view, std::string_view name) {
+    auto* component = view.get(name);
+    if (!component)
+        return nullptr;
+    if (auto* slot = dynamic_cast<ItemShow*>(component->getChildByTag(kContentTag)))
+        return slot;
+    auto* slot = ItemShow::node(component->getContentSize());
+    slot->setTag(kContentTag);
+    place(component, slot, align::kCenter);
+    return slot;
+}
+
 ItemShow* slotFor(engine::Size size, uint32_t iconId, uint8_t quality, int16_t level = 0) {
     auto* slot = ItemShow::node(size);
     slot->updateItem(int16_t(iconId), 0, int8_t(quality), level);
@@ -301,11 +316,29 @@ void FashionComp::createUI() {
     updateAttribute();
 }
 
+TextShow* writeInLabel(const LayoutView& view, std::string_view label, const std::string& markup, int width,
+                       int zOrder, qv::TextAnchor anchor) {
+    auto* component = view.get(label);
+    if (!component)
+        return nullptr;
+    auto* text = dynamic_cast<TextShow*>(component->getChildByTag(kContentTag));
+    if (!text) {
+        text = TextShow::node(width, 0, qv::COLOR_BLACK);
+        text->setAnchorPoint(align::kLeft);
+        text->setPosition(0, component->getContentSize().height / 2);
+        component->addChild(text, zOrder, kContentTag);
+    }
+    text->clearText();
+    text->addText(colored(markup, rgb::kWhite), anchor);
+    return text;
+}
+
 void FashionComp::showFashion() {
     const FashionCompResponse& info = *compInfo_;
-    layout_.fillCentered(kIcon, slotFor(layout_.sizeOf(kIcon), info.iconId, info.quality));
-    layout_.setMarkup(kName, fashionNameMarkup(info.name, info.level, info.quality), rgb::kWhite,
-                      qv::TextAnchor::Center);
+    if (ItemShow* slot = slotIn(layout_, kIcon))
+        slot->updateItem(int16_t(info.iconId), 0, int8_t(info.quality), 0);
+    writeInLabel(layout_, kName, fashionNameMarkup(info.name, info.level, info.quality),
+                 int(layout_.sizeOf(kName).width), 0, qv::TextAnchor::Center);
     // A level that takes no experience draws an empty bar.
     const double filled = info.needExp > 0 ? std::clamp(double(info.exp) / info.needExp, 0.0, 1.0) : 0.0;
     if (auto* bar = layout_.get(kBar))
@@ -343,7 +376,8 @@ void FashionComp::updateSelectItem() {
         }
     }
     layout_.setNumber("tjy1", compInfo_->selectExp);
-    layout_.setMarkup("tjy2", levelPreviewMarkup(compInfo_->level, compInfo_->addLevel));
+    writeInLabel(layout_, "tjy2", levelPreviewMarkup(compInfo_->level, compInfo_->addLevel), 0, 1,
+                 qv::TextAnchor::Left);
 }
 
 void FashionComp::udpateGetItem() {

@@ -18,6 +18,13 @@
 namespace quivane {
 
 class FashionCompSelect;
+class TextShow;
+
+/// How the fashion screens write markup into a label: a view of rich text, its child of tag 1, made the first
+/// time at `zOrder`, `width` wide (0 for the screen's width), from the label's left edge at half its height;
+/// each call replaces its text.
+TextShow* writeInLabel(const LayoutView& view, std::string_view label, const std::string& markup, int width,
+                       int zOrder, qv::TextAnchor anchor);
 
 class FashionComp : public Screen, public ui::ActionListener, public OpenInstance<FashionComp> {
 public:

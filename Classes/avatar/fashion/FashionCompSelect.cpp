@@ -85,7 +85,8 @@ void FashionCompSelect::createUI() {
         auto* slot = ItemShow::node(row.sizeOf(kIcon));
         slot->updateItem(int16_t(material.iconId), 0, int8_t(material.quality), 0);
         row.fill(kIcon, slot);
-        row.setMarkup("tx2", fashionNameMarkup(material.name, material.level, material.quality));
+        writeInLabel(row, "tx2", fashionNameMarkup(material.name, material.level, material.quality),
+                     int(row.sizeOf("tx2").width), 0, qv::TextAnchor::Left);
         row.setNumber("tx6", material.exp);
         row.setEnabled(kCheckMark, false);
         row.setChecked(kCheckMark, material.preSelected);
@@ -114,6 +115,7 @@ void FashionCompSelect::setItemSelect(size_t row, bool tick) {
         return showError(!roomLeft ? (other ? kNoRoomLeftOther : kNoRoomLeft)
                                    : (other ? kAllStepsBoughtOther : kAllStepsBought));
     }
+    // A tick reported twice counts its material once.
     if (material.preSelected == tick)
         return view.setChecked(kTick, tick);
     view.setChecked(kTick, tick);
@@ -151,8 +153,8 @@ void FashionCompSelect::updateCurrentNeedExp() {
 }
 
 void FashionCompSelect::updateLv() {
-    layout_.setMarkup("tx6", levelPreviewMarkup(compInfo_->level, compInfo_->addLevel), rgb::kWhite,
-                      qv::TextAnchor::Center);
+    writeInLabel(layout_, "tx6", levelPreviewMarkup(compInfo_->level, compInfo_->addLevel),
+                 int(layout_.sizeOf("tx6").width), 1, qv::TextAnchor::Center);
 }
 
 void FashionCompSelect::getItemDetail(size_t row) {

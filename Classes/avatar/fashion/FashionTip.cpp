@@ -16,6 +16,8 @@ namespace {
 
 constexpr char kLayoutFile[] = "shizhuanghecheng/ui_shizhuanghecheng2.gui.xml";
 constexpr char kIcon[] = "2";
+/// The item slot's tag in the icon's canvas.
+constexpr int kSlotTag = 1;
 constexpr char kSuccessSound[] = "bsxq";
 constexpr char kLevelUpFile[] = "uieffect/chongwu/lvup1.zip/output/leup.xml";
 constexpr float kLevelUpFrame = 0.035f;
@@ -59,6 +61,7 @@ void FashionTip::createUI() {
     doCompSuccess();
     auto* slot = ItemShow::node(layout_.sizeOf(kIcon));
     slot->updateItem(int16_t(compInfo_->iconId), 0, int8_t(compInfo_->quality), 0);
+    slot->setTag(kSlotTag);
     layout_.fillCentered(kIcon, slot);
 }
 

@@ -16,6 +16,7 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -128,6 +129,12 @@ void EquipShow::buildLayers(engine::Node& canvas) {
         pack_->setListener(this);
     canvas.removeChildByTag(kEquipLayerTag);
     canvas.removeChildByTag(kFashionLayerTag);
+    // The tab that is down takes no touch: only the view puts its tabs up and down.
+    const LayoutView view(surface_);
+    for (const char* name : {kEquipmentTab, kFashionTab}) {
+        if (auto* tab = view.find<ui::UEPToggleButton>(name))
+            tab->setSelectedTouchInvalid(true);
+    }
     equipLayer_ = engine::Node::create();
     fashionLayer_ = engine::Node::create();
     if (auto* area = dynamic_cast<qv::UICompoment*>(&canvas))
@@ -157,7 +164,6 @@ void EquipShow::addSlots(const EquipSlotPlace& place, engine::Node& canvas) {
 }
 
 void EquipShow::setShowType(uint8_t type) {
-    // A touch on the selected tab has let it up by itself: it goes down again, and the tab stays as it is.
     const LayoutView view(surface_);
     if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kEquipmentTab))
         tab->setChecked(type == kEquipment);

@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/ParticleManage.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/look/RoleShow.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/card/CCardMegBox.h"
@@ -23,7 +24,7 @@ constexpr char kExpCanvas[] = "expimage";
 constexpr char kEvolve[] = "b8";
 constexpr char kEvolved[] = "but5";
 constexpr char kInherit[] = "b5";
-constexpr std::array<const char*, 4> kAttributeLabels{"s1", "s2", "s3", "s4"};
+constexpr int kTextBorder = 8;
 
 void sizeBar(qv::UICompoment& bar, float width) {
     bar.setClipBounds(true);
@@ -39,6 +40,25 @@ void CMounts::init(LayoutView surface, Player* player) {
     if (auto* bar = surface_.get(kBar)) {
         barWidth_ = static_cast<int>(bar->getContentSize().width);
         sizeBar(*bar, 0);
+    }
+    for (size_t which = 0; which < kTexts; ++which) {
+        auto* component = surface_.get(kTextComponents[which]);
+        if (!component)
+            continue;
+        const engine::Size size = component->getContentSize();
+        // The name is as wide as the screen, centred on its component; the others run from the left edge.
+        const bool name = which == kName;
+        TextShow* view = TextShow::node(name ? 0 : int(size.width), kTextBorder, qv::COLOR_BLACK);
+        if (name) {
+            view->setFont(kNameFontSize, kNameFont);
+            view->setAnchorPoint(align::kCenter);
+            view->setPosition(size.width / 2, size.height / 2);
+        } else {
+            view->setAnchorPoint(align::kLeft);
+            view->setPosition(0, size.height / 2);
+        }
+        component->addChild(view);
+        texts_[which] = view;
     }
     auto* canvas = surface_.get(kPreview);
     if (!canvas || !player)
@@ -66,19 +86,36 @@ void CMounts::show(const MountsInfo& mount, int mountCount) {
     setMountsChange(mount.horseId, mount.riderOffset, true);
     createImageNumber(surface_.get("level"), kDigits, qv::stringFormat("{0%d}", int(mount.level)),
                       align::kLeft);
-    surface_.setText("exp", qv::stringFormat("{0%d}/{1%d}", mount.exp, mount.nextExp), rgb::kWhite);
-    surface_.setText("name", mount.name, qualityColor(mount.quality));
-    for (size_t row = 0; row < kAttributeLabels.size(); ++row) {
+    write(kExp, qv::stringFormat("{0%d}/{1%d}", mount.exp, mount.nextExp), rgb::kWhite,
+          qv::TextAnchor::Center);
+    write(kName, mount.name, qualityColor(mount.quality), qv::TextAnchor::Center);
+    for (size_t row = 0; row < kAttributeRowOrder.size(); ++row) {
         const size_t attribute = kAttributeRowOrder[row];
-        surface_.setText(
-            kAttributeLabels[row],
-            qv::stringFormat("{0%d}(+{1%d})", int(mount.attr[attribute]), int(mount.attrBonus[attribute])),
-            rgb::kWhite);
+        write(Text(kAttribute1 + row),
+              qv::stringFormat("{0%d}(+{1%d})", int(mount.attr[attribute]), int(mount.attrBonus[attribute])),
+              rgb::kWhite, qv::TextAnchor::Left);
     }
-    surface_.setText("shili1", std::to_string(mount.power), rgb::kWhite);
+    write(kPower, qv::stringFormat("{0%d}", int(mount.power)), rgb::kWhite, qv::TextAnchor::Left);
     setExpBar(mount.exp, mount.nextExp);
     setEvolveButton(mount.level, mountCount, mount.quality, mount.maxQuality);
     setInheritButton(mount);
+}
+
+void CMounts::write(Text which, const std::string& words, Rgb color, qv::TextAnchor anchor) const {
+    if (TextShow* view = texts_[which].get()) {
+        view->clearText();
+        view->setText(words, color, anchor);
+    }
+}
+
+std::string CMounts::textOf(Text which) const {
+    if (const TextShow* view = texts_[which].get()) {
+        std::string shown = view->displayedText();
+        while (!shown.empty() && shown.back() == '\n')
+            shown.pop_back();
+        return shown;
+    }
+    return {};
 }
 
 void CMounts::setMountsChange(int horseId, int riderOffset, bool showRider) {

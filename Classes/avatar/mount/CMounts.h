@@ -8,12 +8,14 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
 
+#include <array>
 #include <string>
 
 namespace quivane {
 
 class Player;
 class RoleShow;
+class TextShow;
 struct MountsInfo;
 
 class CMounts {
@@ -25,8 +27,15 @@ public:
     static constexpr int kLeastEvolveLevel = 54;
     static constexpr int kFirstDirection = 1;
     static constexpr int kLastDirection = 3;
+    /// The face and size of the mount's name.
+    static constexpr char kNameFont[] = "song";
+    static constexpr int kNameFontSize = 22;
+    /// The rich texts of the panel, each in the component of its name.
+    enum Text : size_t { kExp, kName, kAttribute1, kAttribute2, kAttribute3, kAttribute4, kPower, kTexts };
+    static constexpr std::array<const char*, kTexts> kTextComponents{"exp", "name", "s1",    "s2",
+                                                                     "s3",  "s4",   "shili1"};
 
-    /// Builds the preview of the local player and the empty bar on the mount screen's layout.
+    /// Builds the preview of the local player, the empty bar and the texts on the mount screen's layout.
     void init(LayoutView surface, Player* player);
 
     /// Draws that mount; a record of no mount changes nothing. `mountCount` is the screen's.
@@ -48,11 +57,17 @@ public:
     int direction() const { return direction_; }
     /// The rider of the preview; null without one.
     Player* previewPlayer() const;
+    /// What one of the texts shows; empty where its component is missing.
+    std::string textOf(Text which) const;
 
 private:
     LayoutView surface_;
     int barWidth_ = 0;
+    void write(Text which, const std::string& words, Rgb color, qv::TextAnchor anchor) const;
+
     engine::Ref<RoleShow> preview_;
+    /// Each in its component of the mount screen's layout, or null where the layout lacks it.
+    std::array<engine::Ref<TextShow>, kTexts> texts_;
     int direction_ = kFirstDirection;
 };
 

@@ -2,6 +2,8 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr char kPrice[] = "goldshowed";
 constexpr char kOwnMoney[] = "goldshowed2";
+constexpr int kTextBorder = 8;
 
 std::string materialCanvas(size_t index) {
     return std::to_string(index + 1);
@@ -43,14 +46,19 @@ void CMountsEvolveUI::drawEvolveInfo() {
     const MountsInfo mount = mounts ? mounts->getChooseMounts() : MountsInfo{};
     if (mount.id == 0)
         return;
-    layout_.setText("zqjj1", mount.name, qualityColor(evolve_.qualityBefore));
-    layout_.setText("zqjj2", mount.name, qualityColor(evolve_.qualityAfter));
+    for (const auto& [label, quality] :
+         {std::pair{"zqjj1", evolve_.qualityBefore}, {"zqjj2", evolve_.qualityAfter}}) {
+        if (auto* component = layout_.get(label)) {
+            const engine::Size size = component->getContentSize();
+            component->addChild(
+                getTextShow(mount.name, int(size.width), quality, {size.width / 2, size.height / 2}));
+        }
+    }
     for (size_t index = 0; index < evolve_.itemIds.size(); ++index) {
         if (auto* canvas = layout_.find(materialCanvas(index))) {
-            auto* cell = ItemShow::node(-1, false, canvas->getContentSize(), true);
-            cell->updateItem(static_cast<int16_t>(evolve_.itemIcons[index]), 0,
-                             static_cast<int8_t>(evolve_.itemQualities[index]), 0);
-            layout_.fill(materialCanvas(index), cell);
+            layout_.fill(materialCanvas(index),
+                         getItemShow(int(evolve_.itemIcons[index]), evolve_.itemQualities[index],
+                                     canvas->getContentSize()));
             canvas->setTag(static_cast<int>(evolve_.itemIds[index]));
         }
         drawItemNumber(numbered("cll", int(index + 1)), evolve_.owned[index], evolve_.needed[index]);
@@ -64,6 +72,23 @@ void CMountsEvolveUI::drawEvolveInfo() {
         drawMoney(kPrice, evolve_.diamondCost);
         drawMoney(kOwnMoney, userData().getDiamond());
     }
+}
+
+TextShow* CMountsEvolveUI::getTextShow(const std::string& text, int width, int quality,
+                                       engine::Point centre) {
+    TextShow* view = TextShow::node(width, kTextBorder, qv::COLOR_BLACK);
+    view->setText(text, qualityColor(quality), qv::TextAnchor::Center);
+    view->setAnchorPoint(align::kCenter);
+    view->setPosition(centre);
+    return view;
+}
+
+ItemShow* CMountsEvolveUI::getItemShow(int icon, int quality, engine::Size size) {
+    ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, size, true);
+    cell->updateItem(static_cast<int16_t>(icon), 0, static_cast<int8_t>(quality), 0);
+    cell->setAnchorPoint(align::kCenter);
+    cell->setPosition(size.width / 2, size.height / 2);
+    return cell;
 }
 
 void CMountsEvolveUI::drawItemNumber(const std::string& label, uint32_t owned, uint32_t needed) {

@@ -10,6 +10,9 @@
 
 namespace quivane {
 
+class ItemShow;
+class TextShow;
+
 class CMountsEvolveUI final : public Screen {
 public:
     static constexpr char kLayout[] = "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml";
@@ -24,6 +27,10 @@ public:
     void setCoinNotDiamond(bool gold);
     void drawMoney(const std::string& label, int64_t value);
     void drawItemNumber(const std::string& label, uint32_t owned, uint32_t needed);
+    /// Rich text in the colour of that quality, centred on `centre`.
+    static TextShow* getTextShow(const std::string& text, int width, int quality, engine::Point centre);
+    /// An item cell of that size, centred on the middle of a component of that size.
+    static ItemShow* getItemShow(int icon, int quality, engine::Size size);
 
     const Layout& layout() const { return layout_; }
 

@@ -5,6 +5,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/net/SendHandler.h"
@@ -27,6 +28,30 @@ constexpr const char* kRed = ExpType[2];
 constexpr char kValueText[] = "max";
 constexpr char kSave[] = "b4";
 constexpr char kFade[] = "tsbc";
+constexpr int kTextBorder = 8;
+/// The price's text in its label, and how far from the label's left edge it starts.
+constexpr int kPriceTag = 1000000;
+constexpr float kPriceInset = 5;
+
+/// One line of white rich text, as wide as `holder`.
+TextShow* whiteText(const engine::Node& holder, const std::string& words, qv::TextAnchor anchor) {
+    TextShow* view = TextShow::node(int(holder.getContentSize().width), kTextBorder, qv::COLOR_BLACK);
+    view->setText(words, rgb::kWhite, anchor);
+    return view;
+}
+
+/// Centred in the component, in place of the text that it held.
+void writeCentred(const LayoutView& view, std::string_view name, const std::string& words) {
+    auto* box = view.get(name);
+    if (!box)
+        return;
+    view.clear(name);
+    TextShow* text = whiteText(*box, words, qv::TextAnchor::Center);
+    const engine::Size size = box->getContentSize();
+    text->setAnchorPoint(align::kCenter);
+    text->setPosition(size.width / 2, size.height / 2);
+    box->addChild(text);
+}
 
 std::string barName(size_t bar) {
     return numbered("jindu", int(bar));
@@ -94,9 +119,8 @@ void CMountsMore::sizeBar(size_t bar, const char* part, int value) {
 }
 
 void CMountsMore::showBarText(size_t bar, int value) {
-    layout_.inside(barName(bar))
-        .setText(kValueText, qv::stringFormat("{0%d}/{1%d}", value, static_cast<int>(foster_.maxValue)),
-                 rgb::kWhite);
+    writeCentred(layout_.inside(barName(bar)), kValueText,
+                 qv::stringFormat("{0%d}/{1%d}", value, static_cast<int>(foster_.maxValue)));
 }
 
 void CMountsMore::shwoInfo() {
@@ -122,7 +146,7 @@ void CMountsMore::setMountsAtt() {
         layout_.setVisible(numbered("jia", int(bar)), change >= 1);
         layout_.setVisible(numbered("jiang", int(bar)), change < 0);
         if (const std::string box = numbered("shuzi", int(bar)); layout_.has(box)) {
-            layout_.setText(box, std::to_string(std::abs(change)), rgb::kWhite);
+            writeCentred(layout_, box, qv::stringFormat("{0%d}", std::abs(change)));
             layout_.show(box);
         }
         const int after = update_.newValues[bar];
@@ -219,12 +243,27 @@ void CMountsMore::setSaveButtonVisible(bool shown) {
 }
 
 void CMountsMore::setFosterMoney(const std::string& label, int value) {
-    layout_.setText(label, qv::stringFormat("{0%d}", value), rgb::kWhite);
+    auto* holder = layout_.get(label);
+    if (!holder)
+        return;
+    holder->removeChildByTag(kPriceTag);
+    TextShow* text = whiteText(*holder, qv::stringFormat("{0%d}", value), qv::TextAnchor::Left);
+    text->setAnchorPoint(align::kLeft);
+    text->setPosition(kPriceInset, holder->getContentSize().height / 2);
+    holder->addChild(text, 1, kPriceTag);
 }
 
-void CMountsMore::setCurrMoney(const std::string& label, int value, int) {
-    if (layout_.has(label))
-        layout_.setText(label, qv::stringFormat("{0%d}", value), rgb::kWhite);
+void CMountsMore::setCurrMoney(const std::string& label, int value, int tag) {
+    auto* holder = layout_.find(label);
+    if (!holder)
+        return;
+    const std::string words = qv::stringFormat("{0%d}", value);
+    if (auto* text = dynamic_cast<TextShow*>(holder->getChildByTag(tag))) {
+        text->clearText();
+        text->setText(words, rgb::kWhite, qv::TextAnchor::Left);
+        return;
+    }
+    holder->addChild(whiteText(*holder, words, qv::TextAnchor::Left), 1, tag);
 }
 
 void CMountsMore::setVIPButton() {

@@ -66,6 +66,12 @@ bool CMountsUI::init() {
     layout_.onTap("turnright", [this] { turn("turnright", 1); });
     layout_.onTap("b5", {this, &CMountsUI::inherit});
     layout_.onTap("button2", {this, &CMountsUI::showPetCards});
+    // The close button closes the pet cards' tab with this one; a list that is refused closes only this.
+    layout_.onTap("close", [this] {
+        if (PetCardUI* petCards = PetCardUI::getInstance(true))
+            petCards->setClosedEvent();
+        setClosedEvent();
+    });
     layout_.onTap("b8", {this, &CMountsUI::askEvolve});
 
     replies_.on(msg::GetMountsInfoReply, {this, &CMountsUI::onList});
@@ -86,12 +92,6 @@ bool CMountsUI::init() {
     replies_.onAnswer(msg::MountsEvolveReply, {this, &CMountsUI::onEvolveResult});
     SendHandler::getMountsInfo();
     return true;
-}
-
-void CMountsUI::setClosedEvent() {
-    if (PetCardUI* petCards = PetCardUI::getInstance(true))
-        petCards->setClosedEvent();
-    setClosed();
 }
 
 MountsInfo CMountsUI::getChooseMounts() const {
@@ -296,6 +296,7 @@ void CMountsUI::train(bool super) {
     const uint64_t id = chosenId();
     if (id == 0)
         return;
+    pricesAsked_[super].push_back(id);
     if (super)
         SendHandler::MountsSuperTrain(id);
     else
@@ -303,13 +304,19 @@ void CMountsUI::train(bool super) {
 }
 
 void CMountsUI::onTrainPrice(NetPackage& package, bool super) {
+    // The question is of the mount that was chosen when it was asked, and the player may have chosen another
+    // since: its answer trains the mount that the price is of.
+    auto& asked = pricesAsked_[super];
+    if (asked.empty())
+        return;
+    const uint64_t id = asked.front();
+    asked.pop_front();
     // The question comes whatever the result.
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
-    auto confirm = [this, super] {
-        if (const uint64_t id = chosenId())
-            super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
+    auto confirm = [id, super] {
+        super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
     };
     boxes_.open({.text = question, .onOk = confirm, .event = PopUpEvent::OneAtATime});
 }
@@ -476,8 +483,7 @@ void CMountsUI::showPetCards() {
     layout_.setChecked("button2", false);
     if (PetCardUI* petCards = PetCardUI::getInstance(true); petCards && petCards->getParent()) {
         petCards->setVisible(true);
-        // Only this tab goes: `setClosedEvent` would take the pet cards with it.
-        return setClosed();
+        return setClosedEvent();
     }
     openScreenAbove(*this, PetCardUI::getInstance(false));
 }

@@ -11,6 +11,8 @@
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/avatar/mount/MountsList.h"
 
+#include <array>
+#include <deque>
 #include <vector>
 
 namespace quivane {
@@ -32,7 +34,6 @@ public:
 
     ~CMountsUI() override;
     bool init() override;
-    void setClosedEvent() override;
 
     /// -1 until the list has come.
     int getMountsNum() const { return mountCount_; }
@@ -96,6 +97,8 @@ private:
     int mountCount_ = -1;
     uint8_t inheritByte_ = 0;
     bool pulseOut_ = true;
+    /// The mounts whose training price was asked, plain and super, in the order that the questions come.
+    std::array<std::deque<uint64_t>, 2> pricesAsked_;
     MountsList list_;
     CMounts panel_;
     engine::Ref<CMountsMore> foster_;

@@ -5,6 +5,8 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMounts.h"
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
@@ -15,6 +17,7 @@
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -29,6 +32,7 @@ constexpr std::array<const char*, 4> kSourceLabels{"s1", "s2", "s3", "s4"};
 constexpr std::array<const char*, 4> kTargetLabels{"s5", "s6", "s7", "s8"};
 constexpr char kNormalBox[] = "checkbox5";
 constexpr char kPerfectBox[] = "checkbox4";
+constexpr int kTextBorder = 8;
 
 std::vector<MountsInfo> mountScreenMounts() {
     const CMountsUI* mounts = CMountsUI::getInstance(true);
@@ -50,6 +54,9 @@ MountsInherit::MountsInherit(const MountsInfo& source) : source_(source) {}
 bool MountsInherit::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
+    layout_.surface()->setTag(kLayoutTag);
+    // The screen takes the touches beside its buttons, check boxes and rows; its surface takes none.
+    layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
     layout_.onTap(kPerfectBox, {this, &MountsInherit::choosePerfect});
     layout_.onTap(kNormalBox, {this, &MountsInherit::chooseNormal});
@@ -61,6 +68,17 @@ bool MountsInherit::init() {
     list_.attach(layout_, {this, &MountsInherit::chooseTarget});
     getMountsListWithoutSelf(false);
     list_.createMountsList(candidates_, false);
+    for (size_t row = 0; row < kTargetLabels.size(); ++row) {
+        auto* label = layout_.get(kTargetLabels[row]);
+        if (!label)
+            continue;
+        const engine::Size size = label->getContentSize();
+        TextShow* text = TextShow::node(int(size.width), kTextBorder, qv::COLOR_BLACK);
+        text->setAnchorPoint(align::kLeft);
+        text->setPosition(0, size.height / 2);
+        label->addChild(text);
+        targetTexts_[row] = text;
+    }
     setMode(userData().getCurVIP() >= kPerfectVipLevel ? kPerfect : kNormal);
     return true;
 }
@@ -99,8 +117,12 @@ void MountsInherit::resetDSTInheritInfo() {
     const INHERIT_INFO* quoted = entry();
     const MountsInfo* mount = target();
     if (!quoted || !mount) {
-        for (const char* label : kTargetLabels)
-            layout_.setMarkup(label, "");
+        for (const auto& text : targetTexts_) {
+            if (text) {
+                text->clearText();
+                text->setText("", rgb::kWhite);
+            }
+        }
         layout_.setText("name1", "");
         layout_.hide("level1");
         layout_.setText("number", "");
@@ -109,10 +131,14 @@ void MountsInherit::resetDSTInheritInfo() {
     for (size_t row = 0; row < kTargetLabels.size(); ++row) {
         const size_t attribute = kAttributeRowOrder[row];
         const int change = quoted->change[attribute];
-        layout_.setMarkup(kTargetLabels[row],
-                          qv::stringFormat("<a><a>{0%d}</a><a color={1%s}>({2%s}{3%d})</a></a>",
-                                           int(mount->attr[attribute]), changeColor(change),
-                                           change >= 1 ? "+" : "", change));
+        if (TextShow* text = targetTexts_[row].get()) {
+            text->clearText();
+            text->addText(colored(qv::stringFormat("<a><a>{0%d}</a><a color={1%s}>({2%s}{3%d})</a></a>",
+                                                   int(mount->attr[attribute]), changeColor(change),
+                                                   change >= 1 ? "+" : "", change),
+                                  rgb::kWhite),
+                          qv::TextAnchor::Left);
+        }
     }
     layout_.setText("name1", mount->name, qualityColor(mount->quality));
     layout_.show("level1");

@@ -8,14 +8,19 @@
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/avatar/mount/MountsList.h"
 
+#include <array>
 #include <vector>
 
 namespace quivane {
+
+class TextShow;
 
 class MountsInherit final : public Screen {
 public:
     static constexpr char kLayout[] = "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml";
     static constexpr int kPerfectVipLevel = 5;
+    /// The layout's tag among the screen's children.
+    static constexpr int kLayoutTag = 65280;
     enum Mode : uint8_t { kNormal = 0, kPerfect = 1 };
 
     /// Autoreleased; null without its layout.
@@ -59,6 +64,8 @@ private:
     std::vector<MountsInfo> candidates_;
     std::vector<INHERIT_INFO> quote_;
     Mode mode_ = kNormal;
+    /// The rich texts of the target's attributes, one in each of its labels.
+    std::array<engine::Ref<TextShow>, 4> targetTexts_;
     MountsList list_;
 };
 

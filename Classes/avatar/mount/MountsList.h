@@ -41,6 +41,10 @@ public:
     static constexpr size_t kRowsInView = 5;
     /// Lines that part the rows of the window; they stay while the rows scroll.
     static constexpr size_t kMostLines = 4;
+    /// The z-orders of the pane in its window and of a row's parts over the row's canvas.
+    static constexpr int kPaneOrder = 4;
+    static constexpr int kPartOrder = 1;
+    static constexpr int kNameOrder = 3;
     /// The chosen row is kept in a byte: a row past it cannot be chosen, rather than choose another.
     static constexpr size_t kLastChoosableRow = UINT8_MAX;
 
@@ -67,22 +71,30 @@ public:
     void setRideMountsTag(size_t index) { rideIndex_ = index; }
     /// The framed row, if any.
     std::optional<size_t> GetMountsKuang() const { return chosenRow_; }
+    void SetMountsKuang(std::optional<size_t> row) { chosenRow_ = row; }
+    /// The tag of the chosen row's frame: `kFrameTag` plus its index, 0 before a row is chosen.
+    int getMountsTag() const { return frameTag_; }
+    void setMountsTag(int tag) { frameTag_ = tag; }
 
     const RowList& rows() const { return rows_; }
 
 private:
     void drawLine(size_t count);
+    /// The pane goes into the list's window, over the lines that part the rows.
+    void putPaneInWindow() const;
     void createListItem(size_t index, const MountsInfo& record) const;
     /// The icon, the name and the level.
     void fillLook(size_t index, const MountsInfo& record) const;
-    /// Centred rich text in a text box of a row.
-    void putText(size_t index, const char* box, Tag textTag, const std::string& words, Rgb color) const;
+    /// Rich text in a text box of a row, centred unless told otherwise.
+    void putText(size_t index, const char* box, Tag textTag, const std::string& words, Rgb color,
+                 qv::TextAnchor anchor = qv::TextAnchor::Center) const;
 
     Layout* layout_ = nullptr;
     RowList rows_;
     std::vector<engine::Ref<engine::Node>> lines_;
     uint8_t clicked_ = 0;
     std::optional<size_t> chosenRow_;
+    int frameTag_ = 0;
     bool hasRideRow_ = false;
     size_t rideIndex_ = 0;
 };

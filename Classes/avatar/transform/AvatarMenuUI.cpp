@@ -36,10 +36,10 @@ bool AvatarMenuUI::init() {
     for (const int badge : kSkillBadges)
         hangBadge(layout_.get(kSkillTab), badge, kTabBadgeTop);
     tabs_.attach(layout_, {"num1", kSkillTab, "num3", "num4"}, [this](int tab) {
-        // A tap on the selected tab changes nothing.
         if (tab != tabs_.previous())
             doFunction(tab);
     });
+    tabs_.ignoreTouchesOnTheChosen();
     tabs_.select(kBag);
     return true;
 }

@@ -17,6 +17,8 @@ constexpr float kTextSize = 18;
 constexpr float kTextGap = 10;
 /// The top-left picture of a building stands this far above its canvas.
 constexpr engine::Point kTopLeftIconOffset{0, -10};
+/// The picture and the texts lie over what the layout puts into their canvases.
+constexpr int kContentOrder = 2;
 
 constexpr int kThreeRequirements[] = {206, 207, 208};
 constexpr int kOneRequirement[] = {210};
@@ -29,7 +31,7 @@ bool loadGuildTexts(qv::IniSimpleToolA& texts) {
 /// Adds the label with its top left at `at` and gives its width.
 float addLabel(engine::Node* canvas, const std::string& text, Rgb color, engine::Point at) {
     engine::LabelTTF* label = uprightLabel(text, kTextSize, color, kTextFont);
-    place(canvas, label, align::kTopLeft, at);
+    place(canvas, label, align::kTopLeft, at, kContentOrder);
     return label ? label->getContentSize().width : 0;
 }
 
@@ -58,9 +60,9 @@ void LegionWorkRow::fill(LayoutView row, const Item& item) const {
     // A picture that does not load leaves the row without one.
     if (engine::Sprite* picture = uprightSprite(iconPath(item.icon))) {
         if (icon == Icon::Centred)
-            place(row.get(kIconCanvas), picture, align::kCenter);
+            place(row.get(kIconCanvas), picture, align::kCenter, {}, kContentOrder);
         else
-            place(row.get(kIconCanvas), picture, align::kTopLeft, kTopLeftIconOffset);
+            place(row.get(kIconCanvas), picture, align::kTopLeft, kTopLeftIconOffset, kContentOrder);
     }
 
     for (const char* button : kButtons)

@@ -27,6 +27,7 @@ constexpr TextId kAmountRefused{TextFile::Menu, 203};
 
 constexpr char kLayout[] = "chongzhi/ui_chongzhi2.gui.xml";
 constexpr std::array<const char*, CardRecharge::kTabs> kTabNames = {"b1", "b2", "b3", "b4", "b5", "b0"};
+constexpr char kCardPane[] = "money1";
 constexpr char kAmounts[] = "money";
 constexpr char kMO9Amounts[] = "money0";
 constexpr char kEntry[] = "bt4";
@@ -37,6 +38,9 @@ constexpr int kTouchPriority = -128;
 constexpr int32_t kCardListSeconds = 60;
 constexpr int32_t kMaxAmount = 1000;
 constexpr uint16_t kAmountCharacters = 4;
+/// The tags of the two amount fields.
+constexpr int kTypedTag = 1;
+constexpr int kSecondTypedTag = 2;
 
 constexpr char kRecharged[] = "isRecharged";
 constexpr char kRechargeType[] = "rechargeType";
@@ -73,10 +77,11 @@ bool CardRecharge::init() {
         if (frames_ >= kFramesBeforeTouch)
             openCardInput(index);
     });
+    layout_.show(kCardPane);
     cards_.setVisible(true);
     layout_.hide(kEntry, kAmounts, kMO9Amounts);
-    prepareInput(typed_, "moneyinput", "tssr");
-    prepareInput(typedSecond_, "moneyinput1", "tssr1");
+    prepareInput(typed_, "moneyinput", "tssr", kTypedTag);
+    prepareInput(typedSecond_, "moneyinput1", "tssr1", kSecondTypedTag);
 
     onTapAfterStart("close", {this, &CardRecharge::setClosedEvent});
     for (uint8_t tab = 0; tab < kTabs; ++tab)
@@ -115,12 +120,13 @@ void CardRecharge::onTapAfterStart(const std::string& name, Callback<> handler) 
     });
 }
 
-void CardRecharge::prepareInput(AmountInput& input, const char* name, const char* hint) {
+void CardRecharge::prepareInput(AmountInput& input, const char* name, const char* hint, int tag) {
     input.hint = hint;
     auto* component = layout_.get<qv_uiedit::UETextInput>(name);
     if (!component)
         return;
     input.field = component->getTextField();
+    input.field->setTag(tag);
     input.field->setMaxCharCount(kAmountCharacters);
     input.field->addIMEListener(this);
 }
@@ -219,9 +225,16 @@ void CardRecharge::onCardList(NetPackage& package) {
         return;
     listReceived_ = true;
     cards_.append(std::move(list));
-    // A remembered tab that is none of the six starts on the first, rather than on no tab at all.
-    const int tab = loadRechargeData();
-    setToggleButtonSelect(tab >= 0 && tab < kTabs ? uint8_t(tab) : 0);
+    initChannelList();
+}
+
+void CardRecharge::initChannelList() {
+    // The entries of a type are made from the template when the type is shown.
+    if (!layout_.has(kEntry))
+        return;
+    // A remembered tab that is none of the six selects none.
+    if (const int tab = loadRechargeData(); tab >= 0 && tab < kTabs)
+        setToggleButtonSelect(uint8_t(tab));
 }
 
 void CardRecharge::onVipChanged(NetPackage&) {
@@ -229,7 +242,7 @@ void CardRecharge::onVipChanged(NetPackage&) {
 }
 
 void CardRecharge::overTimeResult() {
-    boxes_.ask(text(kNoCardList), {this, &CardRecharge::setClosedEvent});
+    boxes_.tell(text(kNoCardList), {this, &CardRecharge::setClosedEvent});
 }
 
 void CardRecharge::saveRechargeData(uint8_t tab) {

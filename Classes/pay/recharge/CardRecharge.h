@@ -60,11 +60,13 @@ private:
     };
 
     void onTapAfterStart(const std::string& name, Callback<> handler);
-    void prepareInput(AmountInput& input, const char* name, const char* hint);
+    void prepareInput(AmountInput& input, const char* name, const char* hint, int tag);
     void payTyped(const AmountInput& input);
     void payFixed(Layout::Component& button);
     void openCardInput(size_t index);
     void onCardList(NetPackage& package);
+    /// With the card lists in, selects the tab used last.
+    void initChannelList();
     void onVipChanged(NetPackage& package);
     void overTimeResult();
     bool attachWithIME(qv::UICompoment* field) override;

@@ -22,6 +22,8 @@ constexpr char kHint[] = "c1";
 constexpr char kLevelDigits[] = "fonts/lvnum.png";
 constexpr int kLevelDigitWidth = 16;
 constexpr int kLevelDigitHeight = 22;
+/// The level's digits among what "lv" holds.
+constexpr int kLevelDigitsTag = 0;
 
 } // namespace
 
@@ -42,6 +44,7 @@ void VipProgress::draw() {
     if (auto* digits = engine::LabelAtlas::create(qv::stringFormat("{0%d}", level), kLevelDigits,
                                                   kLevelDigitWidth, kLevelDigitHeight, '0')) {
         digits->setAnchorPoint(align::kCenter);
+        digits->setTag(kLevelDigitsTag);
         place(view.get(kLevel), upright(digits));
     }
     const uint32_t current = VipState::getCurVIPDiamonds();

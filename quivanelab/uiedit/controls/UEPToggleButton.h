@@ -32,6 +32,7 @@ public:
 
     /// Makes a touch do nothing while the button is checked.
     void setSelectedTouchInvalid(bool invalid) { selectedTouchInvalid_ = invalid; }
+    bool getSelectedTouchInvalid() const { return selectedTouchInvalid_; }
     /// Called when a touch checks the button inside a group, after the listeners of the screen.
     void setTouchSelectMutexCallBack(SelectCallback callback) { onSelect_ = std::move(callback); }
 

@@ -14,6 +14,7 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemDetails.h"
@@ -144,8 +145,10 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
     EXPECT_EQ(bag.getPacksack()->getPackType(), Packsack::kFashionBag);
     EXPECT_EQ(grid().getItemDisplay(0)->name, "Rose Coat");
     saveScreenshot("role-bag-fashion");
-    tap("uitabview1");
     const LayoutView tabs(bag.getSurface());
+    for (const char* tab : {"uitabview", "uitabview1"})
+        EXPECT_TRUE(tabs.get<ui::UEPToggleButton>(tab)->getSelectedTouchInvalid()) << tab;
+    tap("uitabview1");
     EXPECT_TRUE(tabs.isChecked("uitabview1")) << "the selected tab stays down when it is touched again";
     EXPECT_FALSE(tabs.isChecked("uitabview"));
     tap("uitabview");

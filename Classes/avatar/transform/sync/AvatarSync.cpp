@@ -21,6 +21,8 @@ namespace {
 
 constexpr char kNoRaise[] = "disUpdate";
 constexpr char kNoStudy[] = "disStudy";
+/// The item's picture lies over what its canvas holds.
+constexpr int kPictureOrder = 2;
 
 } // namespace
 
@@ -82,6 +84,7 @@ void AvatarSync::onUpdated(NetPackage&) {
     if (ui::UESurfaceNode* surface = layout_.surface()) {
         if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
             effect->setFrameInterval(kLevelUpFrameSeconds);
+            // A page in the frame has no size of its own: the effect takes the middle of its layout.
             ui::UEPRoot* root = surface->getMainRoot();
             const engine::Size size = root->getContentSize();
             effect->setPosition(size.width * 0.5f, size.height * 0.5f - 30);
@@ -106,7 +109,14 @@ void AvatarSync::showSyncList() {
 void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
     char picture[96];
     std::snprintf(picture, sizeof picture, kPicture, item.pictureId);
-    row.fillCentered("0", uprightSprite(picture));
+    row.clear("0");
+    engine::Node* canvas = row.get("0");
+    if (engine::Sprite* shown = canvas ? uprightSprite(picture) : nullptr) {
+        const engine::Size size = canvas->getContentSize();
+        shown->setAnchorPoint(align::kCenter);
+        shown->setPosition(float(int(size.width / 2)), float(int(size.height / 2)));
+        canvas->addChild(shown, kPictureOrder);
+    }
     row.setText("3", item.itemName);
     row.hide(kRaise, kNoRaise, kStudy, kNoStudy, "manji");
     switch (item.itemState) {

@@ -87,7 +87,8 @@ def foster_mode(number, words, price_name, closed=None):
         buttons = stack(open_button, button(f"hui{number}", words, skin=BUTTON_OFF, w=140).at(0, 0), w=140, h=38)
     else:
         buttons = open_button
-    price = row(image("", COIN if number == 1 else DIAMOND, 20, 20), label(price_name, "0", 14, w=80), gap=4)
+    # The screen writes the prices and the purses into their labels as rich text.
+    price = row(image("", COIN if number == 1 else DIAMOND, 20, 20), label(price_name, "", 14, w=80), gap=4)
     condition = label(closed[0], closed[1], 12, art.MIST, w=150, anchor="C_C") if closed else space(150, 17)
     badge = image(f"vip{number}", f"{PICTURES}/vip.png", 34, 18) if closed else space(34, 18)
     return column(row(badge, price, gap=6), buttons, condition, gap=4, w=170)
@@ -104,8 +105,8 @@ def foster_screen():
     modes = row(foster_mode(1, "Foster", "p1"),
                 foster_mode(2, "VIP foster", "p2", ("tiaojian", "Open to VIP players")),
                 foster_mode(3, "Super foster", "p3", ("tiaojian1", "Open at higher levels")), gap=10)
-    purse = row(image("", COIN, 20, 20), label("shuliang", "0", 14, w=90), image("", DIAMOND, 20, 20),
-                label("shuangliang1", "0", 14, w=90), space().grow(), button("b4", "Save", w=100), gap=6)
+    purse = row(image("", COIN, 20, 20), label("shuliang", "", 14, w=90), image("", DIAMOND, 20, 20),
+                label("shuangliang1", "", 14, w=90), space().grow(), button("b4", "Save", w=100), gap=6)
     body = stack(column(bars, modes, purse, gap=14), image("tsbc", None, 120, 120).pin(0.5, 0.3))
     return screen(window("Foster", "close", body, w=600, h=400))
 

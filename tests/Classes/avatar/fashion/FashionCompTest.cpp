@@ -2,6 +2,7 @@
 
 #include "Classes/avatar/fashion/FashionComp.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/fashion/FashionCompSelect.h"
 #include "Classes/avatar/fashion/FashionTip.h"
 #include "Classes/item/ItemShow.h"
@@ -156,12 +157,29 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     EXPECT_EQ(slotShows(1), 9);
     ASSERT_EQ(compose->compInfo()->attributes.size(), 4u);
     saveScreenshot("fashion_compose");
+    // What the screens write into a component is its child of tag 1: the fashion's slot, and rich text from
+    // the label's left edge at half its height, the level previews over the label.
+    const LayoutView composed(compose->getSurface());
+    EXPECT_TRUE(dynamic_cast<const ItemShow*>(composed.get("zb")->getChildByTag(1)));
+    const auto writtenIn = [](const engine::Node* label) {
+        const auto* text = dynamic_cast<const TextShow*>(label->getChildByTag(1));
+        EXPECT_TRUE(text);
+        if (text) {
+            EXPECT_EQ(text->getAnchorPoint(), (engine::Point{0, 0.5f}));
+            EXPECT_EQ(text->getPositionY(), label->getContentSize().height / 2);
+        }
+        return text ? text->getZOrder() : -1;
+    };
+    EXPECT_EQ(writtenIn(composed.get("zbname1")), 0);
+    EXPECT_EQ(writtenIn(composed.get("tjy2")), 1);
 
     FashionCompSelect* selection = openSelection();
     ASSERT_NE(selection, nullptr);
     server.next(0x5F12);
     ASSERT_EQ(compose->compInfo()->items.size(), kMaterials);
     ASSERT_NE(inRow("an", 0), nullptr);
+    EXPECT_EQ(writtenIn(LayoutView(selection->getSurface()).get("tx6")), 1);
+    EXPECT_EQ(writtenIn(inRow("tx2", 3)), 0);
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "30");
     EXPECT_EQ(textOf("tx5"), "70");
@@ -254,6 +272,8 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_EQ(compose->compInfo()->level, 5);
     EXPECT_EQ(compose->compInfo()->name, "Royal Rose Coat");
     saveScreenshot("fashion_tip");
+    EXPECT_TRUE(dynamic_cast<const ItemShow*>(LayoutView(tip->getSurface()).get("2")->getChildByTag(1)))
+        << "the icon's slot by its tag";
     // The composed fashion's icon opens its detail over the tip, whose close leaves the tip again.
     tap(*LayoutView(tip->getSurface()).get("2"));
     EXPECT_TRUE(detailShows("Royal Rose Coat"));

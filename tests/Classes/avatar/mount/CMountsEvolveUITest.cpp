@@ -2,6 +2,7 @@
 
 #include "Classes/avatar/mount/CMountsEvolveUI.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 #include "tests/support/game/RoleViews.h"
@@ -12,6 +13,13 @@ namespace {
 using namespace quivane;
 
 constexpr uint32_t kSunleaf = 402;
+
+template <typename T> const T* childOf(const engine::Node* node) {
+    for (const engine::Node* child : node->getChildren())
+        if (const auto* match = dynamic_cast<const T*>(child))
+            return match;
+    return nullptr;
+}
 constexpr uint32_t kEmerald = 303;
 
 class Evolving : public MountsOpen {
@@ -39,8 +47,18 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
     const RoleView before = recordedView(server);
     CMountsEvolveUI& dialog = openEvolve(4);
     EXPECT_EQ(server.next(0x6019).u64(), 7001u);
-    EXPECT_EQ(dialog.layout().textOf("zqjj1"), "Ember");
-    EXPECT_EQ(dialog.layout().textOf("zqjj2"), "Ember");
+    // The names are rich text, centred on their labels.
+    for (const char* label : {"zqjj1", "zqjj2"}) {
+        const auto* name = childOf<TextShow>(dialog.layout().get(label));
+        ASSERT_TRUE(name) << label;
+        EXPECT_EQ(name->displayedText().substr(0, 5), "Ember");
+        EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    }
+    const engine::Node* material = dialog.layout().get("1");
+    const auto* cell = childOf<ItemShow>(material);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getPosition(),
+              (engine::Point{material->getContentSize().width / 2, material->getContentSize().height / 2}));
     EXPECT_EQ(dialog.layout().textOf("cll1"), "15/5") << "the bag's sunleaf";
     EXPECT_EQ(dialog.layout().textOf("cll2"), "1/1");
     EXPECT_EQ(dialog.layout().get("1")->getTag(), int(kSunleaf)) << "the canvas names its material";

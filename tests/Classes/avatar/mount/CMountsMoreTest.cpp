@@ -30,6 +30,18 @@ protected:
     float width(size_t index, const char* part) const { return bar(index).get(part)->getContentSize().width; }
     static float widthOf(int value) { return float(uint16_t(kBarWidth * value / kCap)); }
     const Layout& foster() const { return screen().fosterScreen()->layout(); }
+    /// The rich text that the screen wrote into a component.
+    static std::string written(const LayoutView& view, const char* name) {
+        for (const engine::Node* child : view.get(name)->getChildren()) {
+            if (const auto* text = dynamic_cast<const TextShow*>(child)) {
+                std::string shown = text->displayedText();
+                while (!shown.empty() && shown.back() == '\n')
+                    shown.pop_back();
+                return shown;
+            }
+        }
+        return "(nothing written)";
+    }
 };
 
 TEST_F(Fostering, ShowsTheSavedValuesAgainstTheCapAndTheOpenModes) {
@@ -37,12 +49,16 @@ TEST_F(Fostering, ShowsTheSavedValuesAgainstTheCapAndTheOpenModes) {
     EXPECT_EQ(server.next(0x6007).u64(), 7002u);
     EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(220));
     EXPECT_FLOAT_EQ(width(1, "lv"), widthOf(240));
-    EXPECT_EQ(bar(0).textOf("max"), "220/400");
-    EXPECT_EQ(bar(3).textOf("max"), "200/400");
-    EXPECT_EQ(foster().textOf("p1"), "500");
-    EXPECT_EQ(foster().textOf("p2"), "0") << "the info carries no VIP price";
-    EXPECT_EQ(foster().textOf("p3"), "20");
-    EXPECT_EQ(foster().textOf("shuliang"), "25000");
+    EXPECT_EQ(written(bar(0), "max"), "220/400");
+    EXPECT_EQ(written(bar(3), "max"), "200/400");
+    EXPECT_EQ(written(foster(), "p1"), "500");
+    EXPECT_EQ(written(foster(), "p2"), "0") << "the info carries no VIP price";
+    EXPECT_EQ(written(foster(), "p3"), "20");
+    EXPECT_EQ(written(foster(), "shuliang"), "25000");
+    // The prices and purses are found again by their tags.
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(foster().get("p1")->getChildByTag(1000000)));
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(foster().get("shuliang")->getChildByTag(20)));
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(foster().get("shuangliang1")->getChildByTag(21)));
     EXPECT_FALSE(foster().isVisible("b4"));
     // The super foster is open; the VIP foster, without its flag, is not offered beside it.
     EXPECT_TRUE(foster().isVisible("b3"));
@@ -64,9 +80,9 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_FALSE(foster().isVisible("jiang0"));
     EXPECT_TRUE(foster().isVisible("jiang1"));
     EXPECT_FALSE(foster().isVisible("jia3") || foster().isVisible("jiang3"));
-    EXPECT_EQ(foster().textOf("shuzi1"), "4");
-    EXPECT_EQ(foster().textOf("shuzi3"), "0");
-    EXPECT_EQ(bar(0).textOf("max"), "232/400");
+    EXPECT_EQ(written(foster(), "shuzi1"), "4");
+    EXPECT_EQ(written(foster(), "shuzi3"), "0");
+    EXPECT_EQ(written(bar(0), "max"), "232/400");
     EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(220));
     EXPECT_FLOAT_EQ(width(0, "lv"), widthOf(232));
     EXPECT_TRUE(bar(0).isVisible("lv"));
@@ -75,13 +91,13 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_TRUE(bar(1).isVisible("hong"));
     EXPECT_TRUE(foster().isVisible("b4"));
     EXPECT_EQ(foster().get("tsbc")->getChildrenCount(), 1) << "the fading picture";
-    EXPECT_EQ(foster().textOf("shuliang"), "24500");
+    EXPECT_EQ(written(foster(), "shuliang"), "24500");
     saveScreenshot("mount-foster-result");
 
     tap("b1");
     waitForReplies();
     // The second roll replaces the first, measured from the same saved values: -6, +9, +3, +5.
-    EXPECT_EQ(bar(0).textOf("max"), "214/400");
+    EXPECT_EQ(written(bar(0), "max"), "214/400");
     EXPECT_TRUE(foster().isVisible("jiang0"));
     EXPECT_FALSE(foster().isVisible("jia0"));
 
@@ -109,7 +125,7 @@ TEST_F(Fostering, ASuperFosterHoldsAtOnceUntilTheServerAllowsNoMore) {
     }
     EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0); }));
     EXPECT_FLOAT_EQ(width(0, "huang"), widthOf(226)) << "+12, then -6";
-    EXPECT_EQ(foster().textOf("shuangliang1"), "260");
+    EXPECT_EQ(written(foster(), "shuangliang1"), "260");
     tap("b3");
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
@@ -141,7 +157,7 @@ TEST_F(Fostering, ClosedModesAskForVipAndTheCapRefusesAtOnce) {
 
     server.replyTo(0x6009, Packet::refusal(0x600A, "You have too little money to foster."));
     openFoster(1);
-    EXPECT_EQ(bar(0).textOf("max"), "400/400");
+    EXPECT_EQ(written(bar(0), "max"), "400/400");
     tap("b1");
     EXPECT_EQ(warningLine(), "Every attribute of this mount is at its cap.");
     EXPECT_FALSE(server.received(0x6009));
@@ -155,7 +171,7 @@ TEST_F(Fostering, ARepeatedInfoOpensNoSecondScreen) {
         again.string("a").u16(1);
     push(again.u32(400).u32(900).u32(90).u8(1));
     EXPECT_EQ(screen().fosterScreen(), &first);
-    EXPECT_EQ(first.layout().textOf("p1"), "500");
+    EXPECT_EQ(written(first.layout(), "p1"), "500");
 }
 
 TEST_F(Fostering, AResultAfterTheScreenClosedTouchesNothing) {

@@ -3,6 +3,7 @@
 
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
@@ -41,11 +42,19 @@ TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
     EXPECT_EQ(levelIn(4), "Lv.56");
 
     EXPECT_EQ(screen->getChooseMounts().name, "Frostmane");
-    EXPECT_EQ(screen->layout().textOf("name"), "Frostmane");
-    EXPECT_EQ(screen->layout().textOf("exp"), "900/2600");
-    EXPECT_EQ(screen->layout().textOf("s1"), "220(+22)");
-    EXPECT_EQ(screen->layout().textOf("s2"), "160(+16)") << "attribute 3 stands second";
-    EXPECT_EQ(screen->layout().textOf("s3"), "240(+24)");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kName), "Frostmane");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kExp), "900/2600");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kAttribute1), "220(+22)");
+    EXPECT_EQ(screen->panel().textOf(CMounts::kAttribute2), "160(+16)") << "attribute 3 stands second";
+    EXPECT_EQ(screen->panel().textOf(CMounts::kAttribute3), "240(+24)");
+    // The name is rich text in its own face, centred on its component whatever the layout gives it.
+    const TextShow* name = nullptr;
+    for (const engine::Node* child : screen->layout().get("name")->getChildren())
+        name = name ? name : dynamic_cast<const TextShow*>(child);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getFontFace(), "song");
+    EXPECT_EQ(name->getFontSize(), 22);
+    EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
     EXPECT_TRUE(screen->layout().isVisible("b4"));
     EXPECT_FALSE(screen->layout().isVisible("b1"));
     EXPECT_TRUE(screen->layout().isVisible("b5"));
@@ -102,10 +111,37 @@ TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
     EXPECT_EQ(levelIn(6), "Lv.20");
 }
 
+// The list lays its pane and rows out itself, whatever the layout gives them.
+TEST_F(MountsOpen, TheRowsTakeTheirTouchesAndLieInTheirOrder) {
+    const LayoutView& layout = screen().layout();
+    const engine::Node* pane = layout.get("k2");
+    EXPECT_EQ(pane->getParent(), layout.get("wk2"));
+    EXPECT_EQ(pane->getZOrder(), 4) << "over the lines that part the rows";
+    const MountsList& list = screen().list();
+    EXPECT_EQ(list.getMountsTag(), 2000) << "the ridden mount's row is chosen";
+    for (const size_t index : {size_t(0), size_t(6)}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(row(index).get("leixing")->isEnable());
+        EXPECT_EQ(row(index).get("mingzi")->getZOrder(), 3);
+        for (const char* part : {"touxiang", "dengji", "zhuangtai", "xin", "xuanzhong"})
+            EXPECT_EQ(row(index).get(part)->getZOrder(), 1) << part;
+        EXPECT_EQ(row(index).get("xuanzhong")->getPosition(), engine::Point());
+        const auto* cell =
+            dynamic_cast<const ItemShow*>(row(index).get("touxiang")->getChildByTag(5000 + int(index)));
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(cell->getLayerRect()) << "a framed cell";
+        EXPECT_EQ(cell->getZOrder(), 1);
+        EXPECT_EQ(cell->getAnchorPoint(), engine::Point());
+    }
+    chooseRow(6);
+    EXPECT_EQ(list.getMountsTag(), 2006);
+    EXPECT_EQ(list.GetMountsKuang(), 6u);
+}
+
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     chooseRow(3);
     EXPECT_EQ(server.next(0x6013).u64(), 7003u);
-    EXPECT_EQ(screen().layout().textOf("name"), "Bluewind");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kName), "Bluewind");
     EXPECT_FALSE(row(3).isVisible("xin"));
     EXPECT_TRUE(row(3).isVisible("xuanzhong"));
     EXPECT_FALSE(row(0).isVisible("xuanzhong"));
@@ -114,7 +150,7 @@ TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     EXPECT_FALSE(screen().layout().isVisible("but5"));
 
     chooseRow(6);
-    EXPECT_EQ(screen().layout().textOf("name"), "Meadow");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kName), "Meadow");
     EXPECT_FALSE(screen().layout().isVisible("b8")) << "level 20";
 }
 
@@ -126,11 +162,13 @@ TEST_F(MountsOpen, EachMountOfTheStableIsRiddenInACoatOfItsOwn) {
 }
 
 TEST_F(MountsOpen, RidingAnotherMountMovesTheMarkAndTheRolesHorse) {
+    EXPECT_EQ(stateAnchorIn(0), qv::TextAnchor::Center) << "the list starts with its mark centred";
     chooseRow(4);
     tap("b1");
     waitForReplies();
     EXPECT_EQ(server.next(0x6005).u64(), 7001u);
     EXPECT_EQ(stateIn(4), "Riding");
+    EXPECT_EQ(stateAnchorIn(4), qv::TextAnchor::Left) << "riding writes its mark at the left";
     EXPECT_EQ(stateIn(0), "");
     EXPECT_FALSE(screen().getMountsInfo()[0].rides());
     EXPECT_TRUE(screen().getMountsInfo()[4].rides());
@@ -179,7 +217,7 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     auto* gain = dynamic_cast<engine::LabelTTF*>(screen().layout().get("expimage")->getChildren()[1]);
     ASSERT_NE(gain, nullptr);
     EXPECT_EQ(gain->getString(), "+120");
-    EXPECT_EQ(screen().layout().textOf("exp"), "1020/2600");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kExp), "1020/2600");
     EXPECT_EQ(screen().getMountsInfo()[0].exp, 1020);
 
     server.replyTo(0x600F, Packet(0x6010, 10).string("You have too little gold to train."));
@@ -208,6 +246,20 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     EXPECT_EQ(confirmText(), "") << "an empty question asks nothing";
 }
 
+// The price comes after the player has chosen another mount: its OK trains the mount that it is the price of.
+TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
+    chooseRow(4);
+    server.replyTo(0x600D, std::vector<Packet>{});
+    tap("b2");
+    EXPECT_EQ(server.next(0x600D).u64(), 7001u);
+    chooseRow(0);
+    push(Packet(0x600E).string("Train Ember for 1000 gold?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    EXPECT_EQ(server.next(0x600F).u64(), 7001u);
+}
+
 TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     const std::vector<MountsInfo> before = screen().getMountsInfo();
     push(changed(9999, 80));
@@ -217,7 +269,7 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane");
     EXPECT_EQ(levelIn(0), "Lv.61");
-    EXPECT_EQ(screen().layout().textOf("s1"), "300(+30)");
+    EXPECT_EQ(screen().panel().textOf(CMounts::kAttribute1), "300(+30)");
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountLevelUp);
 
     push(refused(changed(7002, 70)));

@@ -7,6 +7,7 @@
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/avatar/mount/MountsList.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -44,6 +45,14 @@ protected:
     }
     std::string stateIn(size_t index) const {
         return textIn(index, "zhuangtai", quivane::MountsList::kStateTextTag);
+    }
+    /// How the riding mark of a row is aligned.
+    qv::TextAnchor stateAnchorIn(size_t index) const {
+        const engine::Node* box = row(index).get("zhuangtai");
+        const auto* text = box ? dynamic_cast<quivane::TextShow*>(
+                                     box->getChildByTag(quivane::MountsList::kStateTextTag + int(index)))
+                               : nullptr;
+        return text && text->getLayer() ? text->getLayer()->getAnchor() : qv::TextAnchor::Right;
     }
 
     /// Taps the row, scrolled into view, and waits for the reply.

@@ -2,9 +2,13 @@
 
 #include "Classes/avatar/mount/MountsInherit.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
+#include "tests/support/game/InterfaceLook.h"
 
 namespace test {
 namespace {
@@ -45,6 +49,11 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(screen.layout().textOf("s2"), "160(+16)");
     EXPECT_EQ(screen.layout().textOf("name"), "Frostmane");
     EXPECT_FALSE(screen.list().GetMountsKuang()) << "no target is chosen at first";
+    // The screen takes the touches beside its parts: its surface and main root take none.
+    EXPECT_FALSE(screen.getSurface()->isTouchEnable());
+    EXPECT_FALSE(screen.layout().mainRoot()->isEnable());
+    EXPECT_EQ(screen.getSurface()->getTag(), MountsInherit::kLayoutTag);
+    EXPECT_EQ(takerAt({1, 1}), &screen);
     EXPECT_EQ(screen.mode(), MountsInherit::kNormal);
     EXPECT_TRUE(screen.layout().isChecked("checkbox5"));
     EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
@@ -58,6 +67,14 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(screen.layout().textOf("number"), "2000");
     EXPECT_TRUE(showsText("(+20)")) << "half of 220 - 180 on strength, in green";
     EXPECT_TRUE(showsText("(+45)"));
+    // The target's attributes are rich text from their labels' left edge, at half their height.
+    const engine::Node* strength = screen.layout().get("s5");
+    const auto* written = strength->getChildren().size() == 1
+                              ? dynamic_cast<const TextShow*>(*strength->getChildren().begin())
+                              : nullptr;
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->getAnchorPoint(), (engine::Point{0, 0.5f}));
+    EXPECT_EQ(written->getPositionY(), strength->getContentSize().height / 2);
     saveScreenshot("mount-inherit");
 
     EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");

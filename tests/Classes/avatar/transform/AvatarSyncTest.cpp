@@ -70,6 +70,13 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     for (size_t index = 0; index < 3; ++index)
         EXPECT_FALSE(row(index).isVisible("disUpdate") || row(index).isVisible("disStudy"));
     EXPECT_EQ(row(2).textOf("9"), "3200");
+    // Each picture lies over its canvas, at its middle.
+    const engine::Node* canvas = row(0).get("0");
+    ASSERT_EQ(canvas->getChildrenCount(), 1);
+    const engine::Node* picture = *canvas->getChildren().begin();
+    EXPECT_EQ(picture->getZOrder(), 2);
+    EXPECT_EQ(picture->getPosition(), (engine::Point{float(int(canvas->getContentSize().width / 2)),
+                                                     float(int(canvas->getContentSize().height / 2))}));
     saveScreenshot("avatar-sync");
 }
 

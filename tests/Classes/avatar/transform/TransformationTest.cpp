@@ -11,6 +11,8 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -113,14 +115,23 @@ TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
 TEST_F(Transformation, TheFrameOpensEachTabsPageOnceAndARefusedListClosesIt) {
     AvatarMenuUI& menu = createForm();
     EXPECT_NE(AvatarBag::getInstance(), nullptr);
+    // The chosen tab takes no touch while it is chosen: it stays down under a tap, and nothing hears it.
+    const auto ignoresTouches = [&menu](const char* tab) {
+        const auto* toggle = menu.getSurface()->getUEToggleButton(tab);
+        return toggle && toggle->getSelectedTouchInvalid();
+    };
+    EXPECT_TRUE(ignoresTouches("num1"));
+    EXPECT_FALSE(ignoresTouches("num2"));
     server.forgetRequests();
     tap("num1");
     runFrames(2);
     EXPECT_FALSE(server.received(0x7308));
+    EXPECT_TRUE(menu.getSurface()->getUEToggleButton("num1")->getIsChecked());
 
     tap("num2");
     waitForReplies();
     EXPECT_NE(findNode<AvatarSkill>(), nullptr);
+    EXPECT_TRUE(ignoresTouches("num2"));
     EXPECT_EQ(AvatarBag::getInstance(), nullptr);
     saveScreenshot("transformation-skills");
     tap("num3");

@@ -2,6 +2,7 @@
 // with its requirements in the colour of whether they are met and the button that its state names.
 
 #include "Classes/legion/skill/LegionSkills.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
@@ -56,6 +57,17 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     // The guide finds a row's action by its touch name and the row by its tag; a tag lies between the groups.
     EXPECT_EQ(page->row(2).get("ResearchSKillItem")->getTag(), 102);
     EXPECT_EQ(page->row(3).get("StudySkillItem")->getTag(), 104);
+    // The picture and the texts that a row adds lie over what the layout gives their canvases.
+    for (const char* canvas : {"1", "2"}) {
+        size_t added = 0;
+        for (const engine::Node* child : page->row(0).get(canvas)->getChildren()) {
+            if (!dynamic_cast<const engine::Sprite*>(child)) // labels are sprites too
+                continue;
+            ++added;
+            EXPECT_EQ(child->getZOrder(), 2) << canvas;
+        }
+        EXPECT_GE(added, 1u) << canvas;
+    }
 }
 
 TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {

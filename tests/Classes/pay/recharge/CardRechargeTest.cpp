@@ -3,6 +3,8 @@
 
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "Classes/pay/recharge/RechargeSelect.h"
@@ -10,8 +12,11 @@
 #include "Classes/reward/vip/VipState.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
@@ -107,12 +112,29 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     EXPECT_EQ(VipState::getCurVIPDiamonds(), 400u);
 }
 
-TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixStartsOnTheFirst) {
+TEST_F(CardRechargeScreen, ARememberedTabThatIsNoneOfTheSixSelectsNone) {
     engine::KeyValueStore::shared().setBool("isRecharged", true);
     engine::KeyValueStore::shared().setInt("rechargeType", 9);
     openRecharge();
-    EXPECT_TRUE(view().isChecked("b1"));
+    for (const char* tab : {"b1", "b2", "b3", "b4", "b5", "b0"})
+        EXPECT_FALSE(view().isChecked(tab)) << tab;
+    EXPECT_FALSE(showsText("30 diamonds"));
+    tap("b1");
     EXPECT_TRUE(showsText("30 diamonds"));
+}
+
+// The parts that the screen finds by tag, and the pane that it shows, whatever the layout gives them.
+TEST_F(CardRechargeScreen, TheFieldsAndTheVipLevelCarryTheirTags) {
+    openRecharge();
+    EXPECT_TRUE(view().isVisible("money1"));
+    const auto fieldOf = [this](const char* name) {
+        return view().get<qv_uiedit::UETextInput>(name)->getTextField();
+    };
+    EXPECT_EQ(fieldOf("moneyinput")->getTag(), 1);
+    EXPECT_EQ(fieldOf("moneyinput1")->getTag(), 2);
+    const auto* digits = dynamic_cast<const engine::LabelAtlas*>(view().get("lv")->getChildByTag(0));
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getString(), "2");
 }
 
 TEST_F(CardRechargeScreen, ACardIsWorthWhatItsIssuerRecordedAndNeedsItsOwnPassword) {
@@ -269,6 +291,7 @@ TEST_F(CardRechargeScreen, WithoutACardListTheScreenOffersToClose) {
     runFor(61);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "The list of cards did not come. Try again later.");
+    EXPECT_FALSE(PopUpNode::getInstance()->getShownPopUp()->getCancelButton()->isVisible());
     confirm();
     runFrames(2);
     EXPECT_FALSE(screen());

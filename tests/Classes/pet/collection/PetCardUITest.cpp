@@ -408,5 +408,19 @@ TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {
     EXPECT_TRUE(CMountsUI::getInstance(true)->isVisible());
 }
 
+// A refused mount list closes the mounts alone: the pet cards that the tab was chosen on stay, and show.
+TEST_F(PetCards, ARefusedMountListLeavesThePetCardsOpen) {
+    PetCardUI& collection = openCollection();
+    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
+    server.replyTo(0x6001, Packet(0x6002, 1).string("Your stable is closed.").u8(0));
+    tap("button1");
+    waitForReplies();
+    runFrames(3);
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+    ASSERT_EQ(PetCardUI::getInstance(true), &collection);
+    EXPECT_TRUE(collection.isVisible());
+    EXPECT_FALSE(collection.getClosed());
+}
+
 } // namespace
 } // namespace test

@@ -4,6 +4,7 @@
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InterfaceLook.h"
 
 namespace test {
 namespace {
@@ -41,6 +42,9 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_TRUE(showsText("Your achievement points: 12"));
     EXPECT_EQ(rowsOf(viewOf(page), "nrk").size(), 4u);
     EXPECT_FALSE(page->ownRow());
+    // Its root is off, and yet a touch beside its components goes to the ranking, not beneath it.
+    EXPECT_FALSE(viewOf(page).get("root")->isEnable());
+    EXPECT_EQ(takerAt({1, 1}), page);
 }
 
 TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
