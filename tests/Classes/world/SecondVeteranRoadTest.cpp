@@ -16,12 +16,15 @@
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/instance/quiz/UnderCitySacrificeUI.h"
+#include "Classes/shop/caravan/RunBusinessResult.h"
+#include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/unit/UnitSprite.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/EventRoads.h"
@@ -50,6 +53,9 @@ constexpr uint32_t kSpiritNumber = 4;
 constexpr uint32_t kLordNumber = 5;
 /// Game seconds that the auto-fight may take over a guardian or the lord.
 constexpr double kLongestFight = 120;
+/// What a caravan with an escort brings home, and the seconds of the first road, which it takes.
+constexpr int64_t kEscortedCaravanGold = 960;
+constexpr double kSaltRoad = 60;
 
 class SecondVeteranRoad : public PlayedRoad {
 protected:
@@ -106,11 +112,13 @@ protected:
     }
 
     /// A tower floor cleared, its card reward closed with a free turn left, and the way out put off: the
-    /// line counts down, and at its end the server takes the hero back to the town, his hunt ended.
-    void leaveATowerFloorByItsCountdown() {
+    /// line counts down, and at its end the server takes the hero back to the town, his hunt ended. Gives the
+    /// gold that he has as the line counts down.
+    void leaveATowerFloorByItsCountdown(int64_t& goldOnLeaving) {
         ASSERT_NO_FATAL_FAILURE(clearATowerFloor(kFloor, kFloorPicture));
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10)) << "the card reward";
         runFor(kWindowOpening);
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr) << "the caravan's return waits for the town";
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
         confirm();
@@ -119,6 +127,8 @@ protected:
         ASSERT_TRUE(runUntil([this] { return showsText("Leaving the dungeon in"); }, 2))
             << "the way out counts down";
         saveScreenshot("second-veteran-tower-countdown");
+        goldOnLeaving = userData().getMoney();
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr) << "nor over the way out";
         ASSERT_TRUE(runUntil([this] { return roleMap() == sample::kTown; }, kRewardAndExitDelay))
             << "the countdown ends, and the hero is taken out";
         waitForMap();
@@ -129,11 +139,78 @@ protected:
         EXPECT_TRUE(confirmText().empty()) << "no question is left open: " << confirmText();
         EXPECT_FALSE(showsText("Leaving the dungeon in")) << "the countdown line goes with the floor";
         expectAgreement("the tower floor's countdown");
-        // The tower's news may have come up over the town: read, it is closed.
+    }
+
+    /// The tower's news may have come up over the town: read, it is closed.
+    void closeTheTowerNews() {
         if (showsText("Tower news")) {
             ASSERT_TRUE(tap("close"));
             runFor(kWindowOpening);
         }
+    }
+
+    /// The first of the guild's members online, other than the hero.
+    std::string aGuildmate() {
+        std::string mate;
+        server.with([&](sample::Realm& realm) {
+            const sample::Guild* guild = realm.state<sample::Guilds>().own(realm);
+            for (const sample::GuildMember& member :
+                 guild ? sample::membersOf(realm, *guild) : std::vector<sample::GuildMember>{}) {
+                if (mate.empty() && member.online && member.name != realm.state<sample::Role>().name)
+                    mate = member.name;
+            }
+        });
+        return mate;
+    }
+
+    /// From the caravans' track to the start, where a guildmate is asked to ride along and is named as the
+    /// escort; the caravan sets out on the first road, and the HUD counts its time.
+    void sendACaravanWithAnEscort(std::string& escort) {
+        if (!inAGuild()) {
+            ASSERT_NO_FATAL_FAILURE(joinAGuild());
+        }
+        escort = aGuildmate();
+        ASSERT_FALSE(escort.empty());
+        ASSERT_NO_FATAL_FAILURE(events_.openTheCaravanTrack());
+        tapWhenOpen("ksps");
+        ASSERT_TRUE(runUntil([] { return RunBusinessUI::getInstance() != nullptr; })) << "the start";
+        waitForReplies();
+        tapWhenOpen("yqhs");
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(escort)) << "the member list names " << escort;
+        runFor(kWindowOpening);
+        saveScreenshot("second-veteran-caravan-member");
+        ASSERT_TRUE(tap("pindao")) << "the member's menu asks him to ride along";
+        waitForReplies();
+        runFor(kWindowOpening);
+        EXPECT_FALSE(isShown("whs")) << "no longer none";
+        EXPECT_TRUE(showsText(escort)) << "the escort is named";
+        EXPECT_EQ(RunBusinessUI::getInstance()->escort(), escort);
+        saveScreenshot("second-veteran-caravan-escort");
+        ASSERT_TRUE(tap("ksps"));
+        waitForReplies();
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        runFor(2);
+        EXPECT_TRUE(showsText("0m58s") || showsText("0m57s")) << "the HUD counts the caravan's time";
+        saveScreenshot("second-veteran-caravan-on-the-road");
+        expectAgreement("the caravan's start");
+    }
+
+    /// Back in the town after the caravan's time, its return is told, with its escort, and pays: the hero has
+    /// the gold that he had on leaving the tower, and what the caravan brought.
+    void welcomeTheCaravanHome(const std::string& escort, int64_t goldBefore) {
+        ASSERT_TRUE(runUntil([this] { return findNode<RunBusinessResult>() != nullptr; }, kSaltRoad))
+            << "the caravan's return";
+        runFor(kWindowOpening);
+        saveScreenshot("second-veteran-caravan-home");
+        EXPECT_TRUE(showsText("With " + escort + " beside it, your caravan brought 960 gold."));
+        EXPECT_EQ(userData().getMoney(), goldBefore + kEscortedCaravanGold) << "the gold comes with the box";
+        ASSERT_TRUE(tap("b4"));
+        waitForReplies();
+        runFor(2);
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
+        expectAgreement("the caravan's return");
     }
 
     bool inAGuild() {
@@ -251,7 +328,12 @@ protected:
 
 TEST_F(SecondVeteranRoad, BrannocPlaysOnAndItsFiguresStayTheRecords) {
     ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
-    ASSERT_NO_FATAL_FAILURE(leaveATowerFloorByItsCountdown());
+    std::string escort;
+    ASSERT_NO_FATAL_FAILURE(sendACaravanWithAnEscort(escort));
+    int64_t gold = 0;
+    ASSERT_NO_FATAL_FAILURE(leaveATowerFloorByItsCountdown(gold));
+    ASSERT_NO_FATAL_FAILURE(welcomeTheCaravanHome(escort, gold));
+    ASSERT_NO_FATAL_FAILURE(closeTheTowerNews());
     ASSERT_NO_FATAL_FAILURE(runTheGuildDungeonOnTheAutoFight());
 }
 
