@@ -175,7 +175,7 @@ TEST_F(EventMaps, ATowerFloorsGuardiansComeInWavesItsClearingPaysAndTheWayOutLea
     saveScreenshot("tower_floor_cleared");
     waitForReplies();
     EXPECT_EQ(clientGains(), recordGains());
-    EXPECT_EQ(clientGains().gold, before.gold + 300);
+    EXPECT_EQ(clientGains().gold, before.gold + 300 + 200) << "the floor, and the day's first floor";
     server.with([](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::World>().regions[sample::kTowerFloorMap].monsters.size(), 0u)
             << "the fallen stay down";

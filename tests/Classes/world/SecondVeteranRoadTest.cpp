@@ -42,6 +42,9 @@ constexpr double kWindowOpening = 1;
 /// The tower's first floor of the page that opens, and its picture.
 constexpr char kFloor[] = "Stair of Rain";
 constexpr char kFloorPicture[] = "kuang1";
+/// What the floor pays in gold, and the extra reward of the day's first floor.
+constexpr int64_t kFloorGold = 300;
+constexpr int64_t kExtraGold = 200;
 /// The card reward's two phases and the delay that the way out adds to them, and a little more.
 constexpr double kRewardAndExitDelay = 45;
 /// The first guild of the list, which takes a hero at once, and the guild dungeon open at the hour.
@@ -89,12 +92,17 @@ protected:
         return fighter && !fighter->isDead();
     }
 
-    /// From the main menu into a floor of the tower, whose guardians then fall to the auto-fight; the score
-    /// shows, and the floor pays.
+    /// From the main menu into a floor of the tower, whose extra rewards the hero reads first; its guardians
+    /// then fall to the auto-fight, the score shows, and the floor pays, with the gold that the day's first
+    /// floor brings besides.
     void clearATowerFloor(const char* floor, const char* picture) {
         RoadWalker(*this).openMainMenu();
         ASSERT_TRUE(tap("6")) << "the tower";
         ASSERT_TRUE(waitForText(floor)) << "the tower shows " << floor;
+        tapWhenOpen("b1");
+        ASSERT_TRUE(waitForText("Clear a floor today: 200 gold.")) << "the extra rewards";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
         runFor(kWindowOpening);
         ASSERT_TRUE(tap(picture)) << floor << "'s picture";
         tapWhenOpen("lq");
@@ -106,8 +114,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
         ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 150))
             << "the guardians of " << floor << " fall, and the score shows";
-        runFrames(2);
-        EXPECT_GT(userData().getMoney(), goldBefore) << floor << " pays";
+        ASSERT_TRUE(
+            runUntil([&] { return userData().getMoney() >= goldBefore + kFloorGold + kExtraGold; }, 5));
+        runFor(2);
+        EXPECT_EQ(userData().getMoney(), goldBefore + kFloorGold + kExtraGold)
+            << floor << " pays, and the day's first floor pays its extra gold";
         expectAgreement(floor);
     }
 
