@@ -265,7 +265,7 @@ TEST_F(EventMaps, AGuildDungeonsRunFreesItsLordByTheSpiritsQuestionsAndLeavesByT
         ASSERT_TRUE(fightDown({monster(guardian)}));
     }
     waitForReplies();
-    EXPECT_EQ(warningLine(), "The guardians are down. Offer at the Bound Spirit.");
+    EXPECT_EQ(warningLine(), "The guardians are down. Tap the Bound Spirit to make your offering.");
 
     // Touched as the aim, the spirit asks the sacrifice's three questions; the right answers free the lord.
     tapUnit(monster(4));

@@ -54,6 +54,10 @@ constexpr char kGuildDungeon[] = "Night Garden";
 constexpr uint32_t kGuardianNumbers[] = {1, 2, 3};
 constexpr uint32_t kSpiritNumber = 4;
 constexpr uint32_t kLordNumber = 5;
+/// What the guild dungeon says now and then while its spirit waits for the offering.
+constexpr char kOfferingAwaited[] =
+    "The Bound Spirit waits for your offering: tap it to free the Vault Lord.";
+constexpr double kReminderEvery = 20;
 /// Game seconds that the auto-fight may take over a guardian or the lord.
 constexpr double kLongestFight = 120;
 /// What a caravan with an escort brings home, and the seconds of the first road, which it takes.
@@ -310,8 +314,11 @@ protected:
         };
         ASSERT_TRUE(runUntil([&] { return std::ranges::all_of(kGuardianNumbers, down); }, 3 * kLongestFight))
             << "the guardians fall to the auto-fight";
-        EXPECT_TRUE(waitForText("Offer at the Bound Spirit")) << "the last guardian's fall is told";
+        EXPECT_TRUE(waitForText("The guardians are down. Tap the Bound Spirit to make your offering."))
+            << "the last guardian's fall says what comes next";
         saveScreenshot("second-veteran-guild-dungeon-guardians");
+        EXPECT_TRUE(runUntil([this] { return showsText(kOfferingAwaited); }, kReminderEvery + 5))
+            << "while the auto-fight stands by the spirit, the offering is asked for again";
         expectAgreement("the guild dungeon's guardians");
 
         const sample::Id spirit = sample::makeId(sample::kMonsterUnit, kSpiritNumber);
