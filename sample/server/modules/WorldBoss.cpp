@@ -5,6 +5,8 @@
 // the way out; until the next dawn he cannot be fought again. Leaving, by the warden or from the revive
 // pop-up, takes the role back to where it stood before.
 
+#include "sample/server/modules/WorldBoss.h"
+
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/EventMaps.h"
@@ -66,6 +68,8 @@ struct WorldBoss {
     std::vector<uint32_t> othersDealt;
     /// The day on the realm's clock on which the role has seen him fall, if it has.
     std::optional<uint32_t> fellOnDay;
+    /// The most that the role has dealt him in one fight.
+    std::optional<uint32_t> bestDealt;
 };
 
 Npc warden() {
@@ -104,6 +108,13 @@ void sendRanking(Realm& realm) {
         ranking.string(rows[place].name).u32(uint32_t(place + 1)).u32(rows[place].damage).u32(colour);
     }
     realm.send(ranking);
+}
+
+/// The fight's damage counts towards the role's best, as it falls or as the role leaves him.
+void keepTheBest(Realm& realm) {
+    WorldBoss& state = realm.state<WorldBoss>();
+    if (const uint32_t dealt = roleDealt(realm); dealt > 0)
+        state.bestDealt = std::max(state.bestDealt.value_or(0), dealt);
 }
 
 bool stillIn(Realm& realm, uint32_t visit) {
@@ -152,6 +163,7 @@ void bossDown(Realm& realm, const Monster& monster) {
     keepDown(realm, monster);
     state.fallen = true;
     state.fellOnDay = dayOf(realm);
+    keepTheBest(realm);
     sendRanking(realm);
     noticeLine(realm, "Gorrum has fallen: the spoils are shared. Warden Holt shows the way out.");
     const Gains spoils{.gold = kSpoilsGold, .items = {itemOf(kRuby)}};
@@ -177,7 +189,8 @@ const Module kWorldBoss([](Routes& routes) {
         state = {.arriving = true,
                  .visit = state.visit + 1,
                  .othersDealt = std::vector<uint32_t>(std::size(kOthers)),
-                 .fellOnDay = state.fellOnDay};
+                 .fellOnDay = state.fellOnDay,
+                 .bestDealt = state.bestDealt};
         addSpecies(realm, {{kOgreChief,
                             {.actor = kOgreActor,
                              .name = "Gorrum",
@@ -194,6 +207,7 @@ const Module kWorldBoss([](Routes& routes) {
         if (!isOnMap(realm, kWorldBossMap))
             return realm.send(Packet::refusal(kQuitReply, "You are not in the Ogre's Den."));
         realm.send(Packet(kQuitReply));
+        keepTheBest(realm);
         // From the revive pop-up the fallen role rises as it goes.
         if (realm.state<Role>().hp == 0)
             reviveRole(realm);
@@ -205,4 +219,9 @@ const Module kWorldBoss([](Routes& routes) {
 });
 
 } // namespace
+
+std::optional<uint32_t> bestWorldBossDamage(Realm& realm) {
+    return realm.state<WorldBoss>().bestDealt;
+}
+
 } // namespace sample

@@ -50,6 +50,8 @@ const ScreenRow kHallsWorldBoss[] = {
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
     {"WorldBossInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1"),
      "fengyinzhijian/ui_sjbossi.gui.xml"},
+    {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1 [Boss hunt]"),
+     "huodong/ui_hdph_kuang.gui.xml"},
 };
 
 using Leaders = std::vector<std::pair<std::string, std::string>>;
@@ -225,6 +227,13 @@ protected:
         saveScreenshot("veteran-world-boss-second-join");
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
         expectAgreement("the world boss asked again");
+
+        RoadWalker(*this).follow(kHallsWorldBoss, kHallsWorldBoss[2]);
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-world-boss-hunt-ranking");
+        EXPECT_TRUE(showsText("3000")) << "the boss hunt's ranking lists the fight";
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
     }
 };
 
