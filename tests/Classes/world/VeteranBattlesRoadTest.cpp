@@ -10,6 +10,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/legion/battle/LegionBattleInfo.h"
@@ -19,6 +20,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/GuildBattle.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -235,7 +237,39 @@ protected:
         EXPECT_TRUE(showsText("3000")) << "the boss hunt's ranking lists the fight";
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
     }
+
+    /// Into the den, where the hero falls before the boss does: the revive pop-up's way out of the den
+    /// takes him back to the town, risen.
+    void fallInTheDenAndLeaveFromTheRevivePopUp() {
+        RoadWalker(*this).follow(kHallsWorldBoss, kHallsWorldBoss[1]);
+        waitForMap();
+        ASSERT_EQ(userData().mapKind, MapKind::WorldBoss);
+        runFor(2);
+        server.with([](sample::Realm& realm) {
+            sample::hurtRole(realm, realm.state<sample::Role>().maxHp, {.name = kWorldBoss});
+        });
+        ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }, 5)) << "the revive pop-up";
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-world-boss-fallen-hero");
+        EXPECT_FALSE(isShown("b1")) << "no rising in the town from the den";
+        ASSERT_TRUE(tap("b3"));
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Leave this battle? Your reward so far is kept.");
+        confirm();
+        waitForMap();
+        runFor(2);
+        EXPECT_EQ(roleMap(), sample::kTown);
+        EXPECT_FALSE(userData().getWorldBossFlag());
+        EXPECT_EQ(KillPopup::getInstance(), nullptr);
+        EXPECT_GT(GameWorld::current()->getUser()->getHP(), 0u) << "risen on the way out";
+        expectAgreement("leaving the den from the revive pop-up");
+    }
 };
+
+TEST_F(VeteranBattles, BrannocFallsInTheDenAndLeavesItFromTheRevivePopUp) {
+    ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
+    ASSERT_NO_FATAL_FAILURE(fallInTheDenAndLeaveFromTheRevivePopUp());
+}
 
 TEST_F(VeteranBattles, BrannocFightsTheWorldBossToHisFallAndLeavesTheDenByItsWarden) {
     ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
