@@ -47,8 +47,6 @@ constexpr uint32_t kSpoilsGold = 400;
 constexpr uint32_t kWardenTemplate = 141;
 constexpr uint16_t kWardenFigure = 1003;
 constexpr Tile kWardenPost{9, 19};
-/// Of an NPC's services: leaving the map of a mode.
-constexpr uint32_t kLeavesTheMode = 1 << 10;
 
 /// Another fighter of the lair, who deals so much at each ranking while the boss stands.
 struct OtherFighter {
