@@ -195,7 +195,7 @@ const Module kGuildDungeonRun([](Routes& routes) {
             return;
         const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
         const auto left = uint32_t(kRunSeconds - std::min<double>(kRunSeconds, realm.now() - run.since));
-        realm.send(Packet(kCountdown).u32(left).string("Closes in {0%s}\n" + run.name));
+        realm.send(Packet(kCountdown).u32(left).string("Closes in {0%s}<br/>" + run.name));
     });
 });
 
