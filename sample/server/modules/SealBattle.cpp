@@ -68,7 +68,7 @@ std::vector<Monster> wardens() {
 Npc herald() {
     constexpr uint32_t kHeraldTemplate = 142;
     constexpr uint16_t kHeraldFigure = 1012;
-    return {kHeraldTemplate, kHeraldFigure, "Herald Osric", "Voice of the Vale", {9, 19}, kLeavesTheMode};
+    return {kHeraldTemplate, kHeraldFigure, "Herald Osric", "Voice of the Vale", {9, 25}, kLeavesTheMode};
 }
 
 void greet(Realm& realm) {

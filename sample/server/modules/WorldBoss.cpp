@@ -46,7 +46,7 @@ constexpr uint32_t kSpoilsGold = 400;
 /// The den's warden, whose menu offers the way out of the den.
 constexpr uint32_t kWardenTemplate = 141;
 constexpr uint16_t kWardenFigure = 1003;
-constexpr Tile kWardenPost{9, 19};
+constexpr Tile kWardenPost{9, 25};
 
 /// Another fighter of the lair, who deals so much at each ranking while the boss stands.
 struct OtherFighter {
