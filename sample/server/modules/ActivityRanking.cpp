@@ -1,8 +1,10 @@
-// The activity rankings: five lists, the role on three of them, one without it and one still empty.
+// The activity rankings: five lists, the role on two of them, one without it and one still empty, and the
+// boss hunt's, where the role stands by its hardest fight against the world boss once it has fought him.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SamplePlayers.h"
+#include "sample/server/modules/WorldBoss.h"
 
 #include <algorithm>
 #include <string>
@@ -14,6 +16,7 @@ namespace {
 constexpr uint16_t kRanking = 0xD0B0;
 constexpr uint16_t kRankingReply = 0xD0B1;
 constexpr uint8_t kPages = 5;
+constexpr uint8_t kBossHunt = 2;
 /// Stands for the role's own name in a list.
 const std::string kTheRole = "";
 
@@ -37,10 +40,7 @@ const std::vector<std::vector<Entry>> kLists{
      {"Jora", 9, 2, "2 in a row"},
      {"Kell", 6, 1, "1 in a row"},
      {"Lysa", 3, 2, "1 in a row"}},
-    {{kTheRole, 98120, 1, "Gorrum"},
-     {"Dara", 87004, 1, "Gorrum"},
-     {"Corwin", 66290, 2, "Ashmaw"},
-     {"Brenna", 52810, 1, "Ashmaw"}},
+    {{"Dara", 2410, 1, "Gorrum"}, {"Corwin", 1960, 2, "Ashmaw"}, {"Brenna", 1720, 1, "Ashmaw"}},
     {{"Iron Wolves", 3200, 2, "Led by Corwin"},
      {"Dawn Watch", 2950, 1, "Led by Dara"},
      {"Saltroad", 2210, 2, "Led by Fenn"}},
@@ -70,7 +70,11 @@ void sendRanking(Realm& realm, Request& request) {
     const uint8_t page = request.u8();
     if (page < 1 || page > kPages)
         return realm.send(Packet::refusal(kRankingReply, "There is no such ranking."));
-    const std::vector<Entry>& list = kLists[page - 1];
+    std::vector<Entry> list = kLists[page - 1];
+    if (const auto dealt = bestWorldBossDamage(realm); page == kBossHunt && dealt) {
+        list.push_back({kTheRole, *dealt, 0, "Gorrum"});
+        std::ranges::stable_sort(list, std::ranges::greater(), &Entry::value);
+    }
     uint32_t own = 0;
     for (size_t index = 0; index < list.size(); ++index)
         if (list[index].name == kTheRole)

@@ -1,11 +1,15 @@
 // The caravan runs: three trade roads, a start that puts the role's caravan on the road, the end of the run
 // when its time is up, and the other players' caravans, which set out again whenever they arrive. A robbery
 // takes the role to the road where the caravan's guards stand; beaten, they give up its reward, the news of
-// the track tell of it, and that caravan cannot be robbed again on this run.
+// the track tell of it, and that caravan cannot be robbed again on this run. An escort is asked from the
+// role's guild before the caravan sets out. The caravan's return is told on an open map: one that comes
+// while the role fights on a map of its own waits until the role is back, and the HUD's caravan time, which
+// every map's HUD builds anew, is told again on each map while the caravan is on the road.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -36,8 +40,12 @@ constexpr uint16_t kLookAsked = 0x6A08;
 constexpr uint16_t kLook = 0xD081;
 constexpr uint16_t kRob = 0xD083;
 constexpr uint16_t kRobbed = 0xD084;
+constexpr uint16_t kEscortAsked = 0xD085;
+constexpr uint16_t kEscortAgreed = 0xD086;
 
 constexpr uint8_t kArrived = 0;
+/// The kind of the town's and the fields' maps, which no mode has for its own.
+constexpr uint8_t kOpenMap = 0;
 
 /// The stretch of road where a robber meets a caravan's guards: a map of the caravan kind.
 constexpr uint16_t kAmbushMap = 50;
@@ -69,7 +77,15 @@ const std::vector<Road>& roads() {
 
 struct Run {
     static constexpr bool kPerRole = true;
+
+    /// What the caravan brought home, to be told once the role is on an open map.
+    struct Return {
+        std::string tip;
+        uint32_t gold = 0;
+    };
+
     bool onTheRoad = false;
+    std::optional<Return> waiting;
     uint32_t number = 0; ///< Tells a run's end from an earlier one's.
     double startedAt = 0;
     uint16_t seconds = 0;
@@ -152,13 +168,31 @@ void onTrackAsked(Realm& realm, Request&) {
     realm.send(track);
 }
 
+/// The caravan that has come home is told of and pays, unless the role is on a map of its own, where a box
+/// would come over the fight or its reward; the next open map tells it.
+void tellOfTheReturn(Realm& realm) {
+    Run& run = realm.state<Run>();
+    if (!run.waiting || realm.state<Role>().map.kind != kOpenMap)
+        return;
+    const Run::Return arrived = *std::exchange(run.waiting, std::nullopt);
+    realm.send(Packet(kSettled).u8(kArrived).string(arrived.tip));
+    changePurse(realm, kGoldPurse, arrived.gold);
+}
+
+/// On each map: the caravan's time while it is on the road, or its return once it has come home.
+void onMapEntered(Realm& realm) {
+    if (realm.state<Run>().onTheRoad)
+        realm.send(Packet(kTimeLeft).u32(secondsLeftOf(realm)));
+    tellOfTheReturn(realm);
+}
+
 void onStart(Realm& realm, Request& request) {
     const uint8_t road = request.u8();
     const std::string escort = request.string();
     Run& run = realm.state<Run>();
     if (road >= roads().size())
         return realm.send(Packet::refusal(kStarted, "There is no such road."));
-    if (run.onTheRoad)
+    if (run.onTheRoad || run.waiting)
         return realm.send(Packet::refusal(kStarted, "Your caravan is on the road already."));
     const Road& chosen = roads()[road];
     run.onTheRoad = true;
@@ -179,9 +213,26 @@ void onStart(Realm& realm, Request& request) {
         if (!current.onTheRoad || current.number != number)
             return;
         current.onTheRoad = false;
-        later.send(Packet(kSettled).u8(kArrived).string(tip));
-        changePurse(later, kGoldPurse, gold);
+        current.waiting = Run::Return{tip, gold};
+        tellOfTheReturn(later);
     });
+}
+
+/// A member of the role's guild agrees to ride with the caravan, which names him as it sets out.
+void onEscortAsked(Realm& realm, Request& request) {
+    const std::string name = request.string();
+    const Guild* guild = realm.state<Guilds>().own(realm);
+    if (!guild)
+        return realm.send(Packet::refusal(kEscortAgreed, "Only a member of your guild can ride with you."));
+    if (name == realm.state<Role>().name)
+        return realm.send(Packet::refusal(kEscortAgreed, "You cannot escort your own caravan."));
+    const std::vector<GuildMember> members = membersOf(realm, *guild);
+    const auto member = std::ranges::find(members, name, &GuildMember::name);
+    if (member == members.end())
+        return realm.send(Packet::refusal(kEscortAgreed, "Only a member of your guild can ride with you."));
+    if (!member->online)
+        return realm.send(Packet::refusal(kEscortAgreed, name + " is not in the realm just now."));
+    realm.send(Packet(kEscortAgreed));
 }
 
 const OtherCaravan* findCaravan(uint32_t roleId) {
@@ -296,6 +347,7 @@ const Module kCaravans([](Routes& routes) {
         realm.send(list);
     });
     routes.on(kStart, onStart);
+    routes.on(kEscortAsked, onEscortAsked);
     // Leaving the settlement: the HUD's caravan time shows what is left of a run, none once it is over, and
     // the track, which redraws only on a new state, shows the role free to set out again.
     routes.on(kLeave, [](Realm& realm, Request& request) {
@@ -304,6 +356,7 @@ const Module kCaravans([](Routes& routes) {
     });
     routes.when(Moment::RoleEntered,
                 [](Realm& realm) { realm.state<Combat>().onKill["caravan"] = guardSlain; });
+    routes.when(Moment::MapEntered, onMapEntered);
 });
 
 } // namespace

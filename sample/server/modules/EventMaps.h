@@ -34,6 +34,9 @@ constexpr uint16_t kGuildBattleMap = 42;
 /// The hall of heroes' duels.
 constexpr uint16_t kRobotDuelMap = 41;
 
+/// Of an NPC's services: the way off the map of a mode, which its menu offers.
+constexpr uint32_t kLeavesTheMode = 1 << 10;
+
 /// Where the role stood before it went onto a map of a mode's own, and goes back to after.
 struct ReturnPoint {
     uint16_t mapId = kTown;

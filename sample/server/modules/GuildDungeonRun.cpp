@@ -1,8 +1,9 @@
 // A run of a guild dungeon, on the dungeon's own map: three guardians between the entry and a bound spirit
 // at the back of the hall, which takes an offering once they are down and asks the sacrifice's questions
 // (Quiz.cpp); answered, they free the spirit, which goes, and wake the dungeon's lord before the spirit's
-// place, whose fall clears the run. Each guardian's fall says how many still stand. The clock of the run
-// counts down above the map; leaving, or the clock at its end, takes the role back.
+// place, whose fall clears the run. Each guardian's fall says how many still stand, the last one's what
+// comes next, and while the spirit waits for the offering it is told again now and then. The clock of the
+// run counts down above the map; leaving, or the clock at its end, takes the role back.
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
@@ -36,6 +37,8 @@ constexpr Tile kLordTile{16, 12};
 constexpr uint32_t kRunSeconds = 600;
 /// No blow touches the spirit (Combat.cpp): its health only shows on its bar.
 constexpr uint32_t kSpiritHp = 1'000'000;
+/// Seconds between two reminders that the spirit waits for the offering.
+constexpr double kRemindEvery = 20;
 
 enum Kind : uint32_t { kGuardian = 751, kBoundSpirit, kLord };
 enum Number : uint32_t { kSpiritNumber = 4, kLordNumber = 5 };
@@ -63,6 +66,8 @@ struct GuildDungeonRun {
     double since = 0;
     uint8_t level = 1;
     uint32_t guardiansLeft = 0;
+    /// The offering has been made, and the spirit's questions asked.
+    bool offered = false;
     bool spiritFree = false;
     bool cleared = false;
     ReturnPoint before{};
@@ -108,7 +113,7 @@ std::string guardiansLeftLine(uint32_t left) {
 
 void checkOffer(Realm& realm, Request& request) {
     const Id target = request.id();
-    const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    GuildDungeonRun& run = realm.state<GuildDungeonRun>();
     if (!inRun(realm) || target != makeId(kMonsterUnit, kSpiritNumber))
         return realm.send(Packet::refusal(kOfferCheck, "Nothing here takes an offering."));
     if (run.guardiansLeft > 0)
@@ -116,6 +121,7 @@ void checkOffer(Realm& realm, Request& request) {
     if (run.spiritFree)
         return realm.send(Packet::refusal(kOfferCheck, "The spirit is free already."));
     // Nothing is asked for the offering: the client offers at once.
+    run.offered = true;
     realm.send(Packet(kOfferCheck).id(target).u32(0).string(""));
 }
 
@@ -155,14 +161,26 @@ void clearRun(Realm& realm) {
     noticeLine(realm, "The " + run.name + " is cleared. The Dungeon menu leads out.");
 }
 
+/// While the way to the spirit stands open and no offering has been made, the run says so again.
+void remindOfTheOffering(Realm& realm, uint32_t number) {
+    const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    if (!inRun(realm) || run.run != number || run.offered || run.spiritFree)
+        return;
+    noticeLine(realm, "The Bound Spirit waits for your offering: tap it to free the Vault Lord.");
+    realm.after(kRemindEvery, [number](Realm& later) { remindOfTheOffering(later, number); });
+}
+
 void runMonsterSlain(Realm& realm, const Monster& fallen) {
     if (!inRun(realm) || !runSpecies().contains(fallen.species))
         return;
     GuildDungeonRun& run = realm.state<GuildDungeonRun>();
     keepDown(realm, fallen);
-    if (fallen.species == kGuardian && run.guardiansLeft > 0)
-        noticeLine(realm, --run.guardiansLeft == 0 ? "The guardians are down. Offer at the Bound Spirit."
-                                                   : guardiansLeftLine(run.guardiansLeft));
+    if (fallen.species == kGuardian && run.guardiansLeft > 0) {
+        if (--run.guardiansLeft > 0)
+            return noticeLine(realm, guardiansLeftLine(run.guardiansLeft));
+        noticeLine(realm, "The guardians are down. Tap the Bound Spirit to make your offering.");
+        realm.after(kRemindEvery, [number = run.run](Realm& later) { remindOfTheOffering(later, number); });
+    }
     if (fallen.species == kLord && !run.cleared)
         clearRun(realm);
 }
@@ -177,7 +195,7 @@ const Module kGuildDungeonRun([](Routes& routes) {
             return;
         const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
         const auto left = uint32_t(kRunSeconds - std::min<double>(kRunSeconds, realm.now() - run.since));
-        realm.send(Packet(kCountdown).u32(left).string("Closes in {0%s}\n" + run.name));
+        realm.send(Packet(kCountdown).u32(left).string("Closes in {0%s}<br/>" + run.name));
     });
 });
 

@@ -55,6 +55,8 @@ std::string wordsOf(Realm& realm, const Npc& npc) {
         {104, "Roads are long and legs are short. Where shall I send you?"},
         {105, "Bring me ore and I will make it sing."},
         {106, "Two hearts and one road. Shall I help you walk it?"},
+        {141, "The den is no place to linger once the fight is over. Say the word and I lead you out."},
+        {142, "The vale is sworn to the seals. When you have had your fill of them, I see you out."},
     };
     const auto found = words.find(npc.templateId);
     return found != words.end() ? found->second : "Good day.";

@@ -1,7 +1,8 @@
 // The seal battle: joining and leaving it from the activity hall, and on its map the wardens of the three
 // seals of the vale. Each warden that the role brings down breaks a seal and scores for it and for its camp,
 // which starts behind the other; the panel's figures follow. With the seals broken before their time runs out
-// the role's camp wins the vale and the role is paid; otherwise the other camp holds it.
+// the role's camp wins the vale and the role is paid; otherwise the other camp holds it. Either way the
+// vale's herald then shows the way out, which his menu offers all along.
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
@@ -63,6 +64,13 @@ std::vector<Monster> wardens() {
     return {warden(1, {12, 21}), warden(2, {14, 23}), warden(3, {12, 25})};
 }
 
+/// The vale's herald, whose menu leads off the vale.
+Npc herald() {
+    constexpr uint32_t kHeraldTemplate = 142;
+    constexpr uint16_t kHeraldFigure = 1012;
+    return {kHeraldTemplate, kHeraldFigure, "Herald Osric", "Voice of the Vale", {9, 25}, kLeavesTheMode};
+}
+
 void greet(Realm& realm) {
     auto& battle = realm.state<SealBattle>();
     if (!battle.arriving || !isOnMap(realm, kSealBattleMap))
@@ -74,7 +82,7 @@ void greet(Realm& realm) {
         SealBattle& state = later.state<SealBattle>();
         if (!stillIn(later, visit) || std::exchange(state.over, true))
             return;
-        noticeLine(later, "The seals held: the other camp has the vale.");
+        noticeLine(later, "The seals held: the other camp has the vale. Herald Osric shows the way out.");
     });
 }
 
@@ -88,7 +96,7 @@ void wardenDown(Realm& realm, const Monster& monster) {
     if (standing(realm) > 0)
         return;
     battle.over = true;
-    noticeLine(realm, "The seals are broken: your camp has the vale.");
+    noticeLine(realm, "The seals are broken: your camp has the vale. Herald Osric shows the way out.");
     grant(realm, {.exp = kVictoryExp, .gold = kVictoryGold});
 }
 
@@ -98,7 +106,9 @@ const Module kSealBattle([](Routes& routes) {
         SealBattle& battle = realm.state<SealBattle>();
         battle = {.arriving = true, .visit = battle.visit + 1};
         addSpecies(realm, {{kSealWarden, {.actor = kWarlockActor, .name = "Seal Warden", .exp = 60}}});
-        realm.state<World>().regions[kSealBattleMap].monsters = wardens();
+        Region& vale = realm.state<World>().regions[kSealBattleMap];
+        vale.monsters = wardens();
+        vale.npcs = {herald()};
         enterEventMap(realm, kSealBattleMap, "Sealed Vale", kSealBattleKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {

@@ -3,14 +3,17 @@
 // waves, each when the last has fallen, and whose clearing scores the climb, pays its reward, breaks the
 // next floor's seal and ends in the dungeon's card reward; the role leaves the hall for where it stood.
 // Besides: the progress chests, each waiting, and marked so, once the role has cleared its number of floors,
-// the extra reward's notice, and the news of the tower's other pages that comes while the role climbs.
+// the extra rewards of the day, which its notice promises and the clearing pays, and the news of the tower's
+// other pages that comes while the role climbs.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DailyTasks.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Mail.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -51,8 +54,9 @@ constexpr uint16_t kFloorScore = 0x4338;
 /// The floors are fought in one hall of the dungeon kind, which has a scenery of its own.
 constexpr uint16_t kTowerMap = kTowerFloorMap;
 constexpr uint32_t kTowerLevel = 30;
-/// What every cleared floor pays.
+/// What every cleared floor pays, and the chest of the progress and of the Crown.
 constexpr uint32_t kFateShard = 9311;
+constexpr uint32_t kTowerChest = 9301;
 constexpr Tile kTowerArrival{10, 15};
 /// The next wave comes this long after the last guardian of a wave has fallen.
 constexpr double kWaveSeconds = 3;
@@ -87,7 +91,7 @@ struct Group {
 };
 
 const ItemShelf kTowerItems({
-    {.id = 9301,
+    {.id = kTowerChest,
      .name = "Tower Chest",
      .kind = Item::kConsumable,
      .quality = 4,
@@ -161,10 +165,9 @@ struct Tower {
     };
     uint16_t freeLeft = 2;
     uint16_t freeTotal = 3;
-    bool extraRead = false;
     /// The progress chests that the role has taken, in the order of `kChestFloors`.
     size_t chestsTaken = 0;
-    Item reward = itemOf(9301, 3);
+    Item reward = itemOf(kTowerChest, 3);
     /// Where the role stood before it entered a floor.
     ReturnPoint before{kTown, {30, 22}};
     /// Fate shards and dust, a healing draught, gilded mail, a sapphire, an emerald and a moonpetal.
@@ -180,6 +183,23 @@ struct Tower {
     /// The floors that the next chest wants, or 0 once every chest is taken.
     uint32_t nextChestAt() const { return chestsTaken < kChestFloors.size() ? kChestFloors[chestsTaken] : 0; }
     bool rewardWaiting() const { return nextChestAt() != 0 && floorsCleared() >= nextChestAt(); }
+};
+
+/// The extra rewards of the day: the first floor cleared pays gold, the third a Fate Shard and the first of
+/// the Crown a Tower Chest.
+struct TowerExtras {
+    static constexpr bool kPerRole = true;
+    static constexpr uint32_t kFirstFloorGold = 200;
+    static constexpr uint32_t kFloorsForTheShard = 3;
+    static constexpr uint8_t kCrown = 4;
+
+    uint32_t day = 0;
+    uint32_t floorsCleared = 0;
+    bool crownCleared = false;
+    /// Whether the notice of them has been read today.
+    bool read = false;
+
+    void newDay() { *this = {.day = day}; }
 };
 
 /// The climb of the floor that the role fights on.
@@ -266,7 +286,8 @@ const char* noteOf(const Floor& floor) {
 void sendTower(Realm& realm) {
     const Tower& tower = realm.state<Tower>();
     Packet info(kTower);
-    info.u16(tower.freeLeft).u16(tower.freeTotal).u8(tower.extraRead ? kExtraRead : kExtraUnread);
+    const bool extraRead = ofToday<TowerExtras>(realm).read;
+    info.u16(tower.freeLeft).u16(tower.freeTotal).u8(extraRead ? kExtraRead : kExtraUnread);
     info.u8(tower.groups.size());
     for (const Group& group : tower.groups) {
         info.u8(group.number).string(group.name).u8(group.floors.size());
@@ -370,6 +391,35 @@ Packet scoreOf(const Climb& climb, uint32_t seconds, const Gains& paid) {
     return score.u32(paid.exp).u32(paid.gold);
 }
 
+/// Whether the floor is one of the Crown's.
+bool ofTheCrown(const Tower& tower, uint32_t floorId) {
+    const auto crown = std::ranges::find(tower.groups, TowerExtras::kCrown, &Group::number);
+    return crown != tower.groups.end() &&
+           std::ranges::find(crown->floors, floorId, &Floor::id) != crown->floors.end();
+}
+
+/// Pays what the extra rewards' notice promises for the floor just cleared, each once a day.
+void payTheExtras(Realm& realm, uint32_t floorId) {
+    TowerExtras& extras = ofToday<TowerExtras>(realm);
+    ++extras.floorsCleared;
+    if (extras.floorsCleared == 1)
+        changePurse(realm, kGoldPurse, TowerExtras::kFirstFloorGold,
+                    "The tower's extra reward: " + std::to_string(TowerExtras::kFirstFloorGold) + " gold.");
+    std::vector<Item> items;
+    if (extras.floorsCleared == TowerExtras::kFloorsForTheShard)
+        items.push_back(itemOf(kFateShard));
+    if (!extras.crownCleared && ofTheCrown(realm.state<Tower>(), floorId)) {
+        extras.crownCleared = true;
+        items.push_back(itemOf(kTowerChest));
+    }
+    if (!items.empty() && !grant(realm, {.items = items}))
+        post(realm, realm.state<Role>().id,
+             {.title = "The tower's extra reward",
+              .sender = "Tower of Fate",
+              .text = "Your bag was full, so the tower's extra reward for today comes with this letter.",
+              .items = items});
+}
+
 /// The last wave has fallen: the floor is cleared, the next one opens, and the climb is paid and scored.
 void clearFloor(Realm& realm, Climb& climb) {
     Tower& tower = realm.state<Tower>();
@@ -393,6 +443,7 @@ void clearFloor(Realm& realm, Climb& climb) {
     }
     realm.send(scoreOf(climb, seconds, paid));
     noticeLine(realm, std::string(floor->name) + " is cleared.");
+    payTheExtras(realm, floor->id);
     countDuty(realm, Duty::Climb);
     // As a dungeon's run, the floor ends in the card reward, whose close offers the way out.
     offerCardReward(realm, leaveTower);
@@ -473,9 +524,9 @@ void claimReward(Realm& realm) {
 }
 
 void sendExtra(Realm& realm) {
-    realm.state<Tower>().extraRead = true;
+    ofToday<TowerExtras>(realm).read = true;
     realm.send(Packet(kExtra)
-                   .string("Clear a floor today: 200 gold.")
+                   .string("Clear a floor today: " + std::to_string(TowerExtras::kFirstFloorGold) + " gold.")
                    .string("Clear three floors today: a Fate Shard.")
                    .string("Clear a floor of the Crown: a Tower Chest."));
 }

@@ -32,7 +32,6 @@ constexpr Refusal kRefusals[] = {
     {0x7221, "You are not married."},
     {0x7223, "You are not married."},
     {0x7324, "Nothing is known of that item."},
-    {0xD085, "An escort is chosen as the caravan sets out."},
 };
 
 const Module kUnoffered([](Routes& routes) {

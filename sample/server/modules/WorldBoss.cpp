@@ -1,9 +1,14 @@
-// The world boss: joining and leaving it from the activity hall, and on its map the Ogre Chief, who wakes a
-// little after the role arrives and fights back. From then on the ranking of those who fight him is told
-// again and again while he stands: the role's damage is what its blows have taken of his health, the others'
-// what they deal besides. When he falls the ranking is told a last time, and the spoils are shared.
+// The world boss: joining it from the activity hall, and on its map the Ogre Chief, who wakes a little after
+// the role arrives and fights back. From then on the ranking of those who fight him is told again and again
+// while he stands: the role's damage is what its blows have taken of his health, the others' what they deal
+// besides. When he falls the ranking is told a last time, the spoils are shared, and the den's warden shows
+// the way out; until the next dawn he cannot be fought again. Leaving, by the warden or from the revive
+// pop-up, takes the role back to where it stood before.
+
+#include "sample/server/modules/WorldBoss.h"
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mail.h"
@@ -11,6 +16,7 @@
 #include "sample/server/modules/SamplePlayers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace sample {
 namespace {
@@ -37,6 +43,10 @@ constexpr uint32_t kOtherColour = 0xFFFFFF;
 constexpr uint32_t kOwnColour = 0x00FFFF;
 /// What the spoils are: gold and a ruby for everyone who struck him.
 constexpr uint32_t kSpoilsGold = 400;
+/// The den's warden, whose menu offers the way out of the den.
+constexpr uint32_t kWardenTemplate = 141;
+constexpr uint16_t kWardenFigure = 1003;
+constexpr Tile kWardenPost{9, 25};
 
 /// Another fighter of the lair, who deals so much at each ranking while the boss stands.
 struct OtherFighter {
@@ -46,13 +56,23 @@ struct OtherFighter {
 constexpr OtherFighter kOthers[] = {{"Brenna", 40}, {"Corwin", 30}, {"Dara", 10}};
 
 struct WorldBoss {
+    static constexpr bool kPerRole = true;
+
     bool arriving = false;
     /// Counts the visits, so that what an earlier one has timed does not reach a later one.
     uint32_t visit = 0;
     bool awake = false;
     bool fallen = false;
     std::vector<uint32_t> othersDealt;
+    /// The day on the realm's clock on which the role has seen him fall, if it has.
+    std::optional<uint32_t> fellOnDay;
+    /// The most that the role has dealt him in one fight.
+    std::optional<uint32_t> bestDealt;
 };
+
+Npc warden() {
+    return {kWardenTemplate, kWardenFigure, "Warden Holt", "Keeper of the Den", kWardenPost, kLeavesTheMode};
+}
 
 Monster* boss(Realm& realm) {
     auto& monsters = realm.state<World>().regions[kWorldBossMap].monsters;
@@ -86,6 +106,13 @@ void sendRanking(Realm& realm) {
         ranking.string(rows[place].name).u32(uint32_t(place + 1)).u32(rows[place].damage).u32(colour);
     }
     realm.send(ranking);
+}
+
+/// The fight's damage counts towards the role's best, as it falls or as the role leaves him.
+void keepTheBest(Realm& realm) {
+    WorldBoss& state = realm.state<WorldBoss>();
+    if (const uint32_t dealt = roleDealt(realm); dealt > 0)
+        state.bestDealt = std::max(state.bestDealt.value_or(0), dealt);
 }
 
 bool stillIn(Realm& realm, uint32_t visit) {
@@ -133,8 +160,10 @@ void bossDown(Realm& realm, const Monster& monster) {
         return;
     keepDown(realm, monster);
     state.fallen = true;
+    state.fellOnDay = dayOf(realm);
+    keepTheBest(realm);
     sendRanking(realm);
-    noticeLine(realm, "Gorrum has fallen: the spoils are shared among those who struck him.");
+    noticeLine(realm, "Gorrum has fallen: the spoils are shared. Warden Holt shows the way out.");
     const Gains spoils{.gold = kSpoilsGold, .items = {itemOf(kRuby)}};
     if (grant(realm, spoils))
         return;
@@ -148,11 +177,18 @@ void bossDown(Realm& realm, const Monster& monster) {
 
 const Module kWorldBoss([](Routes& routes) {
     routes.on(kJoin, [](Realm& realm, Request&) {
-        realm.send(Packet(kJoinReply));
         WorldBoss& state = realm.state<WorldBoss>();
+        if (isOnMap(realm, kWorldBossMap))
+            return realm.send(Packet::refusal(kJoinReply, "You are in the Ogre's Den already."));
+        if (state.fellOnDay == dayOf(realm))
+            return realm.send(
+                Packet::refusal(kJoinReply, "Gorrum has fallen today. He wakes again after the next dawn."));
+        realm.send(Packet(kJoinReply));
         state = {.arriving = true,
                  .visit = state.visit + 1,
-                 .othersDealt = std::vector<uint32_t>(std::size(kOthers))};
+                 .othersDealt = std::vector<uint32_t>(std::size(kOthers)),
+                 .fellOnDay = state.fellOnDay,
+                 .bestDealt = state.bestDealt};
         addSpecies(realm, {{kOgreChief,
                             {.actor = kOgreActor,
                              .name = "Gorrum",
@@ -160,13 +196,20 @@ const Module kWorldBoss([](Routes& routes) {
                              .grade = 2,
                              .scale = 14,
                              .exp = 400}}});
-        realm.state<World>().regions[kWorldBossMap].monsters.clear();
+        Region& den = realm.state<World>().regions[kWorldBossMap];
+        den.monsters.clear();
+        den.npcs = {warden()};
         enterEventMap(realm, kWorldBossMap, "Ogre's Den", kWorldBossKind);
     });
     routes.on(kQuit, [](Realm& realm, Request&) {
+        if (!isOnMap(realm, kWorldBossMap))
+            return realm.send(Packet::refusal(kQuitReply, "You are not in the Ogre's Den."));
         realm.send(Packet(kQuitReply));
-        if (isOnMap(realm, kWorldBossMap))
-            leaveEventMap(realm);
+        keepTheBest(realm);
+        // From the revive pop-up the fallen role rises as it goes.
+        if (realm.state<Role>().hp == 0)
+            reviveRole(realm);
+        leaveEventMap(realm);
     });
     routes.when(Moment::MapEntered, greet);
     routes.when(Moment::RoleEntered,
@@ -174,4 +217,9 @@ const Module kWorldBoss([](Routes& routes) {
 });
 
 } // namespace
+
+std::optional<uint32_t> bestWorldBossDamage(Realm& realm) {
+    return realm.state<WorldBoss>().bestDealt;
+}
+
 } // namespace sample

@@ -1,10 +1,12 @@
 // The event modes of the activity hall played as a player plays them, by touch, by the pedlar's hero: the
 // snow battle's throwers, the endless trial's floors, the world boss and the seal battle's wardens are fought
 // on the auto-fight, the scores and the results follow what was fought, and what they pay is in the bag and
-// the record.
+// the record. The vale's herald leads off it once its battle is won.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/quest/npc/NpcMenu.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/EventRoads.h"
 #include "tests/support/game/RoleViews.h"
@@ -21,6 +23,8 @@ constexpr int64_t kSpoilsGold = 400;
 /// What winning the sealed vale pays.
 constexpr int64_t kValeGold = 300;
 constexpr uint32_t kFrostGem = 7902;
+/// The sealed vale's herald, by his template.
+constexpr uint32_t kValeHerald = 142;
 /// The other side's throwers on the snow field, and what each scores for the role's side.
 constexpr int kThrowers = 4;
 constexpr int kScorePerThrower = 40;
@@ -103,6 +107,20 @@ TEST_F(EventModesPlayed, TheSealBattlesScoresFollowTheWardensSlainAndTheValeWonP
     EXPECT_EQ(textOf("text2"), "Your rank: 3");
     EXPECT_EQ(MainController::userData->getMoney(), gold + kValeGold);
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+
+    // The herald's menu leads off the vale at once, as the seal battle asks nothing on leaving.
+    EXPECT_TRUE(waitForText("The seals are broken: your camp has the vale. Herald Osric shows the way out."));
+    const sample::Id herald = sample::makeId(sample::kNpcUnit, kValeHerald);
+    tapUnit(herald);
+    tapUnit(herald);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }, 20)) << "the herald's menu";
+    waitForReplies();
+    runFor(1);
+    ASSERT_TRUE(tapText("Leave this place"));
+    waitForMap();
+    runFor(2);
+    EXPECT_EQ(MainController::userData->mapKind, MapKind::OpenWorld);
+    EXPECT_FALSE(MainController::userData->getSealBattleFlag());
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(EventMaps, ATowerFloorsGuardiansComeInWavesItsClearingPaysAndTheWayOutLea
     saveScreenshot("tower_floor_cleared");
     waitForReplies();
     EXPECT_EQ(clientGains(), recordGains());
-    EXPECT_EQ(clientGains().gold, before.gold + 300);
+    EXPECT_EQ(clientGains().gold, before.gold + 300 + 200) << "the floor, and the day's first floor";
     server.with([](sample::Realm& realm) {
         EXPECT_EQ(realm.state<sample::World>().regions[sample::kTowerFloorMap].monsters.size(), 0u)
             << "the fallen stay down";
@@ -265,7 +265,7 @@ TEST_F(EventMaps, AGuildDungeonsRunFreesItsLordByTheSpiritsQuestionsAndLeavesByT
         ASSERT_TRUE(fightDown({monster(guardian)}));
     }
     waitForReplies();
-    EXPECT_EQ(warningLine(), "The guardians are down. Offer at the Bound Spirit.");
+    EXPECT_EQ(warningLine(), "The guardians are down. Tap the Bound Spirit to make your offering.");
 
     // Touched as the aim, the spirit asks the sacrifice's three questions; the right answers free the lord.
     tapUnit(monster(4));

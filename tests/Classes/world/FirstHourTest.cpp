@@ -77,6 +77,8 @@ constexpr char kSecondFloor[] = "Hall of Echoes";
 /// What the first floor pays, besides a Fate Shard.
 constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
+/// What the tower pays besides for the day's first floor.
+constexpr int64_t kFirstFloorOfTheDay = 200;
 constexpr uint32_t kFateShard = 9311;
 constexpr char kFirstDungeon[] = "Mossy Cellar";
 /// What its first clear adds to the bag.
@@ -1048,7 +1050,7 @@ protected:
         EXPECT_EQ(textOf("tx1"), "5") << "guardians slain";
         EXPECT_EQ(textOf("tx16"), std::to_string(kFirstFloorExp));
         EXPECT_EQ(textOf("tx17"), std::to_string(kFirstFloorGold));
-        EXPECT_EQ(userData().getMoney(), goldBefore + kFirstFloorGold);
+        EXPECT_EQ(userData().getMoney(), goldBefore + kFirstFloorGold + kFirstFloorOfTheDay);
         EXPECT_EQ(hero().getExp(), expBefore + kFirstFloorExp);
         EXPECT_EQ(countOf(clientView(*this).bag, kFateShard), shardsBefore + 1);
         expectAgreement("clearing the tower's first floor");

@@ -16,12 +16,15 @@
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/instance/quiz/UnderCitySacrificeUI.h"
+#include "Classes/shop/caravan/RunBusinessResult.h"
+#include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/unit/UnitSprite.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/EventMaps.h"
+#include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/game/EventRoads.h"
@@ -39,6 +42,9 @@ constexpr double kWindowOpening = 1;
 /// The tower's first floor of the page that opens, and its picture.
 constexpr char kFloor[] = "Stair of Rain";
 constexpr char kFloorPicture[] = "kuang1";
+/// What the floor pays in gold, and the extra reward of the day's first floor.
+constexpr int64_t kFloorGold = 300;
+constexpr int64_t kExtraGold = 200;
 /// The card reward's two phases and the delay that the way out adds to them, and a little more.
 constexpr double kRewardAndExitDelay = 45;
 /// The first guild of the list, which takes a hero at once, and the guild dungeon open at the hour.
@@ -48,8 +54,15 @@ constexpr char kGuildDungeon[] = "Night Garden";
 constexpr uint32_t kGuardianNumbers[] = {1, 2, 3};
 constexpr uint32_t kSpiritNumber = 4;
 constexpr uint32_t kLordNumber = 5;
+/// What the guild dungeon says now and then while its spirit waits for the offering.
+constexpr char kOfferingAwaited[] =
+    "The Bound Spirit waits for your offering: tap it to free the Vault Lord.";
+constexpr double kReminderEvery = 20;
 /// Game seconds that the auto-fight may take over a guardian or the lord.
 constexpr double kLongestFight = 120;
+/// What a caravan with an escort brings home, and the seconds of the first road, which it takes.
+constexpr int64_t kEscortedCaravanGold = 960;
+constexpr double kSaltRoad = 60;
 
 class SecondVeteranRoad : public PlayedRoad {
 protected:
@@ -83,12 +96,17 @@ protected:
         return fighter && !fighter->isDead();
     }
 
-    /// From the main menu into a floor of the tower, whose guardians then fall to the auto-fight; the score
-    /// shows, and the floor pays.
+    /// From the main menu into a floor of the tower, whose extra rewards the hero reads first; its guardians
+    /// then fall to the auto-fight, the score shows, and the floor pays, with the gold that the day's first
+    /// floor brings besides.
     void clearATowerFloor(const char* floor, const char* picture) {
         RoadWalker(*this).openMainMenu();
         ASSERT_TRUE(tap("6")) << "the tower";
         ASSERT_TRUE(waitForText(floor)) << "the tower shows " << floor;
+        tapWhenOpen("b1");
+        ASSERT_TRUE(waitForText("Clear a floor today: 200 gold.")) << "the extra rewards";
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("close"));
         runFor(kWindowOpening);
         ASSERT_TRUE(tap(picture)) << floor << "'s picture";
         tapWhenOpen("lq");
@@ -100,17 +118,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
         ASSERT_TRUE(runUntil([this] { return findNode<UnderCityResult>() != nullptr; }, 150))
             << "the guardians of " << floor << " fall, and the score shows";
-        runFrames(2);
-        EXPECT_GT(userData().getMoney(), goldBefore) << floor << " pays";
+        ASSERT_TRUE(
+            runUntil([&] { return userData().getMoney() >= goldBefore + kFloorGold + kExtraGold; }, 5));
+        runFor(2);
+        EXPECT_EQ(userData().getMoney(), goldBefore + kFloorGold + kExtraGold)
+            << floor << " pays, and the day's first floor pays its extra gold";
         expectAgreement(floor);
     }
 
     /// A tower floor cleared, its card reward closed with a free turn left, and the way out put off: the
-    /// line counts down, and at its end the server takes the hero back to the town, his hunt ended.
-    void leaveATowerFloorByItsCountdown() {
+    /// line counts down, and at its end the server takes the hero back to the town, his hunt ended. Gives the
+    /// gold that he has as the line counts down.
+    void leaveATowerFloorByItsCountdown(int64_t& goldOnLeaving) {
         ASSERT_NO_FATAL_FAILURE(clearATowerFloor(kFloor, kFloorPicture));
         ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10)) << "the card reward";
         runFor(kWindowOpening);
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr) << "the caravan's return waits for the town";
         ASSERT_TRUE(tap("close"));
         ASSERT_TRUE(waitForConfirm()) << "a free turn is left";
         confirm();
@@ -119,6 +142,8 @@ protected:
         ASSERT_TRUE(runUntil([this] { return showsText("Leaving the dungeon in"); }, 2))
             << "the way out counts down";
         saveScreenshot("second-veteran-tower-countdown");
+        goldOnLeaving = userData().getMoney();
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr) << "nor over the way out";
         ASSERT_TRUE(runUntil([this] { return roleMap() == sample::kTown; }, kRewardAndExitDelay))
             << "the countdown ends, and the hero is taken out";
         waitForMap();
@@ -129,11 +154,78 @@ protected:
         EXPECT_TRUE(confirmText().empty()) << "no question is left open: " << confirmText();
         EXPECT_FALSE(showsText("Leaving the dungeon in")) << "the countdown line goes with the floor";
         expectAgreement("the tower floor's countdown");
-        // The tower's news may have come up over the town: read, it is closed.
+    }
+
+    /// The tower's news may have come up over the town: read, it is closed.
+    void closeTheTowerNews() {
         if (showsText("Tower news")) {
             ASSERT_TRUE(tap("close"));
             runFor(kWindowOpening);
         }
+    }
+
+    /// The first of the guild's members online, other than the hero.
+    std::string aGuildmate() {
+        std::string mate;
+        server.with([&](sample::Realm& realm) {
+            const sample::Guild* guild = realm.state<sample::Guilds>().own(realm);
+            for (const sample::GuildMember& member :
+                 guild ? sample::membersOf(realm, *guild) : std::vector<sample::GuildMember>{}) {
+                if (mate.empty() && member.online && member.name != realm.state<sample::Role>().name)
+                    mate = member.name;
+            }
+        });
+        return mate;
+    }
+
+    /// From the caravans' track to the start, where a guildmate is asked to ride along and is named as the
+    /// escort; the caravan sets out on the first road, and the HUD counts its time.
+    void sendACaravanWithAnEscort(std::string& escort) {
+        if (!inAGuild()) {
+            ASSERT_NO_FATAL_FAILURE(joinAGuild());
+        }
+        escort = aGuildmate();
+        ASSERT_FALSE(escort.empty());
+        ASSERT_NO_FATAL_FAILURE(events_.openTheCaravanTrack());
+        tapWhenOpen("ksps");
+        ASSERT_TRUE(runUntil([] { return RunBusinessUI::getInstance() != nullptr; })) << "the start";
+        waitForReplies();
+        tapWhenOpen("yqhs");
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tapText(escort)) << "the member list names " << escort;
+        runFor(kWindowOpening);
+        saveScreenshot("second-veteran-caravan-member");
+        ASSERT_TRUE(tap("pindao")) << "the member's menu asks him to ride along";
+        waitForReplies();
+        runFor(kWindowOpening);
+        EXPECT_FALSE(isShown("whs")) << "no longer none";
+        EXPECT_TRUE(showsText(escort)) << "the escort is named";
+        EXPECT_EQ(RunBusinessUI::getInstance()->escort(), escort);
+        saveScreenshot("second-veteran-caravan-escort");
+        ASSERT_TRUE(tap("ksps"));
+        waitForReplies();
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        runFor(2);
+        EXPECT_TRUE(showsText("0m58s") || showsText("0m57s")) << "the HUD counts the caravan's time";
+        saveScreenshot("second-veteran-caravan-on-the-road");
+        expectAgreement("the caravan's start");
+    }
+
+    /// Back in the town after the caravan's time, its return is told, with its escort, and pays: the hero has
+    /// the gold that he had on leaving the tower, and what the caravan brought.
+    void welcomeTheCaravanHome(const std::string& escort, int64_t goldBefore) {
+        ASSERT_TRUE(runUntil([this] { return findNode<RunBusinessResult>() != nullptr; }, kSaltRoad))
+            << "the caravan's return";
+        runFor(kWindowOpening);
+        saveScreenshot("second-veteran-caravan-home");
+        EXPECT_TRUE(showsText("With " + escort + " beside it, your caravan brought 960 gold."));
+        EXPECT_EQ(userData().getMoney(), goldBefore + kEscortedCaravanGold) << "the gold comes with the box";
+        ASSERT_TRUE(tap("b4"));
+        waitForReplies();
+        runFor(2);
+        EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
+        expectAgreement("the caravan's return");
     }
 
     bool inAGuild() {
@@ -222,8 +314,11 @@ protected:
         };
         ASSERT_TRUE(runUntil([&] { return std::ranges::all_of(kGuardianNumbers, down); }, 3 * kLongestFight))
             << "the guardians fall to the auto-fight";
-        EXPECT_TRUE(waitForText("Offer at the Bound Spirit")) << "the last guardian's fall is told";
+        EXPECT_TRUE(waitForText("The guardians are down. Tap the Bound Spirit to make your offering."))
+            << "the last guardian's fall says what comes next";
         saveScreenshot("second-veteran-guild-dungeon-guardians");
+        EXPECT_TRUE(runUntil([this] { return showsText(kOfferingAwaited); }, kReminderEvery + 5))
+            << "while the auto-fight stands by the spirit, the offering is asked for again";
         expectAgreement("the guild dungeon's guardians");
 
         const sample::Id spirit = sample::makeId(sample::kMonsterUnit, kSpiritNumber);
@@ -251,7 +346,12 @@ protected:
 
 TEST_F(SecondVeteranRoad, BrannocPlaysOnAndItsFiguresStayTheRecords) {
     ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
-    ASSERT_NO_FATAL_FAILURE(leaveATowerFloorByItsCountdown());
+    std::string escort;
+    ASSERT_NO_FATAL_FAILURE(sendACaravanWithAnEscort(escort));
+    int64_t gold = 0;
+    ASSERT_NO_FATAL_FAILURE(leaveATowerFloorByItsCountdown(gold));
+    ASSERT_NO_FATAL_FAILURE(welcomeTheCaravanHome(escort, gold));
+    ASSERT_NO_FATAL_FAILURE(closeTheTowerNews());
     ASSERT_NO_FATAL_FAILURE(runTheGuildDungeonOnTheAutoFight());
 }
 

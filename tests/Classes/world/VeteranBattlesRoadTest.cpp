@@ -1,18 +1,26 @@
 // The battles of a veteran's road, played as a player plays them: by touches alone, against the stand-in
 // servers. The pedlar's hero, Brannoc, joins a guild and fights its battle at the ford to a result, which
 // stands over the field and whose win moves the guilds that lead the battle's panel; then he plays the snow
-// battle to a result whose players' scores add up to each side's total. After each stretch the client's view
-// of the role is the server's, no item has come without its template's details, and the stand-in has
-// answered every request that has an answer.
+// battle to a result whose players' scores add up to each side's total. Another day he fights the world boss
+// to his fall and leaves the den by its warden for the town, where the den no longer holds him and the boss,
+// fallen today, cannot be joined again. After each stretch the client's view of the role is the server's, no
+// item has come without its template's details, and the stand-in has answered every request that has an
+// answer.
 
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/battle/KillPopup.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/GuildBattle.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -35,6 +43,18 @@ constexpr int kLeadersShown = 3;
 /// The snow battle's prizes of a win.
 constexpr uint32_t kSnowCrown = 7901;
 constexpr uint32_t kFrostGem = 7902;
+/// The world boss's den: its warden, by his template, and the boss's name.
+constexpr uint32_t kDenWarden = 141;
+constexpr char kWorldBoss[] = "Gorrum";
+
+/// The hall's world boss asked to be joined, whether or not the den opens.
+const ScreenRow kHallsWorldBoss[] = {
+    {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
+    {"WorldBossInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1"),
+     "fengyinzhijian/ui_sjbossi.gui.xml"},
+    {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1 [Boss hunt]"),
+     "huodong/ui_hdph_kuang.gui.xml"},
+};
 
 using Leaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -162,7 +182,99 @@ protected:
         ASSERT_NO_FATAL_FAILURE(events_.leaveTheSnowBattle());
         expectAgreement("leaving the snow battle");
     }
+
+    static UserData& userData() { return *MainController::userData; }
+
+    /// The world boss from the activity hall, fought on the auto-fight to his fall, which is told with the
+    /// way out: the den's warden, whose menu leads back to the town. There the den holds the hero no more:
+    /// the dungeons open, and the hall's world boss, fallen today, is refused with the reason.
+    void fightTheWorldBossAndLeaveTheDen() {
+        ASSERT_NO_FATAL_FAILURE(events_.playTheWorldBoss());
+        EXPECT_TRUE(waitForText("Gorrum has fallen: the spoils are shared. Warden Holt shows the way out."));
+        saveScreenshot("veteran-world-boss-fallen");
+        expectAgreement("the world boss");
+
+        const sample::Id warden = sample::makeId(sample::kNpcUnit, kDenWarden);
+        ASSERT_NE(unit(warden), nullptr) << "the warden stands in the den";
+        // The first tap takes him as the target, the second walks up to him and talks.
+        tapUnit(warden);
+        tapUnit(warden);
+        ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }, 20)) << "the warden's menu";
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-world-boss-warden");
+        ASSERT_TRUE(tapText("Leave this place"));
+        ASSERT_TRUE(waitForConfirm()) << "leaving asks first";
+        EXPECT_EQ(confirmText(), "Leave this battle? Your reward so far is kept.");
+        confirm();
+        waitForMap();
+        runFor(2);
+        EXPECT_EQ(roleMap(), sample::kTown);
+        EXPECT_EQ(userData().mapKind, MapKind::OpenWorld);
+        EXPECT_FALSE(userData().getWorldBossFlag());
+        EXPECT_FALSE(userData().isOnHook()) << "the hunt ends with the den";
+        expectAgreement("leaving the den");
+
+        RoadWalker(*this).tapHudIcon("dungeons");
+        waitForReplies();
+        EXPECT_TRUE(runUntil([this] { return findNode<UndercityUI>() != nullptr; }, 5))
+            << "the dungeons open: " << warningLine();
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+
+        RoadWalker(*this).follow(kHallsWorldBoss, kHallsWorldBoss[1]);
+        waitForReplies();
+        EXPECT_THAT(warningLine(), testing::HasSubstr(std::string(kWorldBoss) + " has fallen today"));
+        runFor(2);
+        EXPECT_EQ(roleMap(), sample::kTown) << "a second join is refused";
+        saveScreenshot("veteran-world-boss-second-join");
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+        expectAgreement("the world boss asked again");
+
+        RoadWalker(*this).follow(kHallsWorldBoss, kHallsWorldBoss[2]);
+        waitForReplies();
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-world-boss-hunt-ranking");
+        EXPECT_TRUE(showsText("3000")) << "the boss hunt's ranking lists the fight";
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
+    }
+
+    /// Into the den, where the hero falls before the boss does: the revive pop-up's way out of the den
+    /// takes him back to the town, risen.
+    void fallInTheDenAndLeaveFromTheRevivePopUp() {
+        RoadWalker(*this).follow(kHallsWorldBoss, kHallsWorldBoss[1]);
+        waitForMap();
+        ASSERT_EQ(userData().mapKind, MapKind::WorldBoss);
+        runFor(2);
+        server.with([](sample::Realm& realm) {
+            sample::hurtRole(realm, realm.state<sample::Role>().maxHp, {.name = kWorldBoss});
+        });
+        ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }, 5)) << "the revive pop-up";
+        runFor(kWindowOpening);
+        saveScreenshot("veteran-world-boss-fallen-hero");
+        EXPECT_FALSE(isShown("b1")) << "no rising in the town from the den";
+        ASSERT_TRUE(tap("b3"));
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_EQ(confirmText(), "Leave this battle? Your reward so far is kept.");
+        confirm();
+        waitForMap();
+        runFor(2);
+        EXPECT_EQ(roleMap(), sample::kTown);
+        EXPECT_FALSE(userData().getWorldBossFlag());
+        EXPECT_EQ(KillPopup::getInstance(), nullptr);
+        EXPECT_GT(GameWorld::current()->getUser()->getHP(), 0u) << "risen on the way out";
+        expectAgreement("leaving the den from the revive pop-up");
+    }
 };
+
+TEST_F(VeteranBattles, BrannocFallsInTheDenAndLeavesItFromTheRevivePopUp) {
+    ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
+    ASSERT_NO_FATAL_FAILURE(fallInTheDenAndLeaveFromTheRevivePopUp());
+}
+
+TEST_F(VeteranBattles, BrannocFightsTheWorldBossToHisFallAndLeavesTheDenByItsWarden) {
+    ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());
+    ASSERT_NO_FATAL_FAILURE(fightTheWorldBossAndLeaveTheDen());
+}
 
 TEST_F(VeteranBattles, BrannocFightsTheGuildBattleAndTheSnowBattleAndTheirFiguresStayTheRecords) {
     ASSERT_NO_FATAL_FAILURE(enterAsThePedlar());

@@ -24,6 +24,8 @@ using namespace quivane;
 
 /// Seconds; till then a window that has just opened takes no touch.
 constexpr double kWindowOpening = 1;
+/// What the day's first floor pays besides its own reward.
+constexpr int64_t kFirstFloorOfTheDay = 200;
 
 struct Climber {
     const char* account;
@@ -93,7 +95,7 @@ TEST_P(TowerClimb, AFloorOpenToTheRoleIsClearedByTheAutoFightAndItsResultLeadsBa
     EXPECT_EQ(textOf("tx1"), "5") << "guardians slain";
     EXPECT_EQ(textOf("tx16"), std::to_string(climber.exp));
     EXPECT_EQ(textOf("tx17"), std::to_string(climber.gold));
-    EXPECT_EQ(userData().getMoney(), goldBefore + climber.gold);
+    EXPECT_EQ(userData().getMoney(), goldBefore + climber.gold + kFirstFloorOfTheDay);
 
     ASSERT_TRUE(runUntil([] { return UnderCityReward::instance() != nullptr; }, 10))
         << "the card reward follows the score";
