@@ -28,8 +28,8 @@ enum ActivityState : uint8_t { kUnderWay = 0, kDone = 2, kFinished = 4 };
 
 using enum DayActivity;
 
-/// The smith who sells better equipment, in the town.
-constexpr Tile kSmith{38, 18};
+/// Garrick, the town's smith, who sells better equipment.
+constexpr uint32_t kSmith = 105;
 
 struct Activity {
     DayActivity kind;
@@ -181,11 +181,14 @@ void sendPoints(Realm& realm, Request&) {
 }
 
 void sendWayToEquipment(Realm& realm, Request&) {
+    const Npc* smith = findNpc(realm, kTown, kSmith);
+    if (!smith)
+        return realm.send(Packet::refusal(kWayToEquipmentReply, "No smith works in the town today."));
     ActivePoints& day = realm.state<ActivePoints>();
     for (Activity& activity : day.activities)
         if (activity.kind == BetterEquipment)
             activity.progress = activity.limit;
-    realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(kSmith.x).u8(kSmith.y).u32(0));
+    realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(smith->tile.x).u8(smith->tile.y).u32(0));
 }
 
 const PrizeList kDayPrizes("ActivePoints", [](Realm& realm) {
