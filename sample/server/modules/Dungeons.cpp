@@ -71,18 +71,6 @@ uint32_t kindOf(int32_t mode) {
     return mode == 1 || mode == 2 ? uint32_t(mode) : 0;
 }
 
-/// Adds the power that has recovered since the clock last started.
-void recover(Realm& realm) {
-    Dungeons& dungeons = realm.state<Dungeons>();
-    if (dungeons.power >= dungeons.maxPower) {
-        dungeons.recoveryStart = realm.now();
-        return;
-    }
-    const auto rounds = uint32_t((realm.now() - dungeons.recoveryStart) / dungeons.recoverySeconds);
-    dungeons.power = std::min(dungeons.maxPower, dungeons.power + rounds * dungeons.recoveryAmount);
-    dungeons.recoveryStart += double(rounds) * dungeons.recoverySeconds;
-}
-
 Packet waitingRefused(const std::string& why) {
     return Packet(kWaiting, 1).u32(Dungeons::kNotWaiting).string(why).u32(0);
 }
@@ -99,7 +87,7 @@ void enter(Realm& realm, Request& request) {
                                          std::to_string(dungeon->level) + " and above."));
     if (dungeon->usedUp())
         return realm.send(waitingRefused("No entries are left today."));
-    recover(realm);
+    recoverPower(realm);
     if (dungeons.power < dungeons.runCost)
         return realm.send(waitingRefused("You have too little stamina."));
     if (waitForTeam) {
@@ -120,7 +108,7 @@ void cancel(Realm& realm, Request&) {
 }
 
 void offerPower(Realm& realm, Request&) {
-    recover(realm);
+    recoverPower(realm);
     const Dungeons& dungeons = realm.state<Dungeons>();
     if (dungeons.power >= dungeons.maxPower)
         return realm.send(Packet::refusal(kPowerFee, "Your stamina is full."));
@@ -139,7 +127,7 @@ void buyPower(Realm& realm, Request&) {
 void clearFast(Realm& realm, Request& request) {
     Dungeons& dungeons = realm.state<Dungeons>();
     Dungeon* dungeon = dungeons.find(request.u32());
-    recover(realm);
+    recoverPower(realm);
     if (!dungeon || !dungeon->cleared)
         return realm.send(Packet::refusal(kFast, "Clear it once before you clear it fast."));
     if (dungeon->usedUp())
@@ -359,7 +347,7 @@ Dungeon* Dungeons::find(uint32_t id) {
 }
 
 Packet dungeonList(Realm& realm, int32_t mode) {
-    recover(realm);
+    recoverPower(realm);
     const Dungeons& dungeons = realm.state<Dungeons>();
     const DungeonList& list = dungeons.lists[mode >= 0 && size_t(mode) < Dungeons::kListCount ? mode : 0];
     Packet packet(kList);
@@ -391,8 +379,19 @@ Packet dungeonList(Realm& realm, int32_t mode) {
     return packet;
 }
 
+void recoverPower(Realm& realm) {
+    Dungeons& dungeons = realm.state<Dungeons>();
+    if (dungeons.power >= dungeons.maxPower) {
+        dungeons.recoveryStart = realm.now();
+        return;
+    }
+    const auto rounds = uint32_t((realm.now() - dungeons.recoveryStart) / dungeons.recoverySeconds);
+    dungeons.power = std::min(dungeons.maxPower, dungeons.power + rounds * dungeons.recoveryAmount);
+    dungeons.recoveryStart += double(rounds) * dungeons.recoverySeconds;
+}
+
 Packet powerRecovery(Realm& realm) {
-    recover(realm);
+    recoverPower(realm);
     const Dungeons& dungeons = realm.state<Dungeons>();
     if (dungeons.power >= dungeons.maxPower)
         return Packet(0x4324).u32(dungeons.power).u32(dungeons.maxPower).u32(0).u32(0);
