@@ -4,6 +4,7 @@
 #include "sample/server/modules/Dungeons.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -76,7 +77,7 @@ Packet waitingRefused(const std::string& why) {
 }
 
 void enter(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     const uint32_t id = request.u32();
     const bool waitForTeam = request.u32() == 1;
     const Dungeon* dungeon = dungeons.find(id);
@@ -100,7 +101,7 @@ void enter(Realm& realm, Request& request) {
 }
 
 void cancel(Realm& realm, Request&) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.waitingId == Dungeons::kNotWaiting)
         return realm.send(Packet(kCancelled, 1));
     dungeons.waitingId = Dungeons::kNotWaiting;
@@ -109,7 +110,7 @@ void cancel(Realm& realm, Request&) {
 
 void offerPower(Realm& realm, Request&) {
     recoverPower(realm);
-    const Dungeons& dungeons = realm.state<Dungeons>();
+    const Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.power >= dungeons.maxPower)
         return realm.send(Packet::refusal(kPowerFee, "Your stamina is full."));
     realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " stamina for " +
@@ -117,7 +118,7 @@ void offerPower(Realm& realm, Request&) {
 }
 
 void buyPower(Realm& realm, Request&) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (!changePurse(realm, kDiamondPurse, -int64_t(dungeons.powerPrice)))
         return realm.send(Packet(kPower, 1).u32(dungeons.power).string("You have too few diamonds."));
     dungeons.power = std::min(dungeons.maxPower, dungeons.power + dungeons.powerBought);
@@ -125,7 +126,7 @@ void buyPower(Realm& realm, Request&) {
 }
 
 void clearFast(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     Dungeon* dungeon = dungeons.find(request.u32());
     recoverPower(realm);
     if (!dungeon || !dungeon->cleared)
@@ -140,7 +141,7 @@ void clearFast(Realm& realm, Request& request) {
 }
 
 void sendDrops(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     const uint32_t id = request.u32();
     const GuildDungeonRecord* guild = guildDungeonsOf(realm);
     const auto givesDrops = [id](const GuildDungeon& each) { return each.dungeonId == id; };
@@ -170,7 +171,7 @@ const PrizeList kDropPrizes(
     "Dungeons",
     [](Realm& realm) {
         std::vector<Item> all;
-        for (const uint32_t templateId : realm.state<Dungeons>().drops)
+        for (const uint32_t templateId : ofToday<Dungeons>(realm).drops)
             all.push_back(itemOf(templateId));
         return all;
     },
@@ -336,6 +337,14 @@ Dungeons Dungeons::startingFor(Realm& realm, uint32_t roleId) {
     return dungeons;
 }
 
+void Dungeons::newDay() {
+    for (DungeonList& list : lists) {
+        for (Dungeon& dungeon : list.rows)
+            dungeon.used = 0;
+        list.globalCounts[0] = 0;
+    }
+}
+
 Dungeon* Dungeons::find(uint32_t id) {
     for (DungeonList& list : lists) {
         for (Dungeon& dungeon : list.rows) {
@@ -348,7 +357,7 @@ Dungeon* Dungeons::find(uint32_t id) {
 
 Packet dungeonList(Realm& realm, int32_t mode) {
     recoverPower(realm);
-    const Dungeons& dungeons = realm.state<Dungeons>();
+    const Dungeons& dungeons = ofToday<Dungeons>(realm);
     const DungeonList& list = dungeons.lists[mode >= 0 && size_t(mode) < Dungeons::kListCount ? mode : 0];
     Packet packet(kList);
     packet.u32(list.rows.size());
@@ -380,7 +389,7 @@ Packet dungeonList(Realm& realm, int32_t mode) {
 }
 
 void recoverPower(Realm& realm) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.power >= dungeons.maxPower) {
         dungeons.recoveryStart = realm.now();
         return;
@@ -392,7 +401,7 @@ void recoverPower(Realm& realm) {
 
 Packet powerRecovery(Realm& realm) {
     recoverPower(realm);
-    const Dungeons& dungeons = realm.state<Dungeons>();
+    const Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.power >= dungeons.maxPower)
         return Packet(0x4324).u32(dungeons.power).u32(dungeons.maxPower).u32(0).u32(0);
     const auto left = uint32_t(dungeons.recoverySeconds - (realm.now() - dungeons.recoveryStart));

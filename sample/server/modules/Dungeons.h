@@ -97,6 +97,10 @@ struct Dungeons {
     double recoveryStart = 0;    ///< By the realm's clock.
     std::vector<uint32_t> drops; ///< The templates of what the dungeons may drop.
     std::vector<DungeonSoulSkill> soulSkills;
+
+    /// The day whose entries the lists count; each dawn gives them all again.
+    uint32_t day = 0;
+    void newDay();
 };
 
 /// 0x4301: the list of that mode.
