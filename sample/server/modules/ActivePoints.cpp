@@ -196,7 +196,9 @@ void sendWayToEquipment(Realm& realm, Request&) {
     for (Activity& activity : day.activities)
         if (activity.kind == BetterEquipment)
             activity.progress = activity.limit;
-    realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(smith->tile.x).u8(smith->tile.y).u32(0));
+    // The hero stops in front of the smith, not on his tile, where he would stand over him.
+    realm.send(
+        Packet(kWayToEquipmentReply).u32(kTown).u8(smith->tile.x).u8(uint8_t(smith->tile.y + 1)).u32(0));
 }
 
 const PrizeList kDayPrizes("ActivePoints", [](Realm& realm) {
