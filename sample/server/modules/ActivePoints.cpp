@@ -6,6 +6,7 @@
 #include "sample/server/modules/ActivePoints.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
@@ -28,8 +29,8 @@ enum ActivityState : uint8_t { kUnderWay = 0, kDone = 2, kFinished = 4 };
 
 using enum DayActivity;
 
-/// The smith who sells better equipment, in the town.
-constexpr Tile kSmith{38, 18};
+/// Garrick, the town's smith, who sells better equipment.
+constexpr uint32_t kSmith = 105;
 
 struct Activity {
     DayActivity kind;
@@ -121,6 +122,13 @@ struct ActivePoints {
     };
     /// The chests below this many points have been opened.
     uint32_t takenBelow = 20;
+    /// Each dawn the day's activities begin again, with their points and chests.
+    uint32_t day = 0;
+    void newDay() {
+        for (Activity& activity : activities)
+            activity.progress = 0;
+        takenBelow = 0;
+    }
 
     uint32_t points() const {
         uint32_t sum = 0;
@@ -155,7 +163,7 @@ uint8_t stateOf(const Activity& activity) {
 }
 
 void sendPoints(Realm& realm, Request&) {
-    const ActivePoints& day = realm.state<ActivePoints>();
+    const ActivePoints& day = ofToday<ActivePoints>(realm);
     Packet reply(kPointsReply);
     reply.u32(day.points()).u8(day.chests.size());
     for (const Chest& chest : day.chests)
@@ -181,15 +189,20 @@ void sendPoints(Realm& realm, Request&) {
 }
 
 void sendWayToEquipment(Realm& realm, Request&) {
-    ActivePoints& day = realm.state<ActivePoints>();
+    const Npc* smith = findNpc(realm, kTown, kSmith);
+    if (!smith)
+        return realm.send(Packet::refusal(kWayToEquipmentReply, "No smith works in the town today."));
+    ActivePoints& day = ofToday<ActivePoints>(realm);
     for (Activity& activity : day.activities)
         if (activity.kind == BetterEquipment)
             activity.progress = activity.limit;
-    realm.send(Packet(kWayToEquipmentReply).u32(kTown).u8(kSmith.x).u8(kSmith.y).u32(0));
+    // The hero stops in front of the smith, not on his tile, where he would stand over him.
+    realm.send(
+        Packet(kWayToEquipmentReply).u32(kTown).u8(smith->tile.x).u8(uint8_t(smith->tile.y + 1)).u32(0));
 }
 
 const PrizeList kDayPrizes("ActivePoints", [](Realm& realm) {
-    const ActivePoints& day = realm.state<ActivePoints>();
+    const ActivePoints& day = ofToday<ActivePoints>(realm);
     std::vector<Item> all;
     for (const Activity& activity : day.activities)
         if (activity.reward.templateId != 0)
@@ -202,7 +215,7 @@ const PrizeList kDayPrizes("ActivePoints", [](Realm& realm) {
 } // namespace
 
 void countActivity(Realm& realm, DayActivity kind) {
-    for (Activity& activity : realm.state<ActivePoints>().activities)
+    for (Activity& activity : ofToday<ActivePoints>(realm).activities)
         if (activity.kind == kind && !activity.done())
             ++activity.progress;
 }
@@ -213,7 +226,7 @@ const Module kActivePoints([](Routes& routes) {
     routes.on(kPoints, sendPoints);
     routes.on(kWayToEquipment, sendWayToEquipment);
     routes.on(kItemDetail, [](Realm& realm, Request& request) {
-        const Item* item = realm.state<ActivePoints>().find(request.u32());
+        const Item* item = ofToday<ActivePoints>(realm).find(request.u32());
         if (!item)
             return realm.send(Packet::refusal(kItemDetailReply, "That reward is not known."));
         Packet detail(kItemDetailReply);

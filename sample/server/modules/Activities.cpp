@@ -302,7 +302,7 @@ void writeActivity(Packet& packet, const Activity& activity, uint8_t joined) {
 }
 
 void sendList(Realm& realm, uint16_t type, const std::vector<Activity>& activities) {
-    const ActivityJoins& joins = realm.state<ActivityJoins>();
+    const ActivityJoins& joins = ofToday<ActivityJoins>(realm);
     Packet list(type);
     list.u16(activities.size());
     for (const Activity& activity : activities)
@@ -327,12 +327,14 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoinReply, "The " + activity->name + " is held from " +
                                                           clockText(activity->hours->opens) + " to " +
                                                           clockText(activity->hours->closes) + "."));
-    uint8_t& joined = realm.state<ActivityJoins>().counts[activity->id];
+    ActivityJoins& joins = ofToday<ActivityJoins>(realm);
+    uint8_t& joined = joins.counts[activity->id];
     if (activity->most != 0 && joined >= activity->most)
         return realm.send(Packet::refusal(kJoinReply, "You have joined it as often as you may today."));
     if (activity->errand && realm.state<Quests>().find(activity->errand))
         return realm.send(Packet::refusal(kJoinReply, "Finish the run that you are on first."));
     joined = uint8_t(std::min(joined + 1, 255));
+    ++joins.totals[activity->id];
     Packet answer(kJoinReply);
     switch (activity->kind) {
     case kRun:

@@ -2,6 +2,7 @@
 // activity has left.
 
 #include "sample/server/modules/ActivityShop.h"
+#include "sample/server/modules/DayClock.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
@@ -64,21 +65,29 @@ struct Offer {
     uint32_t fromLevel;
     uint32_t toLevel;
     Item item;
+    /// What a daily offer gives again at each dawn.
+    uint32_t aDay = 0;
 };
 
 struct Shop {
     static constexpr bool kPerRole = true;
     std::vector<Offer> offers{
-        {1, kDiamonds, 50, kDaily, 2, 0, 0, itemOf(kDragonEgg)},
+        {1, kDiamonds, 50, kDaily, 2, 0, 0, itemOf(kDragonEgg), 2},
         {2, kGold, 2000, kNoLimit, 0, 0, 0, itemOf(kManaDraught, 5)},
         {3, kDiamonds, 120, kLifetime, 1, 20, 0, itemOf(kPhoenixCape)},
         {4, kCoupons, 30, kServerWide, 100, 0, 0, itemOf(kLuckyCharm, 2)},
-        {5, kGold, 800, kDaily, 5, 0, 0, itemOf(kIronOre, 10)},
+        {5, kGold, 800, kDaily, 5, 0, 0, itemOf(kIronOre, 10), 5},
         {6, kDiamonds, 15, kNoLimit, 0, 0, 30, itemOf(kTownScroll)},
         {7, kGold, 5000, kLifetime, 1, 10, 40, itemOf(kOakShield)},
-        {8, kDiamonds, 80, kDaily, 0, 0, 0, itemOf(kSpiritHerb)},
+        {8, kDiamonds, 80, kDaily, 0, 0, 0, itemOf(kSpiritHerb), 1},
     };
     double openedAt = -1;
+    uint32_t day = 0;
+    void newDay() {
+        for (Offer& offer : offers)
+            if (offer.limit == kDaily)
+                offer.left = offer.aDay;
+    }
 
     Offer* find(uint32_t id) {
         auto found = std::ranges::find(offers, id, &Offer::id);
@@ -98,7 +107,7 @@ Currency purseOf(uint8_t currency) {
 }
 
 void sendList(Realm& realm, Request&) {
-    Shop& shop = realm.state<Shop>();
+    Shop& shop = ofToday<Shop>(realm);
     if (shop.openedAt < 0)
         shop.openedAt = realm.now();
     const double left = std::max(0.0, kActivitySeconds - (realm.now() - shop.openedAt));
@@ -115,7 +124,7 @@ void sendList(Realm& realm, Request&) {
 void buy(Realm& realm, Request& request) {
     const uint32_t id = request.u32();
     const uint16_t count = uint16_t(request.u16());
-    Offer* offer = realm.state<Shop>().find(id);
+    Offer* offer = ofToday<Shop>(realm).find(id);
     if (!offer)
         return realm.send(Packet::refusal(kBuyReply, "That offer is over."));
     if (count == 0)
@@ -151,7 +160,7 @@ const Module kActivityShop([](Routes& routes) {
     routes.on(kList, sendList);
     routes.on(kBuy, buy);
     routes.on(kDetail, [](Realm& realm, Request& request) {
-        const Offer* offer = realm.state<Shop>().find(request.u32());
+        const Offer* offer = ofToday<Shop>(realm).find(request.u32());
         if (!offer)
             return realm.send(Packet::refusal(kDetailReply, "That offer is over."));
         Packet detail(kDetailReply);

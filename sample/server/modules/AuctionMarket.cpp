@@ -80,7 +80,6 @@ struct Goods {
     Item item;
     uint8_t category = 0;
     uint8_t type = 0;
-    uint8_t level = 0;
     uint32_t unitPrice = 0;
 };
 
@@ -93,11 +92,11 @@ Item goods(uint32_t templateId) {
 
 const std::vector<Goods>& catalogue() {
     static const std::vector<Goods> all{
-        {goods(103), 1, 2, 12, 900},  {goods(104), 1, 3, 18, 1600}, {goods(105), 1, 4, 26, 3200},
-        {goods(106), 1, 1, 34, 7500}, {goods(111), 2, 1, 10, 600},  {goods(112), 2, 2, 22, 2100},
-        {goods(113), 2, 3, 14, 800},  {goods(115), 2, 4, 11, 500},  {goods(116), 3, 1, 20, 2800},
-        {goods(117), 3, 2, 15, 5200}, {goods(301), 4, 1, 0, 120},   {goods(302), 4, 2, 0, 260},
-        {goods(303), 4, 3, 0, 480},   {goods(201), 5, 1, 0, 15},    {goods(202), 5, 2, 0, 18},
+        {goods(103), 1, 2, 900},  {goods(104), 1, 3, 1600}, {goods(105), 1, 4, 3200},
+        {goods(106), 1, 1, 7500}, {goods(111), 2, 1, 600},  {goods(112), 2, 2, 2100},
+        {goods(113), 2, 3, 800},  {goods(115), 2, 4, 500},  {goods(116), 3, 1, 2800},
+        {goods(117), 3, 2, 5200}, {goods(301), 4, 1, 120},  {goods(302), 4, 2, 260},
+        {goods(303), 4, 3, 480},  {goods(201), 5, 1, 15},   {goods(202), 5, 2, 18},
     };
     return all;
 }
@@ -131,6 +130,8 @@ struct Market {
     /// By a role, or by another player of that name.
     Listing& list(Item item, std::variant<uint32_t, std::string> seller, uint32_t price, uint32_t minutes) {
         const Goods* kind = goodsOf(item.templateId);
+        // The level that the item's detail gives, and that wearing it asks.
+        const auto level = uint8_t(std::max<int16_t>(0, requiredLevelOf(item)));
         item.id = makeId(kListedItemUnit, ++lastItem);
         const uint32_t* role = std::get_if<uint32_t>(&seller);
         const std::string* other = std::get_if<std::string>(&seller);
@@ -142,7 +143,7 @@ struct Market {
                             .minutes = minutes,
                             .category = kind ? kind->category : uint8_t(0),
                             .type = kind ? kind->type : uint8_t(0),
-                            .level = kind ? kind->level : uint8_t(0)});
+                            .level = level});
         return listings.back();
     }
 
@@ -370,13 +371,16 @@ void sellToABuyer(Realm& realm, const Id& listingId) {
     const auto listing = findListing(realm, listingId);
     if (listing == market(realm).listings.end() || !listing->owner)
         return;
-    const std::string line =
-        "Your " + listing->item.name + " sold at the market for " + std::to_string(listing->price) + " gold.";
+    // The market keeps its sales tax, the percent that the seller's listings page shows.
+    const uint32_t paid = listing->price - uint32_t(uint64_t(listing->price) * kListPercent / 100);
+    const std::string line = "Your " + listing->item.name + " sold at the market for " +
+                             std::to_string(listing->price) + " gold, " + std::to_string(paid) +
+                             " after the sales tax.";
     if (realm.playing() == *listing->owner)
-        changePurse(realm, kGoldPurse, listing->price, line);
+        changePurse(realm, kGoldPurse, paid, line);
     else
         post(realm, *listing->owner,
-             {.title = "Your goods have sold", .sender = "Auctioneer", .text = line, .gold = listing->price});
+             {.title = "Your goods have sold", .sender = "Auctioneer", .text = line, .gold = paid});
     market(realm).listings.erase(listing);
 }
 

@@ -84,25 +84,26 @@ struct Goods {
     Item item;
     uint8_t category = 0;
     uint8_t type = 0;
+    /// The level that the item's detail gives, and that wearing it asks; 0 for what anyone may use.
     uint8_t level = 0;
     uint32_t reference = 0; ///< A fair price for one.
 };
 
-Goods goods(uint32_t templateId, uint8_t category, uint8_t type, uint8_t level, uint32_t reference) {
+Goods goods(uint32_t templateId, uint8_t category, uint8_t type, uint32_t reference) {
     Item item = itemOf(templateId);
     item.id = makeId(0, 0);
     item.flags |= Item::kAuctionable;
+    const auto level = uint8_t(std::max<int16_t>(0, requiredLevelOf(item)));
     return {item, category, type, level, reference};
 }
 
 /// What an order may be for. Some of it lies in the demo role's bag.
 const std::vector<Goods>& catalogue() {
     static const std::vector<Goods> all{
-        goods(102, 1, 1, 10, 900), goods(105, 1, 2, 30, 5200), goods(104, 1, 3, 20, 3100),
-        goods(111, 2, 4, 10, 700), goods(112, 2, 5, 20, 2800), goods(114, 2, 6, 10, 500),
-        goods(402, 3, 7, 0, 60),   goods(401, 3, 8, 0, 40),    goods(403, 3, 8, 0, 30),
-        goods(301, 4, 0, 0, 450),  goods(302, 4, 0, 0, 800),   goods(201, 5, 0, 0, 35),
-        goods(202, 5, 0, 0, 40),
+        goods(102, 1, 1, 900),  goods(105, 1, 2, 5200), goods(104, 1, 3, 3100), goods(111, 2, 4, 700),
+        goods(112, 2, 5, 2800), goods(114, 2, 6, 500),  goods(402, 3, 7, 60),   goods(401, 3, 8, 40),
+        goods(403, 3, 8, 30),   goods(301, 4, 0, 450),  goods(302, 4, 0, 800),  goods(201, 5, 0, 35),
+        goods(202, 5, 0, 40),
     };
     return all;
 }
@@ -232,16 +233,21 @@ struct BoardSearch {
     std::string name;
 };
 
+/// A grade takes in the ten levels from its own, as the market's level options do.
+bool withinGrade(uint8_t level, uint8_t grade) {
+    return level >= grade && level < grade + 10;
+}
+
 std::vector<const Order*> openOrders(Realm& realm, const BoardSearch& search) {
     std::vector<const Order*> found;
     for (const Order& order : board(realm).orders) {
         const Goods& wanted = *order.goods;
         if (isOwn(realm, order) || (search.onlyHeld && heldOf(realm, wanted.item.templateId) == 0))
             continue;
-        if (search.filtered &&
-            ((search.category && wanted.category != search.category) ||
-             (search.type && wanted.type != search.type) || (search.level && wanted.level != search.level) ||
-             !containsFolded(wanted.item.name, search.name)))
+        if (search.filtered && ((search.category && wanted.category != search.category) ||
+                                (search.type && wanted.type != search.type) ||
+                                (search.level && !withinGrade(wanted.level, search.level)) ||
+                                !containsFolded(wanted.item.name, search.name)))
             continue;
         found.push_back(&order);
     }

@@ -3,6 +3,7 @@
 // finish one at once for diamonds.
 
 #include "sample/server/modules/DivineSwallow.h"
+#include "sample/server/modules/DayClock.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/DivineCards.h"
@@ -39,6 +40,8 @@ constexpr uint32_t kAutoExperience = 240;
 struct Swallowing {
     static constexpr bool kPerRole = true;
     uint8_t speedUpsLeft = kSpeedUpsADay;
+    uint32_t day = 0;
+    void newDay() { speedUpsLeft = kSpeedUpsADay; }
 };
 
 uint32_t secondsFor(uint32_t price) {
@@ -105,7 +108,7 @@ void state(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kAutoStateReply, "That card is not upgrading."));
     const AutoUpgrade upgrade = *store.autoUpgrade;
     const uint32_t left = uint32_t(std::max(0.0, upgrade.endsAt - realm.now()));
-    const uint8_t speedUps = realm.state<Swallowing>().speedUpsLeft;
+    const uint8_t speedUps = ofToday<Swallowing>(realm).speedUpsLeft;
     if (left == 0) {
         store.autoUpgrade.reset();
         if (BloodCard* card = store.find(id)) {
@@ -126,7 +129,7 @@ void state(Realm& realm, Request& request) {
 void speedUp(Realm& realm, Request& request) {
     DivineCardStore& store = divineCards(realm);
     const uint64_t id = request.u64();
-    Swallowing& swallowing = realm.state<Swallowing>();
+    Swallowing& swallowing = ofToday<Swallowing>(realm);
     if (!store.autoUpgrade || store.autoUpgrade->cardId != id)
         return realm.send(Packet::refusal(kSpeedUpReply, "That card is not upgrading."));
     if (swallowing.speedUpsLeft == 0)

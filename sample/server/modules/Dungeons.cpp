@@ -4,6 +4,7 @@
 #include "sample/server/modules/Dungeons.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -71,24 +72,12 @@ uint32_t kindOf(int32_t mode) {
     return mode == 1 || mode == 2 ? uint32_t(mode) : 0;
 }
 
-/// Adds the power that has recovered since the clock last started.
-void recover(Realm& realm) {
-    Dungeons& dungeons = realm.state<Dungeons>();
-    if (dungeons.power >= dungeons.maxPower) {
-        dungeons.recoveryStart = realm.now();
-        return;
-    }
-    const auto rounds = uint32_t((realm.now() - dungeons.recoveryStart) / dungeons.recoverySeconds);
-    dungeons.power = std::min(dungeons.maxPower, dungeons.power + rounds * dungeons.recoveryAmount);
-    dungeons.recoveryStart += double(rounds) * dungeons.recoverySeconds;
-}
-
 Packet waitingRefused(const std::string& why) {
     return Packet(kWaiting, 1).u32(Dungeons::kNotWaiting).string(why).u32(0);
 }
 
 void enter(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     const uint32_t id = request.u32();
     const bool waitForTeam = request.u32() == 1;
     const Dungeon* dungeon = dungeons.find(id);
@@ -99,7 +88,7 @@ void enter(Realm& realm, Request& request) {
                                          std::to_string(dungeon->level) + " and above."));
     if (dungeon->usedUp())
         return realm.send(waitingRefused("No entries are left today."));
-    recover(realm);
+    recoverPower(realm);
     if (dungeons.power < dungeons.runCost)
         return realm.send(waitingRefused("You have too little stamina."));
     if (waitForTeam) {
@@ -112,7 +101,7 @@ void enter(Realm& realm, Request& request) {
 }
 
 void cancel(Realm& realm, Request&) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.waitingId == Dungeons::kNotWaiting)
         return realm.send(Packet(kCancelled, 1));
     dungeons.waitingId = Dungeons::kNotWaiting;
@@ -120,8 +109,8 @@ void cancel(Realm& realm, Request&) {
 }
 
 void offerPower(Realm& realm, Request&) {
-    recover(realm);
-    const Dungeons& dungeons = realm.state<Dungeons>();
+    recoverPower(realm);
+    const Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.power >= dungeons.maxPower)
         return realm.send(Packet::refusal(kPowerFee, "Your stamina is full."));
     realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " stamina for " +
@@ -129,7 +118,7 @@ void offerPower(Realm& realm, Request&) {
 }
 
 void buyPower(Realm& realm, Request&) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (!changePurse(realm, kDiamondPurse, -int64_t(dungeons.powerPrice)))
         return realm.send(Packet(kPower, 1).u32(dungeons.power).string("You have too few diamonds."));
     dungeons.power = std::min(dungeons.maxPower, dungeons.power + dungeons.powerBought);
@@ -137,9 +126,9 @@ void buyPower(Realm& realm, Request&) {
 }
 
 void clearFast(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     Dungeon* dungeon = dungeons.find(request.u32());
-    recover(realm);
+    recoverPower(realm);
     if (!dungeon || !dungeon->cleared)
         return realm.send(Packet::refusal(kFast, "Clear it once before you clear it fast."));
     if (dungeon->usedUp())
@@ -152,7 +141,7 @@ void clearFast(Realm& realm, Request& request) {
 }
 
 void sendDrops(Realm& realm, Request& request) {
-    Dungeons& dungeons = realm.state<Dungeons>();
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
     const uint32_t id = request.u32();
     const GuildDungeonRecord* guild = guildDungeonsOf(realm);
     const auto givesDrops = [id](const GuildDungeon& each) { return each.dungeonId == id; };
@@ -182,7 +171,7 @@ const PrizeList kDropPrizes(
     "Dungeons",
     [](Realm& realm) {
         std::vector<Item> all;
-        for (const uint32_t templateId : realm.state<Dungeons>().drops)
+        for (const uint32_t templateId : ofToday<Dungeons>(realm).drops)
             all.push_back(itemOf(templateId));
         return all;
     },
@@ -348,6 +337,14 @@ Dungeons Dungeons::startingFor(Realm& realm, uint32_t roleId) {
     return dungeons;
 }
 
+void Dungeons::newDay() {
+    for (DungeonList& list : lists) {
+        for (Dungeon& dungeon : list.rows)
+            dungeon.used = 0;
+        list.globalCounts[0] = 0;
+    }
+}
+
 Dungeon* Dungeons::find(uint32_t id) {
     for (DungeonList& list : lists) {
         for (Dungeon& dungeon : list.rows) {
@@ -359,8 +356,8 @@ Dungeon* Dungeons::find(uint32_t id) {
 }
 
 Packet dungeonList(Realm& realm, int32_t mode) {
-    recover(realm);
-    const Dungeons& dungeons = realm.state<Dungeons>();
+    recoverPower(realm);
+    const Dungeons& dungeons = ofToday<Dungeons>(realm);
     const DungeonList& list = dungeons.lists[mode >= 0 && size_t(mode) < Dungeons::kListCount ? mode : 0];
     Packet packet(kList);
     packet.u32(list.rows.size());
@@ -391,9 +388,20 @@ Packet dungeonList(Realm& realm, int32_t mode) {
     return packet;
 }
 
+void recoverPower(Realm& realm) {
+    Dungeons& dungeons = ofToday<Dungeons>(realm);
+    if (dungeons.power >= dungeons.maxPower) {
+        dungeons.recoveryStart = realm.now();
+        return;
+    }
+    const auto rounds = uint32_t((realm.now() - dungeons.recoveryStart) / dungeons.recoverySeconds);
+    dungeons.power = std::min(dungeons.maxPower, dungeons.power + rounds * dungeons.recoveryAmount);
+    dungeons.recoveryStart += double(rounds) * dungeons.recoverySeconds;
+}
+
 Packet powerRecovery(Realm& realm) {
-    recover(realm);
-    const Dungeons& dungeons = realm.state<Dungeons>();
+    recoverPower(realm);
+    const Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.power >= dungeons.maxPower)
         return Packet(0x4324).u32(dungeons.power).u32(dungeons.maxPower).u32(0).u32(0);
     const auto left = uint32_t(dungeons.recoverySeconds - (realm.now() - dungeons.recoveryStart));

@@ -1,9 +1,8 @@
 #pragma once
 
 // The dungeons: the four lists with the role's entries, the power that a run uses with its purchase and
-// recovery, the team that the role waits for, the drops of each dungeon, and the role's power for its
-// guild's dungeons, which are the guild dungeon module's. Every dungeon module answers from
-// `realm.state<Dungeons>()`.
+// recovery, which the guild's dungeons take of too, the team that the role waits for, and the drops of each
+// dungeon. Every dungeon module answers from `realm.state<Dungeons>()`.
 
 #include "sample/server/Realm.h"
 
@@ -99,14 +98,17 @@ struct Dungeons {
     std::vector<uint32_t> drops; ///< The templates of what the dungeons may drop.
     std::vector<DungeonSoulSkill> soulSkills;
 
-    /// What the role has for its guild's dungeons, which are the guild's own (GuildDungeon.h).
-    uint32_t guildPower = 60;
-    uint32_t guildMaxPower = 100;
+    /// The day whose entries the lists count; each dawn gives them all again.
+    uint32_t day = 0;
+    void newDay();
 };
 
 /// 0x4301: the list of that mode.
 Packet dungeonList(Realm& realm, int32_t mode);
 /// 0x4324: the power and the time to its next recovery.
 Packet powerRecovery(Realm& realm);
+/// Adds the power that has recovered since the clock last started. A run of any dungeon, the guild's too,
+/// takes of this one power, which every tab of the dungeon screen shows.
+void recoverPower(Realm& realm);
 
 } // namespace sample

@@ -34,8 +34,18 @@ struct BattleRecord {
     uint32_t defeated = 0;
 };
 
-/// The guilds by their battle points, the most first.
+/// The guilds by their battle points, the most first: the guild battle's ranking and the guild leader board
+/// alike, so that the two never disagree.
 std::vector<BattleEntry> battleGuilds(Realm& realm);
+/// The place of the role's guild among those, from 1; 0 outside a guild or off the list.
+uint32_t ownGuildsPlace(Realm& realm, const std::vector<BattleEntry>& guilds);
+
+/// Who leads a guild, and its nation.
+struct GuildHead {
+    std::string leader;
+    uint8_t nation = 1;
+};
+GuildHead headOf(Realm& realm, const std::string& guild);
 /// The sample's fighters and the role by their battle merit, the most first.
 std::vector<BattleEntry> battleFighters(Realm& realm);
 /// The same by the foes that they have defeated.

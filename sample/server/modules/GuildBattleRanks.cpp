@@ -70,25 +70,11 @@ void sendFighters(Realm& realm, Request&) {
 /// The guilds, with their leaders and nations as their records have them, and the role's guild's place.
 void sendGuilds(Realm& realm, Request&) {
     const std::vector<BattleEntry> guilds = battleGuilds(realm);
-    const std::string& own = realm.state<Role>().guildName;
-    const auto ownPlace = std::ranges::find(guilds, own, &BattleEntry::name);
     Packet ranking(kGuilds);
-    ranking.u32(own.empty() || ownPlace == guilds.end() ? 0 : uint32_t(ownPlace - guilds.begin() + 1));
-    ranking.u32(uint32_t(guilds.size()));
+    ranking.u32(ownGuildsPlace(realm, guilds)).u32(uint32_t(guilds.size()));
     for (const BattleEntry& entry : guilds) {
-        const auto sampled = std::ranges::find(sampleGuilds(), entry.name, &SampleGuild::name);
-        const bool isSampled = sampled != sampleGuilds().end();
-        std::string leader = isSampled ? sampled->leader : "";
-        // Another guild is led by the highest of its members, a role of the realm among them.
-        if (const Guild* listed = realm.state<Guilds>().findByName(entry.name); listed && !isSampled) {
-            const std::vector<GuildMember> members = membersOf(realm, *listed);
-            const auto head = std::ranges::min_element(members, {}, &GuildMember::position);
-            leader = head != members.end() ? head->name : "";
-        }
-        ranking.string(entry.name)
-            .string(leader)
-            .string(std::to_string(isSampled ? sampled->nation : 1))
-            .u32(entry.value);
+        const GuildHead head = headOf(realm, entry.name);
+        ranking.string(entry.name).string(head.leader).string(std::to_string(head.nation)).u32(entry.value);
     }
     realm.send(ranking);
 }
@@ -110,6 +96,26 @@ std::vector<BattleEntry> battleGuilds(Realm& realm) {
     for (const auto& [name, points] : realm.state<BattleStandings>().guildPoints)
         entries.push_back({name, points});
     return ranked(std::move(entries));
+}
+
+uint32_t ownGuildsPlace(Realm& realm, const std::vector<BattleEntry>& guilds) {
+    const std::string& own = realm.state<Role>().guildName;
+    const auto place = std::ranges::find(guilds, own, &BattleEntry::name);
+    return own.empty() || place == guilds.end() ? 0 : uint32_t(place - guilds.begin() + 1);
+}
+
+GuildHead headOf(Realm& realm, const std::string& guild) {
+    const auto sampled = std::ranges::find(sampleGuilds(), guild, &SampleGuild::name);
+    if (sampled != sampleGuilds().end())
+        return {sampled->leader, sampled->nation};
+    // Another guild is led by the highest of its members, a role of the realm among them.
+    GuildHead head;
+    if (const Guild* listed = realm.state<Guilds>().findByName(guild)) {
+        const std::vector<GuildMember> members = membersOf(realm, *listed);
+        const auto highest = std::ranges::min_element(members, {}, &GuildMember::position);
+        head.leader = highest != members.end() ? highest->name : "";
+    }
+    return head;
 }
 
 std::vector<BattleEntry> battleFighters(Realm& realm) {

@@ -84,9 +84,10 @@ void sendList(Realm& realm, Request&) {
     const GuildDungeonRecord* record = guildDungeonsOf(realm);
     if (!record)
         return realm.send(Packet::refusal(kList, "You are in no guild."));
+    recoverPower(realm);
     const Dungeons& power = realm.state<Dungeons>();
     Packet list(kList);
-    list.u32(power.guildPower).u32(power.guildMaxPower).u32(record->dungeons.size());
+    list.u32(power.power).u32(power.maxPower).u32(record->dungeons.size());
     for (const GuildDungeon& guild : record->dungeons) {
         list.u32(guild.id).string(guild.name).u32(guild.dungeonId).u32(guild.level).u32(guild.hour);
         list.u32(guild.minute).u32(guild.stars).u32(guild.teamLow).u32(guild.teamHigh).u32(guild.done);
@@ -116,10 +117,11 @@ void enter(Realm& realm, Request& request) {
         }
         if (realm.state<Role>().level < guild.level)
             return realm.send(Packet::refusal(kEntered, "Your level is too low for the " + guild.name + "."));
+        recoverPower(realm);
         Dungeons& power = realm.state<Dungeons>();
-        if (power.guildPower < kGuildDungeonRunCost)
-            return realm.send(Packet::refusal(kEntered, "You have too little power."));
-        power.guildPower -= kGuildDungeonRunCost;
+        if (power.power < kGuildDungeonRunCost)
+            return realm.send(Packet::refusal(kEntered, "You have too little stamina."));
+        power.power -= kGuildDungeonRunCost;
         return startGuildDungeonRun(realm, guild);
     }
     realm.send(Packet::refusal(kEntered, "That guild dungeon is closed."));

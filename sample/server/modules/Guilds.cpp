@@ -502,11 +502,6 @@ std::string firstListedGuildName() {
     return guildName(0);
 }
 
-uint32_t renownOf(Realm& realm, const SampleGuild& guild) {
-    const Guild* listed = realm.state<Guilds>().findByName(guild.name);
-    return listed ? listed->figures[kRenown] : guild.renown;
-}
-
 Guild* Guilds::find(const Id& id) {
     const auto found = std::ranges::find(listed, id, &Guild::id);
     return found != listed.end() ? &*found : nullptr;

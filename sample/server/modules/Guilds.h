@@ -139,10 +139,6 @@ struct GuildGifts {
     void newDay() { leftToday = kADay; }
 };
 
-struct SampleGuild;
-/// The renown of one of the sample's guilds, as its listed record keeps it.
-uint32_t renownOf(Realm& realm, const SampleGuild& guild);
-
 /// The guild's members: the realm's roles that belong to it, the one being played first, then its roster.
 std::vector<GuildMember> membersOf(Realm& realm, const Guild& guild);
 uint16_t memberCount(Realm& realm, const Guild& guild);

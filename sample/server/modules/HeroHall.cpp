@@ -6,6 +6,7 @@
 
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -55,6 +56,8 @@ constexpr uint32_t kChangePrice = 20;
 /// Seconds on the game's clock from a role's first look at the hall to its first free change, and from one
 /// free change to the next.
 constexpr double kFirstFreeChange = 3725;
+/// The duels that cost nothing, each day; the demo hero has fought today's already.
+constexpr uint8_t kFreeDuelsADay = 5;
 constexpr double kFreeChangeInterval = 3 * 3600;
 /// What the winner of a duel gains and the loser gives up, whichever side each is.
 constexpr uint32_t kPointsAWin = 12;
@@ -184,6 +187,9 @@ struct Hall {
     std::array<uint32_t, 3> chestItems{kSquiresChest, kHerosChest, kSquiresChest};
     uint32_t points = kOwnPoints;
     uint8_t duelsLeft = 0;
+    /// The day whose free duels `duelsLeft` counts; each dawn gives them all again.
+    uint32_t day = 0;
+    void newDay() { duelsLeft = kFreeDuelsADay; }
     /// When, on the game's clock, the next change of robots is free.
     double freeChangeAt = kFirstFreeChange;
     size_t generation = 0;
@@ -257,7 +263,7 @@ bool changeIsFree(Realm& realm) {
 }
 
 void sendChallenge(Realm& realm) {
-    const Hall& hall = realm.state<Hall>();
+    const Hall& hall = ofToday<Hall>(realm);
     const int32_t rank = placeOf(realm, nullptr);
     Packet packet(kChallenge);
     // The bar rises with the points towards the next title; the highest has none above it, and its bar is
@@ -338,7 +344,7 @@ void duel(Realm& realm, Request& request) {
     const std::optional<Robot> robot = opponentOf(realm, source, index);
     if (!robot)
         return;
-    Hall& hall = realm.state<Hall>();
+    Hall& hall = ofToday<Hall>(realm);
     const Role& role = realm.state<Role>();
     if (hall.duelsLeft == 0 && !feePaid)
         return realm.send(Packet(kDuelFee).string("No free duels are left today. Duel for " +

@@ -103,7 +103,7 @@ Packet contentsList(Realm& realm, const std::vector<Item>& contents) {
     for (const Item& held : contents) {
         const auto stack = std::ranges::find_if(
             bag, [&](const auto& entry) { return entry.second.templateId == held.templateId; });
-        const bool found = stack != bag.end();
+        const bool found = held.templateId != kGoldCoin && stack != bag.end();
         list.id(found ? stack->second.id : Id{}).u8(held.quality).u16(held.count).u16(held.icon);
         list.u16(uint16_t(found ? stack->first : -1));
     }
@@ -113,12 +113,22 @@ Packet contentsList(Realm& realm, const std::vector<Item>& contents) {
 /// Opens one bag or chest of that slot into what it holds, which the gift pack's list then shows.
 std::string openPack(Realm& realm, int16_t slot, const Item& bag) {
     const std::vector<Item> contents = contentsOf(bag.templateId);
+    // Gold coins are gold: they go into the purse, with its line, and the list shows them without a slot.
+    std::vector<Item> goods;
+    uint64_t gold = 0;
+    for (const Item& item : contents) {
+        if (item.templateId == kGoldCoin)
+            gold += item.count;
+        else
+            goods.push_back(item);
+    }
     // The last one of a stack leaves its slot to what it held.
     const size_t freed = bag.count == 1 ? 1 : 0;
-    if (bagSlotsNeeded(realm, contents) > freeBagSlots(realm) + freed)
+    if (bagSlotsNeeded(realm, goods) > freeBagSlots(realm) + freed)
         return "Make room in your bag before you open it.";
     takeItem(realm, Place::Bag, slot, 1);
-    putIntoBag(realm, contents);
+    putIntoBag(realm, goods);
+    changePurse(realm, kGoldPurse, int64_t(gold));
     realm.send(contentsList(realm, contents));
     return "";
 }

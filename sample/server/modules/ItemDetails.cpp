@@ -9,6 +9,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 
 #include <algorithm>
 #include <optional>
@@ -215,9 +216,13 @@ void writeRecipe(Packet& packet, Realm* realm) {
         writeComposeCandidates(packet, *realm);
     else
         packet.u16(0);
+    // Each material: how many the recipe needs, then how many the bag holds.
+    const auto have = [&](uint32_t templateId) {
+        return uint16_t(realm ? std::min<uint32_t>(bagCountOf(*realm, templateId), UINT16_MAX) : 0);
+    };
     packet.u16(2);
-    writeEntry(packet, itemOf(kRecipeOre)).u16(10).u16(12);
-    writeEntry(packet, itemOf(kRecipeGem)).u16(5).u16(3);
+    writeEntry(packet, itemOf(kRecipeOre)).u16(10).u16(have(kRecipeOre));
+    writeEntry(packet, itemOf(kRecipeGem)).u16(5).u16(have(kRecipeGem));
     const Item made = itemOf(kSunforgedBlade);
     packet.u32(made.templateId).string(made.name).u8(made.quality).u16(made.icon).u32(5000);
 }

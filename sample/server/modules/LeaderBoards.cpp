@@ -1,8 +1,9 @@
 // The leader boards: power, guilds, mounts, pet cards, the battle scores and the arena with their second
-// boards, and the reward rules of the last two. The role stands on most of them; the guild board does not
-// know it.
+// boards, and the reward rules of the last two. The role stands on most of them; the guild board ranks the
+// guilds by their battle points, as the guild battle does.
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/GuildBattle.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mounts.h"
@@ -94,25 +95,20 @@ void sendPower(Realm& realm, Request&) {
     realm.send(board);
 }
 
-/// The sample's guilds by their renown as their records keep it.
+/// The guilds by the points of their battles, as the guild battle ranks them, the role's guild among them,
+/// with its points and place in the head.
 void sendGuilds(Realm& realm, Request&) {
-    struct Ranked {
-        const SampleGuild* guild;
-        uint32_t renown;
-    };
-    std::vector<Ranked> ranked;
-    for (const SampleGuild& guild : sampleGuilds())
-        ranked.push_back({&guild, renownOf(realm, guild)});
-    std::ranges::stable_sort(ranked, std::ranges::greater(), &Ranked::renown);
+    const std::vector<BattleEntry> guilds = battleGuilds(realm);
+    const uint32_t ownPlace = ownGuildsPlace(realm, guilds);
     Packet board(kGuilds);
-    board.u32(0).u32(0).u16(uint16_t(ranked.size()));
-    for (size_t index = 0; index < ranked.size(); ++index) {
-        const SampleGuild& guild = *ranked[index].guild;
+    board.u32(ownPlace == 0 ? 0 : guilds[ownPlace - 1].value).u32(ownPlace).u16(uint16_t(guilds.size()));
+    for (size_t index = 0; index < guilds.size(); ++index) {
+        const GuildHead head = headOf(realm, guilds[index].name);
         board.u8(uint8_t(index + 1))
-            .string(guild.name)
-            .string(guild.leader)
-            .string(std::to_string(guild.nation));
-        board.u32(ranked[index].renown).u8(thePlayer(guild.leader).vipLevel);
+            .string(guilds[index].name)
+            .string(head.leader)
+            .string(std::to_string(head.nation));
+        board.u32(guilds[index].value).u8(thePlayer(head.leader).vipLevel);
     }
     realm.send(board);
 }

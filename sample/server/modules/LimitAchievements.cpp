@@ -59,8 +59,8 @@ std::vector<Row> rowsOf(Realm& realm, int32_t activity) {
     const auto left = uint32_t(std::max(0.0, kFestivalSeconds - (realm.now() - claims.startedAt)));
     std::vector<Row> rows;
     if (activity == kHarvestFestival) {
-        const uint8_t runs = realm.state<ActivityJoins>().of(ActivityJoins::kHarvestRun);
-        const std::string counted = " (" + std::to_string(std::min(runs, kRunsNeeded)) + "/3)";
+        const uint32_t runs = realm.state<ActivityJoins>().everOf(ActivityJoins::kHarvestRun);
+        const std::string counted = " (" + std::to_string(std::min<uint32_t>(runs, kRunsNeeded)) + "/3)";
         rows = {{1, "Three harvest runs" + counted, runs >= kRunsNeeded ? kReached : kRunning, left,
                  rewards({kDraught, kCoins})},
                 {2, "First to the fields", kReached, 0, rewards({kCoins})},

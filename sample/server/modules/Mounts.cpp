@@ -3,6 +3,7 @@
 // Each change is followed by the mount's new values, and riding by the role's new horse.
 
 #include "sample/server/modules/Mounts.h"
+#include "sample/server/modules/DayClock.h"
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -97,6 +98,13 @@ struct Stable {
         if (isNewcomer(realm, roleId))
             stable.mounts.clear();
         return stable;
+    }
+
+    /// Each dawn every mount may be super fostered again.
+    uint32_t day = 0;
+    void newDay() {
+        for (Mount& mount : mounts)
+            mount.superFosters = 0;
     }
 
     std::vector<Mount> mounts{
@@ -228,7 +236,7 @@ uint16_t capped(int value) {
 }
 
 void sendList(Realm& realm, Request&) {
-    Stable& stable = realm.state<Stable>();
+    Stable& stable = ofToday<Stable>(realm);
     Packet list(kList);
     list.u8(1).u32(stable.mounts.size());
     for (const Mount& mount : stable.mounts)
@@ -237,7 +245,7 @@ void sendList(Realm& realm, Request&) {
 }
 
 void ride(Realm& realm, Request& request) {
-    Stable& stable = realm.state<Stable>();
+    Stable& stable = ofToday<Stable>(realm);
     Mount* mount = stable.find(request.u64());
     if (!mount)
         return realm.send(Packet::refusal(kRide + 1, "You have no such mount."));
@@ -253,7 +261,7 @@ void ride(Realm& realm, Request& request) {
 }
 
 void markSeen(Realm& realm, Request& request) {
-    if (Mount* mount = realm.state<Stable>().find(request.u64()))
+    if (Mount* mount = ofToday<Stable>(realm).find(request.u64()))
         mount->seen = true;
     realm.send(Packet(kSeen + 1));
 }
@@ -271,7 +279,7 @@ void gainExp(Mount& mount, int32_t gain) {
 }
 
 void askTraining(Realm& realm, Request& request, bool super) {
-    const Mount* mount = realm.state<Stable>().find(request.u64());
+    const Mount* mount = ofToday<Stable>(realm).find(request.u64());
     const uint16_t reply = super ? kSuperTrain + 1 : kTrain + 1;
     if (!mount)
         return realm.send(Packet(reply).string(""));
@@ -281,7 +289,7 @@ void askTraining(Realm& realm, Request& request, bool super) {
 }
 
 void train(Realm& realm, Request& request, bool super) {
-    Mount* mount = realm.state<Stable>().find(request.u64());
+    Mount* mount = ofToday<Stable>(realm).find(request.u64());
     const uint16_t reply = super ? kSuperTrainAffirm + 1 : kTrainAffirm + 1;
     if (!mount)
         return realm.send(Packet(reply, kTooLittleMoney).string("You have no such mount."));
@@ -298,7 +306,7 @@ void train(Realm& realm, Request& request, bool super) {
 // Fostering: an ordinary or VIP foster waits to be saved; a super foster holds at once.
 
 void sendFosterInfo(Realm& realm, Request& request) {
-    const Mount* mount = realm.state<Stable>().find(request.u64());
+    const Mount* mount = ofToday<Stable>(realm).find(request.u64());
     if (!mount)
         return realm.send(Packet(kFosterAsked + 1, kRefused));
     Packet info(kFosterAsked + 1);
@@ -310,7 +318,7 @@ void sendFosterInfo(Realm& realm, Request& request) {
 
 void foster(Realm& realm, Request& request) {
     const uint8_t mode = request.u8();
-    Stable& stable = realm.state<Stable>();
+    Stable& stable = ofToday<Stable>(realm);
     Mount* mount = stable.find(request.u64());
     const uint16_t reply = kFoster + 1;
     if (!mount || mode < 1 || mode > 3)
@@ -346,7 +354,7 @@ void foster(Realm& realm, Request& request) {
 }
 
 void saveFoster(Realm& realm, Request& request) {
-    Mount* mount = realm.state<Stable>().find(request.u64());
+    Mount* mount = ofToday<Stable>(realm).find(request.u64());
     if (!mount || !mount->unsaved)
         return realm.send(Packet(kFosterSave + 1, kRefused));
     for (size_t index = 0; index < mount->attr.size(); ++index)
@@ -369,7 +377,7 @@ std::array<int16_t, 4> inheritance(const Mount& source, const Mount& target, boo
 }
 
 void quote(Realm& realm, Request& request) {
-    Stable& stable = realm.state<Stable>();
+    Stable& stable = ofToday<Stable>(realm);
     const Mount* source = stable.find(request.u64());
     const Mount* target = stable.find(request.u64());
     if (!source || !target || source == target)
@@ -388,7 +396,7 @@ void quote(Realm& realm, Request& request) {
 
 void inherit(Realm& realm, Request& request) {
     const bool perfect = request.u8() == 2;
-    Stable& stable = realm.state<Stable>();
+    Stable& stable = ofToday<Stable>(realm);
     Mount* source = stable.find(request.u64());
     Mount* target = stable.find(request.u64());
     const uint16_t reply = kInherit + 1;
@@ -439,7 +447,7 @@ Price evolvePrice(const Mount& mount) {
 }
 
 void askEvolve(Realm& realm, Request& request) {
-    const Mount* mount = realm.state<Stable>().find(request.u64());
+    const Mount* mount = ofToday<Stable>(realm).find(request.u64());
     if (!canEvolve(mount))
         return realm.send(Packet::refusal(kEvolveAsked + 1, "This mount cannot evolve yet."));
     const Price price = evolvePrice(*mount);
@@ -462,7 +470,7 @@ void askEvolve(Realm& realm, Request& request) {
 
 /// The materials leave the bag and the price the purse only once the role has all of them.
 void evolve(Realm& realm, Request& request) {
-    Mount* mount = realm.state<Stable>().find(request.u64());
+    Mount* mount = ofToday<Stable>(realm).find(request.u64());
     const uint16_t reply = kEvolve + 1;
     if (!canEvolve(mount))
         return realm.send(Packet(reply, kRefused).string("This mount cannot evolve yet.").u8(0));
@@ -505,7 +513,7 @@ const Module kMounts([](Routes& routes) {
 
 std::vector<std::string> mountNamesByPower(Realm& realm) {
     std::vector<const Mount*> mounts;
-    for (const Mount& mount : realm.state<Stable>().mounts)
+    for (const Mount& mount : ofToday<Stable>(realm).mounts)
         mounts.push_back(&mount);
     std::ranges::stable_sort(mounts, std::ranges::greater(),
                              [](const Mount* mount) { return mount->power(); });

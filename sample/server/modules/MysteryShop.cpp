@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mall.h"
@@ -73,6 +74,8 @@ struct Shop {
     size_t first = 0;
     uint8_t freeRefreshes = kFreeRefreshesADay;
     double freeRefreshAt = 0; ///< Realm time.
+    uint32_t day = 0;
+    void newDay() { freeRefreshes = kFreeRefreshesADay; }
 
     void restock() {
         goods.clear();
@@ -83,7 +86,7 @@ struct Shop {
 };
 
 Shop& shopOf(Realm& realm) {
-    Shop& shop = realm.state<Shop>();
+    Shop& shop = ofToday<Shop>(realm);
     if (shop.goods.empty())
         shop.restock();
     return shop;

@@ -3,6 +3,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/RewardItems.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -39,10 +40,16 @@ struct Gift {
     static constexpr bool kPerRole = true;
     size_t current = 0;
     double readyAt = 0;
+    /// Each dawn the gifts begin again, the first at once.
+    uint32_t day = 0;
+    void newDay() {
+        current = 0;
+        readyAt = 0;
+    }
 };
 
 void sendList(Realm& realm, Request&) {
-    const Gift& gift = realm.state<Gift>();
+    const Gift& gift = ofToday<Gift>(realm);
     Packet list(kListReply);
     list.u16(uint16_t(kSteps.size()));
     for (size_t index = 0; index < kSteps.size(); ++index) {
@@ -55,7 +62,7 @@ void sendList(Realm& realm, Request&) {
 }
 
 void claim(Realm& realm, Request&) {
-    Gift& gift = realm.state<Gift>();
+    Gift& gift = ofToday<Gift>(realm);
     if (gift.current >= kSteps.size())
         return realm.send(Packet::refusal(kClaimReply, "Every gift has been taken today."));
     if (realm.now() < gift.readyAt)

@@ -16,7 +16,6 @@ constexpr uint8_t kNoSmithInReach = 10;
 
 constexpr uint32_t kGoldPerPiece = 15;
 constexpr uint32_t kSmith = 105;
-constexpr Tile kSmithsTile{21, 22};
 
 uint32_t feeOf(Realm& realm) {
     return kGoldPerPiece * uint32_t(realm.state<Containers>().at(Place::Equipment).items.size());
@@ -45,7 +44,10 @@ const Module kRepairs([](Routes& routes) {
     routes.on(kFee, fee);
     routes.on(kRepair, repair);
     routes.on(kNearestSmith, [](Realm& realm, Request&) {
-        realm.send(Packet(kNearestSmith + 1).u32(kTown).u8(kSmithsTile.x).u8(kSmithsTile.y).u32(kSmith));
+        const Npc* smith = findNpc(realm, kTown, kSmith);
+        if (!smith)
+            return realm.send(Packet::refusal(kNearestSmith + 1, "No smith works in the town today."));
+        realm.send(Packet(kNearestSmith + 1).u32(kTown).u8(smith->tile.x).u8(smith->tile.y).u32(kSmith));
     });
 });
 

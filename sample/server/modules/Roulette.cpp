@@ -4,6 +4,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mall.h"
@@ -39,6 +40,11 @@ struct Wheel {
     static constexpr bool kPerRole = true;
     uint8_t freeSpins = 1;
     uint16_t spinsToday = 0;
+    uint32_t day = 0;
+    void newDay() {
+        freeSpins = 1;
+        spinsToday = 0;
+    }
     size_t nextWinner = 0;
     std::deque<uint8_t> wins; ///< Sectors, the latest first.
 };
@@ -53,7 +59,7 @@ void writeReward(Packet& packet, uint8_t sector) {
 }
 
 void writeWinsAndCounters(Realm& realm, Packet& packet) {
-    const Wheel& wheel = realm.state<Wheel>();
+    const Wheel& wheel = ofToday<Wheel>(realm);
     packet.u8(uint8_t(wheel.wins.size()));
     for (uint8_t sector : wheel.wins)
         writeReward(packet, sector);
@@ -70,7 +76,7 @@ void sendWheel(Realm& realm, Request&) {
 }
 
 void spin(Realm& realm, Request&) {
-    Wheel& wheel = realm.state<Wheel>();
+    Wheel& wheel = ofToday<Wheel>(realm);
     const bool free = wheel.freeSpins > 0;
     const uint8_t sector = kWinners[wheel.nextWinner % kWinners.size()];
     switch (purchase(realm, kCouponPurse, free ? 0 : kSpinPrice, {prizeOf(sector)})) {

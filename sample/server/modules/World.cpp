@@ -207,6 +207,15 @@ Region& currentRegion(Realm& realm) {
     return realm.state<World>().regions.at(realm.state<Role>().map.id);
 }
 
+const Npc* findNpc(Realm& realm, uint16_t mapId, uint32_t templateId) {
+    const auto& regions = realm.state<World>().regions;
+    const auto region = regions.find(mapId);
+    if (region == regions.end())
+        return nullptr;
+    const auto found = std::ranges::find(region->second.npcs, templateId, &Npc::templateId);
+    return found == region->second.npcs.end() ? nullptr : &*found;
+}
+
 void placeRole(Realm& realm, uint16_t mapId, Tile tile) {
     World& world = realm.state<World>();
     const Region& region = world.regions.at(mapId);

@@ -174,6 +174,8 @@ struct World {
 
 /// The map that the role is on.
 Region& currentRegion(Realm& realm);
+/// The NPC of that template on that map, or null: what sends the role to one reads where it stands here.
+const Npc* findNpc(Realm& realm, uint16_t mapId, uint32_t templateId);
 /// Puts the role on a tile of one of the regions, and tells the client nothing.
 void placeRole(Realm& realm, uint16_t mapId, Tile tile);
 /// Sends the role's data and its map: the end of logging in.

@@ -26,6 +26,9 @@ constexpr uint8_t kDemoVipLevel = 2;
 constexpr char kSecondBagName[] = "VIP 2 gift bag";
 constexpr uint32_t kSecondBagId = 7752;
 constexpr uint32_t kIronPick = 406;
+constexpr uint32_t kGoldPouch = 6002;
+/// What a Gold Pouch holds.
+constexpr int64_t kPouchGold = 150;
 
 class GiftBags : public OnTheRoads {
 protected:
@@ -63,16 +66,24 @@ TEST_P(VipGiftBags, AVipGiftBagOpensToTheGiftsThatItsLevelShowed) {
 INSTANTIATE_TEST_SUITE_P(Levels, VipGiftBags, testing::Values(kDemoVipLevel, uint8_t(4), uint8_t(5)),
                          [](const auto& info) { return "Vip" + std::to_string(info.param); });
 
-/// The bag holds the gift bag and picks, which do not stack, in every other slot.
+/// The bag holds the gift bag, or two gold pouches, and picks, which do not stack, in every other slot.
 class FullGiftBags : public GiftBags {
 protected:
     void prepare(sample::Realm& realm) override {
         auto& containers = realm.state<sample::Containers>();
         sample::Container& bag = containers.at(sample::Place::Bag);
         bag.items.clear();
-        for (int16_t slot = 0; slot < int16_t(bag.openSize); ++slot)
-            bag.items[slot] = containers.mint(sample::itemOf(slot == 0 ? kSecondBagId : kIronPick));
+        for (int16_t slot = 1; slot < int16_t(bag.openSize); ++slot)
+            bag.items[slot] = containers.mint(sample::itemOf(kIronPick));
+        bag.items[0] = containers.mint(sample::itemOf(firstItem_, firstItem_ == kGoldPouch ? 2 : 1));
     }
+
+    uint32_t firstItem_ = kSecondBagId;
+};
+
+class GoldPouches : public FullGiftBags {
+protected:
+    GoldPouches() { firstItem_ = kGoldPouch; }
 };
 
 TEST_F(FullGiftBags, ABagTooFullForWhatItHoldsKeepsTheGiftBagClosed) {
@@ -83,6 +94,21 @@ TEST_F(FullGiftBags, ABagTooFullForWhatItHoldsKeepsTheGiftBagClosed) {
     EXPECT_FALSE(findNode<ItemListUI>());
     EXPECT_TRUE(userData().getPacksack()->getItemByItemName(kSecondBagName));
     expectViewsAgreeOnceSettled("a bag too full to open one");
+}
+
+// The pouch's gold goes into the purse, not into the bag as coins, so a full bag takes no harm; the list
+// shows the gold, which has no slot to ask details of.
+TEST_F(GoldPouches, APouchOpenedFromTheBagFillsThePurse) {
+    const int64_t goldBefore = userData().getMoney();
+    ASSERT_TRUE(useFromBag(*this, 0));
+    waitForReplies();
+    EXPECT_EQ(userData().getMoney(), goldBefore + kPouchGold);
+    EXPECT_EQ(countOf(sample::kGoldCoin), 0);
+    EXPECT_EQ(countOf(kGoldPouch), 1);
+    ASSERT_TRUE(findNode<ItemListUI>()) << warningLine();
+    ASSERT_TRUE(tap("1"));
+    EXPECT_EQ(warningLine(), "This item has nothing more to show.");
+    expectViewsAgreeOnceSettled("a gold pouch opened");
 }
 
 } // namespace

@@ -125,7 +125,9 @@ TEST_F(ItemDetailPopUp, ReadingAnItemShowsItsDescriptionAndTheButtonsOfTheBag) {
 
     openScreen(ItemDetail::roleBagAndEquipNode(bagItem(kRecipe), ItemContext::Bag, true, false));
     EXPECT_TRUE(waitForText("Materials needed"));
-    EXPECT_TRUE(showsText("3/5"));
+    // What the player has of each material: the demo bag's 40 Iron Ore and 4 Rubies.
+    EXPECT_TRUE(showsText("40/10"));
+    EXPECT_TRUE(showsText("4/5"));
     saveScreenshot("item-detail-recipe");
 }
 

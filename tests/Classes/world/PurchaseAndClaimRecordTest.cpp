@@ -134,9 +134,9 @@ TEST_F(MarketSale, AListingAtTheGoingPriceSellsWithinAMinuteAndPaysItsSeller) {
 
     runFor(61);
     waitForReplies();
-    EXPECT_EQ(record().gold, before.gold - 100 + 200);
+    EXPECT_EQ(record().gold, before.gold - 100 + 200 - 6) << "less the sales tax of 3 %";
     EXPECT_THAT(differences(shownFigures(), record()), IsEmpty());
-    EXPECT_TRUE(waitForText("Your Ruby sold at the market for 200 gold."));
+    EXPECT_TRUE(waitForText("Your Ruby sold at the market for 200 gold, 194 after the sales tax."));
 }
 
 TEST_F(MarketSale, AListingAboveTheGoingPriceWaitsForItsBuyer) {

@@ -11,6 +11,8 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/KillPopup.h"
+#include "Classes/instance/board/LBPages.h"
+#include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/snow/SnowBattleResultUI.h"
 #include "Classes/legion/battle/LegionBattleInfo.h"
@@ -55,6 +57,8 @@ const ScreenRow kHallsWorldBoss[] = {
     {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1 [Boss hunt]"),
      "huodong/ui_hdph_kuang.gui.xml"},
 };
+/// Tobias, who keeps the leader boards.
+constexpr uint32_t kChronicler = 131;
 
 using Leaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -152,8 +156,42 @@ protected:
             << guild << " is among the leaders";
         EXPECT_TRUE(showsText(std::to_string(won) + " points") || showsText("A streak of"))
             << "the panel lists the battle among the hero's own";
+        const Leaders panel = shownLeaders();
+        const auto onThePanel = std::ranges::find(panel, guild, &Leaders::value_type::first);
+        ASSERT_NE(onThePanel, panel.end());
+        const std::string panelPoints = onThePanel->second;
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
         expectAgreement("leaving the guild battle");
+        ASSERT_NO_FATAL_FAILURE(readTheGuildBoard(guild, panelPoints));
+    }
+
+    /// At the chronicler's, the guild leader board gives the guild the points that the battle's panel gave
+    /// it, and its place.
+    void readTheGuildBoard(const std::string& guild, const std::string& points) {
+        const std::vector<Widget> rows = RoadWalker(*this).openNpcMenu(kChronicler);
+        const auto boards = std::ranges::find(rows, std::string("Leader boards"), &Widget::text);
+        ASSERT_NE(boards, rows.end()) << "the chronicler's leader boards";
+        tap(boards->rect.centre());
+        ASSERT_TRUE(waitFor("juntuan")) << "the leader boards";
+        waitForReplies();
+        runFor(kWindowOpening);
+        ASSERT_TRUE(tap("juntuan"));
+        waitForReplies();
+        runFrames(3);
+        const auto* open = findNode<LeaderBoardContainer>();
+        ASSERT_TRUE(open && open->legionPage());
+        const RankingRows& board = open->legionPage()->rows();
+        bool listed = false;
+        for (size_t index = 0; index < board.size(); ++index) {
+            if (board.row(index).textOf("2") != guild)
+                continue;
+            listed = true;
+            EXPECT_EQ(board.row(index).textOf("5"), points) << "the board's points are the panel's";
+            EXPECT_TRUE(showsText("Your rank: " + std::to_string(index + 1))) << "the guild's place";
+        }
+        EXPECT_TRUE(listed) << guild << " stands on the guild board";
+        saveScreenshot("veteran-guild-board-after-battle");
+        ASSERT_EQ(RoadWalker(*this).wayOut(), "");
     }
 
     /// A figure of the result's, as a number.

@@ -11,7 +11,11 @@ NAME_ROOM = 18
 PACK_SLOTS = 15
 EQUIP_SLOTS = 6
 # The colours of the cards' effect scenes, and the icon animations inside each.
-COLOURS = [art.MIST, art.PAPER, art.BLUE, art.PURPLE, art.ORANGE, art.RED]
+# The colours that the code draws a card's name and level in, by the card's colour, which its icon shares.
+NAME_COLOURS = ["#000000", "#ffffff", "#35fff8", "#ff00ff", "#f19c9f", "#ffd200"]
+COLOURS = [art.MIST, *NAME_COLOURS[1:]]
+# What the dissolve box calls the colours that it ticks, the first four.
+COLOUR_WORDS = ("White", "Cyan", "Magenta", "Pink")
 ANIMATIONS = 3
 ICON_SYMBOLS = ["◆", "✦", "❂"]
 # The names of the stand-in's cards, by name id.
@@ -80,8 +84,9 @@ def divination():
 
 
 def consume():
-    boxes = [checkbox(f"check{index}", words, userTag=index)
-             for index, words in enumerate(("White", "Green", "Blue", "Purple"), start=1)]
+    # Each box in the colour of the names of the cards that it dissolves.
+    boxes = [checkbox(f"check{index}", words, colour=NAME_COLOURS[index], userTag=index)
+             for index, words in enumerate(COLOUR_WORDS, start=1)]
     return window("Dissolve cards", "close",
                   label("", "Dissolve every pack card of these colours:", 15, art.MIST, w=330),
                   grid(2, boxes, gap=10), row(space(), button("button5", "Dissolve", w=120), space()),

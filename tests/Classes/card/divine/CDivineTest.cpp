@@ -2,6 +2,7 @@
 
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/app/UserData.h"
+#include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CCardRECIBox.h"
 #include "Classes/card/divine/PopUpSoulConsume.h"
 #include "Classes/card/pack/CCardpack.h"
@@ -9,6 +10,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UECheckBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/RecordingAudio.h"
@@ -338,6 +340,20 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     const LayoutView boxes(box->getSurface());
     for (const char* colour : {"check1", "check2", "check3", "check4"})
         EXPECT_FALSE(boxes.isChecked(colour)) << colour << " comes ticked";
+    // Each box is worded and drawn in the colour of the names of the cards that it dissolves: box n those of
+    // colour n.
+    const struct {
+        const char* box;
+        const char* words;
+        uint8_t colour;
+    } named[] = {
+        {"check1", "White", 1}, {"check2", "Cyan", 2}, {"check3", "Magenta", 3}, {"check4", "Pink", 4}};
+    for (const auto& each : named) {
+        EXPECT_EQ(boxes.textOf(each.box), each.words);
+        EXPECT_EQ(boxes.get<qv_uiedit::UELabel>(each.box)->getLabel()->getColor().rgb(),
+                  cardNameColor(each.colour))
+            << each.box;
+    }
     // An OK with nothing ticked dissolves nothing.
     const int freeSlots = divine.getFreeSlots();
     tap("button5");

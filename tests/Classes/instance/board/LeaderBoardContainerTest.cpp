@@ -207,7 +207,7 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     EXPECT_EQ(linkOf(page->getSurface())->getTag(), engine::Node::kNoTag) << "only the score pages tag it";
     saveScreenshot("leader_board_power");
 
-    // The guild board does not know the player.
+    // The demo hero belongs to no guild, so the guild board has no row of his.
     visit("juntuan");
     EXPECT_EQ(lineOf(boards->legionPage()->getSurface()), "Your rank: not ranked yet");
     EXPECT_FALSE(isShown("LBLegion"));

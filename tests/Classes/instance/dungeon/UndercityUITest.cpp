@@ -357,6 +357,7 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     openFromHud();
+    const std::string stamina = textOf("shuliang");
     tap("jtfb");
     EXPECT_EQ(warningLine(), "Join a guild to enter its dungeon.");
     EXPECT_FALSE(server.received(0x7901));
@@ -376,7 +377,7 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     EXPECT_EQ(textOf("tx6a"), "81");
     EXPECT_TRUE(visible("3a"));
     EXPECT_FALSE(visible("4a"));
-    EXPECT_EQ(textOf("shuliang"), "60/100");
+    EXPECT_EQ(textOf("shuliang"), stamina) << "one stamina for every dungeon";
     saveScreenshot("dungeon_guild");
 
     tapRow("Night Garden");

@@ -4,15 +4,21 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/points/CActiveUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelAtlas.h"
+
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
+#include <cmath>
 
 namespace test {
 namespace {
@@ -213,6 +219,36 @@ TEST_F(ActivePoints, AGoButtonAboveThePlayersLevelWarnsAndTheErrandClosesTheHub)
     openPage();
     EXPECT_FALSE(rows().at(2).isVisible("qw"));
     EXPECT_EQ(view().textOf("a5"), "Points: 35");
+}
+
+// By taps from the HUD: the errand's go button walks the hero to Garrick, the smith it names, whose menu a
+// tap on him opens.
+TEST_F(ActivePoints, VisitTheSmithWalksToGarrickWhoseMenuOpens) {
+    RoadWalker(*this).tapHudIcon("rewards");
+    ASSERT_TRUE(waitFor("hyd")) << "the reward hub";
+    waitForReplies();
+    runFor(1);
+    ASSERT_TRUE(tap("hyd"));
+    ASSERT_TRUE(waitFor("qw")) << "the activity list";
+    waitForReplies();
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 9u);
+    ASSERT_EQ(rowText(shown[2], "1"), "Visit the smith   0/1");
+    tap(*shown[2].get("qw"));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return !GameWorld::current()->getUser()->isAutoRunning(); }, 30));
+    EXPECT_FALSE(hub());
+    const sample::Id garrick = sample::makeId(sample::kNpcUnit, 105);
+    ASSERT_TRUE(unit(garrick));
+    const engine::Point apart = user().getPosition() - unit(garrick)->getPosition();
+    EXPECT_LT(std::hypot(apart.x, apart.y), 3 * 32.f) << "the hero stands by the smith";
+
+    tapUnit(garrick);
+    tapUnit(garrick);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }))
+        << "the smith's menu";
+    ASSERT_TRUE(waitFor("npcname"));
+    EXPECT_EQ(textOf("npcname"), "Garrick");
 }
 
 TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {

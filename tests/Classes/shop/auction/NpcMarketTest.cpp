@@ -272,6 +272,25 @@ TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
     saveScreenshot("market_search");
 }
 
+// The level in a listing's row is the one that the item's detail gives, and that wearing it asks.
+TEST_F(Market, AListingsLevelIsTheOneItsDetailGives) {
+    openMarket();
+    int compared = 0;
+    for (size_t index = 0; index < 12 && compared < 4; ++index) {
+        const std::string level = rows(searchPage()).at(index).textOf("f1");
+        if (level == "0")
+            continue;
+        ++compared;
+        tapRow(searchPage(), index);
+        ASSERT_TRUE(popUp()) << index;
+        EXPECT_TRUE(showsText("Level:" + level)) << "row " << index << " says level " << level;
+        runFor(0.6);
+        ASSERT_TRUE(tap("close"));
+        ASSERT_TRUE(runUntil([&] { return !findNode<ItemDetail>(); }, 2));
+    }
+    EXPECT_EQ(compared, 4) << "the first page lists equipment";
+}
+
 TEST_F(Market, SearchesByTheDropDownsAndTheNameFromTheFirstPage) {
     openMarket();
     // Types and levels belong to a category.

@@ -272,6 +272,22 @@ TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
     EXPECT_GT(NpcSupply::maxCanSupplyNum, 0) << "the pop-up keeps the most that may be ordered";
 }
 
+// An order's level in its row is the one that the wanted item's detail gives.
+TEST_F(SupplyBoard, AnOrdersLevelIsTheOneItsItemsDetailGives) {
+    openBoard();
+    const std::vector<Widget> shown = widgets();
+    const auto helm = std::ranges::find(shown, std::string("Iron Helm"), &Widget::text);
+    ASSERT_NE(helm, shown.end()) << "an order for an Iron Helm on the first page";
+    const auto level = std::ranges::find_if(shown, [&](const Widget& widget) {
+        return widget.name == "f1" && std::abs(widget.rect.centre().y - helm->rect.centre().y) < 12;
+    });
+    ASSERT_NE(level, shown.end());
+    ASSERT_TRUE(tapText("Iron Helm"));
+    waitForReplies();
+    runFor(0.6);
+    EXPECT_TRUE(showsText("Level:" + level->text)) << "the row says level " << level->text;
+}
+
 TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     openBoard();
     openOwnOrders();

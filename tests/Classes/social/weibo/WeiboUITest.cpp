@@ -66,7 +66,7 @@ TEST_F(Sharing, AShareIsPostedConfirmedAndNotRepeated) {
     posted();
     EXPECT_EQ(server.next(0x3C0D).u32(), 1u);
     waitForReplies();
-    EXPECT_EQ(warningLine(), "Thank you for sharing! 20 coupons are in your mail.");
+    EXPECT_EQ(warningLine(), "Thank you for sharing! 20 coupons are yours.");
     EXPECT_EQ(screen->sharedText(), kBoast);
 
     calls.clear();
