@@ -28,6 +28,7 @@ public:
 private:
     uint8_t* data_ = nullptr;
     uint32_t capacity_ = 0;
+    size_t storage_ = 0; ///< What `data_` holds, which may be more than the capacity.
 };
 
 /// A cursor over a block, used by one thread at a time. Only the sole user of a block writes to it.
