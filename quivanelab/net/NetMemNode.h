@@ -62,7 +62,8 @@ public:
     bool pushNodeData(const char* data, uint32_t size);
 
     /// Appends an item for each "%Wd" (an `int64_t`) and "%Ws" (an array and a `uint32_t` count) of the
-    /// format, W being the width of an element.
+    /// format, W being the width of an element. It has a name of its own: as one more `pushNodeData`, a call
+    /// with a format and one number would push the format's own bytes, that many of them.
     bool pushFormatted(const char* format, ...);
 
     /// Overwrites `width` bytes that were pushed earlier.

@@ -21,6 +21,8 @@ constexpr int kReadError = -1;
 /// receive thread cuts out the rest.
 constexpr size_t kBatch = 64;
 
+/// What follows any scheme, of whatever length: after the first seven characters alone, "https://host" would
+/// give "/host", which names no host.
 std::string_view hostNameOf(std::string_view host) {
     constexpr std::string_view kSchemeEnd = "://";
     if (const size_t scheme = host.find(kSchemeEnd); scheme != std::string_view::npos)
