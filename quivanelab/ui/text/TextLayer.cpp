@@ -267,7 +267,10 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     g->pushTransform();
     g->translate(x, y);
 
-    // The lines are premultiplied, so fading them scales every channel.
+    // The lines hold colour already multiplied by its coverage, so they are blended as they are at any
+    // opacity, and fading them scales every channel. Blending by the source alpha at full opacity would apply
+    // the coverage a second time, and the anti-aliased edges of the glyphs would come out darker and thinner
+    // than they were drawn.
     const Color tint = g->getRenderColor4F();
     g->setRenderColor4F(tint.a, tint.a, tint.a, tint.a);
     g->setBlend(BLEND_PREMULTIPLIED);
