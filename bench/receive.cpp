@@ -13,7 +13,9 @@
 #include "tests/support/TempFolder.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -47,13 +49,16 @@ void receiveAsTheGameDoes(test::RawPeer& server, const std::vector<uint8_t>& str
     SocketController::reConnect(server.kHost, server.port(), 0);
     server.accept();
     const std::jthread writer([&] { server.write(stream); });
+    // The pump runs again as soon as it has delivered what there was, rather than once a frame, so that the
+    // figure is the time that the packets take through the path and not the pauses between the pump's turns.
     DataProcess pump;
-    const bool receivedAll = test::eventually([&] {
+    const auto deadline = std::chrono::steady_clock::now() + test::kNetworkPatience;
+    while (counter.count < kPackets) {
         pump.processAllSocketData();
-        return counter.count == kPackets;
-    });
-    if (!receivedAll)
-        std::abort();
+        if (std::chrono::steady_clock::now() > deadline)
+            std::abort();
+        std::this_thread::yield();
+    }
 }
 
 void receiveBare(test::RawPeer& server, const std::vector<uint8_t>& stream) {

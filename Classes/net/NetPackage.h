@@ -11,6 +11,7 @@
 #include "Classes/net/messages/MessageType.h"
 #include "Classes/unit/UnitId.h"
 #include "engine/base/Ref.h"
+#include "quivanelab/net/PacketMemory.h"
 
 #include <concepts>
 #include <cstdint>
@@ -30,7 +31,8 @@ class NetWork;
 
 namespace quivane {
 
-class NetPackage {
+/// Lives in packet memory: a received package is made on the receive thread and freed on the GL thread.
+class NetPackage : public qv::PacketMemoryObject {
 public:
     static constexpr uint32_t kSendHeadLength = 12;
     static constexpr uint32_t kRecvHeadLength = 5;

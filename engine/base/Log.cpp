@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -13,6 +14,8 @@ constexpr size_t kLongestLine = 2048;
 struct LogState {
     std::mutex mutex;
     LogSink sink;
+    /// Whether there is a sink, so that the many lines logged without one take no lock.
+    std::atomic<bool> open{false};
 };
 
 // Never destroyed: worker threads may still log while the process exits.
@@ -24,6 +27,8 @@ LogState& state() {
 } // namespace
 
 void log(const char* format, ...) {
+    if (!state().open.load(std::memory_order_acquire))
+        return;
     const std::lock_guard lock(state().mutex);
     if (!state().sink)
         return;
@@ -37,6 +42,7 @@ void log(const char* format, ...) {
 
 LogSink setLogSink(LogSink sink) {
     const std::lock_guard lock(state().mutex);
+    state().open.store(sink != nullptr, std::memory_order_release);
     return std::exchange(state().sink, std::move(sink));
 }
 

@@ -1,6 +1,7 @@
 #include "quivanelab/net/NetMemNode.h"
 
 #include "engine/base/Log.h"
+#include "quivanelab/net/PacketMemory.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -47,7 +48,7 @@ engine::Ref<NetMemNodeBytes> NetMemNodeBytes::memNodeBytesWithSize(uint32_t size
 }
 
 NetMemNodeBytes::~NetMemNodeBytes() {
-    std::free(data_);
+    PacketMemory::release(data_, storage_);
 }
 
 bool NetMemNodeBytes::initWithSize(uint32_t size) {
@@ -58,11 +59,23 @@ bool NetMemNodeBytes::initWithSize(uint32_t size) {
 }
 
 bool NetMemNodeBytes::reAlloc(uint32_t size) {
+    if (data_ && size <= storage_) {
+        capacity_ = size;
+        return true;
+    }
     // An empty block still has an address.
-    void* moved = std::realloc(data_, std::max(size, uint32_t{1}));
+    const size_t storage = PacketMemory::blockSize(std::max(size, uint32_t{1}));
+    uint8_t* moved = nullptr;
+    if (data_ && storage_ > PacketMemory::kLargestKept) {
+        moved = static_cast<uint8_t*>(std::realloc(data_, storage));
+    } else if ((moved = static_cast<uint8_t*>(PacketMemory::allocate(storage))) && data_) {
+        std::memcpy(moved, data_, std::min<size_t>(capacity_, size));
+        PacketMemory::release(data_, storage_);
+    }
     if (!moved)
         return false;
-    data_ = static_cast<uint8_t*>(moved);
+    data_ = moved;
+    storage_ = storage;
     capacity_ = size;
     return true;
 }

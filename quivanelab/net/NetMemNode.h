@@ -28,6 +28,7 @@ public:
 private:
     uint8_t* data_ = nullptr;
     uint32_t capacity_ = 0;
+    size_t storage_ = 0; ///< What `data_` holds, which may be more than the capacity.
 };
 
 /// A cursor over a block, used by one thread at a time. Only the sole user of a block writes to it.
@@ -61,7 +62,8 @@ public:
     bool pushNodeData(const char* data, uint32_t size);
 
     /// Appends an item for each "%Wd" (an `int64_t`) and "%Ws" (an array and a `uint32_t` count) of the
-    /// format, W being the width of an element.
+    /// format, W being the width of an element. It has a name of its own: as one more `pushNodeData`, a call
+    /// with a format and one number would push the format's own bytes, that many of them.
     bool pushFormatted(const char* format, ...);
 
     /// Overwrites `width` bytes that were pushed earlier.

@@ -159,6 +159,8 @@ void SimpleTextInputArea::renderCaret(Graphics2D* g) {
         last = {0, 0, 0, attribute_.size};
     g->pushColor();
     g->setBlend(BLEND_ALPHA);
+    // The pulse scales the renderer's alpha rather than taking its place, so that the caret fades with its
+    // area as the text does, and leaves the alpha as it found it.
     g->setColor(1, 1, 1, std::sin(caretPhase_) / 2 + 0.5f);
     g->fillRect(last.x + last.width, last.y, kCaretWidth, last.height);
     g->popColor();

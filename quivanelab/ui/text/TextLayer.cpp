@@ -244,25 +244,17 @@ void TextLayer::restUnderline() {
     }
 }
 
-// A line that wraps at a space begins with it. It hangs out to the left, so that the words line up.
-float TextLayer::hangingWidthOf(const TextLayerLine& line) const {
-    const std::u32string& characters = text_.toWString();
-    const auto first = size_t(line.getFirst());
-    const bool wrapped = first > 0 && characters[first - 1] != U'\n';
-    return wrapped && characters[first] == U' ' && text_.attributeAt(first).img.empty() ? advanceOf(first)
-                                                                                        : 0;
-}
-
+/// Where a line starts, by the anchor: at the left, or with all or half of what the line leaves of the width
+/// before it. A line that wraps at a space begins with it, and the space is counted as any other character.
 float TextLayer::leftOf(const TextLayerLine& line) const {
-    const float left = line.getX() - hangingWidthOf(line);
-    const float spare = width_ - line.getW() + hangingWidthOf(line);
+    const float spare = width_ - line.getW();
     switch (anchor_) {
     case TextAnchor::Center:
-        return left + spare / 2;
+        return line.getX() + spare / 2;
     case TextAnchor::Right:
-        return left + spare;
+        return line.getX() + spare;
     default:
-        return left;
+        return line.getX();
     }
 }
 
@@ -275,7 +267,10 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     g->pushTransform();
     g->translate(x, y);
 
-    // The lines are premultiplied, so fading them scales every channel.
+    // The lines hold colour already multiplied by its coverage, so they are blended as they are at any
+    // opacity, and fading them scales every channel. Blending by the source alpha at full opacity would apply
+    // the coverage a second time, and the anti-aliased edges of the glyphs would come out darker and thinner
+    // than they were drawn.
     const Color tint = g->getRenderColor4F();
     g->setRenderColor4F(tint.a, tint.a, tint.a, tint.a);
     g->setBlend(BLEND_PREMULTIPLIED);

@@ -96,7 +96,6 @@ private:
     void restUnderline();
     void renderUnderline(Graphics2D* g) const;
     float advanceOf(size_t index) const;
-    float hangingWidthOf(const TextLayerLine& line) const;
     float leftOf(const TextLayerLine& line) const;
 
     AttributedString text_;

@@ -83,11 +83,18 @@ TEST_F(NetWorkTest, CutsTheSamePacketsWhereverTheStreamIsSplit) {
     for (size_t split = 0; split < stream.size(); ++split) {
         SCOPED_TRACE(split);
         peer.write(std::span(stream).first(split));
-        // Once the socket is drained, the rest cannot be glued to what went before.
+        // Once the socket is drained, the rest cannot be glued to what went before. The packets that came
+        // whole are queued while the connection waits for the rest of the next.
         ASSERT_TRUE(eventually([&] {
             pollfd unread{network->getSocketFD(), POLLIN, 0};
             return poll(&unread, 1, 0) == 0;
         }));
+        size_t whole = 0;
+        for (size_t end = 0; const Bytes& packet : packets) {
+            end += packet.size();
+            whole += end <= split;
+        }
+        ASSERT_TRUE(eventually([&] { return network->getReadBufQueueSize() == whole; }));
         peer.write(std::span(stream).subspan(split));
         for (const Bytes& packet : packets)
             ASSERT_EQ(bytesOf(nextNode()), packet);

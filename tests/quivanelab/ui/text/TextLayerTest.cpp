@@ -69,12 +69,20 @@ TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
     }
 }
 
-TEST_F(TextLayout, TheSpaceAtAWrapDoesNotIndentItsLine) {
-    TextLayer layer(60, TextAnchor::Left);
-    layer.setString({U"first second\n third", {COLOR_WHITE, 14, "song"}});
-    ASSERT_EQ(linesOf(layer), "first| second\n| third|");
-    EXPECT_EQ(layer.getCharRect(6).x, 0);
-    EXPECT_GT(layer.getCharRect(14).x, 0);
+TEST_F(TextLayout, ALineThatWrapsAtASpaceKeepsItInsideTheWidth) {
+    constexpr float kWidth = 60;
+    for (const TextAnchor anchor : {TextAnchor::Left, TextAnchor::Center, TextAnchor::Right}) {
+        SCOPED_TRACE(int(anchor));
+        TextLayer layer(kWidth, anchor);
+        layer.setString({U"first second\n third", {COLOR_WHITE, 14, "song"}});
+        ASSERT_EQ(linesOf(layer), "first| second\n| third|");
+        const float spare = kWidth - layer.getLine(1)->getW();
+        const float shift = anchor == TextAnchor::Left ? 0 : anchor == TextAnchor::Center ? spare / 2 : spare;
+        const Rectangle2D space = layer.getCharRect(5);
+        EXPECT_EQ(space.x, shift);
+        EXPECT_GT(space.width, 0);
+        EXPECT_EQ(layer.getCharRect(6).x, shift + space.width);
+    }
 }
 
 TEST_F(TextLayout, SettingsAndEditsLayTheTextOutAgain) {
