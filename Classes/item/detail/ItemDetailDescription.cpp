@@ -145,7 +145,7 @@ void ItemDetail::createSuit(float height) {
                        &equip->suitParts, &equip->suitEffects},
                       height);
     }
-    const bool wakeSet = equip->wake && equip->wake->hasSuit;
+    const bool wakeSet = equip->hasWake() && equip->wake->hasWakeSet;
     if (!wakeSet) {
         layout_.hide("but111", "but222");
         pages->setEnableScrollX(false);
@@ -153,10 +153,11 @@ void ItemDetail::createSuit(float height) {
     }
     const WAKE_INFO& wake = *equip->wake;
     if (auto* second = layout_.get("tz22")) {
-        writeSuitPage(*second,
-                      {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.suitName, wake.suitOwned, wake.suitTotal),
-                       nullptr, &wake.suitBonuses},
-                      height);
+        writeSuitPage(
+            *second,
+            {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.wakeSetName, wake.wakeSetOwned, wake.wakeSetSize),
+             nullptr, &wake.wakeSetEffects},
+            height);
     }
 }
 
