@@ -119,6 +119,8 @@ engine::Node* ItemShow::loadIcon() const {
 }
 
 void ItemShow::changeImage() {
+    // The lock picture stands where the icon would; an update of a locked slot must not put an item over
+    // the lock while the slot still counts as locked, so only `setLock` takes it away.
     if (isLock_)
         return;
     removePart(kIcon);

@@ -154,6 +154,18 @@ PRICE_GROUP_C readPriceC(NetPackage& package) {
 
 } // namespace
 
+WAKE_INFO WAKE_INFO::read(NetPackage& package) {
+    WakeBlock block = WakeBlock::read(package);
+    return {.props = std::move(block.fixedProps),
+            .rangeProps = std::move(block.rangeProps),
+            .lines = std::move(block.effectTexts),
+            .hasWakeSet = block.hasSuit,
+            .wakeSetName = std::move(block.suitName),
+            .wakeSetOwned = block.suitOwned,
+            .wakeSetSize = block.suitTotal,
+            .wakeSetEffects = std::move(block.suitBonuses)};
+}
+
 COMPOSE_MATERIAL COMPOSE_MATERIAL::read(NetPackage& package) {
     COMPOSE_MATERIAL recipe;
     if (package.popU8() == 1)
@@ -227,7 +239,7 @@ void PropItemDetailInfoReponse::readEquipment(NetPackage& package) {
     group.notes = readList<int8_t>(package, readNote);
     group.altPlusLevel = package.popU16();
     if (package.popU8() == 1)
-        group.wake = WakeBlock::read(package);
+        group.wake = WAKE_INFO::read(package);
 }
 
 void PropItemDetailInfoReponse::readPrice(NetPackage& package) {

@@ -42,8 +42,20 @@ struct EQUIP_NOTE {
     bool flag = true;
 };
 
-/// The awakening block of an equipment's description.
-using WAKE_INFO = WakeBlock;
+/// The awakening block of an equipment's description. On the wire it is the awakening reply's `WakeBlock`,
+/// which reads it; the detail record keeps it under its own names.
+struct WAKE_INFO {
+    static WAKE_INFO read(NetPackage& package);
+
+    std::vector<WakeProperty> props; ///< Those of type `Flat`, then those of type `FlatOrPercent`.
+    std::vector<WakeProperty> rangeProps;
+    std::vector<std::string> lines;
+    bool hasWakeSet = false;
+    std::string wakeSetName;
+    uint8_t wakeSetOwned = 0;
+    uint8_t wakeSetSize = 0;
+    std::vector<WakeEquipDesc> wakeSetEffects;
+};
 
 struct EQUIP_DETAIL {
     static constexpr uint8_t kAnyGender = 2;
@@ -83,6 +95,8 @@ struct EQUIP_DETAIL {
     std::vector<EQUIP_NOTE> notes;
     uint16_t altPlusLevel = 0; ///< Shown in place of a `refineLevel` of 0.
     std::optional<WAKE_INFO> wake;
+    /// Its byte on the wire is 1 exactly when `wake` follows.
+    bool hasWake() const { return wake.has_value(); }
 };
 
 struct ITEM_EXTRA {
@@ -115,6 +129,8 @@ struct COMPOSE_MATERIAL {
 
     std::optional<MATERIAL_ENTRY> main;
     std::vector<MATERIAL_ENTRY> owned;
+    /// Its count on the wire.
+    uint16_t ownedCount() const { return uint16_t(owned.size()); }
     std::vector<MATERIAL_ENTRY> materials;
 
     // The id, name, quality and icon of the item that it makes.

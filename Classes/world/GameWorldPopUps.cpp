@@ -104,6 +104,8 @@ void countDownToLeavingDungeon() {
 }
 
 void openCommentPage() {
+    // The request writes its own body, 1 and the role id, which the rating reward is paid against; the
+    // press adds nothing to it, so an empty body here would only lose the role the reward is for.
     SendHandler::reqKoreaComment();
     qv::PlatformHelper::openURL(PublicConst::getInstance()->getCommentURL().c_str());
 }

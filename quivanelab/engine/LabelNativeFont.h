@@ -72,23 +72,23 @@ public:
 
     void setColor(engine::Color3 color) override;
     engine::Color3 getColor() const override { return color_; }
-    engine::Color3 getDisplayedColor() const { return displayedColor_; }
-    void updateDisplayedColor(engine::Color3 parent);
-    void setCascadeColorEnabled(bool enabled) { cascadeColor_ = enabled; }
+    engine::Color3 getDisplayedColor() const override { return displayedColor_; }
+    void updateDisplayedColor(engine::Color3 parent) override;
+    void setCascadeColorEnabled(bool enabled) override { cascadeColor_ = enabled; }
 
     void setOpacity(uint8_t opacity) override;
     uint8_t getOpacity() const override { return opacity_; }
-    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
-    void updateDisplayedOpacity(uint8_t parent);
-    void setCascadeOpacityEnabled(bool enabled) { cascadeOpacity_ = enabled; }
+    uint8_t getDisplayedOpacity() const override { return displayedOpacity_; }
+    void updateDisplayedOpacity(uint8_t parent) override;
+    void setCascadeOpacityEnabled(bool enabled) override { cascadeOpacity_ = enabled; }
 
     /// Whatever is set, nothing cascades into a label that is a child of this one.
-    bool isCascadeColorEnabled() const { return false; }
-    bool isCascadeOpacityEnabled() const { return false; }
+    bool isCascadeColorEnabled() const override { return false; }
+    bool isCascadeOpacityEnabled() const override { return false; }
 
     /// Only kept: each glyph follows its texture's kind of alpha.
-    void setOpacityModifyRGB(bool modify) { opacityModifiesRgb_ = modify; }
-    bool isOpacityModifyRGB() const { return opacityModifiesRgb_; }
+    void setOpacityModifyRGB(bool modify) override { opacityModifiesRgb_ = modify; }
+    bool isOpacityModifyRGB() const override { return opacityModifiesRgb_; }
 
     void setScale(float scale) override;
     void setScaleX(float scale) override;

@@ -3,12 +3,15 @@
 #include "Classes/app/widget/LabelTTFPacked.h"
 #include "quivanelab/core/StringConvert.h"
 
-#include <numbers>
+#include <cmath>
+#include <cstdint>
 
 namespace quivane {
 namespace {
 
-constexpr double kFullTurn = 2 * std::numbers::pi;
+// The wave's own constants, a little short of the exact ones.
+constexpr double kTurn = 6.2831852;
+constexpr double kHalfTurn = 3.1415926;
 
 } // namespace
 
@@ -20,17 +23,28 @@ LabelDynamic* LabelDynamic::labelWithStr(const std::string& text, float spacing,
 
 LabelDynamic::LabelDynamic() = default;
 
-LabelDynamic::~LabelDynamic() = default;
+LabelDynamic::~LabelDynamic() {
+    finishAction();
+    setLabels({});
+}
 
 bool LabelDynamic::initWitStr(const std::string& text, float spacing, const std::string& fontName,
                               float fontSize, bool packed) {
+    labels_.clear();
+    startTime_ = 0;
     text_ = text;
     spacing_ = spacing;
-    for (const char32_t codePoint : qv::StringConvert::utf8ToWS(text)) {
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    packed_ = packed;
+    textWS_ = qv::StringConvert::utf8ToWS(text);
+    // Each character keeps its whole code point: cut to 16 bits, one beyond that range would show as
+    // another character.
+    for (const char32_t codePoint : textWS_) {
         const std::string character = qv::StringConvert::wsToUTF8({&codePoint, 1});
-        engine::LabelTTF* label =
-            packed ? LabelTTFPacked::labelTTFPackedWithStr(character, engine::Color3(), fontName, fontSize)
-                   : engine::LabelTTF::create(character, fontName, fontSize);
+        engine::LabelTTF* label = packed ? LabelTTFPacked::labelTTFPackedWithStr(
+                                               character, engine::Color3{255, 255, 255}, fontName, fontSize)
+                                         : engine::LabelTTF::create(character, fontName, fontSize);
         labels_.emplace_back(label);
         addChild(label);
     }
@@ -40,20 +54,20 @@ bool LabelDynamic::initWitStr(const std::string& text, float spacing, const std:
 
 void LabelDynamic::startAction() {
     scheduleUpdate();
-    started_ = true;
+    startTime_ = getSystemTimeInSeconds();
 }
 
 void LabelDynamic::finishAction() {
     unscheduleUpdate();
-    started_ = false;
+    startTime_ = 0;
 }
 
 void LabelDynamic::setColor(uint32_t textColor, uint32_t outlineColor) {
+    if (!packed_)
+        return NodeRGB::setColor(engine::Color3::fromRgb(textColor));
     for (engine::LabelTTF* label : labels_) {
-        if (auto* packed = dynamic_cast<LabelTTFPacked*>(label))
-            packed->setColor(textColor, outlineColor);
-        else
-            label->setColor(engine::Color3::fromRgb(textColor));
+        if (auto* character = dynamic_cast<LabelTTFPacked*>(label))
+            character->setColor(textColor, outlineColor);
     }
 }
 
@@ -85,12 +99,15 @@ bool LabelDynamicSin::initWitStr(const std::string& text, float spacing, float a
 
 void LabelDynamicSin::update(float) {
     const int count = getChildrenCount();
-    const double step = count > 1 ? kFullTurn / (count - 1) : 0;
-    double angle = std::fmod(getSystemTimeInSeconds() * speed_, kFullTurn);
-    for (Node* character : getChildren()) {
-        character->setPositionY(float(std::sin(angle)) * amplitude_);
-        angle += step;
-    }
+    if (count == 0)
+        return;
+    const double t = getSystemTimeInSeconds() * speed_;
+    const auto turns = int64_t(t / kTurn);
+    const auto phase = float(t - 2 * double(turns) * kHalfTurn);
+    const float step = count > 1 ? float(kTurn / (count - 1)) : 0;
+    int index = 0;
+    for (Node* character : getChildren())
+        character->setPositionY(std::sin(float(index++) * step + phase) * amplitude_);
 }
 
 } // namespace quivane

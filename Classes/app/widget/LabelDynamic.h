@@ -28,24 +28,31 @@ public:
     /// `update` runs every frame between these two.
     void startAction();
     void finishAction();
-    bool isStarted() const { return started_; }
+    bool isStarted() const { return startTime_ != 0; }
 
     using NodeRGB::setColor;
     /// Both are 0xRRGGBB; only packed characters have an outline.
     void setColor(uint32_t textColor, uint32_t outlineColor);
 
     /// In the order of the text.
-    const std::vector<engine::Ref<engine::LabelTTF>>& getLabels() const { return labels_; }
+    virtual const std::vector<engine::Ref<engine::LabelTTF>>& getLabels() const { return labels_; }
+    /// Replaces the list only; the children stay as they are.
+    virtual void setLabels(std::vector<engine::Ref<engine::LabelTTF>> labels) { labels_ = std::move(labels); }
     /// Puts the children in a row, and sizes the node to it.
-    void arrangeChildrenPosition();
+    virtual void arrangeChildrenPosition();
 
     std::string displayedText() const override { return text_; }
 
 private:
     std::vector<engine::Ref<engine::LabelTTF>> labels_;
+    /// Seconds of the wall clock at `startAction`; 0 while stopped.
+    double startTime_ = 0;
     std::string text_;
     float spacing_ = 0;
-    bool started_ = false;
+    std::u32string textWS_;
+    std::string fontName_;
+    float fontSize_ = 0;
+    bool packed_ = false;
 };
 
 /// Its characters bob on a wave that is as long as the text. Waves of one speed are all in step.

@@ -9,13 +9,14 @@ constexpr uint32_t kOutlineColor = 0x000000;
 } // namespace
 
 LabelTTFPacked* LabelTTFPacked::labelTTFPackedWithStr(const std::string& text, engine::Color3 color,
-                                                      const std::string& fontName, float fontSize) {
+                                                      const std::string& fontName, float fontSize, float,
+                                                      int) {
     auto* label = engine::create<LabelTTFPacked>();
     return label && label->initWitStr(text, color, fontName, fontSize) ? label : nullptr;
 }
 
 bool LabelTTFPacked::initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
-                                float fontSize) {
+                                float fontSize, float, int) {
     return initWithStringCBG(text, fontName, fontSize, kOutlineWidth, color.rgb(), kOutlineColor);
 }
 

@@ -8,11 +8,13 @@ namespace quivane {
 
 class LabelTTFPacked : public engine::LabelTTF {
 public:
+    /// The last two are spare: nothing reads them.
     static LabelTTFPacked* labelTTFPackedWithStr(const std::string& text, engine::Color3 color,
-                                                 const std::string& fontName, float fontSize);
+                                                 const std::string& fontName, float fontSize, float = 0,
+                                                 int = 0);
 
     bool initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
-                    float fontSize);
+                    float fontSize, float = 0, int = 0);
 
     /// Both are 0xRRGGBB.
     void setColor(uint32_t textColor, uint32_t outlineColor) { setColorCBG(textColor, outlineColor); }

@@ -40,6 +40,17 @@ void NodeRGB::setOpacity(uint8_t opacity) {
     setChildrenOpacity(*this, opacity);
 }
 
+void NodeRGB::setOpacityModifyRGB(bool modify) {
+    forEachTintable(*this, [modify](Tintable& child) { child.setOpacityModifyRGB(modify); });
+}
+
+bool NodeRGB::isOpacityModifyRGB() const {
+    if (getChildrenCount() == 0)
+        return false;
+    const auto* first = dynamic_cast<const Tintable*>(getChildren()[0]);
+    return !first || first->isOpacityModifyRGB();
+}
+
 engine::Color3 NodeRGB::getColor() const {
     return {averageOf(*this, [](const Tintable& child) { return child.getColor().r; }),
             averageOf(*this, [](const Tintable& child) { return child.getColor().g; }),

@@ -16,6 +16,21 @@ public:
     /// Averages over all children, in which those that take no colour count as 0. Opaque white without any.
     engine::Color3 getColor() const override;
     uint8_t getOpacity() const override;
+    void setOpacityModifyRGB(bool modify) override;
+    /// The first child's, or true when that one takes no colour. False without children.
+    bool isOpacityModifyRGB() const override;
+
+    // It passes its colour and opacity on only by setting them on its children, never as a displayed value:
+    // it displays opaque white, and takes nothing from its parent.
+
+    engine::Color3 getDisplayedColor() const override { return {255, 255, 255}; }
+    uint8_t getDisplayedOpacity() const override { return UINT8_MAX; }
+    bool isCascadeColorEnabled() const override { return false; }
+    void setCascadeColorEnabled(bool) override {}
+    void updateDisplayedColor(engine::Color3) override {}
+    bool isCascadeOpacityEnabled() const override { return false; }
+    void setCascadeOpacityEnabled(bool) override {}
+    void updateDisplayedOpacity(uint8_t) override {}
 
     /// Always contains the node's origin.
     engine::Rect unionBBoxOfChildren() const;

@@ -28,7 +28,8 @@ class ItemShow;
 class BagController : public PackListener {
 public:
     static constexpr int kSlotsPerPage = 20;
-    /// A slot is dragged only after a long tap, so that a swipe turns the page.
+    /// A slot is dragged only after a long tap, so that a swipe turns the page. On the pages of a scroll
+    /// pane the pane times the hold instead, with its own long tap.
     static constexpr float kLongTapSeconds = 0.7f;
     static constexpr char kBagGrid[] = "packsack";
     static constexpr char kDepotGrid[] = "shopshow";

@@ -123,8 +123,6 @@ void Packsack::setUpScrollView() {
     if (!pages)
         return;
     pages->setMoveComplete([this](engine::Node* view) { updatePage(view); });
-    // An item is dragged out after the slots' long tap, which the pages must wait for too.
-    pages->setLongTapSeconds(BagController::kLongTapSeconds);
     pages->setViewPortAlignPage(true);
     pages->setDragThreshold(kPageDragThreshold);
     pages->setPageViewAttribute(true, true, 0);

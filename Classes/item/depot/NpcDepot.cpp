@@ -87,7 +87,6 @@ void NpcDepot::setUpPages() {
         depot->setEnableScrollY(false);
         depot->setViewPortAlignPage(true);
         depot->setMoveComplete(this, &NpcDepot::DepotViewPageComCallBack);
-        depot->setLongTapSeconds(BagController::kLongTapSeconds);
         depot->setDragThreshold(kPageDragThreshold);
         depot->setPageViewAttribute(true, true, 0);
         depot->setElasticityTime(kElasticitySeconds);

@@ -211,7 +211,7 @@ void Writer::writeSockets() {
 
 void Writer::writeAwakening() {
     const EQUIP_DETAIL& equip = *detail_.equip;
-    if (!equip.wake)
+    if (!equip.hasWake())
         return;
     const WAKE_INFO& wake = *equip.wake;
     for (size_t i = 0; i < wake.rangeProps.size(); ++i) {
@@ -225,13 +225,13 @@ void Writer::writeAwakening() {
         y_ += kWakeRow;
     }
     const float top = y_;
-    for (size_t i = 0; i < wake.fixedProps.size(); ++i) {
+    for (size_t i = 0; i < wake.props.size(); ++i) {
         const float rowY = top + float(i / 2) * kWakeRow;
-        addLabel(wakePropertyText(wake.fixedProps[i]), i % 2 == 0 ? 0 : width_ * 0.5f, rowY, kWakeColor);
+        addLabel(wakePropertyText(wake.props[i]), i % 2 == 0 ? 0 : width_ * 0.5f, rowY, kWakeColor);
         y_ = rowY + kWakeRow;
     }
     x_ = 0;
-    for (const std::string& line : wake.effectTexts) {
+    for (const std::string& line : wake.lines) {
         TextShow* box = addMarkup("<f color=\"ffda70d6\">" + line + "</f>", width_, 0, y_, true);
         y_ += box->getContentSize().height;
     }

@@ -114,7 +114,7 @@ void Writer::writeMaterials() {
                                   qualityColorText(main.quality), markup);
         const float x = slot->getBoundingBox().maxX() + 4;
         addMarkup(markup, width_ - x, x, middleOf(*slot))->setAnchorPoint({0, 0.5f});
-        const size_t owned = recipe.owned.size();
+        const uint16_t owned = recipe.ownedCount();
         addLabel(qv::stringFormat("{0%d}/1", int(owned)), width_, middleOf(*slot),
                  owned == 0 ? rgb::kRed : rgb::kWhite)
             ->setAnchorPoint({1, 0.5f});

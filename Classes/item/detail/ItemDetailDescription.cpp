@@ -56,11 +56,14 @@ struct SuitPage {
     std::string title;
     const std::vector<SUIT_PART>* members = nullptr;
     const std::vector<WakeEquipDesc>* effects = nullptr;
+    /// The separator is as wide as the description beside the pages, as in the description itself.
+    float lineWidth = description::kLineWidth;
 };
 
-float writeEffects(ui::UIScrollViewExt& view, const std::vector<WakeEquipDesc>& effects, float y) {
+float writeEffects(ui::UIScrollViewExt& view, const std::vector<WakeEquipDesc>& effects, float y,
+                   float lineWidth) {
     const float width = view.getContentSize().width;
-    y = description::createLine(view, y, width) + description::kGap;
+    y = description::createLine(view, y, lineWidth) + description::kGap;
     TextShow* header = plainBox(view, text(kSetEffects), rgb::kWhite, width - 2 * kMarginX,
                                 qv::TextAnchor::Center, {kMarginX, y});
     y = description::bottomOf(*header) + description::kGap;
@@ -93,7 +96,7 @@ void writeSuitPage(engine::Node& canvas, const SuitPage& page, float height) {
         }
     }
     if (!page.effects->empty())
-        y = writeEffects(view, *page.effects, y);
+        y = writeEffects(view, *page.effects, y, page.lineWidth);
     view.setContentSize({width, std::min(y, size.height - 32)});
 }
 
@@ -138,14 +141,16 @@ void ItemDetail::createSuit(float height) {
         return;
     pages->setEnableScrollX(true);
     layout_.show("but111", "but222");
+    const engine::Node* description = layout_.get("tz1");
+    const float lineWidth = description ? description->getContentSize().width : description::kLineWidth;
     if (auto* first = layout_.get("tz11")) {
         writeSuitPage(*first,
                       {qv::stringFormat("{0%s}({1%d}/{2%d})", equip->suitName, equip->suitOwned,
                                         int(equip->suitParts.size())),
-                       &equip->suitParts, &equip->suitEffects},
+                       &equip->suitParts, &equip->suitEffects, lineWidth},
                       height);
     }
-    const bool wakeSet = equip->wake && equip->wake->hasSuit;
+    const bool wakeSet = equip->hasWake() && equip->wake->hasWakeSet;
     if (!wakeSet) {
         layout_.hide("but111", "but222");
         pages->setEnableScrollX(false);
@@ -153,10 +158,11 @@ void ItemDetail::createSuit(float height) {
     }
     const WAKE_INFO& wake = *equip->wake;
     if (auto* second = layout_.get("tz22")) {
-        writeSuitPage(*second,
-                      {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.suitName, wake.suitOwned, wake.suitTotal),
-                       nullptr, &wake.suitBonuses},
-                      height);
+        writeSuitPage(
+            *second,
+            {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.wakeSetName, wake.wakeSetOwned, wake.wakeSetSize),
+             nullptr, &wake.wakeSetEffects, lineWidth},
+            height);
     }
 }
 

@@ -38,6 +38,8 @@ bool EquipChangeUi::init() {
 
 void EquipChangeUi::showSlots() {
     const std::vector<EquipChangeNotify::EquipInfo>& equips = offer()->equips;
+    for (const EquipChangeNotify::EquipInfo& equip : equips)
+        shown_.push_back(equip.templateId);
     for (size_t index = 0; index < equips.size() && index < kSlots; ++index) {
         auto* canvas = layout_.find(numbered("", static_cast<int>(index + 1)));
         if (!canvas)
@@ -67,13 +69,13 @@ void EquipChangeUi::onTheWay(NetPackage& package) {
 }
 
 void EquipChangeUi::openDetail(Layout::Component& slot) {
-    // The offer may have been replaced since the slots were drawn: a tap reads the one that is held now.
-    const EquipChangeNotify* current = offer();
+    // A later offer replaces the one held in the player's data, but not the slots drawn: a tap opens the item
+    // that its slot shows, not whatever now stands at that place of the new offer.
     int32_t number = 0;
-    if (!current || !qv::stringToInt(slot.getName(), &number) || number < 1 ||
-        static_cast<size_t>(number) > current->equips.size())
+    if (!qv::stringToInt(slot.getName(), &number) || number < 1 ||
+        static_cast<size_t>(number) > shown_.size())
         return;
-    openScreenAbove(*this, ItemDetail::vipNode(current->equips[static_cast<size_t>(number) - 1].templateId));
+    openScreenAbove(*this, ItemDetail::vipNode(shown_[static_cast<size_t>(number) - 1]));
 }
 
 } // namespace quivane

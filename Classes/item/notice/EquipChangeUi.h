@@ -5,6 +5,9 @@
 
 #include "Classes/app/screen/Screen.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace quivane {
 
 class EquipChangeUi : public Screen {
@@ -22,6 +25,9 @@ private:
     void onTheWay(NetPackage& package);
     /// The slots are named from 1.
     void openDetail(Layout::Component& slot);
+
+    /// The template ids of the offer that the slots were drawn from.
+    std::vector<uint32_t> shown_;
 };
 
 } // namespace quivane

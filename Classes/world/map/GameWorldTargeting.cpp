@@ -127,8 +127,12 @@ bool isProtected(const User& user) {
 void GameWorld::spriteTouched(Unit* unit) {
     if (!unit || !user_->canControl())
         return;
-    if (auto* ground = dynamic_cast<MapTouchUnit*>(unit))
+    // A tap on the ground is a touch on something other than a material, so the gathering assistant goes
+    // as it would for any other touch; kept, it would walk the player back to the material at the walk's end.
+    if (auto* ground = dynamic_cast<MapTouchUnit*>(unit)) {
+        stopGatherAI();
         return walkToTouch(*this, *ground);
+    }
 
     const bool gatherable = unit->getKind() == UnitId::kGatherable;
     if (unit == user_->getAim())

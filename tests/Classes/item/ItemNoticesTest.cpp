@@ -131,11 +131,14 @@ TEST_F(GiftPackNotice, TheListIsShownWhateverTheResultAndAShortOneOpensNothing) 
 
 class BetterEquipment : public InGame {
 protected:
-    void offer(int records) {
+    void offer(int records, uint32_t firstTemplate = 5000) {
         Packet notice(0x2815);
         notice.u32(records);
         for (int index = 0; index < records; ++index)
-            notice.u32(5000 + index).u16(index + 1).string("Blade " + std::to_string(index)).u8(index % 6);
+            notice.u32(firstTemplate + index)
+                .u16(index + 1)
+                .string("Blade " + std::to_string(index))
+                .u8(index % 6);
         // Kept as the world keeps the server's notice.
         userData().setEquipChangeNotifyData(*NetPackage::packWithBody(0x2815, notice.body));
     }
@@ -181,11 +184,13 @@ TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
     EXPECT_FALSE(screen->getClosed());
 }
 
-TEST_F(BetterEquipment, ATouchedSlotShowsItsItemAndOneBeyondTheOfferNothing) {
+TEST_F(BetterEquipment, ATouchedSlotShowsItsItemAndOneBeyondTheOfferShownNothing) {
     offer(3);
     engine::Ref<EquipChangeUi> screen(EquipChangeUi::create());
     openScreen(screen);
     runFrames(2);
+    // A later offer replaces the one kept in the player's data while the slots still show the first.
+    offer(4, 6000);
     tap("4");
     runFrames(2);
     EXPECT_FALSE(server.received(0x2B50));

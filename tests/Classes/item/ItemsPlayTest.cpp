@@ -30,8 +30,9 @@ using testing::HasSubstr;
 
 /// The demo bag's Iron Sword, and the look that the figure takes with it.
 constexpr int kIronSwordSlot = 1;
-/// Longer than the slots' long tap, after which an item follows the finger.
-constexpr float kLongTap = 0.8f;
+/// Longer than the long tap of the pages that hold the slots, 1.5 s, after which the held slot follows the
+/// finger.
+constexpr float kLongTap = 1.6f;
 constexpr uint32_t kIronSwordLook = 11;
 
 class ItemsPlay : public InGame {

@@ -33,6 +33,10 @@ namespace {
 using namespace quivane;
 using testing::HasSubstr;
 
+/// Longer than the long tap of the pages that hold the slots, 1.5 s, after which the held slot follows the
+/// finger.
+constexpr float kLongTap = 1.6f;
+
 using VipScreenMissing = InGame;
 
 TEST_F(VipScreenMissing, WithoutItsLayoutTheMainMenuOpensNoVipScreen) {
@@ -360,13 +364,13 @@ TEST_F(VipScreen, TheRemoteWarehouseTakesItemsInAndGivesThemBack) {
     const auto keeperOf = [](const sample::Request& request) {
         return request.body.size() < 8 ? Bytes() : Bytes(request.body.begin(), request.body.begin() + 8);
     };
-    drag(viewRect(*recipe).centre(), viewRect(*stock.getItemShow(5)).centre(), 0.8);
+    drag(viewRect(*recipe).centre(), viewRect(*stock.getItemShow(5)).centre(), kLongTap);
     EXPECT_EQ(keeperOf(server.next(0x2909)), Bytes(8, 0)) << "it goes in for the all-zero keeper";
     ASSERT_TRUE(runUntil([&] { return !userData().getPacksack()->getItem(21); }));
     ASSERT_TRUE(stock.getItemDisplay(2));
     EXPECT_EQ(stock.getItemDisplay(2)->name, "Smith's Recipe");
 
-    drag(viewRect(*stock.getItemShow(2)).centre(), centreOf("packsack"), 0.8);
+    drag(viewRect(*stock.getItemShow(2)).centre(), centreOf("packsack"), kLongTap);
     EXPECT_EQ(keeperOf(server.next(0x290B)), Bytes(8, 0)) << "and comes out the same way";
     ASSERT_TRUE(runUntil([&] { return !stock.getItemDisplay(2); }));
     EXPECT_TRUE(userData().getPacksack()->getItemByItemName("Smith's Recipe"));

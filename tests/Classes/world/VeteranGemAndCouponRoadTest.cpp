@@ -34,8 +34,8 @@ using namespace quivane;
 
 /// Seconds; till then a window that has just opened takes no touch.
 constexpr double kWindowOpening = 1;
-/// Seconds that a slot is held before it is dragged, as a long tap picks an item up.
-constexpr double kLongTap = 0.8;
+/// Seconds that a slot is held before it is dragged: longer than the long tap of the bag's pages, 1.5 s.
+constexpr double kLongTap = 1.6;
 constexpr ScreenRow kBag{"RoleBag", menu("1"), "beibao/ui_beiba.gui.xml"};
 constexpr ScreenRow kGemTab{"ItemSet", fromScreen("RoleBag", "itemshow6 {Forge} setbutton"),
                             "qianghua/ui_xiangqian1.gui.xml"};

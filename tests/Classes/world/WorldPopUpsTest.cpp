@@ -9,6 +9,7 @@ namespace {
 
 using namespace quivane;
 using testing::HasSubstr;
+using testing::Not;
 
 class WorldPopUps : public InGame {
 protected:
@@ -71,6 +72,19 @@ TEST_F(WorldPopUps, AnAnswerThatIsTooLateOrHasLostItsRequestSendsNothing) {
     press("sacrifice");
     EXPECT_FALSE(wasSent(0x4C17));
     EXPECT_FALSE(wasSent(0x790B));
+}
+
+TEST_F(WorldPopUps, AQuestionAfterOneThatRanOutAndWasClosedTakesItsVote) {
+    push(Packet(0x4303).u32(4).u32(2).string("Enter the Mossy Cellar?"));
+    ASSERT_TRUE(waitForConfirm());
+    runFor(3);
+    push(Packet(0x4305));
+    EXPECT_EQ(confirmText(), "") << "closed by the server, unanswered";
+
+    push(Packet(0x4303).u32(4).u32(30).string("Enter the Mossy Cellar?"));
+    confirm();
+    EXPECT_EQ(server.next(0x4304).body, fromHex("04000000 01000000"));
+    EXPECT_THAT(warningLine(), Not(HasSubstr("already over")));
 }
 
 TEST_F(WorldPopUps, OnlyAMissingPackageIsOfferedForDownload) {

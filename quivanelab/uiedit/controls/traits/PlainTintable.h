@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's colour-and-opacity interface for a node that keeps its colour and opacity to itself: what it
-// would pass on to its children answers fixed values, and the switches for passing them on do nothing.
+// displays answers fixed values, and the switches for passing them on do nothing.
 
 #include "engine/scene/Tintable.h"
 
@@ -9,16 +9,8 @@ namespace ui {
 
 class PlainTintable : public engine::Tintable {
 public:
-    engine::Color3 getDisplayedColor() const { return {255, 255, 255}; }
-    uint8_t getDisplayedOpacity() const { return 255; }
-    void setOpacityModifyRGB(bool) {}
-    bool isOpacityModifyRGB() const { return false; }
-    void setCascadeColorEnabled(bool) {}
-    bool isCascadeColorEnabled() const { return false; }
-    void setCascadeOpacityEnabled(bool) {}
-    bool isCascadeOpacityEnabled() const { return false; }
-    void updateDisplayedColor(engine::Color3) {}
-    void updateDisplayedOpacity(uint8_t) {}
+    engine::Color3 getDisplayedColor() const override { return {255, 255, 255}; }
+    uint8_t getDisplayedOpacity() const override { return 255; }
 
 protected:
     ~PlainTintable() = default;

@@ -4,6 +4,7 @@
 #include "Classes/app/widget/QVDrawPic.h"
 #include "Classes/app/widget/UIMenuList.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -50,6 +51,39 @@ TEST_F(SmallWidgets, AGroupAveragesOverAllChildrenAndFadesThoseThatCan) {
     group->setOpacity(128);
     EXPECT_EQ(inner->getOpacity(), 128);
     EXPECT_EQ(group->getOpacity(), 64);
+}
+
+TEST_F(SmallWidgets, AGroupPassesItsColourSwitchesOnToItsChildrenAndDisplaysWhite) {
+    NodeRGB* group = show(NodeRGB::node());
+    engine::Tintable& tint = *group;
+    EXPECT_FALSE(tint.isOpacityModifyRGB()) << "without children";
+    auto* plain = engine::Node::create();
+    group->addChild(plain);
+    EXPECT_TRUE(tint.isOpacityModifyRGB()) << "a first child that takes no colour";
+
+    NodeRGB* inner = NodeRGB::node();
+    auto* label = qv::LabelNativeFont::create("ab", "song", 16);
+    ASSERT_TRUE(label);
+    inner->addChild(label);
+    group->addChild(inner, -1);
+    tint.setOpacityModifyRGB(false);
+    EXPECT_FALSE(label->isOpacityModifyRGB()) << "through the inner group";
+    EXPECT_FALSE(tint.isOpacityModifyRGB()) << "the first child's, now the inner group";
+    tint.setOpacityModifyRGB(true);
+    EXPECT_TRUE(label->isOpacityModifyRGB());
+    EXPECT_TRUE(tint.isOpacityModifyRGB());
+
+    tint.setColor({200, 0, 0});
+    tint.setOpacity(40);
+    EXPECT_EQ(label->getColor(), (engine::Color3{200, 0, 0}));
+    EXPECT_EQ(label->getOpacity(), 40);
+    tint.setCascadeColorEnabled(true);
+    tint.setCascadeOpacityEnabled(true);
+    tint.updateDisplayedColor({0, 0, 0});
+    tint.updateDisplayedOpacity(0);
+    EXPECT_EQ(tint.getDisplayedColor(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(tint.getDisplayedOpacity(), 255);
+    EXPECT_FALSE(tint.isCascadeColorEnabled() || tint.isCascadeOpacityEnabled());
 }
 
 TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {

@@ -46,8 +46,8 @@ protected:
         return false;
     }
     ItemShow& bagCell(int slot) const { return *ItemSet::getInstance()->getPacksack()->getItemShow(slot); }
-    /// Drags a gem of the panel with the slots' long tap, as a player does.
-    void dragGem(int slot, engine::Point to) { drag(viewRect(bagCell(slot)).centre(), to, 0.8); }
+    /// Drags a gem of the panel as a player does, held past the long tap of the pages that hold the slots.
+    void dragGem(int slot, engine::Point to) { drag(viewRect(bagCell(slot)).centre(), to, 1.6); }
 };
 
 TEST_F(GemSetting, SetsAGemDraggedOntoTheItemAndTakesItOutFromItsSocket) {

@@ -62,7 +62,9 @@ struct Search {
 
 constexpr int16_t kGlaiveSlot = 2;
 constexpr int16_t kRubySlot = 16;
-constexpr float kLongTap = 0.8f;
+/// Longer than the long tap of the pages that hold the slots, 1.5 s, after which the held slot follows the
+/// finger.
+constexpr float kLongTap = 1.6f;
 
 /// Beside the auctioneer, in the town.
 class Market : public InGame {

@@ -24,7 +24,9 @@ namespace {
 using namespace quivane;
 using testing::HasSubstr;
 
-constexpr float kLongTap = 0.8f;
+/// Longer than the long tap of the pages that hold the slots, 1.5 s, after which the held slot follows the
+/// finger.
+constexpr float kLongTap = 1.6f;
 constexpr int16_t kIronSword = 1;
 constexpr int16_t kHealingDraught = 13;
 constexpr int16_t kIronHelm = 6;

@@ -87,6 +87,20 @@ TEST_F(InTown, ATapOnAGatherableSelectsItAndTheGatheringAssistantWalksUpAndGathe
     EXPECT_EQ(server.next(msg::GatherItem).body, test::Packet(0).id(kHerb).u16(3003).body);
 }
 
+TEST_F(InTown, ATapOnTheGroundSendsTheGatheringAssistantAway) {
+    bring(kHerb, {200, 0});
+    tapUnit(kHerb);
+    ASSERT_TRUE(world().isGather());
+    runFrames(2);
+    const Point away = user().getPosition() - Point{160, 0};
+    tap(onScreen(away));
+    EXPECT_FALSE(world().isGather());
+    ASSERT_TRUE(walkEnds());
+    runFor(3);
+    EXPECT_EQ(user().getPosition(), away) << "not walked back to the herb";
+    EXPECT_FALSE(server.received(msg::GatherItem));
+}
+
 TEST_F(InTown, TheActionButtonAsksAboutASelectedPlayerButNeverPicksOne) {
     move(&user(), tileCentre({10, 38}));
     bring(kBrenna, {40, 0});
