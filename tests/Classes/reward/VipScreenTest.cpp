@@ -410,6 +410,19 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
 }
 
+TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
+    const LayoutView page(screen().getSurface());
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    tap("vip");
+    runFrames(2);
+    ASSERT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_TRUE(page.isChecked("vip"));
+    EXPECT_FALSE(page.isChecked("tq"));
+    EXPECT_FALSE(page.isChecked("yueka"));
+}
+
 TEST_F(VipScreen, ThePushedStandingReachesThePortraitAndARedrawOfTheOpenScreen) {
     push(Packet(0x5608).u8(5).u8(3).u32(520).u32(1000));
     EXPECT_EQ(VipState::getCurVIPLevel(), 3);
