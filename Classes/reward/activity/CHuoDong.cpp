@@ -222,6 +222,8 @@ LIST_INFO CHuoDong::getList() const {
 }
 
 void CHuoDong::setShowButton() {
+    // The rows are copies of the template, toggle and all: a toggle hidden for the second tab or an empty
+    // list and never shown again would leave the rows of every later list without one, and untouchable.
     if (Layout::Component* row = layout_.find(kRowTemplate))
         LayoutView(row).setVisible(kRowToggle, uiType_ != kShiduan && !list_.empty());
 }
@@ -269,7 +271,10 @@ void CHuoDong::join() {
     // Only the answer to this request counts: one that comes unasked, or again, would open the activity's
     // screen once more over the last.
     replies_.once(msg::GetHuoDongCanYuReply, {this, &CHuoDong::onJoinAnswer});
-    SendHandler::getHuoDongCanYu(list_[size_t(chosen_)].id);
+    // A list that comes meanwhile may put another activity at the chosen place: the answer is the asked
+    // one's.
+    joinAskedId_ = list_[size_t(chosen_)].id;
+    SendHandler::getHuoDongCanYu(joinAskedId_);
 }
 
 // The activity lists
@@ -344,10 +349,11 @@ void CHuoDong::showEmptyNotice(bool empty) {
 
 void CHuoDong::onJoinAnswer(NetPackage& package) {
     closeNetWait();
-    if (!chosenInList())
+    const auto asked = std::ranges::find(list_, joinAskedId_, &LIST_INFO::id);
+    if (asked == list_.end())
         return;
     serverText_.clear();
-    LIST_INFO& entry = list_[size_t(chosen_)];
+    LIST_INFO& entry = *asked;
     const bool ok = package.succeeded();
     switch (entry.kind) {
     case LIST_INFO::kAutoRun:

@@ -100,6 +100,8 @@ private:
     int limitedFirst_;
     int openingFirst_;
     uint8_t childId_ = 0;
+    /// The activity of the join question that is out.
+    int32_t joinAskedId_ = 0;
     std::string serverText_;
     uint8_t noticeFlag_ = 0;
     engine::Ref<CHuoDongLIST> panel_;

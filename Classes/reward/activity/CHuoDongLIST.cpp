@@ -81,6 +81,7 @@ void addText(qv::UIScrollView& pane, const std::string& text, uint32_t color, fl
     TextShowParse* view =
         TextShowParse::node(int(pane.getContentSize().width) - kTextMargin, kTextBorder, qv::COLOR_BLACK);
     view->parseTxt(text, color);
+    view->setAnchorPoint({0, 0});
     view->setPosition(0, y);
     pane.addComponent(view);
     y += view->getContentSize().height + gap;

@@ -46,7 +46,8 @@ std::string share(uint32_t part, uint32_t whole) {
     return qv::stringFormat("{0%d}/{1%d}", int(part), int(whole));
 }
 
-/// The width of a bar `full` wide that shows `now` of `goal`: none for a goal of 0, never beyond full.
+/// The width of a bar `full` wide that shows `now` of `goal`: none for a goal of 0, and never beyond full,
+/// where it would reach past its frame over the row beside it.
 uint16_t filledWidth(uint16_t full, uint32_t now, uint32_t goal) {
     if (goal == 0)
         return 0;
@@ -158,6 +159,7 @@ void JiangliUI::HandlePKReward(NetPackage& package) {
     categories_ = std::move(reply.categories);
     totalPoints_ = reply.getTotalPoint();
     ShowPKReward();
+    // The points may have come before the total that they are shown against.
     ShowAchievent();
 }
 
@@ -297,6 +299,8 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
     reply.read(package);
     if (!reply.success) {
         closeNetWait();
+        // Nothing was claimed: the next entries, of whichever category, must not count as a claim's and
+        // take the ring off the reward button while rewards still wait.
         claimPending_ = false;
         return showError(escapeMarkup(reply.GetErrorMsg()));
     }

@@ -61,6 +61,8 @@ void LoginRewardUI::reqLoginRewardInfo() {
 bool LoginRewardUI::init() {
     // Nothing shows until the list is there.
     setVisible(false);
+    // Modal, where the layout alone would not be: the screen opens over the world from the HUD's icon, and a
+    // tap beside its list would walk the hero or pick a unit beneath it.
     if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
     layout_.hide(kRowTemplate);

@@ -57,6 +57,8 @@ OnLineBigReward::OnLineBigReward(uint8_t giftState, int secondsLeft)
 
 bool OnLineBigReward::init() {
     countdownSlot_ = nullptr;
+    // Modal, where the layout alone would not be: the gift opens over the world from the HUD's icon, and a
+    // tap beside its steps would reach the world beneath.
     if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
     layout_.onTap(kClaim, {this, &OnLineBigReward::claim});

@@ -7,6 +7,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/reward/rank/RankDescInfo.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
@@ -36,8 +37,12 @@ RankDescInfo* RankMainUI::pageView(int page) const {
 
 void RankMainUI::createUI() {
     if (!getSurface()) {
+        // Modal, where the layout alone would not be: the frame opens over the activity hall, whose tabs and
+        // list would take the touches beside its pages.
         if (!openLayout(kLayoutFile, Presentation::Modal))
             return;
+        if (auto* root = layout_.mainRoot())
+            root->setEnable(false);
         if (auto* container = layout_.find(kContainer))
             container->setEnable(false);
         for (const std::string& name : kTabs) {
@@ -51,6 +56,7 @@ void RankMainUI::createUI() {
     if (pageView(page_))
         return showPage();
     showNetWait();
+    asked_.push_back(page_);
     SendHandler::activeRankInfo(uint8_t(page_));
 }
 
@@ -63,6 +69,13 @@ void RankMainUI::onTab(LayoutView::Component& tab) {
 }
 
 void RankMainUI::onRanking(NetPackage& package) {
+    // The list names no page: it is that of the oldest request still out, which need not be the page shown
+    // now, once a wait has run out and another tab was touched.
+    int page = page_;
+    if (!asked_.empty()) {
+        page = asked_.front();
+        asked_.pop_front();
+    }
     if (package.getResult() != 0)
         return showRefusal(package);
     auto reply = std::make_unique<ActiveRankInfoResponse>();
@@ -70,15 +83,15 @@ void RankMainUI::onRanking(NetPackage& package) {
     if (package.truncated())
         return;
     lastReply_ = std::move(reply);
-    RankDescInfo* page = RankDescInfo::node(page_, lastReply_.get());
-    if (!page)
+    RankDescInfo* built = RankDescInfo::node(page, lastReply_.get());
+    if (!built)
         return;
     // A page that comes again replaces the one that was there.
-    if (RankDescInfo* old = pageView(page_))
+    if (RankDescInfo* old = pageView(page))
         old->removeFromParent();
-    addChild(page, kPageZ);
-    pages_[size_t(page_ - 1)] = page;
-    ownRanks_[size_t(page_ - 1)] = lastReply_->ownRank;
+    addChild(built, kPageZ);
+    pages_[size_t(page - 1)] = built;
+    ownRanks_[size_t(page - 1)] = lastReply_->ownRank;
     showPage();
 }
 

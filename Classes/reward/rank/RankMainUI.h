@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 
 namespace quivane {
@@ -42,6 +43,8 @@ private:
     std::array<engine::Ref<RankDescInfo>, kPages> pages_;
     std::array<uint32_t, kPages> ownRanks_{};
     uint32_t shownRank_ = 0;
+    /// The pages asked for whose lists have not come, the oldest first.
+    std::deque<int> asked_;
     /// The last list that came; each replaces the one before.
     std::unique_ptr<ActiveRankInfoResponse> lastReply_;
 };

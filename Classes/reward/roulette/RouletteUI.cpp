@@ -126,6 +126,8 @@ void RouletteUI::onWheel(NetPackage& package) {
 }
 
 void RouletteUI::openRouletteUI() {
+    // Modal as well as over the world's place, where the layout alone would not be: where the wheel leaves a
+    // margin of the world in sight, a tap there would reach the world or the screens beneath.
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
         return;
     layout_.hide(kSpinning);

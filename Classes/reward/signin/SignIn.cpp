@@ -158,7 +158,10 @@ void SignIn::showCalendar(uint16_t days, uint32_t dayBits) {
             if (week == 1 && column - 1 < firstWeekday)
                 continue;
             const int cell = week * 10 + column;
-            layout_.setNumber(std::to_string(cell), day, dayColor(column));
+            const std::string label = std::to_string(cell);
+            layout_.setNumber(label, day, dayColor(column));
+            if (auto* number = layout_.get(label))
+                number->setAnchorPoint({0, 0});
             if (dayBits & (uint32_t(1) << (day - 1)))
                 layout_.show(numbered("bs", cell));
             ++day;

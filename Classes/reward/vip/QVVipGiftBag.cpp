@@ -44,6 +44,8 @@ QVVipGiftBag* QVVipGiftBag::getInstance(bool create) {
 
 bool QVVipGiftBag::init() {
     SendHandler::sendMessage(QVVIPGiftBagRequest());
+    // Modal, where the layout alone would not be: the level page stays shown beneath, and its tabs, arrows
+    // and gift slots would take the touches beside the bags.
     if (!layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.hide(kRow);
@@ -74,7 +76,7 @@ void QVVipGiftBag::drawGiftDetails() {
     rows_.clear();
     // The layout's own row shows the first bag; a list without bags leaves nothing of an earlier one.
     first->setVisible(false);
-    pane->setEnableScrollX(false);
+    pane->setEnableElasticity(false);
     const float height = first->getContentSize().height;
 
     for (size_t index = 0; index < reply_->bags.size(); ++index) {
@@ -120,6 +122,7 @@ void QVVipGiftBag::claim(Layout::Component& button) {
     if (bag.claimable) {
         // A second touch before the next list sends nothing.
         bag.claimable = false;
+        claimed_.push_back(index);
         buttonGetGift(uint8_t(index));
     }
     LayoutView(rows_[size_t(index)]).setChecked(kClaim, true);
@@ -133,10 +136,19 @@ void QVVipGiftBag::buttonGetGift(uint8_t index) {
 }
 
 void QVVipGiftBag::onClaimed(NetPackage& package) {
+    // The answer is the oldest claim's, whatever bag was touched since: it marks that bag's level.
+    std::optional<int> claimed;
+    if (!claimed_.empty()) {
+        claimed = claimed_.front();
+        claimed_.pop_front();
+    }
     if (package.getResult() == 0) {
         showError(kClaimed);
-        if (QVVipMainScene* screen = QVVipMainScene::getInstance(false))
+        if (QVVipMainScene* screen = QVVipMainScene::getInstance(false)) {
+            if (claimed)
+                screen->setIndex(*claimed);
             screen->modifyItem();
+        }
         SendHandler::sendMessage(QVVIPGiftBagRequest());
         return;
     }

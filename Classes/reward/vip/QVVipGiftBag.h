@@ -10,7 +10,9 @@
 #include "Classes/reward/vip/VipMessages.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 namespace quivane {
 
@@ -41,6 +43,8 @@ private:
     std::unique_ptr<QVVIPGiftBagResponse> reply_;
     /// Row i belongs to bag i; the first is the layout's own.
     std::vector<engine::Node*> rows_;
+    /// The bags whose claims have not been answered, the oldest first.
+    std::deque<int> claimed_;
 };
 
 } // namespace quivane

@@ -154,6 +154,7 @@ void QVVipMainScene::goBack(int, int) {
 void QVVipMainScene::setButtonState() {
     layout_.setChecked("vip", true);
     layout_.setChecked("tq", false);
+    layout_.setChecked("yueka", false);
     for (const char* tab : {"vip", "tq"}) {
         if (auto* toggle = layout_.find<ui::UEPToggleButton>(tab))
             toggle->setSelectedTouchInvalid(true);
@@ -220,6 +221,7 @@ void QVVipMainScene::onLevel(NetPackage& package) {
     setCurVIPDiamonds(levelReply_->vipDiamonds);
     setNextVIPDiamods(levelReply_->vipNextDiamonds);
     // The world has just set the browsed index to the level; at the highest, that level's lists are shown.
+    // At a highest level of 0 it stays at 0, where a step down would wrap to the 255th level.
     if (getCurVIPLevel() == getMaxVIPLevel() && m_bVipIndex > 0)
         --m_bVipIndex;
     drawAfterReceived();
@@ -257,6 +259,8 @@ void QVVipMainScene::showProcessSchedule() {
 }
 
 void QVVipMainScene::writeHint(uint32_t diamonds, uint32_t nextDiamonds) {
+    // By the level now, not the one of the last reply: after a recharge pushed the player to the highest
+    // level, the hint would ask for diamonds towards a level beyond it. And never fewer than none missing.
     if (getCurVIPLevel() >= getMaxVIPLevel())
         return layout_.setText(kHint, text(kHighestReached));
     const uint32_t missing = nextDiamonds > diamonds ? nextDiamonds - diamonds : 0;
@@ -332,6 +336,8 @@ void QVVipMainScene::drawGifts(size_t firstSlot,
         layout_.setVisible(slot, index < gifts.size());
         if (index >= gifts.size())
             continue;
+        if (auto* holder = layout_.get(slot))
+            holder->setEnableChildren(true);
         showRewardSlot(layout_, slot, gifts[index], SlotFit::Filling);
     }
 }

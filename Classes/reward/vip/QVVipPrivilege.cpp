@@ -163,10 +163,14 @@ void QVVipPrivilege::drawPrivilegeEntry() {
         if (!function.open) {
             if (auto* digits = engine::LabelAtlas::create(std::to_string(function.needLevel), kLevelDigits,
                                                           kLevelDigitWidth, kLevelDigitHeight, '0')) {
+                // Its corner at a quarter of the holder's width, on the holder's edge; flipped upright in
+                // place.
+                digits->setIgnoreAnchorForPosition(true);
                 digits->setAnchorPoint(align::kLeft);
-                auto* holder = parts.get("vip2");
-                place(holder, upright(digits), align::kLeft,
-                      {holder ? holder->getContentSize().width * 0.25f : 0, 0});
+                if (auto* holder = parts.get("vip2")) {
+                    digits->setPosition(holder->getContentSize().width * 0.25f, 0);
+                    holder->addChild(upright(digits));
+                }
             }
         }
         if (index >= 2)

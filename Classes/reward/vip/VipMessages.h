@@ -44,6 +44,10 @@ public:
     uint32_t goodsId;
 };
 
+// Each list comes after a one-byte count of its records (`privilegeCount`, `levelCount`, `giftCount`,
+// `giftLevelCount`, `bagCount`, `functionCount`); a list's size is that count, so none is kept beside it, and
+// a level's list is read whole into its place, with no working list (`readPrivileges`, `readGifts`) between.
+// A level's place in `levelPrivileges` and `levelGifts` is its key, from 0 for level 1.
 class QVVIPLevelResponse : public Response {
 public:
     struct NextPrivilegeDetailed {

@@ -187,6 +187,29 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     EXPECT_TRUE(isShown("lq2"));
 }
 
+TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSince) {
+    tap("lq");
+    waitForReplies();
+    ASSERT_NE(QVVipGiftBag::getInstance(false), nullptr);
+    server.replyTo(0x5606, std::vector<Packet>{});
+    tap(*tagged<ui::UEPToggleButton>("b1", 1));
+    EXPECT_EQ(server.next(0x5606).u32(), 7752u);
+    tap(*tagged<ui::UEPToggleButton>("b1", 0));
+    EXPECT_EQ(server.next(0x5606).type, 0x5606);
+    // The answer to the first claim.
+    push(Packet(0x5607));
+    waitForReplies();
+    const auto& levels = screen().levelReply()->levelGifts;
+    ASSERT_GE(levels.size(), 2u);
+    ASSERT_FALSE(levels[0].empty());
+    ASSERT_FALSE(levels[1].empty());
+    for (const auto& gift : levels[1])
+        EXPECT_EQ(gift.mark, 1) << "the level of the bag claimed first";
+    for (const auto& gift : levels[0])
+        EXPECT_EQ(gift.mark, 0) << "the level of the bag whose answer has not come";
+    server.restore(0x5606);
+}
+
 TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     tap("tq");
     waitForReplies();
@@ -203,6 +226,16 @@ TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     EXPECT_EQ(fifth->getPositionX(), first->getPositionX());
     EXPECT_EQ(fifth->getPositionY(),
               first->getPositionY() + (first->getContentSize().height * 0.5f + 10) * 4);
+
+    // The closed entry's level stands from a quarter of its holder's width on the holder's edge.
+    const LayoutView closed(fifth);
+    auto* holder = closed.get("vip2");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildrenCount(), 1);
+    const engine::Node* level = holder->getChildren()[0];
+    EXPECT_EQ(level->getPosition(), engine::Point(holder->getContentSize().width * 0.25f, 0));
+    EXPECT_EQ(level->getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_LT(level->getScaleY(), 0);
 
     tap(*tagged("kuang0", 4));
     ASSERT_TRUE(waitForConfirm());
@@ -412,6 +445,19 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     tap("vip");
     EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
+}
+
+TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
+    const LayoutView page(screen().getSurface());
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    tap("vip");
+    runFrames(2);
+    ASSERT_EQ(QVVipMonth::getInstance(false), nullptr);
+    EXPECT_TRUE(page.isChecked("vip"));
+    EXPECT_FALSE(page.isChecked("tq"));
+    EXPECT_FALSE(page.isChecked("yueka"));
 }
 
 TEST_F(VipScreen, ThePushedStandingReachesThePortraitAndARedrawOfTheOpenScreen) {

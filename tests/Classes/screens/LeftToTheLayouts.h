@@ -158,11 +158,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
      "No step of the screen's code names these."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Scrolls, "wk1",
-     "A login reward row shows its own day's title and leaves the others as the layout has them."},
+     "The activity points page takes the list pane \"wk1\" for its rows and sets none of its scroll "
+     "directions."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Shown, "f",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The done mark \"f\" of the activity row template keeps the layout's look; the page shows or hides it "
+     "only on the rows it copies."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Touch, "3, lw1, lw2, lw3, lw4",
-     "No step of the screen's code names these."},
+     "The activity points page opens the detail of a row's reward canvas \"3\" and of the chest rewards "
+     "\"lw1\" to \"lw4\" when tapped, and sets the touch of none of them."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Shown, "but3",
      "A card's box shows its buy button in the shop; elsewhere the button keeps the layout's look."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch,
@@ -192,28 +195,34 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The divination switches off its root and card container only; the canvas that the experience floats "
      "over and the equipped cards' places keep the layout's touch."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "neirong",
-     "The activity hall fills its list's rows and never sets the list pane's directions."},
+     "The hall's panel rebuilds the description in \"neirong\" and looks at its top; no step sets that "
+     "pane's scroll directions."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "huadong",
-     "The activity hall keeps its list's pane, and the icons' canvas over its toggles, as the layout has "
-     "them."},
+     "The activity list \"huadong\" is looked at from its top and filled with rows; neither the hall nor its "
+     "panel sets its scroll directions."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Shown,
-     "reward1, reward2, reward3, reward4, reward5", "No step of the screen's code names these.",
+     "reward1, reward2, reward3, reward4, reward5",
+     "In the limited mode the hall describes no activity, so its panel's five reward slots keep the layout's "
+     "look there.",
      "LimitAchieveUI"},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Shown, "but1, but2",
-     "The hall shows one of its two join buttons once an activity is chosen; until then they keep the "
-     "layout's look.",
+     "In the limited mode no activity is described, so the hall's two join buttons keep the layout's look "
+     "there; the panel shows one of them only for a described activity.",
      "LimitAchieveUI"},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch,
      "left, reward1, reward2, reward3, reward4, reward5, right, waikuang, window",
-     "No step of the screen's code names these."},
+     "The hall shows and hides the canvases \"left\" and \"right\", fills the reward slots and the panel's "
+     "canvas \"waikuang\", and leaves the reward cells to answer their own taps; no step sets the touch of "
+     "these canvases or of the window."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch, "mingcheng",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The hall and its panel copy the row template \"mingcheng\" and set the touch of the copies' toggles "
+     "only; the template's own touch is the layout's."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch, "(main root)",
      "The activity hall is modal over the whole window by its own interception; no step of its building "
      "touches the layout's main root."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Touch, "icons",
-     "The activity hall keeps its list's pane, and the icons' canvas over its toggles, as the layout has "
-     "them."},
+     "A limited row's icon canvas \"icons\" takes the activity's picture at its centre; no step of the hall "
+     "or its panel sets that canvas's touch."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "1, 2",
@@ -514,10 +523,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "kuang",
      "The interaction menu places and sizes its frame and lets touches outside it close the menu."},
     {"GetRewardMainUI", "lingjiang/ui_lingjiang_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The reward hub finds its four tab toggles and hangs the sign-in badge on one; the tab bar "
+     "\"uimenulist\" that holds them and the window get no touch step."},
     {"GetRewardMainUI", "lingjiang/ui_lingjiang_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The reward hub is modal over the whole window by its own interception, and its opening gives the "
+     "layout's main root no touch step; the tab pages inside switch their own main roots off."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "(main root)",
@@ -611,11 +621,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"JiangliUI", "lingjiang/ui_jiangli.gui.xml", LookKind::Scrolls, "kuang, kuang2",
-     "The reward claim screen keeps its lists' panes as they are and fills its canvases."},
+     "The reward board takes the category list \"kuang\" and the entry list \"kuang2\" for its rows and "
+     "scrolls the entries back to their top; no step sets either pane's directions."},
     {"JiangliUI", "lingjiang/ui_jiangli.gui.xml", LookKind::Touch, "3, nk1",
-     "No step of the screen's code names these."},
+     "The reward board opens the detail of an entry's reward canvas \"3\" when tapped and copies the "
+     "category template \"nk1\"; it sets the touch of neither, only that of the claim button."},
     {"JiangliUI", "lingjiang/ui_jiangli.gui.xml", LookKind::Touch, "jingyan, nk22, txt1",
-     "The reward claim screen keeps its lists' panes as they are and fills its canvases."},
+     "The reward board shows the progress frame \"nk22\", sizes the bar inside \"jingyan\" and puts the "
+     "description into \"txt1\"; none of them gets a touch step."},
     {"KillPopup", "fuben/ui_fuhuo.gui.xml", LookKind::Touch, "biankuang, shade, window",
      "The revive pop-up's border, shade and window are the layout's look: it fills its labels and buttons "
      "only."},
@@ -818,19 +831,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The limited-time page lays its achievement rows into \"nrk\" from the template's place and gives the "
+     "pane no scroll direction."},
     {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Touch, "11, reward1, reward2",
-     "The limited-time page answers taps on its reward canvases, which take touches as the layout gives."},
+     "The limited-time page opens the detail of a row's reward canvases \"reward1\" and \"reward2\" when "
+     "tapped and copies the row template \"11\"; it gives none of them a touch step."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Scrolls, "k2",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The login reward turns the day list's horizontal scrolling off, as its opening gives, and leaves the "
+     "vertical to the layout."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "l1, l2, l3, l4, l5, l6, l7",
      "A login reward row shows its own day's title and leaves the others as the layout has them."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Touch, "b1, b2, b3, b4, window",
-     "No step of the screen's code names these."},
+     "The login reward puts item cells into a row's reward canvases \"b1\" to \"b4\", whose taps are the "
+     "cells' own; neither those canvases nor the window get a touch step."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The login reward takes the window's touches of itself and stays hidden until its list comes; no step "
+     "of its opening sets the main root's touch."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Scrolls, "wk",
      "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
      "their cells' canvases are filled, not switched off."},
@@ -1185,52 +1201,57 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"QVVipGiftBag", "vip/ui_vip3.gui.xml", LookKind::Scrolls, "lbdwk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The gift bags keep their list \"lbdwk\" within its sides and add rows to it; no step sets its scroll "
+     "directions."},
     {"QVVipGiftBag", "vip/ui_vip3.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The gift bags' window is the layout's: the panel answers taps on its bag icons and claim buttons and "
+     "sets no touch of the window."},
     {"QVVipGiftBag", "vip/ui_vip3.gui.xml", LookKind::Touch, "lbicon0",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The gift bags open the detail of a row's icon canvas \"lbicon0\", tagged with its bag, and leave its "
+     "touch as loaded."},
     {"QVVipGiftBag", "vip/ui_vip3.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The gift bags take the whole window's touches as a component of that size; no step of their opening "
+     "sets the main root's touch."},
     {"QVVipGiftBag", "vip/ui_vip3.gui.xml", LookKind::Touch, "lbsm1, lbwk1",
-     "The VIP pages and the month card write their lines into their panes and switch only the privileges' "
-     "vertical scrolling on; the privileges' icons and the gift rows keep the layout's touch."},
+     "A bag row \"lbwk1\" and its name canvas \"lbsm1\" are copied and filled; the gift bags give neither a "
+     "touch step."},
     {"QVVipMainScene", "vip/ui_vip1.gui.xml", LookKind::Scrolls, "nr1, nr2",
-     "The VIP pages and the month card write their lines into their panes and switch only the privileges' "
-     "vertical scrolling on; the privileges' icons and the gift rows keep the layout's touch."},
+     "The level page writes the privileges of the current and the browsed level into \"nr1\" and \"nr2\", "
+     "kept within their sides; it gives them no scroll direction."},
     {"QVVipMainScene", "vip/ui_vip1.gui.xml", LookKind::Touch,
      "dangqian, dqdj1, lvnr1, lvnr2, lvnr3, lvnr4, lvnr5, lvnr6, lvnr7, lvnr8, window, xiayiji",
-     "No step of the screen's code names these."},
+     "The level page fills the level holder \"dqdj1\" and the gift slots \"lvnr1\" to \"lvnr8\", whose taps "
+     "it answers, and lets only the slots' items take touches; the titles' canvases \"dangqian\" and "
+     "\"xiayiji\", the slots themselves and the window get no touch step."},
     {"QVVipMainScene", "vip/ui_vip1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The VIP screen takes the whole window's touches of itself and is black-backed where its page spans the "
+     "display; no step sets its main root's touch."},
     {"QVVipMonth", "vip/ui_yueka.gui.xml", LookKind::Scrolls, "huadong1, huadong2",
-     "The VIP pages and the month card write their lines into their panes and switch only the privileges' "
-     "vertical scrolling on; the privileges' icons and the gift rows keep the layout's touch."},
+     "The monthly cards write each card's description into \"huadong1\" and \"huadong2\" with their "
+     "elasticity off; no step sets their directions."},
     {"QVVipMonth", "vip/ui_yueka.gui.xml", LookKind::Touch, "card1, card2, itemimage1, itemimage2, window",
-     "No step of the screen's code names these."},
+     "The monthly cards fill the item canvases \"itemimage1\" and \"itemimage2\" with draggable cells; the "
+     "cards' canvases, the item canvases and the window keep their loaded touch."},
     {"QVVipMonth", "vip/ui_yueka.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The monthly card panel covers the window as a component of its size; its opening gives the main root "
+     "no touch step."},
     {"QVVipMonth", "vip/ui_yueka.gui.xml", LookKind::Touch, "yuekakuang",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "The monthly card panel lets the children of \"yuekakuang\" take touches, as its opening gives, and "
+     "leaves that canvas's own touch as loaded."},
     {"QVVipPrivilege", "vip/ui_vip2.gui.xml", LookKind::Scrolls, "gngd",
-     "The VIP pages and the month card write their lines into their panes and switch only the privileges' "
-     "vertical scrolling on; the privileges' icons and the gift rows keep the layout's touch."},
+     "The privilege panel switches the entries' pane \"gngd\" to scroll vertically once a list comes and "
+     "leaves its horizontal scrolling to the layout."},
     {"QVVipPrivilege", "vip/ui_vip2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The privilege panel answers its entries' buttons \"kuang0\" and gives its window no touch step."},
     {"QVVipPrivilege", "vip/ui_vip2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The privilege panel covers the window as a component of its size; no step of its opening sets the main "
+     "root's touch."},
     {"QVVipPrivilege", "vip/ui_vip2.gui.xml", LookKind::Touch, "icon",
-     "The VIP pages and the month card write their lines into their panes and switch only the privileges' "
-     "vertical scrolling on; the privileges' icons and the gift rows keep the layout's touch."},
+     "A privilege entry's icon holder \"icon\" takes an item cell; the panel switches only \"vip1\", "
+     "\"vip2\" and \"kuang0\" of an entry, not \"icon\"."},
     {"RankMainUI", "huodong/ui_hdph_kuang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
-    {"RankMainUI", "huodong/ui_hdph_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The ranking frame switches its main root and \"totalcontainers\" off and makes its page tabs ignore "
+     "touches while chosen; its window gets no touch step."},
     {"RechargeBDDK", "chongzhi/ui_chongzhi2_baidu.gui.xml", LookKind::Scrolls, "money1",
      "The recharge screens show and hide the denomination list and keep its pane as it is."},
     {"RechargeBDDK", "chongzhi/ui_chongzhi2_baidu.gui.xml", LookKind::Touch,
@@ -1284,12 +1305,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"RouletteUI", "zhuanpan/ui_zhuanpan.gui.xml", LookKind::Touch,
      "10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 3, 4, 5, 6, 7, 8, 9, a10, a2, a3, a4, a5, a6, a7, a8, a9, "
      "nk1, window",
-     "No step of the screen's code names these."},
+     "The wheel puts a reward cell into each of its places \"2\" to \"19\" and obtained places \"a2\" to "
+     "\"a10\", and its marker into \"nk1\"; it answers taps on them but sets the touch of none of them, nor "
+     "of the window."},
     {"RouletteUI", "zhuanpan/ui_zhuanpan.gui.xml", LookKind::Touch, "1, 20, a1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The wheel's first and last places \"1\" and \"20\" and its first obtained place \"a1\" hold reward "
+     "cells and answer taps, with the touch the layout gives them."},
     {"RouletteUI", "zhuanpan/ui_zhuanpan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The wheel takes the window's touches of itself and is black-backed where it spans the display; its "
+     "building gives the main root no touch step."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Order, "123",
      "The carts are stacked by where they stand on their road, which moves between two looks."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Scrolls, "xx",
@@ -1381,15 +1405,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
      "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Scrolls, "kgd",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The sign-in page lays its five reward rows into \"kgd\" and never sets that pane's scroll directions."},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Shown,
      "bs11, bs12, bs13, bs14, bs15, bs17, bs21, bs22, bs23, bs24, bs25, bs26, bs27, bs31, bs32, bs33, bs34, "
      "bs35, bs36, bs37, bs41, bs42, bs43, bs44, bs45, bs46, bs47, bs51, bs52, bs53, bs54, bs55, bs56, bs57, "
      "bs61, bs62, bs63, bs64, bs65, bs66, bs67",
      "The calendar shows the marks of the days signed in; the other days keep the layout's look."},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Touch, "k",
-     "No step of the screen's code names these."},
+     "A sign-in reward row's item canvas \"k\" opens the reward's detail when tapped; the page gives it no "
+     "touch step of its own."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Shown, "but2",
      "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
      "only."},

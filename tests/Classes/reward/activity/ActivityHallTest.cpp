@@ -30,6 +30,8 @@
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -447,6 +449,47 @@ TEST_F(ActivityHall, AJoinAnswerCountsOnlyAsTheAnswerToTheJoin) {
     runFrames(2);
     EXPECT_EQ(mainScreenStack()->getController(), hall());
     EXPECT_TRUE(findAll<CardRecharge>().empty());
+}
+
+/// A list of activities that join with no limit: each of a name, an id and a join kind.
+Packet activityList(const std::vector<std::tuple<std::string, uint32_t, uint8_t>>& activities) {
+    Packet list(0x3C01);
+    list.u16(uint16_t(activities.size()));
+    for (const auto& [name, id, kind] : activities) {
+        list.u32(id).u16(1).string(name).string("Come along.").string("").string("").u8(kind);
+        list.string("All day").u8(0).u8(0).u8(0).u16(1).string("").u32(0).u32(0).u8(0);
+        list.u8(0).u8(0).u32(0).u32(0);
+    }
+    return list;
+}
+
+TEST_F(ActivityHall, AJoinAnswerActsOnTheActivityAskedAboutAfterANewListMovedIt) {
+    openByPush();
+    push(activityList(
+        {{"Card tables", 501, LIST_INFO::kOpenScreen}, {"Long walk", 502, LIST_INFO::kAutoRun}}));
+    waitForReplies();
+    server.replyTo(0x3C06, std::vector<Packet>{});
+    join("Card tables");
+    EXPECT_EQ(server.next(0x3C06).u32(), 501u);
+    // Meanwhile the walk comes first; the answer, a screen to open, is the card tables'.
+    push(activityList(
+        {{"Long walk", 502, LIST_INFO::kAutoRun}, {"Card tables", 501, LIST_INFO::kOpenScreen}}));
+    push(Packet(0x3C07).u8(9).u8(0));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(dynamic_cast<CardRecharge*>(mainScreenStack()->getController()));
+    EXPECT_TRUE(hall()) << "no walk closed the hall";
+
+    // Once the list no longer holds it, its answer is dropped.
+    mainScreenStack()->getController()->setClosedEvent();
+    runFrames(2);
+    join("Card tables");
+    push(activityList({{"Long walk", 502, LIST_INFO::kAutoRun}}));
+    push(Packet(0x3C07).u8(1).u16(27).u16(24));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(hall());
+    EXPECT_FALSE(server.received(0x9300)) << "nobody walks";
 }
 
 TEST_F(ActivityHall, APageThatTheHallHasClosedTakesNoRowsOfTheNextPagesReply) {

@@ -84,6 +84,22 @@ TEST_F(ActivityRanking, AnEmptyListDoesNotScroll) {
     EXPECT_FALSE(list(1)->isEnableScrollX());
 }
 
+TEST_F(ActivityRanking, AListThatComesAfterItsWaitRanOutFillsThePageItWasAskedFor) {
+    server.forgetRequests();
+    server.replyTo(0xD0B0, std::vector<Packet>{});
+    tap("but3");
+    runFor(25);
+    tap("but4");
+    EXPECT_EQ(server.next(0xD0B0).body, Packet(0).u8(3).body);
+    EXPECT_EQ(server.next(0xD0B0).body, Packet(0).u8(4).body);
+    push(Packet(0xD0B1).u32(0).u16(1).u32(1).string("Late Lark").u32(9).u32(1).string(""));
+    waitForReplies();
+    ASSERT_TRUE(frame()->pageView(3));
+    EXPECT_EQ(frame()->pageView(3)->rowCount(), 1u);
+    EXPECT_FALSE(frame()->pageView(4)) << "the fourth page's list has not come";
+    server.restore(0xD0B0);
+}
+
 TEST_F(ActivityRanking, ARefusedListLeavesItsTabToAskAgain) {
     server.replyTo(0xD0B0, Packet::refusal(0xD0B1, "The tower's list is being counted."));
     tap("but4");
