@@ -73,10 +73,11 @@ constexpr std::array<Price, 6> kPrices{
     {{kFree, 0}, {kGold, 1000}, {kDiamonds, 10}, {kGold, 3000}, {kDiamonds, 20}, {kDiamonds, 40}}};
 constexpr uint8_t kTurnLimit = 5;
 
-// The prizes behind the cards, by the ids that the card reward and the goals' settings name.
+// The prizes behind the cards, by the ids that the card reward and the goals' settings name. Their names
+// fit on one line of a card.
 const ItemShelf kCardPrizes({
     {.id = 41,
-     .name = "Crypt Draught",
+     .name = "Crypt Tonic",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 22,
@@ -106,7 +107,7 @@ const ItemShelf kCardPrizes({
      .price = 3,
      .description = "Iron from the crypt's old gates; smiths say it holds an edge."},
     {.id = 85,
-     .name = "Warden's Helm",
+     .name = "Bone Helm",
      .kind = Item::kEquipment,
      .subtype = worn_slot::kHead,
      .quality = 5,
