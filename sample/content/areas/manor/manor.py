@@ -240,7 +240,7 @@ def build(content):
     content.file("sound/ogg/killInsect.mp3", sound.noise(0.08, 0.4))
     content.texts(Text.MANOR, {
         1: "Yield", 2: "Ripe", 3: "No field is free for planting.", 4: "You have no seeds.",
-        14: "Exp +", 15: "Growth -", 20: "h ", 21: "min ", 22: "s",
+        14: "Exp +", 15: "Time -", 20: "h ", 21: "min ", 22: "s",
         23: "You caught insects worth {0%d} points: your crops grow {1%.0f} minutes faster.",
         24: "You caught no insects this time.",
         25: "You can look for new friends again in {0%s}."})
