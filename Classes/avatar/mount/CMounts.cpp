@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/ParticleManage.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/look/RoleShow.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/card/CCardMegBox.h"
@@ -23,6 +24,10 @@ constexpr char kExpCanvas[] = "expimage";
 constexpr char kEvolve[] = "b8";
 constexpr char kEvolved[] = "but5";
 constexpr char kInherit[] = "b5";
+constexpr char kName[] = "name";
+constexpr char kNameFont[] = "song";
+constexpr int kNameSize = 22;
+constexpr int kTextOutline = 8;
 constexpr std::array<const char*, 4> kAttributeLabels{"s1", "s2", "s3", "s4"};
 
 void sizeBar(qv::UICompoment& bar, float width) {
@@ -36,6 +41,17 @@ void sizeBar(qv::UICompoment& bar, float width) {
 
 void CMounts::init(LayoutView surface, Player* player) {
     surface_ = surface;
+    if (auto* canvas = surface_.get(kName)) {
+        // It only holds the name, and takes no touch from what lies beneath.
+        canvas->setEnable(false);
+        // As wide as the screen and centred on its canvas, so that a long name stays on one line.
+        name_ = TextShow::node(0, kTextOutline, qv::COLOR_BLACK);
+        name_->setFont(kNameSize, kNameFont);
+        name_->setAnchorPoint(align::kCenter);
+        const engine::Size size = canvas->getContentSize();
+        name_->setPosition(size.width / 2, size.height / 2);
+        canvas->addChild(name_.get());
+    }
     if (auto* bar = surface_.get(kBar)) {
         barWidth_ = static_cast<int>(bar->getContentSize().width);
         sizeBar(*bar, 0);
@@ -67,7 +83,10 @@ void CMounts::show(const MountsInfo& mount, int mountCount) {
     createImageNumber(surface_.get("level"), kDigits, qv::stringFormat("{0%d}", int(mount.level)),
                       align::kLeft);
     surface_.setText("exp", qv::stringFormat("{0%d}/{1%d}", mount.exp, mount.nextExp), rgb::kWhite);
-    surface_.setText("name", mount.name, qualityColor(mount.quality));
+    if (name_) {
+        name_->clearText();
+        name_->setText(mount.name, qualityColor(mount.quality), qv::TextAnchor::Center);
+    }
     for (size_t row = 0; row < kAttributeLabels.size(); ++row) {
         const size_t attribute = kAttributeRowOrder[row];
         surface_.setText(

@@ -14,6 +14,7 @@ namespace quivane {
 
 class Player;
 class RoleShow;
+class TextShow;
 struct MountsInfo;
 
 class CMounts {
@@ -53,6 +54,8 @@ private:
     LayoutView surface_;
     int barWidth_ = 0;
     engine::Ref<RoleShow> preview_;
+    /// The name's rich text, in the layout's "name" canvas.
+    engine::Ref<TextShow> name_;
     int direction_ = kFirstDirection;
 };
 

@@ -61,7 +61,7 @@ def mount_screen():
                        canvas("expimage", image("jingyan", f"{PICTURES}/exp.png", 200, 16).at(0, 0),
                               w=200, h=16).at(0, 0), w=200, h=16)
     facts = column(row(label("", "Level", 15, art.MIST, w=50), canvas("level", w=60, h=24), gap=4),
-                   label("name", "", 20, w=220, anchor="C_C"),
+                   canvas("name", w=220, h=30),
                    experience, label("exp", "", 13, w=200, anchor="C_C"),
                    *(caption_label(words, f"s{number}") for number, words in enumerate(ATTRIBUTES, 1)),
                    caption_label("Power", "shili1"), gap=4)

@@ -41,7 +41,7 @@ TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
     EXPECT_EQ(levelIn(4), "Lv.56");
 
     EXPECT_EQ(screen->getChooseMounts().name, "Frostmane");
-    EXPECT_EQ(screen->layout().textOf("name"), "Frostmane");
+    EXPECT_EQ(shownName(), "Frostmane");
     EXPECT_EQ(screen->layout().textOf("exp"), "900/2600");
     EXPECT_EQ(screen->layout().textOf("s1"), "220(+22)");
     EXPECT_EQ(screen->layout().textOf("s2"), "160(+16)") << "attribute 3 stands second";
@@ -105,7 +105,7 @@ TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     chooseRow(3);
     EXPECT_EQ(server.next(0x6013).u64(), 7003u);
-    EXPECT_EQ(screen().layout().textOf("name"), "Bluewind");
+    EXPECT_EQ(shownName(), "Bluewind");
     EXPECT_FALSE(row(3).isVisible("xin"));
     EXPECT_TRUE(row(3).isVisible("xuanzhong"));
     EXPECT_FALSE(row(0).isVisible("xuanzhong"));
@@ -114,7 +114,7 @@ TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
     EXPECT_FALSE(screen().layout().isVisible("but5"));
 
     chooseRow(6);
-    EXPECT_EQ(screen().layout().textOf("name"), "Meadow");
+    EXPECT_EQ(shownName(), "Meadow");
     EXPECT_FALSE(screen().layout().isVisible("b8")) << "level 20";
 }
 
