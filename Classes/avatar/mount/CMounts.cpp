@@ -25,6 +25,8 @@ constexpr char kEvolve[] = "b8";
 constexpr char kEvolved[] = "but5";
 constexpr char kInherit[] = "b5";
 constexpr char kName[] = "name";
+constexpr char kExp[] = "exp";
+constexpr char kPower[] = "shili1";
 constexpr char kNameFont[] = "song";
 constexpr int kNameSize = 22;
 constexpr int kTextOutline = 8;
@@ -35,6 +37,14 @@ void sizeBar(qv::UICompoment& bar, float width) {
     // A negative experience from the wire draws an empty bar.
     bar.setSize(static_cast<uint16_t>(std::max(width, 0.0f)),
                 static_cast<uint16_t>(bar.getContentSize().height));
+}
+
+/// Writes the text anew in the rich text, if there is one.
+void rewrite(TextShow* text, const std::string& words, Rgb color, qv::TextAnchor anchor) {
+    if (!text)
+        return;
+    text->clearText();
+    text->setText(words, color, anchor);
 }
 
 } // namespace
@@ -52,6 +62,10 @@ void CMounts::init(LayoutView surface, Player* player) {
         name_->setPosition(size.width / 2, size.height / 2);
         canvas->addChild(name_.get());
     }
+    addFigureText(exp_, kExp);
+    for (size_t row = 0; row < kAttributeLabels.size(); ++row)
+        addFigureText(attributes_[row], kAttributeLabels[row]);
+    addFigureText(power_, kPower);
     if (auto* bar = surface_.get(kBar)) {
         barWidth_ = static_cast<int>(bar->getContentSize().width);
         sizeBar(*bar, 0);
@@ -72,6 +86,18 @@ void CMounts::init(LayoutView surface, Player* player) {
     canvas->addChild(preview_);
 }
 
+void CMounts::addFigureText(engine::Ref<TextShow>& text, const char* component) {
+    auto* holder = surface_.get(component);
+    if (!holder)
+        return;
+    holder->setEnable(false);
+    const engine::Size size = holder->getContentSize();
+    text = TextShow::node(int(size.width), kTextOutline, qv::COLOR_BLACK);
+    text->setAnchorPoint(align::kLeft);
+    text->setPosition(0, size.height / 2);
+    holder->addChild(text.get());
+}
+
 Player* CMounts::previewPlayer() const {
     return preview_ ? preview_->getPlayer() : nullptr;
 }
@@ -82,19 +108,17 @@ void CMounts::show(const MountsInfo& mount, int mountCount) {
     setMountsChange(mount.horseId, mount.riderOffset, true);
     createImageNumber(surface_.get("level"), kDigits, qv::stringFormat("{0%d}", int(mount.level)),
                       align::kLeft);
-    surface_.setText("exp", qv::stringFormat("{0%d}/{1%d}", mount.exp, mount.nextExp), rgb::kWhite);
-    if (name_) {
-        name_->clearText();
-        name_->setText(mount.name, qualityColor(mount.quality), qv::TextAnchor::Center);
-    }
+    rewrite(exp_.get(), qv::stringFormat("{0%d}/{1%d}", mount.exp, mount.nextExp), rgb::kWhite,
+            qv::TextAnchor::Center);
+    rewrite(name_.get(), mount.name, qualityColor(mount.quality), qv::TextAnchor::Center);
     for (size_t row = 0; row < kAttributeLabels.size(); ++row) {
         const size_t attribute = kAttributeRowOrder[row];
-        surface_.setText(
-            kAttributeLabels[row],
+        rewrite(
+            attributes_[row].get(),
             qv::stringFormat("{0%d}(+{1%d})", int(mount.attr[attribute]), int(mount.attrBonus[attribute])),
-            rgb::kWhite);
+            rgb::kWhite, qv::TextAnchor::Left);
     }
-    surface_.setText("shili1", std::to_string(mount.power), rgb::kWhite);
+    rewrite(power_.get(), qv::stringFormat("{0%d}", mount.power), rgb::kWhite, qv::TextAnchor::Left);
     setExpBar(mount.exp, mount.nextExp);
     setEvolveButton(mount.level, mountCount, mount.quality, mount.maxQuality);
     setInheritButton(mount);

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
 
+#include <array>
 #include <string>
 
 namespace quivane {
@@ -54,8 +55,15 @@ private:
     LayoutView surface_;
     int barWidth_ = 0;
     engine::Ref<RoleShow> preview_;
-    /// The name's rich text, in the layout's "name" canvas.
+    /// Makes the rich text of one figure in that component, at its left edge and half its height.
+    void addFigureText(engine::Ref<TextShow>& text, const char* component);
+
+    /// The rich texts in the layout's components of the same names: the experience, the name, the four
+    /// attributes and the power.
+    engine::Ref<TextShow> exp_;
     engine::Ref<TextShow> name_;
+    std::array<engine::Ref<TextShow>, 4> attributes_;
+    engine::Ref<TextShow> power_;
     int direction_ = kFirstDirection;
 };
 

@@ -42,10 +42,10 @@ TEST_F(MountScreens, ThePopUpOfANewMountOpensTheListWithTheRiddenMountFirst) {
 
     EXPECT_EQ(screen->getChooseMounts().name, "Frostmane");
     EXPECT_EQ(shownName(), "Frostmane");
-    EXPECT_EQ(screen->layout().textOf("exp"), "900/2600");
-    EXPECT_EQ(screen->layout().textOf("s1"), "220(+22)");
-    EXPECT_EQ(screen->layout().textOf("s2"), "160(+16)") << "attribute 3 stands second";
-    EXPECT_EQ(screen->layout().textOf("s3"), "240(+24)");
+    EXPECT_EQ(richText("exp"), "900/2600");
+    EXPECT_EQ(richText("s1"), "220(+22)");
+    EXPECT_EQ(richText("s2"), "160(+16)") << "attribute 3 stands second";
+    EXPECT_EQ(richText("s3"), "240(+24)");
     EXPECT_TRUE(screen->layout().isVisible("b4"));
     EXPECT_FALSE(screen->layout().isVisible("b1"));
     EXPECT_TRUE(screen->layout().isVisible("b5"));
@@ -179,7 +179,7 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
     auto* gain = dynamic_cast<engine::LabelTTF*>(screen().layout().get("expimage")->getChildren()[1]);
     ASSERT_NE(gain, nullptr);
     EXPECT_EQ(gain->getString(), "+120");
-    EXPECT_EQ(screen().layout().textOf("exp"), "1020/2600");
+    EXPECT_EQ(richText("exp"), "1020/2600");
     EXPECT_EQ(screen().getMountsInfo()[0].exp, 1020);
 
     server.replyTo(0x600F, Packet(0x6010, 10).string("You have too little gold to train."));
@@ -217,7 +217,7 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61);
     EXPECT_EQ(screen().getMountsInfo()[0].name, "Frostmane");
     EXPECT_EQ(levelIn(0), "Lv.61");
-    EXPECT_EQ(screen().layout().textOf("s1"), "300(+30)");
+    EXPECT_EQ(richText("s1"), "300(+30)");
     EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kMountLevelUp);
 
     push(refused(changed(7002, 70)));

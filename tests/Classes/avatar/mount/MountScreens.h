@@ -39,8 +39,10 @@ protected:
         return shown;
     }
     /// The rich text of the mount's name on the information side.
-    std::string shownName() const {
-        const engine::Node* canvas = screen().layout().get("name");
+    std::string shownName() const { return richText("name"); }
+    /// The rich text that the information side writes in that component.
+    std::string richText(const char* component) const {
+        const engine::Node* canvas = screen().layout().get(component);
         const auto& children = canvas ? canvas->getChildren() : decltype(canvas->getChildren()){};
         for (const engine::Node* child : children) {
             if (const auto* text = dynamic_cast<const quivane::TextShow*>(child)) {
@@ -50,7 +52,7 @@ protected:
                 return shown;
             }
         }
-        return "(no rich text in \"name\")";
+        return std::string("(no rich text in ") + component + ")";
     }
     std::string nameIn(size_t index) const { return textIn(index, "mingzi", quivane::MountsList::kNameTag); }
     std::string levelIn(size_t index) const {
