@@ -107,6 +107,7 @@ bool CoinExchange::init(const UnitId& npcId) {
     if (ThirdSdkMgr::isDovevivCocode())
         layout_.hide(kOwnTab);
     layout_.letTouchesThrough();
+    layout_.setEnabled("total", false);
     layout_.onTap("close", [this] { close(); });
     layout_.onTap(kMarketTab, {this, &CoinExchange::showMarket});
     layout_.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
