@@ -147,9 +147,10 @@ float fitScale(float size, float reference) {
 /// edge, where the layouts' area ends within a unit of it.
 constexpr float kSightGap = 6;
 constexpr float kSightSlack = 1;
-/// A note narrowed to stay clear is no narrower than this, and keeps this much above and below its text.
+/// A note narrowed to stay clear is no narrower than this, and keeps this much above and below its text: as
+/// much as the skip button, which stands two thirds of its size into the box's top corner, reaches in.
 constexpr float kLeastNoteWidth = 200;
-constexpr float kNoteMargin = 12;
+constexpr float kNoteMargin = 20;
 
 /// The rectangle that the node's content covers, in world space.
 engine::Rect worldRect(const engine::Node& node) {

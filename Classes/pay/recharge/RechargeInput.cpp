@@ -50,6 +50,9 @@ bool RechargeInput::init(uint8_t cardType, int32_t value, const std::string& tit
     layout_.setText(kTitle, title_);
     prepare(number_, kNumber);
     prepare(password_, kPassword);
+    // The card's password is a secret: it shows as it is typed only as stars, whatever the layout says.
+    if (password_.input)
+        password_.input->getTextField()->setPassword(true);
     layout_.onTap(kSubmit, {this, &RechargeInput::submit});
     replies_.onAnswer(msg::CardRechargeSubmitReply, {this, &RechargeInput::onResult});
     replies_.onAnswer(msg::RechargeBDDKReply, {this, &RechargeInput::onResult});

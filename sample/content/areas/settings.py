@@ -4,7 +4,7 @@ from builder.content import Text
 from builder.layout import *
 
 PROMPTS = ["Automatic mail deletion", "Deleting mail", "The mystery shop", "Destroying gems", "Refining",
-           "Sealing soul stones", "Heraldry", "Guild matters"]
+           "Sealing soul stones", "Emblems", "Guild matters"]
 
 
 def switch(name, words, w=290, caption="", **options):

@@ -140,7 +140,7 @@ void buy(Realm& realm, Request& request) {
     switch (
         purchase(realm, purseKindOf(purseOf(offer->currency)), uint64_t(offer->price) * count, {bought})) {
     case Purchase::TooFewFunds:
-        return realm.send(Packet::refusal(kBuyReply, "You cannot pay for that."));
+        return realm.send(Packet::refusal(kBuyReply, tooLittleIn(purseKindOf(purseOf(offer->currency)))));
     case Purchase::BagFull:
         return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
     case Purchase::Made:

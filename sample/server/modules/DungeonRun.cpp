@@ -73,10 +73,11 @@ constexpr std::array<Price, 6> kPrices{
     {{kFree, 0}, {kGold, 1000}, {kDiamonds, 10}, {kGold, 3000}, {kDiamonds, 20}, {kDiamonds, 40}}};
 constexpr uint8_t kTurnLimit = 5;
 
-// The prizes behind the cards, by the ids that the card reward and the goals' settings name.
+// The prizes behind the cards, by the ids that the card reward and the goals' settings name. Their names
+// fit on one line of a card.
 const ItemShelf kCardPrizes({
     {.id = 41,
-     .name = "Crypt Draught",
+     .name = "Crypt Tonic",
      .kind = Item::kConsumable,
      .quality = 1,
      .icon = 22,
@@ -106,7 +107,7 @@ const ItemShelf kCardPrizes({
      .price = 3,
      .description = "Iron from the crypt's old gates; smiths say it holds an edge."},
     {.id = 85,
-     .name = "Warden's Helm",
+     .name = "Bone Helm",
      .kind = Item::kEquipment,
      .subtype = worn_slot::kHead,
      .quality = 5,
@@ -179,8 +180,9 @@ struct DungeonRun {
     /// Where the role stood before it went in.
     ReturnPoint before{};
     CardReward reward{};
-    /// The cards of the last reward, of this run or an earlier one.
-    std::optional<std::array<uint8_t, kCardCount>> lastDeal{};
+    /// The prizes that the first card held in the last rewards, of dungeons and tower floors alike, the
+    /// newest last.
+    std::vector<uint8_t> recentFirsts{};
 };
 
 Monster placedMonster(uint32_t number, const DungeonPlacement& placement) {
@@ -256,19 +258,26 @@ Packet cardOf(uint8_t number, const Item& prize, std::string_view turner, uint32
         .u32(roleId);
 }
 
+/// How many of the last rewards the first card's prize differs from. Fewer than the prizes, so that one is
+/// always left.
+constexpr size_t kFirstsRemembered = 3;
+
 /// Every prize as often as the cards allow, in an order drawn from the run and the moment of its clear, so
-/// that a player's first run deals other cards each time it is played; the first card never holds the prize
-/// that it held last time.
-std::array<uint8_t, kCardCount> dealFor(uint32_t run, double now,
-                                        const std::array<uint8_t, kCardCount>* last) {
+/// that a player's first run deals other cards each time it is played; the first card never holds a prize
+/// that it held in one of the last few rewards, whatever other dungeon or floor dealt those.
+std::array<uint8_t, kCardCount> dealFor(uint32_t run, double now, const std::vector<uint8_t>& recentFirsts) {
     std::array<uint8_t, kCardCount> dealt{};
     for (size_t card = 0; card < dealt.size(); ++card)
         dealt[card] = uint8_t(card % prizes().size());
     const auto milliseconds = uint32_t(std::fmod(now * 1000, 4294967296.0));
     std::shuffle(dealt.begin(), dealt.end(), std::minstd_rand(run * 2654435761u ^ milliseconds));
-    if (last && dealt[0] == (*last)[0]) {
-        const auto other = std::ranges::find_if(dealt, [&](uint8_t prize) { return prize != (*last)[0]; });
-        std::iter_swap(dealt.begin(), other);
+    const auto recent = [&](uint8_t prize) {
+        return std::ranges::find(recentFirsts, prize) != recentFirsts.end();
+    };
+    if (recent(dealt[0])) {
+        const auto other = std::ranges::find_if(dealt, [&](uint8_t prize) { return !recent(prize); });
+        if (other != dealt.end())
+            std::iter_swap(dealt.begin(), other);
     }
     return dealt;
 }
@@ -356,9 +365,11 @@ void openReward(Realm& realm, uint32_t run, Task leave) {
     DungeonRun& state = realm.state<DungeonRun>();
     if (state.run != run)
         return;
-    const auto dealt = dealFor(run, realm.now(), state.lastDeal ? &*state.lastDeal : nullptr);
+    const auto dealt = dealFor(run, realm.now(), state.recentFirsts);
     state.reward = {.open = true, .openedAt = realm.now(), .dealt = dealt};
-    state.lastDeal = dealt;
+    state.recentFirsts.push_back(dealt[0]);
+    if (state.recentFirsts.size() > kFirstsRemembered)
+        state.recentFirsts.erase(state.recentFirsts.begin());
     Packet packet = Packet(kReward).u32(kFirstPhase).u32(kSecondPhase).u32(kExitDelay).u8(kPrices.size());
     for (const Price& slot : kPrices)
         packet.u8(slot.cost).u32(slot.price);
@@ -509,7 +520,7 @@ void startDungeonRun(Realm& realm, uint32_t dungeonId) {
              .mapId = layout->mapId,
              .goals = std::move(goals),
              .before = state.before,
-             .lastDeal = state.lastDeal};
+             .recentFirsts = state.recentFirsts};
     addSpecies(realm, dungeonSpecies());
     const Region region = regionOf(*layout, dungeon->name);
     realm.state<World>().regions[layout->mapId] = region;

@@ -443,7 +443,7 @@ void takeOutGem(Realm& realm, Request& request, bool keep) {
         return realm.send(Packet::refusal(replyType, "There is no gem there."));
     if (keep) {
         if (realm.state<Role>().money < kKeepGemPrice)
-            return realm.send(Packet::refusal(replyType, "You cannot pay for that."));
+            return realm.send(Packet::refusal(replyType, tooLittleIn(kGoldPurse)));
         if (!putIntoBag(realm, {*gem}))
             return realm.send(Packet::refusal(replyType, "There is no room in your bag."));
         changePurse(realm, kGoldPurse, -int64_t(kKeepGemPrice));

@@ -223,7 +223,7 @@ void compose(Realm& realm, Request& request) {
     if (!hasRoomFor(realm, recipe->product, runs))
         return realm.send(Packet::refusal(kComp + 1, kBagFull));
     if (!pay(realm, recipe->money * runs))
-        return realm.send(Packet::refusal(kComp + 1, "You cannot pay for that."));
+        return realm.send(Packet::refusal(kComp + 1, tooLittleIn(kGoldPurse)));
     take(realm, recipe->gem, gems);
     take(realm, kSunleaf, sunleaf);
     give(realm, recipe->product, runs);
@@ -265,7 +265,7 @@ void change(Realm& realm, Request& request) {
     if (!hasRoomFor(realm, found->product, count))
         return realm.send(Packet::refusal(kChange + 1, kBagFull));
     if (!pay(realm, kMoneyPerChange * count))
-        return realm.send(Packet::refusal(kChange + 1, "You cannot pay for that."));
+        return realm.send(Packet::refusal(kChange + 1, tooLittleIn(kGoldPurse)));
     take(realm, source, count);
     take(realm, required, count);
     take(realm, kIronOre, count * kOrePerChange);
@@ -354,7 +354,7 @@ void removeGems(Realm& realm, Request& request) {
     if (!gems || !gems->held)
         return realm.send(Packet::refusal(kRemoveGems + 1, "That piece holds no gems."));
     if (!pay(realm, gems->removalFee))
-        return realm.send(Packet::refusal(kRemoveGems + 1, "You cannot pay for that."));
+        return realm.send(Packet::refusal(kRemoveGems + 1, tooLittleIn(kGoldPurse)));
     *gems = {};
     realm.send(Packet(kRemoveGems + 1).id(id));
 }

@@ -460,10 +460,13 @@ void claimChest(Realm& realm, Request& request) {
     Hall& hall = realm.state<Hall>();
     if (row >= hall.chests.size() || row >= hall.chestItems.size() || hall.chests[row] != kClaimable)
         return realm.send(Packet::refusal(kChestClaimed, "This chest cannot be opened yet."));
-    if (!grant(realm, {.items = {chestOf(hall, row)}}))
+    const Item chest = chestOf(hall, row);
+    if (!grant(realm, {.items = {chest}}))
         return realm.send(Packet::refusal(kChestClaimed, "Your bag is full."));
     hall.chests[row] = kClaimed;
     realm.send(Packet(kChestClaimed).u8(row));
+    // The row only turns to claimed: the line over the hall says what came.
+    noticeLine(realm, chest.name + " is in your bag.");
 }
 
 void chestDetail(Realm& realm, Request& request) {

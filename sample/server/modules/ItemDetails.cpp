@@ -132,7 +132,8 @@ struct SuitEffect {
     const char* text;
     uint8_t pieces;
 };
-constexpr SuitEffect kSunforgedEffects[] = {{"Strength +30", 2}, {"Critical hits +5%", 4}};
+// Each fits on one line of the set page, beside the count of pieces.
+constexpr SuitEffect kSunforgedEffects[] = {{"Strength +30", 2}, {"Crit. hits +5%", 4}};
 
 bool wears(Realm* realm, uint32_t templateId) {
     if (!realm || templateId == 0)

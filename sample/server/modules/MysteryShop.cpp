@@ -123,7 +123,7 @@ void buy(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kBuyReply, "That goods is sold already."));
     switch (purchase(realm, purseKindOf(purseOf(goods.currency)), goods.price, {goods.item})) {
     case Purchase::TooFewFunds:
-        return realm.send(Packet::refusal(kBuyReply, "You cannot pay for that."));
+        return realm.send(Packet::refusal(kBuyReply, tooLittleIn(purseKindOf(purseOf(goods.currency)))));
     case Purchase::BagFull:
         return realm.send(Packet::refusal(kBuyReply, "Your bag is full."));
     case Purchase::Made:

@@ -52,6 +52,18 @@ uint32_t& balanceOf(Role& role, PurseKind kind) {
     return role.money;
 }
 
+std::string tooLittleIn(PurseKind kind) {
+    switch (kind) {
+    case kDiamondPurse:
+        return "You have too few diamonds.";
+    case kCouponPurse:
+        return "You have too few coupons.";
+    case kGoldPurse:
+        break;
+    }
+    return "You have too little gold.";
+}
+
 void gainExperience(Realm& realm, uint32_t amount) {
     Role& role = realm.state<Role>();
     if (amount == 0)

@@ -8,6 +8,7 @@
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 
+#include <string>
 #include <vector>
 
 namespace sample {
@@ -23,6 +24,8 @@ struct Gains {
 
 /// The balance of the role's purse of that kind.
 uint32_t& balanceOf(Role& role, PurseKind kind);
+/// The refusal of a price that the purse of that kind cannot pay, in the words that every shop uses.
+std::string tooLittleIn(PurseKind kind);
 
 /// Adds experience (0x3505), then raises the level as far as it reaches, each level with its figures
 /// (0x3502) and the power that they bring (0x3518). At the highest level the experience stops at what the

@@ -31,7 +31,7 @@ TEST_F(ManorScreen, AFieldAsksForItsCropsStatesOnceAtHalfAndOnceWhenRipe) {
 
     // The game's reward takes 1300 s off the rose, once its text has risen.
     push(test::Packet(0xD073).u8(2).u8(3).u32(1300).u8(4).u32(0));
-    EXPECT_TRUE(showsText("Growth -21min 40s"));
+    EXPECT_TRUE(showsText("-21min 40s"));
     EXPECT_GT(own(3)->getSeed()->getLeavGrownTime(), 2900);
     runFor(2.5);
     waitForReplies();

@@ -73,12 +73,13 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     EXPECT_TRUE(server.received(0x6302));
     EXPECT_EQ(server.next(0x6313).u32(), score);
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
-    EXPECT_TRUE(runUntil([this] { return showsText("Growth -"); }, 2));
+    const std::string promisedCut = "-" + std::to_string(promised) + "min";
+    EXPECT_TRUE(runUntil([&] { return showsText(promisedCut); }, 2));
     // A field loses what the box promised, or less when less of its growth was left: one of 11 s loses 11 s.
     std::vector<std::string> lost;
     for (const auto& line : widgets()) {
-        if (line.text.rfind("Growth -", 0) == 0 && line.text.find("Growth", 1) == std::string::npos)
-            lost.push_back(line.text.substr(std::string("Growth -").size()));
+        if (line.text.rfind("-", 0) == 0 && line.text.find("-", 1) == std::string::npos)
+            lost.push_back(line.text.substr(1));
     }
     const std::string promisedLoss = std::to_string(promised) + "min ";
     EXPECT_THAT(lost, testing::Contains(promisedLoss));

@@ -260,7 +260,8 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     waitForReplies();
     EXPECT_EQ(server.next(0x630E).body, test::fromHex("d1070000 01"));
     EXPECT_FALSE(friends(1)->needHelp());
-    EXPECT_TRUE(runUntil([this] { return showsText("Growth -5min"); }, 3));
+    EXPECT_TRUE(runUntil([this] { return showsText("-5min"); }, 3));
+    saveScreenshot("manor_friend_time_cut");
     auto* row = manor().friendList()->searchFriendWithRoleId(2001);
     ASSERT_NE(row, nullptr);
 

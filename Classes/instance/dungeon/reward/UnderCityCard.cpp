@@ -18,7 +18,8 @@ namespace act = engine::act;
 constexpr const char* kTurnEffectFile = "uieffect/fanpai/fanpai.xml";
 constexpr const char* kTurnEffectSprite = "texiao";
 constexpr float kNameSize = 15;
-/// Where the turner's name and the item's name stand, as shares of the face's height from its top.
+/// Where the middles of the turner's name and of the item's name stand, as shares of the face's height from
+/// its top.
 constexpr float kTurnerLine = 0.1f;
 constexpr float kItemLine = 0.85f;
 constexpr float kCellShare = 0.5f;
@@ -87,9 +88,13 @@ void UnderCityCard::updateUI() {
     item->updateItem(int16_t(card.iconId), int16_t(card.count), int8_t(card.quality), 0);
     item->setPosition((size.width - cell) / 2, (size.height - cell) / 2);
     face_->addChild(item);
-    place(face_.get(), outlinedLabel(card.turnerName, kNameSize), {0.5f, kTurnerLine});
-    place(face_.get(), outlinedLabel(card.itemName, kNameSize, qualityColor(card.quality)),
-          {0.5f, kItemLine});
+    // Each name has its middle on its line of the face's picture, clear of the item's cell between them.
+    const float face = size.height - 2 * kCardMargin;
+    const auto onLine = [&](engine::LabelTTF* name, float line) {
+        place(face_.get(), name, align::kCenter, {0, kCardMargin + face * line - size.height / 2});
+    };
+    onLine(outlinedLabel(card.turnerName, kNameSize), kTurnerLine);
+    onLine(outlinedLabel(card.itemName, kNameSize, qualityColor(card.quality)), kItemLine);
     face_->setVisible(false);
     place(this, face_.get());
 }

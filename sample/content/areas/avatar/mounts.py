@@ -51,6 +51,11 @@ def caption_label(words, name, w=120, size=15):
     return row(label("", words, size, art.MIST, w=96), label(name, "", size, w=w), gap=4)
 
 
+def caption_canvas(words, name, w=120, size=15):
+    """A caption beside the canvas in which the game writes the figure."""
+    return row(label("", words, size, art.MIST, w=96), canvas(name, w=w, h=round(size * 1.4)), gap=4)
+
+
 def mount_screen():
     tabs = row(toggle("button1", "Mounts", True, w=110), toggle("button2", "Pet cards", w=110), gap=4)
     model = stack(canvas("zuoqikuang", w=170, h=190, skin=PANEL),
@@ -61,9 +66,9 @@ def mount_screen():
                        canvas("expimage", image("jingyan", f"{PICTURES}/exp.png", 200, 16).at(0, 0),
                               w=200, h=16).at(0, 0), w=200, h=16)
     facts = column(row(label("", "Level", 15, art.MIST, w=50), canvas("level", w=60, h=24), gap=4),
-                   label("name", "", 20, w=220, anchor="C_C"),
-                   experience, label("exp", "", 13, w=200, anchor="C_C"),
-                   *(caption_label(words, f"s{number}") for number, words in enumerate(ATTRIBUTES, 1)),
+                   canvas("name", w=220, h=30),
+                   experience, canvas("exp", w=200, h=20),
+                   *(caption_canvas(words, f"s{number}") for number, words in enumerate(ATTRIBUTES, 1)),
                    caption_label("Power", "shili1"), gap=4)
     actions = column(row(stack(button("b1", "Ride", w=96), button("b4", "Dismount", w=96).at(0, 0), w=96, h=38),
                          button("b2", "Train", w=96), button("b22", "Super train", w=120), gap=6),

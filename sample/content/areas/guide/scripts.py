@@ -21,7 +21,7 @@ SUPPLIES, ELDER, SLIMES = 1000, 1001, 1002
 TILDA, ELDER_MAREN = 102, 101
 TOWN, ELDER_TILE = 1, (30, 19)
 # The sizes of the targets beside which the bubbles stand.
-POP_UP_BUTTON_WIDTH, NPC_MENU_ROW_HEIGHT, ITEM_BUTTON_WIDTH = 130, 44, 150
+POP_UP_BUTTON_WIDTH, NPC_MENU_ROW_HEIGHT, ITEM_BUTTON_WIDTH, BAG_CELL = 130, 44, 150, 56
 # The HUD's function buttons, a picture with its label beneath, which the HUD draws itself.
 HUD_BUTTON = 56
 # The sizes of the joystick's plate and of the soul button, which the HUD draws itself.
@@ -179,9 +179,10 @@ def supplies():
                    create("npcmenu", "@trade@", menu_row_bubble("stall"))],
              ended=["undarken", "unforce"]),
         # 5: the scroll, in the bag beside the goods: the bag turns to its page (the demo hero's lies on the
-        # second, at the right of the first row, so the bubble stands left of it and above the bag).
+        # second, at the right of the first row, so the bubble stands left of it and below its row, clear of
+        # the shop's title and of the screen's top).
         step(init=[f"nif:packsack{{{RETURN_SCROLL}}}{{0}},exit", "force", "darken",
-                   create("packsack", str(RETURN_SCROLL), moved_bubble("scroll", "flip", down=-42))],
+                   create("packsack", str(RETURN_SCROLL), moved_bubble("scroll", "flip", down=below(BAG_CELL) + 16))],
              ended=["undarken", "unforce"]),
         # 6: the first button of the scroll's detail, which beside a shop is the sale.
         step(init=["force", "darken",

@@ -6,8 +6,9 @@ FOLDER = "new_player/"
 
 def skip_button(pressed):
     ring = lighter(GOLD, 0.25) if pressed else GOLD
-    canvas = Canvas(40, 40).oval(20, 20, 18, None, rgba(NIGHT, 0.85), ring, 2)
-    return canvas.line([(13, 13), (27, 27)], PAPER, 3).line([(27, 13), (13, 27)], PAPER, 3).picture()
+    # It stands two thirds of its size into the bubble's corner: any larger, and it reaches over the words.
+    canvas = Canvas(28, 28).oval(14, 14, 12, None, rgba(NIGHT, 0.85), ring, 2)
+    return canvas.line([(9, 9), (19, 19)], PAPER, 2).line([(19, 9), (9, 19)], PAPER, 2).picture()
 
 
 def build(content):

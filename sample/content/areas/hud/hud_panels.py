@@ -8,8 +8,9 @@ BODY = (210, 226)
 SLOT = (200, 62)
 FACE = 48
 BAR = 96  # The full width of a member's life bar, which the code shrinks.
-# A row holds a title and a line under it; the challenge rows grow for a second line.
-ROW = (200, 52)
+# A row holds a title and a line under it; the challenge rows grow for a second line. It fills the body
+# beside the list's margin, so that the longest title of the story has room.
+ROW = (205, 52)
 TABS_BELOW = 60
 
 

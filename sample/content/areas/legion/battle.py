@@ -41,9 +41,10 @@ def result():
     body = column(label("tx11", "", 20, art.GOLD, anchor="C_C", w=340), line("Points won", "tx1"),
                   line("Points from your guild", "tx2"), label("tx22", "", 17, anchor="C_C", w=340),
                   line("Honour", "tx4"), line("Contribution", "tx3"), gap=6)
-    return screen(window("Guild battle", None, body,
+    # The heading that the game writes is the box's title: a title line above it would say it twice.
+    return screen(canvas("window", body,
                          row(space().grow(), button("but1", "Leave the battle", w=180), space().grow()),
-                         w=400, h=None, gap=10))
+                         w=400, h=None, fills=False, skin=WINDOW, pad=12, gap=10))
 
 
 def build(content):

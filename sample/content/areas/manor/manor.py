@@ -7,8 +7,10 @@ from builder.editor import Images, Sprite, flipbook
 from builder.layout import *
 
 FOLDER = "big_picture/zhuangyuan/"
-FIELD_W, FIELD_H, FIELD_GAP = 104, 140, 8
-AREA = (12, 76, 5 * FIELD_W + 4 * FIELD_GAP, 2 * FIELD_H + FIELD_GAP)
+FIELD_W, FIELD_H, FIELD_GAP = 104, 140, 6
+# The first column stands a little in from the window's edge, so that what floats up centred on a field of
+# it, as its time cut, stays on the screen.
+AREA = (20, 76, 5 * FIELD_W + 4 * FIELD_GAP, 2 * FIELD_H + FIELD_GAP)
 SIDE = (584, 52, 204, 340)
 SOIL, DARK_SOIL = "#7a5230", "#4e331d"
 # The crops: their sprite number, colour of leaf and of fruit; each has a seedling, a young and a ripe look.
@@ -240,7 +242,7 @@ def build(content):
     content.file("sound/ogg/killInsect.mp3", sound.noise(0.08, 0.4))
     content.texts(Text.MANOR, {
         1: "Yield", 2: "Ripe", 3: "No field is free for planting.", 4: "You have no seeds.",
-        14: "Exp +", 15: "Growth -", 20: "h ", 21: "min ", 22: "s",
+        14: "Exp +", 15: "-", 20: "h ", 21: "min ", 22: "s",
         23: "You caught insects worth {0%d} points: your crops grow {1%.0f} minutes faster.",
         24: "You caught no insects this time.",
         25: "You can look for new friends again in {0%s}."})

@@ -27,6 +27,22 @@ def card_front():
     return card.picture()
 
 
+# The month card's badge: its card with the words that say what the count beside it is.
+BADGE_WORDS = "Month card summons"
+BADGE = (art.text_width(BADGE_WORDS, 13, bold=False) + 36, 28)
+
+
+def month_badge():
+    width, height = BADGE
+    card = art.Canvas(width, height)
+    card.box(0, 0, width, height, art.rgba(art.NIGHT, 0.6), art.PURPLE, 6, 1)
+    # The card itself, a purple face edged in gold with a crescent.
+    card.box(4, 6, 24, 16, art.PURPLE, art.GOLD, 3, 1)
+    card.oval(16, 14, 5, fill=art.GOLD).oval(18, 13, 4.2, fill=art.PURPLE)
+    card.text(32, height / 2, BADGE_WORDS, 13, art.MIST, bold=False, anchor="lm")
+    return card.picture()
+
+
 def purse():
     return row(image("", f"{PICTURES}/diamond.png", 20, 20), label("diamondshowed", "", 15, art.GOLD, w=80),
                label("", "Gold", 15, art.MIST, w=40), label("goldshowed", "", 15, art.GOLD, w=90), gap=6)
@@ -46,9 +62,11 @@ def way(button_name, words, price_name, price_words):
 
 
 def build(content):
-    month_card = row(image("yueka", f"{PICTURES}/month_card.png", 28, 28, visible=False),
+    month_card = row(image("yueka", f"{PICTURES}/month_card.png", *BADGE, visible=False),
                      label("times", "", 14, art.GREEN, w=40, visible=False), gap=4)
-    table = canvas("totalcontainers", w=360, h=CARD[1] + 10)
+    # Until a summon turns its card over here, a card lies face down in the middle.
+    table = canvas("totalcontainers", image("", "big_picture/fb2.png", *CARD).at((360 - CARD[0]) // 2, 5),
+                   w=360, h=CARD[1] + 10)
     # The ways stand to the right: the gain of a summon floats up in the space on their left.
     ways = row(space(w=250), column(way("b1", "Summon one", "cs", "Summons left"), way("b2", "Summon ten", "xs", "Worth"), gap=10),
                column(way("b3", "One for diamonds", "xs1", "Month card"),
@@ -58,7 +76,7 @@ def build(content):
                    screen(canvas("wk", window("Summon cards", "close", body, w=640, h=470), w=640, h=470)))
     content.ui_picture("big_picture/fb2.png", card_back())
     content.ui_picture("big_picture/xhs2.png", card_front())
-    content.ui_picture(f"{PICTURES}/month_card.png", art.month_card(28))
+    content.ui_picture(f"{PICTURES}/month_card.png", month_badge())
     content.ui_picture(f"{PICTURES}/summon_track.png", art.plate(*BAR, art.NIGHT, art.STEEL, 4))
     content.ui_picture(f"{PICTURES}/summon_exp.png", art.gradient(*BAR, art.GREEN, art.darker(art.GREEN)))
     content.resource("uieffect/fanpai/fanpai.xml", flipbook("texiao", art.ripple(160, art.GOLD)))

@@ -99,8 +99,9 @@ def sale_form():
 
 
 def frame():
+    """The frame of the auction's market and of the coin exchange, which share it: its title names neither."""
     tabs = row(toggle("title1", "Market", checked=True, w=124), toggle("title2", "My listings", w=124), gap=4)
-    heading = row(tabs, label("", "Auction house", 20, art.GOLD, "C_C").grow(), space(124), close_button("close"),
+    heading = row(tabs, label("", "Trading hall", 20, art.GOLD, "C_C").grow(), space(124), close_button("close"),
                   h=38)
     return screen(canvas("total", heading, w=780, h=460, fills=False, skin=WINDOW, pad=12))
 

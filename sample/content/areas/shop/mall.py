@@ -11,6 +11,7 @@ HOT_LAYOUT = "shangcheng/ui_shangcheng_hot.gui.xml"
 GRID = (370, 352)
 FILTER_BAR = 40
 PREVIEW = (170, 262)
+DIAMOND = "big_picture/shangcheng/diamond.png"
 
 
 def goods_card(size, name, price, reduced, shown, full):
@@ -18,7 +19,10 @@ def goods_card(size, name, price, reduced, shown, full):
     of it that is shown."""
     width, height = size
     words_width = width - 72
-    prices = row(label(price, "", 14, art.GOLD, w=48), label(reduced, "", 14, art.GREEN, w=48), gap=4)
+    # Goods are paid in diamonds, whose sign stands before the price; a goods shows either its price or its
+    # reduced price, so the two share one place.
+    prices = row(image("", DIAMOND, 14, 14),
+                 stack(label(price, "", 14, art.GOLD, w=60), label(reduced, "", 14, art.GREEN, w=60)), gap=4)
     words = column(label(name, "", 14, w=words_width), prices, canvas(full, w=48, h=16),
                    label(shown, "", 12, art.MIST, w=words_width), gap=2)
     return screen(stack(toggle("1", "", w=width, h=height, skin=SHADE, down=PANEL).at(0, 0),
@@ -49,7 +53,7 @@ def mall():
                   w=GRID[0], h=GRID[1])
     hot = canvas("showsui", label("", "Hot goods", 16, art.GOLD),
                  nested("goods1", HOT_LAYOUT, *HOT), nested("goods2", HOT_LAYOUT, *HOT),
-                 row(image("", "big_picture/shangcheng/diamond.png", 20, 20), label("balanceshow", "0", 16, w=90), gap=4),
+                 row(image("", DIAMOND, 20, 20), label("balanceshow", "0", 16, w=90), gap=4),
                  button("payshowarea", "Top up", w=120), gap=6, w=HOT[0])
     frame = canvas("window", row(tabs, space().grow(), close_button("close")),
                    row(preview, goods, hot, gap=8, align=0),
@@ -61,7 +65,7 @@ def build(content):
     content.layout("shangcheng/ui_shangcheng.gui.xml", mall())
     content.layout(ROW_LAYOUT, goods_card(ROW, "3", "9", "5", "6", "8"))
     content.layout(HOT_LAYOUT, goods_card(HOT, "2", "9", "3", "4", "5"))
-    content.ui_picture("big_picture/shangcheng/diamond.png", art.icon("◆", art.BLUE, 20, round_=True))
+    content.ui_picture(DIAMOND, art.icon("◆", art.BLUE, 20, round_=True))
     # The goods' corner marks, "big_picture/icon/icon1.png" and the others, are drawn with the item pictures.
     # The full price before a reduction.
     content.file("num/salesnum.png", art.digits(12, 14, art.MIST))

@@ -6,7 +6,9 @@ from builder.layout import *
 
 TABS = {"z1": "All", "z2": "Nation", "z3": "Private", "z4": "Guild", "z5": "Team"}
 SEND = ["Local", "Nation", "Private", "Guild", "Team", "Horn"]
-TALK = (100, 48)
+# The talk button, at rest its lower half: as high again as the buttons beside it, so that at rest it lines up
+# with them and, held, grows upwards by as much.
+TALK = (100, 76)
 
 
 def voice_area():
@@ -15,8 +17,9 @@ def voice_area():
     # The idle look lies where the button shrinks to: the lower half.
     idle = column(space(h=height - height // 2), image("yyan2", "liaotian/yyan_up.png", w=width, h=height // 2), gap=0)
     # The button itself shows nothing: it changes its size as it is held, and the looks say what it does.
-    return stack(canvas("yyan", stack(pressed, idle), w=width, h=height),
-                 hotspot("anzhusongkai", w=width, h=height))
+    area = stack(canvas("yyan", stack(pressed, idle), w=width, h=height), hotspot("anzhusongkai", w=width, h=height))
+    # The room below the area lifts it by half its height in the row, whose buttons stand in its middle.
+    return column(area, space(h=height // 2), gap=0)
 
 
 def chat_window():
@@ -26,7 +29,7 @@ def chat_window():
     # The box is wide enough that the nation's level hint, centred in it, clears the channel's prefix.
     writing = row(channels, canvas("chatbox", w=300, h=36, skin=FIELD), button("expression", "Faces", w=70),
                   button("insert", "Item", w=70), button("speak", "Send", w=70), voice_area())
-    return screen(window("Chat", "close", tabs, scroll("lk1", w=740, h=280), writing, w=780, h=460))
+    return screen(window("Chat", "close", tabs, scroll("lk1", w=740, h=224), writing, w=780, h=460))
 
 
 def build(content):

@@ -39,6 +39,22 @@ protected:
             shown.pop_back();
         return shown;
     }
+    /// The rich text of the mount's name on the information side.
+    std::string shownName() const { return richText("name"); }
+    /// The rich text that the information side writes in that component.
+    std::string richText(const char* component) const {
+        const engine::Node* canvas = screen().layout().get(component);
+        const auto& children = canvas ? canvas->getChildren() : decltype(canvas->getChildren()){};
+        for (const engine::Node* child : children) {
+            if (const auto* text = dynamic_cast<const quivane::TextShow*>(child)) {
+                std::string shown = text->displayedText();
+                while (!shown.empty() && shown.back() == '\n')
+                    shown.pop_back();
+                return shown;
+            }
+        }
+        return std::string("(no rich text in ") + component + ")";
+    }
     std::string nameIn(size_t index) const { return textIn(index, "mingzi", quivane::MountsList::kNameTag); }
     std::string levelIn(size_t index) const {
         return textIn(index, "dengji", quivane::MountsList::kLevelTextTag);

@@ -276,6 +276,7 @@ TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     waitForReplies();
     EXPECT_TRUE(challenge().row(0).isVisible("ydc"));
     EXPECT_FALSE(challenge().row(0).isVisible("lj"));
+    EXPECT_THAT(warningLine(), HasSubstr("Squire's chest")) << "the claim says what came";
     // A row that the list lacks changes nothing.
     push(Packet(0x434C).u8(7));
     EXPECT_TRUE(challenge().row(1).isVisible("lj1"));

@@ -165,6 +165,27 @@ TEST_F(CardRechargeScreen, ACardIsWorthWhatItsIssuerRecordedAndNeedsItsOwnPasswo
     EXPECT_THAT(differences(clientView(*this).figures, recordedView(server).figures), testing::IsEmpty());
 }
 
+TEST_F(CardRechargeScreen, TheCardsPasswordShowsOnlyAsStars) {
+    openRecharge();
+    tapCard(1);
+    tap("sr1");
+    type("1234567890");
+    tap("sr2");
+    type("654321");
+    EXPECT_TRUE(showsText("1234567890")) << "the number is no secret";
+    EXPECT_FALSE(showsText("654321"));
+    EXPECT_TRUE(showsText("******"));
+    tap("b1");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    Request card = server.next(0x4C02);
+    card.u8();
+    card.u32();
+    card.string();
+    EXPECT_EQ(card.string(), RechargeInput::passEncode("654321", kKey)) << "what was typed is sent";
+}
+
 TEST_F(CardRechargeScreen, ACardNeedsItsNumberAndPassword) {
     openRecharge();
     tapCard(0);

@@ -136,7 +136,8 @@ TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
     buy("buy4", "5"); // 150 coupons, more than the role has.
     confirm();
     waitForReplies();
-    EXPECT_EQ(warningLine(), "You cannot pay for that.");
+    EXPECT_EQ(warningLine(), "You have too few coupons.")
+        << "in the words of every shop that sells for coupons";
     EXPECT_EQ(page(0).textOf("xianzhinumber4"), "100");
 }
 
