@@ -1260,15 +1260,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Scrolls, "nk1",
-     "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
-     "they are."},
+     "The recruit strip lays its rewards side by side in the pane and leaves the pane's scroll directions as "
+     "laid out."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The recruit screen answers its claim buttons, icons and close, and gives the window behind them no "
+     "touch step."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Touch, "1",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The first reward of the recruit strip is the row template itself, shown and filled; its touch stays as "
+     "laid out."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The recruit screen opens as a page of its own that holds the window's touches itself, so its main root "
+     "keeps the touch it is laid out with."},
     {"RoleBag", "beibao/ui_beiba.gui.xml", LookKind::Scrolls, "wk",
      "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
      "pages' canvases are filled, not switched off."},
