@@ -1655,10 +1655,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The task list switches off its root and container only; the detail's canvases keep the layout's touch, "
      "and both panes their directions."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The party's rows run down the pane in roster order, companions below; the team list leaves the pane's "
+     "scroll directions as laid out."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "tb",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
+     "mark as laid out."},
     {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
      "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
      "them.",
