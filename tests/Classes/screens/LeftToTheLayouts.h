@@ -884,24 +884,29 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Scrolls, "gun11",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The wedding packages' drop-down shows and hides its pane by the head's tag and leaves the pane's "
+     "scroll directions as laid out."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "1, kuang11, window, wp1",
-     "No step of the screen's code names these."},
+     "The application answers the head, the package rows' buttons, the gift cells' copies and its propose "
+     "and close buttons; the gift strip, the row and cell templates and the window keep their touch as laid "
+     "out."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The wedding application opens as a page of its own that holds the window's touches once its packages "
+     "are shown; its main root keeps its laid-out touch."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Scrolls, "gdk1",
-     "The homeland hub puts its badges into their holders, which keep the layout's touch."},
+     "The wedding halls run their cards side by side in the strip, whose scroll directions the hall list "
+     "leaves as laid out."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The hall list answers its cards' buttons and close and gives its window no touch step."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The hall list opens as a page of its own that holds the window's touches once its halls are shown; its "
+     "main root keeps its laid-out touch."},
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The marriage explanation is fixed content with a close button; its window keeps the touch it is laid "
+     "out with."},
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
+     "so its main root keeps its laid-out touch."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Scrolls, "k2",
      "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
      "rises or falls; the others keep the layout's look."},
