@@ -526,12 +526,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "zpjb, zyjb, yldjb, myztjb, dtjb",
      "The homeland hub puts its badges into their holders, which keep the layout's touch."},
     {"Intimacy", "shejiao/ui_qinmidushuoming.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The intimacy explanation is a text with a close button; its window keeps the touch it is laid out "
+     "with."},
     {"Intimacy", "shejiao/ui_qinmidushuoming.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The intimacy explanation opens over the friend list as a page of its own that holds the window's "
+     "touches, so its main root keeps its laid-out touch."},
     {"IntimacyToolsUsed", "wupin/ui_qinmidu.gui.xml", LookKind::Touch, "d1, window",
-     "No step of the screen's code names these."},
+     "The intimacy window puts the item's cell into \"d1\" and takes its taps on the count, friend, use and "
+     "close buttons; the cell's place and the window keep their laid-out touch."},
     {"ItemChange", "hecheng/ui_bianhuan.gui.xml", LookKind::Touch, "baoshi1, baoshi2, baoshi3, baoshi4",
      "The screen answers taps on these slots and leaves their touch to the layout."},
     {"ItemComp", "hecheng/ui_hecheng.gui.xml", LookKind::Touch,
