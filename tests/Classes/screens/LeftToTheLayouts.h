@@ -249,10 +249,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
      "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The nearby players run down the pane in the server's order, paged by \"bt1\" and \"bt2\"; the pane's "
+     "scroll directions stay as laid out."},
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Touch, "a",
-     "No step of the screen's code names these."},
+     "The nearby list draws each row's status icons into its canvas \"a\" and gives the canvas no touch "
+     "step; the row's \"xuanzhong\" takes the tap."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "(main root)",
@@ -472,7 +473,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The first-recharge screen is modal by its own interception of the window's touches and adds its layout "
      "at z-order 0 with no touch step on the main root."},
     {"FoeListUI", "shejiao/ui_chouren.gui.xml", LookKind::Scrolls, "nrk",
-     "The friend and enemy lists keep the list's pane as it is and page it with their buttons."},
+     "The enemy list, in the blacklist's place, runs its rows down its own pane and leaves that pane's "
+     "scroll directions as laid out."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
      "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
      "switch it on."},
@@ -482,7 +484,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"FriendListUI", "shejiao/ui_haoyou.gui.xml", LookKind::Scrolls, "nrk",
-     "The friend and enemy lists keep the list's pane as it is and page it with their buttons."},
+     "The friend list or blacklist runs its rows down the pane in the reply's order and pages it with "
+     "\"bt1\" and \"bt2\"; the pane's scroll directions stay as laid out."},
     {"FriendListUI", "shejiao/ui_haoyou.gui.xml", LookKind::Touch, "13, 9, expimage, jingyan",
      "A friend row's parts are filled; the row's button takes its touch, and theirs is the layout's."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
