@@ -476,26 +476,28 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The enemy list, in the blacklist's place, runs its rows down its own pane and leaves that pane's "
      "scroll directions as laid out."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "A tap on the cover around the add-an-enemy box closes it; the cover's touch stays as the layout has "
+     "it."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The add-an-enemy box takes taps on its confirm button, input and close only; its window gets no touch "
+     "step."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "While the add-an-enemy box is open it holds the window's touches itself; its main root keeps the "
+     "layout's touch."},
     {"FriendListUI", "shejiao/ui_haoyou.gui.xml", LookKind::Scrolls, "nrk",
      "The friend list or blacklist runs its rows down the pane in the reply's order and pages it with "
      "\"bt1\" and \"bt2\"; the pane's scroll directions stay as laid out."},
     {"FriendListUI", "shejiao/ui_haoyou.gui.xml", LookKind::Touch, "13, 9, expimage, jingyan",
      "A friend row's parts are filled; the row's button takes its touch, and theirs is the layout's."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "A tap on the cover around the add-a-friend box closes the box; the box leaves the cover's touch as "
+     "laid out."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The add-a-friend box answers its confirm button, input and close, and gives the window behind them no "
+     "touch step."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The add-a-friend box holds the whole window's touches while it is open, so its main root keeps its "
+     "laid-out touch."},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "map, vale_marker, window",
      "No step of the screen's code names these.", "WorldMapManager"},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "(main root)",
@@ -837,26 +839,30 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Scrolls, "wk",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The compose page's bag panel turns its grid's pages by the pane's paging and leaves the pane's scroll "
+     "directions as laid out."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, uilistbaseitem1, "
      "uilistbaseitem2, uilistbaseitem3, wup1, wup2",
-     "No step of the screen's code names these."},
+     "The compose page's bag panel fills its cells and strip, and the two attachment places hold the cells "
+     "the page puts there; the page gives none of them a touch step."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch, "annex",
      "The letter's body field, put into \"annex\", takes its own touches; the canvas's touch is the "
      "layout's."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch, "innerframe1",
-     "The screen lets these accept drops and leaves their touch to the layout."},
+     "The compose page lets its mail area accept the drops of attachment cells and leaves its touch as laid "
+     "out."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch, "uilistbaseitem0",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The first cell of the compose page's bag grid is filled by the bag panel, which leaves its canvas's "
+     "touch as laid out."},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are.",
+     "The inbox pages its mail through the list control on the pane and leaves the pane's scroll directions "
+     "as laid out.",
      "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "fj1, fj2, innerframe2, xinjian0",
-     "No step of the screen's code names these.", "MailInputUI"},
+     "The inbox fills its attachment cells and body and copies its rows from \"xinjian0\"; it gives them no "
+     "touch step, and their taps reach it as laid out.",
+     "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "nk2",
      "The mail list hides \"nk2\" and leaves its touch to the layout.", "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "3",
@@ -1689,10 +1695,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "c1, c2, c3, c4, c5, c6, c7, c8, window",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"UCInviteMainUI", "fuben/ui_haoyouyaoqing_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The invite frame answers its two tabs and close; the tab pages' place and the window keep their "
+     "laid-out touch."},
     {"UCInviteMainUI", "fuben/ui_haoyouyaoqing_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The invite frame opens over the dungeon screen as a page of its own that holds the window's touches, "
+     "so its main root keeps its laid-out touch."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "jb, jb1, window",
      "No step of the screen's code names these."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "(main root)",
