@@ -8,6 +8,8 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/message/PopUpEvent.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
@@ -305,7 +307,10 @@ void FriendListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
             return;
         // The answer removes the row chosen then: a list that comes while the box is open clears the choice,
         // and the OK removes nobody.
-        boxes_.ask(text(kReallyRemove), {this, &FriendListUI::delPlayer});
+        if (PopUpUI* box = boxes_.open({.text = text(kReallyRemove),
+                                        .onOk = {this, &FriendListUI::delPlayer},
+                                        .event = PopUpEvent::FriendList}))
+            box->setTouchUnable();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Classes/social/intimacy/IntimacyToolsUsed.h"
 
+#include "quivanelab/uiedit/kinds/UELabel.h"
+
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -51,6 +53,7 @@ bool IntimacyToolsUsed::init(const IntimacyResponse* reply, uint16_t a, uint16_t
                  {int16_t(reply_.iconId), int16_t(reply_.itemCount), int8_t(reply_.quality), 0},
                  SlotFit::Filling);
     layout_.setText(kItemName, reply_.itemName);
+    effectLabel_ = layout_.get<qv_uiedit::UELabel>(kPointsLabel);
     countLabel_ = engine::Ref<engine::LabelTTF>(uprightLabel("", kCountFontSize, rgb::kWhite, "Arial"));
     place(layout_.get(kCountButton), countLabel_.get());
     showCount();
@@ -64,7 +67,8 @@ bool IntimacyToolsUsed::init(const IntimacyResponse* reply, uint16_t a, uint16_t
 void IntimacyToolsUsed::showCount() {
     countLabel_->setString(std::to_string(count_));
     const int64_t points = int64_t(reply_.intimacyPerItem) * count_;
-    layout_.setText(kPointsLabel, text(kPoints) + "+" + std::to_string(points));
+    if (effectLabel_)
+        effectLabel_->setText(text(kPoints) + "+" + std::to_string(points));
 }
 
 void IntimacyToolsUsed::openKeypad() {

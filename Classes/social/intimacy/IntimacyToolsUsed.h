@@ -12,6 +12,10 @@ namespace engine {
 class LabelTTF;
 }
 
+namespace qv_uiedit {
+class UELabel;
+}
+
 namespace quivane {
 
 class IntimacyToolsUsed : public Screen, public UINumInputListener, public FriendNameCallBack {
@@ -41,6 +45,8 @@ private:
 
     IntimacyResponse reply_;
     engine::Ref<engine::LabelTTF> countLabel_;
+    /// The layout's "syxg": the points that the chosen count gives.
+    qv_uiedit::UELabel* effectLabel_ = nullptr;
     uint32_t friendRoleId_ = 0;
     int32_t count_ = 1;
     uint16_t a_ = 0;

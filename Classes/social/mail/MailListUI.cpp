@@ -390,6 +390,8 @@ void MailListUI::delMail(const UnitId& id) {
     if (rows_)
         rows_->removeLineNode(rows_->getStartPage() * rows_->getSizeInPage() + position);
     rows.erase(found);
+    // The deleted mail is no longer open either, even with others left: until the next mail's content comes,
+    // its body and buttons would stay, and a delete or take would ask about a mail that is gone.
     if (rows.empty() || (mail_ && mail_->info.id == id))
         setMailInfo(nullptr);
 }

@@ -76,6 +76,8 @@ void MarryAppUI::onPackages(NetPackage& package) {
     // Names exist for three packages only.
     if (packages.size() > kMostPackages)
         packages.resize(kMostPackages);
+    // A list that comes again takes the place of the last: added to it, its packages would stand past the
+    // three that have names, and a package's number would no longer be its place.
     packages_ = std::move(packages);
     count_ = int32_t(packages_.size());
     if (selected_ >= count_)
@@ -100,6 +102,8 @@ void MarryAppUI::openApplication() {
         layout_.onTap(kRowButton, {this, &MarryAppUI::choose});
         layout_.onTap(kPropose, {this, &MarryAppUI::propose});
         layout_.onTap(kGiftCell, {this, &MarryAppUI::showGift});
+        // The gift cell stands in the layout only to be copied: shown, it would be an empty gift whose tap
+        // asks for no item.
         layout_.hide(kGiftCell);
     }
     layout_.show(kChooseFirst);
@@ -119,7 +123,7 @@ void MarryAppUI::initSelectList() {
         if (!button)
             continue;
         button->setTag(packages_[index].kind);
-        place(button, uprightLabel(text(kPackageNames[index]), kNameSize));
+        place(row.root(), uprightLabel(text(kPackageNames[index]), kNameSize));
     }
     choices_.finish();
 }

@@ -48,6 +48,7 @@ void MarryHallUI::onHalls(NetPackage& package) {
     // A short list changes nothing; as the first it leaves nothing to show.
     if (package.truncated())
         return layout_.surface() ? void() : setClosedEvent();
+    // A list that comes again takes the place of the last: added to it, each hall would stand twice.
     halls_ = std::move(halls);
     count_ = int32_t(halls_.size());
     if (!layout_.surface()) {

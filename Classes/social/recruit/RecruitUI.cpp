@@ -155,7 +155,8 @@ void RecruitUI::claim(Layout::Component& button) {
     if (row < 0 || size_t(row) >= rewards_.size())
         return;
     claimedRow_ = row;
-    reqGetRecruitReward(rewards_[size_t(row)].neededNum);
+    claimedNeed_ = rewards_[size_t(row)].neededNum;
+    reqGetRecruitReward(claimedNeed_);
 }
 
 void RecruitUI::openRewardDetail(Layout::Component& icon) {
@@ -169,9 +170,12 @@ void RecruitUI::HandleGetRecruitReward(NetPackage& package) {
         return;
     if (!reply.success)
         return showError(reply.GetErrorMsg());
-    // A reply to no claim of this screen marks nothing.
-    if (claimedRow_ < 0 || size_t(claimedRow_) >= rewards_.size())
+    // The reply marks the reward that was asked for, wherever a list that came meanwhile has put it; a reply
+    // to no claim of this screen, or to a reward that list no longer holds, marks nothing.
+    const auto claimed = std::ranges::find(rewards_, claimedNeed_, &_RecruitReward::neededNum);
+    if (claimedNeed_ < 0 || claimed == rewards_.end())
         return;
+    claimedRow_ = int(claimed - rewards_.begin());
     const LayoutView row = rewardRow(claimedRow_);
     if (!row)
         return;

@@ -12,6 +12,7 @@
 
 namespace quivane {
 
+// The class-wide `recruitInstance` is the slot of `OpenInstance`: the last made screen, while it lives.
 class RecruitUI : public Screen, public OpenInstance<RecruitUI> {
 public:
     /// Autoreleased, initialised, and the class-wide instance until it goes.
@@ -41,6 +42,8 @@ private:
     uint16_t succLevel_ = 0;
     uint16_t currRecruitNum_ = 0;
     int claimedRow_ = -1;
+    /// The needed number of the reward asked for: a list that comes while the claim is out may move it.
+    int32_t claimedNeed_ = -1;
     std::vector<_RecruitReward> rewards_;
 };
 

@@ -89,6 +89,9 @@ bool TeamListUI::init() {
     layout_.setVisible(kLeave, party() != nullptr);
     if (party() || bots())
         initList();
+    // Each slot forgets this list when it goes, and only this one: a list that closes after a newer one has
+    // registered, as the invite frame's party page does when its tab is chosen again, leaves the newer one
+    // told, where clearing both slots would leave it deaf.
     Team::setTeamUpdateListener(this);
     BotTeam::setBotTeamUpdateListener(this);
     return true;

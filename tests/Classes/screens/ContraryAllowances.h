@@ -57,8 +57,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "layout",
      true},
     {"IntimacyToolsUsed", ContraryBlockedRoad::At::Opening,
-     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
-     "layout",
+     "the road to the intimacy window taps the intimacy item's cell in the bag, whose detail asks about the "
+     "item and whose touch the bag leaves to the layout",
      true},
     {"PetCardDetail", ContraryBlockedRoad::At::Opening,
      "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "

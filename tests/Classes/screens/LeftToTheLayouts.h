@@ -258,10 +258,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
      "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The nearby players run down the pane in the server's order, paged by \"bt1\" and \"bt2\"; the pane's "
+     "scroll directions stay as laid out."},
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Touch, "a",
-     "No step of the screen's code names these."},
+     "The nearby list draws each row's status icons into its canvas \"a\" and gives the canvas no touch "
+     "step; the row's \"xuanzhong\" takes the tap."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "(main root)",
@@ -481,27 +482,31 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The first-recharge screen is modal by its own interception of the window's touches and adds its layout "
      "at z-order 0 with no touch step on the main root."},
     {"FoeListUI", "shejiao/ui_chouren.gui.xml", LookKind::Scrolls, "nrk",
-     "The friend and enemy lists keep the list's pane as it is and page it with their buttons."},
+     "The enemy list, in the blacklist's place, runs its rows down its own pane and leaves that pane's "
+     "scroll directions as laid out."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "A tap on the cover around the add-an-enemy box closes it; the cover's touch stays as the layout has "
+     "it."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The add-an-enemy box takes taps on its confirm button, input and close only; its window gets no touch "
+     "step."},
     {"FoeNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "While the add-an-enemy box is open it holds the window's touches itself; its main root keeps the "
+     "layout's touch."},
     {"FriendListUI", "shejiao/ui_haoyou.gui.xml", LookKind::Scrolls, "nrk",
-     "The friend and enemy lists keep the list's pane as it is and page it with their buttons."},
+     "The friend list or blacklist runs its rows down the pane in the reply's order and pages it with "
+     "\"bt1\" and \"bt2\"; the pane's scroll directions stay as laid out."},
     {"FriendListUI", "shejiao/ui_haoyou.gui.xml", LookKind::Touch, "13, 9, expimage, jingyan",
      "A friend row's parts are filled; the row's button takes its touch, and theirs is the layout's."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "A tap on the cover around the add-a-friend box closes the box; the box leaves the cover's touch as "
+     "laid out."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The add-a-friend box answers its confirm button, input and close, and gives the window behind them no "
+     "touch step."},
     {"FriendNameInput", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The add-a-friend box holds the whole window's touches while it is open, so its main root keeps its "
+     "laid-out touch."},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "map, vale_marker, window",
      "No step of the screen's code names these.", "WorldMapManager"},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "(main root)",
@@ -536,12 +541,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "zpjb, zyjb, yldjb, myztjb, dtjb",
      "The homeland hub puts its badges into their holders, which keep the layout's touch."},
     {"Intimacy", "shejiao/ui_qinmidushuoming.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The intimacy explanation is a text with a close button; its window keeps the touch it is laid out "
+     "with."},
     {"Intimacy", "shejiao/ui_qinmidushuoming.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The intimacy explanation opens over the friend list as a page of its own that holds the window's "
+     "touches, so its main root keeps its laid-out touch."},
     {"IntimacyToolsUsed", "wupin/ui_qinmidu.gui.xml", LookKind::Touch, "d1, window",
-     "No step of the screen's code names these."},
+     "The intimacy window puts the item's cell into \"d1\" and takes its taps on the count, friend, use and "
+     "close buttons; the cell's place and the window keep their laid-out touch."},
     {"ItemChange", "hecheng/ui_bianhuan.gui.xml", LookKind::Touch, "baoshi1, baoshi2, baoshi3, baoshi4",
      "The screen answers taps on these slots and leaves their touch to the layout."},
     {"ItemComp", "hecheng/ui_hecheng.gui.xml", LookKind::Touch,
@@ -848,26 +855,30 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The login reward takes the window's touches of itself and stays hidden until its list comes; no step "
      "of its opening sets the main root's touch."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Scrolls, "wk",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The compose page's bag panel turns its grid's pages by the pane's paging and leaves the pane's scroll "
+     "directions as laid out."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, uilistbaseitem1, "
      "uilistbaseitem2, uilistbaseitem3, wup1, wup2",
-     "No step of the screen's code names these."},
+     "The compose page's bag panel fills its cells and strip, and the two attachment places hold the cells "
+     "the page puts there; the page gives none of them a touch step."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch, "annex",
      "The letter's body field, put into \"annex\", takes its own touches; the canvas's touch is the "
      "layout's."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch, "innerframe1",
-     "The screen lets these accept drops and leaves their touch to the layout."},
+     "The compose page lets its mail area accept the drops of attachment cells and leaves its touch as laid "
+     "out."},
     {"MailInputUI", "shejiao/ui_youjianfa.gui.xml", LookKind::Touch, "uilistbaseitem0",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The first cell of the compose page's bag grid is filled by the bag panel, which leaves its canvas's "
+     "touch as laid out."},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are.",
+     "The inbox pages its mail through the list control on the pane and leaves the pane's scroll directions "
+     "as laid out.",
      "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "fj1, fj2, innerframe2, xinjian0",
-     "No step of the screen's code names these.", "MailInputUI"},
+     "The inbox fills its attachment cells and body and copies its rows from \"xinjian0\"; it gives them no "
+     "touch step, and their taps reach it as laid out.",
+     "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "nk2",
      "The mail list hides \"nk2\" and leaves its touch to the layout.", "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "3",
@@ -900,24 +911,29 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Scrolls, "gun11",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The wedding packages' drop-down shows and hides its pane by the head's tag and leaves the pane's "
+     "scroll directions as laid out."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "1, kuang11, window, wp1",
-     "No step of the screen's code names these."},
+     "The application answers the head, the package rows' buttons, the gift cells' copies and its propose "
+     "and close buttons; the gift strip, the row and cell templates and the window keep their touch as laid "
+     "out."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The wedding application opens as a page of its own that holds the window's touches once its packages "
+     "are shown; its main root keeps its laid-out touch."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Scrolls, "gdk1",
-     "The homeland hub puts its badges into their holders, which keep the layout's touch."},
+     "The wedding halls run their cards side by side in the strip, whose scroll directions the hall list "
+     "leaves as laid out."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The hall list answers its cards' buttons and close and gives its window no touch step."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The hall list opens as a page of its own that holds the window's touches once its halls are shown; its "
+     "main root keeps its laid-out touch."},
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The marriage explanation is fixed content with a close button; its window keeps the touch it is laid "
+     "out with."},
     {"MarryMessageUI", "jiehun/ui_jiehunshuoming.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
+     "so its main root keeps its laid-out touch."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Scrolls, "k2",
      "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
      "rises or falls; the others keep the layout's look."},
@@ -1281,15 +1297,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Scrolls, "nk1",
-     "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
-     "they are."},
+     "The recruit strip lays its rewards side by side in the pane and leaves the pane's scroll directions as "
+     "laid out."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The recruit screen answers its claim buttons, icons and close, and gives the window behind them no "
+     "touch step."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Touch, "1",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The first reward of the recruit strip is the row template itself, shown and filled; its touch stays as "
+     "laid out."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The recruit screen opens as a page of its own that holds the window's touches itself, so its main root "
+     "keeps the touch it is laid out with."},
     {"RoleBag", "beibao/ui_beiba.gui.xml", LookKind::Scrolls, "wk",
      "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
      "pages' canvases are filled, not switched off."},
@@ -1677,10 +1695,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The task list switches off its root and container only; the detail's canvases keep the layout's touch, "
      "and both panes their directions."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Scrolls, "nrk",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The party's rows run down the pane in roster order, companions below; the team list leaves the pane's "
+     "scroll directions as laid out."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "tb",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
+     "mark as laid out."},
     {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
      "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
      "them.",
@@ -1700,10 +1719,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "c1, c2, c3, c4, c5, c6, c7, c8, window",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"UCInviteMainUI", "fuben/ui_haoyouyaoqing_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The invite frame answers its two tabs and close; the tab pages' place and the window keep their "
+     "laid-out touch."},
     {"UCInviteMainUI", "fuben/ui_haoyouyaoqing_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The invite frame opens over the dungeon screen as a page of its own that holds the window's touches, "
+     "so its main root keeps its laid-out touch."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "jb, jb1, window",
      "No step of the screen's code names these."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "(main root)",

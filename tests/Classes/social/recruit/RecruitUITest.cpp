@@ -102,6 +102,26 @@ TEST_F(Recruits, AClaimMarksItsOwnRowAndARefusalLeavesTheButton) {
     EXPECT_EQ(shownButtons(0), Names{"ylq"});
 }
 
+TEST_F(Recruits, AClaimMarksTheRewardItAskedForAfterAListMovedIt) {
+    openWith(state({{1, 1}, {3, 1}, {5, 1}}));
+    tap(*row(2).get("qd"));
+    EXPECT_EQ(server.next(0x4C4C).body, fromHex("05000000"));
+    push(state({{5, 1}, {1, 1}, {3, 1}}));
+    waitForReplies();
+    push(Packet(0x4C4D));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(0), Names{"ylq"}) << "the reward of five recruits, now first";
+    EXPECT_EQ(shownButtons(2), Names{"qd"}) << "the reward of three, now where the claimed one stood";
+
+    tap(*row(1).get("qd"));
+    EXPECT_EQ(server.next(0x4C4C).body, fromHex("01000000"));
+    push(state({{3, 1}}));
+    waitForReplies();
+    push(Packet(0x4C4D));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(0), Names{"qd"}) << "a list without the claimed reward has nothing to mark";
+}
+
 TEST_F(Recruits, AStateWithoutRewardsOrARefusalShowsNothingOfIt) {
     openWith(state({}));
     EXPECT_EQ(view().textOf("mjjj2"), "-");
