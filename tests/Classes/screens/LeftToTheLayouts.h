@@ -1110,20 +1110,26 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "the touches beside the components fall through.",
      "PetCardObtatinTen"},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Scrolls, "hd",
-     "The card lists scroll back to their start and keep their panes' directions."},
+     "The picker brings its card list \"hd\" back to the origin each time it fills it; which ways it "
+     "scrolls is the layout's."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Shown, "dqzh",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The picker shows the called-out mark \"dqzh\" in each copied row by its card; the row template's own "
+     "mark is never filled and keeps the layout's state."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The picker's frame \"window\" is only where its list and buttons stand: nothing of the picker names "
+     "it."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "1, an, cswz, jhwz, sjwz",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The picker answers a row's icon \"1\" and toggle \"an\", and shows the totals \"sjwz\", \"jhwz\" "
+     "or \"cswz\" of its mode; their touch stays the layout's."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "nk",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "A tap on a row's \"nk\" that reaches the picker says why no more cards can be picked; whether the "
+     "row's canvas takes it is the layout's."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The picker switches on the touches of the surface it adopts, and off on \"close\"; the main root "
+     "beneath keeps the layout's touch."},
     {"PetCardSkill", "zhaohuan/ui_zhaohuan7.gui.xml", LookKind::Touch, "11, txszb1, window",
-     "No step of the screen's code names these."},
+     "The skill page puts the card's icon cell into \"11\" and shows \"txszb1\" by the redraw's price; "
+     "neither, nor the frame \"window\", has a touch of the page's setting."},
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "jineng, ms1, window",
      "No step of the screen's code names these."},
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "nk3",
