@@ -1135,24 +1135,31 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "nk3",
      "The skill detail hides \"nk3\" and leaves its touch to the layout."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Scrolls, "hd",
-     "The card lists scroll back to their start and keep their panes' directions."},
+     "The collection moves the view of \"hd\" back to its first card and stops its bounce for a short list; "
+     "the ways its entries scroll are the layout's."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "nk1, nk2, nokasm, window",
-     "No step of the screen's code names these."},
+     "The collection shows the called card's panel \"nk1\", its empty panel \"nk2\" or the no-card note "
+     "\"nokasm\", and names its frame nowhere; the touch of each is the layout's."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "nk, wpp",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "A touch on an entry's area \"nk\" or the panel's slot \"wpp\" asks for that card's detail; the "
+     "collection leaves whether they take it to the layout."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "1",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The collection puts each card's cell into its entry's slot \"1\" and hides the template \"1\"; it "
+     "switches the touch of neither."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The collection disables only its own tab \"button2\" and each entry's toggle \"an\"; its main root "
+     "takes touches as the layout says."},
     {"PetCardUpgrade", "zhaohuan/ui_zhaohuan6.gui.xml", LookKind::Shown, "hdjy, mjjy, xhjb",
      "The upgrade shows its sums once feed cards are chosen and hides them after an upgrade; before, they "
      "keep the layout's look."},
     {"PetCardUpgrade", "zhaohuan/ui_zhaohuan6.gui.xml", LookKind::Touch, "11, window",
-     "No step of the screen's code names these."},
+     "The upgrade page only puts the main card's cell into \"11\" and never names its frame \"window\"; "
+     "it takes the card's taps on \"cw\", \"cwno\" and \"1\"."},
     {"PetMagicArrayUI", "zhaohuan/ui_zhaohuan10.gui.xml", LookKind::Touch,
      "(main root), d1, d2, d3, d4, d5, hzjc, j1, j2, j3, j4, k5, window",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The magic array answers taps on its places \"d1\" to \"d5\", its centre \"k5\" and its skills "
+     "\"j1\" to \"j4\", and writes its lines into \"hzjc\"; it switches the touch of none of them, nor "
+     "of its frame or main root."},
     {"PetMagicSkill", "zhaohuan/ui_zhaohuan11.gui.xml", LookKind::Touch, "k1, k2, k3, k4, window",
      "No step of the screen's code names these."},
     {"PetMagicSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "jineng, ms1, window",
