@@ -119,7 +119,7 @@ public:
     uint16_t level = 0; ///< 0: not learned.
     uint16_t maxLevel = 0;
     std::string description;
-    uint8_t marked = 0; ///< A bracketed tag follows the level.
+    uint8_t marked = 0; ///< The extra mark: a bracketed tag follows the level.
 };
 
 /// One slot of the card skill screen.

@@ -139,11 +139,13 @@ public:
 
     uint8_t mode = 0;
     std::unique_ptr<PetCardInfo> card;
-    uint8_t extraAction1 = 0; ///< 1: the card can evolve; 2: it cannot.
-    uint8_t extraAction2 = 0; ///< 1: the card can be upgraded.
+    /// The evolve state: 1 the detail offers the evolution; 2, with a note, it shows the mark of a card that
+    /// cannot evolve.
+    uint8_t extraAction1 = 0;
+    uint8_t extraAction2 = 0; ///< The upgrade state: 1 the detail offers the upgrade.
     std::array<std::unique_ptr<PetCardSkillDesc>, 4> skills;
     uint16_t bonusPercent = 0;
-    std::string note; ///< Markup.
+    std::string note; ///< The detail text, in markup.
 
 protected:
     explicit PetCardDetailResponse(MessageType type);

@@ -1085,14 +1085,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PetAssistSelect", "zhaohuan/ui_zhaohuan12.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Scrolls, "nk1",
-     "A card's detail leaves the look of \"but7\" to the layout in its own mode, and its canvases' touch and "
-     "the skills' pane to the layout."},
+     "The card's detail writes the four skills into the pane \"nk1\" below \"ms1\"; how that pane scrolls "
+     "is the layout's."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Shown, "but7",
-     "A card's detail leaves the look of \"but7\" to the layout in its own mode, and its canvases' touch and "
-     "the skills' pane to the layout."},
+     "Opened on the player's own card, the detail neither shows nor hides the chat link \"but7\": only the "
+     "chat's pick list shows it."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Touch, "but7, jineng, tx5, window",
-     "A card's detail leaves the look of \"but7\" to the layout in its own mode, and its canvases' touch and "
-     "the skills' pane to the layout."},
+     "The detail fills the cell \"jineng\" and the note \"tx5\" and answers \"but7\" from the chat "
+     "alone; it switches the touch of none of them, nor of its frame."},
     {"PetCardEvolution", "zhaohuan/ui_zhaohuan5.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PetCardObtain", "zhaohuan/ui_zhaohuan8.gui.xml", LookKind::Touch,
