@@ -1096,18 +1096,23 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PetCardEvolution", "zhaohuan/ui_zhaohuan5.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PetCardObtain", "zhaohuan/ui_zhaohuan8.gui.xml", LookKind::Touch,
-     "jingyan, totalcontainers, window, wk", "No step of the screen's code names these."},
+     "jingyan, totalcontainers, window, wk",
+     "The summoning sizes its bar \"jingyan\", turns the card on \"totalcontainers\" and floats the gain "
+     "on \"wk\"; it switches the touch of none of them, nor of its frame."},
     {"PetCardObtain", "zhaohuan/ui_zhaohuan8.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The summoning switches off every touch of its surface as it closes, and no other; its main root takes "
+     "touches as the layout has it."},
     {"PetCardObtatinTen", "zhaohuan/ui_zhaohuan9.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these.", "PetCardObtatinTen"},
+     "The ten cards' screen deals onto its table and answers its buttons; its frame \"window\" it never "
+     "names.",
+     "PetCardObtatinTen"},
     {"PetCardObtatinTen", "zhaohuan/ui_zhaohuan9.gui.xml", LookKind::Touch, "1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
+     "The ten cards' screen deals the cards onto the table \"1\" and gives each card its own touch; the "
+     "table's touch stays the layout's.",
      "PetCardObtatinTen"},
     {"PetCardObtatinTen", "zhaohuan/ui_zhaohuan9.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The ten cards' screen only switches off its surface's touches as it closes; its main root keeps the "
+     "layout's touch.",
      "PetCardObtatinTen"},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Scrolls, "hd",
      "The picker brings its card list \"hd\" back to the origin each time it fills it; which ways it "
@@ -1131,9 +1136,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The skill page puts the card's icon cell into \"11\" and shows \"txszb1\" by the redraw's price; "
      "neither, nor the frame \"window\", has a touch of the page's setting."},
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "jineng, ms1, window",
-     "No step of the screen's code names these."},
+     "A card skill's detail draws the icon into \"jineng\" and the description into \"ms1\" and names its "
+     "frame nowhere; none of them has a touch of its setting."},
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "nk3",
-     "The skill detail hides \"nk3\" and leaves its touch to the layout."},
+     "A card skill's detail shows its cost panel \"nk3\" only while the skill can be learned, and never "
+     "sets the panel's touch."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Scrolls, "hd",
      "The collection moves the view of \"hd\" back to its first card and stops its bounce for a short list; "
      "the ways its entries scroll are the layout's."},
