@@ -29,14 +29,14 @@ struct PetCardBlock {
     uint32_t rangeLow = 0;
     uint32_t rangeHigh = 0;
     std::string infoText;
-    uint32_t rating = 0; ///< The card's score, as the collection shows it.
+    uint32_t rating = 0;     ///< The card's score, as the collection shows it.
     uint8_t callBlocked = 0; ///< 1: it cannot be called out.
     uint8_t called = 0;
     uint8_t locked = 0;
     uint32_t expToCap = 0; ///< Experience it can still take.
     uint8_t isNew = 0;
     uint32_t salePrice = 0;
-    std::string seriesText; ///< The tag text, the card's second title line.
+    std::string seriesText;   ///< The tag text, the card's second title line.
     uint8_t seriesColour = 0; ///< The tag colour: an index of the quality colour table itself, 0 to 5.
     uint32_t arraySlot = 0;   ///< The assist slot: 1 to 4 in the magic array; 0 when not placed there.
     uint32_t figureId = 0;    ///< The figure's name is this number as six digits.

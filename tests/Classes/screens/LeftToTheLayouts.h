@@ -1081,9 +1081,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "title list's frame to the layout.",
      "RoleAttribute"},
     {"PetAssistSelect", "zhaohuan/ui_zhaohuan12.gui.xml", LookKind::Scrolls, "huad",
-     "The card lists scroll back to their start and keep their panes' directions."},
+     "The assist picker only looks at the origin of \"huad\" as it lists the cards; the pane's directions "
+     "are the layout's."},
     {"PetAssistSelect", "zhaohuan/ui_zhaohuan12.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The assist picker answers its entries and \"close\" alone; its frame \"window\" has no step of "
+     "its own."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Scrolls, "nk1",
      "The card's detail writes the four skills into the pane \"nk1\" below \"ms1\"; how that pane scrolls "
      "is the layout's."},
@@ -1094,7 +1096,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The detail fills the cell \"jineng\" and the note \"tx5\" and answers \"but7\" from the chat "
      "alone; it switches the touch of none of them, nor of its frame."},
     {"PetCardEvolution", "zhaohuan/ui_zhaohuan5.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The evolution answers its two sides, its five material slots and its buttons; the frame \"window\" "
+     "round them it never names."},
     {"PetCardObtain", "zhaohuan/ui_zhaohuan8.gui.xml", LookKind::Touch,
      "jingyan, totalcontainers, window, wk",
      "The summoning sizes its bar \"jingyan\", turns the card on \"totalcontainers\" and floats the gain "
@@ -1168,11 +1171,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "\"j1\" to \"j4\", and writes its lines into \"hzjc\"; it switches the touch of none of them, nor "
      "of its frame or main root."},
     {"PetMagicSkill", "zhaohuan/ui_zhaohuan11.gui.xml", LookKind::Touch, "k1, k2, k3, k4, window",
-     "No step of the screen's code names these."},
+     "The magic skills show or hide the rows \"k1\" to \"k4\" by the list and answer the icons within "
+     "them; the rows' and the frame's touch is the layout's."},
     {"PetMagicSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "jineng, ms1, window",
-     "No step of the screen's code names these."},
+     "A magic skill's detail puts the coloured icon into \"jineng\" and the description into \"ms1\"; it "
+     "sets the touch of neither, nor of the frame."},
     {"PetMagicSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "nk3",
-     "The skill detail hides \"nk3\" and leaves its touch to the layout."},
+     "A magic skill has no cost to show: its detail hides \"nk3\" as it opens and never sets the panel's "
+     "touch."},
     {"PhotoDetail", "guangchang/ui_gc_zhaopiancaozuo1.gui.xml", LookKind::Touch, "1, window",
      "No step of the screen's code names these."},
     {"PhotoSelect", "guangchang/ui_gc_zhaopianlaiyuan.gui.xml", LookKind::Touch, "window",
