@@ -29,16 +29,16 @@ struct PetCardBlock {
     uint32_t rangeLow = 0;
     uint32_t rangeHigh = 0;
     std::string infoText;
-    uint32_t rating = 0;
+    uint32_t rating = 0;     ///< The card's score, as the collection shows it.
     uint8_t callBlocked = 0; ///< 1: it cannot be called out.
     uint8_t called = 0;
     uint8_t locked = 0;
     uint32_t expToCap = 0; ///< Experience it can still take.
     uint8_t isNew = 0;
     uint32_t salePrice = 0;
-    std::string seriesText;
-    uint8_t seriesColour = 0; ///< An index of the quality colour table itself, 0 to 5.
-    uint32_t arraySlot = 0;   ///< 1 to 4 in the magic array; 0 when not placed there.
+    std::string seriesText;   ///< The tag text, the card's second title line.
+    uint8_t seriesColour = 0; ///< The tag colour: an index of the quality colour table itself, 0 to 5.
+    uint32_t arraySlot = 0;   ///< The assist slot: 1 to 4 in the magic array; 0 when not placed there.
     uint32_t figureId = 0;    ///< The figure's name is this number as six digits.
     uint32_t tailValue = 0;
 };
@@ -53,6 +53,7 @@ public:
     /// Reads the list marks that follow the card block in the collection's replies.
     void readListMarks(NetPackage& package);
 
+    // The note flags of the called card's panel.
     uint8_t listMark1 = 0; ///< The collection shows its first status text.
     uint8_t listMark2 = 0; ///< The collection shows its second status text.
 };
@@ -118,7 +119,7 @@ public:
     uint16_t level = 0; ///< 0: not learned.
     uint16_t maxLevel = 0;
     std::string description;
-    uint8_t marked = 0; ///< A bracketed tag follows the level.
+    uint8_t marked = 0; ///< The extra mark: a bracketed tag follows the level.
 };
 
 /// One slot of the card skill screen.

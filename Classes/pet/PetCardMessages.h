@@ -139,11 +139,13 @@ public:
 
     uint8_t mode = 0;
     std::unique_ptr<PetCardInfo> card;
-    uint8_t extraAction1 = 0; ///< 1: the card can evolve; 2: it cannot.
-    uint8_t extraAction2 = 0; ///< 1: the card can be upgraded.
+    /// The evolve state: 1 the detail offers the evolution; 2, with a note, it shows the mark of a card that
+    /// cannot evolve.
+    uint8_t extraAction1 = 0;
+    uint8_t extraAction2 = 0; ///< The upgrade state: 1 the detail offers the upgrade.
     std::array<std::unique_ptr<PetCardSkillDesc>, 4> skills;
     uint16_t bonusPercent = 0;
-    std::string note; ///< Markup.
+    std::string note; ///< The detail text, in markup.
 
 protected:
     explicit PetCardDetailResponse(MessageType type);
@@ -181,12 +183,12 @@ public:
     void read(NetPackage& package) override;
 
     uint32_t xsValue = 0;
-    uint16_t drawsLeft = 0; ///< Summons left; ten at once need ten.
-    uint32_t xs1Value = 0;  ///< Diamonds of one summon under the month card.
+    uint16_t drawsLeft = 0; ///< The summon count: summons left; ten at once need ten.
+    uint32_t xs1Value = 0;  ///< The month card's price: diamonds of one summon under it.
     int32_t money = 0;
     int32_t diamonds = 0;
     uint32_t slValue = 0;
-    uint32_t exp = 0;
+    uint32_t exp = 0; ///< The summoning experience now.
     uint32_t expMax = 0;
 };
 

@@ -105,15 +105,20 @@ void PetCardUI::createPetCardUI() {
 }
 
 void PetCardUI::makeEntry() {
+    const Layout::Component* pattern = layout_.find("1");
     engine::Node* entry = layout_.copy("1", kEntryTag + int(entries_.size()));
-    if (!entry)
+    if (!pattern || !entry)
         return;
+    // Each entry stands one template's height below the one before it.
+    entry->setPosition({pattern->getPositionX(),
+                        pattern->getPositionY() + float(entries_.size()) * pattern->getContentSize().height});
     entries_.emplace_back(entry);
     links_.push_back(nullptr);
 }
 
 size_t PetCardUI::wantedEntries() const {
-    // A list that holds more cards than its capacity still shows each of them.
+    // A list that holds more cards than its capacity still shows each of them: a card past the capacity
+    // would otherwise be the player's and out of reach, never to be seen, called or sold.
     const size_t held = cardList_ ? cardList_->cards.size() : 0;
     // The capacity comes from the server: the entries made for it stop at the most cards that a list can
     // carry, as those beyond could never show one, and a capacity in the tens of thousands would have the
@@ -147,15 +152,14 @@ void PetCardUI::updatePetCardUI() {
     qv::UIScrollView* view = layout_.scrollView("hd");
     if (view) {
         view->lookAt(0, 0, false);
-        // A longer list after a short one springs back again.
-        view->setEnableElasticity(count > kRowsWithoutBounce);
+        if (count <= kRowsWithoutBounce)
+            view->setEnableElasticity(false);
     }
     layout_.setVisible("hd", count != 0);
     layout_.setVisible("nokasm", count == 0);
 
     auto* pane = layout_.get("hd");
     currentCard_ = nullptr;
-    float y = 0;
     for (size_t index = 0; index < entries_.size(); ++index) {
         engine::Node* entry = entries_[index];
         if (index < count) {
@@ -163,8 +167,6 @@ void PetCardUI::updatePetCardUI() {
             LayoutView(entry).setEnabled("an", false);
             if (fillAPetCard(card, entry))
                 currentCard_ = card;
-            entry->setPosition(0, y);
-            y += entry->getContentSize().height;
             if (!entry->getParent() && pane)
                 pane->addComponent(entry);
         } else {

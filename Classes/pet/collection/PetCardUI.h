@@ -25,6 +25,7 @@ class PetCardSelect;
 class PetCardSkill;
 class PetCardUpgrade;
 
+// The one instance, `petcardUI`, is kept by `OpenInstance`.
 class PetCardUI final : public Screen, public OpenInstance<PetCardUI> {
 public:
     static constexpr char kLayout[] = "zhaohuan/ui_zhaohuan_kuang.gui.xml";
@@ -97,7 +98,7 @@ private:
     void close();
 
     PetCardInfo* currentCard_ = nullptr; ///< Points into `cardList_`.
-    PetCardInfo ownCard_;                ///< The last card pushed by the server.
+    PetCardInfo ownCard_;                ///< The last card pushed by the server, with its note flags.
     std::unique_ptr<PetCardListResponse> cardList_;
     std::vector<engine::Ref<engine::Node>> entries_;
     std::vector<PetCardInfo*> links_; ///< The card that each entry shows, or null.

@@ -322,6 +322,8 @@ void PetCardDetail::onTakenOut(NetPackage& package) {
     }
     PetCardInfo& card = *detailReply_->card;
     card.arraySlot = 0;
+    // The switch shows the card's state again: left as the touch set it, it would show a card that no longer
+    // assists as called, and its next touch would call it out under a switch that said otherwise.
     layout_.setChecked("but1", card.called != 0);
     if (PetCardUI* collection = PetCardUI::getInstance(true))
         collection->updatePetCard(&card);

@@ -18,7 +18,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -72,8 +71,8 @@ bool PetCardEvolution::init() {
     replies_.on(msg::PetCardEvoConfirmReply, {this, &PetCardEvolution::onEvolved});
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    layout_.hide("b1", "cw", "cw1");
-    layout_.show("b2", "cwno", "cw1no");
+    layout_.hide("b1");
+    layout_.show("b2");
     for (size_t index = 0; index < kMaterialSlots; ++index)
         showPlus(slotName(index));
     return true;
@@ -195,8 +194,7 @@ void PetCardEvolution::showEvolved() {
         return;
     openScreenAbove(*collection, popUp);
     ui::UESurfaceNode* surface = layout_.surface();
-    engine::Node* root = surface ? surface->getMainRoot() : nullptr;
-    playLevelUp(*popUp, root ? root->getContentSize() : engine::Size{}, kLevelUpFile, kLevelUpSprite);
+    playLevelUp(*popUp, surface ? surface->getContentSize() : engine::Size{}, kLevelUpFile, kLevelUpSprite);
 }
 
 } // namespace quivane

@@ -40,8 +40,9 @@ PetAssistSelect::PetAssistSelect(int place) : place_(place) {
         layout_.onTap(name, [this, name](Layout::Component& component) { choose(component, name); });
 }
 
+// A page of its own over the magic array: a touch beside its list must not reach the array's places beneath.
 bool PetAssistSelect::openPicker() {
-    return openLayout(kLayout);
+    return openLayout(kLayout, Presentation::Modal);
 }
 
 bool PetAssistSelect::init() {

@@ -209,7 +209,7 @@ void PetMagicArrayUI::showMain() {
     layout_.show("g5", "h5");
     layout_.setNumber("I5", card.rating);
     layout_.setText("j5", qv::stringFormat("{0%d}-{1%d}", int(card.rangeLow), int(card.rangeHigh)));
-    layout_.clear("e5");
+    layout_.setText("e5", "");
 }
 
 void PetMagicArrayUI::showNoMain() {
@@ -222,8 +222,8 @@ void PetMagicArrayUI::showNoMain() {
     layout_.show("d5");
     layout_.hide("g5", "h5");
     layout_.setText("e5", kNoMain);
-    layout_.clear("I5");
-    layout_.clear("j5");
+    layout_.setText("I5", "");
+    layout_.setText("j5", "");
 }
 
 void PetMagicArrayUI::showAssists() {
@@ -256,8 +256,9 @@ void PetMagicArrayUI::showAssists() {
         Layout::Component* place = layout_.find(numbered("d", number));
         if (!place || place->getChildByTag(kCardTag))
             continue;
-        layout_.clear(numbered("c", number));
-        layout_.clear(numbered("f", number));
+        // Emptied as texts: what a card that has left the place wrote there goes with it.
+        layout_.setText(numbered("c", number), "");
+        layout_.setText(numbered("f", number), "");
         layout_.setText(numbered("e", number), text(kEmptyPlace), rgb::kWhite);
         addPlus(place);
     }

@@ -57,6 +57,8 @@ void PetMagicSkill::showSkillList() {
             continue;
         }
         const PetMagicSkillInfo& skill = list.skills[size_t(row - 1)];
+        // A row that an earlier, shorter list hid shows again for its skill, and one that loses its skill
+        // above ignores touches again: otherwise a second list would hide a skill or open a stale one.
         layout_.show(numbered("k", row));
         const char* folder = skill.level != 0 ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png";
         layout_.fillCentered(iconName, upright(ui::UIResourcesManage::create(

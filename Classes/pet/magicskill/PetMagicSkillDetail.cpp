@@ -34,7 +34,8 @@ bool PetMagicSkillDetail::init() {
     showNetWait();
     SendHandler::sendMessage(PetMagicSkillDetailRequest(cardId_, skillId_));
     layout_.hide("nk3");
-    // The layout is shared with the card skills' detail, whose learning has no place here.
+    // The layout is shared with the card skills' detail, whose learning has no place here: its button would
+    // take taps and do nothing.
     if (layout_.has("but1"))
         layout_.hide("but1");
     return true;

@@ -667,7 +667,11 @@ void PetCardSelect::sellPicked() {
     sell();
 }
 
+// The box's answer comes later: a list heard meanwhile has cleared the picks that it asked about, and then
+// there is nothing to sell.
 void PetCardSelect::sell() {
+    if (selected_.empty())
+        return;
     std::vector<uint64_t> ids;
     ids.reserve(selected_.size());
     for (const PetCardInfoBase* card : selected_)

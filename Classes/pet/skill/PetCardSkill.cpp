@@ -18,6 +18,8 @@
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include <optional>
+
 namespace quivane {
 namespace {
 
@@ -182,10 +184,8 @@ void PetCardSkill::askRefresh() {
     showNetWait();
 }
 
-void PetCardSkill::refresh() {
-    if (!mainCard_)
-        return;
-    SendHandler::sendMessage(PetCardSkillResetRequest(mainCard_->id));
+void PetCardSkill::refresh(uint64_t cardId) {
+    SendHandler::sendMessage(PetCardSkillResetRequest(cardId));
     showNetWait();
 }
 
@@ -225,8 +225,15 @@ void PetCardSkill::onRefreshText(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
-    boxes_.open(
-        {.text = reply.text, .onOk = {this, &PetCardSkill::refresh}, .event = PopUpEvent::OneAtATime});
+    // The box asks about the card shown now; a skill page heard while it is open may name another.
+    const std::optional<uint64_t> cardId = mainCard_ ? std::optional(mainCard_->id) : std::nullopt;
+    boxes_.open({.text = reply.text,
+                 .onOk =
+                     [this, cardId] {
+                         if (cardId)
+                             refresh(*cardId);
+                     },
+                 .event = PopUpEvent::OneAtATime});
 }
 
 void PetCardSkill::onRefreshed(NetPackage& package) {

@@ -57,7 +57,7 @@ private:
     void touchSkill(int index);
     void askRefresh();
     void learn();
-    void refresh();
+    void refresh(uint64_t cardId);
     void onSkills(NetPackage& package);
     void onRefreshText(NetPackage& package);
     void onRefreshed(NetPackage& package);

@@ -183,8 +183,14 @@ void PetCardUpgrade::upgrade() {
     const bool rare = std::ranges::any_of(
         feedCards_, [](const auto& card) { return card->quality >= kRareFrom && card->quality <= kRareTo; });
     if (rare) {
+        // The answer comes later: an upgrade done meanwhile has spent the feed cards that the box asked
+        // about, and another card chosen meanwhile is not the one it asked about; then it feeds nothing.
         boxes_.open({.text = text(kRareFeedAsks),
-                     .onOk = {this, &PetCardUpgrade::sendUpgrade},
+                     .onOk =
+                         [this, cardId = card_->id] {
+                             if (card_ && card_->id == cardId && !feedCards_.empty())
+                                 sendUpgrade();
+                         },
                      .event = PopUpEvent::OneAtATime});
         return;
     }

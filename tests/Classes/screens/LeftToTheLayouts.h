@@ -1113,78 +1113,104 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "title list's frame to the layout.",
      "RoleAttribute"},
     {"PetAssistSelect", "zhaohuan/ui_zhaohuan12.gui.xml", LookKind::Scrolls, "huad",
-     "The card lists scroll back to their start and keep their panes' directions."},
+     "The assist picker only looks at the origin of \"huad\" as it lists the cards; the pane's directions "
+     "are the layout's."},
     {"PetAssistSelect", "zhaohuan/ui_zhaohuan12.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The assist picker answers its entries and \"close\" alone; its frame \"window\" has no step of "
+     "its own."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Scrolls, "nk1",
-     "A card's detail leaves the look of \"but7\" to the layout in its own mode, and its canvases' touch and "
-     "the skills' pane to the layout."},
+     "The card's detail writes the four skills into the pane \"nk1\" below \"ms1\"; how that pane scrolls "
+     "is the layout's."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Shown, "but7",
-     "A card's detail leaves the look of \"but7\" to the layout in its own mode, and its canvases' touch and "
-     "the skills' pane to the layout."},
+     "Opened on the player's own card, the detail neither shows nor hides the chat link \"but7\": only the "
+     "chat's pick list shows it."},
     {"PetCardDetail", "zhaohuan/ui_zhaohuan1.gui.xml", LookKind::Touch, "but7, jineng, tx5, window",
-     "A card's detail leaves the look of \"but7\" to the layout in its own mode, and its canvases' touch and "
-     "the skills' pane to the layout."},
+     "The detail fills the cell \"jineng\" and the note \"tx5\" and answers \"but7\" from the chat "
+     "alone; it switches the touch of none of them, nor of its frame."},
     {"PetCardEvolution", "zhaohuan/ui_zhaohuan5.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The evolution answers its two sides, its five material slots and its buttons; the frame \"window\" "
+     "round them it never names."},
     {"PetCardObtain", "zhaohuan/ui_zhaohuan8.gui.xml", LookKind::Touch,
-     "jingyan, totalcontainers, window, wk", "No step of the screen's code names these."},
+     "jingyan, totalcontainers, window, wk",
+     "The summoning sizes its bar \"jingyan\", turns the card on \"totalcontainers\" and floats the gain "
+     "on \"wk\"; it switches the touch of none of them, nor of its frame."},
     {"PetCardObtain", "zhaohuan/ui_zhaohuan8.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The summoning switches off every touch of its surface as it closes, and no other; its main root takes "
+     "touches as the layout has it."},
     {"PetCardObtatinTen", "zhaohuan/ui_zhaohuan9.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these.", "PetCardObtatinTen"},
+     "The ten cards' screen deals onto its table and answers its buttons; its frame \"window\" it never "
+     "names.",
+     "PetCardObtatinTen"},
     {"PetCardObtatinTen", "zhaohuan/ui_zhaohuan9.gui.xml", LookKind::Touch, "1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
+     "The ten cards' screen deals the cards onto the table \"1\" and gives each card its own touch; the "
+     "table's touch stays the layout's.",
      "PetCardObtatinTen"},
     {"PetCardObtatinTen", "zhaohuan/ui_zhaohuan9.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The ten cards' screen only switches off its surface's touches as it closes; its main root keeps the "
+     "layout's touch.",
      "PetCardObtatinTen"},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Scrolls, "hd",
-     "The card lists scroll back to their start and keep their panes' directions."},
+     "The picker brings its card list \"hd\" back to the origin each time it fills it; which ways it "
+     "scrolls is the layout's."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Shown, "dqzh",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The picker shows the called-out mark \"dqzh\" in each copied row by its card; the row template's own "
+     "mark is never filled and keeps the layout's state."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The picker's frame \"window\" is only where its list and buttons stand: nothing of the picker names "
+     "it."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "1, an, cswz, jhwz, sjwz",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The picker answers a row's icon \"1\" and toggle \"an\", and shows the totals \"sjwz\", \"jhwz\" "
+     "or \"cswz\" of its mode; their touch stays the layout's."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "nk",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "A tap on a row's \"nk\" that reaches the picker says why no more cards can be picked; whether the "
+     "row's canvas takes it is the layout's."},
     {"PetCardSelect", "zhaohuan/ui_zhaohuan3.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The picker switches on the touches of the surface it adopts, and off on \"close\"; the main root "
+     "beneath keeps the layout's touch."},
     {"PetCardSkill", "zhaohuan/ui_zhaohuan7.gui.xml", LookKind::Touch, "11, txszb1, window",
-     "No step of the screen's code names these."},
+     "The skill page puts the card's icon cell into \"11\" and shows \"txszb1\" by the redraw's price; "
+     "neither, nor the frame \"window\", has a touch of the page's setting."},
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "jineng, ms1, window",
-     "No step of the screen's code names these."},
+     "A card skill's detail draws the icon into \"jineng\" and the description into \"ms1\" and names its "
+     "frame nowhere; none of them has a touch of its setting."},
     {"PetCardSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "nk3",
-     "The skill detail hides \"nk3\" and leaves its touch to the layout."},
+     "A card skill's detail shows its cost panel \"nk3\" only while the skill can be learned, and never "
+     "sets the panel's touch."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Scrolls, "hd",
-     "The card lists scroll back to their start and keep their panes' directions."},
+     "The collection moves the view of \"hd\" back to its first card and stops its bounce for a short list; "
+     "the ways its entries scroll are the layout's."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "nk1, nk2, nokasm, window",
-     "No step of the screen's code names these."},
+     "The collection shows the called card's panel \"nk1\", its empty panel \"nk2\" or the no-card note "
+     "\"nokasm\", and names its frame nowhere; the touch of each is the layout's."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "nk, wpp",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "A touch on an entry's area \"nk\" or the panel's slot \"wpp\" asks for that card's detail; the "
+     "collection leaves whether they take it to the layout."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "1",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The collection puts each card's cell into its entry's slot \"1\" and hides the template \"1\"; it "
+     "switches the touch of neither."},
     {"PetCardUI", "zhaohuan/ui_zhaohuan_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The collection disables only its own tab \"button2\" and each entry's toggle \"an\"; its main root "
+     "takes touches as the layout says."},
     {"PetCardUpgrade", "zhaohuan/ui_zhaohuan6.gui.xml", LookKind::Shown, "hdjy, mjjy, xhjb",
      "The upgrade shows its sums once feed cards are chosen and hides them after an upgrade; before, they "
      "keep the layout's look."},
     {"PetCardUpgrade", "zhaohuan/ui_zhaohuan6.gui.xml", LookKind::Touch, "11, window",
-     "No step of the screen's code names these."},
+     "The upgrade page only puts the main card's cell into \"11\" and never names its frame \"window\"; "
+     "it takes the card's taps on \"cw\", \"cwno\" and \"1\"."},
     {"PetMagicArrayUI", "zhaohuan/ui_zhaohuan10.gui.xml", LookKind::Touch,
      "(main root), d1, d2, d3, d4, d5, hzjc, j1, j2, j3, j4, k5, window",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The magic array answers taps on its places \"d1\" to \"d5\", its centre \"k5\" and its skills "
+     "\"j1\" to \"j4\", and writes its lines into \"hzjc\"; it switches the touch of none of them, nor "
+     "of its frame or main root."},
     {"PetMagicSkill", "zhaohuan/ui_zhaohuan11.gui.xml", LookKind::Touch, "k1, k2, k3, k4, window",
-     "No step of the screen's code names these."},
+     "The magic skills show or hide the rows \"k1\" to \"k4\" by the list and answer the icons within "
+     "them; the rows' and the frame's touch is the layout's."},
     {"PetMagicSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "jineng, ms1, window",
-     "No step of the screen's code names these."},
+     "A magic skill's detail puts the coloured icon into \"jineng\" and the description into \"ms1\"; it "
+     "sets the touch of neither, nor of the frame."},
     {"PetMagicSkillDetail", "zhaohuan/ui_zhaohuan2.gui.xml", LookKind::Touch, "nk3",
-     "The skill detail hides \"nk3\" and leaves its touch to the layout."},
+     "A magic skill has no cost to show: its detail hides \"nk3\" as it opens and never sets the panel's "
+     "touch."},
     {"PhotoDetail", "guangchang/ui_gc_zhaopiancaozuo1.gui.xml", LookKind::Touch, "1, window",
      "No step of the screen's code names these."},
     {"PhotoSelect", "guangchang/ui_gc_zhaopianlaiyuan.gui.xml", LookKind::Touch, "window",

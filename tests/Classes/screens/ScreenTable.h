@@ -607,6 +607,9 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
      AfterTheList::SendsTheSame},
     {"LegionMission", "[Gather Timber] fq", "Abandon this mission", 0x2734, kConfirm, 0x2704,
      AfterTheList::SendsTheSame},
+    {"PetCardSkill", "b1", "candidate skill for", 0x661B, kConfirm, 0x6622, AfterTheList::SendsTheSame},
+    {"PetCardSelect", "[Storm Hawk] b2", "Sell them all the same", 0x6631, kConfirm, 0x6632,
+     AfterTheList::SendsNothing},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };

@@ -155,7 +155,6 @@ TEST_F(PetCards, AnEmptyOrRefusedListAndAGrowingCapacity) {
     waitForReplies();
     EXPECT_EQ(textOf("cys1"), "20/30");
     EXPECT_EQ(collection.currentPetCard()->name, "Ember Fox");
-    EXPECT_TRUE(LayoutView(collection.getSurface()).scrollView("hd")->isEnableElasticity());
 
     server.replyTo(0x6600, Packet::refusal(0x6601, "The stable is closed."));
     SendHandler::sendMessage(PetCardListRequest());

@@ -176,6 +176,30 @@ TEST_F(MagicArray, WithoutACentreCardThePickerCallsOneOut) {
     EXPECT_FALSE(array.layout().isVisible("d5"));
 }
 
+TEST_F(MagicArray, ARedrawnArrayEmptiesTheTextsOfTheCardsThatLeftIt) {
+    PetMagicArrayUI& array = openArray();
+    ASSERT_EQ(array.layout().textOf("f1"), "Cinder Wolf");
+    changeStore([](sample::PetCardStore& store) {
+        store.called()->called = false;
+        store.inSlot(1)->assistSlot = 0;
+    });
+    array.reqMagicArrayInfo();
+    server.next(0x6634);
+    waitForReplies();
+    EXPECT_EQ(array.layout().textOf("c1"), "");
+    EXPECT_EQ(array.layout().textOf("f1"), "");
+    EXPECT_EQ(array.layout().textOf("e1"), "Empty place");
+    EXPECT_EQ(array.layout().textOf("I5"), "");
+    EXPECT_EQ(array.layout().textOf("j5"), "");
+
+    changeStore([](sample::PetCardStore& store) { store.find(kEmberFox)->called = true; });
+    array.reqMagicArrayInfo();
+    server.next(0x6634);
+    waitForReplies();
+    EXPECT_EQ(array.layout().textOf("e5"), "") << "the centre holds a card again";
+    EXPECT_EQ(array.layout().textOf("I5"), "3400");
+}
+
 TEST_F(MagicArray, ARefusedPickerListClosesThePicker) {
     openArray();
     auto* pick = PetAssistSelect::create(1);

@@ -232,6 +232,26 @@ TEST_F(Upgrading, OnlyFeedCardsOfTheRareQualitiesAskFirst) {
     }
 }
 
+TEST_F(Upgrading, TheRareFeedBoxFeedsNothingOnceAnUpgradeHasSpentItsCards) {
+    PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
+    PetCardInfoUpgrade feed;
+    feed.id = 9004;
+    feed.quality = 5;
+    feed.materialExp = 10;
+    page.setSupplementPetCard({&feed});
+    waitForReplies();
+    tap("b3");
+    ASSERT_TRUE(waitForConfirm());
+    // An upgrade of the card done meanwhile, as another tap before the box would have sent.
+    Packet upgraded(0x6617);
+    push(sample::writePetCardBlock(upgraded, storeCard(kStormHawk)));
+    runFrames(2);
+    ASSERT_TRUE(page.getSupplementPetCard().empty());
+    confirm();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x6616)) << "the box's feed cards are gone";
+}
+
 TEST_F(Upgrading, APreviewWithoutGainsShowsNoGreenAndARefusalKeepsTheFeedCards) {
     PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
     server.replyTo(0x6614, Packet(0x6615).u64(kStormHawk).u8(0).u32(0).u32(0).u32(0));
