@@ -333,8 +333,11 @@ TEST_F(Market, SearchesByTheDropDownsAndTheNameFromTheFirstPage) {
     waitForReplies();
     const auto found = rows(searchPage());
     ASSERT_FALSE(found.empty());
-    for (const LayoutView& row : found)
-        EXPECT_EQ(row.textOf("f1"), "18");
+    // Level 10 takes in the ten levels from 10 on.
+    for (const LayoutView& row : found) {
+        const int level = std::stoi(row.textOf("f1"));
+        EXPECT_TRUE(level >= 10 && level < 20) << level;
+    }
 
     // A new category starts its type and level afresh, and one without levels says so.
     tap("bt1");
