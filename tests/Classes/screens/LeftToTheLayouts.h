@@ -1483,10 +1483,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "switches on their touch areas, and the template and the icon holders keep the layout's look."},
     {"SoulStoneDetailMenu", "hunji/ui_fenghun1.gui.xml", LookKind::Touch,
      "itemshow1, nk2, sxszk1, sxszk2, sxszk3, sxszk4, sxszk5, sxszk6, window",
-     "No step of the screen's code names these."},
+     "A stone's detail only shows or hides its six line canvases, flashes over \"nk2\" and puts a tappable "
+     "cell into each material holder; the holders, the canvases and the window keep their own touch."},
     {"SoulStoneDetailMenu", "hunji/ui_fenghun1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "A stone's detail adds its whole layout and takes the touches beside it as a modal screen; it gives the "
+     "layout's top node no touch of its own."},
     {"SoulStoneEffectMenu", "hunji/ui_fenghun.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"SoulStoneEffectMenu", "hunji/ui_fenghun.gui.xml", LookKind::Touch, "(main root)",
