@@ -1489,34 +1489,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "A stone's detail adds its whole layout and takes the touches beside it as a modal screen; it gives the "
      "layout's top node no touch of its own."},
     {"SoulStoneEffectMenu", "hunji/ui_fenghun.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The effect list only writes its entries into \"nr\" and answers its close; its window keeps the "
+     "layout's touch."},
     {"SoulStoneEffectMenu", "hunji/ui_fenghun.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The effect list is modal and catches what falls beside its entries itself; it sets no touch on the "
+     "layout's top node."},
     {"SoulStoneEnhanceAttrUI", "hunji/ui_fenghun4.gui.xml", LookKind::Shown, "button3",
-     "The enhancement reads whether its third box shows and leaves that to the layout.",
+     "The enhancement pop-up shows or hides the check box of each attribute the stone has; a stone of fewer "
+     "than three leaves the third box as the layout has it, and an absent attribute counts as unticked.",
      "SoulStoneEnhanceAttrUI"},
     {"SoulStoneEnhanceAttrUI", "hunji/ui_fenghun4.gui.xml", LookKind::Touch,
      "bqldk, huang1, huang2, huang3, sxkuang1, sxkuang2, sxkuang3, window",
-     "No step of the screen's code names these.", "SoulStoneEnhanceAttrUI"},
+     "The enhancement pop-up shows its frames by the attribute count, its cost strip by what can grow and "
+     "sizes its bars by progress; their touch and the window's stay as the layout has them.",
+     "SoulStoneEnhanceAttrUI"},
     {"SoulStoneEnhanceAttrUI", "hunji/ui_fenghun4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The enhancement pop-up is modal over the enhancement screen and catches the touches beside it; the "
+     "layout's top node is given no touch of its own.",
      "SoulStoneEnhanceAttrUI"},
     {"SoulStoneEnhanceUI", "hunji/ui_fenghun3.gui.xml", LookKind::Touch,
      "fudukuang1, fudukuang2, fudukuang3, huang1, huang2, huang3, sxszk1, sxszk2, sxszk3, window",
-     "No step of the screen's code names these."},
+     "The enhancement screen shows a row and its bar frame for each attribute and sizes the bars by "
+     "progress; it leaves their touch and the window's to the layout."},
     {"SoulStoneEnhanceUI", "hunji/ui_fenghun3.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The enhancement screen is modal over the stone's detail and takes what falls beside its rows itself; "
+     "it sets nothing on the layout's top node."},
     {"SoulStoneMenu", "hunji/ui_fenghun2.gui.xml", LookKind::Touch,
      "hj1, hj10, hj2, hj3, hj4, hj5, hj6, hj7, hj8, hj9", "No step of the screen's code names these."},
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch,
      "sxszk11, sxszk12, sxszk21, sxszk22, sxszk31, sxszk32, window",
-     "No step of the screen's code names these."},
+     "The save question hides or shows each line's two canvases by whether the line is open; it sets no "
+     "touch on them or on its window."},
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The save question is modal over the stone's detail and takes the touches beside it itself; the "
+     "layout's top node keeps its own."},
     {"SquareFlowers", "guangchang/ui_gc_songxianhua.gui.xml", LookKind::Scrolls, "xhgdk",
      "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
      "cards is the layout's canvas, filled, not switched off."},
