@@ -1473,14 +1473,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The soul shop shows the prices and buy button of the slots it fills; an empty slot keeps the layout's "
      "look, and the names' canvases their touch."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Scrolls, "nk",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The soul tree sets only the sideways scrolling of \"nk\", by whether the tree is wider than the view; "
+     "its up-and-down scrolling is the layout's."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Shown, "1, root, x1, x2, dengji",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The soul tree shows each copy of its node template \"1\"; the template itself, with its touch area, "
+     "icon holder and level, and the component \"root\" keep the layout's visibility."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Touch, "x2",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The soul tree switches on the touch of each node copy's \"x1\" alone; the icon holder \"x2\" keeps "
+     "the layout's."},
     {"SoulStoneDetailMenu", "hunji/ui_fenghun1.gui.xml", LookKind::Touch,
      "itemshow1, nk2, sxszk1, sxszk2, sxszk3, sxszk4, sxszk5, sxszk6, window",
      "A stone's detail only shows or hides its six line canvases, flashes over \"nk2\" and puts a tappable "
