@@ -80,7 +80,9 @@ void SoulSkillTreeItem::updateItem(const SoulSkillTreeData& data) {
     const bool coloured = data.level != 0 || data.open;
     engine::Sprite* icon = uprightSprite(
         qv::stringFormat(coloured ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png", int(data.iconId)));
-    icon->setTag(kIconTag);
+    // A picture that the content lacks leaves the holder empty.
+    if (icon)
+        icon->setTag(kIconTag);
     parts.fillCentered(kIconHolder, icon);
     parts.setText(kLevel, qv::stringFormat("{0%d}/{1%d}", int(data.level), int(data.maxLevel)),
                   levelColour(data));

@@ -1445,16 +1445,19 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The soul frame only marks its three tabs so that the chosen one takes no touch; its window keeps the "
+     "layout's."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The soul frame is modal and takes the touches beside its tabs and pages itself; the layout's top node "
+     "is given no touch of its own."},
     {"SoulPack", "hunji/ui_huiji.gui.xml", LookKind::Scrolls, "gk",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look.",
+     "The soul slots empty and fill the current skill's description in \"gk\" and leave the pane's "
+     "directions as the layout has them.",
      "SoulMenu"},
     {"SoulPack", "hunji/ui_huiji.gui.xml", LookKind::Touch, "skill21, x2",
-     "No step of the screen's code names these.", "SoulMenu"},
+     "The soul slots keep touches from what lies inside each slot by the slot's own switch, and only show or "
+     "hide the current skill's icon box; \"x2\" and \"skill21\" keep the layout's touch.",
+     "SoulMenu"},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Scrolls, "nk",
      "The screen fills these panes and leaves their directions to the layout."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Shown,
