@@ -1458,23 +1458,20 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The soul slots keep touches from what lies inside each slot by the slot's own switch, and only show or "
      "hide the current skill's icon box; \"x2\" and \"skill21\" keep the layout's touch.",
      "SoulMenu"},
-    {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Scrolls, "nk",
-     "The screen fills these panes and leaves their directions to the layout."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Shown,
      "buy2, buy3, buy4, buy5, buy6, goldimage2, goldimage3, goldimage4, goldimage5, goldimage6, hunimage2, "
      "hunimage3, hunimage4, hunimage5, hunimage6",
-     "The soul shop shows the prices and buy button of the slots it fills; an empty slot keeps the layout's "
-     "look, and the names' canvases their touch."},
+     "The soul shop shows the two price pictures and the buy button of each slot that a card fills; a slot "
+     "past the last card is not named and keeps the layout's look."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Touch,
      "dic, goldshowed, hunshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1",
-     "No step of the screen's code names these."},
-    {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The soul shop fills the balances, floats the spent amounts over \"dic\" and puts a card cell into each "
+     "\"kuang\" canvas, whose own children it switches off; the canvases and the button strip keep their "
+     "touch."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Touch,
      "mingcheng1, mingcheng2, mingcheng3, mingcheng4, mingcheng5, mingcheng6",
-     "The soul shop shows the prices and buy button of the slots it fills; an empty slot keeps the layout's "
-     "look, and the names' canvases their touch."},
+     "The soul shop draws each card's name picture into its \"mingcheng\" label and leaves the label's "
+     "touch as the layout has it."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Scrolls, "nk",
      "The soul tree sets only the sideways scrolling of \"nk\", by whether the tree is wider than the view; "
      "its up-and-down scrolling is the layout's."},
