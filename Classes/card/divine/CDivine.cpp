@@ -232,6 +232,11 @@ void CDivine::sendDraw(uint8_t type) {
     SendHandler::getCardInfo(type);
 }
 
+void CDivine::askUpgradeStatus(uint64_t cardId) {
+    followedCard_ = cardId;
+    SendHandler::getAutoSwallowExp(cardId);
+}
+
 void CDivine::setSwallowUI(CSwallowUI* panel) {
     swallowPanel_ = panel;
 }
@@ -273,7 +278,7 @@ void CDivine::itemAction(const std::string& action) {
     if (action == "QuickenConfirm") {
         if (speedUpDialog_)
             speedUpDialog_->setClosedEvent();
-        return SendHandler::quickenUpgarde(clickCard_.id);
+        return SendHandler::quickenUpgarde(getFollowedCard());
     }
     if (action == "onesupper")
         return sendDraw(MonthCard);

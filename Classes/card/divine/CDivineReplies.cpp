@@ -330,7 +330,7 @@ void CDivine::onAutoStatus(NetPackage& package) {
 void CDivine::onQuicken(NetPackage& package) {
     if (refused(package))
         return;
-    SendHandler::getAutoSwallowExp(clickCard_.id);
+    askUpgradeStatus(getFollowedCard());
 }
 
 void CDivine::onSoulShop(NetPackage& package) {
@@ -347,7 +347,7 @@ void CDivine::onSoulShop(NetPackage& package) {
 void CDivine::remainderTimeUpdate(float) {
     remainingSeconds_ -= 1;
     if (remainingSeconds_ <= 0) {
-        SendHandler::getAutoSwallowExp(clickCard_.id);
+        askUpgradeStatus(getFollowedCard());
         return closeSchedule();
     }
     if (speedUpDialog_) {

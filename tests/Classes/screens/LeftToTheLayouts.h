@@ -256,10 +256,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Touch, "a",
      "No step of the screen's code names these."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The speed-up dialog writes its time, price and count and swaps its captions and buttons; its window "
+     "keeps the layout's touch."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The speed-up dialog is modal over the divination and catches the touches beside it; it gives the "
+     "layout's top node no touch of its own."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, expimage, skill21, window",
      "No step of the screen's code names these."},

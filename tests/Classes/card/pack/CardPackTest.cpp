@@ -287,5 +287,29 @@ TEST_F(CardPack, TheExperienceLabelAddsUpTheGainsAndGoes) {
     EXPECT_FALSE(showsText("EXP+42"));
 }
 
+TEST_F(CardPack, TheCountdownOfAnAutomaticUpgradeAsksAgainForItsOwnCardThoughAnotherWasTappedSince) {
+    openDivination();
+    push(Packet(0x6107).u8(1).u64(0x7001).u16(9).u32(1).string("").u8(1).u32(0).u32(1).u8(1).u32(0).u8(2));
+    server.replyTo(0x6119, Packet(0x611A).u32(2).u32(50).u32(2100).u32(10).u8(3).string("Speed up"));
+    tap(*packCell(9));
+    EXPECT_EQ(server.next(0x6119).body, Packet(0).u64(0x7001).body);
+    waitForReplies();
+    ASSERT_NE(CDivine::getDivine()->getQuickUpgrade(), nullptr);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(CDivine::getDivine()->getQuickUpgrade(), nullptr);
+
+    // While the upgrade counts down, the player looks at another card.
+    const CCardAtt other = pack().getPackCardInfo().front();
+    tap(*packCell(other.slot));
+    EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(other.id).body);
+    waitForReplies();
+    ASSERT_EQ(CDivine::getDivine()->getClickCard().id, other.id);
+    server.replyTo(0x6119, std::vector<Packet>{});
+    runFor(2.1);
+    EXPECT_EQ(server.next(0x6119).body, Packet(0).u64(0x7001).body)
+        << "the upgrading card, not the tapped one";
+}
+
 } // namespace
 } // namespace test
