@@ -183,6 +183,8 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
     if (soul > 0) {
         for (int i = 0; i < kSoulPictures; ++i) {
             engine::Sprite* picture = uprightSprite(kSoulPicture);
+            if (!picture)
+                break;
             picture->setPosition(start);
             picture->setVisible(false);
             area->addChild(picture, 1, kSoulTag + i);
@@ -193,8 +195,10 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
     // first one's end would then drop the second.
     if (fragments > 0 && !fragmentSprite_) {
         fragmentSprite_ = uprightSprite(kFragmentPicture);
-        fragmentSprite_->setPosition(layout_.surface()->convertToNodeSpace(area->convertToWorldSpace(start)));
-        layout_.surface()->addChild(fragmentSprite_, 1, kFragmentTag);
+        if (fragmentSprite_) {
+            fragmentSprite_->setPosition(convertToNodeSpace(area->convertToWorldSpace(start)));
+            addChild(fragmentSprite_, 1, kFragmentTag);
+        }
     }
     soulEatRunning_ = true;
     if (soul > 0) {
@@ -213,12 +217,12 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
             gainLabel(qv::stringFormat("{0%s}+{1%d}", text(kFragmentsGained), fragments));
         engine::Point at{0, 0};
         if (auto* frame = layout_.find(kFrame))
-            at = seenFrom(layout_.surface(), kFrame, farCorner(frame, kFragmentCounter));
+            at = seenFrom(this, kFrame, farCorner(frame, kFragmentCounter));
         label->setPosition(at);
         label->runAction(
             engine::act::sequence(engine::act::moveTo(kRise, {at.x, at.y - kRiseHeight}),
                                   engine::act::call([this](engine::Node* node) { spAniCallBack(node); })));
-        layout_.surface()->addChild(label);
+        addChild(label);
     }
 }
 

@@ -247,13 +247,14 @@ TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
         return words;
     };
     // Two cards that the pack does not hold, which gave fragments only.
-    // Pictures go when they land, so they are looked up anew each time.
-    const auto fragment = [&] { return divine.getSurface()->getChildByTag(99999999); };
+    // Pictures go when they land, so they are looked up anew each time. The fragment picture and its label
+    // are the screen's own children.
+    const auto fragment = [&] { return divine.getChildByTag(99999999); };
     server.push(sample::Packet(0x610F).u8(2).u64(7001).u32(0).u32(1).u64(7002).u32(0).u32(3).u8(0).u8(0));
     ASSERT_TRUE(runUntil([&] { return fragment() != nullptr; }, 1));
     EXPECT_EQ(area->getChildByTag(88888), nullptr);
     EXPECT_TRUE(labels(area).empty());
-    EXPECT_EQ(labels(divine.getSurface()), std::vector<std::string>{"Fragments+4"});
+    EXPECT_EQ(labels(&divine), std::vector<std::string>{"Fragments+4"});
     const engine::Point placed = fragment()->getPosition();
     ASSERT_TRUE(runUntil([&] { return fragment() && fragment()->getPosition() != placed; }, 0.2));
     ASSERT_TRUE(runUntil([&] { return fragment() == nullptr; }, 1));
@@ -273,7 +274,7 @@ TEST_F(Divination, DissolvedSoulsAndFragmentsFlyToTheirCounters) {
     EXPECT_GT(shownAt[1], shownAt[0]);
     for (int i = 2; i < 6; ++i)
         EXPECT_EQ(shownAt[size_t(i)] - shownAt[size_t(i - 1)], 3) << "soul " << i << " launches a tick later";
-    EXPECT_EQ(divine.getSurface()->getChildByTag(99999999), nullptr) << "no fragments, no fragment picture";
+    EXPECT_EQ(divine.getChildByTag(99999999), nullptr) << "no fragments, no fragment picture";
 }
 
 TEST_F(Divination, CardRepliesWithoutTheStateBuildNothingAndBreakNothing) {
