@@ -164,12 +164,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Touch, "3, lw1, lw2, lw3, lw4",
      "No step of the screen's code names these."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Shown, "but3",
-     "A card's box shows its buy button in the shop; elsewhere the button keeps the layout's look."},
+     "The card box shows its buy button in the shop and hides it for a card that cannot be equipped; for an "
+     "equippable card of the pack or the equipped panel the button keeps the layout's visibility."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch,
      "(main root), skill21, window, xianshi1, xianshi2, xianshi3, xianshi4, xianshi5, xianshi6",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The card box is modal and catches the touches beside it; it puts the icon into \"skill21\" and a text "
+     "into each figure frame and gives none of them, its window or its top node a touch of its own."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch, "but3",
-     "A card's box shows its buy button in the shop; elsewhere the button keeps the layout's look."},
+     "The card box only shows or hides its buy button and never switches that button's touch."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, root, texts, window",
      "No step of the screen's code names these."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "sdk",
@@ -184,13 +186,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "1, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, diamondshowed, diamondshowed2, goldshowed, "
      "goldshowed2, hunshowed2, itemshow1, itemshow2, itemshow3, itemshow4, itemshow5, itemshow6, kuang2, "
      "window",
-     "No step of the screen's code names these."},
+     "The divination puts card cells into its pack and equip slots and number texts into its balance "
+     "canvases, and reads \"kuang2\" for where flights begin and end; none of them, nor the window, is given "
+     "a touch of its own."},
     {"CDivine", "xuehun/ui_xuehun.gui.xml", LookKind::Touch, "uiitemshow, uilistbaseitem",
-     "The screen lets these accept drops and leaves their touch to the layout."},
+     "The divination makes its equipped area and its pack area accept the drops of each other's cards; "
+     "whether they take touches themselves is the layout's."},
     {"CDivine", "xuehun/ui_xuehun.gui.xml", LookKind::Touch,
      "nj, itemshow7, itemshow8, itemshow9, itemshow10, itemshow11, itemshow12",
-     "The divination switches off its root and card container only; the canvas that the experience floats "
-     "over and the equipped cards' places keep the layout's touch."},
+     "The divination switches off its root and card container only; the canvas that the equip text floats "
+     "over and the covers of the closed equip slots keep the layout's touch."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "neirong",
      "The activity hall fills its list's rows and never sets the list pane's directions."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "huadong",
@@ -263,12 +268,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "layout's top node no touch of its own."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, expimage, skill21, window",
-     "No step of the screen's code names these."},
+     "The swallow panel puts a tappable card cell or a mask into each of its fifteen slots, the target's "
+     "icon "
+     "into \"skill21\" and the gained experience over \"expimage\"; the canvases and the window keep "
+     "their touch."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch, "jingyan",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The swallow panel clips and sizes its experience bar \"jingyan\" by the target's progress and sets "
+     "no touch on it."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The swallow panel is modal over the divination and takes the touches beside it; it switches nothing "
+     "on the layout's top node."},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "quality, switches, window",
      "No step of the screen's code names these.", "AppExtendUI"},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "(main root)",
