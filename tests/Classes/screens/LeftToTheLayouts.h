@@ -1182,15 +1182,19 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Shown,
-     "check1, check2, check3, check4, close, window", "No step of the screen's code names these."},
+     "check1, check2, check3, check4, close, window",
+     "The consume dialog ticks its four colour boxes by the saved bits and never shows or hides them, its "
+     "close or its window."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Shown, "button5",
-     "The consume box answers its button and leaves its visibility to the layout."},
+     "The consume dialog sends the chosen colours from \"button5\" and leaves whether the button shows to "
+     "the layout."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Touch,
      "button5, check1, check2, check3, check4, close, outerroot, window",
-     "No step of the screen's code names these."},
+     "The consume dialog answers taps on its boxes, its button and its close as the layout lets them come, "
+     "and switches the touch of none of its components."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The consume dialog is modal over the divination and catches the touches beside it; its top node keeps "
+     "the layout's touch."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "(main root)",
