@@ -1687,12 +1687,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Shown, "c1, c2, c3, c4, c5, c6, c7, c8",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "j1, j2, j3, j4",
-     "No step of the screen's code names these."},
+     "The well tags its tier canvases for the detail pop-up and puts a reward cell into each; their touch "
+     "is the layout's."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "kuang",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The well plays its light and shows the single wish's card on \"kuang\" and sets no touch on that "
+     "stage."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The well is modal over the world and takes the touches beside its prizes and buttons; the layout's "
+     "top node is given no touch of its own."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch,
      "c1, c2, c3, c4, c5, c6, c7, c8, window",
      "The well's prizes bob, so where each stands differs from one look to the next."},
@@ -1774,16 +1776,19 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Shown, "10",
-     "No step of the screen's code names these."},
+     "The ten wishes fill one canvas per prize; a canvas beyond the prizes that came is not named and keeps "
+     "the layout's visibility."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Shown, "icon",
      "The wish's prize icons are filled as the prizes come; an empty place keeps the layout's look."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The ten wishes hide \"bt\", show \"btxy\" and fill their prize canvases; the window keeps the "
+     "layout's touch."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Touch, "icon",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The ten wishes rename and tag each filled prize canvas \"icon\" for its detail, and answer its taps "
+     "as the layout lets them come."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The ten wishes are modal over the well and catch the touches beside the prizes; their top node keeps "
+     "the layout's touch."},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Placed, "kuang2",
      "No step of the screen's code names these.", "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Scrolls, "kuang2",
