@@ -1529,7 +1529,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The enhancement screen is modal over the stone's detail and takes what falls beside its rows itself; "
      "it sets nothing on the layout's top node."},
     {"SoulStoneMenu", "hunji/ui_fenghun2.gui.xml", LookKind::Touch,
-     "hj1, hj10, hj2, hj3, hj4, hj5, hj6, hj7, hj8, hj9", "No step of the screen's code names these."},
+     "hj1, hj10, hj2, hj3, hj4, hj5, hj6, hj7, hj8, hj9",
+     "The stone list adds a stone button into each of its ten places and switches off only its root and "
+     "\"totalcontainers\"; the places keep the layout's touch."},
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch,
      "sxszk11, sxszk12, sxszk21, sxszk22, sxszk31, sxszk32, window",
      "The save question hides or shows each line's two canvases by whether the line is open; it sets no "
