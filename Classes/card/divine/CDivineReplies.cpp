@@ -186,7 +186,9 @@ void CDivine::onDetail(NetPackage& package) {
         return;
     CardDetailResponse reply(true);
     reply.read(package);
-    if (package.truncated())
+    // A detail of another card than the one tapped last answers an earlier tap whose wait ran out: it would
+    // put that card's figures under the tapped card's name.
+    if (package.truncated() || reply.detail.id != clickCard_.id)
         return;
     clickCard_.detail = reply.detail;
     if (curState_ == Swallowing) {

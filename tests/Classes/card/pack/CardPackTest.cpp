@@ -311,5 +311,36 @@ TEST_F(CardPack, TheCountdownOfAnAutomaticUpgradeAsksAgainForItsOwnCardThoughAno
         << "the upgrading card, not the tapped one";
 }
 
+TEST_F(CardPack, ALateDetailOfAnotherCardOpensNoBoxForTheOneTapped) {
+    openDivination();
+    const std::vector<CCardAtt> cards = pack().getPackCardInfo();
+    ASSERT_GE(cards.size(), 2u);
+    const CCardAtt& tapped = cards[1];
+    server.replyTo(kDetail, std::vector<Packet>{});
+    tap(*packCell(tapped.slot));
+    EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(tapped.id).body);
+    const auto detailOf = [](uint64_t id, uint32_t figure) {
+        return Packet(0x610B)
+            .u64(id)
+            .u32(figure)
+            .u32(0)
+            .u32(80)
+            .u8(1)
+            .string("Attack")
+            .u32(120)
+            .u32(130)
+            .string("")
+            .u8(1);
+    };
+    // The answer to an earlier tap, on another card, comes first.
+    push(detailOf(cards[0].id, 111));
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>());
+    push(detailOf(tapped.id, 222));
+    ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
+    EXPECT_EQ(findNode<CCardMegBox>()->card().id, tapped.id);
+    EXPECT_EQ(findNode<CCardMegBox>()->card().detail.figure, 222u);
+}
+
 } // namespace
 } // namespace test
