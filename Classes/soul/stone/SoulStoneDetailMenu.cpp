@@ -230,11 +230,13 @@ void SoulStoneDetailMenu::onSaved(NetPackage&) {
 }
 
 void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
-    package.popU16(); // the stone, which is the one shown
+    // A lock of another stone was asked by a detail that has gone, and answered late: it would lock a line
+    // of this one, as an opening for another stone would open one.
+    const uint16_t stone = package.popU16();
     const uint16_t line = package.popU16();
     const uint16_t state = package.popU16();
     const uint32_t lockCost = package.popU32();
-    if (package.truncated() || line < 1 || line > SoulStoneAttr::kLines)
+    if (package.truncated() || stone != currentStone() || line < 1 || line > SoulStoneAttr::kLines)
         return;
     if (detail_)
         detail_->detail.lockCost = lockCost;
