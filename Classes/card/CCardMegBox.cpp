@@ -95,6 +95,7 @@ CCardMegBox::CCardMegBox(int boxType) : boxType_(boxType) {
 }
 
 bool CCardMegBox::init(CCardAtt card, CUpLevelListener* listener, unsigned int soulPoints) {
+    // Modal: the cards of the divination or the shop beneath would otherwise take the touches beside the box.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     listener_ = listener;

@@ -54,6 +54,7 @@ CSwallowUI::~CSwallowUI() {
 }
 
 bool CSwallowUI::init() {
+    // Modal: the divination's pack and buttons beneath would otherwise take the touches beside the panel.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.onTap("but6", {this, &CSwallowUI::swallowAll});
@@ -200,6 +201,8 @@ void CSwallowUI::showBloodAtt() {
         bar->setContentSize({float(uint32_t(filled)), height});
     }
 
+    // The kinds whose values are plain numbers are those of the card's info box: were only the name ids up to
+    // 7 plain here, one value of kinds 19 to 24 would read as a number there and as a percentage here.
     const bool asPercent = CCardMegBox::isFormatToPercent(card);
     const std::string attribute = detail.attrNames.empty() ? std::string() : detail.attrNames.front();
     const uint32_t value = detail.attrValues.empty() ? 0 : detail.attrValues.front();

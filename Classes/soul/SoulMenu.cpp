@@ -34,6 +34,7 @@ SoulMenu* SoulMenu::node(char tab) {
 }
 
 bool SoulMenu::init() {
+    // Modal: the world beneath would otherwise take the touches beside the frame and walk the hero off.
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     for (const char* name : kTabNames) {

@@ -7,8 +7,6 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 
-#include <algorithm>
-
 namespace quivane {
 
 CCardRECIBox* CCardRECIBox::node(CCardAtt card) {
@@ -17,6 +15,7 @@ CCardRECIBox* CCardRECIBox::node(CCardAtt card) {
 
 bool CCardRECIBox::init(CCardAtt card) {
     card_ = std::move(card);
+    // Modal: the divination's pack beneath would otherwise take the touches beside the box.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.onTap("but0", {this, &CCardRECIBox::sell});
@@ -33,7 +32,8 @@ bool CCardRECIBox::init(CCardAtt card) {
         TextShow* words = TextShow::node(int(size.width), 8, qv::COLOR_BLACK);
         words->setText(qv::stringFormat("{0%d}/{1%d}", card_.progress, card_.detail.levelUpCost),
                        rgb::kWhite);
-        words->setPosition(0, std::max(0.0f, (size.height - words->getContentSize().height) / 2));
+        words->setAnchorPoint({0, 0.5f});
+        words->setPosition(0, size.height / 2);
         progress->addChild(words);
     }
     return true;

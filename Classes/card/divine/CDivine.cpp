@@ -119,6 +119,7 @@ bool CDivine::init() {
 // Building.
 
 void CDivine::createDivineUI() {
+    // Modal: the world beneath would otherwise take the touches beside the screen's components.
     if (layout_.surface() || !openLayout(kLayout, Presentation::FullScreen))
         return;
     // The screen itself holds the touches; its surface, root and card container take none of their own, so
@@ -162,6 +163,8 @@ void CDivine::createMoney(uint32_t value, TextShow** text, const std::string& ca
     if (!canvas)
         return;
     *text = TextShow::node(0, 8, qv::COLOR_BLACK);
+    (*text)->setAnchorPoint({0, 0.5f});
+    (*text)->setPosition(0, canvas->getContentSize().height / 2);
     canvas->addChild(*text);
     upDatePrice(value, *text, canvasName);
 }
@@ -174,10 +177,6 @@ void CDivine::upDatePrice(uint32_t value, TextShow* text, const std::string& can
     text->setText(price ? qv::stringFormat("{0%d}/{1%s}", value, quivane::text(kPriceUnit))
                         : qv::stringFormat("{0%d}", value),
                   rgb::kWhite);
-    // Left-aligned and centred in the height of its canvas.
-    if (engine::Node* canvas = text->getParent())
-        text->setPosition(
-            0, std::max(0.0f, (canvas->getContentSize().height - text->getContentSize().height) / 2));
 }
 
 void CDivine::setNumberText(TextShow* text, uint32_t value) {
@@ -226,10 +225,16 @@ void CDivine::drawMonthCard() {
 }
 
 void CDivine::sendDraw(uint8_t type) {
+    // The cards fly from the button whose draw the box confirmed, not from the one pressed before it.
     lastDrawButton_ = type == MonthCard ? 8 : 7;
     drawType_ = type;
     showNetWait();
     SendHandler::getCardInfo(type);
+}
+
+void CDivine::askUpgradeStatus(uint64_t cardId) {
+    followedCard_ = cardId;
+    SendHandler::getAutoSwallowExp(cardId);
 }
 
 void CDivine::setSwallowUI(CSwallowUI* panel) {
@@ -273,7 +278,7 @@ void CDivine::itemAction(const std::string& action) {
     if (action == "QuickenConfirm") {
         if (speedUpDialog_)
             speedUpDialog_->setClosedEvent();
-        return SendHandler::quickenUpgarde(clickCard_.id);
+        return SendHandler::quickenUpgarde(getFollowedCard());
     }
     if (action == "onesupper")
         return sendDraw(MonthCard);
@@ -309,6 +314,8 @@ void CDivine::showAutoSwallowIcon(CCardAtt card) {
         if (icon->getChildByTag(kBadgeTag + card.slot))
             return;
         engine::Sprite* badge = uprightSprite(kAutoBadge);
+        if (!badge)
+            return;
         badge->setAnchorPoint({1, 1});
         badge->setPosition(icon->getContentSize().width, 0);
         icon->addChild(badge, 1, kBadgeTag + card.slot);

@@ -85,6 +85,9 @@ public:
     void setQuickUpgradeNULL() override { speedUpDialog_.reset(); }
 
     CCardAtt getClickCard() const override { return clickCard_; }
+    uint64_t getFollowedCard() const override { return followedCard_ != 0 ? followedCard_ : clickCard_.id; }
+    /// Asks how the automatic upgrade of a card stands, and follows that card's countdown from its answer.
+    void askUpgradeStatus(uint64_t cardId);
     void setClickCard(CCardAtt& card) { clickCard_ = card; }
     int getCurstate() const override { return curState_; }
     void setCurstate(int state) override { curState_ = state; }
@@ -214,6 +217,9 @@ private:
     int autoMoney_ = 0;
     char packOrEquip_ = 0;
     bool countdownRunning_ = false;
+    // The countdown, the speed-up and the status they ask for belong to the card whose status was asked,
+    // though the player may tap others while it runs.
+    uint64_t followedCard_ = 0;
 
     bool soulEatRunning_ = false;
     std::vector<engine::Sprite*> soulSprites_;

@@ -183,6 +183,8 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
     if (soul > 0) {
         for (int i = 0; i < kSoulPictures; ++i) {
             engine::Sprite* picture = uprightSprite(kSoulPicture);
+            if (!picture)
+                break;
             picture->setPosition(start);
             picture->setVisible(false);
             area->addChild(picture, 1, kSoulTag + i);
@@ -194,8 +196,10 @@ void CDivine::aniOfSoulEat(int soul, int fragments, bool fromFilter, engine::Poi
     // then drop the second.
     if (fragments > 0 && !fragmentSprite_) {
         fragmentSprite_ = uprightSprite(kFragmentPicture);
-        fragmentSprite_->setPosition(convertToNodeSpace(area->convertToWorldSpace(start)));
-        addChild(fragmentSprite_, 1, kFragmentTag);
+        if (fragmentSprite_) {
+            fragmentSprite_->setPosition(convertToNodeSpace(area->convertToWorldSpace(start)));
+            addChild(fragmentSprite_, 1, kFragmentTag);
+        }
     }
     soulEatRunning_ = true;
     if (soul > 0) {

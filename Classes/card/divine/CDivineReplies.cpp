@@ -186,7 +186,9 @@ void CDivine::onDetail(NetPackage& package) {
         return;
     CardDetailResponse reply(true);
     reply.read(package);
-    if (package.truncated())
+    // A detail of another card than the one tapped last answers an earlier tap whose wait ran out: it would
+    // put that card's figures under the tapped card's name.
+    if (package.truncated() || reply.detail.id != clickCard_.id)
         return;
     clickCard_.detail = reply.detail;
     if (curState_ == Swallowing) {
@@ -330,7 +332,7 @@ void CDivine::onAutoStatus(NetPackage& package) {
 void CDivine::onQuicken(NetPackage& package) {
     if (refused(package))
         return;
-    SendHandler::getAutoSwallowExp(clickCard_.id);
+    askUpgradeStatus(getFollowedCard());
 }
 
 void CDivine::onSoulShop(NetPackage& package) {
@@ -347,7 +349,7 @@ void CDivine::onSoulShop(NetPackage& package) {
 void CDivine::remainderTimeUpdate(float) {
     remainingSeconds_ -= 1;
     if (remainingSeconds_ <= 0) {
-        SendHandler::getAutoSwallowExp(clickCard_.id);
+        askUpgradeStatus(getFollowedCard());
         return closeSchedule();
     }
     if (speedUpDialog_) {

@@ -37,6 +37,7 @@ PopUpSoulConsume* PopUpSoulConsume::create(unsigned char bits) {
 }
 
 bool PopUpSoulConsume::init(unsigned char bits) {
+    // Modal: the divination's pack and buttons beneath would otherwise take the touches beside the dialog.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     filterBits_ = bits;
@@ -51,6 +52,7 @@ bool PopUpSoulConsume::init(unsigned char bits) {
 }
 
 void PopUpSoulConsume::setClosedEvent() {
+    // The open divination only: a dialog that outlives it must not build a new one as it goes.
     if (CDivine* divine = CDivine::getDivine())
         divine->setConsumeBoxNULL();
     setClosed();

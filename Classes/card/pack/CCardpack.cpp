@@ -221,7 +221,10 @@ void CCardpack::onCardTapped(ui::UIComponent* source, bool onCard, int slot) {
             host->setClickCard(clicked_);
         if (clicked_.lockState == kUpgrading) {
             showNetWait();
-            SendHandler::getAutoSwallowExp(clicked_.id);
+            if (host)
+                host->askUpgradeStatus(clicked_.id);
+            else
+                SendHandler::getAutoSwallowExp(clicked_.id);
             return;
         }
         if (NewPlayerHelper* guide = NewPlayerHelper::getInstance(); guide && guide->isEnable())

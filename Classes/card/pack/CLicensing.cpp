@@ -148,10 +148,12 @@ void CLicensing::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (host)
         host->setClickCard(clicked_);
     showNetWait();
-    if (clicked_.lockState == kUpgrading)
-        SendHandler::getAutoSwallowExp(clicked_.id);
-    else
+    if (clicked_.lockState != kUpgrading)
         SendHandler::getMoreCardInfo(clicked_.id);
+    else if (host)
+        host->askUpgradeStatus(clicked_.id);
+    else
+        SendHandler::getAutoSwallowExp(clicked_.id);
 }
 
 void CLicensing::doDrag(qv::UICompoment*, qv::UICompoment* dragged) {

@@ -22,6 +22,8 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
 
@@ -37,6 +39,9 @@ constexpr char kFragmentCanvas[] = "hunshowed";
 constexpr char kCellAction[] = "item";
 /// Of the buy buttons' user tags.
 constexpr int kBuyTag = 5000;
+constexpr int kTouchPriority = -128;
+/// Of the icons in their cells and the cells in their canvases, on full pages.
+constexpr int kFullPageZ = 1;
 
 constexpr TextId kReallyBuy{TextFile::Warning, 567};
 constexpr TextId kFragmentsSpent{TextFile::Warning, 570};
@@ -79,6 +84,7 @@ SoulShop::SoulShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragment
 SoulShop::~SoulShop() = default;
 
 bool SoulShop::init() {
+    // Modal: the divination screen beneath would otherwise take the touches beside the shop's main root.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     for (const std::string& name : kPageButtonNames)
@@ -94,6 +100,9 @@ const std::vector<std::unique_ptr<SoulShopItem>>& SoulShop::cards() const {
 }
 
 void SoulShop::createUI() {
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(true, kTouchPriority, true);
+    layout_.surface()->setTouchEnable(false);
     gold_ = uint32_t(std::max(userData().getMoney(), 0));
     createMoney(gold_, &goldView_, kGoldCanvas);
     createMoney(fragments_, &fragmentView_, kFragmentCanvas);
@@ -104,6 +113,7 @@ void SoulShop::createUI() {
     if (pane && first && count > 0) {
         addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
         turnByPages(*pane, [this](engine::Node* view) { updatePage(view); });
+        pane->setEnableScrollX(true);
     }
     for (size_t index = 0; index < cards().size(); ++index)
         fillCell(index);
@@ -130,9 +140,18 @@ void SoulShop::fillCell(size_t index) {
     place(cell, icon);
     page.fill("kuang" + n, cell);
     cell->setEnableChildren(false);
-    // The cards of a full page may be dragged about for a try; those of a last page that is not full may not.
-    cell->setTryDrag(index < cards().size() / kCardsPerPage * kCardsPerPage);
+    // The cards of a full page stand a layer up and may be dragged about for a try; those of a last page that
+    // is not full stand at the default layer and may not.
+    const bool fullPage = index < cards().size() / kCardsPerPage * kCardsPerPage;
+    if (fullPage) {
+        if (icon)
+            icon->setZOrder(kFullPageZ);
+        cell->setZOrder(kFullPageZ);
+    }
+    cell->setTryDrag(fullPage);
 
+    // The name picture stands at the left of its label, half-way up. The label's own position, taken again
+    // inside the label, would put it as far again from its place, and further still on the last page.
     if (auto* name = page.get("mingcheng" + n)) {
         name->removeAllChildren(true);
         CCardpack::drawBloodsoulName(name, {0, name->getContentSize().height / 2}, card.colour,
@@ -305,9 +324,18 @@ void SoulShop::onBought(NetPackage& package) {
     const CCardAtt card = readCardRecord(package, false);
     if (package.truncated())
         return;
-    // Without a chosen card there is no price to charge; the card still comes.
-    const uint32_t fragmentPrice = selected_ ? selected_->fragmentPrice : 0;
-    const uint32_t goldPrice = selected_ ? selected_->goldPrice : 0;
+    // The card that came pays, though the player may have touched another while the answer was on its way;
+    // one that the list lacks is charged as the chosen card. Without either there is no price to charge, and
+    // the card still comes.
+    const SoulShopItem* paid = selected_;
+    for (const auto& offered : cards()) {
+        if (offered->nameId == card.nameId && offered->colour == card.colour) {
+            paid = offered.get();
+            break;
+        }
+    }
+    const uint32_t fragmentPrice = paid ? paid->fragmentPrice : 0;
+    const uint32_t goldPrice = paid ? paid->goldPrice : 0;
     fragments_ = lessBy(fragments_, fragmentPrice);
     gold_ = lessBy(gold_, goldPrice);
     setMoney(goldView_, gold_);

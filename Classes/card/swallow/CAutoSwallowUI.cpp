@@ -29,6 +29,7 @@ CAutoSwallowUI* CAutoSwallowUI::node() {
 }
 
 bool CAutoSwallowUI::init() {
+    // Modal: the screen that opened it would otherwise take the touches beside the dialog.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     if (Layout::Component* amount = layout_.find("sr"))

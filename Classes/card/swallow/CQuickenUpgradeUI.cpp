@@ -21,6 +21,7 @@ CQuickenUpgradeUI* CQuickenUpgradeUI::node() {
 }
 
 bool CQuickenUpgradeUI::init() {
+    // Modal: the divination's cards and draw buttons beneath would otherwise take the touches beside it.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.onTap("but1", {this, &CQuickenUpgradeUI::confirmBox});
@@ -101,7 +102,7 @@ void CQuickenUpgradeUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (!event || event->name() != kConfirmAction)
         return;
     if (SwallowHost* divine = SwallowHost::divine())
-        SendHandler::quickenUpgarde(divine->getClickCard().id);
+        SendHandler::quickenUpgarde(divine->getFollowedCard());
 }
 
 } // namespace quivane

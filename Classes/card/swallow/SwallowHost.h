@@ -25,6 +25,8 @@ public:
 
     /// The card that the player tapped last.
     virtual CCardAtt getClickCard() const = 0;
+    /// The card whose automatic upgrade the countdown and the speed-up dialog follow.
+    virtual uint64_t getFollowedCard() const = 0;
     /// What an automatic upgrade is to cost, as the player last entered it.
     virtual int getAutoMoney() const = 0;
     virtual void setAutoMoney(int amount) = 0;

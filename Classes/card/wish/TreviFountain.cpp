@@ -148,6 +148,7 @@ void TreviFountain::onWellData(NetPackage& package) {
     createUI();
 }
 
+// A refused data holds only the server's text, which read as prizes would build a well of nothing.
 void TreviFountain::onWellRefused(NetPackage& package) {
     showRefusal(package);
     setClosedEvent();
@@ -215,7 +216,8 @@ void TreviFountain::touchItem(Layout::Component& component) {
 void TreviFountain::createUI() {
     bubbles_.clear();
     column_ = nullptr;
-    // Without its layout the well would stay on the stack, unseen, and hold the touches.
+    // Without its layout the well would stay on the stack, unseen, and hold the touches. Modal: the world
+    // beneath would otherwise take the touches beside it.
     if (!openLayout(kLayout, Presentation::Modal))
         return setClosedEvent();
     layout_.hide("bt");
@@ -287,6 +289,8 @@ void TreviFountain::showText() {
     TextShow* view = TextShow::node(int(size.width), 0, qv::COLOR_BLACK);
     view->addText(colored(text(kWishLine, text_, textValue1_, textValue2_), rgb::kWhite),
                   qv::TextAnchor::Center);
+    // At the left middle of the label it is added to: the label's own position, taken again inside it,
+    // would put the line as far again from its place.
     place(line, view, align::kLeft);
 }
 

@@ -33,6 +33,7 @@ bool WishTen::init() {
 }
 
 void WishTen::CreateUI() {
+    // Modal: the well's wish buttons beneath would otherwise take the touches beside the prizes.
     if (!openLayout(kLayout, Presentation::Modal))
         return;
     layout_.hide("bt");

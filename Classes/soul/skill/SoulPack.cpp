@@ -32,6 +32,7 @@ constexpr char kSlotPrefix[] = "xz";
 constexpr int kItemTag = 1;
 constexpr char kSelected[] = "x1";
 constexpr char kIconHolder[] = "x2";
+constexpr int kIconTag = 1;
 constexpr char kLock[] = "x3";
 constexpr char kSlotLevel[] = "dengji";
 
@@ -96,7 +97,11 @@ void SoulSkillItem::setItem(const SoulSkillData* data) {
     if (!data_)
         return;
     const LayoutView parts(fileNode_);
-    parts.setPicture(kIconHolder, qv::stringFormat("skillicon/{0%d}.png", int(data_->iconId)));
+    engine::Sprite* icon = uprightSprite(qv::stringFormat("skillicon/{0%d}.png", int(data_->iconId)));
+    // A picture that the content lacks leaves the holder empty.
+    if (icon)
+        icon->setTag(kIconTag);
+    parts.fillCentered(kIconHolder, icon);
     if (engine::Node* label = parts.get(kSlotLevel)) {
         const engine::Size size = label->getContentSize();
         addLevel(*label, data_->level, {size.width / 2 + 7, size.height / 2 + 4},
@@ -108,7 +113,8 @@ void SoulSkillItem::setItemEmpty() {
     locked_ = false;
     const LayoutView parts(fileNode_);
     parts.hide(kLock);
-    parts.clear(kIconHolder);
+    if (engine::Node* holder = parts.get(kIconHolder))
+        holder->removeChildByTag(kIconTag, true);
     if (engine::Node* label = parts.get(kSlotLevel))
         label->removeAllChildren();
 }
@@ -181,8 +187,8 @@ void SoulPack::initUI() {
     const int64_t filled = slots.filledSlots;
     const int64_t open = filled + std::max(slots.freeSlots, 0);
     const int64_t total = open + std::max(slots.lockedSlots, 0);
-    // Only the slots that the layout has are built. Those beyond a total that has shrunk lose what they
-    // showed and take no touch.
+    // The slots are walked by the layout's own numbers, up to the first it lacks, since the server's total
+    // may be in the billions. Those beyond a total that has shrunk lose what they showed and take no touch.
     for (int slot = 0;; ++slot) {
         auto* cell = layout_.find<ui::UEPFileNode>(numbered(kSlotPrefix, slot));
         if (!cell)

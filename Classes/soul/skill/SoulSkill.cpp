@@ -3,6 +3,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/skill.h"
@@ -25,6 +26,7 @@ constexpr char kBarFigures[] = "hjexp2";
 constexpr char kTouchArea[] = "x1";
 constexpr char kIconHolder[] = "x2";
 constexpr char kLevel[] = "dengji";
+constexpr int kIconTag = 1;
 
 constexpr char kConnectorAtlas[] = "atlas_game/output/game1.xml";
 constexpr char kConnectorGroup[] = "dongtai";
@@ -76,9 +78,12 @@ void SoulSkillTreeItem::updateItem(const SoulSkillTreeData& data) {
         return;
     const LayoutView parts(fileNode_);
     const bool coloured = data.level != 0 || data.open;
-    parts.setPicture(
-        kIconHolder,
+    engine::Sprite* icon = uprightSprite(
         qv::stringFormat(coloured ? "skillicon/{0%d}.png" : "skillicongray/{0%d}.png", int(data.iconId)));
+    // A picture that the content lacks leaves the holder empty.
+    if (icon)
+        icon->setTag(kIconTag);
+    parts.fillCentered(kIconHolder, icon);
     parts.setText(kLevel, qv::stringFormat("{0%d}/{1%d}", int(data.level), int(data.maxLevel)),
                   levelColour(data));
 }

@@ -83,6 +83,8 @@ SoulStoneDetailMenu::SoulStoneDetailMenu() {
 SoulStoneDetailMenu::~SoulStoneDetailMenu() = default;
 
 bool SoulStoneDetailMenu::initWithPack(unsigned short stoneId) {
+    // Modal: the soul menu's tabs beneath would otherwise take the touches beside the detail, and a tab would
+    // close the stone list whose choice names the stone of every request here.
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     for (const char* button : {"jf", "jf1", "sx", "hc", "hc1"})
@@ -228,11 +230,13 @@ void SoulStoneDetailMenu::onSaved(NetPackage&) {
 }
 
 void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
-    package.popU16(); // the stone, which is the one shown
+    // A lock of another stone was asked by a detail that has gone, and answered late: it would lock a line
+    // of this one, as an opening for another stone would open one.
+    const uint16_t stone = package.popU16();
     const uint16_t line = package.popU16();
     const uint16_t state = package.popU16();
     const uint32_t lockCost = package.popU32();
-    if (package.truncated() || line < 1 || line > SoulStoneAttr::kLines)
+    if (package.truncated() || stone != currentStone() || line < 1 || line > SoulStoneAttr::kLines)
         return;
     if (detail_)
         detail_->detail.lockCost = lockCost;
@@ -307,6 +311,8 @@ void SoulStoneDetailMenu::updateLockBtnStatus() {
         const bool firstShown = checked(1) || !checked(other);
         layout_.setVisible(lockToggle(1), firstShown);
         layout_.setVisible(lockToggle(other), otherShown);
+        // The toggle of the line that is not open is hidden too: a detail that reports a line closed again
+        // would otherwise leave a toggle that locks a line the player cannot see.
         layout_.setVisible(lockToggle(other == 2 ? 3 : 2), false);
         return;
     }
@@ -457,14 +463,18 @@ void SoulStoneDetailMenu::openEnhancement() {
 }
 
 void SoulStoneDetailMenu::popupForUsingDiamonds(std::string offer, bool forOpening) {
-    boxes_.ask(std::move(offer), [this, forOpening] {
-        if (forOpening) {
-            showNetWait();
-            SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), pendingOpenLine_);
-        } else {
-            SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
-        }
-    });
+    // Its cancel is the close box's: it also leaves "do not ask again" unticked.
+    boxes_.ask(
+        std::move(offer),
+        [this, forOpening] {
+            if (forOpening) {
+                showNetWait();
+                SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), pendingOpenLine_);
+            } else {
+                SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
+            }
+        },
+        [] { GameSetData::getInstance()->setCheck(false); });
 }
 
 } // namespace quivane

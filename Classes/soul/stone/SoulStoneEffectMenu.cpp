@@ -23,6 +23,8 @@ SoulStoneEffectMenu* SoulStoneEffectMenu::create() {
 }
 
 bool SoulStoneEffectMenu::init() {
+    // Modal: the stones of the list beneath would otherwise take the touches beside the effects and open a
+    // stone's detail under them.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     Layout::Component* list = layout_.get("nr");

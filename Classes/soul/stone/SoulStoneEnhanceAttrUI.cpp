@@ -46,6 +46,8 @@ SoulStoneEnhanceAttrUI::SoulStoneEnhanceAttrUI() {
 }
 
 bool SoulStoneEnhanceAttrUI::init(std::shared_ptr<SoulStoneEnhanceDataWrap> model) {
+    // Modal: the enhancement screen's buttons beneath would otherwise take the touches beside the pop-up and
+    // open a second one over the same model.
     if (!model || !openLayout(kLayout, Presentation::Modal))
         return false;
     model_ = std::move(model);

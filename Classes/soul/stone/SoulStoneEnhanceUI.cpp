@@ -37,6 +37,7 @@ SoulStoneEnhanceUI::SoulStoneEnhanceUI() {
 SoulStoneEnhanceUI::~SoulStoneEnhanceUI() = default;
 
 bool SoulStoneEnhanceUI::init(uint16_t stoneId) {
+    // Modal: the stone's detail that opened it lies beneath, and would otherwise take the touches beside it.
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     stoneId_ = stoneId;

@@ -35,6 +35,8 @@ SoulStoneSaveMenu::SoulStoneSaveMenu() {
 }
 
 bool SoulStoneSaveMenu::initWith(const SoulStoneDetail& detail) {
+    // Modal: the stone's detail beneath would otherwise take the touches beside the question, and a refresh
+    // there would replace the values that it asks to keep.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     for (int line = 1; line <= SoulStoneAttr::kLines; ++line)

@@ -167,12 +167,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The activity points page opens the detail of a row's reward canvas \"3\" and of the chest rewards "
      "\"lw1\" to \"lw4\" when tapped, and sets the touch of none of them."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Shown, "but3",
-     "A card's box shows its buy button in the shop; elsewhere the button keeps the layout's look."},
+     "The card box shows its buy button in the shop and hides it for a card that cannot be equipped; for an "
+     "equippable card of the pack or the equipped panel the button keeps the layout's visibility."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch,
      "(main root), skill21, window, xianshi1, xianshi2, xianshi3, xianshi4, xianshi5, xianshi6",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The card box is modal and catches the touches beside it; it puts the icon into \"skill21\" and a text "
+     "into each figure frame and gives none of them, its window or its top node a touch of its own."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch, "but3",
-     "A card's box shows its buy button in the shop; elsewhere the button keeps the layout's look."},
+     "The card box only shows or hides its buy button and never switches that button's touch."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, root, texts, window",
      "No step of the screen's code names these."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "sdk",
@@ -187,13 +189,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "1, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, diamondshowed, diamondshowed2, goldshowed, "
      "goldshowed2, hunshowed2, itemshow1, itemshow2, itemshow3, itemshow4, itemshow5, itemshow6, kuang2, "
      "window",
-     "No step of the screen's code names these."},
+     "The divination puts card cells into its pack and equip slots and number texts into its balance "
+     "canvases, and reads \"kuang2\" for where flights begin and end; none of them, nor the window, is given "
+     "a touch of its own."},
     {"CDivine", "xuehun/ui_xuehun.gui.xml", LookKind::Touch, "uiitemshow, uilistbaseitem",
-     "The screen lets these accept drops and leaves their touch to the layout."},
+     "The divination makes its equipped area and its pack area accept the drops of each other's cards; "
+     "whether they take touches themselves is the layout's."},
     {"CDivine", "xuehun/ui_xuehun.gui.xml", LookKind::Touch,
      "nj, itemshow7, itemshow8, itemshow9, itemshow10, itemshow11, itemshow12",
-     "The divination switches off its root and card container only; the canvas that the experience floats "
-     "over and the equipped cards' places keep the layout's touch."},
+     "The divination switches off its root and card container only; the canvas that the equip text floats "
+     "over and the covers of the closed equip slots keep the layout's touch."},
     {"CHuoDong", "huodong/ui_huodong_new.gui.xml", LookKind::Scrolls, "neirong",
      "The hall's panel rebuilds the description in \"neirong\" and looks at its top; no step sets that "
      "pane's scroll directions."},
@@ -264,18 +269,23 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The nearby list draws each row's status icons into its canvas \"a\" and gives the canvas no touch "
      "step; the row's \"xuanzhong\" takes the tap."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The speed-up dialog writes its time, price and count and swaps its captions and buttons; its window "
+     "keeps the layout's touch."},
     {"CQuickenUpgradeUI", "xuehun/ui_xuehun_tanchu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The speed-up dialog is modal over the divination and catches the touches beside it; it gives the "
+     "layout's top node no touch of its own."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 2, 3, 4, 5, 6, 7, 8, 9, expimage, skill21, window",
-     "No step of the screen's code names these."},
+     "The swallow panel puts a tappable card cell or a mask into each of its fifteen slots, the target's "
+     "icon "
+     "into \"skill21\" and the gained experience over \"expimage\"; the canvases and the window keep "
+     "their touch."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch, "jingyan",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The swallow panel clips and sizes its experience bar \"jingyan\" by the target's progress and sets "
+     "no touch on it."},
     {"CSwallowUI", "xuehun/ui_xuehun_tunshi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The swallow panel is modal over the divination and takes the touches beside it; it switches nothing "
+     "on the layout's top node."},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "quality, switches, window",
      "No step of the screen's code names these.", "AppExtendUI"},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "(main root)",
@@ -1228,15 +1238,19 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Shown,
-     "check1, check2, check3, check4, close, window", "No step of the screen's code names these."},
+     "check1, check2, check3, check4, close, window",
+     "The consume dialog ticks its four colour boxes by the saved bits and never shows or hides them, its "
+     "close or its window."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Shown, "button5",
-     "The consume box answers its button and leaves its visibility to the layout."},
+     "The consume dialog sends the chosen colours from \"button5\" and leaves whether the button shows to "
+     "the layout."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Touch,
      "button5, check1, check2, check3, check4, close, outerroot, window",
-     "No step of the screen's code names these."},
+     "The consume dialog answers taps on its boxes, its button and its close as the layout lets them come, "
+     "and switches the touch of none of its components."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The consume dialog is modal over the divination and catches the touches beside it; its top node keeps "
+     "the layout's touch."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "(main root)",
@@ -1513,77 +1527,86 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The soul frame only marks its three tabs so that the chosen one takes no touch; its window keeps the "
+     "layout's."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The soul frame is modal and takes the touches beside its tabs and pages itself; the layout's top node "
+     "is given no touch of its own."},
     {"SoulPack", "hunji/ui_huiji.gui.xml", LookKind::Scrolls, "gk",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look.",
+     "The soul slots empty and fill the current skill's description in \"gk\" and leave the pane's "
+     "directions as the layout has them.",
      "SoulMenu"},
     {"SoulPack", "hunji/ui_huiji.gui.xml", LookKind::Touch, "skill21, x2",
-     "No step of the screen's code names these.", "SoulMenu"},
-    {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Scrolls, "nk",
-     "The screen fills these panes and leaves their directions to the layout."},
+     "The soul slots keep touches from what lies inside each slot by the slot's own switch, and only show or "
+     "hide the current skill's icon box; \"x2\" and \"skill21\" keep the layout's touch.",
+     "SoulMenu"},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Shown,
      "buy2, buy3, buy4, buy5, buy6, goldimage2, goldimage3, goldimage4, goldimage5, goldimage6, hunimage2, "
      "hunimage3, hunimage4, hunimage5, hunimage6",
-     "The soul shop shows the prices and buy button of the slots it fills; an empty slot keeps the layout's "
-     "look, and the names' canvases their touch."},
+     "The soul shop shows the two price pictures and the buy button of each slot that a card fills; a slot "
+     "past the last card is not named and keeps the layout's look."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Touch,
      "dic, goldshowed, hunshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1",
-     "No step of the screen's code names these."},
-    {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The soul shop fills the balances, floats the spent amounts over \"dic\" and puts a card cell into each "
+     "\"kuang\" canvas, whose own children it switches off; the canvases and the button strip keep their "
+     "touch."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Touch,
      "mingcheng1, mingcheng2, mingcheng3, mingcheng4, mingcheng5, mingcheng6",
-     "The soul shop shows the prices and buy button of the slots it fills; an empty slot keeps the layout's "
-     "look, and the names' canvases their touch."},
+     "The soul shop draws each card's name picture into its \"mingcheng\" label and leaves the label's "
+     "touch as the layout has it."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Scrolls, "nk",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The soul tree sets only the sideways scrolling of \"nk\", by whether the tree is wider than the view; "
+     "its up-and-down scrolling is the layout's."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Shown, "1, root, x1, x2, dengji",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The soul tree shows each copy of its node template \"1\"; the template itself, with its touch area, "
+     "icon holder and level, and the component \"root\" keep the layout's visibility."},
     {"SoulSkill", "hunji/ui_huiji_zhuhun.gui.xml", LookKind::Touch, "x2",
-     "The soul skills keep their panes as they are; the tree shows its copies of the node template and "
-     "switches on their touch areas, and the template and the icon holders keep the layout's look."},
+     "The soul tree switches on the touch of each node copy's \"x1\" alone; the icon holder \"x2\" keeps "
+     "the layout's."},
     {"SoulStoneDetailMenu", "hunji/ui_fenghun1.gui.xml", LookKind::Touch,
      "itemshow1, nk2, sxszk1, sxszk2, sxszk3, sxszk4, sxszk5, sxszk6, window",
-     "No step of the screen's code names these."},
+     "A stone's detail only shows or hides its six line canvases, flashes over \"nk2\" and puts a tappable "
+     "cell into each material holder; the holders, the canvases and the window keep their own touch."},
     {"SoulStoneDetailMenu", "hunji/ui_fenghun1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "A stone's detail adds its whole layout and takes the touches beside it as a modal screen; it gives the "
+     "layout's top node no touch of its own."},
     {"SoulStoneEffectMenu", "hunji/ui_fenghun.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The effect list only writes its entries into \"nr\" and answers its close; its window keeps the "
+     "layout's touch."},
     {"SoulStoneEffectMenu", "hunji/ui_fenghun.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The effect list is modal and catches what falls beside its entries itself; it sets no touch on the "
+     "layout's top node."},
     {"SoulStoneEnhanceAttrUI", "hunji/ui_fenghun4.gui.xml", LookKind::Shown, "button3",
-     "The enhancement reads whether its third box shows and leaves that to the layout.",
+     "The enhancement pop-up shows or hides the check box of each attribute the stone has; a stone of fewer "
+     "than three leaves the third box as the layout has it, and an absent attribute counts as unticked.",
      "SoulStoneEnhanceAttrUI"},
     {"SoulStoneEnhanceAttrUI", "hunji/ui_fenghun4.gui.xml", LookKind::Touch,
      "bqldk, huang1, huang2, huang3, sxkuang1, sxkuang2, sxkuang3, window",
-     "No step of the screen's code names these.", "SoulStoneEnhanceAttrUI"},
+     "The enhancement pop-up shows its frames by the attribute count, its cost strip by what can grow and "
+     "sizes its bars by progress; their touch and the window's stay as the layout has them.",
+     "SoulStoneEnhanceAttrUI"},
     {"SoulStoneEnhanceAttrUI", "hunji/ui_fenghun4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The enhancement pop-up is modal over the enhancement screen and catches the touches beside it; the "
+     "layout's top node is given no touch of its own.",
      "SoulStoneEnhanceAttrUI"},
     {"SoulStoneEnhanceUI", "hunji/ui_fenghun3.gui.xml", LookKind::Touch,
      "fudukuang1, fudukuang2, fudukuang3, huang1, huang2, huang3, sxszk1, sxszk2, sxszk3, window",
-     "No step of the screen's code names these."},
+     "The enhancement screen shows a row and its bar frame for each attribute and sizes the bars by "
+     "progress; it leaves their touch and the window's to the layout."},
     {"SoulStoneEnhanceUI", "hunji/ui_fenghun3.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The enhancement screen is modal over the stone's detail and takes what falls beside its rows itself; "
+     "it sets nothing on the layout's top node."},
     {"SoulStoneMenu", "hunji/ui_fenghun2.gui.xml", LookKind::Touch,
-     "hj1, hj10, hj2, hj3, hj4, hj5, hj6, hj7, hj8, hj9", "No step of the screen's code names these."},
+     "hj1, hj10, hj2, hj3, hj4, hj5, hj6, hj7, hj8, hj9",
+     "The stone list adds a stone button into each of its ten places and switches off only its root and "
+     "\"totalcontainers\"; the places keep the layout's touch."},
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch,
      "sxszk11, sxszk12, sxszk21, sxszk22, sxszk31, sxszk32, window",
-     "No step of the screen's code names these."},
+     "The save question hides or shows each line's two canvases by whether the line is open; it sets no "
+     "touch on them or on its window."},
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The save question is modal over the stone's detail and takes the touches beside it itself; the "
+     "layout's top node keeps its own."},
     {"SquareFlowers", "guangchang/ui_gc_songxianhua.gui.xml", LookKind::Scrolls, "xhgdk",
      "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
      "cards is the layout's canvas, filled, not switched off."},
@@ -1735,12 +1758,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Shown, "c1, c2, c3, c4, c5, c6, c7, c8",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "j1, j2, j3, j4",
-     "No step of the screen's code names these."},
+     "The well tags its tier canvases for the detail pop-up and puts a reward cell into each; their touch "
+     "is the layout's."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "kuang",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The well plays its light and shows the single wish's card on \"kuang\" and sets no touch on that "
+     "stage."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The well is modal over the world and takes the touches beside its prizes and buttons; the layout's "
+     "top node is given no touch of its own."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch,
      "c1, c2, c3, c4, c5, c6, c7, c8, window",
      "The well's prizes bob, so where each stands differs from one look to the next."},
@@ -1823,16 +1848,19 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Shown, "10",
-     "No step of the screen's code names these."},
+     "The ten wishes fill one canvas per prize; a canvas beyond the prizes that came is not named and keeps "
+     "the layout's visibility."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Shown, "icon",
      "The wish's prize icons are filled as the prizes come; an empty place keeps the layout's look."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The ten wishes hide \"bt\", show \"btxy\" and fill their prize canvases; the window keeps the "
+     "layout's touch."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Touch, "icon",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The ten wishes rename and tag each filled prize canvas \"icon\" for its detail, and answer its taps "
+     "as the layout lets them come."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The ten wishes are modal over the well and catch the touches beside the prizes; their top node keeps "
+     "the layout's touch."},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Placed, "kuang2",
      "No step of the screen's code names these.", "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Scrolls, "kuang2",

@@ -287,5 +287,60 @@ TEST_F(CardPack, TheExperienceLabelAddsUpTheGainsAndGoes) {
     EXPECT_FALSE(showsText("EXP+42"));
 }
 
+TEST_F(CardPack, TheCountdownOfAnAutomaticUpgradeAsksAgainForItsOwnCardThoughAnotherWasTappedSince) {
+    openDivination();
+    push(Packet(0x6107).u8(1).u64(0x7001).u16(9).u32(1).string("").u8(1).u32(0).u32(1).u8(1).u32(0).u8(2));
+    server.replyTo(0x6119, Packet(0x611A).u32(2).u32(50).u32(2100).u32(10).u8(3).string("Speed up"));
+    tap(*packCell(9));
+    EXPECT_EQ(server.next(0x6119).body, Packet(0).u64(0x7001).body);
+    waitForReplies();
+    ASSERT_NE(CDivine::getDivine()->getQuickUpgrade(), nullptr);
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(CDivine::getDivine()->getQuickUpgrade(), nullptr);
+
+    // While the upgrade counts down, the player looks at another card.
+    const CCardAtt other = pack().getPackCardInfo().front();
+    tap(*packCell(other.slot));
+    EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(other.id).body);
+    waitForReplies();
+    ASSERT_EQ(CDivine::getDivine()->getClickCard().id, other.id);
+    server.replyTo(0x6119, std::vector<Packet>{});
+    runFor(2.1);
+    EXPECT_EQ(server.next(0x6119).body, Packet(0).u64(0x7001).body)
+        << "the upgrading card, not the tapped one";
+}
+
+TEST_F(CardPack, ALateDetailOfAnotherCardOpensNoBoxForTheOneTapped) {
+    openDivination();
+    const std::vector<CCardAtt> cards = pack().getPackCardInfo();
+    ASSERT_GE(cards.size(), 2u);
+    const CCardAtt& tapped = cards[1];
+    server.replyTo(kDetail, std::vector<Packet>{});
+    tap(*packCell(tapped.slot));
+    EXPECT_EQ(server.next(kDetail).body, Packet(0).u64(tapped.id).body);
+    const auto detailOf = [](uint64_t id, uint32_t figure) {
+        return Packet(0x610B)
+            .u64(id)
+            .u32(figure)
+            .u32(0)
+            .u32(80)
+            .u8(1)
+            .string("Attack")
+            .u32(120)
+            .u32(130)
+            .string("")
+            .u8(1);
+    };
+    // The answer to an earlier tap, on another card, comes first.
+    push(detailOf(cards[0].id, 111));
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>());
+    push(detailOf(tapped.id, 222));
+    ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
+    EXPECT_EQ(findNode<CCardMegBox>()->card().id, tapped.id);
+    EXPECT_EQ(findNode<CCardMegBox>()->card().detail.figure, 222u);
+}
+
 } // namespace
 } // namespace test

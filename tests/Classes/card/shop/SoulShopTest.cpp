@@ -99,6 +99,8 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     EXPECT_EQ(cellOf(page(3))->getTag(), 4000 + 18);
     EXPECT_TRUE(cellOf(page(3))->tryStartDragDrop()) << "the cards of a full page may be tried out by drag";
     EXPECT_FALSE(cellOf(page(4))->tryStartDragDrop()) << "those of the last page, which is not full, not";
+    EXPECT_EQ(cellOf(page(3))->getZOrder(), 1) << "a full page's cells stand a layer up";
+    EXPECT_EQ(cellOf(page(4))->getZOrder(), 0);
 
     tap(*view().get("nk1")->getChildren()[2]);
     runFor(1);
@@ -230,6 +232,23 @@ TEST_F(SoulShopTest, ACardWithoutAGoldPriceFloatsOnlyTheFragmentsAndARefusalChar
         floating += dynamic_cast<engine::LabelTTF*>(child) != nullptr;
     EXPECT_EQ(floating, 1);
     EXPECT_EQ(shop->goldBalance(), 1000u);
+}
+
+TEST_F(SoulShopTest, APurchaseChargesTheCardItBoughtThoughAnotherWasTouchedMeanwhile) {
+    userData().setMoney(1000);
+    openShop(offer(3), 50);
+    tap(*page(0).get("buy3"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x6125).body, Packet(0).u32(11).u8(4).body);
+    // Before the answer comes, the player touches the second card, which costs no gold.
+    server.replyTo(0x6123, Packet::refusal(0x6124, "Not now."));
+    tap(*page(0).get("kuang2"));
+    waitForReplies();
+    ASSERT_EQ(shop->selectedCard()->name, "Card 2");
+    push(Packet(0x6126).u64(5006).u16(5).u32(11).string("Card 3").u8(4).u32(0).u32(1).u8(1).u32(0).u8(0));
+    EXPECT_EQ(shop->goldBalance(), 700u);
+    EXPECT_EQ(shop->fragmentBalance(), 30u);
 }
 
 TEST_F(SoulShopTest, ABoughtCardThatComesWithNoCardChosenChargesNothingButStillComes) {

@@ -18,6 +18,7 @@ public:
     SwallowHostForTests& operator=(const SwallowHostForTests&) = delete;
 
     quivane::CCardAtt getClickCard() const override { return clickCard; }
+    uint64_t getFollowedCard() const override { return clickCard.id; }
     int getAutoMoney() const override { return autoMoney; }
     void setAutoMoney(int amount) override { autoMoney = amount; }
     int GetPackSize() const override { return packSize; }

@@ -61,6 +61,15 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     SoulPack& slots = openSlots();
     EXPECT_EQ(states(slots), "SFFELLLL");
     EXPECT_EQ(slots.itemAt(kShownSlots), nullptr) << "only the slots of the layout are built";
+    // A filled slot's icon is its holder's child of tag 1; an open or locked one has none.
+    auto icon = [&](int slot) {
+        auto* cell = LayoutView(*slots.getChildren().begin()).find<ui::UEPFileNode>(numbered("xz", slot));
+        engine::Node* holder = cell ? LayoutView(cell).find("x2") : nullptr;
+        return holder ? holder->getChildByTag(1) : nullptr;
+    };
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(icon(1)), nullptr);
+    EXPECT_EQ(icon(3), nullptr);
+    EXPECT_EQ(icon(4), nullptr);
     EXPECT_EQ(slots.slots()->lockedSlots, 1'000'000 - 4);
     EXPECT_EQ(userData().getSoulTotolSize(), 4);
     // The current soul skill's detail is asked for once.

@@ -66,13 +66,11 @@ protected:
         return label && label->getLabel() ? label->getLabel()->getColor() : engine::Color3{0, 0, 0};
     }
     static bool showsIcon(SoulSkillTreeItem& node, const std::string& path) {
+        // The icon is the holder's child of tag 1.
         engine::Node* holder = LayoutView(node.getMyFileNode()).find("x2");
         const engine::Sprite* wanted = ui::UIResourcesManage::create(path, false);
-        for (engine::Node* child : holder ? holder->getChildren() : engine::ChildList{}) {
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && wanted)
-                return sprite->getTexture() == wanted->getTexture();
-        }
-        return false;
+        const auto* sprite = dynamic_cast<engine::Sprite*>(holder ? holder->getChildByTag(1) : nullptr);
+        return sprite && wanted && sprite->getTexture() == wanted->getTexture();
     }
 };
 

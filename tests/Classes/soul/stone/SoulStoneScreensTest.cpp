@@ -233,6 +233,14 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "The stone resists.");
     EXPECT_FALSE(shown.isChecked("checkbox1")) << "the toggle goes back";
+
+    // A lock that another stone's detail asked for, answered late, changes nothing of this stone.
+    const std::string needed = shown.textOf("itemnum");
+    push(Packet(0x670b).u16(2).u16(1).u16(2).u32(9));
+    runFrames(2);
+    EXPECT_FALSE(shown.isChecked("checkbox0"));
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(shown.textOf("itemnum"), needed);
 }
 
 TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
