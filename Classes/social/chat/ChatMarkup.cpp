@@ -29,25 +29,30 @@ constexpr std::string_view kVoiceEnd = "*/>";
 
 struct Span {
     size_t begin;
-    size_t end;
+    size_t close;
+    size_t closeLength;
+
+    size_t end() const { return close + closeLength; }
 };
 
+// A closing tag that comes before its opening tag makes no link: the stretch between them would run
+// backwards. So does a second link that begins inside the first, which would cut the first in two.
 std::optional<Span> findLink(std::string_view segment, std::string_view opening, std::string_view closing) {
     const size_t begin = segment.find(opening);
     const size_t close = segment.find(closing);
     if (close == kNowhere || begin > close)
         return std::nullopt;
-    return Span{begin, close + closing.size()};
+    return Span{begin, close, closing.size()};
 }
 
-/// The first item link and the first pet link, in their order. One that begins inside the other is none.
+/// The first item link and the first pet link, in their order.
 std::vector<Span> findLinks(std::string_view segment) {
     std::vector<Span> links;
     for (const auto& link : {findLink(segment, "<l", "</l>"), findLink(segment, "<pet", "</pet>")}) {
         if (link)
             links.insert(links.empty() || link->begin < links[0].begin ? links.begin() : links.end(), *link);
     }
-    if (links.size() == 2 && links[1].begin < links[0].end)
+    if (links.size() == 2 && links[1].begin < links[0].end())
         links.pop_back();
     return links;
 }
@@ -60,20 +65,28 @@ std::string wrapped(std::string_view element, std::string_view content, ChatMark
     return content.empty() ? "" : qv::stringFormat("<{0%s}>{1%s}</{0%s}>", element, shown(content, plain));
 }
 
+/// One link from `start` to the end of its closing tag, with the text before and after it.
+std::string parseContent_text(std::string_view text, size_t start, size_t closeStart, size_t closeLength,
+                              ChatMarkup::Plain plain) {
+    const size_t end = closeStart + closeLength;
+    return wrapped("e", text.substr(0, start), plain) + std::string(text.substr(start, end - start)) +
+           wrapped("b", text.substr(end), plain);
+}
+
 /// The markup of a stretch of text without faces.
 std::string parseContent_wp(std::string_view segment, ChatMarkup::Plain plain) {
     const std::vector<Span> links = findLinks(segment);
     if (links.empty())
         return wrapped("c", segment, plain);
-
-    std::string markup;
-    size_t done = 0;
-    for (const auto& [begin, end] : links) {
-        markup += wrapped(done == 0 ? "e" : "d", segment.substr(done, begin - done), plain);
-        markup += segment.substr(begin, end - begin);
-        done = end;
-    }
-    return markup + wrapped("b", segment.substr(done), plain);
+    const Span& first = links[0];
+    if (links.size() == 1)
+        return parseContent_text(segment, first.begin, first.close, first.closeLength, plain);
+    const Span& second = links[1];
+    return parseContent_text(segment.substr(0, first.end()), first.begin, first.close, first.closeLength,
+                             plain) +
+           wrapped("d", segment.substr(first.end(), second.begin - first.end()), plain) +
+           parseContent_text(segment.substr(second.begin), 0, second.close - second.begin, second.closeLength,
+                             plain);
 }
 
 /// The face whose code `rest` begins with.
@@ -129,6 +142,8 @@ std::string ChatMarkup::parseContent(std::string_view received, Plain plain) {
     return markup + parseContent_wp(received.substr(start), plain);
 }
 
+// A ">" outside any tag is text: it does not take the depth below nought, so the tags after it are still
+// taken out.
 std::string ChatMarkup::removeTextFlag(std::string_view markup) {
     std::string plain;
     size_t start = 0;

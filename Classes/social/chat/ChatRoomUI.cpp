@@ -273,6 +273,10 @@ void ChatRoomUI::mayShowNationTips() {
                               MainController::userData->level <= kLastNationTipLevel);
 }
 
+std::unique_ptr<CHAT_MESSAGE> ChatRoomUI::getMessageCopy(const CHAT_MESSAGE& message) {
+    return std::make_unique<CHAT_MESSAGE>(message);
+}
+
 bool ChatRoomUI::shows(const CHAT_MESSAGE& message) const {
     const uint32_t flag = kTabFlags[size_t(std::max(tab_, 0))];
     return flag == 0 || message.channel == flag;
@@ -295,7 +299,7 @@ void ChatRoomUI::setChannel(int tab) {
     copies_.clear();
     for (const CHAT_MESSAGE& message : ChatData::getInstance()->getMessage())
         if (shows(message))
-            copies_.push_back(std::make_unique<CHAT_MESSAGE>(message));
+            copies_.push_back(getMessageCopy(message));
     showMessage();
     roomToBottom();
 }
@@ -398,7 +402,7 @@ void ChatRoomUI::roomToBottom() {
 void ChatRoomUI::newMessage(const CHAT_MESSAGE& message) {
     if (!shows(message))
         return;
-    copies_.push_back(std::make_unique<CHAT_MESSAGE>(message));
+    copies_.push_back(getMessageCopy(message));
     if (copies_.size() == 1) {
         showMessage();
         return roomToBottom();

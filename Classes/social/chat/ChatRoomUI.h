@@ -111,6 +111,8 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
+    /// The window's own copy of a stored message, which the store may trim at any time.
+    static std::unique_ptr<CHAT_MESSAGE> getMessageCopy(const CHAT_MESSAGE& message);
     bool shows(const CHAT_MESSAGE& message) const;
     void buildInput();
     void mayShowNationTips();

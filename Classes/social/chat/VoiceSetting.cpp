@@ -4,7 +4,6 @@
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
-#include "Classes/social/voice/VoiceHudChat.h"
 #include "engine/base/Create.h"
 
 #include <array>
@@ -79,7 +78,7 @@ void VoiceSetting::saveVoiceState() {
         voice.closeAllPlayingVoice();
         voice.clearAutoPlayFiles();
     }
-    VoiceHudChat::refreshHudButton();
+    // The HUD's talk button reads the switches again when the chat window beneath closes.
 }
 
 } // namespace quivane

@@ -69,6 +69,8 @@ void SquareFlowers::onOffers(NetPackage& package) {
     });
     if (package.truncated())
         return;
+    // A later list takes the place of the one shown: appended after it, it would fall beyond the rows and the
+    // rows would go on showing, and sending, the offers that the server has replaced.
     offers_ = std::move(offers);
     waiting_.clear();
     initFlowerData();

@@ -103,7 +103,7 @@ bool SquarePlayerListConcern::init() {
         return false;
     replies_.on(msg::SquareConcernRqReply, [this](NetPackage& package) {
         if (package.succeeded())
-            askForWindow(uint32_t(std::max(pageIndex() / kPagesPerWindow * kPagesPerWindow, 0)), false);
+            askForWindow(uint32_t(std::max(windowStart(), 0)), false);
     });
     return true;
 }

@@ -30,6 +30,8 @@ public:
 
     const std::vector<SquareCardData>& cards() const { return cards_; }
     int pageIndex() const { return list_ ? list_->getPageIndex() : 0; }
+    /// The first page of the window the list holds.
+    int windowStart() const { return list_ ? list_->getStartPage() : 0; }
 
 protected:
     /// 0 for the list that only shows what the searches bring.

@@ -59,15 +59,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "daojishi, diamondshowed, goldshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1, window",
      "No step of the screen's code names these."},
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Scrolls, "gdk",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "The album's row of slots scrolls as its pane is drawn: the album reads the pane's user tag for the "
+     "number of slots and gives no direction."},
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Touch, "2, window",
-     "No step of the screen's code names these."},
+     "The album switches each slot's children off as a whole; the picture canvas \"2\" and the window get "
+     "no step of their own."},
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The album only loads its layout and listens to it: no step of its opening sets its main root's "
+     "touch, and it opens as a page of its own."},
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Touch, "11",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "Each slot \"11\" answers its tap by its tag; the album switches off its children's touch, never the "
+     "slot's own."},
     {"AnswerResult", "dati/ui_datijieguo.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"AnswerResult", "dati/ui_datijieguo.gui.xml", LookKind::Touch, "(main root)",
@@ -337,32 +339,39 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The profession change shows the transformation's variant only when it changes the transformation; the "
      "toggle template and the offers' pane keep the layout's look and directions."},
     {"ChannelSetting", "liaotian/ui_liaotian_she.gui.xml", LookKind::Touch, "framebody, window",
-     "No step of the screen's code names these."},
+     "The channel settings read and set the toggles inside \"framebody\" by their user tags; the canvas "
+     "and the window get no touch step."},
     {"ChannelSetting", "liaotian/ui_liaotian_she.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The channel settings load the layout and listen to it, and no step switches their main root; the "
+     "settings open as a page of their own."},
     {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "11",
-     "No step of the screen's code names these."},
+     "The overlay shows or hides the cancel hint \"11\" as the finger moves; it never sets the hint's "
+     "touch."},
     {"ChatRecordingUI", "liaotian/ui_liaotian_yysr.gui.xml", LookKind::Touch, "2, yysr",
-     "The recording overlay takes no touches of its own and leaves its canvases' to the layout."},
+     "The overlay intercepts no touches and lets them through; it names only \"2\", \"11\", the seconds "
+     "and the volume bars, and sets no touch on \"2\" or on its frame \"yysr\"."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Scrolls, "lk1",
-     "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
-     "are."},
+     "The chat window fills its message list \"lk1\" from the bottom up and moves its view; it gives the "
+     "pane no direction."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Touch, "window, yyan",
-     "No step of the screen's code names these."},
+     "The chat window shows or hides the voice area \"yyan\" with the talk button and never sets its "
+     "touch; the window gets no step."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Touch, "chatbox",
-     "The chat input's box holds the field, which takes its own touches; the box's touch is the layout's."},
+     "The chat input's box holds the field, which takes its own touches at -128; the box's touch is the "
+     "layout's."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The chat window opens as a page of its own over the world and sets no touch on its main root."},
     {"ChatRoomUI", "liaotian/ui_liaotian_zhan.gui.xml", LookKind::Touch, "uimenulist",
-     "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout."},
+     "The chat tabs' canvas: the window keeps the chosen tab's toggle down and sets no touch on the "
+     "canvas."},
     {"ChatSelectPetUI", "liaotian/ui_huanshou_cha.gui.xml", LookKind::Scrolls, "hd",
-     "The pet pick-list's row canvases answer touches, and its pane stays as it is."},
+     "The pet pick-list adds its rows to the scroll view of \"hd\" and sets no direction on it."},
     {"ChatSelectPetUI", "liaotian/ui_huanshou_cha.gui.xml", LookKind::Touch, "nk, nk1, nk2, wpp",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The pet pick-list shows \"nk2\", hides \"nk1\" and answers taps on \"nk\" and \"wpp\"; it switches "
+     "off only the surface, its main root, \"totalcontainers\" and \"wk\"."},
     {"ChatSelectPetUI", "liaotian/ui_huanshou_cha.gui.xml", LookKind::Touch, "1",
-     "The pet pick-list's row canvases answer touches, and its pane stays as it is."},
+     "Each row canvas \"1\" of the pet pick-list opens its card's detail on a tap; the list switches off "
+     "only the row's toggle \"an\"."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "root, window",
      "No step of the screen's code names these."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "(main root)",
@@ -447,13 +456,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"EnterName", "liaotian/ui_liaotian_tanchu1.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The private name entry closes on a tap of its cover where the layout lets the cover take it; its "
+     "steps do not switch the cover on."},
     {"EnterName", "liaotian/ui_liaotian_tanchu1.gui.xml", LookKind::Touch, "mingzikuang",
-     "No step of the screen's code names these."},
+     "The name entry fills its name box and answers \"queding\" and \"xuanze\"; the box's touch gets no "
+     "step."},
     {"EnterName", "liaotian/ui_liaotian_tanchu1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The name entry loads its layout and listens to it; no step of it names its main root, and it opens "
+     "as a page of its own."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "1, 2, 3, 5, window",
      "No step of the screen's code names these."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "4",
@@ -1222,9 +1232,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "A magic skill has no cost to show: its detail hides \"nk3\" as it opens and never sets the panel's "
      "touch."},
     {"PhotoDetail", "guangchang/ui_gc_zhaopiancaozuo1.gui.xml", LookKind::Touch, "1, window",
-     "No step of the screen's code names these."},
+     "The photo's action pop-up answers its buttons and sets no touch on its frame \"1\" or its window."},
     {"PhotoSelect", "guangchang/ui_gc_zhaopianlaiyuan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The photo source pop-up answers its camera and album buttons; its window gets no touch step."},
     {"PhotoShow", "guangchang/ui_gc_zhaopianchakan.gui.xml", LookKind::Touch, "photo",
      "The photo view closes on a touch anywhere, on its picture too, whose own touch is the layout's."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "window",
@@ -1421,20 +1431,23 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"SelectChannel", "liaotian/ui_liaotian_pindao.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The channel list closes on a tap of its cover, where its layout gives the cover touches; it never "
+     "switches the cover on itself."},
     {"SelectChannel", "liaotian/ui_liaotian_pindao.gui.xml", LookKind::Touch, "pindaolist",
-     "No step of the screen's code names these."},
+     "The channel list answers the taps of its channel buttons \"pindao\" to \"pindao5\"; their canvas "
+     "\"pindaolist\" gets no touch step."},
     {"SelectChannel", "liaotian/ui_liaotian_pindao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The channel list loads its layout over the chat window and sets no touch on its main root; it opens "
+     "as a page of its own."},
     {"SelectFace", "liaotian/ui_charubiaoqing.gui.xml", LookKind::Touch, "biaoqing",
-     "No step of the screen's code names these."},
+     "The face picker answers its face cells by their user tags and stays open; their canvas \"biaoqing\" "
+     "gets no touch step."},
     {"SelectItem", "liaotian/ui_shangkuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The item and pet picker switches its two pages by \"bagbutton\" and \"huanshoubutton\"; their canvas "
+     "and the window get no touch step."},
     {"SelectItem", "liaotian/ui_shangkuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The item and pet picker loads its layout and hands the bag's cells to the bag; no step sets its main "
+     "root's touch, and it opens as a page of its own."},
     {"SendInput", "shangcheng/ui_zengsong.gui.xml", LookKind::Touch, "d1, window",
      "No step of the screen's code names these."},
     {"SendInput", "shangcheng/ui_zengsong.gui.xml", LookKind::Touch, "(main root)",
@@ -1608,88 +1621,92 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The save question is modal over the stone's detail and takes the touches beside it itself; the "
      "layout's top node keeps its own."},
     {"SquareFlowers", "guangchang/ui_gc_songxianhua.gui.xml", LookKind::Scrolls, "xhgdk",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "The flower pop-up takes the elastic edges and the scroll bar off \"xhgdk\" and gives it no "
+     "direction."},
     {"SquareFlowers", "guangchang/ui_gc_songxianhua.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The flower pop-up answers its close and offer buttons; its window gets no touch step."},
     {"SquareInfoModify", "guangchang/ui_gc_xiugaiziliao.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The profile editor answers its option buttons and its text field; its window gets no touch step."},
     {"SquareInfoModify", "guangchang/ui_gc_xiugaiziliao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The profile editor loads its layout and listens to it, and no step of it switches its main root; it "
+     "opens as a page of its own."},
     {"SquareMainUI", "guangchang/ui_gc_kuang1.gui.xml", LookKind::Touch,
      "totalcontainers, totalcontainers1, totalcontainers2, window",
-     "No step of the screen's code names these."},
+     "The plaza panel shows \"totalcontainers1\" or \"totalcontainers2\" by its tab and answers the tabs "
+     "under \"totalcontainers\"; none of them, nor the window, gets a touch step."},
     {"SquareMainUI", "guangchang/ui_gc_kuang1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The plaza panel darkens what lies behind it and sets no touch on its main root; it opens as a page "
+     "of its own."},
     {"SquareMessageBoardPlayer", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Scrolls, "lk1",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "Another player's board clears and refills the scroll view of \"lk1\" for its tab and gives it no "
+     "direction."},
     {"SquareMessageBoardPlayer", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "Another player's board answers its tabs, its writing bar and the names in its messages; its window "
+     "gets no touch step."},
     {"SquareMessageBoardPlayer", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "dk3",
-     "The board shows \"dk3\" on another player's board and leaves its touch to the layout."},
+     "Another player's board shows its writing bar \"dk3\" and sets no touch on it."},
     {"SquareMessageBoardPlayer", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "chatbox",
-     "The board's input box holds the field, which takes its own touches; the box's touch is the layout's."},
+     "Another player's board puts its draft preview and its input in \"chatbox\"; the input takes its "
+     "touches, the box's is the layout's."},
     {"SquareMessageBoardPlayer", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "uimenulist",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "Another player's board makes the children of \"uimenulist\" one toggle group and sets no touch on "
+     "the container."},
     {"SquareMessageBoardUser", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Scrolls, "lk1",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "The own board redraws \"lk1\" with the messages of its tab and gives the pane no direction."},
     {"SquareMessageBoardUser", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The own board answers its tabs, its clear buttons and the names in its messages; its window gets no "
+     "touch step."},
     {"SquareMessageBoardUser", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "dk3",
-     "The board shows \"dk3\" on another player's board and leaves its touch to the layout."},
+     "The own board hides the writing bar \"dk3\" and never sets its touch."},
     {"SquareMessageBoardUser", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "chatbox",
-     "The board's input box holds the field, which takes its own touches; the box's touch is the layout's."},
+     "The own board builds no input: \"chatbox\" stays as the layout has it, inside the hidden writing "
+     "bar."},
     {"SquareMessageBoardUser", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "uimenulist",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The own board groups the tab toggles of \"uimenulist\" and leaves the container's touch as it is."},
     {"SquareMessageBoardUser", "guangchang/ui_gc_liuyanban.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The own board loads its layout and listens to it; no step of it switches its main root, and it opens "
+     "as a page of its own."},
     {"SquarePlayerDetail", "guangchang/ui_gc_wanjiaziliao.gui.xml", LookKind::Scrolls, "78, 95",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "Another player's profile fills its messages \"78\" and lays a page list over its photos \"95\"; "
+     "neither gets a direction."},
     {"SquarePlayerDetail", "guangchang/ui_gc_wanjiaziliao.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "Another player's profile answers its follow, flower, board and photo buttons; its window gets no "
+     "touch step."},
     {"SquarePlayerList", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "The player list lays its page list over \"77\" and gives the pane no direction."},
     {"SquarePlayerList", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "0",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "Each card's frame \"0\" of the player list opens that card's profile by its tag; the list sets no "
+     "touch on it."},
     {"SquarePlayerList", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "The player list uses \"78\" as page 0 and copies it for pages 1 and 2; it sets no touch on the page."},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Scrolls, "77",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off.",
+     "The followed players' list pages over \"77\" like the full list and sets no direction on it.",
      "PhotoShow"},
     {"SquarePlayerListFriend", "guangchang/ui_gc_quanbuwanjia.gui.xml", LookKind::Touch, "78",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off.",
+     "The followed players' list fills its first page \"78\" with cards and sets no touch on it.",
      "PhotoShow"},
     {"SquarePlayerSearchExact", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The exact search closes on a tap of its cover only where its layout lets the cover take touches; it "
+     "does not switch the cover on."},
     {"SquarePlayerSearchExact", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The exact search answers its search button and its text field; its window gets no touch step."},
     {"SquarePlayerSearchExact", "cdkey/ui_cdkey1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The exact search loads the code-entry layout and listens to it; no step sets its main root's touch, "
+     "and it opens as a page of its own."},
     {"SquarePlayerSearchFuzzy", "guangchang/ui_gc_sousuowanjia.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The fuzzy search answers its option menus, its field and its search button; its window gets no touch "
+     "step."},
     {"SquarePlayerSearchFuzzy", "guangchang/ui_gc_sousuowanjia.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The fuzzy search loads its layout and listens to it, and nothing of it switches its main root; it "
+     "opens as a page of its own."},
     {"SquareUserDetail", "guangchang/ui_gc_zijiziliao.gui.xml", LookKind::Scrolls, "78, 95",
-     "The plaza's lists, profiles, flowers and album keep their panes as they are, and the first page of "
-     "cards is the layout's canvas, filled, not switched off."},
+     "The own profile fills its messages \"78\" and pages its photos over \"95\"; it gives neither pane a "
+     "direction."},
     {"SquareUserDetail", "guangchang/ui_gc_zijiziliao.gui.xml", LookKind::Touch, "xk1",
-     "The profile switches the photo marks off once photos show; without photos it hides them and leaves "
-     "their touch."},
+     "The own profile switches the photo marks \"xk1\" off once photos show; without photos it hides them "
+     "and leaves their touch."},
     {"SquareUserDetail", "guangchang/ui_gc_zijiziliao.gui.xml", LookKind::Touch, "11",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The own profile copies its photo page \"11\" for each photo and sets no touch on the page."},
     {"StarDetail", "mingyunzhita/ui_shengjixingxing.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"StarDetail", "mingyunzhita/ui_shengjixingxing.gui.xml", LookKind::Touch, "(main root)",
@@ -1843,10 +1860,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"VoiceSetting", "liaotian/ui_liaotian_she2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The voice settings answer their four toggles and the close button; their window gets no touch step."},
     {"VoiceSetting", "liaotian/ui_liaotian_she2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The voice settings load their layout over the chat window and set no touch on its main root; they "
+     "open as a page of their own."},
     {"WishTen", "zhaohuan/ui_zhaohuan4.gui.xml", LookKind::Shown, "10",
      "The ten wishes fill one canvas per prize; a canvas beyond the prizes that came is not named and keeps "
      "the layout's visibility."},

@@ -126,6 +126,7 @@ void SquareMessageBoard::showMessages(const std::vector<SquareChatData>& message
         pane->addComponent(view);
     }
     pane->resetBounds();
+    pane->lookAt(0, 0);
 }
 
 void SquareMessageBoard::textLink(const std::string& link, engine::Point worldPoint) {

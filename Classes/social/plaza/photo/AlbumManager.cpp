@@ -165,7 +165,9 @@ void AlbumManager::initImageData(std::vector<uint8_t> bytes) {
     pendingBytes_ = std::move(bytes);
     selected_ = uint8_t(photos_.size());
     const std::string name = qv::stringFormat("{0%d}.jpg", int(selected_));
-    // A second picture takes the place of the first on the upload screen that still shows it.
+    // A second picture takes the place of the first on the upload screen that still shows it. The album holds
+    // one pending picture, the one that any upload screen sends: a second screen over the first would leave
+    // the first showing one picture and sending the other, under the other's name.
     if (PhotoUpload* shown = PhotoUpload::current())
         return shown->setPhoto(name, pendingImage_);
     PhotoUpload* upload = PhotoUpload::create();

@@ -57,16 +57,11 @@ std::unique_ptr<qv::IImage> createIImageWithData(const char* data, int length) {
 
 } // namespace SquareUtils
 
-std::map<std::string, qv::SharedImage>& SquareResManager::images() {
-    static std::map<std::string, qv::SharedImage> cache;
-    return cache;
-}
-
 qv::SharedImage SquareResManager::getPhotoImageWithPath(const std::string& path) {
     const std::string name = getFileNameFromPath(path);
     if (name.empty())
         return nullptr;
-    if (const auto found = images().find(name); found != images().end())
+    if (const auto found = m_pImages.find(name); found != m_pImages.end())
         return found->second;
     if (isFetchableFilePath(path)) {
         if (auto file = qv::FileControl::createFileControl(kCacheFolder + name, "rb")) {
@@ -75,7 +70,7 @@ qv::SharedImage SquareResManager::getPhotoImageWithPath(const std::string& path)
                 if (auto image =
                         SquareUtils::createIImageWithData(reinterpret_cast<const char*>(bytes), int(size))) {
                     qv::SharedImage shared(std::move(image));
-                    images()[name] = shared;
+                    m_pImages[name] = shared;
                     return shared;
                 }
             }
@@ -89,11 +84,11 @@ void SquareResManager::addPhotoImage(const std::string& path, qv::SharedImage im
     const std::string name = getFileNameFromPath(path);
     if (name.empty() || !image)
         return;
-    images()[name] = std::move(image);
+    m_pImages[name] = std::move(image);
 }
 
 void SquareResManager::releaseAllPhotoImages() {
-    images().clear();
+    m_pImages.clear();
 }
 
 std::unique_ptr<qv::UILayerRect> SquareResManager::createLayerRectWithPath(const std::string& path) {

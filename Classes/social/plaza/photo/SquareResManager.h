@@ -27,7 +27,7 @@ public:
     static qv::SharedImage getPhotoImageWithPath(const std::string& path);
     static void addPhotoImage(const std::string& path, qv::SharedImage image);
     static void releaseAllPhotoImages();
-    static size_t photoImageCount() { return images().size(); }
+    static size_t photoImageCount() { return m_pImages.size(); }
 
     static std::unique_ptr<qv::UILayerRect> getFrameWithSex(bool isMan);
     static std::unique_ptr<qv::UILayerRect> getPhotoWithSex(bool isMan);
@@ -39,8 +39,9 @@ public:
     static engine::Node* createSpriteWithPath(const std::string& path);
 
 private:
-    /// Keyed by file name: two paths that end in one name share an entry.
-    static std::map<std::string, qv::SharedImage>& images();
+    /// The decoded photos of the whole process, keyed by file name: two paths that end in one name share an
+    /// entry.
+    static inline std::map<std::string, qv::SharedImage> m_pImages;
 };
 
 namespace SquareUtils {

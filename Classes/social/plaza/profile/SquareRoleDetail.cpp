@@ -217,6 +217,7 @@ void SquareRoleDetail::updateMessage() {
         pane->addComponent(view);
     }
     pane->resetBounds();
+    pane->lookAt(0, 0);
 }
 
 } // namespace quivane

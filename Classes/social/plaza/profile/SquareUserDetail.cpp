@@ -35,7 +35,10 @@ bool SquareUserDetail::init() {
     if (!openProfile(kLayout, Presentation::Plain))
         return false;
     layout_.letTouchesThrough();
-    layout_.setEnabled("totalcontainers", false);
+    // The containers by their names, whichever of them is the layout's main root.
+    for (const char* container : {"root", "totalcontainers"})
+        if (layout_.has(container))
+            layout_.setEnabled(container, false);
     if (auto* holder = layout_.get(kSignature)) {
         const engine::Size size = holder->getContentSize();
         editor_ = TextInputAreaUI::node(uint16_t(std::max(size.width - 2 * kEditorInset, 1.0f)),
@@ -90,6 +93,7 @@ bool SquareUserDetail::attachWithIME(qv::UICompoment*) {
 bool SquareUserDetail::detachWithIME(qv::UICompoment*) {
     const std::string signature = editor_ ? editor_->getString() : std::string();
     layout_.setVisible("97", signature.empty());
+    // The profile keeps what it sent, so leaving the editor again without a change sends nothing more.
     if (signature != info_.signature) {
         info_.signature = signature;
         SendHandler::squareSignatureRq(signature);

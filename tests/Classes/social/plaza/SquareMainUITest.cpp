@@ -15,6 +15,7 @@
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
@@ -398,6 +399,31 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     waitForReplies();
     EXPECT_EQ(server.next(0x750D).body, fromHex("03000000 00"));
     EXPECT_FALSE(isShown("b3"));
+}
+
+TEST_F(Plaza, ARedrawnProfileShowsItsMessagesFromTheFirst) {
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(tapText("Mira"));
+    waitForReplies();
+    auto* detail = findNode<SquarePlayerDetail>();
+    ASSERT_NE(detail, nullptr);
+    const auto profile = [] {
+        Packet reply(0x7508);
+        reply.string("Mira").u8(2).u8(1).u8(1).u32(12).u8(0).string("").u8(0).u8(30);
+        for (int message = 1; message <= 30; ++message)
+            reply.u8(1).string("Orrin").string("Message " + std::to_string(message)).string("");
+        return reply;
+    };
+    push(profile());
+    ASSERT_EQ(detail->info().msg.size(), 30u);
+    qv::UIScrollView* pane = LayoutView(detail->getSurface()).scrollView("78");
+    ASSERT_NE(pane, nullptr);
+    pane->lookAt(0, 400);
+    ASSERT_GT(pane->getViewPortRect().y, 0);
+
+    push(profile());
+    EXPECT_EQ(pane->getViewPortRect().y, 0);
 }
 
 TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {

@@ -3,10 +3,13 @@
 
 #include "Classes/social/plaza/board/SquareMessageBoard.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -89,6 +92,26 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     EXPECT_EQ(server.next(0x751B).body, fromHex("00000000"));
     EXPECT_TRUE(board->systemMessages().empty());
     EXPECT_EQ(board->playerMessages().size(), 1u);
+}
+
+TEST_F(Boards, ARedrawnTabStartsFromItsFirstMessage) {
+    auto* board = SquareMessageBoardUser::create();
+    openScreen(board);
+    waitForReplies();
+    Packet messages(0x7514);
+    messages.u8(30);
+    for (uint32_t tag = 1; tag <= 30; ++tag)
+        messages.u32(tag).u32(5).u8(1).string("Orrin").string("Message " + std::to_string(tag)).string("");
+    push(messages);
+    ASSERT_EQ(board->playerMessages().size(), 30u);
+    qv::UIScrollView* pane = LayoutView(board->getSurface()).scrollView("lk1");
+    ASSERT_NE(pane, nullptr);
+    pane->lookAt(0, 400);
+    ASSERT_GT(pane->getViewPortRect().y, 0);
+
+    push(Packet(0x751A).u32(30));
+    EXPECT_EQ(board->playerMessages().size(), 29u);
+    EXPECT_EQ(pane->getViewPortRect().y, 0);
 }
 
 TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
