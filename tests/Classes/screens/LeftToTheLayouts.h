@@ -723,15 +723,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LegionGetInfo", "juntuan/ui_juntuan6.gui.xml", LookKind::Touch, "(main root)",
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
-    {"LegionGetInfo", "juntuan/ui_juntuan6.gui.xml", LookKind::Touch,
-     "chenghao, close, jn, ld, qq, rw, rz, sl, zjgx", "No step of the screen's code names these.",
-     "LegionLog"},
-    {"LegionGetInfo", "juntuan/ui_juntuan6.gui.xml", LookKind::Touch, "cy, xggg, xx",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
-     "LegionLog"},
-    {"LegionGetInfo", "juntuan/ui_juntuan6.gui.xml", LookKind::Touch, "jtsdan",
-     "No step of the screen's code names these.", "LegionTaxSetting"},
     {"LegionJoin", "juntuan/ui_juntuan3.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"LegionJoin", "juntuan/ui_juntuan3.gui.xml", LookKind::Touch, "nrk",
