@@ -40,6 +40,7 @@ LegionBattleNpc* LegionBattleNpc::create(Npc* npc) {
 }
 
 bool LegionBattleNpc::init(Npc* npc) {
+    // Modal: the dialog stands over the world, where a tap beside it would walk the hero.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     npc_ = npc;

@@ -76,6 +76,8 @@ LegionGetInfo::~LegionGetInfo() {
 }
 
 bool LegionGetInfo::init() {
+    // Modal besides its backdrop: in the guild list the frame lies over the list's rows, which a tap beside
+    // its pages would press.
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     BackLog::legionAdd(layout_.surface());

@@ -38,6 +38,7 @@ void LegionJoin::setChangStateListener(LegionTable* list) {
 }
 
 bool LegionJoin::init() {
+    // Modal: the guild's details lie over the guild list, whose rows a tap beside them would press.
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.hide("srwz");

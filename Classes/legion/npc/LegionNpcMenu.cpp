@@ -34,6 +34,7 @@ LegionNpcMenu* LegionNpcMenu::getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNo
 bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
     menu_ = menu;
     centre_ = centre;
+    // Modal: the dialog stands over the world, where a tap beside it would walk the hero.
     if (!npc || !npc->getUnitId() || !ui::UIComponent::init() ||
         !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
