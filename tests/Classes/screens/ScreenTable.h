@@ -607,6 +607,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
      AfterTheList::SendsTheSame},
     {"LegionMission", "[Gather Timber] fq", "Abandon this mission", 0x2734, kConfirm, 0x2704,
      AfterTheList::SendsTheSame},
+    // The join dialog of a guild over the list.
+    {"LegionTable", "[Iron Wolves]", "", 0x3803, "sqjr", 0x3806, AfterTheList::SendsTheSame},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };
