@@ -82,7 +82,9 @@ bool LegionGetInfo::init() {
         return false;
     BackLog::legionAdd(layout_.surface());
     layout_.setEnabled(kAnnouncementHost, false);
-    announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit, .inset = {12, 12}});
+    announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit});
+    // The count lies at its box's own top left: placed at the box's x less 10, a place in the box's parent,
+    // it would stand outside the box and off the frame.
     announcement_.attachCount(layout_.get(kCountHost), qv::TextAnchor::Right);
     SetModifyAnnoun(ownRights());
 
