@@ -70,7 +70,7 @@ void LLookSKillResponse::readBody(NetPackage& package) {
     researchSkills.clear();
     studySkills.clear();
     for (auto& figure : figures)
-        figure = package.popI32();
+        figure = package.popU32();
     auto research = readList<uint16_t>(package, readItemWithThreeRequirements<_ResSkillInfo>);
     auto study = readList<uint16_t>(package, readStudySkill);
     if (package.truncated())
@@ -82,7 +82,7 @@ void LLookSKillResponse::readBody(NetPackage& package) {
 void LLookDemesneResponse::readBody(NetPackage& package) {
     buildings.clear();
     for (auto& figure : figures)
-        figure = package.popI32();
+        figure = package.popU32();
     buildings = readList<uint16_t>(package, readItemWithThreeRequirements<_DemesneInfoStu>);
 }
 

@@ -119,7 +119,7 @@ public:
     explicit LLookSKillResponse(bool success) : LegionResponse(msg::LLookSkillReply, success) {}
 
     /// Shown in the page's labels "mc1", "my1", "jf1" and "grgx1".
-    std::array<int32_t, 4> figures{};
+    std::array<uint32_t, 4> figures{};
     std::vector<_ResSkillInfo> researchSkills;
     std::vector<_StuSkillInfo> studySkills;
 
@@ -141,7 +141,7 @@ public:
     explicit LLookDemesneResponse(bool success) : LegionResponse(msg::LLookDemesneReply, success) {}
 
     /// Shown in the page's labels "mc1", "my1" and "jf1".
-    std::array<int32_t, 3> figures{};
+    std::array<uint32_t, 3> figures{};
     std::vector<_DemesneInfoStu> buildings;
 
 private:

@@ -48,11 +48,11 @@ void CountedText::attach(qv::UICompoment* host, const Style& style) {
     showCount();
 }
 
-void CountedText::attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engine::Point at) {
+void CountedText::attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engine::Point at, float width) {
     if (!host)
         return;
     countAnchor_ = anchor;
-    count_ = TextShow::node(host->getWidth(), kCountBorder, qv::COLOR_BLACK);
+    count_ = TextShow::node(width > 0 ? int(width) : host->getWidth(), kCountBorder, qv::COLOR_BLACK);
     count_->setPosition(at);
     host->addChild(count_.get(), 2);
     showCount();

@@ -41,8 +41,8 @@ public:
 
     /// Puts the field into `host`, which may be null: then nothing is shown and the text stays empty.
     void attach(qv::UICompoment* host, const Style& style);
-    /// The count, as wide as `host` and at its top left unless `at` says otherwise.
-    void attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engine::Point at = {});
+    /// The count, as wide as `host` unless `width` says otherwise, and at its top left unless `at` does.
+    void attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engine::Point at = {}, float width = 0);
 
     /// Keeps as much as the limit allows.
     void setText(std::string_view text);

@@ -42,6 +42,7 @@ LegionBattleInfo* LegionBattleInfo::create(LegionBattleInfoResponse* reply) {
 }
 
 bool LegionBattleInfo::init(LegionBattleInfoResponse* reply) {
+    // Modal besides its backdrop: the panel stands over the world, where a tap beside it would walk the hero.
     if (!reply || !openLayout(kLayout, Presentation::FullScreen))
         return false;
     reply_ = reply;

@@ -77,6 +77,8 @@ LegionBattleLBContainer* LegionBattleLBContainer::create() {
 }
 
 bool LegionBattleLBContainer::init() {
+    // Modal besides its backdrop: the rankings stand over the battle's dialog, whose rows a tap beside them
+    // would press.
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
         return false;
     for (const _LEGIONLBTYPE kind : {kLegionLBPerson, kLegionLBLegion}) {

@@ -1,8 +1,8 @@
 #include "Classes/legion/battle/LegionBattleNpc.h"
 
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/app/screen/Upright.h"
 #include "Classes/legion/battle/LegionBattleLBContainer.h"
+#include "Classes/legion/npc/GuildNpcDialog.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -15,9 +15,6 @@ namespace {
 constexpr char kRows[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
 constexpr char kChoiceButton[] = "b1";
-/// The guide finds a choice by this name and the choice's own number as its tag.
-constexpr char kChoose[] = "question";
-constexpr char kChoiceMarker[] = "ui_edit/res/big_picture/npc2.png";
 constexpr char kWords[] = "...............";
 constexpr Rgb kWordsColour = 0x00FFFF;
 constexpr TextId kAboutTheBattle{TextFile::UtilExt, 240};
@@ -40,6 +37,7 @@ LegionBattleNpc* LegionBattleNpc::create(Npc* npc) {
 }
 
 bool LegionBattleNpc::init(Npc* npc) {
+    // Modal: the dialog stands over the world, where a tap beside it would walk the hero.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     npc_ = npc;
@@ -49,8 +47,8 @@ bool LegionBattleNpc::init(Npc* npc) {
             NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
     }
     rows_.attach(layout_, kRows, kRowTemplate);
-    rows_.rename(kChoiceButton, kChoose);
-    rows_.onTap(kChoose, {this, &LegionBattleNpc::onChoice});
+    rows_.rename(kChoiceButton, guildNpc::kChoose);
+    rows_.onTap(guildNpc::kChoose, {this, &LegionBattleNpc::onChoice});
     createDialog();
     return true;
 }
@@ -63,7 +61,7 @@ void LegionBattleNpc::setClosedEvent() {
 }
 
 void LegionBattleNpc::createDialog() {
-    layout_.setMarkup("neirong", kWords, kWordsColour);
+    guildNpc::showWords(layout_, kWords, kWordsColour);
     choices_.clear();
     std::vector<std::string> captions;
     for (const ChoiceText& each : kChoices) {
@@ -75,10 +73,7 @@ void LegionBattleNpc::createDialog() {
     }
     rows_.clear();
     for (size_t index = 0; index < choices_.size(); ++index) {
-        const LayoutView row = rows_.addTagged(choices_[index]);
-        row.clear("b2");
-        place(row.get("b2"), uprightSprite(kChoiceMarker), align::kLeft);
-        row.setText("b3", captions[index], kWordsColour);
+        guildNpc::addChoice(rows_, choices_[index], captions[index], kWordsColour);
     }
     rows_.finish();
 }

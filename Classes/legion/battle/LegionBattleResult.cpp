@@ -18,7 +18,8 @@ LegionBattleResult* LegionBattleResult::create(int a, int b, int c, int d, int e
 }
 
 bool LegionBattleResult::init(int a, int b, int c, int d, int e) {
-    // Modal only: the result stands over the battle's field, which stays in sight.
+    // Modal, and no backdrop: the result stands over the battle's field, which stays in sight, and a tap
+    // beside it would walk the hero there.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.setText("tx11", kHeading);

@@ -47,8 +47,7 @@ bool LegionCreate::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     if (auto* host = layout_.get(kNameHost)) {
-        const engine::Size size = host->getContentSize();
-        name_ = TextInputUI::node("", {size.width - 2 * kNameInset, size.height - 2 * kNameInset});
+        name_ = TextInputUI::node("", host->getContentSize());
         name_->setPosition(kNameInset, kNameInset);
         name_->setStyle({255, 255, 255}, kGameFont, kGameFontSize, engine::TextAlignment::Center, "");
         name_->setTextSize(ThirdSdkMgr::isSingapore() ? kLongestNameSingapore : kLongestName);

@@ -30,6 +30,8 @@ public:
     bool init() override;
     bool attachWithIME(qv::UICompoment* input) override;
     bool detachWithIME(qv::UICompoment* input) override;
+    /// The keyboard's closing asks nothing of the page: the name is read when the input loses it.
+    virtual void inputClose() {}
 
     void CreateLegion();
     /// The hint below the name. Nothing calls it.

@@ -45,13 +45,19 @@ bool LegionDeclaration::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.setEnabled("srwz", false);
-    area_.attach(layout_.get(kHost), {.limit = kLimit, .color = rgb::kRed, .inset = {10, 44}});
+    Layout::Component* host = layout_.get(kHost);
+    // The field lies wholly in its view, above the count: a field as wide as the canvas less 10 and 5 points
+    // into a view as wide would run past the view's edge, which cuts the end of every line.
+    area_.attach(host, {.limit = kLimit, .color = rgb::kRed, .inset = {10, 44}});
     area_.setEditable(editable_);
     area_.setText(declaration_);
     if (ComboxTextInputArea* field = area_.field())
         field->addIMEListener(this);
-    // The count takes the place of its label, which stays empty.
-    area_.attachCount(layout_.get(kCountPlace), qv::TextAnchor::Center);
+    // The count lies in the text's canvas at its foot, where its label stands; the label stays empty.
+    if (const Layout::Component* place = layout_.get(kCountPlace); place && host)
+        area_.attachCount(host, qv::TextAnchor::Center,
+                          {place->getPositionX(), float(host->getHeigh() - place->getHeigh())},
+                          float(place->getWidth()));
     area_.onChange({this, &LegionDeclaration::UpdatePageInfo});
     layout_.onTap("qd", {this, &LegionDeclaration::ModifyDecla});
     layout_.onTap("close", {this, &LegionDeclaration::close});

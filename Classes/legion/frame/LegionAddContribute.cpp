@@ -40,6 +40,7 @@ LegionAddContribute* LegionAddContribute::node(LegionGetInfo* frame) {
 }
 
 bool LegionAddContribute::init() {
+    // Modal: the panel lies over the guild frame, whose tabs and buttons a tap beside it would press.
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.onTap("gx", [this] { pick(kFirstKind); });

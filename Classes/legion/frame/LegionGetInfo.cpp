@@ -76,11 +76,15 @@ LegionGetInfo::~LegionGetInfo() {
 }
 
 bool LegionGetInfo::init() {
+    // Modal besides its backdrop: in the guild list the frame lies over the list's rows, which a tap beside
+    // its pages would press.
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     BackLog::legionAdd(layout_.surface());
     layout_.setEnabled(kAnnouncementHost, false);
-    announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit, .inset = {12, 12}});
+    announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit});
+    // The count lies at its box's own top left: placed at the box's x less 10, a place in the box's parent,
+    // it would stand outside the box and off the frame.
     announcement_.attachCount(layout_.get(kCountHost), qv::TextAnchor::Right);
     SetModifyAnnoun(ownRights());
 

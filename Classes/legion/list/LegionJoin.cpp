@@ -38,6 +38,7 @@ void LegionJoin::setChangStateListener(LegionTable* list) {
 }
 
 bool LegionJoin::init() {
+    // Modal: the guild's details lie over the guild list, whose rows a tap beside them would press.
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.hide("srwz");
@@ -93,9 +94,12 @@ void LegionJoin::Join() {
     LJoinRequest request(guildId_);
     request.npcId = npc_.value_or(UnitId());
     SendHandler::sendMessage(request);
+    joinAsked_ = true;
 }
 
 void LegionJoin::HandleJoin(NetPackage& package) {
+    if (!std::exchange(joinAsked_, false))
+        return;
     LJoinResponse reply(package.getResult() == 0);
     reply.read(package);
     if (package.truncated())
@@ -103,7 +107,7 @@ void LegionJoin::HandleJoin(NetPackage& package) {
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
     if (list_)
-        list_->changeStatus();
+        list_->changeStatus(guildId_);
 }
 
 } // namespace quivane

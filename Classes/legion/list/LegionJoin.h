@@ -44,6 +44,9 @@ private:
     std::optional<UnitId> npc_;
     UnitId guildId_;
     engine::WeakRef<LegionTable> list_; ///< The list beneath, which may go first.
+    /// Whether this dialog asked to join and waits for the answer: a join reply that it did not ask for
+    /// answers the dialog of another guild, closed since.
+    bool joinAsked_ = false;
 };
 
 } // namespace quivane

@@ -220,19 +220,26 @@ void LegionTable::onRowTouched(Layout::Component& toggle) {
     }
 }
 
-void LegionTable::changeStatus() {
-    const int tag = pager_.selectedTag();
-    if (tag < 0)
+void LegionTable::changeStatus(const UnitId& guild) {
+    const TE* joined = nullptr;
+    for (const auto& [page, records] : pages_) {
+        const auto found = std::ranges::find(records, guild, &TE::guildId);
+        if (found != records.end()) {
+            joined = &*found;
+            break;
+        }
+    }
+    if (!joined)
         return;
-    auto found = pages_.find(LegionPager::pageOfTag(tag));
-    const size_t index = LegionPager::indexOfTag(tag);
-    if (found == pages_.end() || index >= found->second.size())
-        return;
-    const TE& record = found->second[index];
+    const TE& record = *joined;
     if (record.joinState == kJoinsByApplication) {
         showError(LegionHelp::LHGetText(kApplicationSentText));
-        if (pager_.page() == found->first)
-            pager_.row(index).setText("9", text(kAppliedText), rgb::kYellow);
+        if (const auto shown = pages_.find(pager_.page()); shown != pages_.end()) {
+            const auto row = std::ranges::find(shown->second, guild, &TE::guildId);
+            if (row != shown->second.end())
+                pager_.row(size_t(row - shown->second.begin()))
+                    .setText("9", text(kAppliedText), rgb::kYellow);
+        }
         return;
     }
     const std::string name = record.name;

@@ -34,8 +34,9 @@ public:
     /// The list view's entries before and after the rows.
     void ViewPageButtonUpCallBack(engine::Node*) { TablePage(currentPage() - 1); }
     void ViewPageButtonDownCallBack(engine::Node*) { TablePage(currentPage() + 1); }
-    /// The join dialog's news of a successful join.
-    void changeStatus();
+    /// The join dialog's news of a successful join to that guild. It names the guild rather than leaving it
+    /// to the selected row, which a page that came meanwhile may have cleared or moved onto another guild.
+    void changeStatus(const UnitId& guild);
     /// Asks about a guild without naming one; nothing listens for the answer.
     void LookInfo();
     /// Shows the cached page of the view page in sight, and its number in `pageLabel`.

@@ -29,7 +29,9 @@ LegionLog* LegionLog::create() {
 }
 
 bool LegionLog::init() {
-    if (!openLayout(kLayout))
+    // The log stands over the guild frame: where its layout's root takes no touches, a tap beside its rows
+    // would switch the frame's tabs beneath it.
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     rows_.attach(layout_, "nrk", "11");
     // The log scrolls up and down only, whatever the layout gives its pane.

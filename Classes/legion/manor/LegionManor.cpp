@@ -48,7 +48,6 @@ bool LegionManor::init() {
     // The list scrolls up and down only, as the guild's skills do, whatever the layout gives its pane.
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);
-    rows_.tagFrom(LegionWorkRow::kFirstRowTag);
     rows_.onTap(LegionWorkRow::kBuilding.touchName, {this, &LegionManor::onUpgradeTap});
     replies_.on(msg::LLookDemesneReply, {this, &LegionManor::HandleLookManors});
     replies_.on(msg::LUpdateDemesneReply, {this, &LegionManor::HandlerUpdateManor});
@@ -83,22 +82,30 @@ void LegionManor::HandleLookManors(NetPackage& package) {
 }
 
 void LegionManor::ShowPage() {
-    // The figures are unsigned on the wire.
     for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
-        layout_.setNumber(kFigureLabels[figure], uint32_t(figures_[figure]));
+        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
     rows_.clear();
     rows_.scrollToTop();
     // The rows lie on whole points: the offset drops its fraction after each template height.
-    const float height = layout_.sizeOf(kTemplate).height;
+    const engine::Size templateSize = layout_.sizeOf(kTemplate);
     float offset = 0;
+    int tag = LegionWorkRow::kFirstRowTag;
     for (const auto& building : buildings_) {
-        LayoutView row = rows_.add();
-        LegionWorkRow::kBuilding.fill(row, building);
-        if (row)
-            row.root()->setPositionY(offset);
-        offset = std::trunc(offset + height);
+        CreateLegionItem(tag++, templateSize, offset, building);
+        offset = std::trunc(offset + templateSize.height);
     }
     rows_.finish();
+}
+
+LayoutView LegionManor::CreateLegionItem(int tag, engine::Size, float offset,
+                                         const _DemesneInfoStu& building) {
+    Layout::Component* copy = rows_.copyNext(tag);
+    if (copy)
+        LegionWorkRow::kBuilding.fill(copy, building);
+    LayoutView row = rows_.add(copy);
+    if (row)
+        row.root()->setPosition(0, offset);
+    return row;
 }
 
 void LegionManor::HandlerUpdateManor(NetPackage& package) {

@@ -37,10 +37,13 @@ private:
     void HandleLookManors(NetPackage& package);
     void HandlerUpdateManor(NetPackage& package);
     void ShowPage();
+    /// Adds a building's row, tagged `tag`, at `offset`.
+    LayoutView CreateLegionItem(int tag, engine::Size templateSize, float offset,
+                                const _DemesneInfoStu& building);
     void onUpgradeTap(size_t row);
 
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
-    std::array<int32_t, 3> figures_{};
+    std::array<uint32_t, 3> figures_{};
     std::vector<_DemesneInfoStu> buildings_;
     RowList rows_;
 };

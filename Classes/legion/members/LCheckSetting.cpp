@@ -22,6 +22,7 @@ LCheckSetting* LCheckSetting::create() {
 }
 
 bool LCheckSetting::init() {
+    // Modal: the settings lie over the applications, whose rows a tap beside them would press.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.setEnabled(kLevelValue, true);

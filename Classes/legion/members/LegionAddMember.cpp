@@ -29,6 +29,7 @@ LegionAddMember* LegionAddMember::create() {
 }
 
 bool LegionAddMember::init() {
+    // Modal: the invitation lies over the member list, whose rows a tap beside it would press.
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     if (Layout::Component* host = layout_.get(kNameHost)) {

@@ -41,6 +41,7 @@ std::vector<std::string> LegionAuthority::split(std::string text, const std::str
 }
 
 bool LegionAuthority::init() {
+    // Modal: the rights lie over the member list, whose rows a tap beside them would press.
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     layout_.onTap("close", [this] { CloseChild::closeChild(this, nullptr, nullptr, true); });

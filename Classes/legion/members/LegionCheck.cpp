@@ -35,6 +35,7 @@ LegionCheck* LegionCheck::node(LegionMembers* page) {
 }
 
 bool LegionCheck::init() {
+    // Modal: the applications lie over the member list, whose rows a tap beside them would press.
     if (!ui::UIComponent::init() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     pane_ = layout_.get(kPane);

@@ -1,8 +1,8 @@
 #include "Classes/legion/npc/LegionNpcMenu.h"
 
-#include "Classes/app/screen/Upright.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
+#include "Classes/legion/npc/GuildNpcDialog.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/Npc.h"
@@ -13,14 +13,12 @@ namespace {
 
 constexpr char kRows[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
-constexpr char kEntryMarker[] = "ui_edit/res/big_picture/npc2.png";
 constexpr char kWords[] = "...............";
 constexpr Rgb kWordsColour = 0x00FFFF;
 constexpr int kEntries = 4;
 /// An entry and its button are tagged with this plus the entry's number, which the guide finds them by.
 constexpr int kFirstEntryTag = 10;
 constexpr char kEntryButton[] = "b1";
-constexpr char kChooseEntry[] = "question";
 
 } // namespace
 
@@ -34,6 +32,7 @@ LegionNpcMenu* LegionNpcMenu::getLegionNpcMenu(NpcMenu* menu, Npc* npc, LegionNo
 bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
     menu_ = menu;
     centre_ = centre;
+    // Modal: the dialog stands over the world, where a tap beside it would walk the hero.
     if (!npc || !npc->getUnitId() || !ui::UIComponent::init() ||
         !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
@@ -42,8 +41,8 @@ bool LegionNpcMenu::init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre) {
         NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
     layout_.onTap("close", {this, &LegionNpcMenu::goBack});
     rows_.attach(layout_, kRows, kRowTemplate);
-    rows_.rename(kEntryButton, kChooseEntry);
-    rows_.onTap(kChooseEntry, {this, &LegionNpcMenu::onEntry});
+    rows_.rename(kEntryButton, guildNpc::kChoose);
+    rows_.onTap(guildNpc::kChoose, {this, &LegionNpcMenu::onEntry});
     LegionManager::Intance()->LM_SetNPC(*npc->getUnitId());
     createDialog();
     return true;
@@ -66,7 +65,7 @@ void LegionNpcMenu::onUIHandler(_LegionUIType type, int) {
 }
 
 void LegionNpcMenu::createDialog() {
-    layout_.setMarkup("neirong", kWords, kWordsColour);
+    guildNpc::showWords(layout_, kWords, kWordsColour);
     entries_.clear();
     std::vector<std::string> labels;
     for (int entry = 0; entry < kEntries; ++entry) {
@@ -78,10 +77,7 @@ void LegionNpcMenu::createDialog() {
     }
     rows_.clear();
     for (size_t index = 0; index < entries_.size(); ++index) {
-        const LayoutView row = rows_.addTagged(kFirstEntryTag + entries_[index]);
-        row.clear("b2");
-        place(row.get("b2"), uprightSprite(kEntryMarker), align::kLeft);
-        row.setText("b3", labels[index]);
+        guildNpc::addChoice(rows_, kFirstEntryTag + entries_[index], labels[index], rgb::kWhite);
     }
     rows_.finish();
 }

@@ -42,6 +42,7 @@ LegionAuth* LegionAuth::create(const std::vector<LAuths>& records, int32_t roleI
 }
 
 bool LegionAuth::init(const std::vector<LAuths>& records) {
+    // Modal: the dialog lies over the member list, whose rows a tap beside it would press.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     for (size_t row = 0; row < kRows; ++row) {

@@ -26,6 +26,7 @@ LegionDiy* LegionDiy::create(const std::vector<std::string>& titles) {
 }
 
 bool LegionDiy::init(const std::vector<std::string>& titles) {
+    // Modal: the editor lies over the rights page, whose button a tap beside it would press.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     for (int index = 0; index < kTitles; ++index) {

@@ -16,6 +16,7 @@ LegionPower* LegionPower::create() {
 }
 
 bool LegionPower::init() {
+    // Modal: the rights page lies over the guild frame, whose tabs a tap beside it would switch.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     setVisible(false);

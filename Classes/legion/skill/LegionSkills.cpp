@@ -14,6 +14,7 @@ namespace quivane {
 namespace {
 
 constexpr const char* kFigureLabels[] = {"mc1", "my1", "jf1", "grgx1"};
+constexpr char kTemplate[] = "1";
 
 /// Sends a request under the net wait.
 void ask(const Request& request) {
@@ -40,15 +41,15 @@ bool LegionSkills::init() {
         if (frame_)
             frame_->QuitInfo();
     });
-    rows_.attach(layout_, "nrk", "1");
+    rows_.attach(layout_, "nrk", kTemplate);
     // The list scrolls up and down only, whatever the layout gives its pane.
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);
     rows_.onTap(LegionWorkRow::kResearch.touchName, {this, &LegionSkills::onResearchTap});
     rows_.onTap(LegionWorkRow::kStudy.touchName, {this, &LegionSkills::onStudyTap});
     replies_.on(msg::LLookSkillReply, {this, &LegionSkills::HandleLookSkills});
-    replies_.on(msg::LResearchSkillReply, {this, &LegionSkills::skillWorkDone<LResearchSKillResponse>});
-    replies_.on(msg::LStudySkillReply, {this, &LegionSkills::skillWorkDone<LStudySKillResponse>});
+    replies_.on(msg::LResearchSkillReply, {this, &LegionSkills::researchSkillUpdate});
+    replies_.on(msg::LStudySkillReply, {this, &LegionSkills::studySkillUpdate});
     if (centre_)
         centre_->LNCaddListener(this);
     lookSkills();
@@ -92,24 +93,57 @@ void LegionSkills::HandleLookSkills(NetPackage& package) {
 }
 
 void LegionSkills::ShowPage() {
-    // The figures are unsigned on the wire.
     for (size_t figure = 0; figure < std::size(kFigureLabels); ++figure)
-        layout_.setNumber(kFigureLabels[figure], uint32_t(figures_[figure]));
+        layout_.setNumber(kFigureLabels[figure], figures_[figure]);
     // A refresh keeps the place in the list; only a list that was empty starts again at the top.
     if (rows_.size() == 0)
         rows_.scrollToTop();
     rows_.clear();
+    const engine::Size templateSize = layout_.sizeOf(kTemplate);
+    float offset = 0;
     int tag = LegionWorkRow::kFirstRowTag;
     for (const auto& skill : research_)
-        LegionWorkRow::kResearch.fill(rows_.addTagged(tag++), skill);
-    // One tag is left out between the two groups.
+        CreateReseachItem(tag++, templateSize, offset, skill);
+    // One tag is left out between the two groups; the rows follow without a gap.
     ++tag;
     for (const auto& skill : study_)
-        LegionWorkRow::kStudy.fill(rows_.addTagged(tag++), skill);
+        CreateStudyItem(tag++, templateSize, offset, skill);
     rows_.finish();
 }
 
+LayoutView LegionSkills::CreateReseachItem(int tag, engine::Size templateSize, float& offset,
+                                           const _ResSkillInfo& skill) {
+    Layout::Component* row = rows_.copyNext(tag);
+    if (row)
+        LegionWorkRow::kResearch.fill(row, skill);
+    return addAt(row, templateSize, offset);
+}
+
+LayoutView LegionSkills::CreateStudyItem(int tag, engine::Size templateSize, float& offset,
+                                         const _StuSkillInfo& skill) {
+    Layout::Component* row = rows_.copyNext(tag);
+    if (row)
+        LegionWorkRow::kStudy.fill(row, skill);
+    return addAt(row, templateSize, offset);
+}
+
+LayoutView LegionSkills::addAt(Layout::Component* row, engine::Size templateSize, float& offset) {
+    LayoutView added = rows_.add(row);
+    if (added)
+        added.root()->setPosition(0, offset);
+    offset += templateSize.height;
+    return added;
+}
+
 // Research and study: a success asks for the list again, which comes without the net wait.
+
+void LegionSkills::researchSkillUpdate(NetPackage& package) {
+    skillWorkDone<LResearchSKillResponse>(package);
+}
+
+void LegionSkills::studySkillUpdate(NetPackage& package) {
+    skillWorkDone<LStudySKillResponse>(package);
+}
 
 template <class Reply> void LegionSkills::skillWorkDone(NetPackage& package) {
     Reply reply(package.getResult() == 0);

@@ -38,15 +38,23 @@ public:
 
 private:
     void HandleLookSkills(NetPackage& package);
+    void researchSkillUpdate(NetPackage& package);
+    void studySkillUpdate(NetPackage& package);
     /// The reply to a research or a study.
     template <class Reply> void skillWorkDone(NetPackage& package);
     void ShowPage();
+    /// Each adds a row of the template's size, tagged `tag`, at the running offset, which it then passes.
+    LayoutView CreateReseachItem(int tag, engine::Size templateSize, float& offset,
+                                 const _ResSkillInfo& skill);
+    LayoutView CreateStudyItem(int tag, engine::Size templateSize, float& offset, const _StuSkillInfo& skill);
+    /// Places a row built from the template at the running offset and passes it.
+    LayoutView addAt(Layout::Component* row, engine::Size templateSize, float& offset);
     void onResearchTap(size_t row);
     void onStudyTap(size_t row);
 
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     LegionNotifyCenter* centre_;
-    std::array<int32_t, 4> figures_{};
+    std::array<uint32_t, 4> figures_{};
     std::vector<_ResSkillInfo> research_;
     std::vector<_StuSkillInfo> study_;
     RowList rows_;

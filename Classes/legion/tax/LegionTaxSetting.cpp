@@ -24,7 +24,7 @@ LegionTaxSetting* LegionTaxSetting::create(int level) {
 }
 
 bool LegionTaxSetting::init() {
-    if (!openLayout(kLayout))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     for (int level = 0; level < kLevels; ++level) {
         // Touching the chosen level again changes nothing.

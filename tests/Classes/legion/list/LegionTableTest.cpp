@@ -176,6 +176,31 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     });
 }
 
+TEST_F(GuildList, AJoinReplyComesToTheDialogThatAskedAndMarksTheGuildItAskedToJoin) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 1);
+    tap("sqjr");
+    waitForReplies();
+    ASSERT_EQ(list->pager().row(1).textOf("9"), "Applied");
+    tap("close");
+    runFrames(2);
+
+    // The answer to the first dialog, late, while the dialog of another guild that asks for applications is
+    // open and its row selected: that dialog asked nothing, and its guild stays as it was.
+    touchRow(*list, 4);
+    ASSERT_NE(findNode<LegionJoin>(), nullptr);
+    const std::string before = list->pager().row(4).textOf("9");
+    ASSERT_NE(before, "Applied");
+    const auto samples = server.samples();
+    for (const Packet& reply : samples.at(0x3807))
+        server.push(reply);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(list->pager().row(4).textOf("9"), before);
+    EXPECT_NE(findNode<LegionTable>(), nullptr);
+}
+
 TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {
     LegionTable* list = openList();
     ASSERT_NE(list, nullptr);

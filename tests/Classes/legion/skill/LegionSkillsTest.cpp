@@ -57,6 +57,12 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     // The guide finds a row's action by its touch name and the row by its tag; a tag lies between the groups.
     EXPECT_EQ(page->row(2).get("ResearchSKillItem")->getTag(), 102);
     EXPECT_EQ(page->row(3).get("StudySkillItem")->getTag(), 104);
+    // The rows follow one another a template's height apart, the study rows without a gap after the research.
+    const float height = LayoutView(page->getSurface()).sizeOf("1").height;
+    for (size_t index = 0; index < page->shownRows(); ++index) {
+        EXPECT_EQ(page->row(index).root()->getPositionX(), 0.0f) << index;
+        EXPECT_EQ(page->row(index).root()->getPositionY(), float(index) * height) << index;
+    }
     // The picture and the texts that a row adds lie over what the layout gives their canvases.
     for (const char* canvas : {"1", "2"}) {
         size_t added = 0;
