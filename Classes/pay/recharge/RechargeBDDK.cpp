@@ -27,6 +27,7 @@ constexpr TextId kAmountRefused{TextFile::Menu, 203};
 constexpr char kLayout[] = "chongzhi/ui_chongzhi2_baidu.gui.xml";
 /// By tab; 3 and 5 have none.
 constexpr std::array<const char*, 6> kTabNames = {"b1", "b2", "b3", "", "b5", ""};
+constexpr char kCardPane[] = "money1";
 constexpr char kAmounts[] = "money";
 constexpr char kEntry[] = "bt4";
 constexpr char kFixedAmount[] = "bt_money";
@@ -35,6 +36,8 @@ constexpr char kTypedSecond[] = "moneyinput1";
 constexpr char kHint[] = "tssr";
 constexpr int32_t kCardListSeconds = 60;
 constexpr uint16_t kAmountCharacters = 4;
+/// The tag of the amount field.
+constexpr int kTypedTag = 1;
 
 int16_t channelCode() {
     return PublicConst::getInstance()->getCocode();
@@ -63,10 +66,12 @@ bool RechargeBDDK::init() {
         return false;
     cards_.attach(layout_, {this, &RechargeBDDK::openCardInput});
     // The pane shows, its entries wait for a card tab.
+    layout_.show(kCardPane);
     cards_.setVisible(false);
     layout_.hide(kEntry, kAmounts);
     if (auto* input = layout_.get<qv_uiedit::UETextInput>(kTyped)) {
         typed_ = input->getTextField();
+        typed_->setTag(kTypedTag);
         typed_->setMaxCharCount(kAmountCharacters);
         typed_->addIMEListener(this);
     }
@@ -165,7 +170,7 @@ void RechargeBDDK::onCardList(NetPackage& package) {
 }
 
 void RechargeBDDK::overTimeResult() {
-    boxes_.ask(text(kNoCardList), {this, &RechargeBDDK::setClosedEvent});
+    boxes_.tell(text(kNoCardList), {this, &RechargeBDDK::setClosedEvent});
 }
 
 bool RechargeBDDK::attachWithIME(qv::UICompoment* field) {

@@ -305,7 +305,8 @@ bool SdkRecharge::init() {
 }
 
 void SdkRecharge::onEnter() {
-    // The SDK shows a payment screen of its own; a build of no flavour has nothing to show.
+    // The SDK shows a payment screen of its own. A build of no flavour starts nothing, and closes too: left
+    // open, a screen with no layout and no way out would stay the current screen of its stack for good.
     if (Mgr::isSdkRecharge_simple() || !Mgr::isSdkRecharge())
         setClosedEvent();
     Screen::onEnter();

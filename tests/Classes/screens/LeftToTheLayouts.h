@@ -1317,17 +1317,21 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The ranking frame switches its main root and \"totalcontainers\" off and makes its page tabs ignore "
      "touches while chosen; its window gets no touch step."},
     {"RechargeBDDK", "chongzhi/ui_chongzhi2_baidu.gui.xml", LookKind::Scrolls, "money1",
-     "The recharge screens show and hide the denomination list and keep its pane as it is."},
+     "The channel 9999 screen shows the pane of \"money1\" and shows its card entries on the three card tabs "
+     "only; it gives the pane no scroll direction."},
     {"RechargeBDDK", "chongzhi/ui_chongzhi2_baidu.gui.xml", LookKind::Touch,
-     "c1, exp, lv, money, qian1, window", "No step of the screen's code names these."},
+     "c1, exp, lv, money, qian1, window",
+     "The channel 9999 screen draws its VIP standing into these and shows \"money\" on the Alipay tab, but "
+     "gives none of them, nor its frame, a touch step."},
     {"RechargeBDDK", "chongzhi/ui_chongzhi2_baidu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The channel 9999 screen takes the window's touches by its own interception, and its touches act from "
+     "the first frame; it gives its main root no touch step."},
     {"RechargeCustom", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The store product list answers \"close\" and the buttons named for products; its frame gets no touch "
+     "step."},
     {"RechargeCustom", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The store product list is modal over the window size by its own interception and dims the world "
+     "behind it; its main root keeps the layout's touch."},
     {"RechargeInput", "chongzhi/ui_chongzhi3.gui.xml", LookKind::Touch, "window",
      "The card number input's window is its layout's frame: the input gives touch steps to its two fields "
      "and buttons only."},

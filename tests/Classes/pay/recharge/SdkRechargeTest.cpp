@@ -5,6 +5,8 @@
 #include "Classes/pay/recharge/SdkRecharge.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -19,6 +21,8 @@
 #include "Classes/world/GameWorld.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -368,6 +372,25 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     push(Packet::refusal(0x4C45, "The shop is shut."));
     EXPECT_EQ(warningLine(), "The shop is shut.");
     EXPECT_EQ(takeCalls(), "");
+}
+
+// As on the default card screen: the pane shows, the amount field carries its tag, and a card list that does
+// not come is told in a box that offers only OK.
+TEST_F(ChannelRecharge, Channel9999ShowsItsPaneTagsItsFieldAndOnlyTellsOfAMissingList) {
+    server.replyTo(0x4C00, std::vector<Packet>{});
+    build(9999);
+    openRecharge();
+    auto* screen = findNode<RechargeBDDK>();
+    ASSERT_TRUE(screen);
+    const LayoutView surface(screen->getSurface());
+    EXPECT_TRUE(surface.isVisible("money1"));
+    EXPECT_EQ(surface.get<qv_uiedit::UETextInput>("moneyinput")->getTextField()->getTag(), 1);
+    runFor(61);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_FALSE(PopUpNode::getInstance()->getShownPopUp()->getCancelButton()->isVisible());
+    confirm();
+    runFrames(2);
+    EXPECT_FALSE(findNode<RechargeBDDK>());
 }
 
 TEST_F(ChannelRecharge, Channel9999AddsEachCardListAndSendsCardsWithItsToken) {
