@@ -72,6 +72,18 @@ void LBScorePage::changeFuRank() {
     refreshOwnRank();
 }
 
+void LBScorePage::createBattleItem(LayoutView row, const LBB& entry, Rgb color, bool signedFigure) {
+    row.setText("2", "");
+    UtilExt::addVipSp(row.get("2"), entry.name, int(entry.vipLevel), qv::Color::fromARGB(0xFF000000 | color));
+    const PublicConst& names = *PublicConst::getInstance();
+    row.setText("3", names.getRecommendProfession(entry.profession), color);
+    row.setText("4", std::to_string(entry.secondFigure), color);
+    row.setText("5", names.getCountry(entry.nation), color);
+    row.setText("6",
+                signedFigure ? std::to_string(int32_t(entry.firstFigure)) : std::to_string(entry.firstFigure),
+                color);
+}
+
 void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
     if (qv::UIScrollView* view = boards_[board].scrollView(); view && kind_.scrollsOnlyWithRows)
         view->setEnableScrollY(!rows.empty());
@@ -79,17 +91,7 @@ void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t 
     boards_[board].show(
         rows, ownRank, [](const LBB& row) { return row.rank; },
         [signedFigure](LayoutView shown, const LBB& row, Rgb color) {
-            shown.setText("2", "");
-            UtilExt::addVipSp(shown.get("2"), row.name, int(row.vipLevel),
-                              qv::Color::fromARGB(0xFF000000 | color));
-            const PublicConst& names = *PublicConst::getInstance();
-            shown.setText("3", names.getRecommendProfession(row.profession), color);
-            shown.setText("4", std::to_string(row.secondFigure), color);
-            shown.setText("5", names.getCountry(row.nation), color);
-            shown.setText("6",
-                          signedFigure ? std::to_string(int32_t(row.firstFigure))
-                                       : std::to_string(row.firstFigure),
-                          color);
+            createBattleItem(shown, row, color, signedFigure);
         });
     ownRanks_[board] = ownRank;
     if (board == kMain || kind_.secondFigureShown)

@@ -48,8 +48,13 @@ public:
 protected:
     explicit LBScorePage(const Kind& kind) : kind_(kind) {}
 
-    /// Builds a board from a reply's rows, and shows the own-rank line of the board in view.
+    /// Builds a board from a reply's rows, and shows the own-rank line of the board in view. The rows'
+    /// places, medals and own colours are those of every ranking board, by `RankingRows`.
     void buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
+    /// One row's columns but its place, in the row's colour: the name with its VIP badge, profession, second
+    /// figure, country and first figure. The arena page's rows (`createItem`) are these, with the first
+    /// figure unsigned.
+    static void createBattleItem(LayoutView row, const LBB& entry, Rgb color, bool signedFigure);
     /// The own-rank line of the board in view. It stays empty until a board has come.
     void refreshOwnRank();
 

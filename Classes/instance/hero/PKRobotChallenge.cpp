@@ -30,6 +30,7 @@ constexpr char kBar[] = "jingyan";
 constexpr char kBarFill[] = "jingyan1";
 /// The chest's item cell inside its canvas.
 constexpr int kChestCellTag = 777;
+constexpr int kChestTouchPriority = -128;
 
 constexpr char kProfessionPicture[] = "ui_edit/res/big_picture/yld/yld{0%d}.png";
 
@@ -135,7 +136,7 @@ void PKRobotChallenge::setRobotData() {
 
 void PKRobotChallenge::updateRobotUI(const PKRobotGroup& group, LayoutView row) {
     if (auto* chest = row.get(kChest)) {
-        chest->setEnable(true);
+        chest->setEnable(true, kChestTouchPriority, true);
         auto* cell = dynamic_cast<ItemShow*>(chest->getChildByTag(kChestCellTag));
         if (!cell) {
             cell = ItemShow::node(ItemShow::kInLayout, false, chest->getContentSize(), true);

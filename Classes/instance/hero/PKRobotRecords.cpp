@@ -9,7 +9,8 @@ namespace {
 constexpr uint32_t kLeastRobotBytes = 22;
 
 uint32_t leastBytes(PKRbotData::Fields fields) {
-    return kLeastRobotBytes + (fields.beaten ? 1 : 0) + (fields.defence ? 5 : 0) + (fields.frame ? 2 : 0);
+    return kLeastRobotBytes + (fields.withBeaten ? 1 : 0) + (fields.withDefence ? 5 : 0) +
+           (fields.withFrame ? 2 : 0);
 }
 
 } // namespace
@@ -23,14 +24,14 @@ void PKRbotData::read(NetPackage& package, Fields fields) {
     title = package.popString();
     rank = package.popI32();
     slValue = package.popU32();
-    if (fields.beaten)
+    if (fields.withBeaten)
         beaten = package.popU8();
-    if (fields.defence) {
+    if (fields.withDefence) {
         defenceResult = package.popI8();
         // Sent in minutes.
         elapsedSeconds = int32_t(package.popU32() * 60);
     }
-    if (fields.frame) {
+    if (fields.withFrame) {
         frameA = package.popU8();
         frameB = package.popU8();
     }

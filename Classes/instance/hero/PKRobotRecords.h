@@ -15,17 +15,17 @@ class NetPackage;
 
 /// Which of a robot's optional fields a list sends.
 struct PKRobotFields {
-    bool beaten = false;
-    bool defence = false;
-    bool frame = false;
+    bool withBeaten = false;
+    bool withDefence = false;
+    bool withFrame = false;
 };
 
 /// One robot of a list.
 struct PKRbotData {
     using Fields = PKRobotFields;
-    static constexpr Fields kChallenge{.beaten = true, .frame = true};
+    static constexpr Fields kChallenge{.withBeaten = true, .withFrame = true};
     static constexpr Fields kRanking{};
-    static constexpr Fields kDefence{.beaten = true, .defence = true};
+    static constexpr Fields kDefence{.withBeaten = true, .withDefence = true};
 
     /// u32 id, name, u8 profession, u8 level, u32 points, title, i32 rank, u32 value, then as `fields` say:
     /// u8 beaten; i8 defence result and u32 minutes; u8 and u8 frame.

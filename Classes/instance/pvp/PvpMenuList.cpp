@@ -2,8 +2,11 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/GameFont.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
@@ -29,7 +32,9 @@ constexpr char kRows[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
 constexpr char kIcon[] = "b2";
 constexpr char kCaption[] = "b3";
+constexpr char kTalk[] = "neirong";
 constexpr Rgb kTalkColour = 0x00FFFF;
+constexpr int kTalkFontSize = 20;
 constexpr TextId kNone{TextFile::NpcMenu, 56};
 constexpr TextId kArenaTitle{TextFile::NpcMenu, 59};
 constexpr char kTitlePicture[] = "vip_icon/privilege/bag_text/5.png";
@@ -61,13 +66,13 @@ bool PvpMenuList::init(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo>& reply) 
         layout_.setText("npcname", npc->getNpcName());
         if (layout_.has("npc"))
             NpcFigure::addTo(layout_.get("npc"), npc->getActorId());
-        layout_.setMarkup("neirong", info.npcTalk, kTalkColour);
+        showTalk(info.npcTalk);
     } else {
         if (CHuoDong::getInstance())
             layout_.setText("npcname", kArenaTitle);
         else if (Layout::Component* title = layout_.get("npcname"))
             title->setLayerImage(kTitlePicture);
-        layout_.hide("neirong");
+        layout_.hide(kTalk);
         layout_.show("pvpneirong", "p1");
         layout_.hide("p7");
         layout_.setNumber("p2", info.statValue);
@@ -100,6 +105,17 @@ bool PvpMenuList::init(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo>& reply) 
     }
     rows_.finish();
     return true;
+}
+
+void PvpMenuList::showTalk(const std::string& talk) {
+    Layout::Component* canvas = layout_.get(kTalk);
+    if (!canvas)
+        return;
+    TextShow* view = TextShow::node(canvas->getWidth());
+    view->setFont(kTalkFontSize, kGameFont);
+    view->addText(colored(talk, kTalkColour), qv::TextAnchor::Left);
+    layout_.fill(kTalk, view);
+    canvas->setClipBounds(true);
 }
 
 void PvpMenuList::setClosedEvent() {
@@ -179,10 +195,10 @@ void PvpMenuList::onShop(NetPackage& package) {
         return;
     auto goods = engine::makeRef<NpcPackResponse>();
     goods->read(package);
-    const uint8_t kind = package.popU8();
+    const uint8_t tradeKind = package.popU8();
     if (package.truncated())
         return;
-    if (kind != kArenaShop) {
+    if (tradeKind != kArenaShop) {
         const std::string why = package.popString();
         if (!package.truncated())
             showError(why);

@@ -41,6 +41,8 @@ public:
     uint8_t lastKind() const { return lastKind_; }
 
 private:
+    /// The master's words, in the talk colour, clipped to their canvas.
+    void showTalk(const std::string& talk);
     void copyListItem(int tag, const std::string& caption, uint8_t iconId);
     void onRow(size_t row);
     void openArenaRanking();

@@ -1107,7 +1107,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "Another player's view is modal by intercepting every touch of the window itself; its building gives "
      "the layout's main root no touch step, so beside its components the view holds the touch either way."},
     {"PKRobotChallenge", "yinlingdian/ui_yinglingdian3.gui.xml", LookKind::Touch,
-     "jingyan, wj, wj1, wj2, wj3, wj4", "No step of the screen's code names these.", "PKRobotInfoUI"},
+     "jingyan, wj, wj1, wj2, wj3, wj4",
+     "The challenge tab only shows or hides the title bar and the robot slots; their touch is the layout's.",
+     "PKRobotInfoUI"},
     {"PKRobotInfoUI", "yinlingdian/ui_yinglingdian4.gui.xml", LookKind::Touch, "tx1, tx3, window, zy, zy1",
      "No step of the screen's code names these."},
     {"PKRobotInfoUI", "yinlingdian/ui_yinglingdian4.gui.xml", LookKind::Touch, "(main root)",

@@ -5,6 +5,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
@@ -15,6 +16,7 @@
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
@@ -117,6 +119,16 @@ TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheL
     EXPECT_TRUE(showsText("Dorn"));
     EXPECT_TRUE(showsText("Steel and sand, traveller. Prove yourself against a worthy rival."));
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+    // The master's words are in the game's font at 20 and stay inside their canvas.
+    const LayoutView layout(open->getSurface());
+    const Layout::Component* talk = layout.get("neirong");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_TRUE(talk->isClipBounds());
+    const TextShow* words = nullptr;
+    for (const engine::Node* child : talk->getChildren())
+        words = words ? words : dynamic_cast<const TextShow*>(child);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getFontSize(), 20);
     saveScreenshot("arena_menu");
 
     ASSERT_TRUE(tapText("How the arena works"));
