@@ -112,9 +112,14 @@ void NpcQuestion::createQuestion(const Question* question) {
         }
         if (Layout::Component* button = view.get(kAnswerButton)) {
             button->setSize(button->getWidth(), row->getHeigh());
+            button->setEnable(true);
+            // The button spans the whole grown row, beyond the bounds that its parent had in the template.
+            if (auto* parent = dynamic_cast<Layout::Component*>(button->getParent()))
+                parent->setClipBounds(false);
             button->setTag(kFirstRowTag + int(index));
             view.rename(kAnswerButton, kAnswerName);
         }
+        row->setEnable(true);
         row->setTag(kFirstRowTag + int(index));
         rows_.add(row);
     }
