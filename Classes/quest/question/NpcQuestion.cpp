@@ -106,9 +106,10 @@ void NpcQuestion::createQuestion(const Question* question) {
         row->setSize(row->getWidth(), uint16_t(std::max(height, float(templateHeight))));
         growWithRow(*row, templateHeight, row->getHeigh());
         if (Layout::Component* mark = view.get(kAnswerMark)) {
-            mark->setPositionY((row->getHeigh() - mark->getHeigh()) / 2.0f);
+            // The canvas stands at half the row, and the picture's middle on the canvas's corner.
+            mark->setPositionY(row->getHeigh() / 2.0f);
             if (engine::Sprite* picture = uprightSprite(kAnswerPicture))
-                place(mark, picture, align::kLeft);
+                place(mark, picture, align::kLeft, {0, -mark->getHeigh() / 2.0f});
         }
         if (Layout::Component* button = view.get(kAnswerButton)) {
             button->setSize(button->getWidth(), row->getHeigh());
