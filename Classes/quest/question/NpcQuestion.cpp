@@ -55,6 +55,8 @@ NpcQuestion* NpcQuestion::getNpcQuestionUI(NpcMenu* menu, Npc* npc, std::unique_
 }
 
 bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
+    // The NPC menu takes the whole window's touches through its list, which it hides while the questions
+    // show: the panel takes them in its place, or a touch beside it would walk the hero away.
     if (!npc || !npc->getUnitId() || !questions || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     menu_ = menu;
