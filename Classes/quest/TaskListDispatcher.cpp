@@ -28,6 +28,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <cstdlib>
@@ -362,8 +363,12 @@ void ShowMissionNode::fillData(TaskListNotifyMission* mission) {
 
     if (accepted && mission->unfinished != 0 && !mission->conditions.empty()) {
         const TaskListMissionCon& first = mission->conditions.front();
-        place(this, uprightLabel(first.text, size, first.done ? kConditionDone : kConditionOpen, kTitleFont),
-              align::kTopLeft, kProgressPlace);
+        // As wide and high as the row, so that a long condition wraps within it.
+        auto* progress =
+            upright(engine::LabelTTF::create(first.text, getContentSize(), engine::TextAlignment::Left,
+                                             engine::VerticalAlignment::Top, kTitleFont, size));
+        progress->setColor(engine::Color3::fromRgb(first.done ? kConditionDone : kConditionOpen));
+        place(this, progress, align::kTopLeft, kProgressPlace);
     } else if (!status.empty()) {
         place(this, uprightLabel(status, size, colour, kTitleFont), align::kTopLeft, kProgressPlace);
     }

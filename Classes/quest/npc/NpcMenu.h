@@ -99,6 +99,8 @@ private:
     engine::Ref<NpcPackResponse> packReply_;
     engine::Ref<NpcMissionList> missionList_; ///< Null while it is awaited.
     bool created_ = false;
+    /// The function entries, each with its `entryIcons` code and, in place of a copy of its text among
+    /// `entryNames` taken from the 32 `functionNames`, the number of that text, read where it is shown.
     std::vector<NpcMenuEntry> entries_;
     std::string dialogText_;
     std::unique_ptr<MenuManage> innerStack_;

@@ -50,7 +50,8 @@ public:
     Layout::Component* rowButton(size_t index) const;
     const std::vector<NpcMenuRow>& rows() const { return content_.rows; }
 
-    /// The body of `getNpcMenuUI`.
+    /// The body of `getNpcMenuUI`. Without a row it opens the empty panel's layout and fills only the
+    /// heading, which is all that an `initNull` apart would do.
     bool init(Content content, Callback<size_t> onRow, Callback<> onClose);
 
 private:

@@ -24,6 +24,7 @@ struct Question {
     uint32_t id = 0;
     std::string text;
     uint8_t kind = 0;
+    /// The answers. The count that the reply gives before them, the question's `optionCount`, is their size.
     std::vector<AnswerOption> options;
 };
 

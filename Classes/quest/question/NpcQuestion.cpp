@@ -55,6 +55,8 @@ NpcQuestion* NpcQuestion::getNpcQuestionUI(NpcMenu* menu, Npc* npc, std::unique_
 }
 
 bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
+    // The NPC menu takes the whole window's touches through its list, which it hides while the questions
+    // show: the panel takes them in its place, or a touch beside it would walk the hero away.
     if (!npc || !npc->getUnitId() || !questions || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
     menu_ = menu;
@@ -106,15 +108,21 @@ void NpcQuestion::createQuestion(const Question* question) {
         row->setSize(row->getWidth(), uint16_t(std::max(height, float(templateHeight))));
         growWithRow(*row, templateHeight, row->getHeigh());
         if (Layout::Component* mark = view.get(kAnswerMark)) {
-            mark->setPositionY((row->getHeigh() - mark->getHeigh()) / 2.0f);
+            // The canvas stands at half the row, and the picture's middle on the canvas's corner.
+            mark->setPositionY(row->getHeigh() / 2.0f);
             if (engine::Sprite* picture = uprightSprite(kAnswerPicture))
-                place(mark, picture, align::kLeft);
+                place(mark, picture, align::kLeft, {0, -mark->getHeigh() / 2.0f});
         }
         if (Layout::Component* button = view.get(kAnswerButton)) {
             button->setSize(button->getWidth(), row->getHeigh());
+            button->setEnable(true);
+            // The button spans the whole grown row, beyond the bounds that its parent had in the template.
+            if (auto* parent = dynamic_cast<Layout::Component*>(button->getParent()))
+                parent->setClipBounds(false);
             button->setTag(kFirstRowTag + int(index));
             view.rename(kAnswerButton, kAnswerName);
         }
+        row->setEnable(true);
         row->setTag(kFirstRowTag + int(index));
         rows_.add(row);
     }

@@ -131,6 +131,14 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     runFor(1.5);
     EXPECT_TRUE(showsText("[Main] Wolves at the gate"));
     EXPECT_TRUE(showsText("Wolves slain 0/5"));
+    // The progress line is as wide and high as its row, and wraps within it.
+    const ShowMissionNode* row = tasks().getMissionDisplay(1);
+    ASSERT_TRUE(row);
+    for (const engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+        if (label->getString() == "Wolves slain 0/5") {
+            EXPECT_EQ(label->getDimensions(), row->getContentSize());
+        }
+    }
     EXPECT_TRUE(showsText("(complete)"));
     EXPECT_TRUE(showsText("(on offer)"));
     EXPECT_FALSE(showsText("A secret"));

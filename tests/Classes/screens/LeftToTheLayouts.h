@@ -424,14 +424,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"DailyTaskDetail", "richangrenwu/ui_richang_tanchu.gui.xml", LookKind::Touch, "task3, task6, window",
-     "No step of the screen's code names these."},
+     "The card's detail writes the goal on \"task3\" and centres the reward's icon on \"task6\"; it sets "
+     "the touch of neither, nor of its window."},
     {"DailyTaskUI", "richangrenwu/ui_richang_kuang.gui.xml", LookKind::Touch,
      "baoxiangtu, baoxiangtu1, baoxiangtu2, baoxiangzi, baoxiangzi1, baoxiangzi2, bt0, bt1, bt2, bt3, bt4, "
      "bt5, bt6, bt7, bt8, neirong, neirong1, window",
-     "No step of the screen's code names these."},
+     "The daily board tells the cards' buttons apart by their names and fills the chests and the card "
+     "slots; it sets no touch on any of them, nor on its window."},
     {"DailyTaskUI", "richangrenwu/ui_richang_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The daily board opens as a page of its own that takes the window's touches; it sets nothing on its "
+     "layout's main root."},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Scrolls, "nrk",
      "The screen fills these panes and leaves their directions to the layout.", "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Shown, "ts2",
@@ -1009,21 +1011,25 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
-     "The NPC menu keeps its rows' pane, and shows the statue's flowers only for a statue: for an ordinary "
-     "NPC they, and the battle panel's parts, which another screen shows on this layout, keep its look.",
+     "The NPC's list lays its rows into its pane and leaves the pane's directions as the layout has "
+     "them.",
      "AwardsArticlesUI"},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Shown,
      "xianhua, x2, x4, pvpneirong, p1, p2, p4, p6, p7",
-     "The NPC menu keeps its rows' pane, and shows the statue's flowers only for a statue: for an ordinary "
-     "NPC they, and the battle panel's parts, which another screen shows on this layout, keep its look.",
+     "The NPC's list shows the flowers and the statue's two numbers only for a statue NPC, and never the "
+     "battle panel's parts, which other screens show on this layout.",
      "AwardsArticlesUI"},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
-     "A question row's picture canvas is filled and placed; its touch is the layout's.", "AwardsArticlesUI"},
+     "Each row of the NPC's list shows its topic's picture, the teleport sign or the function's icon on "
+     "\"b2\", and sets no touch there.",
+     "AwardsArticlesUI"},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
-     "No step of the screen's code names these.", "AwardsArticlesUI"},
+     "The NPC's list puts the dialogue into \"neirong\" and, for a statue, shows \"xianhua\"; it "
+     "switches the touch of none of these, nor of its window.",
+     "AwardsArticlesUI"},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The NPC menu itself takes the whole window's touches once its list is built; the list panel leaves "
+     "its layout's main root as it is.",
      "AwardsArticlesUI"},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
      "The order board and the market switch off their frames and take their panes' side bar and elastic "
@@ -1757,13 +1763,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"TaskListLayer", "renwu/ui_renwu.gui.xml", LookKind::Scrolls, "libiao, liebiao1",
-     "The task list switches off its root and container only; the detail's canvases keep the layout's touch, "
-     "and both panes their directions."},
+     "The quest list lays its rows into the one pane and resets the detail pane's bounds after each detail; "
+     "it sets neither pane's directions."},
     {"TaskListLayer", "renwu/ui_renwu.gui.xml", LookKind::Touch, "jl1, jl2",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The quest list fills its two reward slots from the mission's detail and gives them no touch of their "
+     "own."},
     {"TaskListLayer", "renwu/ui_renwu.gui.xml", LookKind::Touch, "amounts, miaoshu1, neikuang",
-     "The task list switches off its root and container only; the detail's canvases keep the layout's touch, "
-     "and both panes their directions."},
+     "The quest list lowers the detail frame for a mission without rewards and fills its lines; of the touch "
+     "it switches off only the main root and \"totalcontainers\"."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Scrolls, "nrk",
      "The party's rows run down the pane in roster order, companions below; the team list leaves the pane's "
      "scroll directions as laid out."},

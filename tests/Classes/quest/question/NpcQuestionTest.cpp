@@ -4,6 +4,7 @@
 
 #include "Classes/net/NetPackage.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -54,8 +55,15 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     // Each answer's button is named "question" and tagged from 10, as the guide finds it.
     std::vector<std::pair<std::string, int>> buttons;
     for (const Widget& shown : widgets()) {
-        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node))
+        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node)) {
             buttons.emplace_back(shown.name, shown.node->getTag());
+            // The button and its row take touches, and the button's parent does not clip it.
+            auto* button = dynamic_cast<LayoutView::Component*>(shown.node);
+            ASSERT_TRUE(button);
+            EXPECT_TRUE(button->isEnable());
+            auto* parent = dynamic_cast<LayoutView::Component*>(button->getParent());
+            EXPECT_TRUE(parent && !parent->isClipBounds());
+        }
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("question", 10), std::pair("question", 11)));
 
@@ -70,6 +78,10 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     for (auto* row : findAll<LayoutView::Component>()) {
         if (row->getTag() != NpcQuestion::kFirstRowTag || !row->getParent())
             continue;
+        // The row itself, in the pane's container, takes touches.
+        if (dynamic_cast<qv::UIScrollView*>(row->getParent()->getParent())) {
+            EXPECT_TRUE(row->isEnable());
+        }
         for (engine::Node* child : row->getChildren()) {
             auto* part = dynamic_cast<LayoutView::Component*>(child);
             if (part && part->getWidth() == row->getWidth()) {
