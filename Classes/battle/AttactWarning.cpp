@@ -12,8 +12,8 @@ namespace {
 constexpr TextId kUnderAttack{TextFile::Warning, 75};
 constexpr float kFlashSeconds = 2;
 constexpr float kTextInterval = 8;
-/// The frame shows for this long, and hides for as long.
-constexpr float kBlinkSeconds = 0.3f;
+/// Half the blink: the frame shows for this long, and hides for as long.
+constexpr float maxTime = 0.3f;
 constexpr float kFrameWidth = 2;
 
 } // namespace
@@ -54,7 +54,7 @@ void AttactWarning::update(float seconds) {
     if (flashLeft_ <= 0)
         return;
     blinkTimer_ += seconds;
-    if (blinkTimer_ >= 2 * kBlinkSeconds)
+    if (blinkTimer_ >= 2 * maxTime)
         blinkTimer_ = 0;
     flashLeft_ -= seconds;
     if (flashLeft_ <= 0)
@@ -62,8 +62,12 @@ void AttactWarning::update(float seconds) {
 }
 
 void AttactWarning::draw() {
-    if (blinkTimer_ >= kBlinkSeconds)
-        return;
+    if (blinkTimer_ < maxTime)
+        drawFrame();
+    QVNode::draw();
+}
+
+void AttactWarning::drawFrame() {
     const auto [x, y] = ui::UEEditDecode::getRealZeroPositon();
     const auto [width, height] = ui::UEEditDecode::getRealUsedScreenSize();
     qv::Graphics2D graphics;

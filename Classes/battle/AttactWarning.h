@@ -21,6 +21,8 @@ public:
     void onExit() override;
 
 private:
+    void drawFrame();
+
     float flashLeft_ = 0;
     float blinkTimer_ = 0;
     float textGate_ = 0; ///< The seconds until the line may show again.

@@ -19,20 +19,14 @@ namespace {
 
 namespace act = engine::act;
 
-struct EffectCartoonData {
-    EffectCartoon::Kind kind;
-    const char* path;
-    const char* animation;
-    std::optional<UiSound> sound{};
-};
-
+using EffectCartoonData = EffectCartoon::EffectCartoonData;
 using enum EffectCartoon::Kind;
 
 constexpr EffectCartoonData kEffects[] = {
     {kComposed, "uieffect/hechengchenggon/hechengchenggon.xml", "gif"},
-    {kTaskAccepted, "uieffect/jieshourenwu/jieshourenwu.xml", "jie", UiSound::AcceptTask},
-    {kTaskFinished, "uieffect/jieshourenwu/jieshourenwu.xml", "wancheng", UiSound::FinishTask},
-    {kLevelUp, "uieffect/shengji/shengji.xml", "gipingmuf", UiSound::LevelUp},
+    {kTaskAccepted, "uieffect/jieshourenwu/jieshourenwu.xml", "jie"},
+    {kTaskFinished, "uieffect/jieshourenwu/jieshourenwu.xml", "wancheng"},
+    {kLevelUp, "uieffect/shengji/shengji.xml", "gipingmuf"},
     {kDungeonCleared, "uieffect/fubentongguan/fubentongguan.xml", "gif"},
     {kRefined, "uieffect/jinglian/jinglian.xml", "chenggong"},
     {kRefineFailed, "uieffect/jinglian/jinglian.xml", "shibai-bubian"},
@@ -47,6 +41,21 @@ constexpr EffectCartoonData kEffects[] = {
     {kItemUsed, "uieffect/xingyunshi/shiyongchenggong.xml", "chenggong"},
     {kExchanged, "uieffect/duihuanchenggong/duihuanchenggong.xml", "gif"},
 };
+/// Only ever queued before a level-up, never asked for.
+constexpr EffectCartoonData kPauseData{kPause, nullptr, nullptr};
+
+std::optional<UiSound> soundOf(int kind) {
+    switch (kind) {
+    case kTaskAccepted:
+        return UiSound::AcceptTask;
+    case kTaskFinished:
+        return UiSound::FinishTask;
+    case kLevelUp:
+        return UiSound::LevelUp;
+    default:
+        return std::nullopt;
+    }
+}
 
 constexpr char kPauseTimer[] = "pause";
 constexpr float kPauseBeforeLevelUp = 0.1f;
@@ -97,49 +106,71 @@ EffectCartoon* EffectCartoon::current() {
 }
 
 EffectCartoon::~EffectCartoon() {
-    stopPlaying();
+    while (!queue_.empty())
+        delData(true);
+}
+
+int EffectCartoon::getCurrentKind() const {
+    const auto first = std::ranges::find_if(queue_, [](const auto* data) { return data->kind != kPause; });
+    return first == queue_.end() ? 0 : (*first)->kind;
 }
 
 void EffectCartoon::addEffect(int kind) {
-    if (!findEffect(kind) || !checkList(kind))
+    const EffectCartoonData* data = findEffect(kind);
+    if (!data || !checkList(*data))
         return;
-    queue_.push_back(kind);
+    if (kind == kLevelUp)
+        queue_.push_back(&kPauseData);
+    queue_.push_back(data);
     checkPlay();
 }
 
-bool EffectCartoon::checkList(int kind) {
-    if (kind == kLevelUp)
-        return std::ranges::find(queue_, kLevelUp) == queue_.end();
-    stopPlaying();
-    queue_.clear();
+bool EffectCartoon::checkList(const EffectCartoonData& data) {
+    if (data.kind == kLevelUp)
+        return std::ranges::find(queue_, kLevelUp, &EffectCartoonData::kind) == queue_.end();
+    for (bool first = true; !queue_.empty(); first = false)
+        delData(first);
     return true;
+}
+
+void EffectCartoon::delData(bool removeCurrent) {
+    if (removeCurrent) {
+        pausing_ = false;
+        unschedule(kPauseTimer);
+        unschedule(&EffectCartoon::checkAnimation);
+        if (const auto animation = std::exchange(animation_, nullptr))
+            animation->removeFromParent();
+    }
+    if (!queue_.empty())
+        queue_.pop_front();
 }
 
 void EffectCartoon::checkPlay() {
     if (animation_ || pausing_ || queue_.empty())
         return;
-    if (queue_.front() == kLevelUp)
-        doWait();
-    else if (!doEffect(queue_.front()))
+    const EffectCartoonData& first = *queue_.front();
+    if (first.kind == kPause)
+        return doWait(kPauseBeforeLevelUp);
+    if (const auto sound = soundOf(first.kind))
+        playSound(*sound);
+    if (!doEffect(first.path, first.animation))
         effectEnd();
 }
 
-void EffectCartoon::doWait() {
+void EffectCartoon::doWait(float seconds) {
     pausing_ = true;
-    scheduleOnce(kPauseTimer, kPauseBeforeLevelUp, [this] {
-        pausing_ = false;
-        if (!doEffect(kLevelUp))
-            effectEnd();
-    });
+    scheduleOnce(kPauseTimer, seconds, [this] { waitEnd(); });
 }
 
-bool EffectCartoon::doEffect(int kind) {
-    const EffectCartoonData& effect = *findEffect(kind);
-    if (effect.sound)
-        playSound(*effect.sound);
+void EffectCartoon::waitEnd() {
+    pausing_ = false;
+    delData(false);
+    checkPlay();
+}
 
+bool EffectCartoon::doEffect(const char* path, const char* name) {
     MyResourceManager* cache = MyResourceManager::getInstance(true);
-    animation_ = ui::SimpleAnimat::createFromPathAndSrcId(cache, effect.path, effect.animation);
+    animation_ = ui::SimpleAnimat::createFromPathAndSrcId(cache, path, name);
     if (!animation_)
         return false;
     cache->setResourceInfo(animation_->getCellResource(), true, kReleaseLevel, 0);
@@ -162,17 +193,8 @@ void EffectCartoon::checkAnimation() {
 }
 
 void EffectCartoon::effectEnd() {
-    stopPlaying();
-    queue_.pop_front();
+    delData(true);
     checkPlay();
-}
-
-void EffectCartoon::stopPlaying() {
-    pausing_ = false;
-    unschedule(kPauseTimer);
-    unschedule(&EffectCartoon::checkAnimation);
-    if (const auto animation = std::exchange(animation_, nullptr))
-        animation->removeFromParent();
 }
 
 void EffectCartoon::doNumEffect(int value, int kind) {

@@ -30,6 +30,8 @@ public:
         kMountLevelUp = 11,
         kMountInherited = 12,
         kMountPromoted = 13,
+        /// No animation: the short pause that is queued before each level-up.
+        kPause = 14,
         kAwakened = 15,
         kDismantled = 16,
         kItemUsed = 17,
@@ -48,8 +50,8 @@ public:
     /// Animations that start from now on play in the middle of that node, for as long as it is in the scene.
     /// Null returns them to this layer.
     void setCNode(engine::Node* node) { target_ = node; }
-    /// The kind that is playing or about to; 0 for none.
-    int getCurrentKind() const { return queue_.empty() ? 0 : queue_.front(); }
+    /// The kind that is playing or about to, a level-up during the pause before it; 0 for none.
+    int getCurrentKind() const;
 
     /// The `kind` of a number change that is no currency; the others are those of `msg::MoneyChanged`.
     static constexpr int kFigures = 0;
@@ -57,18 +59,27 @@ public:
     /// A gain rises in green and a loss sinks in red; 0 shows nothing. `kind` picks the caption.
     void doNumEffect(int value, int kind);
 
+    /// One queued effect: its kind, and the animation of an editor file (none for the pause).
+    struct EffectCartoonData {
+        Kind kind;
+        const char* path;
+        const char* animation;
+    };
+
 private:
-    /// Whether that kind may join the queue, which is cleared for all but a level-up.
-    bool checkList(int kind);
+    /// Whether that record may join the queue, which is cleared for all but a level-up.
+    bool checkList(const EffectCartoonData& data);
+    /// Deletes the first record; `removeCurrent` also takes away the animation or pause that it is playing.
+    void delData(bool removeCurrent);
     void checkPlay();
-    void doWait();
+    void doWait(float seconds);
     /// False when the animation is missing.
-    bool doEffect(int kind);
+    bool doEffect(const char* path, const char* name);
     void checkAnimation();
     void effectEnd();
-    void stopPlaying();
+    void waitEnd();
 
-    std::deque<int> queue_; ///< The first is playing, or in the pause before it.
+    std::deque<const EffectCartoonData*> queue_; ///< The first is playing or pausing.
     engine::Ref<ui::SimpleAnimat> animation_;
     engine::WeakRef<engine::Node> target_; ///< Empty once it has been destroyed.
     bool pausing_ = false;

@@ -41,14 +41,13 @@ constexpr float kMpLift = 15;
 /// The share of its way that a rising number covers before it rests.
 constexpr float kFirstRise = 0.3f;
 
-/// How far out a number goes: a unit's successive ones fan out, and then start again.
-int spreadOf(const DamagedData& damage) {
-    return std::abs(damage.burstIndex % kSpreadSteps);
+uint16_t spreadOf(const DamagedData& damage) {
+    return uint16_t(std::abs(damage.burstIndex % kSpreadSteps));
 }
 
 /// 1 for the right and -1 for the left, in turns.
 float sideOf(const DamagedData& damage) {
-    return (spreadOf(damage) + (damage.burstIndex > 0)) % 2 == 0 ? 1 : -1;
+    return (NumEffectShow::flagNum_ + (damage.burstIndex > 0)) % 2 == 0 ? 1 : -1;
 }
 
 engine::Node* makeDigits(const DamagedData& damage, const char* strip) {
@@ -77,7 +76,7 @@ engine::Action flashWord() {
 }
 
 engine::Action jumpAside(const DamagedData& damage) {
-    const float spread = float(spreadOf(damage));
+    const float spread = float(NumEffectShow::flagNum_);
     const Point landing{sideOf(damage) * spread * getRandomF(kDigitWidth / 5, kDigitWidth / 3),
                         spread * kDigitHeight * getRandomF(0.3f, 0.6f) + 10 - 2 * spread};
     return act::sequence(act::jumpTo(0.2f, landing, getRandomF(5, 10), 1), act::delay(0.3f),
@@ -98,6 +97,7 @@ NumEffectShow* NumEffectShow::getNode(const DamagedData& damage) {
 }
 
 bool NumEffectShow::setNumEffect(const DamagedData& damage) {
+    flagNum_ = spreadOf(damage);
     switch (damage.kind) {
     case DamagedData::kHit:
         return showHit(damage);
@@ -128,9 +128,11 @@ bool NumEffectShow::showHit(const DamagedData& damage) {
 
     if (engine::Node* mark = makeWord(damage, kCriticalWord)) {
         addChild(mark, kCriticalMarkZ);
-        mark->runAction(act::sequence(flashWord(), act::removeSelf()));
+        mark->runAction(act::sequence(flashWord(), act::call(this, &NumEffectShow::hideShow)));
     }
-    return play(digits, kHitZ, act::sequence(act::scaleTo(0, 2), act::scaleTo(0.2f, 1), jumpAside(damage)));
+    return play(digits, kHitZ,
+                act::sequence(act::hide(), act::scaleTo(0, 2), act::show(), act::scaleTo(0.2f, 1),
+                              jumpAside(damage)));
 }
 
 bool NumEffectShow::showStatus(const DamagedData& damage) {
@@ -141,7 +143,7 @@ bool NumEffectShow::showStatus(const DamagedData& damage) {
 bool NumEffectShow::showRecovery(const DamagedData& damage) {
     const bool isMp = damage.isRecoveryMp();
     const float lift = isMp ? kMpLift : 0;
-    const float top = float(4 * spreadOf(damage) + 30) + lift;
+    const float top = float(4 * NumEffectShow::flagNum_ + 30) + lift;
     const float reach = top * getRandomF(0.25f, 0.5f) + lift;
     return play(makeDigits(damage, isMp ? "num/3.png" : "num/2.png"), kRisingZ,
                 rise(act::fadeIn(0.4f), reach * kFirstRise + lift, top));

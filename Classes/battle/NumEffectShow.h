@@ -17,6 +17,13 @@ public:
     /// Autoreleased. Null for a kind that shows nothing, and when its picture is missing.
     static NumEffectShow* getNode(const DamagedData& damage);
 
+    /// How far out the number that is being made goes, 0 to 6: a unit's successive ones fan out, and then
+    /// start again.
+    static inline uint16_t flagNum_ = 0;
+
+    /// As a plain node: children below zero draw under it.
+    void visit() override { engine::Node::visit(); }
+
 private:
     bool setNumEffect(const DamagedData& damage);
     bool showHit(const DamagedData& damage);
@@ -26,6 +33,8 @@ private:
     /// Adds the child, which plays the animation and then ends the show. False for null.
     bool play(engine::Node* child, int zOrder, const engine::Action& animation);
     void finishShow() { safeRemoveFromParent(true); }
+    /// Takes away just that child, the rest playing on.
+    void hideShow(engine::Node* child) { child->removeFromParent(); }
 };
 
 } // namespace quivane
