@@ -1116,7 +1116,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"PersonalAttribute", "shuxing/ui_shuxing.gui.xml", LookKind::Touch,
-     "expshow, hpshow, job, rolelevel, roleshow, spshow", "No step of the screen's code names these.",
+     "expshow, hpshow, job, rolelevel, roleshow, spshow",
+     "The sheet gives its three bars clipping and a width and its level, portrait and profession canvases "
+     "the pictures it adds to them; none of them gets a touch step.",
      "RoleAttribute"},
     {"PersonalAttribute", "shuxing/ui_shuxing.gui.xml", LookKind::Touch, "kuang",
      "The role sheet switches its page's touch on and off with the title list and leaves the touch of the "
