@@ -81,7 +81,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AvatarBag", "huashen/ui_hs_shuxing.gui.xml", LookKind::Touch,
      "equipshow, hpshow, itemshow1, itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, "
      "itemshow5, itemshow6, itemshow7, itemshow8, itemshow9, spshow, zymz",
-     "No step of the screen's code names these."},
+     "The transformation's page gives its two bars clipping and a width and its profession canvas a picture, "
+     "and its equipment view fills the slots; it gives none of them a touch step."},
     {"AvatarBag", "huashen/ui_hs_shuxing.gui.xml", LookKind::Touch, "roleshow",
      "The transformation's sheet fills the model's canvas, as the bag does."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Scrolls, "hsgdk",
