@@ -56,7 +56,8 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
         codes.resize(kMostOffers);
     offers_ = std::move(codes);
 
-    // An offer that the table lacks gets no toggle, and the first that it has is chosen.
+    // An offer that the table lacks gets no toggle, and the first that it has is chosen: such a toggle would
+    // choose a profession without a row, whose description, pictures and model do not exist.
     for (size_t offer = 0; offer < kMostOffers; ++offer)
         layout_.setVisible(kToggles[offer],
                            offer < offers_.size() && table::getProIndex(offers_[offer]) >= 0);

@@ -16,6 +16,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -152,6 +153,8 @@ void PersonalAttribute::onAttributes(NetPackage& package) {
         return;
     attributes_ = std::move(reply);
     const PersonalAttributeResponse& values = *attributes_;
+    // The sheet has no place for the honour; the log keeps it.
+    engine::log("honour %u", values.honour);
     const bool fighting = transformationFights();
     User* user = GameWorld::localUser();
     if (user && !fighting) {
@@ -353,7 +356,9 @@ void PersonalAttribute::buildTitleList() {
 }
 
 void PersonalAttribute::hangTitleList(const Layout::Component& button, Layout::Component& box) {
-    // The list hangs from the title button.
+    // The list hangs from the title button: its surface stands at the button's top-left corner moved down by
+    // the button's height. The button lies in the sheet's rows, not beside "kuang", so its own position would
+    // drop the list far from it; the same corner is taken in the frame of "kuang" instead.
     engine::Node* holder = layout_.get(kTitleHolder);
     const engine::Size buttonSize = button.getContentSize();
     titles_.surface()->setPosition(
@@ -384,11 +389,12 @@ void PersonalAttribute::fillTitleRows(Layout::Component& box, Layout::Component&
         }
     }
 
-    // A short list gets a box of its own height; a long one scrolls in the box's whole height.
+    // A short list gets a clipped box of its own height; a long one scrolls in the pane's whole height.
     const auto total = float(int(float(titles.size()) * rowHeight));
-    const float height =
-        box.getContentSize().height >= total ? total + kTitleListMargin : pane.getContentSize().height;
-    box.setClipBounds(true);
+    const bool fits = box.getContentSize().height >= total;
+    const float height = fits ? total + kTitleListMargin : pane.getContentSize().height;
+    if (fits)
+        box.setClipBounds(true);
     box.setSize(box.getWidth(), uint16_t(height));
     pane.setClipBounds(true);
     pane.setSize(box.getWidth(), uint16_t(height - kTitleListMargin));

@@ -20,6 +20,8 @@
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -213,9 +215,11 @@ void AvatarChange::askToCreate() {
 void AvatarChange::askToBuy() {
     if (current_ < 0)
         return;
+    const auto button = size_t(current_);
     const int code = currentCode();
-    boxes_.ask(text(kReallyBuy, needDiamonds_, escapeMarkup(formProfessionName(code))), [code] {
+    boxes_.ask(text(kReallyBuy, needDiamonds_, escapeMarkup(formProfessionName(code))), [this, button, code] {
         showNetWait();
+        buying_ = button;
         SendHandler::reqBufAvatar(uint8_t(code));
     });
 }
@@ -223,6 +227,7 @@ void AvatarChange::askToBuy() {
 void AvatarChange::change() {
     if (current_ < 0)
         return;
+    changing_ = size_t(current_);
     SendHandler::reqChangeAvatar(uint8_t(currentCode()));
     const User* user = GameWorld::localUser();
     if (user && user->getAvatar() == Player::kTransformed)
@@ -232,17 +237,19 @@ void AvatarChange::change() {
 // Replies.
 
 void AvatarChange::onChanged(NetPackage& package) {
+    const std::optional<size_t> asked = std::exchange(changing_, std::nullopt);
     const std::string words = package.popString();
-    // A refusal says why, though the page offers the change only for a profession the form owns.
     if (!package.succeeded())
-        return showWarning(words, rgb::kRed);
+        return;
     const bool followUp = package.popU8() != 0;
     const int code = followUp ? package.popU8() : 0;
     if (package.truncated())
         return;
     if (!followUp)
         return showWarning(words, rgb::kRed);
-    repUpdateTogButton(code);
+    if (!asked)
+        return;
+    repUpdateTogButton(*asked, code);
     boxes_.ask(words, [] {
         showNetWait();
         SendHandler::reqAvatarOrUserGoBattle();
@@ -250,32 +257,38 @@ void AvatarChange::onChanged(NetPackage& package) {
     });
 }
 
-void AvatarChange::repUpdateTogButton(int code) {
+void AvatarChange::repUpdateTogButton(size_t button, int code) {
     // A profession that the table lacks relabels nothing.
-    if (current_ < 0 || table::getProIndex(code) < 0)
+    if (button >= offers_.size() || table::getProIndex(code) < 0)
         return;
-    Offer& offer = offers_[size_t(current_)];
+    Offer& offer = offers_[button];
     offer.code = code;
     offer.owned = true;
-    buttons_.retag(size_t(current_), code);
-    dressButton(size_t(current_));
+    buttons_.retag(button, code);
+    dressButton(button);
+    if (int(button) != current_)
+        return;
     updateContent();
     updateButton(true);
 }
 
 void AvatarChange::onBought(NetPackage& package) {
+    const std::optional<size_t> asked = std::exchange(buying_, std::nullopt);
     const std::string words = package.popString();
     if (package.succeeded()) {
         const int32_t diamonds = package.popI32();
         const int32_t need = package.popI32();
         // Only the change page sells forms: the page that picks a new one has no price to update.
-        if (!package.truncated() && current_ >= 0 && changeMode_) {
+        if (!package.truncated() && changeMode_) {
             setNeedDia(need);
-            offers_[size_t(current_)].owned = true;
-            dressButton(size_t(current_));
-            updateButton(true);
             showDiamonds(diamonds);
             layout_.setNumber(kNeed, need);
+            if (asked && *asked < offers_.size()) {
+                offers_[*asked].owned = true;
+                dressButton(*asked);
+                if (int(*asked) == current_)
+                    updateButton(true);
+            }
         }
     }
     showWarning(words, rgb::kRed);

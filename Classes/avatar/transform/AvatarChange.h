@@ -9,6 +9,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/profession/ProfessionPreview.h"
 
+#include <optional>
 #include <vector>
 
 namespace quivane {
@@ -69,10 +70,15 @@ private:
     void change();
     void onChanged(NetPackage& package);
     void onBought(NetPackage& package);
-    void repUpdateTogButton(int code);
+    /// Gives the button of the offer that the change was asked for the code that the server chose.
+    void repUpdateTogButton(size_t button, int code);
 
     std::vector<Offer> offers_;
     int current_ = -1;
+    // The offers whose change and purchase are waiting for their replies: a touch on another button
+    // meanwhile moves `current_`, not the offer that the reply is about.
+    std::optional<size_t> changing_;
+    std::optional<size_t> buying_;
     int needDiamonds_ = 0;
     bool changeMode_ = false;
     RowList buttons_;

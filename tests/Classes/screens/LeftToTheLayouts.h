@@ -83,20 +83,21 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AvatarBag", "huashen/ui_hs_shuxing.gui.xml", LookKind::Touch,
      "equipshow, hpshow, itemshow1, itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, "
      "itemshow5, itemshow6, itemshow7, itemshow8, itemshow9, spshow, zymz",
-     "No step of the screen's code names these."},
+     "The transformation's page gives its two bars clipping and a width and its profession canvas a picture, "
+     "and its equipment view fills the slots; it gives none of them a touch step."},
     {"AvatarBag", "huashen/ui_hs_shuxing.gui.xml", LookKind::Touch, "roleshow",
      "The transformation's sheet fills the model's canvas, as the bag does."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Scrolls, "hsgdk",
-     "The profession change shows the transformation's variant only when it changes the transformation; the "
-     "toggle template and the offers' pane keep the layout's look and directions."},
+     "The form's first calling copies its offers into \"hsgdk\" and scrolls it to the top; it gives the "
+     "pane no direction."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "window, zhiye, zyms, zyxz",
-     "No step of the screen's code names these."},
+     "The form's first calling hides \"zyxz\" and fills the model's and the description's canvases; it "
+     "gives none of these a touch step."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The form's first calling opens over the full screen and gives the layout's top node no touch step of "
+     "its own."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "hszyxz",
-     "The profession change shows the transformation's variant only when it changes the transformation; the "
-     "toggle template and the offers' pane keep the layout's look and directions."},
+     "The form's first calling only shows \"hszyxz\"; it gives it no touch step."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
      "No step of the screen's code names these."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "(main root)",
@@ -325,19 +326,20 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Scrolls, "hsgdk",
-     "The profession change shows the transformation's variant only when it changes the transformation; the "
-     "toggle template and the offers' pane keep the layout's look and directions."},
+     "The advance from a base profession offers its codes on \"zy2\" and \"zy3\" alone and never names the "
+     "transformation's pane."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Shown, "hsbt, hszyxz, hsqd, hsgdk, zy99",
-     "The profession change shows the transformation's variant only when it changes the transformation; the "
-     "toggle template and the offers' pane keep the layout's look and directions."},
+     "The advance from a base profession leaves the transformation's variant of the layout as it stands; "
+     "only the form's first calling switches it."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "window, zhiye, zyms, zyxz",
-     "No step of the screen's code names these."},
+     "The advance from a base profession fills the model's and the description's canvases and gives none "
+     "of these a touch step."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The advance from a base profession opens over the full screen, with a black backdrop where the view "
+     "asks for one; its layout's top node gets no touch step."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "hszyxz, hsqd, zy99",
-     "The profession change shows the transformation's variant only when it changes the transformation; the "
-     "toggle template and the offers' pane keep the layout's look and directions."},
+     "The advance from a base profession never names the transformation's confirm, list or template, "
+     "and so gives them no touch."},
     {"ChannelSetting", "liaotian/ui_liaotian_she.gui.xml", LookKind::Touch, "framebody, window",
      "The channel settings read and set the toggles inside \"framebody\" by their user tags; the canvas "
      "and the window get no touch step."},
@@ -1132,7 +1134,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"PersonalAttribute", "shuxing/ui_shuxing.gui.xml", LookKind::Touch,
-     "expshow, hpshow, job, rolelevel, roleshow, spshow", "No step of the screen's code names these.",
+     "expshow, hpshow, job, rolelevel, roleshow, spshow",
+     "The sheet gives its three bars clipping and a width and its level, portrait and profession canvases "
+     "the pictures it adds to them; none of them gets a touch step.",
      "RoleAttribute"},
     {"PersonalAttribute", "shuxing/ui_shuxing.gui.xml", LookKind::Touch, "kuang",
      "The role sheet switches its page's touch on and off with the title list and leaves the touch of the "

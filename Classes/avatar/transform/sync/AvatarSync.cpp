@@ -102,6 +102,8 @@ void AvatarSync::showSyncList() {
     rows_.finish();
     if (first)
         rows_.scrollToTop();
+    // The money label "3" and the experience label "4" are found by name in the layout each time, so the page
+    // holds no pointer to either.
     layout_.setNumber("3", static_cast<uint32_t>(syncReply_->getMoney()));
     layout_.setNumber("4", static_cast<uint32_t>(syncReply_->getExp()));
 }

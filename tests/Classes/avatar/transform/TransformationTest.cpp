@@ -306,11 +306,12 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your form follows that calling already.");
 
+    // A refused change shows nothing.
     server.replyTo(0x7327, Packet::refusal(0x7328, "Your form is resting."));
     tap("b10");
     EXPECT_EQ(server.next(0x7327).u8(), 3u);
     waitForReplies();
-    EXPECT_EQ(warningLine(), "Your form is resting.");
+    EXPECT_EQ(warningLine(), "Your form follows that calling already.");
     EXPECT_EQ(page.currentCode(), 3);
 
     // The change may relabel the button with the calling that the server gave.
@@ -334,6 +335,47 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     runFrames(2);
     EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
     EXPECT_EQ(userData().getAvator(), Player::kTransformed);
+}
+
+// The answers to a change and to a purchase act on the button they were asked for, though another has been
+// chosen while they came.
+TEST_F(Transformation, AChangeOrAPurchaseAnsweredAfterAnotherChoiceActsOnTheButtonItAskedFor) {
+    createForm();
+    AvatarChange& page = professionPage();
+    ASSERT_EQ(page.offers().size(), 8u);
+    const auto ownedMark = [&](size_t button) {
+        const engine::Node* mark = page.buttons().row(button).root()->getChildByTag(99);
+        return mark && mark->isVisible();
+    };
+
+    // The answers wait until the test sends them.
+    server.replyTo(0x7327, std::vector<Packet>{});
+    server.replyTo(0x732E, std::vector<Packet>{});
+    tapButton(page, 0);
+    tap("b10");
+    EXPECT_EQ(server.next(0x7327).u8(), 3u);
+    tapButton(page, 5);
+    push(Packet(0x7328).string("Your form became a Shadow. Send it into battle?").u8(1).u8(15));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 15) << "the button the change was asked for";
+    EXPECT_EQ(page.buttons().row(5).root()->getTag(), 25);
+    EXPECT_EQ(page.currentCode(), 25);
+    EXPECT_TRUE(page.layout().isVisible("b11")) << "the chosen calling is still to be bought";
+    cancel();
+
+    tap("b11");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x732E).u8(), 25u);
+    // The wait swallows touches until it runs out; the answer may come later still.
+    ASSERT_TRUE(runUntil([this] { return !netWaitShown(); }));
+    tapButton(page, 4);
+    ASSERT_EQ(page.currentCode(), 24);
+    push(Packet(0x732F).string("Your form has learnt the way of the Warden.").u32(200).u32(150));
+    waitForReplies();
+    EXPECT_TRUE(ownedMark(5));
+    EXPECT_FALSE(ownedMark(4));
+    EXPECT_TRUE(page.layout().isVisible("b11")) << "the calling chosen meanwhile is not bought";
 }
 
 // A calling offered twice gets two buttons: a touch chooses the one touched, with its own ownership, and a
