@@ -1733,20 +1733,26 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
      "template's look, and the list's pane stays as it is."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Placed, "taskbar1a",
-     "No step of the screen's code names these."},
+     "The dungeon list looks at the selected row inside \"taskbar1a\"; over a pane that cannot scroll the "
+     "rows stay where they were laid, a little lower."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Scrolls, "taskbar1a",
-     "The star screen flies a copy of the star block and hides the copy's stars; the block it copies keeps "
-     "the layout's look."},
+     "The dungeon screen fills \"taskbar1a\" with its rows and gives it no scroll direction: up and down "
+     "is the layout's."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Shown, "1, 21, 3, 4, 5, 6, root",
-     "A row shows its waiting mark and its extra marks only when they change from what the row was made "
-     "with; until then they keep the layout's look."},
+     "Where \"taskbar1a\" cannot scroll to the selection the dungeon rows stand lower, each in another "
+     "place; the hidden row template keeps its waiting, highlight and mark boxes as the layout has them, "
+     "since the screen sets them on each copy."},
+    {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "1",
+     "Where \"taskbar1a\" cannot scroll to the selection, the dungeon rows' toggles stand lower and take "
+     "the touches of other points; each answers its tap as the screen has it."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch,
-     "1, 6, hfb1, hfb2, innerframe, innerframea, libaodonghua, map1, powerframe, pptsfb1, tztg, window, "
+     "6, hfb1, hfb2, innerframe, innerframea, libaodonghua, map1, powerframe, pptsfb1, tztg, window, "
      "xingji",
-     "No step of the screen's code names these."},
+     "The dungeon screen shows, hides or fills these canvases, and answers the share canvas's tap, but sets "
+     "the touch of none of them."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon screen sets no touch on the top node of its layout; as a page of its own it takes the "
+     "touches beside its parts."},
     {"VoiceSetting", "liaotian/ui_liaotian_she2.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"VoiceSetting", "liaotian/ui_liaotian_she2.gui.xml", LookKind::Touch, "(main root)",

@@ -601,6 +601,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"MailMenuUI", "delete", "Delete this mail", 0x4805, kConfirm, 0x480A, AfterTheList::SendsTheSame},
     {"CoinExchange", "wpwk", "diamonds for", 0xD045, kConfirm, 0x4037, AfterTheList::SendsTheSame},
     {"UndercityUI", "[Mossy Cellar] button", "fast?", 0x4301, kConfirm, 0x431F, AfterTheList::SendsTheSame},
+    {"UndercityUI", "[Mossy Cellar] button2", "Enter Mossy Cellar", 0x4301, kConfirm, 0xD030,
+     AfterTheList::SendsTheSame},
     // A keypad first, and then its question.
     {"ActivityShop", "buy1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
     {"TaskListLayer", "[The ogre chief] fq", "Abandon this mission", 0x271B, kConfirm, 0x2704,
