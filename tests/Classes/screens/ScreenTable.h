@@ -13,6 +13,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
+#include "sample/server/modules/Tower.h"
 #include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
 
@@ -263,9 +264,12 @@ inline constexpr ScreenRow kScreenTable[] = {
             "65 72 20 6b 69 6e 67 45  06 00 4e 6f 62 6f 64 79 45"),
      "dati/ui_dati.gui.xml"},
 
-    // The news of a climb of the tower of fate waits for the role's return to the world.
-    {"TOFContentTip", fromScreen("TOFFBDetail", "lq (yes) (map) dungeons pindao#1 (yes) (map)"),
-     "mingyunzhita/ui_tiaozhuan.gui.xml"},
+    // The news of a climb of the tower of fate waits for the role's return to the world. The tower tells a
+    // piece of news once until it changes, so each walk finds it untold.
+    {.screen = "TOFContentTip",
+     .road = fromScreen("TOFFBDetail", "lq (yes) (map) dungeons pindao#1 (yes) (map)"),
+     .layout = "mingyunzhita/ui_tiaozhuan.gui.xml",
+     .renew = sample::forgetTowerNews},
 
     // Leader boards, the manor and the items.
     {"AwardsArticlesUI", fromScreen("LBPvpMatch", "b1"), "paihangbang/ui_jianglixize.gui.xml"},
