@@ -806,17 +806,20 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The guild dungeon ranking fills the pane with its rows and looks at their top; it gives the pane no "
+     "direction of its own."},
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The guild dungeon ranking names its heading, rows and own-rank line, never the window that frames "
+     "them."},
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "(main root)",
-     "These pages switch off the component named \"root\" and \"totalcontainers\"; the main root, whatever "
-     "it is called, keeps the layout's touch."},
+     "The guild dungeon ranking names its component \"root\" by that name and switches it off with "
+     "\"totalcontainers\"; the layout's top node above them is none of its steps."},
     {"LegionUndercitySet", "fuben/ui_juntuanfubensheding.gui.xml", LookKind::Touch, "c1, c2, c3, window",
-     "No step of the screen's code names these."},
+     "The guild dungeon settings show a choice's place only when the reply has that choice, and set the "
+     "touch of none of them, nor of the window."},
     {"LegionUndercitySet", "fuben/ui_juntuanfubensheding.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The guild dungeon settings set no touch on the top node of their layout: a touch beside the choices "
+     "and the time goes where the layout lets it."},
     {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Scrolls, "nrk",
      "The team list, the mail list, the chat's messages and the sign-in rewards keep their panes as they "
      "are."},
@@ -1600,13 +1603,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SquareUserDetail", "guangchang/ui_gc_zijiziliao.gui.xml", LookKind::Touch, "11",
      "The screen answers taps on these or fills them, and leaves their touch to the layout."},
     {"StarDetail", "mingyunzhita/ui_shengjixingxing.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The star detail fills its labels and shows or hides its upgrade button; the window around them is "
+     "none of its steps."},
     {"StarDetail", "mingyunzhita/ui_shengjixingxing.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The star detail sets no touch on the top node of its layout: a touch beside its labels and buttons "
+     "goes where the layout lets it."},
     {"StarMainUI", "shierxingzuo/ui_12xingzuo.gui.xml", LookKind::Scrolls, "zuogd",
-     "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
-     "they are."},
+     "The constellation page scrolls the pane of the twelve signs to the sign shown, once, and gives the "
+     "pane no direction of its own."},
+    {"TOFContentTip", "mingyunzhita/ui_tiaozhuan.gui.xml", LookKind::Touch, "window",
+     "The tower's news tip writes its lines into label \"2\" and answers its jump and close buttons; the "
+     "window that frames them is none of its steps."},
     {"TOFCountReward", "mingyunzhita/ui_zhaohuijiangli.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"TOFCountReward", "mingyunzhita/ui_zhaohuijiangli.gui.xml", LookKind::Touch, "(main root)",
