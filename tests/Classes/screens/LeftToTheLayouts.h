@@ -1615,42 +1615,53 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The tower's news tip writes its lines into label \"2\" and answers its jump and close buttons; the "
      "window that frames them is none of its steps."},
     {"TOFCountReward", "mingyunzhita/ui_zhaohuijiangli.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The tower's extra reward writes its three texts and sets the touch of none of its parts, nor of the "
+     "window around them."},
     {"TOFCountReward", "mingyunzhita/ui_zhaohuijiangli.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The tower's extra reward sets no touch on the top node of its layout; as a page of its own it takes "
+     "the touches beside its texts."},
     {"TOFFBDetail", "mingyunzhita/ui_mtzt1.gui.xml", LookKind::Touch, "ew, jsts, kuang, window",
-     "No step of the screen's code names these."},
+     "The floor detail writes its texts into \"ew\" and \"jsts\" and its picture into \"kuang\", and "
+     "sets the touch of none of them, nor of the window."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Placed, "huad",
-     "No step of the screen's code names these."},
+     "The tower puts its pager \"huad\" on the chosen page; over a pane that cannot scroll, the pages stay "
+     "where the layout laid them."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Scrolls, "huad",
-     "The screen fills these panes and leaves their directions to the layout."},
+     "The tower's pager \"huad\" snaps to pages and turns them by drag, arrows and dots; the screen gives "
+     "it no direction, so the ways it scrolls are the layout's."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown,
      "3, 4, kuang, kuang1, kuang2, kuang3, ms, ms1, ms2, ms3, name1, name2, name3, root, sd1, sd2, yemian",
-     "No step of the screen's code names these."},
+     "Where the pager \"huad\" cannot turn to the chosen page, the tower's pages and their floors stand "
+     "where the layout laid them, each in another place than over the sample."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown, "1, 2",
-     "The screen fills these and leaves their visibility to the layout."},
+     "The tower fills its page layouts with their groups' floors and leaves which of them shows to the "
+     "pager's offset."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown, "name",
      "The tower writes its group's name into the label and leaves the label's visibility to the layout."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown, "sd3, sd4",
      "The tower shows the lock of each floor that its page holds; the places of floors that a page lacks "
      "keep the layout's look."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Touch, "kuang3, n1, yemian",
-     "No step of the screen's code names these."},
+     "The tower fills or marks a page's last floor canvas, its page dots and the page frame, and sets the "
+     "touch of none of them."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Touch, "kuang, kuang1, kuang2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The tower answers a tap on a floor's canvas and lays the floor's picture in it, but sets no touch of "
+     "its own there."},
     {"TOFMenuUI", "mingyunzhita/ui_myzt_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The tower's menu box switches its pages by the tab list and sets the touch of neither the list nor "
+     "the window."},
     {"TOFMenuUI", "mingyunzhita/ui_myzt_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The tower's menu box sets no touch on the top node of its layout; as a frame of its own it takes the "
+     "touches beside its pages."},
     {"TOFReward", "mingyunzhita/ui_jindujiangli.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The tower's progress reward fills its slots and claim button and sets no touch on the window around "
+     "them."},
     {"TOFReward", "mingyunzhita/ui_jindujiangli.gui.xml", LookKind::Touch, "itemshow1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The tower's progress reward answers a tap on its first slot and fills it, but sets no touch of its "
+     "own there."},
     {"TOFReward", "mingyunzhita/ui_jindujiangli.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The tower's progress reward sets no touch on the top node of its layout; as a page of its own it "
+     "takes the touches beside its slots."},
     {"TaskListLayer", "renwu/ui_renwu.gui.xml", LookKind::Scrolls, "libiao, liebiao1",
      "The task list switches off its root and container only; the detail's canvases keep the layout's touch, "
      "and both panes their directions."},
