@@ -45,14 +45,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "progress strip and the titles keep the layout's look."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch,
      "daojishi, jdt1, neirong0, neirong1, neirong2, neirong3, tihao, timu, tongji, window, xjjdk",
-     "No step of the screen's code names these."},
+     "The activity quiz writes its question, options, number and seconds into these canvases and sets the "
+     "touch of none of them, nor of the window."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch, "zhuangtai",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The activity quiz lays its countdown and each answer's effect in \"zhuangtai\" and gives the canvas no "
+     "touch of its own."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The activity quiz takes every touch of the window from its start instead, and sets nothing on the top "
+     "node of its layout."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch, "dakuang",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "The activity quiz switches the touch of what lies inside \"dakuang\" on and off, never that of the "
+     "frame itself."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Scrolls, "nk",
      "The screen takes the pane's view and sets its paging, not its directions."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
@@ -69,10 +72,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Touch, "11",
      "The screen sets the touch of what lies inside it, not its own."},
     {"AnswerResult", "dati/ui_datijieguo.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The quiz map's result fills its figures and answers its leave button; the window around them is none "
+     "of its steps."},
     {"AnswerResult", "dati/ui_datijieguo.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The quiz map's result sets no touch on the top node of its layout; as a page of its own it takes the "
+     "touches beside its figures."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "(main root)",
@@ -148,15 +152,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
-     "The NPC menu keeps its rows' pane, and shows the statue's flowers only for a statue: for an ordinary "
-     "NPC they, and the battle panel's parts, which another screen shows on this layout, keep its look."},
+     "The battlefield list lays its rows in \"gongneng\" and gives the pane no scroll direction of its own."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Shown, "xianhua, x2, x4",
-     "The NPC menu keeps its rows' pane, and shows the statue's flowers only for a statue: for an ordinary "
-     "NPC they, and the battle panel's parts, which another screen shows on this layout, keep its look."},
+     "The battlefield list shares the NPC menu's layout and never shows the statue's flowers there; they "
+     "keep the layout's look."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
-     "A question row's picture canvas is filled and placed; its touch is the layout's."},
+     "The battlefield list lays a row's icon in \"b2\" and shows or hides it, but sets no touch on it."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
-     "No step of the screen's code names these."},
+     "The battlefield list shows the NPC's words or the battle figures in these canvases and sets the touch "
+     "of none of them, nor of the window."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Scrolls, "wk1",
      "A login reward row shows its own day's title and leaves the others as the layout has them."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Shown, "f",
@@ -294,14 +298,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Scrolls, "libiao",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The challenge goals switch the sideways scrolling of \"libiao\" off, as they are to, and leave up and "
+     "down to the layout."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The challenge goals fill their rows, figures and reward slots; the window around them is none of their "
+     "steps."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Touch, "jl1, jl11, jl2, jl21",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The challenge goals lay each reward's slot in these canvases, and the slot answers the tap; the "
+     "canvases' own touch is the layout's."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The challenge goals set no touch on the top node of their layout; as a page of its own the screen "
+     "takes the touches beside its rows."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Scrolls, "hsgdk",
      "The profession change shows the transformation's variant only when it changes the transformation; the "
      "toggle template and the offers' pane keep the layout's look and directions."},
@@ -404,7 +411,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen fills these panes and leaves their directions to the layout.", "EndlessTrialShop"},
+     "A tab of the trial shop switches the sideways scrolling of \"nrk\" off and leaves up and down to the "
+     "layout.",
+     "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Shown, "ts2",
      "The trial shop shows one tab's hint for its tab; the other keeps the layout's look.",
      "EndlessTrialShop"},
@@ -412,20 +421,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The rows' item pictures of the trial shop and the transformation's sync are filled, not switched off.",
      "EndlessTrialShop"},
     {"EndLessJoin", "shilian/ui_shilian4.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The endless trial's join dialog fills its two figures and answers its two ways in; the window around "
+     "them is none of its steps."},
     {"EndLessJoin", "shilian/ui_shilian4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The endless trial's join dialog sets no touch on the top node of its layout; as a page of its own it "
+     "takes the touches beside its buttons."},
     {"EndlessTrialResult", "shilian/ui_shilian2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The endless trial's result fills its four figures and answers its leave button; the window around them "
+     "is none of its steps."},
     {"EndlessTrialResult", "shilian/ui_shilian2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The endless trial's result sets no touch on the top node of its layout; as a page of its own it takes "
+     "the touches beside its figures."},
     {"EndlessTrialShop", "shilian/ui_shiliankuang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The trial shop's frame switches its tabs and sets no touch on the window that holds them."},
     {"EndlessTrialShop", "shilian/ui_shiliankuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The trial shop's frame sets no touch on the top node of its layout; as a frame of its own it takes the "
+     "touches beside its tabs."},
     {"EnterName", "liaotian/ui_liaotian_tanchu1.gui.xml", LookKind::Touch, "totalcontainers",
      "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
      "switch it on."},
@@ -1332,10 +1343,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "djs, window",
-     "No step of the screen's code names these."},
+     "The snow battle's skill choice lays its countdown in \"djs\" and sets the touch of neither that canvas "
+     "nor the window."},
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The snow battle's skill choice sets no touch on the top node of its layout; as a page of its own it "
+     "takes the touches beside its three skills."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "root, window",
      "No step of the screen's code names these."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "(main root)",
@@ -1367,7 +1379,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched "
      "off."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The shared gifts fill their rows and answer the share button; the window around them is none of their "
+     "steps."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Touch, "1, 2, 3",
      "The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched "
      "off."},
@@ -1441,12 +1454,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Shown, "11, 12, 13, 21, 22, 23",
      "The snow battle's result shows the reward places of its reward count only."},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Touch, "11, 21, 31, window",
-     "No step of the screen's code names these."},
+     "The snow battle's result shows the frame of each reward place that its count uses, and sets the touch "
+     "of none of them, nor of the window."},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Touch, "12, 22, 32",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The snow battle's result answers a tap on a reward slot and fills it, but sets no touch of its own "
+     "there."},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The snow battle's result sets no touch on the top node of its layout; as a page of its own it takes "
+     "the touches beside its scores."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "(main root)",
@@ -1694,62 +1709,70 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "c1, c2, c3, c4, c5, c6, c7, c8, window",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"UCInviteMainUI", "fuben/ui_haoyouyaoqing_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The dungeon's friend invitation switches its pages by the tab list and sets the touch of neither the "
+     "list nor the window."},
     {"UCInviteMainUI", "fuben/ui_haoyouyaoqing_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon's friend invitation sets no touch on the top node of its layout; as a frame of its own it "
+     "takes the touches beside its pages."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "jb, jb1, window",
-     "No step of the screen's code names these."},
+     "The dungeon's score lays its two grade pictures in \"jb\" and \"jb1\" and sets the touch of neither, "
+     "nor of the window."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon's score answers no touch and sets nothing on the top node of its layout."},
     {"UnderCityReward", "fuben/ui_fb_fanpai.gui.xml", LookKind::Touch, "daojishi, fanpaikuang, window",
-     "No step of the screen's code names these."},
+     "The card flip lays its countdown and its twelve cards in these canvases, and the cards answer the "
+     "taps; the canvases' touch and the window's are the layout's."},
     {"UnderCityReward", "fuben/ui_fb_fanpai.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The card flip sets no touch on the top node of its layout; as a page of its own it takes the touches "
+     "beside its cards."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch,
      "daojishi, jdt1, neirong0, neirong1, neirong2, neirong3, tihao, timu, tongji, window, xjjdk",
-     "No step of the screen's code names these."},
+     "The sacrifice quiz writes its question, answers, seconds and progress cells into these and sets the "
+     "touch of none of them, nor of the window."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch, "zhuangtai",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The sacrifice quiz plays each judgement's effect in \"zhuangtai\" and gives the canvas no touch of its "
+     "own."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The sacrifice quiz sets no touch on the top node of its layout: a touch beside its answers goes where "
+     "the layout lets it."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch, "dakuang",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "The sacrifice quiz switches the touch of the answers inside \"dakuang\" on and off, never that of the "
+     "frame itself."},
     {"UnderCitySetting", "fuben/ui_fubensheding.gui.xml", LookKind::Touch,
      "ewjlwp, itemshow1, itemshow11, itemshow2, itemshow21, itemshow22, itemshow23, scjlwp, tgjlwp, window",
-     "No step of the screen's code names these."},
+     "The dungeon settings show these decorations by pattern and lay the reward slots in these canvases, and "
+     "set the touch of none of them, nor of the window."},
     {"UnderCitySetting", "fuben/ui_fubensheding.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon settings set no touch on the top node of their layout; as a page of its own the screen "
+     "takes the touches beside its patterns."},
     {"UnderCityStarUI", "fuben/ui_fb_jieshuxingxing.gui.xml", LookKind::Shown, "tztg, tz1, tz2, tz3",
      "The star screen flies a copy of the star block and hides the copy's stars; the block it copies keeps "
      "the layout's look."},
     {"UnderCityStarUI", "fuben/ui_fb_jieshuxingxing.gui.xml", LookKind::Touch, "tztg",
      "The star block is copied and flown; the template and its copy keep the layout's touch."},
     {"UndercityGSUI", "fuben/ui_shilibuzu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The strength notice fills the player's strength and its notice line; the window around them is none of "
+     "its steps."},
     {"UndercityGSUI", "fuben/ui_shilibuzu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The strength notice sets no touch on the top node of its layout; as a page of its own it takes the "
+     "touches beside its two buttons."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Scrolls, "nrk",
-     "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
-     "template's look, and the list's pane stays as it is."},
+     "The dungeon drops fill the pane \"nrk\" with one tab's rows and give it no scroll direction of their "
+     "own."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Shown, "3, k2, 4",
-     "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
-     "template's look, and the list's pane stays as it is."},
+     "The dungeon drops show a row's right half only when it has a second item; a row without one keeps the "
+     "template's look there."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The dungeon drops fill their two tabs' rows; the window around them is none of their steps."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "1, 11",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The dungeon drops lay an item's or a soul skill's icon in these canvases and answer the tap, but set "
+     "no touch of their own there."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon drops set no touch on the top node of their layout; as a page of its own the screen takes "
+     "the touches beside its rows."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "3, k2",
-     "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
-     "template's look, and the list's pane stays as it is."},
+     "The right half of a row of dungeon drops holds a second item's icon only when there is one, and its "
+     "touch is never set."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Placed, "taskbar1a",
      "The dungeon list looks at the selected row inside \"taskbar1a\"; over a pane that cannot scroll the "
      "rows stay where they were laid, a little lower."},
