@@ -521,9 +521,11 @@ void UndercityUI::onWaiting(NetPackage& package) {
     const uint32_t seconds = package.popU32();
     if (package.truncated())
         return;
-    estimate_ = float(seconds);
+    // A refused wait sets no estimate: the player waits for nothing, and the estimate would outlive the
+    // screen as the end time of a wait that never began.
     if (!package.succeeded())
         return showError(why);
+    estimate_ = float(seconds);
     if (!list_)
         return;
     UnderCitiesResponse::List& list = list_->list;

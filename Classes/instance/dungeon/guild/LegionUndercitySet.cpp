@@ -27,15 +27,12 @@ constexpr int kNumberKeyboard = 4;
 constexpr int kLastHour = 24;
 constexpr int kLastMinute = 60;
 
-/// The number that the text begins with, as the server's own forms read it: 0 where it begins with none.
+/// -1 for a text that is no number, so that the time it was meant for is refused with the others: read
+/// from its first digits, a stray letter would set the guild's dungeon to open at hour 0.
 int numberIn(const std::string& text) {
-    int value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto [end, failure] = std::from_chars(first, last, value);
-    return failure == std::errc{} || end != first ? value : 0;
+    int value = -1;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc{} && end == text.data() + text.size() ? value : -1;
 }
 
 } // namespace
