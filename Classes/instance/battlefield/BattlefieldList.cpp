@@ -93,11 +93,12 @@ void BattlefieldList::showWithNpc(const std::string& words) {
     layout_.setText("npcname", npc_->getNpcName());
     if (layout_.has("npc"))
         NpcFigure::addTo(layout_.get("npc"), npc_->getActorId());
-    if (const qv::UICompoment* canvas = layout_.get("neirong")) {
+    if (const qv::UICompoment* canvas = layout_.find("neirong")) {
         TextShow* view = TextShow::node(canvas->getWidth());
         view->setFont(kWordsSize, kGameFont);
         view->addText(colored(words, kWordsColour), qv::TextAnchor::Left);
         layout_.fill("neirong", view);
+        layout_.get("neirong")->setClipBounds(true);
     }
 }
 

@@ -103,6 +103,7 @@ void BattlefieldResult::playOutcome(uint8_t outcome) {
         layout_.setVisible(each.picture, &each == &look);
     removeChildByTag(kOutcomeAnimationTag);
     ui::SimpleAnimat* animation = oneShotAnimation(look.file, look.sprite);
+    // Without its animation the tables would never show, since only its end shows them.
     if (!animation)
         return animFinishCall();
     animation->setFrameInterval(kFrameSeconds);
@@ -118,6 +119,8 @@ void BattlefieldResult::animFinishCall() {
 
 void BattlefieldResult::fillTable(RowList& table, const std::vector<BattlefieldResultInfo>& rows,
                                   bool firstIsBest) {
+    // A later result replaces the rows: laid from the top again beside the old ones, its rows would lie over
+    // them.
     table.clear();
     for (size_t index = 0; index < rows.size(); ++index)
         getPlayerListItem(table.add(), rows[index], firstIsBest && index == 0);

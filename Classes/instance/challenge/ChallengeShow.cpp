@@ -92,6 +92,7 @@ ChallengeMissionNode::ChallengeMissionNode(engine::Texture2D* picture, engine::S
     : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind),
       pictureHeight_(std::max(size.height, 1.0f)) {
     setEnable(true);
+    setClipBounds(true);
     if (picture)
         highlight_ = upright(engine::Sprite::createWithTexture(picture));
     place(this, highlight_, align::kTopLeft);
@@ -112,7 +113,8 @@ void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
     const std::string title = done ? mission->name + text(kDone) : mission->name;
     place(this, uprightLabel(title, kTextSize, done ? kNameDone : kName, kFont), align::kTopLeft, kNamePlace);
     // The text wraps in the row's width, and a row whose text takes more lines than its picture holds grows
-    // to hold them, so that no text runs into the row below.
+    // to hold them: boxed in the picture's height, the row would cut off the end of a longer goal, which the
+    // player could then read nowhere in the panel.
     const engine::Size room{getContentSize().width - kTextPlace.x, 0};
     auto* words = engine::LabelTTF::create(mission->description, room, engine::TextAlignment::Left,
                                            engine::VerticalAlignment::Top, kFont, kTextSize);

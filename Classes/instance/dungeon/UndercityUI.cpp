@@ -92,9 +92,14 @@ bool UndercityUI::canOpenUI() {
     return user && int64_t(user->getLevel()) >= std::atoll(text(kOpeningLevel).c_str());
 }
 
+LayoutView::Component* UndercityUI::shareButton() {
+    UndercityUI* open = openInstance();
+    return open ? open->layout_.find(kShareButton) : nullptr;
+}
+
 void UndercityUI::hideShareButton() {
-    if (UndercityUI* open = openInstance())
-        open->layout_.hide(kShareButton);
+    if (LayoutView::Component* button = shareButton())
+        button->setVisible(false);
 }
 
 UndercityUI::UndercityUI(char mode) : listMode_(mode) {}
@@ -104,6 +109,8 @@ bool UndercityUI::init() {
         return false;
     powerBar_.attach(layout_, {kPowerBar});
     layout_.setText(kRecoveryText, "");
+    // The cancel button shows only while the player waits; a layout that shows it beside the wait button
+    // from the start would offer both until the first wait.
     layout_.hide("button3");
     for (size_t tab = 0; tab < kTabs.size(); ++tab) {
         if (auto* toggle = layout_.find<ui::UEPToggleButton>(kTabs[tab]))
@@ -302,6 +309,14 @@ void UndercityUI::selectRow(size_t index) {
     updateInfo(rows_[index].getInfo(), rows_[index].teamWait());
 }
 
+const UnderCityInfo* UndercityUI::cityOf(uint16_t dungeon) const {
+    if (guildView_ || !list_)
+        return nullptr;
+    const auto& cities = list_->list.cities;
+    const auto city = std::ranges::find(cities, dungeon, &UnderCityInfo::id);
+    return city != cities.end() ? &*city : nullptr;
+}
+
 const UnderCityInfo* UndercityUI::selectedCity() const {
     if (guildView_ || !selected_ || *selected_ >= rows_.size())
         return nullptr;
@@ -426,18 +441,24 @@ void UndercityUI::askToStart(int settingId) {
     std::string question = text(kReallyStart, escapeMarkup(record->name));
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
+    // The box starts the dungeon it names: a new list meanwhile selects its default row.
     if (settingId == 0) {
-        boxes_.ask(question, [this] { doStart(0); });
+        boxes_.ask(question, [this, dungeon = record->id] { doStartOf(dungeon, 0); });
         return;
     }
     boxes_.open({.text = question,
-                 .onOk = [this, settingId] { doStart(settingId); },
+                 .onOk = [this, dungeon = record->id, settingId] { doStartOf(dungeon, settingId); },
                  .event = PopUpEvent::DungeonStart,
                  .subject = settingId});
 }
 
 void UndercityUI::doStart(int id) {
-    const UnderCityInfo* record = selectedCity();
+    if (const UnderCityInfo* record = selectedCity())
+        doStartOf(record->id, id);
+}
+
+void UndercityUI::doStartOf(uint16_t dungeon, int id) {
+    const UnderCityInfo* record = cityOf(dungeon);
     if (!record || !mayEnter(*record))
         return;
     enter(id > 0 ? id : record->id, 0);
@@ -500,6 +521,8 @@ void UndercityUI::onWaiting(NetPackage& package) {
     const uint32_t seconds = package.popU32();
     if (package.truncated())
         return;
+    // A refused wait sets no estimate: the player waits for nothing, and the estimate would outlive the
+    // screen as the end time of a wait that never began.
     if (!package.succeeded())
         return showError(why);
     estimate_ = float(seconds);

@@ -36,6 +36,8 @@ public:
     static UndercityUI* node(char mode);
     /// Whether the player's level is high enough for the screen. Callers warn by themselves.
     static bool canOpenUI();
+    /// The share reward button of the open screen; null while none is open.
+    static LayoutView::Component* shareButton();
     /// Hides the share button of the open screen, if there is one.
     static void hideShareButton();
 
@@ -76,6 +78,7 @@ private:
     void showEntryCount(const UnderCityInfo& record);
     void setTeamWaitButton(bool wait);
     const UnderCityInfo* selectedCity() const;
+    const UnderCityInfo* cityOf(uint16_t dungeon) const;
 
     // Starting, waiting, clearing fast.
     void teamWaitOrCancel();
@@ -83,6 +86,8 @@ private:
     void openSetting(int fatherType);
     void askToStart(int settingId);
     void doStart(int id);
+    /// Starts the dungeon of that id, where the list still holds it.
+    void doStartOf(uint16_t dungeon, int id);
     bool mayEnter(const UnderCityInfo& record);
     /// Whether the package is present; if not, the download is offered.
     static bool checkRes(int packageId);

@@ -27,6 +27,7 @@ using namespace quiz_board;
 constexpr char kProgress[] = "xjjdk";
 constexpr char kCell[] = "jdt1";
 constexpr char kCellLit[] = "t2";
+/// The countdown canvas (`countdownCanvas`), found by this name each time it is written.
 constexpr char kCountdown[] = "daojishi";
 constexpr char kEffectHolder[] = "zhuangtai";
 constexpr std::array<const char*, 4> kAnswerLayouts{"a", "b", "c", "d"};
@@ -141,6 +142,8 @@ void UnderCitySacrificeUI::showSeconds() {
         canvas->setCanvasAsLabel(false, std::to_string(int(timeLeft_)), white(), true, kTextSize, kTextFont);
 }
 
+// One answer goes for each question: a second touch while the first waits for its judgement would give the
+// server two answers to one question, and the judgement of the first would then stand for the second.
 void UnderCitySacrificeUI::answer(int choice) {
     if (choice < 0 || !question_ || state_ != kUnanswered || sent_)
         return;

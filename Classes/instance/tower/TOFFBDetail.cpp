@@ -30,6 +30,7 @@ constexpr int kFirstTextOutline = 8;
 constexpr uint32_t kFirstTextColor = 0x00FFFF;
 constexpr engine::Point kFirstTextAt{3, 0};
 constexpr int kSecondTextSize = 16;
+constexpr int kPictureZOrder = -1;
 
 } // namespace
 
@@ -53,7 +54,10 @@ bool TOFFBDetail::init(uint32_t floorId, uint8_t state, uint32_t picture, uint16
     state_ = state;
     freeEntriesLeft_ = freeEntriesLeft;
     page_ = page;
-    layout_.fillCentered("kuang", uprightSprite(qv::stringFormat(kPicture, picture)));
+    // As on the tower's pages, the floor's picture lies beneath what the canvas holds.
+    layout_.clear("kuang");
+    place(layout_.get("kuang"), uprightSprite(qv::stringFormat(kPicture, picture)), align::kCenter, {},
+          kPictureZOrder);
     const bool locked = FloorState(state) == FloorState::Locked;
     layout_.setVisible("sd1", locked);
     // The price shows only for an open floor when the day's free entries are spent.
@@ -121,13 +125,13 @@ void TOFFBDetail::askToEnter() {
     const std::string name = escapeMarkup(detail_->name);
     const std::string question =
         freeEntriesLeft_ != 0 ? text(kEnterFree, name) : text(kEnterForPrice, detail_->price, name);
-    boxes_.open({.text = question, .onOk = {this, &TOFFBDetail::enter}, .priority = 1});
+    // The box enters the floor that it names, whatever detail comes meanwhile.
+    boxes_.open(
+        {.text = question, .onOk = [this, floor = detail_->floorId] { enter(floor); }, .priority = 1});
 }
 
-void TOFFBDetail::enter() {
-    if (!detail_)
-        return;
-    SendHandler::sendMessage(TOFRequstToEnterFB(detail_->floorId));
+void TOFFBDetail::enter(uint32_t floorId) {
+    SendHandler::sendMessage(TOFRequstToEnterFB(floorId));
     showNetWait();
     userData().setLastTOFPage(page_);
 }

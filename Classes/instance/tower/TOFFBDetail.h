@@ -34,7 +34,7 @@ public:
 private:
     void onDetail(NetPackage& package);
     void askToEnter();
-    void enter();
+    void enter(uint32_t floorId);
     /// Drop slot 1 to 5.
     void showDrop(int slot);
 

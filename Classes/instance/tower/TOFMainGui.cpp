@@ -39,6 +39,7 @@ constexpr float kDragThreshold = 50;
 constexpr float kElasticityTime = 2.0f;
 constexpr float kGroupNameSize = 20;
 constexpr Rgb kCyan = 0x00FFFF;
+constexpr int kPictureZOrder = -1;
 
 /// The components of floor `index` of a page are "kuang", "name" and "ms" for the first, then with the
 /// index appended; its lock picture is numbered from 1.
@@ -96,7 +97,6 @@ void TOFMainGui::createGui() {
         layout_.letTouchesThrough();
         layout_.setEnabled("total", false);
         if (qv::UIScrollView* pager = layout_.scrollView(kPager)) {
-            pager->setEnableScrollY(false);
             pager->setViewPortAlignPage(true);
             pager->setMoveComplete([this](engine::Node*, bool) { updatePage(); });
             pager->setDragThreshold(kDragThreshold);
@@ -146,9 +146,13 @@ void TOFMainGui::fillData() {
             }
             if (page.has(numbered("sd", int(index) + 1)))
                 page.setVisible(numbered("sd", int(index) + 1), state == FloorState::Locked);
-            if (page.has(floorName(kFloorCanvas, index)))
-                page.fillCentered(floorName(kFloorCanvas, index),
-                                  uprightSprite(qv::stringFormat(kPicture, floor.picture)));
+            // The floor's picture lies beneath what the canvas holds.
+            if (page.has(floorName(kFloorCanvas, index))) {
+                const std::string canvas = floorName(kFloorCanvas, index);
+                page.clear(canvas);
+                place(page.get(canvas), uprightSprite(qv::stringFormat(kPicture, floor.picture)),
+                      align::kCenter, {}, kPictureZOrder);
+            }
         }
     }
     int chosen = choosePage();

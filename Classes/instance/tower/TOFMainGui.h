@@ -20,7 +20,7 @@ public:
 
     /// Autoreleased.
     static TOFMainGui* create();
-    /// `sm_pInstance`: the open tower screen, or null.
+    /// `sm_pInstance`: the open main screen, or null.
     static TOFMainGui* getInstance() { return openInstance(); }
 
     TOFMainGui();

@@ -16,6 +16,8 @@ namespace quivane {
 namespace {
 
 constexpr char kShopButton[] = "slsd";
+// The stone and percent labels (`stoneLabel`, `percentLabel`) are written by name through the layout, which
+// finds them as long as the panel lives; the panel keeps no pointer of its own to them.
 constexpr char kStoneLabel[] = "2";
 constexpr char kPercentLabel[] = "4";
 constexpr char kRingFile[] = "uieffect/effect_000245/output/effect.xml";

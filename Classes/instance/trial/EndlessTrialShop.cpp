@@ -29,7 +29,10 @@ constexpr char kUpgrade[] = "updateItem";
 /// Shows that the upgrade is not to be had; it does nothing.
 constexpr char kNoUpgrade[] = "disUpdate";
 
+// "sl%d.png" by the icon's number, in the placeholders of our own formatter.
 constexpr char kIconPattern[] = "ui_edit/res/big_picture/icon/sl{0%d}.png";
+/// The icon lies above what the row's icon canvas holds.
+constexpr int kIconZOrder = 2;
 constexpr Rgb kGrey = 0x808080;
 
 struct RowColours {
@@ -115,7 +118,9 @@ void ETDrug::showDrugList() {
 
 void ETDrug::CreateDrugItem(LayoutView row, const _drugItem& record) const {
     // A picture that is missing leaves the canvas empty.
-    row.fillCentered("0", uprightSprite(qv::stringFormat(kIconPattern, int32_t(record.iconId))));
+    row.clear("0");
+    place(row.get("0"), uprightSprite(qv::stringFormat(kIconPattern, int32_t(record.iconId))), align::kCenter,
+          {}, kIconZOrder);
     const RowColours& colours = record.active != 0 ? kActive : kGreyed;
     row.setText("3", record.title, colours.title);
     row.setText("4", record.subtitle, colours.subtitle);

@@ -6,6 +6,7 @@
 // the extra rewards of the day, which its notice promises and the clearing pays, and the news of the tower's
 // other pages that comes while the role climbs.
 
+#include "sample/server/modules/Tower.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DailyTasks.h"
@@ -561,4 +562,9 @@ const Module kTowerOfFate([](Routes& routes) {
 });
 
 } // namespace
+
+void forgetTowerNews(Realm& realm) {
+    realm.state<TowerNewsTold>() = {};
+}
+
 } // namespace sample

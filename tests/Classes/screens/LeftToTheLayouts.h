@@ -45,14 +45,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "progress strip and the titles keep the layout's look."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch,
      "daojishi, jdt1, neirong0, neirong1, neirong2, neirong3, tihao, timu, tongji, window, xjjdk",
-     "No step of the screen's code names these."},
+     "The activity quiz writes its question, options, number and seconds into these canvases and sets the "
+     "touch of none of them, nor of the window."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch, "zhuangtai",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The activity quiz lays its countdown and each answer's effect in \"zhuangtai\" and gives the canvas no "
+     "touch of its own."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The activity quiz takes every touch of the window from its start instead, and sets nothing on the top "
+     "node of its layout."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Touch, "dakuang",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "The activity quiz switches the touch of what lies inside \"dakuang\" on and off, never that of the "
+     "frame itself."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Scrolls, "nk",
      "The screen takes the pane's view and sets its paging, not its directions."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
@@ -71,10 +74,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "Each slot \"11\" answers its tap by its tag; the album switches off its children's touch, never the "
      "slot's own."},
     {"AnswerResult", "dati/ui_datijieguo.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The quiz map's result fills its figures and answers its leave button; the window around them is none "
+     "of its steps."},
     {"AnswerResult", "dati/ui_datijieguo.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The quiz map's result sets no touch on the top node of its layout; as a page of its own it takes the "
+     "touches beside its figures."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "(main root)",
@@ -151,15 +155,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
-     "The NPC menu keeps its rows' pane, and shows the statue's flowers only for a statue: for an ordinary "
-     "NPC they, and the battle panel's parts, which another screen shows on this layout, keep its look."},
+     "The battlefield list lays its rows in \"gongneng\" and gives the pane no scroll direction of its own."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Shown, "xianhua, x2, x4",
-     "The NPC menu keeps its rows' pane, and shows the statue's flowers only for a statue: for an ordinary "
-     "NPC they, and the battle panel's parts, which another screen shows on this layout, keep its look."},
+     "The battlefield list shares the NPC menu's layout and never shows the statue's flowers there; they "
+     "keep the layout's look."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
-     "A question row's picture canvas is filled and placed; its touch is the layout's."},
+     "The battlefield list lays a row's icon in \"b2\" and shows or hides it, but sets no touch on it."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
-     "No step of the screen's code names these."},
+     "The battlefield list shows the NPC's words or the battle figures in these canvases and sets the touch "
+     "of none of them, nor of the window."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Scrolls, "wk1",
      "The activity points page takes the list pane \"wk1\" for its rows and sets none of its scroll "
      "directions."},
@@ -317,14 +321,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Scrolls, "libiao",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The challenge goals switch the sideways scrolling of \"libiao\" off, as they are to, and leave up and "
+     "down to the layout."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The challenge goals fill their rows, figures and reward slots; the window around them is none of their "
+     "steps."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Touch, "jl1, jl11, jl2, jl21",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The challenge goals lay each reward's slot in these canvases, and the slot answers the tap; the "
+     "canvases' own touch is the layout's."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The challenge goals set no touch on the top node of their layout; as a page of its own the screen "
+     "takes the touches beside its rows."},
     {"ChangeProMenu", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Scrolls, "hsgdk",
      "The advance from a base profession offers its codes on \"zy2\" and \"zy3\" alone and never names the "
      "transformation's pane."},
@@ -437,7 +444,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The daily board opens as a page of its own that takes the window's touches; it sets nothing on its "
      "layout's main root."},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen fills these panes and leaves their directions to the layout.", "EndlessTrialShop"},
+     "A tab of the trial shop switches the sideways scrolling of \"nrk\" off and leaves up and down to the "
+     "layout.",
+     "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Shown, "ts2",
      "The trial shop shows one tab's hint for its tab; the other keeps the layout's look.",
      "EndlessTrialShop"},
@@ -445,20 +454,22 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The rows' item pictures of the trial shop and the transformation's sync are filled, not switched off.",
      "EndlessTrialShop"},
     {"EndLessJoin", "shilian/ui_shilian4.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The endless trial's join dialog fills its two figures and answers its two ways in; the window around "
+     "them is none of its steps."},
     {"EndLessJoin", "shilian/ui_shilian4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The endless trial's join dialog sets no touch on the top node of its layout; as a page of its own it "
+     "takes the touches beside its buttons."},
     {"EndlessTrialResult", "shilian/ui_shilian2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The endless trial's result fills its four figures and answers its leave button; the window around them "
+     "is none of its steps."},
     {"EndlessTrialResult", "shilian/ui_shilian2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The endless trial's result sets no touch on the top node of its layout; as a page of its own it takes "
+     "the touches beside its figures."},
     {"EndlessTrialShop", "shilian/ui_shiliankuang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The trial shop's frame switches its tabs and sets no touch on the window that holds them."},
     {"EndlessTrialShop", "shilian/ui_shiliankuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The trial shop's frame sets no touch on the top node of its layout; as a frame of its own it takes the "
+     "touches beside its tabs."},
     {"EnterName", "liaotian/ui_liaotian_tanchu1.gui.xml", LookKind::Touch, "totalcontainers",
      "The private name entry closes on a tap of its cover where the layout lets the cover take it; its "
      "steps do not switch the cover on."},
@@ -848,17 +859,20 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LegionTaxSetting", "juntuan/ui_shuilv.gui.xml", LookKind::Touch, "(main root)",
      "The tax setting intercepts the whole window and leaves its main root's touch to the layout."},
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The guild dungeon ranking fills the pane with its rows and looks at their top; it gives the pane no "
+     "direction of its own."},
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The guild dungeon ranking names its heading, rows and own-rank line, never the window that frames "
+     "them."},
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "(main root)",
-     "These pages switch off the component named \"root\" and \"totalcontainers\"; the main root, whatever "
-     "it is called, keeps the layout's touch."},
+     "The guild dungeon ranking names its component \"root\" by that name and switches it off with "
+     "\"totalcontainers\"; the layout's top node above them is none of its steps."},
     {"LegionUndercitySet", "fuben/ui_juntuanfubensheding.gui.xml", LookKind::Touch, "c1, c2, c3, window",
-     "No step of the screen's code names these."},
+     "The guild dungeon settings show a choice's place only when the reply has that choice, and set the "
+     "touch of none of them, nor of the window."},
     {"LegionUndercitySet", "fuben/ui_juntuanfubensheding.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The guild dungeon settings set no touch on the top node of their layout: a touch beside the choices "
+     "and the time goes where the layout lets it."},
     {"LimitAchieveUI", "huodong/ui_xianshi1.gui.xml", LookKind::Scrolls, "nrk",
      "The limited-time page lays its achievement rows into \"nrk\" from the template's place and gives the "
      "pane no scroll direction."},
@@ -1435,10 +1449,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "djs, window",
-     "No step of the screen's code names these."},
+     "The snow battle's skill choice lays its countdown in \"djs\" and sets the touch of neither that canvas "
+     "nor the window."},
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The snow battle's skill choice sets no touch on the top node of its layout; as a page of its own it "
+     "takes the touches beside its three skills."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "root, window",
      "No step of the screen's code names these."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "(main root)",
@@ -1473,7 +1488,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched "
      "off."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The shared gifts fill their rows and answer the share button; the window around them is none of their "
+     "steps."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Touch, "1, 2, 3",
      "The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched "
      "off."},
@@ -1547,12 +1563,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Shown, "11, 12, 13, 21, 22, 23",
      "The snow battle's result shows the reward places of its reward count only."},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Touch, "11, 21, 31, window",
-     "No step of the screen's code names these."},
+     "The snow battle's result shows the frame of each reward place that its count uses, and sets the touch "
+     "of none of them, nor of the window."},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Touch, "12, 22, 32",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The snow battle's result answers a tap on a reward slot and fills it, but sets no touch of its own "
+     "there."},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The snow battle's result sets no touch on the top node of its layout; as a page of its own it takes "
+     "the touches beside its scores."},
     {"SoulMenu", "hunji/ui_huiji_kuang.gui.xml", LookKind::Touch, "window",
      "The soul frame only marks its three tabs so that the chosen one takes no touch; its window keeps the "
      "layout's."},
@@ -1722,50 +1740,65 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SquareUserDetail", "guangchang/ui_gc_zijiziliao.gui.xml", LookKind::Touch, "11",
      "The own profile copies its photo page \"11\" for each photo and sets no touch on the page."},
     {"StarDetail", "mingyunzhita/ui_shengjixingxing.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The star detail fills its labels and shows or hides its upgrade button; the window around them is "
+     "none of its steps."},
     {"StarDetail", "mingyunzhita/ui_shengjixingxing.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The star detail sets no touch on the top node of its layout: a touch beside its labels and buttons "
+     "goes where the layout lets it."},
     {"StarMainUI", "shierxingzuo/ui_12xingzuo.gui.xml", LookKind::Scrolls, "zuogd",
-     "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
-     "they are."},
+     "The constellation page scrolls the pane of the twelve signs to the sign shown, once, and gives the "
+     "pane no direction of its own."},
+    {"TOFContentTip", "mingyunzhita/ui_tiaozhuan.gui.xml", LookKind::Touch, "window",
+     "The tower's news tip writes its lines into label \"2\" and answers its jump and close buttons; the "
+     "window that frames them is none of its steps."},
     {"TOFCountReward", "mingyunzhita/ui_zhaohuijiangli.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The tower's extra reward writes its three texts and sets the touch of none of its parts, nor of the "
+     "window around them."},
     {"TOFCountReward", "mingyunzhita/ui_zhaohuijiangli.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The tower's extra reward sets no touch on the top node of its layout; as a page of its own it takes "
+     "the touches beside its texts."},
     {"TOFFBDetail", "mingyunzhita/ui_mtzt1.gui.xml", LookKind::Touch, "ew, jsts, kuang, window",
-     "No step of the screen's code names these."},
+     "The floor detail writes its texts into \"ew\" and \"jsts\" and its picture into \"kuang\", and "
+     "sets the touch of none of them, nor of the window."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Placed, "huad",
-     "No step of the screen's code names these."},
+     "The tower puts its pager \"huad\" on the chosen page; over a pane that cannot scroll, the pages stay "
+     "where the layout laid them."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Scrolls, "huad",
-     "The screen fills these panes and leaves their directions to the layout."},
+     "The tower's pager \"huad\" snaps to pages and turns them by drag, arrows and dots; the screen gives "
+     "it no direction, so the ways it scrolls are the layout's."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown,
      "3, 4, kuang, kuang1, kuang2, kuang3, ms, ms1, ms2, ms3, name1, name2, name3, root, sd1, sd2, yemian",
-     "No step of the screen's code names these."},
+     "Where the pager \"huad\" cannot turn to the chosen page, the tower's pages and their floors stand "
+     "where the layout laid them, each in another place than over the sample."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown, "1, 2",
-     "The screen fills these and leaves their visibility to the layout."},
+     "The tower fills its page layouts with their groups' floors and leaves which of them shows to the "
+     "pager's offset."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown, "name",
      "The tower writes its group's name into the label and leaves the label's visibility to the layout."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Shown, "sd3, sd4",
      "The tower shows the lock of each floor that its page holds; the places of floors that a page lacks "
      "keep the layout's look."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Touch, "kuang3, n1, yemian",
-     "No step of the screen's code names these."},
+     "The tower fills or marks a page's last floor canvas, its page dots and the page frame, and sets the "
+     "touch of none of them."},
     {"TOFMainGui", "mingyunzhita/ui_mtzt.gui.xml", LookKind::Touch, "kuang, kuang1, kuang2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The tower answers a tap on a floor's canvas and lays the floor's picture in it, but sets no touch of "
+     "its own there."},
     {"TOFMenuUI", "mingyunzhita/ui_myzt_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The tower's menu box switches its pages by the tab list and sets the touch of neither the list nor "
+     "the window."},
     {"TOFMenuUI", "mingyunzhita/ui_myzt_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The tower's menu box sets no touch on the top node of its layout; as a frame of its own it takes the "
+     "touches beside its pages."},
     {"TOFReward", "mingyunzhita/ui_jindujiangli.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The tower's progress reward fills its slots and claim button and sets no touch on the window around "
+     "them."},
     {"TOFReward", "mingyunzhita/ui_jindujiangli.gui.xml", LookKind::Touch, "itemshow1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The tower's progress reward answers a tap on its first slot and fills it, but sets no touch of its "
+     "own there."},
     {"TOFReward", "mingyunzhita/ui_jindujiangli.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The tower's progress reward sets no touch on the top node of its layout; as a page of its own it "
+     "takes the touches beside its slots."},
     {"TaskListLayer", "renwu/ui_renwu.gui.xml", LookKind::Scrolls, "libiao, liebiao1",
      "The quest list lays its rows into the one pane and resets the detail pane's bounds after each detail; "
      "it sets neither pane's directions."},
@@ -1808,72 +1841,85 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The invite frame opens over the dungeon screen as a page of its own that holds the window's touches, "
      "so its main root keeps its laid-out touch."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "jb, jb1, window",
-     "No step of the screen's code names these."},
+     "The dungeon's score lays its two grade pictures in \"jb\" and \"jb1\" and sets the touch of neither, "
+     "nor of the window."},
     {"UnderCityResult", "fuben/ui_fb_zhanji.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon's score answers no touch and sets nothing on the top node of its layout."},
     {"UnderCityReward", "fuben/ui_fb_fanpai.gui.xml", LookKind::Touch, "daojishi, fanpaikuang, window",
-     "No step of the screen's code names these."},
+     "The card flip lays its countdown and its twelve cards in these canvases, and the cards answer the "
+     "taps; the canvases' touch and the window's are the layout's."},
     {"UnderCityReward", "fuben/ui_fb_fanpai.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The card flip sets no touch on the top node of its layout; as a page of its own it takes the touches "
+     "beside its cards."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch,
      "daojishi, jdt1, neirong0, neirong1, neirong2, neirong3, tihao, timu, tongji, window, xjjdk",
-     "No step of the screen's code names these."},
+     "The sacrifice quiz writes its question, answers, seconds and progress cells into these and sets the "
+     "touch of none of them, nor of the window."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch, "zhuangtai",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The sacrifice quiz plays each judgement's effect in \"zhuangtai\" and gives the canvas no touch of its "
+     "own."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The sacrifice quiz sets no touch on the top node of its layout: a touch beside its answers goes where "
+     "the layout lets it."},
     {"UnderCitySacrificeUI", "dati/ui_dati.gui.xml", LookKind::Touch, "dakuang",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "The sacrifice quiz switches the touch of the answers inside \"dakuang\" on and off, never that of the "
+     "frame itself."},
     {"UnderCitySetting", "fuben/ui_fubensheding.gui.xml", LookKind::Touch,
      "ewjlwp, itemshow1, itemshow11, itemshow2, itemshow21, itemshow22, itemshow23, scjlwp, tgjlwp, window",
-     "No step of the screen's code names these."},
+     "The dungeon settings show these decorations by pattern and lay the reward slots in these canvases, and "
+     "set the touch of none of them, nor of the window."},
     {"UnderCitySetting", "fuben/ui_fubensheding.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon settings set no touch on the top node of their layout; as a page of its own the screen "
+     "takes the touches beside its patterns."},
     {"UnderCityStarUI", "fuben/ui_fb_jieshuxingxing.gui.xml", LookKind::Shown, "tztg, tz1, tz2, tz3",
      "The star screen flies a copy of the star block and hides the copy's stars; the block it copies keeps "
      "the layout's look."},
     {"UnderCityStarUI", "fuben/ui_fb_jieshuxingxing.gui.xml", LookKind::Touch, "tztg",
      "The star block is copied and flown; the template and its copy keep the layout's touch."},
     {"UndercityGSUI", "fuben/ui_shilibuzu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The strength notice fills the player's strength and its notice line; the window around them is none of "
+     "its steps."},
     {"UndercityGSUI", "fuben/ui_shilibuzu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The strength notice sets no touch on the top node of its layout; as a page of its own it takes the "
+     "touches beside its two buttons."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Scrolls, "nrk",
-     "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
-     "template's look, and the list's pane stays as it is."},
+     "The dungeon drops fill the pane \"nrk\" with one tab's rows and give it no scroll direction of their "
+     "own."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Shown, "3, k2, 4",
-     "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
-     "template's look, and the list's pane stays as it is."},
+     "The dungeon drops show a row's right half only when it has a second item; a row without one keeps the "
+     "template's look there."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The dungeon drops fill their two tabs' rows; the window around them is none of their steps."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "1, 11",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The dungeon drops lay an item's or a soul skill's icon in these canvases and answer the tap, but set "
+     "no touch of their own there."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon drops set no touch on the top node of their layout; as a page of its own the screen takes "
+     "the touches beside its rows."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "3, k2",
-     "The dungeon drops show a row's right half only for a second item; a row without one keeps the "
-     "template's look, and the list's pane stays as it is."},
+     "The right half of a row of dungeon drops holds a second item's icon only when there is one, and its "
+     "touch is never set."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Placed, "taskbar1a",
-     "No step of the screen's code names these."},
+     "The dungeon list looks at the selected row inside \"taskbar1a\"; over a pane that cannot scroll the "
+     "rows stay where they were laid, a little lower."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Scrolls, "taskbar1a",
-     "The star screen flies a copy of the star block and hides the copy's stars; the block it copies keeps "
-     "the layout's look."},
+     "The dungeon screen fills \"taskbar1a\" with its rows and gives it no scroll direction: up and down "
+     "is the layout's."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Shown, "1, 21, 3, 4, 5, 6, root",
-     "A row shows its waiting mark and its extra marks only when they change from what the row was made "
-     "with; until then they keep the layout's look."},
+     "Where \"taskbar1a\" cannot scroll to the selection the dungeon rows stand lower, each in another "
+     "place; the hidden row template keeps its waiting, highlight and mark boxes as the layout has them, "
+     "since the screen sets them on each copy."},
+    {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "1",
+     "Where \"taskbar1a\" cannot scroll to the selection, the dungeon rows' toggles stand lower and take "
+     "the touches of other points; each answers its tap as the screen has it."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch,
-     "1, 6, hfb1, hfb2, innerframe, innerframea, libaodonghua, map1, powerframe, pptsfb1, tztg, window, "
+     "6, hfb1, hfb2, innerframe, innerframea, libaodonghua, map1, powerframe, pptsfb1, tztg, window, "
      "xingji",
-     "No step of the screen's code names these."},
+     "The dungeon screen shows, hides or fills these canvases, and answers the share canvas's tap, but sets "
+     "the touch of none of them."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The dungeon screen sets no touch on the top node of its layout; as a page of its own it takes the "
+     "touches beside its parts."},
     {"VoiceSetting", "liaotian/ui_liaotian_she2.gui.xml", LookKind::Touch, "window",
      "The voice settings answer their four toggles and the close button; their window gets no touch step."},
     {"VoiceSetting", "liaotian/ui_liaotian_she2.gui.xml", LookKind::Touch, "(main root)",

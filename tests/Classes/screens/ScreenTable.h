@@ -13,6 +13,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
+#include "sample/server/modules/Tower.h"
 #include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
 
@@ -263,9 +264,12 @@ inline constexpr ScreenRow kScreenTable[] = {
             "65 72 20 6b 69 6e 67 45  06 00 4e 6f 62 6f 64 79 45"),
      "dati/ui_dati.gui.xml"},
 
-    // The news of a climb of the tower of fate waits for the role's return to the world.
-    {"TOFContentTip", fromScreen("TOFFBDetail", "lq (yes) (map) dungeons pindao#1 (yes) (map)"),
-     "mingyunzhita/ui_tiaozhuan.gui.xml"},
+    // The news of a climb of the tower of fate waits for the role's return to the world. The tower tells a
+    // piece of news once until it changes, so each walk finds it untold.
+    {.screen = "TOFContentTip",
+     .road = fromScreen("TOFFBDetail", "lq (yes) (map) dungeons pindao#1 (yes) (map)"),
+     .layout = "mingyunzhita/ui_tiaozhuan.gui.xml",
+     .renew = sample::forgetTowerNews},
 
     // Leader boards, the manor and the items.
     {"AwardsArticlesUI", fromScreen("LBPvpMatch", "b1"), "paihangbang/ui_jianglixize.gui.xml"},
@@ -601,6 +605,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"MailMenuUI", "delete", "Delete this mail", 0x4805, kConfirm, 0x480A, AfterTheList::SendsTheSame},
     {"CoinExchange", "wpwk", "diamonds for", 0xD045, kConfirm, 0x4037, AfterTheList::SendsTheSame},
     {"UndercityUI", "[Mossy Cellar] button", "fast?", 0x4301, kConfirm, 0x431F, AfterTheList::SendsTheSame},
+    {"UndercityUI", "[Mossy Cellar] button2", "Enter Mossy Cellar", 0x4301, kConfirm, 0xD030,
+     AfterTheList::SendsTheSame},
     // A keypad first, and then its question.
     {"ActivityShop", "buy1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
     {"TaskListLayer", "[The ogre chief] fq", "Abandon this mission", 0x271B, kConfirm, 0x2704,

@@ -1,5 +1,7 @@
 #include "Classes/instance/dungeon/gift/ShareRewardofUI.h"
 
+#include "Classes/app/widget/TextShow.h"
+
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
@@ -23,6 +25,8 @@ constexpr char kText[] = "5";
 constexpr char kSlotAction[] = "ShareItemDetail";
 constexpr char kNameMarkup[] = "<a color=\"{0%s}\" size=\"18\"> {1%s}</a> ";
 constexpr uint32_t kNameColor = 0xFECCCCCC;
+constexpr int kNameInset = 10;
+constexpr int kNameBorder = 8;
 
 } // namespace
 
@@ -76,9 +80,14 @@ void ShareRewardofUI::showItemList() {
 }
 
 void ShareRewardofUI::careteShareItemPackage(LayoutView row, const _ShareItemPackage& gift) {
-    row.setMarkup(kName,
-                  qv::stringFormat(kNameMarkup, qv::stringFormat("%X", kNameColor), escapeMarkup(gift.name)),
-                  rgb::kBlack);
+    // The name stands a little inside its label, outlined in black.
+    if (const auto* label = row.find(kName)) {
+        TextShow* view = TextShow::node(int(label->getWidth()) - kNameInset, kNameBorder);
+        view->addText(
+            qv::stringFormat(kNameMarkup, qv::stringFormat("%X", kNameColor), escapeMarkup(gift.name)),
+            qv::TextAnchor::Left);
+        row.fill(kName, view);
+    }
     row.setText(kText, gift.text);
     // A reward without a canvas of its number is not shown.
     for (size_t position = 0; position < gift.rewards.size(); ++position) {

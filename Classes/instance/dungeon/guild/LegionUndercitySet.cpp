@@ -27,7 +27,8 @@ constexpr int kNumberKeyboard = 4;
 constexpr int kLastHour = 24;
 constexpr int kLastMinute = 60;
 
-/// -1 for a text that is no number.
+/// -1 for a text that is no number, so that the time it was meant for is refused with the others: read
+/// from its first digits, a stray letter would set the guild's dungeon to open at hour 0.
 int numberIn(const std::string& text) {
     int value = -1;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -110,6 +110,8 @@ void UnderCityReward::createUI() {
 
 void UnderCityReward::initUI() {
     closeTime_ = float(record_->firstPhaseSeconds) + float(record_->secondPhaseSeconds);
+    // The countdown starts from the close time that the record gives: made before it, it would count from a
+    // minute while the screen closes when the record's phases end.
     if (CDCartoon* countdown = CDCartoon::node(int(closeTime_))) {
         countdown->start();
         place(layout_.get("daojishi"), countdown);
@@ -179,7 +181,11 @@ void UnderCityReward::onCardTapped(uint8_t card) {
     }
     if (!layout_.isChecked(kPayWithoutAsking) && price->kind == Cost::Diamonds) {
         if (!doOverLimited())
-            boxes_.ask(text(kPayDiamonds, price->price), [this, card] { doCard(card, false); });
+            boxes_.ask(text(kPayDiamonds, price->price), [this, card] {
+                // A card that a team mate turned meanwhile is no longer to be had.
+                if (isCardUsed(card))
+                    doCard(card, false);
+            });
         return;
     }
     doCard(card, false);
@@ -197,7 +203,16 @@ void UnderCityReward::doCard(uint8_t card, bool skipPriceCheck) {
             return;
         pendingSlot_ = int16_t(diamonds - prices.begin());
         const std::string offer = qv::stringFormat(kDiamondPrice, diamonds->price);
-        boxes_.ask(text(kDiamondsInstead, offer), [this, card] { doCard(card, true); });
+        // The jump to the diamond slot belongs to this offer alone: refused, it would carry the next turn
+        // that the player pays in gold past the gold slots before it.
+        boxes_.ask(
+            text(kDiamondsInstead, offer),
+            [this, card] {
+                if (isCardUsed(card))
+                    return doCard(card, true);
+                pendingSlot_ = -1;
+            },
+            [this] { pendingSlot_ = -1; });
         return;
     }
     SendHandler::getCardReward(card);

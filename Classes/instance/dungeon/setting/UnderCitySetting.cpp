@@ -20,6 +20,8 @@ namespace {
 
 constexpr TextId kNoChallenge{TextFile::Warning, 347};
 
+// The pattern toggles and the target buttons (`normalButton`, `challengeButton`, `targetButtons`) are found
+// by these names whenever they are set; the screen keeps no pointer of its own into its layout for them.
 constexpr const char* kNormalButton = "button2";
 constexpr const char* kChallengeButton = "button3";
 constexpr const char* kDescription = "mubiaomiaoshu";

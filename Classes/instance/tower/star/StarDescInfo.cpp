@@ -82,7 +82,8 @@ void StarDescInfo::createUI() {
     const std::string hint = text(info_->setBonusActive == 1 ? kSetBonusActive : kSetBonusInactive);
     if (auto* label = layout_.find(qv::stringFormat(kHintLabel, sign_))) {
         MarkupLines line(label);
-        // The second part is an element of its own, which the content writes.
+        // The second part is an element of its own, which the content writes. The bonus text's element is
+        // closed: opened a second time after the text, it would swallow the second part.
         line.add("<a>" + info_->setBonusText + "</a>" + hint);
     }
 }

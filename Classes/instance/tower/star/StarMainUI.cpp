@@ -134,7 +134,9 @@ void StarMainUI::pickSign(Layout::Component& button) {
     const int sign = button.getEditUserTag();
     if (sign < 1)
         return;
-    // The page puts the buttons right when the sign comes; until then the one touched stays down.
+    // The sign buttons answer a touch also while down, since touching the sign shown asks for it again; so
+    // none is set to ignore its touch, and the buttons are put right here, the one touched down and the
+    // others up, as a button that a touch cannot toggle would stand.
     sign_ = sign;
     checkButtonState();
     showNetWait();

@@ -113,6 +113,27 @@ TEST_F(CardFlip, TheFirstPhaseOpensThreeTurnsAndAShortPurseOffersADiamondSlot) {
     EXPECT_EQ(textOf("tx1"), "No more turns");
 }
 
+TEST_F(CardFlip, ARefusedOfferOfDiamondsLeavesTheNextGoldTurnOnItsOwnSlot) {
+    UnderCityReward* screen = openReward(rewardOf(1, 30, {kFree, kFree, kFree, {1, 500}, {2, 20}}));
+    ASSERT_NE(screen, nullptr);
+    for (int number = 1; number <= 3; ++number)
+        turnOwn(number);
+    runFor(2);
+    ASSERT_TRUE(screen->inSecondPhase());
+    userData().setMoney(400);
+    tapCard(4);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("short of gold"));
+    cancel();
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x430B));
+
+    userData().setMoney(600);
+    turnOwn(4);
+    EXPECT_EQ(screen->nextSlot(), 4) << "the gold turn takes the gold slot, and the diamond slot comes next";
+    EXPECT_EQ(textOf("tx1"), "20");
+}
+
 TEST_F(CardFlip, ATeamMatesTurnAndBadRepliesLeaveTheOwnTurnsAlone) {
     UnderCityReward* screen = openReward(rewardOf(0, 30, {kFree, kFree}));
     push(cardOf(6, self() + 1, "Brenna", "Iron Ring"));
