@@ -514,13 +514,16 @@ void startDungeonRun(Realm& realm, uint32_t dungeonId) {
     std::vector<Goal> goals;
     for (const DungeonGoal& goal : layout->goals)
         goals.push_back({&goal});
-    state = {.dungeonId = dungeonId,
-             .run = state.run + 1,
-             .since = realm.now(),
-             .mapId = layout->mapId,
-             .goals = std::move(goals),
-             .before = state.before,
-             .recentFirsts = state.recentFirsts};
+    // A new run keeps only where the role stood and the first cards of the last rewards.
+    DungeonRun next;
+    next.dungeonId = dungeonId;
+    next.run = state.run + 1;
+    next.since = realm.now();
+    next.mapId = layout->mapId;
+    next.goals = std::move(goals);
+    next.before = state.before;
+    next.recentFirsts = std::move(state.recentFirsts);
+    state = std::move(next);
     addSpecies(realm, dungeonSpecies());
     const Region region = regionOf(*layout, dungeon->name);
     realm.state<World>().regions[layout->mapId] = region;
