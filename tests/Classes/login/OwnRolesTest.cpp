@@ -283,7 +283,9 @@ TEST_F(OwnRoles, WhatAnotherSuppliesOrPaysToARoleThatIsAwayWaitsForItInALetter) 
     waitForReplies();
     saveScreenshot("own-roles-sale-letter");
     closeScreens();
-    EXPECT_EQ(goldAfter([&] { ASSERT_TRUE(takeMail("Your goods have sold")); }), int32_t(kRubysGoingPrice))
+    // The market keeps its 3 % sales tax, in whole gold.
+    const auto paid = int32_t(kRubysGoingPrice - kRubysGoingPrice * 3 / 100);
+    EXPECT_EQ(goldAfter([&] { ASSERT_TRUE(takeMail("Your goods have sold")); }), paid)
         << "the ruby sold while Seren was away";
 }
 
