@@ -597,10 +597,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The gift-pack pop-up opens over the game menu's screens and only loads its layout; no step of it sets "
      "the main root's touch."},
     {"ItemMenuUI", "qianghua/ui_qianghuawaikuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The forge frame answers only its four tab buttons and \"close\"; the list and window that hold them "
+     "are drawn as loaded."},
     {"ItemMenuUI", "qianghua/ui_qianghuawaikuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The forge frame adds its layout under itself and listens to the tabs; it sets no touch on the "
+     "layout's top node, which the tab page's layout lies over."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "eq1, eq2, eq3, eq4, materialposition ",
      "No step of the screen's code names these."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "dj, equipname",
