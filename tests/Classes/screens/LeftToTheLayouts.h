@@ -608,7 +608,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen answers taps on these or fills them, and leaves their touch to the layout."},
     {"ItemRefining", "qianghua/ui_qianghua.gui.xml", LookKind::Touch,
      "dj0, dj1, dj2, expimage, jingyan, xys, zb",
-     "The screen answers taps on these canvases and leaves their touch to the layout."},
+     "The refining tab switches off only its top node and \"totalcontainers\"; it opens details from taps "
+     "on the item, material and stone slots and hangs the lucky bar in \"expimage\", setting none of "
+     "these canvases' touch."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Scrolls, "wk",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch,
