@@ -614,11 +614,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Scrolls, "wk",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch,
-     "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, dakuang, eq1, eq2, eq3, eq4, "
+     "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, eq1, eq2, eq3, eq4, "
      "eq5, eq6, eq7, eq8, equipmentposition, equipname, nk1, packsack, uilistbaseitem1, uilistbaseitem2, "
      "uilistbaseitem3",
-     "The gem setting switches its frame's touch on and its cells' are the layout's, as the drop place's "
-     "is."},
+     "The gem setting switches on only \"dakuang\" and lets \"equipmentposition\" take drops without "
+     "touching its flag; the sockets, the item's slot and the bag panel's numbered cells and lists it fills "
+     "and answers as loaded."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",
