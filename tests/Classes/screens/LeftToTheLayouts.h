@@ -603,9 +603,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The forge frame adds its layout under itself and listens to the tabs; it sets no touch on the "
      "layout's top node, which the tab page's layout lies over."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "eq1, eq2, eq3, eq4, materialposition ",
-     "No step of the screen's code names these."},
+     "The socket tab tags the four sockets and hangs their locks and gems in them, and shows or hides the "
+     "material's frame; it sets the touch of none of them."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "dj, equipname",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The socket tab opens the material's or the item's detail from a tap on these slots, which keep the "
+     "touch they load with."},
     {"ItemRefining", "qianghua/ui_qianghua.gui.xml", LookKind::Touch,
      "dj0, dj1, dj2, expimage, jingyan, xys, zb",
      "The refining tab switches off only its top node and \"totalcontainers\"; it opens details from taps "

@@ -610,6 +610,7 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"PetCardSkill", "b1", "candidate skill for", 0x661B, kConfirm, 0x6622, AfterTheList::SendsTheSame},
     {"PetCardSelect", "[Storm Hawk] b2", "Sell them all the same", 0x6631, kConfirm, 0x6632,
      AfterTheList::SendsNothing},
+    {"ItemPunched", "jl", "Punch socket", 0x5801, kConfirm, 0x5802, AfterTheList::SendsTheSame},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };
