@@ -77,6 +77,8 @@ MenuController* ItemMenuUI::currentTab() const {
     return pages_.stack().getController();
 }
 
+// `setTogglButtonState`, the putting down of the touched tab and up of the one before, is the shared tabs'
+// part: `tabs_` does it on every tap before it calls here, and `mark` puts a refused tab back.
 void ItemMenuUI::onTab(int position) {
     const _INTENSIFY_INDEX index = kTabs[position].index;
     if (index == kAwakening) {

@@ -622,25 +622,31 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The gift-pack pop-up opens over the game menu's screens and only loads its layout; no step of it sets "
      "the main root's touch."},
     {"ItemMenuUI", "qianghua/ui_qianghuawaikuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The forge frame answers only its four tab buttons and \"close\"; the list and window that hold them "
+     "are drawn as loaded."},
     {"ItemMenuUI", "qianghua/ui_qianghuawaikuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The forge frame adds its layout under itself and listens to the tabs; it sets no touch on the "
+     "layout's top node, which the tab page's layout lies over."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "eq1, eq2, eq3, eq4, materialposition ",
-     "No step of the screen's code names these."},
+     "The socket tab tags the four sockets and hangs their locks and gems in them, and shows or hides the "
+     "material's frame; it sets the touch of none of them."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "dj, equipname",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The socket tab opens the material's or the item's detail from a tap on these slots, which keep the "
+     "touch they load with."},
     {"ItemRefining", "qianghua/ui_qianghua.gui.xml", LookKind::Touch,
      "dj0, dj1, dj2, expimage, jingyan, xys, zb",
-     "The screen answers taps on these canvases and leaves their touch to the layout."},
+     "The refining tab switches off only its top node and \"totalcontainers\"; it opens details from taps "
+     "on the item, material and stone slots and hangs the lucky bar in \"expimage\", setting none of "
+     "these canvases' touch."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Scrolls, "wk",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch,
-     "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, dakuang, eq1, eq2, eq3, eq4, "
+     "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, eq1, eq2, eq3, eq4, "
      "eq5, eq6, eq7, eq8, equipmentposition, equipname, nk1, packsack, uilistbaseitem1, uilistbaseitem2, "
      "uilistbaseitem3",
-     "The gem setting switches its frame's touch on and its cells' are the layout's, as the drop place's "
-     "is."},
+     "The gem setting switches on only \"dakuang\" and lets \"equipmentposition\" take drops without "
+     "touching its flag; the sockets, the item's slot and the bag panel's numbered cells and lists it fills "
+     "and answers as loaded."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",

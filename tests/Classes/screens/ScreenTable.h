@@ -618,6 +618,7 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
      AfterTheList::SendsNothing},
     // The join dialog of a guild over the list.
     {"LegionTable", "[Iron Wolves]", "", 0x3803, "sqjr", 0x3806, AfterTheList::SendsTheSame},
+    {"ItemPunched", "jl", "Punch socket", 0x5801, kConfirm, 0x5802, AfterTheList::SendsTheSame},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };

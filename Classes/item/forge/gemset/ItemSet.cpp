@@ -228,9 +228,15 @@ void ItemSet::newPack(const MountMaterialResponse& reply) {
     bag_->getBagController()->updateAllItem();
 }
 
+// There is no `showPackageGem` step after the sockets: the bag panel draws the gems itself, from the record
+// that `newPack` fills.
 void ItemSet::showSetUI() {
-    ItemRefining::showTitle(layout_, "equipname", "zbname", setReply_->plusLevel);
+    showIntensifiedItem();
     showMountGem();
+}
+
+void ItemSet::showIntensifiedItem() {
+    ItemRefining::showTitle(layout_, "equipname", "zbname", setReply_->plusLevel);
 }
 
 void ItemSet::showMountGem() {

@@ -58,6 +58,8 @@ private:
 
     void newPack(const MountMaterialResponse& reply);
     void showSetUI();
+    /// The forge item's slot and title.
+    void showIntensifiedItem();
     void showMountGem();
     void showResult();
     void clearResult(float);

@@ -83,16 +83,20 @@ bool ItemPunched::init() {
 void ItemPunched::askToPunch() {
     if (confirmText_.empty())
         return;
-    boxes_.ask(confirmText_, {this, &ItemPunched::punch});
+    if (!punchReply_)
+        return;
+    // The question named the socket after those punched when it was asked; a socket block that comes while
+    // it waits must not turn the player's yes into a yes for the socket after.
+    const auto socket = uint8_t(punchReply_->punched + 1);
+    boxes_.ask(confirmText_, [this, socket] { punch(socket); });
 }
 
-void ItemPunched::punch() {
+void ItemPunched::punch(uint8_t socket) {
     const PropItemDisplay* item = frame() ? frame()->getItemDisplay() : nullptr;
-    if (!item || !punchReply_)
+    if (!item)
         return;
-    // The box asked about the next socket, which the shown block names.
     showNetWait();
-    SendHandler::punch(frame()->getPackOrEqu(), item->unitId, uint8_t(punchReply_->punched + 1));
+    SendHandler::punch(frame()->getPackOrEqu(), item->unitId, socket);
 }
 
 void ItemPunched::onSocket(int index) {

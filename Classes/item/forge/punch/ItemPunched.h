@@ -28,7 +28,7 @@ public:
 
 private:
     void askToPunch();
-    void punch();
+    void punch(uint8_t socket);
     void onSocket(int index);
     void showMaterialDetail();
 

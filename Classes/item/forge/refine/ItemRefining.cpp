@@ -42,6 +42,7 @@ constexpr size_t kMaterialSlots = 3;
 /// A repair shows the materials of two slots only.
 constexpr size_t kRepairMaterialSlots = 2;
 constexpr int kTitleSize = 18;
+constexpr int kTitleZOrder = 1;
 constexpr char kBaseColor[] = "ffffffff";
 constexpr char kRateColor[] = "ff00ff00";
 
@@ -180,8 +181,8 @@ void ItemRefining::refineOrAsk() {
 }
 
 void ItemRefining::showMaterialDetail(size_t index) {
-    if (materials_ && index < materials_->materials.size())
-        showTemplateDetail(materials_->materials[index].itemId);
+    if (materialsReply_ && index < materialsReply_->materials.size())
+        showTemplateDetail(materialsReply_->materials[index].itemId);
 }
 
 void ItemRefining::showTemplateDetail(uint32_t templateId) {
@@ -228,6 +229,7 @@ void ItemRefining::onMaterials(NetPackage& package) {
     auto materials = std::make_unique<RefiningMaterialsResponse>();
     materials->read(package);
     const std::string message = package.popString();
+    // `setReiningInfo`: the info block that follows the materials.
     RefiningInfo info;
     info.read(package);
     if (package.truncated())
@@ -235,17 +237,17 @@ void ItemRefining::onMaterials(NetPackage& package) {
     // A refusal says why, and the rest of the reply still stands.
     if (!package.succeeded())
         showError(message);
-    materials_ = std::move(materials);
+    materialsReply_ = std::move(materials);
     info_ = std::move(info);
     updateLuckyPrgs(info_.luckyValue, info_.luckyMax, package.succeeded());
     showMonthCard(info_.monthCard, info_.times);
     setMaterials();
-    showTitle(layout_, "zb", "zbname1", materials_->plusLevel);
+    showTitle(layout_, "zb", "zbname1", materialsReply_->plusLevel);
     setFalgType();
 }
 
 void ItemRefining::onRefined(NetPackage& package) {
-    if (!materials_)
+    if (!materialsReply_)
         return;
     if (!package.succeeded()) {
         const std::string refusal = readRefiningRefusal(package);
@@ -265,7 +267,7 @@ void ItemRefining::onRefined(NetPackage& package) {
     item->quality = result.quality;
     item->name = result.name;
     item->functionFlags = result.functionFlags;
-    materials_->plusLevel = result.plusLevel;
+    materialsReply_->plusLevel = result.plusLevel;
     showResult(result.outcome);
     info_.stoneMax = result.stoneMax;
     frame()->setModiDisplay(item);
@@ -291,7 +293,7 @@ void ItemRefining::onRepairOffer(NetPackage& package) {
 
 void ItemRefining::onRepaired(NetPackage& package) {
     PropItemDisplay* item = forgeItem();
-    if (!materials_ || !item)
+    if (!materialsReply_ || !item)
         return;
     const std::string said = package.popString();
     const uint32_t flags = package.popU32();
@@ -339,15 +341,15 @@ void ItemRefining::updateStoneInfo(NetPackage& package) {
 // Drawing.
 
 void ItemRefining::setMaterials() {
-    const std::vector<RefiningMaterial>& materials = materials_->materials;
+    const std::vector<RefiningMaterial>& materials = materialsReply_->materials;
     // The mode is still that of the reply before.
     const size_t slots = mode_ == Mode::Repair ? kRepairMaterialSlots : kMaterialSlots;
     for (size_t n = 0; n < slots; ++n) {
         const std::string canvas = slotName("dj", n);
         const std::string name = slotName("cailiao", n);
         const std::string count = slotName("shuliang", n);
-        if (n == materials.size() && materials_->cost > 0)
-            layout_.setNumber("qian", materials_->cost);
+        if (n == materials.size() && materialsReply_->cost > 0)
+            layout_.setNumber("qian", materialsReply_->cost);
         if (n >= materials.size()) {
             // A slot that the step does not need shows no material of an earlier step.
             layout_.clear(canvas);
@@ -457,7 +459,7 @@ void ItemRefining::setFalgType() {
         mode_ = Mode::Repair;
         return;
     }
-    const std::vector<RefiningMaterial>& materials = materials_->materials;
+    const std::vector<RefiningMaterial>& materials = materialsReply_->materials;
     const size_t checked = std::min(materials.size(), kMaterialSlots);
     const bool lacking = std::any_of(materials.begin(), materials.begin() + ptrdiff_t(checked),
                                      [](const RefiningMaterial& each) { return each.have < each.need; });
@@ -479,7 +481,9 @@ void ItemRefining::showTitle(const LayoutView& layout, std::string_view canvas, 
         title = qv::stringFormat("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", title, text(kRepairMark));
     title = qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\">{2%s}</f>", kTitleSize,
                              markupColor(qualityColor(item->quality)), title);
-    layout.setMarkup(label, title);
+    // The title lies over what the label draws of itself.
+    if (TextShow* view = layout.setMarkup(label, title))
+        view->setZOrder(kTitleZOrder);
 }
 
 } // namespace quivane

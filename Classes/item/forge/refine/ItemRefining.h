@@ -49,7 +49,7 @@ public:
     bool init() override;
 
     Mode mode() const { return mode_; }
-    const RefiningMaterialsResponse* materials() const { return materials_.get(); }
+    const RefiningMaterialsResponse* materials() const { return materialsReply_.get(); }
     const RefiningInfo& info() const { return info_; }
 
     /// The world's confirmation box: its check box.
@@ -82,9 +82,10 @@ private:
     void showResult(uint8_t outcome);
     void setFalgType();
 
-    std::unique_ptr<RefiningMaterialsResponse> materials_;
+    std::unique_ptr<RefiningMaterialsResponse> materialsReply_;
     RefiningInfo info_;
     Mode mode_ = Mode::Unknown;
+    /// `stoneInput`: the stones entered on the keypad, taken off the count when their use is answered.
     uint16_t stoneInput_ = 0;
     engine::Ref<ItemShow> stoneSlot_;
 };

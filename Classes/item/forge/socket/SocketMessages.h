@@ -68,7 +68,9 @@ public:
     std::string auxText;
     uint16_t plusLevel = 0;
     uint8_t punched = 0;
+    /// Each with its socket: `gemCount` is the size on the wire, and `gemPos` the positions in order.
     std::vector<SetGem> gems;
+    /// `bagGemCount` is the size on the wire.
     std::vector<ContainerItemData> bagGems;
     /// At most `kMostSockets`, whatever the server says.
     uint8_t sockets = 0;

@@ -81,6 +81,19 @@ TEST_F(Punching, PunchesTheNextSocketAfterTheServersQuestion) {
     EXPECT_TRUE(locked(3)) << "the sockets stay as they were";
 }
 
+TEST_F(Punching, TheQuestionPunchesTheSocketItAskedAboutWhenANewBlockComesMeanwhile) {
+    openPunching();
+    const UnitId sword = wornItem(kWornWeapon)->unitId;
+    tap("jl");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("socket 2"));
+    server.push(punchReply(2, 300, 40, {}, "Punch socket 3?"));
+    waitForReplies();
+    EXPECT_TRUE(locked(3)) << "the new block is shown";
+    confirm();
+    EXPECT_EQ(server.next(0x5802).body, Packet(0).u8(2).bytes(std::span(sword.getData(), 8)).u8(2).body);
+}
+
 TEST_F(Punching, ShowsLocksGemsAndCostsAsTheReplySays) {
     openPunching();
     const uint32_t money = userData().getMoney();

@@ -70,6 +70,14 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
     EXPECT_EQ(server.next(0x2B40).body,
               Packet(0).u8(2).u16(kWornWeapon).bytes(std::span(sword.getData(), 8)).body);
     EXPECT_TRUE(showsText("Training Sword"));
+    int titles = 0;
+    for (engine::Node* child : page().get("zbname1")->getChildren()) {
+        if (dynamic_cast<TextShow*>(child)) {
+            ++titles;
+            EXPECT_EQ(child->getZOrder(), 1) << "the title lies over the label";
+        }
+    }
+    EXPECT_EQ(titles, 1);
     EXPECT_TRUE(showsText("40/4")) << "iron ore, had and needed";
     EXPECT_EQ(page().textOf("qian"), "150");
     EXPECT_EQ(screen.mode(), Mode::Refine);
