@@ -84,10 +84,8 @@ void ItemChange::onInfo(NetPackage& package) {
         return;
     takeReply(std::move(reply));
     card_ = card;
+    // The badge is set when the page first opens and after each change; a later list leaves it.
     createUI();
-    if (!layout_.surface())
-        return;
-    showMonthCard();
     showUI();
 }
 

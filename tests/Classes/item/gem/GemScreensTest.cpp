@@ -521,5 +521,37 @@ TEST_F(GemScreens, AChoiceOfTheTransformationLeavesTheExchangeBeneathAlone) {
     EXPECT_EQ(exchange->getSelected(), -1) << "the exchange's targets are another list";
 }
 
+TEST_F(GemScreens, ANewListClosesThePickerAndTheGemPopUpAboveIt) {
+    // The pop-up's choice is a position in the list it was opened over; a new list closes it unchosen.
+    for (const ItemFunction function : {ItemFunction::TransformGem, ItemFunction::Exchange}) {
+        runOnRuby(function);
+        const bool transform = function == ItemFunction::TransformGem;
+        tap(transform ? "baoshi3" : "baoshi2");
+        runFrames(2);
+        std::vector<ItemShow*> cells;
+        for (ItemShow* each : findAll<ItemShow>())
+            if (inPicker(*each) && each->getEventActionTag() == 1)
+                cells.push_back(each);
+        ASSERT_EQ(cells.size(), 1u);
+        tap(*cells.front());
+        waitForReplies();
+        ASSERT_NE(findNode<ItemDetail>(), nullptr);
+        if (transform)
+            SendHandler::gemChangeInfo(kRuby);
+        else
+            SendHandler::gemExchangeInfo(kRuby);
+        waitForReplies();
+        runFrames(2);
+        EXPECT_EQ(ItemGemSelect::getInstance(), nullptr);
+        EXPECT_EQ(ItemExchangeGemSelect::getInstance(), nullptr);
+        EXPECT_EQ(findNode<ItemDetail>(), nullptr) << "the pop-up over the old list went with its picker";
+        EXPECT_EQ(transform ? ItemChange::getInstance()->getSelected()
+                            : ItemExchange::getInstance()->getSelected(),
+                  -1);
+        closeScreens();
+        runFrames(2);
+    }
+}
+
 } // namespace
 } // namespace test
