@@ -585,7 +585,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The intimacy window puts the item's cell into \"d1\" and takes its taps on the count, friend, use and "
      "close buttons; the cell's place and the window keep their laid-out touch."},
     {"ItemChange", "hecheng/ui_bianhuan.gui.xml", LookKind::Touch, "baoshi1, baoshi2, baoshi3, baoshi4",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The transformation opens the picker or a gem's detail from taps on its four gem slots; it switches off "
+     "only the main root and \"totalcontainers\", never these slots."},
     {"ItemComp", "hecheng/ui_hecheng.gui.xml", LookKind::Touch,
      "(main root), baoshi1, baoshi2, baoshi3, window",
      "The screen answers taps on these slots and leaves their touch to the layout."},
@@ -599,15 +600,20 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Touch, "but1",
      "The item detail never shows its button templates, and leaves their touch to the layout as their look."},
     {"ItemExchange", "hecheng/ui_duihuan.gui.xml", LookKind::Touch, "baoshi1, baoshi2",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The exchange opens the source gem's detail and the target picker from taps on its two slots; it "
+     "switches off only the main root and \"totalcontainers\", never these slots."},
     {"ItemExchangeGemSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Scrolls, "zz",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The target picker lets the cells of \"zz\" take touches and lays them left to right; the pane's "
+     "direction is not set."},
     {"ItemExchangeGemSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "fw",
-     "No step of the screen's code names these."},
+     "The target picker only moves the frame \"fw\" right and to half the window's height; its touch "
+     "is not set."},
     {"ItemGemSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Scrolls, "zz",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The option picker fills \"zz\" with one cell per option, whose children take touches; the "
+     "strip's scroll direction is never named."},
     {"ItemGemSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "fw",
-     "No step of the screen's code names these."},
+     "The option picker shifts \"fw\" 100 to the right and centres it in height, and gives it no "
+     "touch of its own."},
     {"ItemLettering", "wupin/ui_zhuangbeikezi.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"ItemLettering", "wupin/ui_zhuangbeikezi.gui.xml", LookKind::Touch, "equipname",
