@@ -134,7 +134,10 @@ void LimitAchieveUI::createUI() {
         }
         setSaveTimeNode(int(index), row);
         setSaveTime(int(index), float(info_->rows[index].secondsLeft));
-        fillRow(row, index);
+        // A reward without its canvas ends the list there: that row keeps its template look and no later
+        // row is built.
+        if (!fillRow(row, index))
+            break;
         row->setPosition(row->getPositionX(), y);
         row->setTag(info_->rows[index].id);
         y += spacing;
@@ -143,7 +146,7 @@ void LimitAchieveUI::createUI() {
     view->resetBounds();
 }
 
-void LimitAchieveUI::fillRow(LayoutView row, size_t index) {
+bool LimitAchieveUI::fillRow(LayoutView row, size_t index) {
     const LimitActhieveItem& entry = info_->rows[index];
     row.setText("title", entry.title);
     // The first row is the template itself, which may still hold the rewards of an earlier reply.
@@ -152,11 +155,10 @@ void LimitAchieveUI::fillRow(LayoutView row, size_t index) {
         canvas->setTag(0);
     }
     for (size_t each = 0; each < entry.rewards.size(); ++each) {
-        // A row shows as many rewards as its layout has canvases for.
         const std::string name = rewardSlot(int(each + 1));
         Layout::Component* canvas = row.find(name);
         if (!canvas)
-            break;
+            return false;
         const PropItemDisplay& reward = *entry.rewards[each];
         showRewardSlot(row, name, reward, SlotFit::Filling);
         canvas->setTag(int(reward.templateId));
@@ -165,6 +167,7 @@ void LimitAchieveUI::fillRow(LayoutView row, size_t index) {
     if (Layout::Component* button = row.find(kClaim))
         button->setTag(entry.id);
     row.setText("condition", "");
+    return true;
 }
 
 void LimitAchieveUI::remainTimeUpdate(float seconds) {
@@ -218,7 +221,8 @@ void LimitAchieveUI::onClaimed(NetPackage& package) {
         return showRefusal(package);
     if (claimedRowId_ < 0)
         return;
-    // The claimed row is the one that carries the claimed id, wherever it stands in the list.
+    // The claimed row is the one that carries the claimed id, wherever it stands in the list: looking the id
+    // up as a list index marks another row claimed as soon as the server's ids are not the indexes.
     for (const auto& [index, node] : rowNodes_) {
         if (node->getTag() == claimedRowId_)
             showState(node.get(), LimitActhieveItem::kClaimed);

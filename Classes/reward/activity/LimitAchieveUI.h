@@ -36,7 +36,7 @@ public:
 private:
     void createUI();
     void clearRows();
-    void fillRow(LayoutView row, size_t index);
+    bool fillRow(LayoutView row, size_t index);
     void remainTimeUpdate(float seconds);
     void showTime(int row, int32_t seconds);
     void setSaveTimeNode(int row, engine::Node* node);

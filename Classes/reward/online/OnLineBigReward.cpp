@@ -122,7 +122,9 @@ ItemShow* OnLineBigReward::itemCell(size_t index, engine::Size size) {
     const _RewardItemInfo& step = steps_[index];
     ItemShow* cell = ItemShow::node(size);
     cell->updateItem(int16_t(step.iconId), step.count, int8_t(step.quality), 0);
-    cell->setItemAction(intptr_t(index), this, kShowDetail);
+    // The cell carries the item's kind and its canvas the template id, so a tap shows the item that the cell
+    // shows, also after a shorter list has left the cell of an earlier one in place.
+    cell->setItemAction(intptr_t(step.kind), this, kShowDetail);
     return cell;
 }
 
@@ -181,12 +183,11 @@ void OnLineBigReward::setGetReward2() {
     slot.show(kClaim);
 }
 
-void OnLineBigReward::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!event || event->name() != kShowDetail)
+void OnLineBigReward::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!event || event->name() != kShowDetail || !source || !source->getParent())
         return;
-    const auto index = size_t(event->data());
-    if (index < steps_.size())
-        openScreen(ItemDetail::RewardItemInfoNode(steps_[index].templateId, steps_[index].kind));
+    const auto templateId = uint32_t(source->getParent()->getTag());
+    openScreen(ItemDetail::RewardItemInfoNode(templateId, uint8_t(event->data())));
 }
 
 } // namespace quivane

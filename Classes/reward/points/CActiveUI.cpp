@@ -131,6 +131,8 @@ bool CActiveUI::init() {
 
 void CActiveUI::setActiveInof(NetPackage& package) {
     closeNetWait();
+    // A refused list carries the server's text, not points: read as a list it would draw its letters as
+    // numbers, so the text is shown instead.
     if (package.getResult() != 0)
         return showRefusal(package);
     const uint32_t totalPoints = package.popU32();

@@ -323,17 +323,13 @@ void RouletteUI::showItemObtain() {
     menu->getShowItemLayer()->addShow(notice, true);
 }
 
-void RouletteUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (spinning_ || !event || event->name() != kShowDetail)
+void RouletteUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (spinning_ || !event || event->name() != kShowDetail || !source || !source->getParent())
         return;
-    const intptr_t data = event->data();
-    const RouletteInfo* reward = nullptr;
-    if (data >= kObtainedActions && size_t(data - kObtainedActions) < obtained_.size())
-        reward = &obtained_[size_t(data - kObtainedActions)];
-    else if (data >= 0 && size_t(data) < wheel_.size())
-        reward = &wheel_[size_t(data)];
-    if (reward)
-        openScreen(ItemDetail::rouletteItemNode(reward->rewardId));
+    // The canvas that holds the cell carries the reward's id: the detail is that of the reward shown there.
+    const auto* canvas = dynamic_cast<const Layout::Component*>(source->getParent());
+    if (canvas && isTouchMark(canvas->getName()))
+        openScreen(ItemDetail::rouletteItemNode(uint32_t(canvas->getTag())));
 }
 
 } // namespace quivane

@@ -12,7 +12,6 @@ namespace {
 
 /// The plate stands this far left of the screen's middle, clear of the HUD's right-hand column.
 constexpr float kLeftOfMiddle = 45;
-constexpr int kBareOutline = 2;
 
 } // namespace
 
@@ -24,12 +23,11 @@ bool AchievementTip::init(const std::string& text) {
     if (!Node::init())
         return false;
     picture_ = ui::UIResourcesManage::create(kPicture, false);
-    // Content without the plate still shows the notice: a bare plate as large as the text holds it, and an
-    // outline keeps the words readable over the world.
-    const bool bare = !picture_;
-    text_ = TextShow::node(0, bare ? kBareOutline : 0, qv::COLOR_BLACK);
+    text_ = TextShow::node(0, 0, qv::COLOR_BLACK);
     text_->addText(text, qv::TextAnchor::Center);
-    if (bare) {
+    // Content without the plate would leave nothing to place the text on: an empty plate as large as the
+    // text stands in for it, so the notice still shows and the banner still goes after its time.
+    if (!picture_) {
         picture_ = engine::Sprite::create();
         picture_->setContentSize(text_->getContentSize());
     }

@@ -68,12 +68,14 @@ TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
 
 TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     Packet rows(0x3C17);
-    rows.u32(3);
+    rows.u32(5);
     rows.u8(1).string("Soon over").u32(3601).u32(5).u32(0);
+    rows.u8(1).string("Short").u32(2).u32(7).u32(0);
+    rows.u8(2).string("Claim me").u32(0).u32(8).u32(0);
     rows.u8(2).string("Extra rewards").u32(0).u32(6).u32(3);
     for (uint32_t id : {20, 33, 61})
         rows.u32(id).u32(1).u32(3).u32(1).string("Reward");
-    rows.u8(1).string("Short").u32(2).u32(7).u32(0);
+    rows.u8(0).string("Never built").u32(0).u32(9).u32(0);
     server.replyTo(0x3C16, rows);
     openPage(0);
     ASSERT_LE(page->getSaveTime(0), 3601.0f);
@@ -84,18 +86,20 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     runFor(1.5);
     EXPECT_THAT(row(0).textOf("condition"), HasSubstr("0h59m5"));
     EXPECT_EQ(colourOf(row(0), "condition"), rgb::kRed);
-    EXPECT_TRUE(row(2).textOf("condition").empty());
-    EXPECT_TRUE(row(2).isVisible("unreach")) << "its time is over";
-    EXPECT_FALSE(row(2).isVisible("lq1"));
-    // A third reward has no canvas and is left out; the rows after it are still built.
-    EXPECT_EQ(row(1).get("reward2")->getTag(), 33);
-    EXPECT_EQ(row(2).textOf("title"), "Short");
+    EXPECT_TRUE(row(1).textOf("condition").empty());
+    EXPECT_TRUE(row(1).isVisible("unreach")) << "its time is over";
+    EXPECT_FALSE(row(1).isVisible("lq1"));
+    // A third reward has no canvas: the list ends there, that row without its state's look.
+    EXPECT_EQ(row(3).get("reward2")->getTag(), 33);
+    EXPECT_NE(row(3).get("lq2")->getTag(), 6);
+    EXPECT_FALSE(page->getSaveTimeNode(4));
+    EXPECT_FALSE(showsText("Never built"));
 
     server.replyTo(0x3C18, Packet::refusal(0x3C19, "Not yet."));
-    tap(*row(1).get("lq2"));
+    tap(*row(2).get("lq2"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not yet.");
-    EXPECT_TRUE(row(1).isVisible("lq2"));
+    EXPECT_TRUE(row(2).isVisible("lq2"));
 }
 
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {

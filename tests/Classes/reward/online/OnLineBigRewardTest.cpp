@@ -2,7 +2,9 @@
 // one counts down in the open screen until it can be claimed too.
 
 #include "Classes/reward/online/OnLineBigReward.h"
+
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -114,6 +116,28 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(server.next(0x530D).type, 0x530D);
     EXPECT_EQ(server.next(0x530D).type, 0x530D);
     EXPECT_EQ(server.next(0x530D).type, 0x530D) << "one claim for each current step";
+}
+
+TEST_F(OnlineGift, AStepsRewardShowsTheItemItsCellShowsAfterAShorterList) {
+    Packet list(0x530C);
+    list.u16(2);
+    list.u32(6001).u32(5).u8(3).u16(1).u8(4).string("Gold Coin").string("Soon").u8(0);
+    list.u32(201).u32(5).u8(3).u16(1).u8(2).string("Healing Draught").string("Later").u8(0);
+    server.replyTo(0x530B, list);
+    push(Packet(0x5309).u8(1).u32(0).u32(0));
+    openFromTheIcon();
+    push(Packet(0x530C).u16(1).u32(6001).u32(5).u8(3).u16(1).u8(4).string("Gold Coin").string("Soon").u8(0));
+    waitForReplies();
+    const auto held = step(2).get("1")->getChildren();
+    const auto cell =
+        std::ranges::find_if(held, [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); });
+    ASSERT_NE(cell, held.end());
+    const uint64_t sent = server.traffic().packetsSent;
+    tap(*dynamic_cast<ItemShow*>(*cell));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(server.traffic().packetsSent, sent + 1) << "the detail asks for the item the cell shows";
+    EXPECT_TRUE(showsText("Restores 300 HP when drunk."));
 }
 
 } // namespace
