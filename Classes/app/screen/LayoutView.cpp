@@ -191,4 +191,14 @@ TextShow* LayoutView::setMarkup(std::string_view name, const std::string& markup
     return view;
 }
 
+TextShow* LayoutView::setMarkupCentered(std::string_view name, const std::string& markup, int width,
+                                        Rgb color, qv::TextAnchor anchor) const {
+    if (!get(name))
+        return nullptr;
+    auto* view = TextShow::node(width);
+    view->addText(colored(markup, color), anchor);
+    fillCentered(name, view);
+    return view;
+}
+
 } // namespace quivane

@@ -98,6 +98,11 @@ public:
     /// The same with rich text as wide as the component, at its top. Gives the view, or null.
     TextShow* setMarkup(std::string_view name, const std::string& markup, Rgb color = rgb::kWhite,
                         qv::TextAnchor anchor = qv::TextAnchor::Left) const;
+    /// Rich text of that width (0 for the screen's), its middle on the component's middle. Gives the view, or
+    /// null.
+    TextShow* setMarkupCentered(std::string_view name, const std::string& markup, int width,
+                                Rgb color = rgb::kWhite,
+                                qv::TextAnchor anchor = qv::TextAnchor::Center) const;
 
 protected:
     engine::Node* root_ = nullptr;

@@ -41,10 +41,10 @@ void fillSide(const LayoutView& layout, const Side& side, const std::string& nam
               uint8_t profession, const My_PKRbotData& standing) {
     layout.setText(side.name, name);
     const std::string professionName = PublicConst::getInstance()->getRecommendProfession(profession);
-    layout.setMarkup(side.level,
-                     colored(qv::stringFormat("LV.{0%d}", level), rgb::kYellow) + "<p/>" +
-                         colored(escapeMarkup(professionName), rgb::kWhite),
-                     rgb::kWhite, qv::TextAnchor::Center);
+    layout.setMarkupCentered(side.level,
+                             colored(qv::stringFormat("LV.{0%d}", level), rgb::kYellow) + "<p/>" +
+                                 colored(escapeMarkup(professionName), rgb::kWhite),
+                             0);
     layout.setPicture(side.picture, qv::stringFormat(kProfessionPicture, int(profession)));
     layout.setText(side.place, placeText(standing.rank));
     layout.setText(side.title, standing.title);

@@ -171,7 +171,7 @@ void PKRobotDefend::fillRow(LayoutView row, const PKRbotData& robot) {
     row.setText("3", PublicConst::getInstance()->getRecommendProfession(robot.profession));
     row.setText("4", robot.title);
     row.setText("5", UtilExt::secondToString(robot.elapsedSeconds, TimeUnit::Minutes) + text(kAgo));
-    row.setMarkup("6", outcomeMarkup(robot.defenceResult), rgb::kWhite, qv::TextAnchor::Center);
+    row.setMarkupCentered("6", outcomeMarkup(robot.defenceResult), 0);
     // A lost defence that the player has not answered yet.
     row.setVisible(kDuel, robot.defenceResult <= 0 && robot.beaten == 0);
 }

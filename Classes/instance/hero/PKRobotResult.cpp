@@ -63,8 +63,9 @@ void PKRobotResult::createUI() {
     layout_.setText("jf4", changeText(!won, response_.opponentChange), won ? rgb::kRed : rgb::kGreen);
     // The server's words are shown as they are, not read as markup.
     if (!response_.rankMessage.empty())
-        layout_.setMarkup("junxian001", escapeMarkup(response_.rankMessage), rgb::kWhite,
-                          qv::TextAnchor::Center);
+        if (const auto* canvas = layout_.get("junxian001"))
+            layout_.setMarkupCentered("junxian001", escapeMarkup(response_.rankMessage),
+                                      int(canvas->getWidth()));
 }
 
 void PKRobotResult::closeAndLeave() {

@@ -5,6 +5,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/hero/PKRobotChallenge.h"
 #include "Classes/instance/hero/PKRobotInfoUI.h"
@@ -148,6 +149,18 @@ protected:
         return view.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
     }
     void tapIn(LayoutView view, const std::string& name) { tap(*view.get(name)); }
+    /// Whether the label holds a rich-text view with its middle on the label's middle.
+    bool holdsCentredText(LayoutView view, const std::string& name) const {
+        const auto* label = view.get(name);
+        if (!label)
+            return false;
+        for (engine::Node* child : label->getChildren())
+            if (dynamic_cast<TextShow*>(child))
+                return child->getAnchorPoint() == engine::Point{0.5f, 0.5f} &&
+                       child->getPosition() == engine::Point{label->getContentSize().width * 0.5f,
+                                                             label->getContentSize().height * 0.5f};
+        return false;
+    }
 
     /// From the challenge tab, a duel for the fee with the second robot of the third row, who stands on the
     /// duel map by his name once the countdown has closed the hall.
@@ -460,11 +473,15 @@ TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
     EXPECT_THAT(record.row(0).textOf("5"), HasSubstr(" ago"));
     EXPECT_THAT(PKRobotDefend::outcomeMarkup(3), HasSubstr("\"ff00ff00\">3<"));
     EXPECT_THAT(PKRobotDefend::outcomeMarkup(-2), HasSubstr("\"ffff0000\">-2<"));
+    EXPECT_TRUE(holdsCentredText(record.row(0), "6"));
 
     // Any component of a row opens its robot.
     tap(*record.row(2).get("4"));
     ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
     EXPECT_EQ(textOf("tx2"), "Ivo");
+    const LayoutView info(findNode<PKRobotInfoUI>()->getSurface());
+    EXPECT_TRUE(holdsCentredText(info, "tx1"));
+    EXPECT_TRUE(holdsCentredText(info, "tx3"));
 }
 
 TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughAFightOnTheDuelMapAndBackToTheHall) {
