@@ -257,9 +257,12 @@ void NewPlayerHelper::actionWithDestroy(bool clean, bool advance) {
         cleanEffect();
     }
     cleanArrowAndTextBox();
-    while (!curStepNodes_.empty()) {
-        removeCurStepNode(curStepNodes_.back().get());
+    // The step nodes lose their priority touch; their holes stay open until the mask is reset.
+    engine::Director& director = engine::Director::instance();
+    for (const engine::Ref<engine::Node>& node : curStepNodes_) {
+        director.removePriorityTouchNode(node.get());
     }
+    curStepNodes_.clear();
     guideBind_.clear();
     if (advance) {
         resetDrawPixel();
@@ -281,6 +284,11 @@ void NewPlayerHelper::actionWithGoto(const StepAction& action) {
 }
 
 void NewPlayerHelper::stepFrame() {
+    beginStepFrame();
+    visitActions();
+}
+
+void NewPlayerHelper::beginStepFrame() {
     if (stepParsed_) {
         newStepInit();
     }
@@ -288,7 +296,6 @@ void NewPlayerHelper::stepFrame() {
         targetLost_ = false;
         setWaitState(fail);
     }
-    visitActions();
 }
 
 void NewPlayerHelper::visitActions() {

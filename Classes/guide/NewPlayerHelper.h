@@ -189,8 +189,9 @@ public:
     /// the previous one.
     void tryToNextSetp(bool keepPrevious);
 
-    /// Clears the step: wait state idle, its Init, Touch and Fail lists emptied, its pointers, holes and step
-    /// nodes gone, and with `clean` its trail effects too. With `advance` the next step is parsed.
+    /// Clears the step: wait state idle, its Init, Touch and Fail lists emptied, its note, pointers and step
+    /// nodes gone, and with `clean` its trail effects too. The holes go with a reset of the mask, which
+    /// `clean` and `advance` each do. With `advance` the next step is parsed.
     void actionWithDestroy(bool clean, bool advance);
     /// Jumps to the step that the first parameter names, taken as it stands.
     void actionWithGoto(const StepAction& action);
@@ -420,28 +421,10 @@ private:
     /// The host that carries a pointer on `target`, and the vertical scale from the host up to the root.
     engine::Node* pointerHost(engine::Node* target, float& scale);
     /// The note box and its mask.
-    void createNote(engine::Node* target, const PointerDescription& pointer);
+    void createNote(const PointerDescription& pointer);
     /// Puts the skip button on a new pointer's bubble or note box of that size, unless a pointer still on
     /// the screen carries it.
     void carrySkipButton(engine::Node& host, engine::Size room);
-    /// While the touches are held and no pointer on the screen carries the skip button, it stands in the
-    /// guide's own top right corner: a step whose target never shows can still be left.
-    void keepSkipButtonInReach();
-    /// What a bubble or note on `target` must leave in sight, in world space, as choices from the most to
-    /// the least: the target and the step's other targets; for a whole layout, the window of the newest
-    /// screen opened over it since, and where they can stay in sight too, the others and its own.
-    std::vector<std::vector<engine::Rect>> keptInSight(engine::Node* target) const;
-    /// Moves `box` by the first choice that it can leave in sight; where none can, it stays, and false.
-    bool moveClearOf(engine::Node& box, const std::vector<std::vector<engine::Rect>>& choices) const;
-    /// The note's box with its text; without a height, as tall as the text needs.
-    ui::UIComponent* noteBox(const PointerDescription& pointer, float width,
-                             std::optional<float> height) const;
-    /// A narrower box in place of `scripted` on `mask` that leaves a choice in sight, or `scripted`.
-    ui::UIComponent* reshapedNote(ui::UIComponent& mask, ui::UIComponent& scripted,
-                                  const PointerDescription& pointer,
-                                  const std::vector<std::vector<engine::Rect>>& choices) const;
-    /// Moves `box` the least way that leaves `kept` in sight within the screen; false where no way does.
-    bool moveClearOf(engine::Node& box, const std::vector<engine::Rect>& kept) const;
     /// The value of `key` in the texts of the guide's folder; empty when it is missing.
     static std::string guideText(const std::string& key);
     /// Takes the pointers and trails off their hosts: the guide is going.
@@ -602,6 +585,9 @@ private:
     /// Evaluates one condition of an "if".
     bool checkCondition(const std::string& condition, bool& decided) const;
 
+    /// The start of a frame's step work: a freshly parsed step starts, and a step whose targets vanished
+    /// turns to its Fail list.
+    void beginStepFrame();
     /// The touch state's part of a pass.
     void visitTouchActions();
     /// Drops the step nodes that have left the running scene.
@@ -638,6 +624,8 @@ private:
     /// The pending action is being run, so an "if" now is the action of another "if".
     bool runningPending_ = false;
 
+    // The step's flags (stepParsed, stepEnded, enteredFromFork, keepLastCreate, targetLost, touchSeen,
+    // touched, touchUpCheck), with the trailing mark that every member carries here.
     bool stepParsed_ = false;
     bool stepEnded_ = false;
     bool enteredFromFork_ = false;

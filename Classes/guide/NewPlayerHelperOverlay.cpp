@@ -38,8 +38,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <optional>
 
 namespace quivane {
 
@@ -68,9 +66,6 @@ constexpr float kBubbleShiftX = 50;
 constexpr float kBubbleShiftY = 40;
 /// A flipped bubble moves left by its width and this much more.
 constexpr float kBubbleFlipShift = 100;
-
-/// How far the skip button stands from the guide's corner while no pointer carries it.
-constexpr float kSkipCornerMargin = 8;
 
 /// Missions whose guide opens the task panel when its watchdog ends it.
 constexpr uint32_t kPanelMissions[] = {1500, 1700};
@@ -141,74 +136,6 @@ engine::Point trailPlace(const engine::Node& node, bool spriteMode) {
 /// The scale that fits a trail made for `reference` units to `size`; 1 unless the reference is positive.
 float fitScale(float size, float reference) {
     return reference > 0 ? size / reference : 1;
-}
-
-/// A bubble or note stands this far from what it leaves in sight, and may reach this far past the screen's
-/// edge, where the layouts' area ends within a unit of it.
-constexpr float kSightGap = 6;
-constexpr float kSightSlack = 1;
-/// A note narrowed to stay clear is no narrower than this, and keeps this much above and below its text: as
-/// much as the skip button, which stands two thirds of its size into the box's top corner, reaches in.
-constexpr float kLeastNoteWidth = 200;
-constexpr float kNoteMargin = 20;
-
-/// The rectangle that the node's content covers, in world space.
-engine::Rect worldRect(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    const engine::Point first = node.convertToWorldSpace({0, 0});
-    const engine::Point second = node.convertToWorldSpace({size.width, size.height});
-    return {std::min(first.x, second.x), std::min(first.y, second.y), std::abs(second.x - first.x),
-            std::abs(second.y - first.y)};
-}
-
-engine::Rect unite(const engine::Rect& one, const engine::Rect& other) {
-    const float left = std::min(one.minX(), other.minX());
-    const float bottom = std::min(one.minY(), other.minY());
-    return {left, bottom, std::max(one.maxX(), other.maxX()) - left,
-            std::max(one.maxY(), other.maxY()) - bottom};
-}
-
-/// More than touching.
-bool overlaps(const engine::Rect& one, const engine::Rect& other) {
-    return !one.intersection(other).empty();
-}
-
-/// `value` moved into [low, high]; to `low` where the range is empty.
-float within(float value, float low, float high) {
-    return std::max(low, std::min(value, high));
-}
-
-float length(engine::Point shift) {
-    return std::hypot(shift.x, shift.y);
-}
-
-bool seenOnScreen(const engine::Node& node) {
-    for (const engine::Node* each = &node; each; each = each->getParent()) {
-        if (!each->isVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Where the node shows. A whole layout shows as its windows: the visible components at its root that
-/// leave some of the screen free, for one that fills the screen is its backdrop.
-engine::Rect seenArea(const engine::Node& node) {
-    const auto* surface = dynamic_cast<const ui::UESurfaceNode*>(&node);
-    if (!surface || !surface->getMainRoot()) {
-        return worldRect(node);
-    }
-    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
-    std::optional<engine::Rect> seen;
-    for (const engine::Node* part : surface->getMainRoot()->getChildren()) {
-        const engine::Rect area = worldRect(*part);
-        if (!part->isVisible() || area.empty() ||
-            (area.size.width >= screen.width && area.size.height >= screen.height)) {
-            continue;
-        }
-        seen = seen ? unite(*seen, area) : area;
-    }
-    return seen.value_or(engine::Rect{});
 }
 
 void forget(std::vector<engine::Node*>& nodes, const engine::Node* node) {
@@ -283,6 +210,7 @@ void NewPlayerHelper::visit() {
         justCreatedCounter() = -1;
     }
 
+    beginStepFrame();
     if (forced_ && pointerHolders_.empty()) {
         if (++watchdogCounter_ > static_cast<uint32_t>(std::max<int16_t>(exitTime_, 0))) {
             if (std::find(std::begin(kPanelMissions), std::end(kPanelMissions), missionId_) !=
@@ -296,11 +224,8 @@ void NewPlayerHelper::visit() {
     } else {
         watchdogCounter_ = 0;
     }
-    if (forced_) {
-        keepSkipButtonInReach();
-    }
     guideNodeVisiableWithAddedNode();
-    stepFrame();
+    visitActions();
     UICompoment::visit();
     if (closing_) {
         // The scene may hold the last reference: the guide lives to the end of this call.
@@ -629,21 +554,16 @@ engine::Node* NewPlayerHelper::createArrowAndTextBox(engine::Node* target,
             bubble->setPositionX(bubble->getPositionX() - bubble->getContentSize().width - kBubbleFlipShift);
         }
     }
-    if (bubble) {
-        // The script's place is where a bubble goes unless it would cover what the step points at, which the
-        // player must see to touch: then it moves the least way clear of it.
-        (void)moveClearOf(*bubble, keptInSight(target));
-    }
     if (pointer.note) {
-        createNote(target, pointer);
+        createNote(pointer);
     }
     return holder;
 }
 
 void NewPlayerHelper::carrySkipButton(engine::Node& host, engine::Size room) {
     ui::ImageButton* skip = getSkipButton();
-    // A pointer that has gone may still hold the button, off the screen.
-    if (!skip || (skip->getParent() && skip->getParent() != this && skip->isRunning())) {
+    // Only a button without a parent moves; one whose pointer has left the scene counts as one.
+    if (!skip || (skip->getParent() && skip->isRunning())) {
         return;
     }
     skip->removeFromParent(false);
@@ -653,22 +573,10 @@ void NewPlayerHelper::carrySkipButton(engine::Node& host, engine::Size room) {
     host.addChild(skip);
 }
 
-void NewPlayerHelper::keepSkipButtonInReach() {
-    ui::ImageButton* skip = getSkipButton();
-    if (!skip || (skip->getParent() && skip->isRunning())) {
-        return;
-    }
-    skip->removeFromParent(false);
-    const engine::Size button = skip->getContentSize();
-    const engine::Size room = getContentSize();
-    skip->setPosition(room.width - button.width - kSkipCornerMargin,
-                      room.height - button.height - kSkipCornerMargin);
-    addChild(skip, kHolderZ);
-}
-
-void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription& pointer) {
+void NewPlayerHelper::createNote(const PointerDescription& pointer) {
     removeChildByTag(kNoteMaskChildTag);
-    const engine::Size screen{static_cast<float>(getWidth()), static_cast<float>(getHeigh())};
+    // The mask has the guide's screen size, centred on the area that the layouts use.
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     auto* mask =
         ui::UIComponent::create(static_cast<uint16_t>(viewWidth_), static_cast<uint16_t>(viewHeight_));
     mask->setPosition((screen.width - viewWidth_) / 2, (screen.height - viewHeight_) / 2);
@@ -680,31 +588,16 @@ void NewPlayerHelper::createNote(engine::Node* target, const PointerDescription&
     if (pointer.noteTouch) {
         mask->setEventActionByTag(kNoteMaskTag, this, "TagAction");
     }
+    // Left, top, width and height in screen units from the top left corner; the guide's y axis runs upward.
     const std::array<float, 8>& values = pointer.values;
     const float width = std::max(0.0f, values[6]);
     const float height = std::max(0.0f, values[7]);
-    ui::UIComponent* box = noteBox(pointer, width, height);
+    auto* box = ui::UIComponent::create(static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+    box->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+        kNoteFrame, qv::UILayerStyle::All9, kNoteFrameBorder));
     box->setPosition(values[4], viewHeight_ - values[5] - height);
     mask->addChild(box);
-    // As a bubble does, a note leaves the target in sight: it moves clear, or narrows beside it.
-    const std::vector<std::vector<engine::Rect>> kept = keptInSight(target);
-    if (!moveClearOf(*box, kept)) {
-        box = reshapedNote(*mask, *box, pointer, kept);
-    }
 
-    const engine::Size size = box->getContentSize();
-    carrySkipButton(*box, size);
-    if (pointer.noteArrow) {
-        if (ui::SimpleAnimat* next = loopingAnimation(AnimTextNext_Config_Path, kNextSprite)) {
-            next->setPosition(size.width - 20, 20);
-            box->addChild(next);
-            next->play(true);
-        }
-    }
-}
-
-ui::UIComponent* NewPlayerHelper::noteBox(const PointerDescription& pointer, float width,
-                                          std::optional<float> height) const {
     TextShow* text = TextShow::node(static_cast<int>(width) - 15, kNoteTextBorder, qv::COLOR_BLACK);
     text->setFont(kNoteFontSize, kGuideFont);
     // Markup would draw in the markup's own face and size: the note is given the block's, as the line added
@@ -719,147 +612,19 @@ ui::UIComponent* NewPlayerHelper::noteBox(const PointerDescription& pointer, flo
             text->addText("\n" + hint, kTouchHintColor);
         }
     }
-    const float tall = height.value_or(text->getContentSize().height + 2 * kNoteMargin);
-    auto* box = ui::UIComponent::create(static_cast<uint16_t>(width), static_cast<uint16_t>(tall));
-    box->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
-        kNoteFrame, qv::UILayerStyle::All9, kNoteFrameBorder));
     text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition(width / 2 + 3, tall / 2);
+    text->setPosition(width / 2 + 3, height / 2);
     text->setScaleY(-1);
     box->addChild(text, 0, kPointerTextTag);
-    return box;
-}
 
-ui::UIComponent* NewPlayerHelper::reshapedNote(ui::UIComponent& mask, ui::UIComponent& scripted,
-                                               const PointerDescription& pointer,
-                                               const std::vector<std::vector<engine::Rect>>& choices) const {
-    // Where the box cannot move clear at its size, it narrows into the free side beside what is kept in
-    // sight, as tall as its text needs, centred where the script put it.
-    const engine::Rect place = worldRect(scripted);
-    const engine::Rect screen = worldRect(*this);
-    for (const std::vector<engine::Rect>& kept : choices) {
-        if (kept.empty()) {
-            continue;
-        }
-        const engine::Rect all = std::accumulate(std::next(kept.begin()), kept.end(), kept.front(), unite);
-        for (const float side : {all.minX() - screen.minX(), screen.maxX() - all.maxX()}) {
-            const float width = std::min(place.size.width, side - 2 * kSightGap);
-            if (width < kLeastNoteWidth) {
-                continue;
-            }
-            ui::UIComponent* box = noteBox(pointer, width, std::nullopt);
-            const engine::Point centre =
-                mask.convertToNodeSpace(place.centre()) - box->getContentSize().centre();
-            box->setPosition(centre);
-            mask.addChild(box);
-            if (moveClearOf(*box, kept)) {
-                scripted.removeFromParent(true);
-                return box;
-            }
-            box->removeFromParent(true);
+    carrySkipButton(*box, {width, height});
+    if (pointer.noteArrow) {
+        if (ui::SimpleAnimat* next = loopingAnimation(AnimTextNext_Config_Path, kNextSprite)) {
+            next->setPosition(width - 20, 20);
+            box->addChild(next);
+            next->play(true);
         }
     }
-    return &scripted;
-}
-
-std::vector<std::vector<engine::Rect>> NewPlayerHelper::keptInSight(engine::Node* target) const {
-    std::vector<engine::Rect> kept;
-    const auto keep = [&kept](const engine::Rect& area) {
-        if (!area.empty()) {
-            kept.push_back(area);
-        }
-    };
-    const bool wholeScreen = isLayoutSurface(target);
-    if (target && !wholeScreen) {
-        keep(seenArea(*target));
-    }
-    for (const engine::Ref<engine::Node>& node : curStepNodes_) {
-        if (node.get() != target && node->isRunning()) {
-            keep(seenArea(*node));
-        }
-    }
-    if (!wholeScreen) {
-        return {kept};
-    }
-    // A step about a whole screen speaks of what has opened over it too, as of a keypad over a shop: the
-    // newest of those stays in sight, and where they can, the others and the screen's own windows.
-    const std::vector<ui::UESurfaceNode*>& surfaces = ui::UEEditDecode::getInstance()->getAllSurface();
-    const auto own = std::find(surfaces.begin(), surfaces.end(), target);
-    std::vector<engine::Rect> over;
-    for (auto later = own == surfaces.end() ? own : std::next(own); later != surfaces.end(); ++later) {
-        if ((*later)->isRunning() && seenOnScreen(**later)) {
-            if (const engine::Rect area = seenArea(**later); !area.empty()) {
-                over.push_back(area);
-            }
-        }
-    }
-    std::vector<std::vector<engine::Rect>> choices;
-    std::vector<engine::Rect> all = kept;
-    all.insert(all.end(), over.begin(), over.end());
-    all.push_back(seenArea(*target));
-    choices.push_back(all);
-    choices.push_back(std::vector(all.begin(), std::prev(all.end())));
-    if (!over.empty()) {
-        std::vector<engine::Rect> newest = kept;
-        newest.push_back(over.back());
-        choices.push_back(newest);
-    }
-    return choices;
-}
-
-bool NewPlayerHelper::moveClearOf(engine::Node& box,
-                                  const std::vector<std::vector<engine::Rect>>& choices) const {
-    return std::any_of(choices.begin(), choices.end(),
-                       [&](const std::vector<engine::Rect>& kept) { return moveClearOf(box, kept); });
-}
-
-bool NewPlayerHelper::moveClearOf(engine::Node& box, const std::vector<engine::Rect>& kept) const {
-    const engine::Rect place = worldRect(box);
-    const engine::Rect screen = worldRect(*this);
-    const auto fits = [&](const engine::Rect& candidate) {
-        const bool inside = candidate.minX() >= screen.minX() - kSightSlack &&
-                            candidate.maxX() <= screen.maxX() + kSightSlack &&
-                            candidate.minY() >= screen.minY() - kSightSlack &&
-                            candidate.maxY() <= screen.maxY() + kSightSlack;
-        return inside && std::none_of(kept.begin(), kept.end(),
-                                      [&](const engine::Rect& area) { return overlaps(candidate, area); });
-    };
-    if (std::none_of(kept.begin(), kept.end(),
-                     [&](const engine::Rect& area) { return overlaps(place, area); })) {
-        return true;
-    }
-    // Beside each kept area, and beside all of them together, on each of the four sides.
-    std::vector<engine::Rect> areas = kept;
-    areas.push_back(std::accumulate(std::next(kept.begin()), kept.end(), kept.front(), unite));
-    std::optional<engine::Point> best;
-    const auto consider = [&](engine::Point origin) {
-        const engine::Rect candidate{origin, place.size};
-        const engine::Point shift = origin - place.origin;
-        if (fits(candidate) && (!best || length(shift) < length(*best - place.origin))) {
-            best = origin;
-        }
-    };
-    for (const engine::Rect& area : areas) {
-        const float below = area.minY() - kSightGap - place.size.height;
-        const float above = area.maxY() + kSightGap;
-        const float left = area.minX() - kSightGap - place.size.width;
-        const float right = area.maxX() + kSightGap;
-        for (const float y : {below, above}) {
-            consider({place.minX(), y});
-            consider({within(place.minX(), screen.minX(), screen.maxX() - place.size.width), y});
-        }
-        for (const float x : {left, right}) {
-            consider({x, place.minY()});
-            consider({x, within(place.minY(), screen.minY(), screen.maxY() - place.size.height)});
-        }
-    }
-    engine::Node* parent = box.getParent();
-    if (!best || !parent) {
-        return false;
-    }
-    const engine::Point shift = *best - place.origin;
-    box.setPosition(parent->convertToNodeSpace(parent->convertToWorldSpace(box.getPosition()) + shift));
-    return true;
 }
 
 std::string NewPlayerHelper::guideText(const std::string& key) {
@@ -987,6 +752,7 @@ void NewPlayerHelper::onNodeDestory(engine::Node* node) {
         }
     } else if (std::find(trailEffects_.begin(), trailEffects_.end(), node) != trailEffects_.end()) {
         forget(trailEffects_, node);
+        breakGuideBind(node, true);
         if (!forced_ && touchSeen_ && !destroying) {
             targetLost_ = true;
             touchSeen_ = false;

@@ -309,7 +309,7 @@ TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
 }
 
-TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonStaysInReach) {
+TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
     engine::Ref<H> mission = running();
     mission->setClose(false);
     finish(mission);
@@ -321,35 +321,34 @@ TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonStaysInReach) {
         return true;
     };
 
-    // A step whose target never shows has no pointer to carry the button: it stands in the corner.
+    // A forced step shows the button, which no bubble carries yet.
     ASSERT_TRUE(H::initInstance("stuck.ini", 1));
     engine::Ref<H> guide = running();
     ui::ImageButton* skip = guide->getSkipButton();
     ASSERT_TRUE(skip);
     runFrames(2);
     ASSERT_TRUE(guide->isForced());
-    EXPECT_EQ(skip->getParent(), guide.get());
-    ASSERT_TRUE(shown(skip));
-    const engine::Rect corner = test::viewRect(*skip);
-    EXPECT_GT(corner.minX(), 700);
-    EXPECT_LT(corner.maxY(), 60);
+    EXPECT_TRUE(skip->isVisible());
+    EXPECT_EQ(skip->getParent(), nullptr);
 
-    // A pointer takes it onto its bubble, and when the pointer goes the next one takes it.
+    // A bubble takes it into its top right corner, and when the pointer goes the next bubble takes it.
     engine::Node& target = *MainUI::getInstance()->getMenuButton(MainUI::kActivityButton);
     bool noTouch = false;
     guide->createArrowAndTextBox(&target, {"text=First"}, noTouch);
     runFrames(1);
-    EXPECT_NE(skip->getParent(), guide.get());
+    const engine::Node* bubble = skip->getParent();
+    ASSERT_TRUE(bubble);
     EXPECT_TRUE(shown(skip));
+    const engine::Size room = bubble->getContentSize();
+    const engine::Size button = skip->getContentSize();
+    EXPECT_FLOAT_EQ(skip->getPositionX(), room.width - button.width + button.width / 3);
+    EXPECT_FLOAT_EQ(skip->getPositionY(), room.height - button.height + button.height / 3);
     guide->cleanArrowAndTextBox();
     guide->createArrowAndTextBox(&target, {"text=Second"}, noTouch);
     runFrames(1);
     EXPECT_TRUE(shown(skip)) << "the second bubble carries it";
 
-    // Gone with its pointer, it comes back to the corner, where a tap asks whether to end the guide.
-    guide->cleanArrowAndTextBox();
-    runFrames(2);
-    EXPECT_EQ(skip->getParent(), guide.get());
+    // A tap on it asks whether to end the guide.
     tap(*skip);
     ASSERT_TRUE(waitFor("msgbox_leftbtn"));
     tap("msgbox_leftbtn");

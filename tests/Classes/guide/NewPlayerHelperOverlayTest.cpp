@@ -195,6 +195,15 @@ TEST_F(GuideOverlay, AClosedHoleIsDarkerAndTheLowestQualityDrawsNoMask) {
     EXPECT_TRUE(guide->removeCurStepNode(&target));
     EXPECT_EQ(mask.getPixel(x, row), H::kClosedHoleAlpha);
 
+    // A step cleared to point again leaves its holes open; only a reset of the mask, as an advance does,
+    // takes them away.
+    guide->addCurStepNode(&target, false);
+    guide->actionWithDestroy(false, false);
+    EXPECT_TRUE(guide->getCurStepNodes().empty());
+    EXPECT_EQ(mask.getPixel(x, row), 0);
+    guide->resetDrawPixel();
+    EXPECT_EQ(mask.getPixel(x, row), H::kMaskAlpha);
+
     GameSetData::getInstance()->setFrameQuality(2, false);
     guide->actionWithDark(true);
     EXPECT_FALSE(guide->isDark());
@@ -299,51 +308,6 @@ TEST_F(GuideOverlay, ArrowAndBubbleStandUprightOnEitherKindOfHostAndFlip) {
     EXPECT_FLOAT_EQ(upBubble->getScaleY(), 1);
     EXPECT_EQ(upBubble->getPosition(),
               (engine::Point{200 + 50 - upBubble->getContentSize().width - 100, 300 - 40}));
-}
-
-TEST_F(GuideOverlay, ABubbleOrNoteStandsBesideItsTargetAndTheStepsOtherTargetsOnTheScreen) {
-    engine::Node& target = hudButton();
-    const engine::Rect button = test::viewRect(target);
-    const engine::Point offset = ui::UEEditDecode::getRealOffetPoint();
-    const engine::Rect screen = engine::Director::instance().getViewport().visibleRect();
-    const auto clear = [&](const engine::Node& box) {
-        const engine::Rect seen = test::viewRect(box);
-        EXPECT_TRUE(seen.intersection(button).empty()) << seen.minX() << ", " << seen.minY();
-        EXPECT_TRUE(seen.minX() >= screen.minX() - 1 && seen.maxX() <= screen.maxX() + 1 &&
-                    seen.minY() >= screen.minY() - 1 && seen.maxY() <= screen.maxY() + 1)
-            << "on the screen: " << seen.minX() << ", " << seen.minY() << ", " << seen.maxX() << ", "
-            << seen.maxY();
-    };
-    bool noTouch = false;
-
-    // Offsets that would put the bubble over the button.
-    engine::Node* holder =
-        guide->createArrowAndTextBox(&target, {"text=Your rewards", "arrow", "offet(0%0%-30%-10)"}, noTouch);
-    ASSERT_NE(holder, nullptr);
-    runFrames(1);
-    saveScreenshot("guide_bubble_beside_its_target");
-    const engine::Node* bubble = nullptr;
-    for (const engine::Node* child : holder->getChildren()) {
-        if (!dynamic_cast<const ui::SimpleAnimat*>(child))
-            bubble = child;
-    }
-    ASSERT_NE(bubble, nullptr);
-    clear(*bubble);
-    guide->cleanArrowAndTextBox();
-
-    // A note scripted over a target that the step waits for, pointed from elsewhere.
-    guide->addCurStepNode(&target, false);
-    engine::Node* elsewhere = engine::Node::create();
-    GameScene::getInstance()->addChild(elsewhere);
-    const std::string note = "note(%Collect what you have earned.%" +
-                             std::to_string(int(button.minX() + offset.x - 20)) + "%" +
-                             std::to_string(int(button.minY() + offset.y - 10)) + "%300%80%touch)";
-    guide->createArrowAndTextBox(elsewhere, {note}, noTouch);
-    runFrames(1);
-    saveScreenshot("guide_note_beside_the_steps_target");
-    auto* mask = guide->getChildByTag<ui::UIComponent>(H::kNoteMaskChildTag);
-    ASSERT_TRUE(mask && mask->getChildrenCount() == 1);
-    clear(*mask->getChildren()[0]);
 }
 
 TEST_F(GuideOverlay, PointersShowOnlyWhileTheirTargetIsSeen) {

@@ -188,8 +188,9 @@ def supplies():
         step(init=["force", "darken",
                    create("wupin/ui_wupin.gui.xml", "0", button_bubble("detail", ITEM_BUTTON_WIDTH))],
              ended=["undarken", "unforce"]),
-        # 7: a word over the count of the sale, which the player goes on to choose.
-        noted("shangdian/ui_shangdian.gui.xml", "done"),
+        # 7: a word beside the keypad of the sale, which the player goes on to choose: the box stands right of
+        # the pad, where every key stays in sight.
+        noted("shangdian/ui_shangdian.gui.xml", "done", box=(552, 110, 236, 240)),
         # 8: the sale is the player's own; the lesson goes on once her menu, the last of her screens, is closed.
         step(init=[f"waitCloseGui:{NPC_MENU}"]),
         # 9, where a guide restarts for the finished mission: hand it in.
@@ -382,8 +383,9 @@ def pets():
     """Level 15: pet cards and the divination of blood souls."""
     return script([
         *through_main_menu(MENU_PETS, "pets"),
-        # 3: what the cards are, on their screen, which a new role opens with none.
-        noted(PET_CARDS, "cards"),
+        # 3: what the cards are, on their screen, which a new role opens with none: the box stands in the
+        # list of cards, clear of the buttons beside it.
+        noted(PET_CARDS, "cards", box=(30, 180, 460, 100)),
         # 4: a card waits to be fed only when the server counts one.
         step(init=["nif:hasPet,goto:7"]),
         pointed("pet_select", "0", "card"),
