@@ -57,7 +57,8 @@ class NewPlayerHelper : public qv::UICompoment,
                         public ui::ActionListener,
                         public AutoRunListener,
                         public NetPackageListener,
-                        public qv::QVTexture2DListener {
+                        public qv::QVTexture2DListener,
+                        public ui::UECompTouchListener {
 public:
     /// What an action does. The values are those of the script format; 33 and 34 have no keyword.
     enum tStepActionType : int32_t {
@@ -782,6 +783,9 @@ public:
     void onSkip();
     /// The confirmation is open.
     bool isSkipAsked() const { return !skipBox_.expired(); }
+    /// The buttons of the skip confirmation: OK ends the guide, cancel goes on with it.
+    using ui::UECompTouchListener::onTouchFromUEComp;
+    void onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
 
 private:
     // The three starts; the step state called init keeps these from that name.
@@ -808,12 +812,6 @@ private:
     static bool readSwitch();
     static bool isAcceptable(uint32_t missionId);
 
-    /// Hears the confirm box of the skip button.
-    struct SkipListener final : ui::UECompTouchListener {
-        NewPlayerHelper* guide = nullptr;
-        void onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
-    };
-
     int32_t secondKind_ = 0;
     /// The file of the script that the guide runs.
     std::string scriptName_;
@@ -831,7 +829,6 @@ private:
     engine::Ref<ui::ImageButton> skipButton_;
     std::string skipText_;
     std::weak_ptr<ui::UESurfaceNode> skipBox_;
-    SkipListener skipListener_;
 
     /// Empties as the guide goes, whatever road removes it.
     static engine::WeakRef<NewPlayerHelper> running_;

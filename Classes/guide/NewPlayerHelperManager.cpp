@@ -590,9 +590,8 @@ void NewPlayerHelper::onSkip() {
     ui::SimpleMessageBox::setOkCancelText(TextParse::getString(kButtonTexts, kSkipOkText),
                                           TextParse::getString(kButtonTexts, kSkipCancelText));
     ui::SimpleMessageBox::setContentAlign(engine::TextAlignment::Center);
-    skipListener_.guide = this;
-    ui::UESurfaceNode* box = ui::SimpleMessageBox::showMessageBox(
-        skipText_.c_str(), ui::SimpleMessageBox::kOkCancel, &skipListener_);
+    ui::UESurfaceNode* box =
+        ui::SimpleMessageBox::showMessageBox(skipText_.c_str(), ui::SimpleMessageBox::kOkCancel, this);
     ui::SimpleMessageBox::setContentAlign(engine::TextAlignment::Left);
     if (!box)
         return;
@@ -617,12 +616,15 @@ void NewPlayerHelper::answerSkip(bool ok) {
     setClose(true);
 }
 
-void NewPlayerHelper::SkipListener::onTouchFromUEComp(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
+void NewPlayerHelper::onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
+    // Only the guide's own confirmation speaks to it.
+    if (!component || !surface || surface != skipBox_.lock().get())
+        return;
     const std::string& name = component->getName();
     if (name == ui::SimpleMessageBox::getLeftBtnName())
-        guide->answerSkip(true);
+        answerSkip(true);
     else if (name == ui::SimpleMessageBox::getRightBtnName())
-        guide->answerSkip(false);
+        answerSkip(false);
 }
 
 } // namespace quivane
