@@ -519,7 +519,13 @@ void NewPlayerHelper::onGuideDestroyed() {
     }
     if (auto box = skipBox_.lock())
         ui::SimpleMessageBox::cleanMessageBox(box.get());
-    engine::Director::instance().setPriorityTouchNodeEnable(true);
+    engine::Director& director = engine::Director::instance();
+    director.setPriorityTouchNodeEnable(true);
+    // A guide that goes without clearing its step, as one whose start failed or whose scene went first,
+    // leaves no target taking the touches before the screens over it.
+    for (const engine::Ref<engine::Node>& node : curStepNodes_)
+        director.removePriorityTouchNode(node.get());
+    curStepNodes_.clear();
     if (ui::UEEditDecode* decoder = ui::UEEditDecode::getInstance())
         decoder->removeGlobalListener(this);
     releaseOverlay();

@@ -469,6 +469,16 @@ TEST_F(GuideOverlay, AForcedGuideLetsOnlyItsTargetTakeTouches) {
     guide->actionWithForce(true);
     tap(target);
     EXPECT_EQ(engine::Director::instance().getLatestTouchUpNode(), &target);
+
+    // A guide that goes without clearing its step takes its target's priority with it: a screen over the
+    // target takes the touch again.
+    guide->addCurStepNode(&target, false);
+    guide->removeFromParent(true);
+    guide.reset();
+    auto* cover = box(*GameScene::getInstance(), 800, 480, false);
+    cover->setEnable(true);
+    tap(target);
+    EXPECT_NE(engine::Director::instance().getLatestTouchUpNode(), &target);
 }
 
 TEST_F(GuideOverlay, AForcedStepWithoutAPointerEndsAfterItsExitTimeAndUnforcingShowsAKeptKill) {
