@@ -199,6 +199,8 @@ NewPlayerHelper* NewPlayerHelper::adopt(engine::Ref<NewPlayerHelper> guide, bool
 bool NewPlayerHelper::startScript(const std::string& fileName) {
     if (MainController::userData && MainController::userData->mapKind == MapKind::SnowBattle)
         return false;
+    // A lesson that the role skipped does not start again: each change of the task list would bring it
+    // back, and its touch lock would close the window that the player had opened.
     if (skippedLessons_.contains({playingRole(), fileName}) || !loadScript(fileName))
         return false;
     scriptName_ = fileName;
