@@ -1271,8 +1271,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The photo's action pop-up answers its buttons and sets no touch on its frame \"1\" or its window."},
     {"PhotoSelect", "guangchang/ui_gc_zhaopianlaiyuan.gui.xml", LookKind::Touch, "window",
      "The photo source pop-up answers its camera and album buttons; its window gets no touch step."},
-    {"PhotoShow", "guangchang/ui_gc_zhaopianchakan.gui.xml", LookKind::Touch, "photo",
-     "The photo view closes on a touch anywhere, on its picture too, whose own touch is the layout's."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "(main root)",
