@@ -178,7 +178,9 @@ bool RunBusiness::buildLayout() {
 }
 
 void RunBusiness::clearRunBusiness() {
-    // The carts of the last drawing, however many the new state has.
+    // The carts of the last drawing, however many the new state has. They are counted as they were drawn, not
+    // from the track's children: once other carts have arrived and gone, the children's count falls short of
+    // the highest tag, and the last carts would stay on the track.
     if (Layout::Component* track = layout_.get(kTrack)) {
         for (size_t index = 0; index < drawnCarts_; ++index)
             track->removeChildByTag(kCartTag + int(index));
