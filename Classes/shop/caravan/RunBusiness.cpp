@@ -52,11 +52,13 @@ constexpr TextId kHours{TextFile::UtilExt, 75};
 constexpr TextId kMinutes{TextFile::UtilExt, 161};
 
 constexpr int kCaravanIcon = 2;
-/// Carts start at a frame of their own, so that they do not roll in step.
-constexpr int kFramesToSkip = 4;
 constexpr int kLanes = 4;
 constexpr int kLaneParts = 5;
+/// A cart stands up to this much above its lane, or up to as much below it less one.
+constexpr int kJitterRise = 5;
 constexpr int kJitter = 10;
+/// The owner's name answers taps before the cart beneath it.
+constexpr int kOwnerTouchPriority = -128;
 constexpr Rgb kGradeColors[] = {0x3D84DC, 0xFF00FF, 0xF19C9F};
 constexpr Rgb kHighGradeColor = 0xEB6100;
 constexpr uint8_t kPlainGrade = 0;
@@ -176,7 +178,9 @@ bool RunBusiness::buildLayout() {
 }
 
 void RunBusiness::clearRunBusiness() {
-    // The carts of the last drawing, however many the new state has.
+    // The carts of the last drawing, however many the new state has. They are counted as they were drawn, not
+    // from the track's children: once other carts have arrived and gone, the children's count falls short of
+    // the highest tag, and the last carts would stay on the track.
     if (Layout::Component* track = layout_.get(kTrack)) {
         for (size_t index = 0; index < drawnCarts_; ++index)
             track->removeChildByTag(kCartTag + int(index));
@@ -199,7 +203,7 @@ void RunBusiness::showAllPlayer() {
         const RunBusinessPlayer& caravan = players_[index];
         const int tag = kCartTag + int(index);
         const int lane = int(index % kLanes) + 1;
-        const float y = float(laneHeight * lane + kLaneParts - randomNumber() % kJitter);
+        const float y = float(laneHeight * lane + kJitterRise - randomNumber() % kJitter);
         Layout::Component* cart = layout_.copy(kCart, tag);
         if (!cart)
             return;
@@ -210,13 +214,13 @@ void RunBusiness::showAllPlayer() {
         if (Layout::Component* picture = view.get(kCartPicture)) {
             if (ui::SimpleAnimat* wheels = loopingAnimation(kCartAnimation, kCartSprite)) {
                 place(picture, wheels);
-                wheels->setAnimateWithIndex(wheels->getCurrentAnimate());
-                for (int step = randomNumber() % kFramesToSkip; step > 0; --step)
-                    wheels->nextCycFrame();
+                // Carts start at a frame of their own, so that they do not roll in step.
+                if (const int frames = wheels->frameCount(); frames > 0)
+                    wheels->setCurrentFrame(wheels->getCurrentAnimate(), randomNumber() % frames);
             }
         }
         if (Layout::Component* owner = view.get(kOwner)) {
-            owner->setEnable(true);
+            owner->setEnable(true, kOwnerTouchPriority, true);
             view.setText(kOwner, caravan.name, ownerColor(caravan));
         }
         // A cart keeps to the track, and one whose run has no length stands at its end.

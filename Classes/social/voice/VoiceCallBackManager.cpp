@@ -76,7 +76,11 @@ void VoiceCallBackManager::stopRecording(int send) {
 }
 
 void VoiceCallBackManager::startPlay(const std::string& path) {
-    getInstance()->playing_ = true;
+    VoiceCallBackManager& self = *getInstance();
+    {
+        const std::lock_guard lock(self.mutex_);
+        self.playing_ = true;
+    }
     qv::PlatformHelper::startPlayVoice(path.c_str());
 }
 
@@ -95,6 +99,7 @@ void VoiceCallBackManager::uploadRecording(const uint8_t* data, size_t length) {
 }
 
 bool VoiceCallBackManager::isPlaying() const {
+    const std::lock_guard lock(mutex_);
     return playing_;
 }
 
@@ -148,6 +153,7 @@ void VoiceCallBackManager::onDownloaded(const std::string& name) {
     startPlay(VoiceResManager::getAbsoluteSavePath(name));
     if (!chatWindowShown())
         return;
+    const std::lock_guard lock(mutex_);
     const auto bubble = std::ranges::find_if(playingBubbles_, [&](const engine::Ref<VoiceRoomShow>& shown) {
         return VoiceResManager::getFileNameFromPath(shown->getFileName()) == name;
     });
@@ -158,6 +164,7 @@ void VoiceCallBackManager::onDownloaded(const std::string& name) {
 void VoiceCallBackManager::addVoicePlayShow(VoiceRoomShow* bubble) {
     if (!bubble)
         return;
+    const std::lock_guard lock(mutex_);
     const std::string name = VoiceResManager::getFileNameFromPath(bubble->getFileName());
     const bool listed = std::ranges::any_of(playingBubbles_, [&](const engine::Ref<VoiceRoomShow>& shown) {
         return VoiceResManager::getFileNameFromPath(shown->getFileName()) == name;
@@ -171,6 +178,7 @@ void VoiceCallBackManager::playVoiceFinish(const std::string& reported) {
         return engine::log("VoiceCallBackManager::playVoiceFinish file name is empty");
     // The device may report a path where the lists hold names.
     const std::string name = VoiceResManager::getFileNameFromPath(reported);
+    const std::lock_guard lock(mutex_);
     const auto bubble = std::ranges::find_if(playingBubbles_, [&](const engine::Ref<VoiceRoomShow>& shown) {
         return VoiceResManager::getFileNameFromPath(shown->getFileName()) == name;
     });
@@ -190,6 +198,7 @@ void VoiceCallBackManager::playVoiceFinish(const std::string& reported) {
 }
 
 bool VoiceCallBackManager::closeAllPlayingVoice() {
+    const std::lock_guard lock(mutex_);
     if (playingBubbles_.empty() && outsideClip_.empty())
         return false;
     if (!outsideClip_.empty()) {
@@ -217,8 +226,11 @@ void VoiceCallBackManager::clearAutoPlayFiles() {
 }
 
 void VoiceCallBackManager::checkingAutoPlay(float /*elapsed*/) {
-    if (!playingBubbles_.empty() || !outsideClip_.empty() || recording_ || playing_)
-        return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!playingBubbles_.empty() || !outsideClip_.empty() || recording_ || playing_)
+            return;
+    }
     if (const ChatRoomUI* window = ChatRoomUI::getInstance()) {
         const std::vector<VoiceRoomShow*> listed = window->getRoomAutoVoiceList();
         if (!listed.empty()) {
@@ -236,7 +248,10 @@ void VoiceCallBackManager::checkingAutoPlay(float /*elapsed*/) {
         removeAutoPlayFile(name);
         return;
     }
-    outsideClip_ = name;
+    {
+        const std::lock_guard lock(mutex_);
+        outsideClip_ = name;
+    }
     const std::string path = VoiceResManager::getVoicePathWithName(name);
     engine::log("out room prepare go to play path:%s", path.c_str());
     if (!path.empty())

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,8 @@ private:
     std::vector<std::string> autoPlayNames_;
     bool recording_ = false;
 
-    // All of it is touched on the GL thread alone: the device reports there, and transfers reach it through
-    // the voice client's queue.
+    /// Guards what follows. Nothing done under it calls back into the coordinator.
+    mutable std::mutex mutex_;
     /// Those whose clip plays or is being fetched to play, one per clip.
     std::vector<engine::Ref<VoiceRoomShow>> playingBubbles_;
     std::string outsideClip_;

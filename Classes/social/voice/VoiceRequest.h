@@ -5,7 +5,9 @@
 // scene's tick hands one to the listeners on the GL thread.
 //
 // The endpoints are settings: section "Voice" of "res://system.ini" has "url" and "port" for most editions,
-// and "urlJapan", "urlVietnam" and "urlThailand" with their own ports for those. The URLs carry no port.
+// and "urlJapan", "urlVietnam" and "urlThailand" with their own ports for those. The URLs carry no port, and
+// each port is 8088 unless its setting names another: the clip servers are a deployment's, as their hosts
+// are, and the stand-in servers listen on whatever port is free.
 
 #include "quivanelab/net/NHttpListener.h"
 

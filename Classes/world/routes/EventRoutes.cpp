@@ -181,9 +181,9 @@ void onCaravanSettled(GameWorld&, NetPackage& package) {
 }
 
 void onCaravanTime(GameWorld&, NetPackage& package) {
-    const int32_t seconds = package.popI32();
+    const uint32_t seconds = package.popU32();
     if (GameMenu* menu = GameMenu::current(); menu && !package.truncated())
-        menu->showRunLeftTime(seconds);
+        menu->showRunLeftTime(int32_t(std::min<uint32_t>(seconds, INT32_MAX)));
 }
 
 void onGuildBattleResult(GameWorld&, NetPackage& package) {

@@ -41,9 +41,10 @@ public:
     void draw() override;
     virtual void render(Graphics2D& g);
 
-private:
+    /// The number of frames of the current animation.
     int frameCount() const { return meta_->getFrameCount(currentAnimate_); }
 
+private:
     engine::Ref<CSpriteMeta> meta_;
     int currentAnimate_ = 0;
     int currentFrame_ = 0;

@@ -117,16 +117,16 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "to the layout",
      true},
     {"PhotoShow", ContraryBlockedRoad::At::Opening,
-     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
-     "to the layout",
+     "the road to the photo view taps a player's row canvas in the plaza, which the plaza answers and whose "
+     "touch it leaves to the layout",
      true},
     {"PhotoSelect", ContraryBlockedRoad::At::Opening,
-     "the road taps the album's photo slot \"11\", which the screen answers and whose touch it leaves to the "
-     "layout",
+     "the road to the photo source taps the album's empty slot \"11\", which the album answers by its tag "
+     "and whose own touch it leaves to the layout",
      true},
     {"PhotoDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps the album's photo slot \"11\", which the screen answers and whose touch it leaves to the "
-     "layout",
+     "the road to a photo's pop-up taps the album's slot \"11\" that holds it, which the album answers by "
+     "its tag and whose own touch it leaves to the layout",
      true},
     {"BattlefieldList", ContraryBlockedRoad::At::Opening,
      "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},

@@ -1268,11 +1268,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "A magic skill has no cost to show: its detail hides \"nk3\" as it opens and never sets the panel's "
      "touch."},
     {"PhotoDetail", "guangchang/ui_gc_zhaopiancaozuo1.gui.xml", LookKind::Touch, "1, window",
-     "The photo's action pop-up answers its buttons and sets no touch on its frame \"1\" or its window."},
+     "A photo's pop-up puts the photo on its canvas \"1\" and answers \"b1\" to \"b3\"; it gives the canvas "
+     "and "
+     "the window no touch step."},
     {"PhotoSelect", "guangchang/ui_gc_zhaopianlaiyuan.gui.xml", LookKind::Touch, "window",
-     "The photo source pop-up answers its camera and album buttons; its window gets no touch step."},
-    {"PhotoShow", "guangchang/ui_gc_zhaopianchakan.gui.xml", LookKind::Touch, "photo",
-     "The photo view closes on a touch anywhere, on its picture too, whose own touch is the layout's."},
+     "The photo source pop-up answers its camera and device album buttons and closes; its window gets no "
+     "touch step."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "(main root)",
@@ -1423,43 +1424,55 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The wheel takes the window's touches of itself and is black-backed where it spans the display; its "
      "building gives the main root no touch step."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Order, "123",
-     "The carts are stacked by where they stand on their road, which moves between two looks."},
+     "Each cart copied from \"123\" stands at the z-order of its height on the track, its lane less a random "
+     "rise, so the carts' order differs between two looks."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Scrolls, "xx",
-     "The caravans' carts move along their road, so where each stands differs from one look to the next; the "
-     "news pane and the cards' strip keep their panes as they are."},
+     "The run screen resets the news pane \"xx\" and adds one block of all the news lines to its view; it "
+     "sets no direction on the pane."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Shown, "123, root, p, mss1",
-     "The caravans' carts move along their road, so where each stands differs from one look to the next; the "
-     "news pane and the cards' strip keep their panes as they are."},
+     "The carts copied from \"123\", with their root, wheels \"p\" and owner's name \"mss1\", roll towards "
+     "the "
+     "track's end while the looks are taken, so a cart seen at one place in one look stands further on in "
+     "the next."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The run screen never names the window of its layout; of all it shows it switches on the touch of the "
+     "owners' names alone."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The caravan track opens over the whole window and takes its touches itself; it loads its layout and "
+     "sets nothing on the layout's top node."},
     {"RunBusiness", "paoshang/paoshang.gui.xml", LookKind::Touch, "p, mss1, nk1",
-     "The caravans' carts move along their road, so where each stands differs from one look to the next; the "
-     "news pane and the cards' strip keep their panes as they are."},
+     "The track \"nk1\" carries the carts, whose wheels \"p\" and owner's name \"mss1\" move along it "
+     "between "
+     "two looks, so what takes a touch at a point changes; the screen switches on each \"mss1\" and nothing "
+     "else there."},
     {"RunBusinessInfo", "paoshang/paoshang1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The robbery pop-up fills its portrait and labels and answers \"ksps\" and \"close\"; it sets no touch "
+     "on "
+     "its window."},
     {"RunBusinessInfo", "paoshang/paoshang1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The caravan's robbery pop-up opens as a page of its own, hidden until the caravan's details come, "
+     "and sets no touch on the top node of its layout."},
     {"RunBusinessResult", "paoshang/ui_ps_jiesuan.gui.xml", LookKind::Touch, "jss, window",
-     "No step of the screen's code names these."},
+     "The settlement pop-up writes the run's result into \"jss\" and shows one outcome picture; neither the "
+     "text's canvas nor the window gets a touch step."},
     {"RunBusinessResult", "paoshang/ui_ps_jiesuan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The settlement pop-up opens over the map as a page of its own; its steps leave the top node of its "
+     "layout as the file has it."},
     {"RunBusinessUI", "paoshang/paoshang2.gui.xml", LookKind::Scrolls, "nk",
-     "The caravans' carts move along their road, so where each stands differs from one look to the next; the "
-     "news pane and the cards' strip keep their panes as they are."},
+     "The start screen lays its route cards side by side in \"nk\", 63 points apart, and gives the pane no "
+     "direction."},
     {"RunBusinessUI", "paoshang/paoshang2.gui.xml", LookKind::Touch, "window, zqyx",
-     "No step of the screen's code names these."},
+     "The start screen writes the chosen route's long text into \"zqyx\" and never names its window; neither "
+     "gets a touch step."},
     {"RunBusinessUI", "paoshang/paoshang2.gui.xml", LookKind::Touch, "xk",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The start screen puts the invited escort's name into \"xk\" as a block of text and sets no touch on "
+     "the canvas."},
     {"RunBusinessUI", "paoshang/paoshang2.gui.xml", LookKind::Touch, "1",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "Each route card \"1\" answers its tap by its tag; the start screen shows the template and copies it, "
+     "and leaves every card's touch to the layout."},
     {"RunBusinessUI", "paoshang/paoshang2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The route picker covers the map and takes the window's touches itself; its opening sets nothing on "
+     "the top node of its layout."},
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "djs, window",
      "The snow battle's skill choice lays its countdown in \"djs\" and sets the touch of neither that canvas "
      "nor the window."},

@@ -1,9 +1,9 @@
 // Every screen of the game, reached as a player reaches it. Each row of the table is a case of its own, in a
 // process of its own: the road is walked once with the screen's layout taken out of the content, where the
-// screen must refuse cleanly, and once more with it, where the screen must draw with nothing missing and no
-// text cut, over another or a button, or half on a picture, and close again. Neither walk may leave a request
-// unanswered or bring an item whose details are not its template's. The layout goes first, as a layout that
-// has been read once is kept.
+// screen must refuse cleanly (a screen that draws itself has no layout to take out), and once more with it,
+// where the screen must draw with nothing missing and no text cut, over another or a button, or half on a
+// picture, and close again. Neither walk may leave a request unanswered or bring an item whose details are
+// not its template's. The layout goes first, as a layout that has been read once is kept.
 
 #include "tests/support/game/ScreenRoads.h"
 #include "Classes/app/MenuManage.h"
@@ -70,26 +70,28 @@ protected:
 TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     SCOPED_TRACE(std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen));
 
-    loseFile(layout());
-    const uint64_t missingBefore = engine::missingReportCount();
-    const size_t linesBefore = linesLogged();
-    walk();
-    runFor(1);
-    EXPECT_FALSE(layoutShown(layout()));
-    // A page may stay in its frame, empty, for the next choice; a screen must not stay on the main stack.
-    const MenuManage* stack = mainScreenStack();
-    const MenuController* top = stack ? stack->getController() : nullptr;
-    EXPECT_FALSE(top && className(*top) == row().screen) << "it stays on the stack without " << layout();
-    EXPECT_FALSE(netWaitShown()) << "a net wait is left";
-    EXPECT_EQ(confirmText(), "") << "a box is left";
-    EXPECT_EQ(linesSince(linesBefore, layout()).size(), 1u) << "the absent layout is not logged once:\n"
-                                                            << logged();
-    EXPECT_EQ(engine::missingReportCount() - missingBefore, 1u) << "more is missing than the layout:\n"
+    if (!layout().empty()) {
+        loseFile(layout());
+        const uint64_t missingBefore = engine::missingReportCount();
+        const size_t linesBefore = linesLogged();
+        walk();
+        runFor(1);
+        EXPECT_FALSE(layoutShown(layout()));
+        // A page may stay in its frame, empty, for the next choice; a screen must not stay on the main stack.
+        const MenuManage* stack = mainScreenStack();
+        const MenuController* top = stack ? stack->getController() : nullptr;
+        EXPECT_FALSE(top && className(*top) == row().screen) << "it stays on the stack without " << layout();
+        EXPECT_FALSE(netWaitShown()) << "a net wait is left";
+        EXPECT_EQ(confirmText(), "") << "a box is left";
+        EXPECT_EQ(linesSince(linesBefore, layout()).size(), 1u) << "the absent layout is not logged once:\n"
                                                                 << logged();
-    restoreFile(layout());
-    expectStillPlays("the road without the layout");
-    if (HasFatalFailure())
-        return;
+        EXPECT_EQ(engine::missingReportCount() - missingBefore, 1u) << "more is missing than the layout:\n"
+                                                                    << logged();
+        restoreFile(layout());
+        expectStillPlays("the road without the layout");
+        if (HasFatalFailure())
+            return;
+    }
 
     const uint64_t missingWith = engine::missingReportCount();
     walk();
@@ -100,7 +102,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
         waitForReplies();
         runFor(kSettleSeconds);
     }
-    EXPECT_TRUE(layoutShown(layout())) << layout() << " is not shown";
+    EXPECT_TRUE(layout().empty() || layoutShown(layout())) << layout() << " is not shown";
     EXPECT_TRUE(expectViewsAgreeOnceSettled("at the road's end")) << "the client does not settle";
     (void)timePaintedFrame();
     saveScreenshot("screen_" + std::string(row().screen));
@@ -110,7 +112,7 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
 
     expectStillPlays("the road's end");
     EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
-    EXPECT_FALSE(layoutShown(layout())) << layout() << " stays";
+    EXPECT_FALSE(!layout().empty() && layoutShown(layout())) << layout() << " stays";
     expectEveryRequestAnswered("on the road to the screen or on it");
     expectOnlyRealItemsSent("on the road to the screen or on it");
 }

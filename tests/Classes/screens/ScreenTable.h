@@ -526,8 +526,8 @@ inline constexpr ScreenRow kScreenTable[] = {
      "liaotian/ui_charubiaoqing.gui.xml", withAPlazaCard},
     {"SquareMessageBoardUser", fromScreen("SquareUserDetail", "13"), "guangchang/ui_gc_liuyanban.gui.xml",
      withAPlazaCard},
-    {"PhotoShow", fromScreen("SquarePlayerDetail", "11"), "guangchang/ui_gc_zhaopianchakan.gui.xml",
-     withAPlazaCard},
+    // The photo view draws itself.
+    {"PhotoShow", fromScreen("SquarePlayerDetail", "11"), "", withAPlazaCard},
     {"AlbumManager", fromScreen("SquareUserDetail", "b1"), "guangchang/ui_xcgl.gui.xml", withAPlazaCard},
     // The album's last place is empty.
     {"PhotoSelect", fromScreen("AlbumManager", "11"), "guangchang/ui_gc_zhaopianlaiyuan.gui.xml",

@@ -92,6 +92,7 @@ struct ScreenRow {
     /// The class, without its namespace.
     std::string_view screen;
     Road road;
+    /// Empty for a screen that draws itself and opens no layout.
     std::string_view layout;
     /// Makes the role one whom the road is open to, before it enters the world; null for the demo role.
     void (*role)(sample::Realm&) = nullptr;

@@ -9,6 +9,8 @@
 #include "Classes/social/JsonText.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/file/FileControl.h"
@@ -31,12 +33,16 @@ constexpr char kAlbumLayout[] = "guangchang/ui_xcgl.gui.xml";
 constexpr char kDetailLayout[] = "guangchang/ui_gc_zhaopiancaozuo1.gui.xml";
 constexpr char kUploadLayout[] = "guangchang/ui_gc_zhaopiancaozuo2.gui.xml";
 constexpr char kSelectLayout[] = "guangchang/ui_gc_zhaopianlaiyuan.gui.xml";
-constexpr char kShowLayout[] = "guangchang/ui_gc_zhaopianchakan.gui.xml";
 constexpr char kPane[] = "gdk";
 constexpr char kSlot[] = "11";
 constexpr char kPicture[] = "2";
 constexpr float kSlotGap = 30;
 constexpr char kCacheFolder[] = "res/cache/";
+
+// The full-window view of one photo.
+constexpr float kViewWidth = 366;
+constexpr float kViewHeight = 440;
+constexpr qv::Color kVeil{0.25f, 0.25f, 0.25f, 0.75f};
 
 constexpr uint8_t kMarked = 1;
 constexpr uint8_t kDefault = 2;
@@ -165,11 +171,12 @@ void AlbumManager::initImageData(std::vector<uint8_t> bytes) {
     pendingBytes_ = std::move(bytes);
     selected_ = uint8_t(photos_.size());
     const std::string name = qv::stringFormat("{0%d}.jpg", int(selected_));
-    // A second picture takes the place of the first on the upload screen that still shows it. The album holds
-    // one pending picture, the one that any upload screen sends: a second screen over the first would leave
-    // the first showing one picture and sending the other, under the other's name.
-    if (PhotoUpload* shown = PhotoUpload::current())
-        return shown->setPhoto(name, pendingImage_);
+    // The album holds one pending picture, the one that any upload screen sends: a screen that still shows
+    // the picture this one replaces closes, so that none shows one picture and sends another.
+    if (PhotoUpload* shown = PhotoUpload::current()) {
+        shown->setClosedOnly(true);
+        shown->setClosedEvent();
+    }
     PhotoUpload* upload = PhotoUpload::create();
     if (!upload)
         return;
@@ -360,13 +367,18 @@ PhotoShow* PhotoShow::create(const SquarePhotoData& photo) {
 }
 
 bool PhotoShow::init(const SquarePhotoData& photo) {
-    if (!openLayout(kShowLayout, Presentation::Modal))
+    // The view is no layout: it is drawn here, a veil over the whole window with the photo in its middle.
+    const engine::Size window = engine::Director::instance().getWinSize();
+    setSize(uint16_t(window.width), uint16_t(window.height));
+    setEnable(true);
+    setLayerRect(qv::UILayerRect::createWithColor(kVeil, qv::COLOR_CLEAR));
+    picture_ = engine::create<qv::UICompoment>(uint16_t(kViewWidth), uint16_t(kViewHeight));
+    if (!picture_)
         return false;
+    picture_->setPosition({(window.width - kViewWidth) * 0.5f, (window.height - kViewHeight) * 0.5f});
+    addChild(picture_);
     photo_ = photo;
     PhotoRequest::getInstance()->addRequestListener(this);
-    layout_.onOtherTap([this] { setClosedEvent(); });
-    if (auto* backdrop = layout_.get<qv::UICompoment>("close"))
-        backdrop->setLayerRect(qv::UILayerRect::createWithColor({0.25f, 0.25f, 0.25f, 0.75f}, {0, 0, 0, 0}));
     show();
     return true;
 }
@@ -375,13 +387,19 @@ void PhotoShow::show() {
     qv::SharedImage image = SquareResManager::getPhotoImageWithPath(photo_.filePath);
     if (!image)
         return showNetWait();
-    picture(layout_.get<qv::UICompoment>("photo"), std::move(image));
+    picture(picture_, std::move(image));
+}
+
+void PhotoShow::onTouchBegan(const qv::TouchEvent* /*event*/) {
+    setClosedEvent();
 }
 
 void PhotoShow::onRequestResult(PhotoRequestPack pack) {
     if (pack.getType() != PhotoRequest::kDownload)
         return;
     closeNetWait();
+    // The photo that was being fetched is shown once it is here: a view left empty after its wait would
+    // show nothing until it is opened again.
     if (pack.getResult() == getFileNameFromPath(photo_.filePath))
         show();
 }

@@ -112,18 +112,22 @@ private:
     SquarePhotoData photo_;
 };
 
-/// A photo over the whole window; any touch closes it.
+/// A photo over the whole window; the first touch anywhere closes it.
 class PhotoShow : public Screen, public PhotoRequestListener {
 public:
     static PhotoShow* create(const SquarePhotoData& photo);
 
     bool init(const SquarePhotoData& photo);
     void onRequestResult(PhotoRequestPack pack) override;
+    void onTouchBegan(const qv::TouchEvent* event) override;
+    /// The component in the middle that holds the photo.
+    qv::UICompoment* photoHolder() const { return picture_; }
 
 private:
     void show();
 
     SquarePhotoData photo_;
+    qv::UICompoment* picture_ = nullptr; ///< A child.
 };
 
 /// Where a new photo comes from: the camera or the device's album.

@@ -52,6 +52,8 @@ void PhotoRequest::destroyInstance() {
 }
 
 PhotoRequest::PhotoRequest() {
+    // The service's place is the deployment's: its URL, and its port, 80 unless the settings name another,
+    // as for the stand-in server, which listens on whatever port is free.
     qv::IniSimpleToolA settings;
     settings.LoadFile("res://system.ini");
     url_ = settings.GetValue("Photo", "url", TOLVAR_PHOTO_URL);

@@ -3,6 +3,7 @@
 // The plaza's pictures: the decoded photos by file name, read from the cache folder or downloaded when
 // missing, and the fixed frames, placeholders and icons that depend on a player's sex. GL thread only.
 
+#include "Classes/social/JsonText.h"
 #include "quivanelab/ui/SharedImage.h"
 
 #include <map>
@@ -45,6 +46,10 @@ private:
 };
 
 namespace SquareUtils {
+
+// The readers of the service's replies and of a photo's path are those the voice client shares.
+using quivane::getFileNameFromPath;
+using quivane::getJsonValueFromKey;
 
 /// A JPEG decoded into an image that owns its texture and decodes the bytes again after a lost context.
 /// Null when they do not decode. The caller keeps its bytes.

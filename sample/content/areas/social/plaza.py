@@ -164,10 +164,6 @@ def photo_source():
                          w=360, h=150))
 
 
-def photo_view():
-    return screen(stack(hotspot("close", w=SCREEN[0], h=SCREEN[1]), canvas("photo", w=366, h=440)))
-
-
 def build(content):
     content.layout("guangchang/ui_gc_kuang1.gui.xml", frame())
     content.layout("guangchang/ui_gc_quanbuwanjia.gui.xml", player_list())
@@ -182,7 +178,6 @@ def build(content):
     content.layout("guangchang/ui_gc_zhaopiancaozuo1.gui.xml", photo_detail())
     content.layout("guangchang/ui_gc_zhaopiancaozuo2.gui.xml", photo_upload())
     content.layout("guangchang/ui_gc_zhaopianlaiyuan.gui.xml", photo_source())
-    content.layout("guangchang/ui_gc_zhaopianchakan.gui.xml", photo_view())
     content.ui_picture("guangchang/followed.png", art.icon("★", art.GOLD, 24))
     man, woman = art.BLUE, art.mix(art.RED, art.PURPLE)
     # Deep enough that the names in the card's own colour read on it.

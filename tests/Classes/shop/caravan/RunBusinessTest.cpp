@@ -95,6 +95,20 @@ TEST_F(CaravanTrack, ANewStateTakesEveryCartOfTheLastOffTheTrack) {
     EXPECT_NE(cart(0), nullptr);
     for (int index = 1; index < 80; ++index)
         EXPECT_EQ(cart(index), nullptr) << index;
+
+    // Also the carts that stand behind others that have arrived and left the track.
+    std::vector<Caravan> five;
+    for (uint32_t index = 0; index < 5; ++index)
+        five.push_back({1, 5001 + index, index < 2 ? 1u : 300u, 600, "Rider " + std::to_string(index)});
+    server.push(track(0, 0, five));
+    waitForReplies();
+    runFor(2);
+    ASSERT_EQ(cart(0), nullptr);
+    ASSERT_NE(cart(4), nullptr);
+    server.push(track(0, 0, {}));
+    waitForReplies();
+    for (int index = 2; index < 5; ++index)
+        EXPECT_EQ(cart(index), nullptr) << index;
 }
 
 TEST_F(CaravanTrack, TheOwnRunCountsDownToOneAndTheCooldownInMinutes) {

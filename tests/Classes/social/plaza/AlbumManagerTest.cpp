@@ -7,7 +7,9 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/g2d/IImage.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "sample/server/modules/Plaza.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/game/InGame.h"
@@ -78,11 +80,13 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
     album->initImageData(jpeg);
     runFrames(2);
     ASSERT_NE(PhotoUpload::current(), nullptr);
-    // A second picture takes the place of the first on the one upload screen.
-    PhotoUpload* first = PhotoUpload::current();
+    // A second picture opens an upload screen of its own, and the one that shows the first closes.
+    const PhotoUpload* first = PhotoUpload::current();
     album->initImageData(jpeg);
     runFrames(2);
-    EXPECT_EQ(PhotoUpload::current(), first);
+    ASSERT_NE(PhotoUpload::current(), nullptr);
+    EXPECT_NE(PhotoUpload::current(), first);
+    EXPECT_EQ(findAll<PhotoUpload>().size(), 1u);
     saveScreenshot("plaza_photo_upload");
     tap("b4");
     ASSERT_TRUE(pumpUntil([&] { return !album->photos().empty(); }));
@@ -111,7 +115,24 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
 
     tap("b1");
     runFrames(2);
-    ASSERT_NE(findNode<PhotoShow>(), nullptr);
+    const PhotoShow* view = findNode<PhotoShow>();
+    ASSERT_NE(view, nullptr);
+    // No layout: a veil over the whole window that takes the touches, the photo in its middle.
+    EXPECT_EQ(view->getSurface(), nullptr);
+    EXPECT_TRUE(view->isEnable());
+    const engine::Size window = engine::Director::instance().getWinSize();
+    EXPECT_EQ(view->getWidth(), uint16_t(window.width));
+    EXPECT_EQ(view->getHeigh(), uint16_t(window.height));
+    ASSERT_NE(view->getLayerRect(), nullptr);
+    EXPECT_EQ(view->getLayerRect()->fillColor, (qv::Color{0.25f, 0.25f, 0.25f, 0.75f}));
+    EXPECT_EQ(view->getLayerRect()->borderColor, qv::COLOR_CLEAR);
+    const qv::UICompoment* holder = view->photoHolder();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getWidth(), 366);
+    EXPECT_EQ(holder->getHeigh(), 440);
+    EXPECT_EQ(holder->getPosition(), (engine::Point{(window.width - 366) / 2, (window.height - 440) / 2}));
+    ASSERT_NE(holder->getLayerRect(), nullptr);
+    EXPECT_NE(holder->getLayerRect()->image, nullptr);
     saveScreenshot("plaza_photo_view");
     tap(engine::Point{40, 40});
     runFrames(2);
