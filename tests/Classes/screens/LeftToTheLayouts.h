@@ -668,7 +668,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "gives no direction they scroll in."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Shown, "nk211, nk221, nk231, nk241",
      "The awakening shows the present direction's marker and hides the others only at the highest state; "
-     "below it the markers stand as the layout has them."},
+     "the blade beneath the set pop-up is below it, and there the markers stand as the layout has them.",
+     "ItemWakeDetail"},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Touch, "nk2",
      "The awakening makes the toggles inside \"nk2\" one group, and sets no touch on the canvas that holds "
      "them."},
