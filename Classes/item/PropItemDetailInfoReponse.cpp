@@ -154,18 +154,6 @@ PRICE_GROUP_C readPriceC(NetPackage& package) {
 
 } // namespace
 
-WAKE_INFO WAKE_INFO::read(NetPackage& package) {
-    WakeBlock block = WakeBlock::read(package);
-    return {.props = std::move(block.fixedProps),
-            .rangeProps = std::move(block.rangeProps),
-            .lines = std::move(block.effectTexts),
-            .hasWakeSet = block.hasSuit,
-            .wakeSetName = std::move(block.suitName),
-            .wakeSetOwned = block.suitOwned,
-            .wakeSetSize = block.suitTotal,
-            .wakeSetEffects = std::move(block.suitBonuses)};
-}
-
 COMPOSE_MATERIAL COMPOSE_MATERIAL::read(NetPackage& package) {
     COMPOSE_MATERIAL recipe;
     if (package.popU8() == 1)

@@ -42,21 +42,6 @@ struct EQUIP_NOTE {
     bool flag = true;
 };
 
-/// The awakening block of an equipment's description. On the wire it is the awakening reply's `WakeBlock`,
-/// which reads it; the detail record keeps it under its own names.
-struct WAKE_INFO {
-    static WAKE_INFO read(NetPackage& package);
-
-    std::vector<WakeProperty> props; ///< Those of type `Flat`, then those of type `FlatOrPercent`.
-    std::vector<WakeProperty> rangeProps;
-    std::vector<std::string> lines;
-    bool hasWakeSet = false;
-    std::string wakeSetName;
-    uint8_t wakeSetOwned = 0;
-    uint8_t wakeSetSize = 0;
-    std::vector<WakeEquipDesc> wakeSetEffects;
-};
-
 struct EQUIP_DETAIL {
     static constexpr uint8_t kAnyGender = 2;
 

@@ -225,13 +225,13 @@ void Writer::writeAwakening() {
         y_ += kWakeRow;
     }
     const float top = y_;
-    for (size_t i = 0; i < wake.props.size(); ++i) {
+    for (size_t i = 0; i < wake.props().size(); ++i) {
         const float rowY = top + float(i / 2) * kWakeRow;
-        addLabel(wakePropertyText(wake.props[i]), i % 2 == 0 ? 0 : width_ * 0.5f, rowY, kWakeColor);
+        addLabel(wakePropertyText(wake.props()[i]), i % 2 == 0 ? 0 : width_ * 0.5f, rowY, kWakeColor);
         y_ = rowY + kWakeRow;
     }
     x_ = 0;
-    for (const std::string& line : wake.lines) {
+    for (const std::string& line : wake.lines()) {
         TextShow* box = addMarkup("<f color=\"ffda70d6\">" + line + "</f>", width_, 0, y_, true);
         y_ += box->getContentSize().height;
     }

@@ -150,7 +150,7 @@ void ItemDetail::createSuit(float height) {
                        &equip->suitParts, &equip->suitEffects, lineWidth},
                       height);
     }
-    const bool wakeSet = equip->hasWake() && equip->wake->hasWakeSet;
+    const bool wakeSet = equip->hasWake() && equip->wake->hasWakeSet();
     if (!wakeSet) {
         layout_.hide("but111", "but222");
         pages->setEnableScrollX(false);
@@ -158,11 +158,11 @@ void ItemDetail::createSuit(float height) {
     }
     const WAKE_INFO& wake = *equip->wake;
     if (auto* second = layout_.get("tz22")) {
-        writeSuitPage(
-            *second,
-            {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.wakeSetName, wake.wakeSetOwned, wake.wakeSetSize),
-             nullptr, &wake.wakeSetEffects, lineWidth},
-            height);
+        writeSuitPage(*second,
+                      {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.wakeSetName(), wake.wakeSetOwned(),
+                                        wake.wakeSetSize()),
+                       nullptr, &wake.wakeSetEffects(), lineWidth},
+                      height);
     }
 }
 

@@ -50,6 +50,7 @@ bool ItemComp::init(PropItemDisplay* item, ItemDetail* opener, uint8_t mode, uin
         equipment_ = equipment.value();
     if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
+    // The month-card badge waits for the server's word, also on a screen without a gem, which hears none.
     layout_.hide("yueka");
     if (!item_)
         return true;

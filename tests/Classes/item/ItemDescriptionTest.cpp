@@ -311,9 +311,9 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
                        {.name = "R1", .value = 3, .value2 = 3, .type = Type::Range},
                        {.name = "R2", .value = 1, .value2 = 4, .type = Type::Range},
                        {.name = "R3", .value = 2, .value2 = 9, .type = Type::Range}};
-    wake.props = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
-                  {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
-                  {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
+    wake.fixedProps = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
+                       {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
+                       {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
     const auto lines = write(*detail);
     const Shown* shown[] = {find(lines, "R0 "), find(lines, "R1 "), find(lines, "R2 "), find(lines, "R3 "),
                             find(lines, "P0 "), find(lines, "P1 "), find(lines, "P2 ")};

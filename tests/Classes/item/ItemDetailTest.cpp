@@ -257,7 +257,7 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     // Without an awakening set there is one page; without set effects, no header on it.
     EQUIP_DETAIL& equip = *popUp->getDetail()->equip;
     ASSERT_TRUE(equip.hasWake());
-    equip.wake->hasWakeSet = false;
+    equip.wake->hasSuit = false;
     equip.suitEffects.clear();
     popUp->show();
     runFrames(2);

@@ -55,11 +55,11 @@ TEST(ItemDetailRecord, EquipmentIsReadWithEveryGroupAndDroppedWhenShort) {
     EXPECT_EQ(equip.rangeAttrs.at(0).value2, 9);
     EXPECT_EQ(equip.refinePercentAttrs.at(0).value, 150);
     EXPECT_EQ(equip.holes.at(1).gemAttrs.at(0).value, 50);
-    EXPECT_EQ(equip.wake->props.at(1).name, "Share");
-    EXPECT_EQ(equip.wake->wakeSetEffects.at(0).pieces, 2);
-    EXPECT_EQ(equip.wake->wakeSetName, "Dawn");
-    EXPECT_EQ(equip.wake->wakeSetOwned, 1);
-    EXPECT_EQ(equip.wake->wakeSetSize, 4);
+    EXPECT_EQ(equip.wake->props().at(1).name, "Share");
+    EXPECT_EQ(equip.wake->wakeSetEffects().at(0).pieces, 2);
+    EXPECT_EQ(equip.wake->wakeSetName(), "Dawn");
+    EXPECT_EQ(equip.wake->wakeSetOwned(), 1);
+    EXPECT_EQ(equip.wake->wakeSetSize(), 4);
 
     for (size_t size = 0; size < packet.body.size(); ++size)
         EXPECT_FALSE(PropItemDetailInfoReponse::readFrom(*received(cutTo(packet, size)))) << size;

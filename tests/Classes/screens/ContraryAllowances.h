@@ -49,8 +49,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "leaves to the layout",
      true},
     {"ComposeEquip", ContraryBlockedRoad::At::Opening,
-     "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "
-     "layout",
+     "the road to the compose material dialog taps the cell of the equipment to compose in the bag's grid, "
+     "which the bag answers and whose touch it leaves to the layout",
      true},
     {"ModifyName", ContraryBlockedRoad::At::Opening,
      "the road taps a cell of the bag's grid, which the screen answers and whose touch it leaves to the "

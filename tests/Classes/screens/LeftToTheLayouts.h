@@ -141,9 +141,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
      "only."},
     {"AvatarSync", "huashen/ui_hs_tongbu.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The sync list switches off only the sideways movement of its pane \"nrk\"; how the pane moves up and "
+     "down is the layout's."},
     {"AvatarSync", "huashen/ui_hs_tongbu.gui.xml", LookKind::Touch, "0",
-     "The rows' item pictures of the trial shop and the transformation's sync are filled, not switched off."},
+     "Each sync item's canvas \"0\" gets the item's picture at z-order 2; no step of the sync screen sets "
+     "that canvas's touch."},
     {"AwardsArticlesUI", "paihangbang/ui_jianglixize.gui.xml", LookKind::Scrolls, "gdk1",
      "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
      "they are."},
@@ -424,7 +426,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "djjs, tanchu",
      "No step of the screen's code names these."},
     {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Scrolls, "xia",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The compose material dialog sets its candidate cells side by side in the view of \"xia\" and gives "
+     "that pane no direction to scroll in."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Scrolls, "gundong",
      "The screen fills these panes and leaves their directions to the layout."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "window",
@@ -589,7 +592,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "only the main root and \"totalcontainers\", never these slots."},
     {"ItemComp", "hecheng/ui_hecheng.gui.xml", LookKind::Touch,
      "(main root), baoshi1, baoshi2, baoshi3, window",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The gem compose takes every touch of the window itself and opens the product's, the gem's or the "
+     "second "
+     "material's detail from its three slots; it switches the touch of none of them, nor of its frame or its "
+     "main root."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Scrolls, "hd1",
      "The suit's pager is paged by the detail, which leaves its directions to the layout."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Shown, "but0, but1",
@@ -615,12 +621,14 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The option picker shifts \"fw\" 100 to the right and centres it in height, and gives it no "
      "touch of its own."},
     {"ItemLettering", "wupin/ui_zhuangbeikezi.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The engraving names its piece's slot and name, the input, its hint and two buttons, never the frame "
+     "\"window\" around them."},
     {"ItemLettering", "wupin/ui_zhuangbeikezi.gui.xml", LookKind::Touch, "equipname",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The engraving fills the piece's slot \"equipname\" and opens the piece's detail from it, and sets "
+     "nothing of its touch."},
     {"ItemLettering", "wupin/ui_zhuangbeikezi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The engraving adds its layout's main root as it comes and sets nothing of its touch; the screen stands "
+     "modal and takes the touches beside its components."},
     {"ItemListUI", "beibao/ui_libaotanchu.gui.xml", LookKind::Touch, "1, 2, 3, 4, 5, 6, 7, 8, window",
      "The gift-pack pop-up puts an item slot into each numbered canvas and answers taps on the slots, which "
      "are its action listener's; the canvases' and the window's own touch it leaves as loaded."},
@@ -656,24 +664,30 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",
-     "The awakening's panes are emptied and filled, not turned, and it shows a direction's mark only once "
-     "the awakening is at its last step."},
+     "The awakening empties its two content panels, scrolls them back to their top and fills them, and "
+     "gives no direction they scroll in."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Shown, "nk211, nk221, nk231, nk241",
-     "The awakening's panes are emptied and filled, not turned, and it shows a direction's mark only once "
-     "the awakening is at its last step."},
+     "The awakening shows the present direction's marker and hides the others only at the highest state; "
+     "the blade beneath the set pop-up is below it, and there the markers stand as the layout has them.",
+     "ItemWakeDetail"},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Touch, "nk2",
-     "No step of the screen's code names these."},
+     "The awakening makes the toggles inside \"nk2\" one group, and sets no touch on the canvas that holds "
+     "them."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Touch, "dj0, zb",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The awakening opens the item's detail from \"zb\" and the first material's from \"dj0\", and switches "
+     "the touch of neither canvas."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Touch, "dj1",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The awakening opens the second material's detail from \"dj1\" while the picked direction has one, and "
+     "leaves that slot's touch as the layout gives it."},
     {"ItemWakeDetail", "wupin/ui_wupin1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The awakening set pop-up names only its panel \"tz\" and its button \"close\"; the frame \"window\" "
+     "keeps the touch of its layout."},
     {"ItemWakeDetail", "wupin/ui_wupin1.gui.xml", LookKind::Touch, "tz",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The awakening set pop-up sizes \"tz\", centres it on the screen's height and puts its list inside, "
+     "and never sets the panel's own touch."},
     {"ItemWakeDetail", "wupin/ui_wupin1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The awakening set pop-up adds its layout's main root as it comes and sets nothing of its touch; the "
+     "pop-up stands modal over the forge and takes the touches beside its panel."},
     {"JiangliUI", "lingjiang/ui_jiangli.gui.xml", LookKind::Scrolls, "kuang, kuang2",
      "The reward board takes the category list \"kuang\" and the entry list \"kuang2\" for its rows and "
      "scrolls the entries back to their top; no step sets either pane's directions."},

@@ -276,11 +276,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"ManorSeedSelect", fromScreen("ManorUI", "t4"), "zhuanyuan/ui_zhuangyuan2.gui.xml"},
     // The forge of the worn weapon, from its detail.
     {"ItemMenuUI", fromScreen("RoleBag", "itemshow6 {Forge}"), "qianghua/ui_qianghuawaikuang.gui.xml"},
-    // The forge's pages, and the worn weapon's engraving and the sets of its awakening.
+    // The forge's pages and the worn weapon's engraving; the awakening is that of the bag's Storm Staff, at
+    // its highest state with its present direction closed.
     {"ItemRefining", fromScreen("RoleBag", "itemshow6 {Forge}"), "qianghua/ui_qianghua.gui.xml"},
     {"ItemPunched", fromScreen("ItemMenuUI", "punchedbutton"), "qianghua/ui_dakong1.gui.xml"},
     {"ItemSet", fromScreen("ItemMenuUI", "setbutton"), "qianghua/ui_xiangqian1.gui.xml"},
-    {"ItemWake", fromScreen("ItemMenuUI", "enchantbutton"), "qianghua/ui_juexing.gui.xml"},
+    {"ItemWake", fromScreen("RoleBag", "5 {Forge} enchantbutton"), "qianghua/ui_juexing.gui.xml"},
     {"ItemLettering", fromScreen("RoleBag", "itemshow6 {Engrave}"), "wupin/ui_zhuangbeikezi.gui.xml"},
     // The bag's Sunforged Blade, twice awakened, shows the set that it holds.
     {"ItemWakeDetail", fromScreen("RoleBag", "6 {Forge} enchantbutton nk43"), "wupin/ui_wupin1.gui.xml"},
@@ -619,6 +620,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     // The join dialog of a guild over the list.
     {"LegionTable", "[Iron Wolves]", "", 0x3803, "sqjr", 0x3806, AfterTheList::SendsTheSame},
     {"ItemPunched", "jl", "Punch socket", 0x5801, kConfirm, 0x5802, AfterTheList::SendsTheSame},
+    // At the highest state each answer of the awakening clears the direction that its box asked about.
+    {"ItemWake", "nk22 jxbut", "Flame", 0x7702, kConfirm, 0x7703, AfterTheList::SendsNothing},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
 };

@@ -52,7 +52,8 @@ bool AvatarSync::init() {
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);
     replies_.onAnswer(msg::AvatarSyncReply, {this, &AvatarSync::onList});
-    // A refusal closes the wait and shows the server's text at once.
+    // A refusal closes the wait and shows the server's text at once, where leaving the wait up until it
+    // times out would tell the player nothing of a step that failed.
     replies_.onSuccess(msg::AvatarSyncUpdateReply, {this, &AvatarSync::onUpdated});
     reqAvatarSyncList();
     return true;
@@ -102,8 +103,8 @@ void AvatarSync::showSyncList() {
     rows_.finish();
     if (first)
         rows_.scrollToTop();
-    // The money label "3" and the experience label "4" are found by name in the layout each time, so the page
-    // holds no pointer to either.
+    // `moneyLabel` and `expLabel`, the page's labels "3" and "4", are found by name each time rather than
+    // held: the layout's table of names keeps them already.
     layout_.setNumber("3", static_cast<uint32_t>(syncReply_->getMoney()));
     layout_.setNumber("4", static_cast<uint32_t>(syncReply_->getExp()));
 }

@@ -229,7 +229,8 @@ void ItemRefining::onMaterials(NetPackage& package) {
     auto materials = std::make_unique<RefiningMaterialsResponse>();
     materials->read(package);
     const std::string message = package.popString();
-    // `setReiningInfo`: the info block that follows the materials.
+    // The info block that follows the materials, which `setReiningInfo` reads and shows elsewhere: here it is
+    // read whole into its record first, so that a short reply changes nothing on the screen.
     RefiningInfo info;
     info.read(package);
     if (package.truncated())

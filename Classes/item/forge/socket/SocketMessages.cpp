@@ -55,4 +55,12 @@ void MountMaterialResponse::read(NetPackage& package) {
     sockets = std::min(package.popU8(), kMostSockets);
 }
 
+std::vector<uint8_t> MountMaterialResponse::gemPos() const {
+    std::vector<uint8_t> positions;
+    positions.reserve(gems.size());
+    for (const SetGem& set : gems)
+        positions.push_back(set.position);
+    return positions;
+}
+
 } // namespace quivane

@@ -68,12 +68,16 @@ public:
     std::string auxText;
     uint16_t plusLevel = 0;
     uint8_t punched = 0;
-    /// Each with its socket: `gemCount` is the size on the wire, and `gemPos` the positions in order.
+    /// Each with its socket.
     std::vector<SetGem> gems;
-    /// `bagGemCount` is the size on the wire.
     std::vector<ContainerItemData> bagGems;
     /// At most `kMostSockets`, whatever the server says.
     uint8_t sockets = 0;
+
+    // The counts and positions as the reply gives them, before the records.
+    uint8_t gemCount() const { return uint8_t(gems.size()); }
+    uint8_t bagGemCount() const { return uint8_t(bagGems.size()); }
+    std::vector<uint8_t> gemPos() const;
 };
 
 } // namespace quivane

@@ -226,7 +226,15 @@ void ItemWake::showMaterials(const std::vector<WakingNeed>& needs) {
         ItemShow* icon = ItemShow::node(-1, false, layout_.sizeOf(slot), true);
         icon->updateItem(int16_t(need.icon), 0, int8_t(need.quality), 0);
         layout_.fill(slot, icon);
-        layout_.setText(name, need.name, qualityColor(need.quality));
+        if (engine::Node* label = layout_.get(name)) {
+            // The name stands in the middle of its label, in the material's quality colour.
+            TextShow* shown = TextShow::node(0, 0, qv::COLOR_BLACK);
+            shown->setText(need.name, qualityColor(need.quality), qv::TextAnchor::Center);
+            shown->setAnchorPoint(align::kCenter);
+            const engine::Size size = label->getContentSize();
+            shown->setPosition(size.width * 0.5f, size.height * 0.5f);
+            layout_.fill(name, shown);
+        }
         layout_.setText(count, std::to_string(need.have) + "/" + std::to_string(need.need),
                         need.have >= need.need ? rgb::kWhite : rgb::kRed);
     }
@@ -338,7 +346,11 @@ void ItemWake::awaken() {
             ? text(kAwakenFurther, directionName(direction_), stateName(wakeState_),
                    stateName(wakeState_ + 1))
             : text(kAwakenOtherWay, directionName(direction_), stateName(wakeState_));
-    boxes_.ask(question, {this, &ItemWake::sendStep});
+    // An answer at the highest state clears the pick while the box is open: then its OK awakens nothing.
+    boxes_.ask(question, [this, asked = direction_] {
+        if (direction_ == asked)
+            sendStep();
+    });
 }
 
 void ItemWake::sendStep() {

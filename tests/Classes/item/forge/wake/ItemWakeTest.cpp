@@ -3,6 +3,7 @@
 
 #include "Classes/item/forge/wake/ItemWake.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/sheet/PersonalAttribute.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
@@ -11,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -61,6 +63,26 @@ protected:
         return dynamic_cast<qv_uiedit::UELabel&>(*page().get(name)).getLabel()->getColor();
     }
 
+    /// A material's name, which stands as a text of its own in the middle of its label.
+    const TextShow* nameIn(const std::string& label) const {
+        for (engine::Node* child : page().get(label)->getChildren()) {
+            if (auto* shown = dynamic_cast<TextShow*>(child))
+                return shown;
+        }
+        return nullptr;
+    }
+    std::string nameOf(const std::string& label) const {
+        const TextShow* shown = nameIn(label);
+        std::string text = shown ? shown->displayedText() : "";
+        if (text.ends_with('\n'))
+            text.pop_back();
+        return text;
+    }
+    qv::Color nameColorOf(const std::string& label) const {
+        const TextShow* shown = nameIn(label);
+        return shown && shown->getLayer() ? shown->getLayer()->getText().attributeAt(0).color : qv::Color{};
+    }
+
     std::vector<Line> lines(const std::string& panel) const {
         std::vector<Line> found;
         if (qv::UIScrollView* view = page().scrollView(panel)) {
@@ -107,7 +129,14 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_FALSE(page().isVisible("cwts1"));
     EXPECT_FALSE(page().isVisible("nk22") || page().isVisible("nk25"));
     // What the step costs and gives is direction 1's; there is nothing to show of the present one.
-    EXPECT_EQ(page().textOf("cailiao0"), "Iron Ore");
+    EXPECT_EQ(nameOf("cailiao0"), "Iron Ore");
+    const TextShow* name = nameIn("cailiao0");
+    ASSERT_TRUE(name);
+    const engine::Size label = page().sizeOf("cailiao0");
+    EXPECT_EQ(name->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(name->getPosition(), engine::Point(label.width * 0.5f, label.height * 0.5f));
+    EXPECT_EQ(name->getLayer()->getAnchor(), qv::TextAnchor::Center);
+    EXPECT_EQ(page().textOf("cailiao0"), "") << "the label itself holds no text";
     EXPECT_EQ(page().textOf("shuliang0"), "40/10");
     EXPECT_EQ(page().textOf("shuliang1"), "15/5");
     EXPECT_TRUE(page().isVisible("cwts2"));
@@ -130,7 +159,7 @@ TEST_F(Awakening, TheFirstAwakeningTakesNoDirectionAndNoConfirmation) {
     EXPECT_TRUE(page().isVisible("cwts1"));
     EXPECT_FALSE(page().isVisible("dj0"));
     EXPECT_FALSE(page().isVisible("nk53"));
-    EXPECT_EQ(page().textOf("cailiao0"), "Iron Ore") << "its words stay, hidden";
+    EXPECT_EQ(nameOf("cailiao0"), "Iron Ore") << "its words stay, hidden";
     runFor(2);
     EXPECT_EQ(effects(), 0u) << "the effect removes itself";
 
@@ -190,10 +219,10 @@ TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
     EXPECT_TRUE(page().isChecked("nk24"));
     EXPECT_FALSE(page().isChecked("nk22"));
     EXPECT_FALSE(page().isVisible("cwts1"));
-    EXPECT_EQ(page().textOf("cailiao1"), "Ruby");
+    EXPECT_EQ(nameOf("cailiao1"), "Ruby");
     EXPECT_EQ(page().textOf("shuliang1"), "4/2");
-    EXPECT_EQ(colorOf("cailiao1"), engine::Color3::fromRgb(0xFFFFFF)) << "quality 9 has no colour";
-    EXPECT_EQ(colorOf("cailiao0"), engine::Color3::fromRgb(0xFFFFFF));
+    EXPECT_EQ(nameColorOf("cailiao1"), qv::COLOR_WHITE) << "quality 9 has no colour";
+    EXPECT_EQ(nameColorOf("cailiao0"), qv::COLOR_WHITE);
     EXPECT_EQ(askedAfter("jxbut"), "Awaken further in Storm, from Awake to Radiant?");
     cancel();
 
@@ -206,7 +235,7 @@ TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
     tapOnPage("nk23");
     EXPECT_EQ(page().textOf("shuliang0"), "1/3");
     EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFF0000));
-    EXPECT_EQ(colorOf("cailiao0"), engine::Color3::fromRgb(0xF19C9F)) << "by the material's quality";
+    EXPECT_EQ(nameColorOf("cailiao0"), UtilExt::getColor(0xF19C9F)) << "by the material's quality";
     for (const char* second : {"dj1", "cailiao1", "shuliang1"})
         EXPECT_FALSE(page().isVisible(second)) << second;
     EXPECT_EQ(askedAfter("jxbut"), "You lack some of the materials.");
@@ -270,6 +299,27 @@ TEST_F(Awakening, AtTheHighestStateThePresentDirectionIsClosedAndThePickCleared)
     EXPECT_EQ(wake.direction(), 0) << "every answer at the highest state clears the pick";
     EXPECT_FALSE(page().isChecked("nk22"));
     EXPECT_TRUE(page().isVisible("cwts1"));
+}
+
+TEST_F(Awakening, AConfirmationWhosePickAnAnswerClearedAwakensNothing) {
+    PropItemDisplay* staff = bagItem(kStormStaff);
+    ItemWake& wake = openWake(staff, false);
+    tapOnPage("nk22");
+    EXPECT_THAT(askedAfter("jxbut"), testing::HasSubstr("Flame"));
+    // The item's detail asks again while the box is open; at the highest state the answer clears the pick.
+    SendHandler::wakeMaterials(1, staff->unitId);
+    waitForReplies();
+    ASSERT_EQ(wake.direction(), 0);
+    server.forgetRequests();
+    confirm();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x7703)) << "no step in a direction that nobody picked";
+
+    // Picked again, the same question awakens in the direction that it names.
+    tapOnPage("nk22");
+    EXPECT_THAT(askedAfter("jxbut"), testing::HasSubstr("Flame"));
+    confirm();
+    EXPECT_EQ(server.next(0x7703).body.back(), 1);
 }
 
 /// A reply whose present block is `block`, at `state` in direction `direction`.
