@@ -26,6 +26,7 @@ public:
     virtual void setText(const std::string& text);
     virtual std::string getText() const;
     virtual void setTextColor(const qv::Color& color);
+    qv::Color getTextColor() const { return style_.color; }
     virtual void setTextAnchor(qv::ImageAnchor anchor);
     virtual void setUnderLine(const qv::Color& color);
     virtual engine::LabelTTF* getLabel() const;

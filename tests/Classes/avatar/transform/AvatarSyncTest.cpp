@@ -6,6 +6,7 @@
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -42,6 +43,10 @@ protected:
         return count;
     }
     LayoutView row(size_t index) const { return sync_->rows().row(index); }
+    bool showsInRed(size_t index, const char* label) const {
+        const qv::Color color = row(index).find<qv_uiedit::UELabel>(label)->getTextColor();
+        return color.r == 1 && color.g == 0 && color.b == 0;
+    }
 
     AvatarSync* sync_ = nullptr;
 };
@@ -93,6 +98,10 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     EXPECT_EQ(row(1).textOf("3"), "Third");
     EXPECT_EQ(row(2).textOf("3"), "Fifth");
     EXPECT_EQ(sync.syncReply()->syncItems.size(), 3u);
+    EXPECT_FALSE(showsInRed(0, "9"));
+    EXPECT_TRUE(showsInRed(0, "10"));
+    EXPECT_TRUE(showsInRed(2, "9"));
+    EXPECT_FALSE(showsInRed(2, "10"));
 
     // A shorter list leaves no row of the longer one; a refused or cut list leaves the list as it was.
     Packet shorter(0x730D);
@@ -101,6 +110,7 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     push(shorter.u32(5000).u32(5000));
     ASSERT_EQ(sync.rows().size(), 1u);
     EXPECT_EQ(row(0).textOf("3"), "Only");
+    EXPECT_FALSE(showsInRed(0, "10")) << "a cost that the role can meet since goes back to its colour";
     push(Packet::refusal(0x730D, "Not now."));
     Packet cut(0x730D);
     push(cut.u32(4));
