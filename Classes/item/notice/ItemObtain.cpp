@@ -204,7 +204,8 @@ void ItemObtain::addPictures(const char* iconPath, int16_t count, uint8_t kind, 
     label->setPosition(centreOf("ms2"));
     content_->addChild(label);
 
-    // A framework node, drawn as it comes; it removes itself when it has played.
+    // A framework node, drawn as it comes; it removes itself when it has played, as the pop-up's own
+    // end-frame call (`animFinishCB`) would.
     if (auto* sparkle = oneShotAnimation(kSparkle, "gif"))
         content_->addChild(sparkle);
 }
