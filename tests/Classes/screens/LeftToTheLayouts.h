@@ -1686,6 +1686,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch, "(main root)",
      "The save question is modal over the stone's detail and takes the touches beside it itself; the "
      "layout's top node keeps its own."},
+    {"SpecilaTip", "jingjichang/ui_mobai.gui.xml", LookKind::Touch, "window",
+     "The worship tip writes the honour it names into \"tx1\" and closes on its two buttons; its window gets "
+     "no step."},
+    {"SpecilaTip", "jingjichang/ui_mobai.gui.xml", LookKind::Touch, "(main root)",
+     "The worship tip stands as a page of its own over the statue's fresh menu and holds the touches beside "
+     "its buttons; it sets nothing on the top node of its layout."},
     {"SquareFlowers", "guangchang/ui_gc_songxianhua.gui.xml", LookKind::Scrolls, "xhgdk",
      "The flower pop-up takes the elastic edges and the scroll bar off \"xhgdk\" and gives it no "
      "direction."},
