@@ -1492,7 +1492,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "component \"root\" or the window."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "(main root)",
      "The community menu does not make itself modal and sets nothing on its layout's top node: where "
-     "that takes no touch, a touch beside the links reaches the settings beneath."},
+     "that takes no touch, a touch beside the links reaches the settings or the role choice beneath."},
     {"SelectChannel", "liaotian/ui_liaotian_pindao.gui.xml", LookKind::Touch, "totalcontainers",
      "The channel list closes on a tap of its cover, where its layout gives the cover touches; it never "
      "switches the cover on itself."},
