@@ -147,15 +147,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "Each sync item's canvas \"0\" gets the item's picture at z-order 2; no step of the sync screen sets "
      "that canvas's touch."},
     {"AwardsArticlesUI", "paihangbang/ui_jianglixize.gui.xml", LookKind::Scrolls, "gdk1",
-     "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
-     "they are."},
+     "The reward rules add a row for each bracket to the view of \"gdk1\" and recompute its bounds; no "
+     "step of theirs turns either of its directions on or off."},
     {"AwardsArticlesUI", "paihangbang/ui_jianglixize.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The reward rules write their two rule texts and their brackets into the window's components and "
+     "give the window itself no touch step."},
     {"AwardsArticlesUI", "paihangbang/ui_jianglixize.gui.xml", LookKind::Touch, "itemshow1, itemshow2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "Each bracket's item cells take the entry's template id as their tag and an item slot, and a tap "
+     "on one opens that item's detail; the reward rules set nothing on the cells' own touch."},
     {"AwardsArticlesUI", "paihangbang/ui_jianglixize.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The reward rules open as a page of their own, holding every touch of the window beside their "
+     "components; their building gives the top node of the layout no touch step."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
      "The battlefield list lays its rows in \"gongneng\" and gives the pane no scroll direction of its own."},
     {"BattlefieldList", "shangdian/ui_npc.gui.xml", LookKind::Shown, "xianhua, x2, x4",
@@ -504,15 +506,21 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"FashionTip", "shizhuanghecheng/ui_shizhuanghecheng2.gui.xml", LookKind::Touch, "window",
      "No step of the screen's code names these.", "FashionTip"},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Scrolls, "right",
-     "The screen fills these panes and leaves their directions to the layout."},
+     "The race to first gives the view of \"right\" page snapping, its drag distance, its page-turn "
+     "options and its elasticity, and turns it to a page horizontally; it switches neither of its "
+     "directions, which stay the layout's."},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "nk1, window",
-     "No step of the screen's code names these."},
+     "The race to first only selects the page mark inside \"nk1\" that stands for the page on show and "
+     "names the window in no step; it switches off only its main root, \"total\" and \"waikuang\"."},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "step1, step2, step3, step4, step5",
-     "The race to first fills its steps' canvases with figures and leaves their touch to the layout."},
+     "Each step's canvas loses its children and takes a player figure in the look of its step; the "
+     "race to first sets no touch on these canvases."},
     {"FirstRankAward", "huodong/ui_reward_tanchu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The race's reward pop-up writes its title into \"tx11\" and switches off its main root; its "
+     "window gets no step."},
     {"FirstRankAward", "huodong/ui_reward_tanchu.gui.xml", LookKind::Touch, "reward1, reward2, reward3",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The race's reward pop-up puts an item slot into each reward canvas and gives the canvas the "
+     "item's template id, whose detail a tap opens; the canvases' own touch is not among its steps."},
     {"FirstRecharge", "chongzhi/ui_shouchong.gui.xml", LookKind::Touch, "1, totalcontainers, window",
      "The first-recharge screen's pictures and texts are fixed in its layout; it adds effects and the "
      "offer's time and sets no touch on the canvases \"1\", \"totalcontainers\" or the window."},
@@ -704,25 +712,32 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The revive pop-up is modal of itself; its building shows the countdown, the price and the diamonds and "
      "gives the layout's main root no touch step."},
     {"LBBattle", "paihangbang/ui_paihangbang4.gui.xml", LookKind::Scrolls, "nrk, nrk1",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The battle-score page switches off the horizontal scrolling of both its boards and, unlike the "
+     "arena page, leaves their vertical scrolling as the layout sets it."},
     {"LBCapable", "paihangbang/ui_paihangbang.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The power page switches off the horizontal scrolling of \"nrk\" so that its rows scroll only up "
+     "and down; its vertical scrolling is the layout's."},
     {"LBLegion", "paihangbang/ui_paihangbang1.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The guild page turns the sideways scrolling of its list of guilds off and gives the up-and-down "
+     "scrolling no step of its own."},
     {"LBPvpMatch", "paihangbang/ui_paihangbang4.gui.xml", LookKind::Scrolls, "nrk1",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The arena page switches off the second board's horizontal scrolling at once and sets its "
+     "vertical scrolling only when that board's own reply comes, which this road never asks for; until "
+     "then \"nrk1\" scrolls up and down as the layout has it."},
     {"LBRiding", "paihangbang/ui_paihangbang2.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen switches the pane's horizontal scrolling off and leaves the vertical to the layout."},
+     "The mount page switches off only the horizontal scrolling of its list of mounts in \"nrk\"; up "
+     "and down it scrolls as the layout has it."},
     {"LCheckSetting", "juntuan/ui_juntuan_she.gui.xml", LookKind::Touch, "window",
      "The application settings fill their two choices and the level input and give the window no step."},
     {"LCheckSetting", "juntuan/ui_juntuan_she.gui.xml", LookKind::Touch, "(main root)",
      "The application settings hold the touches beside them and leave their main root's touch as the layout "
      "has it."},
     {"LeaderBoardContainer", "paihangbang/ui_paihangbang_kuang.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The leader boards frame lays its pages over the window and checks its tabs; it gives the window "
+     "itself no touch step."},
     {"LeaderBoardContainer", "paihangbang/ui_paihangbang_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The leader boards are made modal over the whole window by the frame itself, which so catches the "
+     "touches beside its tabs; its building sets nothing on the top node of its layout."},
     {"LegionAddContribute", "juntuan/ui_juntuan13.gui.xml", LookKind::Touch, "window",
      "The contribution panel acts on its three pick buttons and its contribute button, never on the window."},
     {"LegionAddContribute", "juntuan/ui_juntuan13.gui.xml", LookKind::Touch, "(main root)",
@@ -1159,20 +1174,25 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The challenge tab only shows or hides the title bar and the robot slots; their touch is the layout's.",
      "PKRobotInfoUI"},
     {"PKRobotInfoUI", "yinlingdian/ui_yinglingdian4.gui.xml", LookKind::Touch, "tx1, tx3, window, zy, zy1",
-     "No step of the screen's code names these."},
+     "The opponent info adds a rich text of level and profession to \"tx1\" and \"tx3\" and a "
+     "profession picture to \"zy\" and \"zy1\"; it switches the touch of none of them, nor of its "
+     "window."},
     {"PKRobotInfoUI", "yinlingdian/ui_yinglingdian4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The opponent info stands as a page of its own over the hall, holding the touches beside its two "
+     "buttons; its building gives its layout's top node no touch step."},
     {"PKRobotManage", "yinlingdian/ui_yinglingdian_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The hall of heroes frame marks its three tab toggles so that a touch does not put them down, and "
+     "lays each tab over the window; \"uimenulist\", which holds the toggles, and the window get no "
+     "touch step."},
     {"PKRobotManage", "yinlingdian/ui_yinglingdian_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The hall of heroes frame hides the world and holds the touches beside its toggles as a "
+     "full-screen page; its building sets no touch on the top node of its layout."},
     {"PKRobotResult", "yinlingdian/ui_yilingdian_jiesuan.gui.xml", LookKind::Touch, "junxian001, window",
-     "No step of the screen's code names these."},
+     "The duel result adds the server's ranking message to \"junxian001\" as a centred rich text and "
+     "gives neither that canvas nor its window a touch step."},
     {"PKRobotResult", "yinlingdian/ui_yilingdian_jiesuan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The hall's duel result is a page of its own over the duel map and takes the touches beside its "
+     "buttons; its filling sets nothing on its layout's top node."},
     {"PersonalAttribute", "shuxing/ui_shuxing.gui.xml", LookKind::Touch,
      "expshow, hpshow, job, rolelevel, roleshow, spshow",
      "The sheet gives its three bars clipping and a width and its level, portrait and profession canvases "
@@ -1313,10 +1333,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The consume dialog is modal over the divination and catches the touches beside it; its top node keeps "
      "the layout's touch."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The duel's outcome only shows one of its three pictures and answers \"b1\"; its window gets no "
+     "step."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The result of a duel between two players holds the touches beside its button as a page of its "
+     "own; its building gives the layout's top node no touch step."},
     {"QVVipGiftBag", "vip/ui_vip3.gui.xml", LookKind::Scrolls, "lbdwk",
      "The gift bags keep their list \"lbdwk\" within its sides and add rows to it; no step sets its scroll "
      "directions."},
@@ -1494,10 +1515,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The snow battle's skill choice sets no touch on the top node of its layout; as a page of its own it "
      "takes the touches beside its three skills."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "root, window",
-     "No step of the screen's code names these."},
+     "The community menu shows or hides its six links and sets their pictures; no step of it names the "
+     "component \"root\" or the window."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The community menu does not make itself modal and sets nothing on its layout's top node: where "
+     "that takes no touch, a touch beside the links reaches the settings or the role choice beneath."},
     {"SelectChannel", "liaotian/ui_liaotian_pindao.gui.xml", LookKind::Touch, "totalcontainers",
      "The channel list closes on a tap of its cover, where its layout gives the cover touches; it never "
      "switches the cover on itself."},
@@ -1691,6 +1713,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SoulStoneSaveMenu", "hunji/ui_shuaxinqueren.gui.xml", LookKind::Touch, "(main root)",
      "The save question is modal over the stone's detail and takes the touches beside it itself; the "
      "layout's top node keeps its own."},
+    {"SpecilaTip", "jingjichang/ui_mobai.gui.xml", LookKind::Touch, "window",
+     "The worship tip writes the honour it names into \"tx1\" and closes on its two buttons; its window gets "
+     "no step."},
+    {"SpecilaTip", "jingjichang/ui_mobai.gui.xml", LookKind::Touch, "(main root)",
+     "The worship tip stands as a page of its own over the statue's fresh menu and holds the touches beside "
+     "its buttons; it sets nothing on the top node of its layout."},
     {"SquareFlowers", "guangchang/ui_gc_songxianhua.gui.xml", LookKind::Scrolls, "xhgdk",
      "The flower pop-up takes the elastic edges and the scroll bar off \"xhgdk\" and gives it no "
      "direction."},

@@ -13,6 +13,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
+#include "sample/server/modules/Statues.h"
 #include "sample/server/modules/Tower.h"
 #include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
@@ -32,6 +33,8 @@ inline constexpr uint32_t kChronicler = 131;
 inline constexpr uint32_t kArenaMaster = 113;
 inline constexpr uint32_t kGuildTreasurer = 111;
 inline constexpr uint32_t kBattleHerald = 112;
+/// The Statue of Valour, whom the town's champion stands for.
+inline constexpr uint32_t kStatue = 121;
 
 /// Old enough for every road of the homeland and the main menu.
 inline void asVeteran(sample::Realm& realm) {
@@ -207,6 +210,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"MarryAppUI", npcRow(kMatchmaker, "Apply to marry"), "jiehun/ui_jiehun1.gui.xml"},
     {"NpcMarket", npcRow(kAuctioneer, "Market"), "paimai/paimai_wk.gui.xml"},
     {"NpcSupply", npcRow(kAuctioneer, "Supplies"), "paimai/paimai_wk2.gui.xml"},
+    // Once a day: each walk forgets the last.
+    {.screen = "SpecilaTip",
+     .road = npcRow(kStatue, "Worship(once a day)"),
+     .layout = "jingjichang/ui_mobai.gui.xml",
+     .renew = sample::forgetTodaysWorship},
 
     // Dialogs over the mounts and the dungeons.
     {"CMountsEvolveUI", fromScreen("CMountsUI", "b8"), "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml"},
