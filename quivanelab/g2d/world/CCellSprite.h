@@ -44,6 +44,7 @@ public:
 private:
     int frameCount() const { return meta_->getFrameCount(currentAnimate_); }
 
+    // The node's meta, currentAnimate and currentFrame, with the house's trailing underscore.
     engine::Ref<CSpriteMeta> meta_;
     int currentAnimate_ = 0;
     int currentFrame_ = 0;
