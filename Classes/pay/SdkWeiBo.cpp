@@ -19,7 +19,8 @@ SdkWeiBo* SdkWeiBo::getInstance() {
 }
 
 void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
-    // Stored first, since a shell that is already authorised may call back before it returns.
+    // Stored first, since a shell that is already authorised may call back before it returns; taken back
+    // when the request never started, for want of the method or because it threw.
     const int previous = std::exchange(shareType, type);
     if (!kAuthorize(appKey, appSecret, redirectAddress, type))
         shareType = previous;
