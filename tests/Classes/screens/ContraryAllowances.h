@@ -97,8 +97,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "the layout",
      true},
     {"SkillHeraldryInfo", ContraryBlockedRoad::At::Opening,
-     "the road taps the emblems' row canvas \"tx1\", which the screen answers and whose touch it leaves to "
-     "the layout",
+     "the road taps the emblem screen's skill icon \"z1\", which the screen answers and whose touch it "
+     "leaves to the layout",
      true},
     {"SquarePlayerDetail", ContraryBlockedRoad::At::Opening,
      "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "

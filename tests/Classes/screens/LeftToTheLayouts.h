@@ -1435,17 +1435,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The recruit screen opens as a page of its own that holds the window's touches itself, so its main root "
      "keeps the touch it is laid out with."},
     {"RoleBag", "beibao/ui_beiba.gui.xml", LookKind::Scrolls, "wk",
-     "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
-     "pages' canvases are filled, not switched off."},
+     "The role bag's grid pane \"wk\" is given its page alignment, move threshold and page turns, and a "
+     "horizontal paging axis that is only kept; which ways it scrolls is the layout's."},
     {"RoleBag", "beibao/ui_beiba.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, equipshow, itemshow1, "
      "itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, itemshow5, itemshow6, itemshow7, "
-     "itemshow8, itemshow9, nk1, packsack, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3, "
-     "uilistbaseitem4",
-     "No step of the screen's code names these."},
-    {"RoleBag", "beibao/ui_beiba.gui.xml", LookKind::Touch, "roleshow, uilistbaseitem0",
-     "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
-     "pages' canvases are filled, not switched off."},
+     "itemshow8, itemshow9, nk1, packsack, roleshow, uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, "
+     "uilistbaseitem3, uilistbaseitem4",
+     "The role bag switches off its surface, its main root and \"totalcontainers\" only; the bag's pages and "
+     "slot canvases, the page indicator, the model and the equipment slots hold the item cells and toggles "
+     "that take the taps, and keep the layout's touch."},
     {"RouletteUI", "zhuanpan/ui_zhuanpan.gui.xml", LookKind::Touch,
      "10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 3, 4, 5, 6, 7, 8, 9, a10, a2, a3, a4, a5, a6, a7, a8, a9, "
      "nk1, window",
@@ -1539,33 +1538,38 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The item and pet picker loads its layout and hands the bag's cells to the bag; no step sets its main "
      "root's touch, and it opens as a page of its own."},
     {"SendInput", "shangcheng/ui_zengsong.gui.xml", LookKind::Touch, "d1, window",
-     "No step of the screen's code names these."},
+     "The gift pop-up empties \"d1\" and puts the item's cell in it; neither that box nor the window around "
+     "the form is given a touch step."},
     {"SendInput", "shangcheng/ui_zengsong.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The gift pop-up intercepts the touches of the whole window itself; the top node of its layout is given "
+     "no touch step."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Shown, "1",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The shared gifts hide the row template \"1\" whole; its own first reward canvas gets no step, and only "
+     "a copied row's canvas is shown when a reward goes into it."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Shown, "2, 3",
-     "The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched "
-     "off."},
+     "A gift row's reward canvas is made visible when a reward goes into it; the template's and those of a "
+     "row with fewer rewards are never hidden, and keep the layout's look."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Touch, "window",
      "The shared gifts fill their rows and answer the share button; the window around them is none of their "
      "steps."},
     {"ShareRewardofUI", "fuben/ui_fenxiang.gui.xml", LookKind::Touch, "1, 2, 3",
-     "The shared gifts show a row's slot for each reward it has and fill it; the slots are not switched "
-     "off."},
+     "A gift row's reward canvases are emptied and given their reward slots, which answer the taps; the "
+     "canvases themselves get no touch step."},
     {"Shopping", "shangcheng/ui_shangcheng.gui.xml", LookKind::Scrolls, "goodsshowarea1",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The mall sets the scroll directions of the goods grid that it shows; the fashion grid "
+     "\"goodsshowarea1\" stays hidden outside the fashion area and keeps the layout's directions."},
     {"Shopping", "shangcheng/ui_shangcheng.gui.xml", LookKind::Shown, "turnleft, turnright",
-     "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
-     "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next.",
+     "The mall's turn arrows swing apart and back by 2 points every 0.4 s, so where each one shows differs "
+     "from one look to the next.",
      "SendInput"},
     {"Shopping", "shangcheng/ui_shangcheng.gui.xml", LookKind::Touch,
      "(main root), roleshow, roleshowsarea, showsui, szwk, uititle, window",
-     "The screen sets the touch of what lies inside it, not its own."},
+     "The mall intercepts the window's touches itself and switches only the touch of the children of "
+     "\"uititle\", \"showsui\" and \"roleshowsarea\", while its filter list is open; those canvases, the "
+     "preview, the filter bar, the window and the top node keep the layout's touch."},
     {"Shopping", "shangcheng/ui_shangcheng.gui.xml", LookKind::Touch, "5, 8, goodsicon1",
-     "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
-     "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
+     "The mall makes the hot goods' \"goodsicon1\" take no touches; a grid row's icon canvas and its price "
+     "canvases \"5\" and \"8\" are emptied and filled with no touch step."},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Scrolls, "kgd",
      "The sign-in page lays its five reward rows into \"kgd\" and never sets that pane's scroll directions."},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Shown,
@@ -1577,34 +1581,41 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "A sign-in reward row's item canvas \"k\" opens the reward's detail when tapped; the page gives it no "
      "touch step of its own."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Shown, "but2",
-     "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
-     "only."},
+     "The emblems show or hide the level-up button when a row is chosen or a tab is pressed; on the first "
+     "page it keeps the layout's state."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch,
      "(main root), cdkuang, root, window, x11, x21, x31, z1",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The emblem screen answers taps on the rows \"x11\", \"x21\", \"x31\" and the skill icon \"z1\", hides "
+     "and shows the countdown frame and names no component \"root\"; it switches no touch of these, nor of "
+     "its layout's top node."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch, "12, 22, 32, but2",
-     "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
-     "only."},
+     "The emblems fill their rows' pictures \"12\", \"22\", \"32\" and show or hide the level-up button; the "
+     "touch of none of them is switched."},
     {"SkillHeraldryInfo", "jineng/ui_xiangqingwz.gui.xml", LookKind::Touch, "1, window",
-     "No step of the screen's code names these."},
+     "The emblem details pop-up puts the skill's picture in canvas \"1\" and answers only \"close\"; the "
+     "canvas and the window around it are given no touch step."},
     {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Shown,
      "zd12, zd13, zd14, zd15, zd16, zd21, zd22, zd23, zd24, zd25, zd26, zd27, zd32, zd33, zd34, zd35, zd36",
-     "The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the "
-     "skill's icon as the layout places it."},
+     "The character's skill tree makes a position's mark visible when its skill has one and never hides it "
+     "again; a shown mark lies over the icon as the layout places it."},
     {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Touch,
      "background, lock27, ms, ms1, panel3, skillicon11, skillicon12, skillicon13, skillicon14, skillicon15, "
      "skillicon16, skillicon21, skillicon22, skillicon23, skillicon24, skillicon25, skillicon26, "
      "skillicon27, skillicon31, skillicon32, skillicon33, skillicon34, skillicon35, skillicon36",
-     "No step of the screen's code names these."},
+     "The skill tree switches off its surface, its main root and \"totalcontainers\" only; the icon "
+     "canvases, the connectors' \"background\", \"lock27\" and the cover texts are shown, hidden and "
+     "filled, and keep the layout's touch."},
     {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Touch, "panel2",
-     "The skill tree covers its locked panels and leaves the covers' touch to the layout."},
+     "The character's skill tree lays its cover over \"panel2\" while that part of the tree is closed; the "
+     "panel and its cover keep the layout's touch."},
     {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Touch,
      "zd11, zd12, zd13, zd14, zd15, zd16, zd21, zd22, zd23, zd24, zd25, zd26, zd27, zd31, zd32, zd33, zd34, "
      "zd35, zd36",
-     "The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the "
-     "skill's icon as the layout places it."},
+     "The character's skill tree makes a position's mark visible when its skill has one and never hides it "
+     "again; a shown mark lies over the icon as the layout places it."},
     {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Touch, "resetbutton, wenzhang",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
+     "The skill tree answers the reset button and the emblem button, and hangs the emblem badge on "
+     "\"wenzhang\"; the touch of neither is switched, so over the emblem screen they keep the layout's.",
      "SkillHeraldry"},
     {"SlicedDownReward", "kuang/ui_gengxinyouli.gui.xml", LookKind::Touch,
      "12, 22, 32, 42, 52, 62, well, window",
@@ -1882,11 +1893,13 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},
     {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
+     "The hero block opens the main menu on a tap of \"nk2\" and switches off only its surface's touch; "
+     "the button keeps the layout's, and where that is off the page above takes the tap.",
      "CContact"},
     {"TouchTaskTeam", "kuang/ui_zhujiemian_renwu.gui.xml", LookKind::Touch, "renwu",
-     "No step of the screen's code names these.", "UnderCityResult"},
+     "The side panel checks and unchecks its task tab \"renwu\" as the tabs change and switches off only its "
+     "surface's touch; the tab keeps the layout's.",
+     "UnderCityResult"},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Shown, "c1, c2, c3, c4, c5, c6, c7, c8",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "j1, j2, j3, j4",
@@ -2007,12 +2020,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The ten wishes are modal over the well and catch the touches beside the prizes; their top node keeps "
      "the layout's touch."},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Placed, "kuang2",
-     "No step of the screen's code names these.", "WorldMapManager"},
+     "The world map turns its map view \"kuang2\" to the player's marker; where the layout lets that pane "
+     "scroll nowhere, the picture stays at its origin.",
+     "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Scrolls, "kuang2",
-     "The screen fills these panes and leaves their directions to the layout.", "WorldMapManager"},
+     "The world map takes the map view's elastic edges, inertia and acceleration away and raises its drag "
+     "threshold; which ways it scrolls is the layout's.",
+     "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Scrolls, "kuang1",
-     "The world map's list, the recruit strip, the ranking's awards and the star signs keep their panes as "
-     "they are.",
+     "The world map's list \"kuang1\" loses its elastic edges and gets its entries; which ways it scrolls is "
+     "the layout's.",
      "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Touch, "window",
      "The world map's window is its layout's frame; the map places its tiles in \"kuang2\" and sets the "
@@ -2022,6 +2039,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The world map intercepts the touches of the whole window itself and is modal so; its layout's main "
      "root is given no touch step.",
      "WorldMapManager"},
+
 };
 
 } // namespace test

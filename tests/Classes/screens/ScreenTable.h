@@ -471,7 +471,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"LBBattle", fromScreen("LeaderBoardContainer", "zhanchang"), "paihangbang/ui_paihangbang4.gui.xml"},
     {"TOFFBDetail", fromScreen("TOFMainGui", "kuang"), "mingyunzhita/ui_mtzt1.gui.xml"},
     {"SkillDetail", fromScreen("SkillMenu", "panel2"), "jineng/ui_jinengxiangqing.gui.xml"},
-    {"SkillHeraldryInfo", fromScreen("SkillHeraldry", "tx1"), "jineng/ui_xiangqingwz.gui.xml"},
+    {"SkillHeraldryInfo", fromScreen("SkillHeraldry", "z1"), "jineng/ui_xiangqingwz.gui.xml"},
     {"LegionJoin", fromScreen("LegionTable", "1"), "juntuan/ui_juntuan3.gui.xml"},
     {"SquarePlayerList", menu("11"), "guangchang/ui_gc_quanbuwanjia.gui.xml"},
     {"NpcTradeUI", fromScreen("RoleBag", "shangdianniu"), "shangdian/ui_shangdian.gui.xml"},
