@@ -63,6 +63,8 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
     return surface;
 }
 
+// A layout that is missing opens no screen here either, so the current screen stays what it was, as after a
+// failed load.
 void UEEditDecode::preLoad(const std::string& path) {
     const std::string fullPath = getRoot() + "/" + path;
     if (const XMLNode* document = loadDocument(fullPath))
