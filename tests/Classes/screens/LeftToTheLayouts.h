@@ -669,6 +669,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The gem setting switches on only \"dakuang\" and lets \"equipmentposition\" take drops without "
      "touching its flag; the sockets, the item's slot and the bag panel's numbered cells and lists it fills "
      "and answers as loaded."},
+    {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "dakuang",
+     "The gem setting switches on \"dakuang\", which lies under the sockets, the item's slot and the drop "
+     "area: where the layout gives those no touch of their own, a tap on them reaches \"dakuang\" instead."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",
