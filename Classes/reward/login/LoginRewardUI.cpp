@@ -121,7 +121,8 @@ void LoginRewardUI::showUI() {
 }
 
 void LoginRewardUI::showTopStart() {
-    // A second list replaces what the first one marked.
+    // A second list replaces what the first one marked: yesterday's today becomes a passed day, with one
+    // mark.
     for (int day = 1; day <= kStripDays; ++day) {
         for (int mark : {kPassedMark, kTodayMark})
             if (auto* image = layout_.find(stripMark(day, mark)))
@@ -154,14 +155,15 @@ void LoginRewardUI::showItemList() {
 
     const uint32_t lookedRow = std::min(info_.loginDays, kLastLookedRow);
     const float rowHeight = first->getContentSize().height;
-    const float x = first->getPositionX();
     float y = 0;
+    // The first row is the template: a list without days must not leave the last drawing's first day, with
+    // its claim button, on show.
     first->setVisible(false);
     for (size_t index = 0; index < info_.days.size(); ++index) {
         engine::Node* row = createItem(int(index), info_.days[index]);
         if (!row)
             break;
-        row->setPosition(x, y);
+        row->setPosition(0, y);
         if (index == 0) {
             row->setTag(kFirstRowTag);
             row->setVisible(true);
@@ -185,14 +187,18 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
     if (auto* title = view.find(numbered("l", index + 1)))
         title->setVisible(true);
 
-    // The first row's canvases outlive a drawing: any beyond this day's rewards are emptied and hidden.
+    // A row shows a canvas for each of its day's rewards and leaves the others as its layout has them. The
+    // first row's canvases outlive a drawing: those beyond this day's rewards are emptied and hidden again,
+    // or they would keep the last drawing's cells, whose taps show a reward the list no longer has.
     for (size_t slot = 0;; ++slot) {
         const std::string canvas = numbered("b", int(slot) + 1);
         if (!view.has(canvas))
             break;
         if (slot >= day.rewards.size()) {
-            view.clear(canvas);
-            view.hide(canvas);
+            if (index == 0) {
+                view.clear(canvas);
+                view.hide(canvas);
+            }
             continue;
         }
         const LoginRewadItem& reward = day.rewards[slot];
