@@ -95,21 +95,34 @@ void LoginRewardUI::onInfoRefused(NetPackage& package) {
 
 void LoginRewardUI::claim(const Layout::Component& button) {
     // Each claim button asks for its own day.
-    if (const auto found = claimDays_.find(&button); found != claimDays_.end())
-        SendHandler::reqGetLoginReward(found->second);
+    const auto row =
+        std::ranges::find_if(claimRows_, [&](const ClaimRow& each) { return each.button == &button; });
+    if (row == claimRows_.end())
+        return;
+    pendingClaims_.push_back(row->dayId);
+    SendHandler::reqGetLoginReward(row->dayId);
 }
 
 void LoginRewardUI::onClaimed(NetPackage&) {
-    // Only the claim of a day that the list offers takes the HUD's icon away.
-    if (!claimButton_)
+    // Only the claim of a day that was asked for takes the HUD's icon away.
+    if (pendingClaims_.empty())
         return;
+    const uint32_t day = pendingClaims_.front();
+    pendingClaims_.pop_front();
     rewardWaiting_ = false;
-    claimButton_->setVisible(false);
-    if (claimedMark_)
-        claimedMark_->setVisible(true);
+    // The claimed day's own row turns to its mark, also where a list has come since the claim.
+    const auto row =
+        std::ranges::find_if(claimRows_, [day](const ClaimRow& each) { return each.dayId == day; });
+    if (row == claimRows_.end())
+        return;
+    row->button->setVisible(false);
+    if (row->mark)
+        row->mark->setVisible(true);
 }
 
 void LoginRewardUI::onClaimRefused(NetPackage& package) {
+    if (!pendingClaims_.empty())
+        pendingClaims_.pop_front();
     showRefusal(package);
     // The list is drawn again from what the server holds.
     reqLoginRewardInfo();
@@ -147,9 +160,7 @@ void LoginRewardUI::showItemList() {
         return;
     for (int row = 1; row < rows_; ++row)
         list->removeComponentByTag(kRowTagBase + row, true);
-    claimButton_ = nullptr;
-    claimedMark_ = nullptr;
-    claimDays_.clear();
+    claimRows_.clear();
     cells_.clear();
     rows_ = 0;
 
@@ -211,10 +222,8 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
     view.hide(kClaim, kClaimed);
     if (day.state == LoginItemInfo::kClaimable) {
         rewardWaiting_ = true;
-        claimButton_ = view.get(kClaim);
-        claimedMark_ = view.get(kClaimed);
-        if (claimButton_)
-            claimDays_[claimButton_.get()] = day.dayId;
+        if (LayoutView::Component* button = view.get(kClaim))
+            claimRows_.push_back({button, view.find(kClaimed), day.dayId});
         view.show(kClaim);
         view.rename(kClaim, kClaimButton);
     }
