@@ -35,10 +35,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
      "the touches beside the components fall through."},
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The achievement ranking fills its header, rows and figure line and answers \"close\" and its own-rank "
+     "link; the window that frames them takes no touch step."},
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "(main root)",
-     "These pages switch off the component named \"root\" and \"totalcontainers\"; the main root, whatever "
-     "it is called, keeps the layout's touch."},
+     "The achievement ranking's building step switches off the root that it finds by the name \"root\", and "
+     "the canvas \"totalcontainers\", never the top node of the layout: that keeps the layout's touch."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Shown,
      "jdt1, xjjdk, e, f, g, h, jdbt, t2, zhengque0, zhengque1, zhengque2, zhengque3, dabiaoti1",
      "The quiz hides an option's marks when it shows a question, not while it counts down to the first; the "
@@ -749,9 +750,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The position dialog fills its four rows and acts on their picks; the window takes no step."},
     {"LegionAuth", "juntuan/ui_guanzhi.gui.xml", LookKind::Touch, "(main root)",
      "The position dialog holds the touches beside it; its main root keeps the touch that its layout gives."},
-    {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Scrolls, "xnk",
-     "The battle panel switches its results pane's horizontal scrolling off and leaves the vertical to the "
-     "layout."},
     {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Touch, "window",
      "The battle panel fills its figures and results and acts on its buttons, not on the window."},
     {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Touch, "(main root)",
@@ -926,6 +924,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Scrolls, "k2",
      "The login reward turns the day list's horizontal scrolling off, as its opening gives, and leaves the "
      "vertical to the layout."},
+    {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "b2, b3, b4",
+     "A copied login reward row shows a reward canvas for each of its day's items; the canvases beyond them "
+     "keep the visibility that the row's layout gives."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "l1, l2, l3, l4, l5, l6, l7",
      "A login reward row shows its own day's title and leaves the others as the layout has them."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Touch, "b1, b2, b3, b4, window",
