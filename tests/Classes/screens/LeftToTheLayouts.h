@@ -382,56 +382,69 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "Each row canvas \"1\" of the pet pick-list opens its card's detail on a tap; the list switches off "
      "only the row's toggle \"an\"."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "root, window",
-     "No step of the screen's code names these."},
+     "The character frame loads its layout, listens to it and hangs its badges; its steps name neither the "
+     "component \"root\" nor \"window\", and set no touch on them."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The character frame only adds its layout and covers the world on a bare view; it gives the layout's "
+     "top node no touch, so where the layout has it off the touches beside the frame go on to the world."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "uimenulist",
      "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "bagbutton, rolebutton, taskbutton",
-     "No step of the screen's code names these.", "SkillHeraldry"},
+     "The character frame's tab toggles get only their selection locked against touch and their chosen "
+     "state; whether the toggle takes touches at all is the layout's.",
+     "SkillHeraldry"},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "skillbutton, xuehun",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
+     "The character frame hangs the divination badge on \"xuehun\" and the skill badges on \"skillbutton\", "
+     "and opens their tabs on a tap; their touch stays as the frame's layout has it.",
      "SkillHeraldry"},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "close",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
+     "The character frame closes on a tap of \"close\" and sets nothing on its touch; where the emblem page "
+     "above takes no touches, as its layout may have it, the frame's button beneath takes them.",
      "SkillHeraldry"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "root, window",
-     "No step of the screen's code names these.", "CNEAR"},
+     "The social frame loads its layout and listens to it; no step of the social frame names \"root\" or "
+     "\"window\", nor sets their touch.",
+     "CNEAR"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The social frame adds its layout as it stands and gives its top node no touch; where the layout has it "
+     "off, touches beside the social frame fall through to the world.",
      "CNEAR"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "uimenulist",
-     "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout.",
+     "The social frame's tabs' canvas: the frame locks each tab's selection against touch and leaves the "
+     "canvas's own touch to the layout.",
      "CNEAR"},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The coin market's list switches its sideways scrolling, side bar and elastic edges off; its up and "
+     "down scrolling has no step and stays the layout's."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "line",
-     "No step of the screen's code names these."},
+     "The coin market's page switches off only \"root\", \"dakuang\" and \"total\" and makes \"nrk\" take "
+     "touches; its divider \"line\" has no step."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "Each coin offer copied from \"li\" keeps its \"wpwk\" touches to itself; the hidden template's own "
+     "\"wpwk\" gets no step."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "1, 2, 3",
      "The coin exchange keeps only its rows' touch area's own children from touches; these cells lie beside "
      "it in this layout."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The coin exchange's own-offers list has its sideways scrolling, side bar and elastic edges switched "
+     "off; nothing sets whether it scrolls up and down."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "line",
-     "No step of the screen's code names these."},
+     "The own-offers page of the coin exchange switches off \"root\", \"dakuang\" and \"total\"; its "
+     "\"line\" divider is named by none of its steps."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "An own coin offer's row keeps its \"wpwk\" children from touches once copied; the template \"li\" it "
+     "is copied from keeps its \"wpwk\" as laid out."},
     {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "djjs, tanchu",
-     "No step of the screen's code names these."},
+     "The coin publishing pop-up refills \"djjs\" with the rate line and is shown and hidden whole; neither "
+     "\"djjs\" nor the frame \"tanchu\" gets a touch step."},
     {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Scrolls, "xia",
      "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
-    {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Scrolls, "gundong",
-     "The screen fills these panes and leaves their directions to the layout."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The notice board answers its \"close\" and puts the billboard into \"gundong\"; its frame \"window\" "
+     "is given no touch by the board."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The notice board takes the window's touches itself as a page of its own and sets nothing on its "
+     "layout's top node, whose touch is the layout's."},
     {"DailyTaskDetail", "richangrenwu/ui_richang_tanchu.gui.xml", LookKind::Touch, "task3, task6, window",
      "The card's detail writes the goal on \"task3\" and centres the reward's icon on \"task6\"; it sets "
      "the touch of neither, nor of its window."},
@@ -443,15 +456,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"DailyTaskUI", "richangrenwu/ui_richang_kuang.gui.xml", LookKind::Touch, "(main root)",
      "The daily board opens as a page of its own that takes the window's touches; it sets nothing on its "
      "layout's main root."},
-    {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Scrolls, "nrk",
-     "A tab of the trial shop switches the sideways scrolling of \"nrk\" off and leaves up and down to the "
-     "layout.",
-     "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Shown, "ts2",
      "The trial shop shows one tab's hint for its tab; the other keeps the layout's look.",
      "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Touch, "0",
-     "The rows' item pictures of the trial shop and the transformation's sync are filled, not switched off.",
+     "A trial shop row's canvas \"0\" gets its item picture added at z-order 2 and no touch step; the tab "
+     "switches off only its main root and \"totalcontainers\".",
      "EndlessTrialShop"},
     {"EndLessJoin", "shilian/ui_shilian4.gui.xml", LookKind::Touch, "window",
      "The endless trial's join dialog fills its two figures and answers its two ways in; the window around "
@@ -480,26 +490,36 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The name entry loads its layout and listens to it; no step of it names its main root, and it opens "
      "as a page of its own."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "1, 2, 3, 5, window",
-     "No step of the screen's code names these."},
+     "The better-equipment notice adds an item slot to each of the canvases \"1\" to \"5\" that a record "
+     "fills, and sets no touch on them nor on \"window\"."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "4",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The better-equipment notice opens the fourth record's detail on a tap of \"4\" and gives that slot "
+     "canvas no touch of its own."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The better-equipment notice adds its surface and listens to it; no step of its opening reaches the "
+     "layout's top node, whose touch stays the layout's."},
     {"FashionComp", "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", LookKind::Scrolls, "knewhdgdt",
-     "The compose empties and fills its items' panes and leaves their directions to the layout."},
+     "The fashion compose empties \"knewhdgdt\" of its copied items and lays new ones along it; none of its "
+     "steps sets the pane's directions."},
     {"FashionComp", "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", LookKind::Scrolls, "ewhdgdk",
-     "The fashion compose and its material list keep their panes as they are."},
+     "The fashion compose lays the next fashion's other items along \"ewhdgdk\" and clears them again, but "
+     "gives that pane no scrolling direction."},
     {"FashionComp", "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", LookKind::Touch,
      "(main root), 1, 10, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, dkuang, jingyan, nk3, window, xnk, xnk1, zb, zb1, "
      "zb5, zb6",
-     "The screen answers taps on these canvases and leaves their touch to the layout."},
+     "The fashion compose answers taps on its material slots, \"dkuang\" and \"zb\", clips \"jingyan\" and "
+     "fills the rest; it sets the touch of none of them nor of its layout's top node, and takes the window's "
+     "touches as a page of its own."},
     {"FashionCompSelect", "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", LookKind::Scrolls, "hd",
-     "The fashion compose and its material list keep their panes as they are."},
+     "The fashion material choice adds its copied rows to the scroll view of \"hd\" and sets nothing on how "
+     "that pane scrolls."},
     {"FashionCompSelect", "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The fashion material choice makes each row's \"button1\" untouchable and answers \"an\" and \"1\"; its "
+     "\"window\" gets no touch step."},
     {"FashionTip", "shizhuanghecheng/ui_shizhuanghecheng2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these.", "FashionTip"},
+     "The fashion compose tip fills its icon canvas \"2\" and closes on \"b1\"; the tip's \"window\" is "
+     "named by none of its steps.",
+     "FashionTip"},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Scrolls, "right",
      "The screen fills these panes and leaves their directions to the layout."},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "nk1, window",
