@@ -261,6 +261,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch,
      "expimage, level, shengji, window, zuoqikuang", "No step of the screen's code names these."},
+    {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "exp, name, s1, s2, s3, s4",
+     "The mount screen beneath the inheritance writes the chosen mount's name, experience and four "
+     "attributes into these labels and gives them no touch step; they keep the layout's touch.",
+     "MountsInherit"},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "wk2",
      "The screen answers taps on these or fills them, and leaves their touch to the layout."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "(main root)",
@@ -563,23 +567,28 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The add-a-friend box holds the whole window's touches while it is open, so its main root keeps its "
      "laid-out touch."},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "map, vale_marker, window",
-     "No step of the screen's code names these.", "WorldMapManager"},
+     "The world layout of the full map keeps \"map\" to hold the player's marker at z 10 and hides \"but\" "
+     "and \"but1\"; it sets no touch on \"map\", on the region marker \"vale_marker\" or on \"window\".",
+     "WorldMapManager"},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The full map sizes itself to the window and adds the world layout as it stands; its steps never reach "
+     "that layout's top node, so its touch is the layout's.",
      "WorldMapManager"},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Scrolls, "gun",
-     "The interaction menu places and sizes its frame and lets touches outside it close the menu."},
+     "The interaction menu clips \"gun\", sizes it to its frame and lays its entries down it, so that a long "
+     "list scrolls; it sets neither of the pane's directions."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The interaction menu closes on a tap of its full-screen container \"totalcontainers\", outside the "
+     "list; whether that container takes touches at all is its layout's."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "xian",
-     "No step of the screen's code names these."},
+     "The interaction menu hides the separator \"xian\" of its last entry and gives none of the separators a "
+     "touch step."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "kuang1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The interaction menu copies its entries from \"kuang1\" and tags each entry's \"pindao\"; the template "
+     "canvas's own touch has no step."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The interaction menu takes the window's touches as a pop-up of its own and anchors and places "
+     "\"kuang\"; the layout's top node is none of its steps."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "kuang",
      "The interaction menu places and sizes its frame and lets touches outside it close the menu."},
     {"GetRewardMainUI", "lingjiang/ui_lingjiang_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
@@ -589,10 +598,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The reward hub is modal over the whole window by its own interception, and its opening gives the "
      "layout's main root no touch step; the tab pages inside switch their own main roots off."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The homeland hub answers its building canvases and \"close\" and hangs badges on the holders; its "
+     "\"window\" is named by no step of the hub."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The homeland hub adds its layout, blackens its back on a bare view and hides the world, and gives the "
+     "layout's top node no touch step."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "zpjb, zyjb, yldjb, myztjb, dtjb",
      "The homeland hub puts its badges into their holders, which keep the layout's touch."},
     {"Intimacy", "shejiao/ui_qinmidushuoming.gui.xml", LookKind::Touch, "window",
@@ -956,28 +966,38 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The new-mail envelope bobs up and down: where it takes touches at one moment is its bobbing's.",
      "CContact"},
     {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "hs",
-     "No step of the screen's code names these.", "UnderCityResult"},
+     "The notification column shows or hides the transformation button \"hs\" and opens the transformation "
+     "on its tap; unlike \"youjian\" and \"jiantou\" it gets no touch step.",
+     "UnderCityResult"},
     {"MainMenuUI", "kuang/ui_zhucaidan.gui.xml", LookKind::Touch, "nk1, nk2",
-     "The function menu slides its two panels in; they keep the layout's touch."},
+     "The main function menu slides \"nk1\" down and \"nk2\" in from the left and switches off only its main "
+     "root and \"totalcontainers\"; the two panels keep the layout's touch."},
     {"MainMenuUI", "ui_app/ui_zhucaidan.gui.xml", LookKind::Touch, "nk1, nk2",
-     "No step of the screen's code names these.", "AppExtendUI"},
+     "The app-store edition's function menu moves its panels \"nk1\" and \"nk2\" in and out and gives "
+     "neither a touch step.",
+     "AppExtendUI"},
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Scrolls, "zz",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The seed selection lays its seeds side by side in \"zz\" and lets the pane's children take touches; it "
+     "sets neither of the strip's scrolling directions."},
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "fw",
-     "No step of the screen's code names these."},
+     "The seed selection answers only \"total\" and its seed slots; the frame \"fw\" is named by none of its "
+     "steps."},
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The seed selection intercepts the whole window's touches itself and leaves the touch of its layout's "
+     "top node as the layout has it."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Scrolls, "hygd",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The manor's friend list stops \"hygd\" moving on a page without friends and lets it move again on the "
+     "next page with some; the pane's sideways direction has no step."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Touch,
      "1, 10, 2, 3, 4, 5, 6, 7, 8, 9, board, dh11, f1, gzztsk, hyhcsm, hykb, tutiao, zckb",
-     "No step of the screen's code names these."},
+     "The manor screen clips \"tutiao\", hides \"f1\", shows its hint in \"hyhcsm\" and puts the finger hint "
+     "on \"1\"; it sets the touch of none of these canvases."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Touch, "zhuangyuan ",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The manor screen puts its field widgets into the canvas \"zhuangyuan \" by tag and answers their \"t\" "
+     "buttons; the canvas's own touch stays as laid out."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The manor screen intercepts the window's touches itself and hides the world on a bare view; the top "
+     "node of its layout gets no touch step."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Scrolls, "gun11",
      "The wedding packages' drop-down shows and hides its pane by the head's tag and leaves the pane's "
      "scroll directions as laid out."},
@@ -1003,20 +1023,25 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
      "so its main root keeps its laid-out touch."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Scrolls, "k2",
-     "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
-     "rises or falls; the others keep the layout's look."},
+     "The inheritance's target list puts \"k2\" at z-order 4 in \"wk2\" and takes its elastic bounce away "
+     "for five mounts or fewer; its scrolling directions have no step."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Shown, "xin, xuanzhong",
-     "No step of the screen's code names these."},
+     "The inheritance's target list takes the templates \"xin\" and \"xuanzhong\" as its layout holds them, "
+     "hidden there, and shows or hides only the rows' own new mark and frame."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Touch,
      "level, level1, s5, s6, s7, s8, window, wk2",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The mount inheritance writes digits into \"level\" and \"level1\", rich texts into \"s5\" to \"s8\" "
+     "and lines into \"wk2\", and switches off only the surface, its main root and \"totalcontainers\"; "
+     "these keep their touch as laid out."},
     {"MysteryShop", "shangdian/ui_shenmishangdian.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The mystery shop fills its goods nodes and the status line \"l1\" and answers \"b1\", \"b2\" and "
+     "\"close\"; its \"window\" has no step of the shop."},
     {"MysteryShop", "shangdian/ui_shenmishangdian.gui.xml", LookKind::Touch, "2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "A mystery shop goods node's canvas \"2\" is emptied, tagged with the item's id and given a centred "
+     "item slot, and opens the detail on a tap; its touch is the layout's."},
     {"MysteryShop", "shangdian/ui_shenmishangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mystery shop loads its layout and keeps its surface; the shop's steps name no touch for the "
+     "layout's top node."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Scrolls, "nk8, wk",
      "The screen switches the pane's vertical scrolling off and leaves the horizontal to the layout."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch,
