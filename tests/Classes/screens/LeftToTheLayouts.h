@@ -1043,46 +1043,57 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The mystery shop loads its layout and keeps its surface; the shop's steps name no touch for the "
      "layout's top node."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Scrolls, "nk8, wk",
-     "The screen switches the pane's vertical scrolling off and leaves the horizontal to the layout."},
+     "The warehouse switches the up and down scrolling of its depot pane \"nk8\" and its bag pane \"wk\" off "
+     "and aligns both to pages; their sideways scrolling is given no step."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, bg2, bg3, bg4, bg5, nk1, nk9, "
      "packsack, shopshow, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3, window",
-     "No step of the screen's code names these."},
+     "The warehouse hands its slots and the bag's pages to the depot grid and the bag panel and selects its "
+     "page toggles inside \"nk9\"; none of its steps sets the touch of these slot canvases, pages and "
+     "frames."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch, "(main root)",
      "The warehouse is modal by intercepting every touch of the window itself; its opening loads the layout "
      "and gives the main root no touch step."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch, "bg1, uilistbaseitem0",
-     "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
-     "pages' canvases are filled, not switched off."},
+     "The warehouse's bag panel fills its first page \"uilistbaseitem0\" and the model canvas \"bg1\" and "
+     "turns the pages by paging; it gives neither a touch step."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Scrolls, "nrk",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The auction's search list loses its side bar and elastic edges and its pane takes touches; in which "
+     "directions the search list scrolls is left unset."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Shown, "b1, ssbq1, ssbq2, ssbq3, ssbq4",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The auction's search page shows a result row's mark \"b1\" only once the row is touched, and hides the "
+     "sort arrows \"ssbq1\" to \"ssbq4\" only when a column is sorted; until then they look as laid out."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Touch, "d1, e1, i1",
-     "No step of the screen's code names these."},
+     "A search result row of the auction fills \"d1\" with the item cell and \"e1\" with the name, and a "
+     "page row hides \"d1\" and \"i1\"; none of them gets a touch step."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Touch, "li",
-     "The market hides its row template and leaves the template's touch to the layout."},
+     "The auction's search page hides its row template \"li\" and copies its rows from it; the template's "
+     "touch has no step."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Scrolls, "nrk",
-     "The market takes its lists' side bar and elastic edges away, not their directions."},
+     "The auction's own listings take their side bar and elastic edges away and scroll back to the top on "
+     "each page, with no step for their directions."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Shown, "b1",
-     "No step of the screen's code names these."},
+     "An own listing of the auction shows its mark \"b1\" only once touched; before that the mark looks as "
+     "the listings page lays it out."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Touch, "d1, e1, i1",
-     "No step of the screen's code names these."},
+     "An own listing's row of the auction gets its item cell in \"d1\" and its name in \"e1\", and a page "
+     "row loses \"d1\" and \"i1\"; their touch is not among the listings' steps."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Touch, "li",
-     "The market hides its row template and leaves the template's touch to the layout."},
+     "The auction's listings page hides its template \"li\" and never sets the template's touch."},
     {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Scrolls, "wk",
-     "The bag's grid turns its pages by the pane's paging and leaves its directions to the layout."},
+     "The auction's bag page is the bag panel's, which turns its pages by the pane's paging; no step of the "
+     "auction or the panel sets the directions of \"wk\"."},
     {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, shoumai, "
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
-     "No step of the screen's code names these."},
+     "The auction lets the bag page's surface and main root pass touches and hands the page to the bag panel "
+     "in sale mode, which fills these slots and pages and sets none of their touch."},
     {"NpcMarket", "paimai/paimai4.gui.xml", LookKind::Touch, "d1, sale",
-     "No step of the screen's code names these."},
+     "The auction's sale form puts the item cell into \"d1\" and is shown and hidden whole; neither \"d1\" "
+     "nor \"sale\" has a touch step."},
     {"NpcMarket", "paimai/paimai4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The auction's sale form is only loaded and hidden, and shown when an item is chosen; the form's top "
+     "node gets no touch from the auction."},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
      "The NPC's list lays its rows into its pane and leaves the pane's directions as the layout has "
      "them.",
@@ -1105,33 +1116,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "its layout's main root as it is.",
      "AwardsArticlesUI"},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The purchase-order board switches off its list's side bar and elasticity and lets the pane take "
+     "touches; the directions of \"nrk\" have no step."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "line",
-     "No step of the screen's code names these."},
+     "The order board's page switches off its \"root\", \"dakuang\" and \"total\" only; the divider \"line\" "
+     "is named by none of the board's steps."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "An order board row is answered on its \"wpwk\", which the board copies with the row from \"li\" and "
+     "never gives a touch step, in the rows or in the template."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "d1",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The order board fills each row's \"d1\" with an item cell and hides it in the page rows, and sets no "
+     "touch on it."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Scrolls, "nrk",
-     "The order board takes its lists' side bar and elastic edges away, not their directions."},
+     "The own purchase orders' list is prepared as the board's, without side bar and elastic edges; the page "
+     "sets nothing on its scrolling directions."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Touch, "d1, line",
-     "No step of the screen's code names these."},
+     "The own purchase orders put an item cell into each row's \"d1\" and leave the divider \"line\" alone; "
+     "neither gets a touch step."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "An own purchase order opens its detail on a tap of its row's \"wpwk\"; the own-orders page gives that "
+     "canvas no touch of its own."},
     {"NpcSupply", "paimai/gongying4.gui.xml", LookKind::Touch, "d1, dakuang, icon, total",
-     "The order form's canvases keep the layout's touch: the board's opening switches off those of its own "
-     "pages only."},
+     "The purchase order form refills \"d1\" and \"icon\" with item cells and is shown and hidden whole; the "
+     "board's opening switches off the canvases of its own pages only, not these."},
     {"NpcSupply", "paimai/paimai3.gui.xml", LookKind::Scrolls, "wk",
-     "The bag's grid turns its pages by the pane's paging and leaves its directions to the layout."},
+     "The purchase-order board's goods grid page is hidden at first and paged by the bag panel; the "
+     "directions of its pane \"wk\" have no step."},
     {"NpcSupply", "paimai/paimai3.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, shoumai, "
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
-     "No step of the screen's code names these."},
+     "The purchase-order board's goods grid answers a tap on a goods cell with its detail and fills the "
+     "cells and pages; the board sets the touch of none of them."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Scrolls, "wk",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The NPC shop leaves the bag pane \"wk\" beside its goods to the bag panel in its shop mode, which "
+     "pages it and sets none of its directions."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Shown,
      "zckuang, 2, 4, zcjf, jjckuang, 6, 8, jjcjf, huoquliquan",
      "The NPC shop shows the honour and arena rows in their shops only, and the coupon button in the coupon "
@@ -1139,34 +1157,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 3, 5, 7, 9, nk1, packsack, sd1, shopshow, "
      "uilistbaseitem, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3, uilistbaseitem4, uimenulist, window",
-     "No step of the screen's code names these."},
+     "The NPC shop puts item cells into its goods canvases at z-order 10, copies \"sd1\" into \"shopshow\", "
+     "makes \"uilistbaseitem\" take drops and counts the tabs of \"uimenulist\"; it gives none of these a "
+     "touch step."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The NPC shop is a panel inside its trade screen and adds its layout with the top node as the layout "
+     "has it; none of the panel's steps reaches that node's touch."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch,
      "zckuang, 2, 4, jjckuang, 6, 8, huoquliquan",
      "The NPC shop shows the honour and arena rows in their shops only, and the coupon button in the coupon "
      "shop; in the others they keep the layout's look."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch, "uilistbaseitem0",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The NPC shop's bag panel fills the bag page \"uilistbaseitem0\" with its cells and turns the pages by "
+     "paging; the shop never sets that canvas's touch."},
     {"NumInput", "shangdian/ui_shuzishuru.gui.xml", LookKind::Touch, "framebody",
      "The keypad answers its keys by name; the frame's body around them gets no step of its own."},
     {"NumInput", "shangdian/ui_shuzishuru.gui.xml", LookKind::Touch, "(main root)",
      "The keypad is modal by intercepting every touch of the window; it adds the layout's root as a child "
      "and sets no touch on it."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Scrolls, "xia",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The auto-fight settings lay the potions of the selection panel side by side in \"xia\" and set nothing "
+     "on the pane's scrolling."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "kw1",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The auto-fight settings hide the selection panel \"kw1\" until a list comes and close it on its tap; "
+     "whether the panel takes touches is the layout's."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "window, xia1",
-     "No step of the screen's code names these."},
+     "The auto-fight settings tag the potion cells copied from \"xia1\" and open a potion's details on their "
+     "tap, and never name \"window\"; neither gets a touch step."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "xiala1, xiala2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The auto-fight settings keep the chosen potions' cells in \"xiala1\" and \"xiala2\" and open their "
+     "details on a tap, without a touch step of their own; only the threshold labels are made to take "
+     "touches."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The auto-fight settings take the window's touches as a page of their own and leave the top node of "
+     "their layout as it is laid out."},
     {"OnLineBigReward", "beibao/ui_zaixianlibao.gui.xml", LookKind::Touch, "2, 3, 4, window",
      "The on-line gift answers taps on the numbered step canvases by name, opening the reward's detail, and "
      "sets the touch of none of them, nor of the window."},
@@ -1319,15 +1343,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PhotoShow", "guangchang/ui_gc_zhaopianchakan.gui.xml", LookKind::Touch, "photo",
      "The photo view closes on a touch anywhere, on its picture too, whose own touch is the layout's."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The pick-up settings fill their four toggles and VIP hints and answer \"close\"; the pick-up layout's "
+     "\"window\" has no step."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The pick-up settings open above the auto-fight settings and set nothing on the top node of their "
+     "layout, whose touch is the layout's."},
     {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "root, switches, window",
-     "No step of the screen's code names these."},
+     "The prompt options read and set their eight \"checkbox\" switches by user tag and answer \"close\"; no "
+     "step of the prompt options names \"root\", the switches' holder \"switches\" or \"window\"."},
     {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The prompt options open above the system settings and add their layout without a touch step for its "
+     "top node."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Shown,
      "check1, check2, check3, check4, close, window",
      "The consume dialog ticks its four colour boxes by the saved bits and never shows or hides them, its "
