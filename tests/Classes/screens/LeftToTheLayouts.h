@@ -438,6 +438,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "wpwk",
      "An own coin offer's row keeps its \"wpwk\" children from touches once copied; the template \"li\" it "
      "is copied from keeps its \"wpwk\" as laid out."},
+    {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "(main root)",
+     "The coin exchange switches off the main roots of its market and own-offers pages only; the publishing "
+     "pop-up over them is loaded, hidden and shown with its top node as its layout has it, so that layout "
+     "decides whether taps beside the pop-up reach the page beneath."},
     {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "djjs, tanchu",
      "The coin publishing pop-up refills \"djjs\" with the rate line and is shown and hidden whole; neither "
      "\"djjs\" nor the frame \"tanchu\" gets a touch step."},
