@@ -94,8 +94,14 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      true},
     {"BattlefieldList", ContraryBlockedRoad::At::Opening,
      "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},
-    {"FashionCompSelect, FashionTip", ContraryBlockedRoad::At::Opening,
-     "the fashion compose answers a tap on its canvas \"dkuang\" and leaves the canvas's touch to its layout",
+    {"FashionCompSelect", ContraryBlockedRoad::At::Opening,
+     "the road to the material choice taps the fashion compose's slot frame \"dkuang\", which opens the "
+     "choice "
+     "and whose touch the compose gives no step",
+     true},
+    {"FashionTip", ContraryBlockedRoad::At::Opening,
+     "the road to the tip passes the fashion compose's material choice, opened by a tap on \"dkuang\", a "
+     "canvas whose touch the compose leaves as its layout has it",
      true},
     {"PeresonalDetail", ContraryBlockedRoad::At::Opening,
      "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", "
