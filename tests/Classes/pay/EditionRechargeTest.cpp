@@ -188,6 +188,44 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+// The order reply names only the order: each pays as its own request asked, even where a touch after the
+// wait ran out has chosen another way; a refusal uses up its order, and a stray reply pays nothing.
+TEST_F(EditionRecharge, EachMolOrderPaysTheWayItWasAskedFor) {
+    note<std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molPinPay");
+    note<int32_t, std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molWalletPay");
+    note<std::string>("com/tolvar/ggplay/GooglePlaySDK", "purchase");
+    build(1359);
+    open(RechargeSingapore::node());
+    server.replyTo(0x4c80, std::vector<Packet>{});
+
+    tap("mol_pin");
+    server.next(0x4c80);
+    runFor(21);
+    ASSERT_FALSE(isNetWaiting());
+    tap("mol_wallet");
+    server.next(0x4c80);
+    runFor(21);
+    tap("googplay_sgd");
+    EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
+    push(Packet(0x4c81).string("first"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(first, SGD, 7)"));
+    push(Packet(0x4c81).string("second"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molWalletPay(30, second, SGD, 7)"));
+
+    runFor(21);
+    tap("mol_wallet");
+    server.next(0x4c80);
+    runFor(21);
+    tap("mol_pin");
+    server.next(0x4c80);
+    push(Packet::refusal(0x4c81, "MOL is closed today."));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    push(Packet(0x4c81).string("third"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(third, SGD, 7)"));
+    push(Packet(0x4c81).string("stray"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+}
+
 TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
     build(1679);
