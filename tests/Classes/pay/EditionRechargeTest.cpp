@@ -2,7 +2,10 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/pay/editions/RechargePayPal.h"
@@ -12,7 +15,10 @@
 #include "Classes/pay/editions/WP8SDKRecharge.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
+#include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -282,6 +288,12 @@ protected:
     }
 
     float barWidth() { return find("vipexp1")->rect.size.width; }
+
+    /// Whether the tab that is down takes no touch, whatever the layout gives it.
+    static bool chosenIgnoresTouches(const PayPalRechargeBase& screen, const char* tab) {
+        const auto* toggle = LayoutView(screen.getSurface()).get<ui::UEPToggleButton>(tab);
+        return toggle && toggle->getSelectedTouchInvalid();
+    }
 };
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
@@ -300,6 +312,19 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_FALSE(showsText("more diamonds"));
     EXPECT_NEAR(barWidth(), 240, 1);
     EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "You have reached the highest VIP level.");
+}
+
+// What the VIP display adds is found again by its tag, and "exp" is anchored at its centre, whatever the
+// layout gives it.
+TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
+    build(1292, 44);
+    const LayoutView view(open(WP8SDKRecharge::create())->getSurface());
+    const auto* digits = dynamic_cast<const engine::LabelAtlas*>(view.get("lv")->getChildByTag(0));
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getString(), "2");
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0)));
+    EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
 }
 
 TEST_F(WindowsStore, TheVipStateRedrawsAnOpenVipScreenAndMakesNone) {
@@ -323,8 +348,10 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
     auto* screen = open(WP8SDKRecharge::create());
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     tap("b2");
     EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     EXPECT_FALSE(isShown("fortumo"));
     tapText("300 diamonds, 4.99 USD");
     EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172333030 45 0c05"));
@@ -349,11 +376,13 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
     build(1360, 46);
-    open(RechargePayPal::create());
+    auto* screen = open(RechargePayPal::create());
     EXPECT_FALSE(isShown("b3"));
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     tapText("980 diamonds, 14.99 USD");
     EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 5005")) << "the build's 1360";
 }
