@@ -9,6 +9,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace qv_uiedit {
+class UEComponent;
+}
 
 namespace quivane {
 
@@ -43,6 +48,8 @@ private:
     std::unique_ptr<Sdk_AppStore> store_ = std::make_unique<Sdk_AppStore>();
     int32_t amount_ = 0;
     int16_t channelCode_ = 0;
+    /// What a pending purchase has switched off, in the screen's own tree.
+    std::vector<qv_uiedit::UEComponent*> disabled_;
 };
 
 // The store's answers to a purchase.

@@ -17,6 +17,8 @@
 #include "Classes/reward/vip/VipState.h"
 #include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
@@ -249,16 +251,33 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     EXPECT_THAT(logged(), testing::Not(HasSubstr("receipt-1")));
 }
 
+/// The names of the components under `node` that take touches, in the order of the tree.
+std::vector<std::string> touchable(const engine::Node& node) {
+    std::vector<std::string> names;
+    for (const engine::Node* child : node.getChildren()) {
+        const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(child);
+        if (component && component->isEnable())
+            names.push_back(component->getName());
+        std::ranges::move(touchable(*child), std::back_inserter(names));
+    }
+    return names;
+}
+
 TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     build(1573, 18);
     auto* screen = open(APPRecharge::node());
     saveScreenshot("recharge_app_store");
+    const engine::Node& root = *screen->getSurface()->getMainRoot();
+    const std::vector<std::string> before = touchable(root);
     tap("tolvar300");
     EXPECT_EQ(screen->amount(), 300);
+    EXPECT_THAT(touchable(root), ElementsAre("close"));
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 300);
 
     TransactionCallBackFun("receipt-2");
+    // What the layout gave no touch keeps none.
+    EXPECT_EQ(touchable(root), before);
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d32 45"));
     waitForReplies();
     tap("tolvar60");
