@@ -30,10 +30,11 @@ struct LeftToTheLayout {
 
 inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"APPRecharge", "chongzhi/ui_chongzhi.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The App Store recharge answers \"close\" and the buttons named \"tolvar\" and a number, and turns "
+     "off only the components under its main root while the store is busy; its frame gets no touch step."},
     {"APPRecharge", "chongzhi/ui_chongzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The App Store recharge is modal over the window size by its own interception and disables its main "
+     "root's children, not the main root, while a purchase is pending."},
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "window",
      "The achievement ranking fills its header, rows and figure line and answers \"close\" and its own-rank "
      "link; the window that frames them takes no touch step."},
@@ -58,10 +59,13 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The activity quiz switches the touch of what lies inside \"dakuang\" on and off, never that of the "
      "frame itself."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Scrolls, "nk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The activity shop aligns the pages of \"nk\", sets their start threshold, page turns and elasticity, "
+     "and gives the pane no scroll direction."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
      "daojishi, diamondshowed, goldshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1, window",
-     "No step of the screen's code names these."},
+     "The activity shop writes its purses and time left into their canvases, puts an item cell into each "
+     "offer's canvas and lays out its page toggles in \"nk1\"; its touch step is its main root's, at -128 "
+     "swallowing, and none of these canvases, nor its frame, gets one."},
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Scrolls, "gdk",
      "The album's row of slots scrolls as its pane is drawn: the album reads the pane's user tag for the "
      "number of slots and gives no direction."},
@@ -81,10 +85,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The quiz map's result sets no touch on the top node of its layout; as a page of its own it takes the "
      "touches beside its figures."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The links screen answers \"close\", \"bt1\" and \"bt2\" only; its frame gets no touch step."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The links screen over the settings takes the window's touches as a page of its own, and gives its "
+     "main root no touch step."},
     {"AvatarBag", "huashen/ui_hs_shuxing.gui.xml", LookKind::Touch,
      "equipshow, hpshow, itemshow1, itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, "
      "itemshow5, itemshow6, itemshow7, itemshow8, itemshow9, spshow, zymz",
@@ -104,43 +108,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "hszyxz",
      "The form's first calling only shows \"hszyxz\"; it gives it no touch step."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The transformation menu marks its chosen tab as ignoring touches while chosen and puts two badges on "
+     "\"num2\"; the tabs' canvas and the frame get no touch step."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
-    {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "close, num2, num3, num4",
-     "No step of the screen's code names these.", "AvatarSkillHeraldry"},
-    {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "num1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
-     "AvatarSkillHeraldry"},
+     "The transformation menu takes the window's touches as a page of its own over the world and hides the "
+     "world; it gives its main root no touch step."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Shown,
      "zd12, zd13, zd14, zd15, zd16, zd21, zd22, zd23, zd24, zd25, zd26, zd27, zd32, zd33, zd34, zd35, zd36",
-     "The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the "
-     "skill's icon as the layout places it."},
+     "The transformation's skill tree makes a skill's mark canvas visible when the skill has a mark and "
+     "never hides one, so a mark the layout shows stays over the icon."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch,
      "background, lock27, ms, ms1, panel3, skillicon11, skillicon12, skillicon13, skillicon14, skillicon15, "
      "skillicon16, skillicon21, skillicon22, skillicon23, skillicon24, skillicon25, skillicon26, "
      "skillicon27, skillicon31, skillicon32, skillicon33, skillicon34, skillicon35, skillicon36",
-     "No step of the screen's code names these."},
+     "The transformation's skill tree switches off its surface, its main root and \"totalcontainers\" only; "
+     "it shows, hides and fills the icon canvases, the connectors' canvas, the lock and the cover texts, "
+     "and gives none of them a touch step."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch, "panel2",
-     "The skill tree covers its locked panels and leaves the covers' touch to the layout."},
+     "The transformation's skill tree lays its cover picture over \"panel2\" while that part is shut, and "
+     "gives the panel no touch step."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch,
      "zd11, zd12, zd13, zd14, zd15, zd16, zd21, zd22, zd23, zd24, zd25, zd26, zd27, zd31, zd32, zd33, zd34, "
      "zd35, zd36",
-     "The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the "
-     "skill's icon as the layout places it."},
-    {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch, "resetbutton, wenzhang",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
-     "AvatarSkillHeraldry"},
+     "The transformation's skill tree only shows the mark canvases of the skills that have a mark; a mark "
+     "canvas gets no touch step, and one that shows lies over its icon."},
     {"AvatarSkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Shown, "but2",
-     "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
-     "only."},
+     "The transformation's emblems show or hide the level-up button only when a row or a tab is chosen; "
+     "opening, they hide the use buttons alone, and the level-up button keeps the layout's visibility."},
     {"AvatarSkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch,
      "(main root), cdkuang, window, x11, x21, x31, z1",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The transformation's emblems take the window's touches as a page of their own over the menu and "
+     "answer taps on the rows and the skill icon; none of these, nor the main root, gets a touch step."},
     {"AvatarSkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch, "12, 22, 32, but2",
-     "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
-     "only."},
+     "The transformation's emblems draw each row's emblem picture into its canvas and answer taps on the "
+     "level-up button, but give them no touch step."},
     {"AvatarSync", "huashen/ui_hs_tongbu.gui.xml", LookKind::Scrolls, "nrk",
      "The sync list switches off only the sideways movement of its pane \"nrk\"; how the pane moves up and "
      "down is the layout's."},
@@ -187,13 +188,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "into each figure frame and gives none of them, its window or its top node a touch of its own."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch, "but3",
      "The card box only shows or hides its buy button and never switches that button's touch."},
-    {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, root, texts, window",
-     "No step of the screen's code names these."},
+    {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, texts, window",
+     "The contact screen writes its telephone line into \"dianhua\" and answers \"close\" alone; these and "
+     "its frame get no touch step."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "sdk",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The contact screen adds its parsed service texts to \"sdk\" when the layout has it, and gives the "
+     "canvas no touch step."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The contact screen takes the window's touches as a page of its own over the settings, and gives its "
+     "main root no touch step."},
     {"CDivine", "xuehun/ui_xuehun.gui.xml", LookKind::Placed, "(surface)",
      "The divination puts its pack and its licence panel on the screen's surface at its corner, not on the "
      "main root."},
@@ -241,43 +244,46 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "A limited row's icon canvas \"icons\" takes the activity's picture at its centre; no step of the hall "
      "or its panel sets that canvas's touch."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The mount evolution dialog answers \"close\", its buttons and its material canvases; its frame gets no "
+     "touch step."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "1, 2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The mount evolution dialog puts a material's cell into \"1\" and \"2\", tags them with the item and "
+     "opens its detail on a tap, but gives the canvases no touch step."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mount evolution dialog takes the window's touches as a page of its own over the mounts, and gives "
+     "its main root no touch step."},
     {"CMountsMore", "zuoqi_ui/ui_zuoqi2.gui.xml", LookKind::Shown,
      "jia0, jia1, jia2, jia3, jiang0, jiang1, jiang2, jiang3",
-     "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
-     "rises or falls; the others keep the layout's look."},
+     "The mount foster shows or hides an attribute's rise and fall arrows only once a foster result or its "
+     "save has come; opening, it hides \"b4\" alone, and the arrows keep the layout's visibility."},
     {"CMountsMore", "zuoqi_ui/ui_zuoqi2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The mount foster answers its foster, save and close buttons; its frame gets no touch step."},
     {"CMountsMore", "zuoqi_ui/ui_zuoqi2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mount foster takes the window's touches as a page of its own over the mounts, and gives its main "
+     "root no touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Scrolls, "k2",
-     "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
-     "rises or falls; the others keep the layout's look."},
+     "The mount list only turns the bounce of \"k2\" off for five mounts or fewer and lifts the pane in its "
+     "window; the pane's scroll directions are the layout's."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Shown, "xin, xuanzhong",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The mount list copies its rows' \"new\" marks and selection frames from these templates, which it "
+     "expects hidden in the layout, and hides them itself only when there is no mount."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Shown, "turnleft, turnright",
-     "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
-     "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
+     "The mount screen sways its two turning arrows sideways every 0.4 s, so where they stand differs from "
+     "one look to the next."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch,
-     "expimage, level, shengji, window, zuoqikuang", "No step of the screen's code names these."},
-    {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "exp, name, s1, s2, s3, s4",
-     "The mount screen beneath the inheritance writes the chosen mount's name, experience and four "
-     "attributes into these labels and gives them no touch step; they keep the layout's touch.",
-     "MountsInherit"},
+     "exp, expimage, level, name, s1, s2, s3, s4, shengji, window, zuoqikuang",
+     "The mount panel writes the level, experience, name and attributes into their canvases, and the mount "
+     "screen floats the experience gained and plays the level-up effect in theirs; none of these canvases, "
+     "nor the frame, gets a touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "wk2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The mount list puts its scroll pane and separator lines into \"wk2\", and gives the window no touch "
+     "step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mount screen is modal over the window size by its own interception and hides the world; it gives "
+     "its main root no touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "turnleft, turnright",
-     "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
-     "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
+     "The mount screen's turning arrows sway while the screen is open, so which of them a touch at one "
+     "place meets differs from one look to the next."},
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Scrolls, "nrk",
      "The nearby players run down the pane in the server's order, paged by \"bt1\" and \"bt2\"; the pane's "
      "scroll directions stay as laid out."},
@@ -303,32 +309,36 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The swallow panel is modal over the divination and takes the touches beside it; it switches nothing "
      "on the layout's top node."},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "quality, switches, window",
-     "No step of the screen's code names these.", "AppExtendUI"},
+     "The App Store settings answer the switches by their names inside these canvases and give the "
+     "canvases and the frame no touch step.",
+     "AppExtendUI"},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The App Store settings take the window's touches as a page of their own over the world and give the "
+     "main root no touch step.",
      "AppExtendUI"},
     {"CSystem", "xitongshezhi/ui_xitongshezhi.gui.xml", LookKind::Touch,
-     "(main root), quality, root, switches, window",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them."},
+     "(main root), quality, switches, window",
+     "The settings take the window's touches as a page of their own over the world and answer their "
+     "switches by name; the main root, the switches' and quality's canvases and the frame get no touch "
+     "step."},
     {"CSystem", "xitongshezhi/ui_xitongshezhi.gui.xml", LookKind::Touch,
-     "checkbox0, checkbox1, checkbox2, checkbox3, checkbox4, checkbox5, checkbox6, checkbox7, lx, qh, tc, "
-     "tssz",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
-     "CContact"},
-    {"CSystem", "xitongshezhi/ui_xitongshezhi.gui.xml", LookKind::Touch, "close, sq",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
+     "checkbox0, checkbox1, checkbox2, checkbox3, checkbox4, checkbox5, checkbox6, checkbox7, close, lx, qh, "
+     "sq, tc, tssz",
+     "The community menu above the settings does not make itself modal: where its layout takes no touches, "
+     "a tap reaches the settings' switches and buttons, which the settings answer by name and leave to the "
+     "layout.",
      "SdkCenterMenu"},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Scrolls, "money1",
-     "The recharge screens show and hide the denomination list and keep its pane as it is."},
+     "The card recharge shows the pane \"money1\" and refills its scroll view for each card tab, and gives "
+     "the pane no scroll direction."},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Touch,
-     "c1, exp, lv, money, money0, qian1, window", "No step of the screen's code names these."},
+     "c1, exp, lv, money, money0, qian1, window",
+     "The card recharge draws its VIP level, figures, bar and hint into these and shows \"money\" or "
+     "\"money0\" by the tab; it gates its own touches for the first frames, and gives none of these, nor "
+     "its frame, a touch step."},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The card recharge is modal over the window size by its own interception, switches its own touch "
+     "handling off and on by frames, and gives its main root no touch step."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Scrolls, "libiao",
      "The challenge goals switch the sideways scrolling of \"libiao\" off, as they are to, and leave up and "
      "down to the layout."},
@@ -398,18 +408,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "top node no touch, so where the layout has it off the touches beside the frame go on to the world."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "uimenulist",
      "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout."},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "bagbutton, rolebutton, taskbutton",
-     "The character frame's tab toggles get only their selection locked against touch and their chosen "
-     "state; whether the toggle takes touches at all is the layout's.",
-     "SkillHeraldry"},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "skillbutton, xuehun",
-     "The character frame hangs the divination badge on \"xuehun\" and the skill badges on \"skillbutton\", "
-     "and opens their tabs on a tap; their touch stays as the frame's layout has it.",
-     "SkillHeraldry"},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "close",
-     "The character frame closes on a tap of \"close\" and sets nothing on its touch; where the emblem page "
-     "above takes no touches, as its layout may have it, the frame's button beneath takes them.",
-     "SkillHeraldry"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "root, window",
      "The social frame loads its layout and listens to it; no step of the social frame names \"root\" or "
      "\"window\", nor sets their touch.",
@@ -1001,7 +999,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "MailInputUI"},
     {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "youjian",
      "The new-mail envelope bobs up and down: where it takes touches at one moment is its bobbing's.",
-     "CContact"},
+     "SkillMenu"},
     {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "hs",
      "The notification column shows or hides the transformation button \"hs\" and opens the transformation "
      "on its tap; unlike \"youjian\" and \"jiantou\" it gets no touch step.",
@@ -1391,9 +1389,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "(main root)",
      "The pick-up settings open above the auto-fight settings and set nothing on the top node of their "
      "layout, whose touch is the layout's."},
-    {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "root, switches, window",
+    {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "switches, window",
      "The prompt options read and set their eight \"checkbox\" switches by user tag and answer \"close\"; no "
-     "step of the prompt options names \"root\", the switches' holder \"switches\" or \"window\"."},
+     "step of the prompt options names the switches' holder \"switches\" or \"window\"."},
     {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "(main root)",
      "The prompt options open above the system settings and add their layout without a touch step for its "
      "top node."},
@@ -1492,15 +1490,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The card number input is modal over the window size by its own interception and writes its title into "
      "\"ts1\"; its main root has no touch step."},
     {"RechargeSingapore", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The South-East Asia recharge answers \"close\", \"ios\" and its MOL and Google Play buttons by "
+     "name; its frame gets no touch step."},
     {"RechargeSingapore", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The South-East Asia recharge is modal over the window size by its own interception and dims the "
+     "world behind it; it gives its main root no touch step."},
     {"RechargeTaiWan", "chongzhi/ui_chongzhi_android.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The Taiwan recharge answers \"close\" and the buttons whose names begin with a product prefix; its "
+     "frame gets no touch step."},
     {"RechargeTaiWan", "chongzhi/ui_chongzhi_android.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The Taiwan recharge is modal over the window size by its own interception and dims the world "
+     "behind it when the view asks for it; it gives its main root no touch step."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Scrolls, "nk1",
      "The recruit strip lays its rewards side by side in the pane and leaves the pane's scroll directions as "
      "laid out."},
@@ -1592,9 +1592,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "(main root)",
      "The snow battle's skill choice sets no touch on the top node of its layout; as a page of its own it "
      "takes the touches beside its three skills."},
-    {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "root, window",
-     "The community menu shows or hides its six links and sets their pictures; no step of it names the "
-     "component \"root\" or the window."},
+    {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "window",
+     "The community menu shows or hides its six links and sets their pictures; no step of it names its "
+     "window."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "(main root)",
      "The community menu does not make itself modal and sets nothing on its layout's top node: where "
      "that takes no touch, a touch beside the links reaches the settings or the role choice beneath."},
@@ -1663,10 +1663,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The emblems show or hide the level-up button when a row is chosen or a tab is pressed; on the first "
      "page it keeps the layout's state."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch,
-     "(main root), cdkuang, root, window, x11, x21, x31, z1",
-     "The emblem screen answers taps on the rows \"x11\", \"x21\", \"x31\" and the skill icon \"z1\", hides "
-     "and shows the countdown frame and names no component \"root\"; it switches no touch of these, nor of "
-     "its layout's top node."},
+     "(main root), cdkuang, window, x11, x21, x31, z1",
+     "The emblem screen answers taps on the rows \"x11\", \"x21\", \"x31\" and the skill icon \"z1\" and "
+     "hides and shows the countdown frame; it switches no touch of these, nor of its layout's top node."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch, "12, 22, 32, but2",
      "The emblems fill their rows' pictures \"12\", \"22\", \"32\" and show or hide the level-up button; the "
      "touch of none of them is switched."},
@@ -1692,10 +1691,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "zd35, zd36",
      "The character's skill tree makes a position's mark visible when its skill has one and never hides it "
      "again; a shown mark lies over the icon as the layout places it."},
-    {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Touch, "resetbutton, wenzhang",
-     "The skill tree answers the reset button and the emblem button, and hangs the emblem badge on "
-     "\"wenzhang\"; the touch of neither is switched, so over the emblem screen they keep the layout's.",
-     "SkillHeraldry"},
     {"SlicedDownReward", "kuang/ui_gengxinyouli.gui.xml", LookKind::Touch,
      "12, 22, 32, 42, 52, 62, well, window",
      "The download reward empties each item holder and adds a cell to it, which takes the reward's taps, but "
@@ -1972,9 +1967,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},
     {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
-     "The hero block opens the main menu on a tap of \"nk2\" and switches off only its surface's touch; "
-     "the button keeps the layout's, and where that is off the page above takes the tap.",
-     "CContact"},
+     "The hero icon's button keeps the layout's touch: where the character frame above lets a tap beside "
+     "its parts through, the button takes it.",
+     "ChildMenuUI"},
     {"TouchTaskTeam", "kuang/ui_zhujiemian_renwu.gui.xml", LookKind::Touch, "renwu",
      "The side panel checks and unchecks its task tab \"renwu\" as the tabs change and switches off only its "
      "surface's touch; the tab keeps the layout's.",
