@@ -239,6 +239,8 @@ void ItemDetail::runCommand(const std::string& command, intptr_t data) {
         npcSaleSure(trade_.goldBuyCount);
     else if (command == "back")
         GameSetData::getInstance()->setCheck(false);
+    if (command == "back" || command == "cancel")
+        askedMaterial_.reset();
     report(command, data);
 }
 
