@@ -726,6 +726,25 @@ TEST_F(ItemDetailMenu, AnObtainedItemCanBeWornAtOnce) {
               Packet(0).u16(kIronSword).bytes(std::span(swordId.getData(), 8)).body);
     waitForReplies();
     EXPECT_NE(userData().getEquipPack()->getItemByUnitId(swordId), nullptr);
+
+    // The notice named the slot where the item came; the item is worn from where it lies when asked.
+    PropItemDisplay* piece = bagItem(kWornSword);
+    const UnitId pieceId = piece->unitId;
+    engine::Ref<ItemDetail> moved(ItemDetail::ObtainNode(pieceId, true, kWornSword, false));
+    openScreen(moved);
+    settle(moved);
+    constexpr int16_t kFreeSlot = 30;
+    ASSERT_EQ(bagItem(kFreeSlot), nullptr);
+    server.with([](sample::Realm& realm) {
+        if (std::optional<sample::Item> item = sample::takeItem(realm, sample::Place::Bag, kWornSword))
+            sample::setItem(realm, sample::Place::Bag, kFreeSlot, *item);
+    });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kFreeSlot) && bagItem(kFreeSlot)->unitId == pieceId; }));
+    server.forgetRequests();
+    press(*moved, ItemFunction::Equip);
+    EXPECT_EQ(server.next(0x2802).body, Packet(0).u16(kFreeSlot).bytes(std::span(pieceId.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_NE(userData().getEquipPack()->getItemByUnitId(pieceId), nullptr) << warningLine();
 }
 
 TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
