@@ -254,6 +254,7 @@ void ItemDetail::checkComposeEquipNum() {
     if (only.goldFee != 0 || only.flag)
         askedMaterial_ = AskedMaterial{only.unitId, only.entryByte};
     if (only.goldFee != 0) {
+        // Closed with the pop-up as the other boxes are: left open, its answer would reach a pop-up gone.
         return ask(text(kComposeGemFee, "<f img=\"txtimg/jb.png\">.</f>",
                         qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", only.goldFee)),
                    "gemfree", "back");
