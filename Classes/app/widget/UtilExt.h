@@ -6,6 +6,7 @@
 #include "Classes/item/ItemFlags.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "quivanelab/g2d/Color.h"
 
 #include <cstdint>
@@ -36,7 +37,8 @@ struct BUTTON_LAYER;
 struct DamagedData;
 struct MENU_ITEM;
 class SkillInfoReponse;
-struct SkillShortcutRecord;
+class SkillFast;
+enum class FastKind : uint8_t;
 
 /// The smallest unit that a duration is written in. What is left over is rounded up.
 enum class TimeUnit : uint8_t { Seconds = 0, Minutes = 1, Hours = 2, Days = 3 };
@@ -83,8 +85,8 @@ public:
                                 bool fromFrameCache);
     static void controlLayerOutDown(std::unique_ptr<qv::UILayerRect> look, ui::UIButtonControl* button,
                                     bool fromFrameCache);
-    /// Black, over the used screen area.
-    static ui::UIContainer* createMaskLayer(uint8_t alpha);
+    /// Black, over the used screen area, with the low byte of `alpha` for its opacity.
+    static ui::UIContainer* createMaskLayer(uint16_t alpha);
     /// A tile of the game atlas, centred at its own size; null when there is none.
     static std::unique_ptr<qv::UILayerRect> getAtlasPicture(const std::string& imageSet, int tile);
     /// A map icon of the game atlas; null below 1.
@@ -107,8 +109,10 @@ public:
 
     // The offline prologue.
 
-    /// The skill shortcut that the element describes, as the server would have sent it.
-    static SkillShortcutRecord xmlCreateFast(const qv::XMLNode& element, bool available, uint32_t skillId);
+    /// A new shortcut of that kind for the skill that the element describes, as the server would have sent
+    /// it.
+    static engine::Ref<SkillFast> xmlCreateFast(const qv::XMLNode& element, bool available, FastKind type,
+                                                uint32_t skillId);
     /// Rolls one hit. `critRate` and `rate` are in ten-thousandths, and `base` is added after the rate.
     static DamagedData createDmg(int minAttack, int maxAttack, int critRate, int defence, int rate, int base);
 };

@@ -2,6 +2,7 @@
 
 #include "Classes/app/widget/UtilExt.h"
 
+#include "Classes/battle/Fast.h"
 #include "Classes/battle/ShortcutRecords.h"
 #include "Classes/unit/CombatRecords.h"
 #include "quivanelab/core/Random.h"
@@ -17,10 +18,11 @@ constexpr uint16_t kUnlimitedUses = 0xFFFF;
 
 } // namespace
 
-SkillShortcutRecord UtilExt::xmlCreateFast(const qv::XMLNode& element, bool available, uint32_t skillId) {
+engine::Ref<SkillFast> UtilExt::xmlCreateFast(const qv::XMLNode& element, bool available, FastKind type,
+                                              uint32_t skillId) {
     const auto byte = [&](const char* name) { return uint8_t(element.getAttributeAsInt(name)); };
     const auto word = [&](const char* name) { return uint16_t(element.getAttributeAsInt(name)); };
-    return {
+    const SkillShortcutRecord record{
         .available = available,
         .id = skillId,
         .level = byte("lv"),
@@ -42,6 +44,10 @@ SkillShortcutRecord UtilExt::xmlCreateFast(const qv::XMLNode& element, bool avai
         .flightEffect = {word("fe0"), word("fe1")},
         .displayType = byte("ctype"),
     };
+    auto shortcut = engine::makeRef<SkillFast>(record, type);
+    // The cooldown that "ct" gives stays in the display record; the counters start at 0 until the first cast.
+    shortcut->resetCd(0);
+    return shortcut;
 }
 
 DamagedData UtilExt::createDmg(int minAttack, int maxAttack, int critRate, int defence, int rate, int base) {

@@ -333,8 +333,8 @@ void SingleData::createSoulSkill() {
     const qv::XMLNode* skill = soul && skills ? skills->findChild(soul->getAttribute("name")) : nullptr;
     if (!skill)
         return engine::log("the stage has no soul skill for profession %d", int(player->getPro()));
-    auto shortcut = engine::makeRef<SkillFast>(UtilExt::xmlCreateFast(*skill, true, SingleUser::kSoulSkillId),
-                                               FastKind::Soul);
+    const engine::Ref<SkillFast> shortcut =
+        UtilExt::xmlCreateFast(*skill, true, FastKind::Soul, SingleUser::kSoulSkillId);
     userData().setFast(shortcut, UserData::kSoulSkillSlot);
     player->addSkillCfg(*skill, SingleUser::kSoulSkillId);
     player->setPower(0);

@@ -60,7 +60,7 @@ void SingleUser::setSingleData() {
     const qv::XMLNode* plain = element->findChild("pg");
     const qv::XMLNode* attack = plain ? configElement({"skilllist", plain->getAttribute("name")}) : nullptr;
     if (attack) {
-        userData().setFast(engine::makeRef<SkillFast>(UtilExt::xmlCreateFast(*attack, true, kBasicAttackId)),
+        userData().setFast(UtilExt::xmlCreateFast(*attack, true, FastKind::Skill, kBasicAttackId),
                            UserData::kBasicAttackSlot);
         addSkillCfg(*attack, kBasicAttackId);
     }
@@ -92,7 +92,7 @@ void SingleUser::initSingleFast() {
             continue;
         }
         const uint32_t id = kFirstPadSkillId + slot;
-        auto shortcut = engine::makeRef<SkillFast>(UtilExt::xmlCreateFast(*skill, true, id));
+        const engine::Ref<SkillFast> shortcut = UtilExt::xmlCreateFast(*skill, true, FastKind::Skill, id);
         userData().setFast(shortcut, slot);
         if (FastChangeListner* listener = getFastChangeListner())
             listener->fastChanged(shortcut, slot);

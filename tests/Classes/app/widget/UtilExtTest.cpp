@@ -2,6 +2,7 @@
 
 #include "Classes/app/widget/MainFrame.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/battle/ShortcutRecords.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/skill/SkillInfoReponse.h"
@@ -58,14 +59,18 @@ TEST(UtilExtPrologue, RollsDamage) {
 
 TEST(UtilExtPrologue, ASkillsTimesAreWrittenInTenthsAndTheRestDefaults) {
     const auto element = qv::XMLNode::parseFromText(R"(<skill name="Cleave" cet="15" ct="80" cle1="12"/>)");
-    const SkillShortcutRecord skill = UtilExt::xmlCreateFast(*element, true, 44);
-    EXPECT_EQ(skill.name, "Cleave");
-    EXPECT_EQ(skill.castTime, 15);
-    EXPECT_EQ(skill.cooldown, 80);
-    EXPECT_EQ(skill.cooldownLeft, 0);
-    EXPECT_EQ(skill.channelEffect.effectId, 12);
-    EXPECT_EQ(skill.mpCost, 0u);
-    EXPECT_EQ(skill.usesLeft, 0xFFFF);
+    const engine::Ref<SkillFast> skill = UtilExt::xmlCreateFast(*element, true, FastKind::Soul, 44);
+    EXPECT_EQ(skill->getType(), FastKind::Soul);
+    EXPECT_EQ(skill->getId(), 44u);
+    EXPECT_TRUE(skill->isAvailable());
+    EXPECT_EQ(skill->show.name, "Cleave");
+    EXPECT_EQ(skill->display.chargeTime, 15);
+    EXPECT_FLOAT_EQ(skill->display.cooldownTotal, 8);
+    EXPECT_EQ(skill->display.castEffectAlt, 12);
+    EXPECT_FLOAT_EQ(skill->getCdNow(), 0);
+    EXPECT_FLOAT_EQ(skill->getTotalCD(), 0);
+    EXPECT_EQ(skill->mpCost, 0u);
+    EXPECT_EQ(skill->getNum(), SkillFast::kUnlimitedUses);
 }
 
 TEST_F(Utilities, DescribeASkillFromItsReply) {
