@@ -146,11 +146,11 @@ void UtilExt::controlLayerOutDown(Look look, ui::UIButtonControl* button, bool f
     }
 }
 
-ui::UIContainer* UtilExt::createMaskLayer(uint8_t alpha) {
+ui::UIContainer* UtilExt::createMaskLayer(uint16_t alpha) {
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     auto* mask = ui::UIContainer::containerWithSize(screen.width, screen.height);
     mask->setColor({0, 0, 0});
-    mask->setOpacity(alpha);
+    mask->setOpacity(uint8_t(alpha & 0xFF));
     mask->setPosition(ui::UEEditDecode::getRealZeroPositon());
     return mask;
 }
