@@ -122,7 +122,9 @@ std::vector<size_t> textParse1(std::string_view text) {
     return closers;
 }
 
-/// Works on bytes: none of the marks can be part of a longer UTF-8 character.
+/// Works on bytes: none of the marks can be part of a longer UTF-8 character. So every character keeps all
+/// its bytes, whatever its length. Taking each one as three bytes, right only for the game's CJK text, would
+/// let a two-byte letter swallow a "<" after it and a letter at the end of a range lose its bytes.
 class Parser {
 public:
     Parser(std::string_view text, uint32_t defaultColor) : text_(text), closers_(textParse1(text)) {

@@ -15,6 +15,8 @@ using Kind = TEXT_LINK::Kind;
 constexpr float kRowGap = 5;
 constexpr float kItemGap = 8;
 constexpr float kAmountRightEdge = 160;
+constexpr uint16_t kFirstHeight = 100; ///< Until the rows give the container its height.
+constexpr int kItemTouchPriority = -128;
 
 struct AtlasIcon {
     const char* imageSet;
@@ -53,7 +55,7 @@ ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener)
     slot->setAnchorPoint({0, 0});
     if (listener) {
         slot->setEventActionByTag(item.id, listener, item.type != 0 ? "tspitem" : "ttspitem");
-        slot->setEnable(true);
+        slot->setEnable(true, kItemTouchPriority, true);
     }
     return slot;
 }
@@ -61,7 +63,8 @@ ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener)
 /// Fills a container from the top: an amount takes a row of its own, and items share rows.
 class IconRows {
 public:
-    explicit IconRows(float width) : container_(ui::UIComponent::create()), width_(std::trunc(width)) {}
+    explicit IconRows(float width)
+        : container_(ui::UIComponent::create(uint16_t(width), kFirstHeight)), width_(std::trunc(width)) {}
 
     /// An amount that follows items starts a row of its own, where placing it at the cursor would set it on
     /// the items' row, beside them, and the next row would then start below the amount alone.
