@@ -327,6 +327,8 @@ ui::UESurfaceNode* LoginScene::queueSurface() {
 }
 
 void LoginScene::showQueueInfo(int32_t position, int32_t time) {
+    // The panel's one button is answered by the scene's global hook; the server list that hosts it answers
+    // none of the panel's names, so it is not made the panel's listener.
     if (queueHost() && !queueSurface()) {
         if (auto* loaded = ui::UEEditDecode::getInstance()->createFromFile("denglu_ui/ui_paidui.gui.xml"))
             queueHost()->addChild(loaded, 0, kQueuePanelTag);

@@ -254,6 +254,8 @@ void LoginScene::onLoginReply(NetPackage& package) {
     } else if (screen(kAccountEntry)) {
         serverListProcess(package);
     }
+    // The menu stays while nothing has come in its place (an empty server list), or the player would face an
+    // empty screen.
     if (ThirdSdkMgr::isSdkLogin() && (login().fastEnter || isShown(kServerList)))
         hide(kLoginMenu);
 }
@@ -395,6 +397,8 @@ void LoginScene::onRoleCreated(NetPackage& package) {
 
 void LoginScene::onEnterReply(NetPackage& package) {
     reportEntryToChannel();
+    // A refused entry ends a fast enter too: the role list comes back for the player to go on by hand, and a
+    // later list must not enter by itself.
     login().fastEnter = false;
     if (!acceptAnswer(package)) {
         if (screen(kRoleList)) {

@@ -68,11 +68,12 @@ private:
                                     uint16_t flag, const std::string& deviceId, uint8_t playedOffline);
 
     Layout layout_;
-    Layout agreement_;
+    Layout agreement_; ///< The agreement text, opened on the first tap of "kuang8".
     Replies replies_;
+    // Each input with the hint that stands in it while it is empty; the getters above hand out the inputs.
     AccountField account_;
     AccountField password_;
-    AccountField confirmation_;
+    AccountField confirmation_; ///< Only the traditional-Chinese style builds one.
     uint8_t enterLog_ = 0;
     // Whether the server accepted the field when it was last asked.
     bool accountChecked_ = false;
