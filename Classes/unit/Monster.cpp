@@ -153,6 +153,8 @@ size_t Monster::getActListLimit() const {
 }
 
 void Monster::actProcess() {
+    // A dead monster drops whatever arrived after its death before taking any of it up: a cancel, worked
+    // first, would stand the corpse up.
     if (dead_)
         return removeActList();
     if (actList_.empty())
@@ -355,11 +357,12 @@ void Monster::initDiffDisplay() {
     delDisplay();
     qv::IniSimpleToolA ini;
     ini.LoadFile("diffdisplay.ini");
-    const int count = ini.GetLongValue("CONFIG", "LEVELCOUNT");
+    // Every level up to the count is a variant, a level missing from the file too (it takes the defaults and
+    // matches no HP). The file cannot list more levels than it has sections, which bounds a count gone wrong.
+    const int count =
+        std::min<int64_t>(ini.GetLongValue("CONFIG", "LEVELCOUNT"), ini.GetAllSections().size());
     for (int index = 0; index < count; ++index) {
         const std::string section = "LEVEL" + std::to_string(index);
-        if (!ini.hasSection(section))
-            break;
         variants_.push_back({.minHP = ini.GetLongValue(section, "minHP"),
                              .maxHP = ini.GetLongValue(section, "maxHP"),
                              .index = index,

@@ -121,6 +121,9 @@ void SpriteExt1::removeAnim() {
 
 void SpriteExt1::setCellResoure(qv::CCellSprite* sprite) {
     const engine::Ref<qv::CCellSprite> replacement = sprite;
+    // The node handed over is no load of this sprite: with the key and the resource of the one it replaces
+    // kept, a later load of that one would find it present and leave the stranger shown, and the cache would
+    // be told that a resource no longer drawn is in use.
     removeAnim();
     sprite_ = replacement;
     if (!sprite_)
