@@ -42,6 +42,8 @@ SpriteExt1* SpriteExt1::spriteWithFile(const std::string&) {
 void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bool keep, float level) {
     keep_ = keep;
     releaseLevel_ = level;
+    // The same sprite is loaded again only where the cache has destroyed its resource since, which took the
+    // sprite's pictures with it.
     const bool lostResource = resource_ && !liveResource();
     if (key == key_ && id == id_ && !lostResource)
         return parserExtData();
