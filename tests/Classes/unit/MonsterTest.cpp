@@ -2,6 +2,8 @@
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/Robot.h"
 #include "tests/Classes/unit/UnitStage.h"
+#include "tests/support/FrameworkTest.h"
+#include "tests/support/PackageBuilder.h"
 
 namespace quivane {
 namespace {
@@ -164,6 +166,32 @@ TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     GameSetData::getInstance()->setPlayerInfo(false);
     robot->setShowName(false);
     EXPECT_FALSE(showsText("Echo"));
+}
+
+class MonsterLooks : public test::FrameworkTest {
+protected:
+    void mount(const std::string& name, const std::string& ini) {
+        host.writeAsset(name, test::PackageBuilder().add("/diffdisplay.ini", ini).build());
+        ASSERT_TRUE(qv::loadFileSystem(name));
+    }
+};
+
+TEST_F(MonsterLooks, EveryLevelTheFileCountsIsAVariantAndTheFileBoundsTheCount) {
+    mount("gapped.mpq", "[CONFIG]\nLEVELCOUNT=3\n"
+                        "[LEVEL0]\nfileID=002006\nshow=002006\nminHP=0\nmaxHP=50\n"
+                        "[LEVEL2]\nfileID=002004\nshow=002004\nminHP=50\nmaxHP=101\n");
+    Monster* boss = Monster::initMonster();
+    boss->initDiffDisplay();
+    const DiffMonsterDisplay* hale = boss->getDisPlay(80, 100);
+    ASSERT_TRUE(hale);
+    EXPECT_EQ(hale->index, 2) << "a level missing from the file hides none after it";
+    EXPECT_EQ(boss->getDisPlay(10, 100)->index, 0);
+
+    qv::getFileSystem()->unloadAll();
+    mount("huge.mpq", "[CONFIG]\nLEVELCOUNT=2000000000\n"
+                      "[LEVEL0]\nfileID=002006\nshow=002006\nminHP=0\nmaxHP=101\n");
+    boss->initDiffDisplay();
+    EXPECT_EQ(boss->getDisPlay(80, 100)->index, 0);
 }
 
 } // namespace
