@@ -10,6 +10,7 @@
 #include "Classes/login/AccountServiceRequest.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/login/TextInputScene.h"
 #include "Classes/login/account/AccountRegistrationScene.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SendHandler.h"
@@ -120,7 +121,7 @@ void MainController::loginCbTwSdk(int result, const std::string& text) {
     if (result != kTaiwanSuccess) {
         showError(escapeMarkup(text));
         closeNetWait();
-    } else if (LoginScene::screen(LoginScene::kAccountEntry)) {
+    } else if (LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry)) {
         loginData->userName = text;
         logInToAccountService(text, loginData->password, login_type::kTaiwan);
     }

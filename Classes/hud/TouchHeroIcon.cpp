@@ -87,6 +87,8 @@ bool TouchHeroIcon::init() {
     if (!buffCanvas || !hp_.attach(layout_, "xue", "xue1") || !mp_.attach(layout_, "lan", "lan1"))
         return false;
     user_ = world->getUser();
+    // The block takes a tap while another finger holds the joystick.
+    layout_.surface()->setEnableChildrenMutiTouch(true);
     layout_.surface()->setTouchEnable(false);
     layout_.onTap(kLeaveTeam, [] { SendHandler::quitTeam(); });
     layout_.onTap(kMenuButton, [] { GameScene::getInstance()->showGameMenu(); });

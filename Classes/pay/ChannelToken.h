@@ -56,8 +56,12 @@ constexpr int8_t kOwnSdk = 100;
 std::string jsonObject(std::initializer_list<std::pair<std::string_view, std::string_view>> members,
                        std::string_view separator = ",");
 
-/// Two upper-case hexadecimal digits for each byte, of a text of any length: a long token is sent whole
-/// rather than as nothing.
-std::string Bytes2String(std::string_view bytes);
+/// Writes two upper-case hexadecimal digits for each of `count` bytes, high half first, and a closing zero,
+/// and gives the number of digits. When they would not fit below `capacity`, or there is nothing to write,
+/// it gives 0 and leaves `destination` an empty text.
+int Bytes2String(const unsigned char* source, int count, unsigned char* destination, int capacity);
+
+/// The same for a whole text, into a buffer that always fits it.
+std::string hexOfText(std::string_view text);
 
 } // namespace quivane

@@ -13,19 +13,21 @@ constexpr SdkCall<SdkText, int> kSend{kClass, "SendWeibo"};
 } // namespace
 
 SdkWeiBo* SdkWeiBo::getInstance() {
-    static SdkWeiBo instance;
-    return &instance;
+    if (!sdkWeibo)
+        sdkWeibo = new SdkWeiBo;
+    return sdkWeibo;
 }
 
 void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
-    // Stored first, since a shell that is already authorised may call back before it returns.
-    const int previous = std::exchange(shareType_, type);
+    // Stored first, since a shell that is already authorised may call back before it returns; taken back
+    // when the request never started, for want of the method or because it threw.
+    const int previous = std::exchange(shareType, type);
     if (!kAuthorize(appKey, appSecret, redirectAddress, type))
-        shareType_ = previous;
+        shareType = previous;
 }
 
 void SdkWeiBo::sendWeibo(SdkText text) const {
-    kSend(text, shareType_);
+    kSend(text, shareType);
 }
 
 } // namespace quivane

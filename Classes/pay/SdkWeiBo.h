@@ -20,9 +20,14 @@ public:
 
     /// What is posted once the player has agreed.
     std::string shareText;
+    /// The service of the last authorisation that reached the shell: 1 or 2, and 0 before any.
+    int shareType = 0;
+
+    /// Made on first use and kept to the end of the process.
+    static inline SdkWeiBo* sdkWeibo = nullptr;
 
 private:
-    int shareType_ = 0;
+    SdkWeiBo() = default;
 };
 
 } // namespace quivane

@@ -56,7 +56,8 @@ bool isOfType(const std::string& path, MyResourceManager::ResType type) {
     return !inKnownFolder && (type == Other || type == OtherParticle);
 }
 
-/// The first two fields of each line of a list that has as many.
+/// The first two fields of each line of a list that has as many. They are trimmed: the editor writes its
+/// lists with carriage returns, which would otherwise end up in the paths and scene names made of them.
 std::vector<std::pair<std::string, std::string>> readPairs(const std::string& path,
                                                            std::string_view separator) {
     std::vector<std::string> lines;
@@ -72,13 +73,20 @@ std::vector<std::pair<std::string, std::string>> readPairs(const std::string& pa
 } // namespace
 
 MyResourceManager* MyResourceManager::getInstance(bool create) {
-    if (!instance && create)
+    if (!instance && create) {
         instance = new MyResourceManager;
+        instance->initEmbendResource();
+    }
     return instance;
 }
 
 void MyResourceManager::destroyInstance() {
-    delete std::exchange(instance, nullptr);
+    delete instance;
+}
+
+MyResourceManager::~MyResourceManager() {
+    if (instance == this)
+        instance = nullptr;
 }
 
 MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {
@@ -185,9 +193,11 @@ void MyResourceManager::onRenderResource(qv::CellResource* resource) {
 }
 
 bool MyResourceManager::hasRoomFor(const ui::MyResInfo& info) const {
-    const int64_t total = totalMemory();
-    const int64_t freePercent = total > 0 ? int64_t(std::max(freeMemory(), 0)) * 100 / total : 0;
-    return freePercent + info.releaseLevel >= kTopReleaseLevel;
+    // A budget or a free figure that could not be read leaves no room, rather than dividing by zero or
+    // taking a negative figure for a vast one.
+    const int32_t total = totalMemory();
+    const uint64_t freePercent = total > 0 ? uint64_t(std::max(freeMemory(), 0) * 100) / uint64_t(total) : 0;
+    return freePercent >= uint32_t(kTopReleaseLevel - info.releaseLevel);
 }
 
 bool MyResourceManager::isIdle(const ui::MyResInfo& info, uint32_t frames) const {

@@ -27,6 +27,7 @@ public:
     /// Null when there is none and `create` is false.
     static MyResourceManager* getInstance(bool create);
     static void destroyInstance();
+    ~MyResourceManager() override;
 
     // Both bring back the textures of a resource that had lost them.
     qv::CellResource* addResource(const std::string& path, bool asyncHint) override;
@@ -71,6 +72,9 @@ public:
 protected:
     MyResourceManager();
 
+    /// Run once the instance is made, for resources that the game would build into itself; it has none.
+    void initEmbendResource() {}
+
     // In megabytes.
     virtual int32_t freeMemory() const;
     virtual int32_t totalMemory() const;
@@ -82,6 +86,8 @@ private:
     void unloadIdle(uint32_t levelLimit, uint32_t frames);
     bool hasRoomFor(const ui::MyResInfo& info) const;
 
+    // The manager's sceneNames and frameCounter, with the house's trailing underscore. Its walks over the
+    // cache hold the cache's resourceLock through `forEachResource`.
     std::map<int32_t, std::string> sceneNames_;
     uint32_t frameCounter_ = 0;
 };

@@ -119,6 +119,9 @@ bool MyTexture2DManager::isTinyRes() {
     return tinyRes;
 }
 
+// The set is told by the folder of the list's first package, not by a "y" anywhere in the first line: that
+// line is the list's begin marker, which has none, so a tiny set kept from an earlier start would be taken
+// for the full one and its containers never found.
 MyTexture2DManager::ListKind MyTexture2DManager::isTinyConfigFile() {
     const auto lines = readTrimmedLines(kListInUse);
     if (lines.empty())

@@ -58,6 +58,8 @@ std::optional<JavaValue> invokeJava(const JavaMethod& method, std::span<const Ja
         log("error to get methodInfo : %s", displayName(method).c_str());
         break;
     case JavaBridge::Status::Threw:
+        // The host has cleared the exception, since no further call may be made while one is pending; the
+        // line names the method alone.
         log("%s threw an exception", displayName(method).c_str());
         break;
     }

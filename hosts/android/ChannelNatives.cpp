@@ -91,7 +91,11 @@ SDK_NATIVE(Java_com_tolvar_sdk_pd_SDKpd_reqPdLogin, jstring key, jstring sign) {
 }
 
 SDK_NATIVE(Java_com_tolvar_sdk_Wdj_SDKWdj_reqWdjLogin, jstring uid, jstring token) {
-    logIn(kWdj, fromJava(env, uid), jsonObject({{"token", Bytes2String(fromJava(env, token))}}));
+    // The token up to its first zero byte, in a buffer sized to it: a fixed one of 200 bytes would send a
+    // token of 100 bytes or more as an empty value, which the account service can only refuse.
+    const std::string bytes = fromJava(env, token);
+    const std::string hex = hexOfText(std::string_view(bytes).substr(0, bytes.find('\0')));
+    logIn(kWdj, fromJava(env, uid), jsonObject({{"token", hex}}));
 }
 
 SDK_NATIVE(Java_com_tolvar_sdk_lenovo_SDKLenovo_reqLenovoLogin, jstring token) {

@@ -44,8 +44,10 @@ bool clearException(JNIEnv* env);
 /// A class of the application or the system, from any thread; null when there is none.
 jclass findClass(JNIEnv* env, std::string_view path);
 
-/// These use real UTF-8, unlike JNI's own functions, which mangle characters beyond U+FFFF and abort on
-/// malformed text. A text ends at its first zero byte.
+/// These use real UTF-8 through the strings' UTF-16 units, in place of JNI's NewStringUTF,
+/// GetStringUTFChars and ReleaseStringUTFChars, whose modified UTF-8 mangles characters beyond U+FFFF and
+/// aborts on malformed text. Nothing holds characters of the VM's after a call. A text ends at its first zero
+/// byte.
 jstring toJava(JNIEnv* env, std::string_view text);
 jbyteArray toJava(JNIEnv* env, const std::vector<uint8_t>& bytes);
 

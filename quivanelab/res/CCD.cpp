@@ -61,7 +61,9 @@ bool CCD::touchRect(const CCD& a, int ax, int ay, const CCD& b, int bx, int by) 
 bool CCD::touchLine(const CCD& a, int ax, int ay, const CCD& b, int bx, int by) {
     const CCD first = moved(a, ax, ay);
     const CCD second = moved(b, bx, by);
-    // The boxes tell apart two segments of one line, which always count as crossing.
+    // The boxes tell apart two segments of one line, which always count as crossing. They are the segments'
+    // boxes, corners in order, rather than the segments' own ends: a segment drawn from right to left would
+    // otherwise span no box at all, and two that cross would be taken for apart.
     return touchRect(boxOf(a), ax, ay, boxOf(b), bx, by) &&
            crosses(first, second.x1, second.y1, second.x2, second.y2);
 }

@@ -45,6 +45,7 @@ protected:
     void takeIn(float left, float top, float right, float bottom);
 
 private:
+    // Each frame's list knows its own length, which serves as the group's frameSizes.
     Frames frames_;
     int count_;
     int left_ = 0;

@@ -16,6 +16,9 @@ namespace qv {
 
 namespace {
 
+// A file that is foreign, cut short or malformed is refused like one that cannot be read: it shows the box
+// and caches nothing, where keeping an empty resource for it would report a broken file as loaded and never
+// try it again.
 std::unique_ptr<OutputLoader> readBinary(const std::string& path) {
     const FileData file = loadData(path);
     ByteArrayInputStream stream(file.bytes());
@@ -94,8 +97,10 @@ ITiles* CellResource::addImages(const ImagesSet& set, bool asyncHint, bool defer
 
 void CellResource::buildDefinitions() {
     for (const auto& [imagesName, sets] : loader_->spriteSets()) {
-        for (const auto& [name, set] : sets)
-            sprites_[imagesName][name] = loader_->createSpriteFromSet(*set, getImages(imagesName));
+        for (const auto& [name, set] : sets) {
+            if (auto sprite = loader_->createSpriteFromSet(*set, getImages(imagesName)))
+                sprites_[imagesName][name] = std::move(sprite);
+        }
     }
     for (const auto& [imagesName, sets] : loader_->mapSets()) {
         for (const auto& [name, set] : sets) {

@@ -89,6 +89,9 @@ protected:
     size_t imagesCount() const { return images_.size(); }
 
 private:
+    // Members carry the trailing underscore of the house style: loader_, images_, sprites_, maps_,
+    // unloaded_ and renderListener_ are the resource's loader, images, sprites, maps, unloaded flag and
+    // renderListener.
     template <typename Meta> using ByImages = std::map<std::string, std::map<std::string, engine::Ref<Meta>>>;
 
     std::unique_ptr<OutputLoader> loader_;

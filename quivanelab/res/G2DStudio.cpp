@@ -39,12 +39,16 @@ void reportUnbound(const std::string& kind, const std::string& effectPath,
 
 G2DStudio::G2DStudio(std::string root, std::string ext) : ext_(std::move(ext)), root_(std::move(root)) {}
 
+// A project that ends takes its definitions and resources with it, so that an owner that forgets to empty it
+// first leaks nothing.
 G2DStudio::~G2DStudio() {
     G2DStudio::destoryAll();
 }
 
 void G2DStudio::destoryAll() {
-    // The resources go first, which unbinds the effects that a node may still be playing.
+    // The resources go first, which unbinds the effects that a node may still be playing; the definitions
+    // are shared with such nodes, so forgetting them after the resources leaves no appearance pointing into
+    // a destroyed resource.
     ResourceManager::destoryAll();
     effects_.clear();
     avatars_.clear();

@@ -71,6 +71,7 @@ protected:
     bool group_ = false;
 
 private:
+    // The loader's name and fileDir, with the house's trailing underscore; both readers keep them here.
     std::string name_;
     std::string fileDir_;
     bool valid_ = true;

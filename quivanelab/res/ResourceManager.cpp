@@ -18,7 +18,9 @@ public:
     LoadResourceTask(ResourceManager& manager, std::string path)
         : manager_(manager), path_(std::move(path)) {}
 
-    /// Delivers here, so that a task that could not be queued or was withdrawn also ends its load.
+    /// Delivers here, so that a task that could not be queued or was withdrawn also ends its load: its
+    /// holders learn of the failure with null and are released, and the next request for the path starts a
+    /// new load, where a load left pending would keep its holders forever and block the path for good.
     ~LoadResourceTask() override { manager_.deliver(path_, resource_); }
 
     void run(const std::string&) override {

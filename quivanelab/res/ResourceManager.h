@@ -72,7 +72,9 @@ private:
     CellResource* findOrCreate(const std::string& path, bool asyncHint, bool deferImages);
     void deliver(const std::string& path, CellResource* resource);
 
-    // The two locks are never held together. The first is held for the whole of a load.
+    // The two locks are never held together. The first is held for the whole of a load. With the trailing
+    // underscore of the house style these are the cache's resourceLock, resources, loadingLock and
+    // pendingLoads.
     ReentrantLock resourceLock_;
     std::map<std::string, std::unique_ptr<CellResource>> resources_;
     ReentrantLock loadingLock_;

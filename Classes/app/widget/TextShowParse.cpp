@@ -63,6 +63,8 @@ class IconRows {
 public:
     explicit IconRows(float width) : container_(ui::UIComponent::create()), width_(std::trunc(width)) {}
 
+    /// An amount that follows items starts a row of its own, where placing it at the cursor would set it on
+    /// the items' row, beside them, and the next row would then start below the amount alone.
     void addRow(engine::Node* entry) {
         endRow();
         place(entry);

@@ -65,6 +65,7 @@ bool LBPage::openPage(const std::string& file, const std::string& link) {
     // The frame beneath holds the tabs and the close button: the page's surface and its main root, whatever
     // the layout calls it, let its touches through.
     layout_.letTouchesThrough();
+    layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, kList, kRowTemplate);
     line_.attach(layout_, kOwnRankLine, link);

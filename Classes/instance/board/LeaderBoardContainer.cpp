@@ -54,6 +54,7 @@ bool LeaderBoardContainer::init() {
         return false;
     for (const Tab& tab : kTabs)
         layout_.onTap(tab.name, [this, name = std::string(tab.name)] { ActivePage(name); });
+    // The race to first has no way in of its own: the leader boards offer it.
     layout_.onTap(kRaceToFirst, {this, &LeaderBoardContainer::openRaceToFirst});
     replies_.onSuccess(msg::LBCapableReply, {this, &LeaderBoardContainer::HandleGetCapable});
     replies_.onSuccess(msg::LBLegionReply, {this, &LeaderBoardContainer::HandleGetLegion});
@@ -61,10 +62,9 @@ bool LeaderBoardContainer::init() {
     replies_.onSuccess(msg::PVPChartsReply, {this, &LeaderBoardContainer::HandleGetPvpMatch});
     replies_.onSuccess(msg::LBBattleReply, {this, &LeaderBoardContainer::HandleGetBattleScore});
     replies_.on(msg::LBPetCardReply, {this, &LeaderBoardContainer::HandleGetPetCardScore});
-    // A hall's choice that names no board starts on the power board, as an opening from elsewhere does.
-    _LBTYPE start = _LBTYPE::kLBCapable;
-    if (CHuoDong::getInstance() && tabOf(_LBTYPE(CHuoDong::getChlidId())))
-        start = _LBTYPE(CHuoDong::getChlidId());
+    // With the activity hall open its choice is the start, even one that names no board: the frame then
+    // opens with no page and no tab down, and asks for nothing until a tab is touched.
+    const _LBTYPE start = CHuoDong::getInstance() ? _LBTYPE(CHuoDong::getChlidId()) : _LBTYPE::kLBCapable;
     InitPage(start);
     ShowPage(start);
     return true;

@@ -38,8 +38,8 @@ enum class _LBTYPE : int {
 
 class LeaderBoardContainer : public Screen {
 public:
-    /// Autoreleased; null without its layout. It starts on the page that the open activity hall chose, else
-    /// (no hall, or a choice that names no board) on the power board.
+    /// Autoreleased; null without its layout. It starts on the page that the open activity hall chose (none
+    /// where the choice names no board), else on the power board.
     static LeaderBoardContainer* create();
 
     bool init() override;

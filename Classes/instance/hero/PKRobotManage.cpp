@@ -12,8 +12,6 @@ namespace {
 constexpr char kLayoutFile[] = "yinlingdian/ui_yinglingdian_kuang.gui.xml";
 /// The toggles of tabs 1, 2 and 3.
 constexpr const char* kTabToggles[] = {"tiaozhan", "paihang", "fangshou"};
-/// Tabs lie over the frame's own components.
-constexpr int kTabZ = 10;
 
 } // namespace
 
@@ -67,7 +65,9 @@ void PKRobotManage::setUIType(int8_t uiType) {
     tab_ = makeTab(uiType);
     if (!tab_)
         return;
-    addChild(tab_.get(), kTabZ);
+    // Added after the frame's layout, the tab lies over it.
+    addChild(tab_.get());
+    tab_->setVisible(true);
     tab_->initUI();
 }
 

@@ -16,12 +16,9 @@ constexpr char kLayoutFile[] = "yinlingdian/ui_yilingdian_jiesuan.gui.xml";
 constexpr TextId kGained{TextFile::UtilExt, 17};
 constexpr TextId kLost{TextFile::UtilExt, 18};
 
-/// "up " or "down " and the size of the change. The word already says which way the points went, and the
-/// server sends a loss as a negative change: its sign after "down " would read as a gain.
+/// The word of the side that won or lost, then the change as the server signs it.
 std::string changeText(bool gained, int32_t change) {
-    const int64_t size = change < 0 ? -int64_t(change) : int64_t(change);
-    return qv::stringFormat("{0%s}{1%d}", text(gained ? kGained : kLost).c_str(),
-                            static_cast<long long>(size));
+    return qv::stringFormat("{0%s}{1%d}", text(gained ? kGained : kLost).c_str(), change);
 }
 
 } // namespace

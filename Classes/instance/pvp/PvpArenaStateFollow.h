@@ -43,6 +43,8 @@ public:
     void update(float seconds) override;
 
     float timeLeft() const { return timeLeft_; }
+    /// The last state notice read, or null before the first.
+    const PVPNotifyToFightState* stateNotice() const { return stateNotice_.get(); }
     /// The label's text, empty before it is made.
     std::string timeText() const;
 

@@ -204,7 +204,8 @@ void ItemObtain::addPictures(const char* iconPath, int16_t count, uint8_t kind, 
     label->setPosition(centreOf("ms2"));
     content_->addChild(label);
 
-    // A framework node, drawn as it comes; it removes itself when it has played.
+    // A framework node, drawn as it comes; it removes itself when it has played, as the pop-up's own
+    // end-frame call (`animFinishCB`) would.
     if (auto* sparkle = oneShotAnimation(kSparkle, "gif"))
         content_->addChild(sparkle);
 }
@@ -216,8 +217,9 @@ void ItemObtain::startActions() {
     UserData* player = MainController::userData.get();
     const bool alertRaised = player && player->getGuideAlert() == kGuideAlertRaised;
     if (guidePointsHere || alertRaised) {
-        // The guide points at the card, which stays until the player touches it.
-        if (alertRaised)
+        // The guide points at the card, which stays until the player touches it. A raised alert is spent
+        // only by a card that no running or queued guide points at.
+        if (alertRaised && !guidePointsHere)
             player->setGuideAlert(0);
         content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay)));
         NewPlayerHelper::createStaticTramEffect(this, layout_.get(kContainer), false, kGuideTrail,

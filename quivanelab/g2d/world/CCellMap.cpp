@@ -79,8 +79,12 @@ void CCellMapBuffer::update(float) {
 void CCellMapBuffer::render(Graphics2D& g) {
     if (!getMeta()->getTiles())
         return;
+    // The outline goes down unblended, as the cells do.
+    g.pushBlend();
+    g.setBlend(kUnblended);
     CCellMap::render(g);
     g.drawRect(0, 0, getCamera().width, getCamera().height);
+    g.popBlend();
 }
 
 void CCellMapBuffer::draw() {

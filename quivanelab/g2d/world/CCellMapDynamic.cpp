@@ -8,7 +8,8 @@ namespace qv {
 
 namespace {
 
-// Between the two margins a texture keeps its state, so that walking to and fro loads nothing.
+// Between the two margins a texture keeps its state, so that walking to and fro loads nothing. They are the
+// node's inMargin and outMargin, fixed, since nothing changes them.
 constexpr uint32_t kInMargin = 1;
 constexpr uint32_t kOutMargin = 2;
 
@@ -66,6 +67,12 @@ std::vector<int32_t> CCellMapDynamic::tilesAround(uint32_t margin) const {
     return tilesIn(meta, region, meta.getLayerCount());
 }
 
+// Residency is decided by tile, not by cell: every cell that shows a tile shares its one texture, so a
+// texture that one far cell shows is still kept while any cell near the camera shows it. Going cell by cell,
+// the far cell would release the texture that the near ones had just loaded, and they would draw empty in
+// every frame. Only the textures near the camera are made ready to draw, so that far ones are not uploaded;
+// those of every layer near it are, so that a tile that the upper layers share with the ground comes back
+// with it. Only the ground layer's textures are released.
 void CCellMapDynamic::updateInBounds(uint32_t margin) {
     const TilesClips* clips = clipsOf(*getMeta());
     if (!clips)

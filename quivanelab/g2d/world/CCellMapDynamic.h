@@ -37,6 +37,7 @@ private:
 
     /// Each once, ascending.
     std::vector<int32_t> groundTiles_;
+    // The node's manageTextures, drawnCells and framesDrawn, with the house's trailing underscore.
     bool manageTextures_ = true;
     int drawnCells_ = 0;
     uint32_t framesDrawn_ = 0;

@@ -45,6 +45,7 @@ public:
     int frameCount() const { return meta_->getFrameCount(currentAnimate_); }
 
 private:
+    // The node's meta, currentAnimate and currentFrame, with the house's trailing underscore.
     engine::Ref<CSpriteMeta> meta_;
     int currentAnimate_ = 0;
     int currentFrame_ = 0;

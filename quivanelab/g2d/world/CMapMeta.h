@@ -70,6 +70,7 @@ public:
     /// For the owner of the tile set, before it deletes it.
     void forgetTiles() { tiles_ = nullptr; }
 
+    // The map's widthPixel and heightPixel, reckoned from the grid rather than kept beside it.
     int getWidthPixel() const { return widthBlock_ * cellW_; }
     int getHeighPixel() const { return heightBlock_ * cellH_; }
     int getWidthBlock() const { return widthBlock_; }

@@ -39,6 +39,7 @@ public:
     /// The last animation of that name, or -1.
     int getAnimateIndex(std::string_view name) const;
 
+    // The getFrameImage accessors: the values of part entry `k` of an animation frame.
     int getFrameImageCount(int animate, int frame) const;
     float getFrameImageX(int animate, int frame, int k) const;
     float getFrameImageY(int animate, int frame, int k) const;
@@ -69,6 +70,7 @@ private:
         float alpha;
     };
 
+    /// The length of `frames` is the animation's entry of frameCounts.
     struct Animation {
         std::string name;
         std::vector<Frame> frames;

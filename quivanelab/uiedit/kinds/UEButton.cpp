@@ -63,6 +63,7 @@ void UEButton::makeCaption(engine::Size dimensions, UIEdit* reader, bool smooth)
     if (reader)
         reader->toTextAntialias(caption_->getTexture(), smooth);
     caption_->setScaleY(-1);
+    caption_->setColor(rgbOf(captionStyle_.color));
     addChild(caption_);
 }
 
@@ -159,6 +160,8 @@ void UEButton::onTouchEnded(const qv::TouchEvent*) {
     setTouchPressed(false);
 }
 
+// The editor's button ends its press only on a lift or a leave. These end it too: a touch that the system
+// takes away, or a drag that began on the button, would otherwise leave it looking pressed.
 void UEButton::onTouchCancelled(const qv::TouchEvent*) {
     setTouchPressed(false);
 }

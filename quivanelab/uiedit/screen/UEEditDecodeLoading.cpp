@@ -31,6 +31,8 @@ unsigned milliseconds(std::clock_t from, std::clock_t to) {
     return unsigned(int64_t(to - from) * 1000 / CLOCKS_PER_SEC);
 }
 
+// Into the log rather than onto standard output, where the benchmarks, which open screens while they
+// measure, print their rows for scripts to read.
 void logLoadTime(const std::string& fullPath, std::clock_t start, std::clock_t parsed) {
     const std::clock_t end = std::clock();
     if (const unsigned total = milliseconds(start, end)) {
@@ -61,6 +63,8 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
     return surface;
 }
 
+// A layout that is missing opens no screen here either, so the current screen stays what it was, as after a
+// failed load.
 void UEEditDecode::preLoad(const std::string& path) {
     const std::string fullPath = getRoot() + "/" + path;
     if (const XMLNode* document = loadDocument(fullPath))
@@ -79,6 +83,7 @@ UEPRoot* UEEditDecode::fileNodeCreateFromFile(NodeMap* names, const std::string&
 }
 
 const XMLNode* UEEditDecode::loadDocument(const std::string& fullPath) {
+    // The caller is told by the null; the line is there so that a layout the content lacks shows in the log.
     const XMLNode* document = documents_.addXmlNode(fullPath);
     if (!document)
         engine::logMissing("layout", fullPath);
@@ -98,6 +103,9 @@ UESurfaceNode* UEEditDecode::openSurface(const std::string& layoutName, const st
     return surface;
 }
 
+// The names go back to where they went before: after a nested layout, to the layout around it, and during a
+// copy, nowhere. Handing them to the current screen instead would let a nested layout that holds another, or
+// a copied template that holds one, put the names after it into the screen's map.
 UEPRoot* UEEditDecode::readLayout(const std::string& fullPath, const XMLNode& document, NodeMap& names) {
     const FileScope file(*this, fullPath);
     if (file.includesItself())

@@ -1,5 +1,6 @@
 // The statues in town: what each shows in its menu, and worshipping one, once a day, for a little honour.
 
+#include "sample/server/modules/Statues.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -65,4 +66,9 @@ const Module kStatues([](Routes& routes) {
 });
 
 } // namespace
+
+void forgetTodaysWorship(Realm& realm) {
+    realm.state<Worshipped>().today.clear();
+}
+
 } // namespace sample

@@ -8,6 +8,7 @@
 #include "Classes/hud/TouchChat.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/ProgressTimer.h"
@@ -71,6 +72,15 @@ TEST_F(Hud, TheJoystickSteersWhileAnotherFingerUsesTheButtons) {
 
     touch(TouchPhase::Ended, stick() + Point{300, 0});
     EXPECT_FALSE(walking());
+}
+
+TEST_F(Hud, ThePortraitOpensTheMainMenuWhileTheJoystickIsHeld) {
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    const Point portrait = centreOf("nk2");
+    touch(TouchPhase::Began, portrait, 1);
+    touch(TouchPhase::Ended, portrait, 1);
+    EXPECT_NE(MainMenuUI::getInstance(), nullptr);
+    touch(TouchPhase::Ended, stick() + Point{30, 0});
 }
 
 TEST_F(Hud, ASecondFingerStopsThePlayerAndLostControlKeepsItStill) {

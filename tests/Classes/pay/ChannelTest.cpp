@@ -4,6 +4,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/ChannelToken.h"
 #include "Classes/pay/GamePad.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -174,6 +175,30 @@ TEST_F(Channel, TwoCodesReportNoEvents) {
         Sdk_Singapore::purchaseEvent("Registration", "1", "USD");
     }
     EXPECT_EQ(shell.take(), "AppsflyerEvent(Registration)");
+}
+
+TEST(ChannelToken, HexadecimalFitsBelowTheCapacityOrIsEmpty) {
+    const std::string bytes(100, '\xA5');
+    const auto* source = reinterpret_cast<const unsigned char*>(bytes.data());
+    const struct {
+        const unsigned char* source;
+        int count;
+        int capacity;
+        int written;
+    } cases[] = {
+        {source, 99, 200, 198}, {source, 100, 200, 0}, {source, 100, 201, 200},
+        {source, 0, 200, 0},    {nullptr, 4, 200, 0},  {source, -1, 200, 0},
+    };
+    for (const auto& [from, count, capacity, written] : cases) {
+        std::vector<unsigned char> buffer(capacity, 'x');
+        EXPECT_EQ(Bytes2String(from, count, buffer.data(), capacity), written) << count << ", " << capacity;
+        const std::string text(reinterpret_cast<const char*>(buffer.data()));
+        std::string digits;
+        for (int i = 0; i < written / 2; ++i)
+            digits += "A5";
+        EXPECT_EQ(text, digits);
+    }
+    EXPECT_EQ(Bytes2String(source, 1, nullptr, 200), 0);
 }
 
 struct Wheel final : Sdk2GameBridge_KeyMove {

@@ -144,6 +144,11 @@ TEST_F(MemoryStrategy, TheProjectsListsNameSceneFilesAndResourcesToRegister) {
     EXPECT_TRUE(hat->isUnload());
 }
 
+TEST(MyResourceManagerInstance, AnInstanceThatIsDeletedIsNoLongerHandedOut) {
+    delete MyResourceManager::getInstance(true);
+    EXPECT_EQ(MyResourceManager::getInstance(false), nullptr);
+}
+
 class SampleProject : public test::FrameworkTest {
 protected:
     SampleProject() : FrameworkTest({800, 480}, test::sampleContent() / "installed") {}

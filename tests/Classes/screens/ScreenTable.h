@@ -13,6 +13,7 @@
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/SoulStones.h"
+#include "sample/server/modules/Statues.h"
 #include "sample/server/modules/Tower.h"
 #include "sample/server/modules/Transformation.h"
 #include "tests/support/driver/Roads.h"
@@ -32,6 +33,8 @@ inline constexpr uint32_t kChronicler = 131;
 inline constexpr uint32_t kArenaMaster = 113;
 inline constexpr uint32_t kGuildTreasurer = 111;
 inline constexpr uint32_t kBattleHerald = 112;
+/// The Statue of Valour, whom the town's champion stands for.
+inline constexpr uint32_t kStatue = 121;
 
 /// Old enough for every road of the homeland and the main menu.
 inline void asVeteran(sample::Realm& realm) {
@@ -207,6 +210,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"MarryAppUI", npcRow(kMatchmaker, "Apply to marry"), "jiehun/ui_jiehun1.gui.xml"},
     {"NpcMarket", npcRow(kAuctioneer, "Market"), "paimai/paimai_wk.gui.xml"},
     {"NpcSupply", npcRow(kAuctioneer, "Supplies"), "paimai/paimai_wk2.gui.xml"},
+    // Once a day: each walk forgets the last.
+    {.screen = "SpecilaTip",
+     .road = npcRow(kStatue, "Worship(once a day)"),
+     .layout = "jingjichang/ui_mobai.gui.xml",
+     .renew = sample::forgetTodaysWorship},
 
     // Dialogs over the mounts and the dungeons.
     {"CMountsEvolveUI", fromScreen("CMountsUI", "b8"), "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml"},
@@ -463,7 +471,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"LBBattle", fromScreen("LeaderBoardContainer", "zhanchang"), "paihangbang/ui_paihangbang4.gui.xml"},
     {"TOFFBDetail", fromScreen("TOFMainGui", "kuang"), "mingyunzhita/ui_mtzt1.gui.xml"},
     {"SkillDetail", fromScreen("SkillMenu", "panel2"), "jineng/ui_jinengxiangqing.gui.xml"},
-    {"SkillHeraldryInfo", fromScreen("SkillHeraldry", "tx1"), "jineng/ui_xiangqingwz.gui.xml"},
+    {"SkillHeraldryInfo", fromScreen("SkillHeraldry", "z1"), "jineng/ui_xiangqingwz.gui.xml"},
     {"LegionJoin", fromScreen("LegionTable", "1"), "juntuan/ui_juntuan3.gui.xml"},
     {"SquarePlayerList", menu("11"), "guangchang/ui_gc_quanbuwanjia.gui.xml"},
     {"NpcTradeUI", fromScreen("RoleBag", "shangdianniu"), "shangdian/ui_shangdian.gui.xml"},
@@ -624,6 +632,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"ItemWake", "nk22 jxbut", "Flame", 0x7702, kConfirm, 0x7703, AfterTheList::SendsNothing},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
+    // The goods' keypad buys the goods that the pop-up shows, though the shop's list has come again.
+    {"NpcTrade", "1#2 {BuyFromNpc}", "", 0x2601, "enter", 0x2602, AfterTheList::SendsTheSame},
 };
 
 } // namespace test

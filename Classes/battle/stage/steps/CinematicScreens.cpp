@@ -106,6 +106,8 @@ void BlackScreen::update(float) {
 
 // Typing
 
+/// The length comes from the lead byte. Taking every character above ASCII as three bytes, as texts in one
+/// script allow, would show half a character of a two- or four-byte one for a tick.
 size_t TypedLine::characterLength(std::string_view text, size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     size_t length = 1;

@@ -62,7 +62,6 @@ bool FirstRank::init() {
     layout_.setEnabled("total", false);
     layout_.setEnabled("waikuang", false);
     if (qv::UIScrollView* pages = layout_.scrollView(kPages)) {
-        pages->setEnableScrollY(false);
         pages->setViewPortAlignPage(true);
         pages->onScrollPageComplete.add(unlink_, [this](int) { updatePage(); });
         pages->setDragThreshold(kDragThreshold);

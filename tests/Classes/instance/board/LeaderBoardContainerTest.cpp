@@ -148,18 +148,17 @@ TEST_F(LeaderBoards, TheAchievementRankingsReplyIsNotTakenForABoard) {
     EXPECT_EQ(boards->capablePage()->rows().size(), powerRows);
 }
 
-TEST_F(LeaderBoards, WithTheActivityHallOpenAChoiceOfNoBoardStartsOnThePowerBoard) {
+TEST_F(LeaderBoards, WithTheActivityHallOpenAChoiceOfNoBoardShowsNoPageUntilATabIsTouched) {
     // No activity was chosen, so the hall's child is 0: no page of that type.
     ASSERT_TRUE(open(CHuoDong::node(CHuoDong::kFirstTab, "")));
     waitForReplies();
     ASSERT_EQ(CHuoDong::getChlidId(), 0);
     server.forgetRequests();
     openBoards();
-    EXPECT_EQ(boards->shownPage(), boards->capablePage());
+    EXPECT_EQ(boards->shownPage(), nullptr);
     for (const char* tab : {"shili", "juntuan", "zuoji", "jingji", "zhanchang"})
-        EXPECT_EQ(frame().isChecked(tab), tab == std::string("shili")) << tab;
-    EXPECT_TRUE(server.received(0xD054));
-    for (uint16_t request : {0xD056, 0xD058, 0x5C29, 0x5C2E})
+        EXPECT_FALSE(frame().isChecked(tab)) << tab;
+    for (uint16_t request : {0xD054, 0xD056, 0xD058, 0x5C29, 0x5C2E})
         EXPECT_FALSE(server.received(request)) << std::hex << request;
     visit("zuoji");
     EXPECT_TRUE(server.received(0xD058));

@@ -511,7 +511,7 @@ TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughAFightOnTheDuelMapAndBackToTh
     EXPECT_FALSE(isShown("zhankuang1"));
     EXPECT_EQ(textOf("jf1"), "1612");
     EXPECT_EQ(textOf("jf2"), "up 12");
-    EXPECT_EQ(textOf("jf4"), "down 5");
+    EXPECT_EQ(textOf("jf4"), "down -5") << "the change as the server signs it";
     EXPECT_EQ(textOf("jf3"), std::to_string(opponentsPoints()));
     EXPECT_TRUE(showsText("Place 5: well fought."));
 
@@ -544,7 +544,7 @@ TEST_F(HeroHall, AHeroWhoDoesNotFightFallsRisesOnTheDuelMapAndLoses) {
     EXPECT_FALSE(isShown("zhankuang"));
     EXPECT_TRUE(isShown("zhankuang1"));
     EXPECT_EQ(textOf("jf1"), "1595");
-    EXPECT_EQ(textOf("jf2"), "down 5");
+    EXPECT_EQ(textOf("jf2"), "down -5");
     EXPECT_EQ(textOf("jf3"), std::to_string(theirsBefore + 12));
     EXPECT_EQ(textOf("jf4"), "up 12");
     uint32_t recorded = 0;
@@ -605,9 +605,9 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         Rgb mineColour;
         const char* theirs;
         Rgb theirColour;
-    } cases[] = {{0, true, false, "up 3", rgb::kGreen, "down 3", rgb::kRed},
-                 {1, false, true, "down 3", rgb::kRed, "up 3", rgb::kGreen},
-                 {2, false, false, "down 3", rgb::kRed, "up 3", rgb::kGreen}};
+    } cases[] = {{0, true, false, "up 3", rgb::kGreen, "down -3", rgb::kRed},
+                 {1, false, true, "down 3", rgb::kRed, "up -3", rgb::kGreen},
+                 {2, false, false, "down 3", rgb::kRed, "up -3", rgb::kGreen}};
     for (const auto& [result, win, loss, mine, mineColour, theirs, theirColour] : cases) {
         push(Packet(0x4348).u8(result).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(""));
         PKRobotResult* shown = PKRobotResult::getInstance();
