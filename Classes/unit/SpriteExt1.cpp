@@ -1,7 +1,6 @@
 #include "Classes/unit/SpriteExt1.h"
 
 #include "Classes/res/MyResourceManager.h"
-#include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/g2d/world/CCellSprite.h"
@@ -57,7 +56,8 @@ void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bo
     const std::clock_t start = std::clock();
     onInitRes(MyResourceManager::getInstance(true)->addResource(key_, false));
     if (const auto milliseconds = unsigned(int64_t(std::clock() - start) * 1000 / CLOCKS_PER_SEC)) {
-        engine::log("Delay info ===== Sprite sync: key = %s id = %s: use time = %u(ms) ", key_.c_str(),
+        // Slow loads are timed on standard output rather than in the log, which a shipped build silences.
+        std::printf("Delay info ===== Sprite sync: key = %s id = %s: use time = %u(ms) \n", key_.c_str(),
                     id_.c_str(), milliseconds);
     }
 }
