@@ -152,9 +152,10 @@ void UEEditDecode::removeRecords(const std::function<bool(UEResReference&)>& sho
     }
 }
 
-/// Leaving the caches is all that a record's end does: what is still drawn keeps its share of the picture, the
-/// image set or the resource. A resource leaves its cache only with the last record of any kind that names it,
-/// so that a record of one of its image sets never outlives the resource; an image set goes with its last user.
+/// Leaving the caches is all that a record's end does: what is still drawn keeps its share of the picture,
+/// the image set or the resource. A resource leaves its cache only with the last record of any kind that
+/// names it, so that a record of one of its image sets never outlives the resource; an image set goes with
+/// its last user.
 void UEEditDecode::removeUEResource(const UEResReference::Resource& resource) {
     const auto sharesCell = [&](const UEResReference& other) {
         return other.getResource().cell == resource.cell;
