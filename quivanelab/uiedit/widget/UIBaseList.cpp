@@ -27,7 +27,8 @@ void UIBaseList::initListWithPageMode(engine::Size size, int lineHeight) {
     initList(int(size.width), lineHeight);
     listener_.reset();
     pageMode_ = true;
-    // At least one line a page, so that a line taller than the list still pages; at most what the count holds.
+    // At least one line a page, so that a line taller than the list still pages; at most what the count
+    // holds.
     linesPerPage_ = uint8_t(std::clamp(countFitting(size.height, float(lineHeight)), 1, UINT8_MAX));
     setContentSize(size);
     resetPage();
