@@ -265,6 +265,8 @@ bool QVTexture2D::_initGLData(const Pending& pending) {
         return false;
     if (pending.cleared)
         return clearLevel(layout_.storageWidth, layout_.storageHeight, *type);
+    // Rows are packed tight, so they are unpacked a byte at a time whatever the format: an alignment of 4
+    // for power-of-two storage would read a narrow RGB888 picture (rows of 3 or 6 bytes) past its end.
     return uploadLevel({0, layout_.storageWidth, layout_.storageHeight, pending.uncompressed()}, *type);
 }
 
