@@ -231,6 +231,8 @@ TexRegion Texture2D::regionOf(const Rect& rect) const {
 }
 
 void Texture2D::bindTexture() const {
+    // On the units that the framework's textures use too (GL_TEXTURE0 and GL_TEXTURE1 unless the registry
+    // moves them): the masked program that both draw with samples one pair of units.
     gl::bindTextures(name_, maskName_);
 }
 
