@@ -72,6 +72,8 @@ void QVNode::visit() {
         return;
     pushAndTransform();
     draw();
+    // The engine keeps children in z order, then order of arrival, as they are added and reordered, so
+    // there is nothing to sort (sortAllChildren) before the walk.
     visitChildren();
     drawAfter();
     popTransform();
