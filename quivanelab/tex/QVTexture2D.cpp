@@ -230,6 +230,8 @@ bool QVTexture2D::accept(std::unique_ptr<Pending> pending, const CreateInfo* ori
     if (origin)
         createInfo_ = *origin;
     layout_ = pending->layout;
+    // An unloaded texture drops the picture and keeps the record, which `reload` rebuilds from. A picture
+    // that comes without a record is lost, and so is reported as a failure.
     if (!loaded_)
         return origin != nullptr;
     pending_ = std::move(pending);
