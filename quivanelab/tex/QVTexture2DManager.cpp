@@ -105,6 +105,10 @@ std::string QVTexture2DManager::redirectTextureFile(const std::string& path) {
     return path;
 }
 
+void QVTexture2DManager::onMemWarning(uint16_t /*level*/) {
+    const std::lock_guard lock(shared().mutex);
+}
+
 void QVTexture2DManager::reloadAllTextures() {
     forEachTexture(&QVTexture2D::reloadContext);
 }

@@ -31,7 +31,8 @@ public:
 
     /// The file to read in place of an image file. Any thread.
     virtual std::string redirectTextureFile(const std::string& path);
-    virtual void onMemWarning(uint16_t /*level*/) {}
+    /// Waits for any pass over the textures to end, and does nothing else.
+    virtual void onMemWarning(uint16_t level);
     virtual void reloadAllTextures();
     virtual void unloadAllTextures();
 
