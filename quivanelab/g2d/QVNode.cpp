@@ -53,6 +53,7 @@ void QVNode::copyTo(engine::Node* node) {
     node->setContentSize(getContentSize());
     node->setTag(getTag());
     node->setUserValue(getUserValue());
+    // The engine's nodes carry no camera or grid, so there is none to share with the copy.
 }
 
 void QVNode::setPosition(float x, float y) {

@@ -39,6 +39,9 @@ public:
     Color borderColor = COLOR_WHITE;
     uint16_t borderWidth = 2; ///< Of the colour style.
 
+    /// Owns the picture, or borrows it from a cache (`borrowImage`). Whether the background frees its picture
+    /// is decided where the picture is given, not by a flag set afterwards (`setAutoReleaseData`): a flag
+    /// could make a background free a picture that its cache still hands out.
     SharedImage image;
     std::string imageName;
     Rectangle2D region{0, 0, 0, 0}; ///< In image pixels.
