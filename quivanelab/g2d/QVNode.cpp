@@ -2,6 +2,8 @@
 
 #include "engine/gl/MatrixStack.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <utility>
 
 namespace qv {
@@ -68,6 +70,14 @@ void QVNode::setPositionY(float y) {
     Node::setPosition(engine::Point{getPositionX(), y});
 }
 
+void QVNode::getPosition(float* x, float* y) const {
+    const engine::Point position = getPosition();
+    if (x)
+        *x = position.x;
+    if (y)
+        *y = position.y;
+}
+
 void QVNode::visit() {
     if (!isVisible())
         return;
@@ -86,7 +96,14 @@ void QVNode::visitSelf() {
 
 void QVNode::pushAndTransform() {
     engine::modelView().push();
-    applyTransform();
+    const engine::Affine& map = nodeToParentTransform();
+    glm::mat4 matrix{1.0f};
+    matrix[0][0] = map.a;
+    matrix[0][1] = map.b;
+    matrix[1][0] = map.c;
+    matrix[1][1] = map.d;
+    matrix[3] = glm::vec4(map.tx, map.ty, getVertexZ(), 1.0f);
+    engine::modelView().multiply(matrix);
 }
 
 void QVNode::popTransform() {
