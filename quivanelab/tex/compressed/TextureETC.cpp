@@ -30,6 +30,7 @@ constexpr uint32_t kTexture1D = 0x0DE0;
 constexpr uint32_t kTexture3D = 0x806F;
 constexpr uint32_t kTexture1DArray = 0x8C18;
 constexpr uint32_t kTexture2DArray = 0x8C1A;
+static_assert(GL_TEXTURE_2D == 0x0DE1 && GL_TEXTURE_CUBE_MAP == 0x8513);
 
 void swapFields(KTX_header_t& header) {
     constexpr size_t kFirst = offsetof(KTX_header_t, glType);
@@ -61,12 +62,12 @@ std::vector<uint8_t> swapWords(std::span<const uint8_t> data, size_t wordSize) {
 KtxStatus findTarget(const KTX_header_t& header, KTX_texinfo_t& info) {
     if (header.pixelWidth == 0 || (header.pixelDepth > 0 && header.pixelHeight == 0))
         return KtxStatus::InvalidValue;
-    constexpr uint32_t kTargets[] = {kTexture1D, GL_TEXTURE_2D /* 0x0DE1 */, kTexture3D};
+    constexpr uint32_t kTargets[] = {kTexture1D, GL_TEXTURE_2D, kTexture3D};
     info.dimensions = 1 + (header.pixelHeight > 0) + (header.pixelDepth > 0);
     info.glTarget = kTargets[info.dimensions - 1];
 
     if (header.numberOfFaces == kCubeFaces && info.dimensions == 2)
-        info.glTarget = GL_TEXTURE_CUBE_MAP; // 0x8513
+        info.glTarget = GL_TEXTURE_CUBE_MAP;
     else if (header.numberOfFaces != 1)
         return KtxStatus::InvalidValue;
 

@@ -44,9 +44,10 @@ constexpr PixelType kPixelTypes[] = {
     {27, PixelFormat::A8, 1},
     {22, PixelFormat::I8, 1},
     {23, PixelFormat::AI88, 2},
-    {24, PixelFormat::PVRTC2, 8, 8, 4, GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG}, // 0x8C03
-    {25, PixelFormat::PVRTC4, 8, 4, 4, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG}, // 0x8C02
+    {24, PixelFormat::PVRTC2, 8, 8, 4, GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG},
+    {25, PixelFormat::PVRTC4, 8, 4, 4, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG},
 };
+static_assert(GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG == 0x8C03 && GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG == 0x8C02);
 
 std::vector<TextureLevel> splitLevels(std::span<const uint8_t> data, const PixelType& type, uint32_t width,
                                       uint32_t height) {
