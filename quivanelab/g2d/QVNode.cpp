@@ -96,14 +96,13 @@ void QVNode::visitSelf() {
 
 void QVNode::pushAndTransform() {
     engine::modelView().push();
-    const engine::Affine& map = nodeToParentTransform();
-    glm::mat4 matrix{1.0f};
-    matrix[0][0] = map.a;
-    matrix[0][1] = map.b;
-    matrix[1][0] = map.c;
-    matrix[1][1] = map.d;
-    matrix[3] = glm::vec4(map.tx, map.ty, getVertexZ(), 1.0f);
-    engine::modelView().multiply(matrix);
+    applyTransform();
+    // The plane transform leaves z alone, so lifting by the vertex z after it is the same as before it.
+    if (const float depth = getVertexZ(); depth != 0) {
+        glm::mat4 lift{1.0f};
+        lift[3][2] = depth;
+        engine::modelView().multiply(lift);
+    }
 }
 
 void QVNode::popTransform() {
