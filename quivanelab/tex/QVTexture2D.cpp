@@ -25,6 +25,8 @@ namespace {
 /// By pixel format.
 constexpr uint8_t kBudgetedBitsPerPixel[] = {32, 24, 16, 8, 8, 16, 16, 16, 8, 2, 24, 24, 0, 16};
 
+/// The engine decodes every picture to 8 bits a component, so an opaque one is always stored as RGB888: the
+/// RGB565 that would suit a picture of fewer bits never arises.
 PixelFormat storageFormatOf(const engine::Image& image, PixelFormat requested) {
     if (!image.hasAlpha())
         return PixelFormat::RGB888;
@@ -252,6 +254,8 @@ bool QVTexture2D::beginDataToGL() {
     deleteStorage();
     generation_ = gl::contextGeneration();
     name_ = createTexture(parameters_);
+    // An upload that GL refuses, compressed data included, leaves no name and fails the init: a name that
+    // holds nothing would draw garbage and be counted as memory that it does not take.
     if (!(pending->compressed ? _initCompressedGLData(*pending->compressed) : _initGLData(*pending))) {
         engine::log("texture upload failed: %s", getCreateRes().c_str());
         deleteStorage();
