@@ -136,6 +136,8 @@ bool Texture2D::upload(Image image) {
     return true;
 }
 
+/// A colour or mask upload that GL refuses fails the texture, and `initWithSource` deletes its names: a
+/// texture kept without its mask would draw its transparent parts as solid colour.
 bool Texture2D::upload(CompressedImage& data) {
     generation_ = gl::contextGeneration();
     name_ = createForUpload(parameters_);

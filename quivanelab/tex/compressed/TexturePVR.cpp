@@ -74,6 +74,8 @@ bool TexturePVR::unpackPVRData(std::span<const uint8_t> file) {
     if (!isTextureSize(width, height) || !std::has_single_bit(width) || !std::has_single_bit(height))
         return false;
     const PixelType* type = std::ranges::find(kPixelTypes, file[kPixelTypeOffset], &PixelType::code);
+    // A file without data, or with less than it states, is refused here: it would otherwise load as a
+    // texture of no levels, which uploads nothing and yet passes.
     const uint32_t dataLength = ConvertBytesToU32(&file[kDataLengthOffset]);
     if (type == std::end(kPixelTypes) || dataLength == 0 || dataLength > file.size() - kHeaderSize)
         return false;
