@@ -86,8 +86,8 @@ public:
     bool isCascadeColorEnabled() const override { return false; }
     bool isCascadeOpacityEnabled() const override { return false; }
 
-    /// Only kept: each glyph follows its texture's kind of alpha.
-    void setOpacityModifyRGB(bool modify) override { opacityModifiesRgb_ = modify; }
+    /// Passed on to the glyphs, which a new label gives its atlas's kind of alpha.
+    void setOpacityModifyRGB(bool modify) override;
     bool isOpacityModifyRGB() const override { return opacityModifiesRgb_; }
 
     void setScale(float scale) override;
@@ -103,6 +103,8 @@ private:
     void placeSprite(int tag, bool isOutline, const engine::Rect& source, engine::Point position);
     std::u32string wrapped(std::u32string_view text) const;
     void alignLines(std::u32string_view text);
+    engine::Color3 parentColor() const;
+    uint8_t parentOpacity() const;
     void tint(engine::Sprite& sprite) const;
     void tintAll();
 
