@@ -39,6 +39,8 @@ public:
     Color borderColor = COLOR_WHITE;
     uint16_t borderWidth = 2; ///< Of the colour style.
 
+    /// Shared by the copies and freed with the last holder that owns it, so there is no flag to say whether
+    /// the background frees it (`setAutoReleaseData`): a picture that another keeps is borrowed instead.
     SharedImage image;
     std::string imageName;
     Rectangle2D region{0, 0, 0, 0}; ///< In image pixels.
