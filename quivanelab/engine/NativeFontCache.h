@@ -52,6 +52,8 @@ public:
     void listenBackToForeground();
     /// Forgets the glyphs, but not the room they take.
     void listenForeToBackground() { purgeFontDefDictionary(); }
+    /// Glyphs sit at their advances with no kerning pairs, so there is no second dictionary of pairs to keep
+    /// or to purge (`purgeKerningDictionary`).
     void purgeFontDefDictionary() { glyphs_.clear(); }
 
     engine::Texture2D* getTexture() const { return texture_; }
