@@ -27,7 +27,11 @@ constexpr engine::Size kTabletDesignSize{1024, 768};
 constexpr uint32_t kLowMemoryReleaseLevel = 80;
 constexpr uint32_t kKilobyte = 1024;
 
-/// Android always gets the phone's design, whatever its screen.
+/// Android always gets the phone's design, whatever its screen. Auto view is on for every other platform
+/// this engine knows (a tablet); the desktop build that reads it from "Win32_Scrren" in "system.ini" is not
+/// one of them. The engine fits the design area whole into the screen, in 2D and with RGBA8888 textures, for
+/// scale mode 2 at factor 1.0 and for auto view's mode 5 at factor 1.2 alike: how the modes are applied is
+/// the engine's own, and it has that one.
 engine::Size designSizeFor(engine::Platform platform, engine::Size screen) {
     const bool autoView = platform != engine::Platform::Android;
     const bool large = screen.width >= kTabletDesignSize.width && screen.height >= kTabletDesignSize.height;

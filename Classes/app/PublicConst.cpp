@@ -163,7 +163,7 @@ std::string PublicConst::getRecommendProfession(uint8_t profession) const {
 int8_t PublicConst::getFaceIndex(int8_t first, int8_t second) const {
     for (size_t i = 0; i < faceCodes.size(); ++i) {
         const std::string& code = faceCodes[i];
-        if (!code.empty() && uint8_t(code[0]) == first && uint8_t(code[1]) == second)
+        if (!code.empty() && int8_t(code[0]) == first && int8_t(code[1]) == second)
             return int8_t(i);
     }
     return -1;

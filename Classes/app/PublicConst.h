@@ -84,7 +84,7 @@ public:
 
     /// Empty for a number that is no profession.
     std::string getRecommendProfession(uint8_t profession) const;
-    /// The first entry of `faceCodes` that begins with these two ASCII bytes, or -1.
+    /// The first entry of `faceCodes` that begins with these two bytes, or -1.
     int8_t getFaceIndex(int8_t first, int8_t second) const;
     std::string getCountry(uint8_t nation) const;
 

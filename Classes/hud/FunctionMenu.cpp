@@ -153,11 +153,11 @@ void FunctionMenu::fitFrame() {
 }
 
 void FunctionMenu::setLayerCenter(engine::Point point) {
-    placeFrame({point.x - layout_.sizeOf(kFrame).width / 2, point.y});
+    placeFrame(point, {0.5f, 0});
 }
 
 void FunctionMenu::setLayerLeft(engine::Point point) {
-    placeFrame(point);
+    placeFrame(point, {0, 0});
 }
 
 void FunctionMenu::setXY(engine::Point worldPoint) {
@@ -167,14 +167,15 @@ void FunctionMenu::setXY(engine::Point worldPoint) {
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     const engine::Point local = frame->getParent()->convertToNodeSpace(worldPoint);
     const engine::Size size = frame->getContentSize();
-    placeFrame(
-        {std::min(local.x, screen.width - size.width), std::min(local.y, screen.height - size.height)});
+    // The frame is kept inside the screen by its top left corner, so that is where it is anchored.
+    placeFrame({std::min(local.x, screen.width - size.width), std::min(local.y, screen.height - size.height)},
+               {0, 0});
 }
 
-void FunctionMenu::placeFrame(engine::Point topLeft) {
+void FunctionMenu::placeFrame(engine::Point point, engine::Point anchor) {
     if (LayoutView::Component* frame = layout_.get(kFrame)) {
-        frame->setAnchorPoint({0, 0});
-        frame->setPosition(topLeft);
+        frame->setAnchorPoint(anchor);
+        frame->setPosition(point);
     }
 }
 

@@ -153,7 +153,7 @@ private:
     static bool isDoneByOpener(intptr_t id);
     void drawEntry(LayoutView entry, const FunctionMenuItem& item, size_t index) const;
     void fitFrame();
-    void placeFrame(engine::Point topLeft);
+    void placeFrame(engine::Point point, engine::Point anchor);
     void defer(int32_t id);
 
     void onCommand(const std::string& command, intptr_t data);

@@ -56,8 +56,8 @@ void showLegionText(int id) {
     showError(LegionHelp::LHGetText(id));
 }
 
-/// The guild's NPC dialog hides itself when the founding or the declaration is picked; when no page comes
-/// in its place it would stay hidden.
+/// The guild's NPC dialog hides itself when the founding or the declaration is picked; a refused founding
+/// check brings it back.
 void showGuildDialogAgain() {
     if (LegionNpcMenu* dialog = LegionNpcMenu::instance())
         dialog->setVisible(true);
@@ -281,14 +281,14 @@ void LegionOP::Declaration(const UnitId* npc) {
 }
 
 void LegionOP::HandleDeclaration(NetPackage& package) {
-    if (!succeeded(package)) {
-        showGuildDialogAgain();
+    // Unlike a refused founding check, a declaration that cannot be read leaves the dialog hidden: hidden, it
+    // holds no touches, and the NPC's own menu stands beneath it.
+    if (!succeeded(package))
         return showLegionText(kNoDeclaration);
-    }
     LDeclarResponse reply;
     reply.read(package);
     if (package.truncated())
-        return showGuildDialogAgain();
+        return;
     LegionDeclaration::node(reply.editable, reply.declaration, npc_ ? &*npc_ : nullptr, centre_);
 }
 

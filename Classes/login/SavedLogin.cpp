@@ -33,6 +33,7 @@ constexpr size_t kAreaId = 168;
 constexpr size_t kRoleIndex = 172;
 constexpr size_t kPicId = 176;
 constexpr size_t kEnteredGame = 180;
+/// The record's `passwordForm` byte: where the password is kept.
 constexpr size_t kPasswordForm = 181;
 
 enum PasswordForm : uint8_t { kInFile = 0, kInProtectedStore = 1 };

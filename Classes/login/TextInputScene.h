@@ -13,6 +13,8 @@
 
 namespace quivane {
 
+/// The screen takes no touch of its own: its components answer through the layout. (A targeted handler that
+/// declined every touch, at whatever priority, would change nothing of where a touch goes, so there is none.)
 class TextInputScene : public engine::Layer, public qv::IMEListener, public LogoListener {
 public:
     static TextInputScene* create();

@@ -16,6 +16,8 @@
 #include "quivanelab/net/NHttpResponse.h"
 #include "quivanelab/net/PercentEncode.h"
 
+#include <array>
+
 namespace quivane {
 
 namespace {
@@ -24,6 +26,12 @@ constexpr char kSection[] = "Vietnam";
 constexpr uint16_t kGatewayPort = 8080;
 constexpr int kNoFlowSeconds = 40;
 constexpr int kGooglePlayChannel = 1341;
+
+/// The gateway's endpoints. The edition's own codes post to the publisher's or Google Play's; the store
+/// endpoints are the same gateway's for the builds of other platforms.
+enum GatewayRow { kAppStoreRow, kGooglePlayRow, kPublisherRow, kAppleRow };
+constexpr std::array<std::string_view, 4> kGatewayPaths = {"/vietnam/appstore", "/vietnam/google",
+                                                           "/vietnam/yuenan", "/vietnam/apple"};
 constexpr TextId kNotReported{TextFile::Warning, 9601};
 
 bool answered(const qv::NHttpResponse& response) {
@@ -55,7 +63,8 @@ std::string field(const std::string& name, int32_t value) {
 } // namespace
 
 RechargeVnHttp* RechargeVnHttp::getInstance() {
-    // Never deleted: a post may end while the process does.
+    // The one instance, `pRechargeHttp`, made on first use. Never deleted: a post may end while the process
+    // does.
     static auto* const instance = new RechargeVnHttp;
     return instance;
 }
@@ -108,8 +117,9 @@ void RechargeVnHttp::closeWaitIfCompleted() {
 std::string RechargeVnHttp::getRechargeURL() const {
     if (!ThirdSdkMgr::isVnVersion() || gatewayHost_.empty())
         return {};
-    const char* path = channelCode() == kGooglePlayChannel ? "/vietnam/google" : "/vietnam/yuenan";
-    const std::string url = "http://" + gatewayHost_ + ":" + std::to_string(kGatewayPort) + path;
+    const GatewayRow row = channelCode() == kGooglePlayChannel ? kGooglePlayRow : kPublisherRow;
+    const std::string url =
+        "http://" + gatewayHost_ + ":" + std::to_string(kGatewayPort) + std::string(kGatewayPaths[row]);
     engine::log("url = %s", url.c_str());
     return url;
 }

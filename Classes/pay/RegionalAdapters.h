@@ -9,7 +9,9 @@
 
 namespace quivane {
 
-/// The adapters hold no state, so an operation may be called on the class or on this instance.
+/// The adapters hold no state, so an operation may be called on the class or on this instance. Each has one
+/// instance, made on first use, that lives to the end of the process: a screen that holds it does not delete
+/// it when it goes, as an adapter made anew after that could not differ from it in anything.
 template <class Adapter> struct SharedAdapter {
     static Adapter* getInstance() {
         static Adapter instance;

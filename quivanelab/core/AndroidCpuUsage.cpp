@@ -66,6 +66,8 @@ int AndroidCpuUsage::GetUsedCpu() {
     int64_t ticksPerSecond = 0;
     if (previousTime_) {
         const auto wholeSeconds = static_cast<int64_t>(now - *previousTime_);
+        // Two samples within one second would divide by no time: there is no figure yet, and the earlier
+        // sample stays the one that the next call measures from.
         if (wholeSeconds == 0)
             return 0;
         ticksPerSecond = (ticksOf(current) - ticksOf(previous_)) / wholeSeconds;

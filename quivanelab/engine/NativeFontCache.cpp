@@ -42,6 +42,7 @@ uint32_t NativeFontCache::getDefaultHeight() const {
 
 void NativeFontCache::listenBackToForeground() {
     purgeFontDefDictionary();
+    purgeKerningDictionary();
     penX_ = 0;
     rowY_ = 0;
     createTexture(int(size_.width), int(size_.height));

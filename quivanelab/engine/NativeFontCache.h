@@ -51,10 +51,12 @@ public:
     /// Starts over with an empty texture. A lost context needs no such call: the texture keeps its pixels.
     void listenBackToForeground();
     /// Forgets the glyphs, but not the room they take.
-    void listenForeToBackground() { purgeFontDefDictionary(); }
-    /// Glyphs sit at their advances with no kerning pairs, so there is no second dictionary of pairs to keep
-    /// or to purge (`purgeKerningDictionary`).
+    void listenForeToBackground() {
+        purgeFontDefDictionary();
+        purgeKerningDictionary();
+    }
     void purgeFontDefDictionary() { glyphs_.clear(); }
+    void purgeKerningDictionary() { kernings_.clear(); }
 
     engine::Texture2D* getTexture() const { return texture_; }
     uint32_t getDefaultHeight() const;
@@ -70,6 +72,8 @@ private:
     /// What the texture holds, from which it is rebuilt.
     std::shared_ptr<engine::Image> pixels_;
     std::unordered_map<char32_t, GlyphRecord> glyphs_;
+    /// Kept beside the glyphs and emptied with them. The native fonts give no kerning, so nothing fills it.
+    std::unordered_map<char32_t, GlyphRecord> kernings_;
     int penX_ = 0;
     int rowY_ = 0;
     bool refillingLargest_ = false;

@@ -43,7 +43,7 @@ template <typename Use> [[gnu::noinline]] decltype(auto) withRespeltName(std::st
     constexpr size_t kShortName = 256;
     const auto spell = [name](char* out) {
         char* end = out;
-        if (!name.starts_with('\\'))
+        if (!name.starts_with('\\') && !name.starts_with('/'))
             *end++ = '/';
         return std::ranges::replace_copy(name, end, '\\', '/').out;
     };

@@ -2,6 +2,14 @@
 // is whole and its checksum is right. Links, and entries whose names would leave the destination, are
 // failures, and so is an archive whose headers declare more than a phone could unpack (SevenZipHeaders.h),
 // which is refused before libarchive reads it.
+//
+// The LZMA coder that the system packages offers carries no 7z archive database, so there is no folder
+// decoder here (`SzFolder_DecodeToFile`) and no step that takes the next file's name from that database
+// (`readFileName`): libarchive decodes each folder through a bounded window of its own and hands the bytes
+// over file by file, in database order, so `lzmaWriteData` never spreads one piece over two files, and
+// progress counts the bytes of the current file rather than of its folder. A file that cannot be created
+// fails the extraction instead of being skipped: an extraction that reported success with files missing
+// would leave a broken tree behind it.
 #pragma once
 
 #include <cstdint>

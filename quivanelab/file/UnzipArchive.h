@@ -57,12 +57,14 @@ public:
     void cleanCurZipInfo();
 
     /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name. It stops at the first
-    /// failure; the entries before that stay.
+    /// failure, and the listener hears of every failure: an entry whose information cannot be read or whose
+    /// file cannot be made is not passed over, since an extraction that said it was done would leave a
+    /// package with files missing. The entries before that stay.
     bool unzipAllFileFromZipArchive(std::string_view destDir = {});
-    /// Extracts one entry to `target`, or under its own name.
+    /// Extracts one entry to `target`, or under its own name; false, too, when the file cannot be made.
     bool unzipFileFormZipArchive(const std::string& entryName, std::string_view target = {});
 
-    /// Opens an archive under the writable root and extracts all of it.
+    /// Opens an archive under the writable root and extracts all of it, failing as the walk above does.
     static bool unzip(std::string_view relativeZip, std::string_view destDir, std::string_view password = {});
     /// One entry of the archive at a path of the operating system.
     static FileData getFileDataFromZip(const std::string& zipPath, const std::string& entryName,

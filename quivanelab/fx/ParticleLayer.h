@@ -12,7 +12,9 @@
 
 namespace qv_g2d {
 
-/// A key of the time line. Each value counts only where its flag is set.
+/// A key of the time line. Each value counts only where its flag is set. The keys stand in file order and
+/// nothing sorts them, so they have no ordering of their own (the `Comparable` base whose `compareTo` always
+/// said 0).
 struct ParticleTimeNode {
     float position = 0; ///< 0 at birth, 1 at death.
     int32_t color = 0;  ///< Not drawn.

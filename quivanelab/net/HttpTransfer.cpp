@@ -27,6 +27,25 @@ bool carriesResource(int status) {
     return status == kStatusOk || status == kStatusPartialContent;
 }
 
+// The requests name libcurl's form options by their numbers, which libcurl keeps from release to release.
+using FormOption = NHttpRequest::FormOption;
+static_assert(int(FormOption::CopyName) == CURLFORM_COPYNAME &&
+              int(FormOption::PtrName) == CURLFORM_PTRNAME &&
+              int(FormOption::NameLength) == CURLFORM_NAMELENGTH &&
+              int(FormOption::CopyContents) == CURLFORM_COPYCONTENTS &&
+              int(FormOption::PtrContents) == CURLFORM_PTRCONTENTS &&
+              int(FormOption::ContentsLength) == CURLFORM_CONTENTSLENGTH &&
+              int(FormOption::FileContent) == CURLFORM_FILECONTENT &&
+              int(FormOption::Array) == CURLFORM_ARRAY && int(FormOption::File) == CURLFORM_FILE &&
+              int(FormOption::Buffer) == CURLFORM_BUFFER &&
+              int(FormOption::BufferPtr) == CURLFORM_BUFFERPTR &&
+              int(FormOption::BufferLength) == CURLFORM_BUFFERLENGTH &&
+              int(FormOption::ContentType) == CURLFORM_CONTENTTYPE &&
+              int(FormOption::ContentHeader) == CURLFORM_CONTENTHEADER &&
+              int(FormOption::FileName) == CURLFORM_FILENAME && int(FormOption::Stream) == CURLFORM_STREAM);
+
+/// Every group goes to libcurl as one array of options, whatever its size: a group of one, two or four
+/// values, which could be given to `curl_formadd` one by one, means the same as an array.
 void appendOption(std::vector<curl_forms>& options, const NHttpRequest::FormOptValue& value) {
     using Kind = NHttpRequest::FormOptValue::Kind;
     const auto option = static_cast<CURLformoption>(value.option);
@@ -100,7 +119,9 @@ bool Transfer::run() {
         return false;
     }
     engine::log("Http request: %s", request_.getUrl().c_str());
-    // A body that ends before its announced length is one of libcurl's errors.
+    // A body that ends before its announced length is one of libcurl's errors, and so is a chunked body cut
+    // short. A whole reply that announced no length therefore succeeds: failing every such reply, as a
+    // comparison with a length that was never given would, refuses servers that stream their answers.
     const CURLcode outcome = curl_easy_perform(handle_);
     if (outcome != CURLE_OK)
         engine::log("Http request failed: %s", error_);
@@ -126,6 +147,8 @@ bool Transfer::configureCallbacks() {
     return set(CURLOPT_HEADERFUNCTION, &WriteHeadData) && set(CURLOPT_HEADERDATA, this) &&
            set(CURLOPT_WRITEFUNCTION, write ? write : &WriteData) &&
            set(CURLOPT_WRITEDATA, write ? static_cast<void*>(&response_) : this) &&
+           // The transfer-information callback is the progress callback (CURLOPT_PROGRESSFUNCTION and
+           // CURLOPT_PROGRESSDATA) of current libcurl, with the same figures as whole numbers.
            set(CURLOPT_NOPROGRESS, 0L) && set(CURLOPT_XFERINFOFUNCTION, &progressSchedule) &&
            set(CURLOPT_XFERINFODATA, this);
 }

@@ -88,6 +88,8 @@ private:
     bool cancelled_ = false; ///< The running request's listener is gone. Guarded by `callMutex_`.
 
     std::mutex mutex_; ///< Guards what follows.
+    /// Signalled once for each queued request: the semaphore of the first `send` (`initSemphore`), made with
+    /// the client, so that starting the worker cannot fail half-way.
     std::condition_variable requestSignal_;
     std::deque<std::unique_ptr<NHttpRequest>> requests_;
     std::vector<engine::Ref<NHttpResponse>> keptResponses_; ///< Those that had no listener.

@@ -14,7 +14,9 @@ class NHttpResponse : public RefeCountObject {
 public:
     static constexpr int kNoResponseCode = -1;
 
-    /// A longer body fails the request unless it goes to a file.
+    /// A longer body fails the request unless it goes to a file. A body cut at a fixed size, as a reply of
+    /// 16 KiB once was, would be handed on as though it were whole: the limit is one that no reply kept in
+    /// memory comes near, and passing it is a failure.
     static constexpr uint32_t kMaxBodyInMemory = 8 << 20;
 
     explicit NHttpResponse(std::unique_ptr<NHttpRequest> request) : request_(std::move(request)) {}

@@ -39,8 +39,9 @@ public:
     Color borderColor = COLOR_WHITE;
     uint16_t borderWidth = 2; ///< Of the colour style.
 
-    /// Shared by the copies and freed with the last holder that owns it, so there is no flag to say whether
-    /// the background frees it (`setAutoReleaseData`): a picture that another keeps is borrowed instead.
+    /// Owns the picture, or borrows it from a cache (`borrowImage`). Whether the background frees its picture
+    /// is decided where the picture is given, not by a flag set afterwards (`setAutoReleaseData`): a flag
+    /// could make a background free a picture that its cache still hands out.
     SharedImage image;
     std::string imageName;
     Rectangle2D region{0, 0, 0, 0}; ///< In image pixels.

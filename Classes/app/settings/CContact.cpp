@@ -36,7 +36,7 @@ CContact::~CContact() {
 }
 
 bool CContact::init() {
-    if (!openLayout("xitongshezhi/ui_lianxifangshi.gui.xml"))
+    if (!openLayout("xitongshezhi/ui_lianxifangshi.gui.xml", Presentation::Modal))
         return false;
     if (ThirdSdkMgr::isTCVersion() && !ThirdSdkMgr::isKoreaVersion())
         drawString_tw();

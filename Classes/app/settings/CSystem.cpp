@@ -60,7 +60,8 @@ CSystem* CSystem::create() {
 
 bool CSystem::init() {
     if (!openLayout(ThirdSdkMgr::isAppStoreVersion() ? "ui_app/ui_app_xitongshezhi.gui.xml"
-                                                     : "xitongshezhi/ui_xitongshezhi.gui.xml"))
+                                                     : "xitongshezhi/ui_xitongshezhi.gui.xml",
+                    Presentation::Modal))
         return false;
     layout_.onTap("qh", {this, &CSystem::onSwitchRole});
     layout_.onTap("tc", {this, &CSystem::onExitGame});

@@ -22,7 +22,7 @@ PopUpOptions::~PopUpOptions() {
 }
 
 bool PopUpOptions::init() {
-    if (!openLayout("xitongshezhi/ui_tishishezhi.gui.xml"))
+    if (!openLayout("xitongshezhi/ui_tishishezhi.gui.xml", Presentation::Modal))
         return false;
     layout_.onOtherTap([this](Layout::Component& tapped) {
         if (tapped.getName().starts_with("check"))

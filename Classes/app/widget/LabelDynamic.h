@@ -42,6 +42,8 @@ public:
     virtual void arrangeChildrenPosition();
 
     std::string displayedText() const override { return text_; }
+    /// The text as code points, one character label each.
+    const std::u32string& textWS() const { return textWS_; }
 
 private:
     std::vector<engine::Ref<engine::LabelTTF>> labels_;

@@ -54,6 +54,9 @@ bool ParticleManage::createParticleEffect(int32_t id, Kind kind) {
         layerNode_->addChild(effect, kLayerEffectZOrder);
     else
         ownerNode_->addChild(effect);
+    // The effect's target is the layer the unit stands on. That is taken now rather than kept from the last
+    // `updateTargetNode` (a `targetLayer` field): a kept one would aim a new effect at a layer that the unit
+    // may have left since.
     if (engine::Node* target = ownerNode_->getParent())
         effect->setEffectTargetLayer(target);
     effects_.emplace(id, effect);

@@ -137,6 +137,8 @@ void OnHookFightUI::updateUI() {
         input->getTextField()->addIMEListener(this);
     }
     for (uint8_t index = 0; index < OnHookSettings::kItemCount; ++index) {
+        // A threshold is changed by a tap on its label, whatever the layout gives the label.
+        layout_.setEnabled(thresholdLabel(index), true);
         if (const ProtectionItem* item = ai.getItem(index))
             layout_.setText(thresholdLabel(index), qv::stringFormat("{0%d}", int(item->threshold)));
         updateItem(index);

@@ -102,7 +102,7 @@ struct SingleCameraData {
     bool end = false;
 };
 
-/// One step.
+/// One step. Its payloads are values that go with it, so no call frees them (`releaseSingleCartoonData`).
 struct SingleCartoonData {
     StepType type = StepType::BlackScreen;
     float time = 0;

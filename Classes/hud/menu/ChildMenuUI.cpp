@@ -15,6 +15,8 @@
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
+#include <utility>
+
 namespace quivane {
 
 namespace {
@@ -78,12 +80,14 @@ void ChildMenuUI::onTap(Layout::Component& component) {
 
 void ChildMenuUI::setMenuType(int32_t menuType, MenuController* screen) {
     const engine::Node* tabs = layout_.get(kTabList);
+    bool first = true;
     for (engine::Node* child : tabs ? tabs->getChildren() : engine::ChildList()) {
         auto* tab = dynamic_cast<ui::UEPToggleButton*>(child);
+        // Only a tab that leads the canvas stands for "the first tab".
+        if (std::exchange(first, false) && tab && menuType == kFirstTab)
+            menuType = tab->getEditUserTag();
         if (!tab)
             continue;
-        if (menuType == kFirstTab)
-            menuType = tab->getEditUserTag();
         tab->setSelectedTouchInvalid(true);
         tab->setSelected(tab->getEditUserTag() == menuType);
     }

@@ -26,7 +26,9 @@ bool DailyNotic::init() {
     qv::UIScrollView* pane = layout_.scrollView(kPane);
     if (!pane)
         return true;
+    // The billboard scrolls up and down only.
     pane->setEnableScrollX(false);
+    pane->setEnableScrollY(true);
     if (engine::Sprite* picture =
             upright(ui::UIResourcesManage::create(qv::stringFormat(kPicture, billboard_), false))) {
         // An upright sprite: its top left corner at the pane's.

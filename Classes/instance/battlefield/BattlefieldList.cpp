@@ -116,11 +116,12 @@ void BattlefieldList::showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint
 }
 
 void BattlefieldList::copyListItem(int tag, const std::string& caption, uint8_t icon) {
-    // The row's button carries the tag that decides what a press does; the guide finds rows by it too.
+    // The row's button carries the tag that decides what a press does, which the guide finds rows by too,
+    // and the caption.
     LayoutView row = rows_.addTagged(tag);
     if (!row)
         return;
-    row.setText("b3", caption, rgb::kWhite);
+    row.setText("b1", caption, rgb::kWhite);
     row.clear("b2");
     if (qv::UICompoment* picture = UtilExt::getIcon(icon)) {
         row.fill("b2", picture);

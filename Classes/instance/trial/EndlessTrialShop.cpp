@@ -64,8 +64,11 @@ bool ETDrug::init(ShopType type) {
     list.rename("7", kUpgrade);
     list.rename("8", kNoUpgrade);
     list.onTap(kUpgrade, {this, &ETDrug::upgrade});
-    if (qv::UIScrollView* view = list.scrollView())
+    // The list scrolls up and down only.
+    if (qv::UIScrollView* view = list.scrollView()) {
         view->setEnableScrollX(false);
+        view->setEnableScrollY(true);
+    }
     if (type == ShopType::Reinforce)
         layout_.show("ts1");
     else if (type == ShopType::Guarder)

@@ -31,6 +31,7 @@ class PropItemDetailInfoReponse;
 class tActivityShopIemDetail;
 struct COMPOSE_MATERIAL;
 struct EQUIP_DETAIL;
+struct MATERIAL_ENTRY;
 struct MissionRewardProp;
 struct OrderFormItem;
 
@@ -279,6 +280,11 @@ private:
         UnitId item;
         UnitId target;
     };
+    /// The owned piece that a box of the compose asks about.
+    struct AskedMaterial {
+        UnitId unitId;
+        uint8_t entryByte = 0;
+    };
 
     // ItemDetailFactories.cpp
     /// A pop-up that waits for the description in `reply`; `ask` sets it up and sends the request.
@@ -382,9 +388,12 @@ private:
     void confirmPerfectDismount();
     void perfectDismount();
     void composeEquipment();
-    /// Of the first of the player's items that can serve as the main material.
+    /// Of the piece that the box asked about, or without a box of the first that can serve as the main
+    /// material.
     void composeWithFirstMaterial();
     void removeMaterialGem();
+    /// Null when the recipe now shown no longer lists the piece that the box asked about.
+    const MATERIAL_ENTRY* answeredMaterial();
     void renewFashion();
     void confirmRenewal();
     void resolve();
@@ -453,6 +462,7 @@ private:
     Best best_;
     Trade trade_;
     Use use_;
+    std::optional<AskedMaterial> askedMaterial_;
     engine::Ref<ItemDetail> opener_;
     // The opener's, which may go first.
     engine::WeakListener<ItemDetailListener> clickListener_;

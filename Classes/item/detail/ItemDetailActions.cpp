@@ -239,6 +239,8 @@ void ItemDetail::runCommand(const std::string& command, intptr_t data) {
         npcSaleSure(trade_.goldBuyCount);
     else if (command == "back")
         GameSetData::getInstance()->setCheck(false);
+    if (command == "back" || command == "cancel")
+        askedMaterial_.reset();
     report(command, data);
 }
 
@@ -309,7 +311,16 @@ void ItemDetail::equip() {
         slot = display_->slot;
         item = display_->unitId;
     } else if (obtained_.isEquipment && obtained_.id) {
-        slot = int16_t(obtained_.slot);
+        // The notice gave the slot where the item came, which the bag may have changed since: the item is
+        // worn from where it lies now, and not at all once it has gone.
+        const UserData* user = MainController::userData.get();
+        const Pack* bag = !user                ? nullptr
+                          : isFormFashionPack_ ? user->getFashionPacksack()
+                                               : user->getPacksack();
+        const PropItemDisplay* obtained = bag ? bag->getItemByUnitId(*obtained_.id) : nullptr;
+        if (bag && !obtained)
+            return;
+        slot = obtained ? obtained->slot : int16_t(obtained_.slot);
         item = *obtained_.id;
     } else {
         return;

@@ -19,6 +19,8 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/core/StringFormat.h"
 
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -248,7 +250,11 @@ void ItemDetail::checkComposeEquipNum() {
     if (composed->owned.empty())
         return;
     const MATERIAL_ENTRY& only = composed->owned.front();
+    // A new description may come while the box is open, and list other pieces: the answer is about this one.
+    if (only.goldFee != 0 || only.flag)
+        askedMaterial_ = AskedMaterial{only.unitId, only.entryByte};
     if (only.goldFee != 0) {
+        // Closed with the pop-up as the other boxes are: left open, its answer would reach a pop-up gone.
         return ask(text(kComposeGemFee, "<f img=\"txtimg/jb.png\">.</f>",
                         qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", only.goldFee)),
                    "gemfree", "back");
@@ -266,18 +272,30 @@ void ItemDetail::doComposeEquip(UnitIdRef material, uint8_t place) {
     showNetWait();
 }
 
-void ItemDetail::composeWithFirstMaterial() {
+const MATERIAL_ENTRY* ItemDetail::answeredMaterial() {
     const COMPOSE_MATERIAL* composed = recipe();
-    if (composed && !composed->owned.empty())
-        doComposeEquip(composed->owned.front().unitId, composed->owned.front().entryByte);
+    const std::optional<AskedMaterial> asked = std::exchange(askedMaterial_, std::nullopt);
+    if (!composed || composed->owned.empty())
+        return nullptr;
+    if (!asked)
+        return &composed->owned.front();
+    for (const MATERIAL_ENTRY& entry : composed->owned) {
+        if (entry.unitId == asked->unitId && entry.entryByte == asked->entryByte)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void ItemDetail::composeWithFirstMaterial() {
+    if (const MATERIAL_ENTRY* material = answeredMaterial())
+        doComposeEquip(material->unitId, material->entryByte);
 }
 
 void ItemDetail::removeMaterialGem() {
-    const COMPOSE_MATERIAL* composed = recipe();
-    if (!composed || composed->owned.empty())
+    const MATERIAL_ENTRY* material = answeredMaterial();
+    if (!material)
         return;
-    const MATERIAL_ENTRY& first = composed->owned.front();
-    SendHandler::ceRemoveGem(first.unitId, first.entryByte);
+    SendHandler::ceRemoveGem(material->unitId, material->entryByte);
     showNetWait();
 }
 

@@ -217,8 +217,9 @@ void ItemObtain::startActions() {
     UserData* player = MainController::userData.get();
     const bool alertRaised = player && player->getGuideAlert() == kGuideAlertRaised;
     if (guidePointsHere || alertRaised) {
-        // The guide points at the card, which stays until the player touches it.
-        if (alertRaised)
+        // The guide points at the card, which stays until the player touches it. A raised alert is spent
+        // only by a card that no running or queued guide points at.
+        if (alertRaised && !guidePointsHere)
             player->setGuideAlert(0);
         content_->runAction(act::sequence(act::fadeIn(kCardFadeIn), act::delay(kCardStay)));
         NewPlayerHelper::createStaticTramEffect(this, layout_.get(kContainer), false, kGuideTrail,

@@ -52,8 +52,10 @@ bool LegionBattleInfo::init(LegionBattleInfoResponse* reply) {
     replies_.onSuccess(msg::ReqClearLegionTimeLeftReply, [this](NetPackage&) { clearTimeLeft(); });
     results_.attach(layout_, kResults);
     // The results scroll up and down only, whatever the layout gives their pane.
-    if (qv::UIScrollView* view = results_.scrollView())
+    if (qv::UIScrollView* view = results_.scrollView()) {
         view->setEnableScrollX(false);
+        view->setEnableScrollY(true);
+    }
     results_.setSpacing({}, {0, kResultGap});
 
     secondsLeft_ = reply_->secondsLeft;

@@ -8,6 +8,7 @@
 #include "Classes/net/messages/community.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -39,9 +40,10 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     if (!Node::init() || !layout_.open(*this, kPageLayouts[kind]))
         return false;
     kind_ = kind;
-    // The window beneath holds the tabs and the close button.
-    layout_.letTouchesThrough();
-    layout_.setEnabled("root", false);
+    // The window beneath holds the tabs and the close button: the page's root, whatever the layout calls it,
+    // and its container take no touches.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
     line_.attach(layout_, "paihang", "LBMyNode",

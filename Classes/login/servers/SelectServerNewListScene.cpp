@@ -163,6 +163,9 @@ void SelectServerNewListScene::initServerList() {
     view->lookAt(0, 0);
 }
 
+/// The button offers the recommended server of the area shown. It takes each area's picture anew: kept from
+/// the first area that had one, as a button that only ever took one picture would, it would name a server
+/// of another area, and stay hidden for every later area.
 void SelectServerNewListScene::showRecommended(const ServerListZoneInfo& area) {
     const auto found = std::ranges::find_if(area.servers, [](const ServerListInfo& server) {
         return server.showState == ServerListInfo::kRecommended && server.isOpen() && server.picId >= 0;

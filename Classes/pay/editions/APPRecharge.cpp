@@ -14,6 +14,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <charconv>
+#include <utility>
+#include <vector>
 
 namespace quivane {
 
@@ -35,13 +37,16 @@ int32_t leadingNumber(std::string_view text) {
     return number;
 }
 
-/// All but "close": a store that never answers must not shut the player in.
-void enableComponents(engine::Node& parent, bool enabled) {
+/// Switches off every component under `parent` that takes touches, but "close", and notes it: a store that
+/// never answers must not shut the player in.
+void disableComponents(engine::Node& parent, std::vector<qv_uiedit::UEComponent*>& disabled) {
     for (engine::Node* child : parent.getChildren()) {
         auto* component = dynamic_cast<qv_uiedit::UEComponent*>(child);
-        if (component && component->getName() != "close")
-            component->setEnable(enabled);
-        enableComponents(*child, enabled);
+        if (component && component->getName() != "close" && component->isEnable()) {
+            component->setEnable(false);
+            disabled.push_back(component);
+        }
+        disableComponents(*child, disabled);
     }
 }
 
@@ -91,9 +96,15 @@ void APPRecharge::onTapped(LayoutView::Component& component) {
 }
 
 void APPRecharge::setCurrEnable(bool enabled) {
+    // Only what the purchase switched off comes on again: what the layout gave no touch keeps none.
+    if (enabled) {
+        for (qv_uiedit::UEComponent* component : std::exchange(disabled_, {}))
+            component->setEnable(true);
+        return;
+    }
     ui::UESurfaceNode* surface = layout_.surface();
     if (engine::Node* root = surface ? surface->getMainRoot() : nullptr)
-        enableComponents(*root, enabled);
+        disableComponents(*root, disabled_);
 }
 
 void APPRecharge::RechargeRequest(const std::string& receipt) {

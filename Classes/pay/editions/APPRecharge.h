@@ -9,6 +9,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace qv_uiedit {
+class UEComponent;
+}
 
 namespace quivane {
 
@@ -16,6 +21,7 @@ class APPRecharge : public Screen, public OpenInstance<APPRecharge, Opens::OnCal
 public:
     /// Null for a code without a layout.
     static APPRecharge* node();
+    /// `OpenInstance` keeps the open screen, in place of a static `p_appRecharge` of the class's own.
     static APPRecharge* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXmlPath(int channelCode);
@@ -42,6 +48,8 @@ private:
     std::unique_ptr<Sdk_AppStore> store_ = std::make_unique<Sdk_AppStore>();
     int32_t amount_ = 0;
     int16_t channelCode_ = 0;
+    /// What a pending purchase has switched off, in the screen's own tree.
+    std::vector<qv_uiedit::UEComponent*> disabled_;
 };
 
 // The store's answers to a purchase.

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/payment.h"
 #include "Classes/net/messages/vip.h"
@@ -42,6 +43,18 @@ constexpr char kSmsText[] = "1";
 
 constexpr Rgb kHintColor = 0xFFFF00;
 
+/// What the screen adds to "lv", "exp" and "c1" is found again by this tag.
+constexpr int kVipChildTag = 0;
+
+/// Anchors `node` at its centre where it stands: what it shows stays where the layout put it.
+void anchorAtCentre(engine::Node& node) {
+    const engine::Point before = node.getAnchorPoint();
+    const engine::Size size = node.getContentSize();
+    node.setAnchorPoint(align::kCenter);
+    node.setPosition(node.getPosition() + engine::Point{(align::kCenter.x - before.x) * size.width,
+                                                        (align::kCenter.y - before.y) * size.height});
+}
+
 bool isButton(const qv_uiedit::UEComponent& component) {
     return dynamic_cast<const ui::UEPButton*>(&component) != nullptr;
 }
@@ -53,6 +66,8 @@ bool PayPalRechargeBase::init() {
         return false;
     if (auto* bar = layout_.find(kBar))
         barWidth_ = bar->getContentSize().width;
+    // A refused order ends the wait and shows the server's reason: left to the wait's time-out, it would
+    // keep the player waiting and then blame the network.
     replies_.onSuccess(msg::RechargePayPalReply, {this, &PayPalRechargeBase::onOrder});
     replies_.onSuccess(msg::RechargeSMSPayReply, {this, &PayPalRechargeBase::onOrder});
     replies_.on(msg::VipChanged, {this, &PayPalRechargeBase::onVipChanged});
@@ -83,7 +98,8 @@ void PayPalRechargeBase::onOrder(NetPackage& package) {
 
 void PayPalRechargeBase::onVipChanged(NetPackage&) {
     updateVipInfo();
-    // Only a VIP screen that is open is redrawn; none is made for it.
+    // Only a VIP screen that is open is redrawn; none is made for it: one made here would be opened by
+    // nobody, and would only ask the server for its figures on its way out.
     if (QVVipMainScene* vip = QVVipMainScene::getInstance(false))
         vip->updateVipState();
 }
@@ -100,22 +116,26 @@ void PayPalRechargeBase::curVipShow() {
     layout_.clear(kLevel);
     if (digits) {
         digits->setAnchorPoint(align::kCenter);
+        digits->setTag(kVipChildTag);
         place(layout_.get(kLevel), upright(digits));
     }
     if (!layout_.has(kDiamonds))
         return;
     const uint32_t diamonds = VipState::getCurVIPDiamonds();
     const uint32_t next = VipState::getNextVIPDiamods();
-    layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next), rgb::kWhite,
-                      qv::TextAnchor::Center);
+    anchorAtCentre(*layout_.get(kDiamonds));
+    if (auto* view = layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next),
+                                       rgb::kWhite, qv::TextAnchor::Center))
+        view->setTag(kVipChildTag);
     // A hint that no longer applies goes, even where none replaces it.
     if (!layout_.has(kHint))
         return;
     layout_.clear(kHint);
     if (next < 1)
         return;
-    layout_.setMarkup(kHint, updateVipExpBar(int(diamonds), int(next), level), kHintColor,
-                      qv::TextAnchor::Center);
+    if (auto* view = layout_.setMarkup(kHint, updateVipExpBar(int(diamonds), int(next), level), kHintColor,
+                                       qv::TextAnchor::Center))
+        view->setTag(kVipChildTag);
 }
 
 void PayPalRechargeBase::showProcessSchedule() {
@@ -149,8 +169,10 @@ bool RechargePayPal::init() {
 }
 
 void RechargePayPal::openFirstTab() {
-    // The file also has the store's tab, which this edition lacks.
+    // The file also has the store's tab, which this edition lacks: its pane would lie over the chosen tab's,
+    // and its toggle would answer nothing, so both go.
     layout_.hide("b3", "windows");
+    tabs_.ignoreTouchesOnTheChosen();
     tabs_.attach(layout_, {"b1", "b2"}, [this](int tab) { leftBtnState(tab == 0); });
     leftBtnState(true);
 }

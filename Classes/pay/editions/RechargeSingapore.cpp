@@ -100,7 +100,10 @@ bool RechargeSingapore::init() {
     layout_.onTap("ios", {this, &RechargeSingapore::buyInStore});
     for (const char* name : {kMolPin, kMolWallet, "googplay_sgd", "googplay_mry"})
         layout_.onTap(name, {this, &RechargeSingapore::pay});
-    replies_.onSuccess(msg::GetSingaporeOderReply, {this, &RechargeSingapore::onOrder});
+    // The order reply ends the wait, as every reply does: left to its time-out, the wait would warn of a
+    // lost network while the player pays in the MOL window.
+    replies_.onSuccess(msg::GetSingaporeOderReply, {this, &RechargeSingapore::onOrder},
+                       {this, &RechargeSingapore::onOrderRefused});
     replies_.onSuccess(msg::RechargeSingaporeRequestReply, {this, &RechargeSingapore::onChecked},
                        {this, &RechargeSingapore::onCheckRefused});
     return true;
@@ -116,25 +119,38 @@ void RechargeSingapore::pay(LayoutView::Component& button) {
     amount_ = button.getEditUserData();
     payMethod_ = button.getName();
     showNetWait();
-    if (payMethod_ == kMolPin || payMethod_ == kMolWallet)
+    if (payMethod_ == kMolPin || payMethod_ == kMolWallet) {
         SendHandler::getSingaporeOder(static_cast<uint32_t>(amountOf(amount_)), channelCode());
-    else
+        pendingOrders_.push_back({payMethod_, amount_});
+    } else {
         Sdk_Singapore::googplay(amount_);
+    }
     engine::log("singapore oder request");
 }
 
 void RechargeSingapore::onOrder(NetPackage& package) {
     engine::log("singapore oder response");
+    // An order that nobody here asked for pays for nothing.
+    if (pendingOrders_.empty())
+        return;
+    PendingOrder asked = std::move(pendingOrders_.front());
+    pendingOrders_.pop_front();
     std::string order = package.popString();
     if (package.truncated())
         return;
     orderId_ = std::move(order);
     const std::string currency = getLanguage();
     const std::string server = std::to_string(MainController::loginData->zoneId);
-    if (payMethod_ == kMolPin)
+    if (asked.payMethod == kMolPin)
         Sdk_Singapore::molPinPay(orderId_, currency, server);
-    else if (payMethod_ == kMolWallet)
-        Sdk_Singapore::molWalletPay(amountOf(amount_), orderId_, currency, server);
+    else if (asked.payMethod == kMolWallet)
+        Sdk_Singapore::molWalletPay(amountOf(asked.amount), orderId_, currency, server);
+}
+
+void RechargeSingapore::onOrderRefused(NetPackage& package) {
+    if (!pendingOrders_.empty())
+        pendingOrders_.pop_front();
+    showRefusal(package);
 }
 
 void RechargeSingapore::onChecked(NetPackage& package) {

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
+#include <deque>
 #include <string>
 
 namespace quivane {
@@ -18,6 +19,7 @@ class RechargeSingapore : public Screen,
 public:
     /// Null while one is open, and for a code without a layout.
     static RechargeSingapore* node();
+    /// `OpenInstance` keeps the open screen, in place of a static `pRechargeSingapore` of the class's own.
     static RechargeSingapore* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);
@@ -36,6 +38,7 @@ private:
     void buyInStore(LayoutView::Component& button);
     void pay(LayoutView::Component& button);
     void onOrder(NetPackage& package);
+    void onOrderRefused(NetPackage& package);
     /// The game server's verdict on a Google Play purchase is logged either way; a refusal also shows.
     void onChecked(NetPackage& package);
     void onCheckRefused(NetPackage& package);
@@ -44,6 +47,16 @@ private:
     std::string amount_;
     std::string payMethod_;
     std::string productId_;
+
+    /// A MOL order that the server has yet to answer: how it is to be paid.
+    struct PendingOrder {
+        std::string payMethod;
+        std::string amount;
+    };
+    /// Oldest first. The order reply names only the order, and the server answers the orders in the order
+    /// they were asked for, so each reply pays as its own request asked, even where a later touch has chosen
+    /// another way or amount meanwhile.
+    std::deque<PendingOrder> pendingOrders_;
 };
 
 } // namespace quivane

@@ -17,7 +17,8 @@ class RechargeTaiWan : public Screen,
 public:
     /// Null for a build whose edition has no such screen.
     static RechargeTaiWan* node();
-    /// The open screen, or null.
+    /// The open screen, or null. `OpenInstance` keeps it, in place of a static `pRechargeTW` of the class's
+    /// own: the last screen built, cleared when it goes.
     static RechargeTaiWan* getInstance() { return openInstance(); }
     /// Empty for a code, or a recharge label, without one.
     static std::string getXML(int channelCode);

@@ -42,6 +42,7 @@ bool WP8SDKRecharge::init() {
 }
 
 void WP8SDKRecharge::openFirstTab() {
+    tabs_.ignoreTouchesOnTheChosen();
     tabs_.attach(layout_, {kTabs.begin(), kTabs.end()},
                  [this](int tab) { chooseRechargeType(static_cast<RechargeType>(tab)); });
     chooseRechargeType(RechargeType::Sms);

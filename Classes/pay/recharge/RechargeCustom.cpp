@@ -1,6 +1,7 @@
 #include "Classes/pay/recharge/RechargeCustom.h"
 
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -23,7 +24,8 @@ RechargeCustom* RechargeCustom::create() {
 }
 
 RechargeCustom::RechargeCustom() {
-    replies_.onSuccess(msg::RechargeWeigameReply, {this, &RechargeCustom::onOrder});
+    replies_.onSuccess(msg::RechargeWeigameReply, {this, &RechargeCustom::onOrder},
+                       {this, &RechargeCustom::onOrderRefused});
     ThirdSdkMgr::setSdkRechargeBridge(this);
 }
 
@@ -51,15 +53,30 @@ void RechargeCustom::buy(Layout::Component& button) {
         Sdk_Amazon::rechargeAmazonSdk(product);
     } else if (ThirdSdkMgr::isWegameCocode()) {
         SendHandler::rechargeWeigame(0, channelCode());
-        pendingProduct_ = product;
+        pendingProducts_.push_back(product);
     }
     showNetWait();
 }
 
+std::optional<std::string> RechargeCustom::takePendingProduct() {
+    if (pendingProducts_.empty())
+        return std::nullopt;
+    std::string product = std::move(pendingProducts_.front());
+    pendingProducts_.pop_front();
+    return product;
+}
+
 void RechargeCustom::onOrder(NetPackage& package) {
+    // An order that nobody here asked for pays for nothing.
+    const std::optional<std::string> product = takePendingProduct();
     const std::string order = package.popString();
-    if (!package.truncated())
-        Sdk_weigame::chargeWeigameSdk(pendingProduct_, order);
+    if (!package.truncated() && product)
+        Sdk_weigame::chargeWeigameSdk(*product, order);
+}
+
+void RechargeCustom::onOrderRefused(NetPackage& package) {
+    takePendingProduct();
+    showRefusal(package);
 }
 
 void RechargeCustom::rechargeFinishAmazonSdk(const std::string& purchaseToken, const std::string& userId) {

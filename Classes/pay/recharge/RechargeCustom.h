@@ -7,6 +7,10 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/SdkBridges.h"
 
+#include <deque>
+#include <optional>
+#include <string>
+
 namespace quivane {
 
 class RechargeCustom : public Screen, public Sdk2GameBridge_Recharge {
@@ -27,8 +31,14 @@ public:
 private:
     void buy(Layout::Component& button);
     void onOrder(NetPackage& package);
+    void onOrderRefused(NetPackage& package);
+    /// The product of the oldest order still unanswered, taken off the list; none when none waits.
+    std::optional<std::string> takePendingProduct();
 
-    std::string pendingProduct_;
+    /// The product of each Wegame order still unanswered, oldest first. The order reply names no product,
+    /// and the server answers the orders in the order they were asked for, so each reply pays the product
+    /// that its own order was for, even where a later touch has asked for another meanwhile.
+    std::deque<std::string> pendingProducts_;
 };
 
 } // namespace quivane

@@ -23,7 +23,8 @@ LoginRewadItem LoginRewadItem::read(NetPackage& package) {
 LoginItemInfo LoginItemInfo::read(NetPackage& package) {
     LoginItemInfo day;
     day.dayId = package.popU32();
-    // A count that the rest of the body cannot hold marks the package at once.
+    // A count that the rest of the body cannot hold marks the package at once. The rewards are counted in
+    // full: a 16-bit counter, as the list was once read with, would never reach a count above 65535.
     const uint32_t count = package.checkCount(package.popU32(), kRewardBytes);
     for (uint32_t left = count; left > 0 && !package.truncated(); --left)
         day.rewards.push_back(LoginRewadItem::read(package));

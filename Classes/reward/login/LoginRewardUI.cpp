@@ -95,21 +95,34 @@ void LoginRewardUI::onInfoRefused(NetPackage& package) {
 
 void LoginRewardUI::claim(const Layout::Component& button) {
     // Each claim button asks for its own day.
-    if (const auto found = claimDays_.find(&button); found != claimDays_.end())
-        SendHandler::reqGetLoginReward(found->second);
+    const auto row =
+        std::ranges::find_if(claimRows_, [&](const ClaimRow& each) { return each.button == &button; });
+    if (row == claimRows_.end())
+        return;
+    pendingClaims_.push_back(row->dayId);
+    SendHandler::reqGetLoginReward(row->dayId);
 }
 
 void LoginRewardUI::onClaimed(NetPackage&) {
-    // Only the claim of a day that the list offers takes the HUD's icon away.
-    if (!claimButton_)
+    // Only the claim of a day that was asked for takes the HUD's icon away.
+    if (pendingClaims_.empty())
         return;
+    const uint32_t day = pendingClaims_.front();
+    pendingClaims_.pop_front();
     rewardWaiting_ = false;
-    claimButton_->setVisible(false);
-    if (claimedMark_)
-        claimedMark_->setVisible(true);
+    // The claimed day's own row turns to its mark, also where a list has come since the claim.
+    const auto row =
+        std::ranges::find_if(claimRows_, [day](const ClaimRow& each) { return each.dayId == day; });
+    if (row == claimRows_.end())
+        return;
+    row->button->setVisible(false);
+    if (row->mark)
+        row->mark->setVisible(true);
 }
 
 void LoginRewardUI::onClaimRefused(NetPackage& package) {
+    if (!pendingClaims_.empty())
+        pendingClaims_.pop_front();
     showRefusal(package);
     // The list is drawn again from what the server holds.
     reqLoginRewardInfo();
@@ -121,7 +134,8 @@ void LoginRewardUI::showUI() {
 }
 
 void LoginRewardUI::showTopStart() {
-    // A second list replaces what the first one marked.
+    // A second list replaces what the first one marked: yesterday's today becomes a passed day, with one
+    // mark.
     for (int day = 1; day <= kStripDays; ++day) {
         for (int mark : {kPassedMark, kTodayMark})
             if (auto* image = layout_.find(stripMark(day, mark)))
@@ -146,22 +160,21 @@ void LoginRewardUI::showItemList() {
         return;
     for (int row = 1; row < rows_; ++row)
         list->removeComponentByTag(kRowTagBase + row, true);
-    claimButton_ = nullptr;
-    claimedMark_ = nullptr;
-    claimDays_.clear();
+    claimRows_.clear();
     cells_.clear();
     rows_ = 0;
 
     const uint32_t lookedRow = std::min(info_.loginDays, kLastLookedRow);
     const float rowHeight = first->getContentSize().height;
-    const float x = first->getPositionX();
     float y = 0;
+    // The first row is the template: a list without days must not leave the last drawing's first day, with
+    // its claim button, on show.
     first->setVisible(false);
     for (size_t index = 0; index < info_.days.size(); ++index) {
         engine::Node* row = createItem(int(index), info_.days[index]);
         if (!row)
             break;
-        row->setPosition(x, y);
+        row->setPosition(0, y);
         if (index == 0) {
             row->setTag(kFirstRowTag);
             row->setVisible(true);
@@ -185,14 +198,18 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
     if (auto* title = view.find(numbered("l", index + 1)))
         title->setVisible(true);
 
-    // The first row's canvases outlive a drawing: any beyond this day's rewards are emptied and hidden.
+    // A row shows a canvas for each of its day's rewards and leaves the others as its layout has them. The
+    // first row's canvases outlive a drawing: those beyond this day's rewards are emptied and hidden again,
+    // or they would keep the last drawing's cells, whose taps show a reward the list no longer has.
     for (size_t slot = 0;; ++slot) {
         const std::string canvas = numbered("b", int(slot) + 1);
         if (!view.has(canvas))
             break;
         if (slot >= day.rewards.size()) {
-            view.clear(canvas);
-            view.hide(canvas);
+            if (index == 0) {
+                view.clear(canvas);
+                view.hide(canvas);
+            }
             continue;
         }
         const LoginRewadItem& reward = day.rewards[slot];
@@ -205,10 +222,8 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
     view.hide(kClaim, kClaimed);
     if (day.state == LoginItemInfo::kClaimable) {
         rewardWaiting_ = true;
-        claimButton_ = view.get(kClaim);
-        claimedMark_ = view.get(kClaimed);
-        if (claimButton_)
-            claimDays_[claimButton_.get()] = day.dayId;
+        if (LayoutView::Component* button = view.get(kClaim))
+            claimRows_.push_back({button, view.find(kClaimed), day.dayId});
         view.show(kClaim);
         view.rename(kClaim, kClaimButton);
     }

@@ -13,7 +13,8 @@
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
-#include <map>
+#include <deque>
+#include <vector>
 
 namespace quivane {
 
@@ -53,10 +54,16 @@ private:
     LoginRewardInfoResponse info_;
     /// The rewards whose cells the last drawing made, by the cells' action data.
     std::vector<LoginRewadItem> cells_;
-    engine::Ref<LayoutView::Component> claimButton_;
-    engine::Ref<LayoutView::Component> claimedMark_;
-    /// The day that each claim button of the last drawing asks for.
-    std::map<const LayoutView::Component*, uint32_t> claimDays_;
+    /// A row of the last drawing whose day may be claimed now.
+    struct ClaimRow {
+        engine::Ref<LayoutView::Component> button;
+        engine::Ref<LayoutView::Component> mark;
+        uint32_t dayId = 0;
+    };
+    std::vector<ClaimRow> claimRows_;
+    /// The days claimed and not yet answered, in the order asked. A list that comes meanwhile changes the
+    /// rows, not what each answer is about.
+    std::deque<uint32_t> pendingClaims_;
 };
 
 } // namespace quivane

@@ -125,8 +125,10 @@ bool CoinExchange::init(const UnitId& npcId) {
     layout_.onTap("close", [this] { close(); });
     layout_.onTap(kMarketTab, {this, &CoinExchange::showMarket});
     layout_.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
+    // The pages let the frame's tabs and close hear their touches; the publishing pop-up over them takes its
+    // touches as its layout gives them.
     if (!openPage(market_, kMarketLayout) || !openPage(own_, kOwnLayout) ||
-        !openPage(publishing_, kPublishLayout))
+        !publishing_.open(*this, kPublishLayout))
         return false;
     setUpMarket();
     setUpOwnOffers();

@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -138,6 +139,16 @@ std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing) {
 void NpcMarket::chooseFromBag(PropItemDisplay* item, int16_t slot) {
     chosen = item;
     chosenSlot = slot;
+}
+
+PropItemDisplay* NpcMarket::chosenInBag() {
+    // The bag may have moved the item, or put another in its slot, while its listings were looked up.
+    const UserData* user = MainController::userData.get();
+    const Pack* bag = user ? user->getPacksack() : nullptr;
+    PropItemDisplay* found = chosen && bag ? bag->getItemByUnitId(chosen->unitId) : nullptr;
+    if (found)
+        chosenSlot = found->slot;
+    return found;
 }
 
 NpcMarket* NpcMarket::node(const UnitId& npc, MenuManage* manage) {
@@ -314,7 +325,7 @@ void NpcMarket::showListingsTab() {
         if (manage)
             manage->setCurrentUnvisible(true);
         if (chosen && manage) {
-            chosen = bag_->getPropItemDisplay(chosenSlot);
+            chosen = chosenInBag();
             if (chosen)
                 manage->setMenuController(
                     ItemDetail::marketNode(npcId, chosen.get(), ItemContext::BagBesideAuction, this));
@@ -498,7 +509,7 @@ void NpcMarket::detailButtonClick(const std::string&, int32_t value) {
     if (value != 1)
         return;
     if (quickSearch_) {
-        if (PropItemDisplay* item = bag_->getPropItemDisplay(chosenSlot)) {
+        if (PropItemDisplay* item = chosenInBag()) {
             chosen = item;
             return quickSearch(searchPage_.index);
         }

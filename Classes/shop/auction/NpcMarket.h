@@ -179,6 +179,8 @@ private:
     void drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionItemInfoReponse>>& listings,
                   bool timeLeft);
     void openPopUp(ItemDetail* popUp, PagedRows& rows, size_t index);
+    /// The chosen item where the bag holds it now; null once it has gone.
+    static PropItemDisplay* chosenInBag();
     void setEntry(std::optional<uint32_t>& entry, engine::Ref<engine::LabelTTF>& label, const char* button,
                   uint32_t value);
 

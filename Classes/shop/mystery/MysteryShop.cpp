@@ -5,6 +5,8 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDisplay.h"
@@ -29,6 +31,8 @@ constexpr TextId kReallyRefreshForPay{TextFile::Warning, 516};
 enum RefreshKind : uint8_t { kFree = 0, kPaid = 1 };
 
 // The components of a goods, whose file node is named by its slot from 1.
+constexpr char kStatus[] = "l1";
+constexpr int kStatusTextTag = 1103;
 constexpr char kPicture[] = "2";
 constexpr char kName[] = "1";
 constexpr char kPrice[] = "6";
@@ -113,7 +117,7 @@ void MysteryShop::drawGoods() {
         const PropItemDisplay& item = *entry.item;
         ItemShow* slot = ItemShow::node(goods.sizeOf(kPicture));
         slot->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
-        goods.fill(kPicture, slot);
+        goods.fillCentered(kPicture, slot);
         if (auto* picture = goods.get(kPicture))
             picture->setTag(int(item.templateId));
         goods.setText(kName, goodsText(item));
@@ -144,7 +148,24 @@ void MysteryShop::showTime(int32_t secondsLeft) {
     }
     layout_.setVisible("b1", free);
     layout_.setVisible("b2", !free);
-    layout_.setMarkup("l1", status, rgb::kWhite, qv::TextAnchor::Left);
+    writeStatus(status);
+}
+
+void MysteryShop::writeStatus(const std::string& status) {
+    auto* label = layout_.get(kStatus);
+    if (!label)
+        return;
+    // One rich text, made once, in the middle of the label's height.
+    auto* view = dynamic_cast<TextShow*>(label->getChildByTag(kStatusTextTag));
+    if (!view) {
+        const engine::Size size = label->getContentSize();
+        view = TextShow::node(int(size.width));
+        view->setAnchorPoint(align::kLeft);
+        view->setPosition(0, size.height / 2);
+        label->addChild(view, 0, kStatusTextTag);
+    }
+    view->clearText();
+    view->addText(colored(status, rgb::kWhite), qv::TextAnchor::Left);
 }
 
 void MysteryShop::close() {

@@ -24,6 +24,7 @@ private:
     void onBought(NetPackage& package);
     void drawGoods();
     void showTime(int32_t secondsLeft);
+    void writeStatus(const std::string& status);
     /// Free refreshes are left and the countdown is over.
     bool freeRefreshReady() const;
 

@@ -105,9 +105,8 @@ HeraldryScreen::~HeraldryScreen() {
 bool HeraldryScreen::init(NetPackage& package) {
     // A page cut short opens nothing.
     SkillHeraldryPage page;
-    if (!page.read(package) || !openLayout(kLayout))
+    if (!page.read(package) || !openLayout(kLayout, Presentation::FullScreen))
         return false;
-    layout_.coverWorld();
     layout_.hide("cdkuang", "but3");
     layout_.show("ksj");
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kSeparator = ",";
 
+/// A list ends with its text as well as with its count: a count that a damaged file gives as millions would
+/// otherwise fill memory with empty elements read past the end.
 template <class T> std::vector<T> readList(TextReader& reader, T (*readElement)(TextReader&)) {
     std::vector<T> elements;
     for (int32_t count = TextDeserialize::getInt(reader); count > 0 && reader.remain() > 0; --count)

@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
 #include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/battle/autofight/OnHookMessages.h"
 #include "Classes/battle/autofight/PickupUI.h"
@@ -8,6 +9,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "sample/server/modules/AutoFight.h"
 #include "tests/support/game/InGame.h"
 
@@ -43,6 +45,15 @@ TEST_F(AutoFightScreens, ChangesAreSentOnlyWhenTheScreenIsClosed) {
     tap("close");
     ASSERT_EQ(server.next(0x590A).type, 0x590A);
     EXPECT_FALSE(findNode<OnHookFightUI>());
+}
+
+TEST_F(AutoFightScreens, AThresholdLabelTakesItsTapWhateverItsLayoutGivesIt) {
+    auto* label = dynamic_cast<qv::UICompoment*>(find("textbox2")->node);
+    ASSERT_TRUE(label);
+    label->setEnable(false);
+    settingsScreen().updateUI();
+    tap("textbox2");
+    EXPECT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
 }
 
 TEST_F(AutoFightScreens, StartingSavesFirstAndClosesOnSuccess) {

@@ -282,6 +282,16 @@ TEST_F(PlayerMenu, ATouchBesideTheListClosesIt) {
     EXPECT_EQ(menu->getBackFlag(), 1);
 }
 
+TEST_F(PlayerMenu, AListCentredOnAPointHangsFromItsTopMiddle) {
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
+    menu->setLayerCenter({400, 100});
+    runFrames(1);
+    const auto frame = find("kuang");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->node->getAnchorPoint(), engine::Point(0.5f, 0));
+    EXPECT_FLOAT_EQ(frame->rect.origin.x + frame->rect.size.width / 2, 400);
+}
+
 TEST_F(PlayerMenu, APointNearTheEdgeKeepsTheListOnTheScreen) {
     engine::Ref<FunctionMenu> menu =
         openMenu(FunctionMenu::kTeam, {{FunctionMenu::kViewPlayer, ""}, {FunctionMenu::kAddFriend, ""}});

@@ -20,6 +20,7 @@
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/Controls.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -123,6 +124,13 @@ TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     frame->setMenuType(ChildMenuUI::kBag, RoleAttribute::create());
     EXPECT_TRUE(tabs.isChecked("bagbutton"));
     EXPECT_NE(findNode<RoleAttribute>(), nullptr);
+    // "The first tab" is the tab that leads the canvas: a canvas led by something else has none.
+    engine::Node* tabList = tabs.get("uimenulist");
+    ASSERT_NE(tabList, nullptr);
+    tabList->addChild(engine::create<engine::Node>(), -1);
+    frame->setMenuType(ChildMenuUI::kFirstTab);
+    EXPECT_TRUE(frame->getMenuManage()->menuEmpty());
+    EXPECT_FALSE(tabs.isChecked("bagbutton"));
 
     tap("close");
     runFrames(2);

@@ -726,6 +726,25 @@ TEST_F(ItemDetailMenu, AnObtainedItemCanBeWornAtOnce) {
               Packet(0).u16(kIronSword).bytes(std::span(swordId.getData(), 8)).body);
     waitForReplies();
     EXPECT_NE(userData().getEquipPack()->getItemByUnitId(swordId), nullptr);
+
+    // The notice named the slot where the item came; the item is worn from where it lies when asked.
+    PropItemDisplay* piece = bagItem(kWornSword);
+    const UnitId pieceId = piece->unitId;
+    engine::Ref<ItemDetail> moved(ItemDetail::ObtainNode(pieceId, true, kWornSword, false));
+    openScreen(moved);
+    settle(moved);
+    constexpr int16_t kFreeSlot = 30;
+    ASSERT_EQ(bagItem(kFreeSlot), nullptr);
+    server.with([](sample::Realm& realm) {
+        if (std::optional<sample::Item> item = sample::takeItem(realm, sample::Place::Bag, kWornSword))
+            sample::setItem(realm, sample::Place::Bag, kFreeSlot, *item);
+    });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kFreeSlot) && bagItem(kFreeSlot)->unitId == pieceId; }));
+    server.forgetRequests();
+    press(*moved, ItemFunction::Equip);
+    EXPECT_EQ(server.next(0x2802).body, Packet(0).u16(kFreeSlot).bytes(std::span(pieceId.getData(), 8)).body);
+    waitForReplies();
+    EXPECT_NE(userData().getEquipPack()->getItemByUnitId(pieceId), nullptr) << warningLine();
 }
 
 TEST_F(ItemDetailMenu, GoodsOfAnNpcAreBoughtByTheirTemplate) {
@@ -1109,6 +1128,54 @@ TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWha
                                             .u8(4)
                                             .body);
     EXPECT_FALSE(server.received(0x5F0A));
+}
+
+TEST_F(ItemDetailMenu, AComposeBoxAnswersForThePieceItAskedAboutThoughANewDescriptionCame) {
+    engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
+    const std::vector<MATERIAL_ENTRY> listed = recipe->getDetail()->recipe->owned;
+    ASSERT_GE(listed.size(), 2u) << "the demo recipe lists two swords of the role";
+    server.replyTo(0x5F06, std::vector<Packet>{});
+    server.replyTo(0x5F0A, std::vector<Packet>{});
+    const UnitId gone(77);
+    // The box asks about the second listed piece, which the next description lists behind another, or about
+    // one that the next description no longer lists.
+    const struct {
+        UnitId piece;
+        uint8_t place;
+        bool listedAgain;
+    } cases[] = {{listed[1].unitId, listed[1].entryByte, true}, {gone, 4, false}};
+    for (const auto& asked : cases) {
+        for (const bool withFee : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (asked.listedAgain ? "listed again" : "gone") << ", "
+                                            << (withFee ? "the fee box" : "the gem box"));
+            MATERIAL_ENTRY only{.unitId = asked.piece, .flag = !withFee, .entryByte = asked.place};
+            only.goldFee = withFee ? 500 : 0;
+            recipe->getDetail()->recipe->owned = {only};
+            recipe->doFunction(ItemFunction::ComposeEquipment);
+            ASSERT_TRUE(waitForConfirm());
+            // The recipe's stack changes meanwhile, and the pop-up shows its new description.
+            recipe->reset(bagItem(kRecipe));
+            ASSERT_TRUE(runUntil([&] { return recipe->getDetail()->recipe->owned.size() == listed.size(); }));
+            runFrames(2);
+            confirm();
+            waitForReplies();
+            const uint16_t sent = withFee ? 0x5F0A : 0x5F06;
+            if (!asked.listedAgain) {
+                EXPECT_FALSE(server.received(sent));
+                continue;
+            }
+            Packet piece = Packet(0).bytes(std::span(asked.piece.getData(), 8)).u8(asked.place);
+            if (!withFee) {
+                const UnitId target = bagItem(kRecipe)->unitId;
+                piece = Packet(0)
+                            .bytes(std::span(target.getData(), 8))
+                            .u8(1)
+                            .bytes(std::span(asked.piece.getData(), 8))
+                            .u8(asked.place);
+            }
+            EXPECT_EQ(server.next(sent).body, piece.body);
+        }
+    }
 }
 
 TEST_F(ItemDetailMenu, ARebuiltPopUpKeepsOneOfWhatItsCanvasShowsAboveTheDescription) {

@@ -2,7 +2,10 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/pay/editions/RechargePayPal.h"
@@ -12,7 +15,12 @@
 #include "Classes/pay/editions/WP8SDKRecharge.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
+#include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -188,6 +196,44 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_THAT(takeCalls(), IsEmpty());
 }
 
+// The order reply names only the order: each pays as its own request asked, even where a touch after the
+// wait ran out has chosen another way; a refusal uses up its order, and a stray reply pays nothing.
+TEST_F(EditionRecharge, EachMolOrderPaysTheWayItWasAskedFor) {
+    note<std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molPinPay");
+    note<int32_t, std::string, std::string, std::string>(Sdk_Singapore::kMolClass, "molWalletPay");
+    note<std::string>("com/tolvar/ggplay/GooglePlaySDK", "purchase");
+    build(1359);
+    open(RechargeSingapore::node());
+    server.replyTo(0x4c80, std::vector<Packet>{});
+
+    tap("mol_pin");
+    server.next(0x4c80);
+    runFor(21);
+    ASSERT_FALSE(isNetWaiting());
+    tap("mol_wallet");
+    server.next(0x4c80);
+    runFor(21);
+    tap("googplay_sgd");
+    EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
+    push(Packet(0x4c81).string("first"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(first, SGD, 7)"));
+    push(Packet(0x4c81).string("second"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molWalletPay(30, second, SGD, 7)"));
+
+    runFor(21);
+    tap("mol_wallet");
+    server.next(0x4c80);
+    runFor(21);
+    tap("mol_pin");
+    server.next(0x4c80);
+    push(Packet::refusal(0x4c81, "MOL is closed today."));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    push(Packet(0x4c81).string("third"));
+    EXPECT_THAT(takeCalls(), ElementsAre("molPinPay(third, SGD, 7)"));
+    push(Packet(0x4c81).string("stray"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+}
+
 TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     note<std::string>("com/tolvar/singaporeSDK/SingaporeSDK", "AppsflyerEvent");
     build(1679);
@@ -205,16 +251,33 @@ TEST_F(EditionRecharge, AStorePurchaseSendsItsReceiptAndReportsPricedProducts) {
     EXPECT_THAT(logged(), testing::Not(HasSubstr("receipt-1")));
 }
 
+/// The names of the components under `node` that take touches, in the order of the tree.
+std::vector<std::string> touchable(const engine::Node& node) {
+    std::vector<std::string> names;
+    for (const engine::Node* child : node.getChildren()) {
+        const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(child);
+        if (component && component->isEnable())
+            names.push_back(component->getName());
+        std::ranges::move(touchable(*child), std::back_inserter(names));
+    }
+    return names;
+}
+
 TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     build(1573, 18);
     auto* screen = open(APPRecharge::node());
     saveScreenshot("recharge_app_store");
+    const engine::Node& root = *screen->getSurface()->getMainRoot();
+    const std::vector<std::string> before = touchable(root);
     tap("tolvar300");
     EXPECT_EQ(screen->amount(), 300);
+    EXPECT_THAT(touchable(root), ElementsAre("close"));
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 300);
 
     TransactionCallBackFun("receipt-2");
+    // What the layout gave no touch keeps none.
+    EXPECT_EQ(touchable(root), before);
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d32 45"));
     waitForReplies();
     tap("tolvar60");
@@ -244,6 +307,12 @@ protected:
     }
 
     float barWidth() { return find("vipexp1")->rect.size.width; }
+
+    /// Whether the tab that is down takes no touch, whatever the layout gives it.
+    static bool chosenIgnoresTouches(const PayPalRechargeBase& screen, const char* tab) {
+        const auto* toggle = LayoutView(screen.getSurface()).get<ui::UEPToggleButton>(tab);
+        return toggle && toggle->getSelectedTouchInvalid();
+    }
 };
 
 TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
@@ -262,6 +331,19 @@ TEST_F(WindowsStore, TheVipProgressShowsAndFollowsTheServer) {
     EXPECT_FALSE(showsText("more diamonds"));
     EXPECT_NEAR(barWidth(), 240, 1);
     EXPECT_EQ(PayPalRechargeBase::updateVipExpBar(500, 500, 3), "You have reached the highest VIP level.");
+}
+
+// What the VIP display adds is found again by its tag, and "exp" is anchored at its centre, whatever the
+// layout gives it.
+TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
+    build(1292, 44);
+    const LayoutView view(open(WP8SDKRecharge::create())->getSurface());
+    const auto* digits = dynamic_cast<const engine::LabelAtlas*>(view.get("lv")->getChildByTag(0));
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getString(), "2");
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("exp")->getChildByTag(0)));
+    EXPECT_TRUE(dynamic_cast<const TextShow*>(view.get("c1")->getChildByTag(0)));
+    EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
 }
 
 TEST_F(WindowsStore, TheVipStateRedrawsAnOpenVipScreenAndMakesNone) {
@@ -285,8 +367,10 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
     auto* screen = open(WP8SDKRecharge::create());
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     tap("b2");
     EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     EXPECT_FALSE(isShown("fortumo"));
     tapText("300 diamonds, 4.99 USD");
     EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172333030 45 0c05"));
@@ -311,11 +395,13 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
     build(1360, 46);
-    open(RechargePayPal::create());
+    auto* screen = open(RechargePayPal::create());
     EXPECT_FALSE(isShown("b3"));
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
     tap("b2");
+    EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
     tapText("980 diamonds, 14.99 USD");
     EXPECT_EQ(server.next(0x4c84).body, fromHex("0900 746f6c766172393830 45 5005")) << "the build's 1360";
 }

@@ -20,7 +20,8 @@ struct ContraryBlockedRoad {
         Walk,    ///< The tap on a tile of the walk after the way out.
     };
 
-    std::string_view screen;
+    /// The rows whose roads pass the same component, a comma and a space between two.
+    std::string_view screens;
     At at;
     std::string_view reason;
     /// Where only the build in which nothing but the controls takes touches stops the road.
@@ -32,11 +33,7 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "the road taps the dungeon screen's gift canvas \"libaodonghua\", which the screen answers and whose "
      "touch it leaves to the layout",
      true},
-    {"TOFFBDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps the tower's floor canvas \"kuang\", which the screen answers and whose touch it leaves "
-     "to the layout",
-     true},
-    {"TOFContentTip", ContraryBlockedRoad::At::Opening,
+    {"TOFFBDetail, TOFContentTip", ContraryBlockedRoad::At::Opening,
      "the road taps the tower's floor canvas \"kuang\", which the screen answers and whose touch it leaves "
      "to the layout",
      true},
@@ -60,31 +57,9 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "the road to the intimacy window taps the intimacy item's cell in the bag, whose detail asks about the "
      "item and whose touch the bag leaves to the layout",
      true},
-    {"PetCardDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
-     "the layout",
-     true},
-    {"PetMagicSkill", ContraryBlockedRoad::At::Opening,
-     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
-     "the layout",
-     true},
-    {"PetCardSkill", ContraryBlockedRoad::At::Opening,
-     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
-     "the layout",
-     true},
-    {"PetCardEvolution", ContraryBlockedRoad::At::Opening,
-     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
-     "the layout",
-     true},
-    {"PetMagicSkillDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
-     "the layout",
-     true},
-    {"PetCardSkillDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
-     "the layout",
-     true},
-    {"PetCardUpgrade", ContraryBlockedRoad::At::Opening,
+    {"PetCardDetail, PetMagicSkill, PetCardSkill, PetCardEvolution, PetMagicSkillDetail, PetCardSkillDetail, "
+     "PetCardUpgrade",
+     ContraryBlockedRoad::At::Opening,
      "the road taps a card's canvas in the collection, which the screen answers and whose touch it leaves to "
      "the layout",
      true},
@@ -100,19 +75,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "the road taps the emblem screen's skill icon \"z1\", which the screen answers and whose touch it "
      "leaves to the layout",
      true},
-    {"SquarePlayerDetail", ContraryBlockedRoad::At::Opening,
-     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
-     "to the layout",
-     true},
-    {"SquareFlowers", ContraryBlockedRoad::At::Opening,
-     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
-     "to the layout",
-     true},
-    {"SquareMessageBoardPlayer", ContraryBlockedRoad::At::Opening,
-     "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
-     "to the layout",
-     true},
-    {"SquareChatExpression", ContraryBlockedRoad::At::Opening,
+    {"SquarePlayerDetail, SquareFlowers, SquareMessageBoardPlayer, SquareChatExpression",
+     ContraryBlockedRoad::At::Opening,
      "the road taps a player's row canvas in the plaza, which the screen answers and whose touch it leaves "
      "to the layout",
      true},
@@ -131,31 +95,36 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
     {"BattlefieldList", ContraryBlockedRoad::At::Opening,
      "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},
     {"FashionCompSelect", ContraryBlockedRoad::At::Opening,
-     "the fashion compose answers a tap on its canvas \"dkuang\" and leaves the canvas's touch to its layout",
+     "the road to the material choice taps the fashion compose's slot frame \"dkuang\", which opens the "
+     "choice "
+     "and whose touch the compose gives no step",
      true},
     {"FashionTip", ContraryBlockedRoad::At::Opening,
-     "the fashion compose answers a tap on its canvas \"dkuang\" and leaves the canvas's touch to its layout",
+     "the road to the tip passes the fashion compose's material choice, opened by a tap on \"dkuang\", a "
+     "canvas whose touch the compose leaves as its layout has it",
      true},
     {"PeresonalDetail", ContraryBlockedRoad::At::Opening,
      "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", "
-     "the "
-     "canvas over the whole sheet that holds the title list, which then takes the tap meant for \"b1\""},
+     "the canvas over the whole sheet that holds the title list, which then takes the tap meant for \"b1\""},
     {"SnowBattleResultUI", ContraryBlockedRoad::At::Walk,
      "the HUD's task and team panel switches off its surface's touch and leaves its root's to its layout, so "
      "that a root that takes touches keeps the tap on the map beside the folded panel"},
     {"SkillDetail", ContraryBlockedRoad::At::Opening,
      "the skill tree switches off its page and its root, and leaves to its layout the touch of \"panel2\", "
-     "the "
-     "canvas that takes the cover over the second pair of slots, which then takes the tap meant for a skill"},
+     "the canvas that takes the cover over the second pair of slots, which then takes the tap meant for a "
+     "skill"},
     {"AvatarSkillDetail", ContraryBlockedRoad::At::Opening,
      "the transformation's skills are the skill tree's page, whose \"panel2\" takes the tap meant for a "
-     "skill "
-     "where its layout gives it touches"},
+     "skill where its layout gives it touches"},
 };
 
 /// Where the contrary build may stop the road to that screen, or null.
 inline const ContraryBlockedRoad* blockedRoad(std::string_view screen) {
-    const auto found = std::ranges::find(kContraryBlockedRoads, screen, &ContraryBlockedRoad::screen);
+    const auto found = std::ranges::find_if(kContraryBlockedRoads, [&](const ContraryBlockedRoad& road) {
+        return std::ranges::any_of(std::views::split(road.screens, std::string_view(", ")), [&](auto name) {
+            return std::string_view(name.begin(), name.end()) == screen;
+        });
+    });
     return found == std::end(kContraryBlockedRoads) ? nullptr : &*found;
 }
 

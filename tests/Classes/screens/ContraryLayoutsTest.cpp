@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <ranges>
 #include <set>
 #include <string>
@@ -215,6 +216,26 @@ TEST_P(ContraryLayouts, LooksAnswersAndIsAsOverTheSampleLayouts) {
     if (blocked && blocked->at == ContraryBlockedRoad::At::Walk && !blocked->overTheOffBuildOnly)
         GTEST_SKIP() << "over the contrary layouts the walk is blocked: " << blocked->reason;
     expectStillPlays("the road over the contrary layouts");
+}
+
+// A reason says what one screen's own steps do where its layout decides, so two screens never share one: a
+// text that fits several screens says nothing of any of them. Rows whose roads pass the same component share
+// one blocked road instead.
+TEST(ContraryAllowances, EveryReasonSpeaksOfItsOwnScreen) {
+    std::map<std::string_view, std::string_view> screenOf;
+    for (const LeftToTheLayout& left : kLeftToTheLayouts) {
+        const auto [at, added] = screenOf.emplace(left.reason, left.screen);
+        EXPECT_TRUE(added || at->second == left.screen)
+            << left.screen << " and " << at->second << " share the reason \"" << left.reason << "\"";
+    }
+    std::set<std::string_view> roads;
+    for (const ContraryBlockedRoad& road : kContraryBlockedRoads) {
+        EXPECT_TRUE(roads.insert(road.reason).second)
+            << "two blocked roads share the reason \"" << road.reason << "\"";
+        for (const auto name : std::views::split(road.screens, std::string_view(", ")))
+            EXPECT_EQ(blockedRoad(std::string_view(name.begin(), name.end())), &road)
+                << std::string_view(name.begin(), name.end()) << " has a blocked road twice";
+    }
 }
 
 std::string rowName(const testing::TestParamInfo<size_t>& info) {

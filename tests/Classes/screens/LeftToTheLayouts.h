@@ -30,15 +30,17 @@ struct LeftToTheLayout {
 
 inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"APPRecharge", "chongzhi/ui_chongzhi.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The App Store recharge answers \"close\" and the buttons named \"tolvar\" and a number, and turns "
+     "off only the components under its main root while the store is busy; its frame gets no touch step."},
     {"APPRecharge", "chongzhi/ui_chongzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The App Store recharge is modal over the window size by its own interception and disables its main "
+     "root's children, not the main root, while a purchase is pending."},
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The achievement ranking fills its header, rows and figure line and answers \"close\" and its own-rank "
+     "link; the window that frames them takes no touch step."},
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "(main root)",
-     "These pages switch off the component named \"root\" and \"totalcontainers\"; the main root, whatever "
-     "it is called, keeps the layout's touch."},
+     "The achievement ranking's building step switches off the root that it finds by the name \"root\", and "
+     "the canvas \"totalcontainers\", never the top node of the layout: that keeps the layout's touch."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Shown,
      "jdt1, xjjdk, e, f, g, h, jdbt, t2, zhengque0, zhengque1, zhengque2, zhengque3, dabiaoti1",
      "The quiz hides an option's marks when it shows a question, not while it counts down to the first; the "
@@ -57,10 +59,13 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The activity quiz switches the touch of what lies inside \"dakuang\" on and off, never that of the "
      "frame itself."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Scrolls, "nk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The activity shop aligns the pages of \"nk\", sets their start threshold, page turns and elasticity, "
+     "and gives the pane no scroll direction."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
      "daojishi, diamondshowed, goldshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1, window",
-     "No step of the screen's code names these."},
+     "The activity shop writes its purses and time left into their canvases, puts an item cell into each "
+     "offer's canvas and lays out its page toggles in \"nk1\"; its touch step is its main root's, at -128 "
+     "swallowing, and none of these canvases, nor its frame, gets one."},
     {"AlbumManager", "guangchang/ui_xcgl.gui.xml", LookKind::Scrolls, "gdk",
      "The album's row of slots scrolls as its pane is drawn: the album reads the pane's user tag for the "
      "number of slots and gives no direction."},
@@ -80,10 +85,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The quiz map's result sets no touch on the top node of its layout; as a page of its own it takes the "
      "touches beside its figures."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The links screen answers \"close\", \"bt1\" and \"bt2\" only; its frame gets no touch step."},
     {"AppExtendUI", "ui_app/ui_app_gonglueluntan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The links screen over the settings takes the window's touches as a page of its own, and gives its "
+     "main root no touch step."},
     {"AvatarBag", "huashen/ui_hs_shuxing.gui.xml", LookKind::Touch,
      "equipshow, hpshow, itemshow1, itemshow10, itemshow11, itemshow12, itemshow2, itemshow3, itemshow4, "
      "itemshow5, itemshow6, itemshow7, itemshow8, itemshow9, spshow, zymz",
@@ -103,43 +108,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "hszyxz",
      "The form's first calling only shows \"hszyxz\"; it gives it no touch step."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
-     "No step of the screen's code names these."},
+     "The transformation menu marks its chosen tab as ignoring touches while chosen and puts two badges on "
+     "\"num2\"; the tabs' canvas and the frame get no touch step."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
-    {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "close, num2, num3, num4",
-     "No step of the screen's code names these.", "AvatarSkillHeraldry"},
-    {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "num1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
-     "AvatarSkillHeraldry"},
+     "The transformation menu takes the window's touches as a page of its own over the world and hides the "
+     "world; it gives its main root no touch step."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Shown,
      "zd12, zd13, zd14, zd15, zd16, zd21, zd22, zd23, zd24, zd25, zd26, zd27, zd32, zd33, zd34, zd35, zd36",
-     "The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the "
-     "skill's icon as the layout places it."},
+     "The transformation's skill tree makes a skill's mark canvas visible when the skill has a mark and "
+     "never hides one, so a mark the layout shows stays over the icon."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch,
      "background, lock27, ms, ms1, panel3, skillicon11, skillicon12, skillicon13, skillicon14, skillicon15, "
      "skillicon16, skillicon21, skillicon22, skillicon23, skillicon24, skillicon25, skillicon26, "
      "skillicon27, skillicon31, skillicon32, skillicon33, skillicon34, skillicon35, skillicon36",
-     "No step of the screen's code names these."},
+     "The transformation's skill tree switches off its surface, its main root and \"totalcontainers\" only; "
+     "it shows, hides and fills the icon canvases, the connectors' canvas, the lock and the cover texts, "
+     "and gives none of them a touch step."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch, "panel2",
-     "The skill tree covers its locked panels and leaves the covers' touch to the layout."},
+     "The transformation's skill tree lays its cover picture over \"panel2\" while that part is shut, and "
+     "gives the panel no touch step."},
     {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch,
      "zd11, zd12, zd13, zd14, zd15, zd16, zd21, zd22, zd23, zd24, zd25, zd26, zd27, zd31, zd32, zd33, zd34, "
      "zd35, zd36",
-     "The skill tree shows a skill's mark when it has one and never hides one; a mark that shows covers the "
-     "skill's icon as the layout places it."},
-    {"AvatarSkill", "jineng/ui_jineng.gui.xml", LookKind::Touch, "resetbutton, wenzhang",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
-     "AvatarSkillHeraldry"},
+     "The transformation's skill tree only shows the mark canvases of the skills that have a mark; a mark "
+     "canvas gets no touch step, and one that shows lies over its icon."},
     {"AvatarSkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Shown, "but2",
-     "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
-     "only."},
+     "The transformation's emblems show or hide the level-up button only when a row or a tab is chosen; "
+     "opening, they hide the use buttons alone, and the level-up button keeps the layout's visibility."},
     {"AvatarSkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch,
      "(main root), cdkuang, window, x11, x21, x31, z1",
-     "The screen answers taps on these slots and leaves their touch to the layout."},
+     "The transformation's emblems take the window's touches as a page of their own over the menu and "
+     "answer taps on the rows and the skill icon; none of these, nor the main root, gets a touch step."},
     {"AvatarSkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch, "12, 22, 32, but2",
-     "The emblems fill their rows' pictures, and show or hide the level-up button when a row is chosen "
-     "only."},
+     "The transformation's emblems draw each row's emblem picture into its canvas and answer taps on the "
+     "level-up button, but give them no touch step."},
     {"AvatarSync", "huashen/ui_hs_tongbu.gui.xml", LookKind::Scrolls, "nrk",
      "The sync list switches off only the sideways movement of its pane \"nrk\"; how the pane moves up and "
      "down is the layout's."},
@@ -186,13 +188,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "into each figure frame and gives none of them, its window or its top node a touch of its own."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch, "but3",
      "The card box only shows or hides its buy button and never switches that button's touch."},
-    {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, root, texts, window",
-     "No step of the screen's code names these."},
+    {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, texts, window",
+     "The contact screen writes its telephone line into \"dianhua\" and answers \"close\" alone; these and "
+     "its frame get no touch step."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "sdk",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The contact screen adds its parsed service texts to \"sdk\" when the layout has it, and gives the "
+     "canvas no touch step."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The contact screen takes the window's touches as a page of its own over the settings, and gives its "
+     "main root no touch step."},
     {"CDivine", "xuehun/ui_xuehun.gui.xml", LookKind::Placed, "(surface)",
      "The divination puts its pack and its licence panel on the screen's surface at its corner, not on the "
      "main root."},
@@ -240,39 +244,46 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "A limited row's icon canvas \"icons\" takes the activity's picture at its centre; no step of the hall "
      "or its panel sets that canvas's touch."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The mount evolution dialog answers \"close\", its buttons and its material canvases; its frame gets no "
+     "touch step."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "1, 2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The mount evolution dialog puts a material's cell into \"1\" and \"2\", tags them with the item and "
+     "opens its detail on a tap, but gives the canvases no touch step."},
     {"CMountsEvolveUI", "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mount evolution dialog takes the window's touches as a page of its own over the mounts, and gives "
+     "its main root no touch step."},
     {"CMountsMore", "zuoqi_ui/ui_zuoqi2.gui.xml", LookKind::Shown,
      "jia0, jia1, jia2, jia3, jiang0, jiang1, jiang2, jiang3",
-     "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
-     "rises or falls; the others keep the layout's look."},
+     "The mount foster shows or hides an attribute's rise and fall arrows only once a foster result or its "
+     "save has come; opening, it hides \"b4\" alone, and the arrows keep the layout's visibility."},
     {"CMountsMore", "zuoqi_ui/ui_zuoqi2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The mount foster answers its foster, save and close buttons; its frame gets no touch step."},
     {"CMountsMore", "zuoqi_ui/ui_zuoqi2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mount foster takes the window's touches as a page of its own over the mounts, and gives its main "
+     "root no touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Scrolls, "k2",
-     "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
-     "rises or falls; the others keep the layout's look."},
+     "The mount list only turns the bounce of \"k2\" off for five mounts or fewer and lifts the pane in its "
+     "window; the pane's scroll directions are the layout's."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Shown, "xin, xuanzhong",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "The mount list copies its rows' \"new\" marks and selection frames from these templates, which it "
+     "expects hidden in the layout, and hides them itself only when there is no mount."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Shown, "turnleft, turnright",
-     "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
-     "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
+     "The mount screen sways its two turning arrows sideways every 0.4 s, so where they stand differs from "
+     "one look to the next."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch,
-     "expimage, level, shengji, window, zuoqikuang", "No step of the screen's code names these."},
+     "exp, expimage, level, name, s1, s2, s3, s4, shengji, window, zuoqikuang",
+     "The mount panel writes the level, experience, name and attributes into their canvases, and the mount "
+     "screen floats the experience gained and plays the level-up effect in theirs; none of these canvases, "
+     "nor the frame, gets a touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "wk2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The mount list puts its scroll pane and separator lines into \"wk2\", and gives the window no touch "
+     "step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mount screen is modal over the window size by its own interception and hides the world; it gives "
+     "its main root no touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "turnleft, turnright",
-     "The mall switches off the hot goods' item canvases only; the grid rows' canvases keep the layout's "
-     "touch. Its page arrows, and the mounts', bob, so where they stand differs from one look to the next."},
+     "The mount screen's turning arrows sway while the screen is open, so which of them a touch at one "
+     "place meets differs from one look to the next."},
     {"CNEAR", "shejiao/ui_fujinwanjia.gui.xml", LookKind::Scrolls, "nrk",
      "The nearby players run down the pane in the server's order, paged by \"bt1\" and \"bt2\"; the pane's "
      "scroll directions stay as laid out."},
@@ -298,32 +309,36 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The swallow panel is modal over the divination and takes the touches beside it; it switches nothing "
      "on the layout's top node."},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "quality, switches, window",
-     "No step of the screen's code names these.", "AppExtendUI"},
+     "The App Store settings answer the switches by their names inside these canvases and give the "
+     "canvases and the frame no touch step.",
+     "AppExtendUI"},
     {"CSystem", "ui_app/ui_app_xitongshezhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The App Store settings take the window's touches as a page of their own over the world and give the "
+     "main root no touch step.",
      "AppExtendUI"},
     {"CSystem", "xitongshezhi/ui_xitongshezhi.gui.xml", LookKind::Touch,
-     "(main root), quality, root, switches, window",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them."},
+     "(main root), quality, switches, window",
+     "The settings take the window's touches as a page of their own over the world and answer their "
+     "switches by name; the main root, the switches' and quality's canvases and the frame get no touch "
+     "step."},
     {"CSystem", "xitongshezhi/ui_xitongshezhi.gui.xml", LookKind::Touch,
-     "checkbox0, checkbox1, checkbox2, checkbox3, checkbox4, checkbox5, checkbox6, checkbox7, lx, qh, tc, "
-     "tssz",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
-     "CContact"},
-    {"CSystem", "xitongshezhi/ui_xitongshezhi.gui.xml", LookKind::Touch, "close, sq",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
+     "checkbox0, checkbox1, checkbox2, checkbox3, checkbox4, checkbox5, checkbox6, checkbox7, close, lx, qh, "
+     "sq, tc, tssz",
+     "The community menu above the settings does not make itself modal: where its layout takes no touches, "
+     "a tap reaches the settings' switches and buttons, which the settings answer by name and leave to the "
+     "layout.",
      "SdkCenterMenu"},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Scrolls, "money1",
-     "The recharge screens show and hide the denomination list and keep its pane as it is."},
+     "The card recharge shows the pane \"money1\" and refills its scroll view for each card tab, and gives "
+     "the pane no scroll direction."},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Touch,
-     "c1, exp, lv, money, money0, qian1, window", "No step of the screen's code names these."},
+     "c1, exp, lv, money, money0, qian1, window",
+     "The card recharge draws its VIP level, figures, bar and hint into these and shows \"money\" or "
+     "\"money0\" by the tab; it gates its own touches for the first frames, and gives none of these, nor "
+     "its frame, a touch step."},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The card recharge is modal over the window size by its own interception, switches its own touch "
+     "handling off and on by frames, and gives its main root no touch step."},
     {"ChallengeGoalofUI", "fuben/ui_tiaozhan.gui.xml", LookKind::Scrolls, "libiao",
      "The challenge goals switch the sideways scrolling of \"libiao\" off, as they are to, and leave up and "
      "down to the layout."},
@@ -386,57 +401,62 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "Each row canvas \"1\" of the pet pick-list opens its card's detail on a tap; the list switches off "
      "only the row's toggle \"an\"."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "root, window",
-     "No step of the screen's code names these."},
+     "The character frame loads its layout, listens to it and hangs its badges; its steps name neither the "
+     "component \"root\" nor \"window\", and set no touch on them."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The character frame only adds its layout and covers the world on a bare view; it gives the layout's "
+     "top node no touch, so where the layout has it off the touches beside the frame go on to the world."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "uimenulist",
      "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout."},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "bagbutton, rolebutton, taskbutton",
-     "No step of the screen's code names these.", "SkillHeraldry"},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "skillbutton, xuehun",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout.",
-     "SkillHeraldry"},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "close",
-     "Where the page or frame above takes no touches, as its layout may have it, what lies beneath takes "
-     "them.",
-     "SkillHeraldry"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "root, window",
-     "No step of the screen's code names these.", "CNEAR"},
+     "The social frame loads its layout and listens to it; no step of the social frame names \"root\" or "
+     "\"window\", nor sets their touch.",
+     "CNEAR"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The social frame adds its layout as it stands and gives its top node no touch; where the layout has it "
+     "off, touches beside the social frame fall through to the world.",
      "CNEAR"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "uimenulist",
-     "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout.",
+     "The social frame's tabs' canvas: the frame locks each tab's selection against touch and leaves the "
+     "canvas's own touch to the layout.",
      "CNEAR"},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The coin market's list switches its sideways scrolling, side bar and elastic edges off; its up and "
+     "down scrolling has no step and stays the layout's."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "line",
-     "No step of the screen's code names these."},
+     "The coin market's page switches off only \"root\", \"dakuang\" and \"total\" and makes \"nrk\" take "
+     "touches; its divider \"line\" has no step."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "Each coin offer copied from \"li\" keeps its \"wpwk\" touches to itself; the hidden template's own "
+     "\"wpwk\" gets no step."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "1, 2, 3",
      "The coin exchange keeps only its rows' touch area's own children from touches; these cells lie beside "
      "it in this layout."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Scrolls, "nrk",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The coin exchange's own-offers list has its sideways scrolling, side bar and elastic edges switched "
+     "off; nothing sets whether it scrolls up and down."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "line",
-     "No step of the screen's code names these."},
+     "The own-offers page of the coin exchange switches off \"root\", \"dakuang\" and \"total\"; its "
+     "\"line\" divider is named by none of its steps."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "An own coin offer's row keeps its \"wpwk\" children from touches once copied; the template \"li\" it "
+     "is copied from keeps its \"wpwk\" as laid out."},
+    {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "(main root)",
+     "The coin exchange switches off the main roots of its market and own-offers pages only; the publishing "
+     "pop-up over them is loaded, hidden and shown with its top node as its layout has it, so that layout "
+     "decides whether taps beside the pop-up reach the page beneath."},
     {"CoinExchange", "paimai/jinbi4.gui.xml", LookKind::Touch, "djjs, tanchu",
-     "No step of the screen's code names these."},
+     "The coin publishing pop-up refills \"djjs\" with the rate line and is shown and hidden whole; neither "
+     "\"djjs\" nor the frame \"tanchu\" gets a touch step."},
     {"ComposeEquip", "wupin/ui_wupin_tan.gui.xml", LookKind::Scrolls, "xia",
      "The compose material dialog sets its candidate cells side by side in the view of \"xia\" and gives "
      "that pane no direction to scroll in."},
-    {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Scrolls, "gundong",
-     "The screen fills these panes and leaves their directions to the layout."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The notice board answers its \"close\" and puts the billboard into \"gundong\"; its frame \"window\" "
+     "is given no touch by the board."},
     {"DailyNotic", "huodong/ui_gonggao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The notice board takes the window's touches itself as a page of its own and sets nothing on its "
+     "layout's top node, whose touch is the layout's."},
     {"DailyTaskDetail", "richangrenwu/ui_richang_tanchu.gui.xml", LookKind::Touch, "task3, task6, window",
      "The card's detail writes the goal on \"task3\" and centres the reward's icon on \"task6\"; it sets "
      "the touch of neither, nor of its window."},
@@ -448,15 +468,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"DailyTaskUI", "richangrenwu/ui_richang_kuang.gui.xml", LookKind::Touch, "(main root)",
      "The daily board opens as a page of its own that takes the window's touches; it sets nothing on its "
      "layout's main root."},
-    {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Scrolls, "nrk",
-     "A tab of the trial shop switches the sideways scrolling of \"nrk\" off and leaves up and down to the "
-     "layout.",
-     "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Shown, "ts2",
      "The trial shop shows one tab's hint for its tab; the other keeps the layout's look.",
      "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Touch, "0",
-     "The rows' item pictures of the trial shop and the transformation's sync are filled, not switched off.",
+     "A trial shop row's canvas \"0\" gets its item picture added at z-order 2 and no touch step; the tab "
+     "switches off only its main root and \"totalcontainers\".",
      "EndlessTrialShop"},
     {"EndLessJoin", "shilian/ui_shilian4.gui.xml", LookKind::Touch, "window",
      "The endless trial's join dialog fills its two figures and answers its two ways in; the window around "
@@ -485,26 +502,36 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The name entry loads its layout and listens to it; no step of it names its main root, and it opens "
      "as a page of its own."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "1, 2, 3, 5, window",
-     "No step of the screen's code names these."},
+     "The better-equipment notice adds an item slot to each of the canvases \"1\" to \"5\" that a record "
+     "fills, and sets no touch on them nor on \"window\"."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "4",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The better-equipment notice opens the fourth record's detail on a tap of \"4\" and gives that slot "
+     "canvas no touch of its own."},
     {"EquipChangeUi", "paimai/paimai_yindao.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The better-equipment notice adds its surface and listens to it; no step of its opening reaches the "
+     "layout's top node, whose touch stays the layout's."},
     {"FashionComp", "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", LookKind::Scrolls, "knewhdgdt",
-     "The compose empties and fills its items' panes and leaves their directions to the layout."},
+     "The fashion compose empties \"knewhdgdt\" of its copied items and lays new ones along it; none of its "
+     "steps sets the pane's directions."},
     {"FashionComp", "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", LookKind::Scrolls, "ewhdgdk",
-     "The fashion compose and its material list keep their panes as they are."},
+     "The fashion compose lays the next fashion's other items along \"ewhdgdk\" and clears them again, but "
+     "gives that pane no scrolling direction."},
     {"FashionComp", "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", LookKind::Touch,
      "(main root), 1, 10, 11, 12, 2, 3, 4, 5, 6, 7, 8, 9, dkuang, jingyan, nk3, window, xnk, xnk1, zb, zb1, "
      "zb5, zb6",
-     "The screen answers taps on these canvases and leaves their touch to the layout."},
+     "The fashion compose answers taps on its material slots, \"dkuang\" and \"zb\", clips \"jingyan\" and "
+     "fills the rest; it sets the touch of none of them nor of its layout's top node, and takes the window's "
+     "touches as a page of its own."},
     {"FashionCompSelect", "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", LookKind::Scrolls, "hd",
-     "The fashion compose and its material list keep their panes as they are."},
+     "The fashion material choice adds its copied rows to the scroll view of \"hd\" and sets nothing on how "
+     "that pane scrolls."},
     {"FashionCompSelect", "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The fashion material choice makes each row's \"button1\" untouchable and answers \"an\" and \"1\"; its "
+     "\"window\" gets no touch step."},
     {"FashionTip", "shizhuanghecheng/ui_shizhuanghecheng2.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these.", "FashionTip"},
+     "The fashion compose tip fills its icon canvas \"2\" and closes on \"b1\"; the tip's \"window\" is "
+     "named by none of its steps.",
+     "FashionTip"},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Scrolls, "right",
      "The race to first gives the view of \"right\" page snapping, its drag distance, its page-turn "
      "options and its elasticity, and turns it to a page horizontally; it switches neither of its "
@@ -554,23 +581,28 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The add-a-friend box holds the whole window's touches while it is open, so its main root keeps its "
      "laid-out touch."},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "map, vale_marker, window",
-     "No step of the screen's code names these.", "WorldMapManager"},
+     "The world layout of the full map keeps \"map\" to hold the player's marker at z 10 and hides \"but\" "
+     "and \"but1\"; it sets no touch on \"map\", on the region marker \"vale_marker\" or on \"window\".",
+     "WorldMapManager"},
     {"FullMap", "map/ui_ditu1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through.",
+     "The full map sizes itself to the window and adds the world layout as it stands; its steps never reach "
+     "that layout's top node, so its touch is the layout's.",
      "WorldMapManager"},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Scrolls, "gun",
-     "The interaction menu places and sizes its frame and lets touches outside it close the menu."},
+     "The interaction menu clips \"gun\", sizes it to its frame and lays its entries down it, so that a long "
+     "list scrolls; it sets neither of the pane's directions."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "totalcontainers",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The interaction menu closes on a tap of its full-screen container \"totalcontainers\", outside the "
+     "list; whether that container takes touches at all is its layout's."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "xian",
-     "No step of the screen's code names these."},
+     "The interaction menu hides the separator \"xian\" of its last entry and gives none of the separators a "
+     "touch step."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "kuang1",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The interaction menu copies its entries from \"kuang1\" and tags each entry's \"pindao\"; the template "
+     "canvas's own touch has no step."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The interaction menu takes the window's touches as a pop-up of its own and anchors and places "
+     "\"kuang\"; the layout's top node is none of its steps."},
     {"FunctionMenu", "liaotian/ui_liaotian_tanchu.gui.xml", LookKind::Touch, "kuang",
      "The interaction menu places and sizes its frame and lets touches outside it close the menu."},
     {"GetRewardMainUI", "lingjiang/ui_lingjiang_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
@@ -580,10 +612,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The reward hub is modal over the whole window by its own interception, and its opening gives the "
      "layout's main root no touch step; the tab pages inside switch their own main roots off."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The homeland hub answers its building canvases and \"close\" and hangs badges on the holders; its "
+     "\"window\" is named by no step of the hub."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The homeland hub adds its layout, blackens its back on a bare view and hides the world, and gives the "
+     "layout's top node no touch step."},
     {"HomeLand", "jiayuan/ui_jiayuan.gui.xml", LookKind::Touch, "zpjb, zyjb, yldjb, myztjb, dtjb",
      "The homeland hub puts its badges into their holders, which keep the layout's touch."},
     {"Intimacy", "shejiao/ui_qinmidushuoming.gui.xml", LookKind::Touch, "window",
@@ -669,6 +702,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The gem setting switches on only \"dakuang\" and lets \"equipmentposition\" take drops without "
      "touching its flag; the sockets, the item's slot and the bag panel's numbered cells and lists it fills "
      "and answers as loaded."},
+    {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "dakuang",
+     "The gem setting switches on \"dakuang\", which lies under the sockets, the item's slot and the drop "
+     "area: where the layout gives those no touch of their own, a tap on them reaches \"dakuang\" instead."},
     {"ItemSet", "qianghua/ui_xiangqian1.gui.xml", LookKind::Touch, "uilistbaseitem0",
      "The gem setting's bag of gems is the bag's grid, paged and filled as the bag's is."},
     {"ItemWake", "qianghua/ui_juexing.gui.xml", LookKind::Scrolls, "nk42, nk52",
@@ -746,9 +782,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The position dialog fills its four rows and acts on their picks; the window takes no step."},
     {"LegionAuth", "juntuan/ui_guanzhi.gui.xml", LookKind::Touch, "(main root)",
      "The position dialog holds the touches beside it; its main root keeps the touch that its layout gives."},
-    {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Scrolls, "xnk",
-     "The battle panel switches its results pane's horizontal scrolling off and leaves the vertical to the "
-     "layout."},
     {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Touch, "window",
      "The battle panel fills its figures and results and acts on its buttons, not on the window."},
     {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Touch, "(main root)",
@@ -923,6 +956,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Scrolls, "k2",
      "The login reward turns the day list's horizontal scrolling off, as its opening gives, and leaves the "
      "vertical to the layout."},
+    {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "b2, b3, b4",
+     "A copied login reward row shows a reward canvas for each of its day's items; the canvases beyond them "
+     "keep the visibility that the row's layout gives."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "l1, l2, l3, l4, l5, l6, l7",
      "A login reward row shows its own day's title and leaves the others as the layout has them."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Touch, "b1, b2, b3, b4, window",
@@ -963,30 +999,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "MailInputUI"},
     {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "youjian",
      "The new-mail envelope bobs up and down: where it takes touches at one moment is its bobbing's.",
-     "CContact"},
+     "SkillMenu"},
     {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "hs",
-     "No step of the screen's code names these.", "UnderCityResult"},
+     "The notification column shows or hides the transformation button \"hs\" and opens the transformation "
+     "on its tap; unlike \"youjian\" and \"jiantou\" it gets no touch step.",
+     "UnderCityResult"},
     {"MainMenuUI", "kuang/ui_zhucaidan.gui.xml", LookKind::Touch, "nk1, nk2",
-     "The function menu slides its two panels in; they keep the layout's touch."},
+     "The main function menu slides \"nk1\" down and \"nk2\" in from the left and switches off only its main "
+     "root and \"totalcontainers\"; the two panels keep the layout's touch."},
     {"MainMenuUI", "ui_app/ui_zhucaidan.gui.xml", LookKind::Touch, "nk1, nk2",
-     "No step of the screen's code names these.", "AppExtendUI"},
+     "The app-store edition's function menu moves its panels \"nk1\" and \"nk2\" in and out and gives "
+     "neither a touch step.",
+     "AppExtendUI"},
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Scrolls, "zz",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The seed selection lays its seeds side by side in \"zz\" and lets the pane's children take touches; it "
+     "sets neither of the strip's scrolling directions."},
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "fw",
-     "No step of the screen's code names these."},
+     "The seed selection answers only \"total\" and its seed slots; the frame \"fw\" is named by none of its "
+     "steps."},
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The seed selection intercepts the whole window's touches itself and leaves the touch of its layout's "
+     "top node as the layout has it."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Scrolls, "hygd",
-     "The compose's and the pickers' strips and the manor's lists keep their panes as they are."},
+     "The manor's friend list stops \"hygd\" moving on a page without friends and lets it move again on the "
+     "next page with some; the pane's sideways direction has no step."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Touch,
      "1, 10, 2, 3, 4, 5, 6, 7, 8, 9, board, dh11, f1, gzztsk, hyhcsm, hykb, tutiao, zckb",
-     "No step of the screen's code names these."},
+     "The manor screen clips \"tutiao\", hides \"f1\", shows its hint in \"hyhcsm\" and puts the finger hint "
+     "on \"1\"; it sets the touch of none of these canvases."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Touch, "zhuangyuan ",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The manor screen puts its field widgets into the canvas \"zhuangyuan \" by tag and answers their \"t\" "
+     "buttons; the canvas's own touch stays as laid out."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The manor screen intercepts the window's touches itself and hides the world on a bare view; the top "
+     "node of its layout gets no touch step."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Scrolls, "gun11",
      "The wedding packages' drop-down shows and hides its pane by the head's tag and leaves the pane's "
      "scroll directions as laid out."},
@@ -1012,61 +1058,77 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The marriage explanation opens as a page of its own over the NPC menu, holding the window's touches, "
      "so its main root keeps its laid-out touch."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Scrolls, "k2",
-     "The mounts' lists keep their panes' directions, and the foster shows an attribute's arrow when it "
-     "rises or falls; the others keep the layout's look."},
+     "The inheritance's target list puts \"k2\" at z-order 4 in \"wk2\" and takes its elastic bounce away "
+     "for five mounts or fewer; its scrolling directions have no step."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Shown, "xin, xuanzhong",
-     "No step of the screen's code names these."},
+     "The inheritance's target list takes the templates \"xin\" and \"xuanzhong\" as its layout holds them, "
+     "hidden there, and shows or hides only the rows' own new mark and frame."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Touch,
      "level, level1, s5, s6, s7, s8, window, wk2",
-     "The screen fills or places these and leaves their touch to the layout."},
+     "The mount inheritance writes digits into \"level\" and \"level1\", rich texts into \"s5\" to \"s8\" "
+     "and lines into \"wk2\", and switches off only the surface, its main root and \"totalcontainers\"; "
+     "these keep their touch as laid out."},
     {"MysteryShop", "shangdian/ui_shenmishangdian.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The mystery shop fills its goods nodes and the status line \"l1\" and answers \"b1\", \"b2\" and "
+     "\"close\"; its \"window\" has no step of the shop."},
     {"MysteryShop", "shangdian/ui_shenmishangdian.gui.xml", LookKind::Touch, "2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "A mystery shop goods node's canvas \"2\" is emptied, tagged with the item's id and given a centred "
+     "item slot, and opens the detail on a tap; its touch is the layout's."},
     {"MysteryShop", "shangdian/ui_shenmishangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The mystery shop loads its layout and keeps its surface; the shop's steps name no touch for the "
+     "layout's top node."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Scrolls, "nk8, wk",
-     "The screen switches the pane's vertical scrolling off and leaves the horizontal to the layout."},
+     "The warehouse switches the up and down scrolling of its depot pane \"nk8\" and its bag pane \"wk\" off "
+     "and aligns both to pages; their sideways scrolling is given no step."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, bg2, bg3, bg4, bg5, nk1, nk9, "
      "packsack, shopshow, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3, window",
-     "No step of the screen's code names these."},
+     "The warehouse hands its slots and the bag's pages to the depot grid and the bag panel and selects its "
+     "page toggles inside \"nk9\"; none of its steps sets the touch of these slot canvases, pages and "
+     "frames."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch, "(main root)",
      "The warehouse is modal by intercepting every touch of the window itself; its opening loads the layout "
      "and gives the main root no touch step."},
     {"NpcDepot", "cangku/ui_cangku.gui.xml", LookKind::Touch, "bg1, uilistbaseitem0",
-     "The bag grid turns its pages by the pane's paging, leaving its directions, and the model's and the "
-     "pages' canvases are filled, not switched off."},
+     "The warehouse's bag panel fills its first page \"uilistbaseitem0\" and the model canvas \"bg1\" and "
+     "turns the pages by paging; it gives neither a touch step."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Scrolls, "nrk",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The auction's search list loses its side bar and elastic edges and its pane takes touches; in which "
+     "directions the search list scrolls is left unset."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Shown, "b1, ssbq1, ssbq2, ssbq3, ssbq4",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The auction's search page shows a result row's mark \"b1\" only once the row is touched, and hides the "
+     "sort arrows \"ssbq1\" to \"ssbq4\" only when a column is sorted; until then they look as laid out."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Touch, "d1, e1, i1",
-     "No step of the screen's code names these."},
+     "A search result row of the auction fills \"d1\" with the item cell and \"e1\" with the name, and a "
+     "page row hides \"d1\" and \"i1\"; none of them gets a touch step."},
     {"NpcMarket", "paimai/paimai1.gui.xml", LookKind::Touch, "li",
-     "The market hides its row template and leaves the template's touch to the layout."},
+     "The auction's search page hides its row template \"li\" and copies its rows from it; the template's "
+     "touch has no step."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Scrolls, "nrk",
-     "The market takes its lists' side bar and elastic edges away, not their directions."},
+     "The auction's own listings take their side bar and elastic edges away and scroll back to the top on "
+     "each page, with no step for their directions."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Shown, "b1",
-     "No step of the screen's code names these."},
+     "An own listing of the auction shows its mark \"b1\" only once touched; before that the mark looks as "
+     "the listings page lays it out."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Touch, "d1, e1, i1",
-     "No step of the screen's code names these."},
+     "An own listing's row of the auction gets its item cell in \"d1\" and its name in \"e1\", and a page "
+     "row loses \"d1\" and \"i1\"; their touch is not among the listings' steps."},
     {"NpcMarket", "paimai/paimai2.gui.xml", LookKind::Touch, "li",
-     "The market hides its row template and leaves the template's touch to the layout."},
+     "The auction's listings page hides its template \"li\" and never sets the template's touch."},
     {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Scrolls, "wk",
-     "The bag's grid turns its pages by the pane's paging and leaves its directions to the layout."},
+     "The auction's bag page is the bag panel's, which turns its pages by the pane's paging; no step of the "
+     "auction or the panel sets the directions of \"wk\"."},
     {"NpcMarket", "paimai/paimai3.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, shoumai, "
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
-     "No step of the screen's code names these."},
+     "The auction lets the bag page's surface and main root pass touches and hands the page to the bag panel "
+     "in sale mode, which fills these slots and pages and sets none of their touch."},
     {"NpcMarket", "paimai/paimai4.gui.xml", LookKind::Touch, "d1, sale",
-     "No step of the screen's code names these."},
+     "The auction's sale form puts the item cell into \"d1\" and is shown and hidden whole; neither \"d1\" "
+     "nor \"sale\" has a touch step."},
     {"NpcMarket", "paimai/paimai4.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The auction's sale form is only loaded and hidden, and shown when an item is chosen; the form's top "
+     "node gets no touch from the auction."},
     {"NpcMenuUI", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
      "The NPC's list lays its rows into its pane and leaves the pane's directions as the layout has "
      "them.",
@@ -1089,33 +1151,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "its layout's main root as it is.",
      "AwardsArticlesUI"},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The purchase-order board switches off its list's side bar and elasticity and lets the pane take "
+     "touches; the directions of \"nrk\" have no step."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "line",
-     "No step of the screen's code names these."},
+     "The order board's page switches off its \"root\", \"dakuang\" and \"total\" only; the divider \"line\" "
+     "is named by none of the board's steps."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "An order board row is answered on its \"wpwk\", which the board copies with the row from \"li\" and "
+     "never gives a touch step, in the rows or in the template."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "d1",
-     "The order board and the market switch off their frames and take their panes' side bar and elastic "
-     "edges only; the item cell of a row, the market's search tags and its badge keep the layout's."},
+     "The order board fills each row's \"d1\" with an item cell and hides it in the page rows, and sets no "
+     "touch on it."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Scrolls, "nrk",
-     "The order board takes its lists' side bar and elastic edges away, not their directions."},
+     "The own purchase orders' list is prepared as the board's, without side bar and elastic edges; the page "
+     "sets nothing on its scrolling directions."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Touch, "d1, line",
-     "No step of the screen's code names these."},
+     "The own purchase orders put an item cell into each row's \"d1\" and leave the divider \"line\" alone; "
+     "neither gets a touch step."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Touch, "wpwk",
-     "The row template's parts keep the layout's state; the rows copied from it are filled."},
+     "An own purchase order opens its detail on a tap of its row's \"wpwk\"; the own-orders page gives that "
+     "canvas no touch of its own."},
     {"NpcSupply", "paimai/gongying4.gui.xml", LookKind::Touch, "d1, dakuang, icon, total",
-     "The order form's canvases keep the layout's touch: the board's opening switches off those of its own "
-     "pages only."},
+     "The purchase order form refills \"d1\" and \"icon\" with item cells and is shown and hidden whole; the "
+     "board's opening switches off the canvases of its own pages only, not these."},
     {"NpcSupply", "paimai/paimai3.gui.xml", LookKind::Scrolls, "wk",
-     "The bag's grid turns its pages by the pane's paging and leaves its directions to the layout."},
+     "The purchase-order board's goods grid page is hidden at first and paged by the bag panel; the "
+     "directions of its pane \"wk\" have no step."},
     {"NpcSupply", "paimai/paimai3.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 3, 4, 5, 6, 7, 8, 9, nk1, packsack, shoumai, "
      "uilistbaseitem0, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3",
-     "No step of the screen's code names these."},
+     "The purchase-order board's goods grid answers a tap on a goods cell with its detail and fills the "
+     "cells and pages; the board sets the touch of none of them."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Scrolls, "wk",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The NPC shop leaves the bag pane \"wk\" beside its goods to the bag panel in its shop mode, which "
+     "pages it and sets none of its directions."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Shown,
      "zckuang, 2, 4, zcjf, jjckuang, 6, 8, jjcjf, huoquliquan",
      "The NPC shop shows the honour and arena rows in their shops only, and the coupon button in the coupon "
@@ -1123,34 +1192,40 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch,
      "1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 3, 5, 7, 9, nk1, packsack, sd1, shopshow, "
      "uilistbaseitem, uilistbaseitem1, uilistbaseitem2, uilistbaseitem3, uilistbaseitem4, uimenulist, window",
-     "No step of the screen's code names these."},
+     "The NPC shop puts item cells into its goods canvases at z-order 10, copies \"sd1\" into \"shopshow\", "
+     "makes \"uilistbaseitem\" take drops and counts the tabs of \"uimenulist\"; it gives none of these a "
+     "touch step."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The NPC shop is a panel inside its trade screen and adds its layout with the top node as the layout "
+     "has it; none of the panel's steps reaches that node's touch."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch,
      "zckuang, 2, 4, jjckuang, 6, 8, huoquliquan",
      "The NPC shop shows the honour and arena rows in their shops only, and the coupon button in the coupon "
      "shop; in the others they keep the layout's look."},
     {"NpcTradeUI", "shangdian/ui_shangdian.gui.xml", LookKind::Touch, "uilistbaseitem0",
-     "The NPC shop's goods grid and the mail's attachment grid turn their pages by the pane's paging, and "
-     "their cells' canvases are filled, not switched off."},
+     "The NPC shop's bag panel fills the bag page \"uilistbaseitem0\" with its cells and turns the pages by "
+     "paging; the shop never sets that canvas's touch."},
     {"NumInput", "shangdian/ui_shuzishuru.gui.xml", LookKind::Touch, "framebody",
      "The keypad answers its keys by name; the frame's body around them gets no step of its own."},
     {"NumInput", "shangdian/ui_shuzishuru.gui.xml", LookKind::Touch, "(main root)",
      "The keypad is modal by intercepting every touch of the window; it adds the layout's root as a child "
      "and sets no touch on it."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Scrolls, "xia",
-     "The screen takes the pane's view and sets its paging, not its directions."},
+     "The auto-fight settings lay the potions of the selection panel side by side in \"xia\" and set nothing "
+     "on the pane's scrolling."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "kw1",
-     "A tap on the picker's cover closes it where the layout gives the cover touches; the screen does not "
-     "switch it on."},
+     "The auto-fight settings hide the selection panel \"kw1\" until a list comes and close it on its tap; "
+     "whether the panel takes touches is the layout's."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "window, xia1",
-     "No step of the screen's code names these."},
+     "The auto-fight settings tag the potion cells copied from \"xia1\" and open a potion's details on their "
+     "tap, and never name \"window\"; neither gets a touch step."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "xiala1, xiala2",
-     "The screen answers taps on these or fills them, and leaves their touch to the layout."},
+     "The auto-fight settings keep the chosen potions' cells in \"xiala1\" and \"xiala2\" and open their "
+     "details on a tap, without a touch step of their own; only the threshold labels are made to take "
+     "touches."},
     {"OnHookFightUI", "guaji/ui_fuzhubaohu.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The auto-fight settings take the window's touches as a page of their own and leave the top node of "
+     "their layout as it is laid out."},
     {"OnLineBigReward", "beibao/ui_zaixianlibao.gui.xml", LookKind::Touch, "2, 3, 4, window",
      "The on-line gift answers taps on the numbered step canvases by name, opening the reward's detail, and "
      "sets the touch of none of them, nor of the window."},
@@ -1309,15 +1384,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The photo source pop-up answers its camera and device album buttons and closes; its window gets no "
      "touch step."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The pick-up settings fill their four toggles and VIP hints and answer \"close\"; the pick-up layout's "
+     "\"window\" has no step."},
     {"PickupUI", "guaji/ui_fuzhubaohu_xuan.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
-    {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "root, switches, window",
-     "No step of the screen's code names these."},
+     "The pick-up settings open above the auto-fight settings and set nothing on the top node of their "
+     "layout, whose touch is the layout's."},
+    {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "switches, window",
+     "The prompt options read and set their eight \"checkbox\" switches by user tag and answer \"close\"; no "
+     "step of the prompt options names the switches' holder \"switches\" or \"window\"."},
     {"PopUpOptions", "xitongshezhi/ui_tishishezhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The prompt options open above the system settings and add their layout without a touch step for its "
+     "top node."},
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Shown,
      "check1, check2, check3, check4, close, window",
      "The consume dialog ticks its four colour boxes by the saved bits and never shows or hides them, its "
@@ -1413,15 +1490,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The card number input is modal over the window size by its own interception and writes its title into "
      "\"ts1\"; its main root has no touch step."},
     {"RechargeSingapore", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The South-East Asia recharge answers \"close\", \"ios\" and its MOL and Google Play buttons by "
+     "name; its frame gets no touch step."},
     {"RechargeSingapore", "chongzhi/ui_sdk_chongzhi.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The South-East Asia recharge is modal over the window size by its own interception and dims the "
+     "world behind it; it gives its main root no touch step."},
     {"RechargeTaiWan", "chongzhi/ui_chongzhi_android.gui.xml", LookKind::Touch, "window",
-     "No step of the screen's code names these."},
+     "The Taiwan recharge answers \"close\" and the buttons whose names begin with a product prefix; its "
+     "frame gets no touch step."},
     {"RechargeTaiWan", "chongzhi/ui_chongzhi_android.gui.xml", LookKind::Touch, "(main root)",
-     "The screen neither switches its main root on nor off: its touch is the layout's, and where it is off "
-     "the touches beside the components fall through."},
+     "The Taiwan recharge is modal over the window size by its own interception and dims the world "
+     "behind it when the view asks for it; it gives its main root no touch step."},
     {"RecruitUI", "mjm/ui_mjm.gui.xml", LookKind::Scrolls, "nk1",
      "The recruit strip lays its rewards side by side in the pane and leaves the pane's scroll directions as "
      "laid out."},
@@ -1513,9 +1592,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SBSKillsChangUI", "huodong/ui_xueqiu1.gui.xml", LookKind::Touch, "(main root)",
      "The snow battle's skill choice sets no touch on the top node of its layout; as a page of its own it "
      "takes the touches beside its three skills."},
-    {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "root, window",
-     "The community menu shows or hides its six links and sets their pictures; no step of it names the "
-     "component \"root\" or the window."},
+    {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "window",
+     "The community menu shows or hides its six links and sets their pictures; no step of it names its "
+     "window."},
     {"SdkCenterMenu", "xitongshezhi/ui_shequ.gui.xml", LookKind::Touch, "(main root)",
      "The community menu does not make itself modal and sets nothing on its layout's top node: where "
      "that takes no touch, a touch beside the links reaches the settings or the role choice beneath."},
@@ -1584,10 +1663,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The emblems show or hide the level-up button when a row is chosen or a tab is pressed; on the first "
      "page it keeps the layout's state."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch,
-     "(main root), cdkuang, root, window, x11, x21, x31, z1",
-     "The emblem screen answers taps on the rows \"x11\", \"x21\", \"x31\" and the skill icon \"z1\", hides "
-     "and shows the countdown frame and names no component \"root\"; it switches no touch of these, nor of "
-     "its layout's top node."},
+     "(main root), cdkuang, window, x11, x21, x31, z1",
+     "The emblem screen answers taps on the rows \"x11\", \"x21\", \"x31\" and the skill icon \"z1\" and "
+     "hides and shows the countdown frame; it switches no touch of these, nor of its layout's top node."},
     {"SkillHeraldry", "jineng/ui_wenzhang.gui.xml", LookKind::Touch, "12, 22, 32, but2",
      "The emblems fill their rows' pictures \"12\", \"22\", \"32\" and show or hide the level-up button; the "
      "touch of none of them is switched."},
@@ -1613,10 +1691,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "zd35, zd36",
      "The character's skill tree makes a position's mark visible when its skill has one and never hides it "
      "again; a shown mark lies over the icon as the layout places it."},
-    {"SkillMenu", "jineng/ui_jineng.gui.xml", LookKind::Touch, "resetbutton, wenzhang",
-     "The skill tree answers the reset button and the emblem button, and hangs the emblem badge on "
-     "\"wenzhang\"; the touch of neither is switched, so over the emblem screen they keep the layout's.",
-     "SkillHeraldry"},
     {"SlicedDownReward", "kuang/ui_gengxinyouli.gui.xml", LookKind::Touch,
      "12, 22, 32, 42, 52, 62, well, window",
      "The download reward empties each item holder and adds a cell to it, which takes the reward's taps, but "
@@ -1893,9 +1967,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},
     {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
-     "The hero block opens the main menu on a tap of \"nk2\" and switches off only its surface's touch; "
-     "the button keeps the layout's, and where that is off the page above takes the tap.",
-     "CContact"},
+     "The hero icon's button keeps the layout's touch: where the character frame above lets a tap beside "
+     "its parts through, the button takes it.",
+     "ChildMenuUI"},
     {"TouchTaskTeam", "kuang/ui_zhujiemian_renwu.gui.xml", LookKind::Touch, "renwu",
      "The side panel checks and unchecks its task tab \"renwu\" as the tabs change and switches off only its "
      "surface's touch; the tab keeps the layout's.",

@@ -632,6 +632,8 @@ inline constexpr BoxOverList kBoxesOverLists[] = {
     {"ItemWake", "nk22 jxbut", "Flame", 0x7702, kConfirm, 0x7703, AfterTheList::SendsNothing},
     // The offer's detail, its keypad and then its question.
     {"ActivityShop", "kuang1 but1", "", 0x7D01, "enter (yes)", 0x7D02, AfterTheList::SendsTheSame},
+    // The goods' keypad buys the goods that the pop-up shows, though the shop's list has come again.
+    {"NpcTrade", "1#2 {BuyFromNpc}", "", 0x2601, "enter", 0x2602, AfterTheList::SendsTheSame},
 };
 
 } // namespace test

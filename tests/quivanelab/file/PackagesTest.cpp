@@ -39,7 +39,7 @@ TEST_F(Packages, EachSchemeNamesOneSource) {
 
     EXPECT_EQ(read("res://ui/a"), "asset");
     EXPECT_EQ(read("save://ui/a"), "saved");
-    for (const char* path : {"ui/a", "/ui/a", "mpq://ui/a", "ui\\a", "\\ui\\a"}) {
+    for (const char* path : {"ui/a", "/ui/a", "mpq://ui/a", "ui\\a", "\\ui\\a", "/ui\\a", "mpq:///ui\\a"}) {
         EXPECT_TRUE(existData(path)) << path;
         EXPECT_EQ(read(path), "packed") << path;
     }

@@ -83,6 +83,7 @@ constexpr NamedItemFunction kItemFunctions[] = {
     {"Exchange", ItemFunction::Exchange},
     {"Intimacy", ItemFunction::Intimacy},
     {"BuyFromMall", ItemFunction::BuyFromMall},
+    {"BuyFromNpc", ItemFunction::BuyFromNpc},
 };
 
 /// The words of a row of an NPC's menu.

@@ -20,7 +20,7 @@ def day_mark(day):
 def reward_row():
     titles = stack(*(image(f"l{day}", f"{PICTURES}/day{day}.png", 96, 32, visible=False) for day in range(1, DAYS + 1)),
                    w=96, h=32)
-    cells = row(*(slot(f"b{n}", 56) for n in range(1, CANVASES + 1)), gap=8)
+    cells = row(*(slot(f"b{n}", 56, visible=False) for n in range(1, CANVASES + 1)), gap=8)
     claim = stack(button("lq", "Claim", w=96, visible=False),
                   image("bj", f"{PICTURES}/claimed.png", 96, 32, visible=False), w=96, h=38)
     return screen(canvas("", row(titles, cells, space().grow(), claim, gap=12, pad=8, align=0.5), w=ROW[0], h=ROW[1],

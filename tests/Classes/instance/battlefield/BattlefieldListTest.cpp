@@ -87,6 +87,15 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0}));
     EXPECT_TRUE(showsText("Banner Vale"));
     EXPECT_FALSE(showsText("Frost Pass"));
+    const auto captions = [&] {
+        std::vector<std::string> shown;
+        for (const test::Widget& widget : widgets()) {
+            if (widget.name == "b1")
+                shown.push_back(widget.text);
+        }
+        return shown;
+    };
+    EXPECT_THAT(captions(), testing::Contains("Banner Vale")) << "a row's button bears its caption";
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
     EXPECT_EQ(textOf("npcname"), "Captain Ysra");
     const auto words = find("neirong");

@@ -7,6 +7,8 @@
 #include "Classes/legion/list/LegionTable.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/player/User.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -114,15 +116,18 @@ TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
     EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kFound));
 }
 
-TEST_F(LeaderAtGuildNpc, ARefusedDeclarationBringsTheDialogBack) {
+TEST_F(LeaderAtGuildNpc, ARefusedDeclarationLeavesTheDialogHiddenAndTheWorldAtHand) {
     LegionNpcMenu* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     server.replyTo(0x38FA, Packet::refusal(0x38FB, "Not now."));
     ASSERT_TRUE(tapText("Guild declaration"));
     EXPECT_FALSE(dialog->isVisible());
     waitForReplies();
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isVisible()) << "only a refused founding check brings the dialog back";
     EXPECT_EQ(warningLine(), "The declaration cannot be read just now.");
+    tapTile({44, 28});
+    EXPECT_TRUE(runUntil([&] { return tileAt(user().getPosition()) == engine::Point(44, 28); }))
+        << "the hidden dialog holds no touches";
 }
 
 TEST_F(LeaderAtGuildNpc, ADemotedLeaderSeesTheEntriesOfTheNewPosition) {

@@ -374,6 +374,38 @@ TEST_F(ChannelRecharge, StoreProductsArePaidByTheStoreOrAfterAnOrder) {
     EXPECT_EQ(takeCalls(), "");
 }
 
+// The order reply names no product: each pays the product of its own order, taken in turn, even where a
+// touch after the wait ran out has asked for another; a refusal uses up its order, and a stray reply pays
+// nothing.
+TEST_F(ChannelRecharge, EachWegameOrderPaysTheProductItWasAskedFor) {
+    note(Sdk_weigame::chargeWeigameSdk);
+    build(1243);
+    server.replyTo(0x4C44, std::vector<Packet>{});
+    openRecharge();
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    server.next(0x4C44);
+    runFor(21);
+    ASSERT_FALSE(netWaitShown());
+    ASSERT_TRUE(tap("tolvar.recharge.item2"));
+    server.next(0x4C44);
+    push(Packet(0x4C45).string("first"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, first);");
+    push(Packet(0x4C45).string("second"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_300, second);");
+
+    ASSERT_TRUE(tap("tolvar.recharge.item3"));
+    server.next(0x4C44);
+    runFor(21);
+    ASSERT_TRUE(tap("tolvar.recharge.item1"));
+    server.next(0x4C44);
+    push(Packet::refusal(0x4C45, "The shop is shut."));
+    EXPECT_EQ(takeCalls(), "");
+    push(Packet(0x4C45).string("third"));
+    EXPECT_EQ(takeCalls(), "buyWeigameProps(diamonds_60, third);");
+    push(Packet(0x4C45).string("stray"));
+    EXPECT_EQ(takeCalls(), "");
+}
+
 // As on the default card screen: the pane shows, the amount field carries its tag, and a card list that does
 // not come is told in a box that offers only OK.
 TEST_F(ChannelRecharge, Channel9999ShowsItsPaneTagsItsFieldAndOnlyTellsOfAMissingList) {

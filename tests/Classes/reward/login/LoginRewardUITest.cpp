@@ -93,9 +93,14 @@ TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     server.replyTo(0x531F, twoWaiting);
     push(Packet(0x531E));
     waitForReplies();
+    server.replyTo(0x5321, Packet(0x5322));
     tap(*row(0).get("AwardItem"));
     EXPECT_EQ(server.next(0x5321).body, Packet(0).u32(11).body);
     waitForReplies();
+    EXPECT_FALSE(row(0).isVisible("AwardItem")) << "the claimed day turns to its mark";
+    EXPECT_TRUE(row(0).isVisible("bj"));
+    EXPECT_TRUE(row(2).isVisible("AwardItem")) << "the other waiting day keeps its button";
+    EXPECT_FALSE(row(2).isVisible("bj"));
 }
 
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {

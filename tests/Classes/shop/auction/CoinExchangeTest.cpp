@@ -217,6 +217,24 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     EXPECT_EQ(textOf("sl5"), "3/4");
 }
 
+TEST_F(CoinExchangeScreen, AnOwnOfferBesideThePublishingPopUpTakesNoTapWhileThePopUpShows) {
+    openExchange();
+    openOwnOffers();
+    const auto offer = find("wpwk");
+    ASSERT_TRUE(offer);
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    const auto popUp = find("tanchu");
+    ASSERT_TRUE(popUp);
+    const engine::Point beside{(offer->rect.origin.x + popUp->rect.origin.x) / 2, offer->rect.centre().y};
+    ASSERT_TRUE(offer->rect.contains(beside) && !popUp->rect.contains(beside));
+    tap(beside);
+    runFrames(5);
+    EXPECT_EQ(confirmText(), "") << "the pop-up's layout keeps the tap from the offer beneath";
+    EXPECT_TRUE(publishingShown());
+}
+
 TEST_F(CoinExchangeScreen, FromAfarEveryRequestButTheSettingsCarriesTheNullId) {
     openExchange(sample::Id{});
     EXPECT_EQ(server.next(0x4035).body, listRequest(sample::Id{}, 0));

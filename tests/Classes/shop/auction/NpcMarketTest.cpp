@@ -19,6 +19,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Containers.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
@@ -665,10 +666,29 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     EXPECT_EQ(sorted.u32(), 301u);
     waitForReplies();
 
+    // Meanwhile the bag changes: the ruby and the item in the last slot change places.
+    const UnitId ruby = userData().getPacksack()->getItem(kRubySlot)->unitId;
+    const int16_t otherSlot = userData().getPacksack()->getItems().rbegin()->first;
+    ASSERT_NE(otherSlot, kRubySlot);
+    server.with([otherSlot](sample::Realm& realm) {
+        std::optional<sample::Item> gem = sample::takeItem(realm, sample::Place::Bag, kRubySlot);
+        std::optional<sample::Item> other = sample::takeItem(realm, sample::Place::Bag, otherSlot);
+        if (gem && other) {
+            sample::setItem(realm, sample::Place::Bag, kRubySlot, *other);
+            sample::setItem(realm, sample::Place::Bag, otherSlot, *gem);
+        }
+    });
+    ASSERT_TRUE(runUntil([&] {
+        const PropItemDisplay* moved = userData().getPacksack()->getItem(otherSlot);
+        return moved && moved->unitId == ruby;
+    }));
+
     tap("title2");
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai3.gui.xml"));
-    EXPECT_TRUE(popUp()) << "the bag item's pop-up opens again";
+    ASSERT_TRUE(popUp()) << "the bag item's pop-up opens again";
+    ASSERT_TRUE(popUp()->getDisplay());
+    EXPECT_EQ(popUp()->getDisplay()->unitId, ruby) << "on the ruby, wherever the bag has put it";
 
     // Once the market tab shows the whole market again, its pages are the market's, not the bag item's.
     tap("but7");

@@ -5,7 +5,9 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/item/ItemShow.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
@@ -135,6 +137,30 @@ TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     waitForReplies();
     EXPECT_THAT(textOf("l1"), HasSubstr("02:00:00"));
     EXPECT_FALSE(view().isVisible("b1"));
+}
+
+TEST_F(MysteryShopTest, TheStatusAndTheGoodsPicturesStandInTheMiddleOfTheirBoxes) {
+    openShop(content(2, 10));
+    runFor(1.5);
+    const engine::Node* status = view().get("l1");
+    ASSERT_TRUE(status);
+    size_t texts = 0;
+    for (const engine::Node* child : status->getChildren())
+        texts += dynamic_cast<const TextShow*>(child) ? 1 : 0;
+    EXPECT_EQ(texts, 1u) << "the countdown redraws one rich text";
+    const engine::Node* text = status->getChildByTag(1103);
+    ASSERT_TRUE(dynamic_cast<const TextShow*>(text));
+    EXPECT_EQ(text->getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_FLOAT_EQ(text->getPositionY(), status->getContentSize().height / 2);
+
+    const engine::Node* picture = goods(1).get("2");
+    ASSERT_TRUE(picture);
+    const ItemShow* slot = nullptr;
+    for (const engine::Node* child : picture->getChildren())
+        slot = slot ? slot : dynamic_cast<const ItemShow*>(child);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(slot->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(slot->getPosition(), picture->getContentSize().centre());
 }
 
 TEST_F(MysteryShopTest, APaidRefreshAsksUntilThePlayerSaysNotTo) {
