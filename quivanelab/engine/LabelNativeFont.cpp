@@ -193,6 +193,8 @@ bool LabelNativeFont::createFontChars(std::u32string_view text) {
     if (text.empty() || !atlas_)
         return false;
 
+    // The atlas's pixels are taken as points as they are: the engine has no content scale factor to divide
+    // rectangles and positions by.
     const auto lineHeight = float(atlas_->getDefaultHeight());
     const float height = lineHeight * float(1 + std::count(text.begin(), text.end() - 1, U'\n'));
     Point pen(0, height); // At the top of the line.

@@ -32,7 +32,8 @@ public:
                                    engine::Point imageOffset = {});
     /// `value` rounded to a multiple of `step`; a half goes down.
     static int calSize(int value, int step);
-    /// The atlas's glyphs have no kerning pairs, so every pair sits at its advance.
+    /// The atlas keeps a kerning dictionary beside its glyphs, but the native fonts fill it with nothing, so
+    /// every pair sits at its advance.
     static int kerningAmountForFirst(char32_t first, char32_t second);
 
     bool init() override;
