@@ -297,6 +297,8 @@ public:
     static void getMountsMoreInfo();
     static void UpMounts(uint64_t mountId);
     static void getMountsFoster(uint64_t mountId);
+    /// The foster screen sends the kind of the foster chosen: 1 for gold, 2 for diamonds, 3 for the super
+    /// foster.
     static void MountsFosterSend(uint8_t fosterKind, uint64_t mountId);
     static void MountsFosterSave(uint64_t mountId);
     static void MountsTrainSend(uint64_t mountId);
@@ -438,7 +440,8 @@ public:
 
     // Activities, active points and the roulette.
 
-    /// `type` is one of the three `msg::GetHuoDongList` types.
+    /// `type` is one of the three `msg::GetHuoDongList` types; the hall's opening and limited lists have
+    /// builders of their own.
     static void getHuoDongList(MessageType type);
     static void getHuoDongCanYu(int32_t activityId);
     static void getHuodongItemInfo(int32_t first, int32_t second);
@@ -705,6 +708,8 @@ public:
     static void rechargeMO9(int32_t amount, int16_t channelCode, std::string_view country,
                             std::string_view currency);
     static void rechargeDL(int16_t channelCode, std::string_view orderText);
+    /// The store screen sends its chosen amount and channel code; a purchase that ends outside the screen
+    /// sends 800 and the build's code, and the regional edition 0 and its store's code.
     static void appStore(int32_t amount, int16_t channelCode, std::string_view receipt);
 
     /// `cardKind` counts from 1 here.
