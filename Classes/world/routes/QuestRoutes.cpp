@@ -132,6 +132,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
     if (list.updateListener) {
         list.updateListener->listUpdate(nullptr);
         repointAutoRun(list, autoRunId);
+        engine::log("At one update");
     }
 
     bool poppedUp = false;
