@@ -202,6 +202,8 @@ void onBagDetails(GameWorld&, NetPackage& package) {
     receiveDetailCache(userData(), Pack::Kind::Bag, package);
 }
 
+/// The last byte is the item's quality: the world's own table of these notices calls it a kind, but the card
+/// that shows the notice takes it as the quality of its frame, and nothing else reads it.
 void onObtainedNotice(GameWorld& world, NetPackage& package) {
     if (!package.succeeded())
         return;
