@@ -132,6 +132,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
     if (list.updateListener) {
         list.updateListener->listUpdate(nullptr);
         repointAutoRun(list, autoRunId);
+        engine::log("At one update");
     }
 
     bool poppedUp = false;
@@ -235,6 +236,8 @@ void onItemDetail(GameWorld&, NetPackage& package) {
     receiveCachedDetail(userData(), package);
 }
 
+/// The warehouse screen reads the slots added from its own copy of the reply; the world only tells the
+/// player.
 void onDepotExpanded(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (package.succeeded())
@@ -243,6 +246,8 @@ void onDepotExpanded(GameWorld&, NetPackage& package) {
         showRefusal(package);
 }
 
+/// The item pop-up that asked answers result 2 (a use to be confirmed) from its own copy of the reply; the
+/// world warns only of results 0 and 1.
 void onItemUsed(GameWorld&, NetPackage& package) {
     closeNetWait();
     package.skip(sizeof(uint32_t) + sizeof(uint16_t));
