@@ -242,6 +242,13 @@ void GameWorld::timeOver(PopUpEvent event) {
     }
 }
 
+void GameWorld::timeOverOf(const PopUpUI& box) {
+    // A proposal's box carries its own kind; a proposal that came after it has moved the world's.
+    if (box.getUIEvent() == PopUpEvent::Proposal)
+        return SendHandler::reqAccepted(false, uint8_t(box.getActionDataA() - kWeddingKindOffset));
+    timeOver(box.getUIEvent());
+}
+
 void GameWorld::keyBackClicked() {
     GameScene* scene = GameScene::getInstance();
     scene->setAutoECState(GameScene::kPowerSavingOff);

@@ -164,6 +164,10 @@ void PopUpUI::setTouchListener(ui::UECompTouchListener* listener) {
 
 // The countdown
 
+void PopUpTimeOverListener::timeOverOf(const PopUpUI& box) {
+    timeOver(box.getUIEvent());
+}
+
 void PopUpUI::setTime(float seconds, PopUpTimeOverListener* listener, bool closeWhenOver) {
     secondsLeft_ = seconds;
     timeOverListener_ = listener;
@@ -183,7 +187,7 @@ void PopUpUI::countDown(float seconds) {
     if (closeWhenTimeOver_)
         setIsClosed(true);
     if (timeOverListener_)
-        timeOverListener_->timeOver(event_);
+        timeOverListener_->timeOverOf(*this);
 }
 
 void PopUpUI::updateTime() {
