@@ -174,6 +174,7 @@ void PopUpUI::setTime(float seconds, PopUpTimeOverListener* listener, bool close
     closeWhenTimeOver_ = closeWhenOver;
     // Even a box given no time at all runs out: one whose buttons no longer take touches would stay.
     counting_ = true;
+    ranOut_ = false;
     updateTime();
     countdown_->setVisible(true);
 }
@@ -184,6 +185,7 @@ void PopUpUI::countDown(float seconds) {
     if (secondsLeft_ > 0)
         return;
     counting_ = false;
+    ranOut_ = true;
     if (closeWhenTimeOver_)
         setIsClosed(true);
     if (timeOverListener_)
