@@ -35,6 +35,9 @@ constexpr int kLargestTouchId = 0x10000;
 // The swipe
 
 TouchLayer::TouchLayer(TouchTaskTeam& panel) : panel_(panel) {
+    // Its touch stays switched off: it answers no touch test and the panel hands it every touch that begins,
+    // so switched on it would change nothing but seem, to whatever reads the touch flags, to take every touch
+    // over the panel.
     scheduleUpdate();
 }
 
@@ -142,6 +145,8 @@ float TouchTaskTeam::unfoldedX() const {
 // Folding
 
 void TouchTaskTeam::Fold(bool fold) {
+    // A slide under way would end later in the state that it set out for, over this one.
+    stopAllActions();
     setPositionX(fold ? unfoldedX() - foldDistance() : unfoldedX());
     state_ = fold ? kFolded : kUnfolded;
     userData().sidePanelUnfolded = !fold;

@@ -142,8 +142,12 @@ void FastShow::choose(uint8_t slot) {
 void FastShow::onTouchFromUEComp(const std::string& name, qv::UICompoment*) {
     if (name == kCloseName)
         return setClosedEvent();
+    if (!name.starts_with(kSlotPrefix))
+        return;
+    // A slot button of a number that names no pad slot only closes the screen.
     if (const int slot = slotOf(name); slot >= 0)
-        choose(uint8_t(slot));
+        return choose(uint8_t(slot));
+    setClosedEvent();
 }
 
 void FastShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -151,8 +155,12 @@ void FastShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
         return;
     const std::string name = event->name();
     const intptr_t slot = event->data();
-    if (name == kSlotAction && slot >= 0 && slot < kSlots && openerKind_ != kAvatarSkillDetail)
-        return choose(uint8_t(slot));
+    if (name == kSlotAction) {
+        // This road asks no transformation skill to take the slot, but closes all the same.
+        if (slot >= 0 && slot < kSlots && openerKind_ != kAvatarSkillDetail)
+            return choose(uint8_t(slot));
+        return setClosedEvent();
+    }
     if (name == kCloseAction)
         setClosedEvent();
 }

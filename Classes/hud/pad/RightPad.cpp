@@ -153,7 +153,8 @@ bool SBRightPad::initFastButtonPosition() {
 void RightPad::addBlocker(engine::Point bottomRight, engine::Size size, int tag, bool shown) {
     auto* blocker = ui::UIComponent::create(uint16_t(size.width), uint16_t(size.height));
     blocker->setEnable(true);
-    blocker->setClipBounds(true);
+    // The two blockers that every pad has clip; the hidden ones behind single slots don't.
+    blocker->setClipBounds(tag == kNoTag);
     blocker->setAnchorPoint({1, 0});
     blocker->setPosition(bottomRight);
     blocker->setVisible(shown);

@@ -183,6 +183,8 @@ void SoulButton::updateIcon() {
         if (greyIcon_)
             content_->addChild(greyIcon_, kIconZ);
         if (icon_) {
+            // A new icon shows as the bar stands: hidden from the start, a skill bound again at full power
+            // would stay grey until the bar next moves, though a tap casts it.
             icon_->setVisible(bar_->getPercentage() >= kFullPower);
             content_->addChild(icon_, kIconZ);
         }
@@ -227,7 +229,9 @@ void SoulButton::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const User* user = GameWorld::localUser();
     if (!user || !event)
         return;
-    // The amount adds to the power that the bar shows, which the player's own power caps.
+    // The amount is power, not a share: it adds to the power that the bar shows, which the player's own
+    // power caps, and the sum goes back into a share. Added to the share itself, a soul would shrink the bar
+    // whenever the maximum power is above 100.
     const uint32_t maximum = user->getMaxPower();
     if (maximum == 0)
         return;

@@ -223,13 +223,14 @@ void setOnLineRewardOver() {
 void onOnlineReward(GameWorld&, NetPackage& package) {
     if (userData().isInFB())
         return setOnLineRewardOver();
-    MailRepair::haveOnLineReward = false;
     const uint8_t kind = package.popU8();
     const uint32_t first = package.popU32();
     const uint32_t second = package.popU32();
-    if (!package.truncated())
-        if (MailRepair* column = MailRepair::getInstance())
-            column->setHaveOnLineReward(kind, first, second);
+    if (package.truncated())
+        return;
+    MailRepair::haveOnLineReward = false;
+    if (MailRepair* column = MailRepair::getInstance())
+        column->setHaveOnLineReward(kind, first, second);
 }
 
 void onQuiet(GameWorld&, NetPackage&) {}

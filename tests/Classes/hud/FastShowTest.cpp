@@ -10,6 +10,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -120,6 +121,22 @@ TEST_F(ShortcutSetting, ATapOnASlotOrOnOkClosesTheScreenOneStepLater) {
         runFrames(3);
         EXPECT_TRUE(screen->getClosed()) << name;
         EXPECT_FALSE(isShown("button16")) << name;
+    }
+
+    // The slot action that a transformation skill's opener gets, or one of a slot beyond the pad's, sets
+    // nothing but still closes.
+    const std::pair<FastShow::Opener, int> actions[] = {{FastShow::kAvatarSkillDetail, 5},
+                                                        {FastShow::kItemDetail, 9}};
+    for (const auto& [kind, slot] : actions) {
+        held = screen = FastShow::node(kind);
+        openScreenAbove(*opener, screen);
+        runFrames(2);
+        auto action = engine::makeRef<ui::Action>("button");
+        action->setActionData(intptr_t(slot));
+        ui::ActionEvent event(nullptr, action.get());
+        screen->itemAction(nullptr, &event);
+        runFrames(3);
+        EXPECT_TRUE(screen->getClosed()) << int(kind) << " " << slot;
     }
     EXPECT_FALSE(server.received(msg::UpdateFast));
     EXPECT_FALSE(server.received(msg::DelFast));

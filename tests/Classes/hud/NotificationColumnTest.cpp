@@ -3,6 +3,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/net/messages/reward.h"
 #include "Classes/net/messages/shop.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
@@ -149,6 +150,11 @@ TEST_F(NotificationColumn, TheOnlineRewardCountsDownToItsClaim) {
     EXPECT_EQ(textOf("djs"), "02:05");
     runFor(1);
     EXPECT_EQ(textOf("djs"), "01:02:04");
+    EXPECT_EQ(MailRepair::onlineRewardTimes, 3724);
+
+    // A short notice changes nothing.
+    push(test::Packet(msg::OnlineReward).u8(0).u32(5));
+    EXPECT_TRUE(MailRepair::haveOnLineReward);
     EXPECT_EQ(MailRepair::onlineRewardTimes, 3724);
 
     column().setHaveOnLineReward(0, 1, 4000);

@@ -92,6 +92,19 @@ TEST_F(SidePanel, ATabUnfoldsThePanelInTheTimeItsWidthTakes) {
     EXPECT_TRUE(userData().sidePanelUnfolded);
 }
 
+TEST_F(SidePanel, FoldingDuringASlideHoldsOverTheSlidesEnd) {
+    foldFirst();
+    const float folded = panel().getPositionX();
+    ASSERT_TRUE(tap("renwu"));
+    ASSERT_EQ(panel().getCurState(), TouchTaskTeam::kSliding);
+    runFor(0.1);
+    panel().Fold(true);
+    runFor(panel().foldDistance() / TouchTaskTeam::kSlideSpeed + 0.1);
+    EXPECT_EQ(panel().getCurState(), TouchTaskTeam::kFolded);
+    EXPECT_FALSE(userData().sidePanelUnfolded);
+    EXPECT_FLOAT_EQ(panel().getPositionX(), folded);
+}
+
 TEST_F(SidePanel, ASidewaysSwipeFoldsAndUnfoldsButADriftingOneDoesNot) {
     foldFirst();
     // Each begins on the task tab and ends beside it, so that it is no tap.
