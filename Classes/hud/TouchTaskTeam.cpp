@@ -35,6 +35,8 @@ constexpr int kLargestTouchId = 0x10000;
 // The swipe
 
 TouchLayer::TouchLayer(TouchTaskTeam& panel) : panel_(panel) {
+    // Switched on, though its hit test lets every touch through to the panel's components.
+    setEnable(true);
     scheduleUpdate();
 }
 

@@ -183,6 +183,8 @@ void SoulButton::updateIcon() {
         if (greyIcon_)
             content_->addChild(greyIcon_, kIconZ);
         if (icon_) {
+            // A skill put in while the power is full shows in colour at once: hidden, it would wait for a
+            // change of the bar that a full bar never gets.
             icon_->setVisible(bar_->getPercentage() >= kFullPower);
             content_->addChild(icon_, kIconZ);
         }
@@ -227,7 +229,9 @@ void SoulButton::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const User* user = GameWorld::localUser();
     if (!user || !event)
         return;
-    // The amount adds to the power that the bar shows, which the player's own power caps.
+    // The amount is power, so it adds to the power that the bar shows, not to its percentage, and the
+    // player's own power caps the sum; added to the percentage, a soul would empty a bar whose maximum is
+    // above 100.
     const uint32_t maximum = user->getMaxPower();
     if (maximum == 0)
         return;
