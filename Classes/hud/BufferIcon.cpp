@@ -32,6 +32,7 @@ BufferIcon* BufferIcon::getBufferIcon(State* buff) {
 }
 
 BufferIcon::BufferIcon(State* buff) : buff_(buff) {
+    setClipBounds(false);
     if (auto* picture = engine::Sprite::create("skilliconbuff/" + std::to_string(buff->iconId) + ".png"))
         initShow(*picture);
 }

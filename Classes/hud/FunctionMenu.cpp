@@ -165,6 +165,8 @@ void FunctionMenu::setXY(engine::Point worldPoint) {
     if (!frame || !frame->getParent())
         return;
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    // The frame's parent lies in the layout's space, whose y already grows downward: the conversion gives the
+    // distance from the top that a flip of the height would otherwise have to give.
     const engine::Point local = frame->getParent()->convertToNodeSpace(worldPoint);
     const engine::Size size = frame->getContentSize();
     // The frame is kept inside the screen by its top left corner, so that is where it is anchored.

@@ -167,8 +167,6 @@ void GameMenu::addEventPanels() {
 
 void GameMenu::update(float seconds) {
     screens_->update(seconds);
-    if (Post* ticker = Post::getInstance(); ticker && ticker->getParent() == this)
-        ticker->setCovered(!screens_->menuEmpty());
     if (MailRepair* column = MailRepair::getInstance())
         column->update(seconds);
 }
@@ -240,7 +238,6 @@ void GameMenu::postMessage(const std::string& text) {
         ticker->setPosition(origin);
         addChild(ticker, kTickerZ);
     }
-    ticker->setCovered(!screens_->menuEmpty());
     ticker->postMessage(text);
 }
 

@@ -142,7 +142,7 @@ void MainUI::hideMenuUI(bool show) {
         wheel_->setVisible(show);
     if (heroIcon_)
         heroIcon_->setShow(show);
-    if (targetPanel_)
+    if (targetPanel_ && targetPanel_->getParent() == this)
         targetPanel_->setVisible(show);
 }
 

@@ -192,6 +192,8 @@ void MainUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
         return goUnderCityMenu();
     case Function::StopAutoFight:
         user.onHookActionStop(true);
+        // The start button comes back at once rather than with the server's answer: without that answer the
+        // player would be left with a stop button that stops nothing.
         return updateOnHookButton();
     case Function::Activities:
         SendHandler::getHuoDongList(msg::GetHuoDongListOfHud);

@@ -59,14 +59,18 @@ bool TouchChat::init() {
     lines_->setPosition(kTextLeft, 0);
     addChild(lines_);
 
+    // The store holds its listeners weakly, so the registration ends with the panel.
     ChatData::getInstance()->setChatListener(this);
     return true;
 }
 
 void TouchChat::newMessage(const CHAT_MESSAGE& message) {
     CHAT_MESSAGE shown = message;
-    if (!message.voiceFileName.empty())
+    if (!message.voiceFileName.empty()) {
         shown.content = kVoiceFace;
+        shown.voiceFileName.clear();
+        shown.voiceSeconds.clear();
+    }
     addLine(shown, false);
     if (message.channel == CHAT_CHANNEL_PRIVATE)
         showPrivateTip(true);
@@ -74,6 +78,8 @@ void TouchChat::newMessage(const CHAT_MESSAGE& message) {
 
 void TouchChat::addMessage(const std::string& markup, Rgb color) {
     CHAT_MESSAGE notice = ChatData::getBaseMessage();
+    // In place of no channel at all: the drawing takes the record's own colour only for this one, and with
+    // the channel's name hidden nothing else of it shows.
     notice.channel = CHAT_CHANNEL_LOCAL;
     notice.nameColor = int32_t(color);
     notice.content = markup;
@@ -93,6 +99,8 @@ void TouchChat::checkArea() {
 }
 
 void TouchChat::showPrivateTip(bool show) {
+    // Also where the effect could not be made: the chat room's closing then still turns the button back to
+    // the local channel.
     privateWaiting_ = show;
     if (!show)
         return chatButton_->removeChildByTag(kPrivateTipTag);

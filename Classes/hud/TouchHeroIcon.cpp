@@ -213,6 +213,8 @@ void TouchHeroIcon::updateHPMP() {
 
 void TouchHeroIcon::updateLevel() {
     layout_.setNumber(kLevel, user_->getLevel());
+    // The product is taken wide: in 32 bits it would wrap from some forty million points of experience on,
+    // and the gauge would fall back to nearly empty.
     if (experience_ && user_->getMaxExp() != 0)
         experience_->setPercentage(float(100.0 * user_->getExp() / user_->getMaxExp()));
 }

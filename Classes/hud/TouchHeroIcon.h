@@ -83,6 +83,8 @@ private:
     // A bar is let go when its action ends, and then fades out by itself.
     engine::Ref<ChargeUI> skillBar_;
     engine::Ref<ChargeUI> gatherBar_;
+    // Whether the skill bar is a cast's rather than a channel's. A gathering bar leaves it as it is: were it
+    // one mode for all three bars, a cast that ends during a gathering would leave its bar standing.
     bool skillBarShowsCast_ = false;
     int vipLevel_ = 0;
 };

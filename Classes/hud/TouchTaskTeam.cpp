@@ -35,9 +35,8 @@ constexpr int kLargestTouchId = 0x10000;
 // The swipe
 
 TouchLayer::TouchLayer(TouchTaskTeam& panel) : panel_(panel) {
-    // Its touch stays switched off: it answers no touch test and the panel hands it every touch that begins,
-    // so switched on it would change nothing but seem, to whatever reads the touch flags, to take every touch
-    // over the panel.
+    // Switched on, though its hit test lets every touch through to the panel's components.
+    setEnable(true);
     scheduleUpdate();
 }
 

@@ -40,6 +40,7 @@ void BottomMessage::setBossShout(const std::string& markup, Rgb color, int32_t s
     if (!shout_.view) {
         const float halfWidth = ui::UEEditDecode::getRealUsedScreenSize().width / 2;
         shout_.view = Banner::createView(int(halfWidth), kOutline);
+        shout_.view->setEnable(false);
         shout_.view->setPosition(ui::UEEditDecode::getRealZeroPositon().x + halfWidth,
                                  engine::Director::instance().getWinSize().height / 2 + kBelowMiddle);
         addChild(shout_.view);

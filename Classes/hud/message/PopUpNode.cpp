@@ -160,6 +160,14 @@ PopUpUI* PopUpNode::createPopUpUI(const std::string& okCommand, const std::strin
 }
 
 PopUpUI* PopUpNode::getPopUIByEvent(PopUpEvent event) const {
+    // Callers name an event by its low byte, so a box of a wider id, such as the pick-up settings' -256,
+    // is never found this way.
+    return firstOpen(PopUpEvent(uint8_t(int32_t(event))));
+}
+
+PopUpUI* PopUpNode::firstOpen(PopUpEvent event) const {
+    // A closed box is gone for the player though it waits for the next update to leave: it neither blocks a
+    // question that follows it in the same frame, nor is it closed again in place of an open one.
     return firstOf(boxes(),
                    [event](const PopUpUI* box) { return box->getUIEvent() == event && !box->getIsClosed(); });
 }
@@ -203,7 +211,7 @@ std::vector<engine::Ref<PopUpUI>> PopUpNode::boxes() const {
 }
 
 bool PopUpNode::checkUI(PopUpEvent event, intptr_t dataA) const {
-    const PopUpUI* oldest = getPopUIByEvent(event);
+    const PopUpUI* oldest = firstOpen(event);
     const Duplicates duplicates = ruleOf(event).duplicates;
     if (!oldest || duplicates == Duplicates::Accepted)
         return true;

@@ -56,12 +56,12 @@ public:
                            PopUpEvent event = PopUpEvent::None, intptr_t dataA = 0, intptr_t dataB = 0,
                            bool blackScreen = false, Rgb textColor = rgb::kWhite, bool withCheckBox = false);
 
-    /// The oldest box of that event that is still open, or null.
+    /// The oldest box of that event that is still open, or null. The event goes by its low byte.
     PopUpUI* getPopUIByEvent(PopUpEvent event) const;
     /// The box that waits for an answer now, or null.
     PopUpUI* getShownPopUp() const;
 
-    // These close the oldest box that matches.
+    // These close the oldest box that matches; the event goes by its low byte.
     void closePriority(uint8_t priority);
     void closeEvent(PopUpEvent event);
     // These close all that match.
@@ -71,6 +71,8 @@ public:
 private:
     /// Oldest first.
     std::vector<engine::Ref<PopUpUI>> boxes() const;
+    /// By the whole event id.
+    PopUpUI* firstOpen(PopUpEvent event) const;
     bool checkUI(PopUpEvent event, intptr_t dataA) const;
     void checkClose(const PopUpUI& closed);
     void showUI();

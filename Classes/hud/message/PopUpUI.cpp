@@ -27,6 +27,11 @@ constexpr float kFirstGrowth = 0.001f;
 constexpr float kGrowthPerFrame = 0.25f;
 constexpr float kMostShownSeconds = 1e9f;
 
+/// A hidden button sends nothing, so its action carries no data.
+bool shown(const engine::Node* button) {
+    return button && button->isVisible();
+}
+
 } // namespace
 
 PopUpUI* PopUpUI::createPopUpUI(const std::string& okCommand, const std::string& cancelCommand,
@@ -240,13 +245,13 @@ void PopUpUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
 
 void PopUpUI::setActionDataA(intptr_t data) {
     dataA_ = data;
-    if (data != 0)
+    if (data != 0 && shown(getOkButton()))
         okAction_->setActionData(data);
 }
 
 void PopUpUI::setActionDataB(intptr_t data) {
     dataB_ = data;
-    if (data != 0)
+    if (data != 0 && shown(getCancelButton()))
         cancelAction_->setActionData(data);
 }
 

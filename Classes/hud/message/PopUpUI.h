@@ -126,6 +126,7 @@ private:
     intptr_t dataB_ = 0;
     PopUpEvent event_ = PopUpEvent::None;
     float secondsLeft_ = 0;
+    // Below any count, so that a countdown of less than a second still writes its 0 rather than a blank.
     int32_t shownSeconds_ = -1;
     float growth_ = 0;
     uint8_t priority_ = 0;

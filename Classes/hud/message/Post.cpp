@@ -31,25 +31,6 @@ constexpr float kRestSeconds = 3;
 /// Empties as the post goes, whatever road removes it.
 engine::WeakRef<Post> instance;
 
-/// The next piece of a broadcast: at most `kPieceLength` characters, ending before the last space that
-/// fits, so that no word is cut unless it is longer than a piece itself. `used` is what it takes of the text,
-/// the space after it included.
-std::string_view nextPiece(std::string_view text, size_t& used) {
-    const std::string_view most = engine::utf8::firstCharacters(text, kPieceLength);
-    used = most.size();
-    if (most.size() == text.size())
-        return most;
-    if (text[most.size()] == ' ') {
-        ++used;
-        return most;
-    }
-    const size_t space = most.rfind(' ');
-    if (space == std::string_view::npos || space == 0)
-        return most;
-    used = space + 1;
-    return most.substr(0, space);
-}
-
 } // namespace
 
 Post* Post::getInstance() {
@@ -98,34 +79,18 @@ bool Post::initWithColorWidthHeight(engine::Color3 color, float width, float hei
 }
 
 void Post::postMessage(const std::string& text) {
+    // Cut by characters, whatever their bytes; a text of no more than one piece is queued whole.
     std::string_view rest = text;
     do {
-        size_t used = 0;
-        pieces_.emplace_back(nextPiece(rest, used));
-        rest.remove_prefix(used);
-        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        const std::string_view piece = engine::utf8::firstCharacters(rest, kPieceLength);
+        pieces_.emplace_back(piece);
+        rest.remove_prefix(piece.size());
     } while (!rest.empty());
     showStart();
 }
 
-void Post::setCovered(bool covered) {
-    if (covered == covered_)
-        return;
-    covered_ = covered;
-    for (engine::Node* node : engine::ChildList(getChildren())) {
-        if (covered)
-            node->pauseTimersAndActions();
-        else
-            node->resumeTimersAndActions();
-    }
-    if (covered)
-        return pauseTimersAndActions();
-    resumeTimersAndActions();
-    showStart();
-}
-
 void Post::showStart() {
-    if (pieces_.empty() || showing_ || covered_)
+    if (pieces_.empty() || showing_)
         return;
     showing_ = true;
     runAction(act::sequence(act::fadeTo(kFadeSeconds, kOpaque), act::call(this, &Post::prePostAction)));
@@ -137,6 +102,7 @@ void Post::prePostAction() {
     auto* label = LabelTTFPacked::labelTTFPackedWithStr(pieces_.front(), textColor_, fontName_, fontSize_);
     pieces_.pop_front();
     const float halfLabel = label->getContentSize().height / 2;
+    label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(getContentSize().width / 2, -halfLabel);
     addChild(label);
     ++labelCount_;
@@ -184,9 +150,15 @@ uint8_t Post::getOpacity() const {
     return background_ ? background_->getOpacity() : kOpaque;
 }
 
+engine::Color3 Post::getDisplayedColor() const {
+    return kWhite;
+}
+
+uint8_t Post::getDisplayedOpacity() const {
+    return kOpaque;
+}
+
 void Post::visit() {
-    if (!showing_ || covered_)
-        return;
     const qv::ScissorScope scissor;
     const engine::Point origin = convertToWorldSpace({0, 0});
     const engine::Size size = getContentSize();

@@ -31,16 +31,16 @@ public:
 
     /// Plain text.
     void postMessage(const std::string& text);
-    /// The ticker belongs to the HUD: while a screen covers it, it neither draws nor moves, and what is
-    /// posted waits for the screen to close.
-    void setCovered(bool covered);
-    /// Whether it draws this frame: between the start of its fade-in and the end of its fade-out, uncovered.
-    bool isDrawn() const { return showing_ && !covered_; }
+    /// Between the start of its fade-in and the end of its fade-out; otherwise nothing of it shows.
+    bool isDrawn() const { return showing_; }
 
     void setColor(engine::Color3 color) override;
     engine::Color3 getColor() const override;
     void setOpacity(uint8_t opacity) override;
     uint8_t getOpacity() const override;
+    /// Fades act on the background alone, so nothing passes on to the pieces.
+    engine::Color3 getDisplayedColor() const override;
+    uint8_t getDisplayedOpacity() const override;
     void visit() override;
 
 private:
@@ -58,7 +58,6 @@ private:
     engine::Sprite* background_ = nullptr;
     int labelCount_ = 0;
     bool showing_ = false; ///< From the start of the fade-in to the end of the fade-out.
-    bool covered_ = false;
 };
 
 } // namespace quivane

@@ -207,35 +207,38 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     EXPECT_THAT(textsOf(ticker), ElementsAre("again"));
 }
 
-TEST_F(MenuLayer, ABroadcastBreaksBetweenWordsAndWaitsWhileAScreenCoversTheHud) {
+TEST_F(MenuLayer, ABroadcastIsCutEveryTwentyFiveCharactersAndScrollsOverAnOpenScreen) {
     openMainMenu();
     tap("10");
     ASSERT_FALSE(menu().getMenuManage()->menuEmpty());
-    menu().postMessage("You have joined Oakmen. Welcome!");
-    runFor(3);
-    Post& ticker = *findNode<Post>();
-    EXPECT_THAT(textsOf(ticker), ElementsAre());
-    EXPECT_EQ(ticker.getOpacity(), 0) << "it waits for the screen";
-
-    closeScreens();
-    runFor(2);
-    EXPECT_THAT(textsOf(ticker), ElementsAre("You have joined Oakmen."));
-    runFor(4);
-    EXPECT_THAT(textsOf(ticker), ElementsAre("Welcome!"));
-    runFor(5);
-
-    // A screen that opens while a piece shows holds it where it is until the screen closes.
-    menu().postMessage("The bridge to Ironpeak is open again.");
-    runFor(2);
-    ASSERT_THAT(textsOf(ticker), ElementsAre("The bridge to Ironpeak is"));
-    openMainMenu();
-    tap("10");
-    runFor(8);
-    closeScreens();
-    runFor(1);
-    EXPECT_THAT(textsOf(ticker), ElementsAre("The bridge to Ironpeak is"));
-    runFor(4);
-    EXPECT_THAT(textsOf(ticker), ElementsAre("open again."));
+    struct Case {
+        std::string text;
+        std::vector<std::string> pieces;
+    };
+    const std::string twentyFive(25, 'a');
+    std::string wide;
+    for (int i = 0; i < 30; ++i)
+        wide += "\u00e9";
+    for (const Case& each : std::initializer_list<Case>{
+             {"You have joined Oakmen. Welcome!", {"You have joined Oakmen. W", "elcome!"}},
+             {twentyFive, {twentyFive}},
+             {twentyFive + "b", {twentyFive, "b"}},
+             {twentyFive + twentyFive, {twentyFive, twentyFive}},
+             {twentyFive + twentyFive + "c", {twentyFive, twentyFive, "c"}},
+             {wide, {wide.substr(0, 50), wide.substr(50)}}}) {
+        SCOPED_TRACE(each.text);
+        menu().postMessage(each.text);
+        Post& ticker = *findNode<Post>();
+        ASSERT_GT(ticker.getZOrder(), 0) << "over the screens of the main chain";
+        runFor(2);
+        for (const std::string& piece : each.pieces) {
+            EXPECT_THAT(textsOf(ticker), ElementsAre(piece));
+            EXPECT_TRUE(ticker.isDrawn());
+            runFor(4);
+        }
+        runFor(2);
+        EXPECT_THAT(textsOf(ticker), ElementsAre());
+    }
 }
 
 TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {

@@ -138,6 +138,14 @@ TEST_F(ConfirmBoxQueue, EventsRefuseDuplicatesAndCloseRelatedBoxes) {
         runFrames(2);
     }
     EXPECT_EQ(showNoticeBox(""), nullptr);
+
+    // An event is looked up by its low byte.
+    ConfirmBoxes boxes;
+    const PopUpUI* wide = boxes.open({.text = "wide", .event = PopUpEvent{-256}});
+    const PopUpUI* narrow = boxes.open({.text = "narrow", .event = PopUpEvent::OneAtATime});
+    ASSERT_TRUE(wide && narrow);
+    EXPECT_EQ(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent{-256}), nullptr);
+    EXPECT_EQ(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent{0x100 + 9}), narrow);
 }
 
 TEST_F(ConfirmBoxQueue, ABoxTakesNoAnswerWhileGrowingAndStoresItsCheckBoxOnOk) {

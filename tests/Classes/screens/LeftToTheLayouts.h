@@ -1967,13 +1967,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},
     {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
-     "The hero icon's button keeps the layout's touch: where the character frame above lets a tap beside "
-     "its parts through, the button takes it.",
+     "The portrait block opens the main menu on a tap of \"nk2\" and switches off only its surface's touch; "
+     "whether \"nk2\" takes the tap that the character frame above lets through is the layout's.",
      "ChildMenuUI"},
-    {"TouchTaskTeam", "kuang/ui_zhujiemian_renwu.gui.xml", LookKind::Touch, "renwu",
-     "The side panel checks and unchecks its task tab \"renwu\" as the tabs change and switches off only its "
-     "surface's touch; the tab keeps the layout's.",
-     "UnderCityResult"},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Shown, "c1, c2, c3, c4, c5, c6, c7, c8",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "j1, j2, j3, j4",

@@ -1,7 +1,9 @@
 #include "tests/support/driver/LayoutLook.h"
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/widget/LabelDynamic.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/SpriteExt1.h"
@@ -54,6 +56,12 @@ constexpr PlannedOverlap kPlannedEverywhere[] = {
      "the hero's level is a badge on its portrait's corner"},
     {"NpcTargetUI.dengji1", "NpcTargetUI.touxiang", "the target's level is a badge on its portrait's corner"},
 };
+
+/// Whether a screen of the main chain is open over the HUD.
+bool screenOpen() {
+    const quivane::GameMenu* menu = quivane::GameMenu::current();
+    return menu && menu->getMenuManage() && !menu->getMenuManage()->menuEmpty();
+}
 
 Rect unite(const Rect& first, const Rect& second) {
     if (first.empty())
@@ -382,7 +390,10 @@ private:
     void visit(Node& node, Context context, const Rect& screen) {
         if (!node.isVisible() || dynamic_cast<const quivane::GameWorld*>(&node))
             return;
-        if (const auto* ticker = dynamic_cast<const quivane::Post*>(&node); ticker && !ticker->isDrawn())
+        // The broadcast ticker scrolls its pieces through its own strip above the open screens: what it lies
+        // over then is its place in the layer, not a fault of the screen. Over the HUD alone it is looked at.
+        if (const auto* ticker = dynamic_cast<const quivane::Post*>(&node);
+            ticker && (!ticker->isDrawn() || screenOpen()))
             return;
         if (const auto* component = dynamic_cast<const qv::UICompoment*>(&node);
             component && component->getAlpha() <= 0)
