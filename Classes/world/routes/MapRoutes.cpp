@@ -283,6 +283,8 @@ void onUnitDamaged(GameWorld& world, NetPackage& package) {
         return;
     showDamage(*unit, damage);
 
+    // Only a hit takes HP away: a recovery, a status or another amount lowered by its value would turn a heal
+    // into a wound.
     const OnHookAI* autoFight = userData().getOnHookAI();
     const bool countsHpItself = autoFight && !userData().getIsLowSynchro() && autoFight->isTextHp();
     if (damage.isHit() && countsHpItself && unit->getKind() != UnitId::kPlayer &&
