@@ -75,8 +75,8 @@ void onQuitToRole(GameWorld&, NetPackage& package) {
         GameWorld::backToSelectRole();
 }
 
-/// Fresh role data: the next map starts from it rather than from the local player's unit.
-/// The role's data replaces every shortcut slot, so the HUD's buttons take up what the slots hold now.
+/// The role's data replaces every shortcut slot, so the HUD's buttons take up what the slots hold now, and
+/// their cooldown sweeps, stopped while the data was read, run again.
 void rebindShortcutButtons(const User& user) {
     const MainUI* hud = MainUI::getInstance();
     if (RightPad* pad = hud ? hud->getRightPad() : nullptr) {
@@ -93,6 +93,7 @@ void rebindShortcutButtons(const User& user) {
     }
 }
 
+/// Fresh role data: the next map starts from it rather than from the local player's unit.
 void onRoleData(GameWorld& world, NetPackage& package) {
     world.removeSkillButtonUpdate();
     const bool read = userData().fileProcess(package);
