@@ -73,7 +73,7 @@ def detailed_layout():
     map_view = stack(scroll("kuang2", w=520, h=300, EnableScrollH=True, EnableScrollV=True, ShowSlider=False),
                      arrows["but1"].pin(0.5, 0), arrows["but3"].pin(0.5, 1), arrows["but4"].pin(0, 0.5),
                      arrows["but2"].pin(1, 0.5), w=520, h=300)
-    entry = toggle("xuanzhong", w=220, h=56)
+    entry = toggle("xuanzhong", w=220, h=44)
     elements = stack(scroll("kuang1", entry, w=220, h=250), arrows["but7"].pin(0.5, 0),
                      arrows["but6"].pin(0.5, 1), w=220, h=250)
     # The map's title picture is the window's title, and the PvP mark stands at the left of its line.
