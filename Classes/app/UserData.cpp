@@ -137,6 +137,7 @@ void UserData::setFast(engine::Ref<Fast> fast, uint32_t slot) {
 void UserData::Bag::replace(engine::Ref<PacksackResponse> reply) {
     response = std::move(reply);
     if (response && response->pack) {
+        response->pack->setShowNewFlag();
         response->pack->removeNewFlag();
         replacePack(followed, response->pack);
     } else if (followed) {
@@ -165,6 +166,7 @@ void UserData::setFashionPacksack(engine::Ref<PacksackResponse> response) {
 }
 
 TaskListNotifify* UserData::getTaskList(bool create) {
+    // A task list grows as its tasks come, so there is no room to set aside first (`mallocListSpace`).
     if (!taskList_ && create)
         taskList_ = engine::makeRef<TaskListNotifify>();
     return taskList_;
@@ -251,15 +253,15 @@ void UserData::addSkillDisplayConfig(uint32_t skillId, std::shared_ptr<SkillDisp
     skillDisplays_.try_emplace(skillId, std::move(display));
 }
 
-int UserData::checkMap(bool skipDungeon, bool skipBattlefield, bool skipPvpMatch, bool skipSealBattle,
-                       bool skipRobotHall, bool skipCaravan) const {
+int UserData::checkMap(bool skipKind1, bool skipBattlefield, bool skipPvpMatch, bool skipSealBattle,
+                       bool skipKind10, bool skipKind11) const {
     const std::pair<bool, int> rules[] = {
-        {mapKind == MapKind::Dungeon && !skipDungeon, kNotInDungeon},
+        {mapKind == MapKind::Dungeon && !skipKind1, kNotInDungeon},
         {inBattlefield_ && !skipBattlefield, kNotInBattlefield},
         {inPvpMatch_ && !skipPvpMatch, kNotInPvpMatch},
         {sealBattleFlag_ && !skipSealBattle, kNotInSealBattle},
-        {mapKind == MapKind::RobotHall && !skipRobotHall, kNotInRobotHall},
-        {mapKind == MapKind::Caravan && !skipCaravan, kNotWithCaravan},
+        {mapKind == MapKind::RobotHall && !skipKind10, kNotInRobotHall},
+        {mapKind == MapKind::Caravan && !skipKind11, kNotWithCaravan},
         {mapKind == MapKind::WorldBoss, kNotAtWorldBoss},
         {mapKind == MapKind::EndlessTrial, kNotInEndlessTrial},
         {mapKind == MapKind::Quiz, kNotInQuiz},

@@ -177,9 +177,10 @@ public:
 
     // The map's rules. A check gives 0, or the id in `TextFile::Warning` of the reason against.
 
-    /// Whether the player may turn to another activity. Each flag leaves one test out.
-    int checkMap(bool skipDungeon = false, bool skipBattlefield = false, bool skipPvpMatch = false,
-                 bool skipSealBattle = false, bool skipRobotHall = false, bool skipCaravan = false) const;
+    /// Whether the player may turn to another activity. Each flag leaves one test out: kind 1 is a dungeon,
+    /// kind 10 the hall of heroes' duel and kind 11 a caravan run.
+    int checkMap(bool skipKind1 = false, bool skipBattlefield = false, bool skipPvpMatch = false,
+                 bool skipSealBattle = false, bool skipKind10 = false, bool skipKind11 = false) const;
     int checkMapLeave() const;
     bool isInFB() const { return mapKind != MapKind::OpenWorld; }
     bool isInBattleMapExceptUC() const;
@@ -325,6 +326,7 @@ public:
     uint16_t autoRunX = 0;
     uint16_t autoRunY = 0;
     engine::Ref<TaskListNotifyMission> autoRunMission;
+    // The walk's companion: its listener and the listener's own data.
     ListenerSlot<AutoRunListener> autoRunListener;
     intptr_t autoRunListenerData = 0;
     /// The walk's listener was the world of the map left, whose place the next map's world takes.

@@ -45,6 +45,9 @@ public:
     /// Attaches a detail to the record in a slot, if there is one.
     void addCache(int16_t slot, PropItemDetailInfoReponse* detail);
 
+    /// Switches on the container's new-item display: its items' new marks are meant to be shown.
+    void setShowNewFlag() { showNewFlag_ = true; }
+    bool isShowNewFlag() const { return showNewFlag_; }
     void removeNewFlag();
     bool haveNewIcon() const;
 
@@ -77,6 +80,7 @@ private:
     uint32_t id_ = 0;
     int16_t size_;
     Kind kind_;
+    bool showNewFlag_ = false;
 };
 
 class PackListener : public SlotListener {

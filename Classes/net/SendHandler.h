@@ -115,6 +115,7 @@ public:
 
     // The clock, the shortcut bar and settings.
 
+    /// Nothing sends it: the minimap shows the clock that the server pushes and never asks for it.
     static void requestSystemClock(uint32_t secondsSinceEpoch);
     static void useItemFast(uint8_t slot, UnitIdRef target);
     static void setItemFast(uint8_t shortcutSlot, UnitIdRef item);
@@ -193,6 +194,8 @@ public:
     static void equipSelf(int16_t slot, UnitIdRef item);
     static void unequipSelf(int16_t slot, UnitIdRef item);
     static void itemDetail_equip(int16_t slot, UnitIdRef item);
+    /// The VIP privilege's remote repair names a smith too, a fixed one of the player's nation, rather than
+    /// an empty id.
     static void repairFee(uint8_t repairKind, UnitIdRef npc);
     static void repair(uint8_t repairKind, UnitIdRef npc);
     static void fashionEquipSelf(int16_t slot, UnitIdRef item);
@@ -294,6 +297,8 @@ public:
     static void getMountsMoreInfo();
     static void UpMounts(uint64_t mountId);
     static void getMountsFoster(uint64_t mountId);
+    /// The foster screen sends the kind of the foster chosen: 1 for gold, 2 for diamonds, 3 for the super
+    /// foster.
     static void MountsFosterSend(uint8_t fosterKind, uint64_t mountId);
     static void MountsFosterSave(uint64_t mountId);
     static void MountsTrainSend(uint64_t mountId);
@@ -385,6 +390,8 @@ public:
     static void divineSoulUpLevel(uint64_t cardId);
     static void openSoulShop();
     static void getSoulShopItemInfo(uint32_t nameId, uint8_t colour);
+    /// The byte after the name id is the article's colour, which the shop's own messages name it by; a buy is
+    /// always of one article, so no count travels.
     static void soulShopBuy(uint32_t nameId, uint8_t colour);
     static void bolldsoulSend(MessageType type);
 
@@ -433,12 +440,15 @@ public:
 
     // Activities, active points and the roulette.
 
-    /// `type` is one of the three `msg::GetHuoDongList` types.
+    /// `type` is one of the three `msg::GetHuoDongList` types; the hall's opening and limited lists have
+    /// builders of their own.
     static void getHuoDongList(MessageType type);
     static void getHuoDongCanYu(int32_t activityId);
     static void getHuodongItemInfo(int32_t first, int32_t second);
     static void appStoreComments(uint32_t kind, uint32_t roleId);
     static void WeiboConfirm(uint32_t kind);
+    /// Writes its own body, 1 and the session's role id, which the rating reward is paid against; the rating
+    /// box's press adds nothing to it and sends this body, not an empty one.
     static void reqKoreaComment();
     static void getHuoDongListActive();
     static void getLimitHuoDongInfo(int32_t limitedActivityId);
@@ -515,8 +525,11 @@ public:
     static void setChannelSetting(int32_t channels);
     static void getChannelSetting();
     static void chatDetail(int32_t ownerRoleId, UnitIdRef item);
-    static void sendSecreteChatMessage(uint32_t channel, std::string_view receiver, std::string_view content,
-                                       std::span<const std::string> links, uint8_t itemFlag);
+    /// The first field is the receiver's role id where the sender has it (the automatic answer during
+    /// automatic fighting answers the sender so), else 0 for a receiver known only by name.
+    static void sendSecreteChatMessage(uint32_t receiverRoleId, std::string_view receiver,
+                                       std::string_view content, std::span<const std::string> links,
+                                       uint8_t itemFlag);
     static void sendChatMessage(uint32_t channel, std::string_view content,
                                 std::span<const std::string> links, uint8_t itemFlag);
     static void reqChannelChatLimit(uint32_t channel);
@@ -569,6 +582,7 @@ public:
 
     // Teams, nations, rankings and other business between players.
 
+    /// The friend window always sends mode 1; it has no list whose mode asks for another value.
     static void getPlayerList(uint8_t listKind, uint8_t mode);
     static void inviteTeam(int32_t roleId);
     static void kickoutTeam(int32_t roleId);
@@ -694,6 +708,8 @@ public:
     static void rechargeMO9(int32_t amount, int16_t channelCode, std::string_view country,
                             std::string_view currency);
     static void rechargeDL(int16_t channelCode, std::string_view orderText);
+    /// The store screen sends its chosen amount and channel code; a purchase that ends outside the screen
+    /// sends 800 and the build's code, and the regional edition 0 and its store's code.
     static void appStore(int32_t amount, int16_t channelCode, std::string_view receipt);
 
     /// `cardKind` counts from 1 here.

@@ -146,15 +146,15 @@ qv::CellResource* MyResourceManager::trackCharacter(qv::CellResource* resource) 
 }
 
 qv::CellResource* MyResourceManager::getActorResource(const std::string& name) {
-    return trackCharacter(G2DStudio::getActorResource(name));
+    return trackCharacter(addResource(outputPath("actor", name, "actor"), true));
 }
 
 qv::CellResource* MyResourceManager::getAvatarResource(const std::string& name) {
-    return trackCharacter(G2DStudio::getAvatarResource(name));
+    return trackCharacter(addResource(outputPath("avatar", name, "item"), true));
 }
 
 qv::CellResource* MyResourceManager::getEffectResource(const std::string& name) {
-    qv::CellResource* resource = G2DStudio::getEffectResource(name);
+    qv::CellResource* resource = addResource(outputPath("effect", name, "effect"), true);
     if (auto* info = dynamic_cast<ui::MyResInfo*>(resource)) {
         info->isParticle = true;
         info->setRenderListener(this);

@@ -6,6 +6,12 @@
 #include "Classes/unit/SpriteExt1.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 namespace quivane {
 
 namespace {
@@ -34,6 +40,22 @@ int64_t hpPercent(uint32_t hp, uint32_t maxHp, bool huge) {
 engine::Point unitVector(int16_t direction) {
     constexpr engine::Point kSteps[dir::kCount] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
     return dir::isValid(direction) ? kSteps[direction] : engine::Point{};
+}
+
+/// The number of a section "LEVEL" + n of the variant file, whose names ignore case.
+std::optional<int> levelOf(std::string_view section) {
+    constexpr std::string_view kLevel = "LEVEL";
+    if (section.size() <= kLevel.size() ||
+        !std::ranges::equal(section.substr(0, kLevel.size()), kLevel,
+                            [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+        return std::nullopt;
+    const std::string_view digits = section.substr(kLevel.size());
+    int level = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+    // Only the name that the level is looked up by: no sign, no leading zero.
+    if (error != std::errc() || end != digits.data() + digits.size() || std::to_string(level) != digits)
+        return std::nullopt;
+    return level;
 }
 
 bool isWaypoint(const ActPack& order) {
@@ -153,6 +175,8 @@ size_t Monster::getActListLimit() const {
 }
 
 void Monster::actProcess() {
+    // A dead monster drops whatever arrived after its death before taking any of it up: a cancel, worked
+    // first, would stand the corpse up.
     if (dead_)
         return removeActList();
     if (actList_.empty())
@@ -355,11 +379,21 @@ void Monster::initDiffDisplay() {
     delDisplay();
     qv::IniSimpleToolA ini;
     ini.LoadFile("diffdisplay.ini");
+    // Every level below the count is a variant, one missing from the file too. A missing level takes the
+    // defaults, so it matches no HP and is only ever chosen as the first: the first level and those that the
+    // file holds are all that can show, taken in the order of their numbers, and a count gone wrong sizes
+    // nothing.
     const int count = ini.GetLongValue("CONFIG", "LEVELCOUNT");
-    for (int index = 0; index < count; ++index) {
+    std::vector<int> levels;
+    for (const std::string& section : ini.GetAllSections()) {
+        if (const std::optional<int> level = levelOf(section); level && *level < count)
+            levels.push_back(*level);
+    }
+    std::ranges::sort(levels);
+    if (count > 0 && (levels.empty() || levels.front() != 0))
+        levels.insert(levels.begin(), 0);
+    for (const int index : levels) {
         const std::string section = "LEVEL" + std::to_string(index);
-        if (!ini.hasSection(section))
-            break;
         variants_.push_back({.minHP = ini.GetLongValue(section, "minHP"),
                              .maxHP = ini.GetLongValue(section, "maxHP"),
                              .index = index,

@@ -13,7 +13,6 @@ namespace quivane {
 namespace {
 
 constexpr int kTouchPriority = -7;
-constexpr int kNpcTouchHeight = 140;
 /// The name takes touches too, and pushes the icons up.
 constexpr int kNameHeight = 35;
 constexpr float kHeadGap = 20;
@@ -68,7 +67,7 @@ bool Npc::init() {
 
 void Npc::onEnter() {
     Unit::onEnter();
-    setTouchHeight(kNpcTouchHeight);
+    setTouchHeight(touchHeight);
 }
 
 void Npc::update(float) {
@@ -129,7 +128,7 @@ void Npc::setShowName(bool show) {
         removeChildByTag(unit_tag::kName);
     else if (!getChildByTag(unit_tag::kName))
         addNameLabel(*this, unit_tag::kName, name_, name_plate::kCyan, bodyTop() - kHeadGap);
-    setTouchHeight(kNpcTouchHeight + (show ? kNameHeight : 0));
+    setTouchHeight(touchHeight + (show ? kNameHeight : 0));
 }
 
 void Npc::setType(uint8_t type) {
@@ -144,7 +143,7 @@ void Npc::setShowSpecialName(bool show) {
     if (!name_.empty() && vipLevel_ >= 1 && vipLevel_ <= kMaxVipLevel)
         addVipBadge(*name);
     addNameLabel(*this, unit_tag::kName, title_, rgb::kGreen, kSpecialNameY - name_plate::kLineHeight);
-    setTouchHeight(kNpcTouchHeight + kNameHeight);
+    setTouchHeight(touchHeight + kNameHeight);
 }
 
 void Npc::addVipBadge(engine::Node& nameLabel) {

@@ -13,6 +13,8 @@ class Npc : public Unit {
 public:
     /// Among the icon codes, the animated teleport sign.
     static constexpr uint8_t kTeleportIcon = 100;
+    /// How far above its feet every NPC takes touches, in pixels; a name shown reaches further.
+    static constexpr int touchHeight = 140;
 
     /// Autoreleased.
     static Npc* initNpc();

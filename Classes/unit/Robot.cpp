@@ -45,7 +45,9 @@ void Robot::showLine(int tag, const std::string& text, Rgb color, float y) {
     auto* label = getChildByTag<engine::LabelTTF>(tag);
     if (!label)
         label = addNameLabel(*this, tag, text, color, y, name_plate::kHanging);
-    // A label is rendered again only for what has changed.
+    // Every line takes its text, colour and height each time, where a line that is only rebuilt when the
+    // relation changes would keep the height it had before the robot mounted, and a guild name the colour
+    // of a relation that has ended. A label is rendered again only for what has changed.
     label->setString(text);
     label->setColor(engine::Color3::fromRgb(color));
     label->setPositionY(y);

@@ -1,7 +1,6 @@
 #include "Classes/unit/SpriteExt1.h"
 
 #include "Classes/res/MyResourceManager.h"
-#include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/g2d/world/CCellSprite.h"
@@ -42,6 +41,8 @@ SpriteExt1* SpriteExt1::spriteWithFile(const std::string&) {
 void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bool keep, float level) {
     keep_ = keep;
     releaseLevel_ = level;
+    // The same sprite is loaded again only where the cache has destroyed its resource since, which took the
+    // sprite's pictures with it.
     const bool lostResource = resource_ && !liveResource();
     if (key == key_ && id == id_ && !lostResource)
         return parserExtData();
@@ -55,7 +56,8 @@ void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bo
     const std::clock_t start = std::clock();
     onInitRes(MyResourceManager::getInstance(true)->addResource(key_, false));
     if (const auto milliseconds = unsigned(int64_t(std::clock() - start) * 1000 / CLOCKS_PER_SEC)) {
-        engine::log("Delay info ===== Sprite sync: key = %s id = %s: use time = %u(ms) ", key_.c_str(),
+        // Slow loads are timed on standard output rather than in the log, which a shipped build silences.
+        std::printf("Delay info ===== Sprite sync: key = %s id = %s: use time = %u(ms) \n", key_.c_str(),
                     id_.c_str(), milliseconds);
     }
 }
@@ -121,6 +123,9 @@ void SpriteExt1::removeAnim() {
 
 void SpriteExt1::setCellResoure(qv::CCellSprite* sprite) {
     const engine::Ref<qv::CCellSprite> replacement = sprite;
+    // The node handed over is no load of this sprite: with the key and the resource of the one it replaces
+    // kept, a later load of that one would find it present and leave the stranger shown, and the cache would
+    // be told that a resource no longer drawn is in use.
     removeAnim();
     sprite_ = replacement;
     if (!sprite_)

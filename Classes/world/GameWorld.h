@@ -251,6 +251,7 @@ public:
 
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void timeOver(PopUpEvent event) override;
+    void timeOverOf(const PopUpUI& box) override;
     void keyBackClicked() override;
     void sendMicroblogSucceed() override;
     /// For the player who is aimed at.

@@ -62,8 +62,11 @@ constexpr uint8_t kFriendList = 0;
 /// The tips kind of the maps on which players may duel.
 constexpr uint8_t kDuelTips = 3;
 
-void voteOnDungeon(WorldNotes& notes, intptr_t dungeonId, bool enter) {
-    const bool expired = std::exchange(notes.dungeonQuestionExpired, false);
+/// The box pressed knows whether its own countdown ran out: the world's flag may have been set by another
+/// question that ran out while this one was still in time.
+void voteOnDungeon(WorldNotes& notes, intptr_t dungeonId, bool enter, const PopUpUI* box) {
+    const bool flagged = std::exchange(notes.dungeonQuestionExpired, false);
+    const bool expired = box ? box->hasRunOut() : flagged;
     if (enter)
         showError(expired ? kVoteExpired : kWaitingForVotes);
     if (!enter || !expired)
@@ -130,6 +133,8 @@ void pressActionButton(GameWorld& world) {
 struct Press {
     GameWorld& world;
     intptr_t data;
+    /// The box whose button it was; null for an answer that no box gave.
+    const PopUpUI* box = nullptr;
 };
 
 using Answer = void (*)(Press);
@@ -152,8 +157,8 @@ const std::map<std::string_view, Answer> kAnswers = {
     {"devor_ok", [](Press) { SendHandler::reqAcceptDevorce(true); }},
     {"devor_no", [](Press) { SendHandler::reqAcceptDevorce(false); }},
 
-    {"enterui", [](Press press) { voteOnDungeon(press.world.notes(), press.data, true); }},
-    {"canceluc", [](Press press) { voteOnDungeon(press.world.notes(), press.data, false); }},
+    {"enterui", [](Press press) { voteOnDungeon(press.world.notes(), press.data, true, press.box); }},
+    {"canceluc", [](Press press) { voteOnDungeon(press.world.notes(), press.data, false, press.box); }},
     {"kickout_ok", [](Press) { SendHandler::kickoutUCTeamVote(true); }},
     {"kickout_no", [](Press) { SendHandler::kickoutUCTeamVote(false); }},
     {"callfriend_ok", [](Press press) { SendHandler::callFriendAnswer(uint32_t(press.data), true); }},
@@ -219,9 +224,9 @@ std::vector<FunctionMenu::Entry> menuEntriesFor(const Player& target, const User
 
 } // namespace
 
-void GameWorld::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+void GameWorld::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
     if (const auto answer = kAnswers.find(event->name()); answer != kAnswers.end())
-        answer->second({*this, event->data()});
+        answer->second({*this, event->data(), dynamic_cast<const PopUpUI*>(source)});
 }
 
 void GameWorld::timeOver(PopUpEvent event) {
@@ -240,6 +245,13 @@ void GameWorld::timeOver(PopUpEvent event) {
     default:
         break;
     }
+}
+
+void GameWorld::timeOverOf(const PopUpUI& box) {
+    // A proposal's box carries its own kind; a proposal that came after it has moved the world's.
+    if (box.getUIEvent() == PopUpEvent::Proposal)
+        return SendHandler::reqAccepted(false, uint8_t(box.getActionDataA() - kWeddingKindOffset));
+    timeOver(box.getUIEvent());
 }
 
 void GameWorld::keyBackClicked() {

@@ -36,7 +36,7 @@ struct TextureUnits {
     static constexpr uint32_t kCount = 8;
 
     uint32_t colour = kFirst;
-    uint32_t mask = kFirst + 1;
+    uint32_t mask = 0x84C1; ///< GL_TEXTURE1
 
     bool operator==(const TextureUnits&) const = default;
 };

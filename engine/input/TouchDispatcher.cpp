@@ -45,6 +45,8 @@ void TouchDispatcher::reset() {
 // Fingers
 
 void TouchDispatcher::handle(TouchPhase phase, std::span<const Pointer> pointers) {
+    // Switched off, the dispatcher only turns new fingers away: one already down still moves and ends
+    // where it began, or its node would go on holding a touch that has long lifted.
     if (phase == TouchPhase::Began && !enabled_)
         return;
     std::vector<const Touch*> touches;

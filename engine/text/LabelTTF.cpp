@@ -138,6 +138,7 @@ void LabelTTF::setColorCBG(uint32_t textColor, uint32_t outlineColor) {
     const bool changed = text != textColor_ || outline != outlineColor_;
     textColor_ = text;
     outlineColor_ = outline;
+    // Only the outlined picture holds the colours, and the same colours would render the same picture.
     if (changed && isOutlined() && !shown_.empty())
         updateTexture();
 }

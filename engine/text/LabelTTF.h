@@ -91,6 +91,7 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Center;
     int outlineWidth_ = 0;
+    /// Red, green and blue only: the text renderer ignores the alpha byte that callers pass or leave out.
     Color3 textColor_;
     Color3 outlineColor_{0, 0, 0};
     std::optional<Underline> underline_;

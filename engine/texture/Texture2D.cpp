@@ -136,6 +136,8 @@ bool Texture2D::upload(Image image) {
     return true;
 }
 
+/// A colour or mask upload that GL refuses fails the texture, and `initWithSource` deletes its names: a
+/// texture kept without its mask would draw its transparent parts as solid colour.
 bool Texture2D::upload(CompressedImage& data) {
     generation_ = gl::contextGeneration();
     name_ = createForUpload(parameters_);
@@ -231,6 +233,8 @@ TexRegion Texture2D::regionOf(const Rect& rect) const {
 }
 
 void Texture2D::bindTexture() const {
+    // On the units that the framework's textures use too (GL_TEXTURE0 and GL_TEXTURE1 unless the registry
+    // moves them): the masked program that both draw with samples one pair of units.
     gl::bindTextures(name_, maskName_);
 }
 

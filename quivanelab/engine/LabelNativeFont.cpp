@@ -193,6 +193,8 @@ bool LabelNativeFont::createFontChars(std::u32string_view text) {
     if (text.empty() || !atlas_)
         return false;
 
+    // The atlas's pixels are taken as points as they are: the engine has no content scale factor to divide
+    // rectangles and positions by.
     const auto lineHeight = float(atlas_->getDefaultHeight());
     const float height = lineHeight * float(1 + std::count(text.begin(), text.end() - 1, U'\n'));
     Point pen(0, height); // At the top of the line.
@@ -234,6 +236,7 @@ void LabelNativeFont::placeSprite(int tag, bool isOutline, const engine::Rect& s
     auto* sprite = getChildByTag<Sprite>(tag);
     if (!sprite) {
         sprite = Sprite::createWithTexture(getTexture(), source);
+        sprite->setOpacityModifyRGB(opacityModifiesRgb_);
         addChild(sprite, z, tag);
     } else if (sprite->getZOrder() != z) {
         reorderChild(sprite, z);
@@ -329,10 +332,21 @@ void LabelNativeFont::setColorCBG(uint32_t textColor, uint32_t outlineColor) {
     setColor(Color3::fromRgb(textColor));
 }
 
+/// What a parent that passes its colour on displays; white from any other parent.
+Color3 LabelNativeFont::parentColor() const {
+    const auto* parent = dynamic_cast<const engine::Tintable*>(getParent());
+    return parent && parent->isCascadeColorEnabled() ? parent->getDisplayedColor() : Color3();
+}
+
+uint8_t LabelNativeFont::parentOpacity() const {
+    const auto* parent = dynamic_cast<const engine::Tintable*>(getParent());
+    return parent && parent->isCascadeOpacityEnabled() ? parent->getDisplayedOpacity() : UINT8_MAX;
+}
+
 void LabelNativeFont::setColor(Color3 color) {
     color_ = displayedColor_ = color;
     if (cascadeColor_)
-        tintAll();
+        updateDisplayedColor(parentColor());
 }
 
 void LabelNativeFont::updateDisplayedColor(Color3 parent) {
@@ -343,7 +357,7 @@ void LabelNativeFont::updateDisplayedColor(Color3 parent) {
 void LabelNativeFont::setOpacity(uint8_t opacity) {
     opacity_ = displayedOpacity_ = opacity;
     if (cascadeOpacity_)
-        tintAll();
+        updateDisplayedOpacity(parentOpacity());
 }
 
 void LabelNativeFont::updateDisplayedOpacity(uint8_t parent) {
@@ -361,6 +375,14 @@ void LabelNativeFont::tintAll() {
     for (Node* child : getChildren()) {
         if (auto* sprite = dynamic_cast<Sprite*>(child))
             tint(*sprite);
+    }
+}
+
+void LabelNativeFont::setOpacityModifyRGB(bool modify) {
+    opacityModifiesRgb_ = modify;
+    for (Node* child : getChildren()) {
+        if (auto* tintable = dynamic_cast<engine::Tintable*>(child))
+            tintable->setOpacityModifyRGB(modify);
     }
 }
 

@@ -32,7 +32,8 @@ public:
                                    engine::Point imageOffset = {});
     /// `value` rounded to a multiple of `step`; a half goes down.
     static int calSize(int value, int step);
-    /// The atlas's glyphs have no kerning pairs, so every pair sits at its advance.
+    /// The atlas keeps a kerning dictionary beside its glyphs, but the native fonts fill it with nothing, so
+    /// every pair sits at its advance.
     static int kerningAmountForFirst(char32_t first, char32_t second);
 
     bool init() override;
@@ -86,8 +87,8 @@ public:
     bool isCascadeColorEnabled() const override { return false; }
     bool isCascadeOpacityEnabled() const override { return false; }
 
-    /// Only kept: each glyph follows its texture's kind of alpha.
-    void setOpacityModifyRGB(bool modify) override { opacityModifiesRgb_ = modify; }
+    /// Passed on to the glyphs, which a new label gives its atlas's kind of alpha.
+    void setOpacityModifyRGB(bool modify) override;
     bool isOpacityModifyRGB() const override { return opacityModifiesRgb_; }
 
     void setScale(float scale) override;
@@ -103,6 +104,8 @@ private:
     void placeSprite(int tag, bool isOutline, const engine::Rect& source, engine::Point position);
     std::u32string wrapped(std::u32string_view text) const;
     void alignLines(std::u32string_view text);
+    engine::Color3 parentColor() const;
+    uint8_t parentOpacity() const;
     void tint(engine::Sprite& sprite) const;
     void tintAll();
 

@@ -20,7 +20,8 @@ void NativeFontAndroid::setFont(const std::string& name, int size, bool bold) {
 }
 
 std::optional<Glyph> NativeFontAndroid::loadCharactor(char32_t code) {
-    // The shell takes one UTF-16 unit.
+    // The shell takes one UTF-16 unit. A character beyond it would be cut to some other character, so it
+    // shows as a space instead.
     const auto rendered = code <= UINT16_MAX ? font_->renderGlyph(char16_t(code)) : std::nullopt;
     if (!rendered)
         return std::nullopt;

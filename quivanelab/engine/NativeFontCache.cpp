@@ -48,6 +48,8 @@ void NativeFontCache::listenBackToForeground() {
     createTexture(int(size_.width), int(size_.height));
 }
 
+// The engine's pictures are all four bytes a pixel, so the atlas keeps white with the glyphs' alpha in that
+// form rather than as luminance and alpha in two.
 void NativeFontCache::createTexture(int width, int height) {
     pixels_ = std::make_shared<engine::Image>();
     pixels_->initWithSize(int(qvNextPOT(uint32_t(width))), int(qvNextPOT(uint32_t(height))),
@@ -89,6 +91,9 @@ const NativeFontCache::GlyphRecord* NativeFontCache::saveGlyph(char32_t code, co
     return &record;
 }
 
+// Beyond the rule that a row ends where the next glyph no longer fits and the atlas is full where a new row
+// has no line height left, a glyph wider than the atlas or one that would reach past its bottom also finds it
+// full: its pixels would otherwise be cut off or written outside the texture.
 bool NativeFontCache::makeRoom(int width, int height) {
     const int lineHeight = int(getDefaultHeight());
     const auto fitsRow = [&] { return penX_ + width + kGlyphGap <= pixels_->getWidth(); };

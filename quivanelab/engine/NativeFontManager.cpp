@@ -24,6 +24,7 @@ void NativeFontManager::setFontCacheForName(const std::string& name, NativeFontC
         caches_.erase(name);
 }
 
+// Counts the bytes that the atlases' textures really hold, four a pixel.
 void NativeFontManager::dumpFontCacheMemory() const {
     engine::log("mFontCaches size(%d)", int(caches_.size()));
     int bytes = 0;

@@ -83,6 +83,7 @@ void AvatarDisplayNode::draw() {
         body_->render(g, currentAnimate_, currentFrame_);
     for (const auto& part : parts_)
         part->render(g, currentAnimate_, currentFrame_);
+    g.setAlpha(1);
     AvatarEffectNode::draw();
     nextCycFrame();
 }

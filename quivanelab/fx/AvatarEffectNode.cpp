@@ -47,6 +47,7 @@ void AvatarEffectNode::reloadImage() {
 }
 
 void AvatarEffectNode::draw() {
+    Graphics2D::getGobal()->setAlpha(getAlpha());
     for (const auto& [system, emitter] : effects()) {
         if (emitter->syncAnimation)
             followAnimation(*system);
@@ -69,6 +70,9 @@ void AvatarEffectNode::place(ParticleSystem& system, const qv_g2d::AvatarParticl
     if (!position)
         return;
     system.setOriginOffset({position->x, position->y});
+    // The children are kept in z order, so the z that the frame gives takes the effect to its place among
+    // them at once: a z that only changed the number would put the children out of order for the next one
+    // added.
     if (const int zOrder = wholePixels(position->z); zOrder != system.getZOrder())
         system.setZOrder(zOrder);
 }

@@ -2,6 +2,7 @@
 
 // One emitter of a particle effect. Times are in frames, and angles in radians unless said otherwise.
 
+#include "quivanelab/core/Comparable.h"
 #include "quivanelab/fx/ParticleAffect.h"
 #include "quivanelab/fx/ParticleAppearance.h"
 #include "quivanelab/fx/ParticleOriginShape.h"
@@ -12,10 +13,11 @@
 
 namespace qv_g2d {
 
-/// A key of the time line. Each value counts only where its flag is set. The keys stand in file order and
-/// nothing sorts them, so they have no ordering of their own (the `Comparable` base whose `compareTo` always
-/// said 0).
-struct ParticleTimeNode {
+/// A key of the time line. Each value counts only where its flag is set.
+struct ParticleTimeNode : qv::Comparable<const ParticleTimeNode*> {
+    /// The time line keeps the keys in the order of the file: none comes before another.
+    int compareTo(const ParticleTimeNode* /*other*/) const override { return 0; }
+
     float position = 0; ///< 0 at birth, 1 at death.
     int32_t color = 0;  ///< Not drawn.
     bool enableColor = false;

@@ -11,6 +11,8 @@ namespace qv_g2d {
 namespace {
 
 enum Side { kTop, kBottom, kLeft, kRight, kSideCount };
+/// A side is drawn from this many numbers, each as likely as the others.
+constexpr int kSideDraw = 100;
 
 qv::Vector2D pushToSide(qv::Vector2D point, const qv::Rectangle2D& area, int side) {
     switch (side) {
@@ -54,7 +56,7 @@ qv::Vector2D ParticleOriginRectangle::getRandomPosition(const qv::Rectangle2D* r
     qv::Vector2D position{qv::getRandomF(area.x, area.x + area.width),
                           qv::getRandomF(area.y, area.y + area.height)};
     if (borderOnly_) {
-        position = pushToSide(position, area, qv::getRandomI(0, kSideCount));
+        position = pushToSide(position, area, qv::getRandomI(0, kSideDraw) % kSideCount);
         const float jitter = qv::getRandomF(-borderRange_, borderRange_);
         qv::Math::move(position, jitter, jitter);
     }

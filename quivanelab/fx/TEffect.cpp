@@ -52,21 +52,21 @@ void initAffects(const XMLNode& layerNode, ParticleLayer& layer) {
 }
 
 ParticleTimeNode initTimeNode(const XMLNode& node) {
-    return {
-        .position = floatField(node, "position"),
-        .color = intField(node, "color"),
-        .enableColor = boolField(node, "enable__color"),
-        .alpha = floatField(node, "alpha"),
-        .enableAlpha = boolField(node, "enable__alpha"),
-        .scale = {floatField(node, "scale__x"), floatField(node, "scale__y")},
-        .enableSize = boolField(node, "enable__size"),
-        .spin = qv::Math::toDegree(floatField(node, "spin")),
-        .enableSpin = boolField(node, "enable__spin"),
-        .endScale = {floatField(node, "scale__end__x"), floatField(node, "scale__end__y")},
-        .enableEndSize = boolField(node, "end__size"),
-        .endSpin = floatField(node, "spin__end"),
-        .enableEndSpin = boolField(node, "end__spin"),
-    };
+    ParticleTimeNode key;
+    key.position = floatField(node, "position");
+    key.color = intField(node, "color");
+    key.enableColor = boolField(node, "enable__color");
+    key.alpha = floatField(node, "alpha");
+    key.enableAlpha = boolField(node, "enable__alpha");
+    key.scale = {floatField(node, "scale__x"), floatField(node, "scale__y")};
+    key.enableSize = boolField(node, "enable__size");
+    key.spin = qv::Math::toDegree(floatField(node, "spin"));
+    key.enableSpin = boolField(node, "enable__spin");
+    key.endScale = {floatField(node, "scale__end__x"), floatField(node, "scale__end__y")};
+    key.enableEndSize = boolField(node, "end__size");
+    key.endSpin = floatField(node, "spin__end");
+    key.enableEndSpin = boolField(node, "end__spin");
+    return key;
 }
 
 void addKey(const XMLNode* node, ParticleLayer& layer) {

@@ -14,6 +14,8 @@ namespace qv {
 
 namespace {
 
+/// The live tile sets, ordered by address (s_totalTiles); their number (s_totalITilesCount) is the set's
+/// size, so the two cannot disagree. Sets are made on loading threads too, hence the lock.
 struct LiveSets {
     std::mutex mutex;
     std::set<ITiles*> sets;
@@ -104,7 +106,8 @@ void ITiles::initGLBuffer() {
     if (!prepared_.empty())
         return;
     prepared_.resize(clips_.size());
-    for (int index = 0; index < getCount(); ++index) {
+    // From the last tile to the first, so that misplaced tiles are reported in that order.
+    for (int index = getCount() - 1; index >= 0; --index) {
         const auto [texture, origin] = locate(index);
         if (!texture || !isActive(index))
             continue;

@@ -57,7 +57,9 @@ public:
     virtual bool isLoaded() const = 0;
 
     /// Prepares each tile's quad, once the rectangles and the textures are there. The quads stay in memory
-    /// and are fed to the engine's batch, so this needs no GL context and a lost one takes nothing with it.
+    /// and are fed to the engine's batch, so this needs no GL context and a lost one takes nothing with it:
+    /// there is no GL buffer that a new context could lack, and so no switch (s_useReloadGLBuffer) to
+    /// rebuild one.
     void initGLBuffer();
     /// Forgets the quads; the next draw prepares them again.
     void cleanGLBuffer();

@@ -2,6 +2,8 @@
 
 #include "engine/gl/MatrixStack.h"
 
+#include <glm/mat4x4.hpp>
+
 #include <utility>
 
 namespace qv {
@@ -53,6 +55,7 @@ void QVNode::copyTo(engine::Node* node) {
     node->setContentSize(getContentSize());
     node->setTag(getTag());
     node->setUserValue(getUserValue());
+    // The engine's nodes carry no camera or grid, so there is none to share with the copy.
 }
 
 void QVNode::setPosition(float x, float y) {
@@ -67,11 +70,21 @@ void QVNode::setPositionY(float y) {
     Node::setPosition(engine::Point{getPositionX(), y});
 }
 
+void QVNode::getPosition(float* x, float* y) const {
+    const engine::Point position = getPosition();
+    if (x)
+        *x = position.x;
+    if (y)
+        *y = position.y;
+}
+
 void QVNode::visit() {
     if (!isVisible())
         return;
     pushAndTransform();
     draw();
+    // The engine keeps children in z order, then order of arrival, as they are added and reordered, so
+    // there is nothing to sort (sortAllChildren) before the walk.
     visitChildren();
     drawAfter();
     popTransform();
@@ -84,6 +97,12 @@ void QVNode::visitSelf() {
 void QVNode::pushAndTransform() {
     engine::modelView().push();
     applyTransform();
+    // The plane transform leaves z alone, so lifting by the vertex z after it is the same as before it.
+    if (const float depth = getVertexZ(); depth != 0) {
+        glm::mat4 lift{1.0f};
+        lift[3][2] = depth;
+        engine::modelView().multiply(lift);
+    }
 }
 
 void QVNode::popTransform() {

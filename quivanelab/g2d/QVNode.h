@@ -44,11 +44,14 @@ public:
     void setPosition(float x, float y) override;
     void setPositionX(float x) override;
     void setPositionY(float y) override;
+    void getPosition(float* x, float* y) const;
+    using Node::getPosition;
 
     /// `pushAndTransform`, `draw`, every child whatever its z order, `drawAfter`, `popTransform`.
     void visit() override;
     /// Draws the subtree in the engine's order at the current matrix, even when the node is hidden.
     virtual void visitSelf();
+    /// Saves the model-view matrix and applies the node's transform to it, lifted by its vertex z.
     virtual void pushAndTransform();
     virtual void popTransform();
     virtual void drawAfter() {}

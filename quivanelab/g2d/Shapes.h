@@ -11,7 +11,8 @@
 
 namespace qv {
 
-/// What the shapes have in common is only their name: they are plain values.
+/// What the shapes have in common is only their name: they are plain values. Nothing holds or deletes a
+/// shape through this base, so it has no virtual destructor and the shapes carry no vtable.
 struct Shape {
     constexpr bool operator==(const Shape&) const = default;
 };

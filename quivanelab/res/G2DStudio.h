@@ -65,9 +65,10 @@ protected:
     const std::string& root() const { return root_; }
     /// The path of a file in the project's save folder.
     std::string savedPath(const std::string& file) const;
+    /// The path of a project's output, as "actor/10001/output/actor" with the extension.
+    std::string outputPath(const std::string& kind, const std::string& name, const std::string& stem) const;
 
 private:
-    std::string outputPath(const std::string& kind, const std::string& name, const std::string& stem) const;
     CellResource* resourceOf(const qv_g2d::ParticleAppearance& appearance);
     void bind(qv_g2d::ParticleAppearance* appearance, const std::string& effectPath);
 

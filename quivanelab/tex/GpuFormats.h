@@ -6,6 +6,9 @@
 
 namespace qv {
 
+/// The registry's four support flags (s_gIsPVRTCsupported, s_gIsATITCsupported, s_gIsS3TCsupported and
+/// s_gIsETCsupported) as one record, so that the readers consult the same answers the probe wrote and a test
+/// can stand in for a GPU by setting it.
 struct GpuFormats {
     bool pvrtc = false;
     bool atc = false;

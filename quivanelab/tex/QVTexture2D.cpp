@@ -25,6 +25,8 @@ namespace {
 /// By pixel format.
 constexpr uint8_t kBudgetedBitsPerPixel[] = {32, 24, 16, 8, 8, 16, 16, 16, 8, 2, 24, 24, 0, 16};
 
+/// The engine decodes every picture to 8 bits a component, so an opaque one is always stored as RGB888: the
+/// RGB565 that would suit a picture of fewer bits never arises.
 PixelFormat storageFormatOf(const engine::Image& image, PixelFormat requested) {
     if (!image.hasAlpha())
         return PixelFormat::RGB888;
@@ -230,6 +232,8 @@ bool QVTexture2D::accept(std::unique_ptr<Pending> pending, const CreateInfo* ori
     if (origin)
         createInfo_ = *origin;
     layout_ = pending->layout;
+    // An unloaded texture drops the picture and keeps the record, which `reload` rebuilds from. A picture
+    // that comes without a record is lost, and so is reported as a failure.
     if (!loaded_)
         return origin != nullptr;
     pending_ = std::move(pending);
@@ -250,6 +254,8 @@ bool QVTexture2D::beginDataToGL() {
     deleteStorage();
     generation_ = gl::contextGeneration();
     name_ = createTexture(parameters_);
+    // An upload that GL refuses, compressed data included, leaves no name and fails the init: a name that
+    // holds nothing would draw garbage and be counted as memory that it does not take.
     if (!(pending->compressed ? _initCompressedGLData(*pending->compressed) : _initGLData(*pending))) {
         engine::log("texture upload failed: %s", getCreateRes().c_str());
         deleteStorage();
@@ -265,6 +271,8 @@ bool QVTexture2D::_initGLData(const Pending& pending) {
         return false;
     if (pending.cleared)
         return clearLevel(layout_.storageWidth, layout_.storageHeight, *type);
+    // Rows are packed tight, so they are unpacked a byte at a time whatever the format: an alignment of 4
+    // for power-of-two storage would read a narrow RGB888 picture (rows of 3 or 6 bytes) past its end.
     return uploadLevel({0, layout_.storageWidth, layout_.storageHeight, pending.uncompressed()}, *type);
 }
 

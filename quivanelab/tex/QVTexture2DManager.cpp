@@ -11,6 +11,8 @@
 #include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/tex/compressed/CompressedTextureData.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -103,6 +105,10 @@ std::string QVTexture2DManager::redirectTextureFile(const std::string& path) {
     return path;
 }
 
+void QVTexture2DManager::onMemWarning(uint16_t /*level*/) {
+    const std::lock_guard lock(shared().mutex);
+}
+
 void QVTexture2DManager::reloadAllTextures() {
     forEachTexture(&QVTexture2D::reloadContext);
 }
@@ -191,8 +197,7 @@ void QVTexture2DManager::printHexImage(const engine::Image& image) {
 }
 
 void QVTexture2DManager::listSupportCompressedFormats() {
-    static bool probed = false;
-    if (std::exchange(probed, true))
+    if (s_gSupportCompressedFormats)
         return;
     std::string extensions(engine::gl::extensions());
     gpuFormats() = GpuFormats::fromExtensions(extensions);
@@ -201,6 +206,12 @@ void QVTexture2DManager::listSupportCompressedFormats() {
         engine::log("GL_EXTENSIONS:");
         engine::log("%s", extensions.c_str());
     }
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+    s_gSupportCompressedFormatsCount = std::max(count, 0);
+    s_gSupportCompressedFormats = std::make_unique<int32_t[]>(size_t(s_gSupportCompressedFormatsCount));
+    if (s_gSupportCompressedFormatsCount > 0)
+        glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, s_gSupportCompressedFormats.get());
     engine::log("GL_COMPRESSED_TEXTURE_FORMATS:");
     engine::log("\tisSupportPVR  : %s", yesOrNo(isSupportPVR()));
     engine::log("\tisSupportATC  : %s", yesOrNo(isSupportATC()));

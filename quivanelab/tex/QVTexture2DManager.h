@@ -31,7 +31,8 @@ public:
 
     /// The file to read in place of an image file. Any thread.
     virtual std::string redirectTextureFile(const std::string& path);
-    virtual void onMemWarning(uint16_t /*level*/) {}
+    /// Waits for any pass over the textures to end, and does nothing else.
+    virtual void onMemWarning(uint16_t level);
     virtual void reloadAllTextures();
     virtual void unloadAllTextures();
 
@@ -71,6 +72,13 @@ public:
     static constexpr Blend getOpacityBlend() { return BLEND_ALPHA; }
     static constexpr Blend getTransparentBlend() { return BLEND_ALPHA; }
     static constexpr Blend getEffectBlend() { return BLEND_ALPHA; }
+
+private:
+    /// GL's list of the compressed formats it takes, zero-filled and then filled by the first probe and
+    /// kept: that it exists is what makes every later probe return at once. The four families that the
+    /// probe finds by name are kept in `gpuFormats()`.
+    static inline std::unique_ptr<int32_t[]> s_gSupportCompressedFormats;
+    static inline int32_t s_gSupportCompressedFormatsCount = 0;
 };
 
 } // namespace qv

@@ -77,6 +77,8 @@ void PanelContainer::_visit() {
 }
 
 uint32_t PanelContainer::visitShownChildren() {
+    // The view port as the container is placed: on an axis that does not scroll, code may have moved the
+    // view port while the content stayed at 0, and culling by it would hide rows that are on screen.
     const engine::Rect shown = owner_->shownRect();
     uint32_t count = 0;
     for (Node* child : getChildren()) {

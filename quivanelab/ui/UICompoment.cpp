@@ -162,8 +162,8 @@ void UICompoment::notifyTouchEnded(const TouchEvent& event) {
 }
 
 bool UICompoment::testCacheTouch(const TouchEvent& event) {
-    return includeBounds(event.localPoint.x, event.localPoint.y) && isEnableInSceneGraph() &&
-           isScreenPointInClipBounds(event.screenPoint);
+    return isEnableInSceneGraph() && isScreenPointInClipBounds(event.screenPoint) &&
+           includeBounds(event.localPoint.x, event.localPoint.y);
 }
 
 engine::Node* UICompoment::onNodeTouchBegan(const engine::Touch& touch) {
@@ -212,6 +212,8 @@ void UICompoment::onNodeTouchMoved(const engine::Touch& touch) {
 
 void UICompoment::onNodeTouchEnded(const engine::Touch& touch) {
     const engine::Ref<UICompoment> alive = this;
+    // A long tap lifts the component even where drag and drop itself is off, so the release drops whatever
+    // the stage is dragging: asking for the flag as well would leave that drag hanging over the screen.
     if (UIStage* stage = getUIStage(); stage && stage->getDraggedObject() == this)
         return stage->stopDragDrop(&touch, this);
 
@@ -246,6 +248,11 @@ void UICompoment::endLongTap() {
 }
 
 void UICompoment::setLayerRect(std::unique_ptr<UILayerRect> background) {
+    if (background && background.get() == background_.get()) {
+        // Set again: it is already ours.
+        (void)background.release();
+        return;
+    }
     background_ = std::move(background);
 }
 

@@ -193,40 +193,44 @@ void UILayerRect::renderHLM(Graphics2D& g, float w, float h) const {
     const float c = clipSize;
     const float middle = region.width - c;
     const float bottom = region.height - c;
-    const auto drawLeftBorder = [&] {
-        loopPiece(g, {0, c, c, bottom - c}, {0, c, c, h - 2 * c});
+    const auto drawLeftEdge = [&] { loopPiece(g, {0, c, c, bottom - c}, {0, c, c, h - 2 * c}); };
+    const auto drawLeftCorners = [&] {
         drawCorner(g, 0, 0, 0, 0);
         drawCorner(g, 0, bottom, 0, h - c);
     };
     loopPiece(g, {c, c, middle, bottom - c}, {c, c, w - 2 * c, h - 2 * c});
     loopPiece(g, {c, 0, middle, c}, {c, 0, w - 2 * c, c});
     loopPiece(g, {c, bottom, middle, c}, {c, h - c, w - 2 * c, c});
+    drawLeftEdge();
     g.pushTransform();
     g.translate(w, 0);
     g.scale(-1, 1);
-    drawLeftBorder();
+    drawLeftEdge();
+    drawLeftCorners();
     g.popTransform();
-    drawLeftBorder();
+    drawLeftCorners();
 }
 
 void UILayerRect::renderVTM(Graphics2D& g, float w, float h) const {
     const float c = clipSize;
     const float middle = region.height - c;
     const float right = region.width - c;
-    const auto drawTopBorder = [&] {
-        loopPiece(g, {c, 0, right - c, c}, {c, 0, w - 2 * c, c});
+    const auto drawTopEdge = [&] { loopPiece(g, {c, 0, right - c, c}, {c, 0, w - 2 * c, c}); };
+    const auto drawTopCorners = [&] {
         drawCorner(g, 0, 0, 0, 0);
         drawCorner(g, right, 0, w - c, 0);
     };
     loopPiece(g, {c, c, right - c, middle}, {c, c, w - 2 * c, h - 2 * c});
+    drawTopEdge();
     loopPiece(g, {0, c, c, middle}, {0, c, c, h - 2 * c});
     loopPiece(g, {right, c, c, middle}, {w - c, c, c, h - 2 * c});
     g.pushTransform();
     g.translate(0, h);
     g.scale(1, -1);
-    drawTopBorder();
+    drawTopEdge();
+    drawTopCorners();
     g.popTransform();
-    drawTopBorder();
+    drawTopCorners();
 }
 
 void UILayerRect::renderBack4(Graphics2D& g, float w, float h) const {

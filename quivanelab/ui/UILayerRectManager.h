@@ -21,7 +21,8 @@ public:
     UILayerRectManager(const UILayerRectManager&) = delete;
     UILayerRectManager& operator=(const UILayerRectManager&) = delete;
 
-    /// Replaces what the name stood for.
+    /// Replaces what the name stood for, and frees that: the registry owns what it holds, and a background
+    /// left to nobody would never be freed.
     virtual UILayerRect* addRect(const std::string& name, std::unique_ptr<UILayerRect> rect);
     virtual UILayerRect* getRect(const std::string& name) const;
     virtual bool destoryRect(const std::string& name);

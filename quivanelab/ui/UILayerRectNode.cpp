@@ -11,7 +11,10 @@ UILayerRectNode* UILayerRectNode::node(std::unique_ptr<UILayerRect> background) 
 }
 
 void UILayerRectNode::setLayerRect(std::unique_ptr<UILayerRect> background) {
-    background_ = std::move(background);
+    if (background && background.get() == background_.get())
+        (void)background.release(); // Set again: it is already ours.
+    else
+        background_ = std::move(background);
     if (background_)
         setContentSize(background_->getPreferSize());
 }

@@ -29,9 +29,10 @@ public:
     static void addSpriteFramesWithFile(const std::string& framesFile, const std::string& textureFile);
     static void removeSpriteFramesFromFile(const std::string& framesFile);
 
-    void setMaxMemory(int megabytes) { maxMemory_ = int64_t(megabytes) << 20; }
-    /// In bytes.
-    int64_t getMaxMemory() const { return maxMemory_; }
+    /// Kept in bytes in 32 bits: a budget of 2048 MB or more wraps, which harms nothing
+    /// while the budget decides nothing.
+    void setMaxMemory(int megabytes) { maxMemory_ = int32_t(uint32_t(megabytes) << 20); }
+    int32_t getMaxMemory() const { return maxMemory_; }
     void setReleaseProportion(int percent) { releaseProportion_ = percent; }
     int getReleaseProportion() const { return releaseProportion_; }
 
@@ -40,7 +41,7 @@ public:
     void textureManage(void*) {}
 
 private:
-    int64_t maxMemory_ = 0;
+    int32_t maxMemory_ = 0;
     int releaseProportion_ = 0;
 };
 

@@ -297,6 +297,8 @@ void UIScrollView::drawAfter() {
     if (!showSlider_)
         return;
     Graphics2D g;
+    // The bars fade with the view: at full strength they would stand out over a panel that is fading or
+    // has been faded out.
     g.setAlpha(Graphics2D::getGobal()->getAlpha());
     drawSlider(&g);
 }

@@ -99,7 +99,6 @@ public:
     virtual void setScrollLayout(std::unique_ptr<UILayerRect> vertical,
                                  std::unique_ptr<UILayerRect> horizontal);
 
-    /// Not owned.
     /// Not owned; null once it has gone.
     void setDelegate(UIScrollViewDelegate* delegate) { delegate_.set(delegate); }
     UIScrollViewDelegate* getDelegate() const { return delegate_.get(); }

@@ -51,6 +51,7 @@ bool UIScrollView::cancelInertiaMoving(bool force, bool elastic) {
     if (!elastic)
         viewPort_ = targetRect_;
     state_ = elastic ? State::Elastic : State::Complete;
+    // The drag is over: left set, it would keep the bars drawn until the next touch.
     moving_ = false;
     return true;
 }

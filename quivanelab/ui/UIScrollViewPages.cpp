@@ -110,6 +110,8 @@ int16_t UIScrollView::setPageIndex(engine::Node* node, bool animated) {
     return page;
 }
 
+// The up and down buttons of lists that do not snap to pages turn them with these too, so such a view moves
+// by its own length rather than not at all.
 void UIScrollView::setNextPage(ScrollAxis axis, bool animated) {
     if (!alignPage_)
         return scrollByView(axis, 1, animated);

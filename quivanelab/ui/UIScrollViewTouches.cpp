@@ -64,6 +64,8 @@ void UIScrollView::onNodeTouchMoved(const engine::Touch& touch) {
 }
 
 void UIScrollView::onNodeTouchEnded(const engine::Touch& touch) {
+    // A gesture that began as a scroll is finished as one, even if both axes were switched off meanwhile:
+    // the plain release would leave the view in its touch state and the touched child without its end.
     if (!scrolls() && state_ != State::Touch)
         return UICompoment::onNodeTouchEnded(touch);
     if (touch.getId() != fingerId_)

@@ -158,6 +158,8 @@ void UIStage::visit() {
     if (!isVisible())
         return;
     Graphics2D::getGobal()->setBlend(BLEND_PREMULTIPLIED);
+    // The scissor test is put back as it was rather than switched off at the end: a stage inside a clipping
+    // component would otherwise leave the rest of that component unclipped.
     const ScissorScope scissor;
     scissorWorld(clip_);
     QVNode::visit();

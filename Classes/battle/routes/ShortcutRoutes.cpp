@@ -21,7 +21,9 @@ constexpr float kTenthsPerSecond = 10;
 /// The mode of a cooldown that runs on, rather than ends.
 constexpr uint8_t kReportCooldown = 0;
 
-/// The soul button holds the shortcuts of its two slots, so it lets go of one that the slot no longer holds.
+/// The soul button holds the shortcuts of its two slots, so it lets go of one that the slot no longer holds:
+/// also when a cleared slot or a shortcut of another kind replaces it, which would otherwise leave the button
+/// showing and casting a skill that the bar no longer has.
 void rebindSoulButton(uint8_t slot) {
     const MainUI* hud = MainUI::getInstance();
     SoulButton* button = hud ? hud->getSoulButton() : nullptr;

@@ -55,6 +55,8 @@ SingleUser::SingleUser() {
     combat_.skillRate = 100;
 }
 
+SingleUser::~SingleUser() = default;
+
 // The frame
 
 void SingleUser::update(float seconds) {
@@ -83,8 +85,8 @@ void SingleUser::runLastingArea(float seconds) {
     const int tick = area_.tick > 0 ? int(area_.timeLeft / area_.tick) : 0;
     if (tick != area_.lastTick) {
         area_.lastTick = tick;
-        if (SkillFast* skill = skillIn(area_.slot))
-            caculateSkillArea(*skill, nullptr, getPosition(), false);
+        if (area_.skill)
+            caculateSkillArea(*area_.skill, nullptr, getPosition(), false);
     }
     if (area_.timeLeft <= 0)
         area_ = {};
@@ -226,6 +228,7 @@ void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> s
                                  kDashHeading);
         return;
     case SkillConfig::Extra::AroundNextTarget:
+        // A skill that no slot holds arms nothing, rather than making the next cast strike nobody.
         aroundSlot_ = slot;
         return;
     case SkillConfig::Extra::HealingNumber: {
@@ -241,7 +244,7 @@ void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> s
 }
 
 void SingleUser::startLastingArea(const SkillConfig& config, uint8_t slot) {
-    area_ = {.slot = slot, .timeLeft = config.maxtime, .tick = config.time, .lastTick = 0};
+    area_ = {.skill = skillIn(slot), .timeLeft = config.maxtime, .tick = config.time, .lastTick = 0};
     if (config.anim == 0)
         return;
     State* buff = State::initState();
@@ -311,6 +314,7 @@ DamagedData SingleUser::rollDamage(const FightValues& defender, uint32_t skillId
 }
 
 void SingleUser::hpChange(DamagedData damage) {
+    // The dead take no more hits: each would report the death to the server again.
     if (isDead())
         return;
     if (damage.value != 0) {

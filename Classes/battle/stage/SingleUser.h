@@ -45,6 +45,7 @@ public:
     static SingleUser* current();
 
     SingleUser();
+    ~SingleUser() override;
 
     void update(float seconds) override;
     void toSkillFire(uint8_t fireMode) override;
@@ -84,8 +85,9 @@ public:
     void powerChange(uint32_t amount);
 
 private:
+    /// It strikes with the shortcut that was cast, whatever its slot holds by the time of a tick.
     struct LastingArea {
-        uint8_t slot = 0;
+        engine::Ref<SkillFast> skill;
         float timeLeft = 0;
         float tick = 0;
         int lastTick = 0;

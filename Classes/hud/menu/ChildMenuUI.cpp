@@ -53,6 +53,7 @@ ChildMenuUI::~ChildMenuUI() {
 }
 
 bool ChildMenuUI::initMenu(int32_t kind) {
+    // A frame of another kind would have no layout, and so no close button: no frame is made at all.
     if (kind != kCharacterFrame && kind != kSocialFrame)
         return false;
     if (!openLayout(kind == kCharacterFrame ? "kuang/ui_waikuang.gui.xml"

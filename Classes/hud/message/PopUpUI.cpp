@@ -164,12 +164,17 @@ void PopUpUI::setTouchListener(ui::UECompTouchListener* listener) {
 
 // The countdown
 
+void PopUpTimeOverListener::timeOverOf(const PopUpUI& box) {
+    timeOver(box.getUIEvent());
+}
+
 void PopUpUI::setTime(float seconds, PopUpTimeOverListener* listener, bool closeWhenOver) {
     secondsLeft_ = seconds;
     timeOverListener_ = listener;
     closeWhenTimeOver_ = closeWhenOver;
     // Even a box given no time at all runs out: one whose buttons no longer take touches would stay.
     counting_ = true;
+    ranOut_ = false;
     updateTime();
     countdown_->setVisible(true);
 }
@@ -180,10 +185,11 @@ void PopUpUI::countDown(float seconds) {
     if (secondsLeft_ > 0)
         return;
     counting_ = false;
+    ranOut_ = true;
     if (closeWhenTimeOver_)
         setIsClosed(true);
     if (timeOverListener_)
-        timeOverListener_->timeOver(event_);
+        timeOverListener_->timeOverOf(*this);
 }
 
 void PopUpUI::updateTime() {

@@ -65,6 +65,8 @@ public:
     /// A time of 0 or less is over on the next frame, as a time that has run out.
     void setTime(float seconds, PopUpTimeOverListener* listener, bool closeWhenOver);
     float getTime() const { return secondsLeft_; }
+    /// True once the countdown has run out, for a box that stays open after it.
+    bool hasRunOut() const { return ranOut_; }
 
     // Touches.
 
@@ -130,6 +132,7 @@ private:
     bool closed_ = false;
     bool closeWhenTimeOver_ = true;
     bool counting_ = false;
+    bool ranOut_ = false;
     bool touchEnabled_ = false;
     bool blackScreen_ = false;
     qv::Lifetime<PopUpUI> lifetime_{this};

@@ -3,6 +3,7 @@
 #include "Classes/net/messages/market.h"
 #include "Classes/net/messages/shop.h"
 #include "Classes/net/requests/RequestBody.h"
+#include "engine/base/Log.h"
 
 namespace quivane {
 
@@ -16,6 +17,7 @@ std::vector<uint16_t> chosenItems(const DressSet& items) {
     for (const uint16_t item : items) {
         if (item == 0)
             continue;
+        engine::log("is %d", int(item));
         chosen.push_back(item);
     }
     return chosen;

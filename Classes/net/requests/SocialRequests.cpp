@@ -82,11 +82,12 @@ void SendHandler::chatDetail(int32_t ownerRoleId, UnitIdRef item) {
     send(msg::ChatDetail, ownerRoleId, item);
 }
 
-void SendHandler::sendSecreteChatMessage(uint32_t channel, std::string_view receiver,
+void SendHandler::sendSecreteChatMessage(uint32_t receiverRoleId, std::string_view receiver,
                                          std::string_view content, std::span<const std::string> links,
                                          uint8_t itemFlag) {
-    engine::log("sendSecreteChatMessage to %s", std::string(receiver).c_str());
-    send(msg::SendSecreteChatMessage, channel, receiver, content, counted<uint8_t>(links), itemFlag);
+    engine::log("sendSecreteChatMessage to %s:%s", std::string(receiver).c_str(),
+                std::string(content).c_str());
+    send(msg::SendSecreteChatMessage, receiverRoleId, receiver, content, counted<uint8_t>(links), itemFlag);
 }
 
 void SendHandler::sendChatMessage(uint32_t channel, std::string_view content,

@@ -80,16 +80,16 @@ int tabIndex(int uiType) {
     return uiType - CHuoDong::kYunying;
 }
 
-MessageType listRequestOf(int uiType) {
+void requestListOf(int uiType) {
     switch (uiType) {
     case CHuoDong::kShiduan:
-        return msg::GetHuoDongListSecond;
+        return SendHandler::getHuoDongList(msg::GetHuoDongListSecond);
     case CHuoDong::kXianshi:
-        return msg::GetLimitHuoDongList;
+        return SendHandler::getLimitHuoDongList();
     case CHuoDong::kKaifu:
-        return msg::GetHuoDongListActive;
+        return SendHandler::getHuoDongListActive();
     default:
-        return msg::GetHuoDongList;
+        return SendHandler::getHuoDongList(msg::GetHuoDongList);
     }
 }
 
@@ -205,12 +205,12 @@ void CHuoDong::requestList(int uiType) {
     uiType_ = uiType;
     changeSelectButton(uiType);
     showNetWait();
-    SendHandler::getHuoDongList(listRequestOf(uiType));
+    requestListOf(uiType);
 }
 
 void CHuoDong::updateHuoDongList() {
     if (const CHuoDong* hall = openInstance())
-        SendHandler::getHuoDongList(listRequestOf(hall->uiType_));
+        requestListOf(hall->uiType_);
 }
 
 LIST_INFO CHuoDong::getList() const {

@@ -171,6 +171,7 @@ void Player::updateVipSp(int level) {
         return;
     if (level < 1 || level > kMaxVipLevel) {
         label->removeChildByTag(kVipBadgeTag);
+        // The name made room for the badge beside it; without one it would stand off the middle.
         return label->setPositionX(0);
     }
     if (label->getChildByTag(kVipBadgeTag) && std::exchange(vipLevel_, level) == level)

@@ -83,6 +83,7 @@ bool User::isAutoFighting() {
 // Figures
 
 uint8_t User::getPowerProportion() const {
+    // Counted in 64 bits: a power above 42 million times 100 would wrap in 32 and show a wrong share.
     return maxPower_ == 0 ? 0 : uint8_t(uint64_t{power_} * 100 / maxPower_);
 }
 

@@ -67,6 +67,7 @@ void User::arriveAtTarget() {
 }
 
 void User::castOnTarget(SkillFast& skill) {
+    // A shortcut that has since left the bar is no longer the player's to cast: the follow ends with it.
     if (!isOnBar(&skill) || getWeaponType() == 0 || !getAim() || isDeadFighter(*getAim()))
         return cancelFollow();
 

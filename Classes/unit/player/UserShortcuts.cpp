@@ -56,11 +56,10 @@ Fast* User::getFast(size_t slot) const {
 void User::changeFast(engine::Ref<Fast> fast, uint8_t slot) {
     if (slot >= fasts_.size())
         return;
-    if (!fast)
-        fast = engine::makeRef<NULLFast>();
-    fasts_[slot] = fast;
+    // The slot is never left without a record, but the listener hears that it was emptied.
+    fasts_[slot] = fast ? fast : engine::makeRef<NULLFast>();
     if (FastChangeListner* listener = fastListener_.get())
-        listener->fastChanged(fast, slot);
+        listener->fastChanged(fast.get(), slot);
     refreshAutoFightSkills();
 }
 

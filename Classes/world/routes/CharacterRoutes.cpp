@@ -28,9 +28,10 @@
 #include "Classes/world/routes/Route.h"
 #include "Classes/world/routes/RouteHelpers.h"
 #include "engine/base/Log.h"
-#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "engine/scene/Director.h"
 
 #include <array>
+#include <cmath>
 
 namespace quivane {
 
@@ -225,12 +226,14 @@ void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
     SoulButton* button = soulButton();
     const GameMap& map = *world.getMap();
     const CCellWorld* scene = map.getMap();
+    // A tile off the map sends no soul: the flight steers by whole pixels, which such a tile overflows.
     const bool onMap =
         tileX >= 0 && tileY >= 0 && tileX < map.getMapTileWidthNum() && tileY < map.getMapTileHeightNum();
     if (package.truncated() || !onMap || !button || !scene || !scene->getCurrentLayer())
         return;
+    // From where the tile lies on the window, whose y runs upwards.
     const engine::Point camera = scene->getCurrentLayer()->getMapCamera();
-    const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
+    const float height = engine::Director::instance().getWinSize().height;
     const engine::Point from{std::trunc(tileX * kTileSize - camera.x),
                              std::trunc(height - (tileY * kTileSize - camera.y))};
     world.createSoulParabola(from, button->getPosition(), value, button);

@@ -54,19 +54,19 @@ void onPvpFlag(GameWorld& world, NetPackage& package) {
         player->setPVPFlag(flag);
 }
 
-/// The world makes its local player a `SingleUser` on these maps.
-bool hasLowSynchroUser() {
-    return MainController::userData->getIsLowSynchro();
+/// The world makes its local player a `SingleUser` on these maps; an ordinary one leaves their bodies unread.
+SingleUser* lowSynchroUser(GameWorld& world) {
+    return dynamic_cast<SingleUser*>(world.getUser());
 }
 
-void onLowSynchroAttributes(GameWorld&, NetPackage& package) {
-    if (!hasLowSynchroUser())
+void onLowSynchroAttributes(GameWorld& world, NetPackage& package) {
+    SingleUser* user = lowSynchroUser(world);
+    if (!user)
         return;
     SingleAttributeResponse response;
     response.readPlayer(package);
     if (!package.truncated())
-        if (auto* user = SingleUser::current())
-            user->setLowSynchroData(response.attribute);
+        user->setLowSynchroData(response.attribute);
 }
 
 struct LowSynchroMonster {
@@ -122,13 +122,14 @@ void onLowSynchroMonsters(GameWorld& world, NetPackage& package) {
     }
 }
 
-void onLowSynchroSkills(GameWorld&, NetPackage& package) {
+void onLowSynchroSkills(GameWorld& world, NetPackage& package) {
     struct Entry {
         uint32_t skillId;
         uint16_t a;
         uint16_t b;
     };
-    if (!hasLowSynchroUser())
+    SingleUser* user = lowSynchroUser(world);
+    if (!user)
         return;
     const auto entries = readList<uint16_t>(package, [](NetPackage& body) {
         Entry entry{};
@@ -139,11 +140,8 @@ void onLowSynchroSkills(GameWorld&, NetPackage& package) {
     });
     if (package.truncated())
         return;
-    SingleUser* user = SingleUser::current();
-    for (const Entry& entry : entries) {
-        if (user)
-            user->addSkillCfg(entry.skillId, entry.b, entry.a);
-    }
+    for (const Entry& entry : entries)
+        user->addSkillCfg(entry.skillId, entry.b, entry.a);
 }
 
 } // namespace

@@ -73,8 +73,9 @@ void onActivities(GameWorld&, NetPackage& package) {
     const uint8_t second = package.popU8();
     if (package.truncated() || CHuoDong::getInstance())
         return;
-    // The activities screen asks for its pages as it opens; the wait lasts until they come. A screen that
-    // could not be made asks for nothing.
+    // The activities screen asks for its pages as it opens; the wait lasts until they come. A refusal, a
+    // screen already open and a screen that could not be made ask for nothing, so they start no wait: it
+    // would hold the player for its twenty seconds with no answer on the way.
     CHuoDong* screen = CHuoDong::node(first, second);
     if (!screen)
         return;
@@ -142,7 +143,8 @@ void onDungeonReward(GameWorld&, NetPackage& package) {
     MenuManage* stack = mainScreenStack();
     if (package.truncated() || !stack)
         return;
-    // It takes the place of the run's result, or of an earlier reward.
+    // It takes the place of the run's result, or of an earlier reward: the reward is the one open instance
+    // that its later messages reach, so a second one does not open over the first.
     MenuController* earlier = UnderCityReward::instance();
     UnderCityReward* screen = UnderCityReward::node(record);
     if (!screen)
@@ -275,9 +277,9 @@ void onChallengeMissions(GameWorld&, NetPackage& package) {
     userData().challengeMissionProcess(package);
     if (ChallengeShow* display = ChallengeShow::getInstance())
         return display->listUpdate(true);
+    // Only while the HUD's side panel is the task and team panel, not another panel in its place.
     MainUI* hud = MainUI::getInstance();
-    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
-    if (hud && hud->getChildByTag(kTaskPanelTag) && panel)
+    if (auto* panel = hud ? hud->getChildByTag<TouchTaskTeam>(kTaskPanelTag) : nullptr)
         panel->setChallenge();
 }
 

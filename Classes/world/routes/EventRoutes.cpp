@@ -88,6 +88,8 @@ void onHaveXuehun(GameWorld&, NetPackage& package) {
 void onQuizResult(GameWorld&, NetPackage& package) {
     if (ActivityAnswer::getInstance(false) || route::showIfRefused(package))
         return;
+    // The line is as long as its text makes it: a fixed buffer of 200 bytes would cut a long translation,
+    // and a character, in two.
     const std::string score =
         qv::stringFormat(text(kQuizScore), int(ActivityAnswer::m_gRightNum), ActivityAnswer::m_gAllExp);
     if (PopUpNode* holder = popUpHolder())
@@ -194,7 +196,7 @@ void onGuildBattleResult(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     const auto [a, b, c, d, e] = figures;
-    // Signed: a negative share must not pass for a result.
+    // Signed, as the battle's result screen takes all five: a negative share must not pass for a result.
     const int64_t sum = int64_t(a) + b;
     if (sum > 0)
         userData().legionBattleResults.push_back({c, int32_t(std::min<int64_t>(sum, INT32_MAX))});

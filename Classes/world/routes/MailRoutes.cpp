@@ -126,16 +126,15 @@ void onRatingWithRewards(GameWorld& world, NetPackage& package) {
     if (!box)
         return;
     box->setOkCancelString(text(kRateLater), text(kRateNow));
-    float x = kFirstRewardCellX;
-    for (const RatingReward& reward : rewards) {
-        // A cell of the size of the item's picture.
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        const RatingReward& reward = rewards[i];
+        // A cell of the size of the item's picture, a step of its own width and the gap from the first.
         auto* picture = ui::UIResourcesManage::create(qv::stringFormat("item/{0%d}.png", reward.templateId));
         auto* cell = ItemShow::node(ItemShow::kInLayout, true,
                                     picture ? picture->getContentSize() : engine::Size{}, true);
         cell->updateItem(int16_t(reward.templateId), int16_t(reward.count), int8_t(reward.third), 0);
-        cell->setPosition(x, 0);
+        cell->setPosition(kFirstRewardCellX + (cell->getContentSize().width + kRewardCellGap) * float(i), 0);
         box->addChild(cell);
-        x += cell->getContentSize().width + kRewardCellGap;
     }
 }
 

@@ -81,9 +81,9 @@ void onChangeMapReply(GameWorld& world, NetPackage& package) {
 }
 
 void onPackageNeeded(GameWorld& world, NetPackage& package) {
-    const int32_t packageId = package.popI32();
+    const uint32_t packageId = package.popU32();
     if (!package.truncated())
-        world.isNeedDownloadRes(packageId, true);
+        world.isNeedDownloadRes(int(packageId), true);
 }
 
 TextId whyNoRoute(uint8_t result) {
@@ -101,6 +101,11 @@ TextId whyNoRoute(uint8_t result) {
 
 void onRouteLeg(GameWorld& world, NetPackage& package) {
     User& user = *world.getUser();
+    // A leg that comes after its walk was given up (a tap on the ground, the action button, a follow, a
+    // restriction) belongs to no walk: taken, it would replace the walk or the follow that the player chose
+    // since, and set the hero off to a destination that is no longer wanted.
+    if (user.autoRunTargetMap == 0)
+        return engine::log("a route leg of a walk given up is dropped");
     user.cancelFollow();
     if (!package.succeeded()) {
         showError(whyNoRoute(package.getResult()));
@@ -165,10 +170,10 @@ void onGatherableState(GameWorld& world, NetPackage& package) {
 
 void onGatherableHidden(GameWorld& world, NetPackage& package) {
     auto* material = dynamic_cast<InteractMetiral*>(world.getSpFromId(package.popUnitId()));
-    const int16_t seconds = package.popI16();
+    const uint16_t seconds = package.popU16();
     if (!material || package.truncated())
         return;
-    material->setHide(seconds);
+    material->setHide(int16_t(seconds));
     world.getUser()->gatherDone = true;
 }
 
@@ -196,7 +201,8 @@ void onUnitMove(GameWorld& world, NetPackage& package) {
     const auto kind = int8_t(package.getResult());
     const Point tile = popPoint(package);
     const uint8_t direction = package.popU8();
-    const int16_t speed = package.popI16();
+    // Sent unsigned; the units keep their speeds in 16 signed bits.
+    const auto speed = int16_t(package.popU16());
     const UnitId id = package.popUnitId();
     if (package.truncated())
         return;
@@ -211,9 +217,9 @@ void onUnitMove(GameWorld& world, NetPackage& package) {
 void onPlayerMove(GameWorld& world, NetPackage& package) {
     const Point position = popPoint(package);
     const uint8_t direction = package.popU8();
-    const int16_t speed = package.popI16();
+    const auto speed = int16_t(package.popU16());
     const uint32_t roleId = package.popU32();
-    const int16_t heading = package.popI16();
+    const auto heading = int16_t(package.popU16());
     if (package.truncated())
         return;
     if (userData().getIsLowSynchro())
@@ -283,8 +289,7 @@ void onUnitDamaged(GameWorld& world, NetPackage& package) {
         return;
     showDamage(*unit, damage);
 
-    // Only a hit takes HP away: a recovery, a status or another amount lowered by its value would turn a heal
-    // into a wound.
+    // Only a hit takes HP away: the amount of a status is its code, and a recovery adds what it carries.
     const OnHookAI* autoFight = userData().getOnHookAI();
     const bool countsHpItself = autoFight && !userData().getIsLowSynchro() && autoFight->isTextHp();
     if (damage.isHit() && countsHpItself && unit->getKind() != UnitId::kPlayer &&

@@ -244,6 +244,8 @@ void onItemDetail(GameWorld&, NetPackage& package) {
     receiveCachedDetail(userData(), package);
 }
 
+/// The warehouse screen reads the slots added from its own copy of the reply; the world only tells the
+/// player.
 void onDepotExpanded(GameWorld&, NetPackage& package) {
     closeNetWait();
     if (package.succeeded())
@@ -252,6 +254,8 @@ void onDepotExpanded(GameWorld&, NetPackage& package) {
         showRefusal(package);
 }
 
+/// The item pop-up that asked answers result 2 (a use to be confirmed) from its own copy of the reply; the
+/// world warns only of results 0 and 1.
 void onItemUsed(GameWorld&, NetPackage& package) {
     closeNetWait();
     package.skip(sizeof(uint32_t) + sizeof(uint16_t));

@@ -75,8 +75,7 @@ void onQuitToRole(GameWorld&, NetPackage& package) {
         GameWorld::backToSelectRole();
 }
 
-/// The role's data replaces every shortcut slot, so the HUD's buttons take up what the slots hold now, and
-/// their cooldown sweeps, stopped while the data was read, run again.
+/// The role's data replaces every shortcut slot, so the HUD's buttons take up what the slots hold now.
 void rebindShortcutButtons(const User& user) {
     const MainUI* hud = MainUI::getInstance();
     if (RightPad* pad = hud ? hud->getRightPad() : nullptr) {
@@ -93,7 +92,9 @@ void rebindShortcutButtons(const User& user) {
     }
 }
 
-/// Fresh role data: the next map starts from it rather than from the local player's unit.
+/// Fresh role data: the next map starts from it rather than from the local player's unit. The cooldowns of
+/// the pad's buttons are stopped first; rebinding the buttons starts them again, where otherwise role data
+/// sent in the game would leave the pad on the old shortcuts with its cooldowns stopped.
 void onRoleData(GameWorld& world, NetPackage& package) {
     world.removeSkillButtonUpdate();
     const bool read = userData().fileProcess(package);
@@ -201,6 +202,8 @@ void onBagDetails(GameWorld&, NetPackage& package) {
     receiveDetailCache(userData(), Pack::Kind::Bag, package);
 }
 
+/// The last byte is the item's quality: the world's own table of these notices calls it a kind, but the card
+/// that shows the notice takes it as the quality of its frame, and nothing else reads it.
 void onObtainedNotice(GameWorld& world, NetPackage& package) {
     if (!package.succeeded())
         return;

@@ -44,7 +44,9 @@ void dropTeam() {
     refreshVoiceChannel();
 }
 
-/// A tip of an achievement, or, when the tip is empty, the card of a title that the player has earned.
+/// A tip of an achievement, or, when the tip is empty, the card of a title that the player has earned. The
+/// empty tip is how the server names a title: the obtained-item cards give its card, and the card is the only
+/// way to the list of titles from this notice, so an empty tip shows the card rather than nothing.
 void onAchievementTip(GameWorld& world, NetPackage& package) {
     if (!route::obtainedNoticesMayShow())
         return;
@@ -63,6 +65,7 @@ void onFriendRequest(GameWorld& world, NetPackage& package) {
     const uint8_t seconds = package.popU8();
     if (package.truncated() || GameSetData::getInstance()->getFriend())
         return;
+    // The name enters the question's markup, so it is escaped, as every name from the wire is.
     route::countDown(route::ask(world, {"friend_ok", "back", 1, PopUpEvent::FriendRequest, roleId},
                                 text(kFriendRequest, escapeMarkup(name))),
                      seconds);
@@ -99,9 +102,12 @@ void onTeamCreated(GameWorld&, NetPackage& package) {
     if (!team->createTeam(package))
         return;
     userData().setTeam(team);
+    // The HUD's rows and an open team page still show the roster of the team that this one replaces.
     Team::refreshViews();
     refreshVoiceChannel();
-    TouchTaskTeam* panel = TouchTaskTeam::getInstance();
+    // Only while the HUD's side panel is the task and team panel, not another panel in its place.
+    MainUI* hud = MainUI::getInstance();
+    auto* panel = hud ? hud->getChildByTag<TouchTaskTeam>(MainUI::kSidePanelTag) : nullptr;
     if (MainController::taskTemState == TouchTaskTeam::kTeamTab && panel)
         panel->changeLableTeam();
 }

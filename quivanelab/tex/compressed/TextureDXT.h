@@ -11,6 +11,7 @@ namespace qv {
 class TextureDXT : public TextureReader {
 public:
     bool unpackDXTData(std::span<const uint8_t> /*file*/) { return true; }
+    /// False: an upload of nothing must not pass for a loaded texture, which would then draw garbage.
     bool createGLTexture(uint32_t /*glName*/) override { return false; }
 };
 

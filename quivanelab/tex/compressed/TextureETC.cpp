@@ -30,6 +30,7 @@ constexpr uint32_t kTexture1D = 0x0DE0;
 constexpr uint32_t kTexture3D = 0x806F;
 constexpr uint32_t kTexture1DArray = 0x8C18;
 constexpr uint32_t kTexture2DArray = 0x8C1A;
+static_assert(GL_TEXTURE_2D == 0x0DE1 && GL_TEXTURE_CUBE_MAP == 0x8513);
 
 void swapFields(KTX_header_t& header) {
     constexpr size_t kFirst = offsetof(KTX_header_t, glType);
@@ -148,6 +149,8 @@ bool TextureETC::unpackETCData(std::span<const uint8_t> file) {
     const uint32_t height = std::max(header_.pixelHeight, 1U);
     if (!isTextureSize(header_.pixelWidth, height))
         return false;
+    // The picture is the top level, whatever the number of smaller ones below it: the size of the last
+    // level would shrink a texture with mipmaps to its smallest.
     describe(header_.pixelWidth, height, engine::PixelFormat::ETC1, true);
     return splitLevels(rest.subspan(header_.bytesOfKeyValueData));
 }
@@ -183,7 +186,13 @@ bool TextureETC::splitLevels(std::span<const uint8_t> data) {
 bool TextureETC::createGLTexture(uint32_t /*glName*/) {
     if (levels_.empty() || info_.dimensions != 2 || header_.numberOfFaces != 1)
         return false;
-    return std::ranges::all_of(levels_, [this](const TextureLevel& level) { return upload(level); });
+    // Each level is read into room made for the first, so a level that needs more makes the file malformed.
+    const auto padded = [](const TextureLevel& level) {
+        return (uint64_t(level.data.size()) + kAlignment - 1) / kAlignment * kAlignment;
+    };
+    const uint64_t room = padded(levels_.front());
+    return std::ranges::all_of(
+        levels_, [&](const TextureLevel& level) { return padded(level) <= room && upload(level); });
 }
 
 bool TextureETC::upload(TextureLevel level) const {
@@ -200,6 +209,8 @@ bool TextureETC::upload(TextureLevel level) const {
         return uploadLevel(level, {header_.glFormat, header_.glType}, kAlignment);
     if (header_.glInternalFormat != GL_ETC1_RGB8_OES || gpuFormats().etc1)
         return uploadCompressedLevel(level, header_.glInternalFormat);
+    // A GL without ETC1 (a desktop's, for one) is given the blocks decoded here, so that a picture that
+    // was packed for phones still shows, where it would otherwise be an empty texture.
 
     std::vector<uint8_t> decoded;
     if (_ktxUnpackETC(level.data, decoded, level.width, level.height) != KtxStatus::Success)

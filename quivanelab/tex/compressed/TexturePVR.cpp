@@ -47,6 +47,7 @@ constexpr PixelType kPixelTypes[] = {
     {24, PixelFormat::PVRTC2, 8, 8, 4, GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG},
     {25, PixelFormat::PVRTC4, 8, 4, 4, GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG},
 };
+static_assert(GL_COMPRESSED_RGBA_PVRTC_2BPPV1_IMG == 0x8C03 && GL_COMPRESSED_RGBA_PVRTC_4BPPV1_IMG == 0x8C02);
 
 std::vector<TextureLevel> splitLevels(std::span<const uint8_t> data, const PixelType& type, uint32_t width,
                                       uint32_t height) {
@@ -73,6 +74,8 @@ bool TexturePVR::unpackPVRData(std::span<const uint8_t> file) {
     if (!isTextureSize(width, height) || !std::has_single_bit(width) || !std::has_single_bit(height))
         return false;
     const PixelType* type = std::ranges::find(kPixelTypes, file[kPixelTypeOffset], &PixelType::code);
+    // A file without data, or with less than it states, is refused here: it would otherwise load as a
+    // texture of no levels, which uploads nothing and yet passes.
     const uint32_t dataLength = ConvertBytesToU32(&file[kDataLengthOffset]);
     if (type == std::end(kPixelTypes) || dataLength == 0 || dataLength > file.size() - kHeaderSize)
         return false;

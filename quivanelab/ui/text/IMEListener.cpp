@@ -1,6 +1,7 @@
 #include "quivanelab/ui/text/IMEListener.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace qv {
 
@@ -22,7 +23,10 @@ bool IMEListenerDispatcher::listens(const IMEListener* listener) const {
 
 template <typename Notify> void IMEListenerDispatcher::notifyEach(Notify notify) {
     // A listener that is removed meanwhile is skipped; one that is added waits for the next notification.
-    const auto snapshot = listeners_;
+    // They are told by address, not by when they came, so that no listener can count on an order.
+    auto snapshot = listeners_;
+    std::ranges::sort(snapshot, std::less<>(),
+                      [](const ListenerSlot<IMEListener>& held) { return held.get(); });
     for (const ListenerSlot<IMEListener>& held : snapshot) {
         IMEListener* listener = held.get();
         if (listener && listens(listener))

@@ -20,8 +20,9 @@ protected:
     ~IMEListener() = default;
 };
 
-/// The listeners of one input, each told once. They may be added and removed while they are being told, and
-/// one that is destroyed is no longer told, so that none has to leave by hand as it goes.
+/// The listeners of one input, each told once, in the order of their addresses. They may be added and removed
+/// while they are being told, and one that is destroyed is no longer told, so that none has to leave by hand
+/// as it goes.
 class IMEListenerDispatcher {
 public:
     void addIMEListener(IMEListener* listener);

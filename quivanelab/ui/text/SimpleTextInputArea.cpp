@@ -121,8 +121,12 @@ void SimpleTextInputArea::keyboardWillShow(const engine::KeyboardInfo& info) {
 }
 
 void SimpleTextInputArea::keyboardDidHide(const engine::KeyboardInfo&) {
-    if (keyboardShown_ && hidingKeyboardEndsInput() && getUIStage())
-        detachWithIME();
+    if (!keyboardShown_ || !hidingKeyboardEndsInput() || !getUIStage())
+        return;
+    const engine::Ref<SimpleTextInputArea> alive = this;
+    detachWithIME();
+    if (UIStage* stage = getUIStage())
+        stage->stopIMEInput(this);
 }
 
 void SimpleTextInputArea::textinputControlWillOk(std::string_view text) {

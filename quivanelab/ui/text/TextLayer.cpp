@@ -74,12 +74,16 @@ void TextLayer::setAntialias(bool antialias) {
 }
 
 void TextLayer::setLineSpace(uint16_t space) {
-    change(lineSpace_, space);
+    lineSpace_ = space;
+    resetLines();
 }
 
 void TextLayer::setBorder(int width, const Color& color) {
+    if (width == borderWidth_ && color == borderColor_)
+        return;
     borderWidth_ = width;
     borderColor_ = color;
+    resetLines();
 }
 
 void TextLayer::setString(AttributedString text) {
@@ -225,6 +229,8 @@ std::unique_ptr<TextLayerLine> TextLayer::testLineBreak(size_t start, float maxW
 bool TextLayer::nextWordOverflows(size_t last, float lineWidth, float maxWidth) const {
     const std::u32string& characters = text_.toWString();
     const size_t end = std::min(characters.size(), last + 1 + kWordLookAhead);
+    // A newline ends the word: the letters after it start a line of their own, and counted here they would
+    // wrap this line early.
     for (size_t i = last + 1; i < end && characters[i] != U'\n'; ++i) {
         if (i > last + 1 && !continuesWord(characters[i]))
             break;
@@ -239,6 +245,8 @@ void TextLayer::restUnderline() {
     underlines_.clear();
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         const TextAttribute& attribute = text_.attributeAt(i);
+        // An underlined newline has no glyph to underline: its rectangle lies at the start of the line
+        // below, where a stray dash would show.
         if (attribute.underline && glyphs_[i])
             underlines_.push_back({getCharRect(int(i)), attribute.color});
     }

@@ -44,7 +44,8 @@ void SimpleAnimat::play(bool restart) {
         frameTimer_ = 0;
         restartTimer_ = 0;
         playCount_ = 0;
-        endHandled_ = false;
+        // The stay on the last frame stays counted until the next step: an animation of one frame that starts
+        // again is counted once it has stepped.
         setCurrentFrame(getCurrentAnimate(), 0);
         if (reverse_)
             prewCycFrame();

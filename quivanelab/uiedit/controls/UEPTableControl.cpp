@@ -94,6 +94,7 @@ void UEPTableControl::refreshItemByIndex(uint32_t index) {
 }
 
 void UEPTableControl::clear(bool resetPosition) {
+    // What was still to be asked for went with the cells; the next layout asks again for what is in view.
     pendingIndices_.clear();
     for (const auto& [index, cell] : std::exchange(cells_, {}))
         recycle(*cell);
@@ -214,6 +215,8 @@ void UEPTableControl::update(float seconds) {
         return;
     const uint32_t index = pendingIndices_.front();
     pendingIndices_.pop_front();
+    // An index that has scrolled away or got its cell meanwhile is not asked for again: a second cell for it
+    // would take the first one's place in the table and leave that one drawn and never recycled.
     if (hasCellSize() && isInView(index, visibleRange()) && !cells_.contains(index))
         _adjustCellCoord(_addCellAtIndex(index));
 }
@@ -254,6 +257,8 @@ UEPTableControl::GridRange UEPTableControl::visibleRange() const {
              std::min(lineAt(corner.y + size.height - 1, cell.height), int64_t(getRowNum()) - 1)}};
 }
 
+/// Past the total nothing is in view: a cell whose item was removed leaves at the next layout rather than
+/// staying drawn at the end of the last line.
 bool UEPTableControl::isInView(uint32_t index, const GridRange& range) const {
     return index < total_ && range.contains(placeOf(index));
 }
@@ -318,6 +323,7 @@ UEPTableCellPtr UEPTableControl::_addCellAtIndex(uint32_t index) {
     UEPTableCellPtr cell;
     onGetCell(this, int(index), &cell);
     if (!cell) {
+        // Once in the queue is enough: every layout asks again for what it still lacks.
         if (std::ranges::find(pendingIndices_, index) == pendingIndices_.end())
             pendingIndices_.push_back(index);
         engine::log("+++++++++++getCell(%d) Error!", int(index));

@@ -92,6 +92,9 @@ void UEEditDecode::addToSetAntiAliasTexture(const std::string& name, const std::
 }
 
 bool UEEditDecode::checkNeedToAntiAliasTex(const std::string& name, const std::string& setName) const {
+    // Only an entry of exactly two parts names a pair: "a|b" with "c" is not the entry "a|b|c".
+    if (name.find('|') != std::string::npos || setName.find('|') != std::string::npos)
+        return false;
     return checkNeedToAntiAliasTex(name + "|" + setName);
 }
 
@@ -149,6 +152,10 @@ void UEEditDecode::removeRecords(const std::function<bool(UEResReference&)>& sho
     }
 }
 
+/// Leaving the caches is all that a record's end does: what is still drawn keeps its share of the picture,
+/// the image set or the resource. A resource leaves its cache only with the last record of any kind that
+/// names it, so that a record of one of its image sets never outlives the resource; an image set goes with
+/// its last user.
 void UEEditDecode::removeUEResource(const UEResReference::Resource& resource) {
     const auto sharesCell = [&](const UEResReference& other) {
         return other.getResource().cell == resource.cell;
@@ -166,7 +173,12 @@ void UEEditDecode::releaseAllImages() {
 
 // Elements outside any screen
 
-/// Occupies a virtual id for as long as the picture of one element is in use.
+/// Occupies a virtual id for as long as the picture of one element is in use. This stands in for element
+/// classes of their own (a `UILayerRectUEEx` and a `UILayerImageUEEx` that would only release the id in their
+/// destructors): the elements are plain ones, and their picture carries the holder, so the id goes with the
+/// last copy of the picture rather than with one element that a copy may outlive. For the same reason no
+/// element is told by `setAutoReleaseData(false)` that it does not own its picture: the picture is shared,
+/// and `releaseAtOnce` is what that flag decided, whether the records only it held go at once or at a sweep.
 class UEEditDecode::VirtualHolder {
 public:
     VirtualHolder(UEEditDecode& decoder, bool releaseAtOnce)

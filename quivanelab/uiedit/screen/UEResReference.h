@@ -26,6 +26,8 @@ enum class tUEResType { Image = 1, Cell = 2, CellTiles = 3 };
 class UEResReference {
 public:
     /// The kind says which members count. The image or the tiles are null when they could not be loaded.
+    /// A record is made with all of its resources at once, so there is no `pushResource` to append them one
+    /// by one afterwards, and a record is looked up by the whole of it.
     struct Resource {
         tUEResType kind;
         qv::SharedImage image{};

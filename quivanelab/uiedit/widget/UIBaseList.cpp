@@ -27,6 +27,8 @@ void UIBaseList::initListWithPageMode(engine::Size size, int lineHeight) {
     initList(int(size.width), lineHeight);
     listener_.reset();
     pageMode_ = true;
+    // At least one line a page, so that a line taller than the list still pages; at most what the count
+    // holds.
     linesPerPage_ = uint8_t(std::clamp(countFitting(size.height, float(lineHeight)), 1, UINT8_MAX));
     setContentSize(size);
     resetPage();
@@ -35,6 +37,7 @@ void UIBaseList::initListWithPageMode(engine::Size size, int lineHeight) {
 void UIBaseList::setGridMode(engine::Size cellSize, engine::Size step, int columns) {
     const auto width = float(width_);
     const bool fitColumns = columns <= 0;
+    // A grid has at least one column, and one column has no gaps to share out.
     if (fitColumns)
         columns = std::max(1, countFitting(width, step.width != 0 ? step.width : cellSize.width));
     const auto gaps = float(columns - 1);
@@ -213,7 +216,8 @@ void UIBaseList::showPage() {
 
 void UIBaseList::coutContentHeight() {
     const int count = shownCount();
-    // A grid keeps a spare row below its full ones.
+    // A grid keeps a spare row below its full ones. The height is not cut to 16 bits: a long list that
+    // wrapped round to a short height could no longer be scrolled to its end.
     const int height =
         grid_ ? int(float(count / grid_->columns + 1) * grid_->step.height) : count * lineHeight_;
     setContentSize({width_, height});

@@ -159,17 +159,26 @@ void UIButtonControl::showLabels(bool selected) {
         selectLabel_->setVisible(selected);
         show(label_, !selected);
     } else if (!selected) {
-        // It is hidden if it was installed while the button was selected.
+        // It is hidden if it was installed while the button was selected; without a select label nothing else
+        // would ever show it again.
         show(label_, true);
     }
 }
 
 void UIButtonControl::selected() {
     show(disabledImage_, false);
-    show(selectedImage_, true);
-    show(normalImage_, !selectedImage_ && !selectLayerOut_);
+    // Without a selected image or a selected background the normal image keeps its visibility, hidden as
+    // well when the disabled look had hidden it.
+    if (selectedImage_) {
+        show(normalImage_, false);
+        show(selectedImage_, true);
+    }
+    if (selectLayerOut_)
+        show(normalImage_, false);
     showLabels(true);
     if (selectEffect_) {
+        // Saved only on the way in: a toggle that stays on is selected again at every tap, and saving the
+        // grown scale then would leave it grown when it is turned off.
         if (keepScale_ && !selected_)
             savedScale_ = getScale();
         runAction(*selectEffect_, kSelectEffectTag);
@@ -185,6 +194,7 @@ void UIButtonControl::unselected() {
     if (unselectEffect_)
         runAction(*unselectEffect_, kUnselectEffectTag);
     if (keepScale_) {
+        // A select effect that is still running would carry the scale away from the restored one.
         stopActionByTag(kSelectEffectTag);
         setScale(savedScale_);
     }

@@ -158,6 +158,8 @@ void UIListBaseItem::onTouchEnded(const qv::TouchEvent* event) {
 }
 
 void UIListBaseItem::onTouchCancelled(const qv::TouchEvent*) {
+    // A cancelled tap puts the content back as a tap that moved away does: otherwise the pressed look would
+    // stay on after a release off a container that was being dragged.
     stopTouching();
 }
 

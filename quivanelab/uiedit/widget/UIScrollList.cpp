@@ -36,6 +36,8 @@ void UIScrollList::setButtonNode(qv_uiedit::UEComponent* up, qv_uiedit::UECompon
 bool UIScrollList::onTouchFromUEComp(std::string_view name, qv_uiedit::UEComponent*) {
     if (name != kUpButtonName && name != kDownButtonName)
         return false;
+    // A turn inside the window gets no reply that would lay the buttons out, and without this a list that
+    // holds several pages would keep no way back after its first turn forward.
     if (name == kUpButtonName ? prePage(true) : nextPage(true))
         updateButton(true);
     return true;
@@ -46,7 +48,7 @@ void UIScrollList::updateButton(bool scrollToTop) {
     float top = 0;
     stack(upButton_, getPageIndex() > 0, top);
     stack(this, true, top);
-    stack(downButton_, getPageIndex() + 1 < getPageMax(), top);
+    stack(downButton_, getPageMax() != 0 && getPageMax() != getPageIndex() + 1, top);
     scrollView_.resetBounds();
     if (scrollToTop)
         scrollView_.lookAt(0, 0, false);

@@ -52,6 +52,8 @@ engine::Node* UIScrollViewExt::pageButton(const std::string& text) const {
     return button;
 }
 
+// A second call replaces the button: one left behind under the new one would show both texts over each other
+// and never answer, since only the button the view remembers runs its call-back.
 void UIScrollViewExt::setBeginButton(const std::string& text) {
     if (!onBeginButton_)
         return;

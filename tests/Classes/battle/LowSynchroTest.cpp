@@ -205,6 +205,8 @@ TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEa
     int hits = 0;
     uint32_t hp = near.getHP();
     castArea(7002, {3, 3}, 0);
+    // What the slot holds meanwhile changes nothing: the ticks are the ring's.
+    user().changeFast(nullptr, kSpareSlot);
     for (int frame = 0; frame < 150; ++frame) {
         if (near.getHP() < hp)
             ++hits;

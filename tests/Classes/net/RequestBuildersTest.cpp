@@ -5,6 +5,7 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/net/SendHandler.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "tests/Classes/net/ConnectedController.h"
 #include "tests/support/Hex.h"
@@ -708,6 +709,33 @@ TEST_F(RequestBuilders, GuildsDungeonsAndPvp) {
         {[] { S::reqQuitEndLessTrial(nullptr); }, 0x6C53, ""},
     };
     expectSent(bare, cases);
+}
+
+TEST_F(RequestBuilders, TheBuildersThatLogNameWhatTheySend) {
+    std::vector<std::string> logged;
+    const engine::LogSink before =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    const std::vector<std::string> links;
+    const struct {
+        std::function<void()> send;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {[] { S::getRoles("abc", 7); }, {"getrole:abc 7"}},
+        {[&] { S::sendSecreteChatMessage(0, "Ann", "hello", links, 0); },
+         {"sendSecreteChatMessage to Ann:hello"}},
+        {[] {
+             S::shopDressBuy(7, {0, 12, 0, 0, 30, 0});
+         },
+         {"is 12", "is 30"}},
+        {[] { S::shopDressBuyInfo(7, {}); }, {}},
+    };
+    for (const auto& [send, lines] : cases) {
+        logged.clear();
+        send();
+        EXPECT_EQ(logged, lines);
+        nextSent();
+    }
+    engine::setLogSink(before);
 }
 } // namespace
 } // namespace quivane

@@ -2,6 +2,8 @@
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/Robot.h"
 #include "tests/Classes/unit/UnitStage.h"
+#include "tests/support/FrameworkTest.h"
+#include "tests/support/PackageBuilder.h"
 
 namespace quivane {
 namespace {
@@ -164,6 +166,54 @@ TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     GameSetData::getInstance()->setPlayerInfo(false);
     robot->setShowName(false);
     EXPECT_FALSE(showsText("Echo"));
+}
+
+class MonsterLooks : public test::FrameworkTest {
+protected:
+    void mount(const std::string& name, const std::string& ini) {
+        host.writeAsset(name, test::PackageBuilder().add("/diffdisplay.ini", ini).build());
+        ASSERT_TRUE(qv::loadFileSystem(name));
+    }
+};
+
+TEST_F(MonsterLooks, EveryLevelTheFileCountsIsAVariantAndTheFileBoundsTheCount) {
+    struct Case {
+        const char* file;
+        const char* ini;
+        uint32_t hp; ///< Of 100.
+        int index;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"gapped.mpq",
+         "[CONFIG]\nLEVELCOUNT=3\n"
+         "[LEVEL0]\nfileID=002006\nshow=002006\nminHP=0\nmaxHP=50\n"
+         "[LEVEL2]\nfileID=002004\nshow=002004\nminHP=50\nmaxHP=101\n",
+         80, 2, "a level missing from the file hides none after it"},
+        {"gapped.mpq", nullptr, 10, 0, "the first level still matches its own"},
+        {"late.mpq",
+         "[CONFIG]\nLEVELCOUNT=12\n"
+         "[LEVEL2]\nfileID=002004\nshow=002004\nminHP=0\nmaxHP=50\n"
+         "[LEVEL10]\nfileID=002006\nshow=002006\nminHP=40\nmaxHP=101\n",
+         45, 2, "levels are tried by their numbers, after a run of missing ones too"},
+        {"late.mpq", nullptr, 80, 10, "the tenth level is read although its name sorts before the second"},
+        {"late.mpq", nullptr, 5000, 0, "no level matches, and the first, missing, is the choice"},
+        {"huge.mpq",
+         "[CONFIG]\nLEVELCOUNT=2000000000\n"
+         "[LEVEL0]\nfileID=002006\nshow=002006\nminHP=0\nmaxHP=101\n",
+         80, 0, "a count far beyond the file's levels"},
+    };
+    Monster* boss = Monster::initMonster();
+    for (const Case& one : cases) {
+        if (one.ini) {
+            qv::getFileSystem()->unloadAll();
+            mount(one.file, one.ini);
+            boss->initDiffDisplay();
+        }
+        const DiffMonsterDisplay* look = boss->getDisPlay(one.hp, 100);
+        ASSERT_TRUE(look) << one.why;
+        EXPECT_EQ(look->index, one.index) << one.why;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
 #include "tests/support/game/InGame.h"
@@ -84,6 +85,19 @@ TEST_F(WorldPopUps, AQuestionAfterOneThatRanOutAndWasClosedTakesItsVote) {
     push(Packet(0x4303).u32(4).u32(30).string("Enter the Mossy Cellar?"));
     confirm();
     EXPECT_EQ(server.next(0x4304).body, fromHex("04000000 01000000"));
+    EXPECT_THAT(warningLine(), Not(HasSubstr("already over")));
+}
+
+TEST_F(WorldPopUps, AQuestionInTimeTakesItsVoteThoughAnEarlierOneRanOutBesideIt) {
+    // The newest box shows first, as it does while the guide leads.
+    PopUpNode::setOrderByCreateTime(true);
+    push(Packet(0x4303).u32(4).u32(2).string("Enter the Mossy Cellar?"));
+    push(Packet(0x4303).u32(5).u32(30).string("Enter the Sunken Vault?"));
+    runFor(3);
+    EXPECT_EQ(confirmText(), "Enter the Sunken Vault?");
+    confirm();
+    PopUpNode::setOrderByCreateTime(false);
+    EXPECT_EQ(server.next(0x4304).body, fromHex("05000000 01000000"));
     EXPECT_THAT(warningLine(), Not(HasSubstr("already over")));
 }
 

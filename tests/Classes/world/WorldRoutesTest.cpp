@@ -249,6 +249,16 @@ TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryThei
     EXPECT_EQ(confirmText(), "");
 }
 
+TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {
+    push(Packet(0x7206).u32(5).string("Brenna").u8(0));
+    push(Packet(0x7206).u32(30).string("Cato").u8(2));
+    runFor(6);
+    EXPECT_EQ(server.next(0x7207).body, fromHex("00 00"));
+    // The later one closes with it.
+    runFor(30);
+    EXPECT_FALSE(server.received(0x7207));
+}
+
 TEST_F(WorldRoutes, EventCountdownsTakeTheirFormatAndTitleFromEitherSideOfTheBreak) {
     push(Packet(0x4378).u16(30).string("Gate falls<br/>Hold the line"));
     EXPECT_TRUE(showsText("Gate falls"));

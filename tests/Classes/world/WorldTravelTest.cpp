@@ -57,6 +57,28 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     EXPECT_EQ(user().autoRunTargetMap, 0) << "nor is the walk taken up again on the next map";
 }
 
+TEST_F(WorldTravel, AWayThatComesAfterTheWalkWasGivenUpIsNotWalked) {
+    server.replyTo(0x9300, std::vector<Packet>{});
+    world().setAutoRun(sample::kField, 10, 24);
+    ASSERT_TRUE(runUntil([&] { return server.received(0x9300); }, 5));
+    const Point start = tileAt(user().getPosition());
+    tap(Point{528, 240});
+    ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 10)) << "the tapped walk ends";
+    const Point tapped = tileAt(user().getPosition());
+    ASSERT_NE(tapped, start) << "the tap walks the hero";
+
+    push(Packet(0x9301)
+             .u16(2)
+             .u16(uint16_t(tapped.x))
+             .u16(uint16_t(tapped.y))
+             .u16(uint16_t(tapped.x - 6))
+             .u16(uint16_t(tapped.y))
+             .u8(0));
+    runFor(3);
+    EXPECT_EQ(tileAt(user().getPosition()), tapped);
+    EXPECT_FALSE(user().isAutoRunning());
+}
+
 TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection) {
     server.forgetRequests();
     push(Packet(0x9114, 1).u16(800).u16(704).u8(200));

@@ -137,5 +137,37 @@ TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {
     }
 }
 
+// A parent that passes a grey colour and half its opacity on.
+class Dimmer : public engine::Node, public engine::Tintable {
+public:
+    void setColor(engine::Color3) override {}
+    engine::Color3 getColor() const override { return {0x80, 0x80, 0x80}; }
+    void setOpacity(uint8_t) override {}
+    uint8_t getOpacity() const override { return 0x80; }
+    bool isCascadeColorEnabled() const override { return cascades; }
+    bool isCascadeOpacityEnabled() const override { return cascades; }
+
+    bool cascades = true;
+};
+
+TEST_F(NativeFontLabel, TakesTheColourAndOpacityThatItsParentPassesOn) {
+    auto* parent = engine::create<Dimmer>();
+    auto* label = LabelNativeFont::create("a", "song", 16);
+    parent->addChild(label);
+    label->setColor({0xFF, 0x00, 0x40});
+    label->setOpacity(0xFF);
+    const auto* glyph = label->getChildByTag<Sprite>(0);
+    EXPECT_EQ(label->getColor().rgb(), 0xFF0040U);
+    EXPECT_EQ(label->getDisplayedColor().rgb(), 0x800020U);
+    EXPECT_EQ(glyph->getColor().rgb(), 0x800020U);
+    EXPECT_EQ(glyph->getOpacity(), 0x80);
+
+    parent->cascades = false;
+    label->setColor({0xFF, 0x00, 0x40});
+    label->setOpacity(0xFF);
+    EXPECT_EQ(glyph->getColor().rgb(), 0xFF0040U);
+    EXPECT_EQ(glyph->getOpacity(), 0xFF);
+}
+
 } // namespace
 } // namespace qv

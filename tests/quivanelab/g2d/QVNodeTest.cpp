@@ -46,6 +46,17 @@ TEST_F(QVNodeTest, ALeafIsOnlyMoved) {
     EXPECT_EQ(engine::modelView().top(), glm::mat4(1));
 }
 
+TEST_F(QVNodeTest, ANodeIsDrawnAtItsVertexDepth) {
+    glm::mat4 matrix{};
+    QVNode* node = drawing([&] { matrix = engine::modelView().top(); });
+    node->setPosition(30, 40);
+    node->setVertexZ(5);
+    engine::modelView().reset();
+    node->visit();
+    EXPECT_EQ(matrix[3], glm::vec4(30, 40, 5, 1));
+    EXPECT_EQ(engine::modelView().top(), glm::mat4(1));
+}
+
 TEST_F(QVNodeTest, ARemovalAskedForWhileDrawingWaitsForTheNextTick) {
     int draws = 0;
     QVNode* node = drawing([&] {

@@ -203,6 +203,9 @@ TEST_F(CompressedTextureTest, WhatTheGpuCannotTakeIsAFailure) {
         {"a.dds", "any data"},
         {"cube.ktx", withWord(kBlankKtx, 52, 6)},
         {"short.ktx", ktx(64, 32, std::string(1016, '\0'))},
+        {"growing-levels.ktx", kKtxIdentifier +
+                                   words({0x04030201, 0, 1, 0, kEtc1, GL_RGB, 8, 8, 0, 0, 1, 2, 4}) + "skip" +
+                                   words({32}) + std::string(32, '\0') + words({64}) + std::string(64, '\0')},
         {"mask-only.m3z", container({{"ETCA", kBlankKtx}})},
         {"bad-mask.m3z", container({{"ETC1", kBlankKtx}, {"ETCA", ktx(64, 32, "")}})},
     };

@@ -21,7 +21,7 @@ TEST(TexelsTest, APixelIsPackedAtTheTopLeftOfTransparentStorage) {
         {PixelFormat::RGBA8888, {0xFF, 0x80, 0x40, 0xFF}},
         {PixelFormat::RGB888, {0xFF, 0x80, 0x40}},
         {PixelFormat::RGB565, {0x08, 0xFC}},
-        {PixelFormat::RGBA4444, {0x4F, 0xF8}},
+        {PixelFormat::RGBA4444, {0xF84F & 0xFF, 0xF84F >> 8}},
         {PixelFormat::RGB5A1, {0x11, 0xFC}},
     };
     for (const auto& [format, texel] : cases) {

@@ -160,6 +160,17 @@ TEST_F(Component, ALongTapLiftsItAndItsDeathEndsTheDragSilently) {
     EXPECT_TRUE(listener.drops.empty());
 }
 
+TEST_F(Component, ALongTapLiftWithoutDragAndDropEndsAtTheRelease) {
+    auto* source = add<Probe>({0, 0, 40, 40});
+    source->setEnableDragDrop(false, 0, true);
+    touchDown({10, 10});
+    runFrame(1.6);
+    ASSERT_EQ(stage->getDraggedObject(), source);
+    touchUp({10, 10});
+    EXPECT_EQ(stage->getDraggedObject(), nullptr);
+    EXPECT_EQ(source->heard(), "began focused lifted lost");
+}
+
 TEST_F(Component, ClipsNestAndComeBackAfterAnInnerClipOrStage) {
     auto* outer = add({100, 100, 100, 100});
     outer->setClipBounds(true);
@@ -207,7 +218,10 @@ TEST_F(Component, StartsWithItsOwnCopyOfTheDefaultBackground) {
     EXPECT_EQ(add({0, 0, 1, 1})->getLayerRect(), nullptr);
     UILayerRectManager manager;
     manager.addRect("default", std::make_unique<UILayerRect>());
-    add({0, 0, 100, 40});
+    auto* component = add({0, 0, 100, 40});
+    UILayerRect* background = component->getLayerRect();
+    component->setLayerRect(std::unique_ptr<UILayerRect>(background));
+    EXPECT_EQ(component->getLayerRect(), background) << "set again, it is kept";
     manager.destoryAll();
     runFrame();
     EXPECT_THAT(colorAt({1, 1}), IsColor(0xFFFFFF));

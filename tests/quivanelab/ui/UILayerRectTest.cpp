@@ -2,6 +2,7 @@
 
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/tex/QVTexture2D.h"
+#include "quivanelab/ui/UILayerRectNode.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 
 namespace qv {
@@ -69,6 +70,16 @@ TEST_F(Background, RepeatTilesAndNarrowCapsShareTheWidth) {
     runFrame();
     EXPECT_EQ((std::string{pieceAt(15, 5), pieceAt(25, 5), pieceAt(35, 5), pieceAt(45, 5)}), "1212");
     EXPECT_EQ((std::string{pieceAt(5, 105), pieceAt(6, 105), pieceAt(12, 105)}), "02.");
+}
+
+TEST_F(Background, ANodeKeepsTheBackgroundThatIsSetOnItAgain) {
+    auto* node = UILayerRectNode::node(sliced(UILayerStyle::All9));
+    stage->addChild(node);
+    UILayerRect* background = node->getLayerRect();
+    node->setLayerRect(std::unique_ptr<UILayerRect>(background));
+    ASSERT_EQ(node->getLayerRect(), background);
+    runFrame();
+    EXPECT_EQ(pieceAt(5, 5), '0');
 }
 
 } // namespace

@@ -189,5 +189,22 @@ TEST_F(UEEditDecodeAtlasTest, ElementsOutsideScreensHoldTheirPicturesUnderIdsOfT
     EXPECT_EQ(textures(), before);
 }
 
+TEST_F(UEEditDecodeTest, OnlyAnEntryOfExactlyTheResourceAndItsSetSmoothsAnAtlas) {
+    decoder().addToSetAntiAliasTexture("atlas.xml", "tiles");
+    decoder().addToSetAntiAliasTexture("a|b|c");
+    const struct {
+        std::string resource, set;
+        bool smooth;
+    } cases[] = {
+        {"atlas.xml", "tiles", true}, {"atlas.xml", "til", false}, {"atlas", "xml|tiles", false},
+        {"a|b", "c", false},          {"a", "b|c", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decoder().checkNeedToAntiAliasTex(c.resource, c.set), c.smooth)
+            << c.resource << " " << c.set;
+    EXPECT_FALSE(decoder().checkNeedToAntiAliasTex("atlas.xml"));
+    EXPECT_TRUE(decoder().checkNeedToAntiAliasTex("a|b|c"));
+}
+
 } // namespace
 } // namespace test

@@ -204,8 +204,9 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     user().changeFast(nullptr, kQuick);
     user().changeFast(nullptr, 200);
     ASSERT_EQ(bar.heard.size(), 1u);
-    EXPECT_TRUE(bar.heard[0].first) << "an emptied slot holds its placeholder";
-    EXPECT_EQ(bar.heard[0].first, user().getFast(kQuick));
+    EXPECT_EQ(bar.heard[0].first, nullptr) << "the bar hears of an emptied slot";
+    ASSERT_TRUE(user().getFast(kQuick));
+    EXPECT_TRUE(user().getFast(kQuick)->isNull());
     ASSERT_TRUE(runUntil([&] { return !user().isFollowTarget(); }));
     EXPECT_THAT(sent(kAttack), IsEmpty());
 

@@ -4,6 +4,7 @@
 #include "quivanelab/ui/text/SimpleTextInputArea.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 
+#include <array>
 #include <memory>
 
 namespace qv {
@@ -72,6 +73,25 @@ TEST_F(TextInput, AListenerThatGoesWithoutLeavingIsToldNothingMore) {
     gone.reset();
     tap(kOnArea);
     EXPECT_EQ(listener.heard, "+1-1+2");
+}
+
+TEST_F(TextInput, ListenersAreToldOnceEachInTheOrderOfTheirAddresses) {
+    struct Named final : IMEListener {
+        Named(std::string& log, char name) : log(log), name(name) {}
+        bool attachWithIME(UICompoment*) override {
+            log += name;
+            return true;
+        }
+        bool detachWithIME(UICompoment*) override { return true; }
+        std::string& log;
+        char name;
+    };
+    std::string log;
+    std::array<Named, 3> named{Named(log, 'a'), Named(log, 'b'), Named(log, 'c')};
+    for (const int i : {2, 0, 1, 2, 0})
+        line->addIMEListener(&named[size_t(i)]);
+    tap(kOnLine);
+    EXPECT_EQ(log, "abc");
 }
 
 TEST_F(TextInput, EnterEndsALineAndOneTapResumesIt) {

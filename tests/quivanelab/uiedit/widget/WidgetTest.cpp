@@ -9,8 +9,10 @@
 namespace {
 
 using test::IsColor;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using MoveType = ui::uiContainerMoveType;
 
 constexpr uint32_t kRed = 0xFF0000;
@@ -128,6 +130,15 @@ TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     button->setTouchEnable(false);
     tap(kOnButton);
     EXPECT_THAT(events, IsEmpty());
+
+    // Without a selected image, pressing leaves the normal image as it was: hidden by the disabled look.
+    auto* plain = place(ui::UIButtonControl::buttonWithFileName("red.png", nullptr, "blue.png"), {100, 100});
+    button->removeFromParent();
+    plain->setIsEnabled(false);
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), Not(AnyOf(IsColor(kRed), IsColor(kBlue))));
+    touchUp(kOnButton);
+    EXPECT_THAT(look(), IsColor(kRed));
 }
 
 TEST_F(Widgets, AToggleFiresWhenItTurnsOrStaysOn) {
