@@ -77,6 +77,25 @@ void spStateAdd(UnitSprite& unit, const UnitId& buffId, const BuffRecord& record
     unit.addBuff(buff);
 }
 
+/// A stack count of 0 takes the buff off; any other only sets its count.
+void spStateRemove(UnitSprite& unit, const UnitId& buffId, uint32_t stackCount) {
+    unit.removeBuff(buffId, stackCount);
+}
+
+/// The kinds whose move record follows the server's speed; the local player's does too, whatever its kind.
+bool takesMoveSpeed(int16_t kind) {
+    switch (kind) {
+    case UnitId::kMonster:
+    case UnitId::kSecondMonster:
+    case UnitId::kPlayer:
+    case UnitId::kRobot:
+    case UnitId::kPet:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// How the skill of another unit is shown. Only in a dungeon is it heard.
 void takeSkillDisplay(ActPack& order) {
     UserData& data = *MainController::userData;
@@ -108,7 +127,7 @@ void GameWorld::processBuffData(NetPackage& package) {
     if (!package.succeeded()) {
         const uint32_t stackCount = package.popU32();
         if (!package.truncated())
-            unit->removeBuff(buffId, stackCount);
+            spStateRemove(*unit, buffId, stackCount);
         return;
     }
     const auto record = BuffRecord::read(package);
@@ -187,7 +206,8 @@ void GameWorld::battleInfoUpdate(const UnitId& id, uint8_t kind, uint32_t value)
             showResultEffect(EffectCartoon::kLevelUp);
         break;
     case kMoveSpeed:
-        unit->getMoveData().speed = int16_t(value);
+        if (isUser(unit) || takesMoveSpeed(unit->getKind()))
+            unit->getMoveData().speed = int16_t(value);
         break;
     case kWeaponSpeed:
         if (isUser(unit))

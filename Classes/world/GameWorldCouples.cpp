@@ -14,6 +14,7 @@ constexpr uint32_t kMarriageAuraEffect = 7892;
 /// In pixels.
 constexpr int64_t kAuraRange = 200;
 
+// The aura on the unit is itself the mark that it is shown.
 void addMarrageState(Player& player) {
     const UnitId id(kMarriageAuraId);
     if (!player.getStateFromUID(id))
@@ -58,6 +59,7 @@ void GameWorld::coupleOutView(uint32_t roleId) {
 }
 
 void GameWorld::updateCoupleBuff() {
+    std::erase_if(couples_, [](const auto& entry) { return entry.second == 0; });
     for (const auto& [roleId, spouseId] : couples_) {
         Player* player = getPlayerFromRoleId(roleId);
         Player* spouse = getPlayerFromRoleId(spouseId);

@@ -143,7 +143,9 @@ void GameWorld::resetPetShow() {
 
 void GameWorld::updateParticleEffectTargetNode() {
     for (const Player* player : unitsOf<Player>()) {
-        if (ParticleManage* particles = player->getParticleManage())
+        const bool ofPlayerKind =
+            player->getKind() == UnitId::kPlayer || player->getKind() == UnitId::kSecondPlayer;
+        if (ParticleManage* particles = ofPlayerKind ? player->getParticleManage() : nullptr)
             particles->updateTargetNode();
     }
 }

@@ -31,6 +31,15 @@ void releaseResources(uint32_t level) {
     MyResourceManager::getInstance(true)->releaseRes(level);
 }
 
+/// The players and robots other than the local player.
+std::vector<Player*> othersWhoDress(std::vector<Player*> players) {
+    std::erase_if(players, [](const Player* player) {
+        const int16_t kind = player->getKind();
+        return player->isLocalPlayer() || (kind != UnitId::kPlayer && kind != UnitId::kRobot);
+    });
+    return players;
+}
+
 void setLimit(bool& limit, bool on) {
     if (on)
         releaseResources(kReleaseWhenTight);
@@ -93,16 +102,12 @@ void GameWorld::checkMemory(int32_t freeMemory) {
 }
 
 void GameWorld::releaseHorse() {
-    for (Player* player : unitsOf<Player>()) {
-        if (!player->isLocalPlayer())
-            changeToLowResHorse(player, true);
-    }
+    for (Player* player : othersWhoDress(unitsOf<Player>()))
+        changeToLowResHorse(player, true);
 }
 
 void GameWorld::releaseEquip() {
-    for (Player* player : unitsOf<Player>()) {
-        if (player->isLocalPlayer())
-            continue;
+    for (Player* player : othersWhoDress(unitsOf<Player>())) {
         player->changeToLowResEquip(true);
         player->removeParticleEffect(0, 0);
     }

@@ -264,6 +264,8 @@ void GameWorld::petAdd(const spawn::Head& head, NetPackage& package) {
     const UnitId masterId = package.popUnitId();
     const uint32_t auraEffect = package.popU32();
     const MonsterInfo* info = getMonsterMode(fighter.templateId);
+    // The pet is counted only once it is sure to be made: one whose template has not come is never removed,
+    // and would hold its place in the count for the rest of the visit.
     if (package.truncated() || !info || !nationCounter_.checkNationCounter(nation, !mine))
         return;
 

@@ -89,9 +89,8 @@ engine::Node* CCellWorld::createWorldObject(const qv::WorldObjectImage& object) 
     qv::ITiles* tiles = resource_->getImages(object.id);
     if (!tiles || !tiles->isActive(object.tileId))
         return nullptr;
+    // It keeps an empty rectangle, and so is drawn wherever the camera is.
     auto* image = engine::create<qv::CCellWorldImage>(tiles, object);
-    const qv::Rectangle2D& area = image->area();
-    image->setRect({area.x, area.y, area.width, area.height});
     image->setTag(depthOfPriority(object.priority));
     return image;
 }

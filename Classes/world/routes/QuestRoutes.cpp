@@ -57,8 +57,15 @@ TaskListUpdateListener* questDispatcher() {
     return TaskListDispatcher::getInstance();
 }
 
-/// The id of the mission that the quest dispatcher runs to, if the list still has it; else 0.
-uint32_t autoRunMissionId(const TaskListNotifify& list) {
+/// The id of the mission that the quest dispatcher runs to; else 0.
+uint32_t autoRunMissionId() {
+    const TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
+    const TaskListNotifyMission* mission = dispatcher ? dispatcher->getAutoRunMission() : nullptr;
+    return mission ? mission->missionId : 0;
+}
+
+/// The same, if the list still has that mission.
+uint32_t listedAutoRunMissionId(const TaskListNotifify& list) {
     const TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
     const TaskListNotifyMission* mission = dispatcher ? dispatcher->getAutoRunMission() : nullptr;
     return mission && list.isMissionExist(mission) ? mission->missionId : 0;
@@ -84,7 +91,8 @@ void onTaskList(GameWorld&, NetPackage& package) {
     if (!userData().getPacksackResponse())
         return;
     TaskListNotifify& list = *userData().getTaskList(true);
-    const uint32_t autoRunId = autoRunMissionId(list);
+    // A whole new list: the mission is found again by its id, wherever it was held before.
+    const uint32_t autoRunId = autoRunMissionId();
     list.read(package);
     if (package.truncated())
         return;
@@ -125,7 +133,7 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
     notice.read(package);
     if (package.truncated())
         return;
-    const uint32_t autoRunId = autoRunMissionId(list);
+    const uint32_t autoRunId = listedAutoRunMissionId(list);
     list.updateTaskListFromChange(notice);
     listenForChanges(list);
     runToAcceptedMission(world, list);

@@ -55,6 +55,8 @@ constexpr float kMapViewDragThreshold = 20;
 constexpr float kArrowEdge = 5;
 constexpr float kEntryFontSize = 22;
 constexpr float kEntryTextGap = 10;
+constexpr float kEntryTextTop = 16;
+constexpr int kEntryTouchPriority = -128;
 constexpr float kEntryIconInset = 50;
 constexpr float kNpcIconTop = 12;
 constexpr float kActivityIconTop = 8;
@@ -174,7 +176,7 @@ void WorldMap::clearMap() {
     }
     if (picture_) {
         if (qv::UIScrollView* view = scrollViewOf(layout_, kMapView)) {
-            view->lookAt(0, 0);
+            view->lookAt(0, 0, true);
             view->removeComponent(picture_.get());
         }
         route_->removeFromParent(false);
@@ -186,7 +188,9 @@ void WorldMap::clearMap() {
 
 void WorldMap::Show(const WM* record, std::vector<MapinfoElement> elements, bool current, engine::Size size,
                     bool noPk) {
-    // Whatever happens, nothing of the last map stays to be tapped.
+    // Even a map that cannot be shown takes the last one away: the screen has already put the new reply in
+    // the place of the last, and a trip from a mark or an entry left standing would look its element up
+    // there, and head for what has that id on the new map.
     clearMap();
     if (!record || record->mapId == -1)
         return;
@@ -237,6 +241,7 @@ bool WorldMap::showPicture() {
 }
 
 Point WorldMap::getPos(Point mapPosition) const {
+    // A map of no size has no scale either.
     if (!picture_ || mapSize_.width <= 0 || mapSize_.height <= 0)
         return {};
     const float width = mapSize_.width * kTilePixels;
@@ -354,6 +359,7 @@ void WorldMap::ShowTable() {
         y += entry->getContentSize().height;
     }
     list->resetBounds();
+    // A list shorter than the last would otherwise stay scrolled past its end, out of sight.
     list->lookAt(0, 0);
 }
 
@@ -364,9 +370,13 @@ engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoEle
     Layout::Component* toggle = layout_.copy(kEntryTemplate, int(index));
     if (!toggle)
         return nullptr;
+    // A plain component holds the entry's children where a layout canvas might: none of the canvas's own
+    // label or text-box roles is used.
     auto* entry = ui::UIComponent::create(uint16_t(entrySize_.width), uint16_t(entrySize_.height));
     entry->setPosition(0, y);
+    toggle->setContentSize(entrySize_);
     toggle->setPosition(0, 0);
+    toggle->setEnable(true, kEntryTouchPriority, true);
     toggle->changeName(kEntry);
     entry->addChild(toggle, kEntryTemplateZ);
 
@@ -376,8 +386,9 @@ engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoEle
         engine::LabelTTF* label = entryText(words, color);
         if (underlined)
             label->setUnderLine(engine::Color3::fromRgb(color));
-        place(entry, label, align::kLeft, {x, 0});
-        label->setZOrder(kEntryTextZ);
+        label->setAnchorPoint({0, 1});
+        label->setPosition(x, kEntryTextTop);
+        entry->addChild(label, kEntryTextZ);
         x += label->getContentSize().width + kEntryTextGap;
     };
     addText(element.name, true);

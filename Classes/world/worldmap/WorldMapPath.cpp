@@ -85,6 +85,7 @@ void WorldMapPath::onTouchEnded(const qv::TouchEvent* event) {
     const auto column = int(event->localPoint.x / size.width * tiles.width);
     // Inside the picture y grows upwards.
     const auto row = int((size.height - event->localPoint.y) / size.height * tiles.height);
+    // A touch on the far edge, or one slid off the overlay, would name a tile beyond the map.
     if (column < 0 || row < 0 || column >= tiles.width || row >= tiles.height)
         return;
     if (manager_)

@@ -2102,12 +2102,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "the layout's.",
      "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Touch, "window",
-     "The world map's window is its layout's frame; the map places its tiles in \"kuang2\" and sets the "
-     "touch of none of the frame.",
+     "The detailed map view puts its map picture and marks into \"kuang2\" and its list into \"kuang1\", "
+     "and names the window around them in no step: the frame's touch is the layout's.",
      "WorldMapManager"},
     {"WorldMap", "map/ui_ditu2.gui.xml", LookKind::Touch, "(main root)",
-     "The world map intercepts the touches of the whole window itself and is modal so; its layout's main "
-     "root is given no touch step.",
+     "The detailed map view only listens to its layout's taps and gives the layout's top node no touch; the "
+     "world map screen that holds the view takes every touch of the window by its own interception.",
      "WorldMapManager"},
 
 };

@@ -176,7 +176,8 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     EXPECT_FALSE(detailed().isCurrent());
     EXPECT_FALSE(detailed().marker()) << "the player is not on this map";
     EXPECT_TRUE(showsText("Gorrum"));
-    EXPECT_TRUE(showsText("Harvest run")) << "the fields' event, where their wheat grows";
+    // The fields' event, where their wheat grows, is listed below the fold.
+    EXPECT_TRUE(detailed().GetNPCNodeByTempId(9001));
     EXPECT_TRUE(isShown("but9"));
     runFor(0.5);
     saveScreenshot("world-map-field");
@@ -290,6 +291,12 @@ TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
     manager()->UpdateNet(sample::kTown);
     waitForReplies();
     EXPECT_EQ(detailed().elements().size(), shown);
+
+    // A reply for a map that the world map's data does not know leaves nothing of the last map to tap, as its
+    // elements would be looked up in the new reply.
+    detailed().Show(nullptr, {}, false, {10, 10}, true);
+    EXPECT_FALSE(detailed().picture());
+    EXPECT_TRUE(detailed().elements().empty());
 
     server.forgetRequests();
     manager()->UpdateNet(0);

@@ -123,6 +123,8 @@ TEST_F(WorldUnits, AtLowQualityFiveOfTheOwnNationAreShown) {
     EXPECT_FALSE(appear({2}));
     EXPECT_TRUE(appear({.roleId = 3, .nation = 2}));
     push(sample::leaveOf(kFox));
+    // A pet that cannot be built takes no place.
+    push(spawnOf(sample::Pet{.number = 8, .species = 999}));
     EXPECT_TRUE(appear({2}));
 
     const sample::Pet own{.number = 9, .species = 301, .ofRole = true};
