@@ -140,6 +140,8 @@ bool MailRepair::init() {
         if (engine::Node* icon = layout_.get(kFirstRow[i]))
             basePositions_[i] = icon->getPosition();
     }
+    // The count is kept unsigned, as the new-mail reply sends it: read as signed, a count past 32767 would
+    // hide the envelope.
     layout_.setVisible(kMail, userData().unreadMailCount > 0);
     layout_.hide(kHarvest, kBetterEquipment, "smsd", "paoshang");
     setLvUpShow(userData().levelUpNotice);
