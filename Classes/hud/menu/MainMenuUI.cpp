@@ -12,6 +12,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/hud/menu/HomeLand.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/shortcut.h"
@@ -143,6 +144,7 @@ void MainMenuUI::closeMenu() {
 
     const float height = topPanel_->getContentSize().height;
     const float seconds = (height + topPanel_->getPositionY()) / kSlideSpeed;
+    // A slide-in still running would pull the panels back in against the slide-out.
     topPanel_->stopAllActions();
     topPanel_->runAction(act::sequence(act::moveTo(seconds, {topPanel_->getPositionX(), -height}),
                                        act::call(this, &MainMenuUI::setClosedEvent)));
@@ -174,7 +176,9 @@ void MainMenuUI::showCurrentScreen(bool visible) {
 
 void MainMenuUI::refuse(const std::string& reason) {
     showCurrentScreen(true);
-    showNoticeBox(reason);
+    // A plain notice: its OK only closes it.
+    if (PopUpNode* holder = popUpHolder())
+        holder->createPopUpUI("soulmenu_ok", "", reason, nullptr);
 }
 
 void MainMenuUI::doFunction(int function) {
@@ -202,9 +206,11 @@ void MainMenuUI::doFunction(int function) {
     case kSettings:
         return openAbove(CSystem::create());
     case kPlaza:
+        // The plaza has no other way in on this client, so the menu carries a button for it.
         return openAbove(SquareMainUI::create());
     default:
-        // A button without a function leaves the menu as it was.
+        // A button without a function leaves the menu as it was: a menu left hidden would stay over the map,
+        // with the HUD's own buttons hidden, until the menu key is pressed again.
         return showCurrentScreen(true);
     }
 }
@@ -232,6 +238,8 @@ void MainMenuUI::openPetCards() {
 }
 
 void MainMenuUI::openHomeland() {
+    // The notice names the level that is checked, read from the same text, rather than a fixed 15 that
+    // would be wrong whenever the two differ.
     if (const int level = qv::stringToInt(text(kHomelandLevel)); playerLevel() < level)
         return refuse(text(kHomelandLocked, level));
     showCurrentScreen(true);

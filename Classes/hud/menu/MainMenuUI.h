@@ -45,6 +45,8 @@ public:
 private:
     void slideIn();
     void addBadges();
+    /// What a touch listener's `onTouchFromUEComp` would hear, taken from the layout's taps as every screen
+    /// here does; "close" is the base's. Nobody sends the menu actions, so it keeps no `itemAction`.
     void onTap(Layout::Component& component);
     void showCurrentScreen(bool visible);
     void refuse(const std::string& reason);

@@ -140,6 +140,8 @@ bool MailRepair::init() {
         if (engine::Node* icon = layout_.get(kFirstRow[i]))
             basePositions_[i] = icon->getPosition();
     }
+    // The count is kept unsigned, as the new-mail reply sends it: read as signed, a count past 32767 would
+    // hide the envelope.
     layout_.setVisible(kMail, userData().unreadMailCount > 0);
     layout_.hide(kHarvest, kBetterEquipment, "smsd", "paoshang");
     setLvUpShow(userData().levelUpNotice);
@@ -303,7 +305,10 @@ void MailRepair::hideHSUI(bool visible) {
 
 void MailRepair::updateSecondPosition() {
     layout_.hide(kRewardFrame, kDownloadReward, kRechargeFrame, kActivityShop);
-    // Each item ends where the last began, but for the gap.
+    // The row is packed by right edges: `right` is where the next item ends, and the next item ends where
+    // the last began, but for the gap. The layout's nodes stand at their left edges, so a hidden
+    // transformation frame leaves the row ending at that frame's right edge, and a shown one at its left
+    // edge less the gap; placing each item's left edge where the last one's was would overlap wide items.
     engine::Node* avatar = layout_.get(kAvatarFrame);
     if (!avatar)
         return;
@@ -425,6 +430,8 @@ void MailRepair::openSlicedDownReward() {
 }
 
 void MailRepair::openFirstRecharge() {
+    // An offer already open stays where it is: handing the same screen to the stack again would chain it
+    // twice.
     if (!FirstRecharge::instance())
         openScreen(FirstRecharge::getInstance());
     showFirstRechargeIconEffect(false);

@@ -79,6 +79,20 @@ TEST_F(MenuLayer, TheMainMenuSlidesInAndATouchBesideItSlidesItOut) {
     EXPECT_FALSE(menu().getMainUI()->getMenuButton(MainUI::kStopFightButton)->isVisible());
 }
 
+TEST_F(MenuLayer, ALockedFunctionNamesTheLevelItChecksAndLeavesTheMenuShown) {
+    openMainMenu();
+    user().setLevel(9);
+    // The pet cards and the homeland read their level from a text; the sample's is 10 for both.
+    for (const char* function : {"3", "5"}) {
+        SCOPED_TRACE(function);
+        tap(function);
+        EXPECT_THAT(confirmText(), HasSubstr("level 10"));
+        EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+        confirm();
+    }
+    EXPECT_EQ(menu().getMenuManage()->getController(), MainMenuUI::getInstance());
+}
+
 TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuShown) {
     loseFile("kuang/ui_waikuang.gui.xml");
     loseFile("xitongshezhi/ui_xitongshezhi.gui.xml");
