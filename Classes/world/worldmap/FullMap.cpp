@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <cmath>
@@ -133,9 +134,11 @@ void FullMap::setVisible(bool visible) {
 void FullMap::onTouchFromUEComp(const std::string& name, Layout::Component& component) {
     if (name == "close" && manager_)
         return manager_->WMM_Unactive();
-    if (name == kRegionButton)
+    // Only buttons stand for a region or a map.
+    const bool button = dynamic_cast<const qv_uiedit::UEButton*>(&component) != nullptr;
+    if (name == kRegionButton && button)
         return ClickToSecondMap(component.getEditUserTag());
-    if (name == kMapButton && manager_)
+    if (name == kMapButton && button && manager_)
         return manager_->WMM_ToDetailed(component.getEditUserTag());
 }
 
@@ -148,6 +151,8 @@ bool FullMap::openRegion(const WM* chosen) {
     MapCell* view = MapCell::node(chosen->regionLayout, this, chosen);
     if (!view)
         return false;
+    // The view opened before goes: left under the new one, it would be what the player finds on going back
+    // up to the world.
     closeRegionView();
     regionView_ = view;
     addChild(view, kRegionViewZ);
