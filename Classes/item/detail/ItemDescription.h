@@ -37,6 +37,9 @@ namespace description {
 
 /// Between two lines.
 constexpr float kGap = 7;
+// The pop-up's least and greatest content heights (`minContentHeight`, `maxContentHeight`), and the width of
+// its description (`detailWidth`) until the pop-up has measured its canvas; its height (`detailHeight`, 400
+// until then) is the canvas's own. A writer draws its separators as wide as its view and the two margins.
 constexpr float kMinHeight = 320;
 constexpr float kMaxHeight = 345;
 constexpr float kLineWidth = 425;
@@ -148,6 +151,7 @@ private:
     float y_ = 10;
     float nextY_ = 0;
     float xRight_ = 0;
+    /// The description font (`detailFontSize`): 12 in the South-East Asia edition outside its Chinese variant.
     int fontSize_ = 16;
     bool separatorPending_ = false;
     std::string nameMarkup_;
