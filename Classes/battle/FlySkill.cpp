@@ -4,6 +4,7 @@
 #include "Classes/battle/SkillElement.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/unit/UnitSprite.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ FlySkill* FlySkill::initFlySkill(Unit* from, Unit* target, uint32_t skillId, uin
 
 bool FlySkill::init() {
     EffectUnit::init();
+    body_->setBlend(qv::QVTexture2DManager::getTransparentBlend());
     body_->setPosition(0, -kAltitude);
     getUnitId()->setType(UnitId::kFlyingEffect);
     return true;

@@ -45,6 +45,7 @@ Parabola* Parabola::node(engine::Point from, engine::Point to, ui::ActionListene
     soul->target_ = to;
     soul->emitter_ = engine::ParticleEmitter::createSwirl(
         qv::UITextureCache::sharedTextureCache()->addImage("res://fire.png"));
+    soul->emitter_->setAnchorPoint({0.5f, 0.5f});
     soul->emitter_->setPosition(from);
     soul->addChild(soul->emitter_);
     soul->start();

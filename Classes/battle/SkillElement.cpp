@@ -1,6 +1,7 @@
 #include "Classes/battle/SkillElement.h"
 
 #include "Classes/unit/SpriteExt1.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
 
 namespace quivane {
 namespace {
@@ -28,10 +29,14 @@ bool SkillElement::init(uint32_t direction, Unit* owner, AddSpriteListener* list
     addSpriteListener_ = listener;
 
     backSprite_ = SpriteExt1::spriteWithNULL();
+    backSprite_->setBlend(qv::QVTexture2DManager::getTransparentBlend());
     backNode_ = Unit::initUnit();
     backNode_->addChild(backSprite_);
     (owner ? owner : this)->addChild(backNode_, kBackZ);
-    return init();
+    if (!init())
+        return false;
+    body_->setBlend(qv::QVTexture2DManager::getTransparentBlend());
+    return true;
 }
 
 void SkillElement::onExit() {
@@ -100,11 +105,11 @@ void SkillElement::update(float) {
     if (loop_ || !body_->isEnd())
         body_->updateFrame();
     else if (!backNode_)
-        return finish();
+        return finish(Removal::Deferred);
 
     update1();
     if (!body_->isVisible() && !(backNode_ && backSprite_->isVisible()))
-        finish();
+        finish(Removal::AtOnce);
 }
 
 void SkillElement::update1() {
@@ -121,11 +126,14 @@ void SkillElement::removeNode1() {
         back->removeFromParent();
 }
 
-void SkillElement::finish() {
-    if (hasOwner_)
-        removeFromParent();
+void SkillElement::finish(Removal removal) {
+    if (!hasOwner_ && addSpriteListener_.get())
+        return removeSelf();
+    // An animation that has just played out is taken off with the next frame; a hidden one at once.
+    if (removal == Removal::Deferred)
+        safeRemoveFromParent(true);
     else
-        removeSelf();
+        removeFromParent();
 }
 
 SkillEvent* SkillEvent::initSkillEvent() {

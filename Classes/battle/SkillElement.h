@@ -40,7 +40,8 @@ private:
     /// Steps the back layer.
     void update1();
     void removeNode1();
-    void finish();
+    enum class Removal { Deferred, AtOnce };
+    void finish(Removal removal);
 
     engine::Ref<Unit> backNode_;
     SpriteExt1* backSprite_ = nullptr; ///< The child of `backNode_`.

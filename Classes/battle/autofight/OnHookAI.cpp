@@ -54,25 +54,6 @@ bool fitsTargetType(int16_t kind, uint8_t targetType) {
     }
 }
 
-/// Nothing in the loop's own rules ever chooses players, so the auto-fight would pass by the rival of an
-/// arena match. Players are hunted too when the player has asked to fight them ("Fight other players"), and
-/// where the fight is against them: an arena match, a battlefield, a guild battle, the snowball fight and a
-/// duel in the hall of heroes.
-bool playersAreHuntedHere() {
-    const ProtectionAI* protection = userData().getProtectionAI();
-    if ((protection && protection->getPVPFunction()) || userData().isInPvpMatch())
-        return true;
-    switch (userData().mapKind) {
-    case MapKind::Battlefield:
-    case MapKind::RobotHall:
-    case MapKind::LegionBattle:
-    case MapKind::SnowBattle:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 OnHookAI::OnHookAI(bool testHp) : testHp_(testHp) {
@@ -189,10 +170,6 @@ bool OnHookAI::returnWhenStrayed() {
     return true;
 }
 
-uint8_t OnHookAI::huntedType() const {
-    return targetType_ == kMonsters && playersAreHuntedHere() ? uint8_t(kAllFighters) : targetType_;
-}
-
 bool OnHookAI::checkTarget() const {
     const Unit* aim = user_->getAim();
     // Every skill turns a sacrifice down: held as the target, it would keep the hunt beside it for good.
@@ -200,7 +177,7 @@ bool OnHookAI::checkTarget() const {
         return false;
     if (const auto* fighter = dynamic_cast<const UnitSprite*>(aim); fighter && fighter->isDead())
         return false;
-    return fitsTargetType(aim->getKind(), huntedType());
+    return fitsTargetType(aim->getKind(), targetType_);
 }
 
 bool OnHookAI::checkTargetDoWait() const {
@@ -246,7 +223,7 @@ bool OnHookAI::doAttack() {
 
 void OnHookAI::doFindTarget() {
     GameWorld* world = GameWorld::current();
-    if (!world || !world->changeTargetToNearFoe(user_.get(), kSearchRange, filterOf(huntedType())))
+    if (!world || !world->changeTargetToNearFoe(user_.get(), kSearchRange, filterOf(targetType_)))
         setWaitTime(kWaitAfterFailedSearch);
 }
 

@@ -77,13 +77,12 @@ public:
     /// Whether the world takes reported damage off a monster at once.
     bool isTextHp() const { return testHp_; }
     void setFingTargetWaitTimeMax(float seconds) { searchPauseLength_ = seconds; }
-    /// What it hunts where the fight is against monsters; where players are fought, monsters and players.
+    /// What it hunts: monsters (the first value), players, or monsters, players and robots.
     void setTargetType(uint8_t type) { targetType_ = type; }
 
 private:
     static constexpr size_t kPauseSlots = 9;
 
-    uint8_t huntedType() const;
     bool checkTarget() const;
     bool checkTargetDoWait() const;
     bool doAttack();

@@ -3,7 +3,6 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/autofight/OnHookAI.h"
-#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/net/SendHandler.h"
@@ -11,7 +10,6 @@
 #include "Classes/world/GameWorld.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quivane {
 namespace {
@@ -67,7 +65,6 @@ uint32_t ProtectionAI::getProportion(uint8_t index) const {
 }
 
 void ProtectionAI::update(float seconds) {
-    showHeldWarning();
     if (!running_)
         return;
     for (uint8_t index = 0; index < OnHookSettings::kItemCount; ++index)
@@ -112,16 +109,7 @@ void ProtectionAI::warnOnce(ProtectionItem& item, float pause, const std::string
     if (item.warningPause > 0)
         return;
     item.warningPause = pause;
-    heldWarning_ = warning;
-    showHeldWarning();
-}
-
-void ProtectionAI::showHeldWarning() {
-    // The line would lie over the box that the player is reading: it waits until the box has gone.
-    const PopUpNode* boxes = PopUpNode::getInstance();
-    if (heldWarning_.empty() || (boxes && boxes->isVisible() && boxes->getShownPopUp()))
-        return;
-    showError(std::exchange(heldWarning_, {}));
+    showError(warning);
 }
 
 void ProtectionAI::setItem(uint8_t index, int32_t templateId, uint32_t iconId, uint32_t quality) {

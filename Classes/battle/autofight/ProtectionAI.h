@@ -95,11 +95,8 @@ private:
     void protect(uint8_t index, float seconds);
     void doProtection(uint8_t index);
     void warnOnce(ProtectionItem& item, float pause, const std::string& text);
-    void showHeldWarning();
 
     bool changed_ = false;
-    /// A warning that waits while a confirm box is shown.
-    std::string heldWarning_;
     std::unique_ptr<OnHookSetResponse> settings_;
     bool running_ = false;
 };

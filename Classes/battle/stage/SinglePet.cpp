@@ -1,5 +1,6 @@
 #include "Classes/battle/stage/SinglePet.h"
 
+#include "Classes/unit/player/Player.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/A_Star.h"
 #include "Classes/world/map/GameMap.h"
@@ -81,10 +82,9 @@ void SinglePet::petActProcess() {
 bool SinglePet::takeOrder() {
     const ActPack order = actList_.front();
     move_.speed = order.speed;
+    // A monster's walk follows its direction; the heading only turns it.
     if (actList_.size() == 1) {
-        setMoveData(getMoveDirection(getPositionX(), getPositionY(), tileCentre(order.position).x,
-                                     tileCentre(order.position).y),
-                    true);
+        setMoveData(order.facing(), true);
         return false;
     }
     if (actList_.size() > kCatchUpAfter) {
@@ -107,16 +107,29 @@ bool SinglePet::walk(const ActPack& order) {
         actList_.pop_front();
         return true;
     }
-    setMoveData(getMoveDirection(getPositionX(), getPositionY(), next.x, next.y), true);
+    setMoveData(order.facing(), true);
     return false;
 }
 
-bool SinglePet::walkToHalt(const ActPack&, engine::Point halt) {
+bool SinglePet::walkToHalt(const ActPack& order, engine::Point halt) {
+    // The halt is reached near its own point, as a walking player's is, only within a tile rather than half
+    // of one: measured from the walk's point instead, a turn put in at the pet's own tile would always count
+    // as reached, and the pet would halt where it stands.
     if (distance(getPosition(), halt) < kHaltReach) {
         actList_.pop_front();
         return true;
     }
-    setMoveData(getMoveDirection(getPositionX(), getPositionY(), halt.x, halt.y), true);
+    const float heading = Player::fixDegree(getPosition(), halt);
+    const int16_t facing = Player::getDirFromDegree(int(heading));
+    if (facing != order.facing() && order.kind != ActPack::kMoveWithTurn) {
+        actList_.front() = {.kind = ActPack::kMoveWithTurn,
+                            .position = tileAt(getPosition()),
+                            .direction = facing,
+                            .speed = order.speed,
+                            .angle = int32_t(heading)};
+        return true;
+    }
+    setMoveData(facing, true);
     return false;
 }
 

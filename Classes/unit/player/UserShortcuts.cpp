@@ -85,7 +85,7 @@ bool User::isAvaible(Fast* fast) const {
 
 void User::coolDownAll(const Fast* used) {
     for (Fast* fast : fasts_) {
-        const bool hasOwnCooldown = fast->getId() == used->getId() && used->getTotalCD() > kSharedCooldown;
+        const bool hasOwnCooldown = fast == used && used->getTotalCD() > kSharedCooldown;
         if (!fast->isNull() && !fast->isItemFast() && !hasOwnCooldown && fast->getCdNow() < kSharedCooldown)
             fast->resetCd(kSharedCooldown);
     }

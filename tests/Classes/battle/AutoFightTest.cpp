@@ -266,29 +266,28 @@ TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     EXPECT_EQ(userData().getProtectionAI()->getItem(0)->cdNow > 3, true);
 }
 
-TEST_F(AutoFight, AWarningOfAMissingPotionWaitsUntilTheConfirmBoxHasGone) {
+TEST_F(AutoFight, AWarningOfAMissingPotionShowsAtOnceAndOnceAMinute) {
     auto bag = engine::makeRef<PacksackResponse>(true);
     bag->readTest(Pack::Kind::Bag);
     userData().setPacksack(bag);
     ProtectionAI& protection = *userData().getProtectionAI();
     protection.setBuyFunction(false);
     protection.setProportion(0, 50);
+    // A confirm box on the screen holds nothing back.
     GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the field?", nullptr);
     ASSERT_TRUE(waitForConfirm());
 
     server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500, {.name = "Bandit"}); });
     ASSERT_TRUE(runUntil([&] { return 2 * user().getHP() < user().getMaxHP(); }, 3));
-    runFor(2);
-    EXPECT_EQ(warningLine(), "") << "nothing is drawn over the box";
-    saveScreenshot("auto_fight_warning_waits_for_the_box");
+    ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }, 1));
+    EXPECT_THAT(warningLine(), testing::StartsWith("You carry no "));
+    saveScreenshot("auto_fight_warning_over_the_box");
     EXPECT_FALSE(server.received(0x2A02));
-
-    confirm();
-    runFor(0.5);
-    EXPECT_THAT(warningLine(), testing::StartsWith("You carry no ")) << "and nothing is lost";
-    saveScreenshot("auto_fight_warning_after_the_box");
     runFor(5);
     EXPECT_EQ(warningLine(), "") << "it shows once";
+    confirm();
+    runFor(20);
+    EXPECT_EQ(warningLine(), "") << "and not again within the minute";
 }
 
 TEST_F(AutoFight, ADeathIsRevivedInTownOrWhereItFellForDiamonds) {

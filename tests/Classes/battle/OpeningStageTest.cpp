@@ -9,6 +9,7 @@
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
@@ -200,6 +201,27 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
     EXPECT_FALSE(MainController::userData->getIsSingleMode());
     EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
+    reach(StepType::BlackInfo);
+    const SingleCartoonData step{.type = StepType::Arrow, .time = 3, .value = 3};
+    ArrowScreen* arrow = ArrowScreen::node();
+    arrow->parseCartoonData(&step);
+    stage().addChild(arrow);
+    arrow->init();
+    EXPECT_FALSE(arrow->isEnable()) << "the player acts under the arrow";
+    const auto* sprite = dynamic_cast<SpriteExt1*>(arrow->getChildByTag(1));
+    ASSERT_TRUE(sprite && sprite->isLoadFinish());
+    bool left = false;
+    bool back = false;
+    for (int frame = 0; frame < 120 && !back; ++frame) {
+        runFrames(1);
+        left = left || sprite->getCurentFrame() > 0;
+        back = left && sprite->getCurentFrame() == 0;
+    }
+    EXPECT_TRUE(back) << "the arrow bobs on rather than stopping on its last frame";
+    arrow->removeFromParent();
 }
 
 /// The stage's end, with the game server connected as a build that logs in over it is from its start.

@@ -8,6 +8,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
@@ -456,24 +457,29 @@ TEST_F(ArenaRing, AnAutoFightInTheRingEndsWithTheRing) {
         << "the hero does not hunt on in town";
 }
 
-TEST_F(ArenaRing, TheAutoFightStrikesTheRivalAndWins) {
+TEST_F(ArenaRing, TheAutoFightHuntsMonstersOnlyAndLeavesTheRivalToTheHero) {
     enterTheRing();
+    // Asking to fight other players is a setting kept for the server; the hunt stays one of monsters.
+    userData().getProtectionAI()->setPVPFunction(true);
     RoadWalker(*this).tapHudIcon("auto-fight");
     ASSERT_TRUE(waitFor("kqgj"));
     runFor(0.6);
     ASSERT_TRUE(tap("kqgj"));
     ASSERT_TRUE(runUntil([] { return MainController::userData->isOnHook(); }, 5));
-    // The hero does nothing but what the auto-fight does, and answers the box that a first blow at a player
-    // may ask, as a player would.
-    for (double spent = 0; standing(rival()) && spent < 60; spent += 0.25) {
+    const auto* foe = unit<UnitSprite>(rival());
+    ASSERT_NE(foe, nullptr);
+    const uint32_t rivalHp = foe->getHP();
+    for (double spent = 0; spent < 10; spent += 0.25) {
         if (!confirmText().empty())
-            confirm();
+            confirm(); // Were a blow at the rival asked about, it would be struck.
         watchHp(0.25);
     }
-    EXPECT_FALSE(standing(rival())) << "the auto-fight fells the rival";
+    ASSERT_TRUE(standing(rival()));
+    EXPECT_EQ(unit<UnitSprite>(rival())->getHP(), rivalHp) << "the auto-fight does not strike him";
+
+    ASSERT_TRUE(fightDown({rival()})) << "the hero fells him himself";
     awaitResult();
     EXPECT_TRUE(isShown("zhankuang")) << "a victory";
-    EXPECT_EQ(textOf("d3"), std::to_string(rivalMaxHp())) << "the hero's damage";
 }
 
 TEST_F(ArenaRing, WhenTheExitGoesUnansweredTheClosedResultLeavesTheHeroToBeWalked) {

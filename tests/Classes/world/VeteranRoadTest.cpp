@@ -192,8 +192,9 @@ protected:
         return score;
     }
 
-    /// At the arena master, a fight one against one: the match offered is taken, and the rival falls to the
-    /// auto-fight in the ring. The result's score is the record's, and the way out leads back to the town.
+    /// At the arena master, a fight one against one: the match offered is taken, and the rival, whom the
+    /// auto-fight leaves alone, is fought down by hand in the ring. The result's score is the record's, and
+    /// the way out leads back to the town.
     void winAnArenaFight() {
         const uint32_t scoreBefore = recordedArenaScore();
         RoadWalker(*this).talkTo(kArenaMaster);
@@ -213,15 +214,14 @@ protected:
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kArenaMap);
         ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
-        ASSERT_TRUE(runUntil(
-            [] {
-                const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
-                const engine::Node* window =
-                    panel ? panel->getChildByTag(PvpArenaStateFollow::kResultTag) : nullptr;
-                return window && window->isVisible();
-            },
-            120))
-            << "the rival falls to the auto-fight";
+        const auto resultShows = [] {
+            const PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
+            const engine::Node* window =
+                panel ? panel->getChildByTag(PvpArenaStateFollow::kResultTag) : nullptr;
+            return window && window->isVisible();
+        };
+        events_.fightTheRivalsByHand(resultShows, 120);
+        ASSERT_TRUE(resultShows()) << "the rival falls to the hero's blows";
         runFrames(2);
         saveScreenshot("veteran-arena-result");
         EXPECT_TRUE(isShown("zhankuang")) << "a victory";
@@ -265,8 +265,8 @@ protected:
     }
 
     /// From the homeland to the hall of heroes, where a robot of the first row is dueled for a fee and
-    /// fought down on the auto-fight; the result's points are the record's, and the hall that opens again
-    /// after the duel shows them on its bar, its ranking and its defence record.
+    /// fought down by hand, the auto-fight hunting monsters only; the result's points are the record's, and
+    /// the hall that opens again after the duel shows them on its bar, its ranking and its defence record.
     void duelInTheHallOfHeroes() {
         RoadWalker(*this).openMainMenu();
         ASSERT_TRUE(tap("5")) << "the homeland";
@@ -285,12 +285,12 @@ protected:
         confirm();
         waitForMap();
         EXPECT_EQ(userData().mapKind, MapKind::RobotHall);
-        // The countdown closes the hall; then the robot falls to the auto-fight.
+        // The countdown closes the hall; then the robot is fought.
         ASSERT_TRUE(runUntil([this] { return findNode<PKRobotManage>() == nullptr; }, 10))
             << "the countdown closes the hall";
         ASSERT_NO_FATAL_FAILURE(events_.fightOnItsOwn());
-        ASSERT_TRUE(runUntil([] { return PKRobotResult::getInstance() != nullptr; }, 120))
-            << "the robot falls to the auto-fight, and the duel's result shows";
+        events_.fightTheRivalsByHand([] { return PKRobotResult::getInstance() != nullptr; }, 120);
+        ASSERT_NE(PKRobotResult::getInstance(), nullptr) << "the robot falls, and the duel's result shows";
         runFor(kWindowOpening);
         saveScreenshot("veteran-hall-result");
         EXPECT_EQ(recordedHallPoints(), before + kPointsAWin);

@@ -2,6 +2,8 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/pad/RightPad.h"
 #include "Classes/instance/boss/WorldBossInfoUI.h"
 #include "Classes/instance/seal/SealBattleInfoUI.h"
 #include "Classes/instance/snow/SBSKillsChangUI.h"
@@ -11,6 +13,7 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
+#include "Classes/unit/UnitSprite.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "sample/server/modules/World.h"
@@ -122,6 +125,37 @@ void EventRoads::fightOnItsOwn() {
     driver_.runFor(kWindowOpening);
     ASSERT_TRUE(driver_.tap("kqgj"));
     ASSERT_TRUE(driver_.runUntil([] { return userData().isOnHook(); }, 5)) << "the auto-fight starts";
+}
+
+void EventRoads::fightTheRivalsByHand(const std::function<bool()>& over, double seconds) {
+    constexpr double kStrikeInterval = 0.25;
+    constexpr float kChest = 24;
+    const auto nearestRival = [this]() -> const UnitSprite* {
+        const UnitSprite* nearest = nullptr;
+        for (const auto& unit : driver_.world().getAllSprite()) {
+            const auto* fighter = dynamic_cast<const UnitSprite*>(unit.get());
+            const int16_t kind = unit->getKind();
+            if (!fighter || fighter->isDead() || !fighter->isEnemy() ||
+                (kind != UnitId::kPlayer && kind != UnitId::kRobot))
+                continue;
+            if (!nearest || fighter->getDistance() < nearest->getDistance())
+                nearest = fighter;
+        }
+        return nearest;
+    };
+    for (double spent = 0; !over() && spent < seconds; spent += kStrikeInterval) {
+        if (!driver_.confirmText().empty())
+            driver_.confirm();
+        if (driver_.user().getHP() > 0) {
+            if (const UnitSprite* rival = nearestRival(); rival && driver_.user().getAim() != rival)
+                driver_.tapMap(driver_.onScreen(rival->getPosition() - engine::Point{0, kChest}));
+            const MainUI* hud = MainUI::getInstance();
+            if (const engine::Node* ok =
+                    hud && hud->getRightPad() ? hud->getRightPad()->getOkButton() : nullptr)
+                driver_.tap(*ok);
+        }
+        driver_.runFor(kStrikeInterval);
+    }
 }
 
 void EventRoads::openTheCaravanTrack() {

@@ -10,6 +10,7 @@
 #include "tests/support/driver/Roads.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,10 @@ public:
 
     /// Starts the auto-fight from the HUD, unless it runs already.
     void fightOnItsOwn();
+    /// The auto-fight hunts monsters only: a rival player or robot is fought by hand, as a player does it,
+    /// tapping the nearest one standing when he is not the target and then the OK button, and answering the
+    /// box that a first blow at a player asks, until `over` holds or the time is out.
+    void fightTheRivalsByHand(const std::function<bool()>& over, double seconds);
     /// Taps the mission's line, unfolding the task panel first when a screen or a tap on the map has folded
     /// it.
     bool tapMission(const std::string& mission);

@@ -12,6 +12,7 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
@@ -88,6 +89,7 @@ bool BlackScreen::init() {
     upper_->setPosition(0, 0);
     addChild(lower_);
     addChild(upper_);
+    // The bars take the player's control away: a thumb still on the joystick would walk him on under them.
     holdJoystick();
     if (SingleUser* player = SingleUser::current()) {
         player->cancelFollow();
@@ -154,6 +156,7 @@ DialogScreen* DialogScreen::node() {
 bool DialogScreen::init() {
     SingleCartoon::init();
     coverScreen();
+    // As under the bars, a walk that the joystick still drives stops while the dialog is read.
     holdJoystick();
     setDialogIndex(0);
     return true;
@@ -165,7 +168,7 @@ void DialogScreen::setDialogIndex(size_t index) {
         return;
     if (portrait_)
         portrait_->removeFromParent();
-    portrait_ = uprightSprite(portraitPath(*line));
+    portrait_ = upright(ui::UIResourcesManage::create(portraitPath(*line), false));
     if (!box_) {
         box_ = ui::UIContainer::containerWithImage(kBoxImage);
         addChild(box_);
@@ -272,6 +275,8 @@ BlackInfoScreen::BlackInfoScreen() {
 
 bool BlackInfoScreen::init() {
     SingleCartoon::init();
+    // No touch skips the lines.
+    setEnable(false);
     const engine::Size screen = screenSize();
     text_ = TextShow::node(kInfoTextWidth);
     text_->setAnchorPoint({0.5f, 0});
@@ -415,6 +420,7 @@ bool OverScreen::init() {
 
 void OverScreen::update(float) {
     if (opacity_ >= kOpaque - fadeStep_) {
+        // The last step may stop short of black, by less than a step; the stage still ends on black.
         cover_->setOpacity(kOpaque);
         return setCartoonFinish();
     }

@@ -96,7 +96,7 @@ void SingleCartoon::setCartoonFinish() {
 }
 
 void SingleCartoon::doRelease() {
-    removeFromParent();
+    safeRemoveFromParent(true);
 }
 
 void SingleCartoon::coverScreen() {

@@ -10,6 +10,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
+#include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
@@ -56,6 +57,7 @@ constexpr float kArrowHeightShare = 0.38f;
 constexpr float kArrowFrameInterval = 0.05f;
 constexpr int kArrowTag = 1;
 constexpr float kResourceLevel = 100;
+constexpr uint32_t kResidentLevel = 100;
 
 engine::Size screenSize() {
     return ui::UEEditDecode::getRealUsedScreenSize();
@@ -92,8 +94,10 @@ bool TouchWheelScreen::init() {
         engine::Director::instance().addPriorityTouchNode(wheel_.get());
         handPoint_ = wheel_->getOriginPoint() - ui::UEEditDecode::getRealZeroPositon() + kHandOffset;
     }
-    finger_ = ui::SimpleAnimat::createFromPathAndSrcId(kFingerFile, kAnimationSprite);
+    MyResourceManager* cache = MyResourceManager::getInstance(true);
+    finger_ = ui::SimpleAnimat::createFromPathAndSrcId(cache, kFingerFile, kAnimationSprite);
     if (finger_) {
+        cache->setResourceInfo(finger_->getCellResource(), true, kResidentLevel, 0);
         finger_->setEnableCyc(false);
         finger_->setScaleY(-1);
         finger_->setPosition(handPoint_ + kFingerOffset);
@@ -158,6 +162,8 @@ void TouchWheelScreen::visit() {
             engine::Director::instance().removePriorityTouchNode(wheel);
         guide->touchingOk(wheel ? wheel->getTouchWheelBackNode() : nullptr, nullptr);
     }
+    // Whatever the guide's step, the lesson ends here, and the joystick goes back to the touches of the tree:
+    // left among the nodes served first, it would take touches from any box shown over it.
     releaseWheel();
     setCartoonFinish();
 }
@@ -334,7 +340,7 @@ void SkillShowScreen::createSkillShow(engine::Point point) {
     SpriteExt1* effect = SpriteExt1::spriteWithNULL();
     effect->loadAnimation(step_->skill->effectFile, step_->skill->effectName, false, kResourceLevel);
     effect->setAction(0, true);
-    effect->schedule("frames", kArrowFrameInterval, [effect](float) { effect->changeToNextFrame(); });
+    effect->schedule("frames", kArrowFrameInterval, [effect](float) { effect->updateFrame(); });
     holder->addChild(effect);
     world->getMap()->addSprite(holder, 0, 0);
     world->getMap()->setSpiritPosition(holder, point);
@@ -446,6 +452,8 @@ ArrowScreen* ArrowScreen::node() {
 
 bool ArrowScreen::init() {
     SingleCartoon::init();
+    // The player walks and fights under the arrow.
+    setEnable(false);
     const engine::Size screen = screenSize();
     arrow_ = SpriteExt1::spriteWithNULL();
     arrow_->loadAnimation(kArrowFile, kAnimationSprite, false, kResourceLevel);
@@ -453,7 +461,7 @@ bool ArrowScreen::init() {
     arrow_->setAnchorPoint({right ? 1.0f : 0.0f, 0.5f});
     arrow_->setPosition(right ? screen.width - kArrowInset : kArrowInset, kArrowHeightShare * screen.height);
     arrow_->setAction(right ? 0 : 1, true);
-    arrow_->schedule("frames", kArrowFrameInterval, [arrow = arrow_](float) { arrow->changeToNextFrame(); });
+    arrow_->schedule("frames", kArrowFrameInterval, [arrow = arrow_](float) { arrow->updateFrame(); });
     addChild(arrow_, 0, kArrowTag);
     timeLeft_ = step_ ? step_->time : 0;
     shown_ = !step_ || step_->id == 0;

@@ -6,6 +6,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/hero/PKRobotChallenge.h"
 #include "Classes/instance/hero/PKRobotInfoUI.h"
@@ -16,6 +17,7 @@
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -488,22 +490,23 @@ TEST_F(HeroHall, ADuelGoesFromTheFeeQuestionThroughAFightOnTheDuelMapAndBackToTh
     ASSERT_NO_FATAL_FAILURE(enterADuel());
     EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000000"));
     EXPECT_EQ(server.next(0xD031).body, fromHex("000b00000001"));
-    RoadWalker(*this).tapHudIcon("auto-fight");
-    ASSERT_TRUE(waitFor("kqgj"));
-    runFor(0.6);
-    ASSERT_TRUE(tap("kqgj"));
-    ASSERT_TRUE(runUntil([] { return MainController::userData->isOnHook(); }, 5));
-    // The hero does nothing but what the auto-fight does, and answers the box that a first blow at a player
-    // may ask, as a player would.
+    // The auto-fight hunts monsters; the robot is the hero's to strike, with the basic attack of the OK
+    // button, answering the box that a first blow at a player may ask, as a player would.
+    auto* basic = dynamic_cast<SkillFast*>(user().getFast(UserData::kBasicAttackSlot));
+    ASSERT_NE(basic, nullptr);
     uint32_t lowestHp = user().getHP();
     for (double spent = 0; !PKRobotResult::getInstance() && spent < 60; spent += 0.25) {
         if (!confirmText().empty())
             confirm();
+        if (user().getHP() > 0 && !user().getAim())
+            user().setAim(unit<Player>(opponent_));
+        if (user().getHP() > 0)
+            world().doSkillFast(basic, true, false);
         runFor(0.25);
         lowestHp = std::min(lowestHp, user().getHP());
     }
     ASSERT_NE(PKRobotResult::getInstance(), nullptr) << "the duel ends";
-    EXPECT_TRUE(unit<Player>(opponent_)->isDead()) << "the robot falls to the auto-fight";
+    EXPECT_TRUE(unit<Player>(opponent_)->isDead()) << "the robot falls to the hero's blows";
     EXPECT_LT(lowestHp, user().getMaxHP()) << "the robot fights back";
     runFor(1);
     saveScreenshot("hero_hall_result");

@@ -23,14 +23,15 @@ constexpr uint16_t kUseItem = 0x3402;
 
 class LocalPlayer : public InGame {
 protected:
-    enum Slot : uint8_t { kQuick, kSlow, kCostly, kPotion = 6 };
+    enum Slot : uint8_t { kQuick, kSlow, kCostly, kPotion = 6, kQuickAgain = 7 };
 
     void prepare(sample::Realm& realm) override {
         auto& role = realm.state<sample::Role>();
         role.basicAttack = {.id = 1, .icon = 1, .range = 2, .cooldown = 10};
         role.skillShortcuts = {{kQuick, {.id = 11, .icon = 1, .range = 2, .cooldown = 50}},
                                {kSlow, {.id = 12, .icon = 2, .targetType = 2, .castTime = 10}},
-                               {kCostly, {.id = 13, .icon = 3, .mpCost = 5000}}};
+                               {kCostly, {.id = 13, .icon = 3, .mpCost = 5000}},
+                               {kQuickAgain, {.id = 11, .icon = 1, .range = 2, .cooldown = 50}}};
         role.itemShortcuts = {{kPotion, {.templateId = 90, .count = 3}}};
     }
 
@@ -133,21 +134,23 @@ TEST_F(LocalPlayer, AsksForTheNextMapOnceAndOnlyAfterWalkingIn) {
 TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     const auto cooldowns = [&] {
         std::vector<float> seconds;
-        for (const int slot : {int(kQuick), int(kSlow), int(kPotion), int(UserData::kBasicAttackSlot)})
+        for (const int slot :
+             {int(kQuick), int(kSlow), int(kPotion), int(UserData::kBasicAttackSlot), int(kQuickAgain)})
             seconds.push_back(user().getFast(slot)->getCdNow());
         return seconds;
     };
     EXPECT_EQ(user().doSkillFast(skill(kCostly)), User::kRefused);
     EXPECT_EQ(user().isUsable(skill(kCostly)).message, "Not enough mana.");
     EXPECT_EQ(user().doSkillFast(skill(UserData::kBasicAttackSlot)), User::kCast);
-    EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 1.5f));
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 1.5f, 0));
     EXPECT_EQ(user().doSkillFast(skill(kQuick)), User::kCast);
-    EXPECT_THAT(cooldowns(), ElementsAre(0, 0.5f, 0, 1.5f));
+    // The same skill on another slot is another shortcut: it waits out the shared cooldown.
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0.5f, 0, 1.5f, 0.5f));
     EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kRefused);
     EXPECT_EQ(sent(kAttack).at(0).body, fromHex("0000000000000000 0b000000"));
 
     runFor(1.7);
-    EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 0, 0));
     EXPECT_FALSE(user().isAvaible(skill(kCostly)));
     user().doItemFast(dynamic_cast<ItemFast*>(user().getFast(kPotion)));
     EXPECT_EQ(sent(kUseItem).at(0).body, fromHex("06 0000000000000000"));
