@@ -151,7 +151,8 @@ private:
     float y_ = 10;
     float nextY_ = 0;
     float xRight_ = 0;
-    /// The description font (`detailFontSize`): 12 in the South-East Asia edition outside its Chinese variant.
+    /// The description font (`detailFontSize`): 12 in the South-East Asia edition outside its Chinese
+    /// variant.
     int fontSize_ = 16;
     bool separatorPending_ = false;
     std::string nameMarkup_;
