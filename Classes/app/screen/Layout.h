@@ -25,11 +25,11 @@ namespace quivane {
 /// `FullScreen`, also where its own steps take no touches: wherever its layout's main root takes none (and
 /// some screens switch their root off), a touch beside its components would otherwise reach the world and
 /// walk the hero, or press a button of the screen beneath, which its backdrop may hide. Among the screens
-/// that rely on this are the transformation frame, the achievement ranking, the fashion composition with
-/// its material choice and its tip, the detailed attributes, the mount foster screen, the mount evolution
-/// dialog, the guild's panels over its frame, its list and its member page, the settings over the world with
-/// their contact and prompt pages over them, and the skill emblem screens over the skill trees' frames. A
-/// page inside a frame stays `Plain` and lets its touches through to the frame.
+/// that rely on this are the character and social frames, the transformation frame, the achievement ranking,
+/// the fashion composition with its material choice and its tip, the detailed attributes, the mount foster
+/// screen, the mount evolution dialog, the guild's panels over its frame, its list and its member page, the
+/// settings over the world with their contact and prompt pages over them, and the skill emblem screens over
+/// the skill trees' frames. A page inside a frame stays `Plain` and lets its touches through to the frame.
 enum class Presentation {
     Plain,      ///< As the file has it.
     Modal,      ///< The owner, a component, also takes the touches of the whole window.

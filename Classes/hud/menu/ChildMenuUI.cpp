@@ -56,11 +56,13 @@ bool ChildMenuUI::initMenu(int32_t kind) {
     // A frame of another kind would have no layout, and so no close button: no frame is made at all.
     if (kind != kCharacterFrame && kind != kSocialFrame)
         return false;
+    // The frame stands over the world and the HUD: where its layout's root takes no touches, a tap beside its
+    // tabs and its page would walk the hero or press a HUD button hidden beneath it.
     if (!openLayout(kind == kCharacterFrame ? "kuang/ui_waikuang.gui.xml"
-                                            : "shejiao/ui_shejiao_kuang.gui.xml"))
+                                            : "shejiao/ui_shejiao_kuang.gui.xml",
+                    Presentation::FullScreen))
         return false;
     kind_ = kind;
-    layout_.coverWorld();
     layout_.onOtherTap({this, &ChildMenuUI::onTap});
     if (kind == kCharacterFrame) {
         hangBadge(layout_.get("xuehun"), kDivinationBadge, kTabBadgeTop);

@@ -160,6 +160,22 @@ TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     EXPECT_TRUE(joystickShown());
 }
 
+// Over a layout whose root takes no touches, what lies beneath the frame must not hear a tap beside its tabs:
+// the portrait's menu button there would close it.
+TEST_F(MenuLayer, ATapBesideTheFrameStaysWithItWhereItsLayoutsRootTakesNone) {
+    useContraryLayouts(test::Contrary::Off);
+    const std::optional<test::Widget> portrait = find("nk2");
+    ASSERT_TRUE(portrait);
+    openMainMenu();
+    tap("1");
+    ChildMenuUI* frame = findNode<ChildMenuUI>();
+    ASSERT_NE(frame, nullptr);
+    tap(portrait->rect.centre());
+    runFrames(3);
+    EXPECT_EQ(findNode<ChildMenuUI>(), frame);
+    EXPECT_EQ(menu().getMenuManage()->getController(), frame);
+}
+
 TEST_F(MenuLayer, APageThatCoversTheFrameClosesBackToTheTabBeforeItOrWithTheFrame) {
     openMainMenu();
     tap("1");

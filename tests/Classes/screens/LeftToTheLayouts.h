@@ -404,17 +404,18 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The character frame loads its layout, listens to it and hangs its badges; its steps name neither the "
      "component \"root\" nor \"window\", and set no touch on them."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "(main root)",
-     "The character frame only adds its layout and covers the world on a bare view; it gives the layout's "
-     "top node no touch, so where the layout has it off the touches beside the frame go on to the world."},
+     "The character frame keeps the window's touches for itself and covers the world on a bare view, but "
+     "gives the layout's top node no touch of its own: whether that node takes a tap beside the tabs is the "
+     "layout's."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "uimenulist",
      "The tabs' canvas: the screen keeps a chosen tab chosen and leaves the canvas's touch to the layout."},
-    {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "root, window",
-     "The social frame loads its layout and listens to it; no step of the social frame names \"root\" or "
-     "\"window\", nor sets their touch.",
+    {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "window",
+     "The social frame loads its layout and listens to it; no step of the social frame names \"window\", nor "
+     "sets its touch.",
      "CNEAR"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "(main root)",
      "The social frame adds its layout as it stands and gives its top node no touch; where the layout has it "
-     "off, touches beside the social frame fall through to the world.",
+     "off, a tap beside the social frame's tabs stays with the frame, which holds the whole window.",
      "CNEAR"},
     {"ChildMenuUI", "shejiao/ui_shejiao_kuang.gui.xml", LookKind::Touch, "uimenulist",
      "The social frame's tabs' canvas: the frame locks each tab's selection against touch and leaves the "
