@@ -28,8 +28,9 @@ namespace quivane {
 /// that rely on this are the character and social frames, the transformation frame, the achievement ranking,
 /// the fashion composition with its material choice and its tip, the detailed attributes, the mount foster
 /// screen, the mount evolution dialog, the guild's panels over its frame, its list and its member page, the
-/// settings over the world with their contact and prompt pages over them, and the skill emblem screens over
-/// the skill trees' frames. A page inside a frame stays `Plain` and lets its touches through to the frame.
+/// dungeon score and the guild dungeon's quiz, the settings over the world with their contact and prompt
+/// pages over them, and the skill emblem screens over the skill trees' frames. A page inside a frame stays
+/// `Plain` and lets its touches through to the frame.
 enum class Presentation {
     Plain,      ///< As the file has it.
     Modal,      ///< The owner, a component, also takes the touches of the whole window.

@@ -71,7 +71,9 @@ UnderCitySacrificeUI::UnderCitySacrificeUI() {
 }
 
 bool UnderCitySacrificeUI::init() {
-    if (!openLayout(kLayout))
+    // The quiz stands over the world: where its layout's root takes no touches, a tap beside its answers
+    // would walk the hero or press the HUD's portrait beneath.
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.hide("dabiaoti", "tongji", "umn1");
     layout_.show("dabiaoti1", "jdbt");

@@ -52,6 +52,8 @@ constexpr std::string_view kSampledRows[] = {
     "SignIn",
     "LegionMembers",
     "UnderCityResult",
+    "UnderCitySacrificeUI",
+    "ChildMenuUI",
     "NpcMarket",
     "UnderCityStarUI",
     "LegionBattleLBContainer",

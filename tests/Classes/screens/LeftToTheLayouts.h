@@ -400,9 +400,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ChatSelectPetUI", "liaotian/ui_huanshou_cha.gui.xml", LookKind::Touch, "1",
      "Each row canvas \"1\" of the pet pick-list opens its card's detail on a tap; the list switches off "
      "only the row's toggle \"an\"."},
-    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "root, window",
-     "The character frame loads its layout, listens to it and hangs its badges; its steps name neither the "
-     "component \"root\" nor \"window\", and set no touch on them."},
+    {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "window",
+     "The character frame loads its layout, listens to it and hangs its badges; its steps never name the "
+     "component \"window\", and set no touch on it."},
     {"ChildMenuUI", "kuang/ui_waikuang.gui.xml", LookKind::Touch, "(main root)",
      "The character frame keeps the window's touches for itself and covers the world on a bare view, but "
      "gives the layout's top node no touch of its own: whether that node takes a tap beside the tabs is the "
@@ -1000,11 +1000,7 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "MailInputUI"},
     {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "youjian",
      "The new-mail envelope bobs up and down: where it takes touches at one moment is its bobbing's.",
-     "SkillMenu"},
-    {"MailRepair", "kuang/ui_zhujiemian_naijiu.gui.xml", LookKind::Touch, "hs",
-     "The notification column shows or hides the transformation button \"hs\" and opens the transformation "
-     "on its tap; unlike \"youjian\" and \"jiantou\" it gets no touch step.",
-     "UnderCityResult"},
+     "MainMenuUI"},
     {"MainMenuUI", "kuang/ui_zhucaidan.gui.xml", LookKind::Touch, "nk1, nk2",
      "The main function menu slides \"nk1\" down and \"nk2\" in from the left and switches off only its main "
      "root and \"totalcontainers\"; the two panels keep the layout's touch."},
@@ -1967,10 +1963,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "tb",
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},
-    {"TouchHeroIcon", "kuang/ui_zhujiemian.gui.xml", LookKind::Touch, "nk2",
-     "The portrait block opens the main menu on a tap of \"nk2\" and switches off only its surface's touch; "
-     "whether \"nk2\" takes the tap that the character frame above lets through is the layout's.",
-     "ChildMenuUI"},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Shown, "c1, c2, c3, c4, c5, c6, c7, c8",
      "The well's prizes bob, so where each stands differs from one look to the next."},
     {"TreviFountain", "zhuanpan/ui_xuyuanchi.gui.xml", LookKind::Touch, "j1, j2, j3, j4",

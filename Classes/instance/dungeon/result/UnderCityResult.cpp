@@ -47,7 +47,9 @@ UnderCityResult* UnderCityResult::node(engine::Ref<UnderCityScoreResponse> recor
 
 bool UnderCityResult::init(engine::Ref<UnderCityScoreResponse> record, int kind) {
     kind_ = kind == kDungeon ? kDungeon : kTower;
-    if (!record || !openLayout(kind_ == kDungeon ? kDungeonLayout : kTowerLayout))
+    // The score stands over the world for its countdown: where its layout's root takes no touches, a tap
+    // beside it would walk the hero or press the HUD's portrait beneath.
+    if (!record || !openLayout(kind_ == kDungeon ? kDungeonLayout : kTowerLayout, Presentation::Modal))
         return false;
     record_ = std::move(record);
     scheduleUpdate();
