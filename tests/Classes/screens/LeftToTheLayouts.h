@@ -533,6 +533,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The fashion compose tip fills its icon canvas \"2\" and closes on \"b1\"; the tip's \"window\" is "
      "named by none of its steps.",
      "FashionTip"},
+    {"FastShow", "kuang/ui_kuaijieshezhi.gui.xml", LookKind::Touch, "jinengkuaijie",
+     "The shortcut setting screen switches off only the canvas \"bukechumo\" and makes its six slot buttons "
+     "drop targets; it names no touch step for their canvas \"jinengkuaijie\"."},
+    {"FastShow", "kuang/ui_kuaijieshezhi.gui.xml", LookKind::Touch, "(main root)",
+     "The shortcut setting screen holds the window's touches itself and adds the pad's layout as it stands; "
+     "none of its steps reaches that layout's top node."},
     {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Scrolls, "right",
      "The race to first gives the view of \"right\" page snapping, its drag distance, its page-turn "
      "options and its elasticity, and turns it to a page horizontally; it switches neither of its "

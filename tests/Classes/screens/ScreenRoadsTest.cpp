@@ -70,7 +70,7 @@ protected:
 TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     SCOPED_TRACE(std::string(roadKindName(row().road.kind)) + " road to " + std::string(row().screen));
 
-    if (!layout().empty()) {
+    if (!layout().empty() && row().layoutHeldBy.empty()) {
         loseFile(layout());
         const uint64_t missingBefore = engine::missingReportCount();
         const size_t linesBefore = linesLogged();
@@ -112,7 +112,9 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
 
     expectStillPlays("the road's end");
     EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
-    EXPECT_FALSE(!layout().empty() && layoutShown(layout())) << layout() << " stays";
+    // A layout that the HUD holds stays with the HUD.
+    EXPECT_FALSE(!layout().empty() && row().layoutHeldBy.empty() && layoutShown(layout()))
+        << layout() << " stays";
     expectEveryRequestAnswered("on the road to the screen or on it");
     expectOnlyRealItemsSent("on the road to the screen or on it");
 }

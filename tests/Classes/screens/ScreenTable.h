@@ -305,6 +305,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     // The name scroll, on the same page, asks for the role's new name.
     {"ModifyName", fromScreen("RoleBag", "but#2 5 {Use}"), "cdkey/ui_cdkey1.gui.xml"},
     {"IntimacyToolsUsed", fromScreen("RoleBag", "but#2 6 {Intimacy}"), "wupin/ui_qinmidu.gui.xml"},
+    // The red potions' detail puts them on a shortcut slot, over the pad's own places.
+    {.screen = "FastShow",
+     .road = fromScreen("RoleBag", "14 {QuickSlot}"),
+     .layout = "kuang/ui_kuaijieshezhi.gui.xml",
+     .layoutHeldBy = "the skill pad"},
     // The worn rose coat's compose, from its detail on the fashion tab.
     {"FashionComp", fromScreen("RoleBag", "uitabview1 itemshow3 {ComposeFashion}"),
      "shizhuanghecheng/ui_shizhuanghecheng.gui.xml", wearsTheRoseCoat},

@@ -304,10 +304,14 @@ std::optional<Clip> clipOf(const Node& node) {
     return std::nullopt;
 }
 
-/// A colour over the whole screen, as the veil that a screen draws between what it shows and its own page.
+/// A colour over the whole screen, as the veil that a screen draws between what it shows and its own page: a
+/// colour layer, or a container that fills itself with its colour, as the dark mask of the game's screens.
 bool isVeil(const Node& node, const Rect& screen) {
     const auto* layer = dynamic_cast<const engine::ColorLayer*>(&node);
-    return layer && layer->getOpacity() > 0 && holds(viewRect(node), screen);
+    const auto* container = dynamic_cast<const ui::UIContainer*>(&node);
+    const bool tinted = (layer && layer->getOpacity() > 0) ||
+                        (container && container->getIsDrawBackColor() && container->getOpacity() > 0);
+    return tinted && holds(viewRect(node), screen);
 }
 
 /// A background. What it covers whole is hidden, unless it is a button of the same screen, which is then in

@@ -77,6 +77,7 @@ constexpr NamedItemFunction kItemFunctions[] = {
     {"Compose", ItemFunction::Compose},
     {"ComposeFashion", ItemFunction::ComposeFashion},
     {"Use", ItemFunction::Use},
+    {"QuickSlot", ItemFunction::QuickSlot},
     {"ComposeEquipment", ItemFunction::ComposeEquipment},
     {"Engrave", ItemFunction::Engrave},
     {"TransformGem", ItemFunction::TransformGem},

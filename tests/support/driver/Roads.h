@@ -106,6 +106,9 @@ struct ScreenRow {
     bool fleeting = false;
     /// The pieces that the screen lays one over the other on purpose, beyond those of every screen.
     std::span<const PlannedOverlap> overlaps = {};
+    /// Where the layout is one that the HUD has read before any road begins, what of the HUD shows it: the
+    /// screen takes it from there, so it cannot be refused for want of the file.
+    std::string_view layoutHeldBy = {};
 };
 
 std::string_view roadKindName(RoadKind kind);
