@@ -36,6 +36,8 @@ std::atomic<uint32_t> extraData{0};
 /// The role id for the ping that the receive thread sends, which must not read the login record itself.
 std::atomic<uint32_t> knownRoleId{0};
 
+uint32_t connectionsOpened = 0;
+
 std::atomic<uint32_t> packagesSent{0};
 std::atomic<uint32_t> packagesReceived{0};
 
@@ -108,6 +110,7 @@ void SocketController::connect(std::string_view host, uint16_t port, uint32_t he
     if (qv::PlatformHelper::getNetworkConnectedType() == qv::PlatformHelper::kNetworkNone)
         return setCloseResult(kNoNetwork);
     closeCurrentConnect();
+    ++connectionsOpened;
     packagesSent = 0;
     packagesReceived = 0;
     extraData = helloValue;
@@ -121,6 +124,10 @@ void SocketController::connect(std::string_view host, uint16_t port, uint32_t he
     conn->setRecvContentLength(NetPackage::getPackHeadLength);
     conn->setCBFunction(sendData, receiveData, [](qv::NetFailure failure) { connResult(int(failure)); });
     conn->startConnect();
+}
+
+uint32_t SocketController::connectionNumber() {
+    return connectionsOpened;
 }
 
 void SocketController::reConnect(std::string_view host, uint16_t port, uint32_t helloValue) {

@@ -73,6 +73,10 @@ public:
     /// A reader of each queued package of `type`, also while delivery is off. The packages stay queued.
     static std::vector<std::unique_ptr<NetPackage>> getPackByType(MessageType type);
 
+    /// Counts the connections opened. A reply comes on the connection whose number was current when its
+    /// request went, or never.
+    static uint32_t connectionNumber();
+
     static int getCloseResult();
     static void setCloseResult(int code);
 

@@ -3,9 +3,69 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "engine/scene/Node.h"
 
 namespace quivane {
+
+/// The requests asked in turn that wait for their replies, of each type in the order that they went. It
+/// listens for a type while one waits.
+class Replies::Turns final : public NetPackageListener {
+public:
+    /// Never destroyed, so that it outlasts every asker.
+    static Turns& instance() {
+        static Turns& turns = *new Turns;
+        return turns;
+    }
+
+    void ask(MessageType type, Replies& asker) {
+        waiting_[type].push_back({&asker, SocketController::connectionNumber()});
+        SendHandler::addPackageListener(type, this);
+    }
+
+    /// The replies to what `asker` asked pass unseen.
+    void forget(const Replies& asker, MessageType type) {
+        if (const auto entry = waiting_.find(type); entry != waiting_.end()) {
+            for (Request& request : entry->second) {
+                if (request.asker == &asker)
+                    request.asker = nullptr;
+            }
+        }
+    }
+
+    void onReceived(NetPackage& package) override {
+        const auto entry = waiting_.find(package.getType());
+        if (entry == waiting_.end())
+            return;
+        auto& requests = entry->second;
+        // The requests of a connection that has closed get no reply.
+        while (!requests.empty() && requests.front().connection != SocketController::connectionNumber())
+            requests.pop_front();
+        Replies* asker = requests.empty() ? nullptr : requests.front().asker;
+        if (!requests.empty())
+            requests.pop_front();
+        if (requests.empty()) {
+            SendHandler::removePackageListener(package.getType(), this);
+            waiting_.erase(entry);
+        }
+        if (asker)
+            asker->answerInTurn(package);
+    }
+
+private:
+    struct Request {
+        /// Null once it has gone.
+        Replies* asker = nullptr;
+        uint32_t connection = 0;
+    };
+
+    std::map<MessageType, std::deque<Request>> waiting_;
+};
+
+Replies::~Replies() {
+    for (const auto& [type, handlers] : inTurn_)
+        Turns::instance().forget(*this, type);
+}
 
 void Replies::on(MessageType type, Handler handler) {
     handlers_[type] = std::move(handler);
@@ -16,6 +76,24 @@ void Replies::on(MessageType type, Handler handler) {
 void Replies::once(MessageType type, Handler handler) {
     on(type, std::move(handler));
     once_.insert(type);
+}
+
+void Replies::inTurn(MessageType type, Handler handler) {
+    inTurn_[type].push_back(std::move(handler));
+    Turns::instance().ask(type, *this);
+}
+
+void Replies::answerInTurn(NetPackage& package) {
+    const auto entry = inTurn_.find(package.getType());
+    if (entry == inTurn_.end() || entry->second.empty())
+        return;
+    // The handler may end the owner, and this with it.
+    const Handler handler = std::move(entry->second.front());
+    entry->second.pop_front();
+    if (entry->second.empty())
+        inTurn_.erase(entry);
+    if (!owner_ || owner_->isRunning())
+        handler(package);
 }
 
 void Replies::onAnswer(MessageType type, Handler handler) {
@@ -52,11 +130,15 @@ void Replies::stop(MessageType type) {
     SendHandler::removePackageListener(type, this);
     handlers_.erase(type);
     once_.erase(type);
+    if (inTurn_.erase(type) > 0)
+        Turns::instance().forget(*this, type);
 }
 
 void Replies::stopAll() {
     while (!handlers_.empty())
         stop(handlers_.begin()->first);
+    while (!inTurn_.empty())
+        stop(inTurn_.begin()->first);
 }
 
 void Replies::onReceived(NetPackage& package) {

@@ -10,6 +10,7 @@
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/NetPackage.h"
 
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -25,6 +26,7 @@ public:
     using Handler = Callback<NetPackage&>;
 
     Replies() = default;
+    ~Replies() override;
     Replies(const Replies&) = delete;
     Replies& operator=(const Replies&) = delete;
 
@@ -45,6 +47,15 @@ public:
     /// for a reply that opens a screen, so that one that comes unasked or again opens nothing more.
     void onceAnswer(MessageType type, Handler handler = {});
     void onceSuccess(MessageType type, Handler handler = {}, Handler refused = {});
+    /// For the reply to a request that says nothing of what was asked, where other objects, open at the same
+    /// time, may send the same request before it comes: the replies of the type go to the askers one each, in
+    /// the order that they asked. Armed once for each request, where it goes. The reply to an asker that has
+    /// gone, or stopped listening, passes unseen, and so does none come for a request of a connection that
+    /// has closed.
+    ///
+    ///     replies_.inTurn(msg::ReqPlayerLegionNameReply, {this, &OtherPlayerInfo::onGuildName});
+    ///     SendHandler::reqPlayerLegionName(roleId);
+    void inTurn(MessageType type, Handler handler);
     /// As `on`, for a class whose own `onReceived` tells the types apart.
     void listen(NetPackageListener& listener, std::initializer_list<MessageType> types);
 
@@ -55,10 +66,16 @@ public:
     void stopAll();
 
 private:
+    class Turns;
+
     void onReceived(NetPackage& package) override;
+    /// The reply to the oldest request of the type that this asked in turn.
+    void answerInTurn(NetPackage& package);
 
     std::map<MessageType, Handler> handlers_;
     std::set<MessageType> once_;
+    /// The handlers of the requests asked in turn, the oldest first.
+    std::map<MessageType, std::deque<Handler>> inTurn_;
     const engine::Node* owner_ = nullptr;
 };
 

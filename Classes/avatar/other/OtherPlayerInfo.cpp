@@ -20,7 +20,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -106,8 +106,9 @@ void OtherPlayerInfo::onDescription(NetPackage& package) {
     if (!loadLayout())
         return setClosed();
     response_ = std::move(read);
-    // A view opened over this one asks for its own player's guild.
-    replies_.once(msg::ReqPlayerLegionNameReply, {this, &OtherPlayerInfo::onGuildName});
+    // Another view may be waiting for the name of its own player's guild: each takes the reply to its
+    // request.
+    replies_.inTurn(msg::ReqPlayerLegionNameReply, {this, &OtherPlayerInfo::onGuildName});
     SendHandler::reqPlayerLegionName(int32_t(response_->roleId));
     show(kEquipmentTab);
 }
@@ -237,9 +238,10 @@ void OtherPlayerInfo::openItem(int canvasIndex) {
     if (!detail)
         return;
     // The pop-up opens beside the slot panel.
-    if (auto* panel = layout_.get(kSlotPanel))
-        detail->setParaInt(int32_t(layout_.surface()->getPositionX() + panel->getPositionX() +
-                                   panel->getContentSize().width));
+    auto* root = layout_.mainRoot();
+    if (auto* panel = layout_.get(kSlotPanel); panel && root)
+        detail->setParaInt(
+            int32_t(root->getPositionX() + panel->getPositionX() + panel->getContentSize().width));
     stack->setMenuController(detail);
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/unit/player/Equipment.h"
 #include "Classes/unit/player/Player.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/SamplePlayers.h"
@@ -194,6 +195,35 @@ TEST_F(OtherPlayerView, AViewOpenedOverAnotherTakesItsOwnGuildName) {
     OtherPlayerInfo* second = views[0] == first ? views[1] : views[0];
     EXPECT_EQ(LayoutView(second->getSurface()).textOf("joblv1"), "Salt Road");
     EXPECT_EQ(LayoutView(first->getSurface()).textOf("joblv1"), "Dawn Watch");
+}
+
+TEST_F(OtherPlayerView, TwoViewsWaitingAtOnceEachTakeTheGuildOfTheirOwnPlayer) {
+    SendHandler::playerInfo(int32_t(kBrenna));
+    SendHandler::playerInfo(int32_t(kCorwin));
+    waitForReplies();
+    const std::vector<OtherPlayerInfo*> views = findAll<OtherPlayerInfo>();
+    ASSERT_EQ(views.size(), 2u);
+    for (const OtherPlayerInfo* shown : views) {
+        const LayoutView layout(shown->getSurface());
+        EXPECT_EQ(layout.textOf("joblv1"),
+                  shown->response()->roleId == kBrenna ? "Dawn Watch" : "Iron Wolves")
+            << layout.textOf("mingzi");
+    }
+}
+
+TEST_F(OtherPlayerView, AnItemsPopUpOpensBesideTheSlotPanelOfTheMainRoot) {
+    OtherPlayerInfo* info = view(kBrenna);
+    ASSERT_NE(info, nullptr);
+    // The layout's root stands away from its surface.
+    engine::Node* root = info->getSurface()->getMainRoot();
+    root->setPositionX(root->getPositionX() + 40);
+    tap("itemshow6");
+    waitForReplies();
+    auto* detail = findNode<ItemDetail>();
+    ASSERT_NE(detail, nullptr);
+    const engine::Node* panel = findNamed("equipshow");
+    EXPECT_EQ(detail->getParaInt(),
+              int32_t(root->getPositionX() + panel->getPositionX() + panel->getContentSize().width));
 }
 
 TEST_F(OtherPlayerView, ADescriptionCutShortOpensNothingAndAnItemOutsideTheSlotsHasNoCanvas) {
