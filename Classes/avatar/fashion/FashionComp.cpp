@@ -238,7 +238,11 @@ bool FashionComp::checkSelectItem() {
         return false;
     for (const FASHIONITEM& material : compInfo_->items) {
         if (material.selected && material.needConfirm == 1) {
-            boxes_.ask(text(kAsksFirst), {this, &FashionComp::doComp});
+            // A compose info that comes meanwhile clears the ticks that the question is about.
+            boxes_.ask(text(kAsksFirst), [this, asked = std::weak_ptr(compInfo_)] {
+                if (asked.lock() == compInfo_)
+                    doComp();
+            });
             return false;
         }
     }

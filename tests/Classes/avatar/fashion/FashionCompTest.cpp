@@ -300,6 +300,25 @@ TEST_F(FashionCompose, APreciousMaterialAsksFirstAndTheLastLevelBringsTheTip) {
     EXPECT_FALSE(detail_->getClosed());
 }
 
+TEST_F(FashionCompose, TheQuestionOfATickClearedByANewComposeInfoComposesNothing) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    FashionCompSelect* selection = openSelection();
+    ASSERT_NE(selection, nullptr);
+    tickAll(*selection, {kPrecious, 0});
+    tap("b1");
+    runFrames(2);
+    tap("jl");
+    ASSERT_FALSE(confirmText().empty());
+    SendHandler::getFashionCompInfo(compose->getFashionUnitId(), compose->getFashionFrom());
+    waitForReplies();
+    ASSERT_FALSE(compose->compInfo()->listLoaded) << "a new compose info, without the ticks";
+    confirm();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x5F14));
+    EXPECT_EQ(fashionsLeft(), kMaterials);
+}
+
 TEST_F(FashionCompose, AComposedFashionWithAnotherIdIsAskedForByIt) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);
