@@ -62,8 +62,8 @@ bool CMountsUI::init() {
     layout_.onTap("b2", [this] { train(false); });
     layout_.onTap("b22", [this] { train(true); });
     layout_.onTap("b3", {this, &CMountsUI::askFoster});
-    layout_.onTap("turnleft", [this] { turn("turnleft", -1); });
-    layout_.onTap("turnright", [this] { turn("turnright", 1); });
+    layout_.onTap("turnleft", [this] { panel_.changeRoleDirection(-1); });
+    layout_.onTap("turnright", [this] { panel_.changeRoleDirection(1); });
     layout_.onTap("b5", {this, &CMountsUI::inherit});
     layout_.onTap("button2", {this, &CMountsUI::showPetCards});
     // The close button closes the pet cards' tab with this one; a list that is refused closes only this.
@@ -187,12 +187,6 @@ void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
 
 void CMountsUI::RevampMountsInfo(bool ridden) {
     panel_.show(ridden ? getUpMounts() : getChooseMounts(), mountCount_);
-}
-
-// The arrows are toggles that must not stay down.
-void CMountsUI::turn(const char* arrow, int8_t delta) {
-    layout_.setChecked(arrow, false);
-    panel_.changeRoleDirection(delta);
 }
 
 void CMountsUI::update(float) {

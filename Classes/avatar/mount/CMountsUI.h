@@ -82,7 +82,6 @@ private:
     void onEvolveResult(NetPackage& package);
 
     void chooseRow(size_t index);
-    void turn(const char* arrow, int8_t delta);
     /// The chosen mount's id, or 0.
     uint64_t chosenId() const { return getChooseMounts().id; }
     void ride();

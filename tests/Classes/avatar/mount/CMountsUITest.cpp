@@ -197,6 +197,8 @@ TEST_F(MountsOpen, TheModelTurnsRoundAndTheArrowsSway) {
     EXPECT_EQ(screen().panel().direction(), 3) << "from 0 round to 3";
     tap("turnright");
     EXPECT_EQ(screen().panel().direction(), 0);
+    EXPECT_TRUE(screen().layout().isChecked("turnright")) << "the arrows are toggles, and stay as tapped";
+    EXPECT_FALSE(screen().layout().isChecked("turnleft"));
     const float left = screen().layout().get("turnleft")->getPositionX();
     runFor(CMountsUI::kPulseSeconds);
     const float moved = screen().layout().get("turnleft")->getPositionX();
