@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/mount/CMountsEvolveUI.h"
 #include "Classes/avatar/mount/CMountsMore.h"
 #include "Classes/avatar/mount/MountsInherit.h"
@@ -22,6 +23,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@ namespace quivane {
 namespace {
 
 constexpr TextId kAtLeastTwoMounts{TextFile::Menu, 207};
+constexpr TextId kRiding{TextFile::UtilExt, 172};
 constexpr TextId kFosterSaved{TextFile::Warning, 172};
 /// Of a failed list or evolution: a box, else a warning line.
 constexpr uint8_t kFailureInBox = 1;
@@ -206,7 +209,7 @@ void CMountsUI::chooseRow(size_t index) {
         return;
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
-    list_.setChooseBox(index);
+    list_.setChooseBox(list_.rowCanvas(index), index);
     RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
@@ -240,25 +243,44 @@ void CMountsUI::setMounstState(size_t index) {
     if (index >= mounts_.size())
         return;
     MountsInfo& mount = mounts_[index];
-    const size_t rideIndex = list_.getRideMountsTag();
-    if (rideIndex != index && rideIndex < mounts_.size() && mounts_[rideIndex].rides())
-        mounts_[rideIndex].riding = 0;
+    const int rideIndex = list_.getRideMountsTag();
+    if (rideIndex != int(index) && rideIndex >= 0 && size_t(rideIndex) < mounts_.size() &&
+        mounts_[size_t(rideIndex)].rides())
+        mounts_[size_t(rideIndex)].riding = 0;
     mount.riding = mount.rides() ? 0 : 1;
-    if (!list_.getRideMounts())
+    ui::UEPCanvas* rideRow = list_.getRideMounts();
+    if (!rideRow)
         return;
-    if (mount.rides())
-        list_.setRidingText(index, true);
-    if (!mount.rides() || rideIndex != index)
-        list_.setRidingText(rideIndex, false);
-    panel_.setMountsChange(mount.horseId, mount.riderOffset, true);
-    list_.setNewIcon(index, false);
-    list_.setRideMounts(true);
-    list_.setRideMountsTag(index);
+    ui::UEPCanvas* chosen = list_.GetMountsKuang();
+    engine::Node* state = chosen ? chosen->getChildByTag(MountsList::kStateTag + int(index)) : nullptr;
+    engine::Node* mark = chosen ? chosen->getChildByTag(MountsList::kNewMarkTag + int(index)) : nullptr;
+    if (state) {
+        if (auto* riding =
+                dynamic_cast<TextShow*>(state->getChildByTag(MountsList::kStateTextTag + int(index)))) {
+            // The mark that riding writes stands at the left, unlike the one that the list starts with.
+            if (mount.rides()) {
+                riding->clearText();
+                riding->setText(text(kRiding), rgb::kWhite, qv::TextAnchor::Left);
+            }
+            engine::Node* rideState = rideRow->getChildByTag(MountsList::kStateTag + rideIndex);
+            auto* ridden =
+                rideState
+                    ? dynamic_cast<TextShow*>(rideState->getChildByTag(MountsList::kStateTextTag + rideIndex))
+                    : nullptr;
+            if (ridden && (!mount.rides() || rideIndex != int(index)))
+                ridden->clearText();
+        }
+        panel_.setMountsChange(mount.horseId, mount.riderOffset, true);
+    }
+    if (mark)
+        mark->setVisible(false);
+    list_.setRideMounts(chosen);
+    list_.setRideMountsTag(int(index));
 }
 
 void CMountsUI::onNewMarkCleared(NetPackage&) {
     if (chosenId() != 0)
-        list_.setNewIcon(list_.GetClickMountsLabel(), false);
+        list_.setNewIcon(list_.GetMountsKuang(), list_.GetClickMountsLabel(), false);
 }
 
 void CMountsUI::onChanged(NetPackage& package) {

@@ -17,6 +17,7 @@
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
@@ -171,7 +172,7 @@ void MountsInherit::chooseTarget(size_t index) {
     if (index >= candidates_.size() || index > MountsList::kLastChoosableRow)
         return;
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
-    list_.setChooseBox(index);
+    list_.setChooseBox(list_.rowCanvas(index), index);
     SendHandler::getInheritMountsInfo(source_.id, candidates_[index].id);
     showNetWait();
 }

@@ -4,57 +4,134 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
+#include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPImageBox.h"
+#include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/controls/UEPTextBox.h"
 
 namespace quivane {
 namespace {
 
 constexpr TextId kRiding{TextFile::UtilExt, 172};
-constexpr char kIcon[] = "touxiang";
-constexpr char kName[] = "mingzi";
-constexpr char kLevel[] = "dengji";
 constexpr int kTextBorder = 8;
+/// The touch priority of a row's canvas.
+constexpr int kRowPriority = -128;
+
+/// A new component of the template's kind, made as a copy of it; null without the template.
+template <typename T> T* copyOf(Layout::Component* model) {
+    if (!dynamic_cast<T*>(model))
+        return nullptr;
+    auto* copy = engine::create<T>();
+    model->copyTo(copy);
+    return copy;
+}
+
+std::string levelText(const MountsInfo& record) {
+    return qv::stringFormat("Lv.{0%d}", int(record.level));
+}
+
+/// The rich text of tag `textTag` in the box of tag `boxTag` on the canvas, cleared and written anew.
+void rewrite(const engine::Node& canvas, int boxTag, int textTag, const std::string& words, Rgb color) {
+    engine::Node* box = canvas.getChildByTag(boxTag);
+    auto* text = box ? dynamic_cast<TextShow*>(box->getChildByTag(textTag)) : nullptr;
+    if (!text)
+        return;
+    text->clearText();
+    text->setText(words, color, qv::TextAnchor::Center);
+}
 
 } // namespace
 
+void putMountText(qv_uiedit::UEComponent& box, int tag, const std::string& words, Rgb color,
+                  qv::TextAnchor anchor) {
+    const engine::Size size = box.getContentSize();
+    TextShow* view = TextShow::node(int(size.width), kTextBorder, qv::COLOR_BLACK);
+    if (!words.empty())
+        view->setText(words, color, anchor);
+    view->setAnchorPoint({0, 0.5f});
+    view->setPosition(0, size.height / 2);
+    box.addChild(view, 0, tag);
+}
+
 void MountsList::attach(Layout& layout, Callback<size_t> onRow) {
     layout_ = &layout;
-    rows_.attach(layout, kPane, kRow);
-    rows_.tagFrom(kRowTag);
-    for (const auto& [component, tag] : {std::pair{kRowTarget, kTargetTag},
-                                         {kState, kStateTag},
-                                         {kFrame, kFrameTag},
-                                         {kNewMark, kNewMarkTag},
-                                         {kLevel, kLevelTag},
-                                         {kName, kNameTag},
-                                         {kIcon, kIconTag}})
-        rows_.tagComponent(component, tag);
-    // The template's canvas takes touches and its parts none, as the rows copied from it start.
-    const LayoutView row = layout.inside(kRow);
-    row.setEnabled(kRowTarget, true);
-    for (const char* part : {kIcon, kName, kLevel, kState, kNewMark, kFrame})
-        row.setEnabled(part, false);
-    rows_.onTap(kRowTarget, std::move(onRow));
+    layout.onTap(kRowTarget, [onRow = std::move(onRow)](Layout::Component& row) {
+        if (row.getTag() >= kTargetTag)
+            onRow(size_t(row.getTag() - kTargetTag));
+    });
+}
+
+engine::Node* MountsList::rowNode(size_t index) const {
+    return index < rows_.size() ? rows_[index].get() : nullptr;
+}
+
+ui::UEPCanvas* MountsList::rowCanvas(size_t index) const {
+    engine::Node* node = rowNode(index);
+    return node ? dynamic_cast<ui::UEPCanvas*>(node->getChildByTag(kTargetTag + int(index))) : nullptr;
+}
+
+LayoutView MountsList::row(size_t index) const {
+    return LayoutView(rowCanvas(index));
+}
+
+qv::UIScrollView* MountsList::scrollView() const {
+    auto* pane = layout_ ? layout_->find<ui::UEPScrollPan>(kPane) : nullptr;
+    return pane ? pane->getUIScrollView() : nullptr;
+}
+
+void MountsList::removeRows() {
+    qv::UIScrollView* view = scrollView();
+    for (const auto& row : std::exchange(rows_, {})) {
+        if (view && row->getParent())
+            view->removeComponent(row.get());
+        else
+            row->removeFromParent();
+    }
+    chosenRow_ = nullptr;
+    rideRow_ = nullptr;
 }
 
 void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool defaultSelect) {
+    if (!layout_)
+        return;
+    removeRows();
     drawLine(records.size());
-    if (qv::UIScrollView* view = rows_.scrollView(); view && records.size() <= kRowsInView)
-        view->setEnableElasticity(false);
+    auto* pane = layout_->get<ui::UEPScrollPan>(kPane);
+    if (pane && records.size() <= kRowsInView)
+        pane->enableElasticity(false);
     putPaneInWindow();
+    auto* model = layout_->get(kRowTarget);
+    if (model)
+        model->setTag(kTargetTag);
+    for (const char* part : {kIcon, kName, kLevel, kState, kNewMark, kFrame}) {
+        if (auto* component = layout_->get(part))
+            component->setEnable(false, kRowPriority, true);
+    }
+    qv::UIScrollView* view = pane ? pane->getUIScrollView() : nullptr;
+    if (!model || !view)
+        return;
+    const float rowHeight = model->getContentSize().height;
+    float y = 0;
     size_t defaultIndex = 0;
-    rows_.clear();
     for (size_t index = 0; index < records.size(); ++index) {
-        rows_.add();
-        createListItem(index, records[index]);
-        if (records[index].rides())
+        engine::Node* row = createListItem(y, records[index], index);
+        view->addComponent(row);
+        rows_.emplace_back(row);
+        y += rowHeight;
+        // The last ridden mount is the default, else the first.
+        if (records[index].rides() || index == 0)
             defaultIndex = index;
     }
-    rows_.finish();
-    chosenRow_.reset();
-    if (defaultSelect && !records.empty())
-        setDefaultSelect(defaultIndex);
+    if (defaultSelect && !records.empty()) {
+        if (auto* canvas = dynamic_cast<ui::UEPCanvas*>(
+                rows_[defaultIndex]->getChildByTag(kTargetTag + int(defaultIndex))))
+            setDefaultSelect(defaultIndex, canvas);
+    }
+    if (records.empty())
+        layout_->hide(kRowTarget, kIcon, kName, kLevel, kState, kNewMark, kLine);
 }
 
 void MountsList::putPaneInWindow() const {
@@ -71,52 +148,70 @@ void MountsList::putPaneInWindow() const {
     window->addChild(pane, kPaneOrder);
 }
 
-void MountsList::createListItem(size_t index, const MountsInfo& record) const {
-    const LayoutView row = rows_.row(index);
-    // The row's canvas alone takes its touches, whatever the layout gives it and the parts over it. Its parts
-    // lie over it, the name above the others.
-    row.setEnabled(kRowTarget, true);
-    for (const char* part : {kIcon, kName, kLevel, kState, kNewMark, kFrame}) {
-        row.setEnabled(part, false);
-        if (auto* component = row.get(part))
-            component->setZOrder(part == kName ? kNameOrder : kPartOrder);
+engine::Node* MountsList::createListItem(float y, const MountsInfo& record, size_t index) const {
+    const int i = int(index);
+    const auto* model = layout_->get(kRowTarget);
+    const engine::Size rowSize = model->getContentSize();
+    auto* row = engine::create<engine::Node>();
+    row->setContentSize(rowSize);
+    row->setPosition(model->getPositionX(), model->getPositionY() + y);
+    row->setTag(kRowTag + i);
+
+    auto* canvas = engine::create<ui::UEPCanvas>();
+    canvas->setContentSize(rowSize);
+    canvas->setEnable(true, kRowPriority, true);
+    canvas->setMySurface(layout_->surface());
+    canvas->setTag(kTargetTag + i);
+    canvas->changeName(kRowTarget);
+    row->addChild(canvas, kCanvasOrder);
+
+    if (auto* icon = copyOf<ui::UEPCanvas>(layout_->get(kIcon)))
+        canvas->addChild(icon, kPartOrder, kIconTag + i);
+    for (const auto& [name, boxTag, order] :
+         {std::tuple{kName, kNameTag, kNameOrder}, std::tuple{kLevel, kLevelTag, kPartOrder},
+          std::tuple{kState, kStateTag, kPartOrder}}) {
+        if (auto* box = copyOf<ui::UEPTextBox>(layout_->get(name)))
+            canvas->addChild(box, order, boxTag + i);
     }
-    fillLook(index, record);
-    putText(index, kState, kStateTextTag, record.rides() ? text(kRiding) : std::string(), rgb::kWhite);
-    row.setVisible(kNewMark, record.seen == 0);
-    if (auto* frame = row.get(kFrame))
+    fillLook(*canvas, record, index);
+    if (auto* state = dynamic_cast<Layout::Component*>(canvas->getChildByTag(kStateTag + i)))
+        putMountText(*state, kStateTextTag + i, record.rides() ? text(kRiding) : std::string(), rgb::kWhite);
+    // The mark and the frame start as their templates are, which the layout keeps hidden.
+    if (auto* mark = copyOf<ui::UEPImageBox>(layout_->get(kNewMark))) {
+        if (record.seen == 0)
+            mark->setVisible(true);
+        canvas->addChild(mark, kPartOrder, kNewMarkTag + i);
+    }
+    if (auto* frame = copyOf<ui::UEPImageBox>(layout_->get(kFrame))) {
         frame->setPosition(0, 0);
-    row.hide(kFrame);
-}
-
-void MountsList::fillLook(size_t index, const MountsInfo& record) const {
-    const LayoutView row = rows_.row(index);
-    if (auto* icon = row.get(kIcon)) {
-        // A framed cell of its own picture's size, from the icon's corner.
-        auto* cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
-        cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
-        cell->setAnchorPoint({0, 0});
-        cell->setTag(kIconTag + int(index));
-        row.clear(kIcon);
-        icon->addChild(cell, kPartOrder);
+        canvas->addChild(frame, kPartOrder, kFrameTag + i);
     }
-    putText(index, kName, kNameTag, record.name, qualityColor(record.quality));
-    putText(index, kLevel, kLevelTextTag, qv::stringFormat("Lv.{0%d}", int(record.level)), rgb::kWhite);
+    return row;
 }
 
-void MountsList::putText(size_t index, const char* box, Tag textTag, const std::string& words, Rgb color,
-                         qv::TextAnchor anchor) const {
-    const LayoutView row = rows_.row(index);
-    const auto* component = row.get(box);
-    if (!component)
-        return;
-    const engine::Size size = component->getContentSize();
-    TextShow* view = TextShow::node(int(size.width), kTextBorder, qv::COLOR_BLACK);
-    view->setText(words, color, anchor);
-    view->setAnchorPoint({0, 0.5f});
-    view->setPosition(0, size.height / 2);
-    view->setTag(textTag + int(index));
-    row.fill(box, view);
+void MountsList::fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index) {
+    const int i = int(index);
+    if (engine::Node* icon = canvas.getChildByTag(kIconTag + i)) {
+        // A framed cell of its own picture's size, from the icon's corner.
+        if (auto* cell = dynamic_cast<ItemShow*>(icon->getChildByTag(kIconTag + i))) {
+            cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
+        } else {
+            cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+            cell->updateItem(static_cast<int16_t>(record.iconId), 0, static_cast<int8_t>(record.quality), 0);
+            cell->setAnchorPoint({0, 0});
+            icon->addChild(cell, kPartOrder, kIconTag + i);
+        }
+    }
+    const auto write = [&](int boxTag, int textTag, const std::string& words, Rgb color) {
+        auto* box = dynamic_cast<Layout::Component*>(canvas.getChildByTag(boxTag + i));
+        if (!box)
+            return;
+        if (box->getChildByTag(textTag + i))
+            return rewrite(canvas, boxTag + i, textTag + i, words, color);
+        putMountText(*box, textTag + i, words, color);
+    };
+    write(kNameTag, kNameTag, record.name, qualityColor(record.quality));
+    write(kLevelTag, kLevelTextTag, levelText(record), rgb::kWhite);
 }
 
 void MountsList::drawLine(size_t count) {
@@ -126,59 +221,63 @@ void MountsList::drawLine(size_t count) {
     auto* window = layout_->get(kWindow);
     if (!line || !window)
         return;
-    line->setVisible(count > 0);
-    const float rowHeight = layout_->sizeOf(kRow).height;
+    if (count == 0)
+        return line->setVisible(false);
+    const float rowHeight = layout_->sizeOf(kRowTarget).height;
     float y = line->getPositionY();
     for (size_t number = 1; number < count && number < kMostLines; ++number) {
         y += rowHeight;
-        engine::Node* copy = layout_->copy(kLine);
+        auto* copy = copyOf<ui::UEPImageBox>(line);
         if (!copy)
             return;
         copy->setPosition(line->getPositionX(), y);
+        copy->setAnchorPoint(line->getAnchorPoint());
         window->addChild(copy, 1);
         lines_.emplace_back(copy);
     }
 }
 
-void MountsList::setDefaultSelect(size_t index) {
+void MountsList::setDefaultSelect(size_t index, ui::UEPCanvas* rowCanvas) {
     clicked_ = static_cast<uint8_t>(index);
-    chosenRow_ = index;
+    chosenRow_ = rowCanvas;
     frameTag_ = kFrameTag + int(index);
-    hasRideRow_ = true;
-    rideIndex_ = index;
-    setChooseBox(index);
+    rideRow_ = rowCanvas;
+    rideIndex_ = int(index);
+    setChooseBox(rowCanvas, index);
 }
 
-void MountsList::setChooseBox(size_t index) {
-    if (chosenRow_)
-        rows_.row(*chosenRow_).hide(kFrame);
-    if (!rows_.row(index))
+void MountsList::setChooseBox(qv_uiedit::UEComponent* component, size_t index) {
+    auto* canvas = dynamic_cast<ui::UEPCanvas*>(component);
+    if (chosenRow_) {
+        if (engine::Node* frame = chosenRow_->getChildByTag(frameTag_))
+            frame->setVisible(false);
+    }
+    engine::Node* frame = canvas ? canvas->getChildByTag(kFrameTag + int(index)) : nullptr;
+    if (!frame)
         return;
-    chosenRow_ = index;
+    chosenRow_ = canvas;
     frameTag_ = kFrameTag + int(index);
-    rows_.row(index).show(kFrame);
+    frame->setVisible(true);
 }
 
-void MountsList::setNewIcon(size_t index, bool show) {
-    if (LayoutView row = rows_.row(index))
-        row.setVisible(kNewMark, show);
+void MountsList::setNewIcon(ui::UEPCanvas* rowCanvas, size_t index, bool show) {
+    engine::Node* mark = rowCanvas ? rowCanvas->getChildByTag(kNewMarkTag + int(index)) : nullptr;
+    if (dynamic_cast<ui::UEPImageBox*>(mark))
+        mark->setVisible(show);
 }
 
 void MountsList::reorderLeveFont(const std::vector<MountsInfo>& records, const MountsInfo& record) {
     for (size_t index = 0; index < records.size(); ++index) {
         if (records[index].id != record.id)
             continue;
-        if (rows_.row(index))
-            fillLook(index, record);
+        qv::UIScrollView* view = scrollView();
+        engine::Node* row = view ? view->getComponentByTag(kRowTag + int(index)) : nullptr;
+        auto* canvas =
+            row ? dynamic_cast<ui::UEPCanvas*>(row->getChildByTag(kTargetTag + int(index))) : nullptr;
+        if (canvas)
+            fillLook(*canvas, record, index);
         return;
     }
-}
-
-void MountsList::setRidingText(size_t index, bool riding) {
-    // The mark that riding writes stands at the left, unlike the one that the list starts with.
-    if (rows_.row(index))
-        putText(index, kState, kStateTextTag, riding ? text(kRiding) : std::string(), rgb::kWhite,
-                qv::TextAnchor::Left);
 }
 
 } // namespace quivane

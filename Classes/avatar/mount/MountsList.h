@@ -2,13 +2,22 @@
 
 // The scrolling list of mounts that the mount screen and the inheritance screen draw on their layouts: a row
 // for each mount with its icon, name in its quality colour, level, riding mark and "new" mark, a frame on
-// the chosen row, and the row that last showed the riding mark.
+// the chosen row, and the row that last showed the riding mark. The rows are made in code from template
+// components of the layout: "leixing" gives the first row's place and the size of each, and the parts of a
+// row are copies of "touxiang", "mingzi", "dengji", "zhuangtai", "xin" and "xuanzhong".
 
-#include "Classes/app/screen/RowList.h"
+#include "Classes/app/screen/Layout.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 
-#include <optional>
 #include <vector>
+
+namespace qv {
+class UIScrollView;
+}
+
+namespace ui {
+class UEPCanvas;
+}
 
 namespace quivane {
 
@@ -16,14 +25,20 @@ class MountsList {
 public:
     static constexpr char kPane[] = "k2";
     static constexpr char kWindow[] = "wk2";
-    static constexpr char kRow[] = "hang";
-    static constexpr char kRowLayout[] = "zuoqi_ui/ui_zuoqi_hang.gui.xml";
+    /// The row template, and the name of each row's canvas, which takes the row's touches.
     static constexpr char kRowTarget[] = "leixing";
+    static constexpr char kIcon[] = "touxiang";
+    static constexpr char kName[] = "mingzi";
+    static constexpr char kLevel[] = "dengji";
+    static constexpr char kState[] = "zhuangtai";
+    static constexpr char kNewMark[] = "xin";
+    static constexpr char kLine[] = "xian";
+    static constexpr char kFrame[] = "xuanzhong";
     /// The tags of a row's parts, and of what they hold, are these plus the row's index, as the guide and
     /// the code find them.
     enum Tag : int {
-        kRowTag = 1,
-        kTargetTag = 100, ///< The touch target, "leixing".
+        kRowTag = 1,      ///< The row's node in the scroll view.
+        kTargetTag = 100, ///< The row's canvas, "leixing"; the template has this tag too.
         kStateTag = 1000,
         kStateTextTag = 1500,
         kFrameTag = 2000,
@@ -33,70 +48,76 @@ public:
         kNameTag = 4000, ///< The name's box, and its text in it.
         kIconTag = 5000, ///< The icon's canvas, and its item cell in it.
     };
-    static constexpr char kLine[] = "xian";
-    static constexpr char kFrame[] = "xuanzhong";
-    static constexpr char kNewMark[] = "xin";
-    static constexpr char kState[] = "zhuangtai";
     /// The list's windows show this many rows without scrolling, and need no bounce for them.
     static constexpr size_t kRowsInView = 5;
     /// Lines that part the rows of the window; they stay while the rows scroll.
     static constexpr size_t kMostLines = 4;
-    /// The z-orders of the pane in its window and of a row's parts over the row's canvas.
+    /// The z-orders of the pane in its window, of a row's canvas in its node and of its parts on the canvas.
     static constexpr int kPaneOrder = 4;
+    static constexpr int kCanvasOrder = 2;
     static constexpr int kPartOrder = 1;
     static constexpr int kNameOrder = 3;
     /// The chosen row is kept in a byte: a row past it cannot be chosen, rather than choose another.
     static constexpr size_t kLastChoosableRow = UINT8_MAX;
 
-    /// `layout` is a member of the same screen. A tap on a row goes to `onRow` with its index.
+    /// `layout` is a member of the same screen. A tap on a row's canvas goes to `onRow` with the row's index,
+    /// its tag less `kTargetTag`.
     void attach(Layout& layout, Callback<size_t> onRow);
 
-    /// One row for each mount. With `defaultSelect` the last ridden mount's row, else the first, is chosen.
+    /// One row for each mount, in place of the rows before. With `defaultSelect` the last ridden mount's
+    /// row, else the first, is chosen.
     void createMountsList(const std::vector<MountsInfo>& records, bool defaultSelect);
-    void setDefaultSelect(size_t index);
-    /// Moves the frame to that row.
-    void setChooseBox(size_t index);
-    void setNewIcon(size_t index, bool show);
+    void setDefaultSelect(size_t index, ui::UEPCanvas* rowCanvas);
+    /// Moves the frame to the row of that canvas, if it has the frame of that index.
+    void setChooseBox(qv_uiedit::UEComponent* component, size_t index);
+    void setNewIcon(ui::UEPCanvas* rowCanvas, size_t index, bool show);
     /// Draws the level, name and icon of that mount's row anew.
     void reorderLeveFont(const std::vector<MountsInfo>& records, const MountsInfo& record);
-    /// The riding mark of a row: shown, or cleared.
-    void setRidingText(size_t index, bool riding);
 
     uint8_t GetClickMountsLabel() const { return clicked_; }
     void SetClickMountsLabel(uint8_t index) { clicked_ = index; }
-    /// Whether a row has shown the riding mark, or been chosen by default.
-    bool getRideMounts() const { return hasRideRow_; }
-    void setRideMounts(bool has) { hasRideRow_ = has; }
-    size_t getRideMountsTag() const { return rideIndex_; }
-    void setRideMountsTag(size_t index) { rideIndex_ = index; }
-    /// The framed row, if any.
-    std::optional<size_t> GetMountsKuang() const { return chosenRow_; }
-    void SetMountsKuang(std::optional<size_t> row) { chosenRow_ = row; }
+    /// The row canvas that last showed the riding mark, or was chosen by default; null before.
+    ui::UEPCanvas* getRideMounts() const { return rideRow_; }
+    void setRideMounts(ui::UEPCanvas* row) { rideRow_ = row; }
+    int getRideMountsTag() const { return rideIndex_; }
+    void setRideMountsTag(int index) { rideIndex_ = index; }
+    /// The framed row's canvas, or null.
+    ui::UEPCanvas* GetMountsKuang() const { return chosenRow_; }
+    void SetMountsKuang(ui::UEPCanvas* row) { chosenRow_ = row; }
     /// The tag of the chosen row's frame: `kFrameTag` plus its index, 0 before a row is chosen.
     int getMountsTag() const { return frameTag_; }
     void setMountsTag(int tag) { frameTag_ = tag; }
 
-    const RowList& rows() const { return rows_; }
+    size_t size() const { return rows_.size(); }
+    /// The node of a row in the scroll view, or null.
+    engine::Node* rowNode(size_t index) const;
+    /// The canvas of a row, or null.
+    ui::UEPCanvas* rowCanvas(size_t index) const;
+    /// The parts of a row, by their names; empty past the last row.
+    LayoutView row(size_t index) const;
+    qv::UIScrollView* scrollView() const;
 
 private:
+    void removeRows();
     void drawLine(size_t count);
     /// The pane goes into the list's window, over the lines that part the rows.
     void putPaneInWindow() const;
-    void createListItem(size_t index, const MountsInfo& record) const;
-    /// The icon, the name and the level.
-    void fillLook(size_t index, const MountsInfo& record) const;
-    /// Rich text in a text box of a row, centred unless told otherwise.
-    void putText(size_t index, const char* box, Tag textTag, const std::string& words, Rgb color,
-                 qv::TextAnchor anchor = qv::TextAnchor::Center) const;
+    engine::Node* createListItem(float y, const MountsInfo& record, size_t index) const;
+    /// The level, name and icon of a row's canvas.
+    static void fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
 
     Layout* layout_ = nullptr;
-    RowList rows_;
+    std::vector<engine::Ref<engine::Node>> rows_;
     std::vector<engine::Ref<engine::Node>> lines_;
     uint8_t clicked_ = 0;
-    std::optional<size_t> chosenRow_;
+    ui::UEPCanvas* chosenRow_ = nullptr;
     int frameTag_ = 0;
-    bool hasRideRow_ = false;
-    size_t rideIndex_ = 0;
+    ui::UEPCanvas* rideRow_ = nullptr;
+    int rideIndex_ = 0;
 };
+
+/// Rich text in a text box of a mount row: at the box's left edge, half its height up, as wide as the box.
+void putMountText(qv_uiedit::UEComponent& box, int tag, const std::string& words, Rgb color,
+                  qv::TextAnchor anchor = qv::TextAnchor::Center);
 
 } // namespace quivane

@@ -266,7 +266,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "window; the pane's scroll directions are the layout's."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Shown, "xin, xuanzhong",
      "The mount list copies its rows' \"new\" marks and selection frames from these templates, which it "
-     "expects hidden in the layout, and hides them itself only when there is no mount."},
+     "expects hidden in the layout; it shows a row's mark for a mount not yet seen, the chosen row's frame, "
+     "and hides the template mark itself only when there is no mount."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Shown, "turnleft, turnright",
      "The mount screen sways its two turning arrows sideways every 0.4 s, so where they stand differs from "
      "one look to the next."},
@@ -275,6 +276,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The mount panel writes the level, experience, name and attributes into their canvases, and the mount "
      "screen floats the experience gained and plays the level-up effect in theirs; none of these canvases, "
      "nor the frame, gets a touch step."},
+    {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "leixing",
+     "The mount list only tags its row template \"leixing\": each row lies over it on a canvas of its own, "
+     "made in code, that takes the row's touches; the template gets no touch step."},
     {"CMountsUI", "zuoqi_ui/ui_zuoqi1.gui.xml", LookKind::Touch, "wk2",
      "The mount list puts its scroll pane and separator lines into \"wk2\", and gives the window no touch "
      "step."},
@@ -1066,6 +1070,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Shown, "xin, xuanzhong",
      "The inheritance's target list takes the templates \"xin\" and \"xuanzhong\" as its layout holds them, "
      "hidden there, and shows or hides only the rows' own new mark and frame."},
+    {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Touch, "leixing",
+     "The inheritance's target list only tags its row template \"leixing\"; the rows' own canvases, made in "
+     "code over it, take the touches, and the template has no touch step."},
     {"MountsInherit", "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml", LookKind::Touch,
      "level, level1, s5, s6, s7, s8, window, wk2",
      "The mount inheritance writes digits into \"level\" and \"level1\", rich texts into \"s5\" to \"s8\" "

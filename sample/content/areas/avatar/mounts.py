@@ -4,7 +4,6 @@ from builder.content import Text
 from builder.layout import *
 
 ROW = (300, 60)
-ROW_LAYOUT = "zuoqi_ui/ui_zuoqi_hang.gui.xml"
 BAR = (260, 18)
 BAR_LAYOUT = "zuoqi_ui/ui_zuoqi2_tiao.gui.xml"
 ROWS_IN_VIEW = 5
@@ -30,19 +29,20 @@ def mount_icon(coat):
 
 
 def mount_row():
-    # The code writes the name, level and riding mark into the text boxes as rich text.
+    """The row template: the place of the first row and the size of each, and the parts that each row copies
+    onto a canvas of its own. The code writes the name, level and riding mark into the text boxes as rich
+    text."""
     words = column(text_box("mingzi", w=150, h=24, touch=False), text_box("dengji", w=150, h=22, touch=False),
                    gap=2)
-    return screen(stack(canvas("leixing", w=ROW[0], h=ROW[1], touch=True),
-                        row(slot("touxiang", 48), words, text_box("zhuangtai", w=64, h=24, touch=False),
-                            gap=8).at(8, 6),
-                        image("xin", f"{PICTURES}/new.png", 34, 18, visible=False).at(ROW[0] - 40, 4),
-                        image("xuanzhong", f"{PICTURES}/frame.png", *ROW, visible=False).at(0, 0),
-                        w=ROW[0], h=ROW[1]), w=ROW[0], h=ROW[1], anchor="TOP_LEFT", touch=False)
+    return canvas("leixing", row(slot("touxiang", 48), words, text_box("zhuangtai", w=64, h=24, touch=False),
+                                 gap=8).at(8, 6),
+                  image("xin", f"{PICTURES}/new.png", 34, 18, visible=False).at(ROW[0] - 40, 4),
+                  image("xuanzhong", f"{PICTURES}/frame.png", *ROW, visible=False).at(0, 0),
+                  w=ROW[0], h=ROW[1], axis=None, touch=True)
 
 
 def mount_list(height=ROWS_IN_VIEW * ROW[1]):
-    return canvas("wk2", scroll("k2", nested("hang", ROW_LAYOUT, *ROW), w=ROW[0] + 16, h=height),
+    return canvas("wk2", scroll("k2", mount_row(), w=ROW[0] + 16, h=height),
                   image("xian", f"{PICTURES}/line.png", ROW[0], 2).at(0, ROW[1] - 1),
                   w=ROW[0] + 16, h=height, skin=PANEL)
 
@@ -154,7 +154,6 @@ def evolve_screen():
 
 
 def build(content):
-    content.layout(ROW_LAYOUT, mount_row())
     content.layout("zuoqi_ui/ui_zuoqi1.gui.xml", mount_screen())
     content.layout(BAR_LAYOUT, foster_bar())
     content.layout("zuoqi_ui/ui_zuoqi2.gui.xml", foster_screen())

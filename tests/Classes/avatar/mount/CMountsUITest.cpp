@@ -100,8 +100,11 @@ TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
     for (const size_t index : {size_t(0), size_t(6)}) {
         SCOPED_TRACE(index);
         const int i = int(index);
-        EXPECT_EQ(row(index).root()->getTag(), i + 1);
-        EXPECT_EQ(screen().list().rows().scrollView()->getComponentByTag(i + 1), row(index).root());
+        const engine::Node* node = screen().list().rowNode(index);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getTag(), i + 1);
+        EXPECT_EQ(screen().list().scrollView()->getComponentByTag(i + 1), node);
+        EXPECT_EQ(row(index).root()->getParent(), node) << "the row's canvas";
         for (const auto& [name, tag] : kParts)
             EXPECT_EQ(row(index).get(name)->getTag(), tag + i) << name;
         EXPECT_TRUE(row(index).get("touxiang")->getChildByTag(5000 + i)) << "the item cell";
@@ -135,7 +138,7 @@ TEST_F(MountsOpen, TheRowsTakeTheirTouchesAndLieInTheirOrder) {
     }
     chooseRow(6);
     EXPECT_EQ(list.getMountsTag(), 2006);
-    EXPECT_EQ(list.GetMountsKuang(), 6u);
+    EXPECT_EQ(list.GetMountsKuang(), list.rowCanvas(6));
 }
 
 TEST_F(MountsOpen, ChoosingARowShowsItsMountAndClearsItsNewMark) {
@@ -318,7 +321,7 @@ TEST_F(MountScreens, ARefusedListClosesTheScreenAndASecondListIsDropped) {
     openMounts();
     push(Packet(0x6002).u8(0).u32(0));
     EXPECT_EQ(screen().getMountsNum(), 8);
-    EXPECT_EQ(screen().list().rows().size(), 8u);
+    EXPECT_EQ(screen().list().size(), 8u);
 }
 
 TEST_F(MountScreens, WithoutItsLayoutTheListClosesTheScreen) {

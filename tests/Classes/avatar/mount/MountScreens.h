@@ -26,7 +26,7 @@ protected:
         return *screen;
     }
     quivane::CMountsUI& screen() const { return *quivane::CMountsUI::getInstance(true); }
-    quivane::LayoutView row(size_t index) const { return screen().list().rows().row(index); }
+    quivane::LayoutView row(size_t index) const { return screen().list().row(index); }
     /// The rich text that the list wrote into a text box of a row, found by the tag that it has there.
     std::string textIn(size_t index, std::string_view box, int textTag) const {
         const engine::Node* holder = row(index).get(box);
@@ -73,7 +73,7 @@ protected:
 
     /// Taps the row, scrolled into view, and waits for the reply.
     void chooseRow(size_t index) {
-        if (qv::UIScrollView* view = screen().list().rows().scrollView())
+        if (qv::UIScrollView* view = screen().list().scrollView())
             view->lookAt(0, index < kRowsInView ? 0 : (index - kRowsInView + 1) * kRowHeight);
         runFor(0.1);
         tap(*row(index).get("leixing"));

@@ -27,7 +27,7 @@ protected:
     }
     /// Touches a receiving mount and waits for its quote.
     void chooseTarget(size_t index) {
-        tap(*inherit_->list().rows().row(index).get("leixing"));
+        tap(*inherit_->list().row(index).get("leixing"));
         waitForReplies();
     }
     void becomeVip(uint8_t level) { push(Packet(0x5608).u8(level).u8(level).u32(0).u32(0)); }
