@@ -188,9 +188,9 @@ void MountsInherit::checkInherit() {
         return;
     }
     if (mode_ == kPerfect)
-        boxes_.ask(escapeMarkup(quoted->text), {this, &MountsInherit::confirmPerfect});
+        boxes_.ask(escapeMarkup(quoted->text), whileQuoted(&MountsInherit::confirmPerfect));
     else
-        boxes_.ask(escapeMarkup(quoted->text), {this, &MountsInherit::confirmNormal});
+        boxes_.ask(escapeMarkup(quoted->text), whileQuoted(&MountsInherit::confirmNormal));
 }
 
 bool MountsInherit::checkProperty() const {
@@ -207,7 +207,7 @@ void MountsInherit::confirmNormal() {
         return;
     }
     if (!checkProperty()) {
-        boxes_.ask(text(kSomeAttributeFalls), {this, &MountsInherit::doInherit});
+        boxes_.ask(text(kSomeAttributeFalls), whileQuoted(&MountsInherit::doInherit));
         return;
     }
     doInherit();
@@ -237,9 +237,19 @@ void MountsInherit::offerRecharge() {
     openRecharge();
 }
 
+Callback<> MountsInherit::whileQuoted(void (MountsInherit::*step)()) {
+    const MountsInfo* mount = target();
+    return [this, step, asked = quoteNumber_, targetId = mount ? mount->id : 0] {
+        const MountsInfo* now = target();
+        if (quoteNumber_ == asked && now && now->id == targetId)
+            (this->*step)();
+    };
+}
+
 void MountsInherit::onQuote(NetPackage& package) {
     if (package.getResult() != 0) {
         quote_.clear();
+        ++quoteNumber_;
         resetDSTInheritInfo();
         return showRefusal(package);
     }
@@ -247,6 +257,7 @@ void MountsInherit::onQuote(NetPackage& package) {
     if (package.truncated())
         return;
     quote_ = std::move(quote);
+    ++quoteNumber_;
     resetDSTInheritInfo();
 }
 
@@ -256,6 +267,7 @@ void MountsInherit::onInherited(NetPackage& package) {
     if (EffectCartoon* effects = EffectCartoon::current())
         effects->addEffect(EffectCartoon::kMountInherited);
     quote_.clear();
+    ++quoteNumber_;
     resetDSTInheritInfo();
 }
 

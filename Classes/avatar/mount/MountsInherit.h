@@ -59,10 +59,15 @@ private:
     void confirmPerfect();
     void doInherit();
     void offerRecharge();
+    /// The answer of a box about the quote and the target as they stand: it takes that step only while they
+    /// do, and not once a later quote has replaced or cleared the quote.
+    Callback<> whileQuoted(void (MountsInherit::*step)());
 
     MountsInfo source_;
     std::vector<MountsInfo> candidates_;
     std::vector<INHERIT_INFO> quote_;
+    /// Counts the quotes that have come or gone.
+    uint32_t quoteNumber_ = 0;
     Mode mode_ = kNormal;
     /// The rich texts of the target's attributes, one in each of its labels.
     std::array<engine::Ref<TextShow>, 4> targetTexts_;

@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -88,6 +89,18 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     EXPECT_EQ(screen.layout().textOf("number"), "") << "the quote is used up";
     EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
     confirm();
+}
+
+TEST_F(Inheriting, TheConfirmationOfAQuoteThatAnotherReplacedInheritsNothing) {
+    MountsInherit& screen = openInherit();
+    chooseTarget(3);
+    EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");
+    // Another quote comes while the box is open.
+    SendHandler::getInheritMountsInfo(screen.source().id, screen.candidates()[2].id);
+    waitForReplies();
+    confirm();
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x6015));
 }
 
 TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {
