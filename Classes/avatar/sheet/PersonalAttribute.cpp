@@ -16,7 +16,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -153,8 +152,6 @@ void PersonalAttribute::onAttributes(NetPackage& package) {
         return;
     attributes_ = std::move(reply);
     const PersonalAttributeResponse& values = *attributes_;
-    // The sheet has no place for the honour; the log keeps it.
-    engine::log("honour %u", values.honour);
     const bool fighting = transformationFights();
     User* user = GameWorld::localUser();
     if (user && !fighting) {
@@ -356,13 +353,10 @@ void PersonalAttribute::buildTitleList() {
 }
 
 void PersonalAttribute::hangTitleList(const Layout::Component& button, Layout::Component& box) {
-    // The list hangs from the title button: its surface stands at the button's top-left corner moved down by
-    // the button's height. The button lies in the sheet's rows, not beside "kuang", so its own position would
-    // drop the list far from it; the same corner is taken in the frame of "kuang" instead.
-    engine::Node* holder = layout_.get(kTitleHolder);
-    const engine::Size buttonSize = button.getContentSize();
-    titles_.surface()->setPosition(
-        holder->convertToNodeSpace(button.convertToWorldSpace({0, buttonSize.height})));
+    // The list hangs from the title button: its surface stands at the button's place moved down by the
+    // button's height.
+    titles_.surface()->setPosition(button.getPositionX(),
+                                   button.getPositionY() + button.getContentSize().height);
     box.setPosition(0, 0);
     titles_.setEnabled(kTitlePane, true);
     box.setSize(box.getWidth(), uint16_t(kTitleListHeight));

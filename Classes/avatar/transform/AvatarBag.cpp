@@ -202,10 +202,6 @@ engine::Ref<Pack> AvatarBag::readPack(NetPackage& package) const {
 }
 
 void AvatarBag::onFightingEquipment(NetPackage& package) {
-    // A refusal's body is its warning text: read as an item list it would fill the slots with whatever its
-    // bytes make, so a refused list leaves the equipment as it is.
-    if (!package.succeeded())
-        return;
     engine::Ref<Pack> pack = readPack(package);
     if (!pack)
         return;

@@ -52,9 +52,7 @@ bool AvatarSync::init() {
     if (qv::UIScrollView* view = rows_.scrollView())
         view->setEnableScrollX(false);
     replies_.onAnswer(msg::AvatarSyncReply, {this, &AvatarSync::onList});
-    // A refusal closes the wait and shows the server's text at once, where leaving the wait up until it
-    // times out would tell the player nothing of a step that failed.
-    replies_.onSuccess(msg::AvatarSyncUpdateReply, {this, &AvatarSync::onUpdated});
+    replies_.on(msg::AvatarSyncUpdateReply, {this, &AvatarSync::onUpdated});
     reqAvatarSyncList();
     return true;
 }
@@ -81,7 +79,10 @@ void AvatarSync::onList(NetPackage& package) {
     showSyncList();
 }
 
-void AvatarSync::onUpdated(NetPackage&) {
+// A refused study or raise leaves the wait to run out.
+void AvatarSync::onUpdated(NetPackage& package) {
+    if (package.getResult() != 0)
+        return;
     if (ui::UESurfaceNode* surface = layout_.surface()) {
         if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
             effect->setFrameInterval(kLevelUpFrameSeconds);

@@ -136,9 +136,15 @@ INSTANTIATE_TEST_SUITE_P(WarriorArcherAndMage, NewcomersSheet,
 
 TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
     PersonalAttribute& sheet = openSheet();
+    // The list hangs from the button's own place, whatever holds the button.
+    engine::Node* button = sheet.layout().get("titleshow");
+    button->getParent()->setPosition(button->getParent()->getPosition() + engine::Point{7, 5});
     tap("titleshow");
     waitForReplies();
     ASSERT_TRUE(sheet.titleListShown());
+    EXPECT_EQ(
+        sheet.titleList().surface()->getPosition(),
+        (engine::Point{button->getPositionX(), button->getPositionY() + button->getContentSize().height}));
     const RowList& rows = sheet.titleRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(sheet.titleList().surface()->getTag(), PersonalAttribute::kTitleListTag);

@@ -142,15 +142,17 @@ TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
     saveScreenshot("avatar-sync-raised");
 }
 
-TEST_F(SyncItems, ARefusedRaiseEndsTheWaitWithTheServersText) {
+TEST_F(SyncItems, ARefusedRaiseShowsNothingAndLeavesTheWaitToRunOut) {
     openSync();
     server.forgetRequests();
     sync_->reqUpdateItem(3);
     waitForReplies();
-    EXPECT_FALSE(netWaitShown());
-    EXPECT_EQ(warningLine(), "That bond is as strong as it can be.");
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(warningLine(), "");
     EXPECT_FALSE(server.received(0x730C));
     EXPECT_EQ(effects(), 0u);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
 }
 
 } // namespace
