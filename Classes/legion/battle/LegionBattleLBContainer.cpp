@@ -47,7 +47,9 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
     line_.attach(layout_, "paihang", "LBMyNode",
-                 {.fontSize = kOwnRankFontSize, .wordsRaised = true, .underlineUnranked = true});
+                 {.fontSize = kOwnRankFontSize,
+                  .wordsRaised = true,
+                  .unrankedUnderline = ranking::LineLook::Unranked::UnderTheWords});
     return true;
 }
 
