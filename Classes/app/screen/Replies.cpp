@@ -43,6 +43,11 @@ void Replies::onceSuccess(MessageType type, Handler handler, Handler refused) {
     once_.insert(type);
 }
 
+void Replies::expect(MessageType type, Handler handler) {
+    expected_[type].push_back(std::move(handler));
+    SendHandler::addPackageListener(type, this);
+}
+
 void Replies::listen(NetPackageListener& listener, std::initializer_list<MessageType> types) {
     for (const MessageType type : types)
         on(type, {&listener, &NetPackageListener::onReceived});
@@ -52,16 +57,30 @@ void Replies::stop(MessageType type) {
     SendHandler::removePackageListener(type, this);
     handlers_.erase(type);
     once_.erase(type);
+    expected_.erase(type);
 }
 
 void Replies::stopAll() {
     while (!handlers_.empty())
         stop(handlers_.begin()->first);
+    while (!expected_.empty())
+        stop(expected_.begin()->first);
 }
 
 void Replies::onReceived(NetPackage& package) {
     if (owner_ && !owner_->isRunning())
         return;
+    if (const auto waiting = expected_.find(package.getType()); waiting != expected_.end()) {
+        // The handler may end the owner, and this with it.
+        const Handler handler = std::move(waiting->second.front());
+        waiting->second.pop_front();
+        if (waiting->second.empty()) {
+            expected_.erase(waiting);
+            if (!handlers_.contains(package.getType()))
+                SendHandler::removePackageListener(package.getType(), this);
+        }
+        return handler(package);
+    }
     const auto entry = handlers_.find(package.getType());
     if (entry == handlers_.end())
         return;

@@ -10,6 +10,7 @@
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/NetPackage.h"
 
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -45,6 +46,14 @@ public:
     /// for a reply that opens a screen, so that one that comes unasked or again opens nothing more.
     void onceAnswer(MessageType type, Handler handler = {});
     void onceSuccess(MessageType type, Handler handler = {}, Handler refused = {});
+    /// For the reply to one request: each call waits for one package of the type, and those that come go to
+    /// the calls in their order, each to the handler that its own request armed. So a reply that comes late
+    /// still answers its own request, and the reply to the next one goes to the next handler. A handler that
+    /// `on` gave the type hears only what no call waits for.
+    ///
+    ///     SendHandler::rechargeAlipay(amount, code);
+    ///     replies_.expect(msg::RechargeAlipayReply, answerAlipayOrder);
+    void expect(MessageType type, Handler handler);
     /// As `on`, for a class whose own `onReceived` tells the types apart.
     void listen(NetPackageListener& listener, std::initializer_list<MessageType> types);
 
@@ -59,6 +68,8 @@ private:
 
     std::map<MessageType, Handler> handlers_;
     std::set<MessageType> once_;
+    /// Of `expect`, in the order of the requests.
+    std::map<MessageType, std::deque<Handler>> expected_;
     const engine::Node* owner_ = nullptr;
 };
 
