@@ -68,7 +68,10 @@ bool LBPage::openPage(const std::string& file, const std::string& link) {
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, kList, kRowTemplate);
-    line_.attach(layout_, kOwnRankLine, link);
+    rows_.makeMedals(&GetIcon);
+    // Unranked, the line's white underline is set before its words, and so has no length.
+    line_.attach(layout_, kOwnRankLine, link,
+                 {.unrankedUnderline = ranking::LineLook::Unranked::BeforeTheWords});
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     const RankingRows& rows() const { return rows_; }
     const OwnRankLine& line() const { return line_; }
     ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
+    /// The medal of a place's frame (20 to 22), or an empty 32 x 32 component for frame 0. Autoreleased.
+    static ui::UIComponent* GetIcon(int frame) { return ranking::medal(frame); }
 
 protected:
     /// `link` is the component over the own-rank line.

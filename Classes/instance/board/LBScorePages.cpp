@@ -34,7 +34,6 @@ constexpr LBScorePage::Kind kBattle{.secondRequest = msg::QuLBBattle,
                                     .valueText = {TextFile::Warning, 532},
                                     .secondFigureShown = false,
                                     .scrollsOnlyWithRows = false,
-                                    .signedFigure = true,
                                     .rewardKind = 0};
 constexpr LBScorePage::Kind kArena{.secondRequest = msg::QuPVPCharts,
                                    .secondReply = msg::QuPVPChartsReply,
@@ -42,7 +41,6 @@ constexpr LBScorePage::Kind kArena{.secondRequest = msg::QuPVPCharts,
                                    .valueText = {TextFile::Warning, 533},
                                    .secondFigureShown = true,
                                    .scrollsOnlyWithRows = true,
-                                   .signedFigure = false,
                                    .rewardKind = 1};
 
 } // namespace
@@ -55,10 +53,14 @@ bool LBScorePage::init() {
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     // Both boards' rows are copies of the main board's template; the second's own only marks where they go.
-    for (const Board board : {kMain, kSecond})
+    for (const Board board : {kMain, kSecond}) {
         boards_[board].attach(layout_, kLists[board], kRowTemplates[board], kRowTemplates[kMain]);
+        boards_[board].makeMedals(&GetIcon);
+    }
     layout_.hide(kLists[kSecond], kTitles[kSecond]);
-    line_.attach(layout_, kOwnRankLine, kind_.link, {.linkTag = kOwnRankLinkTag});
+    line_.attach(
+        layout_, kOwnRankLine, kind_.link,
+        {.linkTag = kOwnRankLinkTag, .unrankedUnderline = ranking::LineLook::Unranked::UnderTheWords});
     layout_.onTap(kSwitch, {this, &LBScorePage::switchBoards});
     layout_.onTap(kRewardRules, {this, &LBScorePage::openRewardRules});
     replies_.onSuccess(kind_.secondReply, {this, &LBScorePage::readSecondBoard});
@@ -72,7 +74,9 @@ void LBScorePage::changeFuRank() {
     refreshOwnRank();
 }
 
-void LBScorePage::createBattleItem(LayoutView row, const LBB& entry, Rgb color, bool signedFigure) {
+LayoutView LBScorePage::addRow(Board board, const LBB& entry, bool own, bool signedFigure) {
+    const LayoutView row = boards_[board].add(entry.rank, own);
+    const Rgb color = ranking::textColor(own);
     row.setText("2", "");
     UtilExt::addVipSp(row.get("2"), entry.name, int(entry.vipLevel), qv::Color::fromARGB(0xFF000000 | color));
     const PublicConst& names = *PublicConst::getInstance();
@@ -82,26 +86,23 @@ void LBScorePage::createBattleItem(LayoutView row, const LBB& entry, Rgb color, 
     row.setText("6",
                 signedFigure ? std::to_string(int32_t(entry.firstFigure)) : std::to_string(entry.firstFigure),
                 color);
+    return row;
 }
 
 void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
     if (qv::UIScrollView* view = boards_[board].scrollView(); view && kind_.scrollsOnlyWithRows)
         view->setEnableScrollY(!rows.empty());
-    const bool signedFigure = kind_.signedFigure;
-    boards_[board].show(
+    boards_[board].build(
         rows, ownRank, [](const LBB& row) { return row.rank; },
-        [signedFigure](LayoutView shown, const LBB& row, Rgb color) {
-            createBattleItem(shown, row, color, signedFigure);
-        });
+        [this, board](const LBB& row, bool own) { makeRow(board, row, own); });
     ownRanks_[board] = ownRank;
     if (board == kMain || kind_.secondFigureShown)
         ownFigure_ = ownFigure;
-    boardCame_ = true;
     refreshOwnRank();
 }
 
 void LBScorePage::refreshOwnRank() {
-    if (!boardCame_)
+    if (std::exchange(firstRefresh_, false))
         return;
     const auto notRanked = ranking::boardText(kNotRanked);
     if (!notRanked)
@@ -133,6 +134,10 @@ LBBattle* LBBattle::create() {
 
 LBBattle::LBBattle() : LBScorePage(kBattle) {}
 
+LayoutView LBBattle::createBattleItem(Board board, const LBB& entry, bool own) {
+    return addRow(board, entry, own, true);
+}
+
 void LBBattle::GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
     buildBoard(kMain, rows, ownFigure, ownRank);
 }
@@ -153,6 +158,10 @@ LBPvpMatch* LBPvpMatch::create() {
 }
 
 LBPvpMatch::LBPvpMatch() : LBScorePage(kArena) {}
+
+LayoutView LBPvpMatch::createItem(Board board, const LBB& entry, bool own) {
+    return addRow(board, entry, own, false);
+}
 
 void LBPvpMatch::getPageNode(const PVPResponseToCharts& reply) {
     buildBoard(kMain, reply.rows, reply.ownFigure, reply.ownRank);

@@ -30,7 +30,6 @@ public:
         bool secondFigureShown;
         /// Whether a board scrolls only while it has rows; otherwise it scrolls as the layout says.
         bool scrollsOnlyWithRows;
-        bool signedFigure;
         /// Of the reward rules.
         int rewardKind;
     };
@@ -45,17 +44,19 @@ public:
     const OwnRankLine& line() const { return line_; }
     ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
 
+    /// The medal of a place's frame (20 to 22), or an empty 32 x 32 component for frame 0. Autoreleased.
+    static ui::UIComponent* GetIcon(int frame) { return ranking::medal(frame); }
+
 protected:
     explicit LBScorePage(const Kind& kind) : kind_(kind) {}
 
-    /// Builds a board from a reply's rows, and shows the own-rank line of the board in view. The rows'
-    /// places, medals and own colours are those of every ranking board, by `RankingRows`.
+    /// Builds a board from a reply's rows with the page's row builder, and shows the own-rank line of the
+    /// board in view.
     void buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
-    /// One row's columns but its place, in the row's colour: the name with its VIP badge, profession, second
-    /// figure, country and first figure. The arena page's rows (`createItem`) are these, with the first
-    /// figure unsigned.
-    static void createBattleItem(LayoutView row, const LBB& entry, Rgb color, bool signedFigure);
-    /// The own-rank line of the board in view. It stays empty until a board has come.
+    /// Appends one row of that board: its place or medal, the name with its VIP badge, profession, second
+    /// figure, country and first figure, all in the colours of an own row or of another.
+    LayoutView addRow(Board board, const LBB& entry, bool own, bool signedFigure);
+    /// The own-rank line of the board in view, but for the page's first refresh, which draws nothing.
     void refreshOwnRank();
 
 private:
@@ -63,6 +64,8 @@ private:
     void openRewardRules();
     /// Reads the second board's reply and builds it; a short one changes nothing.
     virtual void readSecondBoard(NetPackage& package) = 0;
+    /// The page's row builder.
+    virtual LayoutView makeRow(Board board, const LBB& entry, bool own) = 0;
 
     const Kind& kind_;
     Layout layout_;
@@ -72,7 +75,9 @@ private:
     OwnRankLine line_;
     Board shown_ = kMain;
     int32_t ownFigure_ = 0;
-    bool boardCame_ = false;
+    /// The first refresh, whatever asks for it, is skipped: normally the frame shows the page before its
+    /// board comes.
+    bool firstRefresh_ = true;
     bool secondPending_ = true;
 };
 
@@ -87,9 +92,14 @@ public:
     void GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
     void getPageNode2(const LBBattleResponse& reply);
     void showMyRank() { refreshOwnRank(); }
+    /// Appends one row of that board; its first figure is signed.
+    LayoutView createBattleItem(Board board, const LBB& entry, bool own);
 
 private:
     void readSecondBoard(NetPackage& package) override;
+    LayoutView makeRow(Board board, const LBB& entry, bool own) override {
+        return createBattleItem(board, entry, own);
+    }
 };
 
 /// The arena page.
@@ -102,9 +112,14 @@ public:
     void getPageNode(const PVPResponseToCharts& reply);
     void getPageNode2(const PVPResponseToCharts& reply);
     void ShowRank() { refreshOwnRank(); }
+    /// Appends one row of that board; its first figure is unsigned.
+    LayoutView createItem(Board board, const LBB& entry, bool own);
 
 private:
     void readSecondBoard(NetPackage& package) override;
+    LayoutView makeRow(Board board, const LBB& entry, bool own) override {
+        return createItem(board, entry, own);
+    }
 };
 
 } // namespace quivane

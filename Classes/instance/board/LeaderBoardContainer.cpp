@@ -4,7 +4,6 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
-#include "Classes/instance/board/first/FirstRank.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/reward/activity/CHuoDong.h"
@@ -16,7 +15,6 @@ namespace quivane {
 namespace {
 
 constexpr char kLayoutFile[] = "paihangbang/ui_paihangbang_kuang.gui.xml";
-constexpr char kRaceToFirst[] = "diyi";
 /// Pages lie over the frame's own components.
 constexpr int kPageZ = 100;
 
@@ -54,8 +52,6 @@ bool LeaderBoardContainer::init() {
         return false;
     for (const Tab& tab : kTabs)
         layout_.onTap(tab.name, [this, name = std::string(tab.name)] { ActivePage(name); });
-    // The race to first has no way in of its own: the leader boards offer it.
-    layout_.onTap(kRaceToFirst, {this, &LeaderBoardContainer::openRaceToFirst});
     replies_.onSuccess(msg::LBCapableReply, {this, &LeaderBoardContainer::HandleGetCapable});
     replies_.onSuccess(msg::LBLegionReply, {this, &LeaderBoardContainer::HandleGetLegion});
     replies_.onSuccess(msg::LBRidingReply, {this, &LeaderBoardContainer::HandleGetRiding});
@@ -260,10 +256,6 @@ void LeaderBoardContainer::HandleGetPetCardScore(NetPackage& package) {
     petCardCame_ = !reply.rows.empty();
     if (petCard_)
         petCard_->GetPageNode(reply.rows, reply.ownPlaces);
-}
-
-void LeaderBoardContainer::openRaceToFirst() {
-    openScreenAbove(*this, FirstRank::node());
 }
 
 } // namespace quivane

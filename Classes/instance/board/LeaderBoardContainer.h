@@ -82,7 +82,6 @@ private:
     void HandleGetPvpMatch(NetPackage& package);
     void HandleGetBattleScore(NetPackage& package);
     void HandleGetPetCardScore(NetPackage& package);
-    void openRaceToFirst();
     template <typename Page> Page* pageOf(engine::Ref<Page>& page);
     std::array<engine::Node*, 6> pages() const;
     /// Unchecks every tab and hides every page.

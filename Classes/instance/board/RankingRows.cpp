@@ -59,10 +59,13 @@ int medalFrame(int64_t place) {
 }
 
 void addMedal(const LayoutView& row, int frame, MedalSpot spot) {
+    addMedal(row, medal(frame), spot);
+}
+
+void addMedal(const LayoutView& row, ui::UIComponent* icon, MedalSpot spot) {
     engine::Node* column = row.get(kPlace);
-    if (!column || !row.root())
+    if (!icon || !column || !row.root())
         return;
-    ui::UIComponent* icon = medal(frame);
     if (spot == MedalSpot::InThePlace)
         return quivane::place(column, icon);
     const engine::Size room = column->getContentSize();
@@ -102,7 +105,7 @@ LayoutView RankingRows::add(int64_t place, bool own) {
     LayoutView row = rows_.add();
     const Rgb placeColor = own ? ranking::kOwnColor : ranking::kPlaceColor;
     if (const int frame = ranking::medalFrame(place))
-        ranking::addMedal(row, frame, medalSpot_);
+        ranking::addMedal(row, makeMedal_(frame), medalSpot_);
     else
         row.setText(kPlace, std::to_string(place));
     row.setColor(kPlace, placeColor);
@@ -161,10 +164,15 @@ void OwnRankLine::show(const RankingRows& rows, const std::string& words, bool r
     linkArea_ = area;
 
     const Rgb color = ranked ? rgb::kGreen : rgb::kWhite;
-    engine::LabelTTF* shown = uprightLabel(words, look_.fontSize, color, look_.font);
-    // The underline runs under the text as it is now, and marks a line that can be tapped.
-    if (ranked || look_.underlineUnranked)
+    // The underline runs under the text as it is when it is set, and marks a line that can be tapped.
+    const bool underlineFirst = !ranked && look_.unrankedUnderline == Look::Unranked::BeforeTheWords;
+    engine::LabelTTF* shown = uprightLabel(underlineFirst ? "" : words, look_.fontSize, color, look_.font);
+    if (underlineFirst) {
         shown->setUnderLine(engine::Color3::fromRgb(color));
+        shown->setString(words);
+    } else if (ranked || look_.unrankedUnderline == Look::Unranked::UnderTheWords) {
+        shown->setUnderLine(engine::Color3::fromRgb(color));
+    }
     const float lift = look_.wordsRaised ? shown->getContentSize().height / 2 : 0;
     place(line, shown, align::kLeft, {0, -lift});
     shown->setZOrder(kWordsZ);

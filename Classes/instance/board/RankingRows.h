@@ -53,6 +53,10 @@ enum class MedalSpot {
 };
 /// Adds the medal of that frame to the row.
 void addMedal(const LayoutView& row, int frame, MedalSpot spot = MedalSpot::BesideThePlace);
+/// Adds a medal made already, such as a page's own, to the row.
+void addMedal(const LayoutView& row, ui::UIComponent* icon, MedalSpot spot = MedalSpot::BesideThePlace);
+/// What makes the medal of a frame: `medal`, or a page's own that does the same.
+using MedalMaker = ui::UIComponent* (*)(int frame);
 
 /// How a screen draws its own-rank line.
 struct LineLook {
@@ -62,8 +66,16 @@ struct LineLook {
     int linkTag = engine::Node::kNoTag;
     /// The words' middle stands at (label height - their height) / 2 rather than at the label's middle.
     bool wordsRaised = false;
-    /// The line is underlined in white when the player is not ranked, too.
-    bool underlineUnranked = false;
+    /// The underline of a line whose player is not ranked.
+    enum class Unranked {
+        /// None.
+        None,
+        /// White, and set before the words: it has no length, as the label was empty then.
+        BeforeTheWords,
+        /// White, under the words.
+        UnderTheWords,
+    };
+    Unranked unrankedUnderline = Unranked::None;
 };
 
 /// The text of that key in the leader boards' section of "legion.ini": empty for a missing key, nothing
@@ -82,6 +94,8 @@ public:
     void clear();
     /// Where the medals go; beside the place column unless told otherwise.
     void placeMedals(ranking::MedalSpot spot) { medalSpot_ = spot; }
+    /// What makes the medals; `ranking::medal` unless told otherwise.
+    void makeMedals(ranking::MedalMaker make) { makeMedal_ = make; }
 
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.
@@ -125,6 +139,7 @@ private:
     RowList rows_;
     engine::Ref<engine::Node> ownRow_;
     ranking::MedalSpot medalSpot_ = ranking::MedalSpot::BesideThePlace;
+    ranking::MedalMaker makeMedal_ = &ranking::medal;
 };
 
 /// The own-rank line: a label, whose words the line replaces, and on it a canvas twice its width that takes

@@ -111,12 +111,14 @@ void PKRobotRankingList::attachRows() {
 
 void PKRobotRankingList::showRows(const PKRobotListResponse& reply) {
     rows_.clear();
+    // The place column of a row without a place keeps the words that the template gives it.
+    const std::string noPlace = layout_.inside(kRowTemplate).textOf("1");
     for (const PKRbotData& robot : reply.robots) {
+        // Two rows without a place are not the same row: only a ranked one can be the player's.
         const bool own = robot.ranked() && robot.rank == reply.myData.rank;
         const LayoutView row = rows_.add(int64_t(robot.rank) + 1, own);
-        // A row without a place shows none.
         if (!robot.ranked())
-            row.setText("1", "");
+            row.setText("1", noPlace);
         const Rgb color = ranking::textColor(own);
         row.setText("2", robot.name, color);
         row.setText("3", PublicConst::getInstance()->getRecommendProfession(robot.profession), color);

@@ -46,24 +46,32 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
         root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
+    rows_.makeMedals(&GetIcon);
     line_.attach(layout_, "paihang", "LBMyNode",
-                 {.fontSize = kOwnRankFontSize, .wordsRaised = true, .underlineUnranked = true});
+                 {.fontSize = kOwnRankFontSize,
+                  .wordsRaised = true,
+                  .unrankedUnderline = ranking::LineLook::Unranked::UnderTheWords});
     return true;
 }
 
 void LegionBattleLeaderBoard::GetPageNode(const std::vector<_LeginBattle>& rows, int32_t ownRank) {
-    const bool fighters = kind_ == kLegionLBPerson;
-    rows_.show(
+    rows_.build(
         rows, ownRank, [](const _LeginBattle& row) { return int64_t(row.rank); },
-        [fighters](LayoutView shown, const _LeginBattle& row, Rgb color) {
-            const PublicConst& names = *PublicConst::getInstance();
-            shown.setText("2", row.name, color);
-            shown.setText(
-                "3", fighters ? names.getRecommendProfession(codeOf(row.secondText)) : row.secondText, color);
-            shown.setText("4", names.getCountry(codeOf(row.thirdText)), color);
-            shown.setText("5", std::to_string(row.value), color);
-        });
+        [this](const _LeginBattle& row, bool own) { CreateLegionItem(row, own); });
     ShowRank(ownRank);
+}
+
+LayoutView LegionBattleLeaderBoard::CreateLegionItem(const _LeginBattle& row, bool own) {
+    const LayoutView shown = rows_.add(int64_t(row.rank), own);
+    const Rgb color = ranking::textColor(own);
+    const PublicConst& names = *PublicConst::getInstance();
+    shown.setText("2", row.name, color);
+    shown.setText(
+        "3", kind_ == kLegionLBPerson ? names.getRecommendProfession(codeOf(row.secondText)) : row.secondText,
+        color);
+    shown.setText("4", names.getCountry(codeOf(row.thirdText)), color);
+    shown.setText("5", std::to_string(row.value), color);
+    return shown;
 }
 
 void LegionBattleLeaderBoard::ShowRank(int32_t ownRank) {

@@ -26,6 +26,10 @@ public:
 
     void GetPageNode(const std::vector<_LeginBattle>& rows, int32_t ownRank);
     void ShowRank(int32_t ownRank);
+    /// Appends the row of one record.
+    LayoutView CreateLegionItem(const _LeginBattle& row, bool own);
+    /// The medal of a place's frame (20 to 22), or an empty 32 x 32 component for frame 0. Autoreleased.
+    static ui::UIComponent* GetIcon(int frame) { return ranking::medal(frame); }
 
     _LEGIONLBTYPE kind() const { return kind_; }
     const RankingRows& rows() const { return rows_; }

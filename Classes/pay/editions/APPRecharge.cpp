@@ -37,12 +37,13 @@ int32_t leadingNumber(std::string_view text) {
     return number;
 }
 
-/// Switches off every component under `parent` that takes touches, but "close", and notes it: a store that
-/// never answers must not shut the player in.
+/// Switches off every component under `parent` that takes touches, "close" too, and notes it: until the
+/// store answers, nothing may close the screen or choose another product, or the receipt would go out with
+/// another amount than that of the product bought.
 void disableComponents(engine::Node& parent, std::vector<qv_uiedit::UEComponent*>& disabled) {
     for (engine::Node* child : parent.getChildren()) {
         auto* component = dynamic_cast<qv_uiedit::UEComponent*>(child);
-        if (component && component->getName() != "close" && component->isEnable()) {
+        if (component && component->isEnable()) {
             component->setEnable(false);
             disabled.push_back(component);
         }

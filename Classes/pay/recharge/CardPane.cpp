@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
@@ -14,7 +15,6 @@ constexpr char kEntry[] = "bt4";
 /// An entry's name, with its place in the list.
 constexpr char kNumberedEntry[] = "listBt{0%d}";
 constexpr float kEntryGap = 15;
-constexpr float kLabelSize = 20;
 
 } // namespace
 
@@ -42,10 +42,14 @@ void CardPane::select(uint8_t type) {
 }
 
 void CardPane::resetList(uint8_t type) {
-    if (cards_[type].empty())
+    if (type >= cards_.size() || cards_[type].empty())
         return showError(kNoCards);
     rows_.show(cards_[type], [](LayoutView entry, const CHANNEL_VALUE& card) {
-        place(entry.root(), uprightLabel(card.label, kLabelSize, card.colour & 0xFFFFFF));
+        // Over the button, a block of rich text as wide as the entry, its lines centred.
+        engine::Node* button = entry.root();
+        TextShow* words = TextShow::node(int(button->getContentSize().width));
+        words->addText(card.label, card.colour & 0xFFFFFF, qv::TextAnchor::Center);
+        place(button, words);
     });
     rows_.scrollToTop();
 }

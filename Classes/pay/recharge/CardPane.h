@@ -21,6 +21,10 @@ public:
     /// Shows the entries of that type unless it is on show already. A type without records warns, and the
     /// entries of the previous one stay.
     void select(uint8_t type);
+    /// Shows the entries of that type, whichever is on show; as `select` for a type without records.
+    void resetList(uint8_t type);
+    /// The type whose records the entries and `record` stand for from now on.
+    void setOnShow(uint8_t type) { onShow_ = type; }
     /// Shows or hides the pane's scroll view; the pane stays as it is.
     void setVisible(bool visible) const;
 
@@ -31,8 +35,6 @@ public:
     const std::string& scrambleKey() const { return scrambleKey_; }
 
 private:
-    void resetList(uint8_t type);
-
     RowList rows_;
     std::string scrambleKey_;
     std::array<std::vector<CHANNEL_VALUE>, CardRechargeList::kCardTypes> cards_;

@@ -58,6 +58,7 @@ int32_t amountOf(const std::string& digits) {
 } // namespace
 
 CardRecharge::CardRecharge(MenuManage* manager) : subScreens_(watchChain(manager)) {
+    frames_ = 0;
     if (!manager) {
         ownScreens_ = std::make_unique<MenuManage>(this);
         subScreens_ = ownScreens_->watch();
@@ -97,7 +98,7 @@ bool CardRecharge::init() {
     // A closed page lives on until its release: it hears replies only while it shows.
     replies_.onlyWhileInScene(*this);
     replies_.onAnswer(msg::GetCardRechargeListReply, {this, &CardRecharge::onCardList});
-    replies_.on(msg::VipChanged, {this, &CardRecharge::onVipChanged});
+    replies_.onAnswer(msg::VipChanged, [this] { updateVipInfo(); });
 
     SendHandler::getCardRechargeList(channelCode());
     listWait_.show({this, &CardRecharge::overTimeResult}, kCardListSeconds);
@@ -148,9 +149,15 @@ void CardRecharge::setToggleButtonSelect(uint8_t tab) {
     cards_.setVisible(cardTab);
     layout_.setVisible(kAmounts, !cardTab && tab != kMO9Tab);
     layout_.setVisible(kMO9Amounts, tab == kMO9Tab);
-    if (cardTab)
-        cards_.select(tab);
+    if (cardTab && tab != cards_.onShow()) {
+        cards_.setOnShow(tab);
+        resetList(tab);
+    }
     selectedTab_ = tab;
+}
+
+void CardRecharge::resetList(uint8_t list) {
+    cards_.resetList(list);
 }
 
 bool CardRecharge::checkInput(const std::string& amount) {
@@ -178,25 +185,38 @@ void CardRecharge::payFixed(Layout::Component& button) {
 }
 
 void CardRecharge::paySDK(const std::string& amount) {
-    const int32_t value = amountOf(amount);
-    // Only the screen that asked hands the order on: a second recharge screen opened over this one (from a
-    // box of the world) would otherwise start a second payment with it.
     switch (selectedTab_) {
     case kUmpayTab:
-        SendHandler::rechargeUmpay(value, channelCode());
-        replies_.once(msg::RechargeUmpayReply, answerUmpayOrder);
-        break;
+        return doUmPay(amount);
     case kAlipayTab:
-        SendHandler::rechargeAlipay(value, channelCode());
-        replies_.once(msg::RechargeAlipayReply, answerAlipayOrder);
-        break;
+        return doAliPay(amount);
     case kMO9Tab:
-        SendHandler::rechargeMO9(value, channelCode(), "CN", "CNY");
-        replies_.once(msg::RechargeMO9Reply, answerMO9Order);
-        break;
+        return doMO9Pay(amount);
     default:
         return;
     }
+}
+
+void CardRecharge::doAliPay(const std::string& amount) {
+    SendHandler::rechargeAlipay(amountOf(amount), channelCode());
+    awaitOrder(msg::RechargeAlipayReply, answerAlipayOrder);
+}
+
+void CardRecharge::doUmPay(const std::string& amount) {
+    SendHandler::rechargeUmpay(amountOf(amount), channelCode());
+    awaitOrder(msg::RechargeUmpayReply, answerUmpayOrder);
+}
+
+void CardRecharge::doMO9Pay(const std::string& amount) {
+    SendHandler::rechargeMO9(amountOf(amount), channelCode(), "CN", "CNY");
+    awaitOrder(msg::RechargeMO9Reply, answerMO9Order);
+}
+
+void CardRecharge::awaitOrder(MessageType reply, void (*answer)(NetPackage&)) {
+    // Only the screen that asked hands the order on: a second recharge screen opened over this one (from a
+    // box of the world) would otherwise start a second payment with it. Each reply answers its own request,
+    // so one that comes after its wait ran out does not take the place of the next order's.
+    replies_.inTurn(reply, answer);
     showNetWait();
     saveRechargeData(selectedTab_);
 }
@@ -237,8 +257,12 @@ void CardRecharge::initChannelList() {
         setToggleButtonSelect(uint8_t(tab));
 }
 
-void CardRecharge::onVipChanged(NetPackage&) {
+void CardRecharge::updateVipInfo() {
     vip_.redraw();
+}
+
+std::string CardRecharge::updateVipExpBar(uint32_t current, uint32_t next, int level) {
+    return vip_.updateVipExpBar(current, next, level);
 }
 
 void CardRecharge::overTimeResult() {

@@ -45,13 +45,24 @@ public:
     /// The label of that tab's toggle.
     std::string getChannelName(int tab) const;
     void setToggleButtonSelect(uint8_t tab);
+    /// Shows the entries of that card type.
+    void resetList(uint8_t list);
 
     /// Pays the amount on the selected payment tab.
     void paySDK(const std::string& amount);
+    /// Each asks the game server for an order of that amount, which its reply hands to the payment class.
+    void doAliPay(const std::string& amount);
+    void doUmPay(const std::string& amount);
+    void doMO9Pay(const std::string& amount);
 
     /// The tab used last, which the next recharge screen opens at: 0 until one was used.
     static void saveRechargeData(uint8_t tab);
     static int loadRechargeData();
+
+    /// Draws the VIP figures again, after the server reported new ones.
+    void updateVipInfo();
+    /// Sizes the VIP bar and gives the hint to the next level. `next` is above 0.
+    std::string updateVipExpBar(uint32_t current, uint32_t next, int level);
 
 private:
     struct AmountInput {
@@ -67,7 +78,8 @@ private:
     void onCardList(NetPackage& package);
     /// With the card lists in, selects the tab used last.
     void initChannelList();
-    void onVipChanged(NetPackage& package);
+    /// After the request of an order: waits for its reply, and remembers the tab.
+    void awaitOrder(MessageType reply, void (*answer)(NetPackage&));
     void overTimeResult();
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
@@ -75,7 +87,8 @@ private:
     std::unique_ptr<MenuManage> ownScreens_;
     /// Its own chain, or the one that it was given, which may go first.
     std::weak_ptr<MenuManage> subScreens_;
-    int frames_ = 0;
+    /// The frames since the last card recharge screen was made: one count serves them all.
+    static inline int frames_ = 0;
     bool listReceived_ = false;
     uint8_t selectedTab_ = CardPane::kNone;
     CardPane cards_;

@@ -89,7 +89,7 @@ bool RechargeBDDK::init() {
     // A closed page lives on until its release: it hears replies only while it shows.
     replies_.onlyWhileInScene(*this);
     replies_.onAnswer(msg::GetCardRechargeListReply, {this, &RechargeBDDK::onCardList});
-    replies_.on(msg::VipChanged, [this] { vip_.redraw(); });
+    replies_.onAnswer(msg::VipChanged, [this] { vip_.redraw(); });
 
     SendHandler::getCardRechargeList(channelCode());
     listWait_.show({this, &RechargeBDDK::overTimeResult}, kCardListSeconds);
@@ -131,8 +131,8 @@ void RechargeBDDK::pay(const std::string& amount) {
     int32_t value = 0;
     std::from_chars(amount.data(), amount.data() + amount.size(), value);
     SendHandler::rechargeAlipay(value, channelCode());
-    // Only the screen that asked hands the order on (see `CardRecharge::paySDK`).
-    replies_.once(msg::RechargeAlipayReply, answerAlipayOrder);
+    // Only the screen that asked hands the order on, and each reply its own (see `CardRecharge::awaitOrder`).
+    replies_.inTurn(msg::RechargeAlipayReply, answerAlipayOrder);
     showNetWait();
     CardRecharge::saveRechargeData(selectedTab_);
 }

@@ -269,12 +269,12 @@ void CHuoDong::join() {
         return;
     showNetWait();
     // Only the answer to this request counts: one that comes unasked, or again, would open the activity's
-    // screen once more over the last.
-    replies_.once(msg::GetHuoDongCanYuReply, {this, &CHuoDong::onJoinAnswer});
-    // A list that comes meanwhile may put another activity at the chosen place: the answer is the asked
-    // one's.
-    joinAskedId_ = list_[size_t(chosen_)].id;
-    SendHandler::getHuoDongCanYu(joinAskedId_);
+    // screen once more over the last. A list that comes meanwhile may put another activity at the chosen
+    // place, and a join asked after this one's wait ran out another activity: the answer is this one's.
+    const int32_t asked = list_[size_t(chosen_)].id;
+    replies_.inTurn(msg::GetHuoDongCanYuReply,
+                    [this, asked](NetPackage& package) { onJoinAnswer(package, asked); });
+    SendHandler::getHuoDongCanYu(asked);
 }
 
 // The activity lists
@@ -347,9 +347,9 @@ void CHuoDong::showEmptyNotice(bool empty) {
 
 // Joining
 
-void CHuoDong::onJoinAnswer(NetPackage& package) {
+void CHuoDong::onJoinAnswer(NetPackage& package, int32_t askedId) {
     closeNetWait();
-    const auto asked = std::ranges::find(list_, joinAskedId_, &LIST_INFO::id);
+    const auto asked = std::ranges::find(list_, askedId, &LIST_INFO::id);
     if (asked == list_.end())
         return;
     serverText_.clear();

@@ -77,7 +77,8 @@ private:
     void join();
 
     void onList(NetPackage& package);
-    void onJoinAnswer(NetPackage& package);
+    /// The answer to the join of the activity of that id.
+    void onJoinAnswer(NetPackage& package, int32_t askedId);
     void onBattlefields(NetPackage& package);
     void onArenaMenu(NetPackage& package);
     void onSnowBattle(NetPackage& package);
@@ -101,7 +102,6 @@ private:
     int openingFirst_;
     uint8_t childId_ = 0;
     /// The activity of the join question that is out.
-    int32_t joinAskedId_ = 0;
     std::string serverText_;
     uint8_t noticeFlag_ = 0;
     engine::Ref<CHuoDongLIST> panel_;

@@ -9,6 +9,7 @@
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -88,8 +89,14 @@ private:
     std::unique_ptr<SoulStoneDetailResponse> detail_;
     bool hasUnsaved_ = false;
     uint16_t pendingOpenLine_ = 0;
-    uint16_t pendingLockLine_ = 0;
-    bool pendingLockRestore_ = false;
+    /// A lock request: its line, and the state of that line's toggle before the touch.
+    struct PendingLock {
+        uint16_t line = 0;
+        bool restore = false;
+    };
+    /// In the order of the requests; each reply answers the first, so that one that comes after its wait
+    /// ran out restores its own toggle rather than that of a later request.
+    std::deque<PendingLock> pendingLocks_;
     float refreshLockTimer_ = -1;
     int shownDiamonds_ = 0;
     int materialNeedSum_ = 0;

@@ -271,9 +271,13 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     const std::vector<std::string> before = touchable(root);
     tap("tolvar300");
     EXPECT_EQ(screen->amount(), 300);
-    EXPECT_THAT(touchable(root), ElementsAre("close"));
+    EXPECT_THAT(touchable(root), IsEmpty());
     tap("tolvar60");
     EXPECT_EQ(screen->amount(), 300);
+    // Nor does the screen close while the store works: the receipt goes out with the product's amount.
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(APPRecharge::getInstance(), screen);
 
     TransactionCallBackFun("receipt-2");
     // What the layout gave no touch keeps none.

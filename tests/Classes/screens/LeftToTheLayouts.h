@@ -543,22 +543,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"FastShow", "kuang/ui_kuaijieshezhi.gui.xml", LookKind::Touch, "(main root)",
      "The shortcut setting screen holds the window's touches itself and adds the pad's layout as it stands; "
      "none of its steps reaches that layout's top node."},
-    {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Scrolls, "right",
-     "The race to first gives the view of \"right\" page snapping, its drag distance, its page-turn "
-     "options and its elasticity, and turns it to a page horizontally; it switches neither of its "
-     "directions, which stay the layout's."},
-    {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "nk1, window",
-     "The race to first only selects the page mark inside \"nk1\" that stands for the page on show and "
-     "names the window in no step; it switches off only its main root, \"total\" and \"waikuang\"."},
-    {"FirstRank", "huodong/ui_lizheng.gui.xml", LookKind::Touch, "step1, step2, step3, step4, step5",
-     "Each step's canvas loses its children and takes a player figure in the look of its step; the "
-     "race to first sets no touch on these canvases."},
-    {"FirstRankAward", "huodong/ui_reward_tanchu.gui.xml", LookKind::Touch, "window",
-     "The race's reward pop-up writes its title into \"tx11\" and switches off its main root; its "
-     "window gets no step."},
-    {"FirstRankAward", "huodong/ui_reward_tanchu.gui.xml", LookKind::Touch, "reward1, reward2, reward3",
-     "The race's reward pop-up puts an item slot into each reward canvas and gives the canvas the "
-     "item's template id, whose detail a tap opens; the canvases' own touch is not among its steps."},
     {"FirstRecharge", "chongzhi/ui_shouchong.gui.xml", LookKind::Touch, "1, totalcontainers, window",
      "The first-recharge screen's pictures and texts are fixed in its layout; it adds effects and the "
      "offer's time and sets no touch on the canvases \"1\", \"totalcontainers\" or the window."},

@@ -444,11 +444,9 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"UCInviteMainUI", fromScreen("UndercityUI", "yaoqinganiu"), "fuben/ui_haoyouyaoqing_kuang.gui.xml"},
     {"ItemDetail", fromScreen("NpcTrade", "1"), "wupin/ui_wupin.gui.xml"},
     {"NumInput", fromScreen("CoinExchange", "txin"), "shangdian/ui_shuzishuru.gui.xml"},
-    {"FirstRank", fromScreen("LeaderBoardContainer", "diyi"), "huodong/ui_lizheng.gui.xml"},
     {"AvatarBag", fromScreen("AvatarMenuUI", "num1"), "huashen/ui_hs_shuxing.gui.xml", withAForm},
     {"AvatarSkill", fromScreen("AvatarMenuUI", "num2"), "jineng/ui_jineng.gui.xml", withAForm},
     {"AvatarSync", fromScreen("AvatarMenuUI", "num3"), "huashen/ui_hs_tongbu.gui.xml", withAForm},
-    {"FirstRankAward", fromScreen("FirstRank", "reward1"), "huodong/ui_reward_tanchu.gui.xml"},
     {"CMountsMore", fromScreen("CMountsUI", "b3"), "zuoqi_ui/ui_zuoqi2.gui.xml"},
     {"MountsInherit", fromScreen("CMountsUI", "b5"), "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml"},
     // The screen opens on the way of paying last taken, which may have been one without cards.

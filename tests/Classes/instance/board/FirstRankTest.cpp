@@ -32,13 +32,13 @@ protected:
     }
 };
 
-TEST_F(RaceToFirst, TheLeaderBoardsOpenItAndItAsksForItsGroups) {
+TEST_F(RaceToFirst, ItAsksForItsGroupsAndTheLeaderBoardsDoNotLeadToIt) {
     open(LeaderBoardContainer::create());
     waitForReplies();
+    EXPECT_FALSE(isShown("diyi")) << "nothing in the game opens the race";
     server.forgetRequests();
-    tap("diyi");
+    openRace();
     EXPECT_TRUE(server.next(0x3C26).type != 0);
-    waitForReplies();
     ASSERT_NE(findNode<FirstRank>(), nullptr);
     EXPECT_EQ(findNode<FirstRank>()->info()->groups.size(), 3u);
 }

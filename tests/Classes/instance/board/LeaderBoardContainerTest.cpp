@@ -206,11 +206,20 @@ TEST_F(LeaderBoards, ThePowerBoardMarksThePlayersRowAndScrollsToIt) {
     EXPECT_EQ(linkOf(page->getSurface())->getTag(), engine::Node::kNoTag) << "only the score pages tag it";
     saveScreenshot("leader_board_power");
 
-    // The demo hero belongs to no guild, so the guild board has no row of his.
+    const auto greenUnderline = page->line().words()->getUnderLine();
+    ASSERT_TRUE(greenUnderline);
+    EXPECT_EQ(greenUnderline->second, engine::Color3::fromRgb(0x00FF00));
+    EXPECT_GT(greenUnderline->first, 0);
+
+    // The demo hero belongs to no guild, so the guild board has no row of his. The line's white underline
+    // is set before its words, so it has no length.
     visit("juntuan");
     EXPECT_EQ(lineOf(boards->legionPage()->getSurface()), "Your rank: not ranked yet");
     EXPECT_FALSE(isShown("LBLegion"));
     EXPECT_FALSE(boards->legionPage()->rows().ownRow());
+    const auto whiteUnderline = boards->legionPage()->line().words()->getUnderLine();
+    ASSERT_TRUE(whiteUnderline);
+    EXPECT_EQ(*whiteUnderline, std::pair(0.0f, engine::Color3::fromRgb(0xFFFFFF)));
     saveScreenshot("leader_board_guilds");
 }
 
@@ -580,6 +589,14 @@ TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
     openBoards();
     visit("zhanchang");
     EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
+    // Unranked, the line is underlined in white under its words.
+    const engine::LabelTTF* words = boards->battlePage()->line().words();
+    ASSERT_TRUE(words);
+    const auto underline = words->getUnderLine();
+    ASSERT_TRUE(underline);
+    EXPECT_EQ(underline->second, engine::Color3::fromRgb(0xFFFFFF));
+    EXPECT_EQ(underline->first, words->getContentSize().width);
+    EXPECT_GT(underline->first, 0);
     // Unranked, the line's canvas has no name and takes no tap, but keeps its tag.
     const ui::UEPCanvas* link = linkOf(boards->battlePage()->getSurface());
     ASSERT_TRUE(link);
@@ -591,6 +608,32 @@ TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
     visit("jingji");
     tap("b1");
     EXPECT_EQ(server.next(0x5C36).body, (Bytes{1}));
+}
+
+TEST_F(LeaderBoards, AScorePageDrawsItsLineFromItsSecondRefreshEvenWithoutABoard) {
+    server.replyTo(0x5C2E, Packet::refusal(0xD05D, "The battle scores are being counted."));
+    openBoards();
+    visit("zhanchang");
+    LBBattle* page = boards->battlePage();
+    EXPECT_EQ(lineOf(page->getSurface()), "") << "the first showing draws nothing";
+    visit("shili");
+    visit("zhanchang");
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: not ranked yet");
+    EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your battle score: 0");
+}
+
+TEST_F(LeaderBoards, TheBattleBoardSignsItsLastColumnAndTheArenaBoardDoesNot) {
+    openBoards();
+    visit("zhanchang");
+    visit("jingji");
+    const LBB row{.rank = 4, .name = "Ada", .firstFigure = 0xFFFFFFFFu};
+    boards->battlePage()->GetPageNode({row}, 0, 0);
+    EXPECT_EQ(boards->battlePage()->board(LBScorePage::kMain).row(0).textOf("6"), "-1");
+    EXPECT_EQ(boards->battlePage()->board(LBScorePage::kMain).row(0).textOf("1"), "4");
+    PVPResponseToCharts arena;
+    arena.rows = {row};
+    boards->pvpMatchPage()->getPageNode(arena);
+    EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).row(0).textOf("6"), "4294967295");
 }
 
 using RewardRules = OnBareStage;

@@ -433,11 +433,16 @@ TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
 
     // A whole list is drawn even when its result byte is not 0.
     Packet list(0xD033, 2);
-    list.u8(1).u32(9).string("Orla").u8(11).u8(30).u32(1210).string("Recruit").u32(0).u32(3900);
+    list.u8(2).u32(9).string("Orla").u8(11).u8(30).u32(1210).string("Recruit").u32(0).u32(3900);
+    list.u32(12).string("Brann").u8(12).u8(28).u32(1150).string("Recruit").u32(uint32_t(-1)).u32(3700);
     push(list.u32(1600).string("Squire").u32(uint32_t(-1)).u32(4200));
-    EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 1u);
+    EXPECT_EQ(tab<PKRobotRankingList>().rowCount(), 2u);
     EXPECT_EQ(tab<PKRobotRankingList>().row(0).textOf("2"), "Orla");
     EXPECT_EQ(textOf("tx3"), "") << "the player has no place";
+    // A robot without a place is not the player's, who has none either: it can still be challenged.
+    const LayoutView unplaced = tab<PKRobotRankingList>().row(1);
+    EXPECT_TRUE(unplaced.isVisible("qd"));
+    EXPECT_EQ(unplaced.textOf("1"), "");
 
     server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
     tap("fangshou");

@@ -2,6 +2,7 @@
 // of the payment tabs, and the VIP figures.
 
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -81,6 +82,16 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     EXPECT_TRUE(showsText("30 diamonds"));
     EXPECT_TRUE(showsText("300/500"));
     EXPECT_TRUE(showsText("Recharge 200 more diamonds for VIP 3"));
+    // Each entry's words are a block of rich text as wide as the entry, over its button.
+    const auto shown = find("listBt0");
+    ASSERT_TRUE(shown);
+    const engine::Node* entry = shown->node;
+    const TextShow* words = nullptr;
+    for (engine::Node* child : entry->getChildren())
+        words = words ? words : dynamic_cast<const TextShow*>(child);
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->displayedText(), "10 diamonds");
+    EXPECT_EQ(words->getContentSize().width, entry->getContentSize().width);
     saveScreenshot("card_recharge");
 
     tap("b2");
@@ -266,12 +277,48 @@ TEST_F(CardRechargeScreen, AnOrderGoesOnlyFromTheScreenThatAskedForIt) {
     EXPECT_EQ(payments, 1);
 }
 
-TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
+TEST_F(CardRechargeScreen, EachOrderReplyAnswersItsOwnRequest) {
+    std::vector<std::string> paid;
+    host.shell().define(RechargeCallSdkFunc::kClass, "doAliPay",
+                        [&paid](std::string order, std::string) { paid.push_back(order); });
+    server.replyTo(0x4C12, std::vector<Packet>{});
     openRecharge();
+    tap("b5");
+    tap("bt_money1");
+    runFor(21);
+    ASSERT_FALSE(isNetWaiting()) << "the first order's wait ran out";
+    tap("bt_money6");
+    EXPECT_TRUE(isNetWaiting());
+    // The late reply answers the first order, and the second order still gets its own.
+    push(Packet(0x4C13).string("first").string("a"));
+    push(Packet(0x4C13).string("second").string("b"));
+    EXPECT_THAT(paid, testing::ElementsAre("first", "second"));
+    push(Packet(0x4C13).string("unasked").string("c"));
+    EXPECT_EQ(paid.size(), 2u);
+}
+
+TEST_F(CardRechargeScreen, OneFrameCountGatesTheTouchesOfEveryRechargeScreen) {
+    openRecharge();
+    CardRecharge* first = screen();
+    ASSERT_TRUE(first->isEnable());
+    quivane::openRecharge(mainScreenStack());
+    runFrames(1);
+    EXPECT_FALSE(first->isEnable()) << "a new screen starts the count again for all";
+    runFrames(CardRecharge::kFramesBeforeTouch);
+    EXPECT_TRUE(first->isEnable());
+}
+
+TEST_F(CardRechargeScreen, TheVipFiguresFollowTheServer) {
+    server.replyTo(0x4C12, std::vector<Packet>{});
+    openRecharge();
+    tap("b5");
+    tap("bt_money1");
+    ASSERT_TRUE(isNetWaiting());
     VipState::setCurVIPLevel(3);
     VipState::setCurVIPDiamonds(500);
     VipState::setNextVIPDiamods(1000);
     push(Packet(0x5608).u8(10).u8(3).u32(500).u32(1000));
+    EXPECT_FALSE(isNetWaiting()) << "every reply closes the wait";
     EXPECT_TRUE(showsText("500/1000"));
     EXPECT_TRUE(showsText("Recharge 500 more diamonds for VIP 4"));
     const auto full = view().get("qian1");

@@ -492,6 +492,24 @@ TEST_F(ActivityHall, AJoinAnswerActsOnTheActivityAskedAboutAfterANewListMovedIt)
     EXPECT_FALSE(server.received(0x9300)) << "nobody walks";
 }
 
+TEST_F(ActivityHall, AJoinAnsweredAfterItsWaitRanOutIsAnsweredForItselfAndNotTheNextJoin) {
+    openByPush();
+    push(activityList(
+        {{"Card tables", 501, LIST_INFO::kOpenScreen}, {"Long walk", 502, LIST_INFO::kAutoRun}}));
+    waitForReplies();
+    server.replyTo(0x3C06, std::vector<Packet>{});
+    join("Card tables");
+    runFor(21);
+    join("Long walk");
+    EXPECT_EQ(server.next(0x3C06).u32(), 501u);
+    EXPECT_EQ(server.next(0x3C06).u32(), 502u);
+    // The late answer is the card tables': a screen to open.
+    push(Packet(0x3C07).u8(9).u8(0));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(dynamic_cast<CardRecharge*>(mainScreenStack()->getController()));
+}
+
 TEST_F(ActivityHall, APageThatTheHallHasClosedTakesNoRowsOfTheNextPagesReply) {
     openByPush(1, 0);
     // Kept alive, as a page is until its release, and in a burst of lists hundreds of them are.

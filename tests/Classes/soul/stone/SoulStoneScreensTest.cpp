@@ -243,6 +243,22 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     EXPECT_EQ(shown.textOf("itemnum"), needed);
 }
 
+TEST_F(SoulStones, ALockRefusedAfterItsWaitRanOutRestoresItsOwnTouch) {
+    SoulStoneDetailMenu& detail = openStone(1);
+    const LayoutView shown = shownOf(detail);
+    server.replyTo(0x670a, std::vector<Packet>{});
+    tap("checkbox0");
+    runFor(21);
+    ASSERT_TRUE(shown.isChecked("checkbox0"));
+    tap("checkbox0");
+    ASSERT_FALSE(shown.isChecked("checkbox0"));
+    // The late refusal answers the lock, whose toggle was unchecked before it; then the unlock's own.
+    push(Packet::refusal(0x670b, "The stone resists."));
+    EXPECT_FALSE(shown.isChecked("checkbox0"));
+    push(Packet::refusal(0x670b, "The stone resists."));
+    EXPECT_TRUE(shown.isChecked("checkbox0"));
+}
+
 TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
