@@ -129,6 +129,15 @@ TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
     server.forgetRequests();
     tap(*row(1).get(AvatarSync::kStudy));
     EXPECT_EQ(server.next(0x7322).u32(), 2u);
+    // The page's own node has no size: the effect plays in the middle of its layout.
+    ASSERT_TRUE(runUntil([&] { return effects() == 1; }, 2));
+    const engine::Node* root = sync_->getSurface()->getMainRoot();
+    for (const engine::Node* child : root->getChildren()) {
+        if (dynamic_cast<const ui::SimpleAnimat*>(child)) {
+            EXPECT_EQ(child->getPosition(), (engine::Point{root->getContentSize().width / 2,
+                                                           root->getContentSize().height / 2 - 30}));
+        }
+    }
     waitForReplies();
     EXPECT_TRUE(server.received(0x730C));
     EXPECT_EQ(row(1).textOf("4"), "Lv0");
