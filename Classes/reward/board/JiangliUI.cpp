@@ -2,7 +2,6 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -20,6 +19,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quivane {
@@ -52,6 +52,13 @@ uint16_t filledWidth(uint16_t full, uint32_t now, uint32_t goal) {
     if (goal == 0)
         return 0;
     return uint16_t(double(full) * std::min<double>(1, double(now) / goal));
+}
+
+/// Where a template stands, in whole points: its rows go down from there.
+engine::Point placeOf(const Layout& layout, const char* rowTemplate) {
+    const Layout::Component* row = layout.get(rowTemplate);
+    return row ? engine::Point{std::trunc(row->getPositionX()), std::trunc(row->getPositionY())}
+               : engine::Point{};
 }
 
 void showCount(LayoutView row, uint8_t canAward) {
@@ -153,7 +160,7 @@ void JiangliUI::HandlePKReward(NetPackage& package) {
     PKRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
     categories_ = std::move(reply.categories);
@@ -167,6 +174,7 @@ void JiangliUI::ShowPKReward() {
     claimableCategories_ = 0;
     selected_.reset();
     categoryRows_.clear();
+    categoryRows_.setSpacing(placeOf(layout_, kCategoryTemplate));
     for (size_t index = 0; index < categories_.size(); ++index) {
         const _PKReward& category = categories_[index];
         const LayoutView row = categoryRows_.add();
@@ -210,7 +218,7 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
     SUBRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
     if (claimPending_) {
@@ -232,6 +240,7 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
 
 void JiangliUI::ShowSubReward() {
     entryRows_.clear();
+    entryRows_.setSpacing(placeOf(layout_, kEntryTemplate));
     if (scrollToTop_) {
         entryRows_.scrollToTop();
         scrollToTop_ = false;
@@ -302,7 +311,7 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
         // Nothing was claimed: the next entries, of whichever category, must not count as a claim's and
         // take the ring off the reward button while rewards still wait.
         claimPending_ = false;
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     }
     showError(kClaimed);
     // The wait goes on until the refreshed entries are in.
@@ -314,11 +323,11 @@ void JiangliUI::HandleUpdateRes(NetPackage& package) {
     UpdateResResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
     const int32_t level = reply.getResLv();
-    boxes_.ask(escapeMarkup(reply.getResTip()), [this, level] { fetchPackage(level); });
+    boxes_.ask(reply.getResTip(), [this, level] { fetchPackage(level); });
 }
 
 void JiangliUI::fetchPackage(int32_t level) {
@@ -334,7 +343,8 @@ void JiangliUI::fetchPackage(int32_t level) {
 
 void JiangliUI::openRanking() {
     rankingAsked_ = true;
-    showNetWait();
+    // A ranking that never came is asked for no more: the next board of that type is the pet cards'.
+    rankingWait_.show([this] { rankingAsked_ = false; });
     SendHandler::achieventRank();
 }
 
