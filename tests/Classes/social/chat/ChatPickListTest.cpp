@@ -103,6 +103,23 @@ TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
     EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
 }
 
+TEST_F(ChatPickList, APetListThatNeverCameLeavesTheNextOneAloneAndIsAskedForAgain) {
+    openPicker();
+    server.replyTo(0x6600, {});
+    tap("huanshoubutton");
+    ASSERT_TRUE(server.next(0x6600).type);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    // Another screen's list, say.
+    push(Packet(0x6601).u16(20).u16(0));
+    runFrames(2);
+    EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
+
+    server.restore(0x6600);
+    openPetsWithoutView();
+    EXPECT_EQ(picker().tab(), SelectItem::kPetTab);
+}
+
 TEST_F(ChatPickList, WithoutItsPetLayoutThePetTabStaysEmptyAndTheBagComesBack) {
     loseFile("liaotian/ui_huanshou_cha.gui.xml");
     openPicker();
