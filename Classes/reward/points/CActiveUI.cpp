@@ -170,6 +170,9 @@ void CActiveUI::createActiveList() {
     countdownLabel1_.reset();
     countdownLabel2_.reset();
     rows_.clear();
+    // The rows stand at the template's x, from the top of the list down.
+    if (const Layout::Component* shape = layout_.get(kRowTemplate))
+        rows_.setSpacing({shape->getPositionX(), 0});
     for (size_t index = 0; index < activities_.size(); ++index) {
         const LayoutView row = rows_.add();
         if (!row)

@@ -264,6 +264,18 @@ TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
     EXPECT_EQ(view().textOf("a5"), "");
 }
 
+TEST_F(ActivePoints, TheRowsStandAtTheTemplatesXFromTheTopOfTheList) {
+    openPage();
+    view().get("tm1")->setPosition(6.5f, 40);
+    push(activityPoints(30, {}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    const float height = view().get("tm1")->getContentSize().height;
+    ASSERT_EQ(rows().size(), 2u);
+    for (size_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(rows()[row].root()->getPositionX(), 6.5f) << row;
+        EXPECT_EQ(rows()[row].root()->getPositionY(), float(row) * height) << row;
+    }
+}
+
 TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
     server.replyTo(0x5400, activityPoints(0, {},
                                           {{5, "Daily events", 10, 0, 0, 1},
