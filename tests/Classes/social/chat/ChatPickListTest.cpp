@@ -6,6 +6,8 @@
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatSelectPetUI.h"
 #include "Classes/social/chat/SelectItem.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -73,6 +75,23 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     runFrames(2);
     EXPECT_NE(picker().petView(), nullptr);
     EXPECT_FALSE(server.received(0x6600)) << "the window keeps the cards";
+}
+
+TEST_F(ChatPickList, ThePetRowsGoDownFromWhereTheirTemplateStands) {
+    openPicker();
+    openPets();
+    ChatSelectPetUI& pets = *picker().petView();
+    const LayoutView layout(pets.getSurface());
+    layout.get("1")->setPosition(4, 7);
+    pets.initList();
+    const float height = layout.get("1")->getContentSize().height;
+    std::vector<engine::Node*> rows;
+    for (engine::Node* row : layout.scrollView("hd")->getComponents())
+        if (row->isVisible())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 20u);
+    for (size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index]->getPosition(), engine::Point(4, 7 + float(index) * height)) << index;
 }
 
 TEST_F(ChatPickList, ANewCardsMarkStandsOverItsLock) {
