@@ -187,9 +187,9 @@ void MountsInherit::checkInherit() {
         return;
     }
     if (mode_ == kPerfect)
-        boxes_.ask(escapeMarkup(quoted->text), {this, &MountsInherit::confirmPerfect});
+        boxes_.ask(quoted->text, {this, &MountsInherit::confirmPerfect});
     else
-        boxes_.ask(escapeMarkup(quoted->text), {this, &MountsInherit::confirmNormal});
+        boxes_.ask(quoted->text, {this, &MountsInherit::confirmNormal});
 }
 
 bool MountsInherit::checkProperty() const {
