@@ -46,12 +46,12 @@ std::string share(uint32_t part, uint32_t whole) {
     return qv::stringFormat("{0%d}/{1%d}", int(part), int(whole));
 }
 
-/// The width of a bar `full` wide that shows `now` of `goal`: none for a goal of 0, and never beyond full,
-/// where it would reach past its frame over the row beside it.
+/// The width of a bar `full` wide that shows `now` of `goal`, in 16 bits as the bar's size takes it: none
+/// for a goal of 0.
 uint16_t filledWidth(uint16_t full, uint32_t now, uint32_t goal) {
     if (goal == 0)
         return 0;
-    return uint16_t(double(full) * std::min<double>(1, double(now) / goal));
+    return uint16_t(uint64_t(double(full) * double(now) / double(goal)));
 }
 
 /// Where a template stands, in whole points: its rows go down from there.
@@ -88,8 +88,11 @@ bool JiangliUI::init() {
     entryRows_.onTap("lq", {this, &JiangliUI::claim});
     entryRows_.onTap("lq2", {this, &JiangliUI::askForPackage});
     entryRows_.onTap("3", {this, &JiangliUI::openDetail});
-    pointsBar_.attach(layout_, {kPointsBar});
-    pointsBar_.set(kPointsBar, 0, 0);
+    if (auto* bar = layout_.get(kPointsBar)) {
+        bar->setClipBounds(true);
+        barWidth_ = bar->getWidth();
+        barHeight_ = bar->getHeigh();
+    }
     layout_.onTap("22", {this, &JiangliUI::openRanking});
 
     replies_.on(msg::PKRewardReply, {this, &JiangliUI::HandlePKReward});
@@ -152,7 +155,8 @@ void JiangliUI::onPoints(NetPackage& package) {
 
 void JiangliUI::ShowAchievent() {
     layout_.setText("txt3", share(points_, totalPoints_));
-    pointsBar_.set(kPointsBar, points_, totalPoints_);
+    if (auto* bar = layout_.get(kPointsBar))
+        bar->setSize(filledWidth(barWidth_, points_, totalPoints_), barHeight_);
 }
 
 void JiangliUI::HandlePKReward(NetPackage& package) {

@@ -6,7 +6,6 @@
 // achievement points fill a bar, beside the button that opens the achievement ranking.
 
 #include "Classes/app/screen/NetWait.h"
-#include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/board/AchievementMessages.h"
@@ -76,7 +75,9 @@ private:
     std::vector<_SUBReward> entries_;
     RowList categoryRows_;
     RowList entryRows_;
-    ProgressBars pointsBar_;
+    /// The points bar's whole size, as the layout gives it.
+    uint16_t barWidth_ = 0;
+    uint16_t barHeight_ = 0;
 };
 
 } // namespace quivane

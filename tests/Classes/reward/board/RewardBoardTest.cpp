@@ -161,6 +161,13 @@ TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard
     EXPECT_FALSE(netWaitShown());
     EXPECT_TRUE(entries().at(0).isVisible("lq"));
     EXPECT_TRUE(ringShown());
+    // Nothing was claimed: the entries of a category without claimable ones count no claim.
+    tapIn(categories().at(2), "bt1");
+    waitForReplies();
+    EXPECT_EQ(board()->claimableCategories(), 2);
+    tapIn(categories().at(0), "bt1");
+    waitForReplies();
+    server.forgetRequests();
 
     // A row beyond the list chooses none, until the player does.
     tap("close");
@@ -194,17 +201,26 @@ TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
     openScreen(GetRewardMainUI::node(1, 0));
     waitForReplies();
 
-    // A goal of 0, or a state the board does not know, shows no bar and no button.
+    // A goal of 0, or a state the board does not know, shows no bar and no button; a share beyond the goal
+    // is drawn as it stands.
     Packet odd(0x5303);
-    odd.u32(0).u8(0).u8(0).u8(2).u16(2);
-    for (const uint8_t state : {uint8_t(0), uint8_t(7)})
-        odd.u32(1).u32(1).u32(1).u8(0).u16(1).u8(0).string("Odd").string("").u32(3).u32(0).u8(state).u32(0);
+    odd.u32(0).u8(0).u8(0).u8(2).u16(3);
+    for (const auto& [state, goal] : {std::pair{uint8_t(0), 0u}, {uint8_t(7), 0u}, {uint8_t(0), 2u}})
+        odd.u32(1).u32(1).u32(1).u8(0).u16(1).u8(0).string("Odd").string("").u32(3).u32(goal).u8(state).u32(
+            0);
     server.replyTo(0x5302, odd);
     tapIn(categories().at(3), "bt1");
     waitForReplies();
     EXPECT_EQ(entries().at(0).inside("jingyan").get("jingyan1")->getWidth(), 0);
     for (const char* part : {"lq", "lq1", "lq2", "bj", "nk22"})
         EXPECT_FALSE(entries().at(1).isVisible(part)) << part;
+    EXPECT_EQ(entries().at(2).inside("jingyan").get("jingyan1")->getWidth(), 120 * 3 / 2);
+
+    // So is the points bar's, whose track is 260 wide.
+    push(Packet(0x531C).u32(1500));
+    runFrames(1);
+    EXPECT_EQ(view().textOf("txt3"), "1500/1000");
+    EXPECT_EQ(view().get("jingyan1")->getWidth(), 260 * 3 / 2);
 }
 
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
