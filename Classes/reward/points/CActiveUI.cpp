@@ -339,7 +339,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
         // The better-equipment notice asks the same: only the screen that asked follows the answer.
         replies_.once(msg::BetterEquipmentWayReply, {this, &CActiveUI::onWayToEquipment});
         SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
-        return showNetWait();
+        // An answer that never came leaves the next one to the notice that asks.
+        return wayWait_.show([this] { replies_.stop(msg::BetterEquipmentWayReply); });
     case kPetCards:
         if (!PetCardUI::getInstance(true))
             openScreen(PetCardUI::getInstance(false));

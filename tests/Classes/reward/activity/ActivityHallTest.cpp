@@ -406,6 +406,28 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     EXPECT_EQ(warningLine(), "The snowball fight begins soon.");
 }
 
+TEST_F(ActivityHall, AListThatAJoinAskedForInVainIsNotTakenWhenAnotherScreensComes) {
+    openByPush();
+    server.replyTo(0x5C0B, {});
+    server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C0B));
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    server.replyTo(0x5C27, {});
+    server.replyTo(0x3C06, Packet(0x3C07).u8(11).u8(0));
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C27));
+    runFor(21);
+
+    // Another screen's lists.
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    push(Packet(0x5C28, 3).string("The arena is closed."));
+    waitForReplies();
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+    EXPECT_NE(warningLine(), "The arena is closed.");
+}
+
 TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnce) {
     Packet functions = Packet(0x5605).u8(1);
     functions.u16(5).u16(5).u8(1).u16(1);
@@ -424,6 +446,16 @@ TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnc
     waitForReplies();
     EXPECT_TRUE(server.received(0x5C00));
     EXPECT_EQ(findAll<PopUpUI>().size(), 1u);
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+
+    // A list that the privileges asked for in vain is not taken when another screen's comes.
+    PopUpNode::release();
+    server.replyTo(0x5C0B, {});
+    ASSERT_TRUE(tap("kuang0"));
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    waitForReplies();
     EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
 
     // A push that nobody asked for opens nothing.

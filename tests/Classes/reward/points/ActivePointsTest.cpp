@@ -141,6 +141,17 @@ TEST_F(ActivePoints, OnlyTheErrandThePageAskedForClosesTheHub) {
     push(Packet(0x2820).u32(1).u8(4).u8(5).u32(0));
     runFrames(2);
     EXPECT_TRUE(hub());
+
+    // Nor is it after the page asked in vain.
+    server.replyTo(0x2819, {});
+    push(activityPoints(30, {}, {{19, "Better gear", 5, 0, 0, 1}}));
+    tap(*rows().at(0).get("qw"));
+    EXPECT_TRUE(server.next(0x2819).type);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(0x2820).u32(1).u8(4).u8(5).u32(0));
+    runFrames(2);
+    EXPECT_TRUE(hub());
 }
 
 TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
