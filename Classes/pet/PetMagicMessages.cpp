@@ -31,8 +31,9 @@ void PetMagicArrayInfoResponse::read(NetPackage& package) {
 void PetMagicSkillInfoResponse::read(NetPackage& package) {
     skills.clear();
     texts.clear();
+    // The count is signed: one below zero is an empty list.
     auto entries =
-        readElements(package, package.popCount<uint16_t>(kLeastPetMagicSkillInfo + 3), [](NetPackage& in) {
+        readElements(package, package.popCount<int16_t>(kLeastPetMagicSkillInfo + 3), [](NetPackage& in) {
             std::pair<PetMagicSkillInfo, std::string> entry;
             entry.first.read(in);
             entry.second = in.popString();

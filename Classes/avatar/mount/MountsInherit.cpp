@@ -188,9 +188,9 @@ void MountsInherit::checkInherit() {
         return;
     }
     if (mode_ == kPerfect)
-        boxes_.ask(escapeMarkup(quoted->text), whileQuoted(&MountsInherit::confirmPerfect));
+        boxes_.ask(quoted->text, whileQuoted(&MountsInherit::confirmPerfect));
     else
-        boxes_.ask(escapeMarkup(quoted->text), whileQuoted(&MountsInherit::confirmNormal));
+        boxes_.ask(quoted->text, whileQuoted(&MountsInherit::confirmNormal));
 }
 
 bool MountsInherit::checkProperty() const {

@@ -189,7 +189,9 @@ void LeaderBoardContainer::GetBattleScroe() {
 
 void LeaderBoardContainer::GetPetCard() {
     petCardAsked_ = true;
-    ask<LBPetCardRequest>();
+    // A board that never came is asked for again on the tab, and the next of its type is not taken for it.
+    petCardWait_.show([this] { petCardAsked_ = false; });
+    SendHandler::sendMessage(LBPetCardRequest());
 }
 
 void LeaderBoardContainer::HandleGetCapable(NetPackage& package) {

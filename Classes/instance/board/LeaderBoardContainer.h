@@ -12,6 +12,7 @@
 //         boards->ShowPage(_LBTYPE::kLBPvpMatch);
 //     }
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/board/LeaderBoardMessages.h"
 
@@ -102,6 +103,7 @@ private:
     /// The achievement ranking of the reward screen comes back with the pet-card board's type, so a reply of
     /// that type is this frame's only while its own request is out.
     bool petCardAsked_ = false;
+    NetWait petCardWait_;
     /// The first arena board that came, rows or not.
     std::unique_ptr<PVPResponseToCharts> arenaBoard_;
 };

@@ -22,6 +22,8 @@
 namespace quivane {
 namespace {
 
+constexpr char kRowTemplate[] = "1";
+
 using namespace mission_page;
 
 constexpr TextId kDone{TextFile::TaskList, 85};
@@ -89,7 +91,7 @@ bool LegionMission::init() {
         if (frame_)
             frame_->QuitInfo();
     });
-    rows_.attach(layout_, "libiao", "1");
+    rows_.attach(layout_, "libiao", kRowTemplate);
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
@@ -135,8 +137,14 @@ void LegionMission::refreshList() {
     if (missions_.size() <= kRowsThatFit)
         rows_.scrollToTop();
     rows_.clear();
+    // The first row stands in the template's place, and the others below it at the template's x, each a
+    // row's height further down from the list's top.
+    const Layout::Component* shape = layout_.get(kRowTemplate);
+    rows_.setSpacing({shape ? shape->getPositionX() : 0, 0});
     for (const auto& mission : missions_) {
         LayoutView row = rows_.add();
+        if (shape && rows_.size() == 1)
+            row.root()->setPosition(shape->getPosition());
         const RowText line = rowText(*mission);
         row.setText(kRowLabel, line.text, line.color);
         if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))

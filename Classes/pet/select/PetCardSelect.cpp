@@ -1,7 +1,6 @@
 #include "Classes/pet/select/PetCardSelect.h"
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -407,7 +406,7 @@ void PetCardSelect::onSold(NetPackage& package) {
     // An answer that cannot be read asks for no list, whose reply would have ended the wait.
     if (package.truncated())
         return closeNetWait();
-    showError(escapeMarkup(reply.text));
+    showError(reply.text);
     layout_.setText("tx6", "0");
     SendHandler::sendMessage(PetCardSaleListRequest());
     clearRows();

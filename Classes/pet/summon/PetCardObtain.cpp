@@ -272,9 +272,9 @@ void PetCardObtain::showExpBar() {
     bar->setClipBounds(true);
     const uint32_t exp = infoRecord_->exp;
     const uint32_t full = infoRecord_->expMax;
-    // An empty bar when the server gives no full value; never wider than the frame.
-    const uint32_t width =
-        full == 0 ? 0 : uint32_t(uint64_t(std::min(exp, full)) * uint32_t(barWidth_) / full);
+    // The share in 32 bits, cut to 16 as the bar's size takes it; an empty bar when the server gives no full
+    // value, which would divide by zero.
+    const uint16_t width = full == 0 ? 0 : uint16_t(exp * uint32_t(barWidth_) / full);
     bar->setContentSize({float(width), bar->getContentSize().height});
 }
 

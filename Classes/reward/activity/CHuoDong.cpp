@@ -476,12 +476,12 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 10:
         // The screens that this one opens may ask for these lists too, and answer their own replies.
         replies_.once(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
-        showNetWait();
+        waitForList(msg::GetBattlefieldListReply);
         return SendHandler::getBattlefieldList();
     case 11:
         replies_.once(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
-        return showNetWait();
+        return waitForList(msg::PvpArenaMenuReply);
     case 12:
         return openSignIn();
     case 13:
@@ -514,6 +514,10 @@ void CHuoDong::openSignIn() {
 }
 
 // Replies of the screens that a join opens
+
+void CHuoDong::waitForList(MessageType reply) {
+    listWait_.show([this, reply] { replies_.stop(reply); });
+}
 
 void CHuoDong::onBattlefields(NetPackage& package) {
     closeNetWait();

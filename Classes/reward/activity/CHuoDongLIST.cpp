@@ -5,9 +5,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShowParse.h"
-#include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
-#include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/activity/HuoDongRecords.h"
@@ -19,6 +17,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
 namespace {
@@ -52,7 +51,9 @@ constexpr engine::Point kMarkAt{5, 8};
 constexpr int kMarkZ = 100;
 
 // The amounts of a reward, each on an icon of the game atlas.
+constexpr char kGameAtlas[] = "atlas_game/output/game1.xml";
 constexpr char kAmountIcons[] = "fuben";
+constexpr uint16_t kAmountIconClip = 1;
 constexpr int kFirstAmountFrame = 14;
 constexpr int kSecondAmountFrame = 13;
 constexpr float kFirstAmountNumberX = 125;
@@ -65,9 +66,8 @@ std::string rewardSlot(int number) {
     return numbered("reward", number);
 }
 
-/// A title picture with its top left at (0, y); y moves past it. Nothing when the picture cannot be made.
-void addTitle(qv::UIScrollView& pane, const char* path, float& y) {
-    engine::Sprite* title = uprightSprite(path);
+/// A title picture with its top left at (0, y); y moves past it. Nothing when there is no picture.
+void addTitle(qv::UIScrollView& pane, engine::Sprite* title, float& y) {
     if (!title)
         return;
     title->setAnchorPoint({0, 1});
@@ -181,33 +181,36 @@ void CHuoDongLIST::addIntroduce(const LIST_INFO& entry) {
         layout_.hide(rewardSlot(slot));
     pane->lookAt(0, 0, false);
     pane->removeAllComponent();
+    // The introduction, the reward text and the tips show only under their title pictures.
+    const engine::Ref<engine::Sprite> introTitle(uprightSprite(kIntroTitle));
+    const engine::Ref<engine::Sprite> rewardTitle(uprightSprite(kRewardTitle));
+    const engine::Ref<engine::Sprite> tipsTitle(uprightSprite(kTipsTitle));
     float y = 0;
-    // Each text stands under its title picture; content without the picture still shows the text.
-    if (!entry.intro.empty()) {
-        addTitle(*pane, kIntroTitle, y);
+    if (!entry.intro.empty() && introTitle) {
+        addTitle(*pane, introTitle.get(), y);
         addText(*pane, entry.intro, kIntroColor, y, kTitleGap);
     }
     const _ACTIVITY_AWARD& award = entry.award;
     if (!entry.rewardText.empty() || award.firstAmount != 0 || award.secondAmount != 0)
-        addTitle(*pane, kRewardTitle, y);
-    if (!entry.rewardText.empty())
+        addTitle(*pane, rewardTitle.get(), y);
+    if (!entry.rewardText.empty() && rewardTitle)
         addText(*pane, entry.rewardText, kTextColor, y, kBlockGap);
     if (award.firstAmount != 0 || award.secondAmount != 0 || !award.items.empty())
         y = addAward(*pane, y, award);
     modiButtonName(entry.buttonPicture, !award.items.empty());
     if (!entry.timeText.empty()) {
-        addTitle(*pane, kTimesTitle, y);
+        addTitle(*pane, uprightSprite(kTimesTitle), y);
         addText(*pane, entry.timeText, kTextColor, y, kBlockGap);
     }
     const std::string count = entry.maxCount == 0
                                   ? text(kNoLimit)
                                   : std::to_string(entry.count) + "/" + std::to_string(entry.maxCount);
     if (!count.empty()) {
-        addTitle(*pane, kCountTitle, y);
+        addTitle(*pane, uprightSprite(kCountTitle), y);
         addText(*pane, count, kTextColor, y, kBlockGap);
     }
-    if (!entry.tips.empty()) {
-        addTitle(*pane, kTipsTitle, y);
+    if (!entry.tips.empty() && tipsTitle) {
+        addTitle(*pane, tipsTitle.get(), y);
         addText(*pane, entry.tips, kTextColor, y, 0);
     }
     pane->resetBounds();
@@ -225,8 +228,11 @@ float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AW
     for (size_t each = 0; each < award.items.size() && each < size_t(kRewardSlots); ++each) {
         const _AWARD_ITEM& item = award.items[each];
         const std::string slot = rewardSlot(int(each + 1));
-        if (ItemShow* cell = showRewardSlot(layout_, slot, item, SlotFit::Filling))
-            cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
+        // A framed cell at the frame's own size, whatever the size of its canvas.
+        ItemShow* cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+        cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
+        cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
+        layout_.fill(slot, cell);
         layout_.show(slot);
     }
     return y;
@@ -234,7 +240,8 @@ float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AW
 
 engine::Node* CHuoDongLIST::getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount,
                                          float numberX) {
-    auto picture = UtilExt::getAtlasPicture(kAmountIcons, frame);
+    auto picture = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+        kGameAtlas, kAmountIcons, frame, qv::UILayerStyle::Back4Center, kAmountIconClip);
     if (!picture)
         return nullptr;
     auto* row = engine::create<qv::UICompoment>(uint16_t(kAmountRow.width), uint16_t(kAmountRow.height));

@@ -2,7 +2,6 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -20,6 +19,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace quivane {
@@ -46,12 +46,19 @@ std::string share(uint32_t part, uint32_t whole) {
     return qv::stringFormat("{0%d}/{1%d}", int(part), int(whole));
 }
 
-/// The width of a bar `full` wide that shows `now` of `goal`: none for a goal of 0, and never beyond full,
-/// where it would reach past its frame over the row beside it.
+/// The width of a bar `full` wide that shows `now` of `goal`, in 16 bits as the bar's size takes it: none
+/// for a goal of 0.
 uint16_t filledWidth(uint16_t full, uint32_t now, uint32_t goal) {
     if (goal == 0)
         return 0;
-    return uint16_t(double(full) * std::min<double>(1, double(now) / goal));
+    return uint16_t(uint64_t(double(full) * double(now) / double(goal)));
+}
+
+/// Where a template stands, in whole points: its rows go down from there.
+engine::Point placeOf(const Layout& layout, const char* rowTemplate) {
+    const Layout::Component* row = layout.get(rowTemplate);
+    return row ? engine::Point{std::trunc(row->getPositionX()), std::trunc(row->getPositionY())}
+               : engine::Point{};
 }
 
 void showCount(LayoutView row, uint8_t canAward) {
@@ -81,8 +88,11 @@ bool JiangliUI::init() {
     entryRows_.onTap("lq", {this, &JiangliUI::claim});
     entryRows_.onTap("lq2", {this, &JiangliUI::askForPackage});
     entryRows_.onTap("3", {this, &JiangliUI::openDetail});
-    pointsBar_.attach(layout_, {kPointsBar});
-    pointsBar_.set(kPointsBar, 0, 0);
+    if (auto* bar = layout_.get(kPointsBar)) {
+        bar->setClipBounds(true);
+        barWidth_ = bar->getWidth();
+        barHeight_ = bar->getHeigh();
+    }
     layout_.onTap("22", {this, &JiangliUI::openRanking});
 
     replies_.on(msg::PKRewardReply, {this, &JiangliUI::HandlePKReward});
@@ -145,7 +155,8 @@ void JiangliUI::onPoints(NetPackage& package) {
 
 void JiangliUI::ShowAchievent() {
     layout_.setText("txt3", share(points_, totalPoints_));
-    pointsBar_.set(kPointsBar, points_, totalPoints_);
+    if (auto* bar = layout_.get(kPointsBar))
+        bar->setSize(filledWidth(barWidth_, points_, totalPoints_), barHeight_);
 }
 
 void JiangliUI::HandlePKReward(NetPackage& package) {
@@ -153,7 +164,7 @@ void JiangliUI::HandlePKReward(NetPackage& package) {
     PKRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
     categories_ = std::move(reply.categories);
@@ -167,6 +178,7 @@ void JiangliUI::ShowPKReward() {
     claimableCategories_ = 0;
     selected_.reset();
     categoryRows_.clear();
+    categoryRows_.setSpacing(placeOf(layout_, kCategoryTemplate));
     for (size_t index = 0; index < categories_.size(); ++index) {
         const _PKReward& category = categories_[index];
         const LayoutView row = categoryRows_.add();
@@ -210,7 +222,7 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
     SUBRewardResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
     if (claimPending_) {
@@ -232,6 +244,7 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
 
 void JiangliUI::ShowSubReward() {
     entryRows_.clear();
+    entryRows_.setSpacing(placeOf(layout_, kEntryTemplate));
     if (scrollToTop_) {
         entryRows_.scrollToTop();
         scrollToTop_ = false;
@@ -302,7 +315,7 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
         // Nothing was claimed: the next entries, of whichever category, must not count as a claim's and
         // take the ring off the reward button while rewards still wait.
         claimPending_ = false;
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     }
     showError(kClaimed);
     // The wait goes on until the refreshed entries are in.
@@ -314,11 +327,11 @@ void JiangliUI::HandleUpdateRes(NetPackage& package) {
     UpdateResResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!reply.success)
-        return showError(escapeMarkup(reply.GetErrorMsg()));
+        return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
     const int32_t level = reply.getResLv();
-    boxes_.ask(escapeMarkup(reply.getResTip()), [this, level] { fetchPackage(level); });
+    boxes_.ask(reply.getResTip(), [this, level] { fetchPackage(level); });
 }
 
 void JiangliUI::fetchPackage(int32_t level) {
@@ -334,7 +347,8 @@ void JiangliUI::fetchPackage(int32_t level) {
 
 void JiangliUI::openRanking() {
     rankingAsked_ = true;
-    showNetWait();
+    // A ranking that never came is asked for no more: the next board of that type is the pet cards'.
+    rankingWait_.show([this] { rankingAsked_ = false; });
     SendHandler::achieventRank();
 }
 

@@ -5,7 +5,7 @@
 // progress, ready to claim, claimed, or waiting for a package to be fetched. Above them the player's
 // achievement points fill a bar, beside the button that opens the achievement ranking.
 
-#include "Classes/app/screen/ProgressBars.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/board/AchievementMessages.h"
@@ -65,6 +65,7 @@ private:
     /// The pet cards' leader board answers with the ranking's type, so a reply is this page's only while its
     /// own request is out.
     bool rankingAsked_ = false;
+    NetWait rankingWait_;
     std::optional<size_t> selected_;
     uint32_t points_ = 0;
     uint32_t totalPoints_ = 0;
@@ -74,7 +75,9 @@ private:
     std::vector<_SUBReward> entries_;
     RowList categoryRows_;
     RowList entryRows_;
-    ProgressBars pointsBar_;
+    /// The points bar's whole size, as the layout gives it.
+    uint16_t barWidth_ = 0;
+    uint16_t barHeight_ = 0;
 };
 
 } // namespace quivane

@@ -170,6 +170,9 @@ void CActiveUI::createActiveList() {
     countdownLabel1_.reset();
     countdownLabel2_.reset();
     rows_.clear();
+    // The rows stand at the template's x, from the top of the list down.
+    if (const Layout::Component* shape = layout_.get(kRowTemplate))
+        rows_.setSpacing({shape->getPositionX(), 0});
     for (size_t index = 0; index < activities_.size(); ++index) {
         const LayoutView row = rows_.add();
         if (!row)
@@ -336,7 +339,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
         // The better-equipment notice asks the same: only the screen that asked follows the answer.
         replies_.once(msg::BetterEquipmentWayReply, {this, &CActiveUI::onWayToEquipment});
         SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
-        return showNetWait();
+        // An answer that never came leaves the next one to the notice that asks.
+        return wayWait_.show([this] { replies_.stop(msg::BetterEquipmentWayReply); });
     case kPetCards:
         if (!PetCardUI::getInstance(true))
             openScreen(PetCardUI::getInstance(false));

@@ -12,6 +12,7 @@
 #include "engine/platform/Host.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -135,6 +136,9 @@ void SignIn::onClaimed(NetPackage&) {
 
 void SignIn::showItemList() {
     rows_.clear();
+    // The rows go down from where the template stands, in whole points.
+    if (const Layout::Component* shape = layout_.get(kRowTemplate))
+        rows_.setSpacing({std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())});
     for (size_t index = 0; index < std::min(rewards_.size(), kMostRewards); ++index) {
         const _SignInReward& reward = rewards_[index];
         const LayoutView row = rows_.add();

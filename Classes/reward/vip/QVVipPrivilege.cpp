@@ -220,7 +220,7 @@ void QVVipPrivilege::run(uint16_t functionType) {
         // The activity hall under this screen may ask for the list as well, and answers its own reply.
         replies_.once(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
         SendHandler::getBattlefieldList();
-        return showNetWait();
+        return battlefieldsWait_.show([this] { replies_.stop(msg::GetBattlefieldListReply); });
     case kRepair:
         RepairController::getInstance()->repairByVIP(kRepairEverything);
         return showNetWait();

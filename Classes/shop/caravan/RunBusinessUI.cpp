@@ -70,7 +70,6 @@ bool RunBusinessUI::init() {
         return false;
     cards_.attach(layout_, kStrip, kCard);
     cards_.setColumns(RowList::kOneLine);
-    cards_.setSpacing({}, {kCardGap, 0});
     cards_.onTap(kCard, {this, &RunBusinessUI::choose});
     layout_.onTap(kStart, {this, &RunBusinessUI::start});
     layout_.onTap(kInvite, {this, &RunBusinessUI::inviteEscort});
@@ -90,6 +89,9 @@ void RunBusinessUI::onRoutes(NetPackage& package) {
 
 void RunBusinessUI::showRunBusinessUIItem() {
     cards_.clear();
+    // The cards stand in a line at the template's height.
+    if (const Layout::Component* shape = layout_.get(kCard))
+        cards_.setSpacing({0, shape->getPositionY()}, {kCardGap, 0});
     for (size_t index = 0; index < routes_.size(); ++index) {
         LayoutView card = cards_.add();
         place(card.root(), uprightSprite(cardPicture(index)));

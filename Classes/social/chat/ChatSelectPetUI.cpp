@@ -66,6 +66,9 @@ void ChatSelectPetUI::initList() {
     layout_.hide("nocwsm2", "nk1");
     current_.reset();
     rows_.clear();
+    // The rows go down from where the template stands.
+    if (const Layout::Component* shape = layout_.get("1"))
+        rows_.setSpacing(shape->getPosition());
     for (size_t index = 0; index < cards().size(); ++index) {
         const PetCardInfo& card = *cards()[index];
         LayoutView row = rows_.add();

@@ -74,7 +74,9 @@ void SelectItem::setUIType(int type) {
             layout_.setChecked(kPetButton, false);
             waitingForPets_ = true;
             SendHandler::sendMessage(PetCardListRequest());
-            return showNetWait();
+            // A list that never came is asked for again on the tab, and the next one is not taken for it.
+            petsWait_.show([this] { waitingForPets_ = false; });
+            return;
         }
         showPets();
     } else {

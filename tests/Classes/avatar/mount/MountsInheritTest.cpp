@@ -114,10 +114,12 @@ TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {
     cancel();
     EXPECT_FALSE(server.received(0x6015));
 
+    // The quote's text is the server's markup, as its refusals are.
     Packet dear(0x6018);
     dear.u32(2);
     for (uint32_t diamonds : {0u, 99999u})
-        dear.u8(1).u32(999999).u32(diamonds).u16(1).u16(1).u16(1).u16(1).string("Pass it on?");
+        dear.u8(1).u32(999999).u32(diamonds).u16(1).u16(1).u16(1).u16(1).string(
+            R"(<f color="ffffff00">Pass it on?</f>)");
     server.replyTo(0x6017, dear);
     chooseTarget(1);
     EXPECT_EQ(boxAfterInherit(), "Pass it on?");

@@ -443,6 +443,24 @@ TEST_F(LeaderBoards, OnlyAPetCardBoardThatTheFrameAskedForIsTakenAndARefusalIsAs
     EXPECT_EQ(boards->petCardPage()->rows().size(), 30u);
 }
 
+TEST_F(LeaderBoards, APetCardBoardThatNeverCameIsAskedForAgainAndTheNextOfItsTypeIsNotTakenForIt) {
+    server.replyTo(0xD05B, {});
+    openBoards();
+    boards->ShowPetCards();
+    EXPECT_TRUE(server.next(0xD05B).type);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    // The reward screen's achievement ranking, say.
+    push(petCards());
+    EXPECT_EQ(boards->petCardPage()->rows().size(), 0u);
+
+    server.replyTo(0xD05B, petCards());
+    boards->ShowPetCards();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0xD05B));
+    EXPECT_EQ(boards->petCardPage()->rows().size(), 30u);
+}
+
 TEST_F(LeaderBoards, WithoutTheBoardsTextsThePetCardsHaveRowsButNoOwnRankLine) {
     server.replyTo(0xD05B, petCards());
     openBoards();

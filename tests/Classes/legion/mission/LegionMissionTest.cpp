@@ -3,6 +3,7 @@
 
 #include "Classes/legion/mission/LegionMission.h"
 #include "Classes/app/UserData.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/Classes/legion/GuildPages.h"
 
@@ -117,6 +118,20 @@ TEST_F(GuildMissions, TheAbandonBoxAbandonsTheMissionItAskedAboutWhileTheListHol
     confirm();
     runFor(0.5);
     EXPECT_FALSE(server.received(0x2704));
+}
+
+TEST_F(GuildMissions, TheFirstRowStandsInTheTemplatesPlaceAndTheOthersBelowAtItsX) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const LayoutView layout(page->getSurface());
+    layout.get("1")->setPosition(6, 3);
+    page->reqMissList();
+    waitForReplies();
+    ASSERT_EQ(page->rowCount(), 5u);
+    const float height = layout.get("1")->getContentSize().height;
+    EXPECT_EQ(page->row(0).root()->getPosition(), engine::Point(6, 3));
+    for (size_t index = 1; index < page->rowCount(); ++index)
+        EXPECT_EQ(page->row(index).root()->getPosition(), engine::Point(6, float(index) * height)) << index;
 }
 
 TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {

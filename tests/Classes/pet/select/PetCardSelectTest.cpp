@@ -106,7 +106,8 @@ TEST_F(Picking, AfterSellingEveryCardARefusedListClosesThePickerWithoutAWord) {
     server.replyTo(0x6630, saleList({1, 2}));
     openSale(50);
     server.replyTo(0x6630, Packet::refusal(0x6631, "You have no cards to sell."));
-    server.replyTo(0x6632, Packet(0x6633).string("Sold for 90 gold."));
+    // The sale's text is the server's markup, as its refusals are.
+    server.replyTo(0x6632, Packet(0x6633).string(R"(<f color="ff00ff00">Sold for 90 gold.</f>)"));
     pick("Card 1");
     pick("Card 2");
     tap("b2");

@@ -259,6 +259,16 @@ TEST_F(Summoning, EachFigureOfTheInformationHasItsOwnLabel) {
     EXPECT_EQ(screen.layout().textOf("exp"), "45/90");
     EXPECT_EQ(screen.layout().textOf("times"), "3");
     EXPECT_EQ(screen.tenPrice(), 3 * 21 + 7 * 38u) << "the month card's price, then the usual one";
+    EXPECT_FLOAT_EQ(screen.layout().get("jingyan")->getContentSize().width, 150) << "45 of 90 on 300";
+
+    // A share past the full bar is drawn as it stands, and none without a full value.
+    for (const auto& [exp, full, width] : {std::tuple{135u, 90u, 450.0f}, {5u, 0u, 0.0f}}) {
+        sample::Packet later(0x6609);
+        later.u32(301).u16(7).u32(21).u32(33).u32(exp).u32(full).u8(1).u32(3).u32(38);
+        push(later);
+        runFrames(1);
+        EXPECT_FLOAT_EQ(screen.layout().get("jingyan")->getContentSize().width, width) << exp << "/" << full;
+    }
 }
 
 TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {

@@ -11,6 +11,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/quest/TaskListNotifify.h"
@@ -22,6 +23,8 @@
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -300,13 +303,39 @@ TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     EXPECT_TRUE(showsText("Riddles by lantern light in the square."));
 }
 
-TEST_F(ActivityHall, ADescriptionBlockShowsWithoutItsTitlePicture) {
+TEST_F(ActivityHall, TheIntroductionRewardTextAndTipsShowOnlyUnderTheirTitlePictures) {
     loseFile("hd_tx1.png");
+    loseFile("hd_tx2.png");
     loseFile("hd_tx3.png");
     openByPush();
-    EXPECT_TRUE(described("Help the farmers"));
-    EXPECT_TRUE(described("Gold and experience for every run."));
-    EXPECT_TRUE(described("Reap three wheat sheaves in Windmere Fields"));
+    EXPECT_FALSE(described("Help the farmers"));
+    EXPECT_FALSE(described("Gold and experience for every run."));
+    EXPECT_FALSE(described("Reap three wheat sheaves in Windmere Fields"));
+    EXPECT_TRUE(described("08:00 to 22:00")) << "the opening times stand without their title picture";
+    EXPECT_TRUE(described("0/3"));
+    EXPECT_TRUE(view().isVisible("reward1")) << "and so do the reward items";
+}
+
+TEST_F(ActivityHall, TheRewardAmountsStandOnTheirIconsAndTheItemsInFramedCellsOfTheirOwnSize) {
+    openByPush();
+    std::vector<const qv::UICompoment*> amounts;
+    for (engine::Node* block : view().scrollView("neirong")->getComponents())
+        if (const auto* row = dynamic_cast<const qv::UICompoment*>(block); row && row->getLayerRect())
+            amounts.push_back(row);
+    ASSERT_EQ(amounts.size(), 2u) << "the gold and the experience";
+    for (const qv::UICompoment* row : amounts)
+        EXPECT_EQ(row->getLayerRect()->getClipSize(), 1);
+
+    const engine::Ref<ItemShow> framed(ItemShow::node(ItemShow::kInLayout, true, {}, true));
+    for (const char* slot : {"reward1", "reward2"}) {
+        const ItemShow* cell = nullptr;
+        for (engine::Node* child : view().get(slot)->getChildren())
+            cell = cell ? cell : dynamic_cast<const ItemShow*>(child);
+        ASSERT_TRUE(cell) << slot;
+        EXPECT_TRUE(cell->getLayerRect()) << slot << " is framed";
+        EXPECT_EQ(cell->getContentSize().width, framed->getContentSize().width) << slot;
+        EXPECT_EQ(cell->getContentSize().height, framed->getContentSize().height) << slot;
+    }
 }
 
 TEST_F(ActivityHall, WithoutItsLayoutThePushOpensNothing) {
@@ -377,6 +406,28 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     EXPECT_EQ(warningLine(), "The snowball fight begins soon.");
 }
 
+TEST_F(ActivityHall, AListThatAJoinAskedForInVainIsNotTakenWhenAnotherScreensComes) {
+    openByPush();
+    server.replyTo(0x5C0B, {});
+    server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C0B));
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    server.replyTo(0x5C27, {});
+    server.replyTo(0x3C06, Packet(0x3C07).u8(11).u8(0));
+    join("Daily sign-in");
+    EXPECT_TRUE(server.received(0x5C27));
+    runFor(21);
+
+    // Another screen's lists.
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    push(Packet(0x5C28, 3).string("The arena is closed."));
+    waitForReplies();
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+    EXPECT_NE(warningLine(), "The arena is closed.");
+}
+
 TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnce) {
     Packet functions = Packet(0x5605).u8(1);
     functions.u16(5).u16(5).u8(1).u16(1);
@@ -395,6 +446,16 @@ TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnc
     waitForReplies();
     EXPECT_TRUE(server.received(0x5C00));
     EXPECT_EQ(findAll<PopUpUI>().size(), 1u);
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+
+    // A list that the privileges asked for in vain is not taken when another screen's comes.
+    PopUpNode::release();
+    server.replyTo(0x5C0B, {});
+    ASSERT_TRUE(tap("kuang0"));
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    waitForReplies();
     EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
 
     // A push that nobody asked for opens nothing.

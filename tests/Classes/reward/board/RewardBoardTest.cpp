@@ -161,6 +161,13 @@ TEST_F(RewardBoard, TheChosenCategoryIsNotAskedForAgainAndARefusalLeavesTheBoard
     EXPECT_FALSE(netWaitShown());
     EXPECT_TRUE(entries().at(0).isVisible("lq"));
     EXPECT_TRUE(ringShown());
+    // Nothing was claimed: the entries of a category without claimable ones count no claim.
+    tapIn(categories().at(2), "bt1");
+    waitForReplies();
+    EXPECT_EQ(board()->claimableCategories(), 2);
+    tapIn(categories().at(0), "bt1");
+    waitForReplies();
+    server.forgetRequests();
 
     // A row beyond the list chooses none, until the player does.
     tap("close");
@@ -194,17 +201,26 @@ TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
     openScreen(GetRewardMainUI::node(1, 0));
     waitForReplies();
 
-    // A goal of 0, or a state the board does not know, shows no bar and no button.
+    // A goal of 0, or a state the board does not know, shows no bar and no button; a share beyond the goal
+    // is drawn as it stands.
     Packet odd(0x5303);
-    odd.u32(0).u8(0).u8(0).u8(2).u16(2);
-    for (const uint8_t state : {uint8_t(0), uint8_t(7)})
-        odd.u32(1).u32(1).u32(1).u8(0).u16(1).u8(0).string("Odd").string("").u32(3).u32(0).u8(state).u32(0);
+    odd.u32(0).u8(0).u8(0).u8(2).u16(3);
+    for (const auto& [state, goal] : {std::pair{uint8_t(0), 0u}, {uint8_t(7), 0u}, {uint8_t(0), 2u}})
+        odd.u32(1).u32(1).u32(1).u8(0).u16(1).u8(0).string("Odd").string("").u32(3).u32(goal).u8(state).u32(
+            0);
     server.replyTo(0x5302, odd);
     tapIn(categories().at(3), "bt1");
     waitForReplies();
     EXPECT_EQ(entries().at(0).inside("jingyan").get("jingyan1")->getWidth(), 0);
     for (const char* part : {"lq", "lq1", "lq2", "bj", "nk22"})
         EXPECT_FALSE(entries().at(1).isVisible(part)) << part;
+    EXPECT_EQ(entries().at(2).inside("jingyan").get("jingyan1")->getWidth(), 120 * 3 / 2);
+
+    // So is the points bar's, whose track is 260 wide.
+    push(Packet(0x531C).u32(1500));
+    runFrames(1);
+    EXPECT_EQ(view().textOf("txt3"), "1500/1000");
+    EXPECT_EQ(view().get("jingyan1")->getWidth(), 260 * 3 / 2);
 }
 
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
@@ -254,21 +270,70 @@ TEST_F(RewardBoard, TheRankingHeaderCentresTheOwnRow) {
 
 TEST_F(RewardBoard, APetCardBoardThatThePageDidNotAskForOpensNoRanking) {
     // The pet cards' leader board comes back with the ranking's type.
-    push(Packet(0xD05C)
-             .u32(1)
-             .u32(2)
-             .u32(2)
-             .u32(1)
-             .string("Void Drake")
-             .string("Corwin")
-             .u32(12400)
-             .u32(2)
-             .string("Sun Lion")
-             .string("Aldric")
-             .u32(9800));
+    const Packet petCards = Packet(0xD05C)
+                                .u32(1)
+                                .u32(2)
+                                .u32(2)
+                                .u32(1)
+                                .string("Void Drake")
+                                .string("Corwin")
+                                .u32(12400)
+                                .u32(2)
+                                .string("Sun Lion")
+                                .string("Aldric")
+                                .u32(9800);
+    push(petCards);
     runFrames(1);
     EXPECT_FALSE(findNode<AchievementRank>());
     EXPECT_EQ(warningLine(), "");
+
+    // Nor does one that comes after a ranking that never came, even where its body reads as a ranking.
+    server.replyTo(0xD05B, {});
+    tap("22");
+    EXPECT_TRUE(server.next(0xD05B).type);
+    EXPECT_TRUE(netWaitShown());
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(0xD05C).u32(0).u32(1).u32(1).u32(1).u32(0).string("Ivo").u32(11).u32(1).u32(40).u32(2));
+    runFrames(1);
+    EXPECT_FALSE(findNode<AchievementRank>());
+}
+
+TEST_F(RewardBoard, EachListGoesDownFromWhereItsTemplateStands) {
+    view().get("1")->setPosition(9.5f, 13.25f);
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    const float entryHeight = view().get("1")->getContentSize().height;
+    ASSERT_GE(entries().size(), 2u);
+    for (size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(entries()[index].root()->getPositionX(), 9) << index;
+        EXPECT_EQ(entries()[index].root()->getPositionY(), 13 + float(index) * entryHeight) << index;
+    }
+
+    view().get("nk1")->setPosition(7.5f, 11.25f);
+    push(Packet(0x5301).u16(2).u32(21).u32(1).u8(0).u8(1).u8(2).u32(22).u32(2).u8(1).u8(0).u8(3).u32(1000));
+    runFrames(1);
+    const float categoryHeight = view().get("nk1")->getContentSize().height;
+    ASSERT_EQ(categories().size(), 2u);
+    for (size_t index = 0; index < 2; ++index) {
+        EXPECT_EQ(categories()[index].root()->getPositionX(), 7) << index;
+        EXPECT_EQ(categories()[index].root()->getPositionY(), 11 + float(index) * categoryHeight) << index;
+    }
+}
+
+TEST_F(RewardBoard, EveryRefusalShowsTheServersTextAsItsMarkupReads) {
+    const auto inRed = [](const std::string& words) { return R"(<f color="ffff0000">)" + words + "</f>"; };
+    server.replyTo(0xD05B, Packet::refusal(0xD05C, inRed("The ranking is drawn up at noon.")));
+    tap("22");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The ranking is drawn up at noon.");
+    EXPECT_FALSE(findNode<AchievementRank>());
+    for (const uint16_t type : {0x5301, 0x5303, 0x5305, 0x5318, 0x3524, 0x531C}) {
+        const std::string words = "The board is shut (" + std::to_string(type) + ").";
+        push(Packet::refusal(type, inRed(words)));
+        runFrames(1);
+        EXPECT_EQ(warningLine(), words) << type;
+    }
 }
 
 } // namespace

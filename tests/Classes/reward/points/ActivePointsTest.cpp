@@ -141,6 +141,17 @@ TEST_F(ActivePoints, OnlyTheErrandThePageAskedForClosesTheHub) {
     push(Packet(0x2820).u32(1).u8(4).u8(5).u32(0));
     runFrames(2);
     EXPECT_TRUE(hub());
+
+    // Nor is it after the page asked in vain.
+    server.replyTo(0x2819, {});
+    push(activityPoints(30, {}, {{19, "Better gear", 5, 0, 0, 1}}));
+    tap(*rows().at(0).get("qw"));
+    EXPECT_TRUE(server.next(0x2819).type);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(0x2820).u32(1).u8(4).u8(5).u32(0));
+    runFrames(2);
+    EXPECT_TRUE(hub());
 }
 
 TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
@@ -262,6 +273,18 @@ TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
     EXPECT_EQ(rows().size(), 1u);
     EXPECT_EQ(digitsIn("a1"), "");
     EXPECT_EQ(view().textOf("a5"), "");
+}
+
+TEST_F(ActivePoints, TheRowsStandAtTheTemplatesXFromTheTopOfTheList) {
+    openPage();
+    view().get("tm1")->setPosition(6.5f, 40);
+    push(activityPoints(30, {}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    const float height = view().get("tm1")->getContentSize().height;
+    ASSERT_EQ(rows().size(), 2u);
+    for (size_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(rows()[row].root()->getPositionX(), 6.5f) << row;
+        EXPECT_EQ(rows()[row].root()->getPositionY(), float(row) * height) << row;
+    }
 }
 
 TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {

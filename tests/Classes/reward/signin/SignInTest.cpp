@@ -122,6 +122,19 @@ TEST_F(SignInPage, AtMostFiveRewardsShowAndAClaimAsksForTheListAgain) {
     EXPECT_FALSE(server.received(0x5310)) << "the calendar stays";
 }
 
+TEST_F(SignInPage, TheRewardsGoDownFromWhereTheirTemplateStands) {
+    openPage();
+    view().get("1")->setPosition(6.5f, 9.75f);
+    push(rewardList(2));
+    runFrames(1);
+    const float height = view().get("1")->getContentSize().height;
+    ASSERT_EQ(rewards().size(), 2u);
+    for (size_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(rewards()[row].root()->getPositionX(), 6) << row;
+        EXPECT_EQ(rewards()[row].root()->getPositionY(), 9 + float(row) * height) << row;
+    }
+}
+
 TEST_F(SignInPage, TheSampleRoleClaimsItsFirstRewardOnce) {
     openPage();
     saveScreenshot("reward_sign_in");

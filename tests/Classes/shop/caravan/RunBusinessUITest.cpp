@@ -4,6 +4,7 @@
 
 #include "Classes/hud/FunctionMenu.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -80,6 +81,18 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_EQ(server.next(0x6A07).body, hex("01 | 0d00 3c623e4272656e6e613c2f623e 45"));
     runFrames(2);
     EXPECT_EQ(RunBusinessUI::getInstance(), nullptr);
+}
+
+TEST_F(CaravanStart, TheCardsStandAtTheTemplatesHeight) {
+    RunBusinessUI* screen = open();
+    ASSERT_NE(screen, nullptr);
+    LayoutView(screen->getSurface()).get("1")->setPositionY(9);
+    screen->showRunBusinessUIItem();
+    const auto laid = cards();
+    ASSERT_EQ(laid.size(), 3u);
+    for (const auto* card : laid)
+        EXPECT_EQ(card->getPositionY(), 9);
+    EXPECT_EQ(laid[0]->getPositionX(), 0);
 }
 
 TEST_F(CaravanStart, WithoutAnEscortTheNameIsEmptyAndAnEmptyNameChangesNothing) {

@@ -6,6 +6,8 @@
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatSelectPetUI.h"
 #include "Classes/social/chat/SelectItem.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -75,6 +77,23 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     EXPECT_FALSE(server.received(0x6600)) << "the window keeps the cards";
 }
 
+TEST_F(ChatPickList, ThePetRowsGoDownFromWhereTheirTemplateStands) {
+    openPicker();
+    openPets();
+    ChatSelectPetUI& pets = *picker().petView();
+    const LayoutView layout(pets.getSurface());
+    layout.get("1")->setPosition(4, 7);
+    pets.initList();
+    const float height = layout.get("1")->getContentSize().height;
+    std::vector<engine::Node*> rows;
+    for (engine::Node* row : layout.scrollView("hd")->getComponents())
+        if (row->isVisible())
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), 20u);
+    for (size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index]->getPosition(), engine::Point(4, 7 + float(index) * height)) << index;
+}
+
 TEST_F(ChatPickList, ANewCardsMarkStandsOverItsLock) {
     openPicker();
     openPets();
@@ -101,6 +120,23 @@ TEST_F(ChatPickList, ARefusedPetListLeavesTheBagTabAndSaysWhy) {
     EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
     EXPECT_EQ(picker().petView(), nullptr);
     EXPECT_EQ(ChatRoomUI::getInstance()->getPetCardList(), nullptr);
+}
+
+TEST_F(ChatPickList, APetListThatNeverCameLeavesTheNextOneAloneAndIsAskedForAgain) {
+    openPicker();
+    server.replyTo(0x6600, {});
+    tap("huanshoubutton");
+    ASSERT_TRUE(server.next(0x6600).type);
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    // Another screen's list, say.
+    push(Packet(0x6601).u16(20).u16(0));
+    runFrames(2);
+    EXPECT_EQ(picker().tab(), SelectItem::kBagTab);
+
+    server.restore(0x6600);
+    openPetsWithoutView();
+    EXPECT_EQ(picker().tab(), SelectItem::kPetTab);
 }
 
 TEST_F(ChatPickList, WithoutItsPetLayoutThePetTabStaysEmptyAndTheBagComesBack) {
