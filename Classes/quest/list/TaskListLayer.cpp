@@ -56,6 +56,8 @@ bool TaskListLayer::init() {
     layout_.setEnabled("totalcontainers", false);
     detailBaseY_ = layout_.get(kDetailFrame) ? layout_.get(kDetailFrame)->getPositionY() : 0;
     rows_.attach(layout_, "libiao", "1");
+    // The layout's own row is the first, and a shorter list hides the rows that it leaves over.
+    rows_.keepRows();
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(rowMissions_,
