@@ -65,6 +65,10 @@ bool NpcMenuUI::init(Content content, Callback<size_t> onRow, Callback<> onClose
     showHeading();
     if (full) {
         rows_.attach(layout_, kRows, kRowTemplate);
+        // The template is the first row, at its own place, and the others follow it down.
+        rows_.firstRowIsTemplate();
+        if (const Layout::Component* first = layout_.get(kRowTemplate))
+            rows_.setSpacing(first->getPosition());
         listenToRows(std::move(onRow));
         showRows();
     }
@@ -120,6 +124,8 @@ void NpcMenuUI::showRows() {
     rows_.clear();
     for (const NpcMenuRow& entry : content_.rows) {
         const LayoutView row = rows_.addTagged(isFunction(entry) ? 0 : entry.tag);
+        if (Layout::Component* button = row.get(kRowButton))
+            button->setTag(isFunction(entry) ? 0 : entry.tag);
         row.rename(kRowButton, buttonNameOf(entry));
         if (entry.kind == NpcMenuRow::Kind::Function && !noteOf.empty() && entry.name == noteOf)
             row.setText("b3", entry.name + qv::stringFormat("({0%s})", text(npcMenuText(kStatueNote))),

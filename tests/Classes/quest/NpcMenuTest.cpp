@@ -4,10 +4,12 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/support/game/InGame.h"
 
@@ -236,6 +238,21 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindo
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("task", 0), std::pair("task", 1),
                                                        std::pair("task", 2)));
+    // The first row is the layout's own, where the layout has it, and the next one follows it down.
+    NpcMenuUI* list = NpcMenu::getNpcMenu()->getMenuList();
+    const auto surfaces = findAll<ui::UESurfaceNode>();
+    const auto surface =
+        std::ranges::find_if(surfaces, [&](auto* each) { return list->findChildRecursion(each); });
+    ASSERT_NE(surface, surfaces.end());
+    LayoutView::Component* own = LayoutView(*surface).get("1");
+    ASSERT_TRUE(own && own->isVisible());
+    EXPECT_TRUE(own->findChildRecursion(list->rowButton(0)));
+    const engine::Node* second = list->rowButton(1);
+    while (second && second->getParent() != own->getParent())
+        second = second->getParent();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getPositionX(), own->getPositionX());
+    EXPECT_EQ(second->getPositionY(), own->getPositionY() + own->getHeigh());
     // The stand-in's list holds "Herbs" nowhere: its row opens nothing.
     ASSERT_TRUE(tapText("Herbs"));
     runFrames(2);
