@@ -10,6 +10,7 @@ namespace quivane {
 
 void RowList::attach(Layout& layout, const std::string& pane, const std::string& templateName) {
     clear();
+    templateNamed_ = false;
     layout_ = &layout;
     pane_ = layout.get(pane);
     copyName_ = templateName;
@@ -100,13 +101,16 @@ Layout::Component* RowList::copyNext(int tag) {
     if (keep_ && index < kept_.size())
         return kept_[index].get();
     Layout::Component* row = nullptr;
-    if (templateFirst_ && index == 0 && (row = layout_->get(copyName_)))
-        row->setTag(tag);
-    else
-        row = layout_->copy(copyName_, tag);
+    if (templateFirst_ && index == 0) {
+        // The template keeps its tag from the layout, and its components are named once for all lists.
+        row = layout_->get(copyName_);
+        if (row && !std::exchange(templateNamed_, true))
+            nameComponents(row, index);
+    } else if ((row = layout_->copy(copyName_, tag))) {
+        nameComponents(row, index);
+    }
     if (!row)
         return nullptr;
-    nameComponents(row, index);
     if (keep_)
         kept_.emplace_back(row);
     return row;

@@ -21,8 +21,8 @@ public:
     void attach(Layout& layout, const std::string& pane, const std::string& templateName = {});
     /// The rows become copies of that component, where the template, if any, only marks their place.
     void copyOf(const std::string& name) { copyName_ = name; }
-    /// The template itself is the first row, tagged as the first copy would be; it is hidden, never removed,
-    /// when the rows go.
+    /// The template itself is the first row, with the tag that the layout gives it; it is hidden, never
+    /// removed, when the rows go.
     void firstRowIsTemplate() { templateFirst_ = true; }
     /// The same, and a row once made stays in the pane: `clear` hides the rows, and the rows of the next
     /// list are the ones kept, in their order, before any new copy is made.
@@ -120,6 +120,7 @@ private:
     /// Every row made while they are kept, shown or not, in the order of the rows.
     std::vector<engine::Ref<Layout::Component>> kept_;
     bool templateFirst_ = false;
+    bool templateNamed_ = false;
     bool keep_ = false;
     /// Of each row.
     std::vector<int> tags_;

@@ -91,7 +91,8 @@ void TaskListLayer::refreshList() {
                 rowMissions_.push_back(mission);
         }
     }
-    rows_.show(rowMissions_, [](LayoutView row, const engine::Ref<TaskListNotifyMission>& mission) {
+    rows_.show(rowMissions_, [this](LayoutView row, const engine::Ref<TaskListNotifyMission>& mission) {
+        row.root()->setTag(int(rows_.size() - 1));
         row.setText(kRowLabel, rowText(*mission));
         if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
             toggle->setSelectedTouchInvalid(true);
