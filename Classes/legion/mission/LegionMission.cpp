@@ -90,6 +90,10 @@ bool LegionMission::init() {
             frame_->QuitInfo();
     });
     rows_.attach(layout_, "libiao", "1");
+    // The template is the first row; the copies follow it down at its x.
+    rows_.firstRowIsTemplate();
+    if (const Layout::Component* first = layout_.get("1"))
+        rows_.setSpacing({first->getPositionX(), 0});
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
