@@ -64,7 +64,7 @@ bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> qu
     rows_.attach(layout_, kAnswerPane, kRowTemplate);
     replies_.onlyWhileInScene(*this);
     replies_.on(msg::SubmitAnswersReply, {this, &NpcQuestion::onSubmitted});
-    createQuestion(questions_->getFirst());
+    createQuestion(getFirst());
     return true;
 }
 
@@ -114,11 +114,19 @@ void NpcQuestion::createQuestion(const Question* question) {
     rows_.scrollToTop();
 }
 
+const Question* NpcQuestion::getFirst() const {
+    return questions_ ? openingQuestion(*questions_) : nullptr;
+}
+
+const Question* NpcQuestion::getQuestionById(uint32_t id) const {
+    return questions_ ? questionWithId(*questions_, id) : nullptr;
+}
+
 void NpcQuestion::answer(size_t index) {
     if (!shown_ || index >= shown_->options.size())
         return;
     const AnswerOption& option = shown_->options[index];
-    const Question* next = questions_->getNext(option);
+    const Question* next = getNext(option);
     if (next && next->kind < Question::kFirstClosing)
         return CloseChild::closeChild(this, const_cast<Question*>(next), this, false);
     SendHandler::submitAnswers(npcId_, questions_->topicId, option.next);
