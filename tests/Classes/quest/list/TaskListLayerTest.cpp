@@ -209,6 +209,8 @@ TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {
     EXPECT_EQ(list().rowCount(), 1u);
     EXPECT_TRUE(showsText("[30]The ogre chief (on offer)"));
     EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+    waitForReplies();
+    EXPECT_TRUE(isShown("liebiao1")) << "the detail area comes back with the detail";
 }
 
 TEST_F(QuestList, AShorterListHidesTheRowsItLeavesOverAndALongerOneShowsThemAgain) {
