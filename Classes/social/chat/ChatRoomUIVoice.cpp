@@ -32,9 +32,10 @@ constexpr int kStopRefused = 400;
 void ChatRoomUI::addAutoVoice(VoiceRoomShow* bubble) {
     if (!bubble)
         return;
-    const std::string& name = bubble->getFileName();
-    if (std::ranges::any_of(autoVoices_,
-                            [&](const VoiceRoomShow* listed) { return listed->getFileName() == name; }))
+    const std::string name = VoiceResManager::getFileNameFromPath(bubble->getFileName());
+    if (std::ranges::any_of(autoVoices_, [&](const VoiceRoomShow* listed) {
+            return VoiceResManager::getFileNameFromPath(listed->getFileName()) == name;
+        }))
         return engine::log("ChatRoomUI::addAutoVoice the same file ...name:%s", name.c_str());
     autoVoices_.push_back(bubble);
 }

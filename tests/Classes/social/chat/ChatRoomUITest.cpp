@@ -267,6 +267,9 @@ TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDo
     line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("b.spx", "2"));
     ASSERT_EQ(window.getRoomAutoVoiceList().size(), 1u);
     EXPECT_EQ(window.getRoomAutoVoiceList().front()->getFileName(), "b.spx");
+    // A clip is known by its file name, whatever path its marker gives.
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/b.spx", "2"));
+    EXPECT_EQ(window.getRoomAutoVoiceList().size(), 1u);
     window.removeAutoVoice("b.spx");
     EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
 }
