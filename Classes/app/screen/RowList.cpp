@@ -10,6 +10,12 @@ namespace quivane {
 
 void RowList::attach(Layout& layout, const std::string& pane, const std::string& templateName) {
     clear();
+    // A list attached anew makes its rows afresh; the template stays where the layout has it.
+    const Layout::Component* own = layout_ && !copyName_.empty() ? layout_->find(copyName_) : nullptr;
+    for (const auto& row : std::exchange(kept_, {})) {
+        if (pane_ && row->getParent() && row.get() != own)
+            pane_->removeComponent(row.get());
+    }
     templateNamed_ = false;
     layout_ = &layout;
     pane_ = layout.get(pane);
