@@ -24,6 +24,7 @@ void SidePanelList::build(ui::UIComponent& tab) {
     list->setEnableScrollX(false);
     list->setEnableScrollY(true);
     list->setEnableElasticity(false);
+    list->setShowSlider(false);
     tab.addChild(list);
     tab.setSize(uint16_t(rowSize.width), uint16_t(kHeight));
 }

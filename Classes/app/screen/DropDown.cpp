@@ -92,10 +92,14 @@ void DropDown::fillEntries(const std::vector<std::string>& entries) {
     entries_ = entries.size();
     const Layout::Component* entry = layout_.get(kEntry);
     rows_.attach(layout_, kPane, kEntry);
+    // The layout's own entry is the first, and the copies follow it down.
+    rows_.firstRowIsTemplate();
     if (entry)
         rows_.setSpacing({std::trunc(entry->getPositionX()), std::trunc(entry->getPositionY())});
     rows_.onTap(kEntryButton, {this, &DropDown::choose});
     rows_.show(entries, [&](LayoutView row, const std::string& words) {
+        if (Layout::Component* button = row.get(kEntryButton))
+            button->setTag(int(rows_.size() - 1));
         if (rows_.size() == entries.size())
             row.hide(kSeparator);
         quivane::place(row.root(), uprightLabel(words, kEntryTextSize), align::kCenter);

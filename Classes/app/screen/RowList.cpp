@@ -10,6 +10,13 @@ namespace quivane {
 
 void RowList::attach(Layout& layout, const std::string& pane, const std::string& templateName) {
     clear();
+    // A list attached anew makes its rows afresh; the template stays where the layout has it.
+    const Layout::Component* own = layout_ && !copyName_.empty() ? layout_->find(copyName_) : nullptr;
+    for (const auto& row : std::exchange(kept_, {})) {
+        if (pane_ && row->getParent() && row.get() != own)
+            pane_->removeComponent(row.get());
+    }
+    templateNamed_ = false;
     layout_ = &layout;
     pane_ = layout.get(pane);
     copyName_ = templateName;
@@ -76,18 +83,42 @@ size_t RowList::rowOf(const Layout::Component& component) const {
     return size_t(std::ranges::find(tags_, component.getTag()) - tags_.begin());
 }
 
+bool RowList::stays(const engine::Node* row) const {
+    return std::ranges::find(kept_, row, &engine::Ref<Layout::Component>::get) != kept_.end() ||
+           (templateFirst_ && layout_ && row == layout_->find(copyName_));
+}
+
 void RowList::clear() {
-    for (engine::Node* row : std::exchange(rows_, {}))
-        pane_->removeComponent(row);
+    for (engine::Node* row : std::exchange(rows_, {})) {
+        if (stays(row))
+            row->setVisible(false);
+        else
+            pane_->removeComponent(row);
+    }
     tags_.clear();
     next_ = {};
     lineHeight_ = 0;
 }
 
 Layout::Component* RowList::copyNext(int tag) {
-    Layout::Component* row = pane_ ? layout_->copy(copyName_, tag) : nullptr;
-    if (row)
-        nameComponents(row, size());
+    if (!pane_)
+        return nullptr;
+    const size_t index = size();
+    if (keep_ && index < kept_.size())
+        return kept_[index].get();
+    Layout::Component* row = nullptr;
+    if (templateFirst_ && index == 0) {
+        // The template keeps its tag from the layout, and its components are named once for all lists.
+        row = layout_->get(copyName_);
+        if (row && !std::exchange(templateNamed_, true))
+            nameComponents(row, index);
+    } else if ((row = layout_->copy(copyName_, tag))) {
+        nameComponents(row, index);
+    }
+    if (!row)
+        return nullptr;
+    if (keep_)
+        kept_.emplace_back(row);
     return row;
 }
 
@@ -108,7 +139,11 @@ LayoutView RowList::add(engine::Node* row) {
         return {};
     const engine::Size extent = row->getContentSize();
     row->setPosition(origin_ + next_);
-    pane_->addComponent(row);
+    // The template and the rows kept from an earlier list are in the pane already.
+    if (!row->getParent())
+        pane_->addComponent(row);
+    if (stays(row))
+        row->setVisible(true);
     rows_.emplace_back(row);
     tags_.push_back(row->getTag());
 

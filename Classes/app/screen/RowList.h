@@ -21,6 +21,12 @@ public:
     void attach(Layout& layout, const std::string& pane, const std::string& templateName = {});
     /// The rows become copies of that component, where the template, if any, only marks their place.
     void copyOf(const std::string& name) { copyName_ = name; }
+    /// The template itself is the first row, with the tag that the layout gives it; it is hidden, never
+    /// removed, when the rows go.
+    void firstRowIsTemplate() { templateFirst_ = true; }
+    /// The same, and a row once made stays in the pane: `clear` hides the rows, and the rows of the next
+    /// list are the ones kept, in their order, before any new copy is made.
+    void keepRows() { templateFirst_ = keep_ = true; }
     /// Several to a line, from left to right. For one line that scrolls sideways, give `kOneLine`.
     void setColumns(size_t columns) { columns_ = columns; }
     static constexpr size_t kOneLine = SIZE_MAX;
@@ -53,7 +59,7 @@ public:
     /// Gives a row already added another tag of its own, as `addTagged` does.
     void retag(size_t index, int tag);
 
-    /// Removes the rows, and nothing else of the pane. The scroll position stays.
+    /// Removes the rows, and nothing else of the pane, or hides what is kept. The scroll position stays.
     void clear();
     /// Appends a copy of the template, renamed, whose components have its tag.
     LayoutView add() { return add(copyNext()); }
@@ -98,6 +104,8 @@ private:
     /// tag, as two offers of one thing do.
     size_t rowOf(const Layout::Component& component) const;
     void nameComponents(LayoutView row, size_t index);
+    /// Whether the row is hidden in place of being removed.
+    bool stays(const engine::Node* row) const;
     void onTapOfRow(const std::string& name, size_t index, const TapHandler& handler);
 
     Layout* layout_ = nullptr;
@@ -109,6 +117,11 @@ private:
     engine::Ref<qv_uiedit::UEComponent> pane_;
     std::string copyName_;
     std::vector<engine::Ref<engine::Node>> rows_;
+    /// Every row made while they are kept, shown or not, in the order of the rows.
+    std::vector<engine::Ref<Layout::Component>> kept_;
+    bool templateFirst_ = false;
+    bool templateNamed_ = false;
+    bool keep_ = false;
     /// Of each row.
     std::vector<int> tags_;
     size_t columns_ = 1;

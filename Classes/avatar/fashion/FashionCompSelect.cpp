@@ -38,6 +38,10 @@ bool FashionCompSelect::init(std::shared_ptr<FashionCompResponse> compInfo, uint
     if (!compInfo_ || !openLayout(kLayoutFile, Presentation::Modal))
         return false;
     rows_.attach(layout_, "hd", kRow);
+    // The layout's own row is the first, and the copies follow it down.
+    rows_.firstRowIsTemplate();
+    if (const Layout::Component* first = layout_.get(kRow))
+        rows_.setSpacing(first->getPosition());
     rows_.onTap(kTick, [this](size_t row) { setItemSelect(row, rows_.row(row).isChecked(kTick)); });
     rows_.onTap(kIcon, {this, &FashionCompSelect::getItemDetail});
     layout_.onTap("b1", {this, &FashionCompSelect::save});

@@ -364,6 +364,8 @@ void PersonalAttribute::hangTitleList(const Layout::Component& button, Layout::C
 
 void PersonalAttribute::fillTitleRows(Layout::Component& box, Layout::Component& pane) {
     titleRows_.attach(titles_, kTitlePane, kTitleRow);
+    // The layout's own row is the first; the copies follow it down.
+    titleRows_.firstRowIsTemplate();
     titleRows_.onTap(kTitleTouch, {this, &PersonalAttribute::pickTitle});
     const auto* templateRow = titles_.get(kTitleRow);
     const float rowHeight = templateRow ? templateRow->getContentSize().height : 0;
@@ -371,6 +373,8 @@ void PersonalAttribute::fillTitleRows(Layout::Component& box, Layout::Component&
     const auto& titles = titleList_->titles;
     for (size_t index = 0; index < titles.size(); ++index) {
         LayoutView row = titleRows_.add();
+        if (Layout::Component* touch = row.find(kTitleTouch))
+            touch->setTag(int(index));
         if (index + 1 == titles.size())
             row.hide(kTitleSeparator);
         place(row.root(), uprightLabel(titles[index].name, kTitleFontSize));

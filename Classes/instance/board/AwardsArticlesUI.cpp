@@ -56,6 +56,9 @@ bool AwardsArticlesUI::init(int kind) {
     kind_ = kind;
     layout_.onTap("b3", [this] { setClosedEvent(); });
     rows_.attach(layout_, kList, kRowTemplate);
+    // The template is the first bracket's row; the copies are tagged from 2, after it.
+    rows_.firstRowIsTemplate();
+    rows_.tagFrom(1);
     if (const auto* shape = layout_.get(kRowTemplate))
         rows_.setSpacing({std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())});
     for (const std::string& cell : numbered(kCell, 1, kCells))

@@ -19,6 +19,9 @@ constexpr TextId kRemoveGemsForFee{TextFile::Warning, 206};
 constexpr TextId kGemsWillBeLost{TextFile::Warning, 124};
 constexpr char kLayoutFile[] = "wupin/ui_wupin_tan.gui.xml";
 constexpr char kCell[] = "xia1";
+/// Of the item slot in a cell: the layout's own cell, the first, shows the slot of each new list in place of
+/// the last one's.
+constexpr int kSlotTag = 1;
 constexpr char kCoinPicture[] = "<f img=\"txtimg/jb.png\">.</f>";
 /// Where a candidate lies, as the compose record says.
 constexpr uint8_t kInBag = 1;
@@ -43,19 +46,22 @@ void ComposeEquip::updateList(const COMPOSE_MATERIAL* record) {
     // The cells stand side by side from where the layout has its template, without gaps.
     const engine::Point origin = layout_.get(kCell) ? layout_.get(kCell)->getPosition() : engine::Point();
     cells_.attach(layout_, "xia", kCell);
+    cells_.firstRowIsTemplate();
     cells_.setSpacing({float(int(origin.x)), float(int(origin.y))});
     cells_.setColumns(std::numeric_limits<size_t>::max()); // one row
     cells_.onTap(kCell, {this, &ComposeEquip::pick});
     if (!record)
         return;
-    cells_.show(record->owned, [](LayoutView cell, const MATERIAL_ENTRY& entry) {
+    cells_.show(record->owned, [this](LayoutView cell, const MATERIAL_ENTRY& entry) {
         engine::Node* root = cell.root();
+        root->setTag(int(cells_.size() - 1));
+        root->removeChildByTag(kSlotTag);
         const float side = root->getContentSize().height;
         ItemShow* slot = ItemShow::node(ItemShow::kInLayout, false, {side, side}, true);
         slot->updateItem(int16_t(entry.iconId), 0, int8_t(entry.quality), int16_t(entry.refineLevel));
         slot->setAnchorPoint({0.5f, 0.5f});
         slot->setPosition(root->getContentSize().width / 2, side / 2);
-        root->addChild(slot);
+        root->addChild(slot, 0, kSlotTag);
     });
 }
 

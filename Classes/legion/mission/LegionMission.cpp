@@ -92,6 +92,10 @@ bool LegionMission::init() {
             frame_->QuitInfo();
     });
     rows_.attach(layout_, "libiao", kRowTemplate);
+    // The template is the first row; the copies follow it down at its x.
+    rows_.firstRowIsTemplate();
+    if (const Layout::Component* first = layout_.get(kRowTemplate))
+        rows_.setSpacing({first->getPositionX(), 0});
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
@@ -137,14 +141,8 @@ void LegionMission::refreshList() {
     if (missions_.size() <= kRowsThatFit)
         rows_.scrollToTop();
     rows_.clear();
-    // The first row stands in the template's place, and the others below it at the template's x, each a
-    // row's height further down from the list's top.
-    const Layout::Component* shape = layout_.get(kRowTemplate);
-    rows_.setSpacing({shape ? shape->getPositionX() : 0, 0});
     for (const auto& mission : missions_) {
         LayoutView row = rows_.add();
-        if (shape && rows_.size() == 1)
-            row.root()->setPosition(shape->getPosition());
         const RowText line = rowText(*mission);
         row.setText(kRowLabel, line.text, line.color);
         if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))

@@ -56,6 +56,8 @@ bool TaskListLayer::init() {
     layout_.setEnabled("totalcontainers", false);
     detailBaseY_ = layout_.get(kDetailFrame) ? layout_.get(kDetailFrame)->getPositionY() : 0;
     rows_.attach(layout_, "libiao", "1");
+    // The layout's own row is the first, and a shorter list hides the rows that it leaves over.
+    rows_.keepRows();
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(rowMissions_,
@@ -89,7 +91,8 @@ void TaskListLayer::refreshList() {
                 rowMissions_.push_back(mission);
         }
     }
-    rows_.show(rowMissions_, [](LayoutView row, const engine::Ref<TaskListNotifyMission>& mission) {
+    rows_.show(rowMissions_, [this](LayoutView row, const engine::Ref<TaskListNotifyMission>& mission) {
+        row.root()->setTag(int(rows_.size() - 1));
         row.setText(kRowLabel, rowText(*mission));
         if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
             toggle->setSelectedTouchInvalid(true);

@@ -36,6 +36,8 @@ public:
     Row selectedRow() const { return selected_; }
     size_t rowCount() const { return rowMissions_.size(); }
     MissionDetail* getDetail() const { return detail_.get(); }
+    /// The page goes with its frame, or when another tab takes its place.
+    void setClosedEvent() override {}
     void setNullShow() {}
 
 private:

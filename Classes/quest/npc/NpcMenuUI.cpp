@@ -1,10 +1,10 @@
 #include "Classes/quest/npc/NpcMenuUI.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
+#include "Classes/quest/npc/NpcWords.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -17,6 +17,7 @@ constexpr char kEmptyLayout[] = "shangdian/ui_npc1.gui.xml";
 constexpr char kRows[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
 constexpr char kTopicPicture[] = "ui_edit/res/big_picture/npc2.png";
+constexpr int kDialogueSize = 22;
 
 constexpr TextId kNoStatueValueOfType2{TextFile::Menu, 72};
 constexpr int kNoStatueValue = 56;
@@ -64,6 +65,10 @@ bool NpcMenuUI::init(Content content, Callback<size_t> onRow, Callback<> onClose
     showHeading();
     if (full) {
         rows_.attach(layout_, kRows, kRowTemplate);
+        // The template is the first row, at its own place, and the others follow it down.
+        rows_.firstRowIsTemplate();
+        if (const Layout::Component* first = layout_.get(kRowTemplate))
+            rows_.setSpacing(first->getPosition());
         listenToRows(std::move(onRow));
         showRows();
     }
@@ -96,7 +101,7 @@ void NpcMenuUI::showHeading() {
     if (layout_.has("npc"))
         NpcFigure::addTo(layout_.get("npc"), npc.getActorId());
     if (npc.getType() == 0)
-        layout_.setMarkup("neirong", escapeMarkup(content_.dialogText), rgb::kBlack);
+        showNpcWords(layout_.get("neirong"), content_.dialogText, kDialogueSize);
     else if (content_.rows.empty())
         layout_.setMarkup("neirong", kEmptyStatueWords, rgb::kBlack);
     else
@@ -119,6 +124,8 @@ void NpcMenuUI::showRows() {
     rows_.clear();
     for (const NpcMenuRow& entry : content_.rows) {
         const LayoutView row = rows_.addTagged(isFunction(entry) ? 0 : entry.tag);
+        if (Layout::Component* button = row.get(kRowButton))
+            button->setTag(isFunction(entry) ? 0 : entry.tag);
         row.rename(kRowButton, buttonNameOf(entry));
         if (entry.kind == NpcMenuRow::Kind::Function && !noteOf.empty() && entry.name == noteOf)
             row.setText("b3", entry.name + qv::stringFormat("({0%s})", text(npcMenuText(kStatueNote))),

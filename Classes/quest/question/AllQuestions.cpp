@@ -35,16 +35,16 @@ void AllQuestions::read(NetPackage& package) {
         questions = std::move(read);
 }
 
-const Question* AllQuestions::getFirst() const {
-    const auto first = std::ranges::find(questions, Question::kFirst, &Question::kind);
-    if (first != questions.end())
+const Question* openingQuestion(const AllQuestions& set) {
+    const auto first = std::ranges::find(set.questions, Question::kFirst, &Question::kind);
+    if (first != set.questions.end())
         return &*first;
-    return questions.empty() ? nullptr : &questions.front();
+    return set.questions.empty() ? nullptr : &set.questions.front();
 }
 
-const Question* AllQuestions::getQuestionById(uint32_t id) const {
-    const auto found = std::ranges::find(questions, id, &Question::id);
-    return found != questions.end() ? &*found : nullptr;
+const Question* questionWithId(const AllQuestions& set, uint32_t id) {
+    const auto found = std::ranges::find(set.questions, id, &Question::id);
+    return found != set.questions.end() ? &*found : nullptr;
 }
 
 } // namespace quivane

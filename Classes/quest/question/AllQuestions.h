@@ -33,13 +33,13 @@ public:
     explicit AllQuestions(uint32_t topic);
     void read(NetPackage& package) override;
 
-    /// The first of kind 1, else the first; null for an empty set.
-    const Question* getFirst() const;
-    const Question* getQuestionById(uint32_t id) const;
-    const Question* getNext(const AnswerOption& option) const { return getQuestionById(option.next); }
-
     uint32_t topicId; ///< Not sent: the topic that was asked for.
     std::vector<Question> questions;
 };
+
+/// The first question of kind 1, else the first; null for an empty set.
+const Question* openingQuestion(const AllQuestions& set);
+/// The first question with that id, or null.
+const Question* questionWithId(const AllQuestions& set, uint32_t id);
 
 } // namespace quivane

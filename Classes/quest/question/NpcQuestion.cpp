@@ -10,6 +10,7 @@
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/quest/npc/NpcWords.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char kLayout[] = "shangdian/ui_npc.gui.xml";
 constexpr char kQuestionCanvas[] = "neirong";
+constexpr char kAnswerPane[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
 constexpr char kAnswerLabel[] = "b3";
 constexpr char kAnswerMark[] = "b2";
@@ -35,17 +37,6 @@ TextShow* wordsOf(const std::string& words, uint16_t width, Rgb color) {
     view->setFont(kTextSize, kGameFont);
     view->setText(words, color);
     return view;
-}
-
-/// Grows what fills a row, its template's back among them, as the row grows for a long answer.
-void growWithRow(engine::Node& node, uint16_t from, uint16_t to) {
-    for (engine::Node* child : node.getChildren()) {
-        auto* part = dynamic_cast<Layout::Component*>(child);
-        if (!part || part->getHeigh() != from)
-            continue;
-        part->setSize(part->getWidth(), to);
-        growWithRow(*part, from, to);
-    }
 }
 
 } // namespace
@@ -70,10 +61,10 @@ bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> qu
         if (button.getTag() >= kFirstRowTag)
             answer(size_t(button.getTag() - kFirstRowTag));
     });
-    rows_.attach(layout_, "gongneng", kRowTemplate);
+    rows_.attach(layout_, kAnswerPane, kRowTemplate);
     replies_.onlyWhileInScene(*this);
     replies_.on(msg::SubmitAnswersReply, {this, &NpcQuestion::onSubmitted});
-    createQuestion(questions_->getFirst());
+    createQuestion(getFirst());
     return true;
 }
 
@@ -81,16 +72,10 @@ void NpcQuestion::createQuestion(const Question* question) {
     if (!question)
         return;
     shown_ = question;
-    if (const Layout::Component* canvas = layout_.get(kQuestionCanvas)) {
-        auto* view = engine::create<qv::UIScrollView>(canvas->getWidth(), canvas->getHeigh());
-        view->setEnableScrollX(false);
-        view->setEnableScrollY(true);
-        view->setEnableElasticity(false);
-        view->addComponent(wordsOf(question->text, canvas->getWidth(), rgb::kBlack));
-        view->resetBounds();
-        layout_.fill(kQuestionCanvas, view);
-    }
+    showNpcWords(layout_.get(kQuestionCanvas), question->text, kTextSize);
 
+    if (Layout::Component* pane = layout_.get(kAnswerPane))
+        pane->setClipBounds(true);
     rows_.clear();
     for (size_t index = 0; index < question->options.size(); ++index) {
         Layout::Component* row = layout_.copy(kRowTemplate, kFirstRowTag + int(index));
@@ -101,12 +86,11 @@ void NpcQuestion::createQuestion(const Question* question) {
         if (!label)
             return;
         TextShow* words = wordsOf(question->options[index].text, label->getWidth(), rgb::kWhite);
+        words->setLineContent();
         words->setPosition(label->getPosition());
         row->addChild(words);
-        const uint16_t templateHeight = row->getHeigh();
-        const float height = words->getContentSize().height + templateHeight - label->getHeigh();
-        row->setSize(row->getWidth(), uint16_t(std::max(height, float(templateHeight))));
-        growWithRow(*row, templateHeight, row->getHeigh());
+        const float height = words->getContentSize().height + row->getHeigh() - label->getHeigh();
+        row->setSize(row->getWidth(), uint16_t(std::max(height, 0.0f)));
         if (Layout::Component* mark = view.get(kAnswerMark)) {
             // The canvas stands at half the row, and the picture's middle on the canvas's corner.
             mark->setPositionY(row->getHeigh() / 2.0f);
@@ -130,11 +114,19 @@ void NpcQuestion::createQuestion(const Question* question) {
     rows_.scrollToTop();
 }
 
+const Question* NpcQuestion::getFirst() const {
+    return questions_ ? openingQuestion(*questions_) : nullptr;
+}
+
+const Question* NpcQuestion::getQuestionById(uint32_t id) const {
+    return questions_ ? questionWithId(*questions_, id) : nullptr;
+}
+
 void NpcQuestion::answer(size_t index) {
     if (!shown_ || index >= shown_->options.size())
         return;
     const AnswerOption& option = shown_->options[index];
-    const Question* next = questions_->getNext(option);
+    const Question* next = getNext(option);
     if (next && next->kind < Question::kFirstClosing)
         return CloseChild::closeChild(this, const_cast<Question*>(next), this, false);
     SendHandler::submitAnswers(npcId_, questions_->topicId, option.next);

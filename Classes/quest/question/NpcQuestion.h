@@ -35,6 +35,12 @@ public:
     /// the action's data.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
+    /// The first question of the set to show, or null for an empty set.
+    const Question* getFirst() const;
+    /// The question that follows the answer, or null.
+    const Question* getNext(const AnswerOption& option) const { return getQuestionById(option.next); }
+    const Question* getQuestionById(uint32_t id) const;
+
     /// The question on screen, or null.
     const Question* shown() const { return shown_; }
     size_t shownOptions() const { return rows_.size(); }

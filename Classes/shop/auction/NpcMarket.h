@@ -70,6 +70,8 @@ public:
 
     using Screen::init;
     bool init(const UnitId& npc, MenuManage* manage);
+    /// The market closes only by its own "close", once its sale form and bag page are hidden.
+    void setClosedEvent() override {}
 
     /// The auctioneer of the market opened last. Pop-ups that outlive it still send their requests with it.
     static const UnitId& getNpcId() { return npcId; }

@@ -7,6 +7,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/voice/ChatRecordingUI.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "engine/base/Log.h"
 
@@ -31,9 +32,10 @@ constexpr int kStopRefused = 400;
 void ChatRoomUI::addAutoVoice(VoiceRoomShow* bubble) {
     if (!bubble)
         return;
-    const std::string& name = bubble->getFileName();
-    if (std::ranges::any_of(autoVoices_,
-                            [&](const VoiceRoomShow* listed) { return listed->getFileName() == name; }))
+    const std::string name = VoiceResManager::getFileNameFromPath(bubble->getFileName());
+    if (std::ranges::any_of(autoVoices_, [&](const VoiceRoomShow* listed) {
+            return VoiceResManager::getFileNameFromPath(listed->getFileName()) == name;
+        }))
         return engine::log("ChatRoomUI::addAutoVoice the same file ...name:%s", name.c_str());
     autoVoices_.push_back(bubble);
 }
@@ -41,8 +43,11 @@ void ChatRoomUI::addAutoVoice(VoiceRoomShow* bubble) {
 void ChatRoomUI::removeAutoVoice(const std::string& fileName) {
     if (fileName.empty())
         return;
-    const auto found = std::ranges::find_if(
-        autoVoices_, [&](const VoiceRoomShow* listed) { return listed->getFileName() == fileName; });
+    // A clip is known by its file name, whether the bubble's marker or the end of playback names a path.
+    const std::string name = VoiceResManager::getFileNameFromPath(fileName);
+    const auto found = std::ranges::find_if(autoVoices_, [&](const VoiceRoomShow* listed) {
+        return VoiceResManager::getFileNameFromPath(listed->getFileName()) == name;
+    });
     if (found != autoVoices_.end())
         autoVoices_.erase(found);
 }

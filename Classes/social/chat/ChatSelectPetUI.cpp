@@ -49,6 +49,10 @@ void ChatSelectPetUI::createUI() {
     layout_.setEnabled("totalcontainers", false);
     layout_.setEnabled("wk", false);
     rows_.attach(layout_, "hd", "1");
+    // The template is the first row, and the others follow it down from its place.
+    rows_.firstRowIsTemplate();
+    if (const Layout::Component* first = layout_.get("1"))
+        rows_.setSpacing(first->getPosition());
     rows_.onTap("1", {this, &ChatSelectPetUI::askDetail});
     rows_.onTap("nk", {this, &ChatSelectPetUI::askDetail});
     layout_.onTap("wpp", [this] {
@@ -66,9 +70,6 @@ void ChatSelectPetUI::initList() {
     layout_.hide("nocwsm2", "nk1");
     current_.reset();
     rows_.clear();
-    // The rows go down from where the template stands.
-    if (const Layout::Component* shape = layout_.get("1"))
-        rows_.setSpacing(shape->getPosition());
     for (size_t index = 0; index < cards().size(); ++index) {
         const PetCardInfo& card = *cards()[index];
         LayoutView row = rows_.add();

@@ -191,9 +191,11 @@ void VoiceCallBackManager::playVoiceFinish(const std::string& reported) {
         window->removeAutoVoice(name);
     if (VoiceResManager::getFileNameFromPath(outsideClip_) == name)
         outsideClip_.clear();
-    std::erase_if(autoPlayNames_, [&](const std::string& queued) {
-        return VoiceResManager::getFileNameFromPath(queued) == name;
+    const auto queued = std::ranges::find_if(autoPlayNames_, [&](const std::string& each) {
+        return VoiceResManager::getFileNameFromPath(each) == name;
     });
+    if (queued != autoPlayNames_.end())
+        autoPlayNames_.erase(queued);
     playing_ = false;
 }
 

@@ -2,6 +2,7 @@
 #include "Classes/app/screen/PagedRows.h"
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 
 #include <numeric>
@@ -130,6 +131,11 @@ TEST_F(PagingAndPicking, TheDropDownFitsItsFrameToItsEntriesOrScrolls) {
         EXPECT_EQ(screen->picker.size(), size_t(count));
         EXPECT_FALSE(screen->picker.row(size_t(count - 1)).isVisible("xian"));
         EXPECT_EQ(screen->picker.row(0).isVisible("xian"), count > 1);
+        // The first entry is the layout's own, and each entry's button carries its place.
+        const LayoutView list(ui::UESurfaceNode::above(screen->picker.frame()));
+        EXPECT_EQ(screen->picker.row(0).root(), list.get("kuang1"));
+        for (int entry = 0; entry < count; ++entry)
+            EXPECT_EQ(screen->picker.row(size_t(entry)).get("pindao")->getTag(), entry);
     }
     EXPECT_FALSE(screen->picker.openBelow(*screen, {}, *anchor));
 }

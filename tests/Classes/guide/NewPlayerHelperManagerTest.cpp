@@ -309,6 +309,33 @@ TEST_F(GuideManager, TheSkipButtonAsksBeforeItEndsTheGuideAndTheQueuedOneFollows
     EXPECT_EQ(H::getInstance()->getSecondeType(), 9);
 }
 
+TEST_F(GuideManager, ALessonThatThePlayerSkippedDoesNotComeBackWithTheNextTaskList) {
+    allowMissing("close_normal.png");
+    allowMissing("close_select.png");
+    engine::Ref<H> guide = running();
+    if (guide && guide->getMissionId() != 1001) {
+        guide->setClose(false);
+        finish(guide);
+        askForTaskList();
+        guide = running();
+    }
+    ASSERT_TRUE(guide);
+    ASSERT_EQ(guide->getMissionId(), 1001u) << "the lesson of the mission on offer";
+    ui::Action skip("TagAction");
+    skip.setActionData(H::kSkipButtonTag);
+    ui::ActionEvent skipTapped(nullptr, &skip);
+    guide->itemAction(nullptr, &skipTapped);
+    ASSERT_TRUE(waitFor("msgbox_leftbtn"));
+    tap("msgbox_leftbtn");
+    runFrames(2);
+    finish(guide);
+
+    // Each new task list would start it again, and its touch lock would take the window that the player
+    // opens.
+    askForTaskList();
+    EXPECT_FALSE(running());
+}
+
 TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
     engine::Ref<H> mission = running();
     mission->setClose(false);

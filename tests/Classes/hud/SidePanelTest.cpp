@@ -11,6 +11,7 @@
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -140,6 +141,8 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
                   {.id = 3, .state = 0, .type = 4, .name = "A secret"},
                   {.id = 4, .state = 0, .name = "Lost letters"}});
     EXPECT_EQ(tasks().rowCount(), 3u);
+    EXPECT_FALSE(tasks().rowList()->isEnableElasticity());
+    EXPECT_FALSE(tasks().rowList()->isShowSlider());
     ASSERT_TRUE(tap("renwu"));
     runFor(1.5);
     EXPECT_TRUE(showsText("[Main] Wolves at the gate"));

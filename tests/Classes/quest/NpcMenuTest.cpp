@@ -1,11 +1,15 @@
 #include "Classes/quest/npc/NpcMenu.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
+#include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/support/game/InGame.h"
 
@@ -179,6 +183,23 @@ TEST_F(QuietNpc, ShowsOnlyItsWords) {
     ASSERT_TRUE(words);
     loop.step(0);
     EXPECT_GE(contrastWithin(engine::gl::readPixels(), words->rect), 4.5);
+    // They scroll up and down in their canvas without a slider, the canvas and the text cut to their bounds.
+    auto* canvas = dynamic_cast<qv::UICompoment*>(words->node);
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->isClipBounds());
+    const auto views = findAll<qv::UIScrollView>();
+    const auto view =
+        std::ranges::find_if(views, [&](auto* each) { return canvas->findChildRecursion(each); });
+    ASSERT_NE(view, views.end());
+    EXPECT_FALSE((*view)->isShowSlider());
+    EXPECT_FALSE((*view)->isEnableScrollX());
+    EXPECT_TRUE((*view)->isEnableScrollY());
+    const auto texts = findAll<TextShow>();
+    const auto text =
+        std::ranges::find_if(texts, [&](auto* each) { return (*view)->findChildRecursion(each); });
+    ASSERT_NE(text, texts.end());
+    EXPECT_TRUE((*text)->isClipBounds());
+    EXPECT_EQ((*text)->getFontSize(), 22);
     EXPECT_FALSE(isShown("gongneng"));
     EXPECT_FALSE(server.received(0x2700));
     EXPECT_FALSE(server.received(0x3604));
@@ -217,6 +238,21 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindo
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("task", 0), std::pair("task", 1),
                                                        std::pair("task", 2)));
+    // The first row is the layout's own, where the layout has it, and the next one follows it down.
+    NpcMenuUI* list = NpcMenu::getNpcMenu()->getMenuList();
+    const auto surfaces = findAll<ui::UESurfaceNode>();
+    const auto surface =
+        std::ranges::find_if(surfaces, [&](auto* each) { return list->findChildRecursion(each); });
+    ASSERT_NE(surface, surfaces.end());
+    LayoutView::Component* own = LayoutView(*surface).get("1");
+    ASSERT_TRUE(own && own->isVisible());
+    EXPECT_TRUE(own->findChildRecursion(list->rowButton(0)));
+    const engine::Node* second = list->rowButton(1);
+    while (second && second->getParent() != own->getParent())
+        second = second->getParent();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->getPositionX(), own->getPositionX());
+    EXPECT_EQ(second->getPositionY(), own->getPositionY() + own->getHeigh());
     // The stand-in's list holds "Herbs" nowhere: its row opens nothing.
     ASSERT_TRUE(tapText("Herbs"));
     runFrames(2);

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/transform/AvatarMessages.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "quivanelab/ui/UIScrollView.h"
@@ -41,7 +43,14 @@ bool AvatarSync::init() {
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, "nrk", "1");
+    // The template is the first item, and the copies carry their numbers from the second on.
+    rows_.firstRowIsTemplate();
     rows_.tagFrom(kFirstRowTag);
+    const LayoutView item(layout_.find("1"));
+    if (const auto* cost = item.find<qv_uiedit::UELabel>("9"))
+        moneyCostColor_ = cost->getTextColor();
+    if (const auto* cost = item.find<qv_uiedit::UELabel>("10"))
+        expCostColor_ = cost->getTextColor();
     rows_.rename("7", kRaise);
     rows_.rename("8", kNoRaise);
     rows_.rename("11", kStudy);
@@ -145,12 +154,13 @@ void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
     const auto exp = static_cast<uint32_t>(syncReply_->getExp());
     const auto moneyCost = static_cast<uint32_t>(item.moneyCost);
     const auto expCost = static_cast<uint32_t>(item.expCost);
-    row.setNumber("9", moneyCost);
-    if (moneyCost > money)
-        row.setColor("9", rgb::kRed);
-    row.setNumber("10", expCost);
-    if (expCost > exp)
-        row.setColor("10", rgb::kRed);
+    const auto showCost = [&row](const char* name, uint32_t cost, uint32_t purse, const qv::Color& color) {
+        row.setNumber(name, cost);
+        if (auto* label = row.find<qv_uiedit::UELabel>(name))
+            label->setTextColor(cost > purse ? UtilExt::getColor(rgb::kRed) : color);
+    };
+    showCost("9", moneyCost, money, moneyCostColor_);
+    showCost("10", expCost, exp, expCostColor_);
 }
 
 void AvatarSync::update(size_t row) {

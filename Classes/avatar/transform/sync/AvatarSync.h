@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
+#include "quivanelab/g2d/Color.h"
 
 #include <memory>
 
@@ -54,6 +55,10 @@ private:
 
     std::unique_ptr<AvatarSyncResponse> syncReply_;
     RowList rows_;
+    /// What the template's money and experience costs are coloured in the layout: the first item is the
+    /// template itself, and a cost that the player can meet goes back to it.
+    qv::Color moneyCostColor_;
+    qv::Color expCostColor_;
 };
 
 } // namespace quivane

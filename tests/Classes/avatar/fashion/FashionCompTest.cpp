@@ -178,6 +178,10 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     server.next(0x5F12);
     ASSERT_EQ(compose->compInfo()->items.size(), kMaterials);
     ASSERT_NE(inRow("an", 0), nullptr);
+    // The first row is the layout's own.
+    LayoutView::Component* own = LayoutView(selection->getSurface()).get("1");
+    ASSERT_TRUE(own && own->isVisible());
+    EXPECT_TRUE(own->findChildRecursion(inRow("an", 0)));
     EXPECT_EQ(writtenIn(LayoutView(selection->getSurface()).get("tx6")), 1);
     EXPECT_EQ(writtenIn(inRow("tx2", 3)), 0);
     tap(*inRow("an", 0));

@@ -147,6 +147,9 @@ TEST_F(AttributeSheet, TheTitleListMarksANewTitleAndAPickChangesItAtOnce) {
         (engine::Point{button->getPositionX(), button->getPositionY() + button->getContentSize().height}));
     const RowList& rows = sheet.titleRows();
     ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.row(0).root(), sheet.titleList().get("kuang1")) << "the layout's own row is the first";
+    for (size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows.row(index).get("pindao")->getTag(), int(index));
     EXPECT_EQ(sheet.titleList().surface()->getTag(), PersonalAttribute::kTitleListTag);
     EXPECT_EQ(childrenOf<engine::LabelTTF>(rows.row(0).root()), 1u);
     EXPECT_EQ(marksOf(rows.row(0)), 0u);

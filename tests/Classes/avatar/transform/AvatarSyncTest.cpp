@@ -56,7 +56,9 @@ TEST_F(SyncItems, ShowsEachItemByItsStateAndCost) {
     EXPECT_TRUE(server.next(0x730C).type);
     EXPECT_FALSE(netWaitShown());
     ASSERT_EQ(sync.rows().size(), 3u);
-    EXPECT_FALSE(sync.layout().isVisible("1"));
+    // The first item is the template itself.
+    EXPECT_TRUE(sync.layout().isVisible("1"));
+    EXPECT_EQ(row(0).root(), sync.layout().get("1"));
     EXPECT_EQ(sync.layout().textOf("3"), "2000");
     EXPECT_EQ(sync.layout().textOf("4"), "900");
 

@@ -700,6 +700,9 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
         shown.push_back(rules->brackets().row(index).textOf("1"));
     EXPECT_EQ(shown, (std::vector<std::string>{"Place 3", "The first 10 places", "Place 0", "Places 4 to 10",
                                                "Guild place 5", "Guild places 2 to 9"}));
+    // The first bracket's row is the layout's own, and the copies are tagged from 2.
+    EXPECT_EQ(rules->brackets().row(0).root(), LayoutView(rules->getSurface()).get("1"));
+    EXPECT_EQ(rules->brackets().row(1).root()->getTag(), 2);
 
     // The first cell of the first bracket has its item; the second has none and opens nothing.
     tap(*rules->brackets().row(0).get("itemshow2"));

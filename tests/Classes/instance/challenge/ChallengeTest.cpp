@@ -72,6 +72,7 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     EXPECT_EQ(doneName->getColor(), engine::Color3::fromRgb(0x00FF00));
     EXPECT_EQ(openName->getColor(), engine::Color3::fromRgb(0x00FFFF));
     EXPECT_FALSE(display()->rowList()->isEnableScrollY()) << "four rows fit";
+    EXPECT_FALSE(display()->rowList()->isShowSlider());
     unfold();
     saveScreenshot("challenge_tab");
 

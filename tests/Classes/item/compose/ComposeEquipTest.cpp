@@ -7,6 +7,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/InGame.h"
 
@@ -82,6 +83,8 @@ protected:
 TEST_F(ComposeEquipment, TheCandidatesStandSideBySideAndAFeeForTheirGemsComesBeforeTheGemWarning) {
     const std::vector<Widget> shown = cells();
     ASSERT_EQ(shown.size(), 3u);
+    // The first cell is the layout's own.
+    EXPECT_EQ(shown[0].node, LayoutView(dialog_->getSurface()).get("xia1"));
     for (size_t index = 0; index < shown.size(); ++index) {
         EXPECT_EQ(shown[index].node->getTag(), int(index));
         EXPECT_FLOAT_EQ(shown[index].rect.origin.x, shown[0].rect.origin.x + float(index) * 80);

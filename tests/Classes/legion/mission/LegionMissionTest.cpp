@@ -42,6 +42,7 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     EXPECT_EQ(page->selectedRow(), 0u);
     EXPECT_EQ(server.next(0x2708).u32(), 7001u) << "the first row's detail is asked for";
     EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (on offer)");
+    EXPECT_EQ(page->row(0).root(), LayoutView(page->getSurface()).get("1")) << "the template itself";
     EXPECT_EQ(colourOf("[Guild] [10]Clear the Wolf Den (on offer)"), 0xFFFFFF);
     EXPECT_EQ(colourOf("[Guild] [60]Guard the Caravan (level too low)"), 0xFF0000) << "above the role's 12";
     EXPECT_EQ(page->row(2).textOf("2"), "[Guild] [12]Gather Timber (under way)");

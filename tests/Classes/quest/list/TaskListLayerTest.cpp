@@ -8,6 +8,8 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/PanelContainer.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
@@ -207,6 +209,52 @@ TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {
     EXPECT_EQ(list().rowCount(), 1u);
     EXPECT_TRUE(showsText("[30]The ogre chief (on offer)"));
     EXPECT_EQ(server.next(0x2708).u32(), kOgreMission);
+    waitForReplies();
+    EXPECT_TRUE(isShown("liebiao1")) << "the detail area comes back with the detail";
+}
+
+TEST_F(QuestList, AShorterListHidesTheRowsItLeavesOverAndALongerOneShowsThemAgain) {
+    qv::UIScrollView* pane = page().scrollView("libiao");
+    ASSERT_TRUE(pane);
+    const auto rows = [pane] {
+        const auto& children = pane->getPanContainer()->getChildren();
+        return std::vector<engine::Node*>(children.begin(), children.end());
+    };
+    const auto shownRows = [&] {
+        return std::ranges::count_if(rows(), [](const engine::Node* row) { return row->isVisible(); });
+    };
+    // The layout's own row is the first.
+    engine::Node* own = page().get("1");
+    ASSERT_EQ(own->getParent(), pane->getPanContainer());
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(own->getTag(), 0);
+    const std::vector<engine::Node*> three = rows();
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(shownRows(), 3);
+
+    Packet missions(0);
+    sample::writeMission(missions, *sample::Quests().find(kOgreMission));
+    push(Packet(0x271B).u16(1).bytes(missions.body));
+    waitForReplies();
+    EXPECT_EQ(list().rowCount(), 1u);
+    EXPECT_EQ(rows(), three);
+    EXPECT_EQ(shownRows(), 1);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_TRUE(pageShows("[30]The ogre chief"));
+
+    sample::writeMission(missions, *sample::Quests().find(kElderMission));
+    push(Packet(0x271B).u16(2).bytes(missions.body));
+    waitForReplies();
+    EXPECT_EQ(list().rowCount(), 2u);
+    EXPECT_EQ(rows(), three);
+    EXPECT_EQ(shownRows(), 2);
+    EXPECT_TRUE(pageShows("[2]The elder's call"));
+}
+
+TEST_F(QuestList, TheCloseEventLeavesThePageToItsFrame) {
+    list().setClosedEvent();
+    runFor(0.2);
+    EXPECT_TRUE(TaskListLayer::getInstance());
 }
 
 /// The moonpetal is picked; Tilda has not been told yet.

@@ -52,12 +52,12 @@ TEST(AllQuestions, StartWithTheFirstOfKindOneElseTheFirst) {
         EXPECT_TRUE(readsWhole(*read, packet));
         return read;
     };
-    EXPECT_EQ(set({{1, 0}, {2, 1}, {3, 1}})->getFirst()->id, 2u);
-    EXPECT_EQ(set({{4, 0}, {5, 2}})->getFirst()->id, 4u);
-    EXPECT_EQ(set({})->getFirst(), nullptr);
+    EXPECT_EQ(openingQuestion(*set({{1, 0}, {2, 1}, {3, 1}}))->id, 2u);
+    EXPECT_EQ(openingQuestion(*set({{4, 0}, {5, 2}}))->id, 4u);
+    EXPECT_EQ(openingQuestion(*set({})), nullptr);
     const auto chain = set({{1, 0}, {2, 0}});
-    EXPECT_EQ(chain->getNext(chain->questions[0].options[0])->id, 2u);
-    EXPECT_EQ(chain->getNext(chain->questions[1].options[0]), nullptr);
+    EXPECT_EQ(questionWithId(*chain, chain->questions[0].options[0].next)->id, 2u);
+    EXPECT_EQ(questionWithId(*chain, chain->questions[1].options[0].next), nullptr);
     EXPECT_EQ(chain->questions[0].options[0].optionId, 9u);
 }
 

@@ -2,9 +2,11 @@
 
 #include "Classes/quest/question/NpcQuestion.h"
 
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -74,21 +76,48 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     const Widget shorter = *findText("The east road by the river");
     EXPECT_GT(longer.rect.size.height, shorter.rect.size.height);
     EXPECT_GT(shorter.rect.origin.y, longer.rect.origin.y + longer.rect.size.height - 1);
-    // The row's back grows with it.
+    // Only the row and its button grow with the answer: the rest keeps the template's height.
+    const LayoutView surface = findAll<ui::UESurfaceNode>().back();
+    ASSERT_TRUE(panel()->findChildRecursion(surface.root()));
+    const float templateHeight = surface.sizeOf("1").height;
+    size_t rows = 0;
+    bool grown = false;
     for (auto* row : findAll<LayoutView::Component>()) {
-        if (row->getTag() != NpcQuestion::kFirstRowTag || !row->getParent())
+        if (row->getTag() < NpcQuestion::kFirstRowTag || !row->getParent() ||
+            !dynamic_cast<qv::UIScrollView*>(row->getParent()->getParent()))
             continue;
+        ++rows;
+        grown = grown || row->getHeigh() > templateHeight;
         // The row itself, in the pane's container, takes touches.
-        if (dynamic_cast<qv::UIScrollView*>(row->getParent()->getParent())) {
-            EXPECT_TRUE(row->isEnable());
-        }
+        EXPECT_TRUE(row->isEnable());
+        EXPECT_EQ(LayoutView(row).sizeOf("question").height, row->getHeigh());
         for (engine::Node* child : row->getChildren()) {
-            auto* part = dynamic_cast<LayoutView::Component*>(child);
-            if (part && part->getWidth() == row->getWidth()) {
-                EXPECT_EQ(part->getHeigh(), row->getHeigh());
+            if (auto* part = dynamic_cast<LayoutView::Component*>(child);
+                part && part->getName() != "question") {
+                EXPECT_LE(part->getHeigh(), templateHeight) << part->getName();
+            }
+            // The answer's text is fitted to its lines.
+            if (auto* words = dynamic_cast<TextShow*>(child)) {
+                EXPECT_EQ(int(words->getContentSize().width), words->getLineWidth());
             }
         }
     }
+    EXPECT_EQ(rows, panel()->shownOptions());
+    EXPECT_TRUE(grown);
+    // The question scrolls up and down without a slider, and the question, its text and the answers clip.
+    LayoutView::Component* canvas = surface.get("neirong");
+    const auto views = findAll<qv::UIScrollView>();
+    const auto question =
+        std::ranges::find_if(views, [&](auto* view) { return canvas->findChildRecursion(view); });
+    ASSERT_NE(question, views.end());
+    EXPECT_FALSE((*question)->isShowSlider());
+    EXPECT_TRUE(canvas->isClipBounds());
+    EXPECT_TRUE(surface.get("gongneng")->isClipBounds());
+    const auto texts = findAll<TextShow>();
+    const auto words =
+        std::ranges::find_if(texts, [&](auto* text) { return (*question)->findChildRecursion(text); });
+    ASSERT_NE(words, texts.end());
+    EXPECT_TRUE((*words)->isClipBounds());
     saveScreenshot("npc_question_long_answer");
 
     answer("The east road by the river");

@@ -504,6 +504,10 @@ TEST_F(Market, CloseHidesTheSaleFormThenTheBagThenTheMarket) {
     tap("close");
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
     EXPECT_TRUE(findNode<NpcMarket>());
+    // A close event from elsewhere leaves it open.
+    findNode<NpcMarket>()->setClosedEvent();
+    runFor(0.2);
+    ASSERT_TRUE(findNode<NpcMarket>());
     tap("close");
     runFor(0.2);
     EXPECT_FALSE(findNode<NpcMarket>());

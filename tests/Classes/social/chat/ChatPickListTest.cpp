@@ -57,6 +57,10 @@ TEST_F(ChatPickList, ThePetTabAsksForTheCardsOnceAWindowAndShowsTheCalledOne) {
     EXPECT_EQ(textOf("ms2"), "24");
     EXPECT_EQ(textOf("ms1"), "Fire");
     EXPECT_TRUE(showsText("3400")) << "the first row's rating";
+    // The first row is the layout's own.
+    LayoutView::Component* own = LayoutView(picker().petView()->getSurface()).get("1");
+    ASSERT_TRUE(own && own->isVisible());
+    EXPECT_TRUE(own->findChildRecursion(findText("3400")->node));
     EXPECT_FALSE(showsText("No pet is called out."));
     int newMarks = 0;
     for (ItemShow* cell : findAll<ItemShow>())

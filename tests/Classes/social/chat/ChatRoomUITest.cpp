@@ -8,10 +8,14 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
+#include "Classes/social/voice/VoiceResManager.h"
 #include "Classes/social/voice/VoiceRoomShow.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+
+#include <mutex>
 
 namespace test {
 namespace {
@@ -263,8 +267,50 @@ TEST_F(ChatWindow, TheFirstVoiceLineNeverPlaysByItselfAndALaterOneFromAPartnerDo
     line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("b.spx", "2"));
     ASSERT_EQ(window.getRoomAutoVoiceList().size(), 1u);
     EXPECT_EQ(window.getRoomAutoVoiceList().front()->getFileName(), "b.spx");
+    // A clip is known by its file name, whatever path its marker gives.
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/b.spx", "2"));
+    EXPECT_EQ(window.getRoomAutoVoiceList().size(), 1u);
     window.removeAutoVoice("b.spx");
     EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+}
+
+/// The device's voice class stood in for: it notes each clip that it is asked to play.
+class ChatWindowVoice : public ChatWindow {
+protected:
+    void SetUp() override {
+        constexpr std::string_view kVoiceClass = "com/tolvar/shell/voice/QVMediaVoice";
+        host.shell().define(kVoiceClass, "startPlayVoice", [this](std::string path) {
+            const std::lock_guard lock(mutex_);
+            played_.push_back(std::move(path));
+        });
+        host.shell().define(kVoiceClass, "stopPlayVoice", [] {});
+        ChatWindow::SetUp();
+    }
+    std::vector<std::string> played() {
+        const std::lock_guard lock(mutex_);
+        return played_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> played_;
+};
+
+TEST_F(ChatWindowVoice, AClipNamedByAPathPlaysOnceToItsEndWhileTheWindowIsOpen) {
+    VoiceCallBackManager::m_AutoPlayState[VoiceCallBackManager::kPrivate] = true;
+    writeFile(writableRoot() / "res/cache/v/2.spx", "two");
+    ChatRoomUI& window = openWindow(1);
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/1.spx", "3"));
+    line(CHAT_CHANNEL_PRIVATE, ChatData::formatVoiceContent("/clips/2.spx", "2"));
+    ASSERT_TRUE(runUntil([this] { return !played().empty(); }));
+    EXPECT_THAT(played(), testing::ElementsAre(VoiceResManager::getAbsoluteSavePath("2.spx")));
+
+    // The device names the clip that has ended by its file name.
+    VoiceCallBackManager::getInstance()->playVoiceFinish("2.spx");
+    EXPECT_TRUE(window.getRoomAutoVoiceList().empty());
+    EXPECT_FALSE(VoiceCallBackManager::getInstance()->isPlaying());
+    runFor(1.5);
+    EXPECT_EQ(played().size(), 1u);
 }
 
 } // namespace

@@ -438,6 +438,11 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     waitForReplies();
     ASSERT_NE(findNode<SquareFlowers>(), nullptr);
     const uint32_t diamonds = recordedView(server).figures.diamonds;
+    // A later list of offers takes the place of the one shown.
+    push(Packet(0x7510).u8(2).u8(1).u32(25).u8(1).u32(40));
+    EXPECT_TRUE(showsText("25"));
+    EXPECT_TRUE(showsText("40"));
+    EXPECT_FALSE(showsText("Free flower"));
 
     // The rose, of 10 diamonds.
     tap("b2");

@@ -202,6 +202,12 @@ TEST_F(VoiceRoad, ClipsOfTheChosenChannelsPlayOneAfterAnotherWhileTheWindowIsClo
     settle();
     EXPECT_THAT(takeDevice(), IsEmpty());
     EXPECT_THAT(voice().autoPlayFiles(), IsEmpty());
+
+    // An end takes only the first queued name of its clip off the queue.
+    voice().addAutoPlayFile("/a/9.spx");
+    voice().addAutoPlayFile("/b/9.spx");
+    voice().playVoiceFinish("9.spx");
+    EXPECT_THAT(voice().autoPlayFiles(), ElementsAre("/b/9.spx"));
 }
 
 TEST_F(VoiceRoad, AClipThatCannotBeFetchedHoldsUpAutoPlayUntilPlaybackIsStopped) {
