@@ -424,6 +424,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Scrolls, "nrk",
      "The coin market's list switches its sideways scrolling, side bar and elastic edges off; its up and "
      "down scrolling has no step and stays the layout's."},
+    {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Shown, "b1",
+     "The coin market marks the row of the offer that the player chose, and hides the mark on the others; "
+     "until one is chosen each row keeps the template's mark as laid out."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "line",
      "The coin market's page switches off only \"root\", \"dakuang\" and \"total\" and makes \"nrk\" take "
      "touches; its divider \"line\" has no step."},
@@ -436,6 +439,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Scrolls, "nrk",
      "The coin exchange's own-offers list has its sideways scrolling, side bar and elastic edges switched "
      "off; nothing sets whether it scrolls up and down."},
+    {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Shown, "b1",
+     "The own offers mark the row of the offer that the player chose to withdraw; until one is chosen each "
+     "row keeps the template's mark as laid out."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "line",
      "The own-offers page of the coin exchange switches off \"root\", \"dakuang\" and \"total\"; its "
      "\"line\" divider is named by none of its steps."},
