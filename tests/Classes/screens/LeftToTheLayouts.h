@@ -61,6 +61,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Scrolls, "nk",
      "The activity shop aligns the pages of \"nk\", sets their start threshold, page turns and elasticity, "
      "and gives the pane no scroll direction."},
+    {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Shown,
+     "buxiangou3, buxiangou4, buxiangou5, buxiangou6, buy3, buy4, buy5, buy6, diamondimage3, diamondimage4, "
+     "diamondimage5, diamondimage6, goldimage3, goldimage4, goldimage5, goldimage6, meiri1, meiri2, meiri3, "
+     "meiri4, meiri5, meiri6, quanfu3, quanfu4, quanfu5, quanfu6, shouwan3, shouwan4, shouwan5, shouwan6, "
+     "xianzhinumber3, xianzhinumber4, xianzhinumber5, xianzhinumber6, yongjiu1, yongjiu2, yongjiu3, "
+     "yongjiu4, "
+     "yongjiu5, yongjiu6",
+     "The activity shop draws the slots that its offers fill and leaves a slot past the last offer as the "
+     "page's template shows it; of an offer's limit marks it hides the unlimited and server-wide ones first "
+     "and shows the one of the offer's limit, so that the daily and lifetime marks otherwise keep the "
+     "layout's look."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
      "daojishi, diamondshowed, goldshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1, window",
      "The activity shop writes its purses and time left into their canvases, puts an item cell into each "
@@ -1740,6 +1751,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The soul slots keep touches from what lies inside each slot by the slot's own switch, and only show or "
      "hide the current skill's icon box; \"x2\" and \"skill21\" keep the layout's touch.",
      "SoulMenu"},
+    {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Scrolls, "nk",
+     "The soul shop switches the sideways scrolling of its card pages on and aligns them to pages; whether "
+     "they also scroll up and down has no step and stays the layout's."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Shown,
      "buy2, buy3, buy4, buy5, buy6, goldimage2, goldimage3, goldimage4, goldimage5, goldimage6, hunimage2, "
      "hunimage3, hunimage4, hunimage5, hunimage6",
