@@ -263,6 +263,17 @@ TEST_F(MailScreen, ATakeAllListThatFindsNoMailOpenKeepsItsIdsAndEndsTheWait) {
     EXPECT_EQ(inbox()->pendingTakes().size(), 1u);
 }
 
+TEST_F(MailScreen, ATakeAllListWithoutAnInboxEndsNoWaitOfAnother) {
+    // Written to a player from the start, the screen has no inbox, which alone asks for such a list.
+    openScreen(MailMenuUI::node(MailMenuUI::kCompose));
+    runFrames(2);
+    ASSERT_EQ(inbox(), nullptr);
+    showNetWait();
+    push(Packet(0x480E).u16(1).id(sample::makeId(9, 3)));
+    EXPECT_TRUE(isNetWaiting());
+    closeNetWait();
+}
+
 TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {
     openInbox();
     tap("qbsc");
