@@ -11,7 +11,6 @@ constexpr float kPageElasticity = 2.0f;
 
 void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)> onTurned) {
     pane.setViewPortAlignPage(true);
-    pane.setEnableScrollY(false);
     pane.setDragThreshold(kPageDragThreshold);
     pane.setPageViewAttribute(true, true, 0);
     pane.setElasticityTime(kPageElasticity);

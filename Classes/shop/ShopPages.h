@@ -1,6 +1,6 @@
 #pragma once
 
-// The shelves of a shop that shows its goods a page at a time: a pane that turns sideways by whole pages,
+// The shelves of a shop that shows its goods a page at a time: a pane that turns by whole pages,
 // the slots of each page numbered from 1, and a strip of page buttons of which the shown page's is checked.
 
 #include "Classes/app/screen/Layout.h"
@@ -16,7 +16,8 @@
 
 namespace quivane {
 
-/// Makes `pane` turn a whole page at a time and only sideways; `onTurned` runs as each turn ends.
+/// Makes `pane` turn a whole page at a time, in the directions that it scrolls; `onTurned` runs as each turn
+/// ends.
 void turnByPages(qv::UIScrollView& pane, std::function<void(engine::Node* view)> onTurned);
 
 /// Appends to `pages` the layout's page `first`, then copies of its template `pageTemplate` side by side

@@ -37,6 +37,10 @@ constexpr char kIndicators[] = "nk1";
 constexpr char kCellAction[] = "item";
 /// An offer's item cell is tagged, and its buy button user-tagged, with these plus its place in the list.
 constexpr int kCellTagBase = 4000;
+/// The components of an offer's slot, each followed by the slot's number.
+constexpr const char* kSlotParts[] = {"kuang",         "mingcheng",     "goldimage", "diamondimage",
+                                      "diamondnumber", "xianzhinumber", "buxiangou", "meiri",
+                                      "yongjiu",       "quanfu",        "buy",       "shouwan"};
 constexpr int kBuyTagBase = 5000;
 
 constexpr TextId kExpired{TextFile::Warning, 216};
@@ -157,11 +161,23 @@ void ActivityShop::buildPages() {
     pages_.clear();
     const size_t count = std::max<size_t>(1, (offers_.size() + kOffersPerPage - 1) / kOffersPerPage);
     first->setTag(0);
+    if (drawnOffers_ == 0) {
+        const LayoutView own(first);
+        for (size_t slot = 0; slot < kOffersPerPage; ++slot) {
+            const std::string n = std::to_string(slot + 1);
+            marksAsLaid_[slot] = {own.isVisible("meiri" + n), own.isVisible("yongjiu" + n)};
+        }
+    }
     addShelfPages(layout_, *pane, *first, kPageTemplate, count, pages_);
     pane->resetBounds();
     pane->setPageIndex(qv::ScrollAxis::Horizontal, 0, false);
-    for (size_t index = 0; index < count * kOffersPerPage; ++index)
+    // A slot past the last offer keeps what the page's template shows; on the layout's own page, one that an
+    // earlier, longer list filled would still offer what is no longer sold.
+    for (size_t index = 0; index < offers_.size(); ++index)
         fillSlot(index);
+    for (size_t index = offers_.size(); index < std::min(drawnOffers_, size_t(kOffersPerPage)); ++index)
+        hideSlot(index);
+    drawnOffers_ = std::max(drawnOffers_, offers_.size());
 }
 
 LayoutView ActivityShop::slotOf(size_t index, std::string& suffix) const {
@@ -173,16 +189,19 @@ void ActivityShop::fillSlot(size_t index) {
     const LayoutView page = slotOf(index, n);
     if (!page)
         return;
-    const std::vector<std::string> parts = {"kuang",         "mingcheng",     "goldimage", "diamondimage",
-                                            "diamondnumber", "xianzhinumber", "buxiangou", "meiri",
-                                            "yongjiu",       "quanfu",        "buy",       "shouwan"};
-    // A last page that is partly filled keeps its empty slots out of sight.
-    const bool filled = index < offers_.size();
-    for (const std::string& part : parts)
-        page.setVisible(part + n, filled);
-    if (!filled)
+    if (index >= offers_.size())
         return;
     const ActivityShopItem& offer = *offers_[index];
+    if (index < kOffersPerPage && hiddenSlots_.test(index)) {
+        for (const char* part : kSlotParts)
+            page.show(part + n);
+        hiddenSlots_.reset(index);
+    }
+    // The daily and lifetime marks keep the layout's look unless the offer's limit is theirs.
+    if (index < kOffersPerPage) {
+        page.setVisible("meiri" + n, marksAsLaid_[index][0]);
+        page.setVisible("yongjiu" + n, marksAsLaid_[index][1]);
+    }
     const auto currency = ActivityShopItem::Currency{offer.currency};
     const auto limit = ActivityShopItem::Limit{offer.limit};
 
@@ -196,20 +215,30 @@ void ActivityShop::fillSlot(size_t index) {
 
     if (auto* name = page.get<qv_uiedit::UELabel>("mingcheng" + n))
         name->setTextAnchor(qv::ImageAnchor::CenterLeft);
-    page.setText("mingcheng" + n, nameWithBounds(offer), qualityColor(offer.item->quality));
+    page.setText("mingcheng" + n, nameWithBounds(offer));
     page.setVisible("goldimage" + n, currency == ActivityShopItem::Currency::Gold);
     page.setVisible("diamondimage" + n, currency == ActivityShopItem::Currency::Diamonds);
     page.setNumber("diamondnumber" + n, offer.price);
     page.setVisible("buxiangou" + n, limit == ActivityShopItem::Limit::None);
-    page.setVisible("meiri" + n, limit == ActivityShopItem::Limit::Daily);
-    page.setVisible("yongjiu" + n, limit == ActivityShopItem::Limit::Permanent);
     page.setVisible("quanfu" + n, limit == ActivityShopItem::Limit::ServerWide);
+    if (limit == ActivityShopItem::Limit::Daily)
+        page.show("meiri" + n);
+    if (limit == ActivityShopItem::Limit::Permanent)
+        page.show("yongjiu" + n);
     page.setVisible("xianzhinumber" + n, limit != ActivityShopItem::Limit::None);
     page.setNumber("xianzhinumber" + n, offer.left);
     if (auto* buy = page.get("buy" + n))
         buy->setUEUserTag(kBuyTagBase + int(index));
     page.setVisible("buy" + n, showsBuy(offer));
     page.setVisible("shouwan" + n, !showsBuy(offer));
+}
+
+void ActivityShop::hideSlot(size_t index) {
+    std::string n;
+    const LayoutView page = slotOf(index, n);
+    for (const char* part : kSlotParts)
+        page.hide(part + n);
+    hiddenSlots_.set(index);
 }
 
 void ActivityShop::buildIndicators() {

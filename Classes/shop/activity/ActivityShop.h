@@ -13,6 +13,8 @@
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <array>
+#include <bitset>
 #include <map>
 #include <vector>
 
@@ -56,6 +58,8 @@ private:
     void resetButtonPos();
     void updatePage();
     void fillSlot(size_t index);
+    /// Hides a slot of the layout's own page that shows an offer of an earlier list, past the new one's end.
+    void hideSlot(size_t index);
     /// The components of the offer's slot, or an empty view.
     LayoutView slotOf(size_t index, std::string& suffix) const;
 
@@ -74,6 +78,13 @@ private:
     uint32_t secondsLeft_ = 0;
     uint32_t value_ = 0;
     std::vector<engine::Ref<engine::Node>> pages_; ///< Page 0 is the layout's own.
+    /// The offers that the grid was last drawn with.
+    size_t drawnOffers_ = 0;
+    /// The slots of page 0 that `hideSlot` hid.
+    std::bitset<kOffersPerPage> hiddenSlots_;
+    /// Of the slots of page 0, whether the layout shows the daily and the lifetime mark, read before the
+    /// first offer is drawn: the marks keep that where the offer's limit is another.
+    std::array<std::array<bool, 2>, kOffersPerPage> marksAsLaid_{};
     std::vector<engine::Ref<LayoutView::Component>> indicators_;
     std::vector<engine::Ref<LayoutView::Component>> addedIndicators_;
     size_t selected_ = 0;

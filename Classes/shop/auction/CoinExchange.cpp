@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -38,8 +39,8 @@ constexpr int kNextCaption = 205;
 /// The refusal of a search that no offer meets, which empties the market.
 constexpr uint8_t kNothingWithinBounds = 46;
 
-constexpr TextId kLessThanAnHour{TextFile::UtilExt, 73};
-constexpr TextId kHourWord{TextFile::UtilExt, 75};
+constexpr TextId kUnderAMinute{TextFile::UtilExt, 73};
+constexpr TextId kTimeUnit{TextFile::UtilExt, 75};
 constexpr TextId kReallyWithdraw{TextFile::UtilExt, 196};
 constexpr TextId kReallyBuy{TextFile::UtilExt, 197};
 constexpr TextId kTooManyOffers{TextFile::Warning, 192};
@@ -48,7 +49,7 @@ constexpr TextId kNoPrice{TextFile::Warning, 213};
 constexpr TextId kPriceTooLow{TextFile::Warning, 218};
 constexpr int32_t kLeastPrice = 10;
 
-constexpr uint32_t kMinutesPerHour = 60;
+constexpr uint32_t kSecondsPerMinute = 60;
 
 /// One diamond for so much gold, between the two currency icons.
 constexpr char kRateLine[] =
@@ -56,7 +57,6 @@ constexpr char kRateLine[] =
 constexpr char kDiamondIcon[] = "txtimg/zsb.png";
 constexpr char kGoldIcon[] = "txtimg/jb.png";
 
-/// The template shows the choice's shade, which a row shows only once it is chosen, and a paging row never.
 PagedRows::Options offerRows(std::vector<std::string> hiddenOnPageRows) {
     return {.pane = "nrk",
             .templateName = "li",
@@ -101,10 +101,10 @@ engine::LabelTTF* numberLabel(const Layout& page, const std::string& button) {
     return label;
 }
 
-/// The time left on an own offer, in whole hours.
-std::string timeLeft(uint32_t minutes) {
-    const uint32_t hours = minutes / kMinutesPerHour;
-    return hours ? qv::stringFormat("{0%d}{1%s}", hours, text(kHourWord)) : text(kLessThanAnHour);
+/// The time left on an own offer, in whole minutes.
+std::string timeLeft(uint32_t seconds) {
+    const uint32_t minutes = seconds / kSecondsPerMinute;
+    return minutes ? qv::stringFormat("{0%d}{1%s}", minutes, text(kTimeUnit)) : text(kUnderAMinute);
 }
 
 } // namespace
@@ -161,7 +161,7 @@ bool CoinExchange::openPage(Layout& page, const std::string& path) {
 void CoinExchange::setUpMarket() {
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
-    marketRows_.attach(market_, offerRows({"1", "2", "3", kSelected}));
+    marketRows_.attach(market_, offerRows({"1", "2", "3"}));
     settleOffers(market_, marketRows_);
     marketRows_.onRecord({this, &CoinExchange::askToBuy});
     marketRows_.onPrevious([this] { turnMarketPage(-1); });
@@ -189,7 +189,7 @@ void CoinExchange::setUpOwnOffers() {
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
     // Unlike the market's, the own offers' paging rows keep the template's columns.
-    ownRows_.attach(own_, offerRows({kSelected}));
+    ownRows_.attach(own_, offerRows({}));
     settleOffers(own_, ownRows_);
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
@@ -325,7 +325,8 @@ void CoinExchange::askToBuy(size_t index) {
     if (index >= marketList_->offers.size())
         return;
     const ExchangeListResponse::Offer& offer = marketList_->offers[index];
-    boxes_.closeAll();
+    // One question at a time, whoever asked the one before.
+    PopUpNode::release();
     boxes_.ask(text(kReallyBuy, int64_t(offer.diamonds), int64_t(offer.gold)), [this, id = offer.id] {
         showNetWait();
         SendHandler::exchangeConfirm(npcId_, id);
@@ -340,18 +341,12 @@ void CoinExchange::onMarketList(NetPackage& package) {
     if (package.truncated())
         return;
     marketList_ = list;
-    // Lists that arrive in one burst are drawn once, from the last, on the next frame.
-    scheduleOnce(&CoinExchange::redrawExchangeList, 0);
-}
-
-void CoinExchange::redrawExchangeList(float) {
     refreshExchangeList();
 }
 
 void CoinExchange::refreshExchangeList() {
     marketRows_.show({marketList_->page, marketList_->totalPages}, marketList_->offers,
                      [](LayoutView row, const ExchangeListResponse::Offer& offer) {
-                         row.hide(kSelected);
                          row.setNumber("12", offer.gold);
                          row.setNumber("24", offer.diamonds ? offer.gold / offer.diamonds : 0);
                          row.setNumber("32", offer.diamonds);
@@ -360,10 +355,8 @@ void CoinExchange::refreshExchangeList() {
 }
 
 void CoinExchange::onMarketRefused(NetPackage& package) {
-    if (package.getResult() == kNothingWithinBounds) {
-        unschedule(&CoinExchange::redrawExchangeList);
+    if (package.getResult() == kNothingWithinBounds)
         marketRows_.clear();
-    }
     showRefusal(package);
 }
 
@@ -388,7 +381,8 @@ void CoinExchange::askToWithdraw(size_t index) {
     if (index >= ownList_->offers.size())
         return;
     const ExchangeListResponse::Offer& offer = ownList_->offers[index];
-    boxes_.closeAll();
+    // One question at a time, whoever asked the one before.
+    PopUpNode::release();
     boxes_.ask(text(kReallyWithdraw, int64_t(offer.gold), int64_t(offer.diamonds)), [this, id = offer.id] {
         showNetWait();
         SendHandler::exchangeCancel(npcId_, id);
@@ -411,7 +405,6 @@ void CoinExchange::onOwnList(NetPackage& package) {
 void CoinExchange::refreshExchangeMyList() {
     ownRows_.show({ownList_->page, ownList_->totalPages}, ownList_->offers,
                   [](LayoutView row, const ExchangeListResponse::Offer& offer) {
-                      row.hide(kSelected);
                       row.setNumber("12", offer.gold);
                       row.setNumber("32", offer.diamonds);
                       row.setText("21", timeLeft(offer.seconds));
@@ -447,8 +440,10 @@ void CoinExchange::showMoneyInfo() {
     const int64_t gold = numberOf(goldLabel_.get());
     const int64_t price = numberOf(priceLabel_.get());
     const int64_t rate = price > 0 ? gold / price : 0;
-    publishing_.setMarkup("djjs", qv::stringFormat(kRateLine, kDiamondIcon, 1, kGoldIcon, rate), rgb::kWhite,
-                          qv::TextAnchor::Center);
+    // As wide as its canvas, at its vertical middle.
+    if (const auto* canvas = publishing_.get("djjs"))
+        publishing_.setMarkupCentered("djjs", qv::stringFormat(kRateLine, kDiamondIcon, 1, kGoldIcon, rate),
+                                      int(canvas->getWidth()), rgb::kWhite, qv::TextAnchor::Center);
 }
 
 void CoinExchange::publish() {

@@ -58,7 +58,6 @@ private:
     void askToBuy(size_t index);
     void onMarketList(NetPackage& package);
     void refreshExchangeList();
-    void redrawExchangeList(float);
     void onMarketRefused(NetPackage& package);
     void onBought(NetPackage& package);
     void setBound(Keypad keypad, int32_t value);

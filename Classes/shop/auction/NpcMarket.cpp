@@ -584,7 +584,7 @@ void NpcMarket::onSearchResults(NetPackage& package) {
             quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
-            redrawSearchListSoon();
+            refreshSearchList();
         }
         return showRefusal(package);
     }
@@ -618,7 +618,7 @@ void NpcMarket::onSearchResults(NetPackage& package) {
     quickSearch_ = quick;
     searchPage_ = found.page;
     results_ = std::move(found.listings);
-    redrawSearchListSoon();
+    refreshSearchList();
 }
 
 void NpcMarket::onListings(NetPackage& package) {
@@ -680,15 +680,6 @@ void NpcMarket::onPublishedOrders(NetPackage& package) {
 
 void NpcMarket::refreshSearchList() {
     drawList(resultRows_, results_, false);
-}
-
-void NpcMarket::redrawSearchListSoon() {
-    // Results that arrive in one burst are drawn once, from the last, on the next frame.
-    scheduleOnce(&NpcMarket::redrawSearchList, 0);
-}
-
-void NpcMarket::redrawSearchList(float) {
-    refreshSearchList();
 }
 
 void NpcMarket::refreshOnsaleList() {

@@ -175,8 +175,6 @@ private:
     void onPublishedOrders(NetPackage& package);
 
     void refreshSearchList();
-    void redrawSearchListSoon();
-    void redrawSearchList(float);
     void refreshOnsaleList();
     void drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionItemInfoReponse>>& listings,
                   bool timeLeft);

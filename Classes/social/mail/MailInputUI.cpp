@@ -20,6 +20,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace quivane {
@@ -29,6 +30,7 @@ constexpr char kLayout[] = "shejiao/ui_youjianfa.gui.xml";
 constexpr char kReceiver[] = "column1";
 constexpr char kNumberField[] = "display";
 constexpr char kDropArea[] = "innerframe1";
+constexpr char kBagPageButton[] = "but";
 constexpr char kBodyArea[] = "annex";
 constexpr char kAttachmentAction[] = "item";
 constexpr char kTitle[] = "mail";
@@ -46,10 +48,11 @@ MenuManage* mailScreenStack() {
     return screen ? screen->getControllerMenuManage() : nullptr;
 }
 
-/// The leading digits as a number; 0 without any.
+/// The leading digits as a number; 0 without any, as before a sign.
 int leadingNumber(std::string_view text) {
     int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text.front())))
+        std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -142,8 +145,8 @@ int MailInputUI::getItemNum(int slot) const {
 // Touches, drags and drops.
 
 void MailInputUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
-    // The layout's own taps have their handlers; the rest are the bag's page buttons.
-    if (bag_)
+    // The layout's own taps have their handlers; of the bag's buttons only its page buttons work here.
+    if (name == kBagPageButton && bag_)
         bag_->onTouchFromUEComp(name, component);
 }
 

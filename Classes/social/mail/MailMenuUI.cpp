@@ -126,13 +126,7 @@ void MailMenuUI::onList(NetPackage& package) {
         return;
     if (reply->rows.empty())
         showError(reply->emptyText);
-    arrivedList_ = std::move(reply);
-    scheduleOnce(&MailMenuUI::showArrivedList, 0);
-}
-
-void MailMenuUI::showArrivedList(float) {
-    if (inbox_ && arrivedList_)
-        inbox_->setMailList(std::move(arrivedList_));
+    inbox_->setMailList(std::move(reply));
 }
 
 void MailMenuUI::onDetail(NetPackage& package) {
@@ -200,9 +194,10 @@ void MailMenuUI::onTakeAllList(NetPackage& package) {
         return showError(reply.GetErrorMsg());
     }
     if (!inbox_)
-        return closeNetWait();
+        return;
     inbox_->setOneKeyGetList(reply);
-    // The ids wait for a later list while no mail is open; the spinner does not.
+    // The ids wait for a later list while no mail is open; the wait that asked for them ends, since nothing
+    // more is asked, and would otherwise run out into a time-out for a request that was answered.
     if (!inbox_->getMailInfoReponse())
         return closeNetWait();
     if (inbox_->pendingTakes().empty()) {

@@ -8,14 +8,12 @@
 #include "Classes/app/screen/Screen.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace quivane {
 
 class MailInputUI;
 class MailListUI;
-class MailListReponse;
 class Packsack;
 class PropItemDisplay;
 
@@ -51,8 +49,6 @@ public:
 private:
     void onSent(NetPackage& package);
     void onList(NetPackage& package);
-    /// Draws the list that arrived last; lists that come in one burst are drawn once.
-    void showArrivedList(float);
     void onDetail(NetPackage& package);
     void onTaken(NetPackage& package);
     void onDeleted(NetPackage& package);
@@ -64,7 +60,6 @@ private:
 
     MailListUI* inbox_ = nullptr;    ///< A child node once made.
     MailInputUI* compose_ = nullptr; ///< A child node once made.
-    std::unique_ptr<MailListReponse> arrivedList_;
     int8_t page_ = kNoPage;
 };
 

@@ -61,6 +61,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Scrolls, "nk",
      "The activity shop aligns the pages of \"nk\", sets their start threshold, page turns and elasticity, "
      "and gives the pane no scroll direction."},
+    {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Shown,
+     "buxiangou3, buxiangou4, buxiangou5, buxiangou6, buy3, buy4, buy5, buy6, diamondimage3, diamondimage4, "
+     "diamondimage5, diamondimage6, goldimage3, goldimage4, goldimage5, goldimage6, meiri1, meiri2, meiri3, "
+     "meiri4, meiri5, meiri6, quanfu3, quanfu4, quanfu5, quanfu6, shouwan3, shouwan4, shouwan5, shouwan6, "
+     "xianzhinumber3, xianzhinumber4, xianzhinumber5, xianzhinumber6, yongjiu1, yongjiu2, yongjiu3, "
+     "yongjiu4, "
+     "yongjiu5, yongjiu6",
+     "The activity shop draws the slots that its offers fill and leaves a slot past the last offer as the "
+     "page's template shows it; of an offer's limit marks it hides the unlimited and server-wide ones first "
+     "and shows the one of the offer's limit, so that the daily and lifetime marks otherwise keep the "
+     "layout's look."},
     {"ActivityShop", "shangdian/ui_huodongshangdian.gui.xml", LookKind::Touch,
      "daojishi, diamondshowed, goldshowed, kuang1, kuang2, kuang3, kuang4, kuang5, kuang6, nk1, window",
      "The activity shop writes its purses and time left into their canvases, puts an item cell into each "
@@ -428,6 +439,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Scrolls, "nrk",
      "The coin market's list switches its sideways scrolling, side bar and elastic edges off; its up and "
      "down scrolling has no step and stays the layout's."},
+    {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Shown, "b1",
+     "The coin market marks the row of the offer that the player chose, and hides the mark on the others; "
+     "until one is chosen each row keeps the template's mark as laid out."},
     {"CoinExchange", "paimai/jinbi1.gui.xml", LookKind::Touch, "line",
      "The coin market's page switches off only \"root\", \"dakuang\" and \"total\" and makes \"nrk\" take "
      "touches; its divider \"line\" has no step."},
@@ -440,6 +454,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Scrolls, "nrk",
      "The coin exchange's own-offers list has its sideways scrolling, side bar and elastic edges switched "
      "off; nothing sets whether it scrolls up and down."},
+    {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Shown, "b1",
+     "The own offers mark the row of the offer that the player chose to withdraw; until one is chosen each "
+     "row keeps the template's mark as laid out."},
     {"CoinExchange", "paimai/jinbi2.gui.xml", LookKind::Touch, "line",
      "The own-offers page of the coin exchange switches off \"root\", \"dakuang\" and \"total\"; its "
      "\"line\" divider is named by none of its steps."},
@@ -1725,6 +1742,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The soul slots keep touches from what lies inside each slot by the slot's own switch, and only show or "
      "hide the current skill's icon box; \"x2\" and \"skill21\" keep the layout's touch.",
      "SoulMenu"},
+    {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Scrolls, "nk",
+     "The soul shop switches the sideways scrolling of its card pages on and aligns them to pages; whether "
+     "they also scroll up and down has no step and stays the layout's."},
     {"SoulShop", "xuehun/ui_xuehun_shangdian.gui.xml", LookKind::Shown,
      "buy2, buy3, buy4, buy5, buy6, goldimage2, goldimage3, goldimage4, goldimage5, goldimage6, hunimage2, "
      "hunimage3, hunimage4, hunimage5, hunimage6",

@@ -3,6 +3,8 @@
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/net/NetListeners.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -103,6 +105,20 @@ void GameDriver::waitForMap() {
 void GameDriver::push(const sample::Packet& packet) {
     gameServer_.push(packet);
     waitForReplies();
+}
+
+void GameDriver::pushAndTake(const sample::Packet& packet) {
+    // Hears the packet's type beside the screens, in the frame that hands it to them.
+    struct Ear : NetPackageListener {
+        bool heard = false;
+        void onReceived(NetPackage&) override { heard = true; }
+    } ear;
+    SendHandler::addPackageListener(packet.type, &ear);
+    gameServer_.push(packet);
+    const bool taken = runUntil([&] { return ear.heard; });
+    SendHandler::removePackageListener(packet.type, &ear);
+    if (!taken)
+        fail("The game did not take the packet");
 }
 
 void GameDriver::onTheServer(void (*change)(sample::Realm&)) {

@@ -61,6 +61,9 @@ public:
 
     /// Sends a packet and runs frames until the game has handled it.
     void push(const sample::Packet& packet);
+    /// Sends a packet and runs frames up to the end of the one that takes it: what the game has done then, it
+    /// did in that frame.
+    void pushAndTake(const sample::Packet& packet);
     /// Changes the stand-in game server's state, and runs frames until the game has heard what it is told.
     void onTheServer(void (*change)(sample::Realm&));
 

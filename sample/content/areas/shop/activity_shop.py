@@ -13,11 +13,13 @@ LIMITS = {"buxiangou": ("No limit", art.MIST), "meiri": ("Daily", art.GREEN), "y
 
 def offer(n):
     marks = stack(*(image(f"{name}{n}", f"{PICTURES}/{name}.png", 64, 20, visible=False) for name in LIMITS))
-    price = row(stack(image(f"goldimage{n}", f"{PICTURES}/gold.png", 20, 20),
-                      image(f"diamondimage{n}", f"{PICTURES}/diamond.png", 20, 20)),
-                label(f"diamondnumber{n}", "0", 15, art.GOLD, w=70), gap=4)
-    limit = row(marks, label(f"xianzhinumber{n}", "0", 14, w=50), gap=4)
-    buy = stack(button(f"buy{n}", "Buy", w=88), image(f"shouwan{n}", f"{PICTURES}/sold_out.png", 88, 30, visible=False))
+    # A slot without an offer shows no more than its frame.
+    price = row(stack(image(f"goldimage{n}", f"{PICTURES}/gold.png", 20, 20, visible=False),
+                      image(f"diamondimage{n}", f"{PICTURES}/diamond.png", 20, 20, visible=False)),
+                label(f"diamondnumber{n}", "", 15, art.GOLD, w=70), gap=4)
+    limit = row(marks, label(f"xianzhinumber{n}", "", 14, w=50, visible=False), gap=4)
+    buy = stack(button(f"buy{n}", "Buy", w=88, visible=False),
+                image(f"shouwan{n}", f"{PICTURES}/sold_out.png", 88, 30, visible=False))
     details = column(label(f"mingcheng{n}", "", 14, w=150), price, limit, buy, gap=2)
     return canvas("", row(slot(f"kuang{n}", 56), details, gap=8, pad=6), w=OFFER[0], h=OFFER[1], skin=SHADE)
 

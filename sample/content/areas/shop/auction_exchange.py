@@ -16,13 +16,13 @@ def market_row():
     cells = (canvas(name, label(value, w=COLUMN - 20, anchor="C_C"), w=COLUMN, h=height - 8).at(10 + index * (COLUMN + 10), 4)
              for index, (name, value, _) in enumerate(COLUMNS))
     return canvas("line", canvas("wpwk", w=width, h=height, touch=True, skin=Skin(colour=art.SLATE)).at(0, 0),
-                  image("b1", w=width, h=height, skin=SHADE).at(0, 0), *cells, w=width, h=height)
+                  image("b1", w=width, h=height, skin=SHADE, visible=False).at(0, 0), *cells, w=width, h=height)
 
 
 def own_row():
     width, height = ROW
     return canvas("line", canvas("wpwk", w=width, h=height, touch=True, skin=Skin(colour=art.SLATE)).at(0, 0),
-                  image("b1", w=width, h=height, skin=SHADE).at(0, 0),
+                  image("b1", w=width, h=height, skin=SHADE, visible=False).at(0, 0),
                   label("12", w=200, anchor="C_C").at(20, 12), label("32", w=200, anchor="C_C").at(250, 12),
                   label("21", w=180, anchor="C_C").at(480, 12), w=width, h=height)
 

@@ -8,6 +8,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -100,9 +101,14 @@ TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
     EXPECT_TRUE(isShown("but7"));
     EXPECT_FALSE(isShown("but8"));
     EXPECT_THAT(page(0).textOf("mingcheng3"), HasSubstr("(from 20)"));
+    // The dragon egg's name keeps the label's colour, as the empty slot beside it does.
+    const auto colourOf = [&](const std::string& label) {
+        return page(1).get<qv_uiedit::UELabel>(label)->getTextColor();
+    };
+    EXPECT_EQ(colourOf("mingcheng1"), colourOf("mingcheng3"));
     EXPECT_FALSE(page(0).isVisible("xianzhinumber2")) << "no limit";
     EXPECT_TRUE(page(1).isVisible("shouwan2")) << "sold out";
-    EXPECT_FALSE(page(1).isVisible("buy3")) << "past the last offer";
+    EXPECT_FALSE(page(1).isVisible("buy3")) << "past the last offer, as its template";
     // The guide knows an offer's cell and buy button by the offer's place in the list.
     EXPECT_EQ(page(1).get("buy1")->getEditUserTag(), 5006);
     ASSERT_EQ(page(1).get("kuang1")->getChildrenCount(), 1);
@@ -117,6 +123,31 @@ TEST_F(ActivityShopTest, OpensFromItsIconWithAPageForEachSixOffers) {
     tap("but7");
     runFor(1);
     EXPECT_EQ(shownPage(), 1);
+}
+
+TEST_F(ActivityShopTest, ThePagesScrollInTheDirectionsThatTheLayoutGivesThem) {
+    useContraryLayouts();
+    push(offers(7));
+    ASSERT_TRUE(shop());
+    const qv::UIScrollView& pane = *LayoutView(shop()->getSurface()).scrollView("nk");
+    EXPECT_TRUE(pane.isEnableScrollX());
+    EXPECT_TRUE(pane.isEnableScrollY());
+}
+
+TEST_F(ActivityShopTest, WhatAnOfferDoesNotSetKeepsTheLayoutsLook) {
+    useContraryLayouts();
+    push(offers(7));
+    ASSERT_TRUE(shop());
+    // A daily offer shows its mark and hides the server-wide and unlimited ones; the lifetime mark stays.
+    EXPECT_TRUE(page(0).isVisible("meiri1"));
+    EXPECT_TRUE(page(0).isVisible("yongjiu1"));
+    EXPECT_FALSE(page(0).isVisible("quanfu1"));
+    EXPECT_FALSE(page(0).isVisible("buxiangou1"));
+    // The last offer has no limit; the slot past it keeps the template's look.
+    EXPECT_TRUE(page(1).isVisible("buxiangou1"));
+    EXPECT_FALSE(page(1).isVisible("xianzhinumber1"));
+    EXPECT_TRUE(page(1).isVisible("buy2"));
+    EXPECT_TRUE(page(1).isVisible("xianzhinumber2"));
 }
 
 TEST_F(ActivityShopTest, ALimitedOfferIsBoughtUntilItIsSoldOut) {
@@ -197,6 +228,15 @@ TEST_F(ActivityShopTest, ANewListRedrawsTheOpenShop) {
     push(offers(7));
     EXPECT_EQ(first->pageCount(), 2);
     EXPECT_EQ(first->indicatorCount(), 2u);
+
+    // The first page's slots past a shorter list no longer offer what the last one did, and come back with a
+    // longer one.
+    push(offers(2));
+    EXPECT_FALSE(page(0).isVisible("mingcheng3"));
+    EXPECT_FALSE(page(0).isVisible("buy6"));
+    push(offers(7));
+    EXPECT_TRUE(page(0).isVisible("mingcheng3"));
+    EXPECT_TRUE(page(0).isVisible("buy6"));
 }
 
 TEST_F(ActivityShopTest, TheTimeLeftGoesDownToTheHourOnlyPastADay) {

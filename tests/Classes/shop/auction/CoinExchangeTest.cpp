@@ -3,7 +3,11 @@
 
 #include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -24,7 +28,7 @@ Bytes listRequest(const sample::Id& npc, uint32_t page, uint32_t lower = 0, uint
 struct Offer {
     uint32_t gold;
     uint32_t diamonds;
-    uint32_t minutes = 90;
+    uint32_t seconds = 90;
 };
 
 /// A list body; the own list starts with the count of open offers.
@@ -37,7 +41,7 @@ Packet offers(uint16_t type, uint32_t page, uint32_t pages, const std::vector<Of
         packet.id(sample::makeId(0x41, uint32_t(500 + index)))
             .u32(list[index].gold)
             .u32(list[index].diamonds)
-            .u32(list[index].minutes)
+            .u32(list[index].seconds)
             .u8(0);
     }
     return packet;
@@ -59,6 +63,12 @@ protected:
         waitForReplies();
     }
     bool publishingShown() const { return isShown("jszjsr"); }
+    /// The rows' selection marks that show.
+    size_t marksShown() const {
+        return size_t(std::ranges::count_if(widgets(), [this](const Widget& each) {
+            return each.name == "b1" && exchange->findChildRecursion(each.node);
+        }));
+    }
 
     CoinExchange* exchange = nullptr;
 };
@@ -106,6 +116,7 @@ TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
     openExchange();
     const int32_t gold = userData().getMoney();
     const int32_t diamonds = userData().getDiamond();
+    EXPECT_EQ(marksShown(), 0u);
     tap("wpwk");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("diamonds for"));
@@ -113,8 +124,16 @@ TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
     runFor(0.5);
     EXPECT_FALSE(server.received(0x4037));
 
+    // A question that another asked, waiting out of sight, goes first: one question at a time.
+    PopUpUI* elsewhere = showNoticeBox("A notice from elsewhere.");
+    ASSERT_TRUE(elsewhere);
+    const auto notice = elsewhere->watch();
+    PopUpNode::getInstance()->setVisible(false);
     tap("wpwk");
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("diamonds for"));
+    EXPECT_TRUE(!notice.lock() || notice.lock()->getIsClosed());
+    EXPECT_EQ(marksShown(), 1u) << "the chosen offer's row alone is marked";
     server.forgetRequests();
     confirm();
     EXPECT_FALSE(server.next(0x4037).body.empty());
@@ -124,6 +143,16 @@ TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
     EXPECT_GT(userData().getMoney(), gold);
     EXPECT_LT(userData().getDiamond(), diamonds);
     EXPECT_EQ(textOf("m2"), std::to_string(userData().getDiamond()));
+}
+
+TEST_F(CoinExchangeScreen, RowsShowTheirTemplatesMarkUntilAnOfferIsChosen) {
+    useContraryLayouts();
+    openExchange();
+    push(offers(0xD045, 0, 1, {{1000, 3}, {900, 3}, {800, 2}}));
+    EXPECT_EQ(marksShown(), 3u);
+    openOwnOffers();
+    push(offers(0xD044, 0, 1, {{1, 1}, {2, 1}}, 2));
+    EXPECT_EQ(marksShown(), 2u);
 }
 
 TEST_F(CoinExchangeScreen, APurchaseThatCannotBePaidForIsRefusedWithAText) {
@@ -147,13 +176,13 @@ TEST_F(CoinExchangeScreen, ASearchThatFindsNothingEmptiesTheMarket) {
     EXPECT_FALSE(find("wpwk"));
 }
 
-TEST_F(CoinExchangeScreen, ListsThatArriveTogetherAreDrawnOnceFromTheLastAndARefusalAfterThemEmptiesIt) {
+TEST_F(CoinExchangeScreen, EachListIsDrawnInTheFrameThatTakesItAndARefusalAfterOneEmptiesTheMarket) {
     openExchange();
-    server.push(offers(0xD045, 0, 1, {{1000, 3}}));
-    server.push(offers(0xD045, 0, 1, {{900, 0}, {600, 2}}));
-    waitForReplies();
-    EXPECT_FALSE(showsText("333")) << "the first list is not drawn";
-    EXPECT_TRUE(showsText("300")) << "gold per diamond of the last list";
+    pushAndTake(offers(0xD045, 0, 1, {{1000, 3}}));
+    EXPECT_TRUE(showsText("333")) << "gold per diamond, drawn at once";
+    pushAndTake(offers(0xD045, 0, 1, {{900, 0}, {600, 2}}));
+    EXPECT_TRUE(showsText("300"));
+    EXPECT_FALSE(showsText("333"));
 
     server.push(offers(0xD045, 0, 1, {{1000, 3}}));
     server.push(Packet(0xD045, 46).string("No offer lies within those bounds."));
@@ -199,6 +228,16 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     exchange->getInputNum(3, CoinExchange::kPriceKeypad);
     EXPECT_THAT(warningLine(), HasSubstr("at least 10"));
     EXPECT_TRUE(showsText("333")) << "one diamond for 333 gold";
+    // The line stands across the middle of its canvas.
+    const auto canvas = find("djjs");
+    ASSERT_TRUE(canvas);
+    const TextShow* rate = nullptr;
+    for (TextShow* each : findAll<TextShow>())
+        if (each->getParent() == canvas->node)
+            rate = each;
+    ASSERT_TRUE(rate);
+    EXPECT_NEAR(viewRect(*rate).centre().y, canvas->rect.centre().y, 1);
+    EXPECT_NEAR(viewRect(*rate).size.width, canvas->rect.size.width, 1);
     saveScreenshot("coin_exchange_publish");
 
     server.forgetRequests();
@@ -215,6 +254,23 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     EXPECT_FALSE(publishingShown());
     EXPECT_EQ(userData().getMoney(), gold - 1000);
     EXPECT_EQ(textOf("sl5"), "3/4");
+}
+
+TEST_F(CoinExchangeScreen, TheMarketTabPutsThePublishingPopUpAwaySoThatItsButtonSearches) {
+    // A pop-up whose layout lets the taps beside it through leaves the tabs within reach.
+    useContraryLayouts(Contrary::Off);
+    openExchange();
+    openOwnOffers();
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    tap("title1");
+    waitForReplies();
+    EXPECT_FALSE(publishingShown());
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_TRUE(server.received(0x4035)) << "a search";
+    EXPECT_FALSE(server.received(0x4030)) << "no offer published";
 }
 
 TEST_F(CoinExchangeScreen, AnOwnOfferBesideThePublishingPopUpTakesNoTapWhileThePopUpShows) {

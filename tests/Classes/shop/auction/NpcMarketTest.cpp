@@ -275,6 +275,14 @@ TEST_F(Market, OpensOnTheFirstPageOfEveryListingWithAPageRowToTheNext) {
     saveScreenshot("market_search");
 }
 
+TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
+    openMarket();
+    ASSERT_FALSE(rows(searchPage()).empty());
+    pushAndTake(Packet(0x4005, 13).string("Nothing on the market matches your search."));
+    EXPECT_TRUE(rows(searchPage()).empty());
+    EXPECT_EQ(warningLine(), "Nothing on the market matches your search.");
+}
+
 // The level in a listing's row is the one that the item's detail gives, and that wearing it asks.
 TEST_F(Market, AListingsLevelIsTheOneItsDetailGives) {
     openMarket();

@@ -35,11 +35,11 @@ Bytes mailId(uint32_t number) {
     return Packet(0).id(sample::makeId(9, number)).body;
 }
 
-Packet listOf(uint16_t rows, const char* firstTitle = "T") {
+Packet listOf(uint16_t rows, const char* firstTitle = "T", uint32_t firstId = 100) {
     Packet list = Packet(0x4805).u16(1).u16(0).u16(rows);
     for (uint16_t row = 0; row < rows; ++row) {
         const std::string title = row == 3 ? firstTitle : "T" + std::to_string(row);
-        list.id(sample::makeId(9, 100 + row)).u8(0).u8(0).u32(0).string(title).u32(5).u8(2).string(title);
+        list.id(sample::makeId(9, firstId + row)).u8(0).u8(0).u32(0).string(title).u32(5).u8(2).string(title);
     }
     return list;
 }
@@ -228,6 +228,26 @@ TEST_F(MailScreen, TakingAllEmptiesOneMailAfterTheOther) {
     EXPECT_FALSE(server.received(0x4808));
 }
 
+TEST_F(MailScreen, ATakeAllAfterARefusedOneTakesEachMailOnce) {
+    openInbox();
+    GameSetData::getInstance()->setAutoDeleteEmail(true, false);
+    server.replyTo(0x4808, Packet(0x4809, 1).id(sample::makeId(9, 1)).string("Your bag is full."));
+    tap("yjlq");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your bag is full.");
+    EXPECT_EQ(inbox()->pendingTakes().size(), 2u) << "a refused take stops the sequence";
+    server.restore(0x4808);
+    server.forgetRequests();
+
+    // The second list names the same two mails: each is taken once, and the sequence ends.
+    tap("yjlq");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x4808).body, mailId(1));
+    EXPECT_EQ(server.next(0x4808).body, mailId(3));
+    EXPECT_FALSE(server.received(0x4808)) << "a mail already emptied is asked for again";
+    EXPECT_TRUE(inbox()->pendingTakes().empty());
+}
+
 TEST_F(MailScreen, ATakeAllListThatFindsNoMailOpenKeepsItsIdsAndEndsTheWait) {
     openInbox();
     server.replyTo(0x480D, Packet(0x480E).u16(1).id(sample::makeId(9, 3)));
@@ -241,6 +261,17 @@ TEST_F(MailScreen, ATakeAllListThatFindsNoMailOpenKeepsItsIdsAndEndsTheWait) {
     // The same list again adds no second take of the same mail.
     push(Packet(0x480E).u16(1).id(sample::makeId(9, 3)));
     EXPECT_EQ(inbox()->pendingTakes().size(), 1u);
+}
+
+TEST_F(MailScreen, ATakeAllListWithoutAnInboxEndsNoWaitOfAnother) {
+    // Written to a player from the start, the screen has no inbox, which alone asks for such a list.
+    openScreen(MailMenuUI::node(MailMenuUI::kCompose));
+    runFrames(2);
+    ASSERT_EQ(inbox(), nullptr);
+    showNetWait();
+    push(Packet(0x480E).u16(1).id(sample::makeId(9, 3)));
+    EXPECT_TRUE(isNetWaiting());
+    closeNetWait();
 }
 
 TEST_F(MailScreen, DeletingAllAsksThenReloadsTheList) {
@@ -303,6 +334,42 @@ TEST_F(MailScreen, AListWithoutRowsMakesNoListAndTheFirstWithRowsSetsThePageSize
     EXPECT_EQ(inbox()->listControl()->getSizeInPage(), 10) << "the page size stays";
 }
 
+TEST_F(MailScreen, EachListOfABurstReachesTheInboxAsItComes) {
+    openInbox();
+    server.forgetRequests();
+    server.push(listOf(4, "T", 200));
+    server.push(listOf(6, "T", 300));
+    waitForReplies();
+    // Each list opens its first mail.
+    EXPECT_EQ(server.next(0x4806).body, Packet(0).id(sample::makeId(9, 200)).body);
+    EXPECT_EQ(server.next(0x4806).body, Packet(0).id(sample::makeId(9, 300)).body);
+    EXPECT_EQ(inbox()->getMailList()->rows.size(), 6u);
+}
+
+TEST_F(MailScreen, BesideTheMailTheBagTurnsItsPagesAndItsOtherButtonsDoNothing) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    Packsack& bag = *compose()->getPacksack();
+    ASSERT_EQ(bag.getCurPageIndex(), 0);
+    for (auto* button : findAll<qv_uiedit::UEComponent>()) {
+        if (button->getName() == "but" && button->getEditUserTag() == 2) {
+            tap(*button);
+            break;
+        }
+    }
+    runFor(1);
+    EXPECT_EQ(bag.getCurPageIndex(), 1);
+    // The bag's sorting and shop are the bag screen's; the mail hands them nothing.
+    compose()->onTouchFromUEComp("zhenglianniu", nullptr);
+    compose()->onTouchFromUEComp("shangdianniu", nullptr);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x2502));
+    EXPECT_EQ(warningLine(), "") << "not even that the sorting cools down";
+    EXPECT_EQ(confirmText(), "");
+}
+
 TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) {
     openInbox();
     tap("xiexin");
@@ -350,7 +417,7 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     ASSERT_EQ(compose()->attachments().size(), 2u);
 
     // The note field keeps only a number.
-    for (const auto& [typed, kept] : {std::pair{"12ab", "12"}, std::pair{"ab", "0"}}) {
+    for (const auto& [typed, kept] : {std::pair{"12ab", "12"}, std::pair{"ab", "0"}, std::pair{"-5", "0"}}) {
         LayoutView(compose()->getSurface()).setText("display", typed);
         compose()->detachWithIME(nullptr);
         EXPECT_EQ(LayoutView(compose()->getSurface()).textOf("display"), kept) << typed;
