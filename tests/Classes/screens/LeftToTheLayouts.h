@@ -1704,10 +1704,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Shown, "2, text01, text11, text21",
      "The snow battle's panel uses the labels of one form and leaves the other form's canvas to the layout.",
      "SnowBattleResultUI"},
-    {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Touch,
-     "(main root), 1, 2, daojishi",
+    {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Touch, "1, 2, daojishi",
      "The snow battle's panel switches off its main root and \"totalcontainers\" only; the battlefield's "
-     "panel also these two canvases.",
+     "panel also the canvases \"1\" and \"2\", and the countdown's canvas gets no touch step of either.",
      "SnowBattleResultUI"},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Shown, "11, 12, 13, 21, 22, 23",
      "The snow battle's result shows the reward places of its reward count only."},
