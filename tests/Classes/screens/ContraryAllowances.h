@@ -92,7 +92,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "the road to a photo's pop-up taps the album's slot \"11\" that holds it, which the album answers by "
      "its tag and whose own touch it leaves to the layout",
      true},
-    {"BattlefieldList", ContraryBlockedRoad::At::Opening,
+    {"BattlefieldList, EndlessTrialInfoUI, SnowBattleInfoUI, BattlefieldInfoUI, AnswerUI",
+     ContraryBlockedRoad::At::Opening,
      "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},
     {"FashionCompSelect", ContraryBlockedRoad::At::Opening,
      "the road to the material choice taps the fashion compose's slot frame \"dkuang\", which opens the "

@@ -262,6 +262,39 @@ inline constexpr ScreenRow kScreenTable[] = {
     // A run in which nothing is fought ends when its time is up, some sixty-five seconds in.
     {"EndlessTrialResult", fromScreen("EndLessJoin", "b1 (map) (68s)"), "shilian/ui_shilian2.gui.xml"},
     {"WishTen", fromScreen("TreviFountain", "b2"), "zhaohuan/ui_zhaohuan4.gui.xml"},
+
+    // The panels over the events' own maps, each joined from the activity hall. A panel stays while the role
+    // is on its map, and goes with the way off it: a run or a match that is left to its time ends with its
+    // result, whose button leaves, and the den's warden and the vale's herald show the way out.
+    {.screen = "EndlessTrialInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1 b1 (map)"),
+     .layout = "shilian/ui_shilian3.gui.xml",
+     .leftBy = "(68s) b1 (map)"},
+    // The choice of skills, ten seconds into the battle, runs out, and the word of the skill taken up
+    // scrolls by.
+    {.screen = "SnowBattleInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map) (30s)"),
+     .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .leftBy = "(40s) b4 (map)"},
+    // The queue's word is taken in, the list put away, and the call to the field answered.
+    {.screen = "BattlefieldInfoUI",
+     .road = fromScreen(
+         "CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1 [Banner Vale] (yes) close (yes) (map)"),
+     .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .leftBy = "(30s) b4 (map)"},
+    {.screen = "WorldBossInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),
+     .layout = "fengyinzhijian/ui_sjbossi.gui.xml",
+     .leftBy = "@141 [Leave this place] (yes) (map)"},
+    {.screen = "SealBattleInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
+     .layout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml",
+     .leftBy = "@142 [Leave this place] (map)"},
+    // The crier's word is followed by the invitation; the start's box goes by itself.
+    {.screen = "AnswerUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Meadow quiz] but1 (yes) (map) (3s)"),
+     .layout = "dati/ui_datihuodong.gui.xml",
+     .leftBy = "(25s) hc (map)"},
     // The first of the three questions of the guild dungeon's altar, which follow a sacrifice there.
     {"UnderCitySacrificeUI",
      pushed(0x790C,
