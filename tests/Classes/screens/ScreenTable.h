@@ -290,6 +290,8 @@ inline constexpr ScreenRow kScreenTable[] = {
      .road = fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
      .layout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml",
      .leftBy = "@142 [Leave this place] (map)"},
+    // With nothing fought the Dusk reaches the target some thirty seconds in, and the match is over.
+    {"BattlefieldResult", fromScreen("BattlefieldInfoUI", "(30s)"), "zhanchang/ui_zhanchang_jieshu.gui.xml"},
     // The crier's word is followed by the invitation; the start's box goes by itself.
     {.screen = "AnswerUI",
      .road = fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Meadow quiz] but1 (yes) (map) (3s)"),
@@ -434,6 +436,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     // and, with nothing fought, its result when its minute is up.
     {"SBSKillsChangUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (10s)"), "huodong/ui_xueqiu1.gui.xml"},
     {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (72s)"), "huodong/ui_xueqiu2.gui.xml"},
+
+    // The arena's fight, which its master's queue offers: the wait is told, the rival's offer taken, and the
+    // fight's time runs out on the panel, which then shows the result.
+    {"PvpArenaStateFollow",
+     npcRow(kArenaMaster, "Arena", "(1s) [Fight one against one] (yes) (yes) (map) (105s)"),
+     "zhanchang/ui_jingjichang_jieshu.gui.xml"},
 
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},
