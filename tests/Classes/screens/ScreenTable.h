@@ -177,6 +177,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SquareMainUI", menu("11"), "guangchang/ui_gc_kuang1.gui.xml"},
     {"LegionTable", menu("9", kConfirm), "juntuan/ui_juntuan1.gui.xml"},
     {"SoulMenu", menu("2"), "hunji/ui_huiji_kuang.gui.xml", asVeteran},
+    // The soul frame opens on its slots.
+    {"SoulPack", menu("2"), "hunji/ui_huiji.gui.xml", asVeteran},
 
     // The guild, as its leader reaches it.
     {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml", asGuildLeader},
@@ -247,8 +249,11 @@ inline constexpr ScreenRow kScreenTable[] = {
      "juntuan/ui_juntuanpaihangbang_kuang.gui.xml"},
     {"LegionBattleInfo", npcRow(kBattleHerald, "Guild battle", "[How goes the battle?]"),
      "juntuan/ui_juntuanzhan.gui.xml", asGuildLeader},
+    {"LegionCheck", fromScreen("LegionMembers", "sh"), "juntuan/ui_juntuan7.gui.xml", asGuildLeader},
     {"LCheckSetting", fromScreen("LegionMembers", "sh sqsz"), "juntuan/ui_juntuan_she.gui.xml",
      asGuildLeader},
+    {"LegionAddMember", fromScreen("LegionMembers", "tjcy"), "juntuan/ui_juntuan10.gui.xml", asGuildLeader},
+    {"LegionAuthority", fromScreen("LegionMembers", "cygl"), "juntuan/ui_juntuan9.gui.xml", asGuildLeader},
     // The menu of a member who is away offers its leader, below the rest, the entry that sets a position.
     {"LegionAuth", fromScreen("LegionMembers", "[Cora] [Set position]"), "juntuan/ui_guanzhi.gui.xml",
      asGuildLeader},

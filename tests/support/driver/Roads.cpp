@@ -311,7 +311,9 @@ void RoadWalker::tapSteps(std::string_view steps) {
 bool RoadWalker::tapStep(std::string_view step) {
     if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
         const std::string text(step.substr(1, step.size() - 2));
-        (void)driver_.runUntil([&] { return driver_.showsText(text); }, kStepPatience);
+        if (!driver_.runUntil([&] { return driver_.showsText(text); }, kStepPatience) &&
+            confirmsMayBeSettled_)
+            return false;
         return driver_.tapText(text);
     }
     if (step == kNewMap) {
