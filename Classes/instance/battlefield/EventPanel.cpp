@@ -4,7 +4,7 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/net/NetPackage.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -17,7 +17,10 @@ bool openEventPanel(Layout& layout, engine::Node& owner, const std::string& path
                     std::initializer_list<const char*> canvases) {
     if (!layout.open(owner, path))
         return false;
-    layout.surface()->setTouchEnable(false);
+    // The layout's top node, whatever its name, spans the panel: while it takes touches, none beside the
+    // panel's own buttons would reach the map.
+    if (ui::UEPRoot* root = layout.mainRoot())
+        root->setEnable(false);
     layout.setEnabled("totalcontainers", false);
     for (const char* canvas : canvases)
         layout.setEnabled(canvas, false);

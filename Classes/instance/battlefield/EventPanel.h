@@ -15,7 +15,8 @@ namespace quivane {
 class Layout;
 class NetPackage;
 
-/// Opens the layout on `owner` with the touches of its root and of "totalcontainers" and `canvases` off.
+/// Opens the layout on `owner` with the touches of its main root, of "totalcontainers" and of `canvases` off,
+/// so that a touch beside the panel's buttons reaches the map.
 [[nodiscard]] bool openEventPanel(Layout& layout, engine::Node& owner, const std::string& path,
                                   std::initializer_list<const char*> canvases = {});
 

@@ -192,7 +192,7 @@ void answerMatch(Realm& realm, Request& request) {
         return;
     state.fighting = true;
     state.settled = false;
-    Region ring{.info = eventMapInfo(kArenaMap, "Arena of Steel", kArenaKind, kArenaMap)};
+    Region ring{.info = eventMapInfo(kArenaMap, "The Ring", kArenaKind, kArenaMap)};
     ring.players = {rivalOf(realm.state<Role>())};
     realm.state<World>().regions[kArenaMap] = ring;
     state.before = visitMap(realm, ring, kArenaTile);
@@ -200,6 +200,13 @@ void answerMatch(Realm& realm, Request& request) {
 
 void onMapEntered(Realm& realm) {
     Arena& state = arena(realm);
+    // Taken off the ring by other means, as by a teleport, the role has given the fight up.
+    if (state.fighting && !isOnMap(realm, kArenaMap)) {
+        state.fighting = state.running = false;
+        ++state.round;
+        stopRivalFight(realm);
+        return;
+    }
     if (!state.fighting || state.running || state.settled || !isOnMap(realm, kArenaMap))
         return;
     const uint32_t round = state.round;

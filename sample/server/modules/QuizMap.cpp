@@ -67,7 +67,7 @@ const Module kQuizMapModule([](Routes& routes) {
             return realm.send(Packet(kJoinReply));
         realm.send(Packet(kJoinReply));
         realm.state<QuizMap>().arriving = true;
-        enterEventMap(realm, kQuizMap, "Quiz Meadow", kQuizKind);
+        enterEventMap(realm, kQuizMap, "Meadow", kQuizKind);
     });
     routes.on(kExit, [](Realm& realm, Request&) {
         if (isOnMap(realm, kQuizMap))

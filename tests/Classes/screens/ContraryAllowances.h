@@ -92,7 +92,8 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
      "the road to a photo's pop-up taps the album's slot \"11\" that holds it, which the album answers by "
      "its tag and whose own touch it leaves to the layout",
      true},
-    {"BattlefieldList", ContraryBlockedRoad::At::Opening,
+    {"BattlefieldList, EndlessTrialInfoUI, SnowBattleInfoUI, BattlefieldInfoUI, AnswerUI",
+     ContraryBlockedRoad::At::Opening,
      "the road scrolls the activity hall's list, whose directions the screen leaves to the layout", true},
     {"FashionCompSelect", ContraryBlockedRoad::At::Opening,
      "the road to the material choice taps the fashion compose's slot frame \"dkuang\", which opens the "
@@ -106,6 +107,10 @@ inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
     {"PeresonalDetail", ContraryBlockedRoad::At::Opening,
      "the role sheet switches off its page and its root, and leaves to its layout the touch of \"kuang\", "
      "the canvas over the whole sheet that holds the title list, which then takes the tap meant for \"b1\""},
+    {"BattlefieldResult, PvpArenaStateFollow", ContraryBlockedRoad::At::Opening,
+     "the way out of the first walk leaves an event's map, and the town's HUD is built again over the "
+     "contrary layouts: its portrait and its task panel switch off their surfaces' touch and leave their "
+     "roots' to the layout, so that a root that takes touches keeps the road's first tap"},
     {"SnowBattleResultUI", ContraryBlockedRoad::At::Walk,
      "the HUD's task and team panel switches off its surface's touch and leaves its root's to its layout, so "
      "that a root that takes touches keeps the tap on the map beside the folded panel"},

@@ -790,10 +790,26 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The contribution panel acts on its three pick buttons and its contribute button, never on the window."},
     {"LegionAddContribute", "juntuan/ui_juntuan13.gui.xml", LookKind::Touch, "(main root)",
      "The contribution panel over the frame holds the touches beside it and never switches its main root."},
+    {"LegionAddMember", "juntuan/ui_juntuan10.gui.xml", LookKind::Touch, "window",
+     "The invitation page puts its name field into \"nrk\" and acts on \"yq\" and its close; the window "
+     "takes "
+     "no step."},
+    {"LegionAddMember", "juntuan/ui_juntuan10.gui.xml", LookKind::Touch, "(main root)",
+     "The invitation page over the member list holds the window's touches by its owner and sets no touch on "
+     "its main root."},
     {"LegionAuth", "juntuan/ui_guanzhi.gui.xml", LookKind::Touch, "window",
      "The position dialog fills its four rows and acts on their picks; the window takes no step."},
     {"LegionAuth", "juntuan/ui_guanzhi.gui.xml", LookKind::Touch, "(main root)",
      "The position dialog holds the touches beside it; its main root keeps the touch that its layout gives."},
+    {"LegionAuthority", "juntuan/ui_juntuan9.gui.xml", LookKind::Scrolls, "nrk",
+     "The rights page switches its pane's horizontal scrolling off and gives its vertical scrolling no "
+     "step."},
+    {"LegionAuthority", "juntuan/ui_juntuan9.gui.xml", LookKind::Touch, "window",
+     "The rights page fills its pane with the three groups of rights and acts on its close alone; the window "
+     "takes no step."},
+    {"LegionAuthority", "juntuan/ui_juntuan9.gui.xml", LookKind::Touch, "(main root)",
+     "The rights page over the member list holds the window's touches by its owner and leaves its main "
+     "root's touch to the layout."},
     {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Touch, "window",
      "The battle panel fills its figures and results and acts on its buttons, not on the window."},
     {"LegionBattleInfo", "juntuan/ui_juntuanzhan.gui.xml", LookKind::Touch, "(main root)",
@@ -1712,10 +1728,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Shown, "2, text01, text11, text21",
      "The snow battle's panel uses the labels of one form and leaves the other form's canvas to the layout.",
      "SnowBattleResultUI"},
-    {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Touch,
-     "(main root), 1, 2, daojishi",
+    {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Touch, "1, 2, daojishi",
      "The snow battle's panel switches off its main root and \"totalcontainers\" only; the battlefield's "
-     "panel also these two canvases.",
+     "panel also the canvases \"1\" and \"2\", and the countdown's canvas gets no touch step of either.",
      "SnowBattleResultUI"},
     {"SnowBattleResultUI", "huodong/ui_xueqiu2.gui.xml", LookKind::Shown, "11, 12, 13, 21, 22, 23",
      "The snow battle's result shows the reward places of its reward count only."},

@@ -2,8 +2,9 @@
 // process of its own: the road is walked once with the screen's layout taken out of the content, where the
 // screen must refuse cleanly (a screen that draws itself has no layout to take out), and once more with it,
 // where the screen must draw with nothing missing and no text cut, over another or a button, or half on a
-// picture, and close again. Neither walk may leave a request unanswered or bring an item whose details are
-// not its template's. The layout goes first, as a layout that has been read once is kept.
+// picture, and close again; a panel of an event's map closes as the player leaves the map. Neither walk may
+// leave a request unanswered or bring an item whose details are not its template's. The layout goes first, as
+// a layout that has been read once is kept.
 
 #include "tests/support/game/ScreenRoads.h"
 #include "Classes/app/MenuManage.h"
@@ -111,6 +112,8 @@ TEST_P(ScreenRoads, RefusesWithoutItsLayoutThenDrawsWithItAndCloses) {
     EXPECT_EQ(engine::missingReportCount(), missingWith) << "something is missing:\n" << logged();
 
     expectStillPlays("the road's end");
+    // A panel of an event's map goes as the player leaves the map.
+    leave(row());
     EXPECT_TRUE(runUntil([&] { return !isOpen(row().screen); }, 2)) << "it does not close";
     // A layout that the HUD holds stays with the HUD.
     EXPECT_FALSE(!layout().empty() && row().layoutHeldBy.empty() && layoutShown(layout()))

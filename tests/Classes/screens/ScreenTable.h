@@ -177,6 +177,8 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SquareMainUI", menu("11"), "guangchang/ui_gc_kuang1.gui.xml"},
     {"LegionTable", menu("9", kConfirm), "juntuan/ui_juntuan1.gui.xml"},
     {"SoulMenu", menu("2"), "hunji/ui_huiji_kuang.gui.xml", asVeteran},
+    // The soul frame opens on its slots.
+    {"SoulPack", menu("2"), "hunji/ui_huiji.gui.xml", asVeteran},
 
     // The guild, as its leader reaches it.
     {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml", asGuildLeader},
@@ -247,8 +249,11 @@ inline constexpr ScreenRow kScreenTable[] = {
      "juntuan/ui_juntuanpaihangbang_kuang.gui.xml"},
     {"LegionBattleInfo", npcRow(kBattleHerald, "Guild battle", "[How goes the battle?]"),
      "juntuan/ui_juntuanzhan.gui.xml", asGuildLeader},
+    {"LegionCheck", fromScreen("LegionMembers", "sh"), "juntuan/ui_juntuan7.gui.xml", asGuildLeader},
     {"LCheckSetting", fromScreen("LegionMembers", "sh sqsz"), "juntuan/ui_juntuan_she.gui.xml",
      asGuildLeader},
+    {"LegionAddMember", fromScreen("LegionMembers", "tjcy"), "juntuan/ui_juntuan10.gui.xml", asGuildLeader},
+    {"LegionAuthority", fromScreen("LegionMembers", "cygl"), "juntuan/ui_juntuan9.gui.xml", asGuildLeader},
     // The menu of a member who is away offers its leader, below the rest, the entry that sets a position.
     {"LegionAuth", fromScreen("LegionMembers", "[Cora] [Set position]"), "juntuan/ui_guanzhi.gui.xml",
      asGuildLeader},
@@ -262,6 +267,41 @@ inline constexpr ScreenRow kScreenTable[] = {
     // A run in which nothing is fought ends when its time is up, some sixty-five seconds in.
     {"EndlessTrialResult", fromScreen("EndLessJoin", "b1 (map) (68s)"), "shilian/ui_shilian2.gui.xml"},
     {"WishTen", fromScreen("TreviFountain", "b2"), "zhaohuan/ui_zhaohuan4.gui.xml"},
+
+    // The panels over the events' own maps, each joined from the activity hall. A panel stays while the role
+    // is on its map, and goes with the way off it: a run or a match that is left to its time ends with its
+    // result, whose button leaves, and the den's warden and the vale's herald show the way out.
+    {.screen = "EndlessTrialInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1 b1 (map)"),
+     .layout = "shilian/ui_shilian3.gui.xml",
+     .leftBy = "(68s) b1 (map)"},
+    // The choice of skills, ten seconds into the battle, runs out, and the word of the skill taken up
+    // scrolls by.
+    {.screen = "SnowBattleInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map) (30s)"),
+     .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .leftBy = "(40s) b4 (map)"},
+    // The queue's word is taken in, the list put away, and the call to the field answered.
+    {.screen = "BattlefieldInfoUI",
+     .road = fromScreen(
+         "CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1 [Banner Vale] (yes) close (yes) (map)"),
+     .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .leftBy = "(30s) b4 (map)"},
+    {.screen = "WorldBossInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),
+     .layout = "fengyinzhijian/ui_sjbossi.gui.xml",
+     .leftBy = "@141 [Leave this place] (yes) (map)"},
+    {.screen = "SealBattleInfoUI",
+     .road = fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
+     .layout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml",
+     .leftBy = "@142 [Leave this place] (map)"},
+    // With nothing fought the Dusk reaches the target some thirty seconds in, and the match is over.
+    {"BattlefieldResult", fromScreen("BattlefieldInfoUI", "(30s)"), "zhanchang/ui_zhanchang_jieshu.gui.xml"},
+    // The crier's word is followed by the invitation; the start's box goes by itself.
+    {.screen = "AnswerUI",
+     .road = fromScreen("CHuoDong", "shiduan huadong^ huadong^ [Meadow quiz] but1 (yes) (map) (3s)"),
+     .layout = "dati/ui_datihuodong.gui.xml",
+     .leftBy = "(25s) hc (map)"},
     // The first of the three questions of the guild dungeon's altar, which follow a sacrifice there.
     {"UnderCitySacrificeUI",
      pushed(0x790C,
@@ -401,6 +441,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     // and, with nothing fought, its result when its minute is up.
     {"SBSKillsChangUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (10s)"), "huodong/ui_xueqiu1.gui.xml"},
     {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (72s)"), "huodong/ui_xueqiu2.gui.xml"},
+
+    // The arena's fight, which its master's queue offers: the wait is told, the rival's offer taken, and the
+    // fight's time runs out on the panel, which then shows the result.
+    {"PvpArenaStateFollow",
+     npcRow(kArenaMaster, "Arena", "(1s) [Fight one against one] (yes) (yes) (map) (105s)"),
+     "zhanchang/ui_jingjichang_jieshu.gui.xml"},
 
     // Screens that others open.
     {"PickupUI", fromScreen("OnHookFightUI", "sqsz"), "guaji/ui_fuzhubaohu_xuan.gui.xml"},

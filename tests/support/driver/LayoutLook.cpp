@@ -55,6 +55,8 @@ constexpr PlannedOverlap kPlannedEverywhere[] = {
     {"TouchHeroIcon.dengji", "TouchHeroIcon.touxiang",
      "the hero's level is a badge on its portrait's corner"},
     {"NpcTargetUI.dengji1", "NpcTargetUI.touxiang", "the target's level is a badge on its portrait's corner"},
+    {"PlayerTargetUI.dengji", "PlayerTargetUI.touxiang1",
+     "the target player's level is a badge on its portrait's corner"},
 };
 
 /// Whether a screen of the main chain is open over the HUD.

@@ -100,6 +100,8 @@ constexpr double kSettleSeconds = 0.5;
 constexpr double kStepPatience = 3;
 /// The mark of a step that holds its button down.
 constexpr std::string_view kHeld = "...";
+/// Game seconds that a walk across an event's map to an NPC may take.
+constexpr double kNpcWalk = 20;
 /// Tiles from the role within which a unit is talked to where it stands.
 constexpr int kNear = 4;
 /// Where a walk sets off again when the one before has left the role on another map.
@@ -309,7 +311,9 @@ void RoadWalker::tapSteps(std::string_view steps) {
 bool RoadWalker::tapStep(std::string_view step) {
     if (step.size() > 2 && step.front() == '[' && step.back() == ']') {
         const std::string text(step.substr(1, step.size() - 2));
-        (void)driver_.runUntil([&] { return driver_.showsText(text); }, kStepPatience);
+        if (!driver_.runUntil([&] { return driver_.showsText(text); }, kStepPatience) &&
+            confirmsMayBeSettled_)
+            return false;
         return driver_.tapText(text);
     }
     if (step == kNewMap) {
@@ -335,6 +339,8 @@ bool RoadWalker::tapStep(std::string_view step) {
         return tapNamedFrom(step.substr(0, step.size() - 1));
     if (step.size() > 1 && step.back() == '^')
         return scrollOn(step.substr(0, step.size() - 1));
+    if (step.size() > 1 && step.front() == '@')
+        return talkHere(uint32_t(std::atoi(std::string(step.substr(1)).c_str())));
     if (const size_t hash = step.find('#'); hash != step.npos)
         return tapNth(step.substr(0, hash), step.substr(hash + 1));
     if (step != kConfirm) {
@@ -507,6 +513,30 @@ std::set<std::string> RoadWalker::windowsShown() const {
 bool RoadWalker::isOpen(std::string_view screen) const {
     return std::ranges::any_of(driver_.findAll<engine::Node>(),
                                [&](const engine::Node* node) { return className(*node) == screen; });
+}
+
+void RoadWalker::leave(const ScreenRow& row) {
+    if (!row.leftBy.empty() && isOpen(row.screen))
+        tapSteps(row.leftBy);
+}
+
+bool RoadWalker::talkHere(uint32_t npc) {
+    const sample::Id id = sample::makeId(sample::kNpcUnit, npc);
+    const Unit* target = driver_.unit(id);
+    if (!target) {
+        driver_.fail("The NPC " + std::to_string(npc) + " is not on the map");
+        return false;
+    }
+    // He may stand under the HUD, as under the joystick: the player walks half way towards him first, and
+    // the view follows.
+    const engine::Point halfWay = (driver_.user().getPosition() + target->getPosition()) * 0.5f;
+    driver_.tapMap(driver_.onScreen(halfWay));
+    (void)driver_.runUntil(
+        [this] { return !driver_.user().getAutoRun() && !driver_.user().isFollowTarget(); }, kNpcWalk);
+    // The first tap takes aim, the second walks up to him and talks.
+    driver_.tapUnit(id);
+    driver_.tapUnit(id);
+    return driver_.runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }, kNpcWalk);
 }
 
 void RoadWalker::openMainMenu() {

@@ -38,11 +38,12 @@ enum class RoadKind {
     FromScreen, ///< `from` is the screen that leads on, `step` the components to tap there, a blank between
                 ///< two; a text in brackets, such as "[Wishing well]", taps what shows that text, a number
                 ///< after a hash, as "but1#2", the second of the components so named (or of that class),
-                ///< "list^" scrolls the list of that name on, "{Engrave}" taps the button of that function on
-                ///< an item's detail, "channel*" taps the shown component whose name begins so, as a button
-                ///< that changes its name with its state, "button..." presses that button and holds it until
-                ///< the screens are closed, "(14s)" lets that many seconds pass, and the name of one of the
-                ///< HUD's function buttons taps it.
+                ///< "list^" scrolls the list of that name on, "@141" talks to the NPC of that template on the
+                ///< role's map as a player does, tapping him twice, "{Engrave}" taps the button of that
+                ///< function on an item's detail, "channel*" taps the shown component whose name begins so,
+                ///< as a button that changes its name with its state, "button..." presses that button and
+                ///< holds it until the screens are closed, "(14s)" lets that many seconds pass, and the name
+                ///< of one of the HUD's function buttons taps it.
 };
 
 /// A step that says yes to the confirm box that the step before has raised.
@@ -109,6 +110,9 @@ struct ScreenRow {
     /// Where the layout is one that the HUD has read before any road begins, what of the HUD shows it: the
     /// screen takes it from there, so it cannot be refused for want of the file.
     std::string_view layoutHeldBy = {};
+    /// For a panel over an event's own map, which stays for as long as the role is there: the taps, as
+    /// `FromScreen` reads them, by which a player leaves the map, and the panel with it.
+    std::string_view leftBy = {};
 };
 
 std::string_view roadKindName(RoadKind kind);
@@ -130,6 +134,8 @@ public:
     void follow(std::span<const ScreenRow> table, const ScreenRow& row);
     /// Whether a node of that class is in the scene.
     bool isOpen(std::string_view screen) const;
+    /// Takes the row's way off its event's map, where its panel is still open.
+    void leave(const ScreenRow& row);
 
     /// Slides the main menu in from the HUD.
     void openMainMenu();
@@ -187,6 +193,9 @@ private:
     /// from the bottom, counting from one.
     bool tapNth(std::string_view name, std::string_view place);
     void tapNpcRow(uint32_t npc, std::string_view row);
+    /// Talks to the NPC of that template on the role's map, tapping him twice as a player does; true once
+    /// his menu shows.
+    bool talkHere(uint32_t npc);
     /// Brings the role near the unit, which stands in the town.
     void walkUpTo(const sample::Id& id);
     /// A widget's kind, name and words, and the game's classes that hold it.

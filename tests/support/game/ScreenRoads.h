@@ -33,6 +33,7 @@ protected:
     }
     void follow(std::span<const ScreenRow> table, const ScreenRow& row) { roads_.follow(table, row); }
     bool isOpen(std::string_view screen) const { return roads_.isOpen(screen); }
+    void leave(const ScreenRow& row) { roads_.leave(row); }
     void openMainMenu() { roads_.openMainMenu(); }
     void talkTo(uint32_t npc) { roads_.talkTo(npc); }
     std::vector<Widget> openNpcMenu(uint32_t npc) { return roads_.openNpcMenu(npc); }
