@@ -8,7 +8,6 @@
 #include "quivanelab/ui/text/TextLayerLine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace qv {
@@ -290,9 +289,8 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     g->setBlend(BLEND_PREMULTIPLIED);
     const engine::Rect visible(visibleX, visibleY, visibleWidth, visibleHeight);
     for (const auto& line : lines_) {
-        // On a whole pixel: a centred line would blur between two.
         if (line->getW() > 0 && visible.intersects({line->getX(), line->getY(), line->getW(), line->getH()}))
-            g->drawImage(line->texture(), std::floor(leftOf(*line)), line->getY());
+            g->drawImage(line->texture(), leftOf(*line), line->getY());
     }
     g->beginImage(nullptr);
     g->setRenderColor4F(tint.r, tint.g, tint.b, tint.a);
@@ -303,6 +301,7 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
 }
 
 void TextLayer::renderUnderline(Graphics2D* g) const {
+    // The renderer applies its global alpha to the colour.
     for (const auto& [rect, color] : underlines_) {
         const float bottom = rect.y + rect.height;
         g->setColor(color.r, color.g, color.b, 1);

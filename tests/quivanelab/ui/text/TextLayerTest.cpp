@@ -136,6 +136,14 @@ TEST_F(TextLayout, FadesWithItsComponentAndSurvivesALostContext) {
     EXPECT_THAT(colorAt({5, 5}), IsColor(0x404040));
 }
 
+TEST_F(TextLayout, AGlyphKeepsItsCoverageAtFullOpacity) {
+    writePicture("half.png", 10, 10, 0xFFFFFF80);
+    auto* box = add<SimpleTextBox>({0, 0, 100, 100});
+    box->appendText({U"x", {COLOR_WHITE, 10, "", "res://half.png"}});
+    runFrame();
+    EXPECT_THAT(colorAt({5, 5}), IsColor(0x888888, 8));
+}
+
 TEST_F(TextLayout, AMarkIsDrawnOnceWithItsLetterHoweverItWasTyped) {
     const TextAttribute style(COLOR_WHITE, 30, "song");
     auto* box = add<SimpleTextBox>({0, 0, 200, 100});
