@@ -1,7 +1,7 @@
 // Extracts 7z archives under the writable root, streaming through libarchive. Each file appears only once it
-// is whole and its checksum is right. Links, and entries whose names would leave the destination, are
-// failures, and so is an archive whose headers declare more than a phone could unpack (SevenZipHeaders.h),
-// which is refused before libarchive reads it.
+// is whole and its checksum is right. Links, and entries whose names would leave the destination, are never
+// written, and the extraction fails; an archive whose headers declare more than a phone could unpack
+// (SevenZipHeaders.h) is refused before libarchive reads it.
 //
 // The LZMA coder that the system packages offers carries no 7z archive database, so there is no folder
 // decoder here (`SzFolder_DecodeToFile`) and no step that takes the next file's name from that database

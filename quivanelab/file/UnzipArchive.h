@@ -1,6 +1,6 @@
 // Reads zip archives: downloaded packages, and the application package itself. Files are extracted under the
 // writable root, and each appears only once it is whole and its checksum is right. An entry whose name would
-// leave the destination is a failure.
+// leave the destination is never written, and the extraction fails.
 #pragma once
 
 #include "quivanelab/core/io/FileData.h"
