@@ -7,10 +7,10 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/res/MyTexture2DManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Heap.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/net/NetWork.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -27,22 +27,31 @@ constexpr engine::Size kTabletDesignSize{1024, 768};
 constexpr uint32_t kLowMemoryReleaseLevel = 80;
 constexpr uint32_t kKilobyte = 1024;
 
-/// Android always gets the phone's design, whatever its screen. Auto view is on for every other platform
-/// this engine knows (a tablet); the desktop build that reads it from "Win32_Scrren" in "system.ini" is not
-/// one of them. The engine fits the design area whole into the screen, in 2D and with RGBA8888 textures, for
-/// scale mode 2 at factor 1.0 and for auto view's mode 5 at factor 1.2 alike: how the modes are applied is
-/// the engine's own, and it has that one.
-engine::Size designSizeFor(engine::Platform platform, engine::Size screen) {
-    const bool autoView = platform != engine::Platform::Android;
-    const bool large = screen.width >= kTabletDesignSize.width && screen.height >= kTabletDesignSize.height;
-    return autoView && large ? kTabletDesignSize : kPhoneDesignSize;
+/// Auto view is off on Android, read from "system.ini" on the desktop, and on for every other platform (a
+/// tablet).
+bool autoViewOn(engine::Platform platform) {
+    switch (platform) {
+    case engine::Platform::Desktop: {
+        qv::IniSimpleToolA ini;
+        ini.LoadFile("res://system.ini");
+        return ini.GetBoolValue("Win32_Scrren", "AutoView", false);
+    }
+    case engine::Platform::Android:
+        return false;
+    default:
+        return true;
+    }
 }
 
-/// 0 unless the file gives a number of two digits or more.
-int32_t readBuildRevision() {
+/// The value of "Last Changed Rev" in "rev.txt"; empty without one.
+std::string readBuildRevision() {
     std::map<std::string, std::string> properties;
     qv::stringToProperties(properties, qv::loadData("res://rev.txt").text(), ":");
-    const std::string& revision = properties["Last Changed Rev"];
+    return properties["Last Changed Rev"];
+}
+
+/// 0 unless the revision is a number of two digits or more.
+int32_t revisionNumber(const std::string& revision) {
     uint32_t number = 0;
     return revision.size() > 1 && qv::stringToU32(revision, &number) ? int32_t(number) : 0;
 }
@@ -51,10 +60,18 @@ void releaseMemory() {
     Director::instance().purgeCachedData();
     MyResourceManager::getInstance(true)->releaseRes(kLowMemoryReleaseLevel);
     ui::UEEditDecode::getInstance()->removeUnusedRes();
-    engine::releaseFreedHeap();
 }
 
 } // namespace
+
+// The engine fits the design area whole into the screen, in 2D and with RGBA8888 textures, for scale mode 2
+// at factor 1.0 and for auto view's mode 5 at factor 1.2 alike: how the modes are applied is the engine's
+// own, and it has that one.
+engine::Size AppDelegate::designSizeFor(engine::Platform platform, engine::Size uiSize) {
+    const bool large = uiSize.width >= kTabletDesignSize.width && uiSize.height >= kTabletDesignSize.height;
+    const bool autoView = autoViewOn(platform);
+    return autoView && large ? kTabletDesignSize : kPhoneDesignSize;
+}
 
 AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
@@ -69,7 +86,8 @@ bool AppDelegate::onLaunch() {
     director.replaceScene(MainController::getInstance()->init());
 
     deviceId_ = qv::PlatformHelper::getDeviceUUID();
-    PublicConst::getInstance()->setSVN(readBuildRevision());
+    revision_ = readBuildRevision();
+    PublicConst::getInstance()->setSVN(revisionNumber(revision_));
     director.setDisplayDebugLine(false);
     director.setDisplayStats(false);
     return true;

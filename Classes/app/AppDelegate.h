@@ -3,6 +3,7 @@
 // The object through which the host reaches the game: it sets up the view and the first scene at launch,
 // follows the application into the background and back, and has a hook in every frame.
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Application.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ class AppDelegate : public engine::Application {
 public:
     AppDelegate();
     ~AppDelegate() override;
+
+    /// The design size for a screen of `uiSize`: the tablet's under auto view, when the screen holds it.
+    static engine::Size designSizeFor(engine::Platform platform, engine::Size uiSize);
 
     bool onLaunch() override;
     void onEnterBackground() override;
@@ -34,6 +38,8 @@ private:
 
     std::unique_ptr<MyTexture2DManager> textureManager_;
     std::string deviceId_;
+    /// The build's revision, as "rev.txt" gives it.
+    std::string revision_;
     bool lowMemory_ = false;
 };
 

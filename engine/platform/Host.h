@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/TextRendering.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     /// The host stays the caller's, and uninstalls itself when it is destroyed.
     static void install(Host* host);
 
+    /// What kind of device this is.
+    virtual Platform platform() const { return Platform::Android; }
     /// The size of the drawing surface.
     virtual PixelSize frameSize() const = 0;
     /// How long the host should leave between the starts of two frames.

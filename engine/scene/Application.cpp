@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include "engine/platform/Host.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,11 @@ Application::~Application() {
 
 Application* Application::current() {
     return currentApplication;
+}
+
+Platform Application::getTargetPlatform() const {
+    const Host* host = Host::find();
+    return host ? host->platform() : Platform::Android;
 }
 
 } // namespace engine

@@ -1,12 +1,8 @@
 #pragma once
 
-namespace engine {
+#include "engine/platform/Platform.h"
 
-enum class Platform {
-    Android = 3,
-    /// A tablet whose keyboard has a key that hides it.
-    Tablet = 5,
-};
+namespace engine {
 
 /// The one object through which the host and the director reach the game. Constructing it makes it the
 /// current application. All calls come on the GL thread.
@@ -28,8 +24,8 @@ public:
     /// Called every frame, after the timers and before the drawing; also while the director is paused.
     virtual void onUpdate() {}
 
-    /// The desktop host stands in for Android too.
-    virtual Platform getTargetPlatform() const { return Platform::Android; }
+    /// The installed host's; Android while there is none.
+    virtual Platform getTargetPlatform() const;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <optional>
 #include <unordered_set>
 
 namespace engine {
@@ -27,6 +28,47 @@ std::unordered_set<Texture2D*>& liveTextures() {
 uint32_t createForUpload(const TextureParameters& parameters) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, kUnpackAlignment);
     return gl::createTexture(parameters);
+}
+
+/// How GL takes texels of an uncompressed format.
+struct TexelLayout {
+    GLenum format = 0;
+    GLenum type = 0;
+    int bytes = 0;
+    bool alpha = false;
+};
+
+std::optional<TexelLayout> texelLayoutOf(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::RGBA8888:
+        return TexelLayout{GL_RGBA, GL_UNSIGNED_BYTE, 4, true};
+    case PixelFormat::RGB888:
+        return TexelLayout{GL_RGB, GL_UNSIGNED_BYTE, 3, false};
+    case PixelFormat::RGB565:
+        return TexelLayout{GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2, false};
+    case PixelFormat::A8:
+        return TexelLayout{GL_ALPHA, GL_UNSIGNED_BYTE, 1, true};
+    case PixelFormat::I8:
+        return TexelLayout{GL_LUMINANCE, GL_UNSIGNED_BYTE, 1, false};
+    case PixelFormat::AI88:
+        return TexelLayout{GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2, true};
+    case PixelFormat::RGBA4444:
+        return TexelLayout{GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, 2, true};
+    case PixelFormat::RGB5A1:
+        return TexelLayout{GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1, 2, true};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Sends unpadded rows of texels: with the largest unpack alignment that a texel's size allows, and the one
+/// that was set before restored afterwards.
+template <typename Upload> void withTexelAlignment(const TexelLayout& layout, const Upload& upload) {
+    GLint before = kUnpackAlignment;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &before);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, layout.bytes % 4 == 0 ? 4 : layout.bytes % 2 == 0 ? 2 : 1);
+    upload();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, before);
 }
 
 } // namespace
@@ -63,6 +105,14 @@ bool Texture2D::initWithImage(Image image) {
 bool Texture2D::initWithPainter(std::function<Image()> paint) {
     path_.clear();
     return initWithSource([this, paint = std::move(paint)] { return upload(paint()); });
+}
+
+bool Texture2D::initWithTexels(PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize,
+                               std::function<std::span<const uint8_t>()> texels) {
+    path_.clear();
+    return initWithSource([=, this, texels = std::move(texels)] {
+        return upload(format, pixelsWide, pixelsHigh, contentSize, texels());
+    });
 }
 
 bool Texture2D::initWithCompressedData(CompressedImage* data) {
@@ -157,6 +207,42 @@ bool Texture2D::upload(CompressedImage& data) {
     return pixelsWide_ > 0 && pixelsHigh_ > 0;
 }
 
+bool Texture2D::upload(PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize,
+                       std::span<const uint8_t> texels) {
+    const auto layout = texelLayoutOf(format);
+    if (!layout || pixelsWide <= 0 || pixelsHigh <= 0 ||
+        std::max(pixelsWide, pixelsHigh) > gl::maxTextureSize() ||
+        texels.size() != size_t(pixelsWide) * size_t(pixelsHigh) * size_t(layout->bytes))
+        return false;
+    generation_ = gl::contextGeneration();
+    name_ = gl::createTexture(parameters_);
+    withTexelAlignment(*layout, [&] {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout->format), pixelsWide, pixelsHigh, 0, layout->format,
+                     layout->type, texels.data());
+    });
+
+    contentSize_ = contentSize;
+    pixelsWide_ = pixelsWide;
+    pixelsHigh_ = pixelsHigh;
+    pixelFormat_ = format;
+    premultiplied_ = false;
+    opaque_ = !layout->alpha;
+    fromTexels_ = true;
+    return true;
+}
+
+bool Texture2D::updateTexels(std::span<const uint8_t> texels, int x, int y, int width, int height) {
+    const auto layout = fromTexels_ ? texelLayoutOf(pixelFormat_) : std::nullopt;
+    if (!layout || width <= 0 || height <= 0 || x < 0 || y < 0 || width > pixelsWide_ - x ||
+        height > pixelsHigh_ - y || texels.size() != size_t(width) * size_t(height) * size_t(layout->bytes))
+        return false;
+    gl::bindTexture(name_);
+    withTexelAlignment(*layout, [&] {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout->format, layout->type, texels.data());
+    });
+    return true;
+}
+
 bool Texture2D::updateRegion(const Image& image, int x, int y) {
     const bool madeFromImage = premultiplied_;
     if (!madeFromImage || image.isEmpty() || x < 0 || y < 0 || image.getWidth() > pixelsWide_ - x ||
@@ -185,6 +271,7 @@ void Texture2D::clear() {
     pixelsHigh_ = 0;
     premultiplied_ = false;
     opaque_ = false;
+    fromTexels_ = false;
 }
 
 float Texture2D::getMaxS() const {

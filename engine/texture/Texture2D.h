@@ -10,6 +10,7 @@
 #include "engine/texture/PixelFormat.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,11 @@ public:
     bool initWithImage(Image image);
     /// Calls `paint` now and for every rebuild, so that no pixels stay in memory.
     bool initWithPainter(std::function<Image()> paint);
+    /// Texels of an uncompressed format as they are stored, `pixelsWide` x `pixelsHigh`, top row first and
+    /// rows unpadded, with straight alpha; the picture is the top left `contentSize` of them. `texels` is
+    /// called now and for every rebuild, so that its owner can keep them in step with `updateTexels`.
+    bool initWithTexels(PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize,
+                        std::function<std::span<const uint8_t>()> texels);
     /// The data stays the caller's, so the texture is empty after a context loss.
     bool initWithCompressedData(CompressedImage* data);
     /// Outlined text. Alignments: 0 left or top, 1 centre, 2 right or bottom. Colours are 0xAARRGGBB.
@@ -41,6 +47,8 @@ public:
 
     /// Overwrites part of an uncompressed texture. A rebuild forgets it, unless the painter repeats it.
     bool updateRegion(const Image& image, int x, int y);
+    /// Overwrites a rectangle of a texture made from texels with texels of its format, rows unpadded.
+    bool updateTexels(std::span<const uint8_t> texels, int x, int y, int width, int height);
 
     uint32_t getName() const { return name_; }
     uint32_t getNameMask() const { return maskName_; }
@@ -78,6 +86,8 @@ private:
     bool loadFile(const std::string& path);
     bool upload(Image image);
     bool upload(CompressedImage& data);
+    bool upload(PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize,
+                std::span<const uint8_t> texels);
     void setFilter(uint32_t filter);
     void clear();
 
@@ -93,6 +103,7 @@ private:
     TextureParameters parameters_;
     bool premultiplied_ = false;
     bool opaque_ = false;
+    bool fromTexels_ = false;
 };
 
 } // namespace engine

@@ -61,6 +61,7 @@ public:
     /// Shows a page in the browser.
     virtual void openUrl(const std::string& url);
 
+    engine::Platform platform() const override { return engine::Platform::Desktop; }
     engine::PixelSize frameSize() const override;
     void setFrameInterval(double seconds) override { frameInterval_ = seconds; }
     void requestExit() override { exitRequested_ = true; }

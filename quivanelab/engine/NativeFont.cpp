@@ -3,6 +3,11 @@
 #include "engine/platform/Host.h"
 
 namespace qv {
+namespace {
+
+constexpr uint8_t kWhite = 0xFF;
+
+} // namespace
 
 std::unique_ptr<NativeFont> NativeFont::create() {
     engine::Host* host = engine::Host::find();
@@ -25,12 +30,11 @@ std::optional<Glyph> NativeFontAndroid::loadCharactor(char32_t code) {
     const auto rendered = code <= UINT16_MAX ? font_->renderGlyph(char16_t(code)) : std::nullopt;
     if (!rendered)
         return std::nullopt;
-    std::vector<uint8_t> pixels;
-    pixels.reserve(rendered->alpha.size() * engine::Image::kBytesPerPixel);
+    Glyph glyph{float(rendered->width), float(rendered->height), float(rendered->width)};
+    glyph.bitmap.reserve(rendered->alpha.size() * Glyph::kBytesPerPixel);
     for (const uint8_t alpha : rendered->alpha)
-        pixels.insert(pixels.end(), engine::Image::kBytesPerPixel, alpha);
-    return Glyph{{rendered->width, rendered->height, std::move(pixels), engine::Image::Alpha::Premultiplied},
-                 float(rendered->width)};
+        glyph.bitmap.insert(glyph.bitmap.end(), {kWhite, alpha});
+    return glyph;
 }
 
 } // namespace qv

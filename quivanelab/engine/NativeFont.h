@@ -2,11 +2,10 @@
 
 // The device's font engine, as a glyph atlas uses it: one font at one size, a character at a time.
 
-#include "engine/texture/Image.h"
-
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GlyphFont;
@@ -14,13 +13,18 @@ class GlyphFont;
 
 namespace qv {
 
+/// One character as the font drew it.
 struct Glyph {
-    /// White, with the glyph's coverage as its alpha.
-    engine::Image bitmap;
+    static constexpr int kBytesPerPixel = 2;
+
+    float width = 0;
+    float height = 0;
     float advance = 0;
-    /// Of the bitmap inside its cell.
+    /// Of the bitmap inside its cell; the font leaves both at 0.
     float xOffset = 0;
     float yOffset = 0;
+    /// Width x height pixels, top row first, each a luminance and an alpha byte: white with the coverage.
+    std::vector<uint8_t> bitmap;
 };
 
 class NativeFont {

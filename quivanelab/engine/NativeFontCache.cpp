@@ -48,14 +48,15 @@ void NativeFontCache::listenBackToForeground() {
     createTexture(int(size_.width), int(size_.height));
 }
 
-// The engine's pictures are all four bytes a pixel, so the atlas keeps white with the glyphs' alpha in that
-// form rather than as luminance and alpha in two.
 void NativeFontCache::createTexture(int width, int height) {
-    pixels_ = std::make_shared<engine::Image>();
-    pixels_->initWithSize(int(qvNextPOT(uint32_t(width))), int(qvNextPOT(uint32_t(height))),
-                          engine::Image::Alpha::Premultiplied);
+    const auto pixelsWide = int(qvNextPOT(uint32_t(width)));
+    const auto pixelsHigh = int(qvNextPOT(uint32_t(height)));
+    texels_ =
+        std::make_shared<std::vector<uint8_t>>(size_t(pixelsWide) * size_t(pixelsHigh) * kBytesPerPixel);
     texture_ = engine::makeRef<engine::Texture2D>();
-    texture_->initWithPainter([pixels = pixels_] { return *pixels; });
+    texture_->initWithTexels(engine::PixelFormat::AI88, pixelsWide, pixelsHigh, {width, height},
+                             [texels = texels_] { return std::span<const uint8_t>(*texels); });
+    texture_->setAntiAliasTexParameters();
     rebuildEvent(this);
 }
 
@@ -73,22 +74,35 @@ const NativeFontCache::GlyphRecord* NativeFontCache::loadCharactor(char32_t code
 }
 
 const NativeFontCache::GlyphRecord* NativeFontCache::saveGlyph(char32_t code, const Glyph& glyph) {
-    const int width = glyph.bitmap.getWidth();
-    const int height = glyph.bitmap.getHeight();
+    const int width = int(glyph.width);
+    const int height = int(glyph.height);
     if (!makeRoom(width, height)) {
         startOver();
         return nullptr;
     }
-    if (pixels_->copyPixels(glyph.bitmap, 0, 0, width, height, penX_, rowY_))
-        texture_->updateRegion(glyph.bitmap, penX_, rowY_);
+    if (copyTexels(glyph.bitmap, width, height))
+        texture_->updateTexels(glyph.bitmap, penX_, rowY_, width, height);
     GlyphRecord& record = glyphs_[code];
     record = {code,
               {penX_, rowY_, width, height},
               int16_t(glyph.xOffset),
               int16_t(glyph.yOffset),
               int16_t(glyph.advance)};
-    penX_ += width + kGlyphGap;
+    penX_ = int(float(penX_) + glyph.width + kGlyphGap);
     return &record;
+}
+
+/// Into the copy kept for rebuilds, at the pen. False for a bitmap that does not hold the size it gives.
+bool NativeFontCache::copyTexels(std::span<const uint8_t> bitmap, int width, int height) {
+    const size_t rowBytes = size_t(width) * Glyph::kBytesPerPixel;
+    if (width <= 0 || height <= 0 || bitmap.size() != rowBytes * size_t(height))
+        return false;
+    const size_t stride = size_t(texture_->getPixelsWide()) * kBytesPerPixel;
+    for (size_t row = 0; row < size_t(height); ++row)
+        std::copy_n(&bitmap[row * rowBytes], rowBytes,
+                    texels_->begin() +
+                        ptrdiff_t((size_t(rowY_) + row) * stride + size_t(penX_) * kBytesPerPixel));
+    return true;
 }
 
 // Beyond the rule that a row ends where the next glyph no longer fits and the atlas is full where a new row
@@ -96,12 +110,13 @@ const NativeFontCache::GlyphRecord* NativeFontCache::saveGlyph(char32_t code, co
 // full: its pixels would otherwise be cut off or written outside the texture.
 bool NativeFontCache::makeRoom(int width, int height) {
     const int lineHeight = int(getDefaultHeight());
-    const auto fitsRow = [&] { return penX_ + width + kGlyphGap <= pixels_->getWidth(); };
+    const int pixelsWide = texture_->getPixelsWide();
+    const auto fitsRow = [&] { return penX_ + width + kGlyphGap <= pixelsWide; };
     if (!fitsRow()) {
         penX_ = 0;
         rowY_ += lineHeight + kRowGap;
     }
-    return fitsRow() && rowY_ + std::max(lineHeight, height) <= pixels_->getHeight();
+    return fitsRow() && rowY_ + std::max(lineHeight, height) <= texture_->getPixelsHigh();
 }
 
 void NativeFontCache::startOver() {

@@ -8,11 +8,12 @@
 #include "quivanelab/core/Delegate.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
-class Image;
 class Texture2D;
 } // namespace engine
 
@@ -31,6 +32,9 @@ public:
         int16_t yOffset = 0;
         int16_t xAdvance = 0;
     };
+
+    /// Of the texture, which holds luminance and alpha.
+    static constexpr int kBytesPerPixel = 2;
 
     /// The texture has been replaced by an empty one.
     quivane::delegates::CMultiDelegate1<NativeFontCache*> rebuildEvent;
@@ -64,13 +68,14 @@ public:
 private:
     void createTexture(int width, int height);
     bool makeRoom(int width, int height);
+    bool copyTexels(std::span<const uint8_t> bitmap, int width, int height);
     void startOver();
 
     std::unique_ptr<NativeFont> font_;
     engine::Size size_;
     engine::Ref<engine::Texture2D> texture_;
     /// What the texture holds, from which it is rebuilt.
-    std::shared_ptr<engine::Image> pixels_;
+    std::shared_ptr<std::vector<uint8_t>> texels_;
     std::unordered_map<char32_t, GlyphRecord> glyphs_;
     /// Kept beside the glyphs and emptied with them. The native fonts give no kerning, so nothing fills it.
     std::unordered_map<char32_t, GlyphRecord> kernings_;

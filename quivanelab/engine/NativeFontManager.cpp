@@ -1,7 +1,6 @@
 #include "quivanelab/engine/NativeFontManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/engine/NativeFontCache.h"
 
@@ -24,7 +23,6 @@ void NativeFontManager::setFontCacheForName(const std::string& name, NativeFontC
         caches_.erase(name);
 }
 
-// Counts the bytes that the atlases' textures really hold, four a pixel.
 void NativeFontManager::dumpFontCacheMemory() const {
     engine::log("mFontCaches size(%d)", int(caches_.size()));
     int bytes = 0;
@@ -32,7 +30,7 @@ void NativeFontManager::dumpFontCacheMemory() const {
         const int width = cache->getTexture()->getPixelsWide();
         const int height = cache->getTexture()->getPixelsHigh();
         engine::log("mFontCaches name(%s)(%d*%d)", name.c_str(), width, height);
-        bytes += width * height * engine::Image::kBytesPerPixel;
+        bytes += width * height * NativeFontCache::kBytesPerPixel;
     }
     engine::log("mFontCaches memory(%dK)", bytes / 1024);
 }

@@ -19,6 +19,7 @@ public:
     ExtractedFile& operator=(const ExtractedFile&) = delete;
     ~ExtractedFile();
 
+    bool created() const { return file_ != nullptr; }
     // Both fail when the file could not be created.
     bool write(std::span<const uint8_t> bytes);
     bool commit();

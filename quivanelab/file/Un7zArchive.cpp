@@ -118,30 +118,44 @@ bool Un7zArchive::uncompressAllFile(std::string_view destDir) {
     if (!destDir.empty())
         destDir_ = destDir;
     Reader reader(fullPath_);
+    bool complete = true;
     for (entryIndex_ = 0; reader.nextEntry(); ++entryIndex_) {
-        if (!extractEntry(reader))
+        switch (extractEntry(reader)) {
+        case Outcome::Extracted:
+            break;
+        case Outcome::PassedOver:
+            complete = false;
+            break;
+        case Outcome::Failed:
             return false;
+        }
     }
-    return reader.finished();
+    return complete && reader.finished();
 }
 
 bool Un7zArchive::uncompressFile(std::string_view, std::string_view) {
     return false;
 }
 
-bool Un7zArchive::extractEntry(Reader& reader) {
+/// The reader skips what is left of an entry that is passed over when it moves to the next.
+Un7zArchive::Outcome Un7zArchive::extractEntry(Reader& reader) {
     entryName_ = reader.name();
     if (!staysInsideRoot(entryName_))
-        return false;
+        return Outcome::PassedOver;
     const std::string target = destDir_ + entryName_;
     // A directory entry becomes a directory. Made as an empty file, as entries of size 0 are, it would stand
     // where the files that the archive puts inside it must go, and they could not be written.
     if (!reader.isFile())
-        return reader.isDirectory() && ExtractedFile::createDirectory(target);
+        return reader.isDirectory() && ExtractedFile::createDirectory(target) ? Outcome::Extracted
+                                                                              : Outcome::PassedOver;
     output_ = std::make_unique<ExtractedFile>(target);
-    const bool extracted = reader.decode(*this) && output_->commit();
+    Outcome outcome = Outcome::PassedOver;
+    if (output_->created() && !reader.decode(*this))
+        outcome = Outcome::Failed;
+    else if (output_->created() && output_->commit())
+        outcome = Outcome::Extracted;
     output_.reset();
-    return extracted;
+    return outcome;
 }
 
 void Un7zArchive::lzmaExtractProcess(uint32_t done, uint32_t total) {

@@ -1,15 +1,15 @@
 // Extracts 7z archives under the writable root, streaming through libarchive. Each file appears only once it
-// is whole and its checksum is right. Links, and entries whose names would leave the destination, are
-// failures, and so is an archive whose headers declare more than a phone could unpack (SevenZipHeaders.h),
-// which is refused before libarchive reads it.
+// is whole and its checksum is right. Links, and entries whose names would leave the destination, are never
+// written, and the extraction fails; an archive whose headers declare more than a phone could unpack
+// (SevenZipHeaders.h) is refused before libarchive reads it.
 //
 // The LZMA coder that the system packages offers carries no 7z archive database, so there is no folder
 // decoder here (`SzFolder_DecodeToFile`) and no step that takes the next file's name from that database
 // (`readFileName`): libarchive decodes each folder through a bounded window of its own and hands the bytes
 // over file by file, in database order, so `lzmaWriteData` never spreads one piece over two files, and
-// progress counts the bytes of the current file rather than of its folder. A file that cannot be created
-// fails the extraction instead of being skipped: an extraction that reported success with files missing
-// would leave a broken tree behind it.
+// progress counts the bytes of the current file rather than of its folder. A file that cannot be created has
+// its bytes skipped and the extraction goes on, but then reports failure: one that reported success with
+// files missing would leave a broken tree behind it.
 #pragma once
 
 #include <cstdint>
@@ -51,15 +51,18 @@ public:
     bool closeArchive();
 
     /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name; without one, to the
-    /// last that was given. It stops at the first failure; the entries before that stay.
+    /// last that was given. An entry that cannot be placed (a file or directory that cannot be made, a link,
+    /// a name that would leave the destination) is passed over; data that cannot be decoded ends the walk.
+    /// Either makes it false, and the entries written stay.
     bool uncompressAllFile(std::string_view destDir = {});
     /// Extracting single entries is not supported: always false.
     bool uncompressFile(std::string_view archive, std::string_view name);
 
 private:
     class Reader;
+    enum class Outcome : uint8_t { Extracted, PassedOver, Failed };
 
-    bool extractEntry(Reader& reader);
+    Outcome extractEntry(Reader& reader);
     void lzmaExtractProcess(uint32_t done, uint32_t total) override;
     bool lzmaWriteData(const void* data, size_t length) override;
 

@@ -9,6 +9,7 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -26,18 +27,23 @@ bool readExactly(unzFile archive, std::span<uint8_t> buffer) {
     return unzReadCurrentFile(archive, buffer.data(), buffer.size()) == std::ssize(buffer);
 }
 
+/// Why a transfer of an entry's bytes stopped.
+enum class Transfer { Done, ReadFailed, SinkFailed };
+
 /// Passes exactly `size` bytes from `read` to `sink`.
-template <class Read, class Sink> bool copyChunks(uint32_t size, const Read& read, const Sink& sink) {
+template <class Read, class Sink> Transfer copyChunks(uint32_t size, const Read& read, const Sink& sink) {
     const FileData buffer = FileData::allocate(std::min(size, chunkSize.load()));
     if (!buffer)
-        return false;
+        return Transfer::ReadFailed;
     for (uint32_t left = size; left > 0;) {
         const std::span chunk(buffer.data.get(), std::min(left, buffer.length));
-        if (!read(chunk) || !sink(chunk))
-            return false;
+        if (!read(chunk))
+            return Transfer::ReadFailed;
+        if (!sink(chunk))
+            return Transfer::SinkFailed;
         left -= static_cast<uint32_t>(chunk.size());
     }
-    return true;
+    return Transfer::Done;
 }
 
 /// Decrypts, and unless it is stored also inflates, an entry that is open for raw reading.
@@ -96,7 +102,56 @@ private:
     uLong checksum_ = 0;
 };
 
+/// The current entry of an archive, open for reading; closed when it goes.
+class EntryReader {
+public:
+    EntryReader(unzFile archive, const unz_file_info& info, std::string_view password)
+        : archive_(archive), info_(info), password_(password) {}
+    EntryReader(const EntryReader&) = delete;
+    EntryReader& operator=(const EntryReader&) = delete;
+    ~EntryReader() { close(); }
+
+    /// False, too, for all but one in 256 wrong passwords.
+    bool open() {
+        const bool encrypted = (info_.flag & ZipCipher::kEncryptedFlag) != 0;
+        opened_ = unzOpenCurrentFile2(archive_, nullptr, nullptr, /*raw=*/encrypted) == UNZ_OK;
+        if (opened_ && encrypted)
+            return encrypted_.emplace(archive_, info_, password_).start();
+        return opened_;
+    }
+
+    bool read(std::span<uint8_t> buffer) {
+        return encrypted_ ? encrypted_->read(buffer) : readExactly(archive_, buffer);
+    }
+
+    /// False when the checksum of what was read is wrong. Minizip compares it for an entry that is not
+    /// encrypted, as it closes one that was read to the end.
+    bool close() {
+        if (!std::exchange(opened_, false))
+            return false;
+        return unzCloseCurrentFile(archive_) == UNZ_OK && (!encrypted_ || encrypted_->checksumMatches());
+    }
+
+private:
+    unzFile archive_;
+    unz_file_info info_;
+    std::string_view password_;
+    std::optional<EncryptedReader> encrypted_;
+    bool opened_ = false;
+};
+
 } // namespace
+
+enum class UnzipArchive::Outcome : uint8_t {
+    Extracted,
+    /// Its information, or a name that stays inside the destination.
+    Unreadable,
+    Unopened,
+    /// Its file could not be made or written.
+    NotWritten,
+    /// Its data came short, or with a wrong checksum.
+    ShortRead,
+};
 
 struct UnzipArchive::Entry {
     std::string name;
@@ -161,40 +216,39 @@ bool UnzipArchive::locate(const std::string& name, Entry& entry) {
     return archive_ && unzLocateFile(archive_, name.c_str(), kMatchCase) == UNZ_OK && readEntry(entry);
 }
 
-bool UnzipArchive::inflateEntry(const Entry& entry, const ChunkSink& sink) {
-    const bool encrypted = (entry.info.flag & ZipCipher::kEncryptedFlag) != 0;
-    if (unzOpenCurrentFile2(archive_, nullptr, nullptr, /*raw=*/encrypted) != UNZ_OK)
-        return false;
-    bool complete = false;
-    if (encrypted) {
-        EncryptedReader reader(archive_, entry.info, password_);
-        const auto read = std::bind_front(&EncryptedReader::read, &reader);
-        complete = reader.start() && copyChunks(entry.size, read, sink) && reader.checksumMatches();
-    } else {
-        complete = copyChunks(entry.size, std::bind_front(readExactly, archive_), sink);
-    }
-    // Closing compares the checksum of an entry that is not encrypted.
-    return unzCloseCurrentFile(archive_) == UNZ_OK && complete;
-}
-
-bool UnzipArchive::writeEntry(const Entry& entry, const std::string& target,
-                              const std::function<void(uint32_t)>& onWritten) {
+UnzipArchive::Outcome UnzipArchive::writeEntry(const Entry& entry, const std::string& target,
+                                               const std::function<void(uint32_t)>& onWritten) {
+    EntryReader reader(archive_, entry.info, password_);
+    if (!reader.open())
+        return Outcome::Unopened;
     if (entry.name.ends_with('/'))
-        return ExtractedFile::createDirectory(target);
+        return ExtractedFile::createDirectory(target) ? Outcome::Extracted : Outcome::NotWritten;
     ExtractedFile file(target);
+    if (!file.created())
+        return Outcome::NotWritten;
     const auto writeChunk = [&](std::span<const uint8_t> chunk) {
         if (!file.write(chunk))
             return false;
         onWritten(static_cast<uint32_t>(chunk.size()));
         return true;
     };
-    return inflateEntry(entry, writeChunk) && file.commit();
+    switch (copyChunks(entry.size, std::bind_front(&EntryReader::read, &reader), writeChunk)) {
+    case Transfer::ReadFailed:
+        return Outcome::ShortRead;
+    case Transfer::SinkFailed:
+        return Outcome::NotWritten;
+    case Transfer::Done:
+        break;
+    }
+    if (!reader.close())
+        return Outcome::ShortRead;
+    return file.commit() ? Outcome::Extracted : Outcome::NotWritten;
 }
 
-bool UnzipArchive::extractCurrent(std::string_view destDir) {
+UnzipArchive::Outcome UnzipArchive::extractCurrent(std::string_view destDir) {
     Entry entry;
     if (!readEntry(entry) || !staysInsideRoot(entry.name))
-        return false;
+        return Outcome::Unreadable;
     current_ = {current_.index, current_.count, entry.name, entry.comment, entry.size, 0};
     const auto reportProgress = [this](uint32_t written) {
         current_.done += written;
@@ -202,27 +256,47 @@ bool UnzipArchive::extractCurrent(std::string_view destDir) {
             listener_->unZipData(current_);
     };
     const std::string target = std::string(destDir) + entry.name;
-    if (!writeEntry(entry, target, reportProgress))
-        return false;
-    engine::log("Unzip file <%s> ", target.c_str());
-    return true;
+    const Outcome outcome = writeEntry(entry, target, reportProgress);
+    if (outcome == Outcome::Extracted || outcome == Outcome::NotWritten)
+        engine::log("Unzip file <%s> ", target.c_str());
+    return outcome;
 }
 
-bool UnzipArchive::extractAll(std::string_view destDir) {
-    for (; current_.index < current_.count; ++current_.index) {
-        const int step = current_.index == 0 ? unzGoToFirstFile(archive_) : unzGoToNextFile(archive_);
-        if (step != UNZ_OK || !extractCurrent(destDir))
+bool UnzipArchive::extractAll(std::string_view destDir, bool passOverUnopened) {
+    if (!archive_)
+        return false;
+    bool complete = true;
+    int step = unzGoToFirstFile(archive_);
+    for (; step == UNZ_OK; step = unzGoToNextFile(archive_)) {
+        switch (extractCurrent(destDir)) {
+        case Outcome::Extracted:
+            ++current_.index;
+            break;
+        case Outcome::NotWritten:
+            complete = false;
+            ++current_.index;
+            break;
+        case Outcome::Unreadable:
+            complete = false;
+            break;
+        case Outcome::Unopened:
+            if (passOverUnopened) {
+                complete = false;
+                break;
+            }
+            [[fallthrough]];
+        case Outcome::ShortRead:
+            if (listener_)
+                listener_->unZipErro(UnzipListener::kExtractionFailed);
             return false;
+        }
     }
-    return true;
+    return complete && step == UNZ_END_OF_LIST_OF_FILE;
 }
 
 bool UnzipArchive::unzipAllFileFromZipArchive(std::string_view destDir) {
     cleanCurZipInfo();
-    const bool extracted = archive_ && extractAll(destDir);
-    if (!extracted && listener_)
-        listener_->unZipErro(UnzipListener::kExtractionFailed);
-    return extracted;
+    return extractAll(destDir, /*passOverUnopened=*/false);
 }
 
 bool UnzipArchive::unzipFileFormZipArchive(const std::string& entryName, std::string_view target) {
@@ -231,12 +305,12 @@ bool UnzipArchive::unzipFileFormZipArchive(const std::string& entryName, std::st
     if (!locate(entryName, entry) || (target.empty() && !staysInsideRoot(entryName)))
         return false;
     return writeEntry(entry, target.empty() ? entryName : std::string(target),
-                      [](uint32_t written) { m_pUnzipSize += written; });
+                      [](uint32_t written) { m_pUnzipSize += written; }) == Outcome::Extracted;
 }
 
 bool UnzipArchive::unzip(std::string_view relativeZip, std::string_view destDir, std::string_view password) {
     UnzipArchive archive(password);
-    return archive.openZipArchive(relativeZip) && archive.unzipAllFileFromZipArchive(destDir);
+    return archive.openZipArchive(relativeZip) && archive.extractAll(destDir, /*passOverUnopened=*/true);
 }
 
 FileData UnzipArchive::getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
@@ -245,13 +319,16 @@ FileData UnzipArchive::getFileDataFromZip(const std::string& zipPath, const std:
     Entry entry;
     if (!archive.open(zipPath) || !archive.locate(entryName, entry))
         return {};
+    EntryReader reader(archive.archive_, entry.info, archive.password_);
     // Grown as bytes arrive, since the size that the entry declares may be a lie.
     std::vector<uint8_t> content;
     const auto collect = [&](std::span<const uint8_t> chunk) {
         content.insert(content.end(), chunk.begin(), chunk.end());
         return true;
     };
-    return archive.inflateEntry(entry, collect) ? FileData::copyOf(content) : FileData();
+    const bool read = reader.open() && copyChunks(entry.size, std::bind_front(&EntryReader::read, &reader),
+                                                  collect) == Transfer::Done;
+    return read && reader.close() ? FileData::copyOf(content) : FileData();
 }
 
 FileData UnzipArchive::unzipData(std::span<const uint8_t> compressed) {

@@ -1,6 +1,6 @@
 // Reads zip archives: downloaded packages, and the application package itself. Files are extracted under the
 // writable root, and each appears only once it is whole and its checksum is right. An entry whose name would
-// leave the destination is a failure.
+// leave the destination is never written, and the extraction fails.
 #pragma once
 
 #include "quivanelab/core/io/FileData.h"
@@ -56,15 +56,17 @@ public:
     void getCurUnzipInfo(tCurUnzipInfo* out) const { *out = current_; }
     void cleanCurZipInfo();
 
-    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name. It stops at the first
-    /// failure, and the listener hears of every failure: an entry whose information cannot be read or whose
-    /// file cannot be made is not passed over, since an extraction that said it was done would leave a
-    /// package with files missing. The entries before that stay.
+    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name. An entry whose
+    /// information cannot be read, whose name would leave the destination or whose file cannot be made is
+    /// passed over, and the walk goes on; the result is then false, since a package with files missing is not
+    /// unzipped. An entry that cannot be opened, or whose data come short or wrong, ends the walk with false,
+    /// and only these two tell the listener. The entries before stay.
     bool unzipAllFileFromZipArchive(std::string_view destDir = {});
     /// Extracts one entry to `target`, or under its own name; false, too, when the file cannot be made.
     bool unzipFileFormZipArchive(const std::string& entryName, std::string_view target = {});
 
-    /// Opens an archive under the writable root and extracts all of it, failing as the walk above does.
+    /// Opens an archive under the writable root and extracts all of it as the walk above does, without
+    /// progress, except that an entry that cannot be opened is passed over (and the result is false).
     static bool unzip(std::string_view relativeZip, std::string_view destDir, std::string_view password = {});
     /// One entry of the archive at a path of the operating system.
     static FileData getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
@@ -77,7 +79,8 @@ public:
 
 private:
     struct Entry;
-    using ChunkSink = std::function<bool(std::span<const uint8_t>)>;
+    /// How one entry of a walk ended.
+    enum class Outcome : uint8_t;
 
     /// For the static operations, which leave `m_pUnzipSize` alone.
     explicit UnzipArchive(std::string_view password) : password_(password) {}
@@ -85,11 +88,10 @@ private:
     bool open(const std::string& fullPath);
     bool readEntry(Entry& entry);
     bool locate(const std::string& name, Entry& entry);
-    bool inflateEntry(const Entry& entry, const ChunkSink& sink);
-    bool writeEntry(const Entry& entry, const std::string& target,
-                    const std::function<void(uint32_t)>& onWritten);
-    bool extractCurrent(std::string_view destDir);
-    bool extractAll(std::string_view destDir);
+    Outcome writeEntry(const Entry& entry, const std::string& target,
+                       const std::function<void(uint32_t)>& onWritten);
+    Outcome extractCurrent(std::string_view destDir);
+    bool extractAll(std::string_view destDir, bool passOverUnopened);
 
     void* archive_ = nullptr; ///< minizip's handle
     std::string password_;

@@ -8,7 +8,6 @@
 #include "quivanelab/ui/text/TextLayerLine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace qv {
@@ -17,17 +16,13 @@ namespace {
 // A word of up to this many characters moves to the next line whole.
 constexpr size_t kWordLookAhead = 11;
 
-// With the accented letters and combining accents, which stand inside most Vietnamese words.
 bool isLatinLetter(char32_t c) {
-    const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
-    return within(U'A', U'Z') || within(U'a', U'z') || (within(0x00C0, 0x024F) && c != U'×' && c != U'÷') ||
-           within(0x0300, 0x036F) || within(0x1E00, 0x1EFF);
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
-// The apostrophes stand inside English words ("tower's", "don't") as well, which would otherwise wrap before
-// them, beyond the letters, commas, full stops and hyphens that the line breaking keeps with a word.
+// The characters that the line breaking keeps with a word.
 bool continuesWord(char32_t c) {
-    return isLatinLetter(c) || c == U',' || c == U'.' || c == U'-' || c == U'\'' || c == U'\u2019';
+    return isLatinLetter(c) || c == U',' || c == U'.' || c == U'-';
 }
 
 // What the glyph image at `index` shows: nothing for a mark that is drawn with its letter.
@@ -218,25 +213,37 @@ std::unique_ptr<TextLayerLine> TextLayer::testLineBreak(size_t start, float maxW
     for (size_t i = start; i < characters.size(); ++i) {
         w += advanceOf(i);
         h = std::max(h, glyphs_[i] ? float(glyphs_[i]->getHeight()) : text_.attributeAt(i).size);
-        const bool wraps = multiline_ && maxWidth > 0 && nextWordOverflows(i, w, maxWidth);
-        if (wraps || i + 1 == characters.size() || (multiline_ && characters[i] == U'\n'))
-            return std::make_unique<TextLayerLine>(int(start), int(i), w, h, *this);
+        const auto line = [&](size_t last) {
+            return std::make_unique<TextLayerLine>(int(start), int(last), w, h, *this);
+        };
+        if (i + 1 == characters.size())
+            return line(i);
+        if (!multiline_)
+            continue;
+        if (characters[i] == U'\n')
+            return line(i);
+        if (maxWidth <= 0)
+            continue;
+        // The look-ahead keeps every later character within the width, so only a first character can be
+        // wider: it has the line to itself, and what follows it, a newline too, starts the next.
+        if (w > maxWidth)
+            return line(i > start ? i - 1 : start);
+        if (nextWordOverflows(i, w, maxWidth))
+            return line(i);
     }
     return nullptr;
 }
 
-// The character after `last` always counts, and then as much of a Latin word as follows it.
+// The character after `last` always counts, whatever it is, and then as much of a Latin word as follows it.
 bool TextLayer::nextWordOverflows(size_t last, float lineWidth, float maxWidth) const {
     const std::u32string& characters = text_.toWString();
     const size_t end = std::min(characters.size(), last + 1 + kWordLookAhead);
-    // A newline ends the word: the letters after it start a line of their own, and counted here they would
-    // wrap this line early.
-    for (size_t i = last + 1; i < end && characters[i] != U'\n'; ++i) {
-        if (i > last + 1 && !continuesWord(characters[i]))
-            break;
+    for (size_t i = last + 1; i < end; ++i) {
         lineWidth += advanceOf(i);
         if (lineWidth > maxWidth)
             return true;
+        if (i + 1 >= characters.size() || !continuesWord(characters[i + 1]))
+            return false;
     }
     return false;
 }
@@ -245,9 +252,7 @@ void TextLayer::restUnderline() {
     underlines_.clear();
     for (size_t i = 0; i < glyphs_.size(); ++i) {
         const TextAttribute& attribute = text_.attributeAt(i);
-        // An underlined newline has no glyph to underline: its rectangle lies at the start of the line
-        // below, where a stray dash would show.
-        if (attribute.underline && glyphs_[i])
+        if (attribute.underline)
             underlines_.push_back({getCharRect(int(i)), attribute.color});
     }
 }
@@ -284,9 +289,8 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     g->setBlend(BLEND_PREMULTIPLIED);
     const engine::Rect visible(visibleX, visibleY, visibleWidth, visibleHeight);
     for (const auto& line : lines_) {
-        // On a whole pixel: a centred line would blur between two.
         if (line->getW() > 0 && visible.intersects({line->getX(), line->getY(), line->getW(), line->getH()}))
-            g->drawImage(line->texture(), std::floor(leftOf(*line)), line->getY());
+            g->drawImage(line->texture(), leftOf(*line), line->getY());
     }
     g->beginImage(nullptr);
     g->setRenderColor4F(tint.r, tint.g, tint.b, tint.a);
@@ -297,6 +301,7 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
 }
 
 void TextLayer::renderUnderline(Graphics2D* g) const {
+    // The renderer applies its global alpha to the colour.
     for (const auto& [rect, color] : underlines_) {
         const float bottom = rect.y + rect.height;
         g->setColor(color.r, color.g, color.b, 1);

@@ -19,14 +19,8 @@ TextLayerLine::TextLayerLine(int first, int last, float w, float h, const TextLa
     oversized_ = w > limit || h > limit;
     w_ = std::min(w, limit);
     h_ = std::min(h, limit);
-}
-
-QVTexture2D* TextLayerLine::texture() {
-    if (!texture_) {
-        texture_ = std::make_unique<QVTexture2D>(engine::PixelFormat::RGBA4444, layer_.antialias_);
-        texture_->initWithLoader(this);
-    }
-    return texture_.get();
+    texture_ = std::make_unique<QVTexture2D>(engine::PixelFormat::RGBA4444, layer_.antialias_);
+    texture_->initWithLoader(this);
 }
 
 bool TextLayerLine::onContentReload(QVTexture2D* texture) {

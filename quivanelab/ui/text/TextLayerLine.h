@@ -25,8 +25,8 @@ public:
     float getH() const { return h_; }
     void setY(float y) { y_ = y; }
 
-    /// Premultiplied. Made on first use, so that a line which is never drawn costs no texture.
-    QVTexture2D* texture();
+    /// Premultiplied; composed when the line is made.
+    QVTexture2D* texture() const { return texture_.get(); }
     bool onContentReload(QVTexture2D* texture) override;
 
 private:

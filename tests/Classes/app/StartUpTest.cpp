@@ -49,6 +49,25 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     EXPECT_EQ(constants().getLoginType(), PublicConst::kLoginOverHttp);
 }
 
+TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
+    using engine::Platform;
+    constexpr engine::Size kPhone{800, 480};
+    constexpr engine::Size kTablet{1024, 768};
+    host.writeAsset("system.ini", std::string("[Win32_Scrren]\nAutoView=true\n"));
+    const std::tuple<Platform, engine::Size, engine::Size> cases[] = {
+        {Platform::Desktop, {1280, 800}, kTablet}, {Platform::Desktop, {1280, 720}, kPhone},
+        {Platform::Android, {1280, 800}, kPhone},  {Platform::Tablet, {1024, 768}, kTablet},
+        {Platform::Tablet, {1023, 768}, kPhone},
+    };
+    for (const auto& [platform, screen, design] : cases)
+        EXPECT_EQ(AppDelegate::designSizeFor(platform, screen), design)
+            << int(platform) << " " << screen.width;
+
+    host.writeAsset("system.ini", std::string("[IP]\nport=5\n"));
+    EXPECT_EQ(AppDelegate::designSizeFor(Platform::Desktop, {1280, 800}), kPhone);
+    EXPECT_EQ(engine::Application::current()->getTargetPlatform(), Platform::Desktop);
+}
+
 TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
     host.writeAsset("system.ini", std::string("[IP]\nport=5\n"));
     MainController::getInstance()->checkConnAddress();

@@ -1,5 +1,6 @@
 #include "quivanelab/engine/LabelNativeFont.h"
 
+#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/core/StringConvert.h"
@@ -44,8 +45,8 @@ TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
     int rebuilds = 0;
     atlas->rebuildEvent += [&](NativeFontCache*) { ++rebuilds; };
     const auto save = [&](char32_t code, int width) {
-        Glyph glyph;
-        glyph.bitmap.initWithSize(width, 5);
+        Glyph glyph{float(width), 5, float(width)};
+        glyph.bitmap.resize(size_t(width) * 5 * Glyph::kBytesPerPixel);
         return atlas->saveGlyph(code, glyph);
     };
     EXPECT_EQ(save(1, 20)->rect, engine::Rect(0, 0, 20, 5));
@@ -58,6 +59,36 @@ TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(atlas->getTexture()->getPixelsWide(), 128);
     EXPECT_EQ(atlas->getGlyph(1, true), nullptr);
+}
+
+TEST_F(NativeFontLabel, TheAtlasHoldsLuminanceAndAlphaInTwoBytesAPixel) {
+    const std::unique_ptr<NativeFont> font = NativeFont::create();
+    font->setFont("song", 20, false);
+    const std::optional<Glyph> glyph = font->loadCharactor(U'W');
+    ASSERT_TRUE(glyph);
+    ASSERT_EQ(glyph->bitmap.size(), size_t(glyph->width * glyph->height) * 2);
+    bool inked = false;
+    for (size_t i = 0; i < glyph->bitmap.size(); i += 2) {
+        EXPECT_EQ(glyph->bitmap[i], 0xFF);
+        inked = inked || glyph->bitmap[i + 1] != 0;
+    }
+    EXPECT_TRUE(inked);
+
+    auto* atlas = NativeFontCache::create("song", 20, false, {100, 128});
+    const engine::Texture2D& texture = *atlas->getTexture();
+    EXPECT_EQ(texture.getPixelFormat(), engine::PixelFormat::AI88);
+    EXPECT_EQ(texture.getPixelsWide(), 128);
+    EXPECT_EQ(texture.getContentSize(), engine::Size(100, 128));
+    NativeFontManager& manager = *NativeFontManager::sharedNativeFontManager();
+    manager.setFontCacheForName("Default_20", atlas);
+    manager.setFontCacheForName("Default_22", NativeFontCache::create("song", 22, false, {256, 256}));
+    std::vector<std::string> logged;
+    const engine::LogSink before =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    manager.dumpFontCacheMemory();
+    engine::setLogSink(before);
+    EXPECT_THAT(logged, testing::Contains("mFontCaches name(Default_20)(128*128)"));
+    EXPECT_THAT(logged, testing::Contains("mFontCaches memory(160K)"));
 }
 
 TEST_F(NativeFontLabel, ACharacterIsLoadedOnceAndOneTheFontLacksIsKeptAsASpace) {

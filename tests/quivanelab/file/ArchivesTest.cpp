@@ -184,15 +184,23 @@ TEST_F(Archives, A7zArchiveThatDeclaresMoreThanAPhoneCouldUnpackIsRefusedUnread)
     EXPECT_FALSE(extract("found.7z"));
 }
 
-TEST_F(Archives, ATargetThatCannotBeWrittenFails) {
+TEST_F(Archives, ATargetThatCannotBeWrittenIsPassedOverAndFailsTheExtraction) {
     run("zip -r ../a.zip . && 7z a ../a.7z .");
-    for (const char* obstacle : {"out/maps", "out/hollow", "out/big.bin/inside"}) {
+    const Tree source = treeOf(host.home() / "source");
+    for (const std::string obstacle : {"maps", "hollow", "big.bin/inside"}) {
         for (const char* name : {"a.zip", "a.7z"}) {
-            host.writeHome(obstacle, "in the way");
+            host.writeHome("out/" + obstacle, "in the way");
             EXPECT_FALSE(extract(name)) << name << " over " << obstacle;
+            const Tree tree = extracted();
+            for (const auto& [path, content] : source) {
+                if (path.starts_with(obstacle.substr(0, obstacle.find('/'))))
+                    continue;
+                EXPECT_TRUE(tree.contains(path) && tree.at(path) == content) << name << ": " << path;
+            }
             fs::remove_all(host.home() / "out");
         }
     }
+    EXPECT_THAT(recorder.errors, IsEmpty());
 }
 
 TEST_F(Archives, HostileEntriesWriteNothing) {
@@ -215,6 +223,41 @@ TEST_F(Archives, HostileEntriesWriteNothing) {
     run("ln -s .. link && 7z a -snl ../link.7z link");
     EXPECT_FALSE(extract("link.7z"));
     EXPECT_THAT(extracted(), IsEmpty());
+}
+
+TEST_F(Archives, AnEntryThatCannotBePlacedIsPassedOverAndTheWalkGoesOn) {
+    ZipArchive zip;
+    ASSERT_TRUE(zip.openZipArchive("a.zip", false));
+    for (const auto& [source, name] : {std::pair{"source/maps/empty", "../escaped"},
+                                       {"source/maps/empty", "blocked/empty"},
+                                       {"source/big.bin", "big.bin"}})
+        ASSERT_TRUE(zip.addFileToZipArchive(source, name));
+    ASSERT_TRUE(zip.closeZipArchive());
+    host.writeHome("out/blocked", "in the way");
+
+    UnzipArchive archive;
+    archive.setUnzipListener(&recorder);
+    ASSERT_TRUE(archive.openZipArchive("a.zip"));
+    EXPECT_FALSE(archive.unzipAllFileFromZipArchive("out/"));
+    EXPECT_TRUE(extracted() == (Tree{{"blocked", "in the way"}, {"big.bin", noise(kBigSize)}}));
+    EXPECT_FALSE(fs::exists(host.home() / "escaped"));
+    EXPECT_THAT(recorder.errors, IsEmpty());
+    tCurUnzipInfo info;
+    archive.getCurUnzipInfo(&info);
+    // The entry whose file could not be made counts as completed; the one that was not read does not.
+    EXPECT_EQ(info.index, 2u);
+    EXPECT_EQ(info.count, 3u);
+    EXPECT_FALSE(archive.unzipFileFormZipArchive("blocked/empty", "out/blocked/empty"));
+
+    EXPECT_FALSE(UnzipArchive::unzip("a.zip", "again/"));
+    EXPECT_TRUE(readFile(host.home() / "again/big.bin") == noise(kBigSize));
+
+    // Without the password no entry opens: the static walk passes over each, and fails.
+    ZipArchive locked;
+    ASSERT_TRUE(locked.openZipArchive("locked.zip", false, "secret") &&
+                locked.addFileToZipArchive("source/big.bin", "big.bin") && locked.closeZipArchive());
+    EXPECT_FALSE(UnzipArchive::unzip("locked.zip", "locked/", "wrong"));
+    EXPECT_FALSE(fs::exists(host.home() / "locked"));
 }
 
 TEST_F(Archives, UnzippingReportsEachChunk) {

@@ -53,13 +53,14 @@ TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
         {50, U"1234567", "12345|67|"},
         {80, U"one, three", "one,| three|"},
         {130, U"abcdefghijklmno", "abc|defghijklmno|"},
-        {70, U"qua băng", "qua| băng|"},
-        {90, U"the tower's", "the| tower's|"},
-        {90, U"the tower\u2019s", "the| tower\u2019s|"},
+        {70, U"qua băng", "qua b|ăng|"},
+        {90, U"the tower's", "the tower|'s|"},
+        {90, U"the tower-s", "the| tower-s|"},
         {5, U"12", "1|2|"},
+        {5, U"1\n2", "1|\n|2|"},
         {0, U"no wrapping\nhere", "no wrapping\n|here|"},
         {50, U"a\n\n", "a\n|\n|"},
-        {50, U"full\nword", "full\n|word|"},
+        {50, U"full\nword", "full|\n|word|"},
         {50, U"", ""},
     };
     for (const auto& [width, text, lines] : cases) {
@@ -133,6 +134,14 @@ TEST_F(TextLayout, FadesWithItsComponentAndSurvivesALostContext) {
     EXPECT_THAT(colorAt({5, 5}), IsColor(0x404040));
     loseContext();
     EXPECT_THAT(colorAt({5, 5}), IsColor(0x404040));
+}
+
+TEST_F(TextLayout, AGlyphKeepsItsCoverageAtFullOpacity) {
+    writePicture("half.png", 10, 10, 0xFFFFFF80);
+    auto* box = add<SimpleTextBox>({0, 0, 100, 100});
+    box->appendText({U"x", {COLOR_WHITE, 10, "", "res://half.png"}});
+    runFrame();
+    EXPECT_THAT(colorAt({5, 5}), IsColor(0x888888, 8));
 }
 
 TEST_F(TextLayout, AMarkIsDrawnOnceWithItsLetterHoweverItWasTyped) {
