@@ -221,6 +221,10 @@ void MapPreloader::runPrologueStage(int stage) {
     }
 }
 
+void MapPreloader::dropPrologueList() {
+    singleResources_.reset();
+}
+
 void MapPreloader::loadMonsters(size_t most) {
     for (; most > 0 && monstersLoaded_ < user().monsterLooks.size(); --most)
         loadMonster(monstersLoaded_++);
