@@ -1,0 +1,47 @@
+// What a change of scene holds back and what it forgets.
+
+#include "Classes/app/MainController.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Bytes;
+using test::Packet;
+
+using LeavingForTheRoles = test::InGame;
+
+TEST_F(LeavingForTheRoles, WhatArrivesBehindTheWayOutWaitsForTheSceneItLeadsTo) {
+    // The role list that follows shows the picture of a server that the fixture's login never chose.
+    allowMissing("small_picture/area_0/");
+    // Only the list that comes with the way out can show.
+    server.replyTo(0x2002, std::vector<Packet>{});
+    Packet roles(0x2003);
+    roles.u16(1).u32(4242).u8(1).u8(1).u8(0).u16(7).string("Wren").string("").bytes(Bytes(17));
+    roles.string("Resting in the town").bytes(Bytes(32)).u8(0).string("");
+    Bytes burst = Packet(0x200D).wire();
+    const Bytes list = roles.wire();
+    burst.insert(burst.end(), list.begin(), list.end());
+    server.pushBytes(burst);
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    EXPECT_TRUE(runUntil([&] { return showsText("Wren"); }));
+}
+
+using LoginAgain = test::AtLogin;
+
+TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {
+    start(kOverHttp);
+    MailRepair::haveOnLineReward = true;
+    NewPlayerHelper::setTaskListHidden(true);
+    MainController::getInstance()->changeScene(GAMESTATE::Login);
+    EXPECT_FALSE(MailRepair::haveOnLineReward);
+    EXPECT_FALSE(NewPlayerHelper::isTaskListHidden());
+    runFrames(2);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Login);
+}
+
+} // namespace
+} // namespace quivane
