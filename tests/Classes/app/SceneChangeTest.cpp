@@ -3,6 +3,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
 
@@ -28,6 +30,21 @@ TEST_F(LeavingForTheRoles, WhatArrivesBehindTheWayOutWaitsForTheSceneItLeadsTo) 
     server.pushBytes(burst);
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
     EXPECT_TRUE(runUntil([&] { return showsText("Wren"); }));
+}
+
+TEST_F(LeavingForTheRoles, TheWayOutToTheLoginForgetsTheSessionsZoneServerAndRoleButNotTheAccount) {
+    LoginData& login = *MainController::loginData;
+    login.account = "ann";
+    login.zoneId = 9;
+    login.serverId = 3;
+    ASSERT_NE(login.roleId, 0u);
+    push(Packet(0x2009));
+    ASSERT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_EQ(LoginScene::FrameTag, LoginScene::Frame::Login);
+    EXPECT_EQ(login.zoneId, 0);
+    EXPECT_EQ(login.serverId, 0);
+    EXPECT_EQ(login.roleId, 0u);
+    EXPECT_EQ(login.account, "ann");
 }
 
 using LoginAgain = test::AtLogin;
