@@ -1,10 +1,12 @@
 // What a change of scene holds back and what it forgets.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/social/chat/ChatData.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
 
@@ -45,6 +47,36 @@ TEST_F(LeavingForTheRoles, TheWayOutToTheLoginForgetsTheSessionsZoneServerAndRol
     EXPECT_EQ(login.serverId, 0);
     EXPECT_EQ(login.roleId, 0u);
     EXPECT_EQ(login.account, "ann");
+}
+
+TEST_F(LeavingForTheRoles, TheWayOutLeavesNoChatBehindAndTheNextPlayerModelKeepsOnlyThePrologueMark) {
+    ChatData::getInstance()->setSavePrivateName("Wren");
+    MainController::userData->playedOffline = 1;
+    MainController::userData->tipsType = 3;
+    push(Packet(0x2009));
+    runFrames(2);
+    ASSERT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_FALSE(MainController::clearFlag);
+    EXPECT_EQ(ChatData::getInstance()->getSavePrivateName(), "");
+    EXPECT_EQ(MainController::userData->playedOffline, 1);
+    EXPECT_EQ(MainController::userData->tipsType, 1);
+}
+
+TEST_F(LeavingForTheRoles, TheConnectionIsMadeAgainOnlyWhereItIsDown) {
+    MainController& controller = *MainController::getInstance();
+    const size_t connections = server.hellos().size();
+    controller.resetNetWork();
+    controller.netConnect();
+    runFor(0.5);
+    EXPECT_EQ(server.hellos().size(), connections);
+
+    MainController::loginData->serverIp = "127.0.0.1";
+    MainController::loginData->serverPort = server.port();
+    controller.closeConnect();
+    runFrames(1);
+    controller.resetNetWork();
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() == connections + 1; }));
+    EXPECT_EQ(server.hellos().back(), 0u);
 }
 
 using LoginAgain = test::AtLogin;
