@@ -7,6 +7,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/social/chat/ChatData.h"
+#include "sample/server/modules/Role.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
 
@@ -77,6 +78,18 @@ TEST_F(LeavingForTheRoles, TheConnectionIsMadeAgainOnlyWhereItIsDown) {
     controller.resetNetWork();
     ASSERT_TRUE(runUntil([&] { return server.hellos().size() == connections + 1; }));
     EXPECT_EQ(server.hellos().back(), 0u);
+}
+
+TEST_F(LeavingForTheRoles, WhatTheClosedConnectionBroughtInGoesWithIt) {
+    Packet entry(0);
+    server.with([&](sample::Realm& realm) { entry = sample::mapEntry(realm.state<sample::Role>()); });
+    Bytes burst = Packet(0x2009).wire();
+    const Bytes map = entry.wire();
+    burst.insert(burst.end(), map.begin(), map.end());
+    server.pushBytes(burst);
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    runFor(2);
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
 }
 
 using LoginAgain = test::AtLogin;
