@@ -164,6 +164,7 @@ TEST_F(LetterboxedLoading, TheVersionStandsAtTheCornerThatTheUsedAreaGives) {
         return nullptr;
     };
     ASSERT_TRUE(runUntil([&] { return versionLabel() != nullptr; }));
+    saveScreenshot("loading-letterboxed");
     EXPECT_EQ(versionLabel()->getAnchorPoint(), engine::Point(1, 0));
     EXPECT_EQ(versionLabel()->getPosition(),
               engine::Point(origin.x + ui::UEEditDecode::getRealUsedScreenSize().width, origin.y));
