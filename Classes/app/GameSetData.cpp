@@ -30,13 +30,6 @@ bool readSwitch(qv::FileControl& file) {
     return file.readChar() == 1;
 }
 
-/// A volume that the file ends inside, or that no slider gives, reads as the default.
-uint16_t readVolume(qv::FileControl& file, uint16_t fallback) {
-    constexpr int16_t kLoudest = 100;
-    const int16_t volume = file.readShort();
-    return file.truncated() || volume < 0 || volume > kLoudest ? fallback : uint16_t(volume);
-}
-
 size_t indexOf(GameSetData::Option option) {
     return static_cast<size_t>(option) - 1;
 }
@@ -66,12 +59,10 @@ GameSetData::Stored GameSetData::readFile() {
     if (!file)
         return defaults();
     Stored stored;
-    // The volumes are read back too. Replaced by 50 at every start, as an older reader had them, the volume
-    // that a player set would be lost each time the game stopped.
     stored.bgSound = readSwitch(*file);
-    stored.bgVolumn = readVolume(*file, stored.bgVolumn);
+    file->readShort();
     stored.effectSound = readSwitch(*file);
-    stored.effectVolumn = readVolume(*file, stored.effectVolumn);
+    file->readShort();
     stored.playerInfo = readSwitch(*file);
     stored.ableTeamInvite = readSwitch(*file);
     stored.stateIcon = readSwitch(*file);

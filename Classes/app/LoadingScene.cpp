@@ -172,8 +172,9 @@ void LoadingScene::drawVersion() {
     auto* label =
         engine::LabelTTF::labelWithStringCBG(PublicConst::getInstance()->getShowVer(), kGameFont,
                                              kVersionFontSize, kVersionOutlineWidth, kVersionColor, kBlack);
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
     label->setAnchorPoint({1, 0});
-    label->setPosition(getContentSize().width, 0);
+    label->setPosition(origin.x + getContentSize().width, origin.y);
     addChild(label);
 }
 
@@ -189,6 +190,7 @@ void LoadingScene::update(float) {
 
 void LoadingScene::onExit() {
     hideAdvertisement();
+    preloader_.dropPrologueList();
     Director::instance().setFrameInterval(kNormalFrameInterval);
     Layer::onExit();
 }

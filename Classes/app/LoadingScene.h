@@ -31,6 +31,8 @@ public:
     void update(float seconds) override;
     void onExit() override;
 
+    const MapPreloader& preloader() const { return preloader_; }
+
 private:
     static engine::Sprite* GetLoadBG();
 

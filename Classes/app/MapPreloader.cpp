@@ -56,10 +56,15 @@ void dropOldMap() {
 
 // Looks are loaded by dressing a player who is never shown. What that loads stays in the caches.
 
-Player& mannequin(uint8_t gender, uint8_t nation, uint8_t profession) {
+Player& mannequin(uint8_t gender, uint8_t nation) {
     Player& player = *Player::initPlayer();
     player.setGender(gender);
     player.setNation(nation);
+    return player;
+}
+
+Player& mannequin(uint8_t gender, uint8_t nation, uint8_t profession) {
+    Player& player = mannequin(gender, nation);
     player.setPro(profession);
     player.setDefaultEquip(gender, profession);
     return player;
@@ -68,7 +73,7 @@ Player& mannequin(uint8_t gender, uint8_t nation, uint8_t profession) {
 void loadDefaultEquip() {
     for (const uint8_t nation : {0, 1}) {
         for (const uint8_t gender : {0, 1}) {
-            Player& player = mannequin(gender, nation, 1);
+            Player& player = mannequin(gender, nation);
             player.addHair(0, true);
             if (nation != 0)
                 continue;
@@ -219,6 +224,10 @@ void MapPreloader::runPrologueStage(int stage) {
     case kPrologueProfession:
         return loadSinglepRroRes();
     }
+}
+
+void MapPreloader::dropPrologueList() {
+    singleResources_.reset();
 }
 
 void MapPreloader::loadMonsters(size_t most) {

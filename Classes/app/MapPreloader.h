@@ -22,6 +22,9 @@ public:
 
     /// Call with 1 to `kStageCount`, in order. Most stages have nothing to do.
     void runStage(int stage);
+    /// Whether the prologue's resource list has been read and is still kept.
+    bool holdsPrologueList() const { return singleResources_ != nullptr; }
+    void dropPrologueList();
 
 private:
     void runPrologueStage(int stage);

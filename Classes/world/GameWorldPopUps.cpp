@@ -289,6 +289,8 @@ void GameWorld::backToSelectRole() {
 }
 
 void GameWorld::backToLogin() {
+    // The login record forgets the session's ids: its zone, which is also the hello of a reconnection, its
+    // server and its role. The account stays for the login frame.
     MainController::getInstance()->closeConnect();
     MainController::getInstance()->leaveForLoginEntry();
 }

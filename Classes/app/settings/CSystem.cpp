@@ -1,5 +1,6 @@
 #include "Classes/app/settings/CSystem.h"
 
+#include "Classes/app/CloseChild.h"
 #include "Classes/app/GameScene.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
@@ -27,10 +28,15 @@ constexpr TextId kJapanCommunityAddress{TextFile::Contact, 30};
 constexpr TextId kJapanContactAddress{TextFile::Contact, 32};
 
 constexpr uint8_t kLeavePriority = 3;
+/// A button that has sent the player on his way takes no further touch, and lets none through.
+constexpr int kSpentButtonPriority = -128;
 constexpr int kQualityCount = 3;
 
+/// A component whose name begins so is a switch, whatever follows; its tag says which.
+constexpr std::string_view kSwitchPrefix = "checkbox";
+
 std::string nameOf(Switch which) {
-    return numbered("checkbox", int(which) - 1);
+    return numbered(kSwitchPrefix, int(which) - 1);
 }
 
 GameWorld* shownWorld() {
@@ -68,10 +74,19 @@ bool CSystem::init() {
     layout_.onTap("sq", {this, &CSystem::onCommunity});
     layout_.onTap("lx", {this, &CSystem::onContact});
     layout_.onTap("tssz", [] { openScreen(PopUpOptions::create()); });
+    layout_.onOtherTap([this](Layout::Component& tapped) {
+        if (tapped.getName().starts_with(kSwitchPrefix))
+            setSystemSet(Switch(tapped.getTag()), &tapped);
+    });
     initButtonTag();
     initButtonState();
     fitButtonsToEdition();
     return true;
+}
+
+void CSystem::closed(void*) {
+    // In the prologue the exit button leaves the world no other way than by closing the settings.
+    setClosedEvent();
 }
 
 void CSystem::setClosedEvent() {
@@ -84,8 +99,6 @@ void CSystem::initButtonTag() {
         const std::string name = nameOf(Switch(tag));
         if (auto* button = layout_.find(name))
             button->setTag(tag);
-        layout_.onTap(name,
-                      [this](Layout::Component& tapped) { setSystemSet(Switch(tapped.getTag()), &tapped); });
     }
 }
 
@@ -123,38 +136,56 @@ void CSystem::fitButtonsToEdition() {
 // The switches
 
 void CSystem::setSystemSet(Switch which, qv::UICompoment* component) {
-    if (!dynamic_cast<ui::UEPToggleButton*>(component))
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component);
+    if (!toggle)
         return;
     GameSetData& settings = *GameSetData::getInstance();
     switch (which) {
-    case Switch::HidePlayerInfo:
-        settings.setPlayerInfo(!settings.isPlayerInfo());
+    case Switch::HidePlayerInfo: {
+        const bool shown = !settings.isPlayerInfo();
+        toggle->setChecked(!shown);
+        settings.setPlayerInfo(shown);
         if (GameWorld* world = shownWorld())
             world->resetPlayerInfoShow();
         break;
-    case Switch::ShowPlayers:
-        ShowPlayer(!playersShown());
+    }
+    case Switch::ShowPlayers: {
+        const bool shown = !playersShown();
+        toggle->setChecked(shown);
+        ShowPlayer(shown);
         break;
-    case Switch::RefuseTeamInvites:
-        settings.setAbleTeamInvite(!settings.isAbleTeamInvite());
+    }
+    case Switch::RefuseTeamInvites: {
+        const bool accepted = !settings.isAbleTeamInvite();
+        toggle->setChecked(!accepted);
+        settings.setAbleTeamInvite(accepted);
         break;
-    case Switch::Mute:
-        settings.setEffectSound(!settings.isEffectSound(), false);
-        settings.setBgSound(settings.isEffectSound(), false);
+    }
+    case Switch::Mute: {
+        const bool sound = !settings.isEffectSound();
+        toggle->setChecked(!sound);
+        settings.setEffectSound(sound, false);
+        settings.setBgSound(sound, false);
         break;
+    }
     case Switch::HighQuality:
     case Switch::MiddleQuality:
     case Switch::LowQuality:
         setFrameButSate(int(which) - int(Switch::HighQuality));
         break;
-    case Switch::Friends:
-        settings.setFriend(!settings.getFriend());
-        break;
-    case Switch::PowerSaving:
-        settings.setEnergy(!settings.getEnergy());
+    case Switch::Friends: {
+        const bool friends = !settings.getFriend();
+        toggle->setChecked(friends);
+        settings.setFriend(friends);
         break;
     }
-    showSwitches();
+    case Switch::PowerSaving: {
+        const bool saving = !settings.getEnergy();
+        toggle->setChecked(saving);
+        settings.setEnergy(saving);
+        break;
+    }
+    }
 }
 
 void CSystem::setFrameButSate(int32_t quality) {
@@ -180,13 +211,14 @@ void CSystem::onSwitchRole() {
         return askToLeave(kToRoleSelection, &SendHandler::quitToRole);
     if (inPrologue())
         return;
-    layout_.setEnabled("qh", false);
+    if (auto* button = layout_.get("qh"))
+        button->setEnable(false, kSpentButtonPriority, true);
     SendHandler::quitToRole();
 }
 
 void CSystem::onExitGame() {
     if (inPrologue())
-        return setClosedEvent();
+        return CloseChild::closeChild(this, nullptr, this, false);
     askToLeave(kToLogin, &leaveToLogin);
 }
 

@@ -3,16 +3,19 @@
 // The system settings: the client's switches, the picture quality, and the ways out of the world. Changes
 // take effect at once, and are saved when the screen is closed.
 
+#include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
-class CSystem : public Screen {
+class CSystem : public Screen, public CloseChildListner {
 public:
     static CSystem* create();
 
     bool init() override;
     void setClosedEvent() override;
+    /// The settings have blinked out of sight: now they close.
+    void closed(void* data) override;
 
     /// The tags of "checkbox0" to "checkbox8".
     enum class Switch {

@@ -102,10 +102,6 @@ bool GainNotice::openNotice(const std::string& layout, TouchHandler onTouch) {
     layout_.letTouchesThrough();
     onTouch_ = std::move(onTouch);
     layout_.onTap(kContainer, {this, &GainNotice::touched});
-    // A notice that opens nothing takes no touch: a tap on it goes to what lies beneath, such as the
-    // button of a box that opened under it.
-    if (!onTouch_)
-        layout_.setEnabled(kContainer, false);
     content_ = NodeRGB::node();
     layout_.get(kContainer)->addChild(content_);
     return true;

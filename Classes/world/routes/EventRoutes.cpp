@@ -45,6 +45,8 @@ namespace act = engine::act;
 
 constexpr TextId kQuizScore{TextFile::Warning, 150};
 constexpr TextId kQuizOk{TextFile::TaskList, 59};
+/// The longest quiz score line, in bytes.
+constexpr size_t kQuizScoreBytes = 200;
 
 constexpr intptr_t kMountNotice = 2;
 constexpr uint8_t kYellowNotice = 1;
@@ -88,10 +90,15 @@ void onHaveXuehun(GameWorld&, NetPackage& package) {
 void onQuizResult(GameWorld&, NetPackage& package) {
     if (ActivityAnswer::getInstance(false) || route::showIfRefused(package))
         return;
-    // The line is as long as its text makes it: a fixed buffer of 200 bytes would cut a long translation,
-    // and a character, in two.
-    const std::string score =
+    std::string score =
         qv::stringFormat(text(kQuizScore), int(ActivityAnswer::m_gRightNum), ActivityAnswer::m_gAllExp);
+    // A character that the limit falls inside goes whole, so that no half of one is shown.
+    if (score.size() > kQuizScoreBytes) {
+        size_t end = kQuizScoreBytes;
+        while (end > 0 && (uint8_t(score[end]) & 0xC0) == 0x80)
+            --end;
+        score.resize(end);
+    }
     if (PopUpNode* holder = popUpHolder())
         holder->createPopUpUI(text(kQuizOk), "", score, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/settings/PopUpOptions.h"
 #include "Classes/login/LoginScene.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -87,6 +88,21 @@ TEST_F(LeavingTheWorld, TheSettingsLeadToTheListOfRolesAndToTheLogin) {
     }
 }
 
+TEST_F(LeavingTheWorld, OnALowSynchronisationMapSwitchingRoleLeavesAtOnceAndSpendsTheButton) {
+    // The role list that follows shows the picture of a server that the fixture's login never chose.
+    allowMissing("small_picture/area_0/");
+    MainController::userData->lowSynchro = true;
+    engine::Ref<CSystem> settings(CSystem::create());
+    openScreen(settings.get());
+    runFrames(1);
+    const engine::Ref<qv::UICompoment> button(LayoutView(settings->getSurface()).get("qh"));
+    tap("qh");
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_FALSE(button->isEnable());
+    EXPECT_EQ(server.next(0x200C).type, 0x200C);
+}
+
 TEST_F(LeavingTheWorld, PromptOptionsComeBackFromTheServerAtTheNextEntry) {
     openScreen(CSystem::create());
     runFrames(1);
@@ -108,12 +124,24 @@ TEST_F(LeavingTheWorld, PromptOptionsComeBackFromTheServerAtTheNextEntry) {
 
 TEST_F(SettingsScreens, InThePrologueTheExitButtonClosesTheScreen) {
     MainController::userData->setSingleMode(true);
-    open(CSystem::create());
+    engine::Ref<CSystem> settings(open(CSystem::create()));
     EXPECT_FALSE(isShown("qh"));
     tap("tc");
-    runFrames(1);
+    runFrames(2);
     EXPECT_EQ(confirmText(), "");
+    EXPECT_TRUE(settings->getClosed());
     EXPECT_TRUE(screens().menuEmpty());
+}
+
+TEST_F(SettingsScreens, ASwitchIsKnownByTheBeginningOfItsName) {
+    open(CSystem::create());
+    const LayoutView layout(findNode<Screen>()->getSurface());
+    auto* mute = layout.get<ui::UEPToggleButton>("checkbox3");
+    ASSERT_TRUE(mute);
+    layout.rename("checkbox3", "checkbox3_sound");
+    tap("checkbox3_sound");
+    EXPECT_FALSE(settings().isEffectSound() || settings().isBgSound());
+    EXPECT_TRUE(mute->getSelected());
 }
 
 TEST_F(SettingsScreens, TheContactScreenOpensOnTop) {

@@ -12,6 +12,7 @@
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/quest/TaskListNotifify.h"
@@ -127,6 +128,27 @@ protected:
         guide.reset();
     }
 
+    /// The notice of a gained item, as the server sends it, and the card that it shows.
+    ItemObtain* gainCard() {
+        const std::vector<ItemObtain*> before = findAll<ItemObtain>();
+        server.push(sample::Packet(0x250F)
+                        .id(sample::makeId(0, 77))
+                        .string("Iron Blade")
+                        .u8(2)
+                        .u16(1)
+                        .u16(1)
+                        .u16(3)
+                        .u8(0));
+        ItemObtain* card = nullptr;
+        EXPECT_TRUE(runUntil([&] {
+            for (ItemObtain* each : findAll<ItemObtain>()) {
+                if (std::ranges::find(before, each) == before.end())
+                    card = each;
+            }
+            return card != nullptr;
+        }));
+        return card;
+    }
     void pushSecondGuide(uint32_t kind) { push(sample::Packet(0x351B).u32(kind)); }
     void pushLevelUp(uint8_t level) {
         sample::Packet levelUp(0x3502);
@@ -188,6 +210,56 @@ TEST_F(GuideManager, TheFirstItemGuideStoresItsBitOnceAndThenOnlyRaisesTheAlert)
     EXPECT_FALSE(H::isRunning());
     EXPECT_EQ(userData().getGuideAlert(), 1u);
     EXPECT_FALSE(server.received(kStoreTags));
+}
+
+TEST_F(GuideManager, AGainCardWaitsForTheTouchThatTheQueuedGainsGuidePointsAtAndEndsTheGuideBeforeIt) {
+    engine::Ref<H> mission = running();
+    pushSecondGuide(H::kSecondFirstItem);
+    ASSERT_EQ(mission->getNextGuideType(), H::kSecondFirstItem);
+    const engine::Ref<ItemObtain> card(gainCard());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(H::getStaticTramOwner(), card.get());
+    EXPECT_TRUE(mission->isClosing());
+    runFor(5);
+    EXPECT_TRUE(card->getParent());
+    EXPECT_FALSE(card->getClosed());
+}
+
+TEST_F(GuideManager, AGainCardWaitsWhileTheGainsGuideRunsAndARaisedAlertHoldsOnlyTheNextCard) {
+    engine::Ref<H> mission = running();
+    mission->setClose(false);
+    finish(mission);
+    pushSecondGuide(H::kSecondFirstItem);
+    engine::Ref<H> gains = running();
+    ASSERT_TRUE(gains);
+    const engine::Ref<ItemObtain> guided(gainCard());
+    ASSERT_TRUE(guided);
+    EXPECT_EQ(H::getStaticTramOwner(), guided.get());
+    EXPECT_FALSE(gains->isClosing());
+    gains->setClose(true);
+    finish(gains);
+
+    // Asked again once it has run, the guide only raises the alert, which the next card spends.
+    pushSecondGuide(H::kSecondFirstItem);
+    ASSERT_FALSE(H::isRunning());
+    ASSERT_EQ(userData().getGuideAlert(), 1u);
+    const engine::Ref<ItemObtain> alerted(gainCard());
+    ASSERT_TRUE(alerted);
+    EXPECT_EQ(userData().getGuideAlert(), 0u);
+    EXPECT_EQ(H::getStaticTramOwner(), alerted.get());
+    // The trail moved on, and took the card that held it.
+    EXPECT_FALSE(guided->getParent());
+    runFor(4);
+    EXPECT_TRUE(alerted->getParent());
+
+    // A card that nothing points at lets the last trail go, and goes by itself.
+    const engine::Ref<ItemObtain> plain(gainCard());
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(H::getStaticTramOwner(), nullptr);
+    runFor(4);
+    EXPECT_FALSE(alerted->getParent());
+    EXPECT_TRUE(plain->getClosed());
+    EXPECT_FALSE(plain->getParent());
 }
 
 TEST_F(GuideManager, SecondGuidesWaitBehindAMissionGuideAndGiveWayByTheCoverPairs) {

@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -234,14 +235,13 @@ TEST_F(GainNotices, ACardShowsItsCountOnlyAboveOneAndAnswersOneTouch) {
     EXPECT_EQ(ItemObtain::itemObtainWith(nullptr, 1, 8, "Nothing", 0), nullptr);
 }
 
-TEST_F(GainNotices, ACardThatOpensNothingLetsATapThroughToWhatLiesBeneath) {
-    int touches = 0;
-    show(ItemObtain::itemObtainWith("item/1.png", 1, ItemObtain::kItemGain, "Iron Blade", 2,
-                                    [&](engine::Node*) { ++touches; }));
-    show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
+TEST_F(GainNotices, ACardThatOpensNothingTakesATouchAndStaysTouchable) {
+    auto* challenge = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
     runFor(1);
     tap("totalcontainers");
-    EXPECT_EQ(touches, 1);
+    tap("totalcontainers");
+    EXPECT_TRUE(LayoutView(challenge->getSurface()).get("totalcontainers")->isEnable());
+    EXPECT_TRUE(challenge->getParent());
 }
 
 TEST_F(GainNotices, ACardFadesInStaysAndGoesByItself) {

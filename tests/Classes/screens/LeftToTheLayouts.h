@@ -341,7 +341,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "sq, tc, tssz",
      "The community menu above the settings does not make itself modal: where its layout takes no touches, "
      "a tap reaches the settings' switches and buttons, which the settings answer by name and leave to the "
-     "layout.",
+     "layout. The settings switch a button's touch off only for \"qh\", once it has sent the player from a "
+     "low-synchronisation map to the role list, which this road never does.",
      "SdkCenterMenu"},
     {"CardRecharge", "chongzhi/ui_chongzhi2.gui.xml", LookKind::Scrolls, "money1",
      "The card recharge shows the pane \"money1\" and refills its scroll view for each card tab, and gives "

@@ -3,6 +3,7 @@
 
 #include "Classes/instance/quiz/ActivityAnswer.h"
 
+#include "Classes/app/TextParse.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/hud/menu/HomeLand.h"
 #include "Classes/hud/menu/MainMenuUI.h"
@@ -232,6 +233,19 @@ TEST_F(ActivityQuiz, ATotalsReplyAfterTheQuizHasGoneShowsTheKeptTotals) {
     runFrames(2);
     EXPECT_EQ(quiz(), nullptr);
     EXPECT_EQ(confirmText(), "Quiz over: 0 right answers, 0 experience.");
+}
+
+TEST_F(ActivityQuiz, ALongTotalsLineIsCutAtItsLimitAndNeverInsideACharacter) {
+    const std::string longLine = std::string(199, 'x') + "\xC3\xA9{0%d}{1%d}";
+    changeFile("txt/warning.txt", [&](std::string file) {
+        const size_t line = file.find("\n150=") + 1;
+        file.replace(line, file.find('\n', line) - line, "150=" + longLine);
+        return file;
+    });
+    quivane::TextParse::release();
+    push(Packet(0x6203));
+    EXPECT_EQ(confirmText(), std::string(199, 'x'));
+    confirm();
 }
 
 } // namespace

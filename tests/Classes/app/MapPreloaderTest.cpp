@@ -1,0 +1,174 @@
+// The loading of a new map's resources, stage by stage, and the scene that shows it.
+
+#include "Classes/app/MapPreloader.h"
+
+#include "Classes/app/LoadingScene.h"
+#include "Classes/app/MainController.h"
+#include "Classes/app/PublicConst.h"
+#include "Classes/app/UserData.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/core/StringFormat.h"
+#include "quivanelab/file/LoadData.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "tests/support/PackageBuilder.h"
+#include "tests/support/game/GameTest.h"
+
+#include <algorithm>
+
+namespace quivane {
+namespace {
+
+using test::PackageBuilder;
+
+/// Looks that the content has not, so that each asking shows in the log.
+constexpr uint32_t kFirstLook = 60000;
+/// A prologue's resource list with one common actor and an effect for each profession, numbered after it.
+constexpr char kPrologueList[] = R"(<r><all><actor><a id="910001"/></actor></all>)"
+                                 R"(<pro1><effect><e id="910101"/></effect></pro1>)"
+                                 R"(<pro11><effect><e id="910111"/></effect></pro11>)"
+                                 R"(<pro21><effect><e id="910121"/></effect></pro21>)"
+                                 R"(<pro31><effect><e id="910131"/></effect></pro31></r>)";
+
+class Preloading : public test::OnBareStage {
+protected:
+    void SetUp() override {
+        OnBareStage::SetUp();
+        allowMissing("actor_0600");
+        allowMissing("actor_9100");
+        allowMissing("effect_9");
+        allowMissing("scene_0000");
+        user().monsterLooks.clear();
+    }
+
+    static UserData& user() { return *MainController::userData; }
+
+    size_t timesAsked(const std::string& path) const {
+        const std::string log = logged();
+        const std::string line = "create new resource : " + path;
+        size_t count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        return count;
+    }
+    static std::string actor(uint32_t look) {
+        return qv::stringFormat("g2d/actor/actor_{0%06u}/output/actor.bin", look);
+    }
+    /// How many of the map's monster looks have been asked for.
+    size_t monstersAsked() const {
+        size_t asked = 0;
+        for (const uint32_t look : user().monsterLooks)
+            asked += timesAsked(actor(look)) > 0 ? 1 : 0;
+        return asked;
+    }
+    void giveLooks(uint32_t count) {
+        for (uint32_t index = 0; index < count; ++index)
+            user().monsterLooks.push_back(kFirstLook + index);
+    }
+    void mountPrologueList() {
+        test::writeFile(writableRoot() / "prologue-list.mpq",
+                        PackageBuilder().add("/new_player/singleres.xml", kPrologueList).build());
+        ASSERT_TRUE(qv::loadFileSystem("prologue-list.mpq"));
+    }
+};
+
+TEST_F(Preloading, TheMapSceneIsNamedBySixDigitsAndTheMonstersComeOneAFrameThenAllTheRest) {
+    user().mapSceneId = 12;
+    giveLooks(20);
+    MapPreloader preloader;
+    for (int stage = 1; stage <= 80; ++stage)
+        preloader.runStage(stage);
+    EXPECT_EQ(timesAsked("g2d/scene/scene_000012/output/scene.xml"), 1u);
+    EXPECT_EQ(monstersAsked(), 0u);
+    for (int stage = 81; stage <= 94; ++stage) {
+        preloader.runStage(stage);
+        EXPECT_EQ(monstersAsked(), size_t(stage - 80)) << stage;
+        EXPECT_EQ(timesAsked(actor(kFirstLook + uint32_t(stage - 81))), 1u) << stage;
+    }
+    preloader.runStage(95);
+    EXPECT_EQ(monstersAsked(), 20u);
+    EXPECT_EQ(timesAsked(actor(kFirstLook + 19)), 1u);
+}
+
+TEST_F(Preloading, AFewMonsterLooksComeOneAFrameAndNoneTwice) {
+    giveLooks(3);
+    MapPreloader preloader;
+    for (int stage = 1; stage <= 80; ++stage)
+        preloader.runStage(stage);
+    for (int stage = 81; stage <= 84; ++stage) {
+        preloader.runStage(stage);
+        EXPECT_EQ(monstersAsked(), size_t(std::min(stage - 80, 3))) << stage;
+    }
+    for (int stage = 85; stage <= MapPreloader::kStageCount; ++stage)
+        preloader.runStage(stage);
+    for (uint32_t index = 0; index < 3; ++index)
+        EXPECT_EQ(timesAsked(actor(kFirstLook + index)), 1u) << index;
+}
+
+TEST_F(Preloading, OnlyThePrologueReadsItsOwnListAndBuildsItsRole) {
+    mountPrologueList();
+    const auto runAll = [](MapPreloader& preloader) {
+        for (int stage = 1; stage <= 69; ++stage)
+            preloader.runStage(stage);
+    };
+    const auto effectAsked = [&](int profession) {
+        return timesAsked(
+            qv::stringFormat("g2d/effect/effect_{0%06d}/output/effect.bin", 910100 + profession));
+    };
+    user().pro = 1;
+    user().mapSceneId = 12;
+    MapPreloader online;
+    runAll(online);
+    EXPECT_FALSE(online.holdsPrologueList());
+    EXPECT_EQ(user().mapSceneId, 12);
+    EXPECT_EQ(timesAsked(actor(910001)), 0u);
+    EXPECT_EQ(effectAsked(1), 0u);
+
+    user().setSingleMode(true);
+    MapPreloader prologue;
+    runAll(prologue);
+    EXPECT_TRUE(prologue.holdsPrologueList());
+    EXPECT_EQ(timesAsked(actor(910001)), 1u);
+    // The prologue's role and map are its own.
+    EXPECT_NE(user().mapSceneId, 12);
+    for (const int profession : {1, 11, 21, 31})
+        EXPECT_EQ(effectAsked(profession), profession == user().pro ? 1u : 0u) << profession;
+}
+
+TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
+    mountPrologueList();
+    user().setSingleMode(true);
+    engine::Ref<LoadingScene> loading(LoadingScene::create());
+    ASSERT_TRUE(loading);
+    stage().addChild(loading.get());
+    ASSERT_TRUE(runUntil([&] { return loading->preloader().holdsPrologueList(); }));
+    loading->removeFromParent();
+    EXPECT_FALSE(loading->preloader().holdsPrologueList());
+}
+
+class LetterboxedLoading : public test::GameTest {
+protected:
+    LetterboxedLoading() : GameTest({1024, 600}) {}
+    void SetUp() override { launchInstalled(); }
+};
+
+TEST_F(LetterboxedLoading, TheVersionStandsAtTheCornerThatTheUsedAreaGives) {
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    ASSERT_LT(origin.x, 0);
+    MainController::getInstance()->changeScene(GAMESTATE::Loading);
+    const std::string shown = PublicConst::getInstance()->getShowVer();
+    const auto versionLabel = [&]() -> engine::LabelTTF* {
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+            if (label->getString() == shown)
+                return label;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return versionLabel() != nullptr; }));
+    saveScreenshot("loading-letterboxed");
+    EXPECT_EQ(versionLabel()->getAnchorPoint(), engine::Point(1, 0));
+    EXPECT_EQ(versionLabel()->getPosition(),
+              engine::Point(origin.x + ui::UEEditDecode::getRealUsedScreenSize().width, origin.y));
+}
+
+} // namespace
+} // namespace quivane

@@ -1,0 +1,109 @@
+// What a change of scene holds back and what it forgets.
+
+#include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/notice/MailRepair.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/social/chat/ChatData.h"
+#include "sample/server/modules/Role.h"
+#include "tests/support/game/AtLogin.h"
+#include "tests/support/game/InGame.h"
+
+namespace quivane {
+namespace {
+
+using test::Bytes;
+using test::Packet;
+
+using LeavingForTheRoles = test::InGame;
+
+TEST_F(LeavingForTheRoles, WhatArrivesBehindTheWayOutWaitsForTheSceneItLeadsTo) {
+    // The role list that follows shows the picture of a server that the fixture's login never chose.
+    allowMissing("small_picture/area_0/");
+    // Only the list that comes with the way out can show.
+    server.replyTo(0x2002, std::vector<Packet>{});
+    Packet roles(0x2003);
+    roles.u16(1).u32(4242).u8(1).u8(1).u8(0).u16(7).string("Wren").string("").bytes(Bytes(17));
+    roles.string("Resting in the town").bytes(Bytes(32)).u8(0).string("");
+    Bytes burst = Packet(0x200D).wire();
+    const Bytes list = roles.wire();
+    burst.insert(burst.end(), list.begin(), list.end());
+    server.pushBytes(burst);
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    EXPECT_TRUE(runUntil([&] { return showsText("Wren"); }));
+}
+
+TEST_F(LeavingForTheRoles, TheWayOutToTheLoginForgetsTheSessionsZoneServerAndRoleButNotTheAccount) {
+    LoginData& login = *MainController::loginData;
+    login.account = "ann";
+    login.zoneId = 9;
+    login.serverId = 3;
+    ASSERT_NE(login.roleId, 0u);
+    push(Packet(0x2009));
+    ASSERT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_EQ(LoginScene::FrameTag, LoginScene::Frame::Login);
+    EXPECT_EQ(login.zoneId, 0);
+    EXPECT_EQ(login.serverId, 0);
+    EXPECT_EQ(login.roleId, 0u);
+    EXPECT_EQ(login.account, "ann");
+}
+
+TEST_F(LeavingForTheRoles, TheWayOutLeavesNoChatBehindAndTheNextPlayerModelKeepsOnlyThePrologueMark) {
+    ChatData::getInstance()->setSavePrivateName("Wren");
+    MainController::userData->playedOffline = 1;
+    MainController::userData->tipsType = 3;
+    push(Packet(0x2009));
+    runFrames(2);
+    ASSERT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_FALSE(MainController::clearFlag);
+    EXPECT_EQ(ChatData::getInstance()->getSavePrivateName(), "");
+    EXPECT_EQ(MainController::userData->playedOffline, 1);
+    EXPECT_EQ(MainController::userData->tipsType, 1);
+}
+
+TEST_F(LeavingForTheRoles, TheConnectionIsMadeAgainOnlyWhereItIsDown) {
+    MainController& controller = *MainController::getInstance();
+    const size_t connections = server.hellos().size();
+    controller.resetNetWork();
+    controller.netConnect();
+    runFor(0.5);
+    EXPECT_EQ(server.hellos().size(), connections);
+
+    MainController::loginData->serverIp = "127.0.0.1";
+    MainController::loginData->serverPort = server.port();
+    controller.closeConnect();
+    runFrames(1);
+    controller.resetNetWork();
+    ASSERT_TRUE(runUntil([&] { return server.hellos().size() == connections + 1; }));
+    EXPECT_EQ(server.hellos().back(), 0u);
+}
+
+TEST_F(LeavingForTheRoles, WhatTheClosedConnectionBroughtInGoesWithIt) {
+    Packet entry(0);
+    server.with([&](sample::Realm& realm) { entry = sample::mapEntry(realm.state<sample::Role>()); });
+    Bytes burst = Packet(0x2009).wire();
+    const Bytes map = entry.wire();
+    burst.insert(burst.end(), map.begin(), map.end());
+    server.pushBytes(burst);
+    ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    runFor(2);
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+}
+
+using LoginAgain = test::AtLogin;
+
+TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {
+    start(kOverHttp);
+    MailRepair::haveOnLineReward = true;
+    NewPlayerHelper::setTaskListHidden(true);
+    MainController::getInstance()->changeScene(GAMESTATE::Login);
+    EXPECT_FALSE(MailRepair::haveOnLineReward);
+    EXPECT_FALSE(NewPlayerHelper::isTaskListHidden());
+    runFrames(2);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Login);
+}
+
+} // namespace
+} // namespace quivane
