@@ -94,8 +94,6 @@ bool LegionMission::init() {
     rows_.attach(layout_, "libiao", kRowTemplate);
     // The template is the first row; the copies follow it down at its x.
     rows_.firstRowIsTemplate();
-    if (const Layout::Component* first = layout_.get(kRowTemplate))
-        rows_.setSpacing({first->getPositionX(), 0});
     rows_.onTap(kRowToggle, [this](size_t index) { changeSelectFocus(index); });
     wireDetailButtons(layout_, boxes_, detail_, [this](uint32_t id) {
         return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
@@ -141,6 +139,8 @@ void LegionMission::refreshList() {
     if (missions_.size() <= kRowsThatFit)
         rows_.scrollToTop();
     rows_.clear();
+    if (const Layout::Component* first = layout_.get(kRowTemplate))
+        rows_.setSpacing({first->getPositionX(), 0});
     for (const auto& mission : missions_) {
         LayoutView row = rows_.add();
         const RowText line = rowText(*mission);

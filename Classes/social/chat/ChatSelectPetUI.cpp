@@ -51,8 +51,6 @@ void ChatSelectPetUI::createUI() {
     rows_.attach(layout_, "hd", "1");
     // The template is the first row, and the others follow it down from its place.
     rows_.firstRowIsTemplate();
-    if (const Layout::Component* first = layout_.get("1"))
-        rows_.setSpacing(first->getPosition());
     rows_.onTap("1", {this, &ChatSelectPetUI::askDetail});
     rows_.onTap("nk", {this, &ChatSelectPetUI::askDetail});
     layout_.onTap("wpp", [this] {
@@ -70,6 +68,8 @@ void ChatSelectPetUI::initList() {
     layout_.hide("nocwsm2", "nk1");
     current_.reset();
     rows_.clear();
+    if (const Layout::Component* first = layout_.get("1"))
+        rows_.setSpacing(first->getPosition());
     for (size_t index = 0; index < cards().size(); ++index) {
         const PetCardInfo& card = *cards()[index];
         LayoutView row = rows_.add();
