@@ -389,10 +389,14 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
 }
 
-TEST_F(WindowsStore, TheVipStateRedrawsAnOpenVipScreenAndMakesNone) {
+TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
     build(1292, 44);
     open(WP8SDKRecharge::create());
+    server.forgetRequests();
     push(Packet(0x5608).u8(2).u32(300).u32(500).u32(0));
+    // One made for the redraw asks for its figures, and is gone once the frame is over.
+    EXPECT_TRUE(server.received(0x5600));
+    runFrames(2);
     EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
 
     open(QVVipMainScene::getInstance(true));
