@@ -14,6 +14,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <charconv>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,10 @@ namespace {
 constexpr std::string_view kProductPrefix = "tolvar";
 /// What a transaction that ends outside the screen is taken for.
 constexpr int32_t kAmountOutsideTheScreen = 800;
+
+/// The amount of the product whose purchase the store is working on. It outlives the screen, which the back
+/// key may close meanwhile: the receipt is still for that product.
+std::optional<int32_t> purchaseUnderWay;
 
 bool ownsStoreQueue() {
     return ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation();
@@ -91,12 +96,14 @@ void APPRecharge::onTapped(LayoutView::Component& component) {
     if (!name.starts_with(kProductPrefix))
         return;
     amount_ = leadingNumber(std::string_view(name).substr(kProductPrefix.size()));
+    purchaseUnderWay = amount_;
     const std::string productId = qv::stringFormat("{0%s}_{1%d}", name, channelCode_);
     store_->purchaseReq(productId, TransactionCallBackFun, LimitCallBack);
     setCurrEnable(false);
 }
 
 void APPRecharge::setCurrEnable(bool enabled) {
+    purchasePending_ = !enabled;
     // Only what the purchase switched off comes on again: what the layout gave no touch keeps none.
     if (enabled) {
         for (qv_uiedit::UEComponent* component : std::exchange(disabled_, {}))
@@ -150,16 +157,21 @@ void APPRecharge::releaseObj() {
 void TransactionCallBackFun(const char* receipt) {
     closeNetWait();
     const std::string text = receipt ? receipt : "";
+    const std::optional<int32_t> bought = std::exchange(purchaseUnderWay, std::nullopt);
     if (APPRecharge* screen = APPRecharge::getInstance()) {
+        // A screen opened after the one that bought was closed has chosen nothing.
+        const bool boughtHere = screen->purchasePending() || !bought;
         screen->setCurrEnable(true);
-        screen->RechargeRequest(text);
-    } else {
-        SendHandler::appStore(kAmountOutsideTheScreen, PublicConst::getInstance()->getCocode(), text);
+        if (boughtHere)
+            return screen->RechargeRequest(text);
     }
+    SendHandler::appStore(bought.value_or(kAmountOutsideTheScreen), PublicConst::getInstance()->getCocode(),
+                          text);
 }
 
 void LimitCallBack() {
     closeNetWait();
+    purchaseUnderWay.reset();
     if (APPRecharge* screen = APPRecharge::getInstance())
         screen->setCurrEnable(true);
 }

@@ -33,6 +33,8 @@ public:
     /// While a purchase is under way, every button is off.
     void setCurrEnable(bool enabled);
     int32_t amount() const { return amount_; }
+    /// From a product's press on this screen until the store answers.
+    bool purchasePending() const { return purchasePending_; }
 
     /// Lets the store tell of transactions that end while no screen is open.
     static void initObserver();
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<Sdk_AppStore> store_ = std::make_unique<Sdk_AppStore>();
     int32_t amount_ = 0;
     int16_t channelCode_ = 0;
+    bool purchasePending_ = false;
     /// What a pending purchase has switched off, in the screen's own tree.
     std::vector<qv_uiedit::UEComponent*> disabled_;
 };

@@ -98,9 +98,8 @@ void PayPalRechargeBase::onOrder(NetPackage& package) {
 
 void PayPalRechargeBase::onVipChanged(NetPackage&) {
     updateVipInfo();
-    // Only a VIP screen that is open is redrawn; none is made for it: one made here would be opened by
-    // nobody, and would only ask the server for its figures on its way out.
-    if (QVVipMainScene* vip = QVVipMainScene::getInstance(false))
+    // The VIP screen is made for it when none is open.
+    if (QVVipMainScene* vip = QVVipMainScene::getInstance(true))
         vip->updateVipState();
 }
 

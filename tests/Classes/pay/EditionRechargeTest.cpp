@@ -6,6 +6,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/pay/editions/RechargePayPal.h"
@@ -22,6 +23,7 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 
 namespace quivane {
 namespace {
@@ -301,6 +303,43 @@ TEST_F(EditionRecharge, AnAppStorePurchaseLocksTheScreenUntilTheStoreAnswers) {
     EXPECT_EQ(server.next(0x4c1d).body, fromHex("20030000 2506 0900 726563656970742d33 45"));
 }
 
+class AppStoreInGame : public test::InGame {};
+
+// The back key closes the screen while the store works; the receipt that comes later is still for the
+// product bought, not for a transaction made outside the screen.
+TEST_F(AppStoreInGame, AReceiptAfterTheBackKeyKeepsTheAmountOfTheProductBought) {
+    PublicConst::getInstance()->setCocode(1573);
+    PublicConst::getInstance()->setAppid(18);
+    const auto openStore = [this] {
+        MainUI::getInstance()->goShop();
+        waitForReplies();
+        ASSERT_TRUE(tap("payshowarea"));
+        waitForReplies();
+        ASSERT_TRUE(findNode<APPRecharge>());
+    };
+    openStore();
+    tap("tolvar300");
+    pressBack();
+    runFrames(2);
+    ASSERT_EQ(findNode<APPRecharge>(), nullptr);
+    TransactionCallBackFun("receipt-1");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("2c010000 2506 0900 726563656970742d31 45"));
+    waitForReplies();
+
+    // Also while a new screen, which has chosen nothing, is open.
+    openStore();
+    tap("tolvar60");
+    pressBack();
+    runFrames(2);
+    openStore();
+    TransactionCallBackFun("receipt-2");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("3c000000 2506 0900 726563656970742d32 45"));
+    waitForReplies();
+    // What the store reports of its own, later, is taken for what it always was.
+    TransactionCallBackFun("receipt-3");
+    EXPECT_EQ(server.next(0x4c1d).body, fromHex("00000000 2506 0900 726563656970742d33 45"));
+}
+
 class WindowsStore : public EditionRecharge {
 protected:
     void SetUp() override {
@@ -350,10 +389,14 @@ TEST_F(WindowsStore, TheVipDisplayTagsWhatItAddsAndCentresItsDiamonds) {
     EXPECT_EQ(view.get("exp")->getAnchorPoint(), align::kCenter);
 }
 
-TEST_F(WindowsStore, TheVipStateRedrawsAnOpenVipScreenAndMakesNone) {
+TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
     build(1292, 44);
     open(WP8SDKRecharge::create());
+    server.forgetRequests();
     push(Packet(0x5608).u8(2).u32(300).u32(500).u32(0));
+    // One made for the redraw asks for its figures, and is gone once the frame is over.
+    EXPECT_TRUE(server.received(0x5600));
+    runFrames(2);
     EXPECT_EQ(QVVipMainScene::getInstance(false), nullptr);
 
     open(QVVipMainScene::getInstance(true));
