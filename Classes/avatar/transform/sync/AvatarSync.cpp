@@ -106,8 +106,8 @@ void AvatarSync::showSyncList() {
         rows_.scrollToTop();
     // `moneyLabel` and `expLabel`, the page's labels "3" and "4", are found by name each time rather than
     // held: the layout's table of names keeps them already.
-    layout_.setNumber("3", static_cast<uint32_t>(syncReply_->getMoney()));
-    layout_.setNumber("4", static_cast<uint32_t>(syncReply_->getExp()));
+    layout_.setNumber("3", syncReply_->getMoney());
+    layout_.setNumber("4", syncReply_->getExp());
 }
 
 void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
@@ -140,15 +140,15 @@ void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
         row.setText("4", "");
     }
     row.setText("5", item.itemDescription);
-    // Both sides are unsigned on the wire.
+    // Shown as the signed numbers that they are, but a cost is weighed against the purse unsigned.
     const auto money = static_cast<uint32_t>(syncReply_->getMoney());
     const auto exp = static_cast<uint32_t>(syncReply_->getExp());
     const auto moneyCost = static_cast<uint32_t>(item.moneyCost);
     const auto expCost = static_cast<uint32_t>(item.expCost);
-    row.setNumber("9", moneyCost);
+    row.setNumber("9", item.moneyCost);
     if (moneyCost > money)
         row.setColor("9", rgb::kRed);
-    row.setNumber("10", expCost);
+    row.setNumber("10", item.expCost);
     if (expCost > exp)
         row.setColor("10", rgb::kRed);
 }
