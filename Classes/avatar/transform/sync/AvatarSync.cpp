@@ -115,8 +115,8 @@ void AvatarSync::showSyncList() {
         rows_.scrollToTop();
     // `moneyLabel` and `expLabel`, the page's labels "3" and "4", are found by name each time rather than
     // held: the layout's table of names keeps them already.
-    layout_.setNumber("3", static_cast<uint32_t>(syncReply_->getMoney()));
-    layout_.setNumber("4", static_cast<uint32_t>(syncReply_->getExp()));
+    layout_.setNumber("3", syncReply_->getMoney());
+    layout_.setNumber("4", syncReply_->getExp());
 }
 
 void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
@@ -149,18 +149,20 @@ void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
         row.setText("4", "");
     }
     row.setText("5", item.itemDescription);
-    // Both sides are unsigned on the wire.
+    // Shown as the signed numbers that they are, but a cost is weighed against the purse unsigned.
     const auto money = static_cast<uint32_t>(syncReply_->getMoney());
     const auto exp = static_cast<uint32_t>(syncReply_->getExp());
     const auto moneyCost = static_cast<uint32_t>(item.moneyCost);
     const auto expCost = static_cast<uint32_t>(item.expCost);
-    const auto showCost = [&row](const char* name, uint32_t cost, uint32_t purse, const qv::Color& color) {
-        row.setNumber(name, cost);
+    // The costs show signed, as they are sent, and are weighed against the purse unsigned.
+    const auto showCost = [&row](const char* name, auto shown, uint32_t cost, uint32_t purse,
+                                 const qv::Color& color) {
+        row.setNumber(name, shown);
         if (auto* label = row.find<qv_uiedit::UELabel>(name))
             label->setTextColor(cost > purse ? UtilExt::getColor(rgb::kRed) : color);
     };
-    showCost("9", moneyCost, money, moneyCostColor_);
-    showCost("10", expCost, exp, expCostColor_);
+    showCost("9", item.moneyCost, moneyCost, money, moneyCostColor_);
+    showCost("10", item.expCost, expCost, exp, expCostColor_);
 }
 
 void AvatarSync::update(size_t row) {

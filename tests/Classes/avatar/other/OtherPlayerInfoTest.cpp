@@ -167,6 +167,10 @@ TEST_F(OtherPlayerView, APlayerOfAnotherNationCanOnlyBeBlockedAndAClosedOneNotEv
     ASSERT_NE(view(kUlfar), nullptr);
     EXPECT_EQ(approachesShown(), std::vector<std::string>{"pinbi"});
     saveScreenshot("other_player_foreign");
+    // The view shows the block button itself, whatever the layout gives it.
+    findNamed("pinbi")->setVisible(false);
+    tap("uitabview1");
+    EXPECT_EQ(approachesShown(), std::vector<std::string>{"pinbi"});
     tap("close");
     runFrames(2);
     ASSERT_EQ(findNode<OtherPlayerInfo>(), nullptr);

@@ -119,6 +119,17 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     ASSERT_EQ(sync.rows().size(), 1u);
     EXPECT_EQ(warningLine(), "");
 
+    // The purse and the costs show signed; a cost is weighed against the purse unsigned.
+    Packet wide(0x730D);
+    wide.u32(1);
+    addItem(wide, 4, "Deep", 1, 1, -2, 10);
+    push(wide.u32(0xffffffff).u32(-5));
+    EXPECT_EQ(sync.layout().textOf("3"), "-1");
+    EXPECT_EQ(sync.layout().textOf("4"), "-5");
+    EXPECT_EQ(row(0).textOf("9"), "-2");
+    EXPECT_FALSE(showsInRed(0, "9")) << "4294967294 is less than 4294967295";
+    EXPECT_FALSE(showsInRed(0, "10")) << "10 is less than 4294967291";
+
     // An empty list shows no row at all.
     Packet none(0x730D);
     push(none.u32(0).u32(0).u32(0));
