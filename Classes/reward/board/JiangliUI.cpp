@@ -150,6 +150,7 @@ void JiangliUI::onPoints(NetPackage& package) {
     if (package.truncated())
         return;
     points_ = points;
+    pointsCame_ = true;
     ShowAchievent();
 }
 
@@ -170,8 +171,10 @@ void JiangliUI::HandlePKReward(NetPackage& package) {
     categories_ = std::move(reply.categories);
     totalPoints_ = reply.getTotalPoint();
     ShowPKReward();
-    // The points may have come before the total that they are shown against.
-    ShowAchievent();
+    // The points may have come before the total that they are shown against; before they come, there is
+    // nothing to show.
+    if (pointsCame_)
+        ShowAchievent();
 }
 
 void JiangliUI::ShowPKReward() {

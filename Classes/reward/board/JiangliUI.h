@@ -68,6 +68,7 @@ private:
     NetWait rankingWait_;
     std::optional<size_t> selected_;
     uint32_t points_ = 0;
+    bool pointsCame_ = false; ///< Until then "txt3" and the bar keep the layout's.
     uint32_t totalPoints_ = 0;
     std::unique_ptr<AchievementResponse> ranking_;
     int claimableCategories_ = 0;

@@ -299,6 +299,23 @@ TEST_F(RewardBoard, APetCardBoardThatThePageDidNotAskForOpensNoRanking) {
     EXPECT_FALSE(findNode<AchievementRank>());
 }
 
+using RewardBoardWithoutPoints = InGame;
+
+TEST_F(RewardBoardWithoutPoints, ThePointsKeepTheLayoutsTextAndBarUntilTheyCome) {
+    server.replyTo(0x3523, std::vector<Packet>{});
+    openScreen(GetRewardMainUI::node(1, 0));
+    waitForReplies();
+    const LayoutView page = viewOf(pageOf<JiangliUI>());
+    ASSERT_FALSE(rowsOf(page, "kuang").empty()) << "the categories and their total came";
+    EXPECT_EQ(page.textOf("txt3"), "0/0");
+    EXPECT_EQ(page.get("jingyan1")->getWidth(), 260);
+
+    push(Packet(0x531C).u32(500));
+    runFrames(1);
+    EXPECT_EQ(page.textOf("txt3"), "500/1000");
+    EXPECT_EQ(page.get("jingyan1")->getWidth(), 130);
+}
+
 TEST_F(RewardBoard, EachListGoesDownFromWhereItsTemplateStands) {
     view().get("1")->setPosition(9.5f, 13.25f);
     tapIn(categories().at(1), "bt1");
