@@ -172,7 +172,7 @@ void CoinExchange::setUpMarket() {
     upperLabel_->setVisible(false);
     market_.onTap("txin0", [this] { openScreenAbove(*this, NumInput::node(this, kLowerBoundKeypad, 0)); });
     market_.onTap("txin", [this] { openScreenAbove(*this, NumInput::node(this, kUpperBoundKeypad, 0)); });
-    market_.onTap("bt4", {this, &CoinExchange::search});
+    market_.onTap("bt4", {this, &CoinExchange::actionButton});
     // Each column's header and arrow sort by it.
     market_.onOtherTap([this](Layout::Component& component) {
         const std::string name = component.getName();
@@ -194,7 +194,7 @@ void CoinExchange::setUpOwnOffers() {
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });
-    own_.onTap("bt4", {this, &CoinExchange::openPublishing});
+    own_.onTap("bt4", {this, &CoinExchange::actionButton});
 }
 
 void CoinExchange::setUpPublishing() {
@@ -205,7 +205,7 @@ void CoinExchange::setUpPublishing() {
         openScreenAbove(*this, NumInput::node(this, kGoldKeypad, userData().getMoney()));
     });
     publishing_.onTap("jszjsr", [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, 0)); });
-    publishing_.onTap("bt4", {this, &CoinExchange::publish});
+    publishing_.onTap("bt4", {this, &CoinExchange::actionButton});
     publishing_.onTap("close", [this] { close(); });
     showMoneyInfo();
 }
@@ -221,9 +221,6 @@ void CoinExchange::close() {
 void CoinExchange::showMarket() {
     market_.surface()->setVisible(true);
     own_.surface()->setVisible(false);
-    // The publishing pop-up belongs to the own offers: left over the market, its "bt4" would publish where
-    // the player asks the market's search.
-    publishing_.surface()->setVisible(false);
     layout_.setChecked(kMarketTab, true);
     layout_.setChecked(kOwnTab, false);
     showNetWait();
@@ -427,6 +424,15 @@ void CoinExchange::onSettings(NetPackage& package) {
 }
 
 // Publishing.
+
+void CoinExchange::actionButton() {
+    if (publishing_.surface()->isVisible())
+        return publish();
+    if (market_.surface()->isVisible())
+        return search();
+    if (own_.surface()->isVisible())
+        openPublishing();
+}
 
 void CoinExchange::openPublishing() {
     if (publishing_.surface()->isVisible() || !own_.surface()->isVisible())

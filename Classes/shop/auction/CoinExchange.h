@@ -71,6 +71,9 @@ private:
     void onSettings(NetPackage& package);
 
     // Publishing.
+    /// "bt4" of any of the layouts: publishes while the pop-up shows, else searches the market or opens the
+    /// pop-up, by the page that shows.
+    void actionButton();
     void openPublishing();
     void publish();
     void showMoneyInfo();

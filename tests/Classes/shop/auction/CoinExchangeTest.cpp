@@ -256,7 +256,7 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     EXPECT_EQ(textOf("sl5"), "3/4");
 }
 
-TEST_F(CoinExchangeScreen, TheMarketTabPutsThePublishingPopUpAwaySoThatItsButtonSearches) {
+TEST_F(CoinExchangeScreen, ThePublishingPopUpStaysOverTheMarketAndItsButtonPublishesUntilItIsClosed) {
     // A pop-up whose layout lets the taps beside it through leaves the tabs within reach.
     useContraryLayouts(Contrary::Off);
     openExchange();
@@ -264,13 +264,21 @@ TEST_F(CoinExchangeScreen, TheMarketTabPutsThePublishingPopUpAwaySoThatItsButton
     tap("bt4");
     runFrames(1);
     ASSERT_TRUE(publishingShown());
+    exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
+    exchange->getInputNum(20, CoinExchange::kPriceKeypad);
     tap("title1");
+    waitForReplies();
+    EXPECT_TRUE(publishingShown()) << "the market tab leaves the pop-up over the market";
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_TRUE(server.received(0x4030)) << "the pop-up's button publishes";
+    EXPECT_FALSE(server.received(0x4035)) << "no search while the pop-up shows";
     waitForReplies();
     EXPECT_FALSE(publishingShown());
     server.forgetRequests();
     tap("bt4");
-    EXPECT_TRUE(server.received(0x4035)) << "a search";
-    EXPECT_FALSE(server.received(0x4030)) << "no offer published";
+    EXPECT_TRUE(server.received(0x4035)) << "with the pop-up gone the button searches";
+    EXPECT_FALSE(server.received(0x4030));
 }
 
 TEST_F(CoinExchangeScreen, AnOwnOfferBesideThePublishingPopUpTakesNoTapWhileThePopUpShows) {
