@@ -49,11 +49,8 @@ constexpr char kRevealEffect[] = "uieffect/fanpai/fanpai.xml";
 constexpr char kRevealSprite[] = "texiao";
 
 constexpr Rgb kNoticeColor = rgb::kYellow;
-constexpr float kNoticeSeconds = 3;
-constexpr float kNoticeShareOfWidth = 0.7f;
-constexpr int kNoticeOutline = 8;
-constexpr int kNoticeZ = 5;
-/// The notice line stands this far off the middle of the layout, in points.
+constexpr int kMessageLineZ = 5;
+/// The well's warnings stand this far above the middle of its layout, in points.
 constexpr float kNoticeOffMiddle = 15;
 constexpr int kTenWishesZ = 2;
 
@@ -170,21 +167,10 @@ void TreviFountain::onWish(NetPackage& package) {
 
 void TreviFountain::onNotice(NetPackage& package) {
     std::string notice = package.popString();
-    const ui::UESurfaceNode* surface = layout_.surface();
-    if (package.truncated() || !surface)
+    if (package.truncated())
         return;
-    // The well's notices have a line of their own, half way down its layout, apart from the game's warnings.
-    if (!notice_.view) {
-        const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
-        notice_.view = Banner::createView(int(screen.width * kNoticeShareOfWidth), kNoticeOutline);
-        const engine::Size size = surface->getContentSize();
-        notice_.view->setPosition(surface->getPositionX() + size.width * 0.5f,
-                                  surface->getPositionY() +
-                                      float(int(size.height * 0.5f - kNoticeOffMiddle)));
-        addChild(notice_.view, kNoticeZ);
-    }
-    notice_.setLine(notice, kNoticeColor);
-    notice_.open(kNoticeSeconds);
+    if (messageLine_)
+        messageLine_->setWarning(notice, kNoticeColor);
 }
 
 // Touches.
@@ -220,6 +206,13 @@ void TreviFountain::createUI() {
     // beneath would otherwise take the touches beside it.
     if (!openLayout(kLayout, Presentation::Modal))
         return setClosedEvent();
+    // The well's notices have a message line of their own, apart from the game's warnings.
+    if (!messageLine_) {
+        messageLine_ = engine::create<TopMessage>();
+        messageLine_->setPosition(0, 0);
+        addChild(messageLine_, kMessageLineZ);
+    }
+    messageLine_->setDrawWarningY(int(layout_.surface()->getContentSize().height * 0.5f - kNoticeOffMiddle));
     layout_.hide("bt");
     layout_.show("btxy");
     showCountColumn();
@@ -352,8 +345,7 @@ void TreviFountain::setShowAwardWishes() {
 
 // Each frame.
 
-void TreviFountain::update(float seconds) {
-    notice_.update(seconds);
+void TreviFountain::update(float) {
     // The card pops out at its frame of the light; should the light end or go short of it, at its end.
     if (pendingEffect_ && (pendingEffect_->getCurrentFrame() >= kCardFrame || !pendingEffect_->getParent())) {
         pendingEffect_ = nullptr;

@@ -8,7 +8,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/wish/BlessItemInfo.h"
-#include "Classes/hud/message/Banner.h"
+#include "Classes/hud/message/TopMessage.h"
 
 #include <memory>
 #include <vector>
@@ -81,7 +81,9 @@ public:
     bool revealing() const { return pendingEffect_ || cardFront_; }
     size_t bubbleCount() const { return bubbles_.size(); }
     /// The well's own notice line; empty while it is away.
-    std::string noticeText() const { return notice_.text(); }
+    std::string noticeText() const { return messageLine_ ? messageLine_->getWarningText() : std::string(); }
+    /// The well's own message line; null until the well is built.
+    const TopMessage* messageLine() const { return messageLine_; }
     const Layout& layout() const { return layout_; }
 
 private:
@@ -128,7 +130,8 @@ private:
     engine::Ref<engine::ProgressTimer> column_;
     engine::Ref<ui::SimpleAnimat> pendingEffect_;
     engine::Ref<engine::Sprite> cardFront_;
-    Banner notice_;
+    /// A child of the well.
+    TopMessage* messageLine_ = nullptr;
 
     int32_t maximumCount_ = 0;
     int32_t currentCount_ = 0;

@@ -304,6 +304,14 @@ TEST_F(WishingWell, RefusalsAndNoticesTakeTheirLines) {
     server.push(Packet(0x7807).string("Ten wishes bring a bonus tonight."));
     waitForReplies();
     EXPECT_EQ(well()->noticeText(), "Ten wishes bring a bonus tonight.");
+    // The well's own message line, over its layout, apart from the game's.
+    const TopMessage* line = well()->messageLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line, TopMessage::getInstance());
+    EXPECT_EQ(line->getParent(), well());
+    EXPECT_EQ(line->getZOrder(), 5);
+    EXPECT_EQ(line->getPosition(), (engine::Point{0, 0}));
+    EXPECT_NE(warningLine(), "Ten wishes bring a bonus tonight.");
     saveScreenshot("wishing-well-notice");
 
     server.push(Packet(0x7804).u8(1).u32(0));
