@@ -139,10 +139,15 @@ void LegionMission::refreshList() {
     if (missions_.size() <= kRowsThatFit)
         rows_.scrollToTop();
     rows_.clear();
-    if (const Layout::Component* first = layout_.get(kRowTemplate))
-        rows_.setSpacing({first->getPositionX(), 0});
+    // The first row stands in the template's place, and the others below it at the template's x, each a
+    // row's height further down from the list's top.
+    const Layout::Component* shape = layout_.get(kRowTemplate);
+    const engine::Point place = shape ? shape->getPosition() : engine::Point{};
+    rows_.setSpacing({place.x, 0});
     for (const auto& mission : missions_) {
         LayoutView row = rows_.add();
+        if (rows_.size() == 1)
+            row.root()->setPosition(place);
         const RowText line = rowText(*mission);
         row.setText(kRowLabel, line.text, line.color);
         if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
