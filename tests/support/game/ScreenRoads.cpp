@@ -38,8 +38,9 @@ constexpr double kMenuSlideSeconds = 2;
 /// these away, and at most the most.
 constexpr int kLeastWalk = 1;
 constexpr int kLongestWalk = 12;
-/// Where a finger that means the centre of a tile may touch, as shares of its breadth.
-constexpr engine::Point kFingerSpread[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+/// How far from a unit's feet, in pixels of the map, a tap may take it for the unit: two tiles and a half to
+/// either side, half as far below, and the height of a figure on a mount above.
+constexpr engine::Size kUnitReach{2.5f * kTileSize, 5.0f * kTileSize};
 /// A widget of the HUD that covers less than this share of the screen is one that the player taps on
 /// purpose; a larger one is a layer that passes the touches on to the map, unless it traps them.
 constexpr float kLargestOverlay = 0.5f;
@@ -135,14 +136,11 @@ void OnTheRoads::expectStillPlays(const std::string& after) {
         for (const engine::Point offset : offsets) {
             const engine::Point tile = here + offset;
             const engine::Point centre = tileCentre(tile);
-            // A tap that the map would give to a unit aims at it or talks to it instead: within a finger's
-            // breadth of where the game takes a touch for one.
+            // A tap on a unit, or near one, aims at it or talks to it instead.
             const bool byAUnit = std::ranges::any_of(findAll<Unit>(), [&](const Unit* unit) {
-                if (unit == &user() || !unit->getCanTouch())
-                    return false;
-                return std::ranges::any_of(kFingerSpread, [&](engine::Point spread) {
-                    return unit->inRect(centre + spread * kFinger);
-                });
+                const engine::Point offset = unit->getPosition() - centre;
+                return unit != &user() && std::abs(offset.x) < kUnitReach.width &&
+                       offset.y > -kUnitReach.width / 2 && offset.y < kUnitReach.height;
             });
             // Nor may the tap fall on something that the HUD shows over the map, as a notice of a gain.
             const engine::Point point = onScreen(centre);
