@@ -152,6 +152,8 @@ private:
         waitForReplies();
         runFor(kLookSeconds);
         (void)timePaintedFrame();
+        // An event's panel closes as the player leaves its map, by the row's way out.
+        roads_.leave(row);
         roads_.closeScreens();
         closeWhatStays();
         if (!runUntil([&] { return !roads_.isOpen(row.screen); }, kClosingSeconds))
