@@ -28,10 +28,6 @@ constexpr char kTimeLabel[] = "text2";
 constexpr char kCountdownCanvas[] = "daojishi";
 constexpr float kTimeRefreshSeconds = 0.5f;
 
-bool isOpen(const MenuController* screen) {
-    return screen && !screen->getClosed();
-}
-
 /// What is left of the server's seconds, counted from when the map began loading.
 int64_t secondsSinceLoading(uint32_t seconds) {
     return int64_t(seconds) + int64_t(userData().loadStartTime) - UserData::getCurrentTime();
@@ -128,12 +124,10 @@ void SnowBattleInfoUI::onNotice(NetPackage& package) {
 
 void SnowBattleInfoUI::onSkillChoice(NetPackage& package) {
     const uint32_t seconds = package.popU32();
-    // Each box sends one choice as it goes: a second box over an open one would send a second, and closing
-    // the first for it would send a choice that the player never made.
-    if (package.truncated() || isOpen(skillChoice_.get()))
+    if (package.truncated())
         return;
-    skillChoice_ = SBSKillsChangUI::create(int(seconds));
-    openScreen(skillChoice_.get());
+    if (SBSKillsChangUI* choice = SBSKillsChangUI::create(int(seconds)))
+        openScreen(choice);
 }
 
 void SnowBattleInfoUI::onBroadcast(NetPackage& package) {
@@ -148,12 +142,9 @@ void SnowBattleInfoUI::onResult(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
+    if (SnowBattleResultUI* result = SnowBattleResultUI::create(reply))
+        openScreen(result);
     timeLeft_ = 0;
-    // A battle ends once: its result is what the player reads and leaves by.
-    if (isOpen(result_.get()))
-        return;
-    result_ = SnowBattleResultUI::create(reply);
-    openScreen(result_.get());
 }
 
 } // namespace quivane

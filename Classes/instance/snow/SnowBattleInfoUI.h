@@ -6,13 +6,9 @@
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Replies.h"
-#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
-
-class SBSKillsChangUI;
-class SnowBattleResultUI;
 
 class SnowBattleInfoUI : public ui::UIComponent {
 public:
@@ -43,9 +39,6 @@ private:
     Layout layout_;
     Replies replies_;
     float timeLeft_ = 0;
-    // Open on the main stack, each once: a push that comes again while its screen is open is dropped.
-    engine::WeakRef<SBSKillsChangUI> skillChoice_;
-    engine::WeakRef<SnowBattleResultUI> result_;
 };
 
 } // namespace quivane

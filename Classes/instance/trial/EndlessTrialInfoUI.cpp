@@ -16,8 +16,6 @@ namespace quivane {
 namespace {
 
 constexpr char kShopButton[] = "slsd";
-// The stone and percent labels (`stoneLabel`, `percentLabel`) are written by name through the layout, which
-// finds them as long as the panel lives; the panel keeps no pointer of its own to them.
 constexpr char kStoneLabel[] = "2";
 constexpr char kPercentLabel[] = "4";
 constexpr char kRingFile[] = "uieffect/effect_000245/output/effect.xml";
@@ -93,10 +91,8 @@ void EndlessTrialInfoUI::onOver(NetPackage& package) {
     const int32_t d = package.popI32();
     if (package.truncated())
         return;
-    if (EndlessTrialResult* open = result_.get(); open && !open->getClosed())
-        return open->show(a, b, c, d);
-    result_ = EndlessTrialResult::create(a, b, c, d);
-    openScreen(result_.get());
+    if (EndlessTrialResult* result = EndlessTrialResult::create(a, b, c, d))
+        openScreen(result);
 }
 
 void EndlessTrialInfoUI::onWarning(NetPackage& package) {

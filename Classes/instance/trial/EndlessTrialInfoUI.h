@@ -7,12 +7,9 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
-#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
-
-class EndlessTrialResult;
 
 class EndlessTrialInfoUI : public ui::UIComponent, public OpenInstance<EndlessTrialInfoUI, Opens::OnCall> {
 public:
@@ -42,8 +39,6 @@ private:
     Layout layout_;
     Replies replies_;
     Layout::Component* shopButton = nullptr;
-    /// A run has one result: figures that come again while it is open replace those that it shows.
-    engine::WeakRef<EndlessTrialResult> result_;
 };
 
 } // namespace quivane

@@ -32,10 +32,9 @@ public:
     static EndlessTrialResult* create(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
 
     bool init(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
-    /// The figures of the run, in place of those shown.
-    void show(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
 
 private:
+    void show(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
     void leave();
 
     int32_t valueA = 0;

@@ -162,29 +162,34 @@ TEST_F(SnowBattle, OneChoiceGoesToTheServerHoweverTheDialogCloses) {
     EXPECT_EQ(findNode<SBSKillsChangUI>(), nullptr);
     EXPECT_EQ(chosenSkill(), 0);
 
+    // A choice that comes again while a box is open opens a second box over it: each sends its own choice.
     push(Packet(msg::SnowBattleSkillChoice).u32(10));
-    // A choice that comes again while the box is open opens no second box, which would send a second choice.
     push(Packet(msg::SnowBattleSkillChoice).u32(10));
-    EXPECT_EQ(findAll<SBSKillsChangUI>().size(), 1u);
+    ASSERT_EQ(findAll<SBSKillsChangUI>().size(), 2u);
+    ASSERT_TRUE(tap("b3"));
+    runFrames(2);
+    EXPECT_EQ(chosenSkill(), 2);
+    ASSERT_EQ(findAll<SBSKillsChangUI>().size(), 1u);
     closeTop();
     EXPECT_EQ(chosenSkill(), 0);
     EXPECT_FALSE(server.received(msg::ReqSBSkillChange));
     EXPECT_EQ(findNode<SBSKillsChangUI>(), nullptr);
 }
 
-TEST_F(SnowBattle, AResultThatComesAgainWhileOneIsOpenOpensNoSecond) {
+TEST_F(SnowBattle, EachResultOpensItsOwnScreenAndEachLeavesTheBattle) {
     addPanel();
     push(resultOf(1, {{"Halvard", 9, true}}, {{5001, 1, "Snow Crown"}}));
     push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}));
-    EXPECT_EQ(findAll<SnowBattleResultUI>().size(), 1u);
-    EXPECT_TRUE(isShown("zhankuang")) << "the first";
+    ASSERT_EQ(findAll<SnowBattleResultUI>().size(), 2u);
+    EXPECT_TRUE(isShown("zhankuang2")) << "the last on top";
+    closeTop();
+    EXPECT_TRUE(server.received(msg::ExitSnowBattle));
+    server.forgetRequests();
+    ASSERT_EQ(findAll<SnowBattleResultUI>().size(), 1u);
+    EXPECT_TRUE(isShown("zhankuang")) << "the first below it";
     closeTop();
     EXPECT_EQ(findNode<SnowBattleResultUI>(), nullptr);
     EXPECT_TRUE(server.received(msg::ExitSnowBattle));
-    server.forgetRequests();
-    // Once it has closed, a result opens again.
-    push(resultOf(2, {{"Halvard", 4}}, {{5002, 1, "Frost Gem"}}));
-    EXPECT_NE(findNode<SnowBattleResultUI>(), nullptr);
 }
 
 TEST_F(SnowBattle, TheResultShowsWhatItHasRoomFor) {

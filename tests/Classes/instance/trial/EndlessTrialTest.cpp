@@ -175,11 +175,14 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     EXPECT_EQ(textOf("8"), "-2147483648");
     // The result leaves the panel in place.
     EXPECT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
-    // The run's figures that come again show in the one result.
+    // Each end of a run opens a result of its own over the last, whose figures stay.
     push(Packet(msg::EndlessTrialOver).u32(5).u32(6).u32(7).u32(8));
-    EXPECT_EQ(findAll<EndlessTrialResult>().size(), 1u);
-    EXPECT_EQ(textOf("6"), "7");
+    ASSERT_EQ(findAll<EndlessTrialResult>().size(), 2u);
     EXPECT_EQ(textOf("8"), "8");
+    ASSERT_TRUE(tap("b1"));
+    runFrames(2);
+    ASSERT_EQ(findAll<EndlessTrialResult>().size(), 1u);
+    EXPECT_EQ(textOf("8"), "-2147483648");
 }
 
 TEST_F(EndlessTrial, ARefusedJoinOrLeaveKeepsTheFlagAndStones) {
