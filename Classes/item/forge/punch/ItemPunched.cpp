@@ -3,7 +3,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"

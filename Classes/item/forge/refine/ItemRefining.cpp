@@ -86,11 +86,11 @@ void setTaggedMarkup(const LayoutView& layout, const std::string& holder, const 
         return;
     if (auto* shown = dynamic_cast<TextShow*>(component->getChildByTag(tag))) {
         shown->clearText();
-        shown->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+        shown->addText(markup, qv::TextAnchor::Left);
         return;
     }
     auto* view = TextShow::node(0, 8);
-    view->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+    view->addText(markup, qv::TextAnchor::Left);
     component->addChild(view, 1, tag);
 }
 
