@@ -3,29 +3,17 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
-#include "Classes/item/ItemFlags.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
-
-#include <algorithm>
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
 namespace {
 
 constexpr TextId kCannotAwaken{TextFile::Wakeup, 19};
 constexpr TextId kAwakeningNotOpen{TextFile::Wakeup, 20};
-
-/// The tab buttons, and the screen that each opens.
-constexpr struct {
-    const char* button;
-    _INTENSIFY_INDEX index;
-} kTabs[] = {
-    {"refiningbutton", kRefining},
-    {"punchedbutton", kPunching},
-    {"setbutton", kGemSetting},
-    {"enchantbutton", kAwakening},
-};
 
 /// The frame's copy holds what the tabs show and send of the item, and nothing that could go stale.
 engine::Ref<PropItemDisplay> forgeCopy(const PropItemDisplay* item) {
@@ -53,59 +41,68 @@ ItemMenuUI* ItemMenuUI::node(const PropItemDisplay* item, uint8_t packOrEqu) {
 }
 
 ItemMenuUI::ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu)
-    : item_(forgeCopy(item)), packOrEqu_(packOrEqu) {
-    pages_.onPageClosed({this, &ItemMenuUI::returnTo}, {this, &ItemMenuUI::setClosedEvent});
-}
+    : item_(forgeCopy(item)), packOrEqu_(packOrEqu) {}
 
 bool ItemMenuUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    std::vector<std::string> buttons;
-    for (const auto& tab : kTabs)
-        buttons.emplace_back(tab.button);
-    tabs_.attach(layout_, std::move(buttons), {this, &ItemMenuUI::onTab});
-    tabs_.mark(0);
+    layout_.forwardTo(this);
+    currentToggle_ = layout_.get<ui::UEPToggleButton>("refiningbutton");
+    if (currentToggle_)
+        currentToggle_->setChecked(true);
+    // The tab stack's owner steps it every frame.
     scheduleUpdate();
     return true;
 }
 
 void ItemMenuUI::update(float seconds) {
-    pages_.update(seconds);
+    tabStack_.update(seconds);
 }
 
 MenuController* ItemMenuUI::currentTab() const {
-    return pages_.stack().getController();
+    return tabStack_.getController();
 }
 
-// `setTogglButtonState`, the putting down of the touched tab and up of the one before, is the shared tabs'
-// part: `tabs_` does it on every tap before it calls here, and `mark` puts a refused tab back.
-void ItemMenuUI::onTab(int position) {
-    const _INTENSIFY_INDEX index = kTabs[position].index;
-    if (index == kAwakening) {
-        const uint32_t flags = item_ ? item_->functionFlags : 0;
-        const bool refused = !ItemFlags::canGold(flags) || !ItemFlags::canOpenWakeUp(flags);
-        if (refused) {
-            // The tab on show stays, and so does its button.
-            tabs_.mark(tabs_.previous());
-            return showError(ItemFlags::canGold(flags) ? kAwakeningNotOpen : kCannotAwaken);
-        }
+void ItemMenuUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
+    if (name == "close")
+        return setClosedEvent();
+    if (name == "refiningbutton")
+        createMenu(kRefining);
+    else if (name == "punchedbutton")
+        createMenu(kPunching);
+    else if (name == "setbutton")
+        createMenu(kGemSetting);
+    else if (name == "enchantbutton")
+        return openAwakening(component);
+    setTogglButtonState(component);
+}
+
+void ItemMenuUI::openAwakening(qv::UICompoment* component) {
+    const uint32_t flags = item_ ? item_->functionFlags : 0;
+    if (UtilExt::canGold(flags) && UtilExt::canOpenWakeUp(flags)) {
+        createMenu(kAwakening);
+        return setTogglButtonState(component);
     }
-    createMenu(index);
+    // The tab on show stays, and so does its button.
+    layout_.setChecked("enchantbutton", false);
+    showError(UtilExt::canGold(flags) ? kAwakeningNotOpen : kCannotAwaken);
 }
 
-void ItemMenuUI::returnTo(int index) {
-    const auto tab =
-        std::ranges::find(kTabs, _INTENSIFY_INDEX(index), [](const auto& each) { return each.index; });
-    tabs_.mark(tab != std::end(kTabs) ? int(tab - std::begin(kTabs)) : Tabs::kNone);
-    createMenu(_INTENSIFY_INDEX(index));
+void ItemMenuUI::setTogglButtonState(qv::UICompoment* component) {
+    auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component);
+    if (!toggle)
+        return;
+    if (currentToggle_ && currentToggle_ != toggle)
+        currentToggle_->setChecked(false);
+    toggle->setChecked(true);
+    currentToggle_ = toggle;
 }
 
 void ItemMenuUI::createMenu(_INTENSIFY_INDEX index) {
     if (currentTab())
-        pages_.stack().closeMenu();
+        tabStack_.closeMenu();
     labelIndex_ = index;
-    pages_.shown(index);
-    pages_.stack().setMenuController(factory_.createItemMenu(index));
+    tabStack_.setMenuController(factory_.createItemMenu(index));
 }
 
 void ItemMenuUI::setClosedEvent() {

@@ -2,19 +2,24 @@
 
 // The forge: a frame around one piece of equipment with a tab for each way to improve it (refining, punching
 // sockets, setting gems, awakening). It keeps its own copy of the item and where it lies, and shows one tab
-// screen at a time in a stack of its own, going back to the tab before when that screen closes by itself. The
-// tabs reach it through `itemMenu()`.
+// screen at a time in a stack of its own. The tabs reach it through `itemMenu()`.
 
-#include "Classes/app/screen/FramePages.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
-#include "Classes/app/screen/Tabs.h"
 #include "Classes/item/PropItemDisplay.h"
 #include "Classes/item/forge/ItemFactory.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
+
+namespace ui {
+class UEPToggleButton;
+}
 
 namespace quivane {
 
-class ItemMenuUI : public Screen, public OpenInstance<ItemMenuUI, Opens::OnCall> {
+class ItemMenuUI : public Screen,
+                   public ui::UECompTouchListener,
+                   public OpenInstance<ItemMenuUI, Opens::OnCall> {
 public:
     /// Where the forge item lies, the first byte of every forge request.
     enum Place : uint8_t { kInBag = 1, kWorn = 2 };
@@ -35,6 +40,12 @@ public:
 
     /// Closes the tab on show, even when it is the one asked for, and opens that tab's screen.
     void createMenu(_INTENSIFY_INDEX index);
+    /// Makes a toggle button the checked one, and the one checked before unchecked. Anything else is ignored.
+    void setTogglButtonState(qv::UICompoment* component);
+
+    /// The tab buttons and "close".
+    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    using ui::UECompTouchListener::onTouchFromUEComp;
 
     /// Null only when no item was given.
     PropItemDisplay* getItemDisplay() const { return item_.get(); }
@@ -55,9 +66,7 @@ public:
     void showDisplayInfo(uint32_t templateId);
 
 private:
-    void onTab(int position);
-    /// Back on a tab whose screen was on show before.
-    void returnTo(int index);
+    void openAwakening(qv::UICompoment* component);
     void refreshOpener();
     /// The player's record of the forge item, wherever it lies now; null when it has gone.
     PropItemDisplay* findHeld() const;
@@ -66,8 +75,10 @@ private:
     uint8_t packOrEqu_;
     int labelIndex_ = kRefining;
     ItemFactory factory_;
-    Tabs tabs_;
-    FramePages pages_{this};
+    /// The tab button shown as checked, a node of the frame's own layout.
+    ui::UEPToggleButton* currentToggle_ = nullptr;
+    /// The tab screens live here, drawn inside the frame.
+    MenuManage tabStack_{this};
 };
 
 } // namespace quivane

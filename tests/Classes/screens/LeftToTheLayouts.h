@@ -698,6 +698,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "eq1, eq2, eq3, eq4, materialposition ",
      "The socket tab tags the four sockets and hangs their locks and gems in them, and shows or hides the "
      "material's frame; it sets the touch of none of them."},
+    {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Shown, "mkts",
+     "The socket tab shows \"mkts\" in place of the material's frame once all four sockets are punched; "
+     "before that it leaves it as the layout has it."},
     {"ItemPunched", "qianghua/ui_dakong1.gui.xml", LookKind::Touch, "dj, equipname",
      "The socket tab opens the material's or the item's detail from a tap on these slots, which keep the "
      "touch they load with."},

@@ -94,14 +94,8 @@ bool ItemSet::init() {
         return true;
     itemId_ = frame->getItemDisplay()->unitId;
     packOrEqu_ = frame->getPackOrEqu();
-    scheduleUpdate();
     askForSetting();
     return true;
-}
-
-void ItemSet::update(float seconds) {
-    if (bag_)
-        bag_->update(seconds);
 }
 
 void ItemSet::askForSetting() {
@@ -228,11 +222,10 @@ void ItemSet::newPack(const MountMaterialResponse& reply) {
     bag_->getBagController()->updateAllItem();
 }
 
-// There is no `showPackageGem` step after the sockets: the bag panel draws the gems itself, from the record
-// that `newPack` fills.
 void ItemSet::showSetUI() {
     showIntensifiedItem();
     showMountGem();
+    showPackageGem();
 }
 
 void ItemSet::showIntensifiedItem() {
@@ -270,12 +263,13 @@ void ItemSet::showResult() {
                               : std::size(kOpenedPictures) - 1;
     layout_.setPicture("jieguo", kPunchedPicture);
     layout_.setPicture("jieguo1", kOpenedPictures[opened]);
-    scheduleOnce(&ItemSet::clearResult, kResultSeconds);
+    scheduleOnce(&ItemSet::update, kResultSeconds);
 }
 
-void ItemSet::clearResult(float) {
+void ItemSet::update(float) {
     layout_.clear("jieguo");
     layout_.clear("jieguo1");
+    unschedule(&ItemSet::update);
 }
 
 } // namespace quivane

@@ -32,7 +32,10 @@ public:
     ItemSet();
 
     bool init() override;
+    /// Once, a moment after a punching: takes the result pictures away.
     void update(float seconds) override;
+    /// The gem tab asks for nothing more than its setting block.
+    void getMaterials() {}
 
     /// The socket of the set gem last touched, from 1; 0 before any.
     uint32_t getHoleIndex() const { return holeIndex_; }
@@ -61,8 +64,9 @@ private:
     /// The forge item's slot and title.
     void showIntensifiedItem();
     void showMountGem();
+    /// The bag panel draws the gems itself, from the record that `newPack` fills.
+    void showPackageGem() {}
     void showResult();
-    void clearResult(float);
 
     UnitId itemId_; ///< The bag panel keeps a pointer to it.
     uint8_t packOrEqu_ = 0;

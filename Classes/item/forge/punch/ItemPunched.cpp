@@ -3,10 +3,10 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
@@ -32,6 +32,10 @@ constexpr float kResultSeconds = 1.5f;
 /// The tag of a socket's gem is its position plus this.
 constexpr int kGemTag = 100;
 constexpr int kMaterialTag = 1;
+/// Locks and gems lie over what the socket draws of itself.
+constexpr int kOverSocket = 1;
+/// The outline of the material's name.
+constexpr int kNameOutline = 4;
 /// The guide's step that a punching completes.
 constexpr int kPunchGuideTag = 4;
 
@@ -100,13 +104,14 @@ void ItemPunched::punch(uint8_t socket) {
 }
 
 void ItemPunched::onSocket(int index) {
-    const int punched = punchReply_ ? punchReply_->punched : 0;
-    if (punched < index)
+    // The socket says what it shows: its lock has the socket's tag, its gem that tag plus `kGemTag`.
+    const engine::Node* socket = layout_.get(socketName(index));
+    if (!socket)
+        return;
+    const int tag = socket->getTag();
+    if (socket->getChildByTag(tag))
         return showError(kSocketLocked);
-    const bool holdsGem =
-        socketInfo_ && std::any_of(socketInfo_->gems.begin(), socketInfo_->gems.end(),
-                                   [index](const SetGem& set) { return set.position == index; });
-    if (!holdsGem)
+    if (!socket->getChildByTag(tag + kGemTag))
         showError(kSocketEmpty);
 }
 
@@ -160,21 +165,27 @@ void ItemPunched::showPunchUI() {
         if (punchReply_->punched < index) {
             if (engine::Sprite* lock = uprightSprite(kLockPicture)) {
                 lock->setTag(index);
-                place(layout_.get(name), lock);
+                place(layout_.get(name), lock, align::kCenter, {}, kOverSocket);
             }
         }
     }
-    const bool allPunched = punchReply_->punched > kSockets - 1;
-    layout_.setVisible("materialposition ", !allPunched);
-    layout_.setVisible("mkts", allPunched);
+    if (punchReply_->punched < kSockets) {
+        layout_.show("materialposition ");
+    } else {
+        layout_.hide("materialposition ");
+        layout_.show("mkts");
+    }
 
     const PropItemDisplay& material = *punchReply_->material;
     auto* slot = ItemShow::node(layout_.sizeOf("dj"));
     slot->updateItem(int16_t(material.iconId), 0, int8_t(material.quality), int16_t(material.refineLevel));
     slot->setTag(kMaterialTag);
     layout_.fillCentered("dj", slot);
-    layout_.setMarkup("cailiao1", colored(escapeMarkup(material.name), qualityColor(material.quality)),
-                      rgb::kWhite, qv::TextAnchor::Center);
+    if (layout_.find("cailiao1")) {
+        auto* name = TextShow::node(int(layout_.sizeOf("cailiao1").width), kNameOutline);
+        name->setText(material.name, qualityColor(material.quality), qv::TextAnchor::Center);
+        layout_.fillCentered("cailiao1", name);
+    }
     layout_.setText("shuliang", qv::stringFormat("{0%d}/{1%d}", punchReply_->have, material.count),
                     punchReply_->have < material.count ? rgb::kRed : rgb::kWhite);
     const uint32_t money = playerMoney();
@@ -192,19 +203,20 @@ void ItemPunched::showIcon() {
         auto* gem = ItemShow::node(layout_.sizeOf(name));
         gem->updateItem(int16_t(set.gem.iconId), int16_t(set.gem.count), int8_t(set.gem.quality), 0);
         gem->setTag(set.position + kGemTag);
-        place(socket, gem);
+        place(socket, gem, align::kCenter, {}, kOverSocket);
     }
 }
 
 void ItemPunched::showResult() {
     layout_.setPicture("jieguo", kPunchedPicture);
     layout_.setPicture("jieguo1", kOneOpenedPicture);
-    scheduleOnce(&ItemPunched::clearResult, kResultSeconds);
+    scheduleOnce(&ItemPunched::update, kResultSeconds);
 }
 
-void ItemPunched::clearResult(float) {
+void ItemPunched::update(float) {
     layout_.clear("jieguo");
     layout_.clear("jieguo1");
+    unschedule(&ItemPunched::update);
 }
 
 } // namespace quivane

@@ -23,6 +23,10 @@ public:
     ~ItemPunched() override;
 
     bool init() override;
+    /// Once, a moment after a punching: takes the result pictures away.
+    void update(float seconds) override;
+    /// The socket tab asks for nothing more than its socket block.
+    void getMaterials() {}
 
     const PunchMaterialResponse* punchReply() const { return punchReply_.get(); }
 
@@ -38,7 +42,6 @@ private:
     void showPunchUI();
     void showIcon();
     void showResult();
-    void clearResult(float);
 
     std::unique_ptr<PunchMaterialResponse> punchReply_;
     std::unique_ptr<ItemPunchedInfo> socketInfo_;

@@ -8,8 +8,8 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/EffectCartoon.h"
-#include "Classes/item/ItemFlags.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/forge/ItemMenuUI.h"
@@ -86,12 +86,21 @@ void setTaggedMarkup(const LayoutView& layout, const std::string& holder, const 
         return;
     if (auto* shown = dynamic_cast<TextShow*>(component->getChildByTag(tag))) {
         shown->clearText();
-        shown->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+        shown->addText(markup, qv::TextAnchor::Left);
         return;
     }
-    auto* view = TextShow::node(component->getWidth(), 8);
-    view->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
+    auto* view = TextShow::node(0, 8);
+    view->addText(markup, qv::TextAnchor::Left);
     component->addChild(view, 1, tag);
+}
+
+/// A line of plain text in one colour, its middle on the label's middle.
+void setCentredText(const LayoutView& layout, const std::string& label, const std::string& text, Rgb color) {
+    if (!layout.find(label))
+        return;
+    auto* view = TextShow::node(0);
+    view->setText(text, color, qv::TextAnchor::Center);
+    layout.fillCentered(label, view);
 }
 
 void playSound(const char* name) {
@@ -139,7 +148,7 @@ bool ItemRefining::init() {
     layout_.onTap("xys", [this] { showTemplateDetail(info_.stoneItemId); });
     layout_.onTap("sy", {this, &ItemRefining::askForStones});
     const PropItemDisplay* item = forgeItem();
-    repair_ = item && ItemFlags::canRefiningRepair(item->functionFlags);
+    repair_ = item && UtilExt::canRefiningRepair(item->functionFlags);
     getMaterials();
     return true;
 }
@@ -155,19 +164,18 @@ void ItemRefining::getMaterials() {
 }
 
 void ItemRefining::RefiningSend() {
+    showNetWait();
+    // A mode is set only by a materials reply, which comes only for the forge's item.
     const PropItemDisplay* item = forgeItem();
     if (!item)
         return;
     const uint8_t place = frame()->getPackOrEqu();
     switch (mode_) {
     case Mode::Refine:
-        showNetWait();
         return SendHandler::refining(place, kFromRefiningScreen, frame()->currentSlot(), item->unitId);
     case Mode::Repair:
-        showNetWait();
         return SendHandler::refiningRepairMaterials(place, frame()->currentSlot(), item->unitId);
     case Mode::MakeUpMaterials:
-        showNetWait();
         return SendHandler::materialsLack(place, uint16_t(frame()->currentSlot()), item->unitId);
     case Mode::Unknown:
         return;
@@ -229,8 +237,7 @@ void ItemRefining::onMaterials(NetPackage& package) {
     auto materials = std::make_unique<RefiningMaterialsResponse>();
     materials->read(package);
     const std::string message = package.popString();
-    // The info block that follows the materials, which `setReiningInfo` reads and shows elsewhere: here it is
-    // read whole into its record first, so that a short reply changes nothing on the screen.
+    // The whole reply is read before any of it is shown, so that a short one changes nothing.
     RefiningInfo info;
     info.read(package);
     if (package.truncated())
@@ -239,9 +246,7 @@ void ItemRefining::onMaterials(NetPackage& package) {
     if (!package.succeeded())
         showError(message);
     materialsReply_ = std::move(materials);
-    info_ = std::move(info);
-    updateLuckyPrgs(info_.luckyValue, info_.luckyMax, package.succeeded());
-    showMonthCard(info_.monthCard, info_.times);
+    setReiningInfo(std::move(info), package.succeeded());
     setMaterials();
     showTitle(layout_, "zb", "zbname1", materialsReply_->plusLevel);
     setFalgType();
@@ -341,6 +346,12 @@ void ItemRefining::updateStoneInfo(NetPackage& package) {
 
 // Drawing.
 
+void ItemRefining::setReiningInfo(RefiningInfo info, bool succeeded) {
+    info_ = std::move(info);
+    updateLuckyPrgs(info_.luckyValue, info_.luckyMax, succeeded);
+    showMonthCard(info_.monthCard, info_.times);
+}
+
 void ItemRefining::setMaterials() {
     const std::vector<RefiningMaterial>& materials = materialsReply_->materials;
     // The mode is still that of the reply before.
@@ -351,24 +362,17 @@ void ItemRefining::setMaterials() {
         const std::string count = slotName("shuliang", n);
         if (n == materials.size() && materialsReply_->cost > 0)
             layout_.setNumber("qian", materialsReply_->cost);
-        if (n >= materials.size()) {
-            // A slot that the step does not need shows no material of an earlier step.
-            layout_.clear(canvas);
-            layout_.clear(name);
-            layout_.clear(count);
+        if (n >= materials.size())
             continue;
-        }
         const RefiningMaterial& material = materials[n];
         layout_.show(canvas);
         auto* slot = ItemShow::node(layout_.sizeOf(canvas));
         slot->updateItem(int16_t(material.icon), 0, int8_t(material.quality), 0);
         layout_.fillCentered(canvas, slot);
-        layout_.setMarkup(name, colored(escapeMarkup(material.name), qualityColor(material.quality)),
-                          rgb::kWhite, qv::TextAnchor::Center);
+        setCentredText(layout_, name, material.name, qualityColor(material.quality));
         char have[32];
         std::snprintf(have, sizeof have, "%u/%u", material.have, material.need);
-        layout_.setMarkup(count, colored(have, material.have < material.need ? rgb::kRed : rgb::kWhite),
-                          rgb::kWhite, qv::TextAnchor::Center);
+        setCentredText(layout_, count, have, material.have < material.need ? rgb::kRed : rgb::kWhite);
     }
     layout_.setNumber("jinbi3", MainController::userData ? userData().getMoney() : 0);
     ItemShow* stone = ItemShow::node(layout_.sizeOf("xys"));
@@ -482,9 +486,13 @@ void ItemRefining::showTitle(const LayoutView& layout, std::string_view canvas, 
         title = qv::stringFormat("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", title, text(kRepairMark));
     title = qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\">{2%s}</f>", kTitleSize,
                              markupColor(qualityColor(item->quality)), title);
+    if (!layout.find(label))
+        return;
+    auto* view = TextShow::node(0);
+    view->addText(title, qv::TextAnchor::Left);
+    layout.fill(label, view);
     // The title lies over what the label draws of itself.
-    if (TextShow* view = layout.setMarkup(label, title))
-        view->setZOrder(kTitleZOrder);
+    view->setZOrder(kTitleZOrder);
 }
 
 } // namespace quivane

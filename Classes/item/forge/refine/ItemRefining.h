@@ -75,6 +75,9 @@ private:
     void onMakeUpOffer(NetPackage& package);
     void updateStoneInfo(NetPackage& package);
 
+    /// The rest of a materials reply: the attribute lists, the lucky bar (its share shown only when the reply
+    /// succeeded), the stones and the month card.
+    void setReiningInfo(RefiningInfo info, bool succeeded);
     void setMaterials();
     void showAttributes(std::string_view prefix, const CRefining& base, const CRefining& rate);
     void showMonthCard(bool on, uint32_t times);

@@ -103,7 +103,6 @@ TEST_F(Punching, ShowsLocksGemsAndCostsAsTheReplySays) {
     EXPECT_EQ(colourOf("qian"), engine::Color3::fromRgb(0xFFFFFF)) << "exactly the money the player has";
     EXPECT_EQ(colourOf("shuliang"), engine::Color3::fromRgb(0xFF0000));
     EXPECT_TRUE(page().isVisible("materialposition "));
-    EXPECT_FALSE(page().isVisible("mkts"));
     tap("eq1");
     EXPECT_EQ(warningLine(), "Punch this socket open first.");
 

@@ -153,7 +153,17 @@ TEST_F(Refining, MissingMaterialsAreOfferedAndTheCostTakesTheFirstFreeSlot) {
     push(materialsReply({{3, 3}, {2, 1}}, 500));
     EXPECT_EQ(screen.mode(), Mode::MakeUpMaterials);
     EXPECT_TRUE(showsText("1/2"));
-    EXPECT_FALSE(page().find("dj2")->getChildrenCount()) << "no material of the step before";
+    EXPECT_TRUE(page().find("dj2")->getChildrenCount()) << "a slot that the step does not need is left";
+    for (const char* label : {"cailiao1", "shuliang1"}) {
+        auto* shown = page().get(label);
+        const auto children = shown->getChildren();
+        const auto text = std::ranges::find_if(children, [](const engine::Node* child) {
+            return dynamic_cast<const TextShow*>(child) != nullptr;
+        });
+        ASSERT_NE(text, children.end()) << label;
+        EXPECT_NEAR(viewRect(**text).centre().y, viewRect(*shown).centre().y, 1) << label << " on its middle";
+        EXPECT_NEAR(viewRect(**text).centre().x, viewRect(*shown).centre().x, 1) << label;
+    }
 
     server.forgetRequests();
     tap("dj1");

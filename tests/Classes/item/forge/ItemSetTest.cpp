@@ -119,6 +119,8 @@ TEST_F(GemSetting, PunchesUpToTheTouchedSocketAndShowsHowManyOpened) {
     ASSERT_TRUE(dynamic_cast<engine::Sprite*>(opened));
     EXPECT_EQ(static_cast<engine::Sprite*>(opened)->getTexture(), twoOpened->getTexture()) << "two sockets";
     saveScreenshot("forge-gems-punched");
+    runFor(1.6);
+    EXPECT_TRUE(page().get("jieguo1")->getChildren().empty()) << "the pictures go";
 
     server.forgetRequests();
     tap("eq2");

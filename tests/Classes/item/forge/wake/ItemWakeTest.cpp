@@ -421,7 +421,7 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     EXPECT_EQ(again->list()->getComponents().size(), count);
 }
 
-TEST_F(Awakening, ARefusedAnswerGoesBackToTheTabBeforeAndTheMaterialsAndTheItemLeadToTheirDetails) {
+TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
     openWake(bagItem(kSunforgedBlade), false);
     tapOnPage("nk24");
     server.forgetRequests();
@@ -437,6 +437,12 @@ TEST_F(Awakening, ARefusedAnswerGoesBackToTheTabBeforeAndTheMaterialsAndTheItemL
     push(Packet::refusal(0x7702, "The forge has gone out."));
     EXPECT_EQ(warningLine(), "The forge has gone out.");
     runFor(0.5);
+    ASSERT_TRUE(ItemMenuUI::itemMenu()) << "the frame stays";
+    EXPECT_FALSE(ItemMenuUI::itemMenu()->currentTab()) << "with no tab on show";
+    tap("close"); // The item's detail, above the forge.
+    runFor(0.5);
+    tap("refiningbutton");
+    waitForReplies();
     EXPECT_TRUE(dynamic_cast<ItemRefining*>(ItemMenuUI::itemMenu()->currentTab()));
     const LayoutView frame(ItemMenuUI::itemMenu()->getSurface());
     EXPECT_TRUE(frame.isChecked("refiningbutton"));
