@@ -385,6 +385,12 @@ void ManorUI::removeFieldWidgets() {
             area->removeChild(child, true);
 }
 
+void ManorUI::showAbsentFields() {
+    for (uint8_t id = 1; id <= ManorField::kLayoutFields; ++id)
+        if (!searchFieldWithID(id))
+            ManorField::showAbsentField(getSurface(), id);
+}
+
 void ManorUI::onManorInfo(NetPackage& package) {
     ManorInfo info = ManorInfo::read(package);
     if (package.truncated())
@@ -417,6 +423,7 @@ void ManorUI::showOwnManor(ManorInfo& info) {
     }
     own->initUiShow(baseData_, getSurface());
     setManor(own);
+    showAbsentFields();
     if (friendList_)
         friendList_->setUnSelect();
     if (pendingScore_ >= 0) {
@@ -460,6 +467,7 @@ void ManorUI::onFriendManor(NetPackage& package) {
         if (area)
             area->addChild(field, 0, kFieldTagBase + int(index));
     }
+    showAbsentFields();
     showFingerAnim(false);
 }
 
@@ -659,6 +667,7 @@ void ManorUI::onGameStart(NetPackage& package) {
     game->setGameOverListerer(this);
     game->initUiShow(baseData_, getSurface(), fieldCount, kFieldTagBase);
     setManor(game);
+    showAbsentFields();
     if (start.showRules) {
         engine::Ref<ManorGame> shown(game);
         PopUpUI* rules = boxes_.tell(game->getRuleDesc(), [this, shown] {

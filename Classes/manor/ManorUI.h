@@ -65,6 +65,8 @@ private:
     /// Loads the layout and asks for the friends, once; false when the layout cannot be loaded.
     bool openManor();
     void removeFieldWidgets();
+    /// Clears what the fields that the manor on screen does not have still show of the one before.
+    void showAbsentFields();
     void onTap(LayoutView::Component& component);
     void plantAll();
     void harvestAll();

@@ -3,6 +3,8 @@
 #include "Classes/app/widget/LabelDynamic.h"
 #include "Classes/res/MyResourceManager.h"
 #include "engine/action/Actions.h"
+#include "engine/base/Create.h"
+#include "engine/base/Ref.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -75,6 +77,14 @@ LayoutView ManorField::view() const {
 
 engine::Node* ManorField::fieldCanvas() const {
     return surfaceNode_ ? view().find(canvasName()) : nullptr;
+}
+
+void ManorField::showAbsentField(ui::UESurfaceNode* surface, uint8_t id) {
+    engine::Ref<ManorField> absent(engine::create<ManorField>());
+    absent->setFieldId(id);
+    absent->initDate(surface);
+    absent->updateFieldShow();
+    absent->showFieldLock();
 }
 
 void ManorField::initDate(ui::UESurfaceNode* surface) {

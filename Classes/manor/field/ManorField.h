@@ -32,7 +32,14 @@ public:
     /// A floating text's end; null removes the text.
     using LabelEnd = Callback<engine::Node*>;
 
+    /// The layout's fields are numbered from 1 to this.
+    static constexpr uint8_t kLayoutFields = 10;
+
     uint8_t getFieldId() const { return fieldId_; }
+
+    /// A field of the layout that the manor on screen has no record of: it shows its lock and nothing of
+    /// what another manor's widget left on it, neither a crop, a time, a name nor a condition.
+    static void showAbsentField(ui::UESurfaceNode* surface, uint8_t id);
 
     /// Takes the place and size of the field's canvas.
     virtual void initDate(ui::UESurfaceNode* surface);

@@ -10,6 +10,7 @@
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
+#include "sample/server/modules/WorldBoss.h"
 
 #include <algorithm>
 #include <optional>
@@ -92,6 +93,10 @@ struct Activity {
     std::string times;
     std::optional<Hours> hours;
     uint8_t most = 0; ///< 0 for no limit.
+    /// Of a mode that keeps its own day: how much of `most` the role has used today, in place of the hall's
+    /// count of its joins, and what the hall says once it is all used.
+    uint8_t (*usedToday)(Realm&) = nullptr;
+    std::string usedUp = "You have joined it as often as you may today.";
     uint16_t caption = kJoinCaption;
     std::string rewardText;
     uint32_t gold = 0;
@@ -209,7 +214,7 @@ const std::vector<Activity> kSecond = {
      .intro = "Festivals that come but once a season.",
      .kind = kNotice,
      .caption = kJoinCaption,
-     .word = "The Harvest festival is on: see the Limited tab.",
+     .word = "The Harvest festival is on: three harvest runs earn its first prize.",
      .asNotice = true},
     {.id = 203,
      .icon = 9,
@@ -232,7 +237,11 @@ const std::vector<Activity> kSecond = {
      .intro = "A beast of the old wars wakes in its lair. Everyone who strikes it shares the spoils.",
      .tips = "The hardest hitters are named when it falls.",
      .kind = kWorldBoss,
-     .times = "Every day, 12:30 and 21:00"},
+     .times = "Every day, 12:30 and 21:00",
+     // He may be fought until he falls, once a day.
+     .most = 1,
+     .usedToday = [](Realm& realm) { return uint8_t(worldBossFallenToday(realm) ? 1 : 0); },
+     .usedUp = "Gorrum has fallen today. He wakes again after the next dawn."},
     {.id = 206,
      .icon = 12,
      .name = "Snow battle",
@@ -285,6 +294,10 @@ std::string timesOf(const Activity& activity) {
     return "Every day, " + clockText(activity.hours->opens) + " to " + clockText(activity.hours->closes);
 }
 
+uint8_t joinedToday(Realm& realm, const ActivityJoins& joins, const Activity& activity) {
+    return activity.usedToday ? activity.usedToday(realm) : joins.of(activity.id);
+}
+
 void writeActivity(Packet& packet, const Activity& activity, uint8_t joined) {
     packet.u32(activity.id)
         .u16(activity.icon)
@@ -306,7 +319,7 @@ void sendList(Realm& realm, uint16_t type, const std::vector<Activity>& activiti
     Packet list(type);
     list.u16(activities.size());
     for (const Activity& activity : activities)
-        writeActivity(list, activity, joins.of(activity.id));
+        writeActivity(list, activity, joinedToday(realm, joins, activity));
     realm.send(list);
 }
 
@@ -329,8 +342,8 @@ void join(Realm& realm, Request& request) {
                                                           clockText(activity->hours->closes) + "."));
     ActivityJoins& joins = ofToday<ActivityJoins>(realm);
     uint8_t& joined = joins.counts[activity->id];
-    if (activity->most != 0 && joined >= activity->most)
-        return realm.send(Packet::refusal(kJoinReply, "You have joined it as often as you may today."));
+    if (activity->most != 0 && joinedToday(realm, joins, *activity) >= activity->most)
+        return realm.send(Packet::refusal(kJoinReply, activity->usedUp));
     if (activity->errand && realm.state<Quests>().find(activity->errand))
         return realm.send(Packet::refusal(kJoinReply, "Finish the run that you are on first."));
     joined = uint8_t(std::min(joined + 1, 255));

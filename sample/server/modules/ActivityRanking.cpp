@@ -1,8 +1,10 @@
-// The activity rankings: five lists, the role on two of them, one without it and one still empty, and the
-// boss hunt's, where the role stands by its hardest fight against the world boss once it has fought him.
+// The activity rankings: five lists, the role on two of them and one without it; the boss hunt's, where the
+// role stands by its hardest fight against the world boss once it has fought him; and the wealth's, where it
+// stands by the gold in its purse.
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/SamplePlayers.h"
 #include "sample/server/modules/WorldBoss.h"
 
@@ -17,6 +19,7 @@ constexpr uint16_t kRanking = 0xD0B0;
 constexpr uint16_t kRankingReply = 0xD0B1;
 constexpr uint8_t kPages = 5;
 constexpr uint8_t kBossHunt = 2;
+constexpr uint8_t kWealth = 5;
 /// Stands for the role's own name in a list.
 const std::string kTheRole = "";
 
@@ -52,7 +55,14 @@ const std::vector<std::vector<Entry>> kLists{
      {"Ivo", 28, 1, "15:11"},
      {kTheRole, 27, 1, "17:45"},
      {"Jora", 25, 2, "12:33"}},
-    {},
+    // The role's gold is its purse's, and places it among these.
+    {{"Sable", 182400, 2, "Salt baron"},
+     {"Isolde", 96500, 1, "Moneylender"},
+     {"Fenwick", 41200, 1, "Master trader"},
+     {"Corwin", 27800, 2, "Caravan master"},
+     {"Brenna", 12650, 1, "Pathfinder"},
+     {"Ember", 8900, 2, "Pedlar"},
+     {"Galen", 4300, 1, "Pedlar"}},
 };
 
 /// A player's or a guild's nation is its record's.
@@ -71,10 +81,11 @@ void sendRanking(Realm& realm, Request& request) {
     if (page < 1 || page > kPages)
         return realm.send(Packet::refusal(kRankingReply, "There is no such ranking."));
     std::vector<Entry> list = kLists[page - 1];
-    if (const auto dealt = bestWorldBossDamage(realm); page == kBossHunt && dealt) {
+    if (const auto dealt = bestWorldBossDamage(realm); page == kBossHunt && dealt)
         list.push_back({kTheRole, *dealt, 0, "Gorrum"});
-        std::ranges::stable_sort(list, std::ranges::greater(), &Entry::value);
-    }
+    if (page == kWealth)
+        list.push_back({kTheRole, balanceOf(realm.state<Role>(), kGoldPurse), 0, "Adventurer"});
+    std::ranges::stable_sort(list, std::ranges::greater(), &Entry::value);
     uint32_t own = 0;
     for (size_t index = 0; index < list.size(); ++index)
         if (list[index].name == kTheRole)

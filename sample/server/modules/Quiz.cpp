@@ -1,6 +1,7 @@
-// The activity quiz: its question set and the totals that the client reports; and the three questions that
-// the guild dungeon's sacrifice asks, one at a time, judged as they are answered.
+// The activity quiz, once a day: its question set and the totals that the client reports; and the three
+// questions that the guild dungeon's sacrifice asks, one at a time, judged as they are answered.
 
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
@@ -64,6 +65,18 @@ const std::array<SacrificeQuestion, 3>& sacrificeQuestions() {
     return questions;
 }
 
+/// Shows a refusal of the set in a box rather than on the warning line.
+constexpr uint8_t kRefusalInABox = 1;
+
+/// Whether the role has handed in today's quiz; the next one comes at dawn.
+struct QuizOfTheDay {
+    static constexpr bool kPerRole = true;
+    uint32_t day = 0;
+    bool taken = false;
+
+    void newDay() { taken = false; }
+};
+
 struct Quiz {
     uint8_t right = 0;
     uint8_t missed = 0;
@@ -73,6 +86,10 @@ struct Quiz {
 };
 
 void onQuizAsked(Realm& realm, Request&) {
+    if (ofToday<QuizOfTheDay>(realm).taken)
+        return realm.send(Packet(kQuizSet, 1)
+                              .string("You have answered today's quiz. A new one comes at dawn.")
+                              .u8(kRefusalInABox));
     Packet set(kQuizSet);
     set.u8(1).u8(0).u8(0).string("The quiz of the day begins. Join in?").string("");
     set.u8(3).u8(10).u32(kRightExp).u32(kMissedExp);
@@ -86,6 +103,9 @@ void onQuizAsked(Realm& realm, Request&) {
 }
 
 void onTotals(Realm& realm, Request& request) {
+    QuizOfTheDay& today = ofToday<QuizOfTheDay>(realm);
+    if (today.taken)
+        return realm.send(Packet::refusal(kTotalsTaken, "Today's quiz has been answered already."));
     Quiz& quiz = realm.state<Quiz>();
     quiz.right = request.u8();
     quiz.missed = request.u8();
@@ -94,6 +114,7 @@ void onTotals(Realm& realm, Request& request) {
     const uint32_t earned = quiz.right * kRightExp + quiz.missed * kMissedExp;
     if (quiz.right + quiz.missed > quizQuestions().size() || quiz.experience != earned)
         return realm.send(Packet::refusal(kTotalsTaken, "Those totals do not add up."));
+    today.taken = true;
     realm.send(Packet(kTotalsTaken));
     gainExperience(realm, earned);
 }

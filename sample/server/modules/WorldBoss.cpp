@@ -180,7 +180,7 @@ const Module kWorldBoss([](Routes& routes) {
         WorldBoss& state = realm.state<WorldBoss>();
         if (isOnMap(realm, kWorldBossMap))
             return realm.send(Packet::refusal(kJoinReply, "You are in the Ogre's Den already."));
-        if (state.fellOnDay == dayOf(realm))
+        if (worldBossFallenToday(realm))
             return realm.send(
                 Packet::refusal(kJoinReply, "Gorrum has fallen today. He wakes again after the next dawn."));
         realm.send(Packet(kJoinReply));
@@ -220,6 +220,10 @@ const Module kWorldBoss([](Routes& routes) {
 
 std::optional<uint32_t> bestWorldBossDamage(Realm& realm) {
     return realm.state<WorldBoss>().bestDealt;
+}
+
+bool worldBossFallenToday(Realm& realm) {
+    return realm.state<WorldBoss>().fellOnDay == dayOf(realm);
 }
 
 } // namespace sample

@@ -4,6 +4,8 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/view/Manor.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Manor.h"
 #include "tests/Classes/manor/ManorScreen.h"
 
 #include <cmath>
@@ -113,6 +115,77 @@ TEST_F(ManorScreen, ARefusedGameIsToldAndTheOwnManorStays) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have no bottle left.");
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+}
+
+/// Wheat that ripens in two minutes, so that the hunt's smallest reward ripens what is sown before it.
+class ManorOfQuickWheat : public ManorScreen {
+protected:
+    void prepare(sample::Realm& realm) override {
+        ManorScreen::prepare(realm);
+        realm.state<sample::Manor>().seeds[0].growSeconds = 120;
+    }
+};
+
+TEST_F(ManorOfQuickWheat, AFriendsManorShowsNoneOfTheOwnCropsAndAfterTheHuntTheOwnWheatIsRipe) {
+    tap("button1");
+    waitForReplies();
+    for (const char* field : {"4", "5", "7"}) {
+        EXPECT_EQ(textOf(std::string("w") + field + field + field), "Wheat");
+        EXPECT_EQ(textOf(std::string("w") + field + field), "0:2:0") << field;
+    }
+
+    // Brenna has four fields; the others are not hers to show, neither the own wheat nor its times.
+    visit("Brenna");
+    const LayoutView components(manor().getSurface());
+    for (const std::string field : {"5", "6", "7", "8"}) {
+        EXPECT_FALSE(isShown("w" + field + field)) << field;
+        EXPECT_FALSE(isShown("w" + field + field + field)) << field;
+        EXPECT_FALSE(isShown(field + field + field)) << "the own condition of " << field;
+        EXPECT_TRUE(isShown(field + field)) << "locked: " << field;
+        engine::Node* canvas = components.find(field);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(canvas->getChildByTag(ManorField::kCropTag), nullptr) << "the own crop on " << field;
+    }
+    saveScreenshot("manor_friend_beside_the_own_wheat");
+
+    // The hunt, taken from her manor as the player may: the own wheat ripens by it.
+    tap("zcz");
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm()) << "the rules";
+    confirm();
+    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
+    EXPECT_FALSE(isShown("w55")) << "the game's fields show no crop's time";
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (int number = 1; number <= 10; ++number)
+                if (isShown("cz" + std::to_string(number)))
+                    tap("t" + std::to_string(number));
+            return !confirmText().empty();
+        },
+        60));
+    ASSERT_GT(game->getScore(), 0u);
+    EXPECT_THAT(confirmText(), HasSubstr("minutes faster"));
+    confirm();
+    waitForReplies();
+    ASSERT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+    EXPECT_TRUE(runUntil(
+        [&] { return textOf("w44") == "Ripe" && textOf("w55") == "Ripe" && textOf("w77") == "Ripe"; }, 5));
+    runFor(2);
+    EXPECT_EQ(textOf("w55"), "Ripe") << "and it stays so";
+    saveScreenshot("manor_ripe_after_the_hunt");
+
+    // The server agrees: a tap harvests the field, with no fee asked.
+    server.forgetRequests();
+    tap("t5");
+    waitForReplies();
+    sample::Request harvest = server.next(0x630B);
+    EXPECT_EQ(harvest.u8(), 1);
+    EXPECT_EQ(harvest.u8(), 5);
+    EXPECT_TRUE(runUntil([&] { return !isShown("w55"); }, 3)) << "harvested";
 }
 
 class InsectGame : public test::InGame {

@@ -225,7 +225,8 @@ protected:
 
     /// The world boss from the activity hall, fought on the auto-fight to his fall, which is told with the
     /// way out: the den's warden, whose menu leads back to the town. There the den holds the hero no more:
-    /// the dungeons open, and the hall's world boss, fallen today, is refused with the reason.
+    /// the dungeons open, and the hall's world boss, fallen today, is counted as done and refused with the
+    /// reason.
     void fightTheWorldBossAndLeaveTheDen() {
         ASSERT_NO_FATAL_FAILURE(events_.playTheWorldBoss());
         EXPECT_TRUE(waitForText("Gorrum has fallen: the spoils are shared. Warden Holt shows the way out."));
@@ -262,6 +263,7 @@ protected:
         RoadWalker(*this).follow(kHallsWorldBoss, kHallsWorldBoss[1]);
         waitForReplies();
         EXPECT_THAT(warningLine(), testing::HasSubstr(std::string(kWorldBoss) + " has fallen today"));
+        EXPECT_TRUE(showsText("1/1")) << "the hall counts the day's hunt as done";
         runFor(2);
         EXPECT_EQ(roleMap(), sample::kTown) << "a second join is refused";
         saveScreenshot("veteran-world-boss-second-join");

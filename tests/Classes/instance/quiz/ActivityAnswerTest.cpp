@@ -120,6 +120,43 @@ TEST_F(ActivityQuiz, FromTheHomeLandAQuizIsAnsweredTimedOutAndLeftHalfWay) {
     EXPECT_TRUE(showsText("Experience gained: 70"));
 }
 
+TEST_F(ActivityQuiz, TheQuizOfTheDayIsAnsweredOnceAndComesAgainAtDawn) {
+    user().setLevel(30);
+    tap("nk2");
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+    tap("5");
+    tap("dt");
+    waitForReplies();
+    confirm();
+    for (const auto& [question, letter] : {std::pair{1, 'a'}, {2, 'b'}, {3, 'a'}, {4, 'a'}}) {
+        ASSERT_TRUE(shows(question));
+        answer(letter);
+    }
+    ASSERT_TRUE(runUntil([this] { return !confirmText().empty(); }, 5));
+    EXPECT_EQ(confirmText(), "Quiz over: 4 right answers, 200 experience.");
+    confirm();
+    const uint64_t experience = user().getExp();
+
+    // At once again, from the same building: the day's quiz is over, and nothing more is paid.
+    ASSERT_NE(findNode<HomeLand>(), nullptr);
+    server.forgetRequests();
+    tap("dt");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "You have answered today's quiz. A new one comes at dawn.");
+    EXPECT_EQ(quiz(), nullptr);
+    saveScreenshot("activity_quiz_of_the_day_taken");
+    confirm();
+    EXPECT_FALSE(server.received(0x6202));
+    EXPECT_EQ(user().getExp(), experience);
+
+    // After dawn the next one is offered.
+    server.advance(20.5 * 3600 + 60);
+    tap("dt");
+    waitForReplies();
+    EXPECT_EQ(confirmText(), "The quiz of the day begins. Join in?");
+}
+
 TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {
     Packet set(0x6201);
     set.u8(0).u8(0).u8(1).string("").string("").u8(1).u8(5).u32(30).u32(3).u8(1);

@@ -17,6 +17,7 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/reward/rank/RankDescInfo.h"
 #include "Classes/reward/rank/RankMainUI.h"
 #include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
@@ -30,6 +31,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/Classes/reward/RewardPages.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -522,6 +524,42 @@ Packet activityList(const std::vector<std::tuple<std::string, uint32_t, uint8_t>
         list.u8(0).u8(0).u32(0).u32(0);
     }
     return list;
+}
+
+TEST_F(ActivityHall, WhatItSaysOfItsActivitiesHoldsWhereThePlayerLooks) {
+    RoadWalker(*this).tapHudIcon("activities");
+    waitForReplies();
+    ASSERT_TRUE(hall());
+    ASSERT_TRUE(tap("shiduan"));
+    waitForReplies();
+
+    // The world boss may be hunted until he falls, once a day: the hall counts it.
+    ASSERT_TRUE(tapText("World boss"));
+    EXPECT_TRUE(described("0/1"));
+    EXPECT_FALSE(described("No limit"));
+
+    // The festival's word names only what the player can find from here.
+    join("Limited events");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The Harvest festival is on: three harvest runs earn its first prize.");
+    EXPECT_FALSE(view().isVisible("xianshi"));
+    confirm();
+
+    // Every board of the activity ranking lists its players, the wealth's the role by its purse.
+    ASSERT_TRUE(tap("yunying"));
+    waitForReplies();
+    join("Activity ranking");
+    ASSERT_TRUE(RankMainUI::getInstance());
+    ASSERT_TRUE(tap("but5"));
+    waitForReplies();
+    RankDescInfo* wealth = RankMainUI::getInstance()->pageView(5);
+    ASSERT_TRUE(wealth);
+    EXPECT_GT(wealth->rowCount(), 1u);
+    ASSERT_TRUE(wealth->ownRow());
+    const LayoutView own(wealth->ownRow());
+    EXPECT_EQ(own.textOf("1"), "Aldric");
+    EXPECT_EQ(own.textOf("2"), std::to_string(userData().getMoney()));
+    saveScreenshot("activity_ranking_wealth");
 }
 
 TEST_F(ActivityHall, AJoinAnswerActsOnTheActivityAskedAboutAfterANewListMovedIt) {

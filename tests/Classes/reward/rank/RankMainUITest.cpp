@@ -75,6 +75,7 @@ TEST_F(ActivityRanking, EachTabAsksForItsListOnceAndThePlayersRowStandsOut) {
 }
 
 TEST_F(ActivityRanking, AnEmptyListDoesNotScroll) {
+    server.replyTo(0xD0B0, Packet(0xD0B1).u32(0).u16(0));
     tap("but5");
     waitForReplies();
     ASSERT_TRUE(frame()->pageView(5));
