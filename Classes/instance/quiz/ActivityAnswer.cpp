@@ -218,14 +218,11 @@ void ActivityAnswer::startActivityAnswer() {
     answering = true;
     PopUpNode::setCreateFutureVisiable(false);
     state_ = kCountdown;
-    // A set that comes after the start counts down again over the quiz's one layout.
-    if (!started_ && !openLayout(kLayout))
+    // A set that comes after the start loads the layout afresh, in place of the one that it showed.
+    countdownNode_ = nullptr;
+    if (!openLayout(kLayout))
         return close();
-    if (!started_)
-        layout_.coverWorld();
-    started_ = true;
-    if (countdownNode_)
-        countdownNode_->removeFromParent(true);
+    layout_.coverWorld();
     countdownShown_ = set_->countdown;
     countdownNode_ =
         engine::create<qv::UICompoment>(uint16_t(kCountdownSize.width), uint16_t(kCountdownSize.height));

@@ -69,7 +69,6 @@ private:
     int16_t countdownShown_ = 0;
     State state_ = kIdle;
     uint8_t missed_ = 0;
-    bool started_ = false;
     SceneBoxes quitBox_{*this};
 };
 

@@ -138,7 +138,8 @@ TEST_F(QuizMap, TheMeadowQuizInvitesOverTheOpenHallAndPaysTheGoldThatItFloatsAnd
         return tap(LayoutView(CHuoDong::getInstance()->getSurface()).isVisible("but1") ? "but1" : "but2");
     };
     const auto invited = [this] {
-        return runUntil([&] { return confirmText().find("The meadow quiz begins.") != std::string::npos; }, 3);
+        return runUntil([&] { return confirmText().find("The meadow quiz begins.") != std::string::npos; },
+                        3);
     };
 
     // The invitation comes over the open hall; left alone, it closes as its count reaches 0.
