@@ -22,7 +22,9 @@ constexpr uint16_t kResult = 0x6F0C;
 
 constexpr uint8_t kStartSeconds = 3;
 constexpr uint8_t kAnswerSeconds = 6;
-/// The gold of the first question, which the role answers right, and the experience of the whole quiz.
+/// The gold of the first question, which the role answers right, and the experience of the whole quiz. A
+/// question's reward total is the gold that the role holds if it answers right; the second question, which
+/// the role misses, offers none, so that the panel's reward ends on the result's gold.
 constexpr uint32_t kFirstGold = 600;
 constexpr uint32_t kQuizExperience = 120;
 
@@ -58,10 +60,12 @@ void greet(Realm& realm) {
     realm.send(Packet(kStart).u8(kStartSeconds).u8(2).string("Stand on the tile of your answer!"));
     const uint32_t visit = eventVisit(realm);
     const float first = kStartSeconds;
-    ask(realm, visit, first, 3, 600, "Which herb closes a wound fastest? Left: Silverleaf, right: Ashroot.");
+    ask(realm, visit, first, 3, kFirstGold,
+        "Which herb closes a wound fastest? Left: Silverleaf, right: Ashroot.");
     reveal(realm, visit, first + kAnswerSeconds + 0.5f, 1, 3, 10, 20, kFirstGold, "Silverleaf it was!");
     const float second = first + kAnswerSeconds + 2;
-    ask(realm, visit, second, 3, 1200, "How many gates has the old town wall? Left: two, right: four.");
+    ask(realm, visit, second, 3, kFirstGold, "How many gates has the old town wall? Left: two, right: four.");
+    // The role stood on the wrong tile: a heart goes, and no gold.
     reveal(realm, visit, second + kAnswerSeconds + 0.5f, 0, 2, 14, 20, 0, "");
     realm.after(second + kAnswerSeconds + 3, [visit](Realm& later) {
         if (!stillOnVisit(later, kQuizMap, visit))

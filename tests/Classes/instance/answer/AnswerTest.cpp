@@ -89,7 +89,7 @@ TEST_F(QuizMap, TheInvitationLeadsThroughTheQuestionsToTheResultAndBack) {
 
     ASSERT_TRUE(runUntil([&] { return isShown("k1"); }, 12));
     EXPECT_EQ(hearts(), (std::vector<std::string>{"h2", "h3", "k1"}));
-    EXPECT_EQ(panel->shownReward(), 1200);
+    EXPECT_EQ(panel->shownReward(), 600) << "the wrong answer adds nothing";
 
     ASSERT_TRUE(runUntil([&] { return findNode<AnswerResult>() != nullptr; }, 6));
     EXPECT_FALSE(userData().getAnswerFlag());
