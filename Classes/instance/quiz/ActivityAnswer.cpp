@@ -62,7 +62,25 @@ constexpr int kQuitBox = 1;
 constexpr uint8_t kBoxRefusal = 1;
 constexpr char kRefusalOk[] = "answer_ok";
 
+/// The start shows no wait; a set that has not come by then is given up, with the words of a lost reply.
+constexpr char kNoSetTimer[] = "no set";
+constexpr float kNoSetSeconds = 20;
+constexpr TextId kTimedOut{TextFile::LoadingRes, 16};
+/// The summary is written into a buffer of this many bytes, its end included.
+constexpr size_t kSummaryBuffer = 1024;
+
 bool answering = false;
+
+/// The text cut to what a buffer of that many bytes holds, before any character that the cut falls inside.
+std::string cutToBuffer(std::string text, size_t buffer) {
+    if (text.size() < buffer)
+        return text;
+    size_t end = buffer - 1;
+    while (end > 0 && (uint8_t(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
 
 std::string optionText(size_t option) {
     return numbered("neirong", int(option));
@@ -133,7 +151,12 @@ bool ActivityAnswer::init() {
     replies_.on(msg::QuizResult, {this, &ActivityAnswer::onTotalsReply});
     SendHandler::sendMessage(ActivityAnswerRequest());
     // Until the set has come the screen shows nothing and takes every touch: without it, it goes.
-    setWait_.show({this, &ActivityAnswer::close});
+    scheduleOnce(kNoSetTimer, kNoSetSeconds, [this](float) {
+        if (set_)
+            return;
+        showWarning(text(kTimedOut), rgb::kRed);
+        close();
+    });
     setInterceptTouch(true, engine::Director::instance().getWinSize());
     return true;
 }
@@ -147,7 +170,6 @@ void ActivityAnswer::close() {
 }
 
 void ActivityAnswer::onQuizSet(NetPackage& package) {
-    closeNetWait();
     if (!package.succeeded()) {
         const std::string refusal = package.popString();
         const uint8_t mode = package.popU8();
@@ -161,10 +183,8 @@ void ActivityAnswer::onQuizSet(NetPackage& package) {
     }
     auto set = std::make_unique<ActivityAnswerResponse>();
     set->read(package);
-    if (started_)
-        return;
     if (package.truncated()) {
-        // The wait has ended, so its time-out no longer closes a screen that has no set to show.
+        // A short set changes nothing; with none to show, the screen goes rather than wait on.
         if (!set_)
             close();
         return;
@@ -193,12 +213,13 @@ void ActivityAnswer::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void ActivityAnswer::startActivityAnswer() {
-    if (started_ || !set_)
+    if (!set_)
         return;
-    started_ = true;
     answering = true;
     PopUpNode::setCreateFutureVisiable(false);
     state_ = kCountdown;
+    // A set that comes after the start loads the layout afresh, in place of the one that it showed.
+    countdownNode_ = nullptr;
     if (!openLayout(kLayout))
         return close();
     layout_.coverWorld();
@@ -346,8 +367,6 @@ void ActivityAnswer::resultCount(uint8_t kind) {
 }
 
 void ActivityAnswer::onResultShown() {
-    if (committed_)
-        return;
     if (set_ && current_ < set_->programs.size())
         showProgram(false);
     else
@@ -361,15 +380,11 @@ void ActivityAnswer::askToQuit() {
 
 void ActivityAnswer::resultCommit() {
     state_ = kIdle;
-    if (committed_)
-        return;
-    committed_ = true;
     const size_t count = set_ ? set_->programs.size() : 0;
     if (current_ < count) {
         const auto left = uint32_t(count - current_);
         missed_ = uint8_t(missed_ + left);
         m_gAllExp += int32_t(left * set_->missedExp);
-        current_ = uint16_t(count);
     }
     SendHandler::sendMessage(ActivityAnswerResultRequest(m_gRightNum, missed_, uint32_t(m_gAllExp)));
 }
@@ -381,8 +396,10 @@ void ActivityAnswer::onTotalsReply(NetPackage& package) {
     }
     // Pop-ups are hidden while the quiz runs: the summary shows once the screen has gone.
     if (PopUpNode* holder = popUpHolder())
-        holder->createPopUpUI(text(kOk), "", qv::stringFormat(text(kSummary), int(m_gRightNum), m_gAllExp),
-                              nullptr);
+        holder->createPopUpUI(
+            text(kOk), "",
+            cutToBuffer(qv::stringFormat(text(kSummary), int(m_gRightNum), m_gAllExp), kSummaryBuffer),
+            nullptr);
     close();
 }
 

@@ -4,7 +4,6 @@
 // limit. The client scores the answers from the set and reports the totals; the server's reply to them is
 // shown as a summary once the quiz has gone. One quiz is open at a time.
 
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/quiz/ActivityAnswerMessages.h"
@@ -70,10 +69,6 @@ private:
     int16_t countdownShown_ = 0;
     State state_ = kIdle;
     uint8_t missed_ = 0;
-    bool started_ = false;
-    /// The totals go out once a quiz: later answers, animations, quits and the player's death send nothing.
-    bool committed_ = false;
-    NetWait setWait_;
     SceneBoxes quitBox_{*this};
 };
 

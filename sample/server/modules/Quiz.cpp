@@ -85,11 +85,21 @@ struct Quiz {
     Id altar{};
 };
 
+/// The role's last set: none given, given, or its totals taken. The client may report one set's totals again
+/// (a quit during the last answer's effect, or a hero who died in the quiz): that pays nothing and is not
+/// answered, as the quiz has had its summary.
+struct QuizSetGiven {
+    enum Stage : uint8_t { kNone, kGiven, kTaken };
+    static constexpr bool kPerRole = true;
+    Stage stage = kNone;
+};
+
 void onQuizAsked(Realm& realm, Request&) {
     if (ofToday<QuizOfTheDay>(realm).taken)
         return realm.send(Packet(kQuizSet, 1)
                               .string("You have answered today's quiz. A new one comes at dawn.")
                               .u8(kRefusalInABox));
+    realm.state<QuizSetGiven>().stage = QuizSetGiven::kGiven;
     Packet set(kQuizSet);
     set.u8(1).u8(0).u8(0).string("The quiz of the day begins. Join in?").string("");
     set.u8(3).u8(10).u32(kRightExp).u32(kMissedExp);
@@ -103,6 +113,11 @@ void onQuizAsked(Realm& realm, Request&) {
 }
 
 void onTotals(Realm& realm, Request& request) {
+    QuizSetGiven::Stage& stage = realm.state<QuizSetGiven>().stage;
+    if (stage == QuizSetGiven::kTaken)
+        return;
+    if (stage == QuizSetGiven::kNone)
+        return realm.send(Packet::refusal(kTotalsTaken, "You are in no quiz."));
     QuizOfTheDay& today = ofToday<QuizOfTheDay>(realm);
     if (today.taken)
         return realm.send(Packet::refusal(kTotalsTaken, "Today's quiz has been answered already."));
@@ -115,6 +130,7 @@ void onTotals(Realm& realm, Request& request) {
     if (quiz.right + quiz.missed > quizQuestions().size() || quiz.experience != earned)
         return realm.send(Packet::refusal(kTotalsTaken, "Those totals do not add up."));
     today.taken = true;
+    stage = QuizSetGiven::kTaken;
     realm.send(Packet(kTotalsTaken));
     gainExperience(realm, earned);
 }

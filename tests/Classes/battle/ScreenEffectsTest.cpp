@@ -152,7 +152,7 @@ TEST_F(ScreenEffects, AllOfThemHaveTheirPicturesAndTexts) {
                    {std::min<int>(kind, 5) * 140 - 80, 80});
     }
     runFor(0.4);
-    EXPECT_TRUE(showsText("Potential-50"));
+    EXPECT_TRUE(showsText("Diamonds-50"));
     saveScreenshot("battle-screen-effects");
 }
 

@@ -132,6 +132,6 @@ def build(content):
 
     build_bars(content)
     build_target_panel(content)
-    content.texts(Text.MENU, {113: "Honour", 124: "Soul power", 127: "Potential"})
+    content.texts(Text.MENU, {113: "Gold", 124: "Soul power", 127: "Diamonds"})
     content.texts(Text.ATTRIBUTE, {89: "Experience"})
-    content.texts(Text.WARNING, {75: "You are under attack!", 528: "Talent"})
+    content.texts(Text.WARNING, {75: "You are under attack!", 528: "Coupons"})

@@ -3,6 +3,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/hud/GameMenu.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/Post.h"
 #include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/net/SendHandler.h"
@@ -13,6 +14,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
+
+#include "sample/server/modules/Role.h"
 
 namespace quivane {
 namespace {
@@ -86,13 +89,13 @@ TEST_F(QuizMap, TheInvitationLeadsThroughTheQuestionsToTheResultAndBack) {
 
     ASSERT_TRUE(runUntil([&] { return isShown("k1"); }, 12));
     EXPECT_EQ(hearts(), (std::vector<std::string>{"h2", "h3", "k1"}));
-    EXPECT_EQ(panel->shownReward(), 1200);
+    EXPECT_EQ(panel->shownReward(), 600) << "the wrong answer adds nothing";
 
     ASSERT_TRUE(runUntil([&] { return findNode<AnswerResult>() != nullptr; }, 6));
     EXPECT_FALSE(userData().getAnswerFlag());
     EXPECT_TRUE(isShown("11"));
     EXPECT_FALSE(isShown("12"));
-    EXPECT_EQ(textOf("2"), "600");
+    EXPECT_EQ(textOf("4"), "600") << "the gold of the right answer";
     EXPECT_EQ(textOf("3"), "2");
     saveScreenshot("quiz_map_result");
     tap("hc");
@@ -114,9 +117,13 @@ TEST_F(QuizMap, ALeaveAskedOfTheServerIsToldOnTheMapReached) {
     EXPECT_TRUE(waitForText("You left the quiz.")) << "on the town, after the move";
 }
 
-TEST_F(QuizMap, TheActivityHallsMeadowQuizBringsItsInvitation) {
-    push(Packet(0x3C05).u8(0).u8(0));
+TEST_F(QuizMap, TheMeadowQuizInvitesOverTheOpenHallAndPaysTheGoldThatItFloatsAndNames) {
+    const int64_t goldBefore = userData().getMoney();
+    uint32_t recordedGold = 0;
+    server.with([&](sample::Realm& realm) { recordedGold = realm.state<sample::Role>().money; });
+    tap(*MainUI::getInstance()->getMenuButton(MainUI::kActivityButton));
     waitForReplies();
+    runFor(1);
     ASSERT_TRUE(tap("shiduan"));
     waitForReplies();
     // The quiz stands last in the list.
@@ -127,13 +134,49 @@ TEST_F(QuizMap, TheActivityHallsMeadowQuizBringsItsInvitation) {
         runFor(1);
     }
     ASSERT_TRUE(tapText("Meadow quiz"));
-    ASSERT_TRUE(tap(LayoutView(CHuoDong::getInstance()->getSurface()).isVisible("but1") ? "but1" : "but2"));
-    waitForReplies();
-    ASSERT_TRUE(
-        runUntil([&] { return confirmText().find("The meadow quiz begins.") != std::string::npos; }, 3));
+    const auto join = [this] {
+        return tap(LayoutView(CHuoDong::getInstance()->getSurface()).isVisible("but1") ? "but1" : "but2");
+    };
+    const auto invited = [this] {
+        return runUntil([&] { return confirmText().find("The meadow quiz begins.") != std::string::npos; },
+                        3);
+    };
+
+    // The invitation comes over the open hall; left alone, it closes as its count reaches 0.
+    ASSERT_TRUE(join());
+    ASSERT_TRUE(invited());
+    EXPECT_NE(CHuoDong::getInstance(), nullptr);
+    ASSERT_TRUE(runUntil([&] { return showsText("Seconds left: 0"); }, 25));
+    runFor(1.1);
+    EXPECT_TRUE(confirmText().empty()) << "the invitation has run out";
+    EXPECT_NE(CHuoDong::getInstance(), nullptr) << "the hall stays";
+
+    // Asked again, it is taken. The right answer floats the gold that it pays, by the purse's own word.
+    ASSERT_TRUE(join());
+    ASSERT_TRUE(invited());
     confirm();
     waitForMap();
-    EXPECT_EQ(userData().mapKind, MapKind::Quiz);
+    ASSERT_EQ(userData().mapKind, MapKind::Quiz);
+    ASSERT_TRUE(runUntil([&] { return showsText("Gold+600"); }, 15));
+    saveScreenshot("quiz_map_gold_floats");
+    runFrames(2);
+    EXPECT_EQ(userData().getMoney(), goldBefore + 600);
+    EXPECT_TRUE(showsText("Gold gained: 600"));
+
+    // The result names the gold as the reveal did, and its experience reaches the hero too.
+    ASSERT_TRUE(runUntil([&] { return findNode<AnswerResult>() != nullptr; }, 15));
+    runFrames(2);
+    EXPECT_TRUE(showsText("Gold"));
+    EXPECT_EQ(textOf("4"), "600");
+    EXPECT_EQ(textOf("2"), "120");
+    EXPECT_TRUE(showsText("Experience gained: 120"));
+    saveScreenshot("quiz_map_result_paid");
+    tap("hc");
+    waitForMap();
+    server.with([&](sample::Realm& realm) {
+        EXPECT_EQ(realm.state<sample::Role>().money, recordedGold + 600);
+        EXPECT_EQ(int64_t(realm.state<sample::Role>().money), userData().getMoney());
+    });
 }
 
 TEST_F(QuizMap, TheRewardClimbsInThreePhasesAndEndsOnTheTotal) {

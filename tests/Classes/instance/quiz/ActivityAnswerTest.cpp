@@ -9,6 +9,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -175,7 +176,7 @@ TEST_F(ActivityQuiz, TheLastAnswerSendsTheTotalsAndTheSummaryFollows) {
     EXPECT_EQ(totals.u32(), 30u);
 }
 
-TEST_F(ActivityQuiz, AQuitDuringTheLastAnimationSendsTheTotalsOnce) {
+TEST_F(ActivityQuiz, AQuitDuringTheLastEffectSendsTheTotalsAndTheEffectsEndSendsThemAgain) {
     Packet set(0x6201);
     set.u8(0).u8(0).u8(1).string("").string("").u8(1).u8(5).u32(30).u32(3).u8(1);
     set.string("Last?").u8(2).string("Yes").u8(1).string("No").u8(0);
@@ -187,12 +188,63 @@ TEST_F(ActivityQuiz, AQuitDuringTheLastAnimationSendsTheTotalsOnce) {
     tap("close");
     runFrames(2);
     tap(ui::SimpleMessageBox::getLeftBtnName());
-    EXPECT_EQ(server.next(0x6202).u8(), 1);
+    sample::Request quit = server.next(0x6202);
+    EXPECT_EQ(quit.u8(), 1);
+    EXPECT_EQ(quit.u8(), 0);
+    EXPECT_EQ(quit.u32(), 30u);
+    ASSERT_TRUE(runUntil([this] { return server.received(0x6202); }, 3)) << "the effect's end sends again";
+    sample::Request again = server.next(0x6202);
+    EXPECT_EQ(again.u8(), 1);
+    EXPECT_EQ(again.u8(), 0);
+    EXPECT_EQ(again.u32(), 30u);
+}
+
+TEST_F(ActivityQuiz, AHeroWhoDiesInTheQuizReportsItsTotalsAgainAndIsPaidOnce) {
+    uint32_t recordedExperience = 0;
+    server.with([&](sample::Realm& realm) { recordedExperience = realm.state<sample::Role>().exp; });
+    openQuiz();
+    confirm();
+    ASSERT_TRUE(shows(1));
+    GameWorld::localUser()->setHP(0);
     tap("close");
     runFrames(2);
     tap(ui::SimpleMessageBox::getLeftBtnName());
-    runFor(3);
-    EXPECT_FALSE(server.received(0x6202)) << "neither the animation's end nor a second quit sends again";
+    EXPECT_EQ(server.next(0x6202).u8(), 0);
+    waitForReplies();
+    runFrames(2);
+    ASSERT_EQ(quiz(), nullptr);
+    EXPECT_EQ(server.next(0x6202).type, 0x6202) << "the quiz gone with the hero dead sends its totals again";
+    runFor(1);
+    EXPECT_EQ(confirmText(), "Quiz over: 0 right answers, 40 experience.");
+    uint32_t experience = 0;
+    server.with([&](sample::Realm& realm) { experience = realm.state<sample::Role>().exp; });
+    EXPECT_EQ(experience, recordedExperience + 40);
+    EXPECT_EQ(user().getExp(), experience);
+    EXPECT_TRUE(warningLine().empty());
+}
+
+TEST_F(ActivityQuiz, ASetThatComesAfterTheStartTakesThePlaceOfTheHeldOne) {
+    Packet first(0x6201);
+    first.u8(0).u8(0).u8(1).string("").string("").u8(1).u8(20).u32(30).u32(3).u8(2);
+    first.string("Old one?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    first.string("Old two?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    server.replyTo(0x6200, first);
+    openQuiz();
+    ASSERT_TRUE(shows(1));
+    answer('a');
+    ASSERT_TRUE(shows(2));
+    EXPECT_TRUE(showsText("Old two?"));
+
+    Packet second(0x6201);
+    second.u8(0).u8(0).u8(1).string("").string("").u8(2).u8(20).u32(80).u32(3).u8(2);
+    second.string("New one?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    second.string("New two?").u8(2).string("Yes").u8(1).string("No").u8(0);
+    push(second);
+    EXPECT_EQ(quiz()->state(), ActivityAnswer::kCountdown) << "its start counts down again";
+    ASSERT_TRUE(shows(2));
+    EXPECT_TRUE(showsText("New two?"));
+    answer('a');
+    EXPECT_EQ(label("leijijingyan"), "110") << "the new set's experience";
 }
 
 TEST_F(ActivityQuiz, WithoutItsLayoutTheQuizClosesAtItsStartAndPopUpsShowAgain) {
@@ -235,12 +287,14 @@ TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
             confirm();
     }
 
-    // No set at all: the quiz does not keep the window's touches for ever.
+    // No set at all: the start shows no wait, and the quiz does not keep the window's touches for ever.
     server.replyTo(0x6200, std::vector<Packet>{});
     openQuiz();
     ASSERT_NE(quiz(), nullptr);
+    EXPECT_FALSE(netWaitShown());
     runFor(21);
     EXPECT_EQ(quiz(), nullptr);
+    EXPECT_FALSE(warningLine().empty());
 }
 
 TEST_F(ActivityQuiz, ARefusedTotalIsShownAndClosesTheQuiz) {
@@ -273,16 +327,23 @@ TEST_F(ActivityQuiz, ATotalsReplyAfterTheQuizHasGoneShowsTheKeptTotals) {
 }
 
 TEST_F(ActivityQuiz, ALongTotalsLineIsCutAtItsLimitAndNeverInsideACharacter) {
-    const std::string longLine = std::string(199, 'x') + "\xC3\xA9{0%d}{1%d}";
-    changeFile("txt/warning.txt", [&](std::string file) {
-        const size_t line = file.find("\n150=") + 1;
-        file.replace(line, file.find('\n', line) - line, "150=" + longLine);
-        return file;
-    });
-    quivane::TextParse::release();
-    push(Packet(0x6203));
-    EXPECT_EQ(confirmText(), std::string(199, 'x'));
-    confirm();
+    // Shown by the world once the quiz has gone, the line keeps to 200 bytes; by the quiz, to its buffer of
+    // 1024, the end included. Each limit falls inside the "é".
+    for (const auto& [quizOpen, kept] : {std::pair{false, size_t(199)}, std::pair{true, size_t(1022)}}) {
+        const std::string longLine = std::string(kept, 'x') + "\xC3\xA9{0%d}{1%d}";
+        changeFile("txt/warning.txt", [&](std::string file) {
+            const size_t line = file.find("\n150=") + 1;
+            file.replace(line, file.find('\n', line) - line, "150=" + longLine);
+            return file;
+        });
+        quivane::TextParse::release();
+        if (quizOpen)
+            openQuiz();
+        push(Packet(0x6203));
+        runFrames(2);
+        EXPECT_EQ(confirmText(), std::string(kept, 'x'));
+        confirm();
+    }
 }
 
 } // namespace
