@@ -150,7 +150,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::Plant:
         if (auto* picker = ManorSeedSelect::getInstance())
             picker->onPlantGranted();
-        return setClosedEvent();
+        return;
     case F::Back:
     case F::BackFromMaterial:
         setBackFlag(1);
@@ -162,7 +162,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::PlantEverywhere:
         if (auto* picker = ManorSeedSelect::getInstance())
             picker->onPlantAllGranted();
-        return setClosedEvent();
+        return;
     case F::ComposeFashion:
         return composeFashion();
     case F::RenewFashion:
