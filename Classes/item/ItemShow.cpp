@@ -29,7 +29,6 @@ constexpr uint16_t kBackgroundBorder = 8;
 
 constexpr int kLowestFramedQuality = 2;
 constexpr int kHighestFramedQuality = 5;
-constexpr int kRepairFrame = 5;
 constexpr int kNewMarkIcon = 12;
 
 constexpr int kGlyphWidth = 9;
@@ -43,9 +42,10 @@ constexpr float kDraggedFigureScale = 2.2f;
 /// The tag of a figure in its holder, and what the holder's tag is short of the slot's.
 constexpr int kFigureTag = 2000;
 
-engine::Sprite* framePicture(int number) {
-    return Pictures::create("ui_edit/res/big_picture/bui/pz" + std::to_string(number) + ".png");
-}
+constexpr char kQualityFramePicture[] = "ui_edit/res/big_picture/bui/pz{0%d}.png";
+constexpr char kRepairPicture[] = "ui_edit/res/big_picture/bui/pz5.png";
+/// Touches of a slot come before those of the screen around it.
+constexpr int kTouchPriority = -128;
 
 engine::Node* numberLabel(const std::string& text, const std::string& font, char firstGlyph) {
     return engine::LabelAtlas::create(text, font, kGlyphWidth, kGlyphHeight, firstGlyph);
@@ -101,12 +101,20 @@ void ItemShow::setEmpty() {
 }
 
 void ItemShow::clearItem() {
-    // Only `setLock` takes the lock away.
-    if (data_ && data_->iconId != 0 && !isLock_)
-        removePart(kIcon);
-    data_.reset();
-    for (const Child child : {kCount, kQualityFrame, kRefineLevel, kRepairMark, kUnusableMark, kNewMark})
-        removePart(child);
+    if (data_) {
+        // What stands in the icon's place goes with an icon, be it the lock.
+        if (data_->iconId != 0)
+            removePart(kIcon);
+        if (data_->count != 0)
+            removePart(kCount);
+        if (data_->quality >= 0)
+            removePart(kQualityFrame);
+        data_.reset();
+    }
+    setRepair(false);
+    setUse(true);
+    setNewIcon(false);
+    setRefineLv(0);
 }
 
 engine::Node* ItemShow::loadIcon() const {
@@ -119,10 +127,6 @@ engine::Node* ItemShow::loadIcon() const {
 }
 
 void ItemShow::changeImage() {
-    // The lock picture stands where the icon would; an update of a locked slot must not put an item over
-    // the lock while the slot still counts as locked, so only `setLock` takes it away.
-    if (isLock_)
-        return;
     removePart(kIcon);
     if (data_->iconId == 0)
         return;
@@ -149,13 +153,14 @@ void ItemShow::setRefineLv(int16_t level) {
 void ItemShow::changeColor() {
     removePart(kQualityFrame);
     if (data_->quality >= kLowestFramedQuality && data_->quality <= kHighestFramedQuality)
-        addCentered(kQualityFrame, framePicture(data_->quality - 1));
+        addCentered(kQualityFrame,
+                    Pictures::create(qv::stringFormat(kQualityFramePicture, data_->quality - 1)));
 }
 
 void ItemShow::setRepair(bool needsRepair) {
     if (!needsChild(kRepairMark, needsRepair))
         return;
-    if (engine::Sprite* mark = framePicture(kRepairFrame)) {
+    if (engine::Sprite* mark = Pictures::create(kRepairPicture)) {
         addCentered(kRepairMark, mark);
         mark->setScaleY(1);
     }
@@ -220,7 +225,7 @@ void ItemShow::setTextShow(bool show) {
 }
 
 void ItemShow::setItemAction(intptr_t tag, ui::ActionListener* listener, const std::string& name) {
-    setMoveType(MoveType::Click);
+    setMoveType(MoveType::Click, kTouchPriority);
     setEventActionByTag(tag, listener, name);
 }
 

@@ -58,7 +58,7 @@ public:
     void updateItem(const PropItemDisplay* item);
     void updateItem(int16_t iconId, int16_t count, int8_t quality, int16_t refineLevel);
     void updateItemNum(int16_t count);
-    /// Leaves the lock, the discount, the badge and the mask.
+    /// Leaves the discount, the badge and the mask, and the lock of a slot that showed no icon.
     void setEmpty();
     bool itemEmpty() const { return !data_; }
     /// Null for an empty slot.
@@ -80,8 +80,9 @@ public:
     void setLeftBadgeIconWithId(int iconNumber);
     void setMaskLayer(bool show);
     /// The lock takes the place of the icon; the item, its other marks and the mask stay. Either way the icon
-    /// goes, and an item shows it again only once its icon changes, so an owner that locks a place which is
-    /// to hold nothing empties it first.
+    /// goes, and an item shows it again only once its icon changes. The next icon drawn, or emptying a slot
+    /// that showed one, takes the lock's place in turn, so an owner that locks a place which is to hold
+    /// nothing empties it first.
     void setLock(bool lock, bool defaultPicture = true, const std::string& picture = {});
     bool getIsLock() const { return isLock_; }
     /// What the slot says while it is empty.

@@ -33,8 +33,13 @@ void Pack::updateItem(Change change, engine::Ref<PropItemDisplay> item) {
 
 void Pack::removeAllItemDisplay() {
     const engine::Ref<Pack> keptAlive(this);
-    while (!items_.empty())
-        notify(Change::Remove, items_.extract(items_.begin()).mapped());
+    while (!items_.empty()) {
+        // The listeners still find the record in its slot while they hear of its removal.
+        const auto [slot, item] = *items_.begin();
+        notify(Change::Remove, item);
+        if (const auto entry = items_.find(slot); entry != items_.end() && entry->second.get() == item.get())
+            items_.erase(entry);
+    }
 }
 
 void Pack::setItem(int slot, engine::Ref<PropItemDisplay> item) {

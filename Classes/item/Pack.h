@@ -38,8 +38,8 @@ public:
     PropItemDisplay* getItemByUnitId(UnitIdRef unitId) const;
     PropItemDisplay* getItemByItemName(std::string_view name) const;
     PropItemDisplay* getLastItem() const;
-    /// Copy it to change the container while going through it.
-    const Items& getItems() const { return items_; }
+    /// A copy, so that the container may change while it is gone through.
+    Items getItems() const { return items_; }
     int countTempIdItems(uint32_t templateId) const;
 
     /// Attaches a detail to the record in a slot, if there is one.

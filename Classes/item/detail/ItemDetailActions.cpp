@@ -150,7 +150,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::Plant:
         if (auto* picker = ManorSeedSelect::getInstance())
             picker->onPlantGranted();
-        return setClosedEvent();
+        return;
     case F::Back:
     case F::BackFromMaterial:
         setBackFlag(1);
@@ -162,7 +162,7 @@ void ItemDetail::doFunction(ItemFunction function) {
     case F::PlantEverywhere:
         if (auto* picker = ManorSeedSelect::getInstance())
             picker->onPlantAllGranted();
-        return setClosedEvent();
+        return;
     case F::ComposeFashion:
         return composeFashion();
     case F::RenewFashion:
@@ -449,7 +449,7 @@ void ItemDetail::npcDepotRequest(bool in, int32_t count) {
     const UnitId keeper = depot ? *depot->getNPCId() : npcId_;
     if (!display_ || (!depot && !npcTold_))
         return closeIfHolder();
-    const auto amount = int16_t(std::clamp<int32_t>(count, 1, INT16_MAX));
+    const auto amount = int16_t(std::clamp<int32_t>(count, 0, INT16_MAX));
     waiting_ = true;
     if (in) {
         expectActionResult(msg::DepotItemReply);

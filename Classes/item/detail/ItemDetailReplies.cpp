@@ -12,6 +12,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/forge.h"
 #include "Classes/net/messages/market.h"
+#include "Classes/net/messages/npctrade.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/shop/ActivityShopRecords.h"
 #include "Classes/shop/auction/NpcSupply.h"
@@ -169,7 +170,8 @@ void ItemDetail::expectTradeResult(MessageType type) {
         if (!package.succeeded()) {
             const uint8_t result = package.getResult();
             showRefusal(package);
-            NpcTradeUI* shop = result == kCouponsShort ? NpcTradeUI::getInstance() : nullptr;
+            const bool couponsShort = type == msg::NpcBuyReply && result == kCouponsShort;
+            NpcTradeUI* shop = couponsShort ? NpcTradeUI::getInstance() : nullptr;
             if (CouponWarning* reminder = shop ? CouponWarning::create(true) : nullptr)
                 shop->addChild(reminder);
         }
@@ -210,7 +212,7 @@ void ItemDetail::onOrderCancelled(NetPackage&) {
 
 void ItemDetail::onSupplied(NetPackage& package) {
     waiting_ = false;
-    warnUnlessEmpty(package.popString());
+    showError(package.popString());
     report("refreshSupply", 0);
     setClosedEvent();
 }

@@ -124,9 +124,10 @@ void ItemDetail::npcSaleSure(int32_t count) {
 }
 
 void ItemDetail::sellToNpc() {
-    if (display_ && display_->count > 1)
-        return askCount(ItemFunction::SellToNpc, display_->count, display_->count);
-    sell(1);
+    const uint16_t count = display_ ? display_->count : 0;
+    if (count > 1)
+        return askCount(ItemFunction::SellToNpc, count, count);
+    sell(count);
 }
 
 void ItemDetail::sell(int32_t count) {
@@ -227,14 +228,8 @@ void ItemDetail::publishOrder() {
     // The open orders for this item, five to a page; only the low byte of the template travels.
     MarketFilters filters{};
     filters[0] = uint8_t(getTempId() & 0xFF);
-    waiting_ = true;
+    // The page, and the end of the wait, are the board's.
     showNetWait();
-    // The board that shows the page, or refuses it, is the market listener's: here the wait only ends.
-    replies_.onAnswer(msg::PublishedOrderReply, [this](NetPackage&) {
-        replies_.stop(msg::PublishedOrderReply);
-        waiting_ = false;
-        closeNetWait();
-    });
     // At the NPC whose menu is open.
     const NpcMenu* menu = NpcMenu::getNpcMenu();
     SendHandler::publishedOrder(menu ? menu->getNpcId() : npcId_, 0, kOrderPageSize, filters, "");

@@ -920,7 +920,7 @@ TEST_F(ItemDetailMenu, AnOrdersDetailOrCountCutShortChangesNothing) {
     EXPECT_FALSE(popUp->getClosed());
 }
 
-TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageAndTheirPageEndsTheWait) {
+TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTemplate) {
     const UnitId npc(7u);
     Packet detail(0x400F);
     detail.u32(5).u32(5);
@@ -942,7 +942,6 @@ TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageAndTheirPageEndsTheW
     EXPECT_EQ(asked.string(), "");
     EXPECT_FALSE(server.received(0x4012)) << "nothing is published";
     waitForReplies();
-    EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(popUp->getClosed());
 }
 
@@ -1128,6 +1127,20 @@ TEST_F(ItemDetailMenu, TheGemBoxesOfAComposeRemoveTheGemOrComposeWithTheGemOnWha
                                             .u8(4)
                                             .body);
     EXPECT_FALSE(server.received(0x5F0A));
+}
+
+TEST_F(ItemDetailMenu, TheFeeBoxOfAComposeGoesWithItsPopUp) {
+    // Left open, its OK would answer for a pop-up that is gone.
+    {
+        engine::Ref<ItemDetail> recipe = openBagItem(kRecipe);
+        recipe->getDetail()->recipe->owned = {{.unitId = UnitId(77u), .goldFee = 500}};
+        recipe->doFunction(ItemFunction::ComposeEquipment);
+    }
+    ASSERT_TRUE(waitForConfirm());
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRecipe); });
+    ASSERT_TRUE(runUntil([&] { return bagItem(kRecipe) == nullptr; }));
+    runFrames(3);
+    EXPECT_EQ(confirmText(), "");
 }
 
 TEST_F(ItemDetailMenu, AComposeBoxAnswersForThePieceItAskedAboutThoughANewDescriptionCame) {

@@ -1,11 +1,14 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/item/ItemFlags.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
+
+#include <functional>
 
 namespace test {
 namespace {
@@ -25,6 +28,132 @@ Packet& detailHead(Packet& packet, int kind, std::optional<int> seconds = {}) {
 
 Packet& plainDetail(Packet& packet) {
     return detailHead(packet, 2).u8(0).u32(1).u32(2);
+}
+
+TEST(ItemRecord, IsReadWithOrWithoutItsSlotAndIsDiscardableOnlyForTheByteOne) {
+    const auto record = [](std::optional<int16_t> slot, uint8_t discardable) {
+        Packet packet(0);
+        if (slot)
+            packet.u16(*slot);
+        packet.u32(40).u64(9).u16(3).string("Potion").u8(2).u8(6).u8(4).u16(12).u16(0).u16(5).u32(0);
+        return packet.u32(0x24).u16(1).u32(70).u16(2).u8(discardable);
+    };
+    PropItemDisplay withSlot(true);
+    ASSERT_TRUE(readsWhole(withSlot, record(-3, 1)));
+    EXPECT_EQ(withSlot.slot, -3);
+    EXPECT_EQ(withSlot.templateId, 40u);
+    EXPECT_EQ(withSlot.appearanceId, 5);
+    EXPECT_EQ(withSlot.functionFlags, 0x24u);
+    EXPECT_EQ(withSlot.salePrice, 70u);
+    EXPECT_EQ(withSlot.refineLevel, 2);
+    EXPECT_TRUE(withSlot.discardable);
+    for (const uint8_t byte : {0, 2, 255}) {
+        PropItemDisplay withoutSlot(false);
+        ASSERT_TRUE(readsWhole(withoutSlot, record(std::nullopt, byte)));
+        EXPECT_EQ(withoutSlot.templateId, 40u);
+        EXPECT_EQ(withoutSlot.slot, 0);
+        EXPECT_FALSE(withoutSlot.discardable) << int(byte);
+    }
+}
+
+TEST(ItemFlags, EachTestReadsItsOwnBitAndOnlyForwardingIsInverted) {
+    const std::pair<bool (*)(uint32_t), int> tests[] = {
+        {ItemFlags::canRefiningRepair, 1}, {ItemFlags::canUse, 2},          {ItemFlags::canComposeEquip, 3},
+        {ItemFlags::canMail, 4},           {ItemFlags::canSell, 5},         {ItemFlags::canComp, 6},
+        {ItemFlags::canRepair, 8},         {ItemFlags::canDepose, 9},       {ItemFlags::canAuction, 10},
+        {ItemFlags::canFashionRenew, 11},  {ItemFlags::canFashionComp, 12}, {ItemFlags::canModifySex, 13},
+        {ItemFlags::canModifyName, 14},    {ItemFlags::canGold, 15},        {ItemFlags::canLettering, 16},
+        {ItemFlags::canGemChange, 17},     {ItemFlags::canOpenWakeUp, 18},  {ItemFlags::canResolveItem, 19},
+        {ItemFlags::canForward, 20},       {ItemFlags::canExchange, 21},    {ItemFlags::canIntimacy, 22},
+    };
+    for (const auto& [test, bit] : tests) {
+        const bool inverted = test == ItemFlags::canForward;
+        const uint32_t own = 1u << bit;
+        EXPECT_EQ(test(own), !inverted) << bit;
+        EXPECT_EQ(test(0), inverted) << bit;
+        EXPECT_EQ(test(~own), inverted) << bit;
+    }
+}
+
+/// An equipment's detail whose signed list `empty` has the count byte `count` and no entries, and whose other
+/// signed lists have one entry each.
+Packet equipmentWithCount(std::string_view empty, uint8_t count) {
+    Packet packet(0x250A);
+    const auto list = [&](std::string_view name, const std::function<void()>& entry) {
+        packet.u8(name == empty ? count : 1);
+        if (name != empty)
+            entry();
+    };
+    detailHead(packet, 1).u8(2).u8(1).u16(4).u8(0).u8(1).string("");
+    for (int score = 0; score < 10; ++score)
+        packet.u32(0);
+    list("base", [&] { packet.string("Attack").u32(0).u32(12).u32(0).u32(3); });
+    list("range", [&] { packet.string("Damage").u32(5).u32(9).u32(1).u32(2); });
+    list("percent", [&] { packet.string("Crit").u32(0).u32(150).u32(0).u32(0); });
+    packet.u8(0).u8(0).u8(1).u32(31).string("Ruby").u8(2).u16(9); // Unrefined, one socket with a gem.
+    list("gem", [&] { packet.string("Life").u32(0).u32(50); });
+    list("gem percent", [&] { packet.string("Guard").u32(0).u32(20); });
+    packet.u8(1).string("Wolf").u8(1);
+    list("suit parts", [&] { packet.string("Helm").u8(1); });
+    list("suit effects", [&] { packet.string("Faster").u8(0).u8(2); });
+    list("notes", [&] { packet.string("Engraved"); });
+    return packet.u16(0).u8(0).u8(0); // No awakening, no price.
+}
+
+TEST(ItemDetailRecord, ASignedCountByteOf128OrMoreReadsNoEntries) {
+    using Sizes = std::function<size_t(const PropItemDetailInfoReponse&)>;
+    const auto equip = [](const PropItemDetailInfoReponse& detail) -> const EQUIP_DETAIL& {
+        return *detail.equip;
+    };
+    const std::pair<std::string_view, Sizes> lists[] = {
+        {"base", [](auto& detail) { return detail.baseAttrs.size(); }},
+        {"range", [&](auto& detail) { return equip(detail).rangeAttrs.size(); }},
+        {"percent", [](auto& detail) { return detail.percentAttrs.size(); }},
+        {"gem", [&](auto& detail) { return equip(detail).holes.at(0).gemAttrs.size(); }},
+        {"gem percent", [&](auto& detail) { return equip(detail).holes.at(0).gemPercentAttrs.size(); }},
+        {"suit parts", [&](auto& detail) { return equip(detail).suitParts.size(); }},
+        {"suit effects", [&](auto& detail) { return equip(detail).suitEffects.size(); }},
+        {"notes", [&](auto& detail) { return equip(detail).notes.size(); }},
+    };
+    for (const auto& [empty, unused] : lists) {
+        for (const uint8_t count : {0, 128, 255}) {
+            PropItemDetailInfoReponse detail;
+            ASSERT_TRUE(readsWhole(detail, equipmentWithCount(empty, count))) << empty << " " << int(count);
+            for (const auto& [name, size] : lists)
+                EXPECT_EQ(size(detail), name == empty ? 0u : 1u)
+                    << name << " with " << empty << " " << int(count);
+        }
+    }
+}
+
+TEST(ItemContainer, EmptyingReportsEachRecordWhileItStillHoldsItAndACopyOfItsSlotsMayBeChangedOnTheWay) {
+    class Remover : public PackListener {
+    public:
+        explicit Remover(const Pack& pack) : pack_(pack) {}
+        void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind) override {
+            heard.push_back(change == Pack::Change::Remove && pack_.getItem(item->slot) == item);
+        }
+        void packReplaced(Pack&) override {}
+        std::vector<bool> heard;
+
+    private:
+        const Pack& pack_;
+    };
+    const auto pack = engine::makeRef<Pack>(8, Pack::Kind::Bag);
+    for (const int16_t slot : {1, 2, 3, 4}) {
+        auto item = engine::makeRef<PropItemDisplay>(true);
+        item->slot = slot;
+        pack->updateItem(Pack::Change::Add, item);
+    }
+    for (const auto& [slot, item] : pack->getItems()) {
+        if (slot % 2 == 0)
+            pack->delItem(slot);
+    }
+    Remover listener(*pack);
+    pack->setListener(&listener);
+    pack->removeAllItemDisplay();
+    EXPECT_THAT(listener.heard, ElementsAre(true, true));
+    EXPECT_EQ(pack->getLastItem(), nullptr);
 }
 
 TEST(ItemDetailRecord, EquipmentIsReadWithEveryGroupAndDroppedWhenShort) {
