@@ -1148,10 +1148,6 @@ bool NewPlayerHelper::checkIsNoMissionPro(uint32_t missionId) const {
         if (waitState_ == pending) {
             ahead.push_back(&pendingAction_);
             addList(preWaitState_);
-        } else if (waitState_ == idle && stepParsed_) {
-            // Between two steps, where the next one starts on the next frame: a mission change that arrives
-            // now would otherwise open its pop-up in the gap between an "unforce" and the next "force".
-            addList(init);
         } else {
             addList(waitState_);
         }

@@ -574,6 +574,7 @@ void NewPlayerHelper::carrySkipButton(engine::Node& host, engine::Size room) {
 }
 
 void NewPlayerHelper::createNote(const PointerDescription& pointer) {
+    // A second note of the step takes the first one's place: a step's end takes one mask away.
     removeChildByTag(kNoteMaskChildTag);
     // The mask has the guide's screen size, centred on the area that the layouts use.
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();

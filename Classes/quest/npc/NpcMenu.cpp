@@ -199,7 +199,8 @@ void NpcMenu::buildListWhenReady() {
                                .dialogText = dialogText_,
                                .rows = listedRows(),
                                .statue = statue_,
-                               .statueFunction = text(npcMenuText(kStatueNotedFunction))};
+                               .statueFunction = text(npcMenuText(kStatueNotedFunction)),
+                               .topicList = topicsListed_};
     menuList_ = NpcMenuUI::getNpcMenuUI(std::move(content), {this, &NpcMenu::onRow},
                                         {this, &NpcMenu::setClosedEvent});
     // Without its list the menu would stay, empty, over the world.
@@ -294,10 +295,11 @@ void NpcMenu::onFunction(int function) {
     case kRepairAll:
         return RepairController::getInstance()->repairByNPC(kRepairAllMode, npcId_);
     case kBattlefields:
-        // A screen opened over this menu may ask for the same lists, and answers its own replies.
+        // A screen opened over this menu may ask for the same lists, and answers its own replies. A list that
+        // comes after the wait has run out was not asked for here any more.
         replies_.once(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
         SendHandler::getBattlefieldList();
-        return showNetWait();
+        return battlefieldsWait_.show([this] { replies_.stop(msg::GetBattlefieldListReply); });
     case kGiftCode:
         return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:
@@ -464,8 +466,10 @@ void NpcMenu::onTopics(NetPackage& package) {
         topic.text = body.popString();
         return topic;
     });
-    if (!package.truncated())
-        questionTopics_ = std::move(topics);
+    if (package.truncated())
+        return;
+    questionTopics_ = std::move(topics);
+    topicsListed_ = true;
 }
 
 void NpcMenu::onDialog(NetPackage& package) {

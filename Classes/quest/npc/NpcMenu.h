@@ -6,6 +6,7 @@
 // screens that it opens on its own stack are its children and go with it.
 
 #include "Classes/app/CloseChild.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
@@ -96,6 +97,7 @@ private:
     bool dialogReceived_ = false;
     bool topicsReady_ = false;
     std::vector<QuestionTopic> questionTopics_;
+    bool topicsListed_ = false; ///< A list of topics came, if one of none.
     engine::Ref<NpcPackResponse> packReply_;
     engine::Ref<NpcMissionList> missionList_; ///< Null while it is awaited.
     bool created_ = false;
@@ -104,6 +106,7 @@ private:
     std::vector<NpcMenuEntry> entries_;
     std::string dialogText_;
     std::unique_ptr<MenuManage> innerStack_;
+    NetWait battlefieldsWait_;
     bool pausedAutoFight_ = false;
 };
 

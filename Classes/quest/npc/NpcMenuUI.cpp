@@ -53,25 +53,40 @@ bool isFunction(const NpcMenuRow& entry) {
 } // namespace
 
 NpcMenuUI* NpcMenuUI::getNpcMenuUI(Content content, Callback<size_t> onRow, Callback<> onClose) {
-    return engine::create<NpcMenuUI>(std::move(content), std::move(onRow), std::move(onClose));
+    const engine::Ref<NpcMenuUI> panel = engine::makeRef<NpcMenuUI>();
+    const bool full = !content.rows.empty() || content.topicList;
+    const bool built = full ? panel->init(std::move(content), std::move(onRow), std::move(onClose))
+                            : panel->initNull(std::move(content), std::move(onClose));
+    if (!built)
+        return nullptr;
+    panel->retain();
+    panel->autorelease();
+    return panel.get();
 }
 
 bool NpcMenuUI::init(Content content, Callback<size_t> onRow, Callback<> onClose) {
     content_ = std::move(content);
-    const bool full = !content_.rows.empty();
-    if (!content_.npc || !layout_.open(*this, full ? kFullLayout : kEmptyLayout, Presentation::Modal))
+    full_ = true;
+    if (!content_.npc || !layout_.open(*this, kFullLayout, Presentation::Modal))
         return false;
     layout_.onTap("close", std::move(onClose));
     showHeading();
-    if (full) {
-        rows_.attach(layout_, kRows, kRowTemplate);
-        // The template is the first row, at its own place, and the others follow it down.
-        rows_.firstRowIsTemplate();
-        if (const Layout::Component* first = layout_.get(kRowTemplate))
-            rows_.setSpacing(first->getPosition());
-        listenToRows(std::move(onRow));
-        showRows();
-    }
+    rows_.attach(layout_, kRows, kRowTemplate);
+    // The template is the first row, at its own place, and the others follow it down.
+    rows_.firstRowIsTemplate();
+    if (const Layout::Component* first = layout_.get(kRowTemplate))
+        rows_.setSpacing(first->getPosition());
+    listenToRows(std::move(onRow));
+    showRows();
+    return true;
+}
+
+bool NpcMenuUI::initNull(Content content, Callback<> onClose) {
+    content_ = std::move(content);
+    if (!content_.npc || !layout_.open(*this, kEmptyLayout, Presentation::Modal))
+        return false;
+    layout_.onTap("close", std::move(onClose));
+    showHeading();
     return true;
 }
 
@@ -102,7 +117,7 @@ void NpcMenuUI::showHeading() {
         NpcFigure::addTo(layout_.get("npc"), npc.getActorId());
     if (npc.getType() == 0)
         showNpcWords(layout_.get("neirong"), content_.dialogText, kDialogueSize);
-    else if (content_.rows.empty())
+    else if (!full_)
         layout_.setMarkup("neirong", kEmptyStatueWords, rgb::kBlack);
     else
         showStatue();
@@ -130,8 +145,10 @@ void NpcMenuUI::showRows() {
         if (entry.kind == NpcMenuRow::Kind::Function && !noteOf.empty() && entry.name == noteOf)
             row.setText("b3", entry.name + qv::stringFormat("({0%s})", text(npcMenuText(kStatueNote))),
                         rgb::kWhite);
-        else
+        else if (isFunction(entry) || entry.kind == NpcMenuRow::Kind::Topic)
             row.setText("b3", entry.name, rgb::kWhite);
+        else
+            row.setText("b3", entry.name);
         if (entry.kind == NpcMenuRow::Kind::Topic) {
             if (engine::Sprite* picture = uprightSprite(kTopicPicture))
                 place(row.get("b2"), picture, align::kLeft);

@@ -39,6 +39,7 @@ public:
         std::vector<NpcMenuRow> rows;
         WorShipInfo statue;
         std::string statueFunction; ///< The name of the function whose row shows the statue's extra note.
+        bool topicList = false;     ///< The NPC's question topics came, if only a list of none.
     };
 
     /// Autoreleased; null without its layout. `onRow` gets an index into `content.rows`.
@@ -50,9 +51,10 @@ public:
     Layout::Component* rowButton(size_t index) const;
     const std::vector<NpcMenuRow>& rows() const { return content_.rows; }
 
-    /// The body of `getNpcMenuUI`. Without a row it opens the empty panel's layout and fills only the
-    /// heading, which is all that an `initNull` apart would do.
+    /// The panel with its rows, for an NPC with a mission, a function or a topic list.
     bool init(Content content, Callback<size_t> onRow, Callback<> onClose);
+    /// The empty panel: the NPC's name, figure and words only.
+    bool initNull(Content content, Callback<> onClose);
 
 private:
     void listenToRows(const Callback<size_t>& onRow);
@@ -63,6 +65,7 @@ private:
     Layout layout_;
     RowList rows_;
     Content content_;
+    bool full_ = false; ///< Built by `init`, with rows.
 };
 
 } // namespace quivane

@@ -446,6 +446,13 @@ TEST_F(GuideManager, WhileTheTouchesAreHeldTheSkipButtonRidesOnEachNewBubble) {
     guide->createArrowAndTextBox(&target, {"text=Second"}, noTouch);
     runFrames(1);
     EXPECT_TRUE(shown(skip)) << "the second bubble carries it";
+    // Also from a bubble that goes in the pass that made it, which lasts to the end of that frame.
+    guide->cleanArrowAndTextBox();
+    guide->createArrowAndTextBox(&target, {"text=Third"}, noTouch);
+    guide->cleanArrowAndTextBox();
+    guide->createArrowAndTextBox(&target, {"text=Fourth"}, noTouch);
+    runFrames(1);
+    EXPECT_TRUE(shown(skip)) << "the fourth bubble carries it";
 
     // A tap on it asks whether to end the guide.
     tap(*skip);

@@ -378,7 +378,8 @@ TEST_F(GuideOverlay, ANoteBoxStandsWhereItsScriptSaysAndATouchAnywhereIsTheSteps
     tap(engine::Point{700, 400});
     runFrames(1);
     EXPECT_EQ(H::getExitTime(), 77);
-    // The destroy takes the mask away.
+    // A second note of the step takes the first one's place, and the destroy takes the mask away.
+    guide->createArrowAndTextBox(&hudButton(), {"note(%Then through the gate.%100%50%300%80)"}, noTouch);
     guide->actionWithDestroy(true, false);
     EXPECT_EQ(guide->getChildByTag(H::kNoteMaskChildTag), nullptr);
 

@@ -408,9 +408,9 @@ TEST_F(NewPlayerHelperScript, KeepsMissionPopUpsShutWhileAForceIsAhead) {
         {H::normal, 8, false, false},
         {H::ended, 8, false, true},
         {H::touch, 8, true, false},
-        // Between two steps the step that was just parsed, and starts on the next frame, is ahead.
-        {H::idle, 7, true, true},
+        // Between two steps nothing is ahead: the next step's "force" closes what opened meanwhile.
         {H::idle, 8, false, false},
+        {H::idle, 7, true, false},
     };
     EXPECT_FALSE(guide->checkIsNoMissionPro(8));
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
@@ -24,6 +25,7 @@ using sample::makeId;
 
 const sample::Id kElder = makeId(sample::kNpcUnit, 101);
 const sample::Id kTeleporter = makeId(sample::kNpcUnit, 104);
+const sample::Id kBattlemaster = makeId(sample::kNpcUnit, 120);
 
 TEST(NpcMenuEntries, FollowTheServiceBitsFromTheHighest) {
     struct Case {
@@ -205,6 +207,23 @@ TEST_F(QuietNpc, ShowsOnlyItsWords) {
     EXPECT_FALSE(server.received(0x3604));
 }
 
+/// The elder asks about her topics only.
+class TopicsOnlyNpc : public NpcMenus {
+protected:
+    void prepare(sample::Realm& realm) override {
+        NpcMenus::prepare(realm);
+        for (sample::Npc& npc : sample::currentRegion(realm).npcs)
+            npc.services = npc.id() == kElder ? 1u << 27 : npc.services;
+    }
+};
+
+TEST_F(TopicsOnlyNpc, AListOfNoTopicsIsStillAListAndGetsThePanelWithRows) {
+    server.replyTo(0x3604, Packet(0x3605).u8(0));
+    ASSERT_TRUE(openMenuOf(kElder));
+    EXPECT_TRUE(server.received(0x3604));
+    EXPECT_TRUE(isShown("gongneng"));
+}
+
 TEST_F(NpcMenus, TheElderListsTheMissionsThatSheGivesAndTakesInTheirState) {
     ASSERT_TRUE(openMenuOf(kElder));
     EXPECT_EQ(server.next(0x2700).id(), kElder);
@@ -265,6 +284,43 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindo
     waitForReplies();
     EXPECT_EQ(NpcMenu::getNpcMenu(), nullptr);
     EXPECT_EQ(textOf("renwumingcheng"), "The elder's call");
+}
+
+/// Beside the battlemaster.
+class BattlemasterMenu : public NpcMenus {
+protected:
+    void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {37, 27}); }
+};
+
+TEST_F(BattlemasterMenu, ABattlefieldListThatCameTooLateOpensNothing) {
+    ASSERT_TRUE(openMenuOf(kBattlemaster));
+    server.replyTo(0x5C0B, {});
+    ASSERT_TRUE(tap("Battlefields"));
+    EXPECT_TRUE(server.received(0x5C0B));
+    runFor(21);
+    EXPECT_FALSE(netWaitShown());
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    waitForReplies();
+    EXPECT_EQ(findNode<BattlefieldList>(), nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+
+    // Asked again and answered, the list opens over the menu.
+    server.replyTo(0x5C0B, Packet(0x5C0C, 2)
+                               .string("Fields")
+                               .u8(1)
+                               .u8(3)
+                               .string("Vale")
+                               .u8(5)
+                               .u16(1)
+                               .u16(60)
+                               .u8(1)
+                               .u8(0)
+                               .u8(0)
+                               .u32(0));
+    ASSERT_TRUE(tap("Battlefields"));
+    waitForReplies();
+    EXPECT_NE(findNode<BattlefieldList>(), nullptr);
+    EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
 }
 
 } // namespace

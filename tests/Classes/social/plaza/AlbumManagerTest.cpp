@@ -149,6 +149,20 @@ TEST_F(Album, APictureIsUploadedMadeTheCardPhotoViewedAndDeleted) {
     EXPECT_EQ(updates.changes.back(), PhotoUpdateListener::kDeleted);
 }
 
+TEST_F(Album, AViewShowsItsPhotoWhenTheDownloadThatItWaitedForArrives) {
+    openScreenAbove(*album, PhotoShow::create({0, sample::kOwnAlbumPhoto}));
+    runFrames(2);
+    const PhotoShow* view = findNode<PhotoShow>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(view->photoHolder()->getLayerRect(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] {
+        const qv::UILayerRect* shown = view->photoHolder()->getLayerRect();
+        return shown && shown->image;
+    }));
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(Album, ARefusedUploadKeepsItsScreenAndShowsTheServicesWords) {
     album->initImageData(sampleJpeg());
     runFrames(2);
