@@ -87,6 +87,8 @@ double measure() {
 } // namespace
 
 int main() {
+    // Each layout loaded prints its loading time.
+    bench::keepOutputForResults();
     const test::TempFolder folder;
     desktop::DesktopHost host(
         {.assets = folder.path(), .home = folder.path(), .size = kScreen, .headless = true});

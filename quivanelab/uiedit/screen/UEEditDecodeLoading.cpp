@@ -11,6 +11,7 @@
 #include "quivanelab/uiedit/controls/UEPTableControl.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace ui {
@@ -31,12 +32,10 @@ unsigned milliseconds(std::clock_t from, std::clock_t to) {
     return unsigned(int64_t(to - from) * 1000 / CLOCKS_PER_SEC);
 }
 
-// Into the log rather than onto standard output, where the benchmarks, which open screens while they
-// measure, print their rows for scripts to read.
 void logLoadTime(const std::string& fullPath, std::clock_t start, std::clock_t parsed) {
     const std::clock_t end = std::clock();
     if (const unsigned total = milliseconds(start, end)) {
-        engine::log("Delay info ===== UI :: %s : use time = %u(ms) xml = %u(ms) init = %u(ms)",
+        std::printf("Delay info ===== UI :: %s : use time = %u(ms) xml = %u(ms) init = %u(ms)\n",
                     fullPath.c_str(), total, milliseconds(start, parsed), milliseconds(parsed, end));
     }
 }
