@@ -12,6 +12,8 @@ PlayerInfoResponse::WornItem readWornItem(NetPackage& package) {
     return worn;
 }
 
+constexpr size_t kMostItems = 255;
+
 } // namespace
 
 // u32 role id, string name, u8 gender, u8 profession, u8 nation, u32 power, u32 (unshown), u32 mount,
@@ -27,6 +29,9 @@ bool PlayerInfoResponse::read(NetPackage& package) {
     read.unshown = package.popU32();
     read.mountId = package.popU32();
     read.items = readList<uint16_t>(package, readWornItem);
+    // Items are counted by an 8-bit index: those beyond it are read past and not kept.
+    if (read.items.size() > kMostItems)
+        read.items.resize(kMostItems);
     read.level = package.popU16();
     read.achievements = package.popU32();
     read.closed = package.popU8() == 1;

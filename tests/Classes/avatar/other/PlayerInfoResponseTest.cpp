@@ -59,6 +59,18 @@ TEST(PlayerInfoResponse, ThePlayerIsReadWithTheSlotOfEachWornItem) {
     }
 }
 
+TEST(PlayerInfoResponse, AtMost255ItemsAreKeptAndTheFieldsAfterThemAreRead) {
+    Packet crowded = Packet(0x2207).u32(1).string("Ivo").u8(0).u8(10).u8(1).u32(0).u32(0).u32(0).u16(256);
+    for (uint16_t slot = 1; slot <= 256; ++slot)
+        sample::writeItem(crowded.u16(slot), {.templateId = slot});
+    PlayerInfoResponse info;
+    ASSERT_TRUE(info.read(*received(crowded.u16(44).u32(5).u8(1))));
+    ASSERT_EQ(info.items.size(), 255u);
+    EXPECT_EQ(info.items.back().slot, 255);
+    EXPECT_EQ(info.level, 44);
+    EXPECT_TRUE(info.closed);
+}
+
 TEST(PlayerInfoResponse, ACutBodyIsRefusedAndKeepsThePlayerBefore) {
     const Packet body = player(0);
     PlayerInfoResponse info;
