@@ -6,6 +6,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/DayClock.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -91,6 +92,8 @@ struct Activity {
     /// As the hall shows them; a run with `hours` shows those.
     std::string times;
     std::optional<Hours> hours;
+    /// An event's own hours, which its `times` tells.
+    const EventHours* eventHours = nullptr;
     uint8_t most = 0; ///< 0 for no limit.
     uint16_t caption = kJoinCaption;
     std::string rewardText;
@@ -225,14 +228,16 @@ const std::vector<Activity> kSecond = {
      .intro = "Break the seals of the Sealed Vale before the other side does.",
      .tips = "Each warden slain breaks a seal for your side.",
      .kind = kSealBattle,
-     .times = "Every day, 20:00 to 20:30"},
+     .times = "Every day, 20:00 to 20:30",
+     .eventHours = &sealBattleHours()},
     {.id = 205,
      .icon = 11,
      .name = "World boss",
      .intro = "A beast of the old wars wakes in its lair. Everyone who strikes it shares the spoils.",
      .tips = "The hardest hitters are named when it falls.",
      .kind = kWorldBoss,
-     .times = "Every day, 12:30 and 21:00"},
+     .times = "Every day, 12:30 and 21:00",
+     .eventHours = &worldBossHours()},
     {.id = 206,
      .icon = 12,
      .name = "Snow battle",
@@ -327,6 +332,8 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoinReply, "The " + activity->name + " is held from " +
                                                           clockText(activity->hours->opens) + " to " +
                                                           clockText(activity->hours->closes) + "."));
+    if (activity->eventHours && !isOpen(realm, *activity->eventHours))
+        return realm.send(Packet::refusal(kJoinReply, activity->eventHours->closedWord));
     ActivityJoins& joins = ofToday<ActivityJoins>(realm);
     uint8_t& joined = joins.counts[activity->id];
     if (activity->most != 0 && joined >= activity->most)
