@@ -111,10 +111,7 @@ void askSacrificeQuestion(Realm& realm) {
 }
 
 void onSacrifice(Realm& realm, Request& request) {
-    Quiz& quiz = realm.state<Quiz>();
-    quiz.altar = request.id();
-    quiz.sacrificeAt = 0;
-    askSacrificeQuestion(realm);
+    askTheSacrifice(realm, request.id());
 }
 
 void onSacrificeAnswer(Realm& realm, Request& request) {
@@ -132,6 +129,8 @@ void onSacrificeAnswer(Realm& realm, Request& request) {
         quiz.sacrificeAt = 0;
         if (right)
             sacrificeAnswered(realm, quiz.altar);
+        else
+            sacrificeMissed(realm, quiz.altar);
         return;
     }
     ++quiz.sacrificeAt;
@@ -146,4 +145,12 @@ const Module kQuiz([](Routes& routes) {
 });
 
 } // namespace
+
+void askTheSacrifice(Realm& realm, const Id& altar) {
+    Quiz& quiz = realm.state<Quiz>();
+    quiz.altar = altar;
+    quiz.sacrificeAt = 0;
+    askSacrificeQuestion(realm);
+}
+
 } // namespace sample
