@@ -20,6 +20,8 @@ uint32_t minuteOfDay(Realm& realm);
 uint32_t dayOf(Realm& realm);
 /// Moves the day's clock on by that long, as a wait of so long would, though nothing timed on the realm runs.
 void moveClockOn(Realm& realm, double seconds);
+/// Moves the day's clock on to the next time that it says that second of the day.
+void moveClockTo(Realm& realm, uint32_t second);
 
 /// A state that gives something once a day, as of today: its first use after a dawn calls its `newDay()`,
 /// which gives it all again. It keeps the day of its last use in `day`.

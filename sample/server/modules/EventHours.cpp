@@ -20,14 +20,14 @@ bool EventHours::include(uint32_t minute) const {
 
 const EventHours& sealBattleHours() {
     static const EventHours hours{{{at(20, 0), at(20, 30)}},
-                                  "The seals of the vale are fought for every day from 20:00 to 20:30."};
+                                  "The seal battle is fought every day from 20:00 to 20:30."};
     return hours;
 }
 
 const EventHours& worldBossHours() {
     // He stands for half an hour after each waking.
     static const EventHours hours{{{at(12, 30), at(13, 0)}, {at(21, 0), at(21, 30)}},
-                                  "Gorrum sleeps in his den. He wakes every day at 12:30 and at 21:00."};
+                                  "Gorrum sleeps. He wakes only at 12:30 and at 21:00."};
     return hours;
 }
 
@@ -39,10 +39,10 @@ void skipToTheHours(Realm& realm, const EventHours& hours) {
     if (isOpen(realm, hours) || hours.windows.empty())
         return;
     const uint32_t now = secondOfDay(realm);
-    uint32_t wait = kSecondsADay;
-    for (const EventHours::Window& window : hours.windows)
-        wait = std::min(wait, (window.opens * 60 + kSecondsADay - now) % kSecondsADay);
-    moveClockOn(realm, wait);
+    const auto waitFor = [now](const EventHours::Window& window) {
+        return (window.opens * 60 + kSecondsADay - now) % kSecondsADay;
+    };
+    moveClockTo(realm, std::ranges::min(hours.windows, {}, waitFor).opens * 60);
 }
 
 void skipToTheSealBattle(Realm& realm) {

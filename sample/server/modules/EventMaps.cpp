@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace sample {
@@ -107,14 +108,31 @@ void endsWithItsEvent(uint16_t mapId, EventOn on) {
     endingMaps()[mapId] = on;
 }
 
+namespace {
+
+/// Where that role comes back to, when it stands on a map whose event is over.
+std::optional<ReturnPoint> comingBack(Realm& realm, uint32_t roleId) {
+    const auto ending = endingMaps().find(realm.stateOf<Role>(roleId).map.id);
+    if (ending == endingMaps().end() || ending->second(realm, roleId))
+        return std::nullopt;
+    const Excursion& excursion = realm.stateOf<Excursion>(roleId);
+    return excursion.away ? excursion.from : ReturnPoint{kTown, kTownGate};
+}
+
+} // namespace
+
 void leaveEndedEvent(Realm& realm) {
-    const auto ending = endingMaps().find(realm.state<Role>().map.id);
-    if (ending == endingMaps().end() || ending->second(realm))
-        return;
-    Excursion& excursion = realm.state<Excursion>();
-    const ReturnPoint from =
-        std::exchange(excursion.away, false) ? excursion.from : ReturnPoint{kTown, kTownGate};
-    placeRole(realm, from.mapId, from.tile);
+    if (const std::optional<ReturnPoint> back = comingBack(realm, realm.playing())) {
+        realm.state<Excursion>().away = false;
+        placeRole(realm, back->mapId, back->tile);
+    }
+}
+
+std::string restingPlaceOf(Realm& realm, uint32_t roleId) {
+    const std::optional<ReturnPoint> back = comingBack(realm, roleId);
+    const auto& regions = realm.state<World>().regions;
+    const auto region = back ? regions.find(back->mapId) : regions.end();
+    return region != regions.end() ? region->second.info.name : realm.stateOf<Role>(roleId).map.name;
 }
 
 bool isOnMap(Realm& realm, uint16_t mapId) {

@@ -69,4 +69,8 @@ void moveClockOn(Realm& realm, double seconds) {
     realm.state<ClockShift>().seconds += seconds;
 }
 
+void moveClockTo(Realm& realm, uint32_t second) {
+    moveClockOn(realm, (second % kSecondsADay + kSecondsADay - secondOfDay(realm)) % kSecondsADay);
+}
+
 } // namespace sample

@@ -103,7 +103,7 @@ void wardenDown(Realm& realm, const Monster& monster) {
 }
 
 /// The vale's battle lasts while its hours do, until the seals break or hold.
-bool battleIsOn(Realm& realm) {
+bool battleIsOn(Realm& realm, uint32_t) {
     return isOpen(realm, sealBattleHours()) && !realm.state<SealBattle>().over;
 }
 

@@ -178,8 +178,8 @@ void bossDown(Realm& realm, const Monster& monster) {
 }
 
 /// He may be fought while his hours last, until he falls.
-bool bossIsUp(Realm& realm) {
-    return isOpen(realm, worldBossHours()) && !realm.state<WorldBoss>().fallen;
+bool bossIsUp(Realm& realm, uint32_t roleId) {
+    return isOpen(realm, worldBossHours()) && !realm.stateOf<WorldBoss>(roleId).fallen;
 }
 
 const Module kWorldBoss([](Routes& routes) {

@@ -153,6 +153,7 @@ TEST_F(WaysBack, AHeroThatComesBackOnceTheBattleIsOverStandsWhereItCameFrom) {
     waitForReplies();
     tapServer(0);
     ASSERT_TRUE(waitFor("jinruyouxi")) << "the role list";
+    EXPECT_TRUE(showsText("Resting in Greenhollow")) << "the list tells where the hero will stand";
     tap("jinruyouxi");
     ASSERT_TRUE(runUntil([] { return GameWorld::current() && GameWorld::current()->getUser(); }, 60));
     waitForReplies();
