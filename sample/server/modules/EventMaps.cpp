@@ -135,6 +135,10 @@ std::string restingPlaceOf(Realm& realm, uint32_t roleId) {
     return region != regions.end() ? region->second.info.name : realm.stateOf<Role>(roleId).map.name;
 }
 
+bool onAnEventMap(Realm& realm) {
+    return realm.state<Excursion>().away && realm.state<Role>().map.kind != 0;
+}
+
 bool isOnMap(Realm& realm, uint16_t mapId) {
     return realm.state<Role>().map.id == mapId;
 }

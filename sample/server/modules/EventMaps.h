@@ -63,6 +63,8 @@ void returnTo(Realm& realm, const ReturnPoint& point);
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);
 /// Back to where the role stood before it entered the event's map; without that, to the town's gate.
 void leaveEventMap(Realm& realm);
+/// Whether the role stands on the map of an event that it entered from elsewhere.
+bool onAnEventMap(Realm& realm);
 /// Whether the event of a mode's map is still on for that role, as its module tells it.
 using EventOn = bool (*)(Realm&, uint32_t roleId);
 /// Has a role that enters the game on that map while its event is over go back to where it came from.

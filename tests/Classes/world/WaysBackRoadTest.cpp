@@ -5,11 +5,13 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/KillPopup.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/EventMaps.h"
@@ -132,6 +134,26 @@ TEST_F(WaysBack, AtTheirHoursAHeroWhoCannotWinLeavesByTheGuideThatTheArrivalName
                      MainController::userData->getWorldBossFlag());
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
     }
+}
+
+TEST_F(WaysBack, AHeroWhoFallsInTheValeRisesInTheTownWhereItStood) {
+    server.with(sample::skipToTheSealBattle);
+    const sample::Tile stood = recordTile();
+    join(kEvents[0]);
+    waitForMap();
+    ASSERT_EQ(roleMap(), sample::kSealBattleMap);
+    runFor(2);
+    server.with([](sample::Realm& realm) {
+        sample::hurtRole(realm, realm.state<sample::Role>().maxHp, {.name = "Seal Warden"});
+    });
+    ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }, 5)) << "the revive pop-up";
+    runFor(kWindowOpening);
+    ASSERT_TRUE(tap("b1")) << "rising in the town";
+    waitForMap();
+    runFor(2);
+    expectWhereItStood(stood);
+    EXPECT_GT(user().getHP(), 0u);
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
 }
 
 TEST_F(WaysBack, AHeroThatComesBackOnceTheBattleIsOverStandsWhereItCameFrom) {
