@@ -31,6 +31,12 @@ const EventHours& worldBossHours() {
     return hours;
 }
 
+const EventHours& snowBattleHours() {
+    static const EventHours hours{{{at(19, 30), at(20, 0)}},
+                                  "The snow battle begins every evening at 19:30."};
+    return hours;
+}
+
 bool isOpen(Realm& realm, const EventHours& hours) {
     return hours.include(minuteOfDay(realm));
 }
@@ -51,6 +57,10 @@ void skipToTheSealBattle(Realm& realm) {
 
 void skipToTheWorldBoss(Realm& realm) {
     skipToTheHours(realm, worldBossHours());
+}
+
+void skipToTheSnowBattle(Realm& realm) {
+    skipToTheHours(realm, snowBattleHours());
 }
 
 } // namespace sample

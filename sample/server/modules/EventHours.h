@@ -1,8 +1,8 @@
 #pragma once
 
-// The daily hours of the timed events by the game's clock. The seal battle and the world boss may be joined
-// only while one of their windows is open; a join outside them is refused with the event's own word, by the
-// activity hall and by the mode alike.
+// The daily hours of the timed events by the game's clock. The seal battle, the world boss and the snow
+// battle may be joined only while one of their windows is open; a join outside them is refused with the
+// event's own word, by the activity hall and by the mode alike.
 
 #include "sample/server/Realm.h"
 
@@ -28,6 +28,7 @@ struct EventHours {
 
 const EventHours& sealBattleHours();
 const EventHours& worldBossHours();
+const EventHours& snowBattleHours();
 
 bool isOpen(Realm& realm, const EventHours& hours);
 /// Moves the day's clock on to the next opening of the hours, unless they hold already: a road or a test that
@@ -35,5 +36,6 @@ bool isOpen(Realm& realm, const EventHours& hours);
 void skipToTheHours(Realm& realm, const EventHours& hours);
 void skipToTheSealBattle(Realm& realm);
 void skipToTheWorldBoss(Realm& realm);
+void skipToTheSnowBattle(Realm& realm);
 
 } // namespace sample

@@ -281,6 +281,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {.screen = "SnowBattleInfoUI",
      .road = fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map) (30s)"),
      .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .renew = sample::skipToTheSnowBattle,
      .leftBy = "(40s) b4 (map)"},
     // The queue's word is taken in, the list put away, and the call to the field answered.
     {.screen = "BattlefieldInfoUI",

@@ -1,7 +1,8 @@
-// The ways back, played by a level-12 hero as a player plays them, by touches: the seal battle and the world
-// boss refuse a join outside their hours in their own words; at their hours the hero, who cannot beat what
-// waits there, leaves by the NPC whom the arrival names; a hero who comes back once the event is over stands
-// where it came from; and the Town Scroll takes the hero from the fields to the town, or says why it cannot.
+// The ways back, played by a level-12 hero as a player plays them, by touches: the seal battle, the world
+// boss and the snow battle refuse a join outside their hours in their own words; at their hours the hero, who
+// cannot beat what waits there, leaves by the NPC whom the arrival names; a hero who comes back once the
+// event is over stands where it came from; and the Town Scroll takes the hero from the fields to the town, or
+// says why it cannot.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
@@ -31,11 +32,12 @@ constexpr double kWindowOpening = 1;
 constexpr sample::Tile kInTown{41, 22};
 constexpr sample::Tile kOnTheFields{12, 18};
 
-/// The hall's joins of the two events, as a player taps them.
+/// The hall's joins of the timed events, as a player taps them.
 const ScreenRow kHall[] = {
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
     {"SealBattle", fromScreen("CHuoDong", "shiduan [Seal battle] but1"), ""},
     {"WorldBoss", fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1"), ""},
+    {"SnowBattle", fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1"), ""},
 };
 
 struct Event {
@@ -101,17 +103,25 @@ protected:
 };
 
 TEST_F(WaysBack, OutsideTheirHoursTheEventsRefuseTheJoinInTheirOwnWords) {
+    const std::pair<const ScreenRow&, const sample::EventHours& (*)()> joins[] = {
+        {kHall[1], sample::sealBattleHours},
+        {kHall[2], sample::worldBossHours},
+        {kHall[3], sample::snowBattleHours},
+    };
     // The clock says half past nine in the morning.
-    for (const Event& event : kEvents) {
-        SCOPED_TRACE(event.join.screen);
+    for (const auto& [row, hours] : joins) {
+        SCOPED_TRACE(row.screen);
         server.forgetRequests();
-        join(event);
-        EXPECT_EQ(warningLine(), event.hours().closedWord);
-        runFor(2);
+        RoadWalker(*this).follow(kHall, row);
+        waitForReplies();
+        EXPECT_EQ(warningLine(), hours().closedWord);
+        runFor(4);
+        EXPECT_EQ(confirmText(), "") << "no call comes";
         EXPECT_EQ(roleMap(), sample::kTown);
         EXPECT_EQ(MainController::userData->mapKind, MapKind::OpenWorld);
-        EXPECT_FALSE(server.received(0x6500) || server.received(0x6900)) << "the mode is not asked";
-        saveScreenshot(std::string("ways-back-refused-") + std::string(event.join.screen));
+        EXPECT_FALSE(server.received(0x6500) || server.received(0x6900) || server.received(0x7000))
+            << "the mode is not asked";
+        saveScreenshot(std::string("ways-back-refused-") + std::string(row.screen));
         ASSERT_EQ(RoadWalker(*this).wayOut(), "");
     }
     EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
