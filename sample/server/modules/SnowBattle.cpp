@@ -206,7 +206,13 @@ void startBattle(Realm& realm) {
     });
 }
 
+/// Until its result, the field's battle goes on.
+bool battleIsOn(Realm& realm, uint32_t) {
+    return !realm.state<SnowBattle>().over;
+}
+
 const Module kSnowBattle([](Routes& routes) {
+    endsWithItsEvent(kSnowBattleMap, battleIsOn);
     routes.on(kSignUp, [](Realm& realm, Request&) {
         if (!isOpen(realm, snowBattleHours()))
             return realm.send(Packet::refusal(kSignUpReply, snowBattleHours().closedWord));
