@@ -6,6 +6,7 @@
 
 #include "sample/server/Realm.h"
 #include "sample/server/modules/DayClock.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/GuildDungeon.h"
 #include "sample/server/modules/ItemDetails.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -92,6 +93,8 @@ struct Activity {
     /// As the hall shows them; a run with `hours` shows those.
     std::string times;
     std::optional<Hours> hours;
+    /// An event's own hours, which its `times` tells.
+    const EventHours* eventHours = nullptr;
     uint8_t most = 0; ///< 0 for no limit.
     /// Of a mode that keeps its own day: how much of `most` the role has used today, in place of the hall's
     /// count of its joins, and what the hall says once it is all used.
@@ -230,7 +233,8 @@ const std::vector<Activity> kSecond = {
      .intro = "Break the seals of the Sealed Vale before the other side does.",
      .tips = "Each warden slain breaks a seal for your side.",
      .kind = kSealBattle,
-     .times = "Every day, 20:00 to 20:30"},
+     .times = "Every day, 20:00 to 20:30",
+     .eventHours = &sealBattleHours()},
     {.id = 205,
      .icon = 11,
      .name = "World boss",
@@ -238,6 +242,7 @@ const std::vector<Activity> kSecond = {
      .tips = "The hardest hitters are named when it falls.",
      .kind = kWorldBoss,
      .times = "Every day, 12:30 and 21:00",
+     .eventHours = &worldBossHours(),
      // He may be fought until he falls, once a day.
      .most = 1,
      .usedToday = [](Realm& realm) { return uint8_t(worldBossFallenToday(realm) ? 1 : 0); },
@@ -247,7 +252,8 @@ const std::vector<Activity> kSecond = {
      .name = "Snow battle",
      .intro = "Two sides, one field of snow, and as many snowballs as you can throw.",
      .kind = kSnowBattle,
-     .times = "Winter evenings, 19:30"},
+     .times = "Every evening, 19:30",
+     .eventHours = &snowBattleHours()},
     {.id = 207,
      .icon = 13,
      .name = "Endless trial",
@@ -340,6 +346,8 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoinReply, "The " + activity->name + " is held from " +
                                                           clockText(activity->hours->opens) + " to " +
                                                           clockText(activity->hours->closes) + "."));
+    if (activity->eventHours && !isOpen(realm, *activity->eventHours))
+        return realm.send(Packet::refusal(kJoinReply, activity->eventHours->closedWord));
     ActivityJoins& joins = ofToday<ActivityJoins>(realm);
     uint8_t& joined = joins.counts[activity->id];
     if (activity->most != 0 && joinedToday(realm, joins, *activity) >= activity->most)

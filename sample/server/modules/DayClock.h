@@ -18,6 +18,10 @@ uint32_t secondOfDay(Realm& realm);
 uint32_t minuteOfDay(Realm& realm);
 /// The day that the realm's clock has reached: 0 until its first dawn, one more at each dawn after.
 uint32_t dayOf(Realm& realm);
+/// Moves the day's clock on by that long, as a wait of so long would, though nothing timed on the realm runs.
+void moveClockOn(Realm& realm, double seconds);
+/// Moves the day's clock on to the next time that it says that second of the day.
+void moveClockTo(Realm& realm, uint32_t second);
 
 /// A state that gives something once a day, as of today: its first use after a dawn calls its `newDay()`,
 /// which gives it all again. It keeps the day of its last use in `day`.

@@ -237,7 +237,13 @@ void greet(Realm& realm) {
     });
 }
 
+/// Until its result, the role's run goes on.
+bool runIsOn(Realm& realm, uint32_t roleId) {
+    return !realm.stateOf<EndlessTrial>(roleId).over;
+}
+
 const Module kEndlessTrial([](Routes& routes) {
+    endsWithItsEvent(kEndlessTrialMap, runIsOn);
     routes.on(kJoin, [](Realm& realm, Request&) {
         realm.send(Packet(kOffer).u32(kFloors).u32(kBestFloor).u32(kStoneFee));
     });

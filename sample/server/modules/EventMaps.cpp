@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace sample {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr uint16_t kNoticeLine = 0x4408;
 constexpr uint8_t kYellowLine = 0;
+constexpr uint16_t kChatMessage = 0x8004;
+constexpr uint32_t kLocalChannel = 0x40000000;
 
 /// On the road in from the west edge, where the hero stands clear of the task panel.
 constexpr Tile kArrival{9, 22};
@@ -33,6 +37,12 @@ struct EventVisits {
 
     uint32_t count = 0;
 };
+
+/// The maps that a role does not come back to once their event is over.
+std::map<uint16_t, EventOn>& endingMaps() {
+    static std::map<uint16_t, EventOn> maps;
+    return maps;
+}
 
 /// The weapons of the professions, by the tens digit: the sword, the glaive, the bow and the staff.
 constexpr Role::Worn kWeapons[] = {
@@ -94,6 +104,41 @@ void leaveEventMap(Realm& realm) {
     returnTo(realm, excursion.from);
 }
 
+void endsWithItsEvent(uint16_t mapId, EventOn on) {
+    endingMaps()[mapId] = on;
+}
+
+namespace {
+
+/// Where that role comes back to, when it stands on a map whose event is over.
+std::optional<ReturnPoint> comingBack(Realm& realm, uint32_t roleId) {
+    const auto ending = endingMaps().find(realm.stateOf<Role>(roleId).map.id);
+    if (ending == endingMaps().end() || ending->second(realm, roleId))
+        return std::nullopt;
+    const Excursion& excursion = realm.stateOf<Excursion>(roleId);
+    return excursion.away ? excursion.from : ReturnPoint{kTown, kTownGate};
+}
+
+} // namespace
+
+void leaveEndedEvent(Realm& realm) {
+    if (const std::optional<ReturnPoint> back = comingBack(realm, realm.playing())) {
+        realm.state<Excursion>().away = false;
+        placeRole(realm, back->mapId, back->tile);
+    }
+}
+
+std::string restingPlaceOf(Realm& realm, uint32_t roleId) {
+    const std::optional<ReturnPoint> back = comingBack(realm, roleId);
+    const auto& regions = realm.state<World>().regions;
+    const auto region = back ? regions.find(back->mapId) : regions.end();
+    return region != regions.end() ? region->second.info.name : realm.stateOf<Role>(roleId).map.name;
+}
+
+bool onAnEventMap(Realm& realm) {
+    return realm.state<Excursion>().away && realm.state<Role>().map.kind != 0;
+}
+
 bool isOnMap(Realm& realm, uint16_t mapId) {
     return realm.state<Role>().map.id == mapId;
 }
@@ -142,6 +187,12 @@ size_t standing(Realm& realm) {
 
 void noticeLine(Realm& realm, const std::string& line) {
     realm.send(Packet(kNoticeLine).u8(kYellowLine).u16(0).string(line));
+}
+
+void sayOnTheMap(Realm& realm, const std::string& speaker, const std::string& words) {
+    Packet line(kChatMessage);
+    line.u32(kLocalChannel).u32(0).u8(0).string(speaker).string(words);
+    realm.send(line.u8(0).u8(0).u8(0));
 }
 
 } // namespace sample

@@ -63,6 +63,17 @@ void returnTo(Realm& realm, const ReturnPoint& point);
 void enterEventMap(Realm& realm, uint16_t mapId, const std::string& name, uint8_t kind);
 /// Back to where the role stood before it entered the event's map; without that, to the town's gate.
 void leaveEventMap(Realm& realm);
+/// Whether the role stands on the map of an event that it entered from elsewhere.
+bool onAnEventMap(Realm& realm);
+/// Whether the event of a mode's map is still on for that role, as its module tells it.
+using EventOn = bool (*)(Realm&, uint32_t roleId);
+/// Has a role that enters the game on that map while its event is over go back to where it came from.
+void endsWithItsEvent(uint16_t mapId, EventOn on);
+/// At the entry into the game, before the role's map is sent: a role on a map whose event is over stands
+/// where it came from again, or at the town's gate.
+void leaveEndedEvent(Realm& realm);
+/// The name of the map where that role will stand when it enters the game, as the list of roles shows it.
+std::string restingPlaceOf(Realm& realm, uint32_t roleId);
 /// Whether the role stands on that map.
 bool isOnMap(Realm& realm, uint16_t mapId);
 /// The number of the role's latest arrival on an event's map, counted from the moment it is sent there, so
@@ -83,5 +94,7 @@ void keepDown(Realm& realm, const Monster& monster);
 size_t standing(Realm& realm);
 /// 0x4408: a line in yellow at the top of the screen.
 void noticeLine(Realm& realm, const std::string& line);
+/// 0x8004: what someone on the map says on the local channel, which the chat shows.
+void sayOnTheMap(Realm& realm, const std::string& speaker, const std::string& words);
 
 } // namespace sample

@@ -191,7 +191,13 @@ void clearWait(Realm& realm, Request&) {
     realm.send(Packet(kWaitCleared));
 }
 
+/// Until it is won or lost, the battle on the field goes on.
+bool battleIsOn(Realm& realm, uint32_t) {
+    return !battle(realm).over;
+}
+
 const Module kGuildBattle([](Routes& routes) {
+    endsWithItsEvent(kGuildBattleMap, battleIsOn);
     routes.on(kInfoAsked, sendInfo);
     routes.on(kJoinAsked, join);
     routes.on(kClearWaitAsked, clearWait);

@@ -56,6 +56,11 @@ void startGuildDungeonRun(Realm& realm, const GuildDungeon& dungeon);
 
 /// The sacrifice's last question has been answered right at that altar: in a run, the spirit is freed.
 void sacrificeAnswered(Realm& realm, const Id& altar);
+/// A question of the sacrifice has been answered wrong at that altar: in a run, the spirit waits for an
+/// offering again.
+void sacrificeMissed(Realm& realm, const Id& altar);
+/// The altar asks the sacrifice's first question, as an offering made at it does (Quiz.cpp).
+void askTheSacrifice(Realm& realm, const Id& altar);
 
 /// What the role has done in its guild's dungeons.
 struct GuildDungeonRuns {

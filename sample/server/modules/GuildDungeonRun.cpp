@@ -2,9 +2,12 @@
 // at the back of the hall, which takes an offering once they are down and asks the sacrifice's questions
 // (Quiz.cpp); answered, they free the spirit, which goes, and wake the dungeon's lord before the spirit's
 // place, whose fall clears the run. Each guardian's fall says how many still stand, the last one's what
-// comes next, and while the spirit waits for the offering it is told again now and then. The clock of the
-// run counts down above the map; leaving, or the clock at its end, takes the role back.
+// comes next, and while the spirit waits for the offering it is told again now and then; a hero on the
+// auto-fight, which passes the spirit by, is asked the spirit's questions without an offering, so that the
+// run goes on by itself. The clock of the run counts down above the map; leaving, or the clock at its end,
+// takes the role back.
 
+#include "sample/server/modules/AutoFight.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -39,6 +42,9 @@ constexpr uint32_t kRunSeconds = 600;
 constexpr uint32_t kSpiritHp = 1'000'000;
 /// Seconds between two reminders that the spirit waits for the offering.
 constexpr double kRemindEvery = 20;
+/// Seconds from the last guardian's fall to the spirit's first question, for a hero on the auto-fight: the
+/// line that says it comes has gone by then, and does not lie over the question.
+constexpr double kSpiritCalls = 4;
 
 enum Kind : uint32_t { kGuardian = 751, kBoundSpirit, kLord };
 enum Number : uint32_t { kSpiritNumber = 4, kLordNumber = 5 };
@@ -141,6 +147,11 @@ void sacrificeAnswered(Realm& realm, const Id& altar) {
     bringOn(realm, {monster(kLordNumber, kLord, kLordTile, uint8_t(run.level + 2), 200 + 20u * run.level)});
 }
 
+void sacrificeMissed(Realm& realm, const Id& altar) {
+    if (inRun(realm) && altar == makeId(kMonsterUnit, kSpiritNumber))
+        realm.state<GuildDungeonRun>().offered = false;
+}
+
 namespace {
 
 void clearRun(Realm& realm) {
@@ -161,12 +172,29 @@ void clearRun(Realm& realm) {
     noticeLine(realm, "The " + run.name + " is cleared. The Dungeon menu leads out.");
 }
 
-/// While the way to the spirit stands open and no offering has been made, the run says so again.
+/// Whether the spirit of that run waits for an offering that nobody has made.
+bool spiritWaits(Realm& realm, uint32_t number) {
+    const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
+    return inRun(realm) && run.run == number && run.guardiansLeft == 0 && !run.offered && !run.spiritFree;
+}
+
+/// A hero on the auto-fight is asked the spirit's questions at once; any other is told to make the offering.
+void callToTheSpirit(Realm& realm, uint32_t number) {
+    if (!spiritWaits(realm, number))
+        return;
+    if (!realm.state<AutoFight>().on)
+        return noticeLine(realm, "The Bound Spirit waits for your offering: tap it to free the Vault Lord.");
+    realm.state<GuildDungeonRun>().offered = true;
+    askTheSacrifice(realm, makeId(kMonsterUnit, kSpiritNumber));
+}
+
+/// Until the spirit is free, the run calls to it again now and then: after a wrong answer, or once the hero
+/// takes to the auto-fight.
 void remindOfTheOffering(Realm& realm, uint32_t number) {
     const GuildDungeonRun& run = realm.state<GuildDungeonRun>();
-    if (!inRun(realm) || run.run != number || run.offered || run.spiritFree)
+    if (!inRun(realm) || run.run != number || run.spiritFree)
         return;
-    noticeLine(realm, "The Bound Spirit waits for your offering: tap it to free the Vault Lord.");
+    callToTheSpirit(realm, number);
     realm.after(kRemindEvery, [number](Realm& later) { remindOfTheOffering(later, number); });
 }
 
@@ -178,8 +206,14 @@ void runMonsterSlain(Realm& realm, const Monster& fallen) {
     if (fallen.species == kGuardian && run.guardiansLeft > 0) {
         if (--run.guardiansLeft > 0)
             return noticeLine(realm, guardiansLeftLine(run.guardiansLeft));
-        noticeLine(realm, "The guardians are down. Tap the Bound Spirit to make your offering.");
-        realm.after(kRemindEvery, [number = run.run](Realm& later) { remindOfTheOffering(later, number); });
+        const uint32_t number = run.run;
+        if (realm.state<AutoFight>().on) {
+            noticeLine(realm, "The guardians are down, and the Bound Spirit asks its questions.");
+            realm.after(kSpiritCalls, [number](Realm& later) { callToTheSpirit(later, number); });
+        } else {
+            noticeLine(realm, "The guardians are down. Tap the Bound Spirit to make your offering.");
+        }
+        realm.after(kRemindEvery, [number](Realm& later) { remindOfTheOffering(later, number); });
     }
     if (fallen.species == kLord && !run.cleared)
         clearRun(realm);

@@ -15,6 +15,16 @@ constexpr uint16_t kClock = 0x2D03;
 /// The realm's clock starts at this time of day, in seconds.
 constexpr double kMorning = 9 * 3600 + 30 * 60;
 
+/// How far the day's clock has been moved on beyond the realm's own, in seconds.
+struct ClockShift {
+    double seconds = 0;
+};
+
+/// The time of day, in seconds, unbounded: the morning of the start, plus what has passed and been skipped.
+double clockTime(Realm& realm) {
+    return kMorning + realm.state<ClockShift>().seconds + realm.now();
+}
+
 struct Greeting {
     static constexpr bool kPerRole = true;
     bool given = false;
@@ -30,7 +40,7 @@ void greet(Realm& realm) {
 
 /// The client never asks; each map it enters is told the time.
 void tellTheTime(Realm& realm) {
-    realm.send(Packet(kClock).u32(uint32_t(kMorning + realm.now())));
+    realm.send(Packet(kClock).u32(uint32_t(clockTime(realm))));
 }
 
 const Module kHud([](Routes& routes) {
@@ -43,7 +53,7 @@ const Module kHud([](Routes& routes) {
 } // namespace
 
 uint32_t secondOfDay(Realm& realm) {
-    return uint32_t(kMorning + realm.now()) % kSecondsADay;
+    return uint32_t(clockTime(realm)) % kSecondsADay;
 }
 
 uint32_t minuteOfDay(Realm& realm) {
@@ -52,7 +62,15 @@ uint32_t minuteOfDay(Realm& realm) {
 
 uint32_t dayOf(Realm& realm) {
     // Counted from the dawn before the clock started.
-    return uint32_t((kMorning - kDawn + realm.now()) / kSecondsADay);
+    return uint32_t((clockTime(realm) - kDawn) / kSecondsADay);
+}
+
+void moveClockOn(Realm& realm, double seconds) {
+    realm.state<ClockShift>().seconds += seconds;
+}
+
+void moveClockTo(Realm& realm, uint32_t second) {
+    moveClockOn(realm, (second % kSecondsADay + kSecondsADay - secondOfDay(realm)) % kSecondsADay);
 }
 
 } // namespace sample

@@ -33,8 +33,10 @@ constexpr uint16_t kUseItemAnswer = 0x2A01;
 constexpr uint16_t kFashionPacksackPropDiscard = 0x6805;
 constexpr uint16_t kItemList = 0x2512;
 
+/// The scroll that takes the role home asks first.
 constexpr uint8_t kAskFirst = 2;
-/// The demo's scroll that takes the role home asks first.
+/// Where the scroll sets the role down: the square, where the return trip of the world map ends too.
+constexpr Tile kTownSquare{27, 24};
 
 /// The item in that slot, when it is the one named.
 const Item* named(Realm& realm, Place place, int16_t slot, const Id& id) {
@@ -133,6 +135,17 @@ std::string openPack(Realm& realm, int16_t slot, const Item& bag) {
     return "";
 }
 
+/// Why a scroll home cannot take the role to the town now; empty when it can.
+std::string scrollRefusal(const Role& role) {
+    if (role.hp == 0)
+        return "The fallen cannot read.";
+    if (role.map.id == kTown)
+        return "You are in Greenhollow already.";
+    if (role.map.kind != 0)
+        return "No scroll carries you out of here. Leave by the way this place offers.";
+    return "";
+}
+
 } // namespace
 
 std::string useBagItem(Realm& realm, int16_t slot) {
@@ -142,6 +155,13 @@ std::string useBagItem(Realm& realm, int16_t slot) {
     if (!contentsOf(item->templateId).empty())
         return openPack(realm, slot, *item);
     const uint32_t templateId = item->templateId;
+    if (templateId == kTownScroll || templateId == kReturnScroll) {
+        if (std::string refusal = scrollRefusal(realm.state<Role>()); !refusal.empty())
+            return refusal;
+        takeItem(realm, Place::Bag, slot, 1);
+        travel(realm, kTown, kTownSquare);
+        return "";
+    }
     const Restores restores = restoresOf(templateId);
     if (restores.any()) {
         if (std::string refusal = uselessRestoring(realm.state<Role>(), restores); !refusal.empty())
@@ -164,6 +184,8 @@ void use(Realm& realm, Request& request) {
         return realm.send(useReply(1, "That cannot be used."));
     const auto& [slot, item] = *found;
     if (item.templateId == kTownScroll && !confirmed) {
+        if (std::string refusal = scrollRefusal(realm.state<Role>()); !refusal.empty())
+            return realm.send(useReply(1, refusal));
         Packet ask = useReply(kAskFirst, "");
         return realm.send(ask.id(id).id(target).string("Read the scroll and return to town?"));
     }

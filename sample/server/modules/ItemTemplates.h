@@ -22,6 +22,8 @@ namespace sample {
 inline constexpr uint32_t kHealingDraught = 201;
 inline constexpr uint32_t kManaDraught = 202;
 inline constexpr uint32_t kTownScroll = 203;
+/// A newcomer's scroll home, read from the pad without a question.
+inline constexpr uint32_t kReturnScroll = 1701;
 inline constexpr uint32_t kRuby = 301;
 inline constexpr uint32_t kSapphire = 302;
 inline constexpr uint32_t kEmerald = 303;

@@ -148,10 +148,7 @@ void askSacrificeQuestion(Realm& realm) {
 }
 
 void onSacrifice(Realm& realm, Request& request) {
-    Quiz& quiz = realm.state<Quiz>();
-    quiz.altar = request.id();
-    quiz.sacrificeAt = 0;
-    askSacrificeQuestion(realm);
+    askTheSacrifice(realm, request.id());
 }
 
 void onSacrificeAnswer(Realm& realm, Request& request) {
@@ -169,6 +166,8 @@ void onSacrificeAnswer(Realm& realm, Request& request) {
         quiz.sacrificeAt = 0;
         if (right)
             sacrificeAnswered(realm, quiz.altar);
+        else
+            sacrificeMissed(realm, quiz.altar);
         return;
     }
     ++quiz.sacrificeAt;
@@ -183,4 +182,12 @@ const Module kQuiz([](Routes& routes) {
 });
 
 } // namespace
+
+void askTheSacrifice(Realm& realm, const Id& altar) {
+    Quiz& quiz = realm.state<Quiz>();
+    quiz.altar = altar;
+    quiz.sacrificeAt = 0;
+    askSacrificeQuestion(realm);
+}
+
 } // namespace sample

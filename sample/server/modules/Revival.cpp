@@ -1,6 +1,7 @@
 // The role's death and revival: the notice with its countdown and price, and the two ways back.
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -37,6 +38,9 @@ void choose(Realm& realm, Request& request) {
     case kAtTown:
     case kAutomatic:
         reviveRole(realm);
+        // Risen on an event's map, the role goes back to where it came from, and the event lets it go.
+        if (onAnEventMap(realm))
+            return leaveEventMap(realm);
         return travel(realm, kTown, kTownGate);
     default:
         return;

@@ -3,6 +3,7 @@
 #include "sample/server/modules/Accounts.h"
 
 #include "sample/server/modules/Containers.h"
+#include "sample/server/modules/EventMaps.h"
 
 #include <algorithm>
 
@@ -48,7 +49,10 @@ void sendRoles(Realm& realm) {
         const Role& role = realm.stateOf<Role>(id);
         reply.u32(role.id).u8(role.nation).u8(role.profession).u8(role.gender).u16(role.level);
         reply.string(role.name).string("").bytes(Bytes(8 * 2 + 1));
-        reply.string("Resting in " + role.map.name).bytes(Bytes(8 * 4)).u8(0).string(role.guildName);
+        reply.string("Resting in " + restingPlaceOf(realm, id))
+            .bytes(Bytes(8 * 4))
+            .u8(0)
+            .string(role.guildName);
     }
     realm.send(reply);
 }

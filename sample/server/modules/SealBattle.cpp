@@ -5,6 +5,7 @@
 // vale's herald then shows the way out, which his menu offers all along.
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -76,6 +77,7 @@ void greet(Realm& realm) {
     if (!battle.arriving || !isOnMap(realm, kSealBattleMap))
         return;
     battle.arriving = false;
+    sayOnTheMap(realm, "Herald Osric", "Tap me, just below you, whenever you wish to leave the vale.");
     sendScores(realm);
     realm.send(Packet(kNotice).u32(kSealsHold).string("The seals hold for {0%s}<br/>Seal of the North"));
     realm.after(kSealsHold, [visit = battle.visit](Realm& later) {
@@ -100,8 +102,16 @@ void wardenDown(Realm& realm, const Monster& monster) {
     grant(realm, {.exp = kVictoryExp, .gold = kVictoryGold});
 }
 
+/// The vale's battle lasts while its hours do, until the seals break or hold.
+bool battleIsOn(Realm& realm, uint32_t) {
+    return isOpen(realm, sealBattleHours()) && !realm.state<SealBattle>().over;
+}
+
 const Module kSealBattle([](Routes& routes) {
+    endsWithItsEvent(kSealBattleMap, battleIsOn);
     routes.on(kJoin, [](Realm& realm, Request&) {
+        if (!isOpen(realm, sealBattleHours()))
+            return realm.send(Packet::refusal(kJoinReply, sealBattleHours().closedWord));
         realm.send(Packet(kJoinReply));
         SealBattle& battle = realm.state<SealBattle>();
         battle = {.arriving = true, .visit = battle.visit + 1};

@@ -6,6 +6,7 @@
 // The battle ends when the field is cleared or its time is up, and what the result lists goes into the bag.
 
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mail.h"
@@ -205,8 +206,16 @@ void startBattle(Realm& realm) {
     });
 }
 
+/// Until its result, the field's battle goes on.
+bool battleIsOn(Realm& realm, uint32_t) {
+    return !realm.state<SnowBattle>().over;
+}
+
 const Module kSnowBattle([](Routes& routes) {
+    endsWithItsEvent(kSnowBattleMap, battleIsOn);
     routes.on(kSignUp, [](Realm& realm, Request&) {
+        if (!isOpen(realm, snowBattleHours()))
+            return realm.send(Packet::refusal(kSignUpReply, snowBattleHours().closedWord));
         realm.send(Packet(kSignUpReply).string("You are signed up. The snow field calls soon."));
         realm.after(3, [](Realm& later) { later.send(Packet(kCalled).u32(kAnswerSeconds)); });
     });

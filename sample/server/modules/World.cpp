@@ -3,6 +3,7 @@
 #include "sample/server/modules/World.h"
 
 #include "sample/server/modules/DailyTasks.h"
+#include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Skills.h"
 
@@ -236,6 +237,7 @@ void enterWorld(Realm& realm) {
     Role& role = realm.state<Role>();
     if (role.skillShortcuts.empty())
         teachSampleSkills(role);
+    leaveEndedEvent(realm);
     realm.send(roleData(role));
     travel(realm, role.map.id, role.tile);
     realm.announce(Moment::RoleEntered);

@@ -9,6 +9,7 @@
 
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/DayClock.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Mail.h"
@@ -149,6 +150,7 @@ void greet(Realm& realm) {
     if (!state.arriving || !isOnMap(realm, kWorldBossMap))
         return;
     state.arriving = false;
+    sayOnTheMap(realm, "Warden Holt", "Tap me, just below you, whenever you wish to leave the den.");
     realm.send(Packet(kNotice).u32(kWakeSeconds).string("Gorrum wakes in {0%s}<br/>The Ogre Chief"));
     realm.after(kWakeSeconds, [visit = state.visit](Realm& later) { wake(later, visit); });
 }
@@ -175,7 +177,13 @@ void bossDown(Realm& realm, const Monster& monster) {
           .items = spoils.items});
 }
 
+/// He may be fought while his hours last, until he falls.
+bool bossIsUp(Realm& realm, uint32_t roleId) {
+    return isOpen(realm, worldBossHours()) && !realm.stateOf<WorldBoss>(roleId).fallen;
+}
+
 const Module kWorldBoss([](Routes& routes) {
+    endsWithItsEvent(kWorldBossMap, bossIsUp);
     routes.on(kJoin, [](Realm& realm, Request&) {
         WorldBoss& state = realm.state<WorldBoss>();
         if (isOnMap(realm, kWorldBossMap))
@@ -183,6 +191,8 @@ const Module kWorldBoss([](Routes& routes) {
         if (worldBossFallenToday(realm))
             return realm.send(
                 Packet::refusal(kJoinReply, "Gorrum has fallen today. He wakes again after the next dawn."));
+        if (!isOpen(realm, worldBossHours()))
+            return realm.send(Packet::refusal(kJoinReply, worldBossHours().closedWord));
         realm.send(Packet(kJoinReply));
         state = {.arriving = true,
                  .visit = state.visit + 1,

@@ -35,6 +35,7 @@
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -389,6 +390,8 @@ TEST_F(ItemDetailPopUp, AHurtHeroTapsThePadsDraughtAndTheBagAndThePadCountWhatIs
 }
 
 TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
+    // The scroll home asks only away from the town.
+    travelTo(sample::kField, {12, 18});
     engine::Ref<ItemDetail> popUp = openBagItem(kReturnScroll);
     press(*popUp, ItemFunction::Use);
     EXPECT_EQ(server.next(0x2A00).body.back(), 0);
@@ -397,7 +400,8 @@ TEST_F(ItemDetailPopUp, AUseThatAsksFirstIsSentAgainOnlyOnceConfirmed) {
     EXPECT_FALSE(server.received(0x2A00));
     confirm();
     EXPECT_EQ(server.next(0x2A00).body.back(), 1);
-    waitForReplies();
+    waitForMap();
+    EXPECT_EQ(roleMap(), sample::kTown);
     EXPECT_EQ(bagItem(kReturnScroll)->count, 2);
 }
 

@@ -6,6 +6,7 @@
 #include "sample/server/modules/ActivityShop.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/DivineCards.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/FashionCompose.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/PetCards.h"
@@ -280,6 +281,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {.screen = "SnowBattleInfoUI",
      .road = fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map) (30s)"),
      .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .renew = sample::skipToTheSnowBattle,
      .leftBy = "(40s) b4 (map)"},
     // The queue's word is taken in, the list put away, and the call to the field answered.
     {.screen = "BattlefieldInfoUI",
@@ -290,10 +292,12 @@ inline constexpr ScreenRow kScreenTable[] = {
     {.screen = "WorldBossInfoUI",
      .road = fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),
      .layout = "fengyinzhijian/ui_sjbossi.gui.xml",
+     .renew = sample::skipToTheWorldBoss,
      .leftBy = "@141 [Leave this place] (yes) (map)"},
     {.screen = "SealBattleInfoUI",
      .road = fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
      .layout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml",
+     .renew = sample::skipToTheSealBattle,
      .leftBy = "@142 [Leave this place] (map)"},
     // With nothing fought the Dusk reaches the target some thirty seconds in, and the match is over.
     {"BattlefieldResult", fromScreen("BattlefieldInfoUI", "(30s)"), "zhanchang/ui_zhanchang_jieshu.gui.xml"},

@@ -268,7 +268,21 @@ TEST_F(EventMaps, AGuildDungeonsRunFreesItsLordByTheSpiritsQuestionsAndLeavesByT
     waitForReplies();
     EXPECT_EQ(warningLine(), "The guardians are down. Tap the Bound Spirit to make your offering.");
 
-    // Touched as the aim, the spirit asks the sacrifice's three questions; the right answers free the lord.
+    // Touched as the aim, the spirit asks the sacrifice's three questions; a wrong answer ends them, and the
+    // spirit waits for an offering again, and says so.
+    tapUnit(monster(4));
+    tapUnit(monster(4));
+    waitForReplies();
+    ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }));
+    runFor(0.5);
+    tap(*LayoutView(UnderCitySacrificeUI::getInstance()->getSurface()).inside("d").get("dati"));
+    waitForReplies();
+    EXPECT_TRUE(runUntil(
+        [&] { return showsText("The Bound Spirit waits for your offering: tap it to free the Vault Lord."); },
+        25))
+        << "after a wrong answer";
+    runFor(2);
+    // The right answers free the lord.
     tapUnit(monster(4));
     tapUnit(monster(4));
     waitForReplies();

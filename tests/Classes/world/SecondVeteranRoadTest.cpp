@@ -1,7 +1,8 @@
 // The veteran's second road through the later game, played as a player plays it: by touches alone, against
 // the stand-in servers. Brannoc clears a floor of the tower and, his card reward closed and the way out put
 // off, is taken out by its countdown; then runs his guild's dungeon on the auto-fight, which fights the
-// guardians, leaves the bound spirit to his offering and strikes the lord that the spirit's questions wake.
+// guardians and passes the bound spirit by, whose questions then come by themselves, and strikes the lord
+// that they wake.
 // After each stretch the client's view of the role is the server's, no item has come without its template's
 // details, and the stand-in has answered every request that has an answer.
 //
@@ -54,10 +55,8 @@ constexpr char kGuildDungeon[] = "Night Garden";
 constexpr uint32_t kGuardianNumbers[] = {1, 2, 3};
 constexpr uint32_t kSpiritNumber = 4;
 constexpr uint32_t kLordNumber = 5;
-/// What the guild dungeon says now and then while its spirit waits for the offering.
-constexpr char kOfferingAwaited[] =
-    "The Bound Spirit waits for your offering: tap it to free the Vault Lord.";
-constexpr double kReminderEvery = 20;
+/// Game seconds from the last guardian's fall to the spirit's first question, on the auto-fight.
+constexpr double kSpiritCalls = 6;
 /// Game seconds that the auto-fight may take over a guardian or the lord.
 constexpr double kLongestFight = 120;
 /// What a caravan with an escort brings home, and the seconds of the first road, which it takes.
@@ -302,9 +301,9 @@ protected:
         EXPECT_EQ(roleMap(), sample::kTown);
     }
 
-    /// The guild's dungeon on the auto-fight alone: it fights the guardians down and passes the spirit by;
-    /// the hero offers at the spirit and answers its questions, and the lord that they wake falls to the
-    /// auto-fight too. The run pays, and the dungeon's menu leads back to the town.
+    /// The guild's dungeon on the auto-fight alone: it fights the guardians down and passes the spirit by,
+    /// whose questions then come without an offering; the hero answers them, and the lord that they wake
+    /// falls to the auto-fight too. The run pays, and the dungeon's menu leads back to the town.
     void runTheGuildDungeonOnTheAutoFight() {
         ASSERT_NO_FATAL_FAILURE(enterTheGuildDungeon());
         saveScreenshot("second-veteran-guild-dungeon");
@@ -314,18 +313,16 @@ protected:
         };
         ASSERT_TRUE(runUntil([&] { return std::ranges::all_of(kGuardianNumbers, down); }, 3 * kLongestFight))
             << "the guardians fall to the auto-fight";
-        EXPECT_TRUE(waitForText("The guardians are down. Tap the Bound Spirit to make your offering."))
+        EXPECT_TRUE(waitForText("The guardians are down, and the Bound Spirit asks its questions."))
             << "the last guardian's fall says what comes next";
         saveScreenshot("second-veteran-guild-dungeon-guardians");
-        EXPECT_TRUE(runUntil([this] { return showsText(kOfferingAwaited); }, kReminderEvery + 5))
-            << "while the auto-fight stands by the spirit, the offering is asked for again";
         expectAgreement("the guild dungeon's guardians");
 
         const sample::Id spirit = sample::makeId(sample::kMonsterUnit, kSpiritNumber);
         ASSERT_TRUE(stands(spirit)) << "the spirit waits for the offering";
-        tapUnit(spirit);
-        tapUnit(spirit);
-        waitForReplies();
+        ASSERT_TRUE(runUntil([] { return UnderCitySacrificeUI::getInstance() != nullptr; }, kSpiritCalls))
+            << "the spirit asks by itself, as the auto-fight passes it by";
+        saveScreenshot("second-veteran-guild-dungeon-spirit-asks");
         ASSERT_NO_FATAL_FAILURE(answerTheSpirit());
         const int64_t goldBefore = userData().getMoney();
         const sample::Id lord = sample::makeId(sample::kMonsterUnit, kLordNumber);

@@ -23,6 +23,7 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/GuildBattle.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -49,11 +50,15 @@ constexpr uint32_t kFrostGem = 7902;
 constexpr uint32_t kDenWarden = 141;
 constexpr char kWorldBoss[] = "Gorrum";
 
-/// The hall's world boss asked to be joined, whether or not the den opens.
+/// The hall's world boss asked to be joined at his hours, whether or not the den opens.
 const ScreenRow kHallsWorldBoss[] = {
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
-    {"WorldBossInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1"),
-     "fengyinzhijian/ui_sjbossi.gui.xml"},
+    {"WorldBossInfoUI",
+     fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1"),
+     "fengyinzhijian/ui_sjbossi.gui.xml",
+     nullptr,
+     {},
+     sample::skipToTheWorldBoss},
     {"RankMainUI", fromScreen("CHuoDong", "[Activity ranking] but1 [Boss hunt]"),
      "huodong/ui_hdph_kuang.gui.xml"},
 };

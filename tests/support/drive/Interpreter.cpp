@@ -3,6 +3,7 @@
 #include "Classes/social/plaza/photo/AlbumManager.h"
 #include "Classes/social/voice/VoiceCallBackManager.h"
 #include "sample/server/Servers.h"
+#include "sample/server/modules/DayClock.h"
 
 #include <fstream>
 #include <iterator>
@@ -91,6 +92,8 @@ void Interpreter::obey(const std::string& command, const std::string& arguments)
         onCut();
     else if (command == "throttle")
         onThrottle(arguments);
+    else if (command == "clock")
+        onClock(arguments);
     else if (command != "quit")
         fail("no such command: " + command);
 }
@@ -219,6 +222,20 @@ void Interpreter::onThrottle(const std::string& arguments) {
     if (!standIns_)
         return fail("there are no stand-in servers");
     standIns_->packages.throttle(size_t(kilobytesPerSecond) * kKilobyte);
+}
+
+void Interpreter::onClock(const std::string& arguments) {
+    unsigned hour = 0;
+    unsigned minute = 0;
+    char colon = 0;
+    std::istringstream words(arguments);
+    std::string extra;
+    if (!(words >> hour >> colon >> minute) || (words >> extra) || colon != ':' || hour > 23 || minute > 59)
+        return fail("usage: clock HH:MM");
+    if (!standIns_)
+        return fail("there are no stand-in servers");
+    standIns_->game.with(
+        [&](sample::Realm& realm) { sample::moveClockTo(realm, (hour * 60 + minute) * 60); });
 }
 
 } // namespace test

@@ -31,6 +31,7 @@ private:
     void onAnswer(const std::string& arguments);
     void onCut();
     void onThrottle(const std::string& arguments);
+    void onClock(const std::string& arguments);
     void fail(const std::string& why) override { error_ = why; }
 
     sample::Servers* standIns_;

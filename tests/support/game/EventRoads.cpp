@@ -16,6 +16,7 @@
 #include "Classes/unit/UnitSprite.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/driver/GameDriver.h"
 
@@ -51,15 +52,28 @@ const ScreenRow kEventScreens[] = {
     {"RunBusiness", fromScreen("HomeLand", "ps"), "paoshang/paoshang.gui.xml"},
     {"CHuoDong", hudIcon("activities"), "huodong/ui_huodong_new.gui.xml"},
     // The hall's join asks the mode, whose call follows a moment later.
-    {"SnowBattleInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map)"),
-     "huodong/ui_zhanchang.gui.xml"},
+    {"SnowBattleInfoUI",
+     fromScreen("CHuoDong", "shiduan huadong^ [Snow battle] but1 (yes) (map)"),
+     "huodong/ui_zhanchang.gui.xml",
+     nullptr,
+     {},
+     sample::skipToTheSnowBattle},
     {"EndLessJoin", fromScreen("CHuoDong", "shiduan huadong^ [Endless trial] but1"),
      "shilian/ui_shilian4.gui.xml"},
     {"EndlessTrialInfoUI", fromScreen("EndLessJoin", "b1 (map)"), "shilian/ui_shilian3.gui.xml"},
-    {"WorldBossInfoUI", fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),
-     "fengyinzhijian/ui_sjbossi.gui.xml"},
-    {"SealBattleInfoUI", fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
-     "fengyinzhijian/ui_fengyin_xinxi.gui.xml"},
+    // Each at its hours.
+    {"WorldBossInfoUI",
+     fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),
+     "fengyinzhijian/ui_sjbossi.gui.xml",
+     nullptr,
+     {},
+     sample::skipToTheWorldBoss},
+    {"SealBattleInfoUI",
+     fromScreen("CHuoDong", "shiduan [Seal battle] but1 (map)"),
+     "fengyinzhijian/ui_fengyin_xinxi.gui.xml",
+     nullptr,
+     {},
+     sample::skipToTheSealBattle},
     {"LegionGetInfo", menu("9"), "juntuan/ui_juntuan6.gui.xml"},
     {"LegionLog", fromScreen("LegionGetInfo", "rz"), "juntuan/ui_rizhi.gui.xml"},
 };

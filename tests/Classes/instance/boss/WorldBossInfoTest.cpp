@@ -7,6 +7,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/UnitId.h"
+#include "sample/server/modules/EventHours.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -24,6 +25,7 @@ Packet rankingOf(size_t rows, const std::string& prefix = "Fighter") {
 
 class WorldBoss : public test::InGame {
 protected:
+    void prepare(sample::Realm& realm) override { sample::skipToTheWorldBoss(realm); }
     WorldBossInfoUI* addPanel() {
         WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
         GameMenu::current()->addChild(panel);

@@ -9,6 +9,7 @@
 #include "Classes/unit/UnitId.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "sample/server/modules/EventHours.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -18,6 +19,7 @@ using test::Packet;
 
 class SealBattle : public test::InGame {
 protected:
+    void prepare(sample::Realm& realm) override { sample::skipToTheSealBattle(realm); }
     int64_t colourOf(const std::string& name) const {
         for (const auto* label : findAll<qv_uiedit::UELabel>()) {
             if (label->getName() == name && label->getLabel())

@@ -29,6 +29,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/driver/Roads.h"
@@ -291,6 +292,7 @@ TEST_F(ActivityHall, TheTimedTabLeadsIntoTheEventModes) {
     runFor(1);
 
     server.forgetRequests();
+    server.with(sample::skipToTheSealBattle);
     join("Seal battle");
     EXPECT_TRUE(server.received(0x6500));
     waitForMap();
