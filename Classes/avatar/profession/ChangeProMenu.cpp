@@ -127,7 +127,11 @@ void ChangeProMenu::updateToggleBtnStatus() {
 
 void ChangeProMenu::updateProCharacter() {
     if (auto* canvas = layout_.get(kFigure))
-        preview_.show(*canvas, offers_[chosen_], chosenIndex_);
+        preview_.show(*canvas, offers_[chosen_], chosenIndex_, getWeaponType());
+}
+
+int ChangeProMenu::getWeaponType() const {
+    return offers_.empty() ? -1 : table::getWeaponType(offers_[chosen_]);
 }
 
 void ChangeProMenu::choose(size_t offer) {
