@@ -33,6 +33,10 @@ constexpr char kName[] = "zbname1";
 constexpr char kBar[] = "jingyan";
 constexpr char kAttributes[] = "nk3";
 constexpr char kNextIcon[] = "zb5";
+constexpr char kOtherItemsPane[] = "knewhdgdt";
+constexpr char kOtherItemModel[] = "zb1";
+constexpr char kOtherItemsBesideNextPane[] = "ewhdgdk";
+constexpr char kOtherItemBesideNextModel[] = "zb6";
 constexpr char kPlusMark[] = "uieffect/chongwu/jiahao/jia.xml";
 
 constexpr TextId kAsksFirst{TextFile::Warning, 277};
@@ -298,20 +302,23 @@ void FashionComp::createUI() {
         // Without its layout the screen would stand empty and hold the place of the one compose screen.
         if (!openLayout(kLayoutFile, Presentation::Modal))
             return setClosedEvent();
-        barWidth_ = std::floor(layout_.sizeOf(kBar).width);
-        if (auto* bar = layout_.get(kBar))
+        // The bar's whole width is kept as its tag, for it is drawn narrower.
+        if (auto* bar = layout_.get(kBar)) {
             bar->setClipBounds(true);
+            bar->setTag(int(std::floor(bar->getContentSize().width)));
+        }
         const bool other = subtype_ == kOtherGarment;
         layout_.setVisible("hectsy", !other);
         layout_.setVisible("ywhcts", other);
         layout_.setVisible("biaoti", !other);
         layout_.setVisible("biaoti2", other);
-        // Each item stands a quarter of its slot's width from the next.
-        for (const auto& [list, pane, model] : {std::tuple{&otherItems_, "knewhdgdt", "zb1"},
-                                                std::tuple{&otherItemsBesideNext_, "ewhdgdk", "zb6"}}) {
+        // The template of each pane is its first item, and the others are its copies.
+        for (const auto& [list, pane, model] :
+             {std::tuple{&otherItems_, kOtherItemsPane, kOtherItemModel},
+              std::tuple{&otherItemsBesideNext_, kOtherItemsBesideNextPane, kOtherItemBesideNextModel}}) {
             list->attach(layout_, pane, model);
+            list->firstRowIsTemplate();
             list->setColumns(RowList::kOneLine);
-            list->setSpacing({}, {layout_.sizeOf(model).width / 4, 0});
         }
     }
     showFashion();
@@ -344,9 +351,9 @@ void FashionComp::showFashion() {
     writeInLabel(layout_, kName, fashionNameMarkup(info.name, info.level, info.quality),
                  int(layout_.sizeOf(kName).width), 0, qv::TextAnchor::Center);
     // A level that takes no experience draws an empty bar.
-    const double filled = info.needExp > 0 ? std::clamp(double(info.exp) / info.needExp, 0.0, 1.0) : 0.0;
+    const double filled = info.needExp != 0 ? double(info.exp) / info.needExp : 0.0;
     if (auto* bar = layout_.get(kBar))
-        bar->setContentSize({float(barWidth_ * filled), bar->getContentSize().height});
+        bar->setContentSize({float(bar->getTag() * filled), bar->getContentSize().height});
     layout_.setText("exp", qv::stringFormat("{0%d}/{1%d}", info.exp, info.needExp));
 }
 
@@ -387,8 +394,8 @@ void FashionComp::updateSelectItem() {
 void FashionComp::udpateGetItem() {
     const FashionCompResponse& info = *compInfo_;
     layout_.clear(kNextIcon);
-    otherItems_.clear();
-    otherItemsBesideNext_.clear();
+    resetGetItemArea(kOtherItemsPane);
+    resetGetItemArea(kOtherItemsBesideNextPane);
     if (info.atHighestLevel()) {
         layout_.hide("xnk", "xnk1");
         layout_.show("zddjtx");
@@ -399,12 +406,20 @@ void FashionComp::udpateGetItem() {
     layout_.setVisible("xnk1", next);
     layout_.hide("zddjtx");
     RowList& list = next ? otherItemsBesideNext_ : otherItems_;
+    const Layout::Component* model = layout_.get(next ? kOtherItemBesideNextModel : kOtherItemModel);
+    const engine::Point place = model ? model->getPosition() : engine::Point{};
+    // The template stays where the layout has it; each copy stands at its own height, a quarter of a slot's
+    // width after the one before, in whole points.
+    float x = std::floor(place.x);
     for (size_t index = 0; index < info.otherItems.size(); ++index) {
         const SimpleItem& item = info.otherItems[index];
         LayoutView row = list.add();
         if (!row)
             break;
-        auto* slot = slotFor(row.root()->getContentSize(), item.iconId, item.quality);
+        engine::Node* canvas = row.root();
+        canvas->setPosition(index == 0 ? place : engine::Point{x, place.y});
+        x = std::floor(x + canvas->getContentSize().width * 5 / 4);
+        auto* slot = slotFor(canvas->getContentSize(), item.iconId, item.quality);
         slot->setItemAction(intptr_t(index), this, "otheritem");
         row.root()->addChild(slot);
     }
@@ -414,6 +429,14 @@ void FashionComp::udpateGetItem() {
         slot->setItemAction(0, this, "nextitem");
         layout_.fill(kNextIcon, slot);
     }
+}
+
+void FashionComp::resetGetItemArea(std::string_view pane) {
+    const bool besideNext = pane == kOtherItemsBesideNextPane;
+    (besideNext ? otherItemsBesideNext_ : otherItems_).clear();
+    // The template stays for the next list, without the item that it showed.
+    if (auto* model = layout_.get(besideNext ? kOtherItemBesideNextModel : kOtherItemModel))
+        model->removeAllChildren();
 }
 
 void FashionComp::updateAttribute() {

@@ -77,6 +77,8 @@ private:
     void showFashion();
     void updateSelectItem();
     void udpateGetItem();
+    /// Empties the other items of that pane: its copies go, and its template loses what it showed.
+    void resetGetItemArea(std::string_view pane);
     void updateAttribute();
 
     UnitId fashionId_;
@@ -88,7 +90,6 @@ private:
     bool composed_ = false;
     bool selectChanged_ = false;
     bool showTip_ = false;
-    float barWidth_ = 0;
     NetWait wait_;
     RowList otherItems_;
     RowList otherItemsBesideNext_;

@@ -118,8 +118,7 @@ EquipShow::EquipShow(ui::UESurfaceNode* surface, MenuManage* manage, uint8_t con
     : EquipView(surface, manage, context) {
     // The power follows every change that the server tells while the bag is open: what is worn, the level.
     replies_.on(msg::GetGSReply, {this, &EquipShow::onPower});
-    // The reward board asks for the points as well: each takes the answer to its own question.
-    replies_.once(msg::AchieventPointReply, {this, &EquipShow::onAchievements});
+    replies_.on(msg::AchieventPointReply, {this, &EquipShow::onAchievements});
     SendHandler::getGS();
     SendHandler::achieventPoint();
 }
@@ -153,14 +152,19 @@ void EquipShow::addSlots(const EquipSlotPlace& place, engine::Node& canvas) {
             equipLayer_->addChild(mark, 0, slot + kAddMarkTag);
         }
     }
+    ItemShow* fashion = nullptr;
     if (place.fashionSlot == 0) {
-        auto* locked = ItemShow::node(canvas.getContentSize());
-        locked->setPosition(equipLayer_->getChildByTag(slot)->getPosition());
-        locked->setLock(true);
-        fashionLayer_->addChild(locked);
-        return;
+        fashion = ItemShow::node(canvas.getContentSize());
+        fashion->setPosition(equipLayer_->getChildByTag(slot)->getPosition());
+        fashion->setLock(true);
+    } else {
+        fashion = makeSlot(canvas, place.fashionSlot, kFashionAction, true);
     }
-    fashionLayer_->addChild(makeSlot(canvas, place.fashionSlot, kFashionAction, true));
+    // A fashion slot stands centred on its canvas.
+    const engine::Size size = canvas.getContentSize();
+    fashion->setPosition(fashion->getPosition() + engine::Point{size.width / 2, size.height / 2});
+    fashion->setAnchorPoint({0.5f, 0.5f});
+    fashionLayer_->addChild(fashion);
 }
 
 void EquipShow::setShowType(uint8_t type) {
@@ -228,9 +232,25 @@ void EquipShow::updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kin
         showAddMark(item->slot, true);
         return;
     }
-    // An open detail pop-up of the item follows the change by itself.
     widget->updateItem(item);
     showAddMark(item->slot, false);
+    refreshOpenDetail(item->slot);
+}
+
+void EquipShow::refreshOpenDetail(int16_t slot) const {
+    PropItemDisplay* held = pack_ ? pack_->getItem(slot) : nullptr;
+    MenuManage* stack = chain();
+    for (MenuController* screen = stack ? stack->getController() : nullptr; screen;
+         screen = screen->getFather()) {
+        auto* detail = dynamic_cast<ItemDetail*>(screen);
+        if (!detail || detail->getIsBag())
+            continue;
+        // A detail that follows the container may have taken the new record already.
+        if (detail->getIsFormFashionPack() == (slot > kLastEquipSlot) && detail->isOldDisplay(held) &&
+            detail->getDisplay() != held)
+            detail->reset(held);
+        return;
+    }
 }
 
 void EquipShow::packReplaced(Pack& replacement) {
@@ -269,6 +289,9 @@ void EquipShow::onPower(NetPackage& package) {
 }
 
 void EquipShow::onAchievements(NetPackage& package) {
+    // A refusal carries a text, not points.
+    if (!package.succeeded())
+        return;
     const uint32_t points = package.popU32();
     if (!package.truncated() && LayoutView(surface_).find(kAchievements))
         LayoutView(surface_).setText(kAchievements, std::to_string(points));

@@ -109,6 +109,8 @@ private:
     void finishSetData() override { setShowType(kEquipment); }
     ItemShow* widgetOf(int16_t slot) const;
     void showAddMark(int16_t slot, bool show) const;
+    /// Refreshes the open detail pop-up of the worn item in that slot, if it shows it.
+    void refreshOpenDetail(int16_t slot) const;
     void onPower(NetPackage& package);
     void onAchievements(NetPackage& package);
 

@@ -62,7 +62,6 @@ bool MountsInherit::init() {
     layout_.onTap(kPerfectBox, {this, &MountsInherit::choosePerfect});
     layout_.onTap(kNormalBox, {this, &MountsInherit::chooseNormal});
     layout_.onTap("bt1", {this, &MountsInherit::checkInherit});
-    replies_.onAnswer(msg::GetInheritMountsInfoReply, {this, &MountsInherit::onQuote});
     replies_.onAnswer(msg::MountsInheritReply, {this, &MountsInherit::onInherited});
     replies_.onAnswer(msg::MountsChanged, {this, &MountsInherit::onChanged});
     resetSRCInheritInfo();
@@ -106,6 +105,10 @@ void MountsInherit::resetSRCInheritInfo() {
 }
 
 const INHERIT_INFO* MountsInherit::entry() const {
+    // A quote is the price for the mount it was asked for, and for no other that the player touched since.
+    const MountsInfo* mount = target();
+    if (!mount || mount->id != quotedId_)
+        return nullptr;
     return mode_ < quote_.size() ? &quote_[mode_] : nullptr;
 }
 
@@ -173,7 +176,12 @@ void MountsInherit::chooseTarget(size_t index) {
         return;
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
     list_.setChooseBox(list_.rowCanvas(index), index);
-    SendHandler::getInheritMountsInfo(source_.id, candidates_[index].id);
+    // The quote names neither mount: each answers the one that was asked before it, even once its wait has
+    // run out and the player has touched another.
+    const uint64_t asked = candidates_[index].id;
+    replies_.inTurn(msg::GetInheritMountsInfoReply,
+                    [this, asked](NetPackage& package) { onQuote(package, asked); });
+    SendHandler::getInheritMountsInfo(source_.id, asked);
     showNetWait();
 }
 
@@ -246,7 +254,12 @@ Callback<> MountsInherit::whileQuoted(void (MountsInherit::*step)()) {
     };
 }
 
-void MountsInherit::onQuote(NetPackage& package) {
+void MountsInherit::onQuote(NetPackage& package, uint64_t askedId) {
+    closeNetWait();
+    // The answer for a mount that the player has left since is about nothing shown.
+    const MountsInfo* mount = target();
+    if (!mount || mount->id != askedId)
+        return;
     if (package.getResult() != 0) {
         quote_.clear();
         ++quoteNumber_;
@@ -257,6 +270,7 @@ void MountsInherit::onQuote(NetPackage& package) {
     if (package.truncated())
         return;
     quote_ = std::move(quote);
+    quotedId_ = askedId;
     ++quoteNumber_;
     resetDSTInheritInfo();
 }

@@ -42,7 +42,8 @@ public:
     Mode mode() const { return mode_; }
 
 private:
-    void onQuote(NetPackage& package);
+    /// The quote for the target of that id.
+    void onQuote(NetPackage& package, uint64_t askedId);
     void onInherited(NetPackage& package);
     void onChanged(NetPackage& package);
 
@@ -66,6 +67,8 @@ private:
     MountsInfo source_;
     std::vector<MountsInfo> candidates_;
     std::vector<INHERIT_INFO> quote_;
+    /// The mount that `quote_` is for.
+    uint64_t quotedId_ = 0;
     /// Counts the quotes that have come or gone.
     uint32_t quoteNumber_ = 0;
     Mode mode_ = kNormal;

@@ -51,7 +51,6 @@ void putMountText(qv_uiedit::UEComponent& box, int tag, const std::string& words
     TextShow* view = TextShow::node(int(size.width), kTextBorder, qv::COLOR_BLACK);
     if (!words.empty())
         view->setText(words, color, anchor);
-    view->setAnchorPoint({0, 0.5f});
     view->setPosition(0, size.height / 2);
     box.addChild(view, 0, tag);
 }

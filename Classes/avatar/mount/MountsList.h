@@ -116,7 +116,8 @@ private:
     int rideIndex_ = 0;
 };
 
-/// Rich text in a text box of a mount row: at the box's left edge, half its height up, as wide as the box.
+/// Rich text in a text box of a mount row: its corner at the box's left edge, half its height up, as wide as
+/// the box.
 void putMountText(qv_uiedit::UEComponent& box, int tag, const std::string& words, Rgb color,
                   qv::TextAnchor anchor = qv::TextAnchor::Center);
 

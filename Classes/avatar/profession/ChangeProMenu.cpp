@@ -56,17 +56,8 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
         codes.resize(kMostOffers);
     offers_ = std::move(codes);
 
-    // An offer that the table lacks gets no toggle, and the first that it has is chosen: such a toggle would
-    // choose a profession without a row, whose description, pictures and model do not exist.
     for (size_t offer = 0; offer < kMostOffers; ++offer)
-        layout_.setVisible(kToggles[offer],
-                           offer < offers_.size() && table::getProIndex(offers_[offer]) >= 0);
-    for (size_t offer = 0; offer < offers_.size(); ++offer) {
-        if (table::getProIndex(offers_[offer]) >= 0) {
-            chosen_ = offer;
-            break;
-        }
-    }
+        layout_.setVisible(kToggles[offer], offer < offers_.size());
     layout_.onTapOneOf({kToggles.begin(), kToggles.end()}, [this](int offer) { choose(size_t(offer)); });
     layout_.onTap(kConfirm, {this, &ChangeProMenu::askToConfirm});
     replies_.onSuccess(msg::RequestChangeProReply, {this, &ChangeProMenu::setClosedEvent});
@@ -117,6 +108,7 @@ void ChangeProMenu::updateContent() {
     chosenIndex_ = table::getProIndex(offers_[chosen_]);
     preview_.restartEffects();
     updateToggleBtnStatus();
+    // A profession that the table lacks has no picture, description or model to show.
     if (chosenIndex_ < 0) {
         layout_.clear(kPicture);
         layout_.clear(kDescription);
@@ -135,7 +127,11 @@ void ChangeProMenu::updateToggleBtnStatus() {
 
 void ChangeProMenu::updateProCharacter() {
     if (auto* canvas = layout_.get(kFigure))
-        preview_.show(*canvas, offers_[chosen_], chosenIndex_);
+        preview_.show(*canvas, offers_[chosen_], chosenIndex_, getWeaponType());
+}
+
+int ChangeProMenu::getWeaponType() const {
+    return offers_.empty() ? -1 : table::getWeaponType(offers_[chosen_]);
 }
 
 void ChangeProMenu::choose(size_t offer) {
@@ -149,6 +145,7 @@ void ChangeProMenu::choose(size_t offer) {
 }
 
 void ChangeProMenu::askToConfirm() {
+    // Nor a name to ask about.
     if (offers_.empty() || chosenIndex_ < 0)
         return;
     const uint8_t code = offers_[chosen_];

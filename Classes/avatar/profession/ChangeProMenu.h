@@ -36,6 +36,8 @@ public:
     size_t chosen() const { return chosen_; }
     /// Of the chosen offer; -1 without one.
     int chosenIndex() const { return chosenIndex_; }
+    /// The weapon kind of the chosen profession; -1 for one that holds none, or without an offer.
+    int getWeaponType() const;
     const ProfessionPreview& preview() const { return preview_; }
     const Layout& layout() const { return layout_; }
 

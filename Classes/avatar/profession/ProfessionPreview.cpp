@@ -41,7 +41,7 @@ void showProfessionDescription(const LayoutView& layout, std::string_view canvas
     description->setPosition(kDescriptionInset / 2.0f, kDescriptionInset / 2.0f);
 }
 
-Player* ProfessionPreview::show(engine::Node& canvas, int code, int index) {
+Player* ProfessionPreview::show(engine::Node& canvas, int code, int index, int weaponKind) {
     canvas.removeAllChildren();
     if (index < 0 || index >= profession_table::kRows)
         return nullptr;
@@ -55,7 +55,7 @@ Player* ProfessionPreview::show(engine::Node& canvas, int code, int index) {
     figure->setPro(static_cast<uint8_t>(code));
     figure->reset();
     figure->addWeapon(row.previewWeapon);
-    figure->setWeaponType(static_cast<uint16_t>(profession_table::getWeaponType(code)));
+    figure->setWeaponType(static_cast<uint16_t>(weaponKind));
     const engine::Size size = canvas.getContentSize();
     figure->setAnchorPoint({0.5f, 0.5f});
     figure->setPosition(size.width / 2, size.height / 2 + kFeetBelowCentre);

@@ -34,9 +34,9 @@ public:
 
     explicit ProfessionPreview(Rhythm rhythm) : rhythm_(rhythm) {}
 
-    /// Replaces what `canvas` holds with a figure of `code`, whose table row is `index`. A code without a row
-    /// gets no figure. The figure is a display copy.
-    Player* show(engine::Node& canvas, int code, int index);
+    /// Replaces what `canvas` holds with a figure of `code`, whose table row is `index`, holding its weapon
+    /// as `weaponKind`. A code without a row gets no figure. The figure is a display copy.
+    Player* show(engine::Node& canvas, int code, int index, int weaponKind);
     /// The next effect played is the first one.
     void restartEffects() { *effect_ = -1; }
     /// -1 before the first effect, then 0 or 1.

@@ -184,7 +184,8 @@ void AvatarChange::updateContent() {
 
 void AvatarChange::updateProCharacter() {
     if (auto* canvas = layout_.get(kFigure))
-        preview_.show(*canvas, currentCode(), table::getProIndex(currentCode()));
+        preview_.show(*canvas, currentCode(), table::getProIndex(currentCode()),
+                      table::getWeaponType(currentCode()));
 }
 
 void AvatarChange::updateButton(bool owned) {

@@ -60,8 +60,11 @@ TEST_F(RoleBagScreen, ShowsTheWornEquipmentBesideTheBag) {
     EXPECT_TRUE(grid().getItemShow(60)->getIsLock()) << "sixty slots are open";
     EXPECT_EQ(textOf("shili"), "1234");
     EXPECT_EQ(textOf("chengjiu"), "56");
+    // The points follow every answer, whoever asked, and a refusal is no number of points.
     push(Packet(0x3524).u32(99));
-    EXPECT_EQ(textOf("chengjiu"), "56") << "the answer to another screen's question";
+    EXPECT_EQ(textOf("chengjiu"), "99");
+    push(Packet::refusal(0x3524, "Not now."));
+    EXPECT_EQ(textOf("chengjiu"), "99");
     ASSERT_TRUE(bag.getEquipShow()->getRoleShow()->getPlayer());
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), user().getEquipArray());
     saveScreenshot("role-bag");
@@ -146,6 +149,24 @@ TEST_F(RoleBagScreen, TheFashionTabShowsTheFashionBagAndItsSlots) {
     EXPECT_EQ(grid().getItemDisplay(0)->name, "Rose Coat");
     saveScreenshot("role-bag-fashion");
     const LayoutView tabs(bag.getSurface());
+    // Each fashion slot, locked or not, stands centred on its canvas.
+    const engine::Node* view = tabs.get("equipshow");
+    ASSERT_NE(view->getChildByTag(2), nullptr);
+    const engine::ChildList fashions = view->getChildByTag(2)->getChildren();
+    size_t locked = 0;
+    for (int component = 1; component <= 12; ++component) {
+        const engine::Node* canvas = tabs.get("itemshow" + std::to_string(component));
+        const engine::Point centre = view->convertToNodeSpace(canvas->convertToWorldSpace(
+            {canvas->getContentSize().width / 2, canvas->getContentSize().height / 2}));
+        const auto at = std::ranges::find_if(fashions, [&](const engine::Node* slot) {
+            return std::abs(slot->getPositionX() - centre.x) < 0.01f &&
+                   std::abs(slot->getPositionY() - centre.y) < 0.01f;
+        });
+        ASSERT_NE(at, fashions.end()) << component;
+        EXPECT_EQ((*at)->getAnchorPoint(), (engine::Point{0.5f, 0.5f})) << component;
+        locked += dynamic_cast<const ItemShow*>(*at)->getIsLock() ? 1 : 0;
+    }
+    EXPECT_EQ(locked, 4u);
     for (const char* tab : {"uitabview", "uitabview1"})
         EXPECT_TRUE(tabs.get<ui::UEPToggleButton>(tab)->getSelectedTouchInvalid()) << tab;
     tap("uitabview1");

@@ -392,6 +392,70 @@ TEST_F(FashionCompose, ASecondMaterialListKeepsTheSavedTicksAndOpensNothing) {
     EXPECT_EQ(textOf("tjy1"), "80");
 }
 
+/// A compose info of the coat at level 1 of 5 with that experience, with a next fashion and that many other
+/// items.
+Packet coatCompInfo(const sample::Id& coat, int32_t exp, int32_t needExp, size_t otherItems) {
+    Packet info(0x5F11);
+    info.id(coat).u16(17).u8(3).string("Rose Coat").u16(1).u16(5).u32(uint32_t(exp)).u32(uint32_t(needExp));
+    info.u16(1).string("Charm").u16(35);
+    info.u16(1).u32(511).u16(17).u8(4);
+    info.u16(uint16_t(otherItems));
+    for (size_t index = 0; index < otherItems; ++index)
+        info.u32(uint32_t(302 + index)).u16(uint16_t(30 + index)).u8(2);
+    return info;
+}
+
+TEST_F(FashionCompose, TheOtherItemsBeginInTheirTemplateAndTheBarFollowsTheExperience) {
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    const sample::Id coat = server.next(0x5F10).id();
+    const auto canvases = [&] {
+        std::vector<qv_uiedit::UEComponent*> found;
+        for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+            if (component->getName() == "zb6")
+                found.push_back(component);
+        }
+        std::ranges::sort(found, {}, [](const auto* canvas) { return canvas->getPositionX(); });
+        return found;
+    };
+    const auto slotsIn = [](const engine::Node* canvas) {
+        return std::ranges::count_if(canvas->getChildren(), [](const engine::Node* child) {
+            return dynamic_cast<const ItemShow*>(child) != nullptr;
+        });
+    };
+    // The stand-in's two gems: the template shows the first, in its own place, and one copy the second.
+    const std::vector<qv_uiedit::UEComponent*> first = canvases();
+    ASSERT_EQ(first.size(), 2u) << "the template is the first of the other items, not hidden beside them";
+    qv_uiedit::UEComponent* model = first[0];
+    const engine::Point place = model->getPosition();
+    for (const auto* canvas : first) {
+        EXPECT_TRUE(canvas->isVisible());
+        EXPECT_EQ(slotsIn(canvas), 1);
+    }
+    EXPECT_FLOAT_EQ(first[1]->getPositionX(),
+                    std::floor(std::floor(place.x) + model->getContentSize().width * 5 / 4));
+    EXPECT_FLOAT_EQ(first[1]->getPositionY(), place.y);
+
+    const auto bars = findAll<qv_uiedit::UEComponent>();
+    const auto found = std::ranges::find(bars, std::string("jingyan"), &qv_uiedit::UEComponent::getName);
+    ASSERT_NE(found, bars.end());
+    const qv_uiedit::UEComponent* bar = *found;
+    const float barWidth = float(bar->getTag());
+    ASSERT_GT(barWidth, 0) << "the bar's whole width is kept as its tag";
+    for (const auto& [exp, need, otherItems, filled] :
+         {std::tuple{150, 100, 1, 1.5f}, std::tuple{-50, 100, 0, -0.5f}, std::tuple{30, 0, 1, 0.0f}}) {
+        push(coatCompInfo(coat, exp, need, size_t(otherItems)));
+        runFrames(3);
+        EXPECT_FLOAT_EQ(bar->getContentSize().width, barWidth * filled) << exp << "/" << need;
+        const std::vector<qv_uiedit::UEComponent*> now = canvases();
+        ASSERT_EQ(now.size(), 1u) << "a new list leaves the template alone";
+        EXPECT_EQ(now[0], model);
+        EXPECT_EQ(now[0]->getPosition(), place);
+        EXPECT_EQ(model->isVisible(), otherItems > 0);
+        EXPECT_EQ(slotsIn(model), otherItems);
+    }
+}
+
 TEST_F(FashionCompose, WithoutItsLayoutTheScreenMakesWay) {
     loseFile("shizhuanghecheng/ui_shizhuanghecheng.gui.xml");
     EXPECT_EQ(openCompose(), nullptr);

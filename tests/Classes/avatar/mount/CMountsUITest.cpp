@@ -108,6 +108,14 @@ TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
         for (const auto& [name, tag] : kParts)
             EXPECT_EQ(row(index).get(name)->getTag(), tag + i) << name;
         EXPECT_TRUE(row(index).get("touxiang")->getChildByTag(5000 + i)) << "the item cell";
+        // The name and the riding mark stand with their corner at half their box's height.
+        for (const auto& [box, textTag] : {std::pair{"mingzi", 4000}, std::pair{"zhuangtai", 1500}}) {
+            const engine::Node* holder = row(index).get(box);
+            const engine::Node* text = holder->getChildByTag(textTag + i);
+            ASSERT_NE(text, nullptr) << box;
+            EXPECT_EQ(text->getAnchorPoint(), engine::Point()) << box;
+            EXPECT_EQ(text->getPosition(), (engine::Point{0, holder->getContentSize().height / 2})) << box;
+        }
     }
     EXPECT_EQ(stateIn(0), "Riding");
     EXPECT_EQ(nameIn(6), "Meadow");

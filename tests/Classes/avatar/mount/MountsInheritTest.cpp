@@ -91,16 +91,50 @@ TEST_F(Inheriting, ListsTheOtherMountsAndQuotesTheOneTouched) {
     confirm();
 }
 
+/// A quote of the normal mode alone, at that price.
+Packet quoteAt(uint32_t money) {
+    Packet quote(0x6018);
+    quote.u32(1).u8(1).u32(money).u32(0).u16(1).u16(1).u16(1).u16(1).string("Pass it on?");
+    return quote;
+}
+
 TEST_F(Inheriting, TheConfirmationOfAQuoteThatAnotherReplacedInheritsNothing) {
     MountsInherit& screen = openInherit();
+    // The first quote is late: the second ask, for the same mount, is answered first by it.
+    server.replyTo(0x6017, std::vector<Packet>{});
+    tap(*screen.list().row(3).get("leixing"));
+    runFor(21);
+    server.restore(0x6017);
     chooseTarget(3);
     EXPECT_EQ(boxAfterInherit(), "Pass half of Frostmane's growth to Ember?");
-    // Another quote comes while the box is open.
-    SendHandler::getInheritMountsInfo(screen.source().id, screen.candidates()[2].id);
-    waitForReplies();
+    // The answer to the second ask comes while the box is open.
+    push(quoteAt(10));
     confirm();
     runFor(0.5);
     EXPECT_FALSE(server.received(0x6015));
+}
+
+TEST_F(Inheriting, AQuoteIsForTheMountItWasAskedForEvenAfterItsWaitRanOut) {
+    MountsInherit& screen = openInherit();
+    chooseTarget(3);
+    ASSERT_EQ(screen.layout().textOf("name1"), "Ember");
+    // The ask for the next mount gets no answer in time: Ember's quote is no price for it.
+    server.replyTo(0x6017, std::vector<Packet>{});
+    tap(*screen.list().row(1).get("leixing"));
+    runFor(21);
+    tap("checkbox5");
+    EXPECT_EQ(screen.layout().textOf("number"), "");
+    EXPECT_EQ(boxAfterInherit(), "Choose the mount that is to receive first.");
+    confirm();
+    // Then the player asks for the first mount, and both answers come late, in turn.
+    tap(*screen.list().row(0).get("leixing"));
+    runFor(21);
+    push(quoteAt(1234));
+    EXPECT_EQ(screen.layout().textOf("number"), "") << "the answer for the second mount, left since";
+    EXPECT_EQ(screen.layout().textOf("name1"), "");
+    push(quoteAt(555));
+    EXPECT_EQ(screen.layout().textOf("name1"), "Sunrunner");
+    EXPECT_EQ(screen.layout().textOf("number"), "555");
 }
 
 TEST_F(Inheriting, ANegativeChangeAsksFirstAndTheMoneyIsChecked) {

@@ -97,22 +97,33 @@ TEST_F(ProfessionChange, ARefusalKeepsTheChoiceAndAnAcceptedChangeClosesAndChang
     EXPECT_EQ(user().getPro(), 3);
 }
 
-TEST_F(ProfessionChange, OffersThatTheTableLacksGetNoToggleAndAScreenWithoutOneAsksNothing) {
-    // Only the first two codes count, and 7 has no row: the second offer is chosen.
+TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsNothingAndAsksNothing) {
+    // Only the first two codes count. The first, 7, has no row: its toggle is chosen, and shows nothing.
     ChangeProMenu* menu = offered({7, 4, 5});
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->offers().size(), 2u);
-    EXPECT_FALSE(menu->layout().isVisible("zy2"));
+    EXPECT_TRUE(menu->layout().isVisible("zy2"));
     EXPECT_TRUE(menu->layout().isVisible("zy3"));
-    EXPECT_EQ(menu->chosen(), 1u);
+    EXPECT_EQ(menu->chosen(), 0u);
+    EXPECT_TRUE(menu->layout().isChecked("zy2"));
+    EXPECT_EQ(figure(*menu), nullptr);
+    tap("qd");
+    runFor(1);
+    EXPECT_EQ(confirmText(), "");
+    tap("zy3");
+    ASSERT_NE(figure(*menu), nullptr);
     EXPECT_EQ(figure(*menu)->getPro(), 4);
     tap("close");
     runFrames(2);
 
-    for (const auto& codes : {std::initializer_list<uint8_t>{}, std::initializer_list<uint8_t>{9}}) {
+    const struct {
+        std::initializer_list<uint8_t> codes;
+        bool firstToggle;
+    } notices[] = {{{}, false}, {{9}, true}};
+    for (const auto& [codes, firstToggle] : notices) {
         menu = offered(codes);
         ASSERT_NE(menu, nullptr);
-        EXPECT_FALSE(menu->layout().isVisible("zy2"));
+        EXPECT_EQ(menu->layout().isVisible("zy2"), firstToggle);
         EXPECT_FALSE(menu->layout().isVisible("zy3"));
         EXPECT_EQ(figure(*menu), nullptr);
         tap("qd");

@@ -159,6 +159,21 @@ TEST_F(Transformation, ALaterProfessionListReplacesThePageInsteadOfStackingASeco
     EXPECT_EQ(findNode<AvatarChange>()->currentCode(), 4);
 }
 
+TEST_F(Transformation, AProfessionListThatComesAfterThePlayerLeftItsTabOpensNoPage) {
+    AvatarMenuUI& menu = createForm();
+    server.replyTo(0x730E, std::vector<Packet>{});
+    tap("num4");
+    runFor(21);
+    tap("num1");
+    runFrames(2);
+    ASSERT_NE(AvatarBag::getInstance(), nullptr);
+    push(Packet(0x730F).u32(1).u32(4).u8(1).u32(100));
+    runFrames(2);
+    EXPECT_EQ(findNode<AvatarChange>(), nullptr) << "the bag's tab is chosen";
+    EXPECT_NE(AvatarBag::getInstance(), nullptr);
+    EXPECT_EQ(menu.selectedTab(), AvatarMenuUI::kBag);
+}
+
 TEST_F(Transformation, TheBagShowsTheFormsAttributesProfessionAndLook) {
     createForm();
     AvatarBag& page = bag();
