@@ -2,9 +2,15 @@
 // on its map, with the ready countdown, the fight, a notice, the camps' scores and the result. The camps'
 // other fighters score as the rounds pass, the Dusk's faster; the role's own kills of the Dusk's raiders
 // score for the Dawn and its deaths for the Dusk. The first camp to reach the target wins, and the result
-// reports what each fighter did.
+// reports what each fighter did; the role's camp gains its honour medals. A role fights three battles a
+// day, and the list shows its wins of the day, the fights it has left and its honour medals. A call that
+// goes unanswered lets the role's place in the queue go.
 
+#include "sample/server/modules/Battlefields.h"
+
+#include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Combat.h"
+#include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/RoleChanges.h"
 
@@ -50,6 +56,7 @@ constexpr uint16_t kDuskRound = 75;
 constexpr uint16_t kKillScore = 50;
 constexpr uint16_t kDeathScore = 30;
 constexpr uint32_t kRaider = 231;
+constexpr uint8_t kFightsADay = 3;
 
 struct Field {
     uint8_t id;
@@ -73,6 +80,8 @@ struct Battlefields {
     static constexpr bool kPerRole = true;
 
     bool queued = false;
+    /// Tells the call of this place in the queue from that of an earlier.
+    uint32_t queueNumber = 0;
     bool arriving = false;
     bool fighting = false;
     /// Tells the rounds of this match from those of an earlier.
@@ -82,6 +91,25 @@ struct Battlefields {
     uint16_t dusk = 0;
     uint32_t kills = 0;
     uint32_t deaths = 0;
+};
+
+/// The role's battles of the day, counted as it enters the field, so that one left halfway counts too. The
+/// demo hero has won both of the two that it has fought today; a newcomer has fought none.
+struct BattleDay {
+    static constexpr bool kPerRole = true;
+
+    static BattleDay startingFor(Realm& realm, uint32_t roleId) {
+        if (realm.stateOf<Role>(roleId).newcomer)
+            return {};
+        return {.fought = 2, .won = 2};
+    }
+
+    uint8_t fought = 0;
+    uint8_t won = 0;
+    uint32_t day = 0;
+
+    void newDay() { *this = {.day = day}; }
+    uint8_t left() const { return fought < kFightsADay ? uint8_t(kFightsADay - fought) : 0; }
 };
 
 /// The Dusk's raiders who hold the way in.
@@ -108,27 +136,46 @@ void sendList(Realm& realm) {
             .u16(field.minLevel)
             .u16(field.maxLevel)
             .u8(field.icon);
-    realm.send(reply.u8(2).u8(1).u32(1250));
+    const BattleDay& day = ofToday<BattleDay>(realm);
+    realm.send(reply.u8(day.won).u8(day.left()).u32(countOf(realm.state<Role>(), Tally::Honour)));
+}
+
+/// Whether the role that was queued with that number still waits in that place.
+bool stillQueued(Realm& realm, uint32_t roleId, uint32_t number) {
+    const auto& state = realm.state<Battlefields>();
+    return realm.state<Role>().id == roleId && state.queued && state.queueNumber == number;
 }
 
 void queue(Realm& realm, Request& request) {
     const uint8_t field = request.u8();
     auto& state = realm.state<Battlefields>();
-    if (state.queued) {
-        realm.send(Packet::refusal(kQueueJoinReply, "You are in the queue already."));
-        return;
-    }
-    if (field != kFields.front().id && field != kFields.back().id) {
-        realm.send(Packet::refusal(kQueueJoinReply, ""));
-        return;
-    }
+    if (state.queued)
+        return realm.send(Packet::refusal(kQueueJoinReply, "You are in the queue already."));
+    if (state.arriving || isOnMap(realm, kBattlefieldMap))
+        return realm.send(Packet::refusal(kQueueJoinReply, "You are on the battlefield already."));
+    if (ofToday<BattleDay>(realm).left() == 0)
+        return realm.send(
+            Packet::refusal(kQueueJoinReply,
+                            "You have fought your three battles of the day. The field calls again at dawn."));
+    if (field != kFields.front().id && field != kFields.back().id)
+        return realm.send(Packet::refusal(kQueueJoinReply, ""));
     state.queued = true;
+    const uint32_t number = ++state.queueNumber;
+    const uint32_t roleId = realm.state<Role>().id;
     realm.send(Packet(kQueueJoinReply).u32(kWaitSeconds));
-    realm.after(kCallAfter, [](Realm& later) {
-        if (later.state<Battlefields>().queued)
-            later.send(Packet(kCalled)
-                           .string("The battle of Banner Vale is ready. Will you fight?")
-                           .u32(kAnswerSeconds));
+    realm.after(kCallAfter, [roleId, number](Realm& later) {
+        if (!stillQueued(later, roleId, number))
+            return;
+        later.send(Packet(kCalled)
+                       .string("The battle of Banner Vale is ready. Will you fight?")
+                       .u32(kAnswerSeconds));
+        // Once the call's time is out, the place in the queue goes to another.
+        later.after(kAnswerSeconds + 1, [roleId, number](Realm& then) {
+            if (!stillQueued(then, roleId, number))
+                return;
+            then.state<Battlefields>().queued = false;
+            systemLine(then, "The call to Banner Vale went unanswered, and you have left the queue.");
+        });
     });
 }
 
@@ -146,7 +193,8 @@ void answerCall(Realm& realm, Request& request) {
     state.queued = false;
     if (!enter)
         return;
-    state = {.arriving = true, .match = state.match + 1};
+    state = {.queueNumber = state.queueNumber, .arriving = true, .match = state.match + 1};
+    ++ofToday<BattleDay>(realm).fought;
     addSpecies(realm, {{kRaider, {2004, "Dusk Raider"}}});
     realm.state<World>().regions[kBattlefieldMap].monsters = raiders();
     enterEventMap(realm, kBattlefieldMap, "Banner Vale", kBattlefieldKind);
@@ -194,6 +242,9 @@ void endMatch(Realm& realm, Outcome outcome) {
                        {"Dara", 31, match.deaths, match.kills - match.kills / 2, rounds, 0,
                         rounds * kDuskRound / 2 + match.deaths * kDeathScore, honour(false)}});
     realm.send(result);
+    if (outcome == kDawnWins)
+        ++ofToday<BattleDay>(realm).won;
+    changeTally(realm, Tally::Honour, honour(true));
     gainExperience(realm, outcome == kDawnWins ? 200 : 80);
 }
 
@@ -247,6 +298,17 @@ void startMatch(Realm& realm) {
         });
     });
 }
+
+} // namespace
+
+void freshBattleDay(Realm& realm) {
+    BattleDay& day = ofToday<BattleDay>(realm);
+    const uint32_t today = day.day;
+    day = BattleDay::startingFor(realm, realm.state<Role>().id);
+    day.day = today;
+}
+
+namespace {
 
 const Module kBattlefields([](Routes& routes) {
     routes.on(kList, [](Realm& realm, Request&) { sendList(realm); });

@@ -1,7 +1,8 @@
 // The gem works: composing three gems into the next of their line, transforming a gem with another into a
 // third, and exchanging gems one for one, each for money and with the role's month card; the descriptions of
 // the gems and materials that those screens show; and the compose of the demo recipe, which consumes one of
-// the role's swords, after taking out its gems for a fee if the player wishes.
+// the role's swords, after taking out its gems for a fee if the player wishes, and the materials and gold
+// that the recipe lists.
 
 #include "sample/server/modules/GemWorks.h"
 
@@ -372,10 +373,23 @@ void composeEquipment(Realm& realm, Request& request) {
     const auto materialSlot = withMaterial ? findCandidate(realm, materialId, location) : std::nullopt;
     if (!recipeSlot || !materialSlot)
         return realm.send(Packet::refusal(kComposeEquip + 1, "The recipe needs one of your swords."));
+    // The recipe takes all that it lists, or nothing.
+    for (const RecipeMaterial& material : kRecipeMaterials) {
+        const uint32_t held = bagCountOf(realm, material.templateId);
+        if (held < material.count)
+            return realm.send(Packet::refusal(kComposeEquip + 1, itemOf(material.templateId).name + ": " +
+                                                                     std::to_string(held) + " of the " +
+                                                                     std::to_string(material.count) +
+                                                                     " that the recipe needs."));
+    }
+    if (!pay(realm, kRecipeGold))
+        return realm.send(Packet::refusal(kComposeEquip + 1, tooLittleIn(kGoldPurse)));
+    for (const RecipeMaterial& material : kRecipeMaterials)
+        useUpFromBag(realm, material.templateId, material.count);
     takeItem(realm, placeOf(location), *materialSlot);
     takeItem(realm, Place::Bag, *recipeSlot);
-    Item blade = own.mint(itemOf(kSunforgedBlade));
-    addItem(realm, Place::Bag, blade, true);
+    // The recipe's slot is free again, so the blade has room.
+    giveItems(realm, {itemOf(kSunforgedBlade)});
     realm.send(Packet(kComposeEquip + 1));
 }
 

@@ -50,10 +50,8 @@ constexpr uint8_t kMageLine = 3;
 constexpr uint8_t kArcherLine = 2;
 /// The parts that have a name.
 constexpr uint8_t kPartCount = 21;
-/// The second material of the demo recipe.
-constexpr uint32_t kRecipeGem = 301;
+/// The piece that the demo recipe consumes, as its detail shows it.
 constexpr uint32_t kRecipeSword = 102;
-constexpr uint32_t kRecipeOre = 401;
 /// What the demo recipe makes, and the one piece of the Sunforged set that the sample has.
 constexpr uint32_t kSunforgedBlade = 106;
 
@@ -221,11 +219,11 @@ void writeRecipe(Packet& packet, Realm* realm) {
     const auto have = [&](uint32_t templateId) {
         return uint16_t(realm ? std::min<uint32_t>(bagCountOf(*realm, templateId), UINT16_MAX) : 0);
     };
-    packet.u16(2);
-    writeEntry(packet, itemOf(kRecipeOre)).u16(10).u16(have(kRecipeOre));
-    writeEntry(packet, itemOf(kRecipeGem)).u16(5).u16(have(kRecipeGem));
+    packet.u16(uint16_t(std::size(kRecipeMaterials)));
+    for (const RecipeMaterial& material : kRecipeMaterials)
+        writeEntry(packet, itemOf(material.templateId)).u16(material.count).u16(have(material.templateId));
     const Item made = itemOf(kSunforgedBlade);
-    packet.u32(made.templateId).string(made.name).u8(made.quality).u16(made.icon).u32(5000);
+    packet.u32(made.templateId).string(made.name).u8(made.quality).u16(made.icon).u32(kRecipeGold);
 }
 
 void writeKindGroup(Packet& packet, const Item& item, Realm* realm) {

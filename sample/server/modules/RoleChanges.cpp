@@ -1,5 +1,6 @@
 #include "sample/server/modules/RoleChanges.h"
 
+#include "sample/server/modules/Chat.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Power.h"
@@ -30,6 +31,12 @@ Packet obtained(const Item& item) {
     Packet packet(kItemObtained);
     packet.u32(item.templateId).string(item.name).u16(item.count);
     return packet.u16(item.icon).u8(uint8_t(item.quality + 1));
+}
+
+/// The system's line that says the item gained, as the icon alone does not.
+std::string obtainedLine(const Item& item) {
+    const std::string count = item.count > 1 ? " x" + std::to_string(item.count) : "";
+    return "You obtained " + item.name + count + ".";
 }
 
 /// A level reached may open the souls, which the client is told of at once.
@@ -264,8 +271,10 @@ bool putIntoBag(Realm& realm, const std::vector<Item>& items) {
 bool giveItems(Realm& realm, const std::vector<Item>& items) {
     if (!putIntoBag(realm, items))
         return false;
-    for (const Item& item : items)
+    for (const Item& item : items) {
         realm.send(obtained(item));
+        systemLine(realm, obtainedLine(item));
+    }
     return true;
 }
 

@@ -53,8 +53,8 @@ enum class Score : uint8_t { Battle, Arena };
 /// Changes the score by `change`, down to no lower than 0, and tells the client.
 void changeScore(Realm& realm, Score score, int64_t change);
 /// Puts each item into the bag as new (0x2504), onto the stacks of its template as far as they have room and
-/// the rest in slots of their own with ids of their own, and shows it obtained (0x2517). When the bag has too
-/// few free slots nothing is given, and it gives false.
+/// the rest in slots of their own with ids of their own, shows it obtained (0x2517) and says it in a line of
+/// the system's. When the bag has too few free slots nothing is given, and it gives false.
 bool giveItems(Realm& realm, const std::vector<Item>& items);
 /// Puts the items into the bag as `giveItems` does, but shows nothing obtained.
 bool putIntoBag(Realm& realm, const std::vector<Item>& items);

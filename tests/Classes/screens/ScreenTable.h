@@ -4,6 +4,7 @@
 // roads follow the sample content and the stand-in servers; the NPCs are those of the town.
 
 #include "sample/server/modules/ActivityShop.h"
+#include "sample/server/modules/Battlefields.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/DivineCards.h"
 #include "sample/server/modules/EventHours.h"
@@ -283,11 +284,13 @@ inline constexpr ScreenRow kScreenTable[] = {
      .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
      .renew = sample::skipToTheSnowBattle,
      .leftBy = "(40s) b4 (map)"},
-    // The queue's word is taken in, the list put away, and the call to the field answered.
+    // The queue's word is taken in, the list put away, and the call to the field answered. Each walk fights
+    // one of the day's battles, which are given back before it.
     {.screen = "BattlefieldInfoUI",
      .road = fromScreen(
          "CHuoDong", "shiduan huadong^ huadong^ [Battlefields] but1 [Banner Vale] (yes) close (yes) (map)"),
      .layout = "zhanchang/ui_zhanchang_xinxi.gui.xml",
+     .renew = sample::freshBattleDay,
      .leftBy = "(30s) b4 (map)"},
     {.screen = "WorldBossInfoUI",
      .road = fromScreen("CHuoDong", "shiduan huadong^ [World boss] but1 (map)"),

@@ -10,11 +10,12 @@ MENU_BUTTON = (150, 40)
 SIDE_BUTTON = (72, 24)
 CLOSE = 30
 
-# The captions of the action buttons, by their tile in "dongtai".
+# The captions of the action buttons, by their tile in "dongtai". 53 takes the piece or the gem that a
+# choice offers, and goes back with it.
 CAPTIONS = {
     0: "Close", 1: "Buy", 6: "Equip", 7: "Forge", 8: "Compose", 40: "Sell", 41: "Shortcut", 42: "Take off",
     43: "Use", 44: "Take out", 45: "Put in", 46: "Auction", 47: "Inlay", 48: "Remove", 49: "Remove safely",
-    51: "Supply", 53: "Back", 54: "Attach", 55: "Detach", 56: "Pick", 57: "Withdraw", 58: "Sell to order",
+    51: "Supply", 53: "Choose", 54: "Attach", 55: "Detach", 56: "Pick", 57: "Withdraw", 58: "Sell to order",
     59: "Cancel order", 60: "Count", 61: "Publish", 62: "Confirm", 91: "Plant", 92: "Give", 95: "Show in bag",
     102: "Plant all", 106: "Renew", 131: "Transform", 161: "Resolve", 163: "Dungeon",
 }

@@ -21,7 +21,7 @@ FUNCTIONS = {
     47: "Guild boards", 48: "Guild goods", 49: "Hero boards", 50: "Worship", 51: "Statue boards",
     52: "About the statue", 53: "The statue of valour stands for the bravest.",
     54: "The statue of wisdom stands for the wisest.", 55: "The statue of wealth stands for the richest.",
-    56: "Nobody yet", 57: "once a day",
+    56: "None", 57: "once a day",
 }
 
 # The icons beside the functions that other areas do not draw.

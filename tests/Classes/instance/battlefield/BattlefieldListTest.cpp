@@ -198,7 +198,7 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     EXPECT_EQ(textOf("p7"), "Honour");
     EXPECT_EQ(textOf("p2"), "1250");
     EXPECT_EQ(textOf("p4"), "3");
-    EXPECT_EQ(textOf("p6"), "Nobody yet");
+    EXPECT_EQ(textOf("p6"), "None");
     // The shop's row shows no icon; the others do.
     EXPECT_EQ(findAllNamed("b2").size(), 4u);
     saveScreenshot("battlefield_list_all");

@@ -203,7 +203,7 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
         openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
     ASSERT_NE(open, nullptr);
     EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0, 1, 2, 3));
-    EXPECT_EQ(textOf("p4"), "Nobody yet");
+    EXPECT_EQ(textOf("p4"), "None");
     EXPECT_EQ(textOf("p6"), "7");
     EXPECT_EQ(textOf("p2"), "1210");
     EXPECT_FALSE(isShown("neirong"));

@@ -1,15 +1,22 @@
 // The choice of the piece that a compose consumes, from the demo recipe's detail pop-up, against the stand-in
-// server's three swords: one plain, one whose gems come out for a fee, and a worn one that holds gems.
+// server's three swords: one plain, one whose gems come out for a fee, and a worn one that holds gems. The
+// compose takes what the recipe lists, or nothing when the bag is short of it.
 
 #include "Classes/item/compose/ComposeEquip.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchChat.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
+#include "tests/support/driver/GameDriver.h"
+#include "tests/support/driver/Roads.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/RoleViews.h"
 
 #include <span>
 
@@ -23,9 +30,34 @@ constexpr int16_t kWornSword = 0;
 constexpr int16_t kIronSword = 1;
 constexpr int16_t kRecipe = 21;
 constexpr int16_t kTrainingSword = sample::worn_slot::kWeapon; ///< Worn, in the weapon's slot.
+constexpr uint32_t kIronOre = 401;
+constexpr uint32_t kRuby = 301;
+constexpr uint32_t kSunforgedBlade = 106;
+
+/// The demo role's bag holds four of the recipe's five rubies; a fifth gives it all that the recipe lists.
+void addTheFifthRuby(sample::Realm& realm) {
+    for (auto& [slot, item] : realm.state<sample::Containers>().at(sample::Place::Bag).items) {
+        if (item.templateId == kRuby)
+            item.count = 5;
+    }
+}
+
+/// Taps the detail pop-up's action button of that function, once the pop-up has come in.
+void pressIn(GameDriver& test, ItemDetail& popUp, ItemFunction function) {
+    ASSERT_TRUE(test.runUntil([&] { return popUp.getDetail() && popUp.isVisible(); }));
+    test.runFor(0.6);
+    for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
+        auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
+        if (made && made->getEditUserTag() == static_cast<int>(function))
+            return static_cast<void>(test.tap(*made));
+    }
+    FAIL() << "no button for " << functionName(function);
+}
 
 class ComposeEquipment : public InGame {
 protected:
+    void prepare(sample::Realm& realm) override { addTheFifthRuby(realm); }
+
     void SetUp() override {
         InGame::SetUp();
         SendHandler::getEquipPack();
@@ -44,16 +76,7 @@ protected:
         return Packet(0).bytes(std::span(item->unitId.getData(), 8)).body;
     }
 
-    void press(ItemDetail& popUp, ItemFunction function) {
-        ASSERT_TRUE(runUntil([&] { return popUp.getDetail() && popUp.isVisible(); }));
-        runFor(0.6);
-        for (int index = 0; index < popUp.getMenuButtonCount(); ++index) {
-            auto* made = dynamic_cast<qv_uiedit::UEComponent*>(popUp.getButtonWithIndex(index));
-            if (made && made->getEditUserTag() == static_cast<int>(function))
-                return tap(*made);
-        }
-        FAIL() << "no button for " << functionName(function);
-    }
+    void press(ItemDetail& popUp, ItemFunction function) { pressIn(*this, popUp, function); }
 
     std::vector<Widget> cells() const {
         std::vector<Widget> found;
@@ -137,6 +160,100 @@ TEST_F(ComposeEquipment, TouchingBesideTheRowClosesTheDialog) {
     runFrames(2);
     EXPECT_EQ(findNode<quivane::ComposeEquip>(), nullptr);
     EXPECT_FALSE(recipe_->getClosed());
+}
+
+/// The demo role's own bag, one ruby short of the recipe.
+class ComposeShortOfARuby : public ComposeEquipment {
+protected:
+    void prepare(sample::Realm&) override {}
+};
+
+TEST_F(ComposeShortOfARuby, TheComposeSaysWhatIsShortAndTakesNothing) {
+    const RoleView before = clientView(*this);
+    confirmCandidate(0);
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Ruby: 4 of the 5 that the recipe needs.");
+    EXPECT_THAT(differences(clientView(*this), before), testing::IsEmpty()) << "nothing is taken";
+    EXPECT_NE(bagItem(kRecipe), nullptr);
+    EXPECT_FALSE(recipe_->getClosed());
+}
+
+/// The compose as a player plays it: from the bag's second page to the recipe, its compose, a sword and its
+/// pop-up's choice.
+class ComposeFromTheBag : public InGame {
+protected:
+    void prepare(sample::Realm& realm) override { addTheFifthRuby(realm); }
+
+    int held(uint32_t templateId) const { return userData().getPacksack()->countTempIdItems(templateId); }
+    static std::string ticker() {
+        for (engine::Node* child : MainUI::getInstance()->getTouchChat()->getChildren()) {
+            if (const auto* lines = dynamic_cast<TextShow*>(child))
+                return lines->displayedText();
+        }
+        return "";
+    }
+    /// Touches the first sword of the dialog's row, whose own pop-up opens.
+    ItemDetail* touchTheFirstSword(const ItemDetail& recipe) {
+        std::vector<Widget> cells = widgets();
+        std::erase_if(cells, [](const Widget& widget) { return widget.name != "xia1"; });
+        if (cells.empty())
+            return nullptr;
+        tap(cells.front().rect.centre());
+        waitForReplies();
+        runFor(1);
+        ItemDetail* sword = findNode<ItemDetail>();
+        return sword != &recipe ? sword : nullptr;
+    }
+};
+
+TEST_F(ComposeFromTheBag, TheRecipeTakesAllThatItListsAndComposesOnlyOnTheChosenSword) {
+    RoadWalker walker(*this);
+    walker.openMainMenu();
+    ASSERT_TRUE(tap("1")) << "the hero's bag";
+    ASSERT_TRUE(runUntil([&] { return walker.isOpen("RoleBag"); }));
+    waitForReplies();
+    runFor(1);
+    ASSERT_TRUE(walker.tapStep("but#2")) << "the bag's second page";
+    runFor(0.5);
+    ASSERT_TRUE(walker.tapStep("2")) << "the recipe";
+    waitForReplies();
+    engine::Ref<ItemDetail> recipe = findNode<ItemDetail>();
+    ASSERT_NE(recipe, nullptr);
+    ASSERT_TRUE(waitForText("Sunforged Blade"));
+    EXPECT_TRUE(showsText("40/10"));
+    EXPECT_TRUE(showsText("5/5"));
+    const int64_t gold = userData().getMoney();
+    const int ore = held(kIronOre);
+    ASSERT_NO_FATAL_FAILURE(pressIn(*this, *recipe, ItemFunction::ComposeEquipment));
+    runFor(1);
+    ASSERT_NE(findNode<quivane::ComposeEquip>(), nullptr);
+
+    // A look at the sword, closed by its cross, composes nothing.
+    ItemDetail* sword = touchTheFirstSword(*recipe);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->getContext(), ItemContext::ComposeMaterial);
+    ASSERT_TRUE(tap("close"));
+    runFor(1);
+    EXPECT_FALSE(server.received(0x5F06));
+    ASSERT_NE(findNode<quivane::ComposeEquip>(), nullptr) << "the choice waits";
+
+    // Chosen, it goes into the blade with all that the recipe lists.
+    sword = touchTheFirstSword(*recipe);
+    ASSERT_NE(sword, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pressIn(*this, *sword, ItemFunction::BackFromMaterial));
+    waitForReplies();
+    runFor(1);
+    EXPECT_TRUE(server.received(0x5F06));
+    EXPECT_EQ(findNode<quivane::ComposeEquip>(), nullptr);
+    EXPECT_EQ(held(kIronOre), ore - 10);
+    EXPECT_EQ(held(kRuby), 0);
+    EXPECT_EQ(held(kSunforgedBlade), 2) << "the bag's own and the new one";
+    EXPECT_EQ(userData().getMoney(), gold - 5000);
+    EXPECT_EQ(textOf("goldshowed"), std::to_string(gold - 5000)) << "the bag's purse";
+    EXPECT_THAT(ticker(), HasSubstr("Gold spent: 5000"));
+    EXPECT_THAT(ticker(), HasSubstr("You obtained Sunforged Blade."));
+    EXPECT_THAT(differences(clientView(*this), recordedView(server)), testing::IsEmpty());
+    saveScreenshot("compose_equipment_done");
 }
 
 } // namespace

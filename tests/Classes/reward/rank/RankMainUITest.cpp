@@ -65,7 +65,7 @@ TEST_F(ActivityRanking, EachTabAsksForItsListOnceAndThePlayersRowStandsOut) {
     EXPECT_TRUE(frame()->pageView(3)->isVisible());
     EXPECT_EQ(frame()->getRank(), 0u);
     tap("check");
-    EXPECT_EQ(warningLine(), "Nobody yet");
+    EXPECT_EQ(warningLine(), "None");
 
     tap("but1");
     runFrames(2);
