@@ -24,7 +24,7 @@ public:
     /// The data of an action that acts as a tap on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
 
-    /// Autoreleased, and the current display from now on; null without its row picture.
+    /// Autoreleased, and the current display from now on.
     static ChallengeShow* create();
     /// The current display, or null.
     static ChallengeShow* getInstance();
@@ -65,13 +65,10 @@ public:
 private:
     void setPressed(bool pressed);
     bool contains(const qv::TouchEvent& event) const;
-    /// At least the picture's height.
-    void fitHeight(float needed);
 
     engine::Sprite* highlight_ = nullptr; ///< A child.
     const _ChallengeMission* mission_;
     int kind_;
-    float pictureHeight_;
     bool pressed_ = false;
 };
 
