@@ -72,9 +72,9 @@ void ChallengeShow::itemAction(ui::UIComponent* source, ui::ActionEvent* event) 
         clickEvent(source->getUserData<_ChallengeMission>());
 }
 
-void ChallengeShow::setTaskInLookAt(const engine::Node* row) {
+void ChallengeShow::setTaskInLookAt(engine::Node* row) {
     if (row)
-        rows_.list->lookAt(0, row->getPositionY());
+        rows_.list->lookAt(row, qv::ScrollAxis::Vertical);
 }
 
 // A row

@@ -35,7 +35,7 @@ public:
     void clickEvent(const _ChallengeMission* mission);
     /// A component whose user data is one of the player's missions, with `kMissionAction`.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
-    void setTaskInLookAt(const engine::Node* row);
+    void setTaskInLookAt(engine::Node* row);
     void openUI(int) {}
 
     engine::Texture2D* getSelectImg() const { return rows_.picture.get(); }
