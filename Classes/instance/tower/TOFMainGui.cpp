@@ -151,8 +151,7 @@ void TOFMainGui::fillData() {
     // Once the player has entered a floor, the tower opens on its page until the next game entry.
     if (userData().getLastTOFPage() >= 0)
         chosen = userData().getLastTOFPage();
-    // When the rules choose none, the first page; a remembered page past the groups is the last one's.
-    chosen = std::clamp(chosen, 0, std::max(0, int(info_->groups.size()) - 1));
+    // When the rules choose none, the pager is asked for page -1, which it keeps within its pages: the first.
     if (qv::UIScrollView* pager = layout_.scrollView(kPager))
         pager->setPageIndex(qv::ScrollAxis::Horizontal, chosen, false);
     updatePage();
