@@ -53,8 +53,8 @@ TOFMenuUI::~TOFMenuUI() {
 bool TOFMenuUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    // The frame alone decides which page button is down: a touch still reaches it, but leaves the button as
-    // it is.
+    // The frame alone decides which page button is down: a touch on the button of the page on show does
+    // nothing, and one on another button switches the page, which puts the buttons right.
     for (const char* name : kPageButtons) {
         if (auto* button = layout_.find<ui::UEPToggleButton>(name))
             button->setSelectedTouchInvalid(true);
