@@ -153,7 +153,7 @@ void GameScene::reopenScreensOfLastMap() {
     user.setLegionBattleMap(inLegionBattle);
     if (hasJustLeft(user.inCaravan, user.mapKind == MapKind::Caravan))
         getMenuManage()->setMenuController(RunBusiness::node());
-    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty() && !TOFContentTip::getInstance())
+    if (user.mapKind == MapKind::OpenWorld && !user.tofContents.empty())
         getMenuManage()->setMenuController(TOFContentTip::node());
 }
 

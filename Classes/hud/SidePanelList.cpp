@@ -29,9 +29,9 @@ void SidePanelList::build(ui::UIComponent& tab) {
     tab.setSize(uint16_t(rowSize.width), uint16_t(kHeight));
 }
 
-void SidePanelList::settle(size_t rows, float rowsHeight) {
+void SidePanelList::settle(size_t rows) {
     const auto fitting = size_t(kRowsFitIn) / size_t(std::max(rowSize.height, 1.0f));
-    list->setEnableScrollY(rows > fitting || rowsHeight > kHeight);
+    list->setEnableScrollY(rows > fitting);
     list->resetBounds();
     list->lookAt(0, 0);
 }

@@ -27,9 +27,8 @@ struct SidePanelList {
 
     /// Loads the row picture and adds the list to `tab`, which takes the list's size.
     void build(ui::UIComponent& tab);
-    /// After the rows are laid out: the list scrolls only when there are more than fit, or when rows taller
-    /// than the picture reach `rowsHeight` beyond the list, and shows the top.
-    void settle(size_t rows, float rowsHeight = 0);
+    /// After the rows are laid out: the list scrolls only when there are more than fit, and shows the top.
+    void settle(size_t rows);
 
     qv::UIScrollView* list = nullptr; ///< A child of the tab.
     engine::Ref<engine::Texture2D> picture;

@@ -11,9 +11,6 @@
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace quivane {
 namespace {
 
@@ -26,8 +23,9 @@ constexpr float kTextSize = 16;
 constexpr char kFont[] = "song";
 constexpr engine::Point kNamePlace{2, 4};
 constexpr engine::Point kTextPlace{2, 28};
-constexpr float kBelowText = 2;
 constexpr int kListedKind = 1;
+/// The list is switched off as it is made; a scroll view switches itself on again as it enters the scene.
+constexpr int kListTouchPriority = -128;
 
 } // namespace
 
@@ -41,6 +39,7 @@ ChallengeShow* ChallengeShow::getInstance() {
 
 bool ChallengeShow::init() {
     rows_.build(*this);
+    rows_.list->setEnable(false, kListTouchPriority, true);
     listUpdate(false);
     return true;
 }
@@ -59,7 +58,7 @@ void ChallengeShow::listUpdate(bool rebuild) {
         rows_.list->addComponent(row.get());
         ++rows;
     }
-    rows_.settle(rows, y);
+    rows_.settle(rows);
 }
 
 void ChallengeShow::clickEvent(const _ChallengeMission*) {
@@ -69,28 +68,20 @@ void ChallengeShow::clickEvent(const _ChallengeMission*) {
 }
 
 void ChallengeShow::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
-    if (!source || !event || event->data() != kMissionAction)
-        return;
-    // The pointer is only trusted while the player's list still holds that record.
-    const auto* mission = source->getUserData<_ChallengeMission>();
-    const auto& missions = userData().challengeMissions;
-    const bool held = std::any_of(missions.begin(), missions.end(),
-                                  [mission](const _ChallengeMission& each) { return &each == mission; });
-    if (mission && held)
-        clickEvent(mission);
+    if (source && event && event->data() == kMissionAction)
+        clickEvent(source->getUserData<_ChallengeMission>());
 }
 
-void ChallengeShow::setTaskInLookAt(const engine::Node* row) {
+void ChallengeShow::setTaskInLookAt(engine::Node* row) {
     if (row)
-        rows_.list->lookAt(0, row->getPositionY());
+        rows_.list->lookAt(row, qv::ScrollAxis::Vertical);
 }
 
 // A row
 
 ChallengeMissionNode::ChallengeMissionNode(engine::Texture2D* picture, engine::Size size,
                                            const _ChallengeMission* mission, int kind)
-    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind),
-      pictureHeight_(std::max(size.height, 1.0f)) {
+    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind) {
     setEnable(true);
     setClipBounds(true);
     if (picture)
@@ -112,22 +103,11 @@ void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
     const bool done = mission->state == 1;
     const std::string title = done ? mission->name + text(kDone) : mission->name;
     place(this, uprightLabel(title, kTextSize, done ? kNameDone : kName, kFont), align::kTopLeft, kNamePlace);
-    // The text wraps in the row's width, and a row whose text takes more lines than its picture holds grows
-    // to hold them: boxed in the picture's height, the row would cut off the end of a longer goal, which the
-    // player could then read nowhere in the panel.
-    const engine::Size room{getContentSize().width - kTextPlace.x, 0};
-    auto* words = engine::LabelTTF::create(mission->description, room, engine::TextAlignment::Left,
-                                           engine::VerticalAlignment::Top, kFont, kTextSize);
+    auto* words =
+        engine::LabelTTF::create(mission->description, getContentSize(), engine::TextAlignment::Left,
+                                 engine::VerticalAlignment::Top, kFont, kTextSize);
     words->setColor(engine::Color3::fromRgb(kText));
     place(this, upright(words), align::kTopLeft, kTextPlace);
-    fitHeight(kTextPlace.y + words->getContentSize().height + kBelowText);
-}
-
-void ChallengeMissionNode::fitHeight(float needed) {
-    const float height = std::max(pictureHeight_, std::ceil(needed));
-    setSize(uint16_t(getContentSize().width), uint16_t(height));
-    if (highlight_)
-        highlight_->setScaleY(-height / pictureHeight_);
 }
 
 void ChallengeMissionNode::setPressed(bool pressed) {

@@ -24,7 +24,7 @@ public:
     /// The data of an action that acts as a tap on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
 
-    /// Autoreleased, and the current display from now on; null without its row picture.
+    /// Autoreleased, and the current display from now on.
     static ChallengeShow* create();
     /// The current display, or null.
     static ChallengeShow* getInstance();
@@ -35,7 +35,7 @@ public:
     void clickEvent(const _ChallengeMission* mission);
     /// A component whose user data is one of the player's missions, with `kMissionAction`.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
-    void setTaskInLookAt(const engine::Node* row);
+    void setTaskInLookAt(engine::Node* row);
     void openUI(int) {}
 
     engine::Texture2D* getSelectImg() const { return rows_.picture.get(); }
@@ -65,13 +65,10 @@ public:
 private:
     void setPressed(bool pressed);
     bool contains(const qv::TouchEvent& event) const;
-    /// At least the picture's height.
-    void fitHeight(float needed);
 
     engine::Sprite* highlight_ = nullptr; ///< A child.
     const _ChallengeMission* mission_;
     int kind_;
-    float pictureHeight_;
     bool pressed_ = false;
 };
 

@@ -110,23 +110,12 @@ void TOFMainGui::createGui() {
     fillData();
 }
 
-int TOFMainGui::choosePage() const {
-    int chosen = -1;
-    const int groups = int(info_->groups.size());
-    for (int group = 0; group < groups; ++group) {
-        for (const auto& floor : info_->groups[size_t(group)].floors) {
-            const auto state = FloorState(floor.state);
-            if ((chosen == -1 && state == FloorState::Locked) || state == FloorState::Open)
-                chosen = group;
-            if (chosen == -1 && state == FloorState::Passed && group == groups - 1)
-                chosen = group;
-        }
-    }
-    return chosen;
-}
-
 void TOFMainGui::fillData() {
-    for (size_t group = 0; group < info_->groups.size(); ++group) {
+    // The page to open on, chosen among the groups that have a page: that of the last open floor, failing
+    // that that of the first locked one, failing that the last page when it holds a passed floor.
+    int chosen = -1;
+    const size_t groups = info_->groups.size();
+    for (size_t group = 0; group < groups; ++group) {
         const LayoutView page = layout_.find<ui::UEPFileNode>(std::to_string(group + 1));
         if (!page)
             break;
@@ -146,6 +135,10 @@ void TOFMainGui::fillData() {
             }
             if (page.has(numbered("sd", int(index) + 1)))
                 page.setVisible(numbered("sd", int(index) + 1), state == FloorState::Locked);
+            if ((chosen == -1 && state == FloorState::Locked) || state == FloorState::Open)
+                chosen = int(group);
+            if (chosen == -1 && state == FloorState::Passed && group == groups - 1)
+                chosen = int(group);
             // The floor's picture lies beneath what the canvas holds.
             if (page.has(floorName(kFloorCanvas, index))) {
                 const std::string canvas = floorName(kFloorCanvas, index);
@@ -155,12 +148,10 @@ void TOFMainGui::fillData() {
             }
         }
     }
-    int chosen = choosePage();
     // Once the player has entered a floor, the tower opens on its page until the next game entry.
     if (userData().getLastTOFPage() >= 0)
         chosen = userData().getLastTOFPage();
-    // When the rules choose none, the first page; a remembered page past the groups is the last one's.
-    chosen = std::clamp(chosen, 0, std::max(0, int(info_->groups.size()) - 1));
+    // When the rules choose none, the pager is asked for page -1, which it keeps within its pages: the first.
     if (qv::UIScrollView* pager = layout_.scrollView(kPager))
         pager->setPageIndex(qv::ScrollAxis::Horizontal, chosen, false);
     updatePage();
@@ -179,7 +170,7 @@ void TOFMainGui::updatePage(engine::Node*) {
     const int number = std::min(pager->getPageIndex(qv::ScrollAxis::Horizontal) + 1, pages);
     const bool hasPrevious = layout_.has(kPreviousArrow);
     const bool hasNext = layout_.has(kNextArrow);
-    if (number <= 1) {
+    if (number == 1) {
         if (hasPrevious)
             layout_.hide(kPreviousArrow);
         if (hasNext)

@@ -42,8 +42,6 @@ private:
     void onGlobalInfo(NetPackage& package);
     void createGui();
     void fillData();
-    /// The page to open on, by the floors' states; -1 when they choose none.
-    int choosePage() const;
     void openFloor(Layout::Component& canvas);
     void goToPage(Layout::Component& dot);
 

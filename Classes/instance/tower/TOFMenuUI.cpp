@@ -1,6 +1,5 @@
 #include "Classes/instance/tower/TOFMenuUI.h"
 
-#include "Classes/app/screen/FramePages.h"
 #include "Classes/hud/Badge.h"
 #include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/tower/TOFContentTip.h"
@@ -8,6 +7,7 @@
 #include "Classes/instance/tower/star/StarMainUI.h"
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 #include <array>
 
@@ -40,13 +40,12 @@ TOFMenuUI* TOFMenuUI::node(_TOFPOWER_INDEX page) {
     return frame;
 }
 
-TOFMenuUI::TOFMenuUI(_TOFPOWER_INDEX page) : page_(page), pages_(std::make_unique<FramePages>(this)) {
+TOFMenuUI::TOFMenuUI(_TOFPOWER_INDEX page) : page_(page) {
     layout_.onTapOneOf({kPageButtons.begin(), kPageButtons.end()}, {this, &TOFMenuUI::createMenu});
-    pages_->onPageClosed([this](int shown) { createMenu(shown); }, {this, &TOFMenuUI::setClosedEvent});
 }
 
 TOFMenuUI::~TOFMenuUI() {
-    pages_.reset();
+    pages_.closeMenu();
     if (TOFContentTip* tip = TOFContentTip::getInstance())
         tip->setClosedEvent();
 }
@@ -54,32 +53,36 @@ TOFMenuUI::~TOFMenuUI() {
 bool TOFMenuUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    // The frame alone decides which page button is down: each touch switches the page, which puts the
-    // buttons right again. A touch on the page on show opens it afresh, so the buttons keep taking touches.
+    // The frame alone decides which page button is down: a touch on the button of the page on show does
+    // nothing, and one on another button switches the page, which puts the buttons right.
+    for (const char* name : kPageButtons) {
+        if (auto* button = layout_.find<ui::UEPToggleButton>(name))
+            button->setSelectedTouchInvalid(true);
+    }
     for (int kind : kTowerBadges)
         hangBadge(layout_.get(kPageButtons[0]), kind, kBadgeY);
+    // The frame steps its own chain every frame.
     scheduleUpdate();
     createMenu(page_);
     return true;
 }
 
 void TOFMenuUI::update(float seconds) {
-    pages_->update(seconds);
+    pages_.update(seconds);
 }
 
 MenuController* TOFMenuUI::currentScreen() const {
-    return pages_->stack().getController();
+    return pages_.getController();
 }
 
 void TOFMenuUI::createMenu(int page) {
     page_ = _TOFPOWER_INDEX(page);
-    pages_->stack().closeMenu();
+    pages_.closeMenu();
     if (page < kTOFTower || page > kTOFConstellations)
         return;
     updateToggleButton(page_);
-    pages_->shown(page_);
     if (MenuController* screen = pageScreen(page_))
-        pages_->stack().setMenuController(screen, false);
+        pages_.setMenuController(screen, false);
 }
 
 void TOFMenuUI::updateToggleButton(_TOFPOWER_INDEX page) {

@@ -2,17 +2,15 @@
 
 // The frame of the tower of fate, with three pages: the tower, the soul stones and the constellations. The
 // page on show lives in a stack of the frame's own; the pages reach the open frame through `getInstance`
-// to lead the player back to the tower. A page that closes by itself takes the frame back to the page before
-// it, or closes the frame.
+// to lead the player back to the tower. A page that closes by itself leaves the frame open on its page
+// buttons.
 
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
-#include <memory>
+#include "Classes/app/MenuManage.h"
 
 namespace quivane {
-
-class FramePages;
 
 enum _TOFPOWER_INDEX : int {
     kTOFTower = 0,
@@ -46,8 +44,9 @@ public:
     MenuController* currentScreen() const;
 
 private:
+    /// The frame's own chain, in which the page on show lives.
+    MenuManage pages_{this};
     _TOFPOWER_INDEX page_;
-    std::unique_ptr<FramePages> pages_;
 };
 
 } // namespace quivane

@@ -88,10 +88,6 @@ void TOFReward::onClaimed(NetPackage&) {
     layout_.show(kNothingToClaim);
     if (TOFMainGui* tower = TOFMainGui::getInstance())
         tower->refreshState();
-    // The progress line and the item still tell of the chest just taken: the server's next answer tells of
-    // the chest after it, and offers it when it waits already.
-    showNetWait();
-    SendHandler::TOFRewardItem();
 }
 
 void TOFReward::showItem() {

@@ -2,7 +2,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Messages.h"
-#include "Classes/instance/tower/MarkupLines.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "Classes/instance/tower/star/StarDetail.h"
 #include "Classes/instance/tower/star/StarMainUI.h"
@@ -24,6 +24,8 @@ constexpr char kHintLabel[] = "dljc{0%d}";
 constexpr char kLockedButton[] = "1";
 constexpr char kFirstLevelButton[] = "2";
 constexpr char kUpgradeButton[] = "3";
+/// The hint line is as wide as the text needs, up to the screen's width.
+constexpr int kHintWidth = 0;
 
 } // namespace
 
@@ -81,10 +83,13 @@ void StarDescInfo::createUI() {
     }
     const std::string hint = text(info_->setBonusActive == 1 ? kSetBonusActive : kSetBonusInactive);
     if (auto* label = layout_.find(qv::stringFormat(kHintLabel, sign_))) {
-        MarkupLines line(label);
+        label->removeAllChildren();
         // The second part is an element of its own, which the content writes. The bonus text's element is
-        // closed: opened a second time after the text, it would swallow the second part.
-        line.add("<a>" + info_->setBonusText + "</a>" + hint);
+        // closed, and both stand in one: the line is read as one document, which an element opened a second
+        // time, or two side by side, would leave unread and the line empty.
+        TextShow* line = TextShow::node(kHintWidth);
+        line->addText("<a><a>" + info_->setBonusText + "</a>" + hint + "</a>", qv::TextAnchor::Left);
+        label->addChild(line);
     }
 }
 

@@ -74,6 +74,6 @@ def build(content):
 
     content.texts(Text.WARNING, {
         517: '<p/><a color="FF7CFC00">(active)</a>',
-        518: '<p/><a color="FF8E9CB5">(light every star to wake it)</a>',
+        518: '<p/><a color="FF8E9CB5">(asleep)</a>',
         554: "Highest level reached",
     })

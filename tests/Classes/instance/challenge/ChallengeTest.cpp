@@ -131,7 +131,7 @@ TEST_F(ChallengesWithoutRowPicture, TheTabStillListsItsMissions) {
     EXPECT_NE(findNode<ChallengeGoalofUI>(), nullptr);
 }
 
-TEST_F(Challenges, ARowGrowsToHoldATextOfTwoLinesAndTheRowsBelowMoveDown) {
+TEST_F(Challenges, EveryRowIsAsLargeAsItsPictureWhateverItsText) {
     const auto pushTexts = [&](const std::vector<std::string>& texts) {
         Packet packet(0x4377);
         packet.u8(texts.size());
@@ -140,25 +140,20 @@ TEST_F(Challenges, ARowGrowsToHoldATextOfTwoLinesAndTheRowsBelowMoveDown) {
         push(packet);
     };
     const std::string twoLines = "Take three hits at most from the crypt's lord.";
-    pushTexts({twoLines, "Be quick.", twoLines});
+    pushTexts({twoLines, "Be quick.", twoLines, twoLines});
     ASSERT_NE(display(), nullptr);
-    unfold();
-    saveScreenshot("challenge_tab_two_lines");
-    float below = 0;
-    for (int number = 0; number < 3; ++number) {
-        const engine::Rect row = viewRect(*rowOf(number));
-        const auto* words = dynamic_cast<const engine::LabelTTF*>(*rowOf(number)->getChildren().rbegin());
+    const engine::Size picture = display()->getSelectImg()->getContentSize();
+    for (int number = 0; number < 4; ++number) {
+        SCOPED_TRACE(number);
+        ChallengeMissionNode& row = *rowOf(number);
+        EXPECT_EQ(row.getContentSize(), picture);
+        EXPECT_EQ(row.getPositionY(), float(number) * picture.height);
+        const auto* words = dynamic_cast<const engine::LabelTTF*>(*row.getChildren().rbegin());
         ASSERT_NE(words, nullptr);
-        const engine::Rect text = viewRect(*words);
-        EXPECT_LE(text.maxY(), row.maxY()) << number;
-        EXPECT_GE(row.minY(), below) << number;
-        below = row.maxY();
+        EXPECT_EQ(words->getDimensions(), picture) << "the text is boxed in the row";
     }
-    EXPECT_GT(viewRect(*rowOf(0)).size.height, viewRect(*rowOf(1)).size.height);
-    EXPECT_FALSE(display()->rowList()->isEnableScrollY());
-
-    // Four rows fit by the picture's height, but four of two lines reach beyond the list.
-    pushTexts({twoLines, twoLines, twoLines, twoLines});
+    EXPECT_FALSE(display()->rowList()->isEnableScrollY()) << "four rows fit, whatever their texts";
+    pushTexts({twoLines, twoLines, twoLines, twoLines, "Be quick."});
     EXPECT_TRUE(display()->rowList()->isEnableScrollY());
 }
 

@@ -137,6 +137,8 @@ TEST_F(TowerOfFate, TheFloorStatesChooseTheFirstPage) {
         {{{1}, {1}}, 1},            // the last open floor
         {{{2}, {2, 0}}, 1},         // a sealed floor on the last page
         {{}, 0},                    // no groups at all
+        // The layout has four pages: the open floor of a fifth group, which shows nowhere, chooses nothing.
+        {{{1}, {2}, {2}, {2}, {1}}, 0},
     };
     for (const auto& each : cases) {
         server.replyTo(kTowerAsked, towerOf(each.groups));
@@ -161,9 +163,12 @@ TEST_F(TowerOfFate, ARefusedTowerShowsItsTextAndCloses) {
     EXPECT_EQ(warningLine(), "The tower sleeps.");
     runFrames(2);
     EXPECT_EQ(TOFMainGui::getInstance(), nullptr);
-    EXPECT_EQ(TOFMenuUI::getInstance(), nullptr) << "the frame had no other page to show";
+    ASSERT_NE(TOFMenuUI::getInstance(), nullptr) << "the frame stays on its page buttons";
+    EXPECT_EQ(TOFMenuUI::getInstance()->currentScreen(), nullptr);
+    TOFMenuUI::getInstance()->setClosedEvent();
+    runFrames(2);
 
-    // From another page the frame goes back to it.
+    // From another page too: the frame shows no page until the player picks one.
     server.replyTo(kTowerAsked, Packet(kTower, 1).string("Come back at dawn.").u8(1));
     openScreen(TOFMenuUI::node(kTOFSoulStones));
     waitForReplies();
@@ -173,9 +178,9 @@ TEST_F(TowerOfFate, ARefusedTowerShowsItsTextAndCloses) {
     EXPECT_EQ(confirmText(), "Come back at dawn.");
     runFrames(2);
     ASSERT_NE(TOFMenuUI::getInstance(), nullptr);
-    EXPECT_NE(dynamic_cast<SoulStoneMenu*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
-    EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num2"));
-    EXPECT_FALSE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
+    EXPECT_EQ(TOFMenuUI::getInstance()->currentScreen(), nullptr);
+    EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
+    EXPECT_FALSE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num2"));
 
     // A short reply changes nothing.
     confirm();
@@ -357,13 +362,13 @@ TEST_F(TowerOfFate, TheProgressRewardIsClaimedOnceAndTheTowerMarksChange) {
     EXPECT_TRUE(shown.isVisible("b1"));
     EXPECT_FALSE(shown.isVisible("4"));
     saveScreenshot("tower-progress-reward");
+    server.forgetRequests();
     tap(*shown.get("b1"));
     waitForReplies();
     EXPECT_TRUE(server.received(0x433D));
     EXPECT_FALSE(shown.isVisible("b1"));
     EXPECT_TRUE(shown.isVisible("4"));
-    EXPECT_FALSE(showsText("The chest for 5 floors waits.")) << "the chest taken is no longer offered";
-    EXPECT_TRUE(showsText("Floors cleared: 5. The next chest comes at 8."));
+    EXPECT_FALSE(server.received(0x433B)) << "the pop-up asks for its reward once, when it opens";
     EXPECT_FALSE(towerView().isVisible("wlqjl"));
     EXPECT_TRUE(towerView().isVisible("ylqjl"));
 
@@ -528,10 +533,11 @@ TEST_F(TowerOfFate, TheFrameOpensFromTheMainMenuSwitchesPagesAndClosesTheTipWith
     waitForReplies();
     stones = dynamic_cast<SoulStoneMenu*>(frame->currentScreen());
     ASSERT_NE(stones, nullptr);
+    // The button of the page on show takes no touch: the frame alone puts its buttons down.
     tap("num2");
     waitForReplies();
-    EXPECT_NE(dynamic_cast<SoulStoneMenu*>(frame->currentScreen()), nullptr);
-    EXPECT_NE(frame->currentScreen(), stones) << "a new list";
+    EXPECT_EQ(frame->currentScreen(), stones) << "the same list";
+    EXPECT_TRUE(LayoutView(frame->getSurface()).isChecked("num2"));
 
     frame->createMenu(3);
     EXPECT_EQ(frame->currentScreen(), nullptr);

@@ -213,7 +213,12 @@ TEST_F(Constellations, OtherSignsShowTheirNoticeOrTheirRefusal) {
     saveScreenshot("tower-sign-refused");
     runFrames(2);
     EXPECT_EQ(findNode<StarMainUI>(), nullptr) << "the page closes";
-    EXPECT_EQ(TOFMenuUI::getInstance(), nullptr) << "and with no other page shown before, the frame with it";
+    ASSERT_NE(TOFMenuUI::getInstance(), nullptr) << "the frame stays, on its page buttons";
+    EXPECT_EQ(TOFMenuUI::getInstance()->currentScreen(), nullptr);
+    confirm();
+    ASSERT_TRUE(tap("num1"));
+    waitForReplies();
+    EXPECT_NE(dynamic_cast<TOFMainGui*>(TOFMenuUI::getInstance()->currentScreen()), nullptr);
 }
 
 } // namespace
