@@ -5,6 +5,7 @@
 #include "sample/server/modules/Activities.h"
 
 #include "sample/server/Realm.h"
+#include "sample/server/modules/Battlefields.h"
 #include "sample/server/modules/DayClock.h"
 #include "sample/server/modules/EventHours.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -100,6 +101,9 @@ struct Activity {
     /// count of its joins, and what the hall says once it is all used.
     uint8_t (*usedToday)(Realm&) = nullptr;
     std::string usedUp = "You have joined it as often as you may today.";
+    /// The hall shows how much of `most` is used and leaves the refusing to the mode's own screen, which
+    /// also offers what is not limited.
+    bool modeRefuses = false;
     uint16_t caption = kJoinCaption;
     std::string rewardText;
     uint32_t gold = 0;
@@ -269,6 +273,9 @@ const std::vector<Activity> kSecond = {
      .tips = "Each field admits heroes of its own levels.",
      .kind = kScreen,
      .times = "Every day",
+     .most = kBattlesADay,
+     .usedToday = battlesFoughtToday,
+     .modeRefuses = true,
      .caption = kOpenCaption,
      .screen = kBattlefieldList},
     {.id = 209,
@@ -350,7 +357,8 @@ void join(Realm& realm, Request& request) {
         return realm.send(Packet::refusal(kJoinReply, activity->eventHours->closedWord));
     ActivityJoins& joins = ofToday<ActivityJoins>(realm);
     uint8_t& joined = joins.counts[activity->id];
-    if (activity->most != 0 && joinedToday(realm, joins, *activity) >= activity->most)
+    if (activity->most != 0 && !activity->modeRefuses &&
+        joinedToday(realm, joins, *activity) >= activity->most)
         return realm.send(Packet::refusal(kJoinReply, activity->usedUp));
     if (activity->errand && realm.state<Quests>().find(activity->errand))
         return realm.send(Packet::refusal(kJoinReply, "Finish the run that you are on first."));

@@ -56,7 +56,6 @@ constexpr uint16_t kDuskRound = 75;
 constexpr uint16_t kKillScore = 50;
 constexpr uint16_t kDeathScore = 30;
 constexpr uint32_t kRaider = 231;
-constexpr uint8_t kFightsADay = 3;
 
 struct Field {
     uint8_t id;
@@ -109,7 +108,7 @@ struct BattleDay {
     uint32_t day = 0;
 
     void newDay() { *this = {.day = day}; }
-    uint8_t left() const { return fought < kFightsADay ? uint8_t(kFightsADay - fought) : 0; }
+    uint8_t left() const { return fought < kBattlesADay ? uint8_t(kBattlesADay - fought) : 0; }
 };
 
 /// The Dusk's raiders who hold the way in.
@@ -300,6 +299,10 @@ void startMatch(Realm& realm) {
 }
 
 } // namespace
+
+uint8_t battlesFoughtToday(Realm& realm) {
+    return ofToday<BattleDay>(realm).fought;
+}
 
 void freshBattleDay(Realm& realm) {
     BattleDay& day = ofToday<BattleDay>(realm);

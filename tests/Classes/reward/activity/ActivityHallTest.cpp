@@ -539,6 +539,10 @@ TEST_F(ActivityHall, WhatItSaysOfItsActivitiesHoldsWhereThePlayerLooks) {
     ASSERT_TRUE(tapText("World boss"));
     EXPECT_TRUE(described("0/1"));
     EXPECT_FALSE(described("No limit"));
+    // So are the battlefields' three battles a day, of which the hero has fought two; the list still opens.
+    ASSERT_TRUE(tapText("Battlefields"));
+    EXPECT_TRUE(described("2/3"));
+    EXPECT_FALSE(described("No limit"));
 
     // The festival's word names only what the player can find from here.
     join("Limited events");
