@@ -183,4 +183,5 @@ def build(content):
         537: "Your stamina is full already.",
         # The level at which the dungeons open: that of the first, the Mossy Cellar.
         542: "5",
+        9620: "{0%s} is for heroes of level {1%d} and above.",
     })
