@@ -587,7 +587,7 @@ protected:
         // The daily mission's line now hands it in, which opens the day's board again: the raiders of the
         // camp ahead are a duty of it.
         ASSERT_TRUE(tapMission(kDailyBoardLine));
-        ASSERT_TRUE(waitForText("Task of the board done 1/1"));
+        ASSERT_TRUE(waitForText("Duty of the board done 1/1"));
         tapWhenOpen("js");
         ASSERT_TRUE(waitFor("bt0")) << "the daily mission's hand-in opens the board";
         waitForReplies();
