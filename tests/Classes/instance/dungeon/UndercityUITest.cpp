@@ -262,7 +262,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     tapRow("Mossy Cellar");
     tap("button");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses stamina as a run would.");
+    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses energy as a run would.");
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x431F).body, fromHex("0b000000"));
@@ -279,7 +279,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     tap("increasea");
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Buy 30 stamina for 20 diamonds?");
+    EXPECT_EQ(confirmText(), "Buy 30 energy for 20 diamonds?");
     confirm();
     waitForReplies();
     EXPECT_EQ(textOf("shuliang"), "60/120");
@@ -300,16 +300,16 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
 TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     openFromHud();
     const std::string before = textOf("hfts");
-    EXPECT_THAT(before, HasSubstr("+5 stamina in 4m"));
+    EXPECT_THAT(before, HasSubstr("+5 energy in 4m"));
     runFor(2);
-    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 stamina in 4m"));
+    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 energy in 4m"));
     EXPECT_NE(textOf("hfts"), before);
 
     push(Packet(0x4324).u32(120).u32(120).u32(0).u32(0));
-    EXPECT_EQ(textOf("hfts"), "Your stamina is full.");
+    EXPECT_EQ(textOf("hfts"), "Your energy is full.");
     EXPECT_EQ(textOf("shuliang"), "120/120");
     tap("increasea");
-    EXPECT_EQ(warningLine(), "Your stamina is full already.");
+    EXPECT_EQ(warningLine(), "Your energy is full already.");
     EXPECT_FALSE(server.received(0x431B));
 }
 
@@ -365,7 +365,7 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     openFromHud();
-    const std::string stamina = textOf("shuliang");
+    const std::string energy = textOf("shuliang");
     tap("jtfb");
     EXPECT_EQ(warningLine(), "Join a guild to enter its dungeon.");
     EXPECT_FALSE(server.received(0x7901));
@@ -385,7 +385,7 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     EXPECT_EQ(textOf("tx6a"), "81");
     EXPECT_TRUE(visible("3a"));
     EXPECT_FALSE(visible("4a"));
-    EXPECT_EQ(textOf("shuliang"), stamina) << "one stamina for every dungeon";
+    EXPECT_EQ(textOf("shuliang"), energy) << "one energy for every dungeon";
     saveScreenshot("dungeon_guild");
 
     tapRow("Night Garden");
