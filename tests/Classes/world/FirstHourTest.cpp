@@ -420,8 +420,8 @@ protected:
 
     /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
     [[nodiscard]] bool tapMission(const char* mission) {
-        if (!showsText(mission) && showsText("Tasks")) {
-            tapText("Tasks");
+        if (!showsText(mission) && showsText("Missions")) {
+            tapText("Missions");
             runFor(kWindowOpening);
         }
         return tapText(mission);
