@@ -289,7 +289,8 @@ void GameMenu::showRunLeftTime(int32_t seconds) {
     if (caravanSeconds_ > 0)
         return schedule(&GameMenu::remainRunTimeUpdate, 1);
     closeRunSchedule();
-    createRunBussinessTime();
+    // No caravan is on the road: a clock standing at nought over the town would say that one is.
+    caravanLabel_->setVisible(false);
 }
 
 void GameMenu::closeRunSchedule() {

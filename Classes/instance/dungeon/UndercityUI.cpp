@@ -47,6 +47,7 @@ constexpr TextId kPowerFull{TextFile::Warning, 269};
 constexpr TextId kSecondListLocked{TextFile::Warning, 510};
 constexpr TextId kNoMorePower{TextFile::Warning, 537};
 constexpr TextId kOpeningLevel{TextFile::Warning, 542};
+constexpr TextId kBelowItsLevel{TextFile::Warning, 9620};
 
 constexpr int kThirdListLevel = 48;
 constexpr int kSecondListLevel = 65;
@@ -438,6 +439,9 @@ void UndercityUI::askToStart(int settingId) {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
+    // A dungeon that the role cannot enter says why before anything is asked.
+    if (refusesEntry(*record))
+        return;
     std::string question = text(kReallyStart, escapeMarkup(record->name));
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
@@ -476,12 +480,21 @@ void UndercityUI::doTeamWait(int id) {
 }
 
 bool UndercityUI::mayEnter(const UnderCityInfo& record) {
+    return !refusesEntry(record) && checkRes(int(record.packageId));
+}
+
+bool UndercityUI::refusesEntry(const UnderCityInfo& record) {
+    // The row shows the level in red: that is the first reason, before the power.
+    if (int64_t(playerLevel()) < int64_t(record.requiredLevel)) {
+        showError(text(kBelowItsLevel, escapeMarkup(record.name), int(record.requiredLevel)));
+        return true;
+    }
     const uint32_t gs = list_->list.gs;
     if (gs < record.requiredGs) {
         openScreenAbove(*this, UndercityGSUI::node(int32_t(record.requiredGs), int32_t(gs), record.name));
-        return false;
+        return true;
     }
-    return checkRes(int(record.packageId));
+    return false;
 }
 
 bool UndercityUI::checkRes(int packageId) {

@@ -89,6 +89,8 @@ private:
     /// Starts the dungeon of that id, where the list still holds it.
     void doStartOf(uint16_t dungeon, int id);
     bool mayEnter(const UnderCityInfo& record);
+    /// Shows why the role cannot enter that dungeon, its level or its power, and says whether it did.
+    bool refusesEntry(const UnderCityInfo& record);
     /// Whether the package is present; if not, the download is offered.
     static bool checkRes(int packageId);
     void enter(int id, int32_t wait);

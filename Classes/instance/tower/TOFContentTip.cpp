@@ -47,6 +47,11 @@ bool TOFContentTip::init() {
     return true;
 }
 
+void TOFContentTip::setCovered(bool covered) {
+    if (TOFContentTip* tip = getInstance(); tip && tip->getNode())
+        tip->getNode()->setVisible(!covered);
+}
+
 void TOFContentTip::jump() {
     // The tip stays; the frame closes it when the frame goes.
     openScreen(TOFMenuUI::node(targetPage_));

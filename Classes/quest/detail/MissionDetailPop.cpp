@@ -124,9 +124,13 @@ void MissionDetailPop::act() {
     const Layout::Component* button = layout_.get(kActionButton);
     if (!button || closed_)
         return;
-    // The next list or change then opens the next mission's window.
-    userData().getTaskList(true)->popUpPending = true;
-    detail_->sendRequstMsg(button->getTag());
+    // The next list or change then opens the next mission's window. A walk changes no list: the flag left
+    // set would open a window at some later change, over whatever the player has tapped meanwhile.
+    const int action = button->getTag();
+    if (action == MissionDetail::kAccept || action == MissionDetail::kAbandon ||
+        action == MissionDetail::kHandIn)
+        userData().getTaskList(true)->popUpPending = true;
+    detail_->sendRequstMsg(action);
 }
 
 void MissionDetailPop::close() {
@@ -140,6 +144,10 @@ void MissionDetailPop::close() {
 void MissionDetailPop::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
     if (closed_ || type == msg::TaskListReply || type == msg::MissionsChanged || type == msg::GuideTag)
         return;
+    // A refused accept, abandon or hand-in changes no list, and so leads to no next window.
+    if (result != 0 && (type == msg::AcceptMissionReply || type == msg::AbandonMissionReply ||
+                        type == msg::FinishMissionReply))
+        userData().getTaskList(true)->popUpPending = false;
     const MissionDetailCom* detail = missionDetailOf(response);
     if (!isDetail(type) || result != 0 || !detail)
         return close();

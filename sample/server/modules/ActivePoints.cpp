@@ -110,7 +110,7 @@ struct ActivePoints {
         {Dungeon, "Dungeon run", 3, 1, 15, 10, itemOf(kGoldCoin, 200)},
         {Caravan, "Caravan run", 1, 0, 15, 36, itemOf(kSapphire)},
         {Mounts, "Feed your mount", 1, 0, 5, 5},
-        {DailyTasks, "Daily tasks", 5, 5, 20, 1, itemOf(kHealingDraught, 3)},
+        {DailyTasks, "Daily duties", 5, 5, 20, 1, itemOf(kHealingDraught, 3)},
         {Manor, "Tend the manor", 2, 0, 10, 10},
         {Chat, "Greet the world", 3, 3, 5, 1},
     };

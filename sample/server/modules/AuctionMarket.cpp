@@ -130,8 +130,9 @@ struct Market {
     /// By a role, or by another player of that name.
     Listing& list(Item item, std::variant<uint32_t, std::string> seller, uint32_t price, uint32_t minutes) {
         const Goods* kind = goodsOf(item.templateId);
-        // The level that the item's detail gives, and that wearing it asks.
-        const auto level = uint8_t(std::max<int16_t>(0, requiredLevelOf(item)));
+        // The level that the item's detail gives, and that wearing it asks; what asks for none, as a draught
+        // or a gem, is for every role from the first level.
+        const auto level = uint8_t(std::max<int16_t>(1, requiredLevelOf(item)));
         item.id = makeId(kListedItemUnit, ++lastItem);
         const uint32_t* role = std::get_if<uint32_t>(&seller);
         const std::string* other = std::get_if<std::string>(&seller);

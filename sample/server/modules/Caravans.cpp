@@ -90,6 +90,8 @@ struct Run {
     double startedAt = 0;
     uint16_t seconds = 0;
     uint8_t grade = 0;
+    std::string escort; ///< Who rides with the caravan on the road; empty when it travels alone.
+    uint32_t gold = 0;  ///< What it brings home.
 };
 
 /// The caravan of one of the sample's players.
@@ -204,6 +206,8 @@ void onStart(Realm& realm, Request& request) {
     realm.send(Packet(kTimeLeft).u32(chosen.seconds));
     onTrackAsked(realm, request);
     const uint32_t gold = escort.empty() ? kCaravanGold : kEscortedCaravanGold;
+    run.escort = escort;
+    run.gold = gold;
     const std::string tip =
         escort.empty()
             ? "Your caravan brought the goods home: " + std::to_string(gold) + " gold."
@@ -258,8 +262,26 @@ uint32_t rewardOf(const OtherCaravan& caravan) {
     return 600 * (caravan.grade + 1);
 }
 
+/// The role's own caravan, looked at on the track: whole, and not the role's to rob.
+void lookAtOwn(Realm& realm) {
+    const Role& role = realm.state<Role>();
+    const Run& run = realm.state<Run>();
+    realm.send(Packet(kLook)
+                   .u8(kGuarded)
+                   .u8(role.profession)
+                   .string(role.name)
+                   .string(run.escort)
+                   .string("900/900")
+                   .u8(kWholeShare)
+                   .u32(secondsLeftOf(realm))
+                   .u32(run.gold));
+}
+
 void onLookAsked(Realm& realm, Request& request) {
-    const OtherCaravan* caravan = findCaravan(request.u32());
+    const uint32_t owner = request.u32();
+    if (owner == realm.state<Role>().id && realm.state<Run>().onTheRoad)
+        return lookAtOwn(realm);
+    const OtherCaravan* caravan = findCaravan(owner);
     if (!caravan)
         return realm.send(Packet::refusal(kLook, "That caravan has arrived."));
     // The plain caravans are guarded; the others can be robbed while they have far to go, and once robbed

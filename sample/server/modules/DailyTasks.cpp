@@ -214,7 +214,7 @@ void onDetail(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
     const Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kTaken)
-        return realm.send(Packet::refusal(kDetail, "That task is not yours."));
+        return realm.send(Packet::refusal(kDetail, "That duty is not yours."));
     realm.send(Packet(kDetail).u8(index).string(goalWithCount(*card)).u32(card->price));
 }
 
@@ -223,7 +223,7 @@ void onAccept(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
     Card* card = board.card(index);
     if (!card || card->state != kOpen || board.anyTaken() || tooYoung(realm))
-        return realm.send(Packet::refusal(kAccepted, "You cannot take that task now."));
+        return realm.send(Packet::refusal(kAccepted, "You cannot take that duty now."));
     card->state = kTaken;
     card->done = 0;
     realm.send(Packet(kAccepted).u8(index).u8(card->state));
@@ -233,7 +233,7 @@ void onAbandon(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
     Card* card = ofToday<Board>(realm).card(index);
     if (!card || card->state != kTaken)
-        return realm.send(Packet::refusal(kAbandoned, "That task is not yours."));
+        return realm.send(Packet::refusal(kAbandoned, "That duty is not yours."));
     card->state = kOpen;
     realm.send(Packet(kAbandoned).u8(index).u8(card->state));
 }
@@ -259,7 +259,7 @@ void onQuickFinish(Realm& realm, Request& request) {
     const uint8_t index = request.u8();
     Card* card = board.card(index);
     if (!card || card->state != kTaken)
-        return realm.send(Packet::refusal(kQuickFinished, "That task is not yours."));
+        return realm.send(Packet::refusal(kQuickFinished, "That duty is not yours."));
     if (!changePurse(realm, kDiamondPurse, -int64_t(card->price)))
         return realm.send(Packet::refusal(kQuickFinished, "You have too few diamonds."));
     card->state = kQuickFinishedCard;

@@ -90,7 +90,7 @@ void enter(Realm& realm, Request& request) {
         return realm.send(waitingRefused("No entries are left today."));
     recoverPower(realm);
     if (dungeons.power < dungeons.runCost)
-        return realm.send(waitingRefused("You have too little stamina."));
+        return realm.send(waitingRefused("You have too little energy."));
     if (waitForTeam) {
         dungeons.waitingId = id;
         return realm.send(Packet(kWaiting).u32(id).string("").u32(dungeons.estimate));
@@ -112,8 +112,8 @@ void offerPower(Realm& realm, Request&) {
     recoverPower(realm);
     const Dungeons& dungeons = ofToday<Dungeons>(realm);
     if (dungeons.power >= dungeons.maxPower)
-        return realm.send(Packet::refusal(kPowerFee, "Your stamina is full."));
-    realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " stamina for " +
+        return realm.send(Packet::refusal(kPowerFee, "Your energy is full."));
+    realm.send(Packet(kPowerFee).string("Buy " + std::to_string(dungeons.powerBought) + " energy for " +
                                         std::to_string(dungeons.powerPrice) + " diamonds?"));
 }
 
@@ -134,7 +134,7 @@ void clearFast(Realm& realm, Request& request) {
     if (dungeon->usedUp())
         return realm.send(Packet::refusal(kFast, "No entries are left today."));
     if (dungeons.power < dungeons.runCost)
-        return realm.send(Packet::refusal(kFast, "You have too little stamina."));
+        return realm.send(Packet::refusal(kFast, "You have too little energy."));
     dungeons.power -= dungeons.runCost;
     ++dungeon->used;
     realm.send(Packet(kFast));

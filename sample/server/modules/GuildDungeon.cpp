@@ -120,7 +120,7 @@ void enter(Realm& realm, Request& request) {
         recoverPower(realm);
         Dungeons& power = realm.state<Dungeons>();
         if (power.power < kGuildDungeonRunCost)
-            return realm.send(Packet::refusal(kEntered, "You have too little stamina."));
+            return realm.send(Packet::refusal(kEntered, "You have too little energy."));
         power.power -= kGuildDungeonRunCost;
         return startGuildDungeonRun(realm, guild);
     }

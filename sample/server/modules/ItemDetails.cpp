@@ -192,8 +192,11 @@ void writeEquipment(Packet& packet, const Item& item, Realm* realm) {
     }
     writeSockets(packet, item, realm);
     writeSuit(packet, item, realm);
-    // The smiths mark their finest; fashion is the tailors'.
-    const bool marked = item.quality >= 4 && item.subtype < worn_slot::kFashionHair;
+    // The royal smiths mark what they forge, the Sunforged pieces; what comes from a dungeon's chest or a
+    // shop carries no mark of theirs.
+    const bool marked = std::ranges::any_of(kSunforgedPieces, [&](const SuitPiece& piece) {
+        return piece.templateId != 0 && piece.templateId == item.templateId;
+    });
     packet.u8(marked ? 1 : 0);
     if (marked)
         packet.string("Forged in the royal smithy.");

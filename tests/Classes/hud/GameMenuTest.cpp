@@ -296,7 +296,10 @@ TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
     EXPECT_EQ(menu().getChildByTag(GameMenu::kCountDownTag), nullptr);
     menu().showRunLeftTime(0);
     runFor(1.1);
-    EXPECT_TRUE(showsText("0m0s"));
+    EXPECT_FALSE(showsText("0m0s")) << "the run is over: its clock goes";
+    menu().showRunLeftTime(3);
+    runFor(1.1);
+    EXPECT_TRUE(showsText("0m2s"));
 }
 
 TEST_F(MenuLayer, TheCaravanTimeLiesUnderAWindowOpenedBeforeItStarted) {

@@ -420,8 +420,8 @@ protected:
 
     /// Taps the mission's line, unfolding the task panel first when a screen has folded it.
     [[nodiscard]] bool tapMission(const char* mission) {
-        if (!showsText(mission) && showsText("Tasks")) {
-            tapText("Tasks");
+        if (!showsText(mission) && showsText("Missions")) {
+            tapText("Missions");
             runFor(kWindowOpening);
         }
         return tapText(mission);
@@ -587,7 +587,7 @@ protected:
         // The daily mission's line now hands it in, which opens the day's board again: the raiders of the
         // camp ahead are a duty of it.
         ASSERT_TRUE(tapMission(kDailyBoardLine));
-        ASSERT_TRUE(waitForText("Task of the board done 1/1"));
+        ASSERT_TRUE(waitForText("Duty of the board done 1/1"));
         tapWhenOpen("js");
         ASSERT_TRUE(waitFor("bt0")) << "the daily mission's hand-in opens the board";
         waitForReplies();
@@ -813,25 +813,28 @@ protected:
     /// the player taps the moonpetal while the hero is after something else, and walks back to the road by it
     /// when the hero has gone too far to see it.
     void pickTheMoonpetals() {
-        const auto apart = [this] {
-            const Unit* petal = unit(kFieldMoonpetal);
-            return petal ? std::abs(hero().getPosition().x - petal->getPosition().x) : 0.0f;
-        };
         for (double spent = 0; spent < 8 * kMoonpetalRound && !waitForDutyDone(kMoonpetalsCard, 0);
              spent += 0.5) {
             const Unit* petal = unit(kFieldMoonpetal);
             if (petal && petal->isVisible() && hero().getAim() != petal) {
-                // Back along the road, a few steps at a time, on a tile that the screen shows.
-                for (int steps = 0; steps < 4 && apart() > kInSight; ++steps) {
-                    const auto heroTile = uint16_t(hero().getPosition().x / kTilePixels);
-                    tapTile({uint16_t(std::max(int(kFieldsRoad.x), heroTile - kStepTiles)), kFieldsRoad.y});
-                    runFor(3);
-                }
-                ASSERT_LE(apart(), kInSight) << "back by the moonpetal";
+                ASSERT_NO_FATAL_FAILURE(walkBackAlongTheRoad(petal->getPosition().x));
                 tapUnit(kFieldMoonpetal);
             }
             runFor(0.5);
         }
+    }
+
+    /// Walks the hero back west along the road, a few steps at a time on a tile that the screen shows, until
+    /// that place of the map is in sight. The gathering that a moonpetal begins goes on with whatever grows
+    /// near, so the hero may stand far east of where the player left it.
+    void walkBackAlongTheRoad(float mapX) {
+        const auto apart = [&] { return hero().getPosition().x - mapX; };
+        for (int steps = 0; steps < 4 && apart() > kInSight; ++steps) {
+            const auto heroTile = uint16_t(hero().getPosition().x / kTilePixels);
+            tapTile({uint16_t(std::max(int(kFieldsRoad.x), heroTile - kStepTiles)), kFieldsRoad.y});
+            runFor(3);
+        }
+        ASSERT_LE(std::abs(apart()), kInSight) << "back along the road";
     }
 
     /// The rest of the day's board, each duty taken at home and done as a player does it: a sale to Tilda, a
@@ -921,6 +924,7 @@ protected:
         expectAgreement("the moonpetals of the board");
 
         ASSERT_NO_FATAL_FAILURE(takeDutyAtHome(kWolvesCard, kMoonpetalsCard));
+        ASSERT_NO_FATAL_FAILURE(walkBackAlongTheRoad(float(kWolfRange.x) * kTilePixels));
         tapTile(kWolfRange);
         runFor(4);
         // The wolf comes back after each fall; the hero strikes it by taps wherever it stands.

@@ -317,8 +317,8 @@ bool EventRoads::counterReads(const std::string& text) {
 }
 
 bool EventRoads::tapMission(const std::string& mission) {
-    if (!driver_.showsText(mission) && driver_.showsText("Tasks")) {
-        driver_.tapText("Tasks");
+    if (!driver_.showsText(mission) && driver_.showsText("Missions")) {
+        driver_.tapText("Missions");
         driver_.runFor(kWindowOpening);
     }
     return driver_.tapText(mission);

@@ -18,7 +18,7 @@ WORDS = {1: "Critical!", 2: "Miss", 3: "Dodge", 4: "Block", 5: "Immune"}
 # For each file under "uieffect/", its banners: the sprite's name, the words and their colour.
 BANNERS = {
     "hechengchenggon/hechengchenggon.xml": [("gif", "Crafted!", art.GOLD)],
-    "jieshourenwu/jieshourenwu.xml": [("jie", "Quest Accepted", "#8cc8ff"), ("wancheng", "Quest Complete", art.GOLD)],
+    "jieshourenwu/jieshourenwu.xml": [("jie", "Mission Accepted", "#8cc8ff"), ("wancheng", "Mission Complete", art.GOLD)],
     "shengji/shengji.xml": [("gipingmuf", "Level Up!", art.GOLD)],
     # It plays for a cleared dungeon and for a cleared floor of the tower alike.
     "fubentongguan/fubentongguan.xml": [("gif", "Cleared!", art.GOLD)],

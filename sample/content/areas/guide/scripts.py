@@ -321,7 +321,7 @@ def mail():
 
 
 def daily():
-    """Second guide 3: the day's tasks of the board."""
+    """Second guide 3: the day's duties of the board."""
     return script([
         step(init=[create("upmenu", "1", hud_button_bubble("activities"))]),
         step(init=["waitCreateGui:richangrenwu/ui_richang_kuang.gui.xml", "if:noCanAccept{bt0},goto:4", "force",
@@ -330,8 +330,8 @@ def daily():
              ended=["undarken", "unforce"]),
         noted("richangrenwu/ui_richang_kuang.gui.xml", "chest"),
         step(init=["exit"]),
-    ], {"activities": "Daily tasks and events are here.", "task": "Take one of today's tasks.",
-        "chest": "Finished tasks fill the chests at the top."})
+    ], {"activities": "Daily duties and events are here.", "task": "Take one of today's duties.",
+        "chest": "Finished duties fill the chests at the top."})
 
 
 def shop_and_vip():

@@ -9,7 +9,7 @@ WIDTH, HEIGHT = 136, 186
 # By the name of the building, which is also its picture's; the last word is the badge holder's name, if any.
 BUILDINGS = {
     "zp": ("✺", "Roulette", art.ORANGE, "zpjb"), "zy": ("❀", "Manor", art.GREEN, "zyjb"),
-    "yld": ("♛", "Heroes", art.RED, "yldjb"), "myzt": ("✎", "Tasks", art.BLUE, "myztjb"),
+    "yld": ("♛", "Heroes", art.RED, "yldjb"), "myzt": ("✎", "Duties", art.BLUE, "myztjb"),
     "dt": ("?", "Quiz", art.PURPLE, "dtjb"), "ps": ("⚖", "Caravan", art.GOLD, None),
     "gc": ("♦", "Mystery", art.PURPLE, None), "lqsd": ("⌂", "Shop", art.ORANGE, None),
     "cbg": ("✕", "Closed", art.STEEL, None),

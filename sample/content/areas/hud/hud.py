@@ -132,7 +132,7 @@ def build(content):
         content.layout(f"{folder}/ui_zhucaidan.gui.xml", main_menu())
     content.layout("kuang/ui_waikuang.gui.xml", tabbed_window(
         ("bagbutton", "Bag", 21), ("rolebutton", "Attributes", 20), ("skillbutton", "Skills", 22),
-        ("taskbutton", "Tasks", 23), ("xuehun", "Divination", 24)))
+        ("taskbutton", "Missions", 23), ("xuehun", "Divination", 24)))
     content.layout("shejiao/ui_shejiao_kuang.gui.xml", tabbed_window(
         ("friendbutton", "Friends", 28), ("blackbutton", "Blacklist", 29), ("teambutton", "Team", 27),
         ("nearbutton", "Nearby", 26), ("mailbutton", "Mail", 25)))

@@ -29,7 +29,7 @@ def side_panel():
     team = canvas("nrk", *(member_slot(n).at(5, 4 + (n - 1) * (SLOT[1] + 6)) for n in (1, 2, 3)),
                   w=BODY[0], h=BODY[1], visible=False)
     tabs = column(*(toggle(name, words, size=14, w=64, h=34) for name, words in
-                    (("renwu", "Tasks"), ("duiwu", "Team"), ("tiaozhan1", "Trial"), ("tiaozhan2", "Trial"))),
+                    (("renwu", "Missions"), ("duiwu", "Team"), ("tiaozhan1", "Trial"), ("tiaozhan2", "Trial"))),
                   name="nk", gap=4)
     # The tabs stand below the first of the HUD's message lines, which begin beside the hero block.
     return screen(canvas("totalcontainers", team.at(0, 0), w=BODY[0], h=BODY[1], skin=SHADE).at(0, 0),

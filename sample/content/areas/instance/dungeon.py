@@ -1,6 +1,6 @@
 """The dungeon screen with its rows and guild view, the drops screen and the notice of a power too low. The
-power that a run uses is called stamina here, so that it is never taken for the power of the bag and the
-boards."""
+power that a run uses is called energy here, so that it is never taken for the power of the bag and the
+boards, nor for the stamina of the hero's attributes."""
 from builder import art
 from builder.content import Text
 from builder.editor import flipbook
@@ -82,7 +82,7 @@ def waiting_line():
 def dungeon_screen():
     tabs = row(toggle("fb", "Dungeons", w=88), toggle("yfb", "Heroic", w=88), toggle("hfb", "Elite", w=88),
                toggle("hdfb", "Event", w=88), toggle("jtfb", "Guild", w=88), gap=4)
-    power = row(label("", "Stamina", 15, art.GOLD, w=58),
+    power = row(label("", "Energy", 15, art.GOLD, w=58),
                 canvas("powerframe", image("jindu", "fuben/power.png", w=112, h=14).at(0, 4), w=112, h=22,
                        fills=False, skin=SHADE),
                 label("shuliang", "", 14, w=64), button("increasea", "+", w=36, h=30), gap=4)
@@ -170,17 +170,18 @@ def build(content):
     content.texts(Text.WARNING, {
         63: "Enter {0%s}?",
         70: "You cannot clear a dungeon fast while you wait for a team.",
-        71: "Clear {0%s} fast? It uses stamina as a run would.",
+        71: "Clear {0%s} fast? It uses energy as a run would.",
         208: "Your team mates are asked to agree.",
         211: "<f>{0%s} asks for a power of</f><p/>{1%s}",
         225: "The elite dungeons open at level 48.",
         256: " Its rewards can be taken once a day.",
-        268: "+{1%d} stamina in {0%s}",
-        269: "Your stamina is full.",
+        268: "+{1%d} energy in {0%s}",
+        269: "Your energy is full.",
         324: "Level {0%d}",
         325: "Power {0%d}",
         510: "The heroic dungeons open at level 65.",
-        537: "Your stamina is full already.",
+        537: "Your energy is full already.",
         # The level at which the dungeons open: that of the first, the Mossy Cellar.
         542: "5",
+        9620: "{0%s} is for heroes of level {1%d} and above.",
     })

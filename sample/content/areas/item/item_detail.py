@@ -80,7 +80,7 @@ def build_layout(content):
 
 def build_texts(content):
     content.texts(Text.UTIL, {
-        16: "needs repair", 17: "up ", 18: "down ", 21: "Consumable", 22: "Gem", 23: "Material", 24: "Quest item",
+        16: "needs repair", 17: "up ", 18: "down ", 21: "Consumable", 22: "Gem", 23: "Material", 24: "Mission item",
         25: "Keepsake", 31: "For", 41: "Note", 53: "Level", 54: "Score ", 58: "Empty socket", 62: "Uses left",
         67: "Cannot be sold", 70: "Set effects", 74: "Time left", 149: "Recipe", 156: "Seller: ",
         157: "Price: ", 158: "Materials needed", 159: " or more", 160: "Cost: ", 162: "Quote: ",

@@ -35,12 +35,12 @@ def board():
                   canvas("neirong", w=256, h=46), canvas("neirong1", w=256, h=46),
                   image("finish0", w=120, h=30, skin=centred("big_picture/richang_done.png"), visible=False), marks,
                   gap=6, align=0)
-    return screen(window("Daily tasks", "close", row(cards, side, align=0), w=720, h=450))
+    return screen(window("Daily duties", "close", row(cards, side, align=0), w=720, h=450))
 
 
 def detail():
     return screen(window(
-        "Daily task", "close",
+        "Daily duty", "close",
         row(canvas("task6", w=60, h=60, skin=SLOT),
             column(stack(canvas("task3", w=280, h=40),
                          image("task2", w=280, h=40, skin=stretched("big_picture/richang_open.png"))),
@@ -69,7 +69,7 @@ def build(content):
     content.resource("uieffect/richang/yuan.xml",
                      flipbook("gif", [art.disc(size, None, art.GOLD, 3) for size in (40, 56, 72, 88)]))
     content.texts(Text.MENU, {
-        176: "Finish the task to see its reward.", 177: "Finish the task you have taken first.",
-        178: "Finish this task now for {0%d} diamonds?", 179: "Finishing now takes {0%d} diamonds. Recharge?",
-        180: "Abandon this task?", 204: "Every task of today is done. Come back tomorrow."})
+        176: "Finish the duty to see its reward.", 177: "Finish the duty you have taken first.",
+        178: "Finish this duty now for {0%d} diamonds?", 179: "Finishing now takes {0%d} diamonds. Recharge?",
+        180: "Abandon this duty?", 204: "Every duty of today is done. Come back tomorrow."})
     content.texts(Text.WARNING, {209: "Finished!", 210: "Tap to turn over"})

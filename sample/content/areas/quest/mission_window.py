@@ -17,7 +17,7 @@ def detail_window():
 
 
 def daily_window():
-    return screen(window("", "close", label("", "Today's task", 16, art.GOLD),
+    return screen(window("", "close", label("", "Today's duty", 16, art.GOLD),
                          label("miaoshu", "", 16, w=WIDTH - 20, h=60, anchor="C_C"),
                          row(space().grow(), button("js", "", w=130), space().grow()),
                          title_name="renwumingcheng", w=WIDTH + 24, h=230))

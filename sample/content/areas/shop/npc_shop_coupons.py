@@ -3,7 +3,7 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
-PLACES = [("b1", "Rewards"), ("b2", "Daily tasks"), ("b3", "Caravan"),
+PLACES = [("b1", "Rewards"), ("b2", "Daily duties"), ("b3", "Caravan"),
           ("b4", "Daily events"), ("b5", "Events"), ("b6", "Limited events")]
 
 

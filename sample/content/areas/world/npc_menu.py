@@ -11,7 +11,7 @@ WORDS_HEIGHT = 70
 
 # By the number of their text.
 FUNCTIONS = {
-    1: "Talk", 2: "Quests", 3: "Repair worn gear", 4: "Buy and sell", 5: "Warehouse", 6: "Gossip",
+    1: "Talk", 2: "Missions", 3: "Repair worn gear", 4: "Buy and sell", 5: "Warehouse", 6: "Gossip",
     7: "Rumours", 8: "Battlefields", 9: "Special goods", 10: "Guild affairs", 11: "Riddles",
     12: "Marriage notices", 13: "Teleport", 14: "Guild battle", 15: "Leader boards", 16: "Market",
     17: "Gift codes", 18: "Arena", 19: "Leave this place", 20: "Stories", 21: "Supplies", 22: "Rare goods",

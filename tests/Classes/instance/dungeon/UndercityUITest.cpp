@@ -107,9 +107,10 @@ protected:
     }
 };
 
-// Each row says its level, and only the week's featured dungeon carries the star of its offer. Above the
-// hero's level the server turns the hero away with the level, after the power that the screen asks first.
-TEST_F(YoungDungeons, ARowSaysItsLevelAndTheServerTurnsAwayAHeroBelowIt) {
+// Each row says its level, and only the week's featured dungeon carries the star of its offer. A dungeon
+// above the hero's level is refused with that level, before the start asks anything and before any power
+// is weighed, whether the hero starts alone or waits for a team.
+TEST_F(YoungDungeons, ARowSaysItsLevelAndADungeonAboveItIsRefusedBeforeItAsks) {
     openFromHud();
     ASSERT_TRUE(inRow("Frost Keep", "4"));
     EXPECT_EQ(inRow("Frost Keep", "4")->text, "Level 12");
@@ -120,24 +121,35 @@ TEST_F(YoungDungeons, ARowSaysItsLevelAndTheServerTurnsAwayAHeroBelowIt) {
     EXPECT_TRUE(inRow("Ember Forge", "21")) << "beside the dungeon of \"Double ore this week\"";
     EXPECT_FALSE(inRow("Frost Keep", "21"));
 
-    tapRow("Frost Keep");
-    tap("button2");
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Enter Frost Keep?");
-    confirm();
-    runFrames(3);
-    ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr) << "its power is asked first";
-    tap("b1");
-    runFrames(3);
+    const struct {
+        const char* dungeon;
+        const char* button;
+        const char* refusal;
+    } cases[] = {
+        {"Frost Keep", "button2", "Frost Keep is for heroes of level 12 and above."},
+        {"Drowned Hall", "button2", "Drowned Hall is for heroes of level 8 and above."},
+        {"Frost Keep", "button1", "Frost Keep is for heroes of level 12 and above."},
+    };
+    for (const auto& road : cases) {
+        SCOPED_TRACE(std::string(road.dungeon) + " " + road.button);
+        server.forgetRequests();
+        tapRow(road.dungeon);
+        tap(road.button);
+        runFrames(3);
+        EXPECT_EQ(warningLine(), road.refusal);
+        EXPECT_EQ(confirmText(), "") << "nothing is asked";
+        EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr) << "the level, not the power";
+        EXPECT_FALSE(server.received(0xD030));
+    }
 
-    tapRow("Drowned Hall");
+    // A dungeon within the level is asked and entered.
+    tapRow("Mossy Cellar");
     tap("button2");
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Mossy Cellar?");
     confirm();
     waitForReplies();
     EXPECT_TRUE(server.received(0xD030));
-    EXPECT_EQ(warningLine(), "Drowned Hall is for heroes of level 8 and above.");
-    EXPECT_NE(userData().mapKind, quivane::MapKind::Dungeon);
 }
 
 TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
@@ -150,13 +162,11 @@ TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
 
 TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     openFromHud();
+    server.forgetRequests();
     tapRow("Frost Keep");
     tap("button2");
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Enter Frost Keep?");
-    server.forgetRequests();
-    confirm();
     runFrames(3);
+    EXPECT_EQ(confirmText(), "") << "the power is too low: nothing is asked";
     ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr);
     EXPECT_EQ(textOf("shilizhi"), std::to_string(rolePower()));
     EXPECT_TRUE(showsText("5000"));
@@ -177,11 +187,9 @@ TEST_F(Dungeons, WithoutTheirLayoutsTheScreensStayShut) {
     loseFile(quivane::UndercityGSUI::kLayout);
     loseFile(quivane::UndercityQueryUI::kLayout);
     openFromHud();
+    server.forgetRequests();
     tapRow("Frost Keep");
     tap("button2");
-    ASSERT_TRUE(waitForConfirm());
-    server.forgetRequests();
-    confirm();
     runFrames(3);
     EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
     EXPECT_FALSE(server.received(0xD030)) << "the GS is still too low";
@@ -254,7 +262,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     tapRow("Mossy Cellar");
     tap("button");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses stamina as a run would.");
+    EXPECT_EQ(confirmText(), "Clear Mossy Cellar fast? It uses energy as a run would.");
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x431F).body, fromHex("0b000000"));
@@ -271,7 +279,7 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     tap("increasea");
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Buy 30 stamina for 20 diamonds?");
+    EXPECT_EQ(confirmText(), "Buy 30 energy for 20 diamonds?");
     confirm();
     waitForReplies();
     EXPECT_EQ(textOf("shuliang"), "60/120");
@@ -292,16 +300,16 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
 TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     openFromHud();
     const std::string before = textOf("hfts");
-    EXPECT_THAT(before, HasSubstr("+5 stamina in 4m"));
+    EXPECT_THAT(before, HasSubstr("+5 energy in 4m"));
     runFor(2);
-    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 stamina in 4m"));
+    EXPECT_THAT(textOf("hfts"), HasSubstr("+5 energy in 4m"));
     EXPECT_NE(textOf("hfts"), before);
 
     push(Packet(0x4324).u32(120).u32(120).u32(0).u32(0));
-    EXPECT_EQ(textOf("hfts"), "Your stamina is full.");
+    EXPECT_EQ(textOf("hfts"), "Your energy is full.");
     EXPECT_EQ(textOf("shuliang"), "120/120");
     tap("increasea");
-    EXPECT_EQ(warningLine(), "Your stamina is full already.");
+    EXPECT_EQ(warningLine(), "Your energy is full already.");
     EXPECT_FALSE(server.received(0x431B));
 }
 
@@ -357,7 +365,7 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
 
 TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     openFromHud();
-    const std::string stamina = textOf("shuliang");
+    const std::string energy = textOf("shuliang");
     tap("jtfb");
     EXPECT_EQ(warningLine(), "Join a guild to enter its dungeon.");
     EXPECT_FALSE(server.received(0x7901));
@@ -377,7 +385,7 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     EXPECT_EQ(textOf("tx6a"), "81");
     EXPECT_TRUE(visible("3a"));
     EXPECT_FALSE(visible("4a"));
-    EXPECT_EQ(textOf("shuliang"), stamina) << "one stamina for every dungeon";
+    EXPECT_EQ(textOf("shuliang"), energy) << "one energy for every dungeon";
     saveScreenshot("dungeon_guild");
 
     tapRow("Night Garden");
@@ -444,12 +452,19 @@ TEST_F(Dungeons, TheGuildRowOpensItsSettingsAndRankingWithOneReplyEach) {
     EXPECT_EQ(textOf("paihang1"), "4");
 }
 
-TEST_F(Dungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
+/// A hero of the elite dungeons' level.
+class EliteDungeons : public Dungeons {
+protected:
+    void prepare(sample::Realm& realm) override { realm.state<sample::Role>().reachLevel(50); }
+};
+
+TEST_F(EliteDungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
     userData().undercityListMode = quivane::UndercityUI::kThirdList;
     openFromHud();
     EXPECT_EQ(server.next(0x4300).body, fromHex("02000000"));
     EXPECT_TRUE(visible("hfb1"));
     EXPECT_FALSE(visible("hfb2"));
+    tapRow("Elite Hall");
     EXPECT_EQ(litStars(), 1u) << "Elite Hall has two";
     tapRow("Elite Keep");
     EXPECT_EQ(litStars(), 0u);

@@ -122,7 +122,7 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     EXPECT_EQ(board()->current(), 0);
     EXPECT_EQ(board()->checkIsCanAccept("bt1"), 0);
     tapCard(1);
-    EXPECT_EQ(warningLine(), "Finish the task you have taken first.");
+    EXPECT_EQ(warningLine(), "Finish the duty you have taken first.");
 
     tapCard(0);
     EXPECT_EQ(server.next(0x2722).u8(), 0);
@@ -132,7 +132,7 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     saveScreenshot("daily_detail");
     ASSERT_TRUE(tap("button3"));
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Abandon this task?");
+    EXPECT_EQ(confirmText(), "Abandon this duty?");
     confirm();
     EXPECT_EQ(server.next(0x2726).u8(), 0);
     waitForReplies();
@@ -175,7 +175,7 @@ TEST_F(DailyBoard, AQuickFinishAsksForARechargeWhenTheDiamondsAreTooFew) {
     tapCard(0);
     ASSERT_TRUE(tap("button4"));
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Finish this task now for 50 diamonds?");
+    EXPECT_EQ(confirmText(), "Finish this duty now for 50 diamonds?");
     confirm();
     EXPECT_EQ(server.next(0x2728).u8(), 0);
     waitForReplies();

@@ -318,11 +318,29 @@ TEST_F(MissionPopUp, OnlyTheWindowThatAskedActsOnAReply) {
     EXPECT_FALSE(popUpOf(kOgreMission));
 }
 
+// A hand-in that the server refuses leads to no next window: the line that the player taps after it opens its
+// own window, and a later change of the list opens none over it.
+TEST_F(MissionPopUp, ARefusedHandInLeavesNoWindowDueForTheNextTap) {
+    server.replyTo(0x2706, Packet(0x2707, 1));
+    ASSERT_TRUE(openFromRow("Board duties", kDailyMission, 0x270F));
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    runFor(0.3);
+    EXPECT_FALSE(popUpOf(kDailyMission));
+
+    MissionDetailPop* tapped = openFromRow("The ogre chief", kOgreMission);
+    ASSERT_TRUE(tapped);
+    push(Packet(0x271C).u16(1).u8(2).u32(kElderMission).u8(0));
+    runFor(0.3);
+    EXPECT_EQ(popUpOf(kOgreMission), tapped);
+    EXPECT_FALSE(popUpOf(kDailyMission)) << "no window of another mission comes over the tapped one";
+}
+
 TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {
     MissionDetailPop* popUp = openFromRow("Board duties", kDailyMission, 0x270F);
     ASSERT_TRUE(popUp);
-    EXPECT_TRUE(showsText("Today's task"));
-    EXPECT_TRUE(showsText("Task of the board done 1/1"));
+    EXPECT_TRUE(showsText("Today's duty"));
+    EXPECT_TRUE(showsText("Duty of the board done 1/1"));
     ASSERT_TRUE(tap("js"));
     waitForReplies();
     ASSERT_TRUE(runUntil(

@@ -283,13 +283,15 @@ TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
     EXPECT_EQ(warningLine(), "Nothing on the market matches your search.");
 }
 
-// The level in a listing's row is the one that the item's detail gives, and that wearing it asks.
+// The level in a listing's row is the one that the item's detail gives, and that wearing it asks. What asks
+// for none, as a draught or a gem, lists as level 1, and its detail names no level.
 TEST_F(Market, AListingsLevelIsTheOneItsDetailGives) {
     openMarket();
     int compared = 0;
     for (size_t index = 0; index < 12 && compared < 4; ++index) {
         const std::string level = rows(searchPage()).at(index).textOf("f1");
-        if (level == "0")
+        EXPECT_NE(level, "0") << "row " << index;
+        if (level == "1")
             continue;
         ++compared;
         tapRow(searchPage(), index);

@@ -3,6 +3,10 @@
 
 #include "Classes/shop/caravan/RunBusiness.h"
 
+#include "Classes/app/UserData.h"
+#include "Classes/instance/tower/TOFContentTip.h"
+#include "Classes/shop/caravan/RunBusinessInfo.h"
+#include "Classes/shop/caravan/RunBusinessResult.h"
 #include "Classes/shop/caravan/RunBusinessUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -164,6 +168,45 @@ TEST_F(CaravanTrack, TheStandInRunsTheRoleCaravanToItsEnd) {
     EXPECT_EQ(RunBusiness::getInstance()->caravans().size(), 4u);
     EXPECT_TRUE(isShown("ksps"));
     EXPECT_FALSE(showsText("comes home in"));
+}
+
+// The own cart on the road is looked at as any other, and cannot be robbed. Back from a dungeon with the
+// tower's news, the caravan's return is read first, the news after it, and the HUD's clock of the run goes.
+TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnComesAloneAndTakesItsClock) {
+    openScreen(RunBusiness::node());
+    waitForReplies();
+    tap("ksps");
+    waitForReplies();
+    tap("ksps");
+    waitForReplies();
+    ASSERT_EQ(RunBusiness::getInstance()->checkIsRunNow(), 1);
+    const size_t own = RunBusiness::getInstance()->caravans().size() - 1;
+    ASSERT_NE(cart(int(own)), nullptr);
+    tap(*cart(int(own)));
+    waitForReplies();
+    EXPECT_NE(warningLine(), "That caravan has arrived.");
+    const RunBusinessInfo* look = findNode<RunBusinessInfo>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_TRUE(look->isVisible());
+    EXPECT_EQ(textOf("jsm"), "Aldric");
+    EXPECT_FALSE(LayoutView(look->getSurface()).get("ksps")->isVisible()) << "no robbing of one's own";
+    tap("close");
+    runFrames(2);
+
+    userData().mapKind = MapKind::Dungeon;
+    push(Packet(0x7A09).string("A star woke."));
+    travelTo(2, {6, 22});
+    ASSERT_TRUE(runUntil([] { return TOFContentTip::getInstance() != nullptr; }, 3));
+    ASSERT_TRUE(runUntil([this] { return findNode<RunBusinessResult>() != nullptr; }, 65));
+    runFrames(2);
+    EXPECT_TRUE(showsText("Your caravan brought the goods home"));
+    EXPECT_FALSE(showsText("A star woke.")) << "the news wait under the return";
+    saveScreenshot("caravan_return_alone");
+
+    tap("b4");
+    runFrames(3);
+    EXPECT_TRUE(showsText("A star woke."));
+    EXPECT_FALSE(showsText("0m0s")) << "no caravan on the road, no clock";
 }
 
 } // namespace
