@@ -86,8 +86,7 @@ void FoeListUI::onAdded(NetPackage& package) {
 void FoeListUI::onRemoved(NetPackage& package) {
     const std::string said = package.popString();
     init();
-    if (!said.empty())
-        showWarning(said, rgb::kYellow);
+    showWarning(said, rgb::kYellow);
 }
 
 void FoeListUI::initUI() {

@@ -71,10 +71,6 @@ uint8_t ownNation() {
     return world && world->getUser() ? world->getUser()->getNation() : userData().nation;
 }
 
-int clampedToInt(uint32_t value) {
-    return int(std::min<uint32_t>(value, INT_MAX));
-}
-
 } // namespace
 
 FriendListUI* FriendListUI::node(uint8_t listKind, uint8_t mode, bool openFoes) {
@@ -94,11 +90,7 @@ FriendNameCallBack* FriendListUI::friendNameCallBack() {
     return pickerClient.get();
 }
 
-FriendListUI::~FriendListUI() {
-    // A pick that did not happen must not reach the client later, through another list.
-    if (isPicker())
-        pickerClient.set(nullptr);
-}
+FriendListUI::~FriendListUI() = default;
 
 bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
     listKind_ = listKind;
@@ -143,12 +135,7 @@ bool FriendListUI::isPicker() const {
 
 void FriendListUI::setClosedEvent() {
     if (isPicker())
-        closeList();
-}
-
-void FriendListUI::closeList() {
-    pickerClient.set(nullptr);
-    setClosed();
+        setClosed();
 }
 
 void FriendListUI::requestList() {
@@ -187,8 +174,7 @@ void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const
     row.setText("2", PublicConst::getInstance()->getRecommendProfession(record.profession), colour);
     row.setNumber("3", record.level, colour);
     row.setText("4", record.infoText, colour);
-    row.setText("5", record.isOnline() ? text(kOnline) : getOfflineTime(clampedToInt(record.offlineHours)),
-                colour);
+    row.setText("5", record.isOnline() ? text(kOnline) : getOfflineTime(int(record.offlineHours)), colour);
     if (listKind_ != PlayerListResponse::kFriends) {
         row.hide(kNoBar, kBar);
         row.show(kBlacklistMark);
@@ -206,10 +192,7 @@ void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const
     const int width = fill->getWidth();
     setSecretBar(width, record.intimacy, record.intimacyNext, fill);
     row.setText("7", qv::stringFormat("LV.{0%d}", int(record.intimacyLevel)));
-    row.setText(
-        "8",
-        qv::stringFormat("{0%d}/{1%d}", clampedToInt(record.intimacy), clampedToInt(record.intimacyNext)),
-        colour);
+    row.setText("8", qv::stringFormat("{0%d}/{1%d}", int(record.intimacy), int(record.intimacyNext)), colour);
 }
 
 std::string FriendListUI::getOfflineTime(int hours) {
@@ -303,10 +286,8 @@ void FriendListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (command == kRemoveFriendCommand || command == kRemoveBlockedCommand) {
         if (listKind_ != PlayerListResponse::kFriends)
             return delPlayer();
-        if (selectedRow_ < 0 || size_t(selectedRow_) >= records_.size())
-            return;
-        // The answer removes the row chosen then: a list that comes while the box is open clears the choice,
-        // and the OK removes nobody.
+        // The OK removes the row chosen then: a list that comes meanwhile clears the choice, and the OK
+        // removes nobody.
         if (PopUpUI* box = boxes_.open({.text = text(kReallyRemove),
                                         .onOk = {this, &FriendListUI::delPlayer},
                                         .event = PopUpEvent::FriendList}))

@@ -47,7 +47,7 @@ public:
     /// `listKind` is `PlayerListResponse::kFriends` or `kBlacklist`. With `openFoes` the enemy list shows
     /// first. Autoreleased; null when the layout is missing.
     static FriendListUI* node(uint8_t listKind, uint8_t mode, bool openFoes);
-    /// The picker's client, not owned. It is used once, and forgotten when the list closes.
+    /// The picker's client, not owned. It is used once: a hand-over forgets it.
     static void setFriendNameCallBack(FriendNameCallBack* client);
     /// For a client that waits no longer; one that goes is forgotten by itself.
     static void forgetFriendNameCallBack(const FriendNameCallBack* client);
@@ -87,7 +87,6 @@ private:
     void onList(NetPackage& package);
     void onChanged(NetPackage& package);
     void createListInfo(LayoutView row, const ROLE_INFO& record) const;
-    void closeList();
     /// A tap on a row, let go at `touched`.
     void select(size_t index, engine::Point touched);
     void handOver(const ROLE_INFO& record);

@@ -65,6 +65,7 @@ bool CNEAR::init() {
     const GameWorld* world = GameWorld::current();
     ownNation_ = world && world->getUser() ? world->getUser()->getNation() : userData().nation;
     rows_.attach(layout_, kList, kRowTemplate);
+    rows_.tagFrom(kFirstTag);
     layout_.onTap(kRowButton, [this](Layout::Component& area) {
         select(size_t(area.getTag() - kFirstTag), Layout::tapPoint(area));
     });
@@ -81,10 +82,6 @@ void CNEAR::onNear(NetPackage& package) {
         return;
     players_ = std::move(players);
     rows_.show(players_, [this](LayoutView row, const NearInfo& player) { fillRow(row, player); });
-    for (size_t index = 0; index < rows_.size(); ++index) {
-        if (Layout::Component* area = rows_.row(index).find(kRowButton))
-            area->setTag(int(index) + kFirstTag);
-    }
     closeWithLine(rows_);
 }
 

@@ -167,13 +167,13 @@ TEST_F(FriendList, TakesOnlyTheRowsOfItsOwnList) {
     Packet friends = Packet(0xD005).u8(0).u16(1);
     friends.u32(4001).u8(1).string("Tamsin").u8(1).u8(2).u16(30).string("").u8(0).string("Town").u32(0).u8(0);
     friends.u8(0).u16(0).u32(0).u32(0).u8(0);
-    server.push(friends);
-    runFrames(3);
+    pushAndTake(friends);
+    runFrames(2);
     EXPECT_EQ(list()->records().size(), 2u);
     EXPECT_FALSE(showsText("Tamsin"));
 
-    server.push(Packet(0xD005).u8(1).u16(0));
-    runFrames(3);
+    pushAndTake(Packet(0xD005).u8(1).u16(0));
+    runFrames(2);
     EXPECT_TRUE(list()->records().empty());
 }
 
@@ -413,7 +413,6 @@ TEST_F(LonelyMailPicker, WithNobodyToPickTheLetterComesBackAsItWas) {
     waitForReplies();
     runFrames(4);
     EXPECT_EQ(findNode<FriendListUI>(), nullptr);
-    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
     EXPECT_EQ(warningLine(), "You have no friends to choose from yet.");
     ASSERT_EQ(MailMenuUI::getInstance()->getMailInputUI(), compose);
     EXPECT_TRUE(isShown("sendout"));
@@ -426,22 +425,20 @@ struct Client : FriendNameCallBack {
     std::vector<std::string> names;
 };
 
-TEST_F(FriendList, NoPickReachesAClientThatWentOrAListThatClosed) {
+TEST_F(FriendList, NoPickReachesAClientThatWentAndAPickerWithoutOneClosesOnATap) {
     {
         Client gone;
         FriendListUI::setFriendNameCallBack(&gone);
     }
     EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
 
-    Client waiting;
-    FriendListUI* picker = FriendListUI::node(0, FriendListUI::kMailPicker, false);
-    FriendListUI::setFriendNameCallBack(&waiting);
-    openScreen(picker);
+    closeScreens();
+    runFrames(2);
+    openScreen(FriendListUI::node(0, FriendListUI::kMailPicker, false));
     waitForReplies();
-    picker->setClosedEvent();
-    runFrames(3);
-    EXPECT_EQ(FriendListUI::friendNameCallBack(), nullptr);
-    EXPECT_TRUE(waiting.names.empty());
+    ASSERT_NE(list(), nullptr);
+    tapRow(kCorwin);
+    EXPECT_EQ(list(), nullptr);
 }
 
 class FriendListTexts : public OnBareStage {};

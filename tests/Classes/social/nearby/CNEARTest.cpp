@@ -64,10 +64,10 @@ TEST_F(Nearby, ListsThePlayersAroundWithTheOtherNationInRed) {
     ASSERT_TRUE(sable && brenna);
     EXPECT_EQ(sable->getColor().g, 0);
     EXPECT_EQ(brenna->getColor().g, 255);
-    // Sable shows icons 0 and 2 side by side.
+    // Sable shows icons 0 and 2 side by side. A row and its parts carry its number, counted from 1.
     int iconRows = 0;
     for (auto* icons : findAll<qv_uiedit::UEComponent>()) {
-        if (icons->getName() == "a" && icons->getTag() == int(rowOf("Sable")) &&
+        if (icons->getName() == "a" && icons->getTag() == int(rowOf("Sable")) + 1 &&
             CNEAR::c_near()->findChildRecursion(icons) && icons->getParent()->isVisible()) {
             ++iconRows;
             ASSERT_EQ(icons->getChildrenCount(), 2u);
