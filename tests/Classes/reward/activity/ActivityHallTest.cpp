@@ -540,6 +540,10 @@ TEST_F(ActivityHall, WhatItSaysOfItsActivitiesHoldsWhereThePlayerLooks) {
     EXPECT_TRUE(described("0/1"));
     EXPECT_FALSE(described("No limit"));
     // So are the battlefields' three battles a day, of which the hero has fought two; the list still opens.
+    // They stand further down, where the player drags the list.
+    const engine::Point lowest = findText("World boss")->rect.centre();
+    drag(lowest, {lowest.x, lowest.y - 280}, 0.2);
+    runFor(1);
     ASSERT_TRUE(tapText("Battlefields"));
     EXPECT_TRUE(described("2/3"));
     EXPECT_FALSE(described("No limit"));
