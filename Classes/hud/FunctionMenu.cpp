@@ -107,6 +107,9 @@ bool FunctionMenu::createMenu(uint8_t kind, ui::ActionListener* listener) {
     if (!entry || !layout_.has(kFrame) || !layout_.has(kPane))
         return false;
     rows_.attach(layout_, kPane, kTemplate);
+    // The first entry is the template itself; each entry's button is tagged with its place.
+    rows_.firstRowIsTemplate();
+    rows_.tagComponent(kEntryButton, 0);
     rows_.setSpacing({std::trunc(entry->getPositionX()), std::trunc(entry->getPositionY())});
     rows_.onTap(kEntryButton, {this, &FunctionMenu::onEntry});
     size_t index = 0;

@@ -121,6 +121,10 @@ TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     engine::Ref<FunctionMenu> one = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
     EXPECT_EQ(sizeOf(*one, "kuang").height, kEntryHeight + kFrameMargin);
     EXPECT_FALSE(isShown("xian"));
+    // The one entry is the layout's own template, not a copy beside it.
+    const auto components = findAll<qv_uiedit::UEComponent>();
+    EXPECT_EQ(std::ranges::count_if(components, [](const auto* each) { return each->getName() == "kuang1"; }),
+              1);
     one->setClosed();
     runFrames(2);
 
