@@ -8,6 +8,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/team/Team.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -194,6 +195,20 @@ TEST_F(PlayerMenu, AScreenThatTheOpenerOpensForItsEntryStaysOnceTheMenuCloses) {
     EXPECT_EQ(menu->getParent(), nullptr);
     EXPECT_EQ(screens().getController(), opener.answer.get());
     EXPECT_NE(opener.answer->getParent(), nullptr);
+}
+
+TEST_F(PlayerMenu, APrivateChatOverTheChatWindowClosesWhatLiesAboveTheWindow) {
+    open(ChatRoomUI::node(0));
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr);
+    const auto between = engine::makeRef<OpensAScreen::Answer>();
+    screens().setMenuController(between.get());
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kChatLink, {{FunctionMenu::kPrivateChat, ""}});
+    tapEntry(0);
+    runFrames(3);
+    EXPECT_TRUE(between->getClosed());
+    EXPECT_TRUE(menu->getClosed());
+    EXPECT_EQ(screens().getController(), chat);
 }
 
 TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {
