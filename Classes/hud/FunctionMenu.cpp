@@ -107,6 +107,9 @@ bool FunctionMenu::createMenu(uint8_t kind, ui::ActionListener* listener) {
     if (!entry || !layout_.has(kFrame) || !layout_.has(kPane))
         return false;
     rows_.attach(layout_, kPane, kTemplate);
+    // The first entry is the template itself; each entry's button is tagged with its place.
+    rows_.firstRowIsTemplate();
+    rows_.tagComponent(kEntryButton, 0);
     rows_.setSpacing({std::trunc(entry->getPositionX()), std::trunc(entry->getPositionY())});
     rows_.onTap(kEntryButton, {this, &FunctionMenu::onEntry});
     size_t index = 0;
@@ -161,7 +164,7 @@ void FunctionMenu::setLayerLeft(engine::Point point) {
 }
 
 void FunctionMenu::setXY(engine::Point worldPoint) {
-    const LayoutView::Component* frame = layout_.get(kFrame);
+    LayoutView::Component* frame = layout_.get(kFrame);
     if (!frame || !frame->getParent())
         return;
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
@@ -169,9 +172,8 @@ void FunctionMenu::setXY(engine::Point worldPoint) {
     // distance from the top that a flip of the height would otherwise have to give.
     const engine::Point local = frame->getParent()->convertToNodeSpace(worldPoint);
     const engine::Size size = frame->getContentSize();
-    // The frame is kept inside the screen by its top left corner, so that is where it is anchored.
-    placeFrame({std::min(local.x, screen.width - size.width), std::min(local.y, screen.height - size.height)},
-               {0, 0});
+    frame->setPosition(std::min(local.x, screen.width - size.width),
+                       std::min(local.y, screen.height - size.height));
 }
 
 void FunctionMenu::placeFrame(engine::Point point, engine::Point anchor) {
@@ -184,8 +186,6 @@ void FunctionMenu::placeFrame(engine::Point point, engine::Point anchor) {
 // Touches
 
 void FunctionMenu::onEntry(size_t index) {
-    // An entry is a button, which the layout draws as a toggle that would otherwise stay down.
-    rows_.row(index).setChecked(kEntryButton, false);
     const FunctionMenuItem item = items_[index];
     if (!listener_ || item.command.empty())
         return doFunction(item.id);

@@ -197,6 +197,9 @@ void FunctionMenu::closed(void* data) {
 
 void FunctionMenu::openPrivateChat() {
     MenuManage* stack = getControllerMenuManage();
+    // Over the chat window, what lies above it goes, this menu with it.
+    if (auto* chat = stack ? dynamic_cast<ChatRoomUI*>(stack->getControllerByObject(this)) : nullptr)
+        chat->CloseChildController();
     // The window takes the menu's place: above it, it would go with the menu.
     if (!ChatRoomUI::getInstance() && stack)
         stack->setMenuController(ChatRoomUI::node(0), true);

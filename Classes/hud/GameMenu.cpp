@@ -57,6 +57,9 @@ constexpr int kTopMessageZ = 99;
 constexpr int kTipZ = 100;
 constexpr int kShoutZ = 101;
 
+/// The tag of what waits hidden in the scene's common layer for a layout to close.
+constexpr int kWaitingInSceneTag = 8;
+
 constexpr float kTickerHeight = 32;
 constexpr float kWarningBelowTicker = 45;
 
@@ -257,7 +260,7 @@ void GameMenu::openRoleBag(const UnitId* itemId) {
         screens_->setCurrentUnvisible(false);
     else
         screens_->closeMenu();
-    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kBag));
+    screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
     if (Packsack* bag = Packsack::getInstance())
         bag->setPageByItemId(itemId);
 }
@@ -323,6 +326,11 @@ void GameMenu::onTouchFromUEDecode(ui::UESurfaceNode*, qv_uiedit::UEComponent* c
 void GameMenu::onDestorySurface(ui::UESurfaceNode* surface) {
     if (GameWorld* world = GameWorld::current(); world && surface->getIsBackBlack())
         world->setVisible(true);
+    // What waits hidden in the scene's common layer while a screen is open shows again.
+    if (const GameScene* scene = GameScene::getInstance(); scene && scene->getCommonLayer()) {
+        if (engine::Node* waiting = scene->getCommonLayer()->getChildByTag(kWaitingInSceneTag))
+            waiting->setVisible(true);
+    }
 }
 
 } // namespace quivane

@@ -43,19 +43,20 @@ ChildMenuUI* ChildMenuUI::node(int32_t kind, int32_t menuType, MenuController* s
 }
 
 ChildMenuUI::ChildMenuUI() {
-    pages_.onPageClosed([this](int menuType) { setMenuType(menuType); },
-                        {this, &ChildMenuUI::setClosedEvent});
     scheduleUpdate();
 }
 
 ChildMenuUI::~ChildMenuUI() {
+    // The page goes first, with the stack that holds it.
+    tabStack_.reset();
     GetRewardMainUI::closeIfOpen();
 }
 
 bool ChildMenuUI::initMenu(int32_t kind) {
-    // A frame of another kind would have no layout, and so no close button: no frame is made at all.
-    if (kind != kCharacterFrame && kind != kSocialFrame)
-        return false;
+    if (kind != kCharacterFrame && kind != kSocialFrame) {
+        kind_ = kind;
+        return true;
+    }
     // The frame stands over the world and the HUD: where its layout's root takes no touches, a tap beside its
     // tabs and its page would walk the hero or press a HUD button hidden beneath it.
     if (!openLayout(kind == kCharacterFrame ? "kuang/ui_waikuang.gui.xml"
@@ -73,7 +74,7 @@ bool ChildMenuUI::initMenu(int32_t kind) {
 }
 
 void ChildMenuUI::update(float seconds) {
-    pages_.update(seconds);
+    tabStack_->update(seconds);
 }
 
 void ChildMenuUI::onTap(Layout::Component& component) {
@@ -96,16 +97,14 @@ void ChildMenuUI::setMenuType(int32_t menuType, MenuController* screen) {
     }
     if (!screen)
         return doFunction(menuType);
-    pages_.shown(menuType);
-    pages_.stack().closeMenu();
-    pages_.stack().setMenuController(screen);
+    tabStack_->closeMenu();
+    tabStack_->setMenuController(screen);
 }
 
 void ChildMenuUI::doFunction(int32_t menuType) {
-    pages_.shown(menuType);
     // The old page goes first: several allow only one instance.
-    pages_.stack().closeMenu();
-    pages_.stack().setMenuController(createPage(menuType));
+    tabStack_->closeMenu();
+    tabStack_->setMenuController(createPage(menuType));
 }
 
 MenuController* ChildMenuUI::createPage(int32_t menuType) {
@@ -113,7 +112,7 @@ MenuController* ChildMenuUI::createPage(int32_t menuType) {
     case kAttributes:
         return RoleAttribute::create();
     case kBag:
-        return RoleBag::create(&pages_.stack(), RoleBag::kInFrame);
+        return RoleBag::create(tabStack_.get(), RoleBag::kInFrame);
     case kSkills:
         return SkillMenu::node();
     case kTasks:

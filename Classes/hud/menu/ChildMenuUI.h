@@ -2,10 +2,12 @@
 
 // The framed window with a row of tabs in which the character screens and the social screens open. It is a
 // screen of the main stack, and has a stack of its own for the screen of the selected tab. A tab's screen
-// that closes by itself takes the frame back to the tab before it, or closes the frame.
+// that closes by itself leaves the frame open, with no page, until another tab or "close" is touched.
 
-#include "Classes/app/screen/FramePages.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/Screen.h"
+
+#include <memory>
 
 namespace quivane {
 
@@ -28,7 +30,8 @@ public:
         kFriendsSecondMode = 29,
     };
 
-    /// Autoreleased; null for a kind that is no `Frame`, and when its layout is missing.
+    /// Autoreleased; null when the layout of its `Frame` is missing. A kind that is no `Frame` loads no
+    /// layout.
     static ChildMenuUI* node(int32_t kind, int32_t menuType = kFirstTab, MenuController* screen = nullptr);
 
     ChildMenuUI();
@@ -42,7 +45,7 @@ public:
     /// The `Frame`.
     int32_t getMenuXmlIndex() const { return kind_; }
     /// The stack inside the frame.
-    MenuManage* getMenuManage() { return &pages_.stack(); }
+    MenuManage* getMenuManage() { return tabStack_.get(); }
 
     void update(float seconds) override;
 
@@ -51,7 +54,7 @@ private:
     void onTap(Layout::Component& component);
     MenuController* createPage(int32_t menuType);
 
-    FramePages pages_{this};
+    std::unique_ptr<MenuManage> tabStack_ = std::make_unique<MenuManage>(this);
     int32_t kind_ = 0;
 };
 

@@ -144,11 +144,8 @@ void MainMenuUI::closeMenu() {
 
     const float height = topPanel_->getContentSize().height;
     const float seconds = (height + topPanel_->getPositionY()) / kSlideSpeed;
-    // A slide-in still running would pull the panels back in against the slide-out.
-    topPanel_->stopAllActions();
     topPanel_->runAction(act::sequence(act::moveTo(seconds, {topPanel_->getPositionX(), -height}),
                                        act::call(this, &MainMenuUI::setClosedEvent)));
-    leftPanel_->stopAllActions();
     leftPanel_->runAction(
         act::moveTo(seconds, {-leftPanel_->getContentSize().width, leftPanel_->getPositionY()}));
 }

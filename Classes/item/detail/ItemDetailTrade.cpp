@@ -247,7 +247,14 @@ void ItemDetail::confirmSupply() {
 void ItemDetail::supplyCount(int32_t count) {
     waiting_ = true;
     showNetWait();
-    expect(msg::SupplyCountReply, {this, &ItemDetail::onSupplyCountAccepted});
+    // The board under the pop-up asks for counts as well: each takes the answer to its own question.
+    replies_.inTurn(msg::SupplyCountReply, [this](NetPackage& package) {
+        waiting_ = false;
+        closeNetWait();
+        if (!package.succeeded())
+            return showRefusal(package);
+        onSupplyCountAccepted(package);
+    });
     SendHandler::supply(npcId_, kSupplyCount, npcId_, getTempId(), uint32_t(count));
     market_.supplyCount = uint32_t(count);
 }

@@ -297,7 +297,7 @@ void NpcMenu::onFunction(int function) {
     case kBattlefields:
         // A screen opened over this menu may ask for the same lists, and answers its own replies. A list that
         // comes after the wait has run out was not asked for here any more.
-        replies_.once(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
+        replies_.inTurn(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
         SendHandler::getBattlefieldList();
         return battlefieldsWait_.show([this] { replies_.stop(msg::GetBattlefieldListReply); });
     case kGiftCode:
@@ -315,7 +315,7 @@ void NpcMenu::onFunction(int function) {
     case kTeleport:
         return openTeleport();
     case kArena:
-        replies_.once(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
+        replies_.inTurn(msg::PvpArenaMenuReply, {this, &NpcMenu::onArenaMenu});
         return SendHandler::sendMessage(Request(msg::PvpArenaMenu));
     case kTowerOfFate:
         return innerStack_->setMenuController(TOFMenuUI::node(kTOFTower));
@@ -349,7 +349,7 @@ void NpcMenu::onFunction(int function) {
 }
 
 void NpcMenu::askForGoods(UnitIdRef seller) {
-    replies_.once(msg::NpcPackReply, {this, &NpcMenu::onGoods});
+    replies_.inTurn(msg::NpcPackReply, {this, &NpcMenu::onGoods});
     SendHandler::sendMessage(NpcPackRequest(seller));
 }
 

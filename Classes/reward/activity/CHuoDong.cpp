@@ -475,11 +475,11 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
         return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
         // The screens that this one opens may ask for these lists too, and answer their own replies.
-        replies_.once(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
+        replies_.inTurn(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
         waitForList(msg::GetBattlefieldListReply);
         return SendHandler::getBattlefieldList();
     case 11:
-        replies_.once(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
+        replies_.inTurn(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
         return waitForList(msg::PvpArenaMenuReply);
     case 12:

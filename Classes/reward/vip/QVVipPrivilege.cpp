@@ -218,7 +218,7 @@ void QVVipPrivilege::run(uint16_t functionType) {
         return openScreen(NpcSupply::node(UnitId(0u)));
     case kBattlefieldList:
         // The activity hall under this screen may ask for the list as well, and answers its own reply.
-        replies_.once(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
+        replies_.inTurn(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
         SendHandler::getBattlefieldList();
         return battlefieldsWait_.show([this] { replies_.stop(msg::GetBattlefieldListReply); });
     case kRepair:

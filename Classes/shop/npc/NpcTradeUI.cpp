@@ -97,7 +97,7 @@ bool NpcTradeUI::init(const UnitId* npc, NpcPackResponse* goods, MenuManage* cha
         fillNpcPack();
     } else {
         // The screens that opened this one ask for goods of their own.
-        replies_.once(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
+        replies_.inTurn(msg::NpcPackReply, {this, &NpcTradeUI::onGoods});
         SendHandler::sendMessage(NpcPackRequest(npcId_));
         showNetWait();
     }

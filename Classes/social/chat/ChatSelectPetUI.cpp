@@ -1,5 +1,6 @@
 #include "Classes/social/chat/ChatSelectPetUI.h"
 
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
@@ -108,8 +109,13 @@ void ChatSelectPetUI::askDetail(size_t index) {
     if (index >= cards().size())
         return;
     // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-    // another.
-    replies_.onceSuccess(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
+    // another, and the pet cards ask for details too.
+    replies_.inTurn(msg::PetCardDetailReply, [this](NetPackage& package) {
+        closeNetWait();
+        if (!package.succeeded())
+            return showRefusal(package);
+        onDetail(package);
+    });
     SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, 0));
     showNetWait();
 }

@@ -8,6 +8,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/team/Team.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -121,6 +122,10 @@ TEST_F(PlayerMenu, TheFrameShrinksToItsEntriesOrScrollsThem) {
     engine::Ref<FunctionMenu> one = openMenu(FunctionMenu::kWorldPlayer, {{FunctionMenu::kViewPlayer, ""}});
     EXPECT_EQ(sizeOf(*one, "kuang").height, kEntryHeight + kFrameMargin);
     EXPECT_FALSE(isShown("xian"));
+    // The one entry is the layout's own template, not a copy beside it.
+    const auto components = findAll<qv_uiedit::UEComponent>();
+    EXPECT_EQ(std::ranges::count_if(components, [](const auto* each) { return each->getName() == "kuang1"; }),
+              1);
     one->setClosed();
     runFrames(2);
 
@@ -190,6 +195,20 @@ TEST_F(PlayerMenu, AScreenThatTheOpenerOpensForItsEntryStaysOnceTheMenuCloses) {
     EXPECT_EQ(menu->getParent(), nullptr);
     EXPECT_EQ(screens().getController(), opener.answer.get());
     EXPECT_NE(opener.answer->getParent(), nullptr);
+}
+
+TEST_F(PlayerMenu, APrivateChatOverTheChatWindowClosesWhatLiesAboveTheWindow) {
+    open(ChatRoomUI::node(0));
+    ChatRoomUI* chat = ChatRoomUI::getInstance();
+    ASSERT_NE(chat, nullptr);
+    const auto between = engine::makeRef<OpensAScreen::Answer>();
+    screens().setMenuController(between.get());
+    engine::Ref<FunctionMenu> menu = openMenu(FunctionMenu::kChatLink, {{FunctionMenu::kPrivateChat, ""}});
+    tapEntry(0);
+    runFrames(3);
+    EXPECT_TRUE(between->getClosed());
+    EXPECT_TRUE(menu->getClosed());
+    EXPECT_EQ(screens().getController(), chat);
 }
 
 TEST_F(PlayerMenu, LeavingTheDungeonIsConfirmedAndWaitsForTheServer) {

@@ -146,11 +146,17 @@ TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     EXPECT_TRUE(frame->getMenuManage()->menuEmpty());
     EXPECT_FALSE(tabs.isChecked("bagbutton"));
 
+    // What waits hidden in the scene's common layer shows once a layout closes.
+    engine::Node* waiting = engine::create<engine::Node>();
+    waiting->setVisible(false);
+    GameScene::getInstance()->getCommonLayer()->addChild(waiting, 0, 8);
     tap("close");
     runFrames(2);
     EXPECT_THAT(host.audio().effects.back().path, HasSubstr("close"));
     EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
     EXPECT_TRUE(world().isVisible());
+    EXPECT_TRUE(waiting->isVisible());
+    waiting->removeFromParent();
 
     // A change of map takes the open screens along.
     tap("4");
@@ -176,36 +182,37 @@ TEST_F(MenuLayer, ATapBesideTheFrameStaysWithItWhereItsLayoutsRootTakesNone) {
     EXPECT_EQ(menu().getMenuManage()->getController(), frame);
 }
 
-TEST_F(MenuLayer, APageThatCoversTheFrameClosesBackToTheTabBeforeItOrWithTheFrame) {
+TEST_F(MenuLayer, APageThatClosesByItselfLeavesTheFrameOpenWithNoPage) {
     openMainMenu();
     tap("1");
     ChildMenuUI* frame = findNode<ChildMenuUI>();
     ASSERT_NE(frame, nullptr);
     const LayoutView tabs(frame->getSurface()->getMainRoot());
-    for (int visit = 0; visit < 2; ++visit) {
-        tap("xuehun");
-        waitForReplies();
-        ASSERT_NE(CDivine::getDivine(), nullptr);
-        tap("close");
-        runFrames(2);
-        EXPECT_EQ(CDivine::getDivine(), nullptr);
-        EXPECT_EQ(findNode<ChildMenuUI>(), frame);
-        EXPECT_TRUE(tabs.isChecked("bagbutton")) << visit;
-        EXPECT_FALSE(tabs.isChecked("xuehun"));
-        EXPECT_NE(RoleBag::getInstance(), nullptr) << visit;
-    }
-    saveScreenshot("frame-after-divination");
-    tap("close");
-    runFrames(2);
-
-    // Opened on it, the frame has no other tab to go back to.
-    openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kDivination));
+    tap("xuehun");
     waitForReplies();
     ASSERT_NE(CDivine::getDivine(), nullptr);
     tap("close");
-    runFrames(3);
+    runFrames(2);
+    EXPECT_EQ(CDivine::getDivine(), nullptr);
+    EXPECT_EQ(findNode<ChildMenuUI>(), frame);
+    EXPECT_TRUE(frame->getMenuManage()->menuEmpty());
+    EXPECT_EQ(RoleBag::getInstance(), nullptr);
+    EXPECT_TRUE(tabs.isChecked("xuehun"));
+    saveScreenshot("frame-after-divination");
+
+    tap("bagbutton");
+    EXPECT_NE(RoleBag::getInstance(), nullptr);
+    tap("close");
+    runFrames(2);
     EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
     EXPECT_TRUE(world().isVisible());
+
+    // A kind that is neither frame loads no layout, and a type without a page leaves it empty.
+    ChildMenuUI* bare = ChildMenuUI::node(2, 30);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getMenuXmlIndex(), 2);
+    EXPECT_EQ(bare->getSurface(), nullptr);
+    EXPECT_TRUE(bare->getMenuManage()->menuEmpty());
 }
 
 TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {

@@ -7,6 +7,7 @@
 #include "Classes/quest/npc/NpcMenuEntries.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/quest/npc/NpcTransfer.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -26,6 +27,7 @@ using sample::makeId;
 const sample::Id kElder = makeId(sample::kNpcUnit, 101);
 const sample::Id kTeleporter = makeId(sample::kNpcUnit, 104);
 const sample::Id kBattlemaster = makeId(sample::kNpcUnit, 120);
+const sample::Id kGrocer = makeId(sample::kNpcUnit, 102);
 
 TEST(NpcMenuEntries, FollowTheServiceBitsFromTheHighest) {
     struct Case {
@@ -164,6 +166,30 @@ TEST_F(NpcMenus, ARefusedListClosesTheTeleportDialogAndSaysWhy) {
     EXPECT_EQ(warningLine(), "The teleporter is resting.");
     runFor(0.2);
     EXPECT_FALSE(findNode<NpcTransfer>());
+    EXPECT_TRUE(menu->getMenuList()->isVisible());
+}
+
+// The grocer's answer comes late, after a shop opened over her menu has asked for goods of its own: each
+// screen takes the answer to its own question.
+TEST_F(NpcMenus, ALateAnswerForTheGrocersGoodsIsHersAndAShopAboveGetsItsOwn) {
+    server.replyTo(0x2600, {});
+    NpcMenu* menu = openMenuOf(kGrocer);
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(tapText("Buy and sell"));
+    EXPECT_EQ(server.next(0x2600).id(), kGrocer);
+    const UnitId keeper(4u);
+    NpcTradeUI* shop =
+        NpcTradeUI::getNpcTradeUI(&keeper, nullptr, menu->getControllerMenuManage(), eNpcTradeType::FromBag);
+    ASSERT_NE(shop, nullptr);
+    menu->addChild(shop);
+    EXPECT_NE(server.next(0x2600).id(), kGrocer);
+
+    push(Packet::refusal(0x2601, "Tilda has sold out."));
+    push(Packet::refusal(0x2601, "The stall is shut."));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The stall is shut.");
+    EXPECT_EQ(NpcTradeUI::getInstance(), nullptr);
     EXPECT_TRUE(menu->getMenuList()->isVisible());
 }
 
