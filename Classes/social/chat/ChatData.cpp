@@ -151,7 +151,7 @@ Channel ChatData::getChannelIndex(uint32_t flags) {
 }
 
 void ChatData::addMessage(uint32_t channel, uint32_t roleId, std::string_view name, std::string_view received,
-                          uint8_t nation, uint8_t serverId, int32_t vipLevel) {
+                          uint8_t /*unkept*/, uint8_t nation, uint8_t serverId, int32_t vipLevel) {
     CHAT_MESSAGE message = buildMessage(channel, roleId, name, received);
     message.nation = nation;
     message.serverId = serverId;
@@ -163,7 +163,7 @@ void ChatData::addMessage(uint32_t channel, uint32_t roleId, std::string_view na
 }
 
 void ChatData::addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent,
-                                     uint8_t nation, int32_t vipLevel) {
+                                     uint8_t /*pro*/, uint8_t nation, int32_t vipLevel) {
     CHAT_MESSAGE message = buildMessage(CHAT_CHANNEL_PRIVATE, roleId, name, sent);
     message.isSelf = true;
     message.nation = nation;
@@ -179,8 +179,11 @@ void ChatData::showMessage() const {
         engine::log("%d: Channel:%d  Index:%d sendName:%s TXT:%s", position++, int(message.channel),
                     int(channelOf(message)), message.sendName.c_str(), message.content.c_str());
     }
-    for (const Channel channel : kChannels)
-        engine::log("%d:%d/%d", int(channel), int(countOf(channel)), int(kChannelLimit));
+    // The system channel has no limit of its own to show.
+    for (const Channel channel : kChannels) {
+        if (channel != Channel::System)
+            engine::log("%d:%d/%d", int(channel), int(countOf(channel)), int(kChannelLimit));
+    }
 }
 
 void ChatData::onReceived(NetPackage& package) {
@@ -205,7 +208,7 @@ void ChatData::onChatMessage(NetPackage& package) {
     engine::log("chat  %d", package.getResult());
     const uint32_t channel = package.popU32();
     const uint32_t roleId = package.popU32();
-    package.skip(1);
+    const uint8_t unkept = package.popU8();
     const std::string name = package.popString();
     const std::string received = package.popString();
     const uint8_t nation = package.popU8();
@@ -215,7 +218,7 @@ void ChatData::onChatMessage(NetPackage& package) {
         return;
     engine::log("%s:%s   roleId=%d", name.c_str(), received.c_str(), int(roleId));
 
-    addMessage(channel, roleId, name, received, nation, serverId, vipLevel);
+    addMessage(channel, roleId, name, received, unkept, nation, serverId, vipLevel);
     if (getChannelIndex(channel) == Channel::Private)
         answerAutomatically(roleId, name);
     else if (GameMenu* menu = GameMenu::current(); menu && getChannelIndex(channel) == Channel::System)
@@ -228,7 +231,8 @@ void ChatData::onPrivateEcho(NetPackage& package) {
     SecreteResponse echo;
     echo.read(package);
     if (!package.truncated())
-        addSendSecreteMessage(echo.rid, echo.name, echo.content, echo.nation, 0);
+        addSendSecreteMessage(echo.getrid(), echo.getname(), echo.getcontent(), echo.getpro(),
+                              echo.getnation(), 0);
 }
 
 void ChatData::announce(const CHAT_MESSAGE& message) {

@@ -27,6 +27,17 @@ public:
     SecreteResponse();
     void read(NetPackage& package) override;
 
+    uint32_t getrid() const { return rid; }
+    void setrid(uint32_t value) { rid = value; }
+    const std::string& getname() const { return name; }
+    void setname(std::string value) { name = std::move(value); }
+    const std::string& getcontent() const { return content; }
+    void setcontent(std::string value) { content = std::move(value); }
+    uint8_t getpro() const { return pro; }
+    void setpro(uint8_t value) { pro = value; }
+    uint8_t getnation() const { return nation; }
+    void setnation(uint8_t value) { nation = value; }
+
     uint32_t rid = 0;
     uint8_t nation = 0;
     std::string name;
@@ -50,11 +61,12 @@ public:
     static Channel getChannelIndex(uint32_t flags);
     static CHAT_MESSAGE getBaseMessage() { return {}; }
 
+    /// The byte that comes before the sender's name on the wire is not kept.
     void addMessage(uint32_t channel, uint32_t roleId, std::string_view name, std::string_view received,
-                    uint8_t nation = 0, uint8_t serverId = 0, int32_t vipLevel = 0);
-    /// Adds a private message that the player sent to that role.
-    void addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent, uint8_t nation,
-                               int32_t vipLevel);
+                    uint8_t unkept = 0, uint8_t nation = 0, uint8_t serverId = 0, int32_t vipLevel = 0);
+    /// Adds a private message that the player sent to that role. Its `pro` is not kept.
+    void addSendSecreteMessage(uint32_t roleId, std::string_view name, std::string_view sent, uint8_t pro,
+                               uint8_t nation, int32_t vipLevel);
     /// Oldest first.
     const std::deque<CHAT_MESSAGE>& getMessage() const { return messages_; }
     /// Writes the messages and the channels' counts to the log.

@@ -45,16 +45,18 @@ struct CHAT_MESSAGE {
             return Badge::None;
         return vipLevel <= kLastNarrowBadge ? Badge::Narrow : Badge::Wide;
     }
-    /// How far the badge moves the text of the line on, in points: the badge's own room, so that it covers
-    /// none of the sender's name, and a voice bubble after the text keeps its usual gap.
-    float badgeRoom() const {
-        constexpr float kNarrowBadgeRoom = 32;
-        constexpr float kWideBadgeRoom = 44;
-        switch (badge()) {
+    /// How far the badge moves the text of the line on, in points.
+    float badgeShift() const { return shiftFor(badge(), 16, 22); }
+    /// How much further on a voice bubble after the text of a badged line stands, in points.
+    float badgeRoom() const { return shiftFor(badge(), 32, 44); }
+
+private:
+    static float shiftFor(Badge badge, float narrow, float wide) {
+        switch (badge) {
         case Badge::Narrow:
-            return kNarrowBadgeRoom;
+            return narrow;
         case Badge::Wide:
-            return kWideBadgeRoom;
+            return wide;
         case Badge::None:
             break;
         }

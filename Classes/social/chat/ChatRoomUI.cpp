@@ -228,6 +228,8 @@ ChatRoomUI::~ChatRoomUI() {
         overlay_->setClosedEvent();
     if (talkButton_)
         talkButton_->removeTouchListener(this);
+    if (field_)
+        field_->removeIMEListener(this);
     ChatData::getInstance()->delChatListener(this);
     unscheduleUpdate();
     if (TouchChat* ticker = TouchChat::getInstance())

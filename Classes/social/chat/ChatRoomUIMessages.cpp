@@ -143,15 +143,14 @@ engine::Node* ChatRoomUI::createVipMessageNode(const CHAT_MESSAGE& message, Text
         line->addChild(label);
         labelWidth = label->getContentSize().width;
     }
-    float start = labelWidth;
     if (message.badge() != CHAT_MESSAGE::Badge::None) {
         if (ui::SimpleAnimat* badge =
                 loopingAnimation(qv::stringFormat("uieffect/vip/vip{0%d}.xml", message.vipLevel), "gif")) {
             badge->setPosition({labelWidth + kBadgeX, kBadgeY});
             line->addChild(badge);
-            start += message.badgeRoom();
         }
     }
+    const float start = labelWidth + message.badgeShift();
     const qv::TextAttribute info = createMessageInfo(message, fontSize);
     view.addText(senderOf(message, fontSize), qv::TextAnchor::Left, &info, true);
     view.addText(contentOf(message, fontSize), qv::TextAnchor::Left, &info, false);
@@ -159,7 +158,7 @@ engine::Node* ChatRoomUI::createVipMessageNode(const CHAT_MESSAGE& message, Text
     view.setAnchorPoint({0, 0});
     view.setPosition({start + 2, 0});
     line->addChild(&view);
-    line->setContentSize({start + 2 + view.getContentSize().width, view.getContentSize().height});
+    line->setContentSize(view.getContentSize());
     return line;
 }
 

@@ -83,6 +83,8 @@ public:
     void removeInvalidDownloadItem(const std::string& name);
 
     void httpComplete(qv::NHttpResponse& response) override;
+    /// Progress is not shown.
+    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
 
 private:
     struct Endpoint {

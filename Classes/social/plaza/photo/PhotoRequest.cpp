@@ -31,7 +31,7 @@ std::unique_ptr<PhotoRequest>& instance() {
 using Option = qv::NHttpRequest::FormOption;
 
 void addField(qv::NHttpRequest& request, const char* name, const std::string& value) {
-    request.addFormData({{Option::CopyName, name}, {Option::CopyContents, value.c_str()}});
+    request.addFormData({{Option::CopyName, name}, {Option::PtrContents, value.c_str()}});
 }
 
 } // namespace

@@ -94,6 +94,8 @@ public:
     void processResponseData(float dt);
 
     void httpComplete(qv::NHttpResponse& response) override;
+    /// Progress is not shown.
+    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
 
     /// Where the service is: a URL ending in "/image/upload", and its port.
     const std::string& serviceUrl() const { return url_; }

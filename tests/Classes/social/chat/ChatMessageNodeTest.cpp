@@ -53,5 +53,22 @@ TEST_F(ChatMessageNode, TheSenderLinkReplacesThatOfTheHeadAndFollowsThatOfTheCon
     EXPECT_EQ(links.heard.back(), "ird=5|name=Bo|r=77|f=0|server=3|");
 }
 
+TEST_F(ChatMessageNode, ABadgedLineStartsItsTextPastTheChannelLabelByTheBadgesShift) {
+    CHAT_MESSAGE message;
+    message.channel = CHAT_CHANNEL_TEAM;
+    message.sendName = "Bo";
+    message.content = "hi";
+    const std::pair<int32_t, float> cases[] = {{0, 0}, {11, 0}, {1, 16}, {7, 16}, {8, 22}, {10, 22}};
+    for (const auto& [vipLevel, shift] : cases) {
+        message.vipLevel = vipLevel;
+        TextShow* view = TextShow::node(400);
+        float labelWidth = 0;
+        engine::Ref<engine::Node> line{ChatRoomUI::createVipMessageNode(message, *view, 0, 20, labelWidth)};
+        EXPECT_GT(labelWidth, 0);
+        EXPECT_FLOAT_EQ(view->getPosition().x, labelWidth + shift + 2) << vipLevel;
+        EXPECT_EQ(line->getContentSize().width, view->getContentSize().width) << vipLevel;
+    }
+}
+
 } // namespace
 } // namespace quivane

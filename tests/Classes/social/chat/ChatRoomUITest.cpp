@@ -45,7 +45,7 @@ protected:
         return &chat().getMessage().back();
     }
     void line(uint32_t channel, const std::string& words, const std::string& from = "Oren") {
-        chat().addMessage(channel, 77, from, words, userData().nation);
+        chat().addMessage(channel, 77, from, words, 0, userData().nation);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/UserData.h"
 #include "Classes/social/chat/ChatData.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/game/InGame.h"
@@ -69,6 +70,16 @@ TEST_F(ChatWindowTalk, ARefusalOfTheServerEndsTheRecordingAndDropsTheClip) {
     touch(TouchPhase::Ended, at);
     runFrames(1);
     EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 0"));
+}
+
+TEST_F(ChatWindowTalk, AFrameThatComesLateAfterTheLimitStillEndsTheRecording) {
+    const engine::Point at = centreOf("anzhusongkai");
+    touch(TouchPhase::Began, at);
+    runFrames(1);
+    loop.step(double(userData().chatInterval) + 1.5, engine::Director::Drawing::Off);
+    EXPECT_FALSE(window().isRecording());
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+    touch(TouchPhase::Ended, at);
 }
 
 } // namespace

@@ -149,6 +149,16 @@ TEST_F(HudTalkButton, TheCountdownStopsAndKeepsTheClipAtTheLimit) {
     touch(TouchPhase::Ended, centre());
 }
 
+TEST_F(HudTalkButton, AFrameThatComesLateAfterTheLimitStillEndsTheRecording) {
+    offerForPrivateChat();
+    touch(TouchPhase::Began, centre());
+    runFrames(1);
+    loop.step(double(userData().chatInterval) + 1.5, engine::Director::Drawing::Off);
+    EXPECT_EQ(button().recordingUI(), nullptr);
+    EXPECT_THAT(takeDevice(), ElementsAre("record", "stop 1"));
+    touch(TouchPhase::Ended, centre());
+}
+
 TEST_F(HudTalkButton, WithoutAPartnerThePrivateButtonWarnsAndRecordsNothing) {
     offerForPrivateChat();
     ChatData::getInstance()->setSavePrivateName("");
