@@ -69,6 +69,8 @@ bool RunBusinessUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     cards_.attach(layout_, kStrip, kCard);
+    // The template is the first card, and the others are its copies.
+    cards_.firstRowIsTemplate();
     cards_.setColumns(RowList::kOneLine);
     cards_.onTap(kCard, {this, &RunBusinessUI::choose});
     layout_.onTap(kStart, {this, &RunBusinessUI::start});
@@ -94,6 +96,8 @@ void RunBusinessUI::showRunBusinessUIItem() {
         cards_.setSpacing({0, shape->getPositionY()}, {kCardGap, 0});
     for (size_t index = 0; index < routes_.size(); ++index) {
         LayoutView card = cards_.add();
+        // Each card's tag is its place in the line, the template's too.
+        cards_.retag(index, int(index));
         place(card.root(), uprightSprite(cardPicture(index)));
         place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
     }
@@ -156,12 +160,17 @@ void RunBusinessUI::closeInviteMenu(const std::string& name) {
     friendName_ = name;
     if (!name.empty()) {
         layout_.hide(kNoEscort);
-        // One block, which each new escort's name replaces.
+        // One block, whose words each new escort's name replaces; the rest of the canvas stays.
         if (Layout::Component* canvas = layout_.get(kEscort)) {
-            TextShow* block = TextShow::node(canvas->getWidth());
+            auto* block = dynamic_cast<TextShow*>(canvas->getChildByTag(kEscortTextTag));
+            if (block) {
+                block->clearText();
+            } else {
+                block = TextShow::node(canvas->getWidth(), 0, qv::COLOR_BLACK);
+                block->setTag(kEscortTextTag);
+                place(canvas, block);
+            }
             block->addText(colored(escapeMarkup(name), rgb::kBlack), qv::TextAnchor::Center);
-            layout_.fillCentered(kEscort, block);
-            block->setTag(kEscortTextTag);
         }
     }
     removeChildByTag(kMemberListTag);
