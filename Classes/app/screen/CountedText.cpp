@@ -53,6 +53,7 @@ void CountedText::attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engi
         return;
     countAnchor_ = anchor;
     count_ = TextShow::node(width > 0 ? int(width) : host->getWidth(), kCountBorder, qv::COLOR_BLACK);
+    count_->setAnchorPoint({0, 0});
     count_->setPosition(at);
     host->addChild(count_.get(), 2);
     showCount();
