@@ -32,6 +32,8 @@ public:
         engine::Size inset{};
         /// Taken off the host's size for the field within the view.
         engine::Size fieldInset{};
+        /// Where the field stands in the view.
+        engine::Point fieldAt{};
     };
 
     CountedText() = default;
