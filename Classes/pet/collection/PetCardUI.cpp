@@ -339,6 +339,10 @@ void PetCardUI::giveUpUnlessShown() {
 }
 
 void PetCardUI::onDetail(NetPackage& package) {
+    // The chat's pet list opens the detail that it asked for itself; a second box here, beneath the chat,
+    // would offer the card's own actions to nobody who asked.
+    if (Replies::isAnsweredInTurn(package))
+        return;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);

@@ -1,5 +1,6 @@
 #include "Classes/social/chat/ChatSelectPetUI.h"
 
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/SendHandler.h"
@@ -107,14 +108,18 @@ void ChatSelectPetUI::createCurrentPetInfo(const PetCardInfo& card) {
 void ChatSelectPetUI::askDetail(size_t index) {
     if (index >= cards().size())
         return;
-    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-    // another.
-    replies_.onceSuccess(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
+    // Only the answer to this request opens its box: one that comes unasked, or again, or for another
+    // screen's request would stack another. The collection screen, which opens every other detail that
+    // comes while it is there, leaves this one to this view.
+    replies_.inTurn(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
     SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, 0));
     showNetWait();
 }
 
 void ChatSelectPetUI::onDetail(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
     auto detail = engine::makeRef<PetCardDetailResponse>();
     detail->read(package);
     if (package.truncated())
