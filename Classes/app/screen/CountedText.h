@@ -54,13 +54,14 @@ public:
     bool isEditable() const { return editable_; }
     /// Called after each change that the player makes.
     void onChange(Callback<> handler) { onChange_ = std::move(handler); }
+    /// Writes the count again from the text as it stands.
+    void showCount();
 
     ComboxTextInputArea* field() const { return field_.get(); }
 
 private:
     void textChange() override;
     void doDeleteBackward() override;
-    void showCount();
 
     engine::Ref<ComboxTextInputArea> field_;
     engine::Ref<TextShow> count_;

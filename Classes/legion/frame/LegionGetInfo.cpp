@@ -88,6 +88,8 @@ bool LegionGetInfo::init() {
     if (Layout::Component* countHost = layout_.get(kCountHost))
         announcement_.attachCount(countHost, qv::TextAnchor::Right,
                                   {countHost->getPositionX() - kCountLeft, 0});
+    announcement_.onChange({this, &LegionGetInfo::UpdatePageShow});
+    UpdatePageShow();
     SetModifyAnnoun(ownRights());
 
     std::vector<std::string> tabs(std::begin(kTabNames), std::end(kTabNames));
@@ -154,6 +156,7 @@ void LegionGetInfo::HandleGetInfo(NetPackage& package) {
 
 void LegionGetInfo::ShowGetInfo(const TE& record) {
     announcement_.setText(record.announcement);
+    UpdatePageShow();
     layout_.setText("1", record.name);
     layout_.setText("2", LegionHelp::LHGetRankName(record.position));
     layout_.setNumber("3", record.level);
@@ -166,6 +169,10 @@ void LegionGetInfo::ShowGetInfo(const TE& record) {
 }
 
 // The announcement.
+
+void LegionGetInfo::UpdatePageShow() {
+    announcement_.showCount();
+}
 
 void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
     const bool mayEdit = LegionHelp::LHGetRight(rights, LRR_EDIT_ANNOUNCEMENT);
@@ -189,6 +196,7 @@ void LegionGetInfo::HandleModifyAnnoun(NetPackage& package) {
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
     announcement_.setText(reply.announcement);
+    UpdatePageShow();
     showError(LegionHelp::LHGetText(kAnnouncementSaved));
 }
 
