@@ -90,6 +90,8 @@ void RunBusinessUI::onRoutes(NetPackage& package) {
 }
 
 void RunBusinessUI::showRunBusinessUIItem() {
+    if (routes_.empty())
+        return;
     cards_.clear();
     // The cards stand in a line at the template's height.
     if (const Layout::Component* shape = layout_.get(kCard))
@@ -102,8 +104,7 @@ void RunBusinessUI::showRunBusinessUIItem() {
         place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
     }
     cards_.finish();
-    if (!routes_.empty())
-        drawFirstItem(0);
+    drawFirstItem(0);
 }
 
 void RunBusinessUI::drawFirstItem(int index) {
@@ -125,7 +126,8 @@ void RunBusinessUI::drawCurrentChooseItem(int index, int routeNumber) {
     }
 }
 
-/// The picture over a card that says whether its road is the chosen one.
+/// The picture over a card that says whether its road is the chosen one. It replaces the one before: one
+/// more at every choice would heap them up on each card without end.
 void RunBusinessUI::mark(size_t card, int pictureNumber) {
     engine::Node* root = cards_.row(card).root();
     if (!root)

@@ -72,6 +72,11 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
 
     tap(*laid[1]);
     EXPECT_EQ(screen->selected(), 1);
+    // Each choice puts one mark over each card, in place of the one before.
+    const int pictures = laid[2]->getChildrenCount();
+    tap(*laid[2]);
+    tap(*laid[1]);
+    EXPECT_EQ(laid[2]->getChildrenCount(), pictures);
     EXPECT_EQ(textOf("jb"), "Timber road");
     EXPECT_TRUE(showsText("Wolves watch the way."));
 
