@@ -65,7 +65,16 @@ std::vector<MessageType> SendHandler::listenedTypes() {
     return types;
 }
 
+namespace {
+uint64_t handedOut = 0;
+} // namespace
+
+uint64_t SendHandler::packageNumber() {
+    return handedOut;
+}
+
 void SendHandler::checkPackages(const NetPackage& package) {
+    ++handedOut;
     PackageListeners::instance().forEach(package.getType(), [&](NetPackageListener& listener) {
         listener.onReceived(*NetPackage::packWithPackage(package));
     });

@@ -53,6 +53,8 @@ public:
     /// Gives each listener of the package's type its own reader of the whole body. Listeners may be added,
     /// removed and destroyed meanwhile.
     static void checkPackages(const NetPackage& package);
+    /// How many packages `checkPackages` has begun to hand out: while one is handed out, its own number.
+    static uint64_t packageNumber();
 
     /// The types that have a package or message listener now, in ascending order.
     static std::vector<MessageType> listenedTypes();

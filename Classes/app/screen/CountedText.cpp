@@ -40,6 +40,7 @@ void CountedText::attach(qv::UICompoment* host, const Style& style) {
     field_ =
         ComboxTextInputArea::node(extent(size.width, style.inset.width + style.fieldInset.width),
                                   extent(size.height, style.inset.height + style.fieldInset.height), view);
+    field_->setPosition(style.fieldAt);
     field_->setStyle(qv::Color::fromARGB(0xFF000000 | style.color), kGameFont, style.fontSize,
                      qv::TextAnchor::Left);
     field_->setTextSize(style.limit);
@@ -53,6 +54,7 @@ void CountedText::attachCount(qv::UICompoment* host, qv::TextAnchor anchor, engi
         return;
     countAnchor_ = anchor;
     count_ = TextShow::node(width > 0 ? int(width) : host->getWidth(), kCountBorder, qv::COLOR_BLACK);
+    count_->setAnchorPoint({0, 0});
     count_->setPosition(at);
     host->addChild(count_.get(), 2);
     showCount();

@@ -32,6 +32,8 @@ public:
         engine::Size inset{};
         /// Taken off the host's size for the field within the view.
         engine::Size fieldInset{};
+        /// Where the field stands in the view.
+        engine::Point fieldAt{};
     };
 
     CountedText() = default;
@@ -52,13 +54,14 @@ public:
     bool isEditable() const { return editable_; }
     /// Called after each change that the player makes.
     void onChange(Callback<> handler) { onChange_ = std::move(handler); }
+    /// Writes the count again from the text as it stands.
+    void showCount();
 
     ComboxTextInputArea* field() const { return field_.get(); }
 
 private:
     void textChange() override;
     void doDeleteBackward() override;
-    void showCount();
 
     engine::Ref<ComboxTextInputArea> field_;
     engine::Ref<TextShow> count_;

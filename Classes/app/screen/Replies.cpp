@@ -6,6 +6,8 @@
 #include "Classes/net/SocketController.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 namespace quivane {
 
 /// The requests asked in turn that wait for their replies, of each type in the order that they went. It
@@ -33,6 +35,17 @@ public:
         }
     }
 
+    /// Whether the package is the reply to a request that waits, or was handed to one as it is handed out
+    /// now.
+    bool takes(const NetPackage& package) const {
+        if (taken_ == Taken{package.getType(), SendHandler::packageNumber()})
+            return true;
+        const auto entry = waiting_.find(package.getType());
+        return entry != waiting_.end() && std::ranges::any_of(entry->second, [](const Request& request) {
+                   return request.connection == SocketController::connectionNumber();
+               });
+    }
+
     void onReceived(NetPackage& package) override {
         const auto entry = waiting_.find(package.getType());
         if (entry == waiting_.end())
@@ -42,8 +55,11 @@ public:
         while (!requests.empty() && requests.front().connection != SocketController::connectionNumber())
             requests.pop_front();
         Replies* asker = requests.empty() ? nullptr : requests.front().asker;
-        if (!requests.empty())
+        if (!requests.empty()) {
             requests.pop_front();
+            // It is that request's reply even when its asker has gone.
+            taken_ = {package.getType(), SendHandler::packageNumber()};
+        }
         if (requests.empty()) {
             SendHandler::removePackageListener(package.getType(), this);
             waiting_.erase(entry);
@@ -59,8 +75,20 @@ private:
         uint32_t connection = 0;
     };
 
+    struct Taken {
+        MessageType type = 0;
+        uint64_t package = 0;
+        bool operator==(const Taken&) const = default;
+    };
+
     std::map<MessageType, std::deque<Request>> waiting_;
+    /// The last package handed to a request.
+    Taken taken_;
 };
+
+bool Replies::isAnsweredInTurn(const NetPackage& package) {
+    return Turns::instance().takes(package);
+}
 
 Replies::~Replies() {
     for (const auto& [type, handlers] : inTurn_)

@@ -56,6 +56,10 @@ public:
     ///     replies_.inTurn(msg::ReqPlayerLegionNameReply, {this, &OtherPlayerInfo::onGuildName});
     ///     SendHandler::reqPlayerLegionName(roleId);
     void inTurn(MessageType type, Handler handler);
+    /// Whether the package goes, or went as it is handed out now, to an asker in turn, whichever listener of
+    /// its type hears it first: one that takes every package of the type, as a hub of a family of screens
+    /// does, passes over it.
+    static bool isAnsweredInTurn(const NetPackage& package);
     /// As `on`, for a class whose own `onReceived` tells the types apart.
     void listen(NetPackageListener& listener, std::initializer_list<MessageType> types);
 

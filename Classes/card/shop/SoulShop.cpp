@@ -42,6 +42,8 @@ constexpr int kBuyTag = 5000;
 constexpr int kTouchPriority = -128;
 /// Of the icons in their cells and the cells in their canvases, on full pages.
 constexpr int kFullPageZ = 1;
+/// How much further right a name stands on a last page that is not full.
+constexpr float kLastPageNameShift = 50;
 
 constexpr TextId kReallyBuy{TextFile::Warning, 567};
 constexpr TextId kFragmentsSpent{TextFile::Warning, 570};
@@ -150,12 +152,13 @@ void SoulShop::fillCell(size_t index) {
     }
     cell->setTryDrag(fullPage);
 
-    // The name picture stands at the left of its label, half-way up. The label's own position, taken again
-    // inside the label, would put it as far again from its place, and further still on the last page.
+    // The name picture stands at its label's own position, taken inside the label, 50 further right on a
+    // last page that is not full.
     if (auto* name = page.get("mingcheng" + n)) {
         name->removeAllChildren(true);
-        CCardpack::drawBloodsoulName(name, {0, name->getContentSize().height / 2}, card.colour,
-                                     int(card.nameId), 0, align::kLeft);
+        const float shift = fullPage ? 0 : kLastPageNameShift;
+        CCardpack::drawBloodsoulName(name, {name->getPositionX() + shift, name->getPositionY()}, card.colour,
+                                     int(card.nameId), 0, {0, 1});
     }
     page.show("goldimage" + n, "hunimage" + n);
     if (auto* buy = page.get("buy" + n))

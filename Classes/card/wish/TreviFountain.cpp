@@ -282,9 +282,10 @@ void TreviFountain::showText() {
     TextShow* view = TextShow::node(int(size.width), 0, qv::COLOR_BLACK);
     view->addText(colored(text(kWishLine, text_, textValue1_, textValue2_), rgb::kWhite),
                   qv::TextAnchor::Center);
-    // At the left middle of the label it is added to: the label's own position, taken again inside it,
-    // would put the line as far again from its place.
-    place(line, view, align::kLeft);
+    // At the label's own position in its parent, half the label's height up, taken inside the label.
+    view->setAnchorPoint({0, 0.5f});
+    view->setPosition(line->getPositionX(), line->getPositionY() + size.height * 0.5f);
+    line->addChild(view);
 }
 
 void TreviFountain::setShowItems() {

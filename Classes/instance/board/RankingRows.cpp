@@ -103,12 +103,12 @@ void RankingRows::clear() {
 
 LayoutView RankingRows::add(int64_t place, bool own) {
     LayoutView row = rows_.add();
-    const Rgb placeColor = own ? ranking::kOwnColor : ranking::kPlaceColor;
     if (const int frame = ranking::medalFrame(place))
         ranking::addMedal(row, makeMedal_(frame), medalSpot_);
     else
         row.setText(kPlace, std::to_string(place));
-    row.setColor(kPlace, placeColor);
+    if (own || colourOthers_)
+        row.setColor(kPlace, own ? ranking::kOwnColor : ranking::kPlaceColor);
     return row;
 }
 

@@ -96,6 +96,8 @@ public:
     void placeMedals(ranking::MedalSpot spot) { medalSpot_ = spot; }
     /// What makes the medals; `ranking::medal` unless told otherwise.
     void makeMedals(ranking::MedalMaker make) { makeMedal_ = make; }
+    /// The place column of the rows that are not the player's keeps its layout's colour.
+    void colourOwnPlaceOnly() { colourOthers_ = false; }
 
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.
@@ -140,6 +142,7 @@ private:
     engine::Ref<engine::Node> ownRow_;
     ranking::MedalSpot medalSpot_ = ranking::MedalSpot::BesideThePlace;
     ranking::MedalMaker makeMedal_ = &ranking::medal;
+    bool colourOthers_ = true;
 };
 
 /// The own-rank line: a label, whose words the line replaces, and on it a canvas twice its width that takes

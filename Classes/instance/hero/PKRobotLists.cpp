@@ -106,6 +106,7 @@ std::unique_ptr<PKRobotListResponse> PKRobotRankingList::read(NetPackage& packag
 void PKRobotRankingList::attachRows() {
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.placeMedals(ranking::MedalSpot::InThePlace);
+    rows_.colourOwnPlaceOnly();
     layout_.onTap(kDuel, [this](LayoutView::Component& touched) { openInfoFrom(touched); });
 }
 
@@ -119,11 +120,14 @@ void PKRobotRankingList::showRows(const PKRobotListResponse& reply) {
         const LayoutView row = rows_.add(int64_t(robot.rank) + 1, own);
         if (!robot.ranked())
             row.setText("1", noPlace);
-        const Rgb color = ranking::textColor(own);
-        row.setText("2", robot.name, color);
-        row.setText("3", PublicConst::getInstance()->getRecommendProfession(robot.profession), color);
-        row.setText("4", robot.title, color);
-        row.setNumber("5", robot.points, color);
+        row.setText("2", robot.name);
+        row.setText("3", PublicConst::getInstance()->getRecommendProfession(robot.profession));
+        row.setText("4", robot.title);
+        row.setNumber("5", robot.points);
+        // Only the player's own row is coloured; the others keep their layout's colours.
+        if (own)
+            for (const char* column : {"2", "3", "4", "5"})
+                row.setColor(column, ranking::kOwnColor);
         row.setVisible(kDuel, !own);
     }
     rows_.finish();

@@ -21,6 +21,7 @@ public:
     virtual void update(float) override {}
 
     ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
+    const Layout& layout() const { return layout_; }
 
 protected:
     /// Loads the layout the first time. False when it is missing.

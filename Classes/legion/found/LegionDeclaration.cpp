@@ -46,14 +46,16 @@ bool LegionDeclaration::init() {
         return false;
     layout_.setEnabled("srwz", false);
     Layout::Component* host = layout_.get(kHost);
-    // The field lies wholly in its view, above the count: a field as wide as the canvas less 10 and 5 points
-    // into a view as wide would run past the view's edge, which cuts the end of every line.
-    area_.attach(host, {.limit = kLimit, .color = rgb::kRed, .inset = {10, 44}});
+    // A view of the canvas less 10 by 20, 5 and 10 points in; in it the field, of the canvas less 10 by 10,
+    // at (5, 5).
+    area_.attach(
+        host,
+        {.limit = kLimit, .color = rgb::kRed, .inset = {10, 20}, .fieldInset = {0, -10}, .fieldAt = {5, 5}});
     area_.setEditable(editable_);
     area_.setText(declaration_);
     if (ComboxTextInputArea* field = area_.field())
         field->addIMEListener(this);
-    // The count lies in the text's canvas at its foot, where its label stands; the label stays empty.
+    // The count lies in the text's canvas at its foot, at the x of its label, which stays empty.
     if (const Layout::Component* place = layout_.get(kCountPlace); place && host)
         area_.attachCount(host, qv::TextAnchor::Center,
                           {place->getPositionX(), float(host->getHeigh() - place->getHeigh())},

@@ -37,6 +37,8 @@ constexpr const char* kTabNames[] = {"xx", "cy", "jn", "ld", "rw"};
 constexpr char kSave[] = "xggg";
 constexpr char kAnnouncementHost[] = "srwz";
 constexpr char kCountHost[] = "jtgg";
+/// The count stands this far left of its box's own x, taken inside the box.
+constexpr float kCountLeft = 10;
 /// The position titles, which the leader and the deputy rename.
 constexpr char kTitles[] = "chenghao";
 constexpr uint32_t kGuildShop = 5;
@@ -83,9 +85,11 @@ bool LegionGetInfo::init() {
     BackLog::legionAdd(layout_.surface());
     layout_.setEnabled(kAnnouncementHost, false);
     announcement_.attach(layout_.get(kAnnouncementHost), {.limit = kAnnouncementLimit});
-    // The count lies at its box's own top left: placed at the box's x less 10, a place in the box's parent,
-    // it would stand outside the box and off the frame.
-    announcement_.attachCount(layout_.get(kCountHost), qv::TextAnchor::Right);
+    if (Layout::Component* countHost = layout_.get(kCountHost))
+        announcement_.attachCount(countHost, qv::TextAnchor::Right,
+                                  {countHost->getPositionX() - kCountLeft, 0});
+    announcement_.onChange({this, &LegionGetInfo::UpdatePageShow});
+    UpdatePageShow();
     SetModifyAnnoun(ownRights());
 
     std::vector<std::string> tabs(std::begin(kTabNames), std::end(kTabNames));
@@ -152,6 +156,7 @@ void LegionGetInfo::HandleGetInfo(NetPackage& package) {
 
 void LegionGetInfo::ShowGetInfo(const TE& record) {
     announcement_.setText(record.announcement);
+    UpdatePageShow();
     layout_.setText("1", record.name);
     layout_.setText("2", LegionHelp::LHGetRankName(record.position));
     layout_.setNumber("3", record.level);
@@ -164,6 +169,10 @@ void LegionGetInfo::ShowGetInfo(const TE& record) {
 }
 
 // The announcement.
+
+void LegionGetInfo::UpdatePageShow() {
+    announcement_.showCount();
+}
 
 void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
     const bool mayEdit = LegionHelp::LHGetRight(rights, LRR_EDIT_ANNOUNCEMENT);
@@ -187,6 +196,7 @@ void LegionGetInfo::HandleModifyAnnoun(NetPackage& package) {
     if (!reply.isSuccess())
         return showError(reply.GetErrorMsg());
     announcement_.setText(reply.announcement);
+    UpdatePageShow();
     showError(LegionHelp::LHGetText(kAnnouncementSaved));
 }
 

@@ -62,6 +62,8 @@ private:
     void GetInfo();
     void HandleGetInfo(NetPackage& package);
     void ShowGetInfo(const TE& record);
+    /// The count of the announcement, against its limit.
+    void UpdatePageShow();
     void SetModifyAnnoun(uint8_t rights);
     void ModifyAnnoun();
     void HandleModifyAnnoun(NetPackage& package);

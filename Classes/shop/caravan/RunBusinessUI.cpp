@@ -69,6 +69,8 @@ bool RunBusinessUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     cards_.attach(layout_, kStrip, kCard);
+    // The template is the first card, and the others are its copies.
+    cards_.firstRowIsTemplate();
     cards_.setColumns(RowList::kOneLine);
     cards_.onTap(kCard, {this, &RunBusinessUI::choose});
     layout_.onTap(kStart, {this, &RunBusinessUI::start});
@@ -88,18 +90,21 @@ void RunBusinessUI::onRoutes(NetPackage& package) {
 }
 
 void RunBusinessUI::showRunBusinessUIItem() {
+    if (routes_.empty())
+        return;
     cards_.clear();
     // The cards stand in a line at the template's height.
     if (const Layout::Component* shape = layout_.get(kCard))
         cards_.setSpacing({0, shape->getPositionY()}, {kCardGap, 0});
     for (size_t index = 0; index < routes_.size(); ++index) {
         LayoutView card = cards_.add();
+        // Each card's tag is its place in the line, the template's too.
+        cards_.retag(index, int(index));
         place(card.root(), uprightSprite(cardPicture(index)));
         place(card.root(), uprightSprite(mapPicture(routes_[index].id)));
     }
     cards_.finish();
-    if (!routes_.empty())
-        drawFirstItem(0);
+    drawFirstItem(0);
 }
 
 void RunBusinessUI::drawFirstItem(int index) {
@@ -121,7 +126,8 @@ void RunBusinessUI::drawCurrentChooseItem(int index, int routeNumber) {
     }
 }
 
-/// The picture over a card that says whether its road is the chosen one.
+/// The picture over a card that says whether its road is the chosen one. It replaces the one before: one
+/// more at every choice would heap them up on each card without end.
 void RunBusinessUI::mark(size_t card, int pictureNumber) {
     engine::Node* root = cards_.row(card).root();
     if (!root)
@@ -156,12 +162,17 @@ void RunBusinessUI::closeInviteMenu(const std::string& name) {
     friendName_ = name;
     if (!name.empty()) {
         layout_.hide(kNoEscort);
-        // One block, which each new escort's name replaces.
+        // One block, whose words each new escort's name replaces; the rest of the canvas stays.
         if (Layout::Component* canvas = layout_.get(kEscort)) {
-            TextShow* block = TextShow::node(canvas->getWidth());
+            auto* block = dynamic_cast<TextShow*>(canvas->getChildByTag(kEscortTextTag));
+            if (block) {
+                block->clearText();
+            } else {
+                block = TextShow::node(canvas->getWidth(), 0, qv::COLOR_BLACK);
+                block->setTag(kEscortTextTag);
+                place(canvas, block);
+            }
             block->addText(colored(escapeMarkup(name), rgb::kBlack), qv::TextAnchor::Center);
-            layout_.fillCentered(kEscort, block);
-            block->setTag(kEscortTextTag);
         }
     }
     removeChildByTag(kMemberListTag);

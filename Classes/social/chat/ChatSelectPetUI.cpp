@@ -87,12 +87,12 @@ void ChatSelectPetUI::initList() {
 void ChatSelectPetUI::createPetItem(const PetCardInfo& card, LayoutView row) {
     row.setNumber("tx0", card.level);
     row.setText("tx1", card.name, petCardNameColor(card));
-    row.setNumber("tx2", card.rating);
+    row.setNumber("tx2", card.score);
     row.setText("tx3", petCardRange(card));
     row.setText("tx4", card.infoText);
     row.fill("1", petCardCell(card, row.sizeOf("1"), true));
     row.setVisible("dqzh", card.called == 1);
-    row.setVisible("bkzh", card.callBlocked == 1);
+    row.setVisible("bkzh", card.uncallable == 1);
 }
 
 void ChatSelectPetUI::createCurrentPetInfo(const PetCardInfo& card) {
@@ -108,19 +108,18 @@ void ChatSelectPetUI::createCurrentPetInfo(const PetCardInfo& card) {
 void ChatSelectPetUI::askDetail(size_t index) {
     if (index >= cards().size())
         return;
-    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-    // another, and the pet cards ask for details too.
-    replies_.inTurn(msg::PetCardDetailReply, [this](NetPackage& package) {
-        closeNetWait();
-        if (!package.succeeded())
-            return showRefusal(package);
-        onDetail(package);
-    });
+    // Only the answer to this request opens its box: one that comes unasked, or again, or for another
+    // screen's request would stack another. The collection screen, which opens every other detail that
+    // comes while it is there, leaves this one to this view.
+    replies_.inTurn(msg::PetCardDetailReply, {this, &ChatSelectPetUI::onDetail});
     SendHandler::sendMessage(PetCardDetailRequest(cards()[index]->id, 0));
     showNetWait();
 }
 
 void ChatSelectPetUI::onDetail(NetPackage& package) {
+    closeNetWait();
+    if (!package.succeeded())
+        return showRefusal(package);
     auto detail = engine::makeRef<PetCardDetailResponse>();
     detail->read(package);
     if (package.truncated())

@@ -4,7 +4,6 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/social/chat/EnterName.h"
 #include "engine/base/Create.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -39,14 +38,8 @@ void SelectChannel::choose(int channel) {
 }
 
 void SelectChannel::enterName() {
-    // The list waits beneath the name entry, out of sight, for the entry's answer.
-    showList(false);
+    // The list waits beneath the name entry for the entry's answer.
     openScreenAbove(*this, EnterName::node());
-}
-
-void SelectChannel::showList(bool shown) {
-    if (engine::Node* surface = layout_.surface())
-        surface->setVisible(shown);
 }
 
 void SelectChannel::setClosedEvent() {
@@ -60,7 +53,7 @@ void SelectChannel::goBack(int backType, int /*backFlag*/) {
     if (backType != EnterName::kBackType)
         return;
     if (ChatData::getInstance()->getSavePrivateName().empty())
-        return showList(true);
+        return;
     if (ChatRoomUI* window = ChatRoomUI::getInstance())
         window->updateChannelButton(ChatRoomUI::kPrivate, false);
     setClosedEvent();

@@ -18,7 +18,6 @@ public:
 private:
     void choose(int channel);
     void enterName();
-    void showList(bool shown);
 };
 
 } // namespace quivane

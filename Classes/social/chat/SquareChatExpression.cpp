@@ -9,23 +9,17 @@ namespace {
 
 constexpr char kLayout[] = "liaotian/ui_charubiaoqing.gui.xml";
 constexpr char kFace[] = "usertag";
-/// The screen beneath the faces' box, which takes no touches: they reach `testCacheTouch`.
-constexpr char kBeside[] = "totalcontainers";
+/// The cover beneath the faces' box: a tap on it closes the picker.
+constexpr char kCover[] = "totalcontainers";
 
 } // namespace
 
 bool FaceGrid::init() {
     if (!openLayout(kLayout))
         return false;
-    layout_.letTouchesThrough();
-    layout_.setEnabled(kBeside, false);
+    layout_.onTap(kCover, {this, &FaceGrid::setClosedEvent});
     layout_.onTap(kFace, [this](qv_uiedit::UEComponent& cell) { onFace(cell.getEditUserTag()); });
     return true;
-}
-
-bool FaceGrid::testCacheTouch(const qv::TouchEvent&) {
-    setClosedEvent();
-    return false;
 }
 
 SelectFace* SelectFace::node() {

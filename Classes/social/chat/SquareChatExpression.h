@@ -1,8 +1,7 @@
 #pragma once
 
 // The face pickers: `SelectFace` puts a face into the chat input, `SquareChatExpression` hands it to
-// whoever opened it. A picker stays open for the next face; a touch beside its faces closes it and goes on to
-// what lies beneath, so that the first tap on "Send" also sends.
+// whoever opened it. A picker stays open for the next face; a tap on its cover closes it.
 
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/WeakListener.h"
@@ -20,7 +19,6 @@ public:
 class FaceGrid : public Screen {
 public:
     bool init() override;
-    bool testCacheTouch(const qv::TouchEvent& event) override;
 
 protected:
     /// `face` is the face's number, 0 to 19.

@@ -342,7 +342,7 @@ void answerInvitation(Realm& realm, Request& request) {
 /// research and buildings and its log.
 void giveSampleAffairs(Guild& guild) {
     guild.announcement = "Hunt on Sunday at the east gate. Bring potions.";
-    guild.declaration = "We stand for the roads between the towns. Join us against the monsters!";
+    guild.declaration = "We guard the roads between the towns.";
     guild.figures = {5000, 1200, 340, 75};
     guild.research = {
         {.id = 1,

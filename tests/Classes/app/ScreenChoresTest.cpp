@@ -87,6 +87,21 @@ TEST_F(ScreenChores, RepliesDifferInWhatTheyDoAboutTheWaitAndARefusal) {
     EXPECT_THAT(handled, ElementsAre(kPlain, kAnswer, kChecked));
 }
 
+TEST_F(ScreenChores, AListenerOfEveryPackageOfATypeKnowsWhichOnesGoToAnAskerInTurn) {
+    Replies asker;
+    Replies hub;
+    std::vector<bool> passedOver;
+    int answered = 0;
+    hub.on(kPlain, [&](NetPackage& package) { passedOver.push_back(Replies::isAnsweredInTurn(package)); });
+    asker.inTurn(kPlain, [&] { ++answered; });
+    // Whichever of the two hears it first, the reply is the asker's; the next, which nobody asked for, is
+    // not.
+    push(Packet(kPlain));
+    push(Packet(kPlain));
+    EXPECT_EQ(answered, 1);
+    EXPECT_THAT(passedOver, ElementsAre(true, false));
+}
+
 TEST_F(ScreenChores, APanelCanListenOnlyWhileItIsInTheScene) {
     int heard = 0;
     const engine::Ref panel(engine::Node::create());

@@ -1641,6 +1641,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SelectFace", "liaotian/ui_charubiaoqing.gui.xml", LookKind::Touch, "biaoqing",
      "The face picker answers its face cells by their user tags and stays open; their canvas \"biaoqing\" "
      "gets no touch step."},
+    {"SelectFace", "liaotian/ui_charubiaoqing.gui.xml", LookKind::Touch, "totalcontainers",
+     "The face picker closes on a tap of its cover, where its layout gives the cover touches; it never "
+     "switches the cover on itself."},
+    {"SelectFace", "liaotian/ui_charubiaoqing.gui.xml", LookKind::Touch, "(main root)",
+     "The face picker loads its layout over the chat window and sets no touch on its main root."},
     {"SelectItem", "liaotian/ui_shangkuang.gui.xml", LookKind::Touch, "uimenulist, window",
      "The item and pet picker switches its two pages by \"bagbutton\" and \"huanshoubutton\"; their canvas "
      "and the window get no touch step."},

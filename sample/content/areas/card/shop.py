@@ -15,7 +15,8 @@ def offer(n):
         return row(image(f"{picture}image{n}", f"{PICTURES}/{picture}.png", 20, 20, visible=False),
                    label(f"{name}number{n}", "", 15, w=70), gap=4)
 
-    details = column(canvas(f"mingcheng{n}", w=140, h=22), price("gold", "gold"), price("hun", "hun"),
+    name = canvas("", canvas(f"mingcheng{n}", w=140, h=22), w=140, h=22, pad=0)
+    details = column(name, price("gold", "gold"), price("hun", "hun"),
                      button(f"buy{n}", "Buy", w=88, visible=False), gap=3, fills=False)
     return canvas("", row(slot(f"kuang{n}", CELL), details, gap=8, pad=6), w=OFFER[0], h=OFFER[1], skin=SHADE)
 

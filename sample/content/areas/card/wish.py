@@ -52,7 +52,7 @@ def well():
     count = row(label("", "Wishes made", 15, art.MIST, w=100), label("dqcsnum", "", 15, art.GOLD, w=50), gap=6)
     buttons = row(count, space().grow(), button("b1", "One wish", w=130), button("b2", "Ten wishes", w=130), gap=12)
     body = column(row(prizes(), stage(), column_of_wishes(), gap=24, align=0),
-                  label("cishudi", "", 15, w=700, h=26), buttons, gap=8)
+                  canvas("", label("cishudi", "", 15, w=700, h=26), w=700, h=26, pad=0), buttons, gap=8)
     return screen(window("Wishing Well", "close", body, w=780, h=470))
 
 

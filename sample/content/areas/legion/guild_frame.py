@@ -20,7 +20,7 @@ def information():
                                               gap=10),
                    w=312, h=378, skin=PANEL, pad=12, gap=12)
     notice = canvas("nrk",
-                    row(label("", "Announcement", 18, art.GOLD, w=220), space().grow(), image("jtgg", w=100, h=26)),
+                    row(image("jtgg", w=100, h=26), label("", "Announcement", 18, art.GOLD, w=220)),
                     text_input("srwz", "", w=396, h=270),
                     row(button("rz", "Log", w=56), button("sl", "Tax", w=56), button("qq", "Chat group", w=96),
                         button("chenghao", "Titles", w=70), space().grow(), button("xggg", "Save", w=70)),

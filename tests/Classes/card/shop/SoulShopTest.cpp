@@ -101,6 +101,17 @@ TEST_F(SoulShopTest, ThePageButtonsStandThirtyApartAroundTheMiddleAndFollowThePa
     EXPECT_FALSE(cellOf(page(4))->tryStartDragDrop()) << "those of the last page, which is not full, not";
     EXPECT_EQ(cellOf(page(3))->getZOrder(), 1) << "a full page's cells stand a layer up";
     EXPECT_EQ(cellOf(page(4))->getZOrder(), 0);
+    // A card's name picture stands inside its label at the label's own position, 50 further right on the
+    // last page, which is not full.
+    for (const int number : {3, 4}) {
+        const engine::Node* label = page(number).get("mingcheng1");
+        ASSERT_TRUE(label && label->getChildrenCount() == 1) << number;
+        const engine::Node* name = label->getChildren()[0];
+        const float shift = number == 4 ? 50 : 0;
+        EXPECT_EQ(name->getPosition(), (engine::Point{label->getPositionX() + shift, label->getPositionY()}))
+            << number;
+        EXPECT_EQ(name->getAnchorPoint(), (engine::Point{0, 1})) << number;
+    }
 
     tap(*view().get("nk1")->getChildren()[2]);
     runFor(1);

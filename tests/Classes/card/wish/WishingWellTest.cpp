@@ -3,6 +3,7 @@
 // refusals. Also the column's filling and the entries' readers by themselves.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/card/wish/BlessItemInfo.h"
 #include "Classes/card/wish/TreviFountain.h"
 #include "Classes/card/wish/WishTen.h"
@@ -270,9 +271,19 @@ TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
 }
 
 TEST_F(WishingWell, AWishWithoutPrizeRedrawsCountsAndTiersOnly) {
+    // The wish line stands inside its label at the label's own place in its parent, half its height up.
+    engine::Node* line = layout().get("cishudi");
+    ASSERT_NE(line, nullptr);
+    line->setPosition(7, 3);
     server.push(wishReply(30, 0));
     waitForReplies();
     TreviFountain& screen = *well();
+    const engine::Node* words = nullptr;
+    for (const engine::Node* child : line->getChildren())
+        words = dynamic_cast<const TextShow*>(child) ? child : words;
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getPosition(), (engine::Point{7, 3 + line->getContentSize().height / 2}));
+    EXPECT_EQ(words->getAnchorPoint(), (engine::Point{0, 0.5f}));
     EXPECT_FALSE(screen.revealing());
     EXPECT_EQ(tenWishes(), nullptr);
     EXPECT_EQ(layout().textOf("dqcsnum"), "30");

@@ -395,7 +395,12 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
     for (const char* column : {"1", "2", "5"})
         EXPECT_EQ(colorOf(ranking.row(4), column), engine::Color3::fromRgb(0xF09600)) << column;
-    EXPECT_EQ(colorOf(ranking.row(5), "2"), engine::Color3::fromRgb(rgb::kWhite));
+    // The other rows keep their template's colours, which are neither the own row's nor white.
+    const LayoutView pattern = ranking.layout().inside("1");
+    for (const char* column : {"1", "2", "5"}) {
+        ASSERT_NE(colorOf(pattern, column), engine::Color3::fromRgb(rgb::kWhite)) << column;
+        EXPECT_EQ(colorOf(ranking.row(5), column), colorOf(pattern, column)) << column;
+    }
 
     // The tab already shown asks nothing again.
     server.forgetRequests();

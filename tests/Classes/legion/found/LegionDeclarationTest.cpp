@@ -2,10 +2,13 @@
 // count, saving, a page that may not be changed, and a membership change that closes it.
 
 #include "Classes/legion/found/LegionDeclaration.h"
+#include "Classes/app/widget/ComboxTextInputArea.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionNotifyCenter.h"
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
@@ -17,7 +20,7 @@ namespace {
 using namespace quivane;
 
 const sample::Id kTreasurer = sample::makeId(sample::kNpcUnit, 111);
-constexpr char kDeclared[] = "We stand for the roads between the towns. Join us against the monsters!";
+constexpr char kDeclared[] = "We guard the roads between the towns.";
 
 class GuildDeclaration : public InGame {
 protected:
@@ -54,12 +57,25 @@ TEST_F(GuildDeclaration, TheLeaderEditsItAndTheServersCopyReplacesTheText) {
     LegionDeclaration* page = openDeclaration();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->text(), kDeclared);
-    EXPECT_TRUE(showsText("71/200"));
+    EXPECT_TRUE(showsText("37/200"));
     EXPECT_FALSE(isShown("shuoming"));
     saveScreenshot("guild_declaration");
+    // The field, as wide as the canvas less 10, stands at (5, 5) in its view, which stands at (5, 10).
+    const engine::Node* canvas = LayoutView(page->getSurface()).get("nrk");
+    const auto* field = findNode<ComboxTextInputArea>();
+    ASSERT_TRUE(canvas && field && field->getParent());
+    EXPECT_EQ(field->getPosition(), (engine::Point{5, 5}));
+    EXPECT_EQ(field->getContentSize().width, canvas->getContentSize().width - 10);
+    const engine::Node* view = field->getParent();
+    while (view && !dynamic_cast<const qv::UIScrollView*>(view))
+        view = view->getParent();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getPosition(), (engine::Point{5, 10}));
+    EXPECT_EQ(view->getContentSize(),
+              (engine::Size{canvas->getContentSize().width - 10, canvas->getContentSize().height - 20}));
 
     tap("nrk");
-    type(std::string(71, '\b'));
+    type(std::string(37, '\b'));
     runFrames(2);
     EXPECT_TRUE(showsText("0/200"));
     EXPECT_TRUE(isShown("shuoming"));

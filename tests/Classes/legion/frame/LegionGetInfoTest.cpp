@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "Classes/legion/LegionManager.h"
@@ -104,6 +105,18 @@ TEST_F(GuildFrame, TheLeaderReadsTheGuildAndSavesTheAnnouncement) {
     EXPECT_TRUE(showsText("47/200"));
     EXPECT_TRUE(isShown("xggg"));
     saveScreenshot("guild_frame");
+    // The count stands in its box at the box's own x less 10, from its top left; the sample's box is not at
+    // x 10, where that would be the box's corner.
+    const engine::Node* box = LayoutView(frame->getSurface()).get("jtgg");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getPositionX(), 10);
+    const engine::Node* count = nullptr;
+    for (const engine::Node* child : box->getChildren())
+        count = dynamic_cast<const TextShow*>(child) ? child : count;
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getPosition(), (engine::Point{box->getPositionX() - 10, 0}));
+    EXPECT_EQ(count->getAnchorPoint(), (engine::Point{0, 0}));
+    EXPECT_EQ(count->getZOrder(), 2);
 
     tap("srwz");
     type("!!");
@@ -226,6 +239,7 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     server.forgetRequests();
     tap("xx");
     EXPECT_TRUE(server.received(0x3824)) << "also when it is selected";
+    EXPECT_TRUE(page.isChecked("xx"));
 
     tap("cy");
     runFrames(2);

@@ -3,6 +3,7 @@
 #include "Classes/shop/caravan/RunBusinessUI.h"
 
 #include "Classes/hud/FunctionMenu.h"
+#include "engine/base/Create.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/Hex.h"
@@ -64,18 +65,36 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     const float width = laid[0]->getContentSize().width;
     EXPECT_FLOAT_EQ(laid[1]->getPositionX() - laid[0]->getPositionX(), width + 63);
     EXPECT_FLOAT_EQ(laid[2]->getPositionX() - laid[0]->getPositionX(), 2 * (width + 63));
+    // The first card is the layout's own template; each card's tag is its place.
+    EXPECT_EQ(laid[0], LayoutView(screen->getSurface()).get("1"));
+    for (size_t index = 0; index < laid.size(); ++index)
+        EXPECT_EQ(laid[index]->getTag(), int(index));
 
     tap(*laid[1]);
     EXPECT_EQ(screen->selected(), 1);
+    // Each choice puts one mark over each card, in place of the one before.
+    const int pictures = laid[2]->getChildrenCount();
+    tap(*laid[2]);
+    tap(*laid[1]);
+    EXPECT_EQ(laid[2]->getChildrenCount(), pictures);
     EXPECT_EQ(textOf("jb"), "Timber road");
     EXPECT_TRUE(showsText("Wolves watch the way."));
 
-    // The invitation's success names the escort, once however often it comes.
+    // The invitation's success names the escort, once however often it comes, in one block of the canvas,
+    // whose other children stay.
+    engine::Node* canvas = LayoutView(screen->getSurface()).get("xk");
+    ASSERT_NE(canvas, nullptr);
+    auto* other = engine::create<engine::Node>();
+    canvas->addChild(other);
     screen->closeInviteMenu("Dara");
+    const engine::Node* block = canvas->getChildByTag(1110);
     screen->closeInviteMenu("<b>Brenna</b>");
     EXPECT_FALSE(isShown("whs"));
     EXPECT_TRUE(showsText("<b>Brenna</b>"));
     EXPECT_FALSE(showsText("Dara"));
+    EXPECT_EQ(canvas->getChildByTag(1110), block);
+    EXPECT_EQ(canvas->getChildrenCount(), 2);
+    EXPECT_EQ(other->getParent(), canvas);
 
     tap("ksps");
     EXPECT_EQ(server.next(0x6A07).body, hex("01 | 0d00 3c623e4272656e6e613c2f623e 45"));

@@ -26,7 +26,7 @@ TEST_F(ChannelChoice, ThePrivateChannelAsksWhomToAndClosesBothOnceANameIsSaved) 
     runFrames(2);
     ASSERT_TRUE(isShown("shuru"));
     EXPECT_TRUE(isShown("mingzi"));
-    EXPECT_FALSE(isShown("pindao1")) << "the channel list does not stand open behind the name entry";
+    EXPECT_TRUE(isShown("pindao1")) << "the channel list stands as it was beneath the name entry";
     tap("shuru");
     EXPECT_FALSE(isShown("mingzi"));
     type("Oren");
@@ -50,7 +50,7 @@ TEST_F(ChannelChoice, ATapBesideTheNameEntryGoesBackToTheChannelList) {
     runFrames(3);
     EXPECT_FALSE(isShown("shuru"));
     EXPECT_FALSE(channels->getClosed());
-    EXPECT_TRUE(isShown("pindao1")) << "the list shows again for another choice";
+    EXPECT_TRUE(isShown("pindao1")) << "the list stays for another choice";
 }
 
 TEST_F(ChannelChoice, TheNameEntryStartsFromTheSavedNameAndATapBesideItSavesNothing) {

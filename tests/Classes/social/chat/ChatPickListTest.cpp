@@ -1,8 +1,11 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 
 #include "Classes/app/GameScene.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
+#include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "Classes/social/chat/ChatSelectPetUI.h"
 #include "Classes/social/chat/SelectItem.h"
@@ -183,6 +186,29 @@ TEST_F(ChatPickList, TappingACardAsksForItsDetail) {
     EXPECT_EQ(server.next(0x6602).body.size(), 9u);
     waitForReplies();
     EXPECT_EQ(warningLine(), "That pet card is gone.");
+}
+
+TEST_F(ChatPickList, BesideTheCollectionTheDetailGoesToTheScreenThatAskedForIt) {
+    // The collection opens every pet card detail that comes while it is there, unless the chat asked for it.
+    openPicker();
+    openPets();
+    ASSERT_TRUE(tap("wpp"));
+    openScreen(PetCardUI::getInstance(false));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(PetCardUI::getInstance(true), nullptr);
+    ASSERT_EQ(findAll<PetCardDetail>().size(), 1u);
+    EXPECT_TRUE(findAll<PetCardDetail>()[0]->isRunning());
+    EXPECT_TRUE(isShown("but7")) << "the chat's box, which links the pet";
+
+    // Another screen's request: the collection's box, with the card's own actions.
+    findAll<PetCardDetail>()[0]->setClosedEvent();
+    runFrames(2);
+    SendHandler::sendMessage(PetCardDetailRequest(9001, 0));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_EQ(findAll<PetCardDetail>().size(), 1u);
+    EXPECT_FALSE(isShown("but7"));
 }
 
 TEST_F(ChatPickList, TheDetailLinksThePetWithItsLevelAndClosesTheList) {

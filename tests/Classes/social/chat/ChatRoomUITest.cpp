@@ -167,12 +167,15 @@ TEST_F(ChatWindow, AChoiceOfTheInsertMenuLeavesItsPickerOpenUntilATouchBesideIt)
     EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty());
     EXPECT_TRUE(isShown("usertag")) << "the picker waits for more faces";
 
-    // The first "Send" beside the picker closes it and sends.
+    // A tap beside the picker lands on its cover, which closes it; the next "Send" sends.
     const size_t before = ChatRoomUI::getInstance()->copyCount();
+    tap("speak");
+    runFrames(2);
+    EXPECT_FALSE(isShown("usertag"));
+    EXPECT_FALSE(ChatRoomUI::getInstance()->rawInput().empty()) << "the tap went to the cover";
     tap("speak");
     EXPECT_NE(echoed(before), nullptr);
     EXPECT_TRUE(ChatRoomUI::getInstance()->rawInput().empty());
-    EXPECT_FALSE(isShown("usertag"));
 }
 
 TEST_F(ChatWindow, ThePrivateChannelNeedsAPartnerAndShowsOnlyItsOwnChannelButton) {
