@@ -3,7 +3,6 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Markup.h"
-#include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/TextShowParse.h"
@@ -11,9 +10,10 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/QualityColors.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/base/Create.h"
-#include "quivanelab/ui/UILayerRect.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
 #include <algorithm>
@@ -46,12 +46,10 @@ constexpr Rgb kTimeColor = 0xE8B01A;
 constexpr Rgb kKind3AttributeColor = 0x88FFFF;
 constexpr int kSmallFontSize = 12;
 constexpr int kFontSize = 16;
-constexpr float kLabelSize = 16;
 constexpr int kLongDuration = 86400;
 
 enum Frame : int {
     kSilver = 2,
-    kLine = 3,
     kBattlefieldMedal = 5,
     kSecondAmount = 26,
     kAltPrice = 100,
@@ -83,6 +81,10 @@ std::string qualityColorText(int quality) {
     return hexColor(0xFF000000u + qualityColor(quality));
 }
 
+int detailFontSize() {
+    return smallFont() ? kSmallFontSize : kFontSize;
+}
+
 float bottomOf(const engine::Node& node) {
     return node.getBoundingBox().maxY();
 }
@@ -91,47 +93,11 @@ float middleOf(const engine::Node& node) {
     return node.getBoundingBox().centre().y;
 }
 
-float createLine(engine::Node& node, float y, float width) {
-    auto* line = engine::create<qv::UICompoment>(uint16_t(width), uint16_t(4));
-    line->setLayerRect(UtilExt::getAtlasPicture("dongtai", kLine));
-    line->setAnchorPoint({0.5f, 0.5f});
-    line->setPosition(node.getContentSize().width * 0.5f, y + 2);
-    if (auto* view = dynamic_cast<ui::UIScrollViewExt*>(&node))
-        view->addComponent(line);
-    else
-        node.addChild(line);
-    return y + line->getContentSize().height;
-}
-
-engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color) {
-    engine::LabelTTF* label = uprightLabel(text, kLabelSize, color, kGameFont);
-    label->setAnchorPoint({0, 1});
-    label->setPosition(x, y);
-    return label;
-}
-
-qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y, float numberX) {
-    auto picture = UtilExt::getAtlasPicture("dongtai", frame);
-    const engine::Size size = picture ? picture->getPreferSize() : engine::Size();
-    auto* icon = engine::create<qv::UICompoment>(uint16_t(size.width), uint16_t(size.height));
-    icon->setLayerRect(std::move(picture));
-    icon->setPosition(x, y);
-    engine::LabelTTF* amount =
-        createLabel(qv::stringFormat("{0%d}", number), numberX, size.height * 0.5f, rgb::kWhite);
-    amount->setAnchorPoint({0, 0.5f});
-    icon->addChild(amount);
-    return icon;
-}
-
 Writer::Writer(ui::UIScrollViewExt& view, const PropItemDetailInfoReponse& detail, const Facts& facts)
-    : view_(view), detail_(detail), facts_(facts), width_(view.getContentSize().width) {
-    if (smallFont())
-        fontSize_ = kSmallFontSize;
-    else
-        fontSize_ = kFontSize;
-}
+    : view_(view), detail_(detail), facts_(facts), width_(view.getContentSize().width),
+      fontSize_(detailFontSize()) {}
 
-float Writer::writeItem() {
+void Writer::writeItem() {
     writeHeader();
     writePrice();
     writeTradeFlags();
@@ -140,8 +106,6 @@ float Writer::writeItem() {
     writeAttributes();
     writeEquipmentGroups();
     writeEnd();
-    createMarketInfo();
-    return finish();
 }
 
 void Writer::writeHeader() {
@@ -222,7 +186,7 @@ void Writer::writePrice() {
 }
 
 void Writer::writeIconPrice(int frame, uint32_t amount) {
-    qv::UICompoment* icon = createIconAndNum(frame, int32_t(amount), x_, y_);
+    qv::UICompoment* icon = ItemDetail::createIconAndNum(frame, int32_t(amount), x_, y_);
     add(icon, x_, y_);
     nextY_ = bottomOf(*icon) + kGap;
     y_ = middleOf(*icon);
@@ -236,7 +200,7 @@ void Writer::writeMedalPrice() {
                                                 named ? escapeMarkup(price.itemName) : text(kNoNeededItem)),
                                width_, x_, y_);
     const int medal = detail_.priceKind == PriceKind::Arena ? kArenaMedal : kBattlefieldMedal;
-    add(createIconAndNum(medal, price.amount, 178, need->getBoundingBox().minY()), 178,
+    add(ItemDetail::createIconAndNum(medal, price.amount, 178, need->getBoundingBox().minY()), 178,
         need->getBoundingBox().minY());
 
     const int32_t score = detail_.priceKind == PriceKind::Arena ? facts_.pvpScore : facts_.battleScore;
@@ -268,7 +232,7 @@ void Writer::writeGroupBPrice() {
     } else {
         y_ += float(fontSize_) + kGap;
     }
-    qv::UICompoment* icon = createIconAndNum(kGroupBPrice, price.amount, x_, y_);
+    qv::UICompoment* icon = ItemDetail::createIconAndNum(kGroupBPrice, price.amount, x_, y_);
     add(icon, x_, y_);
     y_ = bottomOf(*icon) + kGap;
     if (price.amount2 != 0) {
@@ -412,8 +376,8 @@ void Writer::writeEnd() {
     }
 }
 
-float Writer::finish() {
-    const float height = std::clamp(y_, kMinHeight, kMaxHeight);
+float Writer::finish(float y) {
+    const float height = std::clamp(y, kMinHeight, kMaxHeight);
     view_.setContentSize({view_.getContentSize().width, height});
     return height;
 }
@@ -441,7 +405,7 @@ TextShow* Writer::addPlainText(const std::string& text, Rgb color, float width, 
 }
 
 engine::LabelTTF* Writer::addLabel(const std::string& text, float x, float y, Rgb color) {
-    engine::LabelTTF* label = createLabel(text, x, y, color);
+    engine::LabelTTF* label = ItemDetail::createLabel(text, x, y, color);
     view_.addComponent(label);
     return label;
 }
@@ -460,7 +424,7 @@ void Writer::separate() {
 void Writer::separateAlways() {
     separatorPending_ = false;
     x_ = 0;
-    y_ = createLine(view_, y_, width_ + 30) + kGap;
+    y_ = ItemDetail::createLine(view_, y_, facts_.lineWidth) + kGap;
 }
 
 } // namespace quivane::description

@@ -1,12 +1,13 @@
 #pragma once
 
 // Writes an item's description into the scroll view of its detail pop-up: a column of labels, rich text,
-// icons and separator lines, top down. The item description, the recipe description and the trade lines at
-// their end share the cursor and the spacing rules here.
+// icons and separator lines, top down. The item description and the recipe description share the cursor and
+// the spacing rules here; the separators, labels and icons are the pop-up's own (`ItemDetail::createLine`),
+// and so are the trade lines that end both.
 
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Rgb.h"
-#include "Classes/item/detail/ItemContext.h"
+#include "engine/base/Geometry.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +17,6 @@ class LabelTTF;
 class Node;
 } // namespace engine
 
-namespace qv {
-class UICompoment;
-}
-
 namespace ui {
 class ActionListener;
 class UIScrollViewExt;
@@ -27,11 +24,9 @@ class UIScrollViewExt;
 
 namespace quivane {
 
-class AuctionItemInfoReponse;
 class PropItemDetailInfoReponse;
 class TextShow;
 struct ITEM_ATRRIBUTE;
-struct OrderFormItem;
 
 namespace description {
 
@@ -50,13 +45,9 @@ constexpr int kShopLimitsTag = 951;
 
 /// The markup colour of a quality: "FF3D84DC". A quality that the table lacks is white.
 std::string qualityColorText(int quality);
-
-/// A separator as wide as `width`, centred in `node` at `y`; gives the y below it.
-float createLine(engine::Node& node, float y, float width = kLineWidth);
-/// Upright, anchored at its top left.
-engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color);
-/// A frame of "dongtai" with a number to its right, at its top left `(x, y)`.
-qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y, float numberX = 35);
+/// The size of the descriptions' own texts (`detailFontSize`): 12 in the South-East Asia edition outside its
+/// Chinese variant, else 16. Plain labels keep 16.
+int detailFontSize();
 
 /// What the description reads besides the record.
 struct Facts {
@@ -65,10 +56,7 @@ struct Facts {
     int32_t battleScore = 0;
     int32_t pvpScore = 0;
     bool fromLink = false;
-    ItemContext context = ItemContext::ViewOnly;
-    const AuctionItemInfoReponse* offer = nullptr;
-    const OrderFormItem* order = nullptr;
-    uint32_t supplyQuote = 0;
+    float lineWidth = kLineWidth;           ///< Of the separators: the pop-up's `detailWidth`.
     ui::ActionListener* listener = nullptr; ///< Of the links and the recipe's slots.
     engine::Node* canvas = nullptr;         ///< For what stands outside the scroll view.
 };
@@ -77,9 +65,13 @@ class Writer {
 public:
     Writer(ui::UIScrollViewExt& view, const PropItemDetailInfoReponse& detail, const Facts& facts);
 
-    /// Each gives the height that the view takes, between `kMinHeight` and `kMaxHeight`.
-    float writeItem();
-    float writeRecipe();
+    /// Each leaves the cursor below what it wrote, where the pop-up's trade lines follow.
+    void writeItem();
+    void writeRecipe();
+    engine::Point cursor() const { return {x_, y_}; }
+    /// Gives the view the height of a column that ends at `y`, between `kMinHeight` and `kMaxHeight`, and
+    /// returns it.
+    float finish(float y);
 
     /// The markup of the item's name.
     const std::string& nameMarkup() const { return nameMarkup_; }
@@ -105,7 +97,6 @@ private:
     /// A cell of the two-column grid; the last of a grid ends its row.
     void writeAttributeCell(const std::string& line, Rgb color, size_t cell, bool last);
     void writeEnd();
-    float finish();
 
     // ItemDescriptionEquipment.cpp
     void writeEquipmentRequirements();
@@ -122,11 +113,6 @@ private:
     void writeRecipePrice();
     void writeMaterials();
     void writeCost();
-
-    // ItemDescriptionRecipe.cpp, the trade lines
-    void createMarketInfo();
-    void writeLabelLine(const std::string& text);
-    void writePriceLine(const std::string& text, int frame, uint32_t amount);
 
     // Placing.
     void add(engine::Node* node, float x, float y);

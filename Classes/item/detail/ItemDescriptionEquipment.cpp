@@ -31,7 +31,6 @@ constexpr Rgb kNoteColor = 0x5FC3FD;
 constexpr Rgb kWakeColor = 0x00C78C;
 constexpr float kWakeRow = 20;
 constexpr float kSocketSize = 18;
-constexpr uint8_t kGenderCount = 2;
 
 std::string professionList(const EQUIP_DETAIL& equip) {
     std::string list = text(kProfessions) + ":";
@@ -100,8 +99,7 @@ void Writer::writeEquipmentRequirements() {
     const EQUIP_DETAIL& equip = *detail_.equip;
     if (equip.genderReq != EQUIP_DETAIL::kAnyGender) {
         separate();
-        const std::string gender = equip.genderReq < kGenderCount ? text(kFirstGender + equip.genderReq) : "";
-        advancePast(*addLabel(text(kGender) + gender, x_, y_,
+        advancePast(*addLabel(text(kGender) + text(kFirstGender + equip.genderReq), x_, y_,
                               equip.genderReq == facts_.playerGender ? rgb::kWhite : rgb::kRed));
         separatorPending_ = true;
     }
@@ -202,9 +200,7 @@ void Writer::writeSockets() {
         slot->setAnchorPoint({0, 0});
         add(slot, x_, y_);
         x_ += kSocketSize;
-        TextShow* words = addMarkup(socketMarkup(hole, fontSize_), width_ - x_, x_, y_);
-        x_ = 0;
-        y_ = std::max(bottomOf(*words), y_ + kSocketSize) + kGap;
+        advancePast(*addMarkup(socketMarkup(hole, fontSize_), width_ - x_, x_, y_));
     }
     separatorPending_ = true;
 }

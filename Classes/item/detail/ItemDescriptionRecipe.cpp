@@ -1,4 +1,4 @@
-// The description of a compose recipe, and the trade lines that end every description in the market.
+// The description of a compose recipe.
 
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Markup.h"
@@ -8,7 +8,7 @@
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDescription.h"
-#include "Classes/shop/AuctionRecords.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
@@ -19,18 +19,9 @@ constexpr TextId kRecipeTitle{TextFile::Warning, 95};
 constexpr TextId kMaterialsNeeded{TextFile::UtilExt, 158};
 constexpr TextId kRefinedAtLeast{TextFile::UtilExt, 159};
 constexpr TextId kCost{TextFile::UtilExt, 160};
-constexpr TextId kSeller{TextFile::UtilExt, 156};
-constexpr TextId kOfferPrice{TextFile::UtilExt, 157};
-constexpr TextId kQuote{TextFile::UtilExt, 162};
-constexpr TextId kQuoteNote{TextFile::UtilExt, 163};
-constexpr TextId kOrderedBy{TextFile::UtilExt, 164};
-constexpr TextId kOrderUnitPrice{TextFile::UtilExt, 166};
-constexpr TextId kOrderQuantity{TextFile::UtilExt, 168};
 
 constexpr int kSilver = 2;
-constexpr int kSecondCurrency = 32;
 constexpr float kRecipeNumberX = 30;
-constexpr float kMarketGap = 16;
 
 ItemShow* touchableSlot(const MATERIAL_ENTRY& entry, const Facts& facts, const char* action, intptr_t data) {
     auto* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
@@ -42,7 +33,7 @@ ItemShow* touchableSlot(const MATERIAL_ENTRY& entry, const Facts& facts, const c
 
 } // namespace
 
-float Writer::writeRecipe() {
+void Writer::writeRecipe() {
     writeRecipeHeader();
     writeRecipePrice();
     if (detail_.requiredLevel >= 0)
@@ -54,8 +45,6 @@ float Writer::writeRecipe() {
     advancePast(*addLabel(text(kMaterialsNeeded), 0, y_));
     writeMaterials();
     writeCost();
-    createMarketInfo();
-    return finish();
 }
 
 void Writer::writeRecipeHeader() {
@@ -83,7 +72,8 @@ void Writer::writeRecipeHeader() {
 void Writer::writeRecipePrice() {
     const engine::Node* shown = nullptr;
     if (UtilExt::canSell(detail_.detailFlags)) {
-        qv::UICompoment* icon = createIconAndNum(kSilver, int32_t(detail_.sellPrice), 0, y_, kRecipeNumberX);
+        qv::UICompoment* icon =
+            ItemDetail::createIconAndNum(kSilver, int32_t(detail_.sellPrice), 0, y_, kRecipeNumberX);
         add(icon, 0, y_);
         shown = icon;
     } else {
@@ -141,60 +131,10 @@ void Writer::writeCost() {
     caption->setLineContent();
     const float iconX = caption->getPositionX() + caption->getContentSize().width;
     qv::UICompoment* icon =
-        createIconAndNum(kSilver, int32_t(detail_.recipe->cost), iconX, y_, kRecipeNumberX);
+        ItemDetail::createIconAndNum(kSilver, int32_t(detail_.recipe->cost), iconX, y_, kRecipeNumberX);
     add(icon, iconX, y_);
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(caption->getPositionX(), middleOf(*icon));
-    advancePast(*icon);
-}
-
-void Writer::createMarketInfo() {
-    // The trade lines keep a separator of their own, pending from the start.
-    separatorPending_ = true;
-    switch (facts_.context) {
-    case ItemContext::AuctionOffer:
-    case ItemContext::OwnListing:
-        if (!facts_.offer)
-            return;
-        separate();
-        writeLabelLine(qv::stringFormat("{0%s}{1%s}", text(kSeller), facts_.offer->sellerName));
-        writePriceLine(text(kOfferPrice), facts_.offer->secondCurrency ? kSecondCurrency : kSilver,
-                       facts_.offer->price);
-        break;
-    case ItemContext::SupplyQuote:
-        separate();
-        y_ += kMarketGap;
-        writeLabelLine(qv::stringFormat("{0%s}{1%d}", text(kQuote), facts_.supplyQuote));
-        writeLabelLine(qv::stringFormat("{0%s}", text(kQuoteNote)));
-        break;
-    case ItemContext::OrderToSupply:
-        if (!facts_.order)
-            return;
-        separate();
-        y_ += kMarketGap;
-        writeLabelLine(qv::stringFormat("{0%s}{1%s}", text(kOrderedBy), facts_.order->publisherName));
-        writeLabelLine(qv::stringFormat("{0%s}{1%d}", text(kOrderQuantity), facts_.order->quantity));
-        writePriceLine(text(kOrderUnitPrice), kSilver, facts_.order->unitPrice);
-        break;
-    default:
-        separatorPending_ = false;
-        break;
-    }
-}
-
-void Writer::writeLabelLine(const std::string& line) {
-    advancePast(*addLabel(line, x_, y_));
-}
-
-void Writer::writePriceLine(const std::string& caption, int frame, uint32_t amount) {
-    qv::UICompoment* icon = createIconAndNum(frame, int32_t(amount), 0, 0, kRecipeNumberX);
-    const float iconHeight = icon->getContentSize().height;
-    TextShow* words = addPlainText(caption, rgb::kWhite, width_, x_, y_ + iconHeight * 0.5f);
-    words->setLineContent();
-    words->setAnchorPoint({0, 0.5f});
-    words->setPosition(x_, y_ + iconHeight * 0.5f);
-    x_ += words->getContentSize().width;
-    add(icon, x_, y_);
     advancePast(*icon);
 }
 

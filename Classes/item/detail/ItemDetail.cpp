@@ -22,6 +22,7 @@ namespace quivane {
 namespace {
 
 constexpr char kLayoutFile[] = "wupin/ui_wupin.gui.xml";
+constexpr int kSurfaceTag = 1;
 constexpr float kTouchLockSeconds = 0.5f;
 constexpr float kMarginY = 16;
 constexpr float kAfterDescription = 7;
@@ -94,7 +95,10 @@ void ItemDetail::initWithOutFlower(ItemContext context) {
 bool ItemDetail::openSurface() {
     if (getSurface())
         return true;
-    return openLayout(kLayoutFile, Presentation::Plain);
+    if (!openLayout(kLayoutFile, Presentation::Plain))
+        return false;
+    getSurface()->setTag(kSurfaceTag);
+    return true;
 }
 
 void ItemDetail::show() {
@@ -103,6 +107,8 @@ void ItemDetail::show() {
     auto* canvas = layout_.get("tz1");
     if (!canvas)
         return;
+    detailWidth_ = canvas->getWidth();
+    detailHeight_ = canvas->getHeigh();
     float y = detail_->recipe ? createMaterialContent(*canvas) : createContent(*canvas);
     y += kMarginY + kAfterDescription;
     if (!menuOf(context_).empty())
@@ -199,8 +205,6 @@ void ItemDetail::placePanels(engine::Node& canvas) {
         suit->setPosition(x, screen.height / 2);
         return;
     }
-    if (suit)
-        suit->setVisible(false);
     if (isOtherPlayer_) {
         canvas.setAnchorPoint({0, 0.5f});
         canvas.setPosition(float(paraInt_), screen.height / 2);

@@ -10,6 +10,7 @@
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemContext.h"
@@ -20,11 +21,19 @@
 #include <memory>
 #include <optional>
 
+namespace engine {
+class LabelTTF;
+}
+
 namespace ui {
 class UIScrollViewExt;
 }
 
 namespace quivane {
+
+namespace description {
+class Writer;
+}
 
 class AuctionItemInfoReponse;
 class PropItemDetailInfoReponse;
@@ -139,6 +148,17 @@ public:
     /// Turns on the button of the suit page that is in view.
     void updatePage(engine::Node* view);
 
+    // The pieces of its columns.
+
+    /// A separator as wide as the description, centred in `node` at `y`; gives the y below it.
+    float createLine(engine::Node& node, float y) const { return createLine(node, y, detailWidth_); }
+    /// The same, `width` wide, for a column written before the pop-up has measured its description.
+    static float createLine(engine::Node& node, float y, float width);
+    /// Upright, in the description's font at 16 points, anchored at its top left.
+    static engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color);
+    /// A frame of "dongtai" at `(x, y)`, with the number in a white label at `numberX` to its right.
+    static qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y, float numberX = 35);
+
     // The shown item. The pop-up follows it in the player's bags and equipment by itself: it closes when the
     // item goes, and shows it anew when it changes.
 
@@ -204,8 +224,8 @@ public:
     /// Not 0 when a count may be chosen.
     uint8_t getShopStack() const { return mall_.stack; }
     void setShopStack(uint8_t stack) { mall_.stack = stack; }
-    uint32_t getShopPrice() const { return mall_.price; }
-    void setShopPrice(uint32_t price) { mall_.price = price; }
+    uint16_t getShopPrice() const { return mall_.price; }
+    void setShopPrice(uint16_t price) { mall_.price = price; }
     /// The NPC of a holder through which an item dropped beside a shop or the warehouse is sold or stored.
     void setNpcId(UnitIdRef npcId) { takeNpcId(npcId); }
     /// For `GemChoice`: the gem's position in the opener's list.
@@ -232,7 +252,7 @@ private:
     struct Mall {
         uint32_t goodsId = 0;
         int32_t buyCount = 0;
-        uint32_t price = 0;
+        uint16_t price = 0;
         uint8_t type = 0;
         uint8_t stack = 0;
     };
@@ -316,6 +336,12 @@ private:
     // ItemDetailDescription.cpp
     float createContent(engine::Node& canvas);
     float createMaterialContent(engine::Node& canvas);
+    /// The description's view, written by that writer's step and ended with the trade lines; gives its
+    /// height.
+    float writeColumn(engine::Node& canvas, void (description::Writer::*write)());
+    /// The lines of the auction offer, the own listing or the order that end a description; gives the y
+    /// below them, or `y` in any other context.
+    float createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y);
     ui::UIScrollViewExt* descriptionView(engine::Node& canvas);
     void createSuit(float height);
 
@@ -475,6 +501,9 @@ private:
     NetWait detailWait_;
     std::vector<engine::Ref<engine::Node>> priorityTouchNodes_;
     int menuButtonCount_ = 0;
+    /// Of the description's canvas, as each build finds it.
+    uint16_t detailWidth_ = 425;
+    uint16_t detailHeight_ = 400;
 
     bool touchLocked_ = true;
     bool showingCachedDetail_ = false;

@@ -1,15 +1,22 @@
-// The description column of the pop-up, and the suit panel beside it.
+// The description column of the pop-up with the pieces it is made of, the trade lines at its end, and the
+// suit panel beside it.
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemDescription.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/shop/AuctionRecords.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
 namespace quivane {
@@ -25,6 +32,23 @@ constexpr TextId kPieces{TextFile::UtilExt, 199};
 constexpr Rgb kOwnedColor = 0xFF8C00;
 constexpr Rgb kMissingColor = 0x8D8B89;
 constexpr float kEffectX = 32;
+constexpr float kLabelSize = 16;
+constexpr int kLineFrame = 3;
+constexpr float kLineHeight = 4;
+
+// The trade lines.
+constexpr TextId kSeller{TextFile::UtilExt, 156};
+constexpr TextId kOfferPrice{TextFile::UtilExt, 157};
+constexpr TextId kQuote{TextFile::UtilExt, 162};
+constexpr TextId kQuoteNote{TextFile::UtilExt, 163};
+constexpr TextId kOrderedBy{TextFile::UtilExt, 164};
+constexpr TextId kOrderUnitPrice{TextFile::UtilExt, 166};
+constexpr TextId kOrderQuantity{TextFile::UtilExt, 168};
+constexpr int kSilver = 2;
+constexpr int kSecondCurrency = 32;
+constexpr float kPriceNumberX = 30;
+/// Above the lines of the listing and of the order.
+constexpr float kMarketGap = 16;
 
 ui::UIScrollViewExt* scrollViewIn(engine::Node& parent, int tag, engine::Size size, engine::Point position) {
     if (auto* view = dynamic_cast<ui::UIScrollViewExt*>(parent.getChildByTag(tag))) {
@@ -36,8 +60,9 @@ ui::UIScrollViewExt* scrollViewIn(engine::Node& parent, int tag, engine::Size si
     view->setEnableScrollX(false);
     view->setEnableScrollY(true);
     view->setShowSlider(false);
-    // It takes touches, so that a description longer than the view can be scrolled to its end.
-    view->setEnable(true, kLowestTouchPriority, true);
+    // The view itself takes no touch; a drag over its lines still scrolls it, and its slots and links take
+    // their own taps.
+    view->setEnable(false, kLowestTouchPriority, true);
     view->setPosition(position);
     parent.addChild(view, -1, tag);
     return view;
@@ -56,14 +81,12 @@ struct SuitPage {
     std::string title;
     const std::vector<SUIT_PART>* members = nullptr;
     const std::vector<WakeEquipDesc>* effects = nullptr;
-    /// The separator is as wide as the description beside the pages, as in the description itself.
-    float lineWidth = description::kLineWidth;
 };
 
-float writeEffects(ui::UIScrollViewExt& view, const std::vector<WakeEquipDesc>& effects, float y,
-                   float lineWidth) {
+float writeEffects(const ItemDetail& popUp, ui::UIScrollViewExt& view,
+                   const std::vector<WakeEquipDesc>& effects, float y) {
     const float width = view.getContentSize().width;
-    y = description::createLine(view, y, lineWidth) + description::kGap;
+    y = popUp.createLine(view, y) + description::kGap;
     TextShow* header = plainBox(view, text(kSetEffects), rgb::kWhite, width - 2 * kMarginX,
                                 qv::TextAnchor::Center, {kMarginX, y});
     y = description::bottomOf(*header) + description::kGap;
@@ -80,7 +103,7 @@ float writeEffects(ui::UIScrollViewExt& view, const std::vector<WakeEquipDesc>& 
     return y;
 }
 
-void writeSuitPage(engine::Node& canvas, const SuitPage& page, float height) {
+void writeSuitPage(const ItemDetail& popUp, engine::Node& canvas, const SuitPage& page, float height) {
     canvas.setContentSize({canvas.getContentSize().width, height - kMarginY});
     const engine::Size size = canvas.getContentSize();
     ui::UIScrollViewExt& view = *scrollViewIn(canvas, kPageTag, {size.width, size.height - 32}, {0, 16});
@@ -96,18 +119,58 @@ void writeSuitPage(engine::Node& canvas, const SuitPage& page, float height) {
         }
     }
     if (!page.effects->empty())
-        y = writeEffects(view, *page.effects, y, page.lineWidth);
+        y = writeEffects(popUp, view, *page.effects, y);
     view.setContentSize({width, std::min(y, size.height - 32)});
 }
 
 } // namespace
 
+float ItemDetail::createLine(engine::Node& node, float y, float width) {
+    auto* line = engine::create<qv::UICompoment>(uint16_t(width), uint16_t(kLineHeight));
+    line->setLayerRect(UtilExt::getAtlasPicture("dongtai", kLineFrame));
+    line->setAnchorPoint({0.5f, 0.5f});
+    line->setPosition(node.getContentSize().width * 0.5f, y + kLineHeight / 2);
+    if (auto* view = dynamic_cast<ui::UIScrollViewExt*>(&node))
+        view->addComponent(line);
+    else
+        node.addChild(line);
+    return y + line->getContentSize().height;
+}
+
+engine::LabelTTF* ItemDetail::createLabel(const std::string& text, float x, float y, Rgb color) {
+    engine::LabelTTF* label = uprightLabel(text, kLabelSize, color, kGameFont);
+    label->setAnchorPoint({0, 1});
+    label->setPosition(x, y);
+    return label;
+}
+
+qv::UICompoment* ItemDetail::createIconAndNum(int frame, int32_t number, float x, float y, float numberX) {
+    auto picture = UtilExt::getAtlasPicture("dongtai", frame);
+    const engine::Size size = picture ? picture->getPreferSize() : engine::Size();
+    auto* icon = engine::create<qv::UICompoment>(uint16_t(size.width), uint16_t(size.height));
+    icon->setLayerRect(std::move(picture));
+    icon->setPosition(x, y);
+    engine::LabelTTF* amount =
+        createLabel(qv::stringFormat("{0%d}", number), numberX, size.height * 0.5f, rgb::kWhite);
+    amount->setAnchorPoint({0, 0.5f});
+    icon->addChild(amount);
+    return icon;
+}
+
 ui::UIScrollViewExt* ItemDetail::descriptionView(engine::Node& canvas) {
-    const engine::Size size = canvas.getContentSize();
-    return scrollViewIn(canvas, kDescriptionTag, {size.width - 30, size.height - 32}, {15, 16});
+    return scrollViewIn(canvas, kDescriptionTag, {float(detailWidth_) - 30, float(detailHeight_) - 32},
+                        {15, 16});
 }
 
 float ItemDetail::createContent(engine::Node& canvas) {
+    return writeColumn(canvas, &description::Writer::writeItem);
+}
+
+float ItemDetail::createMaterialContent(engine::Node& canvas) {
+    return writeColumn(canvas, &description::Writer::writeRecipe);
+}
+
+float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*write)()) {
     description::Facts facts;
     const UserData* user = MainController::userData.get();
     if (const GameWorld* world = GameWorld::current(); world && world->getUser()) {
@@ -117,21 +180,80 @@ float ItemDetail::createContent(engine::Node& canvas) {
     facts.battleScore = user ? user->getBattleScore() : 0;
     facts.pvpScore = user ? user->getPvpScore() : 0;
     facts.fromLink = fromLink_;
-    facts.context = context_;
-    facts.offer = market_.offer;
-    facts.order = market_.order.get();
-    facts.supplyQuote = market_.supplyQuote;
+    facts.lineWidth = detailWidth_;
     facts.listener = this;
     facts.canvas = &canvas;
     canvas.removeChildByTag(description::kShopLimitsTag);
-    description::Writer writer(*descriptionView(canvas), *detail_, facts);
-    const float height = detail_->recipe ? writer.writeRecipe() : writer.writeItem();
+    ui::UIScrollViewExt& view = *descriptionView(canvas);
+    description::Writer writer(view, *detail_, facts);
+    (writer.*write)();
     nameText_ = writer.nameMarkup();
-    return height;
+    const engine::Point end = writer.cursor();
+    return writer.finish(createMarketInfo(view, end.x, end.y));
 }
 
-float ItemDetail::createMaterialContent(engine::Node& canvas) {
-    return createContent(canvas);
+float ItemDetail::createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y) {
+    const float width = scroll.getContentSize().width;
+    const int fontSize = description::detailFontSize();
+    bool separatorPending = true;
+    const auto separate = [&] {
+        if (!separatorPending)
+            return;
+        separatorPending = false;
+        x = 0;
+        y = createLine(scroll, y) + description::kGap;
+    };
+    const auto labelLine = [&](const std::string& line) {
+        engine::LabelTTF* label = createLabel(line, x, y, rgb::kWhite);
+        scroll.addComponent(label);
+        x = 0;
+        y = description::bottomOf(*label) + description::kGap;
+    };
+    const auto priceLine = [&](const std::string& caption, int frame, uint32_t amount) {
+        qv::UICompoment* icon = createIconAndNum(frame, int32_t(amount), 0, 0, kPriceNumberX);
+        const float iconHeight = icon->getContentSize().height;
+        auto* words = TextShow::node(int(width), 0, qv::COLOR_BLACK);
+        words->setFont(fontSize, kGameFont);
+        words->setText(caption, rgb::kWhite, qv::TextAnchor::Left);
+        words->setLineContent();
+        words->setAnchorPoint({0, 0.5f});
+        words->setPosition(x, y + iconHeight * 0.5f);
+        scroll.addComponent(words);
+        x += words->getContentSize().width;
+        icon->setPosition(x, y);
+        scroll.addComponent(icon);
+        x = 0;
+        y = description::bottomOf(*icon) + description::kGap;
+    };
+    switch (context_) {
+    case ItemContext::AuctionOffer:
+    case ItemContext::OwnListing:
+        if (!market_.offer)
+            break;
+        separate();
+        labelLine(qv::stringFormat("{0%s}{1%s}", text(kSeller), market_.offer->sellerName));
+        priceLine(text(kOfferPrice), market_.offer->secondCurrency ? kSecondCurrency : kSilver,
+                  market_.offer->price);
+        break;
+    case ItemContext::SupplyQuote:
+        separate();
+        y += kMarketGap;
+        labelLine(qv::stringFormat("{0%s}{1%d}", text(kQuote), market_.supplyQuote));
+        labelLine(qv::stringFormat("{0%s}", text(kQuoteNote)));
+        break;
+    case ItemContext::OrderToSupply:
+        if (!market_.order)
+            break;
+        separate();
+        y += kMarketGap;
+        labelLine(qv::stringFormat("{0%s}{1%s}", text(kOrderedBy), market_.order->publisherName));
+        labelLine(qv::stringFormat("{0%s}{1%d}", text(kOrderQuantity), market_.order->quantity));
+        priceLine(text(kOrderUnitPrice), kSilver, market_.order->unitPrice);
+        break;
+    default:
+        break;
+    }
+    return y;
 }
 
 void ItemDetail::createSuit(float height) {
@@ -141,13 +263,11 @@ void ItemDetail::createSuit(float height) {
         return;
     pages->setEnableScrollX(true);
     layout_.show("but111", "but222");
-    const engine::Node* description = layout_.get("tz1");
-    const float lineWidth = description ? description->getContentSize().width : description::kLineWidth;
     if (auto* first = layout_.get("tz11")) {
-        writeSuitPage(*first,
+        writeSuitPage(*this, *first,
                       {qv::stringFormat("{0%s}({1%d}/{2%d})", equip->suitName, equip->suitOwned,
                                         int(equip->suitParts.size())),
-                       &equip->suitParts, &equip->suitEffects, lineWidth},
+                       &equip->suitParts, &equip->suitEffects},
                       height);
     }
     const bool wakeSet = equip->hasWake() && equip->wake->hasWakeSet();
@@ -158,10 +278,10 @@ void ItemDetail::createSuit(float height) {
     }
     const WAKE_INFO& wake = *equip->wake;
     if (auto* second = layout_.get("tz22")) {
-        writeSuitPage(*second,
+        writeSuitPage(*this, *second,
                       {qv::stringFormat("{0%s}({1%d}/{2%d})", wake.wakeSetName(), wake.wakeSetOwned(),
                                         wake.wakeSetSize()),
-                       nullptr, &wake.wakeSetEffects(), lineWidth},
+                       nullptr, &wake.wakeSetEffects()},
                       height);
     }
 }

@@ -89,6 +89,8 @@ ItemDetail* ItemDetail::roleBagAndEquipNodeWithCache(PropItemDisplay* item, Item
     if (!item)
         return nullptr;
     PropItemDetailInfoReponse* cached = item->getDetailInfo();
+    // Without a cached description it waits for one as the other factories do: shown at once with nothing
+    // to show, it would take every touch of the game until an answer that may never come.
     if (!cached)
         return roleBagAndEquipNode(item, context, isBag, fashion);
     auto* popUp = engine::create<ItemDetail>();

@@ -59,7 +59,11 @@ protected:
     std::vector<Shown> write(const PropItemDetailInfoReponse& detail, description::Facts facts = {}) {
         view_ = show(engine::create<ui::UIScrollViewExt>(uint16_t(395), uint16_t(368)));
         description::Writer writer(*view_, detail, facts);
-        height_ = detail.recipe ? writer.writeRecipe() : writer.writeItem();
+        if (detail.recipe)
+            writer.writeRecipe();
+        else
+            writer.writeItem();
+        height_ = writer.finish(writer.cursor().y);
         std::vector<Shown> lines;
         visit(*view_, [&](engine::Node& node) {
             if (auto* label = dynamic_cast<engine::LabelTTF*>(&node))

@@ -7,6 +7,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/GameMenu.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -278,6 +280,35 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
 }
 
+TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheFinger) {
+    engine::Ref<ItemDetail> popUp = openBagItem(kSunforgedBlade);
+    EQUIP_DETAIL& equip = *popUp->getDetail()->equip;
+    for (int line = 0; line < 30; ++line) {
+        equip.notes.push_back({"Forged in the sun's own fire, line " + std::to_string(line)});
+        equip.suitParts.push_back({"Sunforged piece " + std::to_string(line)});
+    }
+    popUp->show();
+    runFrames(2);
+    const LayoutView layout(popUp->getSurface());
+    const struct {
+        const char* canvas;
+        int viewTag;
+    } views[] = {{"tz1", 2}, {"tz11", 3}};
+    for (const auto& shown : views) {
+        SCOPED_TRACE(shown.canvas);
+        auto* view =
+            dynamic_cast<ui::UIScrollViewExt*>(layout.get(shown.canvas)->getChildByTag(shown.viewTag));
+        ASSERT_NE(view, nullptr);
+        const engine::Node* content = view->getPanContainer();
+        const float before = content->getPositionY();
+        const engine::Rect area = viewRect(*view);
+        drag({area.centre().x, area.centre().y + area.size.height * 0.4f},
+             {area.centre().x, area.centre().y - area.size.height * 0.4f});
+        runFor(2);
+        EXPECT_NE(content->getPositionY(), before) << "the end of the text can be read";
+    }
+}
+
 TEST_F(ItemDetailPopUp, AHurtHeroDrinksADraughtThatHealsItAndTheChangedStackClosesThePopUp) {
     // At full HP the draught would do nothing: the server keeps it and says why.
     engine::Ref<ItemDetail> full = openBagItem(kRedPotion);
@@ -485,14 +516,27 @@ TEST_F(ItemDetailPopUp, AnItemThatTheServerRemovesOrReplacesClosesItsPopUp) {
     EXPECT_TRUE(sword->getClosed());
     EXPECT_EQ(sword->getDisplay(), nullptr) << "the replaced record is not kept";
 
-    // A stack that only changes is described anew.
-    engine::Ref<ItemDetail> ore = openBagItem(kIronOre);
-    server.forgetRequests();
-    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
-    ASSERT_TRUE(runUntil([&] { return ore->getDetail()->count == 38; }));
-    EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
-    EXPECT_FALSE(ore->getClosed());
-    EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
+    // A stack that only changes is described anew, and asked for where it lies, in the bag, whichever of the
+    // bag's modes opened it: asked for as a worn slot, it would be described as what is worn there.
+    uint16_t left = 40;
+    engine::Ref<ItemDetail> ore;
+    for (const ItemContext context :
+         {ItemContext::BagBesideMail, ItemContext::ItemPicker, ItemContext::Bag}) {
+        SCOPED_TRACE(contextName(context));
+        ore = openBagItem(kIronOre, context);
+        server.forgetRequests();
+        server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kIronOre, 2); });
+        left -= 2;
+        ASSERT_TRUE(runUntil([&] { return ore->getDetail()->count == left; }));
+        EXPECT_EQ(server.next(0x2509).body.at(0), kIronOre);
+        EXPECT_FALSE(server.received(0x2808));
+        EXPECT_FALSE(ore->getClosed());
+        EXPECT_EQ(ore->getDisplay(), bagItem(kIronOre));
+        if (context != ItemContext::Bag) {
+            ore->setClosedEvent();
+            runFrames(2);
+        }
+    }
 
     // Once closed it asks for nothing more, though it lives until the next frame.
     ore->setClosedEvent();
@@ -1080,6 +1124,71 @@ TEST_F(ItemDetailMenu, AnInlayOrAPurchaseTriedAgainAfterARefusalStillEndsThePopU
     settle(auction);
     tryTwice(*auction, ItemFunction::BuyOffer, 0x4006, 0x4007);
     EXPECT_THAT(opener.heard, testing::Contains(std::pair<std::string, int32_t>("", 1)));
+}
+
+TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherContextsWithNone) {
+    const sample::Item ruby{.templateId = 301, .name = "Ruby", .kind = 3, .icon = 25};
+    const UnitId keeper = toUnitId(sample::makeId(sample::kNpcUnit, 104));
+    // The frame of "dongtai" that stands before the amount, and the amount.
+    const auto priceFrame = [&](const std::string& amount) -> std::optional<qv::Rectangle2D> {
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+            auto* icon = dynamic_cast<qv::UICompoment*>(label->getParent());
+            if (label->getString() == amount && icon && icon->getLayerRect())
+                return icon->getLayerRect()->region;
+        }
+        return std::nullopt;
+    };
+    const auto frameOf = [](int frame) { return UtilExt::getAtlasPicture("dongtai", frame)->region; };
+    const auto sameRect = [](const qv::Rectangle2D& a, const qv::Rectangle2D& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+
+    for (const bool second : {true, false}) {
+        auto offer = engine::makeRef<AuctionItemInfoReponse>();
+        offer->item = bagItem(kRuby);
+        offer->sellerName = "Tam";
+        offer->price = 345;
+        offer->secondCurrency = second;
+        server.replyTo(0x4010, describing(0x4011, ruby));
+        engine::Ref<ItemDetail> popUp(ItemDetail::marketNode(
+            keeper, UnitId(9), offer.get(), second ? ItemContext::AuctionOffer : ItemContext::OwnListing));
+        openScreen(popUp);
+        settle(popUp);
+        EXPECT_TRUE(showsText("Seller: Tam")) << second;
+        EXPECT_TRUE(showsText("Price: ")) << second;
+        const std::optional<qv::Rectangle2D> frame = priceFrame("345");
+        ASSERT_TRUE(frame) << second;
+        EXPECT_TRUE(sameRect(*frame, frameOf(second ? 32 : 2))) << "the currency of the offer, " << second;
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+
+    OrderFormItem order;
+    order.item = bagItem(kRuby);
+    order.publisherName = "Wren";
+    order.quantity = 7;
+    order.unitPrice = 40;
+    Packet orderDetail(0x400F);
+    orderDetail.u32(5).u32(0);
+    server.replyTo(0x400E, sample::writeDetail(orderDetail, ruby));
+    engine::Ref<ItemDetail> supply(
+        ItemDetail::supplyNode(keeper, UnitId(11), 301, order, ItemContext::OrderToSupply));
+    openScreen(supply);
+    settle(supply);
+    EXPECT_TRUE(showsText("Ordered by: Wren"));
+    EXPECT_TRUE(showsText("Wanted: 7"));
+    EXPECT_TRUE(showsText("Unit price: "));
+    ASSERT_TRUE(priceFrame("40"));
+    EXPECT_TRUE(sameRect(*priceFrame("40"), frameOf(2)));
+    supply->setClosedEvent();
+    runFrames(2);
+
+    server.replyTo(0x2B1E, describing(0x2B1F, ruby));
+    engine::Ref<ItemDetail> plain(ItemDetail::tempIdNode(301, ItemContext::ViewOnly));
+    openScreen(plain);
+    settle(plain);
+    for (const char* caption : {"Seller: ", "Price: ", "Quote: ", "Ordered by: ", "Wanted: ", "Unit price: "})
+        EXPECT_FALSE(showsText(caption)) << caption;
 }
 
 TEST_F(ItemDetailMenu, AMaterialsGemAndASupplyAreAnsweredWhateverTheResult) {

@@ -651,9 +651,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "material's detail from its three slots; it switches the touch of none of them, nor of its frame or its "
      "main root."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Scrolls, "hd1",
-     "The suit's pager is paged by the detail, which leaves its directions to the layout."},
+     "The detail turns the suit pager's sideways scrolling on or off for an item of a suit only; for any "
+     "other item, as the road's, it leaves the pager's directions to the layout."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Shown, "but0, but1",
      "The item detail copies its menu's button templates; what they show of themselves is the layout's."},
+    {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Shown, "tz, hd1, tz11, tz22, but111, but222",
+     "The detail shows its suit panel, with its pager and page buttons, beside an item of a suit; for any "
+     "other item, as the road's, it leaves the panel as the layout has it."},
+    {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Touch, "but111, but222",
+     "Beside an item that is of no suit, as the road's, the detail leaves the suit panel's page buttons, and "
+     "what they take of the taps, as the layout has them."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Touch,
      "(main root), totalcontainers, tz, tz1, tz11, tz22",
      "The detail's description and suit panels answer taps where the layout gives them touches."},
