@@ -217,7 +217,7 @@ void ShoppingItemList::showDetail(int index) {
         ItemDetail::shoppingNode(goods->contents.front().itemId, goods->goodsId, ItemContext::Mall);
     if (!detail)
         return;
-    detail->setShopPrice(uint16_t(goods->price));
+    detail->setShopPrice(goods->price);
     if (!hot)
         detail->setParabyte(goods->tryOn);
     detail->setClickListener(shop);
