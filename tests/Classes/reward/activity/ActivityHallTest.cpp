@@ -539,14 +539,6 @@ TEST_F(ActivityHall, WhatItSaysOfItsActivitiesHoldsWhereThePlayerLooks) {
     ASSERT_TRUE(tapText("World boss"));
     EXPECT_TRUE(described("0/1"));
     EXPECT_FALSE(described("No limit"));
-    // So are the battlefields' three battles a day, of which the hero has fought two; the list still opens.
-    // They stand further down, where the player drags the list.
-    const engine::Point lowest = findText("World boss")->rect.centre();
-    drag(lowest, {lowest.x, lowest.y - 280}, 0.2);
-    runFor(1);
-    ASSERT_TRUE(tapText("Battlefields"));
-    EXPECT_TRUE(described("2/3"));
-    EXPECT_FALSE(described("No limit"));
 
     // The festival's word names only what the player can find from here.
     join("Limited events");
@@ -554,6 +546,15 @@ TEST_F(ActivityHall, WhatItSaysOfItsActivitiesHoldsWhereThePlayerLooks) {
     EXPECT_EQ(confirmText(), "The Harvest festival is on: three harvest runs earn its first prize.");
     EXPECT_FALSE(view().isVisible("xianshi"));
     confirm();
+
+    // The battlefields' three battles a day are counted too, of which the hero has fought two, and their
+    // list still opens. They stand further down, where the player drags the list.
+    const engine::Point lowest = findText("World boss")->rect.centre();
+    drag(lowest, {lowest.x, lowest.y - 280}, 0.2);
+    runFor(1);
+    ASSERT_TRUE(tapText("Battlefields"));
+    EXPECT_TRUE(described("2/3"));
+    EXPECT_FALSE(described("No limit"));
 
     // Every board of the activity ranking lists its players, the wealth's the role by its purse.
     ASSERT_TRUE(tap("yunying"));
