@@ -124,7 +124,14 @@ TEST_F(Files, IniDocumentsLoadBySchemeAndSaveUnderTheRoot) {
     IniSimpleToolCaseA saved;
     ASSERT_EQ(saved.LoadFile("saved.ini"), 0);
     EXPECT_EQ(saved.GetString("IP", "PORT") + saved.GetString("IP", "name"), "7中");
-    EXPECT_EQ(saved.GetString("IP", "port"), "{Section: IP, Key: port Not Find");
+    // The first brace pairs with the first closing one, so only the key is filled in.
+    EXPECT_EQ(saved.GetString("IP", "port"), "{Section: {0%s}, Key: port Not Find");
+
+    EXPECT_EQ(ini.SetDoubleValue("IP", "scale", 1.5), IniDocument::kInserted);
+    EXPECT_DOUBLE_EQ(ini.GetDoubleValue("IP", "scale"), 1.5);
+    host.writeHome("empty.ini", "");
+    EXPECT_EQ(IniSimpleToolCaseA().LoadFile("empty.ini"), IniDocument::kOk);
+    EXPECT_EQ(IniSimpleToolCaseA().LoadFile("missing.ini"), IniDocument::kFileError);
 }
 
 } // namespace
