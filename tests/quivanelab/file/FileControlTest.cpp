@@ -23,12 +23,21 @@ TEST(SafePath, RefusesWhatLeavesItsRoot) {
 }
 
 TEST_F(Files, TheRootFollowsTheLocationUntilTheCardIsUsed) {
+    // A shipped folder of the same name does not make the writable one: files must still land in it.
     host.writeAsset("res/shipped", "x");
     ASSERT_TRUE(FileControl::setRootPath("res"));
     EXPECT_TRUE(fs::is_directory(host.home() / "res"));
+    EXPECT_EQ(FileControl::saveDataToFile("version.dat", "1", 1, false), 1u);
+    EXPECT_EQ(readFile(host.home() / "res/version.dat"), "1");
     EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "res/a/b");
 
     const ScopedUserLocation documents(eDirectoryLocation::Documents);
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "a/b");
+
+    // No card known: the root stays the engine's, never a folder at the top of the file system.
+    FileControl::setSDCardData(true, "", "");
+    EXPECT_FALSE(FileControl::setWriteablePathInSD("Tolvar"));
+    EXPECT_EQ(FileControl::getWriteablePathInSD(), "");
     EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "a/b");
 
     FileControl::setSDCardData(true, "/nowhere", host.home().string());
