@@ -124,7 +124,8 @@ std::vector<std::string> stringSplitBlank(std::string_view text, int maxPieces) 
 
 int stringToProperties(std::map<std::string, std::string>& properties, std::string_view text,
                        std::string_view separator) {
-    const std::vector<std::string> lines = stringSplit(text, "\n");
+    constexpr int kMaxLineBreaks = 134217727;
+    const std::vector<std::string> lines = stringSplit(text, "\n", kMaxLineBreaks);
     for (const std::string& line : lines) {
         const std::vector<std::string> pieces = stringSplit(line, separator, 2);
         if (pieces.size() != 2)

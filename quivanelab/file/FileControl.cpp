@@ -40,6 +40,7 @@ bool FileControl::init(std::string_view path, std::string_view mode, FileLocatio
                        bool createParents) {
     *this = FileControl();
     mode_ = mode;
+    location_ = location;
     if (location != FileLocation::Writable) {
         fullPath_ = engine::FileUtils::fullPathFromRelativePath(std::string(path));
         if (engine::FileUtils::isFileExistInAndroidZip(fullPath_)) {

@@ -147,6 +147,8 @@ private:
     uint32_t size_ = 0;
     std::string fullPath_;
     std::string mode_;
+    /// Where the file was asked for.
+    FileLocation location_ = FileLocation::Writable;
     bool truncated_ = false;
 };
 

@@ -124,8 +124,10 @@ void FileSystemReader::unloadAll() {
     usedSlots_ = 0;
     entries_.clear();
     entryCount_ = 0;
-    for (const auto& [path, stream] : std::exchange(streams_, {}))
+    for (const auto& [path, stream] : std::exchange(streams_, {})) {
+        stream->close();
         std::printf("FileSystem : [%s] unload!\n", path.c_str());
+    }
 }
 
 // The look-ups work out the name's hash before they take the lock, as it needs none.

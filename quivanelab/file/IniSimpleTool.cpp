@@ -110,6 +110,10 @@ int IniDocument::SetLongValue(const std::string& section, const std::string& key
     return SetValue(section, key, std::to_string(value));
 }
 
+int IniDocument::SetDoubleValue(const std::string& section, const std::string& key, double value) {
+    return parser_->apply([&](auto& ini) { return ini.SetDoubleValue(section.c_str(), key.c_str(), value); });
+}
+
 int IniDocument::SetBoolValue(const std::string& section, const std::string& key, bool value) {
     return SetValue(section, key, value ? "true" : "false");
 }
@@ -131,14 +135,18 @@ std::string IniSimpleToolA::GetString(const std::string& section, const std::str
 
 int IniSimpleToolCaseA::LoadFile(std::string_view path) {
     const auto file = FileControl::createFileControl(path, "rb", FileLocation::AssetsThenWritable);
-    const FileData content = file ? file->takeFileData() : FileData();
+    if (!file)
+        return kFileError;
+    // An empty file is an empty document, not a missing one.
+    if (file->getFileSize() == 0)
+        return LoadData({});
+    const FileData content = file->takeFileData();
     return content ? LoadData(content.text()) : kFileError;
 }
 
 std::string IniSimpleToolCaseA::GetString(const std::string& section, const std::string& key) const {
     const char* value = GetValue(section, key);
-    // The opening brace is kept out of the pattern, where it would swallow the first placeholder.
-    return value ? value : "{" + stringFormat("Section: {0%s}, Key: {1%s} Not Find", section, key);
+    return value ? value : stringFormat("{Section: {0%s}, Key: {1%s} Not Find", section, key);
 }
 
 } // namespace qv

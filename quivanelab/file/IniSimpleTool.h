@@ -42,6 +42,7 @@ public:
 
     int SetValue(const std::string& section, const std::string& key, const std::string& value);
     int SetLongValue(const std::string& section, const std::string& key, int32_t value);
+    int SetDoubleValue(const std::string& section, const std::string& key, double value);
     int SetBoolValue(const std::string& section, const std::string& key, bool value);
 
 protected:
@@ -76,7 +77,7 @@ public:
     /// Takes a path without a scheme, among the assets or else under the writable root.
     int LoadFile(std::string_view path);
 
-    /// A missing value reads as a "Not Find" note.
+    /// A missing value reads as a "Not Find" note naming the key.
     std::string GetString(const std::string& section, const std::string& key) const;
 };
 

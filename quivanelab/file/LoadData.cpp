@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLoaded = 1;
 constexpr int kMissing = -1;
+/// Past this many line breaks the rest of a text stays in its last line.
+constexpr int kMaxLineBreaks = 16777215;
 
 struct SchemePath {
     std::string_view scheme;
@@ -132,7 +134,7 @@ int loadAllTextLine(std::string_view path, std::vector<std::string>* lines) {
     const FileData file = loadData(path);
     if (file.length == 0)
         return kMissing;
-    *lines = stringSplit(file.text(), "\n");
+    *lines = stringSplit(file.text(), "\n", kMaxLineBreaks);
     return kLoaded;
 }
 

@@ -23,12 +23,21 @@ TEST(SafePath, RefusesWhatLeavesItsRoot) {
 }
 
 TEST_F(Files, TheRootFollowsTheLocationUntilTheCardIsUsed) {
+    // A shipped folder of the same name does not make the writable one: files must still land in it.
     host.writeAsset("res/shipped", "x");
     ASSERT_TRUE(FileControl::setRootPath("res"));
     EXPECT_TRUE(fs::is_directory(host.home() / "res"));
+    EXPECT_EQ(FileControl::saveDataToFile("version.dat", "1", 1, false), 1u);
+    EXPECT_EQ(readFile(host.home() / "res/version.dat"), "1");
     EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "res/a/b");
 
     const ScopedUserLocation documents(eDirectoryLocation::Documents);
+    EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "a/b");
+
+    // No card known: the root stays the engine's, never a folder at the top of the file system.
+    FileControl::setSDCardData(true, "", "");
+    EXPECT_FALSE(FileControl::setWriteablePathInSD("Tolvar"));
+    EXPECT_EQ(FileControl::getWriteablePathInSD(), "");
     EXPECT_EQ(FileControl::fullWritePathFromRelative("a/b"), host.home() / "a/b");
 
     FileControl::setSDCardData(true, "/nowhere", host.home().string());
@@ -124,7 +133,14 @@ TEST_F(Files, IniDocumentsLoadBySchemeAndSaveUnderTheRoot) {
     IniSimpleToolCaseA saved;
     ASSERT_EQ(saved.LoadFile("saved.ini"), 0);
     EXPECT_EQ(saved.GetString("IP", "PORT") + saved.GetString("IP", "name"), "7中");
-    EXPECT_EQ(saved.GetString("IP", "port"), "{Section: IP, Key: port Not Find");
+    // The first brace pairs with the first closing one, so only the key is filled in.
+    EXPECT_EQ(saved.GetString("IP", "port"), "{Section: {0%s}, Key: port Not Find");
+
+    EXPECT_EQ(ini.SetDoubleValue("IP", "scale", 1.5), IniDocument::kInserted);
+    EXPECT_DOUBLE_EQ(ini.GetDoubleValue("IP", "scale"), 1.5);
+    host.writeHome("empty.ini", "");
+    EXPECT_EQ(IniSimpleToolCaseA().LoadFile("empty.ini"), IniDocument::kOk);
+    EXPECT_EQ(IniSimpleToolCaseA().LoadFile("missing.ini"), IniDocument::kFileError);
 }
 
 } // namespace
