@@ -201,7 +201,7 @@ bool MyResourceManager::hasRoomFor(const ui::MyResInfo& info) const {
 }
 
 bool MyResourceManager::isIdle(const ui::MyResInfo& info, uint32_t frames) const {
-    return !info.isParticle && !info.inUse && frameCounter_ - info.lastRenderFrame > frames;
+    return !info.isParticle && frameCounter_ - info.lastRenderFrame > frames;
 }
 
 void MyResourceManager::unloadIdle(uint32_t levelLimit, uint32_t frames) {

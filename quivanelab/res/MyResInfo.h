@@ -7,10 +7,10 @@
 namespace ui {
 
 struct MyResInfo : qv::CellResource {
-    // Each of these three keeps the resource from being unloaded.
+    // Either keeps the resource from being unloaded. A frame animation holds the resource resident while it
+    // draws from it.
     bool resident = false;
     bool isParticle = false;
-    bool inUse = false; ///< Set while a frame animation draws from it.
 
     /// 0 to 100, the highest reported in this frame: the higher, the later it is unloaded and the sooner it
     /// comes back.

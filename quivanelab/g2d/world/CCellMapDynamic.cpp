@@ -8,11 +8,6 @@ namespace qv {
 
 namespace {
 
-// Between the two margins a texture keeps its state, so that walking to and fro loads nothing. They are the
-// node's inMargin and outMargin, fixed, since nothing changes them.
-constexpr uint32_t kInMargin = 1;
-constexpr uint32_t kOutMargin = 2;
-
 /// The camera has found its place after this many frames.
 constexpr uint32_t kSettlingFrames = 10;
 constexpr int kLoadPriority = 100;
@@ -102,8 +97,8 @@ void CCellMapDynamic::render(Graphics2D& g) {
 
 void CCellMapDynamic::draw() {
     if (framesDrawn_ > kSettlingFrames && manageTextures_) {
-        updateInBounds(kInMargin);
-        updateOutBounds(kOutMargin);
+        updateInBounds(inMargin_);
+        updateOutBounds(outMargin_);
     }
     Graphics2D g;
     render(g);

@@ -37,7 +37,11 @@ private:
 
     /// Each once, ascending.
     std::vector<int32_t> groundTiles_;
-    // The node's manageTextures, drawnCells and framesDrawn, with the house's trailing underscore.
+    // The node's inMargin, outMargin, manageTextures, drawnCells and framesDrawn, with the house's trailing
+    // underscore. Between the two margins, in cells, a texture keeps its state, so that walking to and fro
+    // loads nothing.
+    uint32_t inMargin_ = 1;
+    uint32_t outMargin_ = 2;
     bool manageTextures_ = true;
     int drawnCells_ = 0;
     uint32_t framesDrawn_ = 0;

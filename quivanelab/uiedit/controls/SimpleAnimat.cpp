@@ -30,7 +30,7 @@ SimpleAnimat::SimpleAnimat(qv::CSpriteMeta* sprite, qv::CellResource* resource, 
 
 SimpleAnimat::~SimpleAnimat() {
     if (auto* tracked = dynamic_cast<MyResInfo*>(getCellResource()))
-        tracked->inUse = false;
+        tracked->resident = false;
 }
 
 qv::CellResource* SimpleAnimat::getCellResource() {
@@ -157,7 +157,7 @@ void SimpleAnimat::visit() {
     if (auto* tracked = dynamic_cast<MyResInfo*>(getCellResource())) {
         ++tracked->renderTotal;
         ++tracked->renderThisFrame;
-        tracked->inUse = true;
+        tracked->resident = true;
         if (tracked->isUnload())
             tracked->reload();
     }

@@ -1,6 +1,7 @@
 #include "Classes/res/MyResourceManager.h"
 
 #include "quivanelab/g2d/world/CSpriteMeta.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/quivanelab/res/EditorTest.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/SampleContent.h"
@@ -56,7 +57,9 @@ TEST_F(MemoryStrategy, ReleasingSparesWhatIsProtectedImportantOrRecent) {
     manager.setResourceInfo(spared[0], true, 0, 0);
     manager.setResourceInfo(spared[0], false, 0, 0);
     spared[1]->isParticle = true;
-    spared[2]->inUse = true;
+    engine::Ref<ui::SimpleAnimat> animation = show(
+        ui::SimpleAnimat::createFromPathAndSrcId(&manager, manager.checkResouceExist(spared[2]), "blink"));
+    runFrame();
     manager.idle(1);
     manager.onRenderResource(spared[3]);
     manager.idle(30);
@@ -70,6 +73,12 @@ TEST_F(MemoryStrategy, ReleasingSparesWhatIsProtectedImportantOrRecent) {
     EXPECT_TRUE(important.isUnload());
     for (const ui::MyResInfo* info : spared)
         EXPECT_FALSE(info->isUnload()) << manager.checkResouceExist(info);
+
+    // An animation that ends no longer holds its resource.
+    animation->removeFromParent();
+    animation.reset();
+    manager.releaseRes(100);
+    EXPECT_TRUE(spared[2]->isUnload());
 }
 
 TEST_F(MemoryStrategy, ReleasedTexturesComeBackWhenTheyAreDrawnAndThereIsRoom) {

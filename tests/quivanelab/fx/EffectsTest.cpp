@@ -4,6 +4,8 @@
 #include "quivanelab/res/G2DStudio.h"
 #include "tests/quivanelab/res/EditorTest.h"
 
+#include <filesystem>
+
 namespace qv {
 namespace {
 
@@ -216,6 +218,21 @@ TEST_F(Effects, WhatCannotBeFoundIsReportedOrLeftOut) {
     EXPECT_THAT(host.messageBoxes(),
                 ElementsAre("Particle : Image not found " + folder + "2.xml : spark : blink : 5",
                             "Particle : Sprite not found " + folder + "3.xml : spark : lost : "));
+}
+
+TEST_F(Effects, ADefinitionIsReadOnceUntilTheProjectIsEmptied) {
+    const int id = writeEffect("");
+    qv_g2d::TEffect* effect = studio.createEffectMeta(id);
+    ASSERT_NE(effect, nullptr);
+    std::filesystem::remove(host.assets() /
+                            ("p/project.g2d.save/objects/teffect.obj/" + std::to_string(id) + ".xml"));
+    EXPECT_EQ(studio.createEffectMeta(id), effect);
+    ParticleSystem* first = studio.createEffect(id);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(studio.createEffect(id), first);
+
+    studio.destoryAll();
+    EXPECT_EQ(studio.createEffectMeta(id), nullptr);
 }
 
 TEST_F(Effects, ARunningEffectSurvivesTheEndOfItsResourceAndDefinition) {

@@ -133,6 +133,33 @@ TEST_F(WorldNodes, TheCameraStaysInsideTheMapAndOnlyItsCellsAreDrawn) {
     EXPECT_EQ(map->getCamera().width, 4800);
 }
 
+TEST_F(WorldNodes, ABlockTypeIsARectangleOnlyForTypeOneAndOnlyEightAreKept) {
+    CMapMeta meta(tiles, 32, 32, 1, 2, 2);
+    const std::tuple<int, int, CCD> cases[] = {{0, 1, CCD::createCDRect_2Point(3, 1, 2, 5, 6)},
+                                               {1, 0, CCD::createCDLine(3, 1, 2, 5, 6)},
+                                               {7, 2, CCD::createCDLine(3, 1, 2, 5, 6)}};
+    for (const auto& [index, type, shape] : cases) {
+        meta.defineBlockType(index, type, 3, 1, 2, 5, 6);
+        EXPECT_EQ(meta.blockTypes()[size_t(index)], shape) << index;
+    }
+    meta.defineBlockType(8, 1, 3, 1, 2, 5, 6);
+    meta.defineBlockType(-1, 1, 3, 1, 2, 5, 6);
+    EXPECT_EQ(meta.blockTypes()[2], CCD());
+}
+
+TEST_F(WorldNodes, TheBufferedMapOutlinesItsCameraInGreen) {
+    const auto meta = engine::makeRef<CMapMeta>(tiles, 32, 32, 1, 4, 4);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y)
+            meta->fillMapCell(0, x, y, 4, 0, 0);
+    }
+    show(engine::create<CCellMapBuffer>(meta.get(), 64.f, 48.f));
+    runFrame();
+    for (const auto& [x, y] : {std::pair{0, 0}, {32, 0}, {64, 24}, {64, 48}})
+        EXPECT_THAT(at(x, y), IsColor(kGreen)) << x << "," << y;
+    EXPECT_THAT(at(70, 52), IsColor(kBlack));
+}
+
 TEST_F(WorldNodes, TheDynamicMapKeepsOnlyTheTexturesAroundTheCamera) {
     constexpr int kColumns = 8;
     ImagesSet set(0, "strip");

@@ -226,5 +226,21 @@ TEST(OutputLoader, MakesNothingOfASetThatCannotBeUsed) {
         EXPECT_FALSE(loader->createMapFromSet(*set, nullptr)) << name;
 }
 
+TEST(WorldSet, ATerrainCellOutsideTheGridReadsAsBlankAndCannotBeCleared) {
+    WorldSet world;
+    world.gridXCount = 3;
+    world.gridYCount = 2;
+    world.resizeTerrain();
+    world.terrain = {{1, 2}, {3, 4}, {5, 6}};
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}}) {
+        EXPECT_EQ(world.getTerrainCell(x, y), -1) << x << "," << y;
+        world.setTerrainCell(x, y);
+    }
+    EXPECT_EQ(world.terrain, (std::vector<std::vector<int32_t>>{{1, 2}, {3, 4}, {5, 6}}));
+    world.setTerrainCell(2, 1);
+    EXPECT_EQ(world.getTerrainCell(2, 1), -1);
+    EXPECT_EQ(world.getTerrainCell(2, 0), 5);
+}
+
 } // namespace
 } // namespace qv

@@ -89,6 +89,27 @@ TEST_F(ResourceCache, FindsThePicturesOfEachStorageFormAndDrawsNothingOfAMissing
     EXPECT_EQ(resource.getImages("split")->getImageHeight(), 64);
 }
 
+TEST_F(ResourceCache, ALookUpByNameAloneTakesTheImageSetThatSortsFirst) {
+    std::string sets;
+    for (const char* images : {"b", "a"}) {
+        sets += std::string(R"(<images name=")") + images + R"(" size="0"/>)";
+        sets += std::string(R"(<sprite name="s" images_name=")") + images + R"("/>)";
+        sets += std::string(R"(<map name="m" images_name=")") + images +
+                R"(" xcount="1" ycount="1" cellw="8" cellh="8" layer_count="1"/>)";
+    }
+    host.writeAsset("two/o.xml", "<o><IMAGE_TYPE>png</IMAGE_TYPE><resource>" + sets + "</resource></o>");
+    CellResource& resource = *cache.addResource("res://two/o.xml", false);
+    for (const char* images : {"a", "b"}) {
+        ASSERT_NE(resource.getSpriteMeta(images, "s"), nullptr) << images;
+        ASSERT_NE(resource.getMapMeta(images, "m"), nullptr) << images;
+    }
+    EXPECT_EQ(resource.getSpriteMeta("s"), resource.getSpriteMeta("a", "s"));
+    EXPECT_EQ(resource.getMapMeta("m"), resource.getMapMeta("a", "m"));
+    EXPECT_EQ(resource.getSetSprite("s"), resource.getSetSprite("a", "s"));
+    EXPECT_EQ(resource.getSetMap("m")->imagesName, "a");
+    EXPECT_EQ(resource.getSpriteMeta("t"), nullptr);
+}
+
 TEST_F(ResourceCache, ABackgroundLoadLeavesTheUploadToTheFirstDraw) {
     const std::string path = writeResource();
     ResourceManager::Holder holder;
