@@ -136,9 +136,7 @@ void GameWorld::update(float seconds) {
     if (frame_ == 0)
         checkMemoryBudget();
     frame_ = (frame_ + 1) % kFramesPerBudgetCheck;
-    PublicConst* build = PublicConst::getInstance();
-    build->countMemeOnUsed();
-    checkMemory(build->getFreeMemory());
+    checkMemory();
 }
 
 void GameWorld::move(float seconds) {

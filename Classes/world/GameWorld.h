@@ -72,6 +72,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float seconds) override;
+    /// Moves the units, and the camera after the local player.
+    void move(float seconds);
 
     // Neither is ever null.
     GameMap* getMap() const { return map_; }
@@ -253,6 +255,8 @@ public:
     void timeOver(PopUpEvent event) override;
     void timeOverOf(const PopUpUI& box) override;
     void keyBackClicked() override;
+    /// The menu key does nothing on the map.
+    void keyMenuClicked() override {}
     void sendMicroblogSucceed() override;
     /// For the player who is aimed at.
     void createPlayerMenu();
@@ -309,6 +313,8 @@ public:
 
     // The memory guard: GameWorldMemory.cpp.
 
+    /// Reduces or restores the picture for the memory now free of the budget.
+    void checkMemory();
     /// Reduces or restores the picture for that many free MiB.
     void checkMemory(int32_t freeMemory);
     static void setEquipLimited(bool on);
@@ -316,7 +322,6 @@ public:
     static void setPetLimited(bool on);
 
 private:
-    void move(float seconds);
     void showDueResults(float seconds);
     void sendFirstRequests();
     /// The next leg of the walk under way, to the destination that the local player keeps.

@@ -75,6 +75,12 @@ void GameWorld::checkMemoryBudget() {
     layouts->setAutoReleseRes(mustRelease);
 }
 
+void GameWorld::checkMemory() {
+    PublicConst* build = PublicConst::getInstance();
+    build->countMemeOnUsed();
+    checkMemory(build->getFreeMemory());
+}
+
 void GameWorld::checkMemory(int32_t freeMemory) {
     if (freeMemory <= kTight) {
         setEquipLimited(true);

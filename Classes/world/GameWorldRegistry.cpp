@@ -85,6 +85,8 @@ void GameWorld::addToAllSprite(Unit* unit) {
 }
 
 void GameWorld::countDistance(Unit& unit) const {
+    if (!user_)
+        return;
     const engine::Point way = unit.getPosition() - user_->getPosition();
     unit.setDistance(std::hypot(way.x, way.y));
 }

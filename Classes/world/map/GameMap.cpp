@@ -12,6 +12,7 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/core/TaskManager.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -31,6 +32,7 @@ constexpr float kMarkerLabelY = -141;
 constexpr float kMarkerFontSize = 18;
 constexpr float kMarkerReleaseLevel = 100;
 constexpr Rgb kNeighbourNameColor = 0x00FFFF;
+constexpr unsigned kLoadPollMilliseconds = 1000;
 
 /// The texts of the other kinds of neighbour come before it.
 constexpr TextId kFirstNeighbourKind{TextFile::UtilExt, 190};
@@ -98,9 +100,11 @@ bool GameMap::loading(uint16_t sceneId, uint16_t worldId) {
     setScaleY(-1);
     setPosition(0, engine::Director::instance().getWinSize().height);
 
-    // The definitions are complete at once. A texture that is still being read is drawn when it arrives.
     auto* resource =
         static_cast<ui::MyResInfo*>(MyResourceManager::getInstance(true)->addResource(scenePath, true));
+    // The map cannot be drawn before the scene's pictures are read.
+    while (resource && !resource->isLoaded())
+        qv::TaskManager::getInstance()->sleep(kLoadPollMilliseconds);
     const qv::WorldSet* worldSet = resource ? resource->getSetWorld(editorName(worldId)) : nullptr;
     if (!worldSet) {
         engine::log("cannot load world %u of %s", unsigned(worldId), scenePath.c_str());
@@ -200,7 +204,7 @@ void GameMap::setCamera(Point centre) {
 }
 
 void GameMap::scaleMap(float scale) {
-    if (scale == getMapScale() || scale <= 0)
+    if (scale == getMapScale())
         return;
     setMapScale(scale);
     const engine::Size screen = UEEditDecode::getRealUsedScreenSize();

@@ -1,5 +1,6 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
@@ -63,6 +64,29 @@ TEST_F(WorldCombat, BattleValuesReachTheirFigures) {
                                      double(role.getMaxMP()), double(role.getLevel()),
                                      double(role.getMoveSpeed()), role.weaponSpeed}),
                 testing::ElementsAre(100, 101, 102, 103, 104, 105, 107));
+}
+
+TEST_F(WorldCombat, OnlyAHitLowersTheHpThatAutoFightCountsItself) {
+    userData().onHookActionStart(true);
+    // Held still, so that none of its own blows reaches the slime meanwhile.
+    userData().getOnHookAI()->stop(OnHookAI::kJoystick);
+    Monster& slime = *unit<Monster>(kSlime);
+    const struct {
+        uint8_t kind;
+        uint32_t value;
+        uint32_t hpAfter;
+    } records[] = {{DamagedData::kHit, 30, 70},          {DamagedData::kRecoveryHp, 30, 100},
+                   {DamagedData::kRecoveryMp, 30, 100},  {DamagedData::kStatus, 30, 100},
+                   {DamagedData::kOtherAmount, 30, 100}, {DamagedData::kHit, 100, 100}};
+    for (const auto& record : records) {
+        slime.setHP(100);
+        Packet damage = Packet(0x9106).id(kSlime).u8(record.kind).u32(record.value);
+        if (record.kind == DamagedData::kHit || record.kind == DamagedData::kRecoveryHp)
+            damage.u32(0);
+        push(damage);
+        EXPECT_EQ(slime.getHP(), record.hpAfter) << int(record.kind) << " of " << record.value;
+    }
+    userData().onHookActionStop(false);
 }
 
 TEST_F(WorldCombat, AnAttackerBecomesTheAimAndOnlyAPlayerDisplacesIt) {

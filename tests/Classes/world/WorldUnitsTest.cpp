@@ -92,6 +92,14 @@ TEST_F(WorldUnits, ASpawnThatCannotBeBuiltCreatesNothing) {
         server.push(packet);
     waitForReplies();
     EXPECT_EQ(world().getAllSprite().size(), before);
+
+    // The local player's own id going out of view would leave the map without its hero.
+    sample::Id own{};
+    std::copy_n(user().getUnitId()->getData(), own.size(), own.begin());
+    push(sample::leaveOf(own));
+    EXPECT_EQ(world().getAllSprite().size(), before);
+    EXPECT_EQ(world().getAllSprite().front(), &user());
+    EXPECT_TRUE(user().getParent());
 }
 
 TEST_F(WorldUnits, MonstersAndRobotsAreBuiltFromTheFirstRecordAtTheCentreOfTheirTile) {
