@@ -121,9 +121,6 @@ qv_uiedit::UEComponent* ManorFriendList::pageRow(const std::string& caption) con
         takeNoTouch(parts.find(kSelectionMark));
         parts.setChecked(kSelectionMark, false);
     }
-    for (const char* hidden : {kName, kHelpMark})
-        if (parts.has(hidden))
-            parts.hide(hidden);
     auto* label = uprightLabel(caption, kPageCaptionSize, kPageCaptionColour);
     label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));
     place(row, label, align::kCenter);
