@@ -68,6 +68,16 @@ TEST_F(ManorScreen, AFriendsFieldIsWateredInEveryState) {
     EXPECT_EQ(warningLine(), "These fields need no water now.");
 }
 
+TEST_F(ManorScreen, WithoutItsWateringAnimationAFriendsFieldStillShowsWhatTheWateringDid) {
+    loseFile("zhuangyuan.xml");
+    visit("Brenna");
+    ASSERT_TRUE(friends(1)->needHelp());
+    tap("t1");
+    waitForReplies();
+    EXPECT_FALSE(friends(1)->needHelp());
+    EXPECT_TRUE(runUntil([this] { return showsText("-5min"); }, 3));
+}
+
 TEST_F(ManorScreen, AFieldButtonTouchesTheFieldOfItsOwnUserTagOnly) {
     auto* button = LayoutView(manor().getSurface()).find("t4");
     ASSERT_NE(button, nullptr);
