@@ -575,10 +575,12 @@ void ManorUI::onWatered(NetPackage& package) {
         showError(watering.notice);
     int gained = 0;
     for (const auto& entry : watering.entries) {
+        auto* field = dynamic_cast<ManorFieldFriend*>(searchFieldWithID(entry.fieldId));
+        if (!field)
+            continue;
         const uint32_t exp = entry.earnedExp ? watering.expPerField : 0;
         gained += int(exp);
-        if (auto* field = dynamic_cast<ManorFieldFriend*>(searchFieldWithID(entry.fieldId)))
-            field->setWateringAnimeData(entry.secondsTakenOff, entry.animeId, exp);
+        field->setWateringAnimeData(entry.secondsTakenOff, entry.animeId, exp);
     }
     if (baseData_)
         watering.progress.applyTo(*baseData_);

@@ -224,7 +224,8 @@ void ManorField::showMoveNode(const std::string& text, uint32_t colour, float si
     const engine::Size room = getContentSize();
     label->setPosition(room.width / 2, room.height / 2);
     addChild(label);
-    // From the field's centre to just under the score, in whole points of the layout.
+    // From the field's centre to just under the score, in whole points. The field and the score lie in
+    // canvases of their own, so the way is measured between their places on the screen.
     engine::Point to{};
     if (score) {
         const engine::Point target = convertToNodeSpace(score->convertToWorldSpace({20, 0}));

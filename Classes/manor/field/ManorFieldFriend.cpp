@@ -45,6 +45,12 @@ void ManorFieldFriend::initDate(ui::UESurfaceNode* surface, const FriendFieldRec
     ManorField::initDate(surface);
 }
 
+void ManorFieldFriend::initDate(ui::UESurfaceNode* surface, NetPackage& package) {
+    const FriendFieldRecord record = FriendFieldRecord::read(package);
+    if (!package.truncated())
+        initDate(surface, record);
+}
+
 void ManorFieldFriend::updateFieldShow() {
     ManorField::updateFieldShow();
     switch (fieldState_) {

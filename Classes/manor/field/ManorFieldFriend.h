@@ -27,6 +27,8 @@ public:
     explicit ManorFieldFriend(uint32_t friendId) : friendId_(friendId) {}
 
     void initDate(ui::UESurfaceNode* surface, const FriendFieldRecord& record);
+    /// Reads its record whole first; a short one changes nothing.
+    void initDate(ui::UESurfaceNode* surface, NetPackage& package);
     void updateFieldShow() override;
     void touchEvent() override;
 

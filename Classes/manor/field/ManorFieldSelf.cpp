@@ -68,6 +68,12 @@ void ManorFieldSelf::initDate(ui::UESurfaceNode* surface, const OwnFieldRecord& 
     ManorField::initDate(surface);
 }
 
+void ManorFieldSelf::initDate(ui::UESurfaceNode* surface, NetPackage& package) {
+    const OwnFieldRecord record = OwnFieldRecord::read(package);
+    if (!package.truncated())
+        initDate(surface, record);
+}
+
 void ManorFieldSelf::startCountDown() {
     if (countingDown_)
         return;

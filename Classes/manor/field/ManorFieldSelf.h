@@ -27,6 +27,8 @@ public:
     ~ManorFieldSelf() override;
 
     void initDate(ui::UESurfaceNode* surface, const OwnFieldRecord& record);
+    /// Reads its record whole first; a short one changes nothing.
+    void initDate(ui::UESurfaceNode* surface, NetPackage& package);
     void updateFieldShow() override;
     void touchEvent() override;
 

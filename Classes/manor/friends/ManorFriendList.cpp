@@ -121,9 +121,6 @@ qv_uiedit::UEComponent* ManorFriendList::pageRow(const std::string& caption) con
         takeNoTouch(parts.find(kSelectionMark));
         parts.setChecked(kSelectionMark, false);
     }
-    for (const char* hidden : {kName, kHelpMark})
-        if (parts.has(hidden))
-            parts.hide(hidden);
     auto* label = uprightLabel(caption, kPageCaptionSize, kPageCaptionColour);
     label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));
     place(row, label, align::kCenter);
@@ -146,9 +143,7 @@ void ManorFriendList::updateListUI(int pageCount, int pageIndex, int count) {
     if (!list_)
         return;
     const engine::Size row = layout_.sizeOf(kRow);
-    // A page holds the friends that came, and at least one line, so that an empty page still pages.
-    const int lines = std::max(count, 1);
-    list_->initPageBufferList({row.width, float(lines) * row.height}, int(row.height), pageCount, 1, this);
+    list_->initPageBufferList({row.width, float(count) * row.height}, int(row.height), pageCount, 1, this);
     for (const ManorFriend_Item& entry : entries_)
         list_->addLineNode(ManorFriendListItem::node(entry, layout_));
     if (auto* pane = layout_.scrollView(kPane); pane && (count == 0 || draggingStopped_)) {

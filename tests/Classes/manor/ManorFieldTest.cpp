@@ -7,6 +7,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/manor/ManorScreen.h"
 
+#include <optional>
+
 namespace quivane {
 namespace {
 
@@ -66,6 +68,16 @@ TEST_F(ManorScreen, AFriendsFieldIsWateredInEveryState) {
     EXPECT_EQ(warningLine(), "These fields need no water now.");
 }
 
+TEST_F(ManorScreen, WithoutItsWateringAnimationAFriendsFieldStillShowsWhatTheWateringDid) {
+    loseFile("zhuangyuan.xml");
+    visit("Brenna");
+    ASSERT_TRUE(friends(1)->needHelp());
+    tap("t1");
+    waitForReplies();
+    EXPECT_FALSE(friends(1)->needHelp());
+    EXPECT_TRUE(runUntil([this] { return showsText("-5min"); }, 3));
+}
+
 TEST_F(ManorScreen, AFieldButtonTouchesTheFieldOfItsOwnUserTagOnly) {
     auto* button = LayoutView(manor().getSurface()).find("t4");
     ASSERT_NE(button, nullptr);
@@ -77,6 +89,28 @@ TEST_F(ManorScreen, AFieldButtonTouchesTheFieldOfItsOwnUserTagOnly) {
     tap("t4");
     waitForReplies();
     EXPECT_NE(ManorSeedSelect::getInstance(), nullptr);
+}
+
+// The score label and the fields lie in canvases of their own: the flight ends under the label as the screen
+// shows it, wherever the two canvases stand.
+TEST_F(ManorScreen, AFlyingScoreEndsJustUnderTheScoreLabel) {
+    const LayoutView layout(manor().getSurface());
+    auto* score = layout.find("xxxs");
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(score->getParent(), layout.find("zhuangyuan "));
+    const engine::Point aim = score->convertToWorldSpace({20, score->getContentSize().height + 10});
+    for (const uint8_t id : {1, 7}) {
+        ManorFieldSelf* field = own(id);
+        ASSERT_NE(field, nullptr) << int(id);
+        std::optional<engine::Point> end;
+        field->showMoveNode("+7", 0xffffff00, 20, [&end](engine::Node* label) {
+            end = label->getParent()->convertToWorldSpace(label->getPosition());
+            label->removeFromParent();
+        });
+        ASSERT_TRUE(runUntil([&end] { return end.has_value(); }, 2)) << int(id);
+        EXPECT_NEAR(end->x, aim.x, 1) << int(id);
+        EXPECT_NEAR(end->y, aim.y, 1) << int(id);
+    }
 }
 
 } // namespace

@@ -38,10 +38,30 @@ TEST_F(ManorRules, AnOwnFieldIsPlantedOnlyWithFlagOneAndLockedOnlyWithACondition
     } unplanted[] = {{"04 00 0000 00", ""}, {"06 00 0400 4c762e34 00", "Lv.4"}, {"07 02 0000 00", ""}};
     for (const auto& [hex, condition] : unplanted) {
         auto package = body(hex);
-        const OwnFieldRecord field = OwnFieldRecord::read(*package);
-        EXPECT_EQ(field.seed, nullptr) << hex;
-        EXPECT_EQ(field.openCondition, condition) << hex;
+        engine::Ref<ManorFieldSelf> field(ManorFieldSelf::create());
+        field->initDate(nullptr, *package);
+        EXPECT_FALSE(field->hasCroped()) << hex;
+        EXPECT_EQ(field->openCondition(), condition) << hex;
+        EXPECT_EQ(field->isOpened(), *condition == 0) << hex;
         EXPECT_EQ(package->remaining(), 0u) << hex;
+    }
+}
+
+TEST_F(ManorRules, AFriendsFieldWantsWaterOnlyWithFlagOneAndAShortRecordChangesNothing) {
+    const struct {
+        const char* hex;
+        uint8_t id;
+        bool needHelp;
+    } records[] = {{"02 02 17000000 01", 2, true},
+                   {"03 02 17000000 02", 3, false},
+                   {"04 01 00000000 00", 4, false},
+                   {"05 02 1700", 0, false}};
+    for (const auto& [hex, id, needHelp] : records) {
+        auto package = body(hex);
+        engine::Ref<ManorFieldFriend> field(ManorFieldFriend::create(2001));
+        field->initDate(nullptr, *package);
+        EXPECT_EQ(field->getFieldId(), id) << hex;
+        EXPECT_EQ(field->needHelp(), needHelp) << hex;
     }
 }
 

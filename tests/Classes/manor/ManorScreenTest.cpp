@@ -67,7 +67,7 @@ TEST_F(ManorScreen, ShowsTheOwnFieldsTheirCropsAndTheFigures) {
     const struct {
         const char* name;
         int16_t answer;
-    } crops[] = {{"t1", 1}, {"t3", 1}, {"t4", 0}, {"t6", 0}, {"t", 0}, {"t300", 0}};
+    } crops[] = {{"t1", 1}, {"t3", 1}, {"t4", 0}, {"t6", 0}, {"t", 0}, {"t300", 0}, {"t257", 0}};
     for (const auto& [name, answer] : crops)
         EXPECT_EQ(manor().checkHasCrop(name), answer) << name;
 }
@@ -271,13 +271,13 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     EXPECT_EQ(warningLine(), "These fields need no water now.");
 
     // A reply about another friend is read no further than the friend.
-    const auto watered = [](uint32_t friendId, const std::string& notice) {
+    const auto watered = [](uint32_t friendId, const std::string& notice, uint8_t fieldId = 2) {
         return test::Packet(0xD04A)
             .u32(friendId)
             .u32(5)
             .string(notice)
             .u8(1)
-            .u8(2)
+            .u8(fieldId)
             .u32(300)
             .u32(13)
             .u8(1)
@@ -303,6 +303,15 @@ TEST_F(ManorScreen, AFriendsManorIsVisitedPagedAndWatered) {
     EXPECT_EQ(server.next(0x630E).body, test::fromHex("d1070000 00"));
     EXPECT_EQ(warningLine(), "Watered after the page turned");
     EXPECT_EQ(textOf("level"), "Lv.9");
+    EXPECT_TRUE(showsText("+5"));
+    runFor(2);
+
+    // An entry for a field that the visit does not show is skipped, and so is its exp.
+    server.replyTo(0x630E, watered(2001, "Watered out of sight", 99));
+    tap("button3");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Watered out of sight");
+    EXPECT_FALSE(showsText("+5"));
     server.restore(0x630E);
     tap("upbutton");
     waitForReplies();

@@ -1055,6 +1055,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ManorSeedSelect", "zhuanyuan/ui_zhuangyuan2.gui.xml", LookKind::Touch, "(main root)",
      "The seed selection intercepts the whole window's touches itself and leaves the touch of its layout's "
      "top node as the layout has it."},
+    {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Shown, "f11",
+     "The manor's friend rows show their help mark \"f11\" exactly when the friend's fields want water; the "
+     "two page-turn rows, copies of the same row, leave theirs as the row has it."},
     {"ManorUI", "zhuanyuan/ui_zhuangyuan1.gui.xml", LookKind::Scrolls, "hygd",
      "The manor's friend list stops \"hygd\" moving on a page without friends and lets it move again on the "
      "next page with some; the pane's sideways direction has no step."},

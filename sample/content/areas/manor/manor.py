@@ -159,8 +159,8 @@ def friend_panel():
     x, y, w, h = SIDE
     row_template = canvas("f1",
                           tick("xz").at(4, 2),
-                          label("h1", "Friend", 16, art.PAPER, w=120, h=32).at(40, 2),
-                          image("f11", f"{FOLDER}drop.png", w=24, h=24).at(166, 6),
+                          label("h1", "", 16, art.PAPER, w=120, h=32).at(40, 2),
+                          image("f11", f"{FOLDER}drop.png", w=24, h=24, visible=False).at(166, 6),
                           w=w - 16, h=36, skin=SHADE, visible=False)
     return canvas("hykb",
                   label("", "Friends", 18, art.GOLD, "C_C", w=w - 16, h=26).at(8, 6),
