@@ -112,7 +112,12 @@ bool QVVipMainScene::init() {
     badge(kGiftBags, kVipBadge, kGiftBagsBadgeTag, kGiftBagsBadgeShift);
     badge("vip", kVipBadge, kLevelBadgeTag, 0);
     badge("yueka", kMonthCardBadge, kMonthCardBadgeTag, 0);
-    setButtonState();
+    layout_.setChecked("vip", true);
+    layout_.setChecked("tq", false);
+    for (const char* tab : {"vip", "tq"}) {
+        if (auto* toggle = layout_.find<ui::UEPToggleButton>(tab))
+            toggle->setSelectedTouchInvalid(true);
+    }
     for (size_t slot = 1; slot <= kLastSlot; ++slot)
         layout_.hide(numbered(kGiftSlot, int(slot)));
 
@@ -155,10 +160,6 @@ void QVVipMainScene::setButtonState() {
     layout_.setChecked("vip", true);
     layout_.setChecked("tq", false);
     layout_.setChecked("yueka", false);
-    for (const char* tab : {"vip", "tq"}) {
-        if (auto* toggle = layout_.find<ui::UEPToggleButton>(tab))
-            toggle->setSelectedTouchInvalid(true);
-    }
 }
 
 void QVVipMainScene::showLevelPage() {
@@ -221,8 +222,7 @@ void QVVipMainScene::onLevel(NetPackage& package) {
     setCurVIPDiamonds(levelReply_->vipDiamonds);
     setNextVIPDiamods(levelReply_->vipNextDiamonds);
     // The world has just set the browsed index to the level; at the highest, that level's lists are shown.
-    // At a highest level of 0 it stays at 0, where a step down would wrap to the 255th level.
-    if (getCurVIPLevel() == getMaxVIPLevel() && m_bVipIndex > 0)
+    if (getCurVIPLevel() == getMaxVIPLevel())
         --m_bVipIndex;
     drawAfterReceived();
     showProcessSchedule();

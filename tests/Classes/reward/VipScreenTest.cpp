@@ -119,6 +119,10 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
     EXPECT_EQ(VipState::m_bVipIndex, 0);
     EXPECT_FALSE(isShown("left"));
     EXPECT_EQ(textOf("lbtitle2"), "VIP 1 gifts");
+    // VIP 1 has two gifts: the slots that VIP 4's four filled show nothing of them under its title.
+    EXPECT_TRUE(isShown("lvnr6"));
+    EXPECT_FALSE(isShown("lvnr7"));
+    EXPECT_FALSE(isShown("lvnr8"));
 
     tap("lvnr6");
     waitForReplies();
