@@ -3,7 +3,6 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/hud/Badge.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -55,7 +54,6 @@ constexpr int kLevelBadgeTag = 10001;
 constexpr int kMonthCardBadgeTag = 10002;
 constexpr int kVipBadge = 6;
 constexpr int kMonthCardBadge = 7;
-constexpr float kBadgeY = -5;
 constexpr float kGiftBagsBadgeShift = 30;
 
 constexpr TextId kDiamondsMissing{TextFile::Vip, 2};
@@ -101,13 +99,9 @@ bool QVVipMainScene::init() {
     getSurface()->setTag(kLevelPageTag);
     layout_.hide(kGiftBags);
 
-    // Here a badge's right edge meets its tab's, or stands `shift` beyond it.
     const auto badge = [this](const char* tab, int kind, int tag, float shift) {
-        Layout::Component* button = layout_.find(tab);
-        if (engine::Node* hung = hangBadge(button, kind, kBadgeY, 1)) {
+        if (engine::Node* hung = hangVipTabBadge(layout_, tab, kind, 1, shift))
             hung->setTag(tag);
-            hung->setPositionX(button->getContentSize().width - hung->getContentSize().width + shift);
-        }
     };
     badge(kGiftBags, kVipBadge, kGiftBagsBadgeTag, kGiftBagsBadgeShift);
     badge("vip", kVipBadge, kLevelBadgeTag, 0);
