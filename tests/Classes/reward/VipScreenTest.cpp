@@ -331,11 +331,12 @@ TEST_F(VipScreen, APageWithoutItsLayoutOpensNothingAndTheLevelPageStays) {
 }
 
 TEST_F(VipScreen, TheFirstEntrysOwnLayoutShowsWhateverItsTopIsNamed) {
+    nestMainRoot("vip/ui_vip2_entry.gui.xml", "entrytop");
     tap("tq");
     waitForReplies();
     auto* entry = dynamic_cast<qv_uiedit::UEFileNode*>(tagged("gnwk", 0));
     ASSERT_TRUE(entry && entry->getContent());
-    LayoutView(entry).rename("root", "entrytop");
+    ASSERT_EQ(entry->getContent()->getName(), "entrytop");
     entry->getContent()->setVisible(false);
     push(Packet(0x5605).u8(1).u16(2).u16(2).u8(1).u16(1));
     EXPECT_TRUE(entry->getContent()->isVisible());
