@@ -4,7 +4,6 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
-#include "Classes/hud/Badge.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -23,7 +22,6 @@ constexpr char kCardsFrame[] = "yuekakuang";
 constexpr const char* kDescriptionPanes[] = {"huadong1", "huadong2"};
 constexpr char kItemAction[] = "item";
 constexpr int kItemCellTag = 10000;
-constexpr float kBadgeY = -5;
 
 constexpr TextId kExpired{TextFile::Warning, 216};
 
@@ -59,8 +57,8 @@ bool QVVipMonth::init() {
     if (auto* frame = layout_.get(kCardsFrame))
         frame->setEnableChildren(true);
     setButtonState();
-    hangBadge(layout_.find("vip"), 6, kBadgeY);
-    hangBadge(layout_.find("yueka"), 7, kBadgeY);
+    hangVipTabBadge(layout_, "vip", 6);
+    hangVipTabBadge(layout_, "yueka", 7);
 
     layout_.onTap("close", {this, &QVVipMonth::closeScreen});
     layout_.onTap("vip", {this, &QVVipMonth::backToLevelPage});

@@ -3,7 +3,6 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/hud/Badge.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -55,7 +54,6 @@ constexpr int kLevelBadgeTag = 10001;
 constexpr int kMonthCardBadgeTag = 10002;
 constexpr int kVipBadge = 6;
 constexpr int kMonthCardBadge = 7;
-constexpr float kBadgeY = -5;
 constexpr float kGiftBagsBadgeShift = 30;
 
 constexpr TextId kDiamondsMissing{TextFile::Vip, 2};
@@ -101,18 +99,19 @@ bool QVVipMainScene::init() {
     getSurface()->setTag(kLevelPageTag);
     layout_.hide(kGiftBags);
 
-    // Here a badge's right edge meets its tab's, or stands `shift` beyond it.
     const auto badge = [this](const char* tab, int kind, int tag, float shift) {
-        Layout::Component* button = layout_.find(tab);
-        if (engine::Node* hung = hangBadge(button, kind, kBadgeY, 1)) {
+        if (engine::Node* hung = hangVipTabBadge(layout_, tab, kind, 1, shift))
             hung->setTag(tag);
-            hung->setPositionX(button->getContentSize().width - hung->getContentSize().width + shift);
-        }
     };
     badge(kGiftBags, kVipBadge, kGiftBagsBadgeTag, kGiftBagsBadgeShift);
     badge("vip", kVipBadge, kLevelBadgeTag, 0);
     badge("yueka", kMonthCardBadge, kMonthCardBadgeTag, 0);
-    setButtonState();
+    layout_.setChecked("vip", true);
+    layout_.setChecked("tq", false);
+    for (const char* tab : {"vip", "tq"}) {
+        if (auto* toggle = layout_.find<ui::UEPToggleButton>(tab))
+            toggle->setSelectedTouchInvalid(true);
+    }
     for (size_t slot = 1; slot <= kLastSlot; ++slot)
         layout_.hide(numbered(kGiftSlot, int(slot)));
 
@@ -155,10 +154,6 @@ void QVVipMainScene::setButtonState() {
     layout_.setChecked("vip", true);
     layout_.setChecked("tq", false);
     layout_.setChecked("yueka", false);
-    for (const char* tab : {"vip", "tq"}) {
-        if (auto* toggle = layout_.find<ui::UEPToggleButton>(tab))
-            toggle->setSelectedTouchInvalid(true);
-    }
 }
 
 void QVVipMainScene::showLevelPage() {
@@ -221,8 +216,7 @@ void QVVipMainScene::onLevel(NetPackage& package) {
     setCurVIPDiamonds(levelReply_->vipDiamonds);
     setNextVIPDiamods(levelReply_->vipNextDiamonds);
     // The world has just set the browsed index to the level; at the highest, that level's lists are shown.
-    // At a highest level of 0 it stays at 0, where a step down would wrap to the 255th level.
-    if (getCurVIPLevel() == getMaxVIPLevel() && m_bVipIndex > 0)
+    if (getCurVIPLevel() == getMaxVIPLevel())
         --m_bVipIndex;
     drawAfterReceived();
     showProcessSchedule();

@@ -5,7 +5,6 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/hud/Badge.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/depot/NpcDepot.h"
@@ -26,6 +25,9 @@
 #include "engine/base/Create.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UEFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <limits>
@@ -45,7 +47,6 @@ constexpr int kLevelDigitWidth = 13;
 constexpr int kLevelDigitHeight = 17;
 /// Half an entry's height, and this, lie between two rows.
 constexpr float kRowGap = 10;
-constexpr float kBadgeY = -5;
 
 constexpr TextId kDepotNeedsVip{TextFile::Download, 23};
 constexpr TextId kOpensAtLevel{TextFile::Warning, 316};
@@ -84,9 +85,14 @@ bool QVVipPrivilege::init() {
         return false;
     layout_.surface()->setTag(kLayoutTag);
     layout_.hide(kFirstEntry, kSecondEntry);
-    markVipTab(layout_, VipPage::Privileges);
-    hangBadge(layout_.find("vip"), 6, kBadgeY);
-    hangBadge(layout_.find("yueka"), 7, kBadgeY);
+    layout_.setChecked("vip", false);
+    layout_.setChecked("tq", true);
+    for (const char* tab : {"vip", "tq"}) {
+        if (auto* toggle = layout_.find<ui::UEPToggleButton>(tab))
+            toggle->setSelectedTouchInvalid(true);
+    }
+    hangVipTabBadge(layout_, "vip", 6);
+    hangVipTabBadge(layout_, "yueka", 7);
 
     layout_.onTap("close", {this, &QVVipPrivilege::closeScreen});
     layout_.onTap("vip", {this, &QVVipPrivilege::backToLevelPage});
@@ -123,7 +129,9 @@ void QVVipPrivilege::drawPrivilegeEntry() {
     const auto leftX = float(int(first->getPositionX()));
     const auto rightX = float(int(second->getPositionX()));
     const auto top = float(int(first->getPositionY()));
-    LayoutView(first).show("root");
+    // The top node of the entry's own layout, whatever it is named.
+    if (auto* nested = dynamic_cast<qv_uiedit::UEFileNode*>(first); nested && nested->getContent())
+        nested->getContent()->setVisible(true);
 
     for (size_t index = 0; index < reply_->functions.size(); ++index) {
         const auto& function = reply_->functions[index];

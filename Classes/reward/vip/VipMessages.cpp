@@ -44,7 +44,7 @@ void QVVIPLevelResponse::read(NetPackage& package) {
 
 auto QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) -> GiftBagDetaild {
     return {.iconId = package.popU16(),
-            .claimable = package.popBool(),
+            .claimable = package.popU8(),
             .goodsId = package.popU32(),
             .name = package.popString()};
 }
@@ -56,7 +56,7 @@ void QVVIPGiftBagResponse::read(NetPackage& package) {
 auto QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package) -> PrivilegeFunctionDetaild {
     return {.functionType = package.popU16(),
             .pictureId = package.popU16(),
-            .open = package.popBool(),
+            .open = package.popU8(),
             .needLevel = package.popU16()};
 }
 

@@ -67,7 +67,7 @@ public:
         uint8_t count = 0;
         uint32_t goodsId = 0;
         uint8_t quality = 0;
-        uint8_t mark = 0; ///< 1 once it has been claimed.
+        uint8_t mark = 0; ///< 1: the level page marks the level's gifts.
     };
 
     QVVIPLevelResponse() : Response(msg::VipLevelReply) {}
@@ -93,7 +93,7 @@ public:
         static GiftBagDetaild read(NetPackage& package);
 
         uint16_t iconId = 0;
-        bool claimable = false;
+        uint8_t claimable = 0; ///< Not 0 while it can be claimed.
         uint32_t goodsId = 0;
         std::string name;
     };
@@ -111,7 +111,7 @@ public:
 
         uint16_t functionType = 0; ///< What it opens, and its icon.
         uint16_t pictureId = 0;
-        bool open = false;
+        uint8_t open = 0; ///< Not 0 where the player's level allows it.
         uint16_t needLevel = 0;
     };
 

@@ -2,6 +2,7 @@
 
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/Badge.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -13,6 +14,7 @@ constexpr int kTextBlockTag = 15;
 constexpr uint16_t kLineSpacing = 5;
 constexpr int kFontSize = 14;
 constexpr char kFontFace[] = "Arial";
+constexpr float kTabBadgeY = -5;
 constexpr const char* kTabs[] = {"vip", "tq", "yueka"};
 
 } // namespace
@@ -41,6 +43,14 @@ void markVipTab(const LayoutView& layout, VipPage page) {
         if (auto* toggle = layout.find<ui::UEPToggleButton>(kTabs[tab]))
             toggle->setSelectedTouchInvalid(true);
     }
+}
+
+engine::Node* hangVipTabBadge(const LayoutView& layout, const char* tab, int kind, int zOrder, float shift) {
+    engine::Node* button = layout.find(tab);
+    engine::Node* badge = hangBadge(button, kind, kTabBadgeY, zOrder);
+    if (badge)
+        badge->setPositionX(button->getContentSize().width - badge->getContentSize().width + shift);
+    return badge;
 }
 
 } // namespace quivane

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace qv {
 class UIScrollView;
 }
@@ -26,5 +30,10 @@ enum class VipPage { Level, Privileges, MonthCards };
 
 /// Puts that page's tab down and the other two up; the tab that is down ignores touches.
 void markVipTab(const LayoutView& layout, VipPage page);
+
+/// Hangs a badge of that kind on the tab at `zOrder`, 5 above its top, its right edge on the tab's or `shift`
+/// beyond it. Null without the tab.
+engine::Node* hangVipTabBadge(const LayoutView& layout, const char* tab, int kind, int zOrder = 0,
+                              float shift = 0);
 
 } // namespace quivane

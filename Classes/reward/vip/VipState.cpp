@@ -24,9 +24,9 @@ void VipState::updateVipInfo(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
-    curVIPLevel_ = reply.vipLevel;
-    curDiamonds_ = reply.vipDiamonds;
-    nextDiamonds_ = reply.vipNextDiamonds;
+    curVIPLevel = reply.vipLevel;
+    curDiamonds = reply.vipDiamonds;
+    nextDiamonds = reply.vipNextDiamonds;
     m_bVipIndex = reply.vipLevel;
 }
 
@@ -34,13 +34,13 @@ bool VipState::readVipChange(NetPackage& package) {
     const uint8_t maxLevel = package.popU8();
     const uint8_t level = package.popU8();
     const uint32_t diamonds = package.popU32();
-    const uint32_t nextDiamonds = package.popU32();
+    const uint32_t nextTotal = package.popU32();
     if (package.truncated())
         return false;
-    maxVIPLevel_ = maxLevel;
-    curVIPLevel_ = level;
-    curDiamonds_ = diamonds;
-    nextDiamonds_ = nextDiamonds;
+    setMaxVIPLevel(maxLevel);
+    setCurVIPLevel(level);
+    setCurVIPDiamonds(diamonds);
+    setNextVIPDiamods(nextTotal);
     MainController::userData->setCurVIP(level);
     return true;
 }

@@ -19,26 +19,26 @@ public:
     static bool readVipChange(NetPackage& package);
 
     /// 0 for none.
-    static int getCurVIPLevel() { return curVIPLevel_; }
-    static void setCurVIPLevel(uint8_t level) { curVIPLevel_ = level; }
-    static int getMaxVIPLevel() { return static_cast<int>(maxVIPLevel_); }
-    static void setMaxVIPLevel(uint32_t level) { maxVIPLevel_ = level; }
+    static int getCurVIPLevel() { return curVIPLevel; }
+    static void setCurVIPLevel(uint8_t level) { curVIPLevel = level; }
+    static int getMaxVIPLevel() { return static_cast<int>(maxVIPLevel); }
+    static void setMaxVIPLevel(uint32_t level) { maxVIPLevel = level; }
     /// The diamonds that count so far.
-    static uint32_t getCurVIPDiamonds() { return curDiamonds_; }
-    static void setCurVIPDiamonds(uint32_t diamonds) { curDiamonds_ = diamonds; }
+    static uint32_t getCurVIPDiamonds() { return curDiamonds; }
+    static void setCurVIPDiamonds(uint32_t diamonds) { curDiamonds = diamonds; }
     /// The total at which the next level is reached.
-    static uint32_t getNextVIPDiamods() { return nextDiamonds_; }
-    static void setNextVIPDiamods(uint32_t diamonds) { nextDiamonds_ = diamonds; }
+    static uint32_t getNextVIPDiamods() { return nextDiamonds; }
+    static void setNextVIPDiamods(uint32_t diamonds) { nextDiamonds = diamonds; }
 
     /// The level that the screen browses, less one.
     static inline uint8_t m_bVipIndex = 0;
     static inline bool isMainSceneClose = true;
 
 private:
-    static inline uint8_t curVIPLevel_ = 0;
-    static inline uint32_t maxVIPLevel_ = 0;
-    static inline uint32_t curDiamonds_ = 0;
-    static inline uint32_t nextDiamonds_ = 0;
+    static inline uint8_t curVIPLevel = 0;
+    static inline uint32_t maxVIPLevel = 0;
+    static inline uint32_t curDiamonds = 0;
+    static inline uint32_t nextDiamonds = 0;
 };
 
 } // namespace quivane

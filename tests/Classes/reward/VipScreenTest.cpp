@@ -7,6 +7,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/bag/BagController.h"
@@ -22,6 +23,7 @@
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UEFileNode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -119,6 +121,10 @@ TEST_F(VipScreen, TheLevelPageShowsTheStandingAndPagesThroughTheOtherLevels) {
     EXPECT_EQ(VipState::m_bVipIndex, 0);
     EXPECT_FALSE(isShown("left"));
     EXPECT_EQ(textOf("lbtitle2"), "VIP 1 gifts");
+    // VIP 1 has two gifts: the slots that VIP 4's four filled show nothing of them under its title.
+    EXPECT_TRUE(isShown("lvnr6"));
+    EXPECT_FALSE(isShown("lvnr7"));
+    EXPECT_FALSE(isShown("lvnr8"));
 
     tap("lvnr6");
     waitForReplies();
@@ -138,6 +144,34 @@ TEST_F(VipScreen, TheTabsBadgesEndAtTheirTabsRightEdgeAndTheGiftBagsThirtyBeyond
             << tab;
         EXPECT_FLOAT_EQ(badge->getPositionY(), -5) << tab;
     }
+}
+
+TEST_F(VipScreen, ThePanelsTabBadgesEndAtTheirTabsRightEdge) {
+    const auto badgesOf = [](engine::Node* panel, int layoutTag) {
+        ASSERT_TRUE(panel);
+        const LayoutView page(panel->getChildByTag(layoutTag));
+        for (const auto& [tab, kind] : {std::pair("vip", 6), std::pair("yueka", 7)}) {
+            const engine::Node* button = page.get(tab);
+            ASSERT_TRUE(button) << tab;
+            const BackLog* badge = nullptr;
+            for (engine::Node* child : button->getChildren()) {
+                if (auto* found = dynamic_cast<const BackLog*>(child))
+                    badge = found;
+            }
+            ASSERT_TRUE(badge) << tab;
+            EXPECT_FLOAT_EQ(badge->getPositionX(),
+                            button->getContentSize().width - badge->getContentSize().width)
+                << tab;
+            EXPECT_FLOAT_EQ(badge->getPositionY(), -5) << tab;
+            EXPECT_EQ(badge->getZOrder(), 0) << tab;
+        }
+    };
+    tap("tq");
+    waitForReplies();
+    badgesOf(QVVipPrivilege::getInstance(false), QVVipPrivilege::kLayoutTag);
+    tap("yueka");
+    waitForReplies();
+    badgesOf(QVVipMonth::getInstance(false), QVVipMonth::kLayoutTag);
 }
 
 TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
@@ -294,6 +328,18 @@ TEST_F(VipScreen, APageWithoutItsLayoutOpensNothingAndTheLevelPageStays) {
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
     EXPECT_EQ(QVVipMonth::getInstance(false), nullptr);
     EXPECT_EQ(QVVipGiftBag::getInstance(false), nullptr);
+}
+
+TEST_F(VipScreen, TheFirstEntrysOwnLayoutShowsWhateverItsTopIsNamed) {
+    nestMainRoot("vip/ui_vip2_entry.gui.xml", "entrytop");
+    tap("tq");
+    waitForReplies();
+    auto* entry = dynamic_cast<qv_uiedit::UEFileNode*>(tagged("gnwk", 0));
+    ASSERT_TRUE(entry && entry->getContent());
+    ASSERT_EQ(entry->getContent()->getName(), "entrytop");
+    entry->getContent()->setVisible(false);
+    push(Packet(0x5605).u8(1).u16(2).u16(2).u8(1).u16(1));
+    EXPECT_TRUE(entry->getContent()->isVisible());
 }
 
 TEST_F(VipScreen, AStoreEditionLeavesTheExchangesPlaceEmptyAndTheWarehouseNeedsAVipLevel) {
