@@ -311,13 +311,14 @@ void LegionOP::HandleQuit(NetPackage& package) {
 void LegionOP::Disband(const UnitId* npc) {
     ReSetData();
     remember(npc);
+    // The answer disbands the guild that the player was asked about, at the NPC of the question, whatever
+    // a push or another operation has changed while the box waited.
+    const UserData* user = MainController::userData.get();
+    const UnitId guild = user && user->legionId ? *user->legionId : UnitId();
+    const UnitId at = npc_ ? *npc_ : UnitId();
     boxes_.ask(
         LegionHelp::LHGetText(kReallyDisband),
-        [this] {
-            const UserData* user = MainController::userData.get();
-            const UnitId guild = user && user->legionId ? *user->legionId : UnitId();
-            SendHandler::sendMessage(LDisbandRequest(npc_ ? *npc_ : UnitId(), guild));
-        },
+        [at, guild] { SendHandler::sendMessage(LDisbandRequest(at, guild)); },
         [] { GameSetData::getInstance()->setCheck(false); });
 }
 

@@ -50,7 +50,11 @@ bool LegionAddContribute::init() {
     layout_.onTap("close", {this, &LegionAddContribute::close});
     replies_.on(msg::LPreAddContributeReply, {this, &LegionAddContribute::HandlePreAddContribute});
     replies_.on(msg::LAddContributeReply, {this, &LegionAddContribute::HandleAddContribute});
+    keypadMode_ = kNoKeypad;
     PreAddContribute();
+    firstAmount_ = 0;
+    secondAmount_ = 0;
+    moneyAmount_ = 0;
     for (const char* label : {"sr", "sr1", "sr2"})
         layout_.setText(label, "0");
     return true;

@@ -49,9 +49,10 @@ private:
     int32_t firstLimit_ = 0;
     int32_t secondLimit_ = 0;
     int32_t moneyLimit_ = 0;
-    int32_t firstAmount_ = 0;
-    int32_t secondAmount_ = 0;
-    int32_t moneyAmount_ = 0;
+    /// Not chosen yet until `init`, which makes them 0.
+    int32_t firstAmount_ = -1;
+    int32_t secondAmount_ = -1;
+    int32_t moneyAmount_ = -1;
 };
 
 } // namespace quivane

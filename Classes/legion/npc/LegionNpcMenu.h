@@ -4,10 +4,12 @@
 // player's position offers (the guild list, founding, the declaration, leaving). It rebuilds them as the
 // player's guild changes.
 
+#include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/legion/ILegionUIHandler.h"
+#include "Classes/net/NetListeners.h"
 #include "Classes/unit/UnitId.h"
 #include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -21,6 +23,8 @@ class Npc;
 class NpcMenu;
 
 class LegionNpcMenu : public ui::UIComponent,
+                      public NetPackageListener,
+                      public CloseChildListner,
                       public ILegionUIHandler,
                       public OpenInstance<LegionNpcMenu, Opens::OnCall> {
 public:
@@ -33,6 +37,9 @@ public:
 
     bool init(NpcMenu* menu, Npc* npc, LegionNotifyCenter* centre);
     void onUIHandler(_LegionUIType type, int value) override;
+    /// The dialog waits for no reply of its own, and no page closes over it.
+    void onReceived(NetPackage&) override {}
+    void closed(void*) override {}
 
     /// The entries on offer, by their numbers 0 to 3.
     const std::vector<int>& entries() const { return entries_; }

@@ -176,6 +176,24 @@ TEST_F(GuildManager, LeavingAsksFirstAndIsOfferedOnlyToMembers) {
     EXPECT_FALSE(userData().legionId.has_value());
 }
 
+TEST_F(GuildManager, DisbandingSendsTheGuildAndTheNpcThatItsBoxAskedAbout) {
+    server.replyTo(0x38FC, {});
+    push(ownRecord(kGuild, "Oakmen", 0, 0xFF));
+    const sample::Id keeper = sample::makeId(7, 9);
+    const UnitId keeperId = toUnitId(keeper);
+    manager().DisbandItem(&keeperId);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("Disband your guild?"));
+    // While the box waits, the player's record moves to another guild.
+    push(Packet(0x38F6).id(sample::makeId(7, 43)).string("Ashguard").u8(0).u16(0xFF).u8(2).u8(1));
+    ASSERT_EQ(userData().legionName, "Ashguard");
+    server.forgetRequests();
+    confirm();
+    sample::Request disband = server.next(0x3808);
+    EXPECT_EQ(disband.id(), keeper);
+    EXPECT_EQ(disband.id(), kGuild) << "the guild of the question";
+}
+
 TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
     GameSetData::getInstance()->setLegion(false, false);
     manager().LM_LegionInfo();

@@ -933,7 +933,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "layout's visibility.",
      "LegionCreate"},
     {"LegionNpcMenu", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
-     "The guild NPC's figure is drawn into the menu's picture canvas, which takes no touch step.",
+     "The guild NPC's dialog puts each entry's marker picture into its canvas \"b2\" and sets no touch on "
+     "it; "
+     "the entry and its button take the touches.",
      "LegionCreate"},
     {"LegionNpcMenu", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
      "The guild NPC's menu acts on its rows only; the text, flower and PvP canvases and the window have no "

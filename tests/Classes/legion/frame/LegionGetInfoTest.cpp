@@ -65,13 +65,17 @@ protected:
         runFrames(2);
     }
 
-    void giveOnKeypad(const std::string& button, const std::string& digits) {
+    /// The number that the keypad opened at.
+    uint32_t giveOnKeypad(const std::string& button, const std::string& digits) {
         tap(button);
         runFrames(2);
+        const NumInput* keypad = findNode<NumInput>();
+        const uint32_t start = keypad ? keypad->getNum() : UINT32_MAX;
         for (const char digit : digits)
             tap(std::string(1, digit));
         tap("enter");
         runFrames(2);
+        return start;
     }
 
     uint8_t position = 0;
@@ -350,9 +354,9 @@ TEST_F(GuildFrame, ContributionsArePickedWithinTheirLimitsAndMoneyIsConfirmed) {
 
     tap("gx");
     EXPECT_EQ(warningLine(), "You have no iron ore to give today.");
-    giveOnKeypad("gx1", "9");
+    EXPECT_EQ(giveOnKeypad("gx1", "9"), 5u) << "the keypad starts at the limit";
     EXPECT_EQ(textOf("sr1"), "5") << "cut to the limit";
-    giveOnKeypad("gx2", "250");
+    EXPECT_EQ(giveOnKeypad("gx2", "250"), 1u) << "and for money at one";
     EXPECT_EQ(textOf("sr2"), "100") << "cut to the money limit";
 
     tap("qd");

@@ -3,6 +3,7 @@
 
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/list/LegionTable.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -114,6 +115,61 @@ TEST_F(LeaderAtGuildNpc, TheEntriesFollowThePositionAsItChanges) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "Your guild is disbanded.");
     EXPECT_THAT(dialog->entries(), ElementsAre(LegionManager::kGuildList, LegionManager::kFound));
+}
+
+TEST_F(LeaderAtGuildNpc, ARebuildClipsTheWordsAndLetsEachEntryAndItsButtonTakeTouches) {
+    LegionNpcMenu* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    // The contrary of the sample's layout: words that do not clip, and an entry template that takes no touch,
+    // whose button takes none either and is clipped by its parent.
+    LayoutView::Component* words = nullptr;
+    LayoutView::Component* entry = nullptr;
+    for (auto* component : findAll<LayoutView::Component>()) {
+        if (!dialog->findChildRecursion(component))
+            continue;
+        if (component->getName() == "neirong")
+            words = component;
+        if (component->getName() == "1" && !component->isVisible())
+            entry = component;
+    }
+    ASSERT_TRUE(words && entry);
+    LayoutView::Component* button = LayoutView(entry).get("b1");
+    ASSERT_NE(button, nullptr);
+    auto* holder = dynamic_cast<LayoutView::Component*>(button->getParent());
+    ASSERT_NE(holder, nullptr);
+    words->setClipBounds(false);
+    entry->setEnable(false);
+    button->setEnable(false);
+    holder->setClipBounds(true);
+
+    push(Packet(0xD060).u8(0).u32(0));
+    waitForReplies();
+    EXPECT_TRUE(words->isClipBounds());
+    std::vector<int> tags;
+    for (const Widget& shown : widgets()) {
+        if (shown.name != "question" || !dialog->findChildRecursion(shown.node))
+            continue;
+        auto* copy = dynamic_cast<LayoutView::Component*>(shown.node);
+        ASSERT_NE(copy, nullptr);
+        // The copy of the template "1" that holds the button.
+        LayoutView::Component* copiedEntry = nullptr;
+        for (engine::Node* up = copy->getParent(); up && !copiedEntry; up = up->getParent()) {
+            if (auto* component = dynamic_cast<LayoutView::Component*>(up);
+                component && component->getName() == "1")
+                copiedEntry = component;
+        }
+        ASSERT_NE(copiedEntry, nullptr);
+        EXPECT_EQ(copiedEntry->getTag(), copy->getTag());
+        tags.push_back(copy->getTag());
+        EXPECT_TRUE(copy->isEnable());
+        EXPECT_TRUE(copiedEntry->isEnable());
+        auto* parent = dynamic_cast<LayoutView::Component*>(copy->getParent());
+        EXPECT_TRUE(parent && !parent->isClipBounds());
+        EXPECT_EQ(copy->getHeigh(), copiedEntry->getHeigh()) << "the button is as tall as its entry";
+    }
+    EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 12, 13));
+    ASSERT_TRUE(tapText("Guild declaration"));
+    EXPECT_TRUE(server.received(0x38FA));
 }
 
 TEST_F(LeaderAtGuildNpc, ARefusedDeclarationLeavesTheDialogHiddenAndTheWorldAtHand) {
