@@ -206,13 +206,15 @@ TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteO
         uint8_t quality;
         uint8_t refine;
         uint8_t marker;
-        std::vector<TextRun> runs;
+        std::string markup;
     };
     const std::vector<Case> cases{
-        {ItemKind::Equipment, 2, 3, 1, {{"+3", 0x63FF02}, {"A <b>", 0x3D84DC}, {"(needs repair)", 0xFF0000}}},
-        {ItemKind::Equipment, 4, 0, 0, {{"A <b>", 0xF19C9F}}},
-        {ItemKind::Gem, 0, 3, 1, {{"A <b>", 0xFFFFFF}}},
-        {ItemKind::Equipment, 9, 0, 2, {{"A <b>", 0xFFFFFF}}},
+        {ItemKind::Equipment, 2, 3, 1,
+         "<f size=\"18\" color=\"FF3D84DC\"><f color=\"ff63ff02\">+3</f><f>A &lt;b&gt;</f>"
+         "<f color=\"ffff0000\">(needs repair)</f></f>"},
+        {ItemKind::Equipment, 4, 0, 0, "<f size=\"18\" color=\"FFF19C9F\"><f>A &lt;b&gt;</f></f>"},
+        {ItemKind::Gem, 0, 3, 1, "<f size=\"18\" color=\"FFFFFFFF\"><f>A &lt;b&gt;</f></f>"},
+        {ItemKind::Equipment, 9, 0, 2, "<f size=\"18\" color=\"FFFFFFFF\"><f>A &lt;b&gt;</f></f>"},
     };
     for (const Case& each : cases) {
         AuctionItemInfoReponse listing;
@@ -222,7 +224,7 @@ TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteO
         listing.item->quality = each.quality;
         listing.refineLevel = each.refine;
         listing.marker = each.marker;
-        EXPECT_EQ(listingNameRuns(listing), each.runs) << int(each.quality);
+        EXPECT_EQ(listingNameMarkup(listing), each.markup) << int(each.quality);
     }
 }
 
