@@ -251,8 +251,8 @@ void NpcMarket::listen() {
     for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
         search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
     search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
-    search_.onTap("p1", {this, &NpcMarket::previousSearchPage});
-    search_.onTap("p2", {this, &NpcMarket::nextSearchPage});
+    search_.onTap("p1", {this, &NpcMarket::previousSearchButton});
+    search_.onTap("p2", {this, &NpcMarket::nextSearchButton});
     for (int column = 1; column <= kSortColumns; ++column)
         search_.onTap(numbered("sbq", column), [this, column] { sortBy(column); });
     resultRows_.onRecord({this, &NpcMarket::openResult});
@@ -478,10 +478,22 @@ void NpcMarket::previousSearchPage() {
 }
 
 void NpcMarket::nextSearchPage() {
-    // Only while a page follows the one shown, as the list's own next row is drawn: an index below the
-    // count alone would let the last page ask for one past it and show its own rows again.
-    if (searchPage_.hasNext())
+    if (searchPage_.index < searchPage_.count)
         askSearchPage(searchPage_.index + 1);
+}
+
+void NpcMarket::previousSearchButton() {
+    if (searchPage_.index == 0)
+        return;
+    --searchPage_.index;
+    doSearch();
+}
+
+void NpcMarket::nextSearchButton() {
+    if (searchPage_.index >= searchPage_.count)
+        return;
+    ++searchPage_.index;
+    doSearch();
 }
 
 void NpcMarket::openResult(size_t index) {
@@ -581,8 +593,6 @@ void NpcMarket::onSettings(NetPackage& package) {
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
         if (package.getResult() == kSearchEmptied) {
-            // The emptied list is that search's, and the paging that follows is its kind's.
-            quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
             refreshSearchList();

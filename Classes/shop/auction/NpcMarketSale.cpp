@@ -49,9 +49,7 @@ void NpcMarket::setsupplyID(uint32_t value) {
         return;
     if (value == kFindListings) {
         showNetWait();
-        // The look-up keeps the sort that the column arrows show, as its later pages and its refresh after a
-        // purchase do: unsorted, its first page would contradict the arrow over it.
-        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
+        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, 0);
         return;
     }
     if (value != kSellChosen)

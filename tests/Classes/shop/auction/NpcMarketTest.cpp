@@ -464,12 +464,15 @@ TEST_F(Market, PagesByItsRowsAndButtonsOnlyWhereThereIsAPage) {
     EXPECT_EQ(last.front().root()->getTag(), PagedRows::kPreviousTag);
     EXPECT_NE(last.back().root()->getTag(), PagedRows::kNextTag) << "the fourth page is the last";
     saveScreenshot("market_last_page");
-    tap("p2");
-    runFor(0.5);
-    EXPECT_FALSE(server.received(0x4004));
 
     tapRow(searchPage(), 0);
     EXPECT_EQ(nextSearch().page, 2u);
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(nextSearch().page, 3u);
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(nextSearch().page, 4u) << "the button asks while the page is below the count";
 }
 
 TEST_F(Market, ItsFrameAndListPagesTakeTouchesAsItSetsThemOverEitherBuildOfItsLayouts) {
@@ -524,6 +527,18 @@ TEST_F(Market, CloseHidesTheSaleFormThenTheBagThenTheMarket) {
     runFor(0.2);
     EXPECT_FALSE(findNode<NpcMarket>());
     EXPECT_FALSE(NpcMarket::display()) << "the next visit chooses its item afresh";
+}
+
+TEST_F(Market, TheMarketTabTakesAwayTheBagThatLiesOverTheListings) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    ASSERT_TRUE(shown("paimai/paimai3.gui.xml"));
+    tap("title1");
+    waitForReplies();
+    EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
 }
 
 TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
@@ -665,7 +680,7 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     EXPECT_EQ(asked.u32(), 301u);
     EXPECT_EQ(asked.u32(), 0u);
     asked.u8();
-    EXPECT_EQ(asked.u8(), 4) << "the look-up keeps the sort that the level column's arrow shows";
+    EXPECT_EQ(asked.u8(), 0) << "the look-up asks its first page unsorted";
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
@@ -712,7 +727,8 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     tap("title1");
     waitForReplies();
     server.forgetRequests();
-    tap("p2");
+    ASSERT_EQ(rows(searchPage()).back().root()->getTag(), PagedRows::kNextTag);
+    tapRow(searchPage(), rows(searchPage()).size() - 1);
     EXPECT_EQ(nextSearch().page, 1u);
     EXPECT_FALSE(server.received(0x4023));
 }
