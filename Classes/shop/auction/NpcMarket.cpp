@@ -563,8 +563,7 @@ void NpcMarket::previousListingsPage() {
 }
 
 void NpcMarket::nextListingsPage() {
-    // As the search's next page: only while a page follows the one shown, or the last page asks past itself.
-    if (!PageFigures{listingsIndex_, listingsCount_}.hasNext())
+    if (listingsIndex_ >= listingsCount_)
         return;
     ++listingsIndex_;
     askListings();

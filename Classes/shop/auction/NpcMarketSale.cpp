@@ -137,8 +137,7 @@ void NpcMarket::showSaleItem() {
 void NpcMarket::confirmSale() {
     if (!chosen)
         return;
-    // No count at all and a count of none are the same missing quantity, and nothing is asked of the market.
-    if (!countEntry_ || *countEntry_ == 0)
+    if (!countEntry_)
         return showError(kCountFirst);
     if (!priceEntry_)
         return showError(kPriceFirst);
@@ -149,9 +148,6 @@ void NpcMarket::confirmSale() {
 void NpcMarket::sellAtOnce() {
     if (!chosen || searchShown())
         return;
-    // A sale of none is the missing count of the form's own button, not a request the market must refuse.
-    if (saleCount_ == 0)
-        return showError(kCountFirst);
     showNetWait();
     SendHandler::auctionOnSale(npcId, chosen->unitId, saleCount_, priceEntry_.value_or(0), kListedFlag);
 }

@@ -625,7 +625,7 @@ TEST_F(Market, AChosenItemIsSoldAtOnceForItsCountAndTheTypedPrice) {
     EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
 }
 
-TEST_F(Market, ADraggedItemIsCountedWholeAndACountOfNoneIsNotSent) {
+TEST_F(Market, ADraggedItemIsCountedWholeAndTheTypedCountIsTheOneSold) {
     openMarket();
     openBag();
     drag(viewRect(bagCell(kGlaiveSlot)).centre(), centreOf("shoumai"), kLongTap);
@@ -640,16 +640,19 @@ TEST_F(Market, ADraggedItemIsCountedWholeAndACountOfNoneIsNotSent) {
     }
 
     tap("close");
+    const UnitId rubies = bag().getPropItemDisplay(kRubySlot)->unitId;
     drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
     typeOnKeypad("0");
     EXPECT_EQ(entry("jsslsr")->getString(), "0");
     EXPECT_EQ(entry("jszjsr")->getString(), "450");
+    // The count is the market's to refuse.
     for (const char* button : {"bt4", "bt1"}) {
         tap(button);
-        EXPECT_EQ(warningLine(), "Enter how many to sell first.") << button;
+        EXPECT_EQ(server.next(0x4000).body,
+                  Packet(0).id({}).bytes(std::span(rubies.getData(), 8)).u16(0).u32(450).u8(0).body)
+            << button;
+        waitForReplies();
     }
-    runFor(0.5);
-    EXPECT_FALSE(server.received(0x4000));
 }
 
 TEST_F(Market, CancellingAListingTakesItOffThePage) {
