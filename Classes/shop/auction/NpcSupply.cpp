@@ -155,7 +155,11 @@ void NpcSupply::setUpBoard() {
     boardRows_.onPrevious([this] { turnBoardPage(-1); });
     boardRows_.onNext([this] { turnBoardPage(1); });
     picker_.onChoice({this, &NpcSupply::choose});
-    picker_.onClose({this, &NpcSupply::showToggleButton});
+    picker_.onClose([this] {
+        layout_.setChecked(kBoardTab, true);
+        layout_.setChecked(kOwnTab, false);
+        showToggleButton();
+    });
 }
 
 void NpcSupply::setUpOwnOrders() {
