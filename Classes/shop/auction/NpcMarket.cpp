@@ -251,8 +251,10 @@ void NpcMarket::listen() {
     for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
         search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
     search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
-    search_.onTap("p1", {this, &NpcMarket::previousSearchButton});
-    search_.onTap("p2", {this, &NpcMarket::nextSearchButton});
+    // The buttons page the list that is shown, as its paging rows do: under a bag item's listings or the
+    // whole market, the criteria's next page would be another list's.
+    search_.onTap("p1", {this, &NpcMarket::previousSearchPage});
+    search_.onTap("p2", {this, &NpcMarket::nextSearchPage});
     for (int column = 1; column <= kSortColumns; ++column)
         search_.onTap(numbered("sbq", column), [this, column] { sortBy(column); });
     resultRows_.onRecord({this, &NpcMarket::openResult});
@@ -480,20 +482,6 @@ void NpcMarket::previousSearchPage() {
 void NpcMarket::nextSearchPage() {
     if (searchPage_.index < searchPage_.count)
         askSearchPage(searchPage_.index + 1);
-}
-
-void NpcMarket::previousSearchButton() {
-    if (searchPage_.index == 0)
-        return;
-    --searchPage_.index;
-    doSearch();
-}
-
-void NpcMarket::nextSearchButton() {
-    if (searchPage_.index >= searchPage_.count)
-        return;
-    ++searchPage_.index;
-    doSearch();
 }
 
 void NpcMarket::openResult(size_t index) {

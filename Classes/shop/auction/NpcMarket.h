@@ -141,9 +141,6 @@ private:
     void askSearchPage(uint32_t page);
     void previousSearchPage();
     void nextSearchPage();
-    /// The page buttons, which ask the criteria's list whatever the list shows.
-    void previousSearchButton();
-    void nextSearchButton();
     void openResult(size_t index);
     void quickSearch(uint32_t page);
 

@@ -699,6 +699,13 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     sorted.id();
     EXPECT_EQ(sorted.u32(), 301u);
     waitForReplies();
+    // So does the page button, while the page is below the count.
+    tap("p2");
+    sample::Request paged = server.next(0x4023);
+    paged.id();
+    EXPECT_EQ(paged.u32(), 301u);
+    EXPECT_EQ(paged.u32(), 1u);
+    waitForReplies();
 
     // Meanwhile the bag changes: the ruby and the item in the last slot change places.
     const UnitId ruby = userData().getPacksack()->getItem(kRubySlot)->unitId;
