@@ -3,13 +3,15 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
-#include "Classes/item/QualityColors.h"
 #include "Classes/item/bag/BagController.h"
 #include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDescription.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/net/NetPackage.h"
@@ -66,12 +68,8 @@ const std::array<std::string, 3> kPickerButtons{"bt1", "bt2", "bt3"};
 constexpr char kPickerCanvas[] = "total";
 constexpr engine::Point kPickerOrigin{-112, 21};
 constexpr int kSortColumns = 4;
-constexpr char kGoldPicture[] = "ui_edit/res/paimai/coin.png";
-constexpr char kDiamondPicture[] = "ui_edit/res/paimai/diamond.png";
 
-constexpr float kNameSize = 18;
-constexpr Rgb kRefineColor = 0x63FF02;
-constexpr Rgb kNoteColor = 0xFF0000;
+constexpr int kNameSize = 18;
 constexpr uint8_t kNeedsRepair = 1;
 /// The refusal of a search that leaves no listing to show: the list empties before the warning.
 constexpr uint8_t kSearchEmptied = 13;
@@ -122,18 +120,19 @@ uint64_t saleFee(uint32_t saleValue, uint8_t feePercent, uint32_t count) {
     return std::max(kLeastSaleFee, uint64_t(saleValue) * feePercent / 100 * count);
 }
 
-std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing) {
+std::string listingNameMarkup(const AuctionItemInfoReponse& listing) {
     const PropItemDisplay* item = listing.item.get();
     if (!item)
         return {};
-    std::vector<TextRun> runs;
+    // The name is the seller's item's, which the server sends: it goes in as plain text.
+    std::string markup = qv::stringFormat("<f>{0%s}</f>", escapeMarkup(item->name));
     const bool equipment = item->kind == ItemKind::Equipment;
     if (equipment && listing.refineLevel != 0)
-        runs.push_back({qv::stringFormat("+{0%d}", int(listing.refineLevel)), kRefineColor});
-    runs.push_back({item->name, qualityColor(item->quality)});
+        markup = qv::stringFormat("<f color=\"ff63ff02\">+{0%d}</f>{1%s}", int(listing.refineLevel), markup);
     if (equipment && listing.marker == kNeedsRepair)
-        runs.push_back({qv::stringFormat("({0%s})", text(kRepairNote)), kNoteColor});
-    return runs;
+        markup = qv::stringFormat("{0%s}<f color=\"ffff0000\">({1%s})</f>", markup, text(kRepairNote));
+    return qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\">{2%s}</f>", kNameSize,
+                            description::qualityColorText(item->quality), markup);
 }
 
 void NpcMarket::chooseFromBag(PropItemDisplay* item, int16_t slot) {
@@ -158,6 +157,8 @@ NpcMarket* NpcMarket::node(const UnitId& npc, MenuManage* manage) {
 NpcMarket::NpcMarket() = default;
 
 NpcMarket::~NpcMarket() {
+    if (nameField_)
+        nameField_->removeIMEListener(this);
     if (UserData* player = MainController::userData.get())
         player->cancellationListener(this);
     // A later visit chooses its item afresh.
@@ -250,6 +251,8 @@ void NpcMarket::listen() {
     for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
         search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
     search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
+    // The buttons page the list that is shown, as its paging rows do: under a bag item's listings or the
+    // whole market, the criteria's next page would be another list's.
     search_.onTap("p1", {this, &NpcMarket::previousSearchPage});
     search_.onTap("p2", {this, &NpcMarket::nextSearchPage});
     for (int column = 1; column <= kSortColumns; ++column)
@@ -477,9 +480,7 @@ void NpcMarket::previousSearchPage() {
 }
 
 void NpcMarket::nextSearchPage() {
-    // Only while a page follows the one shown, as the list's own next row is drawn: an index below the
-    // count alone would let the last page ask for one past it and show its own rows again.
-    if (searchPage_.hasNext())
+    if (searchPage_.index < searchPage_.count)
         askSearchPage(searchPage_.index + 1);
 }
 
@@ -550,8 +551,7 @@ void NpcMarket::previousListingsPage() {
 }
 
 void NpcMarket::nextListingsPage() {
-    // As the search's next page: only while a page follows the one shown, or the last page asks past itself.
-    if (!PageFigures{listingsIndex_, listingsCount_}.hasNext())
+    if (listingsIndex_ >= listingsCount_)
         return;
     ++listingsIndex_;
     askListings();
@@ -580,8 +580,6 @@ void NpcMarket::onSettings(NetPackage& package) {
 void NpcMarket::onSearchResults(NetPackage& package) {
     if (!package.succeeded()) {
         if (package.getResult() == kSearchEmptied) {
-            // The emptied list is that search's, and the paging that follows is its kind's.
-            quickSearch_ = package.getType() == msg::QuickSearchReply;
             searchPage_ = {};
             results_.clear();
             refreshSearchList();
@@ -698,18 +696,15 @@ void NpcMarket::drawList(PagedRows& rows, const std::vector<engine::Ref<AuctionI
         ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, row.sizeOf(kItemCell), true);
         cell->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), 0);
         row.fill(kItemCell, cell);
-        // A label for each colour: one picture each, where rich text would draw every letter.
-        float x = 0;
-        for (const TextRun& run : listingNameRuns(*listing)) {
-            engine::LabelTTF* words = uprightLabel(run.text, kNameSize, run.color);
-            place(row.get("e1"), words, align::kLeft, {x, 0});
-            x += words->getContentSize().width;
+        if (const Layout::Component* name = row.get("e1")) {
+            TextShow* words = TextShow::node(int(name->getWidth()));
+            words->addText(listingNameMarkup(*listing), qv::TextAnchor::Left);
+            words->setAnchorPoint(align::kLeft);
+            words->setPosition(0, name->getContentSize().height / 2);
+            row.fill("e1", words);
         }
         row.setText("f1", timeLeft ? remainingTimeText(listing->remainingTime)
                                    : qv::stringFormat("{0%d}", int(listing->listValue)));
-        // A price in diamonds would read as one in gold: the row shows the listing's currency beside its
-        // price, as the listing's pop-up does.
-        row.setPicture("i1", listing->secondCurrency ? kDiamondPicture : kGoldPicture);
         row.setNumber("g1", item->count);
         row.setNumber("j1", listing->price);
     });

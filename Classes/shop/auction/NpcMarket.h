@@ -15,6 +15,7 @@
 #include "Classes/shop/auction/AuctionReplies.h"
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
+#include "quivanelab/uiedit/widget/UIListItem.h"
 
 #include <memory>
 #include <optional>
@@ -37,20 +38,13 @@ class Packsack;
 uint64_t saleFee(uint32_t saleValue, uint8_t feePercent, uint32_t count);
 inline constexpr uint64_t kLeastSaleFee = 100;
 
-/// A stretch of a line in one colour.
-struct TextRun {
-    std::string text;
-    Rgb color = rgb::kWhite;
-
-    bool operator==(const TextRun&) const = default;
-};
-
-/// A listing's item name as the lists write it: in its quality's colour, after a green "+N" on refined
-/// equipment and before the red repair note on damaged equipment.
-std::vector<TextRun> listingNameRuns(const AuctionItemInfoReponse& listing);
+/// A listing's item name as the lists write it, in rich text: in its quality's colour, after a green "+N" on
+/// refined equipment and before the red repair note on damaged equipment.
+std::string listingNameMarkup(const AuctionItemInfoReponse& listing);
 
 class NpcMarket final : public Screen,
                         public ui::UECompTouchListener,
+                        public ui::SelectedListner,
                         public ItemMarketListener,
                         public UINumInputListener,
                         public ItemDetailListener,
@@ -98,6 +92,7 @@ public:
     bool detachWithIME(qv::UICompoment* input) override;
     void updateMoney(int32_t money) override;
     void updateDiamond(int32_t) override {}
+    void itemSelected(ui::UIListItem*) override {}
 
     // The bag page's touches and drops.
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;

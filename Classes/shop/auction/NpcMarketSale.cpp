@@ -49,9 +49,7 @@ void NpcMarket::setsupplyID(uint32_t value) {
         return;
     if (value == kFindListings) {
         showNetWait();
-        // The look-up keeps the sort that the column arrows show, as its later pages and its refresh after a
-        // purchase do: unsorted, its first page would contradict the arrow over it.
-        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, sortMode_);
+        SendHandler::quickSearch(npcId, chosen->templateId, 0, kPageSize, 0);
         return;
     }
     if (value != kSellChosen)
@@ -139,8 +137,7 @@ void NpcMarket::showSaleItem() {
 void NpcMarket::confirmSale() {
     if (!chosen)
         return;
-    // No count at all and a count of none are the same missing quantity, and nothing is asked of the market.
-    if (!countEntry_ || *countEntry_ == 0)
+    if (!countEntry_)
         return showError(kCountFirst);
     if (!priceEntry_)
         return showError(kPriceFirst);
@@ -151,9 +148,6 @@ void NpcMarket::confirmSale() {
 void NpcMarket::sellAtOnce() {
     if (!chosen || searchShown())
         return;
-    // A sale of none is the missing count of the form's own button, not a request the market must refuse.
-    if (saleCount_ == 0)
-        return showError(kCountFirst);
     showNetWait();
     SendHandler::auctionOnSale(npcId, chosen->unitId, saleCount_, priceEntry_.value_or(0), kListedFlag);
 }

@@ -14,6 +14,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/market.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
@@ -58,14 +59,20 @@ void prepareList(const Layout& page, const PagedRows& rows) {
     }
 }
 
-// A row shows the choice's shade only once it is chosen, and a paging row never: the template shows it.
 PagedRows::Options orderRows() {
     return {.pane = "nrk",
             .templateName = "li",
             .tapTarget = "wpwk",
-            .hiddenOnPageRows = {"d1", "i1", kSelected},
+            .hiddenOnPageRows = {"d1", "i1"},
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
             .nextCaption = LegionHelp::LHGetText(kNextCaption)};
+}
+
+// The own orders' rows show the choice's shade only once one is chosen, and a paging row never.
+PagedRows::Options ownOrderRows() {
+    PagedRows::Options options = orderRows();
+    options.hiddenOnPageRows.push_back(kSelected);
+    return options;
 }
 
 } // namespace
@@ -86,6 +93,8 @@ NpcSupply::NpcSupply() {
 }
 
 NpcSupply::~NpcSupply() {
+    if (nameField_)
+        nameField_->removeIMEListener(this);
     // What the player chose here is not chosen at the next visit.
     display.reset();
 }
@@ -146,7 +155,11 @@ void NpcSupply::setUpBoard() {
     boardRows_.onPrevious([this] { turnBoardPage(-1); });
     boardRows_.onNext([this] { turnBoardPage(1); });
     picker_.onChoice({this, &NpcSupply::choose});
-    picker_.onClose({this, &NpcSupply::showToggleButton});
+    picker_.onClose([this] {
+        layout_.setChecked(kBoardTab, true);
+        layout_.setChecked(kOwnTab, false);
+        showToggleButton();
+    });
 }
 
 void NpcSupply::setUpOwnOrders() {
@@ -158,7 +171,7 @@ void NpcSupply::setUpOwnOrders() {
         grid->setEnable(false);
     own_.onTap("bt4", {this, &NpcSupply::startOrder});
     own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
-    ownRows_.attach(own_, orderRows());
+    ownRows_.attach(own_, ownOrderRows());
     prepareList(own_, ownRows_);
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
@@ -337,7 +350,6 @@ void NpcSupply::showBoardPage(engine::Ref<PublishedOrderResponse> page) {
     const PageFigures figures =
         boardPage_->pageCount ? PageFigures{boardPage_->pageIndex, boardPage_->pageCount} : PageFigures{};
     boardRows_.show(figures, boardPage_->orders, [](LayoutView row, const OrderFormItem& order) {
-        row.hide(kSelected);
         if (order.item) {
             ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, row.sizeOf("d1"), true);
             cell->updateItem(int16_t(order.item->iconId), 0, int8_t(order.item->quality),
@@ -466,6 +478,10 @@ void NpcSupply::setsupplyID(uint32_t value) {
         return;
     showNetWait();
     SendHandler::quickSearchOrder(npcId_, display->templateId, 0, kPageSize);
+}
+
+void NpcSupply::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment*) {
+    engine::log("NpcSupply: a drop ends on the board");
 }
 
 bool NpcSupply::attachWithIME(qv::UICompoment*) {

@@ -15,6 +15,7 @@
 #include "Classes/shop/auction/AuctionReplies.h"
 #include "Classes/shop/auction/SupplySettings.h"
 #include "quivanelab/ui/text/IMEListener.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
 namespace engine {
 class LabelTTF;
@@ -31,6 +32,7 @@ class PacksackResponse;
 
 class NpcSupply : public Screen,
                   public UINumInputListener,
+                  public ui::UECompTouchListener,
                   public ItemDetailListener,
                   public ItemMarketListener,
                   public qv::IMEListener,
@@ -70,6 +72,8 @@ public:
     void getInputNum(int32_t number, uint8_t kind) override;
     void detailButtonClick(const std::string& command, int32_t value) override;
     void setsupplyID(uint32_t value) override;
+    /// Drops end nowhere on the board; the line says that one did.
+    void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) override;
     bool attachWithIME(qv::UICompoment* input) override;
     bool detachWithIME(qv::UICompoment* input) override;
 

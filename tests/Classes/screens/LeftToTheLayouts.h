@@ -1196,6 +1196,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Scrolls, "nrk",
      "The purchase-order board switches off its list's side bar and elasticity and lets the pane take "
      "touches; the directions of \"nrk\" have no step."},
+    {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Shown, "b1",
+     "An order board row shows its mark \"b1\" only once the row is touched; before that the mark looks as "
+     "the board's row template lays it out."},
     {"NpcSupply", "paimai/gongying1.gui.xml", LookKind::Touch, "line",
      "The order board's page switches off its \"root\", \"dakuang\" and \"total\" only; the divider \"line\" "
      "is named by none of the board's steps."},
@@ -1208,6 +1211,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Scrolls, "nrk",
      "The own purchase orders' list is prepared as the board's, without side bar and elastic edges; the page "
      "sets nothing on its scrolling directions."},
+    {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Shown, "b1",
+     "The own orders' row template keeps its mark \"b1\" as laid out; each row drawn from it hides its own "
+     "until the row is touched."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Touch, "d1, line",
      "The own purchase orders put an item cell into each row's \"d1\" and leave the divider \"line\" alone; "
      "neither gets a touch step."},

@@ -13,7 +13,7 @@ def order_row():
     width, height = ROW
     return canvas("line",
                   canvas("wpwk", w=width, h=height, touch=True, skin=Skin(colour=art.SLATE)).at(0, 0),
-                  image("b1", w=width, h=height, skin=SHADE).at(0, 0),
+                  image("b1", w=width, h=height, skin=SHADE, visible=False).at(0, 0),
                   image("i1", w=6, h=height - 12, skin=Skin(colour=art.GOLD)).at(0, 6),
                   canvas("d1", w=44, h=44).at(12, 4),
                   label("e1", w=260).at(68, 16), label("f1", w=100, anchor="C_C").at(330, 16),

@@ -206,13 +206,15 @@ TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteO
         uint8_t quality;
         uint8_t refine;
         uint8_t marker;
-        std::vector<TextRun> runs;
+        std::string markup;
     };
     const std::vector<Case> cases{
-        {ItemKind::Equipment, 2, 3, 1, {{"+3", 0x63FF02}, {"A <b>", 0x3D84DC}, {"(needs repair)", 0xFF0000}}},
-        {ItemKind::Equipment, 4, 0, 0, {{"A <b>", 0xF19C9F}}},
-        {ItemKind::Gem, 0, 3, 1, {{"A <b>", 0xFFFFFF}}},
-        {ItemKind::Equipment, 9, 0, 2, {{"A <b>", 0xFFFFFF}}},
+        {ItemKind::Equipment, 2, 3, 1,
+         "<f size=\"18\" color=\"FF3D84DC\"><f color=\"ff63ff02\">+3</f><f>A &lt;b&gt;</f>"
+         "<f color=\"ffff0000\">(needs repair)</f></f>"},
+        {ItemKind::Equipment, 4, 0, 0, "<f size=\"18\" color=\"FFF19C9F\"><f>A &lt;b&gt;</f></f>"},
+        {ItemKind::Gem, 0, 3, 1, "<f size=\"18\" color=\"FFFFFFFF\"><f>A &lt;b&gt;</f></f>"},
+        {ItemKind::Equipment, 9, 0, 2, "<f size=\"18\" color=\"FFFFFFFF\"><f>A &lt;b&gt;</f></f>"},
     };
     for (const Case& each : cases) {
         AuctionItemInfoReponse listing;
@@ -222,7 +224,7 @@ TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteO
         listing.item->quality = each.quality;
         listing.refineLevel = each.refine;
         listing.marker = each.marker;
-        EXPECT_EQ(listingNameRuns(listing), each.runs) << int(each.quality);
+        EXPECT_EQ(listingNameMarkup(listing), each.markup) << int(each.quality);
     }
 }
 
@@ -462,12 +464,15 @@ TEST_F(Market, PagesByItsRowsAndButtonsOnlyWhereThereIsAPage) {
     EXPECT_EQ(last.front().root()->getTag(), PagedRows::kPreviousTag);
     EXPECT_NE(last.back().root()->getTag(), PagedRows::kNextTag) << "the fourth page is the last";
     saveScreenshot("market_last_page");
-    tap("p2");
-    runFor(0.5);
-    EXPECT_FALSE(server.received(0x4004));
 
     tapRow(searchPage(), 0);
     EXPECT_EQ(nextSearch().page, 2u);
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(nextSearch().page, 3u);
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(nextSearch().page, 4u) << "the button asks while the page is below the count";
 }
 
 TEST_F(Market, ItsFrameAndListPagesTakeTouchesAsItSetsThemOverEitherBuildOfItsLayouts) {
@@ -522,6 +527,18 @@ TEST_F(Market, CloseHidesTheSaleFormThenTheBagThenTheMarket) {
     runFor(0.2);
     EXPECT_FALSE(findNode<NpcMarket>());
     EXPECT_FALSE(NpcMarket::display()) << "the next visit chooses its item afresh";
+}
+
+TEST_F(Market, TheMarketTabTakesAwayTheBagThatLiesOverTheListings) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    tap("bt4");
+    ASSERT_TRUE(shown("paimai/paimai3.gui.xml"));
+    tap("title1");
+    waitForReplies();
+    EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
 }
 
 TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
@@ -608,7 +625,7 @@ TEST_F(Market, AChosenItemIsSoldAtOnceForItsCountAndTheTypedPrice) {
     EXPECT_EQ(listingsPage().textOf("sl5"), "5/6");
 }
 
-TEST_F(Market, ADraggedItemIsCountedWholeAndACountOfNoneIsNotSent) {
+TEST_F(Market, ADraggedItemIsCountedWholeAndTheTypedCountIsTheOneSold) {
     openMarket();
     openBag();
     drag(viewRect(bagCell(kGlaiveSlot)).centre(), centreOf("shoumai"), kLongTap);
@@ -623,16 +640,19 @@ TEST_F(Market, ADraggedItemIsCountedWholeAndACountOfNoneIsNotSent) {
     }
 
     tap("close");
+    const UnitId rubies = bag().getPropItemDisplay(kRubySlot)->unitId;
     drag(viewRect(bagCell(kRubySlot)).centre(), centreOf("shoumai"), kLongTap);
     typeOnKeypad("0");
     EXPECT_EQ(entry("jsslsr")->getString(), "0");
     EXPECT_EQ(entry("jszjsr")->getString(), "450");
+    // The count is the market's to refuse.
     for (const char* button : {"bt4", "bt1"}) {
         tap(button);
-        EXPECT_EQ(warningLine(), "Enter how many to sell first.") << button;
+        EXPECT_EQ(server.next(0x4000).body,
+                  Packet(0).id({}).bytes(std::span(rubies.getData(), 8)).u16(0).u32(450).u8(0).body)
+            << button;
+        waitForReplies();
     }
-    runFor(0.5);
-    EXPECT_FALSE(server.received(0x4000));
 }
 
 TEST_F(Market, CancellingAListingTakesItOffThePage) {
@@ -663,7 +683,7 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     EXPECT_EQ(asked.u32(), 301u);
     EXPECT_EQ(asked.u32(), 0u);
     asked.u8();
-    EXPECT_EQ(asked.u8(), 4) << "the look-up keeps the sort that the level column's arrow shows";
+    EXPECT_EQ(asked.u8(), 0) << "the look-up asks its first page unsorted";
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
@@ -678,6 +698,13 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     sample::Request sorted = server.next(0x4023);
     sorted.id();
     EXPECT_EQ(sorted.u32(), 301u);
+    waitForReplies();
+    // So does the page button, while the page is below the count.
+    tap("p2");
+    sample::Request paged = server.next(0x4023);
+    paged.id();
+    EXPECT_EQ(paged.u32(), 301u);
+    EXPECT_EQ(paged.u32(), 1u);
     waitForReplies();
 
     // Meanwhile the bag changes: the ruby and the item in the last slot change places.
@@ -710,7 +737,8 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     tap("title1");
     waitForReplies();
     server.forgetRequests();
-    tap("p2");
+    ASSERT_EQ(rows(searchPage()).back().root()->getTag(), PagedRows::kNextTag);
+    tapRow(searchPage(), rows(searchPage()).size() - 1);
     EXPECT_EQ(nextSearch().page, 1u);
     EXPECT_FALSE(server.received(0x4023));
 }

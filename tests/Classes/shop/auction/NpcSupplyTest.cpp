@@ -163,6 +163,17 @@ TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
     waitForReplies();
     ASSERT_TRUE(tapText("Next page"));
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 0, 0, 0, 0, 0, 0}));
+    waitForReplies();
+
+    // So does the board's tab after another search.
+    tap("bt4");
+    waitForReplies();
+    server.forgetRequests();
+    tap("title1");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
+    waitForReplies();
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SupplyBoard, EveryPickerListOpensAtOnePlaceInTheBoardsCanvas) {
