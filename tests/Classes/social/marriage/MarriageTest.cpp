@@ -7,6 +7,7 @@
 #include "Classes/social/marriage/MarryAppUI.h"
 #include "Classes/social/marriage/MarryHallUI.h"
 #include "Classes/social/marriage/MarryMessageUI.h"
+#include "engine/text/TextSource.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -45,6 +46,17 @@ Packet offered(const std::vector<Offer>& offers) {
             packet.u32(id).u32(icon).u32(count).u8(uint8_t(quality));
     }
     return packet;
+}
+
+/// The text that a component's labels show, in tree order.
+std::string textIn(const engine::Node& node) {
+    if (const auto* source = dynamic_cast<const engine::TextSource*>(&node))
+        return source->displayedText();
+    for (const engine::Node* child : node.getChildren()) {
+        if (std::string text = textIn(*child); !text.empty())
+            return text;
+    }
+    return {};
 }
 
 bool insideAScreenOfThese(const engine::Node& node) {
@@ -188,8 +200,19 @@ TEST_F(Matchmaker, AHallIsEnteredByItsCardUnlessItsWeddingIsOver) {
     ASSERT_EQ(cards.size(), 3u);
     for (int card = 0; card < 3; ++card)
         EXPECT_EQ(cards[size_t(card)]->getTag(), card + 1) << "card " << card << "'s button";
-    EXPECT_TRUE(showsText("Grand wedding"));
-    EXPECT_TRUE(showsText("18:00 ~ 18:30"));
+    // Each card on one line, its labels in the order that the hall's texts come.
+    const auto couples = visible("1"), ceremonies = visible("2"), times = visible("3");
+    ASSERT_EQ(couples.size(), 3u);
+    ASSERT_EQ(ceremonies.size(), 3u);
+    ASSERT_EQ(times.size(), 3u);
+    for (int card = 1; card < 3; ++card) {
+        EXPECT_FLOAT_EQ(cards[size_t(card)]->convertToWorldSpace({}).y, cards[0]->convertToWorldSpace({}).y);
+        EXPECT_GT(cards[size_t(card)]->convertToWorldSpace({}).x,
+                  cards[size_t(card) - 1]->convertToWorldSpace({}).x);
+    }
+    EXPECT_NE(textIn(*couples[0]).find(" & "), std::string::npos) << textIn(*couples[0]);
+    EXPECT_EQ(textIn(*ceremonies[0]), "Grand wedding");
+    EXPECT_EQ(textIn(*times[0]), "18:00 ~ 18:30");
     saveScreenshot("marriage_halls");
 
     tap(*cards[1]);
@@ -210,6 +233,32 @@ TEST_F(Matchmaker, AnEmptyHallListShowsAnEmptyStrip) {
     ASSERT_NE(findNode<MarryHallUI>(), nullptr);
     EXPECT_TRUE(isShown("gdk1"));
     EXPECT_TRUE(visible("b1").empty());
+}
+
+TEST_F(Matchmaker, AListThatComesAgainTakesThePlaceOfTheLast) {
+    openFunction("Wedding hall");
+    ASSERT_EQ(visible("b1").size(), 3u);
+    // Appended to the first, the second list would stand after its three halls and its second card would be
+    // the first list's.
+    push(Packet(0x7226)
+             .u32(2)
+             .id(makeId(40, 7))
+             .string("A & B")
+             .string("Small wedding")
+             .string("21:00")
+             .string("21:30")
+             .id(makeId(40, 8))
+             .string("C & D")
+             .string("Late wedding")
+             .string("22:00")
+             .string("22:30"));
+    runFrames(2);
+    const auto cards = visible("b1");
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(findNode<MarryHallUI>()->halls().size(), 2u);
+    EXPECT_FALSE(showsText("Grand wedding"));
+    tap(*cards[1]);
+    EXPECT_EQ(server.next(0x7204).id(), makeId(40, 8));
 }
 
 class MatchmakerWithout : public Matchmaker {
