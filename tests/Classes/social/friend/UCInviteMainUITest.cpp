@@ -6,6 +6,8 @@
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/team/TeamListUI.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -18,6 +20,19 @@ protected:
     FriendListUI* friendsPage() {
         return dynamic_cast<FriendListUI*>(UCInviteMainUI::getInstance()->pages().getController());
     }
+    bool checked(const std::string& tab) const {
+        const auto widget = find(tab);
+        const auto* toggle = widget ? dynamic_cast<const ui::UEPToggleButton*>(widget->node) : nullptr;
+        return toggle && toggle->getIsChecked();
+    }
+    /// The frame's own layout, not its page's.
+    const ui::UESurfaceNode* frameSurface() const {
+        for (const engine::Node* child : UCInviteMainUI::getInstance()->getChildren()) {
+            if (const auto* surface = dynamic_cast<const ui::UESurfaceNode*>(child))
+                return surface;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
@@ -25,6 +40,10 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     waitForReplies();
     ASSERT_NE(UCInviteMainUI::getInstance(), nullptr);
     EXPECT_FALSE(world().isVisible());
+    ASSERT_NE(frameSurface(), nullptr);
+    EXPECT_TRUE(frameSurface()->getIsBackBlack());
+    EXPECT_TRUE(checked("haoyou"));
+    EXPECT_FALSE(checked("zudui"));
     FriendListUI* page = friendsPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->mode(), FriendListUI::kInviteFriends);
@@ -45,9 +64,16 @@ TEST_F(InviteFrame, ShowsTheFriendsWithoutButtonsAndSwitchesTabs) {
     runFrames(2);
     EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kPartyTab);
     EXPECT_EQ(friendsPage(), nullptr);
-    EXPECT_NE(dynamic_cast<TeamListUI*>(UCInviteMainUI::getInstance()->pages().getController()), nullptr);
+    auto* partyPage = dynamic_cast<TeamListUI*>(UCInviteMainUI::getInstance()->pages().getController());
+    EXPECT_NE(partyPage, nullptr);
+    EXPECT_TRUE(checked("zudui"));
+    EXPECT_FALSE(checked("haoyou"));
+    // The selected tab stays down and keeps its page.
     tap("zudui");
+    runFrames(2);
     EXPECT_EQ(UCInviteMainUI::getInstance()->selectedTab(), UCInviteMainUI::kPartyTab);
+    EXPECT_TRUE(checked("zudui"));
+    EXPECT_EQ(UCInviteMainUI::getInstance()->pages().getController(), partyPage);
 
     // The dungeon's second list has its friends in the other mode.
     userData().undercityListMode = 1;
