@@ -162,8 +162,12 @@ TEST_F(Teams, TheBotTeamLastsFromItsFirstCompanionToItsLast) {
     EXPECT_EQ(send(joined), 1);
     EXPECT_EQ(send(joined), 0);
     EXPECT_EQ(send(Packet(0x2435).u64(7).u32(4).u32(20)), 0);
+    // Another companion's life touches none of these.
+    EXPECT_EQ(send(Packet(0x2435).u64(8).u32(99).u32(99)), 0);
     EXPECT_EQ(send(Packet(0x2436).u64(8)), 1);
+    ASSERT_EQ(userData().getBotTeam()->getTeamMatesNum(), 1);
     EXPECT_EQ(userData().getBotTeam()->getTeamMates().at(0)->hp, 4u);
+    EXPECT_EQ(userData().getBotTeam()->getTeamMates().at(0)->max_hp, 20u);
     send(Packet(0x2436).u64(7));
     EXPECT_FALSE(userData().getBotTeam());
 }
