@@ -51,13 +51,14 @@ void GameMessCountdown::showCountdown(std::string format, float seconds, const s
     secondsLeft_ = seconds;
     if (!title_ && !title.empty())
         title_ = addLabel(title);
-    if (!countdown_) {
-        countdown_ = addLabel({});
-        schedule(&GameMessCountdown::update, kRefreshSeconds);
-        update(0);
-    }
-    if (countdown_ && title_)
+    if (countdown_)
+        return;
+    // Only the title the line starts with lifts it; a title given later stands at the line's own place.
+    countdown_ = addLabel({});
+    if (title_)
         countdown_->setPositionY(title_->getContentSize().height);
+    schedule(&GameMessCountdown::update, kRefreshSeconds);
+    update(0);
 }
 
 engine::LabelTTF* GameMessCountdown::addLabel(const std::string& text) {

@@ -26,6 +26,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <optional>
+
 namespace quivane {
 namespace {
 
@@ -307,6 +309,32 @@ TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
     menu().showRunLeftTime(3);
     runFor(1.1);
     EXPECT_TRUE(showsText("0m2s"));
+}
+
+TEST_F(MenuLayer, OnlyTheTitleACountdownStartsWithLiftsItsLine) {
+    const auto placeOf = [](GameMessCountdown& countdown, const std::string& shown) {
+        for (engine::Node* child : countdown.getChildren()) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child); label && label->getString() == shown)
+                return std::optional(label->getPosition());
+        }
+        return std::optional<engine::Point>();
+    };
+    GameMessCountdown& untitled = *GameScene::getInstance()->createGameMessCountdown();
+    untitled.showCountdown("Starts in {0%s}", 5, "");
+    EXPECT_EQ(placeOf(untitled, "Starts in 5s"), engine::Point());
+    // The running line goes on with the new words, and the late title does not move it.
+    untitled.showCountdown("Ends in {0%s}", 5, "Arena");
+    runFor(0.6);
+    EXPECT_EQ(placeOf(untitled, "Ends in 4s"), engine::Point());
+    EXPECT_EQ(placeOf(untitled, "Arena"), engine::Point());
+
+    GameMessCountdown& titled = *GameScene::getInstance()->createGameMessCountdown();
+    titled.showCountdown("Starts in {0%s}", 5, "Arena");
+    const auto* title = dynamic_cast<engine::LabelTTF*>(*titled.getChildren().begin());
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->getString(), "Arena");
+    EXPECT_GT(title->getContentSize().height, 0);
+    EXPECT_EQ(placeOf(titled, "Starts in 5s"), engine::Point(0, title->getContentSize().height));
 }
 
 TEST_F(MenuLayer, TheCaravanTimeLiesUnderAWindowOpenedBeforeItStarted) {

@@ -30,6 +30,7 @@ protected:
         user().setLevel(30);
         tap("nk2");
         ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
+        ASSERT_TRUE(world().isVisible()) << "the hub, not the menu, is to hide the world";
         tap("5");
         ASSERT_NE(findNode<HomeLand>(), nullptr);
     }
