@@ -2,6 +2,7 @@
 
 #include "Classes/shop/gift/SendInput.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/shop/mall/Shopping.h"
@@ -107,6 +108,18 @@ TEST_F(Gift, TheFriendListHidesThePopUpOnlyWhileItIsOpen) {
     FriendListUI::friendNameCallBack()->setFriendName("Mira");
     EXPECT_TRUE(gift()->isVisible());
     EXPECT_EQ(view().textOf("jsslsr"), "Mira");
+}
+
+TEST_F(Gift, ADearGoodsShowsItsWholePriceAndTotal) {
+    // The mall keeps its prices in 32 bits; one above 65535 is shown as it is, never its low half.
+    PropItemDetailInfoReponse detail;
+    detail.name = "Crown of the deep";
+    openScreen(SendInput::node(&detail, 201, 70000));
+    runFrames(2);
+    ASSERT_TRUE(gift());
+    EXPECT_EQ(view().textOf("sxfsz"), "70000");
+    gift()->getInputNum(3, 0);
+    EXPECT_EQ(view().textOf("sxfsz"), "210000");
 }
 
 } // namespace

@@ -258,9 +258,16 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     tap("b2");
     EXPECT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) != nullptr; }));
 
-    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself.
+    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself. At level
+    // 34 the map decides: in a dungeon it refuses with the rule's own text.
     user().setLevel(34);
     ASSERT_TRUE(findNode<CouponWarning>());
+    userData().mapKind = MapKind::Dungeon;
+    findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 109}));
+    runFrames(2);
+    EXPECT_FALSE(findNode<RunBusiness>());
+    userData().mapKind = MapKind::OpenWorld;
     findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
     EXPECT_TRUE(runUntil([this] { return findNode<RunBusiness>() != nullptr; }));
 
