@@ -25,6 +25,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -82,6 +83,7 @@ CDivine::~CDivine() {
 }
 
 bool CDivine::init() {
+    windowSize_ = engine::Director::instance().getWinSize();
     if (int(playerLevel()) < lowestLevel()) {
         // A screen with nothing to show closes at once, so that the next opening asks again.
         showNoticeBox(text(kLevelTooLow));
@@ -133,14 +135,14 @@ void CDivine::createDivineUI() {
     layout_.onTap("but8", {this, &CDivine::drawMonthCard});
     layout_.onTap("but4", {this, &CDivine::openSoulShop});
     layout_.onTap("but5", {this, &CDivine::openConsumeBox});
-    if (auto* figure = layout_.get("kang"); figure && GameWorld::localUser()) {
-        if (RoleShow* role = RoleShow::node(GameWorld::localUser())) {
+    if (auto* figure = layout_.get("kang")) {
+        figure->setEnable(false);
+        if (RoleShow* role = GameWorld::localUser() ? RoleShow::node(GameWorld::localUser()) : nullptr) {
             const engine::Size size = figure->getContentSize();
             role->setContentSize(size);
             role->setAnchorPoint(align::kCenter);
             role->setPosition(size.width / 2, size.height / 2);
             role->show();
-            figure->setEnable(false);
             figure->addChild(role);
         }
     }

@@ -181,6 +181,7 @@ private:
     /// `inParent`, a point in the space of the named canvas's parent, as `holder` places its children.
     engine::Point seenFrom(engine::Node* holder, const std::string& name, engine::Point inParent) const;
 
+    engine::Size windowSize_;
     CCardpack* cardPack_ = nullptr;
     CLicensing* equipPanel_ = nullptr;
     // Opened on the screen's stack, not in its own tree: another road may take each away.

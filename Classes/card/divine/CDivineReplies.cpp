@@ -200,6 +200,11 @@ void CDivine::onDetail(NetPackage& package) {
     if (infoBox_)
         return;
     infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
+    if (!infoBox_)
+        return;
+    // The box turns and scales about its middle; its position still places its origin, as a screen's does.
+    infoBox_->setIgnoreAnchorForPosition(true);
+    infoBox_->setAnchorPoint(align::kCenter);
     openScreenAbove(*this, infoBox_.get());
 }
 
