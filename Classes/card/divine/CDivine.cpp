@@ -113,6 +113,7 @@ bool CDivine::init() {
     replies_.on(msg::AutoSwallowReply, {this, &CDivine::onAutoStarted});
     replies_.on(msg::GetAutoSwallowExpReply, {this, &CDivine::onAutoStatus});
     replies_.on(msg::QuickenUpgardeReply, {this, &CDivine::onQuicken});
+    replies_.on(msg::OpenSoulShopReply, {this, &CDivine::onSoulShop});
     // Until the state arrives the screen shows nothing but the wait.
     SendHandler::getAllCardInfo();
     return true;
@@ -257,10 +258,6 @@ void CDivine::openConsumeBox() {
 }
 
 void CDivine::openSoulShop() {
-    // Only the answer to this request opens the shop, where a listener of the screen's own would open another
-    // shop on top for every offer that comes unasked or again, each with its own layout and balances, and
-    // each to be backed out of.
-    replies_.once(msg::OpenSoulShopReply, {this, &CDivine::onSoulShop});
     SendHandler::openSoulShop();
     showNetWait();
 }

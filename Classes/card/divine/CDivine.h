@@ -32,6 +32,7 @@ class CQuickenUpgradeUI;
 class CSwallowUI;
 class SwallowListResponse;
 class PopUpSoulConsume;
+class SoulShop;
 class SpriteExt1;
 class TextShow;
 
@@ -189,6 +190,7 @@ private:
     engine::WeakRef<CCardMegBox> infoBox_;
     engine::WeakRef<PopUpSoulConsume> consumeBox_;
     engine::WeakRef<CQuickenUpgradeUI> speedUpDialog_;
+    engine::WeakRef<SoulShop> soulShop_;
     TextShow* goldText_ = nullptr;
     TextShow* goldPriceText_ = nullptr;
     TextShow* diamondText_ = nullptr;
