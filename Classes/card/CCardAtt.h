@@ -24,9 +24,6 @@ public:
     uint32_t figure = 0;
     bool hasAttributes = false; ///< It may be dragged to be equipped or taken off.
     uint32_t fragments = 0;
-
-    /// The number of attributes, which all three lists hold.
-    size_t attributeCount() const { return attrNames.size(); }
 };
 
 /// One card.

@@ -25,6 +25,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -82,6 +83,7 @@ CDivine::~CDivine() {
 }
 
 bool CDivine::init() {
+    windowSize_ = engine::Director::instance().getWinSize();
     if (int(playerLevel()) < lowestLevel()) {
         // A screen with nothing to show closes at once, so that the next opening asks again.
         showNoticeBox(text(kLevelTooLow));
@@ -111,6 +113,7 @@ bool CDivine::init() {
     replies_.on(msg::AutoSwallowReply, {this, &CDivine::onAutoStarted});
     replies_.on(msg::GetAutoSwallowExpReply, {this, &CDivine::onAutoStatus});
     replies_.on(msg::QuickenUpgardeReply, {this, &CDivine::onQuicken});
+    replies_.on(msg::OpenSoulShopReply, {this, &CDivine::onSoulShop});
     // Until the state arrives the screen shows nothing but the wait.
     SendHandler::getAllCardInfo();
     return true;
@@ -133,14 +136,14 @@ void CDivine::createDivineUI() {
     layout_.onTap("but8", {this, &CDivine::drawMonthCard});
     layout_.onTap("but4", {this, &CDivine::openSoulShop});
     layout_.onTap("but5", {this, &CDivine::openConsumeBox});
-    if (auto* figure = layout_.get("kang"); figure && GameWorld::localUser()) {
-        if (RoleShow* role = RoleShow::node(GameWorld::localUser())) {
+    if (auto* figure = layout_.get("kang")) {
+        figure->setEnable(false);
+        if (RoleShow* role = GameWorld::localUser() ? RoleShow::node(GameWorld::localUser()) : nullptr) {
             const engine::Size size = figure->getContentSize();
             role->setContentSize(size);
             role->setAnchorPoint(align::kCenter);
             role->setPosition(size.width / 2, size.height / 2);
             role->show();
-            figure->setEnable(false);
             figure->addChild(role);
         }
     }
@@ -255,10 +258,6 @@ void CDivine::openConsumeBox() {
 }
 
 void CDivine::openSoulShop() {
-    // Only the answer to this request opens the shop, where a listener of the screen's own would open another
-    // shop on top for every offer that comes unasked or again, each with its own layout and balances, and
-    // each to be backed out of.
-    replies_.once(msg::OpenSoulShopReply, {this, &CDivine::onSoulShop});
     SendHandler::openSoulShop();
     showNetWait();
 }

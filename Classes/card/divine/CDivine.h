@@ -32,6 +32,7 @@ class CQuickenUpgradeUI;
 class CSwallowUI;
 class SwallowListResponse;
 class PopUpSoulConsume;
+class SoulShop;
 class SpriteExt1;
 class TextShow;
 
@@ -181,6 +182,7 @@ private:
     /// `inParent`, a point in the space of the named canvas's parent, as `holder` places its children.
     engine::Point seenFrom(engine::Node* holder, const std::string& name, engine::Point inParent) const;
 
+    engine::Size windowSize_;
     CCardpack* cardPack_ = nullptr;
     CLicensing* equipPanel_ = nullptr;
     // Opened on the screen's stack, not in its own tree: another road may take each away.
@@ -188,6 +190,7 @@ private:
     engine::WeakRef<CCardMegBox> infoBox_;
     engine::WeakRef<PopUpSoulConsume> consumeBox_;
     engine::WeakRef<CQuickenUpgradeUI> speedUpDialog_;
+    engine::WeakRef<SoulShop> soulShop_;
     TextShow* goldText_ = nullptr;
     TextShow* goldPriceText_ = nullptr;
     TextShow* diamondText_ = nullptr;

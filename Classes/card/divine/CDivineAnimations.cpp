@@ -81,10 +81,9 @@ void CDivine::createAnimation(int slot, int colour, int animId, int z) {
         return;
     const engine::Point at = button->getPosition();
     const engine::Size size = button->getContentSize();
-    // The button stands in the frame; the container covers the window, whose y runs the other way.
-    const float windowHeight = container->getContentSize().height;
+    // The button stands in the frame; the window's y runs the other way.
     icon->setPosition(float(int(at.x + frame->getPosition().x + size.width / 2)),
-                      float(int(windowHeight - (at.y + size.height / 2))));
+                      float(int(windowSize_.height - (at.y + size.height / 2))));
     icon->setVisible(false);
     // A second card for the same slot takes the place of the first, whose flight will never end.
     if (engine::Node* stale = container->getChildByTag(kIconTag + slot)) {
@@ -106,8 +105,10 @@ void CDivine::AnimaUpdate(float) {
             auto* icon = dynamic_cast<SpriteExt1*>(container->getChildByTag(kIconTag + slot));
             if (!icon)
                 continue;
+            const engine::Point centre = canvasCentre(kPackArea);
+            const engine::Point landing{float(int(centre.x)), float(int(centre.y))};
             icon->runAction(engine::act::sequence(
-                engine::act::moveTo(kFlight, seenFrom(container, kPackArea, canvasCentre(kPackArea))),
+                engine::act::moveTo(kFlight, seenFrom(container, kPackArea, landing)),
                 engine::act::call([this, icon, slot] { cardSingleMoveToCallBack(icon, slot); })));
             break;
         }

@@ -200,6 +200,11 @@ void CDivine::onDetail(NetPackage& package) {
     if (infoBox_)
         return;
     infoBox_ = CCardMegBox::node(clickCard_, CCardMegBox::kCardBox, soulPoints_, this);
+    if (!infoBox_)
+        return;
+    // The box turns and scales about its middle; its position still places its origin, as a screen's does.
+    infoBox_->setIgnoreAnchorForPosition(true);
+    infoBox_->setAnchorPoint(align::kCenter);
     openScreenAbove(*this, infoBox_.get());
 }
 
@@ -341,9 +346,11 @@ void CDivine::onSoulShop(NetPackage& package) {
     closeNetWait();
     auto offer = std::make_unique<SoulShopResponse>();
     offer->read(package);
-    if (package.truncated())
+    // An offer that comes again while the shop is open opens no second shop over it.
+    if (package.truncated() || soulShop_)
         return;
-    openScreenAbove(*this, SoulShop::create(std::move(offer), fragmentCount_, soulPoints_, this));
+    soulShop_ = SoulShop::create(std::move(offer), fragmentCount_, soulPoints_, this);
+    openScreenAbove(*this, soulShop_.get());
 }
 
 void CDivine::remainderTimeUpdate(float) {

@@ -227,9 +227,10 @@ void CCardpack::onCardTapped(ui::UIComponent* source, bool onCard, int slot) {
                 SendHandler::getAutoSwallowExp(clicked_.id);
             return;
         }
+    }
+    if (onCard)
         if (NewPlayerHelper* guide = NewPlayerHelper::getInstance(); guide && guide->isEnable())
             guide->touchingOk(source, nullptr);
-    }
     switch (divineMode()) {
     case CDivine::Selling:
         return;

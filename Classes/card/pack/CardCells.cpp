@@ -12,6 +12,8 @@ namespace {
 
 // The name stands this far below the level label.
 constexpr float kNameBelowLevel = 37;
+/// The touch priority of a cell that is shut off.
+constexpr int kShutOffPriority = -128;
 
 } // namespace
 
@@ -60,7 +62,7 @@ engine::Node* cardPictureOn(engine::Node* canvas, int slot) {
 
 void shutOffCell(ItemShow& cell, int slot) {
     cell.setLock(true, false, kShutOffPicture);
-    cell.setEnable(false);
+    cell.setEnable(false, kShutOffPriority, true);
     if (engine::Node* picture = cell.getChildByTag(slot + cardtag::kPicture))
         picture->setVisible(false);
 }

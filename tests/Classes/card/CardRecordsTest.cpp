@@ -48,7 +48,8 @@ TEST(CardRecord, IsReadInWireOrderWithAnEmptyDetailThatMayBeDragged) {
     EXPECT_TRUE(card.equipped);
     EXPECT_TRUE(card.detail.hasAttributes);
     EXPECT_EQ(card.detail.levelUpCost + card.detail.figure + card.detail.fragments, 0u);
-    EXPECT_EQ(card.detail.attributeCount(), 0u);
+    EXPECT_TRUE(card.detail.attrNames.empty() && card.detail.attrValues.empty() &&
+                card.detail.nextValues.empty());
 
     auto nowhere = body(msg::PackCardPush, "0100000000000000 ffff" + std::string(kAsh.substr(21)));
     EXPECT_EQ(readCardRecord(*nowhere, false).slot, -1);
@@ -84,7 +85,7 @@ TEST(CardDetail, ReplacesTheListsAndIsFlaggedOnlyByAOne) {
                  "0900000000000000 00000000 00000000 00000000 00 0300 4d6178 00" + std::string(each.bytes));
         readCardDetail(*none, bare);
         EXPECT_FALSE(none->truncated());
-        EXPECT_EQ(bare.attributeCount(), 0u);
+        EXPECT_TRUE(bare.attrNames.empty() && bare.attrValues.empty() && bare.nextValues.empty());
         EXPECT_EQ(bare.note, "Max");
         EXPECT_EQ(bare.hasAttributes, each.hasAttributes) << each.bytes;
     }

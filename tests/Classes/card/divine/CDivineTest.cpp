@@ -314,7 +314,7 @@ TEST_F(Divination, TheMonthCardDrawAsksWithTheTotalOfFillingThePack) {
     };
     for (const Case& each :
          {Case{10, true, 3, 20, 50, 160}, Case{13, true, 3, 20, 50, 40}, Case{10, true, 0, 20, 50, 0},
-          Case{15, true, 3, 20, 50, 0}, Case{10, false, 3, 20, 50, 0}}) {
+          Case{15, true, 3, 20, 50, 0}, Case{16, true, 3, 20, 50, 0}, Case{10, false, 3, 20, 50, 0}}) {
         push(state(each.packCards, each.monthCard, each.left, each.discount, each.normal));
         EXPECT_EQ(divine.monthCardTotal(), each.total) << each.packCards << " " << each.left;
         tap("but8");

@@ -99,6 +99,7 @@ TEST_F(CardPack, ATappedCardOpensItsInfoBoxWhichLevelsItUpAndLocksIt) {
     ASSERT_TRUE(runUntil([this] { return findNode<CCardMegBox>() != nullptr; }, 2));
     EXPECT_EQ(divine.getClickCard().id, first.id);
     EXPECT_TRUE(isShown("but0")) << "a pack card can be equipped";
+    EXPECT_EQ(findNode<CCardMegBox>()->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
     saveScreenshot("card_pack_info_box");
 
     const uint32_t soulPoints = divine.getSoulPoints();

@@ -318,22 +318,26 @@ TEST_F(SoulShopFromDivination, PagesThroughTheCardsAndABoughtCardFliesIntoThePac
     EXPECT_EQ(divine.getActionCount(), 0) << "the card has flown in";
 }
 
-TEST_F(SoulShopFromDivination, OnlyTheAnswerToTheTapOpensTheShopAndOneCloseLeavesIt) {
+TEST_F(SoulShopFromDivination, AnyOfferOpensTheShopOnceAndItsCloseLeavesIt) {
     openDivination();
-    const Packet again =
+    const Packet offer =
         Packet(0x6122).bytes(fromHex("0100 07000000 03 0300 417368 00 2a000000 0c000000 e8030000 1e000000"));
-    push(again);
+    // The screen listens for the offer for as long as it is open, asked for or not.
+    push(offer);
     runFrames(2);
-    EXPECT_TRUE(findAll<SoulShop>().empty()) << "an offer that nobody asked for";
+    EXPECT_EQ(findAll<SoulShop>().size(), 1u);
+    tap("close");
+    runFrames(2);
+    EXPECT_TRUE(findAll<SoulShop>().empty());
+    EXPECT_TRUE(isShown("but6"));
 
     tap("but4");
     waitForReplies();
-    push(again);
-    push(again);
+    push(offer);
+    push(offer);
     runFrames(2);
-    EXPECT_EQ(findAll<SoulShop>().size(), 1u) << "offers that come again";
+    EXPECT_EQ(findAll<SoulShop>().size(), 1u) << "offers that come again open no second shop";
     EXPECT_FALSE(netWaitShown());
-
     tap("close");
     runFrames(2);
     EXPECT_TRUE(findAll<SoulShop>().empty());
