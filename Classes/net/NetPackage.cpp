@@ -94,7 +94,7 @@ uint32_t NetPackage::getPackHeadLength(const uint8_t* header) {
 }
 
 void NetPackage::initWithSize(uint32_t capacity) {
-    node_ = makeNode(std::max(capacity, kSendHeadLength));
+    node_ = makeNode(capacity);
     node_->pushUsedInfo(kSendHeadLength);
 }
 

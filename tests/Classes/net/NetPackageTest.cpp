@@ -3,6 +3,7 @@
 #include "Classes/net/AbstractMessage.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/SendHandler.h"
+#include "quivanelab/net/NetMemNode.h"
 #include "tests/support/Hex.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,18 @@ TEST(NetPackage, ChecksACountBeforeItDrivesAnything) {
     EXPECT_EQ(received("ff 01")->popCount<int8_t>(), 0u);
     EXPECT_EQ(received("02 01020304")->popCount<uint8_t>(2), 2u);
     EXPECT_EQ(received("02 010203")->popCount<uint8_t>(2), 0u);
+}
+
+TEST(NetPackage, ABodyGrowsTheBlockFromTheCapacityGiven) {
+    const auto small = NetPackage::packWithAssignSize(4);
+    EXPECT_EQ(small->getMemNode()->getTotalSize(), 4u + 12 + 128);
+    EXPECT_EQ(small->getMemNode()->getUsedSize(), 12u);
+
+    const auto large = NetPackage::packWithAutoSize();
+    const std::vector<uint8_t> body(300, 7);
+    large->pushDataToBody(body.data(), 300);
+    EXPECT_GT(large->getMemNode()->getTotalSize(), 256u);
+    EXPECT_EQ(large->getMemNode()->getUsedSize(), 312u);
 }
 
 TEST(NetPackage, ACopyReadsOnItsOwnAndOutlivesTheOriginal) {
