@@ -153,6 +153,7 @@ TEST_F(SocketControllerTest, BuildersWriteTheirCountsConditionsAndConstants) {
         uint8_t result = 0;
     } cases[] = {
         {[&] { S::sendMessage(Note()); }, 0x1234, "01006145"},
+        {[&] { S::sendMessage(Request(0x1235)); }, 0x1235, ""},
         {[&] { S::loginServer(socketLogin); }, 0x1002, loginHead + "01006445"},
         {[&] { S::UCAccountVerification(socketLogin); }, 0x1029, loginHead},
         {[&] { S::selectServer("u", 1, 2); }, 0x1006, "01007545 01000000 02000000 00 01"},
