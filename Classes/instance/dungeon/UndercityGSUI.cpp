@@ -1,6 +1,7 @@
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 
 #include "Classes/app/screen/Markup.h"
+#include "Classes/app/widget/TextShow.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 
@@ -25,8 +26,12 @@ bool UndercityGSUI::initUI(int32_t requiredGs, int32_t playerGs, const std::stri
     layout_.onTap("b1", [this] { setClosedEvent(); });
     layout_.setText("shilizhi", qv::stringFormat("{0%d}", playerGs));
     const std::string required = colored(qv::stringFormat("{0%d}", requiredGs), kRequiredGsColor);
-    layout_.setMarkup("ts1", text(kGsTooLow, escapeMarkup(dungeonName), required), rgb::kWhite,
-                      qv::TextAnchor::Center);
+    // The notice stands centred on its label, in the colours of its own markup. The text runs over several
+    // elements, and the parser reads one: a bare font element holds them all without colouring any.
+    TextShow* notice = TextShow::node(0, 0, qv::COLOR_BLACK);
+    notice->addText("<f>" + text(kGsTooLow, escapeMarkup(dungeonName), required) + "</f>",
+                    qv::TextAnchor::Center);
+    layout_.fillCentered("ts1", notice);
     return true;
 }
 

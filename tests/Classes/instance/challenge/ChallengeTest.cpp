@@ -196,7 +196,12 @@ TEST_F(ChallengeGoals, TheFirstMissionShowsFirstAndEachRowSelectsItsOwn) {
     ASSERT_EQ(goals->rows().size(), 3u);
     EXPECT_EQ(row(0).textOf("2"), "Swift blade (complete)");
     EXPECT_EQ(row(2).textOf("2"), "Relic hunter") << "state 2 is done but has no suffix";
-    EXPECT_GT(row(1).root()->getPositionY(), row(0).root()->getPositionY());
+    const engine::Node& first = *row(0).root();
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(row(i).root()->getPosition(),
+                  engine::Point(first.getPositionX(), float(i) * first.getContentSize().height))
+            << "row " << i << " stands its own number of row heights down, under the first";
+    }
     EXPECT_TRUE(toggleOf(0).getSelected());
     EXPECT_EQ(view().textOf("miaoshu"), "Swift blade in the crypt.");
     for (const auto& [label, figure] : {std::pair{"jl5", "1"}, {"jl6", "2"}, {"jl51", "3"}, {"jl61", "4"}})

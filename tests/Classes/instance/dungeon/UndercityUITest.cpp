@@ -3,6 +3,7 @@
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
@@ -167,9 +168,19 @@ TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
     tap("button2");
     runFrames(3);
     EXPECT_EQ(confirmText(), "") << "the power is too low: nothing is asked";
-    ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr);
+    auto* notice = findNode<quivane::UndercityGSUI>();
+    ASSERT_NE(notice, nullptr);
     EXPECT_EQ(textOf("shilizhi"), std::to_string(rolePower()));
     EXPECT_TRUE(showsText("5000"));
+    const auto* line = quivane::LayoutView(notice->getSurface()).get("ts1");
+    ASSERT_NE(line, nullptr);
+    const quivane::TextShow* words = nullptr;
+    for (engine::Node* child : line->getChildren())
+        words = words ? words : dynamic_cast<const quivane::TextShow*>(child);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getAnchorPoint().x, 0.5f) << "the notice stands on the middle of its line";
+    EXPECT_EQ(words->getPosition(),
+              engine::Point(line->getContentSize().width / 2, line->getContentSize().height / 2));
     saveScreenshot("dungeon_gs_notice");
     tap("b1");
     runFrames(3);
