@@ -6,6 +6,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -42,6 +43,17 @@ protected:
         return nullptr;
     }
 
+    /// Whether the panel holds a node of that name, shown or not.
+    bool panelHolds(const std::string& name) const {
+        for (const qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            for (const engine::Node* up = node; up && node->getName() == name; up = up->getParent()) {
+                if (dynamic_cast<const TargetUI*>(up))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<float> iconPlaces() const {
         std::vector<float> places;
         for (const BufferIcon* icon : findAll<BufferIcon>())
@@ -68,6 +80,9 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
 
     aimAt(kRaider);
     EXPECT_EQ(textOf("mingzi") + " " + textOf("dengji") + " " + textOf("lan1"), "Ulfar 14 100/100");
+    // The bars take the places of the layout's boxes, which go.
+    EXPECT_FALSE(panelHolds("xue") || panelHolds("lan"));
+    EXPECT_TRUE(panelHolds("xue1"));
     userData().mapKind = MapKind::SnowBattle;
     push(Packet(0x9107, 0).id(kRaider).u32(40));
     runFrames(1);
@@ -84,6 +99,7 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
     push(Packet(0x9108, 1).id(kSlime).id(makeId(9, 2)).u8(0).u32(0));
     EXPECT_THAT(iconPlaces(), testing::ElementsAre(0, 20, 40));
 
+    EXPECT_FALSE(panelHolds("xue2"));
     push(Packet(0x9107, 0).id(kSlime).u32(90));
     runFrames(1);
     EXPECT_EQ(textOf("xue3"), "90/120");
