@@ -1,6 +1,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/TargetPanels.h"
 #include "Classes/hud/BufferIcon.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
@@ -89,6 +90,11 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
     EXPECT_EQ(textOf("xue1"), "40%");
     saveScreenshot("target-player");
     EXPECT_FALSE(TargetUI::setTarget(Unit::initUnit()));
+
+    // A touch on the player's frame acts on the aim as the action button does.
+    ASSERT_FALSE(findNode<FunctionMenu>());
+    ASSERT_TRUE(tap("tm"));
+    EXPECT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
 }
 
 TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
