@@ -72,7 +72,7 @@ void TargetBar::replace(const LayoutView& layout, const char* box, const std::st
     if (engine::Node* place = layout.get(box)) {
         bar_->setPosition(place->getPosition() + offset);
         place->getParent()->addChild(bar_, -1);
-        place->setVisible(false);
+        place->removeFromParent();
     }
 }
 

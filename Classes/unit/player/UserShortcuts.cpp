@@ -56,10 +56,10 @@ Fast* User::getFast(size_t slot) const {
 void User::changeFast(engine::Ref<Fast> fast, uint8_t slot) {
     if (slot >= fasts_.size())
         return;
-    // The slot is never left without a record, but the listener hears that it was emptied.
+    // The slot is never left without a record; the listener hears of the one it now holds.
     fasts_[slot] = fast ? fast : engine::makeRef<NULLFast>();
     if (FastChangeListner* listener = fastListener_.get())
-        listener->fastChanged(fast.get(), slot);
+        listener->fastChanged(fasts_[slot].get(), slot);
     refreshAutoFightSkills();
 }
 

@@ -1,11 +1,13 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/TargetPanels.h"
 #include "Classes/hud/BufferIcon.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -42,6 +44,17 @@ protected:
         return nullptr;
     }
 
+    /// Whether the panel holds a node of that name, shown or not.
+    bool panelHolds(const std::string& name) const {
+        for (const qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            for (const engine::Node* up = node; up && node->getName() == name; up = up->getParent()) {
+                if (dynamic_cast<const TargetUI*>(up))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<float> iconPlaces() const {
         std::vector<float> places;
         for (const BufferIcon* icon : findAll<BufferIcon>())
@@ -68,12 +81,20 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
 
     aimAt(kRaider);
     EXPECT_EQ(textOf("mingzi") + " " + textOf("dengji") + " " + textOf("lan1"), "Ulfar 14 100/100");
+    // The bars take the places of the layout's boxes, which go.
+    EXPECT_FALSE(panelHolds("xue") || panelHolds("lan"));
+    EXPECT_TRUE(panelHolds("xue1"));
     userData().mapKind = MapKind::SnowBattle;
     push(Packet(0x9107, 0).id(kRaider).u32(40));
     runFrames(1);
     EXPECT_EQ(textOf("xue1"), "40%");
     saveScreenshot("target-player");
     EXPECT_FALSE(TargetUI::setTarget(Unit::initUnit()));
+
+    // A touch on the player's frame acts on the aim as the action button does.
+    ASSERT_FALSE(findNode<FunctionMenu>());
+    ASSERT_TRUE(tap("tm"));
+    EXPECT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
 }
 
 TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
@@ -84,6 +105,7 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
     push(Packet(0x9108, 1).id(kSlime).id(makeId(9, 2)).u8(0).u32(0));
     EXPECT_THAT(iconPlaces(), testing::ElementsAre(0, 20, 40));
 
+    EXPECT_FALSE(panelHolds("xue2"));
     push(Packet(0x9107, 0).id(kSlime).u32(90));
     runFrames(1);
     EXPECT_EQ(textOf("xue3"), "90/120");

@@ -207,9 +207,9 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     user().changeFast(nullptr, kQuick);
     user().changeFast(nullptr, 200);
     ASSERT_EQ(bar.heard.size(), 1u);
-    EXPECT_EQ(bar.heard[0].first, nullptr) << "the bar hears of an emptied slot";
     ASSERT_TRUE(user().getFast(kQuick));
     EXPECT_TRUE(user().getFast(kQuick)->isNull());
+    EXPECT_EQ(bar.heard[0].first, user().getFast(kQuick)) << "the bar hears of the empty shortcut now held";
     ASSERT_TRUE(runUntil([&] { return !user().isFollowTarget(); }));
     EXPECT_THAT(sent(kAttack), IsEmpty());
 
