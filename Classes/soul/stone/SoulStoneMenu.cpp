@@ -68,7 +68,8 @@ bool SoulStoneMenu::init() {
                        {this, &SoulStoneMenu::onListRefused});
     replies_.onSuccess(msg::SoulStoneListFigure, {this, &SoulStoneMenu::onFigure});
     replies_.onlyWhileInScene(*this);
-    // Without its layout the page asks for nothing, and nothing waits for an answer.
+    // Without its layout the page is not made and asks for nothing: its list would find no listener, and the
+    // player would sit under the net wait until its time-out.
     if (!openLayout(kLayout))
         return false;
     getSurface()->setVisible(false);

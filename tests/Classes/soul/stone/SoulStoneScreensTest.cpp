@@ -102,12 +102,23 @@ TEST_F(SoulStones, TheListShowsItsNoticeAndItsRefusalAsTheServerSays) {
     EXPECT_EQ(confirmText(), "Stones are fragile here.");
     confirm();
     EXPECT_EQ(page.list()->stones.size(), 1u);
+    // A new list replaces the stone in its place rather than stacking a second button over it.
+    const auto& held = LayoutView(page.getSurface()).get("hj1")->getChildren();
+    EXPECT_EQ(std::ranges::count_if(
+                  held, [](engine::Node* child) { return dynamic_cast<ui::ImageButton*>(child); }),
+              1);
 
     push(Packet(kListReply, 1).string("The stones sleep.").u8(0));
     EXPECT_EQ(warningLine(), "The stones sleep.");
     runFrames(2);
     EXPECT_EQ(findNode<SoulStoneMenu>(), nullptr) << "a refusal closes the page";
-    openList();
+    SoulStoneMenu* again = SoulStoneMenu::create();
+    ASSERT_NE(again, nullptr);
+    openScreen(again);
+    runFrames(1);
+    EXPECT_FALSE(again->getSurface()->isVisible()) << "hidden until its list comes";
+    waitForReplies();
+    EXPECT_TRUE(again->getSurface()->isVisible());
     push(Packet(kListReply, 1).string("Come back later.").u8(1));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Come back later.");
