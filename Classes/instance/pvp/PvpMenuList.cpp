@@ -31,7 +31,6 @@ namespace {
 constexpr char kRows[] = "gongneng";
 constexpr char kRowTemplate[] = "1";
 constexpr char kIcon[] = "b2";
-constexpr char kCaption[] = "b3";
 constexpr char kTalk[] = "neirong";
 constexpr Rgb kTalkColour = 0x00FFFF;
 constexpr int kTalkFontSize = 20;
@@ -126,8 +125,9 @@ void PvpMenuList::setClosedEvent() {
 }
 
 void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t iconId) {
+    // The row's button carries both the tag that decides what a press does and the caption.
     LayoutView row = rows_.addTagged(tag);
-    row.setText(kCaption, caption, rgb::kWhite);
+    row.setText("b1", caption, rgb::kWhite);
     row.clear(kIcon);
     if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
         row.fillCentered(kIcon, icon);

@@ -203,6 +203,12 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
         openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
     ASSERT_NE(open, nullptr);
     EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0, 1, 2, 3));
+    std::vector<std::string> captions;
+    for (const test::Widget& widget : widgets())
+        if (widget.name == "b1")
+            captions.push_back(widget.text);
+    EXPECT_THAT(captions, ElementsAre("How the arena works", "Duel", "Shop", "Ranking", "Teams"))
+        << "each row's button bears its caption";
     EXPECT_EQ(textOf("p4"), "None");
     EXPECT_EQ(textOf("p6"), "7");
     EXPECT_EQ(textOf("p2"), "1210");
