@@ -7,9 +7,8 @@
 namespace quivane {
 namespace {
 
-/// The counts of a row list and of a row's rewards are sent in four bytes, of which only the low byte
-/// counts.
-constexpr int64_t lowByte(int32_t count) {
+/// A row's reward count is sent in four bytes, signed: none below 1, else only its low byte counts.
+constexpr int64_t rewardCount(int32_t count) {
     return count < 1 ? 0 : count & 0xFF;
 }
 
@@ -40,7 +39,7 @@ LimitActhieveItem readRow(NetPackage& package) {
     const int32_t seconds = package.popI32();
     row.secondsLeft = row.state == LimitActhieveItem::kRunning ? seconds : 0;
     row.id = package.popI32();
-    row.rewards = readElements(package, lowByte(package.popI32()), readReward);
+    row.rewards = readElements(package, rewardCount(package.popI32()), readReward);
     return row;
 }
 
@@ -57,7 +56,8 @@ void LimitAchieveListResponse::read(NetPackage& package) {
 LimitAchieveInfoResponse::LimitAchieveInfoResponse() : Response(msg::GetLimitHuoDongInfoReply) {}
 
 void LimitAchieveInfoResponse::read(NetPackage& package) {
-    auto read = readElements(package, lowByte(package.popI32()), readRow);
+    // The row count is sent in four bytes, of which only the low byte is kept, whatever the others hold.
+    auto read = readElements(package, uint8_t(package.popU32()), readRow);
     if (!package.truncated())
         rows = std::move(read);
 }

@@ -61,9 +61,6 @@ LimitAchieveUI* LimitAchieveUI::node(int32_t activityId) {
 }
 
 LimitAchieveUI::LimitAchieveUI(int32_t activityId) : activityId_(activityId) {
-    // A page that the hall has closed lives on until its release, and every page hears every reply: in a
-    // burst of lists, hundreds of closed pages would each build the rows of every reply.
-    replies_.onlyWhileInScene(*this);
     replies_.on(msg::GetLimitHuoDongInfoReply, {this, &LimitAchieveUI::onRows});
     replies_.on(msg::GetLimitHuoDongRewardReply, {this, &LimitAchieveUI::onClaimed});
 }

@@ -19,6 +19,10 @@ AchievementTip* AchievementTip::node(const std::string& text) {
     return engine::create<AchievementTip>(text);
 }
 
+AchievementTip::~AchievementTip() {
+    picture_ = nullptr;
+}
+
 bool AchievementTip::init(const std::string& text) {
     if (!Node::init())
         return false;

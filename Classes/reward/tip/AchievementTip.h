@@ -24,6 +24,9 @@ public:
     /// Autoreleased. `text` is markup.
     static AchievementTip* node(const std::string& text);
 
+    /// The children are the tree's; the banner only lets go of its plate.
+    ~AchievementTip() override;
+
     bool init(const std::string& text);
     /// Removes the banner from its parent.
     static void exitTip(engine::Node* banner);

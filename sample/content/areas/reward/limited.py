@@ -15,7 +15,7 @@ def achievement():
     state = stack(image("unreach", f"{MARKS}/unreach.png", 96, 24).at(0, 0),
                   image("reach", f"{MARKS}/reach.png", 96, 24).at(0, 0),
                   button("lq1", "Claim", w=96).at(0, 0), button("lq2", "Claim", w=96).at(0, 0), w=96, h=38)
-    return canvas("11", row(words, slot("reward1", 52), slot("reward2", 52), state, gap=8, pad=6),
+    return canvas("11", row(words, slot("reward1", 52, touch=True), slot("reward2", 52, touch=True), state, gap=8, pad=6),
                   w=ROW[0], h=ROW[1], skin=SHADE)
 
 

@@ -620,9 +620,9 @@ TEST_F(ActivityHall, AJoinAnsweredAfterItsWaitRanOutIsAnsweredForItselfAndNotThe
     EXPECT_TRUE(dynamic_cast<CardRecharge*>(mainScreenStack()->getController()));
 }
 
-TEST_F(ActivityHall, APageThatTheHallHasClosedTakesNoRowsOfTheNextPagesReply) {
+TEST_F(ActivityHall, APageThatTheHallHasClosedHearsRowsUntilItsReleaseAndTheOpenOneShowsThem) {
     openByPush(1, 0);
-    // Kept alive, as a page is until its release, and in a burst of lists hundreds of them are.
+    // Kept alive, as a page is until its release: it hears the rows of every reply until then.
     const engine::Ref<LimitAchieveUI> closed(findNode<LimitAchieveUI>());
     ASSERT_TRUE(closed);
     ASSERT_TRUE(closed->getSaveTimeNode(3));
@@ -631,7 +631,8 @@ TEST_F(ActivityHall, APageThatTheHallHasClosedTakesNoRowsOfTheNextPagesReply) {
     runFrames(2);
     ASSERT_NE(findNode<LimitAchieveUI>(), closed.get());
     EXPECT_TRUE(showsText("Brave the frost"));
-    EXPECT_TRUE(closed->getSaveTimeNode(3)) << "the closed page built the winter trial's one row";
+    EXPECT_FALSE(closed->getSaveTimeNode(3)) << "the closed page took the winter trial's one row as well";
+    EXPECT_TRUE(closed->getSaveTimeNode(0));
 }
 
 TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {

@@ -82,6 +82,13 @@ TEST(ActivityRecords, TheLimitedListAndRowsKeepWhatTheirStatesAllow) {
     EXPECT_EQ(info.rows[1].secondsLeft, 0);
     EXPECT_TRUE(info.rows[1].rewards.empty());
 
+    // The row count is its low byte alone, even where the high bytes make the four a negative number.
+    LimitAchieveInfoResponse wrapped;
+    ASSERT_TRUE(
+        readsWhole(wrapped, Packet(0x3C17).u32(0xFFFFFF01).u8(3).string("Kept").u32(0).u32(4).u32(0)));
+    ASSERT_EQ(wrapped.rows.size(), 1u);
+    EXPECT_EQ(wrapped.rows[0].title, "Kept");
+
     LimitAchieveInfoResponse cut;
     cut.read(*received(cutShort(rows)));
     EXPECT_TRUE(cut.rows.empty());

@@ -4,6 +4,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -64,6 +65,13 @@ TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
     runFrames(2);
     openPage(0);
     EXPECT_TRUE(row(1).isVisible("reach"));
+
+    // A copied row's reward opens the detail of its own item, told by the canvas's tag.
+    ASSERT_EQ(row(2).get("reward2")->getTag(), 201);
+    tap(*row(2).get("reward2"));
+    waitForReplies();
+    EXPECT_NE(findNode<ItemDetail>(), nullptr);
+    EXPECT_TRUE(showsText("Restores 300 HP when drunk."));
 }
 
 TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
