@@ -304,7 +304,6 @@ void LoginScene::changeToRecomList() {
 }
 
 void LoginScene::hideAccountScreens() {
-    hide(kLoginMenu);
     hide(kAccountEntry);
     if (auto* registration = screen<AccountRegistrationScene>(kRegistration)) {
         registration->reset();

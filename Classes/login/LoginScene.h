@@ -128,6 +128,11 @@ public:
     /// False when the list cannot be built, which leaves the screens as they are.
     bool changeToServerList();
     void changeToRecomList();
+    /// Fills the zoned list's servers from the text, and takes the saved login's server from it.
+    static void parserServerList(const std::string& text);
+    /// Takes newer states into the zoned list's servers: 0 nothing changed, 1 a state did, 2 a record
+    /// matched no known server.
+    static uint8_t refreshServerList(const std::string& text);
     void showQueueInfo(int32_t position, int32_t time);
     /// Asks whether to leave the application.
     void exitGame();

@@ -42,16 +42,6 @@ void takeLastServer(const ServerListInfo& server) {
     LoginScene::m_sPreProId = server.lastRole.profession;
 }
 
-void takeServerList(const std::string& text) {
-    SelectServerNewListScene::serverSelectData = parserServerList(text);
-    for (const ServerListZoneInfo& area : SelectServerNewListScene::serverSelectData) {
-        for (const ServerListInfo& server : area.servers) {
-            if (isLastServer(area.id, server))
-                takeLastServer(server);
-        }
-    }
-}
-
 void takePosition(const std::string& text, LoginData& login) {
     const std::vector<std::string> parts = qv::stringSplit(text, ",");
     int32_t first = 0;
@@ -124,7 +114,7 @@ void LoginScene::parserLogin(const AccountServiceReply& reply) {
     takeIfPresent(reply, "sign", login.sign);
     if (const auto time = reply.find("time"))
         qv::stringToU64(*time, &login.signTime);
-    takeServerList(reply.get("srvlist"));
+    parserServerList(reply.get("srvlist"));
     takePosition(reply.get("position"), login);
     login.recomList = reply.get("recom");
 
@@ -134,6 +124,20 @@ void LoginScene::parserLogin(const AccountServiceReply& reply) {
         reconnect(login.serverIp, login.serverPort);
     else
         showMaintenanceBox();
+}
+
+void LoginScene::parserServerList(const std::string& text) {
+    SelectServerNewListScene::serverSelectData = quivane::parserServerList(text);
+    for (const ServerListZoneInfo& area : SelectServerNewListScene::serverSelectData) {
+        for (const ServerListInfo& server : area.servers) {
+            if (isLastServer(area.id, server))
+                takeLastServer(server);
+        }
+    }
+}
+
+uint8_t LoginScene::refreshServerList(const std::string& text) {
+    return uint8_t(quivane::refreshServerList(SelectServerNewListScene::serverSelectData, text));
 }
 
 void LoginScene::onAccountRegistered(const AccountServiceReply& reply) {
@@ -153,14 +157,13 @@ void LoginScene::onServerListRefreshed(const AccountServiceReply& reply) {
         MainController::loginData->recomList = reply.get("recom");
         return panel->updateAllData(MainController::loginData->recomList);
     }
-    ServerList& known = SelectServerNewListScene::serverSelectData;
-    if (known.empty()) {
-        takeServerList(reply.get("srvlist"));
+    if (SelectServerNewListScene::serverSelectData.empty()) {
+        parserServerList(reply.get("srvlist"));
         changeToServerList();
         return;
     }
     auto* list = screen<SelectServerNewListScene>(kServerList);
-    if (refreshServerList(known, reply.get("srvlist")) == ListChange::States && list)
+    if (refreshServerList(reply.get("srvlist")) == uint8_t(ListChange::States) && list)
         list->initServerContent();
 }
 

@@ -71,7 +71,7 @@ struct ServerEntryInfo {
 /// Records that are too short are passed over.
 ServerList parserServerList(std::string_view text);
 
-enum class ListChange { None, States, UnknownServer };
+enum class ListChange : uint8_t { None = 0, States = 1, UnknownServer = 2 };
 /// Takes the work and show states from a newer text, up to the first server that `list` lacks.
 ListChange refreshServerList(ServerList& list, std::string_view text);
 

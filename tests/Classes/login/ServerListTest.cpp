@@ -1,5 +1,10 @@
 #include "Classes/login/servers/ServerList.h"
 
+#include "Classes/app/MainController.h"
+#include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
+#include "Classes/login/servers/SelectServerNewListScene.h"
+
 #include <gtest/gtest.h>
 
 namespace quivane {
@@ -29,6 +34,31 @@ TEST(ServerListText, ARefreshReportsWhatItFound) {
     EXPECT_EQ(refreshServerList(list, closed), ListChange::States);
     EXPECT_FALSE(list[0].servers[0].isOpen());
     EXPECT_EQ(refreshServerList(list, known + "||3,0,8,13,1,0,6,0,b,1,0"), ListChange::UnknownServer);
+}
+
+TEST(ServerListText, TheLoginSceneTakesTheSavedServerFromItsListAndRefreshesItInPlace) {
+    MainController::loginData = std::make_unique<LoginData>();
+    const LoginData& login = *MainController::loginData;
+    std::tie(LoginScene::s_preAreaId, LoginScene::preZoneId, LoginScene::preServerId) = std::tuple(3, 7, 12);
+
+    // Only area, zone and server together name the saved server.
+    LoginScene::parserServerList("3,0,7,13,1,0,5,0,other,1,0||5,0,7,12,1,0,5,0,other,2,0||"
+                                 "3,0,7,12,0,2,5,0, host ,8000,0,45,11,1,0");
+    EXPECT_EQ(SelectServerNewListScene::serverSelectData.size(), 2u);
+    EXPECT_EQ(std::tuple(login.serverIp, login.serverPort, login.lastServerOpen),
+              std::tuple("host", 8000, 0));
+    EXPECT_EQ(std::tuple(LoginScene::preIp, LoginScene::prePort, LoginScene::m_sPreLv,
+                         LoginScene::m_sPreProId, LoginScene::m_sPreNation),
+              std::tuple("host", 8000, 45, 11, 1));
+
+    EXPECT_EQ(LoginScene::refreshServerList("3,0,7,12,1,2,5,0,a,1,0"), 1);
+    EXPECT_TRUE(SelectServerNewListScene::serverSelectData[0].servers[1].isOpen());
+    EXPECT_EQ(LoginScene::refreshServerList("3,0,7,12,1,2,5,0,a,1,0"), 0);
+    EXPECT_EQ(LoginScene::refreshServerList("3,0,9,12,1,0,5,0,a,1,0"), 2);
+
+    SelectServerNewListScene::serverSelectData.clear();
+    std::tie(LoginScene::s_preAreaId, LoginScene::preZoneId, LoginScene::preServerId) = std::tuple(0, 0, 0);
+    MainController::loginData.reset();
 }
 
 TEST(ServerListText, OnlyTheFirstTwoRecommendationsCount) {
