@@ -18,6 +18,7 @@ void State::createShow(Unit* owner, AddSpriteListener* world) {
     effect->setShow(uint16_t(showSound_), uint16_t(showEffect_));
     effect->setIsBuff(true);
     addChild(effect);
+    effect_ = effect;
 }
 
 } // namespace quivane

@@ -6,6 +6,8 @@
 
 namespace quivane {
 
+class SkillElement;
+
 class State : public Unit {
 public:
     /// Autoreleased.
@@ -15,6 +17,8 @@ public:
     void setShow(int sound, int effect);
     /// Starts the looping effect on the buff's owner.
     void createShow(Unit* owner, AddSpriteListener* world);
+    /// The effect that `createShow` made, a child of the buff; null before.
+    SkillElement* getEffect() const { return effect_; }
 
     uint32_t templateId = 0;
     uint16_t level = 0;
@@ -26,6 +30,7 @@ public:
 private:
     int showSound_ = 0;
     int showEffect_ = 0;
+    SkillElement* effect_ = nullptr;
 };
 
 } // namespace quivane

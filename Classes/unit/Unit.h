@@ -54,6 +54,8 @@ public:
     /// null.
     void onExit() override;
     void update(float) override {}
+    /// What a unit does once in every frame, beside its timed updates. The local player's is the one called.
+    virtual void updateSelf(float) {}
 
     // Identity.
 

@@ -47,8 +47,6 @@ public:
     void update(float seconds) override;
     /// The figure shows only once all that it wears has been loaded.
     void visit() override;
-    /// The world calls it on the local player, once in every frame.
-    virtual void updateSelf(float) {}
 
     // Identity. None of the setters loads anything.
 

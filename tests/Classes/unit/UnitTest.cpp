@@ -27,6 +27,19 @@ struct BuffLog : BufferListner {
     std::vector<std::string> lines;
 };
 
+/// A fighter that shows nothing and notes what it is told to do.
+struct Fighter : UnitSprite {
+    void toWait() override {}
+    void toAttack() override {}
+    void toSkillFire(uint8_t) override {}
+    void changeDir(int16_t) override {}
+    void cancelSkill() override { ++cancels; }
+    void playHitSound(HitSound sound) override { sounds.push_back(sound); }
+
+    int cancels = 0;
+    std::vector<HitSound> sounds;
+};
+
 TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
     const engine::Ref<Monster> prey = addMonster({1, 1});
     Monster* hunter = addMonster({2, 1});
@@ -93,6 +106,39 @@ TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {
     EXPECT_EQ(numbers[3].halfSize, engine::Size(30, 54.5));
 }
 
+TEST_F(Units, AChannelEndsOnceAndHitSoundsStayAHundredUpdatesApart) {
+    Fighter* fighter = enter(engine::create<Fighter>(), {160, 160}, UnitId::kMonster);
+    fighter->doSkill({.channelTime = 30}, 7, nullptr);
+    for (int update = 0; update < 64; ++update)
+        fighter->skillCharging(Unit::kUpdateInterval);
+    EXPECT_EQ(fighter->cancels, 0);
+    EXPECT_FLOAT_EQ(fighter->getChannelTimeMax(), 3.3f);
+    for (int update = 0; update < 10; ++update)
+        fighter->skillCharging(Unit::kUpdateInterval);
+    EXPECT_EQ(fighter->cancels, 1);
+    EXPECT_EQ(fighter->getChannelTimeMax(), 0);
+
+    const auto hit = [&](uint8_t kind) {
+        fighter->addDamageData({.kind = kind});
+        tick(fighter);
+    };
+    hit(DamagedData::kHit);
+    tick(fighter, 60);
+    hit(DamagedData::kHit);
+    tick(fighter, 40);
+    hit(DamagedData::kRecoveryMp);
+    EXPECT_THAT(fighter->sounds, ElementsAre(UnitSprite::HitSound::Hit, UnitSprite::HitSound::RecoveryMp));
+}
+
+TEST_F(Units, AnEffectWithoutAPictureLeavesNothingBehind) {
+    Fighter* fighter = enter(engine::create<Fighter>(), {160, 160}, UnitId::kMonster);
+    const size_t before = fighter->getChildren().size();
+    fighter->addEffect(0, dir::kDown, 5);
+    EXPECT_EQ(fighter->getChildren().size(), before);
+    fighter->addEffect(9, dir::kDown, 0);
+    EXPECT_GT(fighter->getChildren().size(), before);
+}
+
 TEST_F(Units, BuffsAreRefreshedStackedAndRunOut) {
     Monster* unit = addMonster({5, 5});
     unit->addBuff(makeBuff(1, 0, true));
@@ -105,6 +151,7 @@ TEST_F(Units, BuffsAreRefreshedStackedAndRunOut) {
     unit->removeBuff(UnitId(9));
     tick(unit, 5);
     EXPECT_EQ(unit->getStateFromUID(UnitId(3))->stackCount, 4u);
+    EXPECT_NE(unit->getStateFromUID(UnitId(3))->getEffect(), nullptr);
     tick(unit, 20);
     unit->removeBuff(UnitId(1));
     EXPECT_THAT(log.lines, ElementsAre("had 1", "added 2", "added 3", "removed 2", "removed 3", "removed 1"));
