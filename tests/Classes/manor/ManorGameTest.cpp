@@ -92,15 +92,7 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
 TEST_F(ManorScreen, WithoutItsStartAndEndEffectsTheInsectGameStillRunsToItsResult) {
     loseFile("kaishi.xml");
     loseFile("youxijieshu.xml");
-    tap("zcz");
-    ASSERT_TRUE(waitForConfirm());
-    confirm();
-    waitForReplies();
-    ASSERT_TRUE(waitForConfirm()) << "the rules";
-    confirm();
-    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 1));
+    ASSERT_NE(startTheHunt(1), nullptr);
     ASSERT_TRUE(runUntil([&] { return !confirmText().empty(); }, 60)) << "the result";
     EXPECT_THAT(confirmText(), HasSubstr("You caught no insects"));
     confirm();
@@ -149,15 +141,8 @@ TEST_F(ManorOfQuickWheat, AFriendsManorShowsNoneOfTheOwnCropsAndAfterTheHuntTheO
     saveScreenshot("manor_friend_beside_the_own_wheat");
 
     // The hunt, taken from her manor as the player may: the own wheat ripens by it.
-    tap("zcz");
-    ASSERT_TRUE(waitForConfirm());
-    confirm();
-    waitForReplies();
-    ASSERT_TRUE(waitForConfirm()) << "the rules";
-    confirm();
-    auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+    ManorGame* game = startTheHunt(5);
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(runUntil([game] { return game->isRunning(); }, 5));
     EXPECT_FALSE(isShown("w55")) << "the game's fields show no crop's time";
     ASSERT_TRUE(runUntil(
         [&] {

@@ -6,6 +6,7 @@
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/field/ManorFieldFriend.h"
 #include "Classes/manor/field/ManorFieldSelf.h"
+#include "Classes/manor/game/ManorGame.h"
 #include "Classes/unit/player/User.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -58,6 +59,22 @@ protected:
         tapText(name);
         waitForReplies();
         ASSERT_EQ(manor().viewMode(), ManorUI::kFriendManor);
+    }
+
+    /// Starts the insect hunt as the player does, past its question and its rules: the running game, or null.
+    ManorGame* startTheHunt(double within) {
+        tap("zcz");
+        if (!waitForConfirm())
+            return nullptr;
+        confirm();
+        waitForReplies();
+        if (!waitForConfirm())
+            return nullptr;
+        confirm();
+        auto* game = dynamic_cast<ManorGame*>(manor().getManor());
+        if (!game || !runUntil([game] { return game->isRunning(); }, within))
+            return nullptr;
+        return game;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
+#include "tests/support/game/BattlefieldLists.h"
 #include "tests/support/game/InGame.h"
 
 #include <algorithm>
@@ -331,18 +332,7 @@ TEST_F(BattlemasterMenu, ABattlefieldListThatCameTooLateOpensNothing) {
     EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
 
     // Asked again and answered, the list opens over the menu.
-    server.replyTo(0x5C0B, Packet(0x5C0C, 2)
-                               .string("Fields")
-                               .u8(1)
-                               .u8(3)
-                               .string("Vale")
-                               .u8(5)
-                               .u16(1)
-                               .u16(60)
-                               .u8(1)
-                               .u8(0)
-                               .u8(0)
-                               .u32(0));
+    server.replyTo(0x5C0B, oneBattlefieldList());
     ASSERT_TRUE(tap("Battlefields"));
     waitForReplies();
     EXPECT_NE(findNode<BattlefieldList>(), nullptr);

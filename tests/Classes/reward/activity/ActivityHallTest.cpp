@@ -34,6 +34,7 @@
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/driver/Roads.h"
 #include "tests/support/driver/Widgets.h"
+#include "tests/support/game/BattlefieldLists.h"
 #include "tests/support/game/InGame.h"
 
 #include <tuple>
@@ -379,18 +380,7 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     EXPECT_EQ(hall()->getHuoDongMax(), 5);
 
     server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
-    server.replyTo(0x5C0B, Packet(0x5C0C, 2)
-                               .string("Fields")
-                               .u8(1)
-                               .u8(3)
-                               .string("Vale")
-                               .u8(5)
-                               .u16(1)
-                               .u16(60)
-                               .u8(1)
-                               .u8(0)
-                               .u8(0)
-                               .u32(0));
+    server.replyTo(0x5C0B, oneBattlefieldList());
     join("Daily sign-in");
     EXPECT_TRUE(server.received(0x5C0B));
     BattlefieldList* battlefields = findNode<BattlefieldList>();
