@@ -33,6 +33,8 @@ bool CDKeyExchange::init() {
     layout_.letTouchesThrough();
     layout_.setEnabled(kPage, false);
     layout_.onTap(kButton, {this, &CDKeyExchange::exchange});
+    // Only the button acts: the page goes with its tab or the hub, never by a close of its own.
+    layout_.onTap("close", [] {});
     return true;
 }
 

@@ -57,6 +57,17 @@ TEST_F(GiftCode, ThePageTakesNoTouchOfItsOwn) {
     EXPECT_FALSE(page->isEnable());
 }
 
+TEST_F(GiftCode, OnlyItsButtonActsAndAPageCloseClosesNothing) {
+    // A page layout that has a close of its own, as the hub's frame has.
+    auto* button = viewOf(pageOf<CDKeyExchange>()).get("button1");
+    ASSERT_TRUE(button);
+    button->changeName("close");
+    tap(*button);
+    runFrames(2);
+    EXPECT_TRUE(pageOf<CDKeyExchange>());
+    EXPECT_FALSE(server.received(0x4C0C));
+}
+
 TEST_F(GiftCode, ACodeIsCutAtFortyCharacters) {
     EXPECT_EQ(exchange(std::string(45, 'x')), std::string(40, 'x'));
     EXPECT_EQ(answer(), "There is no such code.");
