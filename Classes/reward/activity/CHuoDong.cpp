@@ -33,12 +33,13 @@
 #include "Classes/reward/activity/CHuoDongLIST.h"
 #include "Classes/reward/activity/LimitAchieveRecords.h"
 #include "Classes/reward/activity/LimitAchieveUI.h"
-#include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/reward/rank/RankMainUI.h"
+#include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -222,10 +223,11 @@ LIST_INFO CHuoDong::getList() const {
 }
 
 void CHuoDong::setShowButton() {
-    // The rows are copies of the template, toggle and all: a toggle hidden for the second tab or an empty
-    // list and never shown again would leave the rows of every later list without one, and untouchable.
+    // The template's own toggle: each row is read afresh from the file, so the rows keep theirs.
+    if (uiType_ != kShiduan && !list_.empty())
+        return;
     if (Layout::Component* row = layout_.find(kRowTemplate))
-        LayoutView(row).setVisible(kRowToggle, uiType_ != kShiduan && !list_.empty());
+        LayoutView(row).hide(kRowToggle);
 }
 
 // Touches
@@ -504,13 +506,12 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
 }
 
 void CHuoDong::openSignIn() {
-    // The sign-in is a page of the reward hub: alone it would lie frameless over the hall, its texts over the
-    // hall's and every touch going through it. So it opens in the hub, on its own tab.
-    GetRewardMainUI* hub = GetRewardMainUI::create(GetRewardMainUI::kNoFirstTab);
-    if (!hub)
+    SignIn* signIn = SignIn::create();
+    if (!signIn)
         return;
-    hub->addSignIn();
-    openOnMainStack(hub);
+    // Over the hall it is a page of its own: what its layout lets through must not reach the hall beneath.
+    signIn->setInterceptTouch(true, engine::Director::instance().getWinSize());
+    openOnMainStack(signIn);
 }
 
 // Replies of the screens that a join opens
@@ -539,7 +540,7 @@ void CHuoDong::onArenaMenu(NetPackage& package) {
     info->read(package);
     if (package.truncated())
         return;
-    openScreenAbove(*this, PvpArenaManage::entryPvpNpcMenu(nullptr, std::move(info)));
+    openScreen(PvpArenaManage::entryPvpNpcMenu(nullptr, std::move(info)));
 }
 
 void CHuoDong::onSnowBattle(NetPackage& package) {

@@ -36,7 +36,8 @@ def reward_row():
 def sign_in():
     rewards = column(label("", "Sign-in rewards", 16, art.GOLD),
                      scroll("kgd", nested("1", ROW_LAYOUT, *ROW), w=ROW[0] + 16, h=340), align=0)
-    return page(canvas("total", row(calendar(), rewards, gap=30, pad=10), fills=True).grow())
+    # A panel of its own, as the activity hall opens the page alone over its list.
+    return page(canvas("total", row(calendar(), rewards, gap=30, pad=10), fills=True, skin=PANEL).grow())
 
 
 def build(content):

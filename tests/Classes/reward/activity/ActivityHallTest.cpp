@@ -157,17 +157,19 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     EXPECT_THAT(warningLine(), HasSubstr("The riddles start at dusk."));
 
     join("Daily sign-in");
-    // The sign-in opens on its tab of the reward hub, whose close leads back to the hall.
-    auto* hub = GetRewardMainUI::getInstance();
-    ASSERT_TRUE(hub) << "code 12";
-    EXPECT_TRUE(dynamic_cast<SignIn*>(hub->page()));
-    auto* tab = LayoutView(hub->getSurface()).find<qv_uiedit::UEToggleButton>("qiandao");
-    ASSERT_TRUE(tab);
-    EXPECT_TRUE(tab->getIsChecked());
-    saveScreenshot("activity_hall_sign_in");
-    ASSERT_TRUE(tap("close"));
-    runFrames(2);
+    // The sign-in opens on its own above the hall, and what its page lets through reaches nothing beneath.
+    auto* signIn = dynamic_cast<SignIn*>(mainScreenStack()->getController());
+    ASSERT_TRUE(signIn) << "code 12";
     EXPECT_FALSE(GetRewardMainUI::getInstance());
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x5310));
+    saveScreenshot("activity_hall_sign_in");
+    server.forgetRequests();
+    tap(*view().get("shiduan"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x3C02)) << "the hall's tab lies beneath the page";
+    signIn->setClosedEvent();
+    runFrames(2);
     ASSERT_EQ(mainScreenStack()->getController(), hall());
     join("Activity ranking");
     ASSERT_TRUE(RankMainUI::getInstance()) << "code 17";
@@ -279,6 +281,10 @@ TEST_F(ActivityHall, TheTimedTabLeadsIntoTheEventModes) {
     ASSERT_TRUE(tap("shiduan"));
     waitForReplies();
     EXPECT_EQ(hall()->getHuoDongMax(), 9);
+    // The second tab hides the template's toggle; the rows, read afresh from the file, keep theirs.
+    EXPECT_FALSE(view().inside("mingcheng").isVisible("huodong"));
+    ASSERT_TRUE(tapText("World boss"));
+    EXPECT_EQ(hall()->getList().name, "World boss");
     EXPECT_TRUE(showsText("Seal battle"));
     EXPECT_TRUE(showsText("World boss"));
     saveScreenshot("activity_hall_timed");
@@ -657,13 +663,25 @@ TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     ASSERT_TRUE(findNode<LimitAchieveUI>());
     EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 0);
     EXPECT_FALSE(limited[0].get<ui::UEPToggleButton>("huodong")->getSelected());
+
+    // A new list keeps the page that the player chose, under its own checked row.
+    CHuoDong::updateHuoDongList();
+    waitForReplies();
+    runFrames(2);
+    const auto again = rowsOf(view(), "huadong");
+    ASSERT_EQ(again.size(), 2u);
+    ASSERT_TRUE(findNode<LimitAchieveUI>());
+    EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 0);
+    EXPECT_FALSE(again[0].get<ui::UEPToggleButton>("huodong")->getSelected());
+    EXPECT_TRUE(again[1].get<ui::UEPToggleButton>("huodong")->getSelected());
+
     ASSERT_TRUE(tapText("Winter trial"));
     waitForReplies();
     runFrames(2);
     ASSERT_TRUE(findNode<LimitAchieveUI>());
     EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 1);
-    EXPECT_TRUE(limited[0].get<ui::UEPToggleButton>("huodong")->getSelected());
-    EXPECT_FALSE(limited[1].get<ui::UEPToggleButton>("huodong")->getSelected());
+    EXPECT_TRUE(again[0].get<ui::UEPToggleButton>("huodong")->getSelected());
+    EXPECT_FALSE(again[1].get<ui::UEPToggleButton>("huodong")->getSelected());
 }
 
 TEST_F(ActivityHall, TheEventsButtonAndTheSampleDailyMissionOpenIt) {
