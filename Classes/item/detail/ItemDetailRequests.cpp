@@ -38,11 +38,11 @@ void ItemUseRequest::write(NetPackage& package) const {
     package.pushDataToBody(uint8_t{confirmed});
 }
 
-FirstRechargeItemDetailRequest::FirstRechargeItemDetailRequest(uint32_t templateId)
-    : Request(msg::FirstRechargeItemDetail), templateId(templateId) {}
+FirstRechargeItemDetailRequest::FirstRechargeItemDetailRequest(uint32_t rewardId)
+    : Request(msg::FirstRechargeItemDetail), rewardId(rewardId) {}
 
 void FirstRechargeItemDetailRequest::write(NetPackage& package) const {
-    package.pushDataToBody(templateId);
+    package.pushDataToBody(rewardId);
 }
 
 } // namespace quivane

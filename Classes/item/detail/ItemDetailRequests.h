@@ -41,10 +41,11 @@ public:
 
 class FirstRechargeItemDetailRequest : public Request {
 public:
-    explicit FirstRechargeItemDetailRequest(uint32_t templateId);
+    explicit FirstRechargeItemDetailRequest(uint32_t rewardId);
     void write(NetPackage& package) const override;
 
-    uint32_t templateId;
+    /// The first-recharge reward whose item is asked for.
+    uint32_t rewardId;
 };
 
 } // namespace quivane
