@@ -2,7 +2,7 @@
 from builder import art
 from builder.layout import *
 
-from areas._frames import page
+from areas._frames import PAGE
 
 CELL = (44, 40)
 ROW = (330, 64)
@@ -36,8 +36,11 @@ def reward_row():
 def sign_in():
     rewards = column(label("", "Sign-in rewards", 16, art.GOLD),
                      scroll("kgd", nested("1", ROW_LAYOUT, *ROW), w=ROW[0] + 16, h=340), align=0)
-    # A panel of its own, as the activity hall opens the page alone over its list.
-    return page(canvas("total", row(calendar(), rewards, gap=30, pad=10), fills=True, skin=PANEL).grow())
+    # A panel of its own, as the activity hall opens the page alone over its list. Its close lies on the
+    # window's, so that over the hall the close a player sees is the page's.
+    body = column(canvas("total", row(calendar(), rewards, gap=30, pad=10), fills=True, skin=PANEL).grow(),
+                  w=PAGE[0], h=PAGE[1])
+    return screen(body.at(22, 66), close_button("close").at(742, 22), touch=False)
 
 
 def build(content):

@@ -168,7 +168,8 @@ TEST_F(ActivityHall, JoinAnswersActByTheActivitysKind) {
     tap(*view().get("shiduan"));
     runFrames(2);
     EXPECT_FALSE(server.received(0x3C02)) << "the hall's tab lies beneath the page";
-    signIn->setClosedEvent();
+    // The close a player sees over the hall is the page's own, and it leads back to the hall.
+    tap(*LayoutView(signIn->getSurface()).get("close"));
     runFrames(2);
     ASSERT_EQ(mainScreenStack()->getController(), hall());
     join("Activity ranking");
