@@ -17,6 +17,7 @@
 #include "Classes/soul/stone/SoulStoneRecords.h"
 #include "Classes/soul/stone/SoulStoneSaveMenu.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -73,6 +74,48 @@ protected:
         return found ? found->getTextColor() : qv::Color{0, 0, 0, 0};
     }
 };
+
+/// The label that the screen put into a layout label, beside the layout's own.
+const engine::LabelTTF* labelIn(const LayoutView& shown, const std::string& name) {
+    Layout::Component* holder = shown.get(name);
+    if (!holder)
+        return nullptr;
+    const auto* own = dynamic_cast<qv_uiedit::UELabel*>(holder);
+    for (engine::Node* child : holder->getChildren()) {
+        const auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && (!own || label != own->getLabel()))
+            return label;
+    }
+    return nullptr;
+}
+
+/// Line 1 of stone 1, Swiftness of grade 2, as a screen draws it into the labels of that suffix: the name
+/// from the left, the value after the plus sign, which ends at the right of its label, all upright.
+void expectFirstLineDrawn(const LayoutView& shown, const std::string& suffix) {
+    struct Part {
+        std::string label;
+        engine::Color3 colour;
+        engine::Point anchor;
+        float x;
+    };
+    const float plusWidth = shown.get("jh1" + suffix) ? shown.get("jh1" + suffix)->getContentSize().width : 0;
+    const Part parts[] = {{"tx1" + suffix, {0x70, 0xD0, 0x70}, {0, 0.5f}, 10},
+                          {"sz1" + suffix, {0xFF, 0x00, 0xFF}, {0, 0.5f}, 2},
+                          {"jh1" + suffix, {0x63, 0xFF, 0x02}, {1, 0.5f}, plusWidth}};
+    for (const Part& part : parts) {
+        const engine::LabelTTF* label = labelIn(shown, part.label);
+        ASSERT_NE(label, nullptr) << part.label;
+        const engine::Color3 colour = label->getColor();
+        EXPECT_EQ((std::array{colour.r, colour.g, colour.b}),
+                  (std::array{part.colour.r, part.colour.g, part.colour.b}))
+            << part.label;
+        EXPECT_LT(label->getScaleY(), 0) << part.label;
+        EXPECT_EQ(label->getAnchorPoint(), part.anchor) << part.label;
+        EXPECT_EQ(label->getPosition().x, part.x) << part.label;
+        EXPECT_EQ(label->getPosition().y, shown.get(part.label)->getContentSize().height / 2) << part.label;
+    }
+    EXPECT_EQ(labelIn(shown, "jh1" + suffix)->getString(), "+");
+}
 
 /// A detail of stone 1 with its three lines open and the first and third locked.
 Packet detailOfThreeLines(std::initializer_list<std::pair<uint16_t, uint16_t>> materials) {
@@ -222,6 +265,7 @@ TEST_F(SoulStones, TheDetailDrawsItsLinesAndMaterialsAndSkipsALineWithoutARow) {
     EXPECT_TRUE(shown.isVisible("hc1"));
     EXPECT_FALSE(shown.isVisible("hc"));
     EXPECT_TRUE(showsText("Swiftness"));
+    expectFirstLineDrawn(shown, "");
     EXPECT_FALSE(showsText("99%")) << "slot 4 names no row";
     EXPECT_EQ(shown.textOf("itemname"), "Soul shard");
     EXPECT_EQ(shown.textOf("itemnum"), "40/2");
@@ -352,6 +396,7 @@ TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     EXPECT_TRUE(asked.isVisible("sxszk22"));
     EXPECT_FALSE(asked.isVisible("sxszk31"));
     EXPECT_FALSE(asked.isVisible("sxszk32"));
+    expectFirstLineDrawn(asked, "1");
     saveScreenshot("soul-stone-save");
     tap("b2");
     runFor(0.5);
