@@ -3,12 +3,16 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/soul/stone/SoulStoneDetailMenu.h"
 #include "Classes/soul/stone/SoulStoneEnhanceAttrUI.h"
 #include "Classes/soul/stone/SoulStoneEnhanceData.h"
 #include "Classes/soul/stone/SoulStoneEnhanceUI.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <array>
 
 namespace quivane {
 namespace {
@@ -55,13 +59,29 @@ TEST_F(Enhancing, TheRowsShowEachAttributeWithItsBar) {
     replyWithThree();
     SoulStoneEnhanceUI& screen = openEnhancement(1);
     EXPECT_EQ(server.next(0x6713).u16(), 1);
+    EXPECT_FALSE(screen.getSurface()->getIsBackBlack()) << "a modal window over the stone's detail";
     const Layout& shown = screen.layout();
     for (const char* row : {"sxszk1", "sxszk2", "sxszk3", "fudukuang1", "fudukuang2", "fudukuang3"})
         EXPECT_TRUE(shown.isVisible(row)) << row;
     EXPECT_EQ(shown.textOf("tx2"), "Guard");
     EXPECT_EQ(shown.textOf("sz2"), "+5%");
+    EXPECT_EQ(shown.textOf("jh2"), "+ ");
+    // The name in its own colour, the plus sign green and a value of grade 2 in the table's fourth colour.
+    const std::pair<const char*, std::array<float, 3>> colours[] = {
+        {"tx2", {0xE0 / 255.0f, 0x60 / 255.0f, 0x50 / 255.0f}}, {"jh2", {0, 1, 0}}, {"sz2", {1, 0, 1}}};
+    for (const auto& [label, colour] : colours) {
+        const auto* drawn = shown.find<qv_uiedit::UELabel>(label);
+        ASSERT_NE(drawn, nullptr) << label;
+        const qv::Color text = drawn->getTextColor();
+        EXPECT_EQ((std::array{text.r, text.g, text.b}), colour) << label;
+    }
+    const auto& overBar = shown.get("bili2")->getChildren();
+    EXPECT_EQ(
+        std::ranges::count_if(overBar, [](engine::Node* child) { return dynamic_cast<TextShow*>(child); }), 1)
+        << "the ratio's markup over the bar";
+    // A whole step fills the bar, as long as the label over it.
     const float full = shown.sizeOf("huang3").width;
-    EXPECT_GT(full, 0);
+    EXPECT_EQ(full, shown.sizeOf("bili3").width);
     EXPECT_EQ(shown.sizeOf("huang1").width, 0) << "no progress";
     EXPECT_FLOAT_EQ(shown.sizeOf("huang2").width, full / 2);
     saveScreenshot("soul-stone-enhancement");
