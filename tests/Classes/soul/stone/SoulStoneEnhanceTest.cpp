@@ -153,6 +153,57 @@ TEST_F(Enhancing, ThePopUpCostsWhatIsTickedAndRefusesWhatCannotBePaidSo) {
     EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0200 0100 0200")) << "with diamonds";
 }
 
+TEST_F(Enhancing, TheSoulCostTurnsRedAboveTheSoulExpAndWhatCanNoLongerGrowSoFallsOut) {
+    // 100 soul experience, two attributes for soul experience and one for diamonds alone.
+    Packet detail(kDetailReply);
+    detail.u32(100).u32(100).u32(20).u8(1).u16(3);
+    attr(detail, 1, "Might", 0, 2);
+    attr(detail, 2, "Guard", 0, 2);
+    attr(detail, 3, "Swiftness", 0, 1);
+    server.replyTo(0x6713, detail);
+    openEnhancement(1);
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    const Layout& shown = popUp()->layout();
+    const auto soulCostIsRed = [&shown] {
+        const auto* cost = shown.find<qv_uiedit::UELabel>("ptqhjg");
+        return cost && cost->getTextColor().g == 0;
+    };
+    tap("button1");
+    EXPECT_EQ(shown.textOf("ptqhjg"), "100");
+    EXPECT_FALSE(soulCostIsRed()) << "as much as there is";
+    tap("button2");
+    EXPECT_EQ(shown.textOf("ptqhjg"), "200");
+    EXPECT_TRUE(soulCostIsRed());
+
+    // Guard reaches its end while ticked: its box goes, and with it its costs and its place in a request.
+    server.replyTo(0x6715, Packet(0x6716).u32(0).u16(1).u16(2).u32(10000).string("").string("Top").u8(0));
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0200 0100 0200"));
+    waitForReplies();
+    EXPECT_FALSE(shown.isVisible("button2"));
+    EXPECT_EQ(shown.textOf("ptqhjg"), "100");
+    EXPECT_EQ(shown.textOf("zsqhjg"), "20");
+    tap("button1");
+    tap("b2");
+    EXPECT_EQ(warningLine(), "Tick an attribute to enhance first.") << "the hidden box counts as unticked";
+    EXPECT_FALSE(server.received(0x6715));
+    tap("button1");
+
+    // Might now takes diamonds alone: soul experience has nothing left to enhance.
+    server.replyTo(0x6715, Packet(0x6716).u32(0).u16(1).u16(1).u32(0).string("").string("Up").u8(1));
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0100 0100"));
+    waitForReplies();
+    EXPECT_FALSE(shown.isVisible("b1"));
+    EXPECT_TRUE(shown.isVisible("b11"));
+    tap("b11");
+    EXPECT_EQ(warningLine(), "Soul experience cannot enhance these attributes: use diamonds.");
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0100 0100")) << "diamonds still do";
+}
+
 TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {
     openEnhancement(1); // the stand-in's stone 1: lines 1 and 2, both for soul experience
     tap("b2");
