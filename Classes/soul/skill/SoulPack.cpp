@@ -21,8 +21,11 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace quivane {
 namespace {
@@ -181,18 +184,39 @@ void SoulPack::onSlots(NetPackage& package) {
     initUI();
 }
 
+std::vector<int> SoulPack::layoutSlots() const {
+    std::vector<int> slots;
+    const ui::UESurfaceNode* surface = layout_.surface();
+    if (!surface)
+        return slots;
+    // Nine digits at most, so that the number fits; "xz01" is not the name of slot 1.
+    constexpr size_t kMostDigits = 9;
+    const std::string_view prefix = kSlotPrefix;
+    for (const auto& [name, node] : surface->getNodeMap()) {
+        const std::string_view digits = std::string_view(name).substr(std::min(name.size(), prefix.size()));
+        if (!name.starts_with(prefix) || digits.empty() || digits.size() > kMostDigits ||
+            !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        const int slot = std::stoi(std::string(digits));
+        if (numbered(prefix, slot) == name)
+            slots.push_back(slot);
+    }
+    std::ranges::sort(slots);
+    return slots;
+}
+
 void SoulPack::initUI() {
     items_.clear();
     const SoulSkillListResponse& slots = *reply_;
     const int64_t filled = slots.filledSlots;
-    const int64_t open = filled + std::max(slots.freeSlots, 0);
-    const int64_t total = open + std::max(slots.lockedSlots, 0);
-    // The slots are walked by the layout's own numbers, up to the first it lacks, since the server's total
-    // may be in the billions. Those beyond a total that has shrunk lose what they showed and take no touch.
-    for (int slot = 0;; ++slot) {
+    const int64_t open = filled + slots.freeSlots;
+    const int64_t total = open + slots.lockedSlots;
+    // The slots are walked by the numbers that the layout has, since the server's total may be in the
+    // billions. Those beyond a total that has shrunk lose what they showed and take no touch.
+    for (const int slot : layoutSlots()) {
         auto* cell = layout_.find<ui::UEPFileNode>(numbered(kSlotPrefix, slot));
         if (!cell)
-            break;
+            continue;
         cell->removeChildByTag(kItemTag, true);
         if (slot >= total) {
             cell->setEnable(false);
@@ -204,7 +228,7 @@ void SoulPack::initUI() {
             SoulSkillItem::node(slot < filled ? &slots.skills[size_t(slot)] : nullptr, cell);
         if (!item)
             continue;
-        if (slot >= open)
+        if (slot >= filled && slot >= open)
             item->setLock();
         cell->addChild(item, 0, kItemTag);
         items_[slot] = item;
@@ -243,7 +267,7 @@ void SoulPack::updateSelectEffect() {
     }
     // The count of open slots is the server's and may be in the billions: only the items that the layout
     // made among them are visited, and the end is reckoned without overflow.
-    const int64_t open = int64_t(filled) + std::max(reply_->freeSlots, 0);
+    const int64_t open = int64_t(filled) + reply_->freeSlots;
     for (auto item = items_.lower_bound(filled); item != items_.end() && item->first < open; ++item) {
         if (item->second)
             item->second->updateSelectEffect(false);

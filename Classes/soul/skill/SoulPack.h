@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui {
 class UEPFileNode;
@@ -85,6 +86,8 @@ private:
     void onSlotTapped(Layout::Component& touched);
     void addSlot();
 
+    /// The slot numbers that the layout has a nested layout for, in order.
+    std::vector<int> layoutSlots() const;
     void initUI();
     void updateSelectEffect();
     void updateCurrentSkill();

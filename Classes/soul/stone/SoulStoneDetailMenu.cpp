@@ -85,7 +85,7 @@ SoulStoneDetailMenu::~SoulStoneDetailMenu() = default;
 bool SoulStoneDetailMenu::initWithPack(unsigned short stoneId) {
     // Modal: the soul menu's tabs beneath would otherwise take the touches beside the detail, and a tab would
     // close the stone list whose choice names the stone of every request here.
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     for (const char* button : {"jf", "jf1", "sx", "hc", "hc1"})
         if (!layout_.get(button))
@@ -317,9 +317,6 @@ void SoulStoneDetailMenu::updateLockBtnStatus() {
         const bool firstShown = checked(1) || !checked(other);
         layout_.setVisible(lockToggle(1), firstShown);
         layout_.setVisible(lockToggle(other), otherShown);
-        // The toggle of the line that is not open is hidden too: a detail that reports a line closed again
-        // would otherwise leave a toggle that locks a line the player cannot see.
-        layout_.setVisible(lockToggle(other == 2 ? 3 : 2), false);
         return;
     }
     case 3:

@@ -38,7 +38,7 @@ SoulStoneEnhanceUI::~SoulStoneEnhanceUI() = default;
 
 bool SoulStoneEnhanceUI::init(uint16_t stoneId) {
     // Modal: the stone's detail that opened it lies beneath, and would otherwise take the touches beside it.
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     stoneId_ = stoneId;
     model_ = std::make_shared<SoulStoneEnhanceDataWrap>(stoneId);

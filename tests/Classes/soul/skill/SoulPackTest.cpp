@@ -9,6 +9,7 @@
 #include "Classes/soul/SoulMenu.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -36,18 +37,24 @@ protected:
         EXPECT_TRUE(slots && slots->slots());
         return *slots;
     }
-    /// For each slot the layout shows: 'S' selected, 'F' filled, 'E' open and empty, 'L' locked.
+    /// For each slot the layout shows: 'S' selected, 'F' filled, 'E' open and empty, 'L' locked, and '!' for
+    /// a slot whose lock mark says otherwise than its state.
     static std::string states(const SoulPack& slots) {
         std::string shown;
         for (int slot = 0; slot < kShownSlots; ++slot) {
             const SoulSkillItem* item = slots.itemAt(slot);
-            shown += !item               ? '-'
-                     : item->getIsLock() ? 'L'
-                     : item->isSelect()  ? 'S'
-                     : item->getData()   ? 'F'
-                                         : 'E';
+            const bool marked = item && LayoutView(cellOf(slots, slot)).isVisible("x3");
+            shown += !item                         ? '-'
+                     : item->getIsLock() != marked ? '!'
+                     : item->getIsLock()           ? 'L'
+                     : item->isSelect()            ? 'S'
+                     : item->getData()             ? 'F'
+                                                   : 'E';
         }
         return shown;
+    }
+    static ui::UEPFileNode* cellOf(const SoulPack& slots, int slot) {
+        return LayoutView(*slots.getChildren().begin()).find<ui::UEPFileNode>(numbered("xz", slot));
     }
     void tapSlot(int slot) { tap(*SoulMenu::getInstance()->getSoulPack()->itemAt(slot)); }
     SkillDetail& popUp() {
@@ -104,11 +111,12 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     EXPECT_EQ(states(slots), "FFSELLLL");
     EXPECT_EQ(server.next(0x3310).u32(), kGraveWarden);
 
-    // Slots beyond a total that has shrunk show nothing more.
+    // Slots beyond a total that has shrunk show nothing more, and the larger count of open slots stays.
     Packet fewer(0x3351);
     push(fewer.u32(2).u32(3).u32(1).u32(kGraveWarden).u16(32).u16(1));
     waitForReplies();
     EXPECT_EQ(states(slots), "SEL-----");
+    EXPECT_EQ(userData().getSoulTotolSize(), 4);
     auto* gone = LayoutView(*slots.getChildren().begin()).find<ui::UEPFileNode>("xz4");
     ASSERT_NE(gone, nullptr);
     EXPECT_EQ(gone->getChildByTag(1), nullptr);
@@ -118,6 +126,32 @@ TEST_F(SoulSlots, TheSlotsShowTheirSkillsTheEmptyAndLockedOnesAndTheCurrentSoulS
     push(vast.u32(0x7FFFFFFF).u32(0x7FFFFFFF).u32(1).u32(kGraveWarden).u16(32).u16(1));
     waitForReplies();
     EXPECT_EQ(states(slots), "SEEEEEEE");
+}
+
+TEST_F(SoulSlots, TheServersTotalCountsTheSlotsAndASlotTheLayoutLacksIsSkipped) {
+    SoulPack& slots = openSlots();
+    waitForReplies();
+    const auto slotsOf = [](int32_t open, int32_t total, std::initializer_list<uint32_t> skills) {
+        Packet reply(0x3351);
+        reply.u32(uint32_t(open)).u32(uint32_t(total)).u32(uint32_t(skills.size()));
+        for (uint32_t skill : skills)
+            reply.u32(skill).u16(31).u16(1);
+        return reply;
+    };
+    // More filled than open: the slots past the filled ones, up to the total, are locked.
+    push(slotsOf(1, 5, {9101, 9102, 9103}));
+    EXPECT_EQ(states(slots), "FFFLL---");
+    // A total below the open count ends the slots there.
+    push(slotsOf(5, 3, {9101}));
+    EXPECT_EQ(states(slots), "FEE-----");
+
+    // A layout without "xz2" still has its later slots.
+    auto* surface = dynamic_cast<ui::UESurfaceNode*>(*slots.getChildren().begin());
+    ASSERT_NE(surface, nullptr);
+    surface->getNodeMap().erase("xz2");
+    push(slotsOf(6, 8, {9101, 9102}));
+    EXPECT_EQ(states(slots).substr(0, 2) + states(slots).substr(3), "FFEEELL");
+    EXPECT_EQ(slots.itemAt(2), nullptr);
 }
 
 TEST_F(SoulSlots, ALockedSlotOpensForItsFeeAndTheFirstAwakensTheRoleForTheTree) {

@@ -7,12 +7,16 @@
 #include "Classes/soul/SoulMenu.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+
+#include <array>
 
 namespace test {
 namespace {
@@ -76,6 +80,13 @@ protected:
 
 bool sameColour(engine::Color3 a, engine::Color3 b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+/// Where the background of a connector drawn from that frame of the game atlas's "dongtai" lies on its sheet.
+qv::Rectangle2D connectorFrame(int frame) {
+    auto rect = ui::UEEditDecode::getInstance()->createUILayoutRectFromAtlas(
+        "atlas_game/output/game1.xml", "dongtai", frame, qv::UILayerStyle::Back4Center, 8);
+    return rect ? rect->region : qv::Rectangle2D{};
 }
 
 TEST_F(SoulTree, TheWideTreeScrollsWithItsNodesConnectorsAndExperience) {
@@ -166,6 +177,63 @@ TEST_F(SoulTree, ANarrowTreeIsCentredEachVisitAsksAgainAndARefusalKeepsTheTree) 
     waitForReplies();
     EXPECT_EQ(tree.container()->getContentSize().width, 842);
     EXPECT_TRUE(pane(tree)->isEnableScrollX());
+}
+
+TEST_F(SoulTree, ConnectorsTakeTheFrameOfTheirDirectionAndTheBarFillsByItsRatio) {
+    SoulSkill& tree = openTree();
+    // Three columns and three rows round a root in the middle, listed last: one child above it, one below,
+    // one to its left and one off both its row and column.
+    Packet cross(0x3381);
+    cross.u32(300).u32(1200).u8(2).u8(2).u32(5);
+    const auto node = [&cross](uint8_t column, uint8_t row, uint32_t id, uint32_t parent) {
+        cross.u8(column).u8(row).u32(id).string("Node").u16(31).u8(0).u8(3).u32(parent).u8(1);
+    };
+    node(1, 0, 3102, 3101);
+    node(1, 2, 3103, 3101);
+    node(0, 1, 3104, 3101);
+    node(2, 0, 3105, 3101);
+    node(1, 1, 3101, 0);
+    server.replyTo(0x3380, cross);
+    tap("num1");
+    tap("num2");
+    waitForReplies();
+    ASSERT_TRUE(item(tree, 3101) && item(tree, 3104));
+    // W = 334 and H = 360 in the 756 × 352 pane: ox = 211 and oy = -4.
+    EXPECT_EQ(item(tree, 3101)->getPosition(), (engine::Point{378, 176}));
+    EXPECT_EQ(item(tree, 3104)->getPosition(), (engine::Point{251, 176}));
+
+    struct Expected {
+        engine::Point at;
+        int frame;
+    };
+    // Half of -127 is -63: the left connector stands at 315.
+    const Expected expected[] = {{{378, 126}, 18}, {{378, 226}, 17}, {{315, 176}, 19}};
+    std::vector<ui::UIComponent*> drawn;
+    for (engine::Node* child : tree.container()->getChildren()) {
+        if (!dynamic_cast<SoulSkillTreeItem*>(child))
+            drawn.push_back(dynamic_cast<ui::UIComponent*>(child));
+    }
+    ASSERT_EQ(drawn.size(), std::size(expected));
+    for (const Expected& each : expected) {
+        const auto found = std::find_if(drawn.begin(), drawn.end(), [&](ui::UIComponent* connector) {
+            return connector && connector->getPosition() == each.at;
+        });
+        ASSERT_NE(found, drawn.end()) << each.at.x << " " << each.at.y;
+        const qv::UILayerRect* background = (*found)->getLayerRect();
+        ASSERT_NE(background, nullptr) << each.frame;
+        const qv::Rectangle2D wanted = connectorFrame(each.frame);
+        EXPECT_EQ(background->style, qv::UILayerStyle::Back4Center) << each.frame;
+        EXPECT_EQ((std::array{background->region.x, background->region.y, background->region.width,
+                              background->region.height}),
+                  (std::array{wanted.x, wanted.y, wanted.width, wanted.height}))
+            << each.frame;
+        EXPECT_EQ((*found)->getContentSize(), (engine::Size{wanted.width, wanted.height})) << each.frame;
+        EXPECT_EQ((*found)->getZOrder(), -1) << each.frame;
+    }
+
+    // A quarter of the bar's 420.
+    EXPECT_EQ(LayoutView(*tree.getChildren().begin()).sizeOf("hjexp1").width, 105);
+    EXPECT_TRUE(showsText("300/1200"));
 }
 
 TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {

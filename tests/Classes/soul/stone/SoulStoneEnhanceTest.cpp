@@ -3,12 +3,16 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/soul/stone/SoulStoneDetailMenu.h"
 #include "Classes/soul/stone/SoulStoneEnhanceAttrUI.h"
 #include "Classes/soul/stone/SoulStoneEnhanceData.h"
 #include "Classes/soul/stone/SoulStoneEnhanceUI.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+
+#include <array>
 
 namespace quivane {
 namespace {
@@ -55,13 +59,29 @@ TEST_F(Enhancing, TheRowsShowEachAttributeWithItsBar) {
     replyWithThree();
     SoulStoneEnhanceUI& screen = openEnhancement(1);
     EXPECT_EQ(server.next(0x6713).u16(), 1);
+    EXPECT_FALSE(screen.getSurface()->getIsBackBlack()) << "a modal window over the stone's detail";
     const Layout& shown = screen.layout();
     for (const char* row : {"sxszk1", "sxszk2", "sxszk3", "fudukuang1", "fudukuang2", "fudukuang3"})
         EXPECT_TRUE(shown.isVisible(row)) << row;
     EXPECT_EQ(shown.textOf("tx2"), "Guard");
     EXPECT_EQ(shown.textOf("sz2"), "+5%");
+    EXPECT_EQ(shown.textOf("jh2"), "+ ");
+    // The name in its own colour, the plus sign green and a value of grade 2 in the table's fourth colour.
+    const std::pair<const char*, std::array<float, 3>> colours[] = {
+        {"tx2", {0xE0 / 255.0f, 0x60 / 255.0f, 0x50 / 255.0f}}, {"jh2", {0, 1, 0}}, {"sz2", {1, 0, 1}}};
+    for (const auto& [label, colour] : colours) {
+        const auto* drawn = shown.find<qv_uiedit::UELabel>(label);
+        ASSERT_NE(drawn, nullptr) << label;
+        const qv::Color text = drawn->getTextColor();
+        EXPECT_EQ((std::array{text.r, text.g, text.b}), colour) << label;
+    }
+    const auto& overBar = shown.get("bili2")->getChildren();
+    EXPECT_EQ(
+        std::ranges::count_if(overBar, [](engine::Node* child) { return dynamic_cast<TextShow*>(child); }), 1)
+        << "the ratio's markup over the bar";
+    // A whole step fills the bar, as long as the label over it.
     const float full = shown.sizeOf("huang3").width;
-    EXPECT_GT(full, 0);
+    EXPECT_EQ(full, shown.sizeOf("bili3").width);
     EXPECT_EQ(shown.sizeOf("huang1").width, 0) << "no progress";
     EXPECT_FLOAT_EQ(shown.sizeOf("huang2").width, full / 2);
     saveScreenshot("soul-stone-enhancement");
@@ -131,6 +151,57 @@ TEST_F(Enhancing, ThePopUpCostsWhatIsTickedAndRefusesWhatCannotBePaidSo) {
     waitForReplies();
     tap("b2");
     EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0200 0100 0200")) << "with diamonds";
+}
+
+TEST_F(Enhancing, TheSoulCostTurnsRedAboveTheSoulExpAndWhatCanNoLongerGrowSoFallsOut) {
+    // 100 soul experience, two attributes for soul experience and one for diamonds alone.
+    Packet detail(kDetailReply);
+    detail.u32(100).u32(100).u32(20).u8(1).u16(3);
+    attr(detail, 1, "Might", 0, 2);
+    attr(detail, 2, "Guard", 0, 2);
+    attr(detail, 3, "Swiftness", 0, 1);
+    server.replyTo(0x6713, detail);
+    openEnhancement(1);
+    tap("b2");
+    runFor(0.5);
+    ASSERT_NE(popUp(), nullptr);
+    const Layout& shown = popUp()->layout();
+    const auto soulCostIsRed = [&shown] {
+        const auto* cost = shown.find<qv_uiedit::UELabel>("ptqhjg");
+        return cost && cost->getTextColor().g == 0;
+    };
+    tap("button1");
+    EXPECT_EQ(shown.textOf("ptqhjg"), "100");
+    EXPECT_FALSE(soulCostIsRed()) << "as much as there is";
+    tap("button2");
+    EXPECT_EQ(shown.textOf("ptqhjg"), "200");
+    EXPECT_TRUE(soulCostIsRed());
+
+    // Guard reaches its end while ticked: its box goes, and with it its costs and its place in a request.
+    server.replyTo(0x6715, Packet(0x6716).u32(0).u16(1).u16(2).u32(10000).string("").string("Top").u8(0));
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0200 0100 0200"));
+    waitForReplies();
+    EXPECT_FALSE(shown.isVisible("button2"));
+    EXPECT_EQ(shown.textOf("ptqhjg"), "100");
+    EXPECT_EQ(shown.textOf("zsqhjg"), "20");
+    tap("button1");
+    tap("b2");
+    EXPECT_EQ(warningLine(), "Tick an attribute to enhance first.") << "the hidden box counts as unticked";
+    EXPECT_FALSE(server.received(0x6715));
+    tap("button1");
+
+    // Might now takes diamonds alone: soul experience has nothing left to enhance.
+    server.replyTo(0x6715, Packet(0x6716).u32(0).u16(1).u16(1).u32(0).string("").string("Up").u8(1));
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0100 0100"));
+    waitForReplies();
+    EXPECT_FALSE(shown.isVisible("b1"));
+    EXPECT_TRUE(shown.isVisible("b11"));
+    tap("b11");
+    EXPECT_EQ(warningLine(), "Soul experience cannot enhance these attributes: use diamonds.");
+    tap("b2");
+    EXPECT_EQ(server.next(0x6715).body, test::fromHex("0100 02 0100 0100")) << "diamonds still do";
 }
 
 TEST_F(Enhancing, AnEnhancementShowsItsGainsAndClosingReloadsTheScreen) {

@@ -17,9 +17,17 @@
 #include "Classes/soul/stone/SoulStoneRecords.h"
 #include "Classes/soul/stone/SoulStoneSaveMenu.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
+#include "sample/server/modules/ItemTemplates.h"
+#include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
+
+#include <array>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -55,7 +63,73 @@ protected:
         tap(*button);
     }
     const LayoutView shownOf(const SoulStoneDetailMenu& detail) const { return detail.layout(); }
+    /// The picture of the refresh button, and whether it takes touches.
+    static std::pair<std::string, bool> refreshButton(const LayoutView& shown) {
+        Layout::Component* button = shown.get("sx");
+        const qv::UILayerRect* background = button ? button->getLayerRect() : nullptr;
+        return {background ? background->getImgName() : "", button && button->isEnable()};
+    }
+    static qv::Color colourOf(const LayoutView& shown, const char* label) {
+        const auto* found = shown.find<qv_uiedit::UELabel>(label);
+        return found ? found->getTextColor() : qv::Color{0, 0, 0, 0};
+    }
 };
+
+/// The label that the screen put into a layout label, beside the layout's own.
+const engine::LabelTTF* labelIn(const LayoutView& shown, const std::string& name) {
+    Layout::Component* holder = shown.get(name);
+    if (!holder)
+        return nullptr;
+    const auto* own = dynamic_cast<qv_uiedit::UELabel*>(holder);
+    for (engine::Node* child : holder->getChildren()) {
+        const auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && (!own || label != own->getLabel()))
+            return label;
+    }
+    return nullptr;
+}
+
+/// Line 1 of stone 1, Swiftness of grade 2, as a screen draws it into the labels of that suffix: the name
+/// from the left, the value after the plus sign, which ends at the right of its label, all upright.
+void expectFirstLineDrawn(const LayoutView& shown, const std::string& suffix) {
+    struct Part {
+        std::string label;
+        engine::Color3 colour;
+        engine::Point anchor;
+        float x;
+    };
+    const float plusWidth = shown.get("jh1" + suffix) ? shown.get("jh1" + suffix)->getContentSize().width : 0;
+    const Part parts[] = {{"tx1" + suffix, {0x70, 0xD0, 0x70}, {0, 0.5f}, 10},
+                          {"sz1" + suffix, {0xFF, 0x00, 0xFF}, {0, 0.5f}, 2},
+                          {"jh1" + suffix, {0x63, 0xFF, 0x02}, {1, 0.5f}, plusWidth}};
+    for (const Part& part : parts) {
+        const engine::LabelTTF* label = labelIn(shown, part.label);
+        ASSERT_NE(label, nullptr) << part.label;
+        const engine::Color3 colour = label->getColor();
+        EXPECT_EQ((std::array{colour.r, colour.g, colour.b}),
+                  (std::array{part.colour.r, part.colour.g, part.colour.b}))
+            << part.label;
+        EXPECT_LT(label->getScaleY(), 0) << part.label;
+        EXPECT_EQ(label->getAnchorPoint(), part.anchor) << part.label;
+        EXPECT_EQ(label->getPosition().x, part.x) << part.label;
+        EXPECT_EQ(label->getPosition().y, shown.get(part.label)->getContentSize().height / 2) << part.label;
+    }
+    EXPECT_EQ(labelIn(shown, "jh1" + suffix)->getString(), "+");
+}
+
+/// A detail of stone 1 with its three lines open and the first and third locked.
+Packet detailOfThreeLines(std::initializer_list<std::pair<uint16_t, uint16_t>> materials) {
+    Packet detail(0x6703);
+    detail.u16(1).u32(4).string("A thorough refresh takes more.").u32(3).u32(3);
+    for (const auto& [slot, lock] : {std::pair<uint16_t, uint16_t>{1, 2}, {2, 1}, {3, 2}})
+        detail.u16(slot).string("Might").u32(0xE06050).string("5%").u16(lock).u16(1);
+    detail.u32(0).u32(uint32_t(materials.size()));
+    for (const auto& [need, have] : materials) {
+        detail.u16(need).u16(have);
+        sample::writeItem(detail, sample::itemOf(8801, have));
+    }
+    return detail;
+}
 
 TEST_F(SoulStones, TheTenStonesStandInTheirPlacesAndALockedOneTellsWhy) {
     SoulStoneMenu& page = openList();
@@ -191,10 +265,14 @@ TEST_F(SoulStones, TheDetailDrawsItsLinesAndMaterialsAndSkipsALineWithoutARow) {
     EXPECT_TRUE(shown.isVisible("hc1"));
     EXPECT_FALSE(shown.isVisible("hc"));
     EXPECT_TRUE(showsText("Swiftness"));
+    expectFirstLineDrawn(shown, "");
     EXPECT_FALSE(showsText("99%")) << "slot 4 names no row";
     EXPECT_EQ(shown.textOf("itemname"), "Soul shard");
     EXPECT_EQ(shown.textOf("itemnum"), "40/2");
+    const qv::Color green = colourOf(shown, "itemnum");
+    EXPECT_EQ((std::array{green.r, green.g, green.b}), (std::array{0.0f, 1.0f, 0.0f}));
     EXPECT_EQ(shown.textOf("diamondshowed"), std::to_string(userData().getDiamond()));
+    EXPECT_FALSE(detail.getSurface()->getIsBackBlack()) << "a modal window over what opened it";
     EXPECT_TRUE(shown.isVisible("checkbox0"));
     EXPECT_TRUE(shown.isVisible("checkbox1"));
     EXPECT_FALSE(shown.isVisible("checkbox2"));
@@ -254,6 +332,24 @@ TEST_F(SoulStones, OneLineStaysFreeOfLocksAndALockTellsTheNewCost) {
     EXPECT_EQ(shown.textOf("itemnum"), needed);
 }
 
+TEST_F(SoulStones, ThreeOpenLinesKeepOneFreeAndAShortCountIsRedAndStaysWithoutMaterials) {
+    SoulStoneDetailMenu& detail = openStone(1);
+    const LayoutView shown = shownOf(detail);
+    push(detailOfThreeLines({{5, 3}}));
+    EXPECT_TRUE(shown.isVisible("checkbox0"));
+    EXPECT_FALSE(shown.isVisible("checkbox1")) << "lines 1 and 3 locked";
+    EXPECT_TRUE(shown.isVisible("checkbox2"));
+    // Five for the refresh and four for the locks.
+    EXPECT_EQ(shown.textOf("itemnum"), "3/9");
+    const qv::Color red = colourOf(shown, "itemnum");
+    EXPECT_EQ((std::array{red.r, red.g, red.b}), (std::array{1.0f, 0.0f, 0.0f}));
+
+    // A detail without materials leaves the count, and no cell of a material that is gone.
+    push(detailOfThreeLines({}));
+    EXPECT_EQ(shown.textOf("itemnum"), "3/9");
+    EXPECT_EQ(findNode<MaterialItemShow>(), nullptr);
+}
+
 TEST_F(SoulStones, ALockRefusedAfterItsWaitRanOutRestoresItsOwnTouch) {
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
@@ -278,6 +374,7 @@ TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     waitForReplies();
     EXPECT_TRUE(detail.hasUnsaved());
     EXPECT_FALSE(detail.refreshEnabled());
+    EXPECT_EQ(refreshButton(shown), (std::pair<std::string, bool>("big_picture/a19.png", false)));
     EXPECT_TRUE(shown.isVisible("hc"));
     EXPECT_TRUE(shown.isVisible("sxszk4"));
     EXPECT_TRUE(shown.isVisible("sxszk5"));
@@ -285,6 +382,7 @@ TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     EXPECT_EQ(shown.textOf("itemnum"), "38/2");
     runFor(1.1);
     EXPECT_TRUE(detail.refreshEnabled());
+    EXPECT_EQ(refreshButton(shown), (std::pair<std::string, bool>("big_picture/a60.png", true)));
     saveScreenshot("soul-stone-refreshed");
 
     tap("hc");
@@ -298,6 +396,7 @@ TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
     EXPECT_TRUE(asked.isVisible("sxszk22"));
     EXPECT_FALSE(asked.isVisible("sxszk31"));
     EXPECT_FALSE(asked.isVisible("sxszk32"));
+    expectFirstLineDrawn(asked, "1");
     saveScreenshot("soul-stone-save");
     tap("b2");
     runFor(0.5);
