@@ -45,11 +45,8 @@ UndercityItem UndercityItem::node(const UnderCityInfo* record, LayoutView row, c
     row.setText(kName, record->name, color);
     row.setText(kLevel, levelText(record->requiredLevel), color);
     row.setVisible(kHighlight, record->highlighted);
-    // A new row waits for nothing until it is told, and only the second list counts marks: a template that
-    // shows them would otherwise mark a row that has neither.
-    row.setVisible(kWaitMark, false);
-    row.setVisible(kMarks, kind == 1);
     if (kind == 1) {
+        row.show(kMarks);
         const LayoutView marks = row.inside(kMarks);
         const auto names = numbered(kMarks, 1, UnderCityInfo::kMaxMarks);
         for (size_t k = 0; k < names.size(); ++k)
