@@ -78,12 +78,9 @@ LegionUndercityItem LegionUndercityItem::node(const LegionUnderCityInfo* record,
 void LegionUndercityItem::initUI() const {
     if (!record_ || !row_)
         return;
-    // The guild rows keep the layout's colours. They share the template of the player's own rows, whose
-    // highlight, waiting mark and extra marks mean nothing for a guild dungeon: left as a template may show
-    // them, they would mark every guild row.
+    // The guild rows keep the layout's colours.
     row_.setText(kName, record_->name);
     row_.setText(kLevel, levelText(record_->requiredLevel));
-    row_.hide(kHighlight, kWaitMark, kMarks);
 }
 
 void LegionUndercityItem::setSelected(bool selected) const {

@@ -177,6 +177,8 @@ bool UndercityUI::init() {
     replies_.on(msg::GetRecoverpowerReply, {this, &UndercityUI::onRecovery});
     replies_.onAnswer(msg::ReqLegionUnderCityListReply, {this, &UndercityUI::onGuildList});
     replies_.onAnswer(msg::ReqEditLegionUnderCityInfoReply, {this, &UndercityUI::onGuildSettingsSaved});
+    replies_.onAnswer(msg::ReqLegionUnderCityRankReply, {this, &UndercityUI::onGuildRanking});
+    replies_.onAnswer(msg::ReqGetSetLegionUndercityInfoReply, {this, &UndercityUI::onGuildSettings});
     replies_.onAnswer(msg::GetUnderCityQueryListReply, {this, &UndercityUI::onDrops});
 
     layout_.hide(kShareButton);

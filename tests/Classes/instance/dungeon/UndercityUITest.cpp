@@ -562,6 +562,18 @@ TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach)
     EXPECT_EQ(screen_->selectedRow(), 0u);
 }
 
+// The screen hears the drops, the guild settings and the guild ranking from its start, not only after their
+// taps: each opens its screen above whenever it comes.
+TEST_F(Dungeons, TheDropsAndTheGuildSettingsAndRankingOpenWheneverTheyCome) {
+    openFromHud();
+    push(Packet(0x4322).u32(1).u32(61001).string("Ember Ring").u8(4).u32(13).u32(0));
+    EXPECT_NE(findNode<quivane::UndercityQueryUI>(), nullptr);
+    push(Packet(0x7908).u32(1).u32(12).u32(20).u32(30).u32(1).u32(1).u32(12).string("Sunken Vault"));
+    EXPECT_NE(findNode<quivane::LegionUndercitySet>(), nullptr);
+    push(Packet(0xD0A1).u32(1).u32(1).u32(4242).string("Brannoc").u32(3).u32(9000).u32(12));
+    EXPECT_NE(findNode<quivane::LegionUndercityRankUI>(), nullptr);
+}
+
 TEST_F(Dungeons, EachDropOpensItsOwnDetail) {
     openFromHud();
     tapRow("Mossy Cellar");
