@@ -89,7 +89,8 @@ void RankingRows::attach(Layout& layout, const std::string& pane, const std::str
     if (!copyName.empty())
         rows_.copyOf(copyName);
     ownRow_.reset();
-    if (qv::UIScrollView* view = rows_.scrollView())
+    qv::UIScrollView* view = rows_.scrollView();
+    if (view && !keepDirections_)
         view->setEnableScrollX(false);
     // The rows start where the template stands, each one template height below the one before.
     if (const auto* shape = layout.get(templateName))

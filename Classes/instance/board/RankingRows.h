@@ -98,6 +98,8 @@ public:
     void makeMedals(ranking::MedalMaker make) { makeMedal_ = make; }
     /// The place column of the rows that are not the player's keeps its layout's colour.
     void colourOwnPlaceOnly() { colourOthers_ = false; }
+    /// The pane keeps the scroll directions of its layout, horizontal too; before `attach`.
+    void keepPaneDirections() { keepDirections_ = true; }
 
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.
@@ -143,6 +145,7 @@ private:
     ranking::MedalSpot medalSpot_ = ranking::MedalSpot::BesideThePlace;
     ranking::MedalMaker makeMedal_ = &ranking::medal;
     bool colourOthers_ = true;
+    bool keepDirections_ = false;
 };
 
 /// The own-rank line: a label, whose words the line replaces, and on it a canvas twice its width that takes

@@ -45,11 +45,8 @@ UndercityItem UndercityItem::node(const UnderCityInfo* record, LayoutView row, c
     row.setText(kName, record->name, color);
     row.setText(kLevel, levelText(record->requiredLevel), color);
     row.setVisible(kHighlight, record->highlighted);
-    // A new row waits for nothing until it is told, and only the second list counts marks: a template that
-    // shows them would otherwise mark a row that has neither.
-    row.setVisible(kWaitMark, false);
-    row.setVisible(kMarks, kind == 1);
     if (kind == 1) {
+        row.show(kMarks);
         const LayoutView marks = row.inside(kMarks);
         const auto names = numbered(kMarks, 1, UnderCityInfo::kMaxMarks);
         for (size_t k = 0; k < names.size(); ++k)
@@ -81,12 +78,9 @@ LegionUndercityItem LegionUndercityItem::node(const LegionUnderCityInfo* record,
 void LegionUndercityItem::initUI() const {
     if (!record_ || !row_)
         return;
-    // The guild rows keep the layout's colours. They share the template of the player's own rows, whose
-    // highlight, waiting mark and extra marks mean nothing for a guild dungeon: left as a template may show
-    // them, they would mark every guild row.
+    // The guild rows keep the layout's colours.
     row_.setText(kName, record_->name);
     row_.setText(kLevel, levelText(record_->requiredLevel));
-    row_.hide(kHighlight, kWaitMark, kMarks);
 }
 
 void LegionUndercityItem::setSelected(bool selected) const {

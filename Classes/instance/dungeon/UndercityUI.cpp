@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
@@ -47,7 +48,6 @@ constexpr TextId kPowerFull{TextFile::Warning, 269};
 constexpr TextId kSecondListLocked{TextFile::Warning, 510};
 constexpr TextId kNoMorePower{TextFile::Warning, 537};
 constexpr TextId kOpeningLevel{TextFile::Warning, 542};
-constexpr TextId kBelowItsLevel{TextFile::Warning, 9620};
 
 constexpr int kThirdListLevel = 48;
 constexpr int kSecondListLevel = 65;
@@ -60,6 +60,10 @@ constexpr char kStars[] = "xingji";
 constexpr char kPowerBar[] = "jindu";
 constexpr char kRecoveryText[] = "hfts";
 constexpr char kEstimateView[] = "pptsfb1";
+constexpr int kEstimateTag = 1;
+constexpr int kEstimateZ = 1;
+/// How far up its label the estimate stands, of the label's height.
+constexpr float kEstimateRaise = 0.2f;
 constexpr char kShareButton[] = "libaodonghua";
 constexpr char kShareEffect[] = "uieffect/fenxiangjiangli/ewaijiangli.xml";
 constexpr char kShareSprite[] = "unamed_Sprite";
@@ -110,14 +114,20 @@ bool UndercityUI::init() {
         return false;
     powerBar_.attach(layout_, {kPowerBar});
     layout_.setText(kRecoveryText, "");
-    // The cancel button shows only while the player waits; a layout that shows it beside the wait button
-    // from the start would offer both until the first wait.
-    layout_.hide("button3");
     for (size_t tab = 0; tab < kTabs.size(); ++tab) {
         if (auto* toggle = layout_.find<ui::UEPToggleButton>(kTabs[tab]))
             toggle->setSelectedTouchInvalid(true);
     }
     updateButton(kFirstList);
+    if (auto* label = layout_.get(kEstimateView)) {
+        estimateView_ = dynamic_cast<TextShow*>(label->getChildByTag(kEstimateTag));
+        if (!estimateView_) {
+            const engine::Size size = label->getContentSize();
+            estimateView_ = TextShow::node(size, 0, qv::COLOR_BLACK);
+            estimateView_->setPosition(0, kEstimateRaise * size.height);
+            label->addChild(estimateView_, kEstimateZ, kEstimateTag);
+        }
+    }
     layout_.onTap("fb", [this] { sendList(kFirstList); });
     layout_.onTap("yfb", [this] {
         if (playerLevel() < kSecondListLevel) {
@@ -167,6 +177,9 @@ bool UndercityUI::init() {
     replies_.on(msg::GetRecoverpowerReply, {this, &UndercityUI::onRecovery});
     replies_.onAnswer(msg::ReqLegionUnderCityListReply, {this, &UndercityUI::onGuildList});
     replies_.onAnswer(msg::ReqEditLegionUnderCityInfoReply, {this, &UndercityUI::onGuildSettingsSaved});
+    replies_.onAnswer(msg::ReqLegionUnderCityRankReply, {this, &UndercityUI::onGuildRanking});
+    replies_.onAnswer(msg::ReqGetSetLegionUndercityInfoReply, {this, &UndercityUI::onGuildSettings});
+    replies_.onAnswer(msg::GetUnderCityQueryListReply, {this, &UndercityUI::onDrops});
 
     layout_.hide(kShareButton);
     if (auto* effect = loopingAnimation(kShareEffect, kShareSprite))
@@ -174,9 +187,6 @@ bool UndercityUI::init() {
 
     if (listMode_ == kLastList)
         listMode_ = userData().undercityListMode;
-    // A mode that names no list, from an item without a dungeon or a stale setting, opens the first.
-    if (listMode_ < kFirstList || listMode_ >= kLastList)
-        listMode_ = kFirstList;
     if (listMode_ == kGuildList)
         getLegionUnderCityInfo();
     else
@@ -229,8 +239,8 @@ void UndercityUI::onList(NetPackage& package) {
         UserData& user = userData();
         estimate_ = float(int64_t(user.teamWaitEndTime) - UserData::getCurrentTime());
         user.teamWaitEndTime = 0;
-        if (list_->list.listKind == 1 || list_->list.listKind == 2)
-            showEstimate(text(kTeamSoon));
+        if (estimateView_ && (list_->list.listKind == 1 || list_->list.listKind == 2))
+            estimateView_->addText(colored(text(kTeamSoon), rgb::kWhite), qv::TextAnchor::Left);
     }
     initUndercityUI();
 }
@@ -439,9 +449,6 @@ void UndercityUI::askToStart(int settingId) {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    // A dungeon that the role cannot enter says why before anything is asked.
-    if (refusesEntry(*record))
-        return;
     std::string question = text(kReallyStart, escapeMarkup(record->name));
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
@@ -480,21 +487,13 @@ void UndercityUI::doTeamWait(int id) {
 }
 
 bool UndercityUI::mayEnter(const UnderCityInfo& record) {
-    return !refusesEntry(record) && checkRes(int(record.packageId));
-}
-
-bool UndercityUI::refusesEntry(const UnderCityInfo& record) {
-    // The row shows the level in red: that is the first reason, before the power.
-    if (int64_t(playerLevel()) < int64_t(record.requiredLevel)) {
-        showError(text(kBelowItsLevel, escapeMarkup(record.name), int(record.requiredLevel)));
-        return true;
-    }
+    // The level is the server's to weigh: it refuses a role below it with that level.
     const uint32_t gs = list_->list.gs;
     if (gs < record.requiredGs) {
         openScreenAbove(*this, UndercityGSUI::node(int32_t(record.requiredGs), int32_t(gs), record.name));
-        return true;
+        return false;
     }
-    return false;
+    return checkRes(int(record.packageId));
 }
 
 bool UndercityUI::checkRes(int packageId) {
@@ -534,11 +533,10 @@ void UndercityUI::onWaiting(NetPackage& package) {
     const uint32_t seconds = package.popU32();
     if (package.truncated())
         return;
-    // A refused wait sets no estimate: the player waits for nothing, and the estimate would outlive the
-    // screen as the end time of a wait that never began.
+    // A refusal carries the server's estimate too.
+    estimate_ = float(seconds);
     if (!package.succeeded())
         return showError(why);
-    estimate_ = float(seconds);
     if (!list_)
         return;
     UnderCitiesResponse::List& list = list_->list;
@@ -574,11 +572,10 @@ void UndercityUI::refreshEstimateTiming(float seconds) {
 }
 
 void UndercityUI::showEstimate(const std::string& markup) {
-    // Each frame asks, and the view is made anew only when the words change.
-    if (markup == estimateShown_)
+    if (!estimateView_)
         return;
-    estimateShown_ = markup;
-    layout_.setMarkup(kEstimateView, markup);
+    estimateView_->clearText();
+    estimateView_->addText(colored(markup, rgb::kWhite), qv::TextAnchor::Left);
 }
 
 // Power.
@@ -654,8 +651,6 @@ void UndercityUI::onPowerBought(NetPackage& package) {
 }
 
 void UndercityUI::onRecovery(NetPackage& package) {
-    if (!package.succeeded())
-        return;
     UnderCitiesRecoverPowerResponse read;
     read.read(package);
     if (package.truncated())
@@ -674,9 +669,6 @@ void UndercityUI::onRecovery(NetPackage& package) {
 // Drops.
 
 void UndercityUI::showDrops() {
-    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-    // another.
-    replies_.onceAnswer(msg::GetUnderCityQueryListReply, {this, &UndercityUI::onDrops});
     if (listMode_ == kGuildList && guildView_) {
         if (const LegionUnderCityInfo* record = selectedGuildCity()) {
             SendHandler::getUnderCityQueryList(int32_t(record->undercityId));

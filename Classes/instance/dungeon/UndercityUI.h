@@ -19,6 +19,8 @@
 
 namespace quivane {
 
+class TextShow;
+
 class UndercityUI : public Screen, public OpenInstance<UndercityUI> {
 public:
     /// The lists, as `node` and the list request take them.
@@ -88,9 +90,8 @@ private:
     void doStart(int id);
     /// Starts the dungeon of that id, where the list still holds it.
     void doStartOf(uint16_t dungeon, int id);
+    /// Opens the power notice when the role's power is too low, and offers a missing package.
     bool mayEnter(const UnderCityInfo& record);
-    /// Shows why the role cannot enter that dungeon, its level or its power, and says whether it did.
-    bool refusesEntry(const UnderCityInfo& record);
     /// Whether the package is present; if not, the download is offered.
     static bool checkRes(int packageId);
     void enter(int id, int32_t wait);
@@ -141,7 +142,8 @@ private:
     bool waiting_ = false;
     float recoveryTextTimer_ = 0;
     float estimate_ = -1;
-    std::string estimateShown_;
+    /// Made once in the label "pptsfb1".
+    TextShow* estimateView_ = nullptr;
     ProgressBars powerBar_;
     NetWait netWait_;
 };

@@ -8,8 +8,6 @@
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
-#include "Classes/net/messages/community.h"
-#include "Classes/net/messages/guild.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -155,16 +153,12 @@ void UndercityUI::enterGuildDungeon() {
     }
 }
 
-// Only the answer to the request opens its screen: a listener of this screen's own would open another on top
-// for every reply that came unasked or again.
 void UndercityUI::askGuildRanking() {
-    replies_.onceAnswer(msg::ReqLegionUnderCityRankReply, {this, &UndercityUI::onGuildRanking});
     SendHandler::reqLegionUnderCityRank();
     waitClosingOnTimeOut();
 }
 
 void UndercityUI::askGuildSettings() {
-    replies_.onceAnswer(msg::ReqGetSetLegionUndercityInfoReply, {this, &UndercityUI::onGuildSettings});
     SendHandler::reqGetSetLegionUndercityInfo();
     waitClosingOnTimeOut();
 }

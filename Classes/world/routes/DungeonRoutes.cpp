@@ -143,16 +143,12 @@ void onDungeonReward(GameWorld&, NetPackage& package) {
     MenuManage* stack = mainScreenStack();
     if (package.truncated() || !stack)
         return;
-    // It takes the place of the run's result, or of an earlier reward: the reward is the one open instance
-    // that its later messages reach, so a second one does not open over the first.
-    MenuController* earlier = UnderCityReward::instance();
+    // It takes the place of the run's result, or opens on top.
     UnderCityReward* screen = UnderCityReward::node(record);
     if (!screen)
         return;
-    if (!earlier)
-        earlier = stack->getControllerByObject(screen);
-    if (earlier)
-        stack->replaceMenuController(screen, earlier);
+    if (MenuController* result = stack->getControllerByObject(screen))
+        stack->replaceMenuController(screen, result);
     else
         stack->setMenuController(screen);
     screen->initUI();

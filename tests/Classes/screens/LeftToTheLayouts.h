@@ -2109,8 +2109,17 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "is the layout's."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Shown, "1, 21, 3, 4, 5, 6, root",
      "Where \"taskbar1a\" cannot scroll to the selection the dungeon rows stand lower, each in another "
-     "place; the hidden row template keeps its waiting, highlight and mark boxes as the layout has them, "
-     "since the screen sets them on each copy."},
+     "place; the hidden row template keeps its waiting, highlight and mark boxes as the layout has them. A "
+     "copy's waiting mark changes only when its wait does, its marks show only in the second list, and the "
+     "guild rows set none of the three: until then each is as the layout has it."},
+    {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Shown, "61, 62, 63, button3",
+     "The dungeon screen shows a row's marks only in the second list, and leaves them, with the canvas that "
+     "holds them, as the layout has them in the others; the cancel button changes only when the player "
+     "starts "
+     "or stops waiting, and shows before that as the layout has it."},
+    {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "button3",
+     "Where the layout shows the cancel button before any wait, it lies over the wait button and takes its "
+     "touches; the screen answers both with the same step, which cancels only while the player waits."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "1",
      "Where \"taskbar1a\" cannot scroll to the selection, the dungeon rows' toggles stand lower and take "
      "the touches of other points; each answers its tap as the screen has it."},

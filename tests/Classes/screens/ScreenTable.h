@@ -224,7 +224,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"CMountsEvolveUI", fromScreen("CMountsUI", "b8"), "zuoqi_ui/ui_zuoqi_jinsheng.gui.xml"},
     {"ShareRewardofUI", fromScreen("UndercityUI", "yfb libaodonghua"), "fuben/ui_fenxiang.gui.xml", asHero},
     {"UnderCitySetting", fromScreen("UndercityUI", "yfb button2"), "fuben/ui_fubensheding.gui.xml", asHero},
-    {"UndercityGSUI", fromScreen("UndercityUI", "[Frost Keep] button2"), "fuben/ui_shilibuzu.gui.xml"},
+    {"UndercityGSUI", fromScreen("UndercityUI", "[Frost Keep] button2 (yes)"), "fuben/ui_shilibuzu.gui.xml"},
 
     // The guild's dungeons, as the guild's leader reaches them.
     {"LegionUndercityRankUI", fromScreen("UndercityUI", "jtfb yaoqinganiua"),

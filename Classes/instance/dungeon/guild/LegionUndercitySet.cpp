@@ -74,7 +74,16 @@ bool LegionUndercitySet::init(engine::Ref<LegionUndercitySetInfoRespose> reply, 
         input->getTextField()->setMaxCharCount(kLongestValue);
         input->getTextField()->getTextField()->setKeyboardType(kNumberKeyboard);
         layout_.setText(name, qv::stringFormat("{0%u}", value));
+        input->getTextField()->addIMEListener(this);
     }
+    return true;
+}
+
+bool LegionUndercitySet::attachWithIME(qv::UICompoment*) {
+    return true;
+}
+
+bool LegionUndercitySet::detachWithIME(qv::UICompoment*) {
     return true;
 }
 

@@ -4,12 +4,13 @@
 // and minute. Saving sends them and closes the screen; the dungeon screen shows the server's answer.
 
 #include "Classes/app/screen/Screen.h"
+#include "quivanelab/ui/text/IMEListener.h"
 
 namespace quivane {
 
 class LegionUndercitySetInfoRespose;
 
-class LegionUndercitySet : public Screen {
+class LegionUndercitySet : public Screen, public qv::IMEListener {
 public:
     static constexpr const char* kLayout = "fuben/ui_juntuanfubensheding.gui.xml";
     static constexpr int kChoices = 3;
@@ -20,6 +21,10 @@ public:
 
     /// -1 for none.
     int selected() const { return selected_; }
+
+    /// The inputs may always take the keyboard and give it back.
+    bool attachWithIME(qv::UICompoment* input) override;
+    bool detachWithIME(qv::UICompoment* input) override;
 
 private:
     void choose(int index);

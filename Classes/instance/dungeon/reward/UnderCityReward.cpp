@@ -36,6 +36,7 @@ constexpr TextId kDiamondsInstead{TextFile::Warning, 183};
 constexpr TextId kLeaveDungeon{TextFile::Warning, 224};
 
 constexpr int kFreeFlipEffect = 9;
+constexpr int kCardTouchPriority = -130;
 constexpr const char* kPayWithoutAsking = "checkbox0";
 constexpr const char* kDiamondPrice = "<f img=\"txtimg/zsb.png\">.</f><f>{0%d}</f>";
 
@@ -71,9 +72,6 @@ UnderCityReward::~UnderCityReward() {
         settings->setunderCiytFeeFlag(payWithoutAsking);
         settings->saveGameSetData();
     }
-    // A reward that another took the place of leaves the offer to that one.
-    if (openInstance() != this)
-        return;
     offerToLeave();
 }
 
@@ -83,7 +81,7 @@ void UnderCityReward::offerToLeave() const {
         return;
     PopUpUI* box =
         route::ask(*world, {"uc_exit", "uc_back", 0, PopUpEvent::QuizOrDungeonReward}, text(kLeaveDungeon));
-    const float left = std::max(0.0f, closeTime_ - elapsed_) + float(record_->exitDelaySeconds);
+    const float left = closeTime_ - elapsed_ + float(record_->exitDelaySeconds);
     route::countDown(box, float(int32_t(left)));
 }
 
@@ -100,7 +98,7 @@ void UnderCityReward::createUI() {
         UnderCityCard* card = UnderCityCard::node(width, height);
         const auto number = uint8_t(i + 1);
         card->setTag(number);
-        card->setMoveType(ui::UIContainer::MoveType::Click);
+        card->setMoveType(ui::UIContainer::MoveType::Click, kCardTouchPriority);
         card->setSelectHandle([this, number](ui::UIContainer*) { onCardTapped(number); });
         card->setPosition(float((width + gap) * (i % kColumns)), float((i / kColumns) * height));
         table->addChild(card);
@@ -181,11 +179,7 @@ void UnderCityReward::onCardTapped(uint8_t card) {
     }
     if (!layout_.isChecked(kPayWithoutAsking) && price->kind == Cost::Diamonds) {
         if (!doOverLimited())
-            boxes_.ask(text(kPayDiamonds, price->price), [this, card] {
-                // A card that a team mate turned meanwhile is no longer to be had.
-                if (isCardUsed(card))
-                    doCard(card, false);
-            });
+            boxes_.ask(text(kPayDiamonds, price->price), [this, card] { doCard(card, false); });
         return;
     }
     doCard(card, false);
@@ -206,12 +200,7 @@ void UnderCityReward::doCard(uint8_t card, bool skipPriceCheck) {
         // The jump to the diamond slot belongs to this offer alone: refused, it would carry the next turn
         // that the player pays in gold past the gold slots before it.
         boxes_.ask(
-            text(kDiamondsInstead, offer),
-            [this, card] {
-                if (isCardUsed(card))
-                    return doCard(card, true);
-                pendingSlot_ = -1;
-            },
+            text(kDiamondsInstead, offer), [this, card] { doCard(card, true); },
             [this] { pendingSlot_ = -1; });
         return;
     }
@@ -222,8 +211,11 @@ void UnderCityReward::doCard(uint8_t card, bool skipPriceCheck) {
 void UnderCityReward::onCard(NetPackage& package) {
     const std::string status = package.popString();
     closeNetWait();
-    if (!package.succeeded())
+    if (!package.succeeded()) {
+        // The refused turn takes its jump to a diamond slot with it.
+        pendingSlot_ = -1;
         return showError(status);
+    }
     auto record = engine::makeRef<UnderCityCardResponse>();
     record->read(package);
     if (package.truncated())

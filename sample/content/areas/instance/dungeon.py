@@ -93,7 +93,7 @@ def dungeon_screen():
     buttons = row(button("diaoluo", "Drops", w=84), button("yaoqinganiu", "Invite", w=84),
                   stack(button("button", "Fast", w=84), button("shezhibut", "Settings", w=84, visible=False),
                         w=84, h=38),
-                  stack(button("button1", "Team up", w=104), button("button3", "Stop", w=104),
+                  stack(button("button1", "Team up", w=104), button("button3", "Stop", w=104, visible=False),
                         button("button1a", "Help", w=104, visible=False), w=104, h=38),
                   stack(button("button2", "Enter", w=84), button("button2a", "Enter", w=84, visible=False),
                         w=84, h=38),
@@ -161,8 +161,8 @@ def build(content):
 
     content.texts(Text.MENU, {
         132: " players",
-        224: "<f>About {0%d} s until your team is ready.</f>",
-        225: "<f>Your team will be ready soon.</f>",
+        224: "<f>Team ready in about {0%d} s.</f>",
+        225: "<f>Your team is nearly ready.</f>",
         236: "The guild dungeon settings are saved.",
         237: "Join a guild to enter its dungeon.",
     })
@@ -183,5 +183,4 @@ def build(content):
         537: "Your energy is full already.",
         # The level at which the dungeons open: that of the first, the Mossy Cellar.
         542: "5",
-        9620: "{0%s} is for heroes of level {1%d} and above.",
     })

@@ -108,10 +108,11 @@ protected:
     }
 };
 
-// Each row says its level, and only the week's featured dungeon carries the star of its offer. A dungeon
-// above the hero's level is refused with that level, before the start asks anything and before any power
-// is weighed, whether the hero starts alone or waits for a team.
-TEST_F(YoungDungeons, ARowSaysItsLevelAndADungeonAboveItIsRefusedBeforeItAsks) {
+// Each row says its level, and only the week's featured dungeon carries the star of its offer. The start asks
+// first; a dungeon that the hero's power reaches but the level does not is turned away by the server with the
+// level, whether the hero starts alone or waits for a team. Above the power too, the power notice is what the
+// hero meets after the question.
+TEST_F(YoungDungeons, ARowSaysItsLevelAndTheServerTurnsAwayAHeroBelowIt) {
     openFromHud();
     ASSERT_TRUE(inRow("Frost Keep", "4"));
     EXPECT_EQ(inRow("Frost Keep", "4")->text, "Level 12");
@@ -122,35 +123,39 @@ TEST_F(YoungDungeons, ARowSaysItsLevelAndADungeonAboveItIsRefusedBeforeItAsks) {
     EXPECT_TRUE(inRow("Ember Forge", "21")) << "beside the dungeon of \"Double ore this week\"";
     EXPECT_FALSE(inRow("Frost Keep", "21"));
 
-    const struct {
-        const char* dungeon;
-        const char* button;
-        const char* refusal;
-    } cases[] = {
-        {"Frost Keep", "button2", "Frost Keep is for heroes of level 12 and above."},
-        {"Drowned Hall", "button2", "Drowned Hall is for heroes of level 8 and above."},
-        {"Frost Keep", "button1", "Frost Keep is for heroes of level 12 and above."},
-    };
-    for (const auto& road : cases) {
-        SCOPED_TRACE(std::string(road.dungeon) + " " + road.button);
-        server.forgetRequests();
-        tapRow(road.dungeon);
-        tap(road.button);
-        runFrames(3);
-        EXPECT_EQ(warningLine(), road.refusal);
-        EXPECT_EQ(confirmText(), "") << "nothing is asked";
-        EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr) << "the level, not the power";
-        EXPECT_FALSE(server.received(0xD030));
-    }
-
-    // A dungeon within the level is asked and entered.
-    tapRow("Mossy Cellar");
+    tapRow("Frost Keep");
     tap("button2");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Enter Mossy Cellar?");
+    EXPECT_EQ(confirmText(), "Enter Frost Keep?");
+    server.forgetRequests();
     confirm();
-    waitForReplies();
-    EXPECT_TRUE(server.received(0xD030));
+    runFrames(3);
+    ASSERT_NE(findNode<quivane::UndercityGSUI>(), nullptr) << "its power is weighed after the question";
+    EXPECT_FALSE(server.received(0xD030));
+    tap("b1");
+    runFrames(3);
+
+    const struct {
+        const char* button;
+        bool asks;
+    } roads[] = {{"button2", true}, {"button1", false}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.button);
+        server.forgetRequests();
+        tapRow("Drowned Hall");
+        tap(road.button);
+        if (road.asks) {
+            ASSERT_TRUE(waitForConfirm());
+            EXPECT_EQ(confirmText(), "Enter Drowned Hall?");
+            confirm();
+        }
+        waitForReplies();
+        EXPECT_TRUE(server.received(0xD030));
+        EXPECT_EQ(warningLine(), "Drowned Hall is for heroes of level 8 and above.");
+        EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
+        EXPECT_FALSE(screen_->isWaiting());
+        EXPECT_NE(userData().mapKind, quivane::MapKind::Dungeon);
+    }
 }
 
 TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
@@ -161,13 +166,16 @@ TEST_F(Dungeons, AGuildListThatNeverComesClosesTheScreen) {
     EXPECT_EQ(findNode<quivane::UndercityUI>(), nullptr);
 }
 
-TEST_F(Dungeons, StartingChecksGsAndPackageBeforeItAsks) {
+TEST_F(Dungeons, StartingAsksAndThenChecksGsAndPackage) {
     openFromHud();
-    server.forgetRequests();
     tapRow("Frost Keep");
     tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Enter Frost Keep?");
+    EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr) << "the power is weighed once it is asked";
+    server.forgetRequests();
+    confirm();
     runFrames(3);
-    EXPECT_EQ(confirmText(), "") << "the power is too low: nothing is asked";
     auto* notice = findNode<quivane::UndercityGSUI>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(textOf("shilizhi"), std::to_string(rolePower()));
@@ -198,9 +206,11 @@ TEST_F(Dungeons, WithoutTheirLayoutsTheScreensStayShut) {
     loseFile(quivane::UndercityGSUI::kLayout);
     loseFile(quivane::UndercityQueryUI::kLayout);
     openFromHud();
-    server.forgetRequests();
     tapRow("Frost Keep");
     tap("button2");
+    ASSERT_TRUE(waitForConfirm());
+    server.forgetRequests();
+    confirm();
     runFrames(3);
     EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
     EXPECT_FALSE(server.received(0xD030)) << "the GS is still too low";
@@ -230,8 +240,18 @@ TEST_F(Dungeons, WaitingForATeamCountsDownAndOutlivesTheScreen) {
     EXPECT_TRUE(visible("button3"));
     EXPECT_EQ(textOf("pptsfb"), "Mossy Cellar");
     runFor(2.5);
-    EXPECT_TRUE(showsText("About 37 s until your team is ready."));
+    EXPECT_TRUE(showsText("Team ready in about 37 s."));
     saveScreenshot("dungeon_waiting");
+    // One view, made with the screen, shows each estimate a little up its label.
+    auto* label = quivane::LayoutView(screen_->getSurface()).get("pptsfb1");
+    ASSERT_NE(label, nullptr);
+    auto* view = dynamic_cast<quivane::TextShow*>(label->getChildByTag(1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getZOrder(), 1);
+    EXPECT_EQ(view->getPosition(), engine::Point(0, 0.2f * label->getContentSize().height));
+    runFor(1);
+    EXPECT_EQ(label->getChildByTag(1), view);
+    EXPECT_TRUE(showsText("Team ready in about 36 s."));
 
     tap("button");
     EXPECT_EQ(warningLine(), "You cannot clear a dungeon fast while you wait for a team.");
@@ -259,11 +279,12 @@ TEST_F(Dungeons, AnEstimateOfNothingSaysTheTeamIsNearlyReady) {
     openFromHud();
     push(Packet(0x4302).u32(13).string("").u32(0));
     runFrames(2);
-    EXPECT_TRUE(showsText("Your team will be ready soon."));
+    EXPECT_TRUE(showsText("Your team is nearly ready."));
     EXPECT_TRUE(screen_->isWaiting()) << "the selected row is the one waited for";
     push(Packet(0x4302, 1).u32(13).string("The team broke up.").u32(9));
     EXPECT_EQ(warningLine(), "The team broke up.");
-    EXPECT_LT(screen_->estimatedWait(), 0) << "a refusal leaves the estimate alone";
+    EXPECT_GT(screen_->estimatedWait(), 8) << "a refusal brings the server's estimate too";
+    EXPECT_LE(screen_->estimatedWait(), 9);
 }
 
 TEST_F(Dungeons, FastClearAndPowerAskFirst) {
@@ -487,11 +508,14 @@ TEST_F(EliteDungeons, TheStoredListOpensAndAStarValueLightsOneStarLess) {
     EXPECT_EQ(server.next(0xD030).body, fromHex("20000000 00000000 00"));
 }
 
-TEST_F(Dungeons, AStoredModeThatNamesNoListOpensTheFirst) {
+// The stored mode is asked for as it stands; the server answers a mode that names no list with its first.
+TEST_F(Dungeons, AStoredModeThatNamesNoListIsAskedForAsItStands) {
     userData().undercityListMode = 200;
     openFromHud();
-    EXPECT_EQ(server.next(0x4300).body, fromHex("00000000"));
-    EXPECT_EQ(userData().undercityListMode, 0);
+    EXPECT_EQ(server.next(0x4300).body, fromHex("c8000000"));
+    EXPECT_EQ(userData().undercityListMode, 200);
+    EXPECT_EQ(screen_->listMode(), 200);
+    EXPECT_TRUE(showsText("Mossy Cellar"));
 }
 
 TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
@@ -536,6 +560,18 @@ TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach)
     userData().setUnderCityIndex(99);
     openFromHud();
     EXPECT_EQ(screen_->selectedRow(), 0u);
+}
+
+// The screen hears the drops, the guild settings and the guild ranking from its start, not only after their
+// taps: each opens its screen above whenever it comes.
+TEST_F(Dungeons, TheDropsAndTheGuildSettingsAndRankingOpenWheneverTheyCome) {
+    openFromHud();
+    push(Packet(0x4322).u32(1).u32(61001).string("Ember Ring").u8(4).u32(13).u32(0));
+    EXPECT_NE(findNode<quivane::UndercityQueryUI>(), nullptr);
+    push(Packet(0x7908).u32(1).u32(12).u32(20).u32(30).u32(1).u32(1).u32(12).string("Sunken Vault"));
+    EXPECT_NE(findNode<quivane::LegionUndercitySet>(), nullptr);
+    push(Packet(0xD0A1).u32(1).u32(1).u32(4242).string("Brannoc").u32(3).u32(9000).u32(12));
+    EXPECT_NE(findNode<quivane::LegionUndercityRankUI>(), nullptr);
 }
 
 TEST_F(Dungeons, EachDropOpensItsOwnDetail) {

@@ -4,6 +4,7 @@
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/CDCartoon.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -13,6 +14,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/LabelAtlas.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
@@ -113,25 +115,40 @@ TEST_F(CardFlip, TheFirstPhaseOpensThreeTurnsAndAShortPurseOffersADiamondSlot) {
     EXPECT_EQ(textOf("tx1"), "No more turns");
 }
 
+// Whether the player says no to the offer of diamonds or the server refuses the turn, the next turn paid in
+// gold takes the gold slot, and the diamond slot comes next.
 TEST_F(CardFlip, ARefusedOfferOfDiamondsLeavesTheNextGoldTurnOnItsOwnSlot) {
-    UnderCityReward* screen = openReward(rewardOf(1, 30, {kFree, kFree, kFree, {1, 500}, {2, 20}}));
-    ASSERT_NE(screen, nullptr);
-    for (int number = 1; number <= 3; ++number)
-        turnOwn(number);
-    runFor(2);
-    ASSERT_TRUE(screen->inSecondPhase());
-    userData().setMoney(400);
-    tapCard(4);
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_THAT(confirmText(), HasSubstr("short of gold"));
-    cancel();
-    runFrames(1);
-    EXPECT_FALSE(server.received(0x430B));
+    for (const bool byTheServer : {false, true}) {
+        SCOPED_TRACE(byTheServer ? "refused by the server" : "cancelled");
+        UnderCityReward* screen = openReward(rewardOf(1, 30, {kFree, kFree, kFree, {1, 500}, {2, 20}}));
+        ASSERT_NE(screen, nullptr);
+        for (int number = 1; number <= 3; ++number)
+            turnOwn(number);
+        runFor(2);
+        ASSERT_TRUE(screen->inSecondPhase());
+        userData().setMoney(400);
+        tapCard(4);
+        ASSERT_TRUE(waitForConfirm());
+        EXPECT_THAT(confirmText(), HasSubstr("short of gold"));
+        if (byTheServer) {
+            server.replyTo(0x430B, Packet::refusal(0x430C, "You have too few diamonds."));
+            confirm();
+            waitForReplies();
+            EXPECT_EQ(warningLine(), "You have too few diamonds.");
+        } else {
+            cancel();
+            runFrames(1);
+            EXPECT_FALSE(server.received(0x430B));
+        }
 
-    userData().setMoney(600);
-    turnOwn(4);
-    EXPECT_EQ(screen->nextSlot(), 4) << "the gold turn takes the gold slot, and the diamond slot comes next";
-    EXPECT_EQ(textOf("tx1"), "20");
+        userData().setMoney(600);
+        turnOwn(4);
+        EXPECT_EQ(screen->nextSlot(), 4);
+        EXPECT_EQ(textOf("tx1"), "20");
+        screen->setClosed();
+        runFrames(2);
+        server.forgetRequests();
+    }
 }
 
 TEST_F(CardFlip, ATeamMatesTurnAndBadRepliesLeaveTheOwnTurnsAlone) {
@@ -298,9 +315,19 @@ TEST_F(CardFlip, StayingOnTheDungeonMapCountsDownTheSecondsToLeaving) {
     EXPECT_FALSE(server.received(0x4308));
 }
 
+// The countdown counts the record's two phases, which the screen lasts, and not the minute that it is made
+// with: counting from 60, it would still show half a minute as the screen went.
 TEST_F(CardFlip, AtItsCloseTimeItClosesWithoutAskingEvenWithAFreeTurnLeft) {
     openReward(rewardOf(10, 20, {kFree}));
-    runFor(29);
+    const auto* countdown = findNode<CDCartoon>();
+    ASSERT_NE(countdown, nullptr);
+    const engine::LabelAtlas* digits = nullptr;
+    for (engine::Node* child : countdown->getChildren())
+        digits = digits ? digits : dynamic_cast<const engine::LabelAtlas*>(child);
+    ASSERT_NE(digits, nullptr);
+    runFor(4.5);
+    EXPECT_EQ(digits->getString(), "25") << "it shows what is left of both phases";
+    runFor(24.5);
     EXPECT_NE(UnderCityReward::instance(), nullptr)
         << "it lasts both phases, not the first countdown of 60 s";
     runFor(1.5);
