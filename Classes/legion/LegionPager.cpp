@@ -1,7 +1,10 @@
 #include "Classes/legion/LegionPager.h"
 
 #include "Classes/legion/LegionHelp.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 
 namespace quivane {
@@ -44,6 +47,10 @@ void LegionPager::begin(int page) {
         view_->resetPageButton();
     for (size_t index = 0; index < kPageSize; ++index)
         removeRow(index);
+    if (shown_ && view_) {
+        view_->removeComponentByTag(kLegacyNext);
+        view_->removeComponentByTag(kLegacyPrevious);
+    }
     shown_ = true;
     forgetSelection();
     if (view_)
@@ -72,6 +79,18 @@ Layout::Component* LegionPager::armToggle(LayoutView row, int tag) {
     toggle->setTag(tag);
     toggle->setEnable(true);
     return toggle;
+}
+
+void LegionPager::smoothLabels(LayoutView row) {
+    engine::Node* root = row.root();
+    if (!root)
+        return;
+    if (const auto* label = dynamic_cast<qv_uiedit::UELabel*>(root)) {
+        if (engine::LabelTTF* words = label->getLabel(); words && words->getTexture())
+            words->getTexture()->setAntiAliasTexParameters();
+    }
+    for (engine::Node* child : root->getChildren())
+        smoothLabels(child);
 }
 
 LayoutView LegionPager::row(size_t index) const {

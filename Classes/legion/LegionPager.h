@@ -29,6 +29,8 @@ public:
     /// Readies the toggle of a freshly copied row: unchecked, renamed `kRowToggle`, tagged, touchable.
     /// Answers the toggle, or null when the row has none.
     static Layout::Component* armToggle(LayoutView row, int tag);
+    /// Has every label of a filled row draw its text texture smoothly.
+    static void smoothLabels(LayoutView row);
 
     LegionPager() = default;
     LegionPager(const LegionPager&) = delete;
@@ -41,7 +43,8 @@ public:
 
     /// Replaces the rows on screen by `count` rows of `page` from the top (at most `kPageSize`), each
     /// filled by `fill(row, index)`, scrolled to the top, with the entry to the previous page unless it is
-    /// the first and the one to the next unless it is `pageCount`. The selection is forgotten.
+    /// the first and the one to the next unless it is `pageCount`. The selection is forgotten. Over a page
+    /// that was on screen, the view's components tagged 2 and 1 go with its rows.
     template <typename Fill> void show(int page, int pageCount, size_t count, Fill fill) {
         begin(page);
         for (size_t index = 0; index < std::min(count, kPageSize); ++index) {

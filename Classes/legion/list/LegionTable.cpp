@@ -107,7 +107,7 @@ void LegionTable::HandleTablePage(NetPackage& package) {
     if (package.truncated() || !reply.isSuccess())
         return;
     totalPages_ = reply.pageCount;
-    ownValue_ = reply.ownValue;
+    ownValue_ = int32_t(reply.ownValue);
     if (reply.legions.empty())
         return;
     // A page has room for fifty rows; what a reply carries past them is not shown.
@@ -137,14 +137,14 @@ void LegionTable::fillRow(LayoutView row, const TE& record) const {
     row.setText("4", qv::stringFormat("{0%d}/{1%d}", record.memberCount, record.memberLimit),
                 record.memberCount < record.memberLimit ? kMet : kUnmet);
     row.setNumber("7", record.requiredLevel, playerLevel() < record.requiredLevel ? kUnmet : kMet);
-    row.setNumber("8", record.secondRequirement,
-                  int64_t(ownValue_) < record.secondRequirement ? kUnmet : kMet);
+    row.setNumber("8", record.secondRequirement, ownValue_ < record.secondRequirement ? kUnmet : kMet);
     if (record.joinState < std::size(kJoinStates)) {
         const JoinStateLook& look = kJoinStates[record.joinState];
         row.setText("9", text(look.text), look.colour);
     } else {
         row.setText("9", "");
     }
+    LegionPager::smoothLabels(row);
 }
 
 void LegionTable::scrollPage(bool forward) {
@@ -178,12 +178,11 @@ engine::Node* LegionTable::GetPageNode(int page, std::vector<TE> records) {
     canvas->setPosition(0, pane.height * float(page - 1));
     canvas->setContentSize({float(uint16_t(rowWidth)), float(uint16_t(rowHeight * float(records.size())))});
     float y = 0;
-    for (size_t index = 0; index < records.size() && index < LegionPager::kPageSize; ++index) {
+    for (size_t index = 0; index < records.size(); ++index) {
         const int tag = LegionPager::rowTag(page, index);
         Layout::Component* row = layout_.copy(kTemplate, tag);
         if (!row)
             break;
-        row->setContentSize({rowWidth, rowHeight});
         row->setPosition(0, y);
         LegionPager::armToggle(row, tag);
         fillRow(row, records[index]);

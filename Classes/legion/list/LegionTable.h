@@ -63,7 +63,8 @@ private:
     std::optional<UnitId> npc_;
     Layout::Component* pageLabel_ = nullptr;
     int totalPages_ = 0;
-    uint32_t ownValue_ = 0;
+    /// Signed, as each guild's second requirement that it is compared with.
+    int32_t ownValue_ = 0;
     std::map<int, std::vector<TE>> pages_;
     LegionPager pager_;
 };

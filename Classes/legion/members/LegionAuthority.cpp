@@ -51,7 +51,7 @@ bool LegionAuthority::init() {
         return true;
     view->setEnableScrollX(false);
     const float layoutHeight = layout_.surface() ? layout_.surface()->getContentSize().height : 0;
-    const engine::Size row{float(view->getWidth()), layoutHeight / kRowsInView};
+    const engine::Size row{pane->getContentSize().width, layoutHeight / kRowsInView};
     float y = 0;
     for (const int id : kRightsTexts) {
         const std::vector<std::string> pieces = split(LegionHelp::LHGetText(id), kDelimiter);

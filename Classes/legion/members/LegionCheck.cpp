@@ -41,6 +41,10 @@ bool LegionCheck::init() {
     pane_ = layout_.get(kPane);
     if (qv::UIScrollView* view = layout_.scrollView(kPane))
         view->setEnableScrollX(false);
+    // The template's own labels and button, found where the layout's index of names has them.
+    const LayoutView inTemplate = layout_.inside(kTemplate);
+    for (const char* name : {"1", "2", "3", kApprove})
+        (layout_.has(name) ? LayoutView(layout_) : inTemplate).hide(name);
     layout_.hide(kTemplate);
     layout_.onTap("close", [this] { CloseChild::closeChild(this, nullptr, nullptr, true); });
     layout_.onTap(LegionPager::kRowToggle, [this](Layout::Component& button) { Approve(button.getTag()); });

@@ -409,7 +409,8 @@ void LegionMembers::onUIHandler(_LegionUIType type, int) {
             frame_->QuitInfo();
         return;
     case LUT_SELF_INFO:
-        showManagement();
+        for (const char* name : kManagement)
+            layout_.setVisible(name, manages(legionPosition()));
         [[fallthrough]];
     case LUT_LEGION_0:
     case LUT_LEGION_1:

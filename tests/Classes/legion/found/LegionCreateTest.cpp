@@ -7,6 +7,7 @@
 #include "Classes/legion/npc/LegionNpcMenu.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "sample/server/modules/Role.h"
+#include "sample/server/modules/RoleChanges.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
@@ -82,6 +83,29 @@ TEST_F(FoundingAGuild, ATakenNameIsRefusedOnThePageAndAFreeOneFoundsTheGuild) {
     ASSERT_NE(LegionNpcMenu::instance(), nullptr);
     EXPECT_TRUE(LegionNpcMenu::instance()->isVisible());
     saveScreenshot("guild_founded");
+}
+
+TEST_F(FoundingAGuild, TheHintReturnsWithAnEmptyNameAndEachTryShowsTheMoneyAgain) {
+    LegionCreate* page = openFounding();
+    ASSERT_NE(page, nullptr);
+    tap("mingzi");
+    runFrames(1);
+    EXPECT_FALSE(isShown("tishi2")) << "the keyboard hides the hint";
+    type("\n");
+    runFrames(1);
+    EXPECT_TRUE(isShown("tishi2")) << "and it returns over an empty name";
+    typeName("Elm");
+    type("\n");
+    runFrames(1);
+    EXPECT_FALSE(isShown("tishi2"));
+
+    server.with([](sample::Realm& realm) { sample::changePurse(realm, sample::kGoldPurse, -500); });
+    waitForReplies();
+    runFrames(1);
+    ASSERT_EQ(textOf("jine1"), "25000") << "the page reads the purse only when it opens and on each try";
+    server.replyTo(0x3800, Packet::refusal(0x3801, "Not now."));
+    tap("qd");
+    EXPECT_EQ(textOf("jine1"), "24500");
 }
 
 TEST_F(FoundingAGuild, WithoutItsLayoutThePageDoesNotOpenAndTheDialogShowsAgain) {

@@ -7,6 +7,7 @@
 #include "Classes/legion/frame/LegionGetInfo.h"
 #include "Classes/legion/list/LegionJoin.h"
 #include "Classes/legion/log/LegionLog.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -251,10 +252,11 @@ TEST_F(GuildList, AShortOrRefusedPageChangesNothing) {
     EXPECT_FALSE(netWaitShown());
 }
 
-/// A list reply of that page, of `count` guilds named after it, open to all.
-Packet listPage(uint16_t page, uint16_t pages, uint8_t count, const std::string& name) {
+/// A list reply of that page, of `count` guilds named after it, open to all and asking for nothing.
+Packet listPage(uint16_t page, uint16_t pages, uint8_t count, const std::string& name,
+                uint32_t ownValue = 0) {
     Packet reply(0x3803);
-    reply.u32(0).u16(pages).u16(page).u8(count);
+    reply.u32(ownValue).u16(pages).u16(page).u8(count);
     for (uint8_t index = 0; index < count; ++index) {
         reply.u64(0x7700 + index).string("Z").string(name + " " + std::to_string(index)).u8(1);
         reply.u16(1).u16(30).u8(1).u32(0).u8(0);
@@ -282,6 +284,41 @@ TEST_F(GuildList, APageNumberedNoughtIsReplacedWholeByTheNext) {
     EXPECT_FALSE(showsText("Nought 2"));
     EXPECT_EQ(std::ranges::count(widgets(), std::string(LegionPager::kRowToggle), &Widget::name), 2)
         << "no row of page 0 is left to touch";
+}
+
+TEST_F(GuildList, TheOwnValueIsComparedSignedAndAPageOverAnotherClearsTheViewsTaggedEntries) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    ui::UIScrollViewExt* view = list->pager().view();
+    for (const int tag : {1, 2}) {
+        auto* stray = engine::create<engine::Node>();
+        stray->setTag(tag);
+        view->addComponent(stray);
+    }
+    server.replyTo(0x3802, listPage(2, 3, 1, "Below", 0xFFFFFFFF));
+    list->TablePage(2);
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(view->getComponentByTag(1), nullptr);
+    EXPECT_EQ(view->getComponentByTag(2), nullptr);
+    EXPECT_EQ(colourOf(list->pager().row(0), "8"), engine::Color3::fromRgb(kRed))
+        << "an own value of -1 is below a requirement of 0";
+}
+
+TEST_F(GuildList, AJoinSucceedsForTheDialogsGuildAfterAPageCameWhileItWasOpen) {
+    LegionTable* list = openList();
+    ASSERT_NE(list, nullptr);
+    touchRow(*list, 1);
+    ASSERT_NE(findNode<LegionJoin>(), nullptr);
+    // The same page again, as a late answer to an earlier request: its rows are new and none is selected.
+    server.push(server.lastSent(0x3803));
+    waitForReplies();
+    runFrames(1);
+    ASSERT_EQ(list->pager().selectedTag(), -1);
+    tap("sqjr");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
+    EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
 }
 
 TEST_F(GuildList, ARowBuiltOnItsOwnCanvasIsTouchableAsAListRow) {

@@ -64,18 +64,24 @@ protected:
 
     /// The rows of the rank-rights page, a tenth of the layout high, which fills the 480-high screen.
     static constexpr float kRightsRow = 48;
-    std::vector<engine::Point> rightsRows(const LegionAuthority& page) const {
-        std::vector<engine::Point> rows;
+    std::vector<const ui::UEPCanvas*> rightsCanvases(const LegionAuthority& page) const {
+        std::vector<const ui::UEPCanvas*> rows;
         for (const auto* canvas : findAll<ui::UEPCanvas>()) {
             if (canvas->getContentSize().height != kRightsRow)
                 continue; // the window around them
             for (const engine::Node* node = canvas; node; node = node->getParent()) {
                 if (node == &page) {
-                    rows.push_back(canvas->getPosition());
+                    rows.push_back(canvas);
                     break;
                 }
             }
         }
+        return rows;
+    }
+    std::vector<engine::Point> rightsRows(const LegionAuthority& page) const {
+        std::vector<engine::Point> rows;
+        for (const auto* canvas : rightsCanvases(page))
+            rows.push_back(canvas->getPosition());
         return rows;
     }
 
@@ -355,6 +361,23 @@ TEST_F(LeadersPages, TheRankRightsAreRowsOfTheirTexts) {
     tap("close");
     runFrames(2);
     EXPECT_EQ(findNode<LegionAuthority>(), nullptr);
+}
+
+TEST_F(LeadersPages, TheRankRightsRowsAreAsWideAsTheirPaneWhateverItsBorder) {
+    changeFile(LegionAuthority::kLayout, [](std::string document) {
+        const std::string flat = "BorderSize=\"0\"";
+        const size_t at = document.find(flat);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, flat.size(), "BorderSize=\"8\"");
+    });
+    auto* page = openSubPage<LegionAuthority>("cygl");
+    ASSERT_NE(page, nullptr);
+    const float paneWidth = find("nrk")->node->getContentSize().width;
+    ASSERT_GT(paneWidth, 0);
+    const auto rows = rightsCanvases(*page);
+    EXPECT_EQ(rows.size(), 8u);
+    for (const auto* canvas : rows)
+        EXPECT_EQ(canvas->getContentSize().width, paneWidth);
 }
 
 TEST_F(LeadersPages, WithoutTheGuildTextsEachGroupOfRankRightsIsOneRowOfDashes) {

@@ -254,6 +254,47 @@ TEST_F(MemberPage, ARefreshAnsweredWithAnotherPageShowsThatPageWhoseRowsNameItsM
     EXPECT_EQ(menu->getName(), "Tam") << "the menu acts on the member that the row shows";
 }
 
+TEST_F(MemberPage, APageOfFewerMembersTakesEveryRowOfTheOneBefore) {
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->pager().row(49));
+    // The guild has shrunk to two since the first page came.
+    Packet few(0x380B);
+    few.u16(1).u16(1).u16(2).u16(2).u16(2);
+    for (const char* name : {"Ona", "Tam"})
+        few.u32(77).string(name).u8(1).u8(30).u8(5).u16(0).u8(1).u32(0).u32(0).u32(0).u8(0);
+    server.replyTo(0x380A, few);
+    page->MembersPage(1);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(page->pager().row(1));
+    EXPECT_EQ(std::ranges::count(widgets(), std::string(LegionPager::kRowToggle), &Widget::name), 2)
+        << "no row of a member gone is left under the new ones";
+    EXPECT_FALSE(showsText("Aldo"));
+}
+
+TEST_F(MemberPage, TheMemberPagesOwnInfoButtonShowsTheFramesInformationAgain) {
+    // A member page whose layout has its own way back to the information tab.
+    changeFile("juntuan/ui_juntuan2.gui.xml", [](std::string document) {
+        const std::string button = " name=\"but1\"";
+        const size_t at = document.find(button);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, button.size(), " name=\"xx\"");
+    });
+    LegionMembers* page = openMembers();
+    ASSERT_NE(page, nullptr);
+    server.forgetRequests();
+    ASSERT_TRUE(tap("xx"));
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<LegionMembers>(), nullptr);
+    LegionGetInfo* frame = findNode<LegionGetInfo>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(server.received(0x3824)) << "the guild's record is asked for again";
+    EXPECT_EQ(frame->currentTab(), LT_INFO);
+    EXPECT_TRUE(isShown("nk")) << "the information, not an empty frame";
+}
+
 TEST_F(MemberPage, TheLeaderSetsAPositionThroughTheDialog) {
     LegionMembers* page = openMembers();
     ASSERT_NE(page, nullptr);
