@@ -186,6 +186,21 @@ TEST_F(MissionWalkedToInSilence, GoWalksToTheTargetAndLeavesTheWindowOpen) {
     EXPECT_FALSE(NpcMenu::getNpcMenu());
 }
 
+TEST_F(MissionUnderWay, AChangeOfTheListPutsAWalkFromTheWindowOnTheListedMission) {
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    ASSERT_TRUE(tap("js"));
+    TaskListDispatcher* panel = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(panel->getAutoRunMission());
+    EXPECT_EQ(panel->getAutoRunMission(), popUp->getMissionDetail()->getNotifiMission());
+
+    // A change that names none of the role's missions.
+    push(Packet(0x271C).u16(1).u8(2).u32(9999).u8(0));
+    EXPECT_EQ(panel->getAutoRunMission(), userData().getTaskList(false)->getMissionFromId(kElderMission));
+}
+
 /// The tower's mission of the story is met at level 9, below the day's board that follows it.
 class MissionBeforeTheNextsLevel : public InGame {
 protected:
