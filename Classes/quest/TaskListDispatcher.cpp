@@ -245,9 +245,8 @@ void TaskListDispatcher::openUI(uint16_t id) {
     case kManor:
         return openOnMainStack(ManorUI::node());
     case kMounts:
-        // An open mounts screen is not put on the stack a second time.
-        if (!CMountsUI::getInstance(true))
-            openOnMainStack(CMountsUI::getInstance(false));
+        if (CMountsUI* mounts = CMountsUI::getInstance(false))
+            openOnMainStack(mounts);
         return;
     case kSouls:
         return openOnMainStack(SoulMenu::node(SoulMenu::kSlots));
@@ -304,8 +303,12 @@ void TaskListDispatcher::faceTargetOnArrival(const TaskListNotifyMission& missio
     GameWorld& world = *GameWorld::current();
     User& user = *world.getUser();
     Unit* target = mission.target.targetUnit != 0 ? world.getSpFromTemId(mission.target.targetUnit) : nullptr;
-    if (target)
+    if (target) {
         user.setAim(target);
+        user.aimChosen = true;
+        // Or the end of the walk would choose another aim.
+        user.movedThisWalk = false;
+    }
     if (user.getAim())
         user.changeDirToAim();
     if (dynamic_cast<Npc*>(target) && mission.finishMode != MissionFields::kFinishWithoutDialog)

@@ -48,7 +48,7 @@ public:
         kActivityPage = 14,
     };
 
-    /// Autoreleased, and the instance from now on; null without its picture.
+    /// Autoreleased, and the instance from now on.
     static TaskListDispatcher* node();
     static TaskListDispatcher* getInstance();
     /// Whether the player stands within 4 tiles of the target in both directions.

@@ -131,10 +131,8 @@ void DailyTaskUI::update(float seconds) {
 int16_t DailyTaskUI::checkIsCanAccept(const std::string& name) const {
     if (list_.tasks.empty())
         return -1;
-    // Only a card's slot names a card, as with touches.
     const Layout::Component* component = layout_.find(name);
-    if (!component || component->getEditUserTag() < 0 ||
-        name != slotName(size_t(component->getEditUserTag())))
+    if (!component || component->getEditUserTag() < 0)
         return 0;
     const auto index = size_t(component->getEditUserTag());
     return current_ == -1 && validCard(index) && list_.tasks[index].state == DailyTaskInfo::kOpen ? 1 : 0;
@@ -146,7 +144,8 @@ bool DailyTaskUI::initDailyTaskUI() {
     if (!getSurface()) {
         if (!openLayout(kLayout, Presentation::FullScreen))
             return false;
-        layout_.onTapOneOf(numbered("bt", 0, int(kCards) - 1), {this, &DailyTaskUI::onTap});
+        for (const std::string& slot : numbered("bt", 0, int(kCards) - 1))
+            layout_.onTap(slot, {this, &DailyTaskUI::onCardTapped});
     }
     for (size_t index = 0; index < kCards; ++index) {
         if (validCard(index))
@@ -306,8 +305,14 @@ void DailyTaskUI::checkSameIconByIndex(size_t index) {
 
 // Touches
 
-void DailyTaskUI::onTap(int position) {
-    const auto index = size_t(position);
+void DailyTaskUI::onCardTapped(Layout::Component& card) {
+    // The card is the one of the slot's tag, and only its own slot answers for it.
+    const int tag = card.getEditUserTag();
+    if (tag >= 0 && card.getName() == slotName(size_t(tag)))
+        onTap(size_t(tag));
+}
+
+void DailyTaskUI::onTap(size_t index) {
     if (!validCard(index))
         return;
     const DailyTaskInfo& task = list_.tasks[index];

@@ -44,7 +44,8 @@ public:
     int8_t current() const { return current_; }
 
 private:
-    void onTap(int index);
+    void onCardTapped(Layout::Component& card);
+    void onTap(size_t index);
     bool validCard(size_t index) const { return index < list_.tasks.size(); }
 
     void onList(NetPackage& package);

@@ -6,7 +6,6 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/item/ItemShow.h"
@@ -22,21 +21,22 @@
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
-#include "quivanelab/ui/UICompoment.h"
-#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/kinds/UEButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
 
 namespace quivane {
 namespace {
 
-// The captions of the action button, tiles of this set.
+// The captions of the action button, tiles of this set of the game's atlas.
+constexpr char kCaptionAtlas[] = "atlas_game/output/game1.xml";
 constexpr char kCaptions[] = "dongtai";
 constexpr int kAcceptCaption = 30;
 constexpr int kGoCaption = 31;
 constexpr int kHandInCaption = 33;
 constexpr int kPublishCaption = 101;
-constexpr int kCaptionTag = 0x4D44;
+constexpr char kActionButton[] = "js";
 
 constexpr char kRewardActionName[] = "TagAction";
 constexpr float kRewardCellSize = 56;
@@ -56,11 +56,16 @@ void closeGuideOf(uint32_t missionId) {
         guide->wouldBeClose(missionId);
 }
 
-engine::Node* captionOf(int tile, const Layout::Component& button) {
-    auto* caption = engine::create<qv::UICompoment>(button.getWidth(), button.getHeigh());
-    caption->setLayerRect(UtilExt::getAtlasPicture(kCaptions, tile));
-    caption->setTag(kCaptionTag);
-    return caption;
+/// The action button of the layout that was read last, or null.
+qv_uiedit::UEButton* currentActionButton() {
+    ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
+    return decode ? LayoutView(decode->getCurSurface()).find<qv_uiedit::UEButton>(kActionButton) : nullptr;
+}
+
+void setCaption(qv_uiedit::UEButton& button, int tile) {
+    ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
+    button.setImgTextDown(decode->createUILayerImageFromAtlas(kCaptionAtlas, kCaptions, tile));
+    button.setImgTextUp(decode->createUILayerImageFromAtlas(kCaptionAtlas, kCaptions, tile));
 }
 
 uint32_t amount(const MissionDetailCom& detail, size_t number) {
@@ -74,6 +79,9 @@ MissionDetail::MissionDetail(MissionDetailDataLisener& owner, engine::Node& pare
     replies_.on(msg::AcceptMissionReply, {this, &MissionDetail::onAccepted});
     replies_.on(msg::AbandonMissionReply, {this, &MissionDetail::onAbandoned});
     replies_.on(msg::FinishMissionReply, {this, &MissionDetail::onHandedIn});
+    replies_.on(msg::MissionDetailReply, {this, &MissionDetail::onDetail});
+    replies_.on(msg::OfferedMissionDetailReply, {this, &MissionDetail::onDetail});
+    replies_.on(msg::PublishMissionReply, {this, &MissionDetail::onPublished});
     replies_.on(msg::TaskListReply, {this, &MissionDetail::onListChanged});
     replies_.on(msg::MissionsChanged, {this, &MissionDetail::onListChanged});
 }
@@ -97,9 +105,6 @@ void MissionDetail::newRequest(Layout::Component* button, const TaskListNotifyMi
     // `copy` leaves the finish mode out, but the copy is what "go" walks to: without it, arriving at the
     // target NPC of a mission that must not open its dialogue would open it all the same.
     mission_->finishMode = mission->finishMode;
-    // Each mission shown asks for its own detail: were the flag kept from the last one, a request that the
-    // guide holds back would never be sent, and the detail would never come.
-    requestSent_ = false;
     detailAwaited_ = true;
     setButton(button);
     showNetWait();
@@ -140,10 +145,11 @@ void MissionDetail::setButton(Layout::Component* button) {
         return;
     button->setEnable(false);
     button->setVisible(tag != 0);
-    if (tag == 0 || (button->getChildByTag(kCaptionTag) && button->getTag() == tag))
+    if (tag == 0)
         return;
-    button->removeChildByTag(kCaptionTag);
-    button->addChild(captionOf(caption, *button));
+    if (qv_uiedit::UEButton* shown = currentActionButton();
+        shown && (!shown->getImgTextDown() || shown->getTag() != tag))
+        setCaption(*shown, caption);
     button->setTag(tag);
 }
 
@@ -302,9 +308,10 @@ void MissionDetail::onDetail(NetPackage& package) {
     tellOwner(package, &reply);
 }
 
-void MissionDetail::onGuideTag(NetPackage&) {
+void MissionDetail::onGuideTag(NetPackage& package) {
     if (detailAwaited_ && !requestSent_ && guideLetsDetailGo())
         sendNetMessage();
+    tellOwner(package, nullptr);
 }
 
 void MissionDetail::onPublished(NetPackage& package) {
@@ -326,7 +333,7 @@ void MissionDetail::onPublished(NetPackage& package) {
 }
 
 void MissionDetail::onListChanged(NetPackage& package) {
-    owner_.onRecivedDetailData(package.getType(), package.getResult(), nullptr);
+    tellOwner(package, nullptr);
 }
 
 // Filling the widgets
@@ -400,14 +407,13 @@ void MissionDetail::fillDataToDetail(const MissionDetailCom& detail, LayoutView 
         secondLabel->setPositionY(secondLabelY);
         firstIcon->setPositionY(firstIconY);
         firstLabel->setPositionY(firstLabelY);
-        // A number keeps its place beside its icon as the layout has it, wherever the icon goes.
         if (second != 0 && first == 0) {
             secondIcon->setPositionY(secondIconY + kAmountShift);
-            secondLabel->setPositionY(secondIcon->getPositionY() + (secondLabelY - secondIconY));
+            secondLabel->setPositionY(secondIcon->getPositionY() + kAmountShift);
         }
         if (first != 0 && second == 0) {
             firstIcon->setPositionY(secondIconY);
-            firstLabel->setPositionY(secondIconY + (firstLabelY - firstIconY));
+            firstLabel->setPositionY(secondIconY);
         }
     }
     showAmount(view, widgets.amount4Icon, widgets.amount4Label, amount(detail, 4));

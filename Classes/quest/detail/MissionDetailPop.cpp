@@ -1,6 +1,7 @@
 #include "Classes/quest/detail/MissionDetailPop.h"
 
 #include "Classes/app/CloseChild.h"
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
@@ -14,6 +15,7 @@
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -26,6 +28,8 @@ constexpr char kFrame[] = "kuangmove";
 constexpr char kText[] = "miaoshu1";
 constexpr char kActionButton[] = "js";
 constexpr int kSurfaceTag = 16;
+/// In the scene's common layer, over the game menu.
+constexpr int kWaitingZ = 2;
 
 constexpr MissionDetailWidgets kWidgets{.nameLabel = "renwumingcheng",
                                         .conditionLabel = "miaoshu",
@@ -54,34 +58,26 @@ MissionDetailPop* MissionDetailPop::createAndAdd(TaskListNotifyMission* mission)
         guide && guide->checkIsNoMissionPro(mission->missionId))
         return nullptr;
     GameMenu* menu = GameMenu::current();
-    if (!menu)
+    GameScene* scene = GameScene::getInstance();
+    if (!menu || !scene || !scene->getCommonLayer())
         return nullptr;
     auto* popUp = engine::create<MissionDetailPop>(mission);
     if (!popUp)
         return nullptr;
-    replaceOld(*menu, mission->missionId);
-    // Among the screens, so that what opens later lies over it, as do the confirm boxes and the message
-    // lines of the game menu.
-    menu->addChild(popUp, 0, kTag);
-    if (covered()) {
+    if (const MenuManage* stack = mainScreenStack(); !stack || stack->menuEmpty()) {
+        replaceOld(*menu, mission->missionId);
+        // The game menu stands its children on their heads already.
+        popUp->setScaleY(1);
+        popUp->setPosition(0, 0);
+        menu->addChild(popUp, 0, kTag);
+    } else {
+        // It waits beneath the open screen; the game menu shows it when the next layout goes.
+        engine::Layer& common = *scene->getCommonLayer();
+        replaceOld(common, mission->missionId);
         popUp->setVisible(false);
-        popUp->scheduleUpdate();
+        common.addChild(popUp, kWaitingZ, kTag);
     }
     return popUp;
-}
-
-bool MissionDetailPop::covered() {
-    const MenuManage* stack = mainScreenStack();
-    return stack && !stack->menuEmpty();
-}
-
-void MissionDetailPop::update(float) {
-    // It waits until every screen over the game has closed, however many come and go meanwhile: shown when
-    // the first of them closed, it would lie over those still open.
-    if (covered())
-        return;
-    unscheduleUpdate();
-    setVisible(true);
 }
 
 void MissionDetailPop::replaceOld(engine::Node& parent, uint32_t missionId) {
@@ -97,6 +93,9 @@ void MissionDetailPop::setMissionDetailNotPopUp(bool flag) {
 }
 
 bool MissionDetailPop::init(TaskListNotifyMission* mission) {
+    // Upside down about the middle of the window, as the game menu turns what it holds.
+    setScaleY(-1);
+    setPosition(0, engine::Director::instance().getWinSize().height);
     const bool daily = mission->missionType == MissionType::Daily;
     if (!layout_.open(*this, daily ? kDailyLayout : kLayout, Presentation::Modal))
         return false;
@@ -106,17 +105,15 @@ bool MissionDetailPop::init(TaskListNotifyMission* mission) {
     mission_ = mission;
     layout_.onTap("close", {this, &MissionDetailPop::close});
     layout_.onTap(kActionButton, {this, &MissionDetailPop::act});
-    if (userData().isOnHook() && userData().getOnHookAI()) {
+    if (userData().isOnHook() && userData().getOnHookAI())
         userData().getOnHookAI()->setCanMove(false);
-        stoppedAutoFight_ = true;
-    }
     detail_ = std::make_unique<MissionDetail>(*this, *this);
     detail_->newRequest(layout_.get(kActionButton), mission, true);
     return true;
 }
 
 MissionDetailPop::~MissionDetailPop() {
-    if (stoppedAutoFight_ && userData().isOnHook() && userData().getOnHookAI())
+    if (userData().isOnHook() && userData().getOnHookAI())
         userData().getOnHookAI()->setCanMove(true);
 }
 
@@ -124,13 +121,9 @@ void MissionDetailPop::act() {
     const Layout::Component* button = layout_.get(kActionButton);
     if (!button || closed_)
         return;
-    // The next list or change then opens the next mission's window. A walk changes no list: the flag left
-    // set would open a window at some later change, over whatever the player has tapped meanwhile.
-    const int action = button->getTag();
-    if (action == MissionDetail::kAccept || action == MissionDetail::kAbandon ||
-        action == MissionDetail::kHandIn)
-        userData().getTaskList(true)->popUpPending = true;
-    detail_->sendRequstMsg(action);
+    // The next list or change then opens the next mission's window.
+    userData().getTaskList(true)->popUpPending = true;
+    detail_->sendRequstMsg(button->getTag());
 }
 
 void MissionDetailPop::close() {

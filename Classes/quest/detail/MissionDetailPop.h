@@ -2,7 +2,8 @@
 
 // A mission's detail in a window over the game, opened by a touch on the HUD's task list or by itself when
 // a mission becomes complete. Its one button does what the mission's state allows; any answer to it closes
-// the window. While a screen is open the window waits hidden, and shows once none is left.
+// the window. While a screen is open the window waits hidden over the game menu, and shows as the next
+// layout closes.
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/quest/detail/MissionDetail.h"
@@ -14,7 +15,7 @@ namespace quivane {
 
 class MissionDetailPop : public ui::UIComponent, public MissionDetailDataLisener {
 public:
-    /// Its tag among the children of the game menu.
+    /// Its tag among the children of the game menu, or of the scene's common layer while it waits.
     static constexpr int kTag = 8;
     /// The frame of the description goes up this far when there are no rewards.
     static constexpr float kNoRewardsRise = 65;
@@ -24,7 +25,6 @@ public:
     static MissionDetailPop* createAndAdd(TaskListNotifyMission* mission);
 
     ~MissionDetailPop() override;
-    void update(float seconds) override;
 
     bool init(TaskListNotifyMission* mission);
     MissionDetail* getMissionDetail() const { return detail_.get(); }
@@ -37,8 +37,6 @@ public:
     static void setMissionDetailNotPopUp(bool flag);
 
 private:
-    /// Whether a screen is open over the game.
-    static bool covered();
     static void replaceOld(engine::Node& parent, uint32_t missionId);
     void act();
     void close();
@@ -49,7 +47,6 @@ private:
     std::unique_ptr<MissionDetail> detail_;
     float frameY_ = 0;
     bool closed_ = false;
-    bool stoppedAutoFight_ = false;
 };
 
 } // namespace quivane

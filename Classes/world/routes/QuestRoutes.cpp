@@ -64,11 +64,11 @@ uint32_t autoRunMissionId() {
     return mission ? mission->missionId : 0;
 }
 
-/// The same, if the list still has that mission.
+/// The same, if the list still has a mission of that id: the walk may follow a detail's own copy.
 uint32_t listedAutoRunMissionId(const TaskListNotifify& list) {
     const TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
     const TaskListNotifyMission* mission = dispatcher ? dispatcher->getAutoRunMission() : nullptr;
-    return mission && list.isMissionExist(mission) ? mission->missionId : 0;
+    return mission && list.findMission(mission->missionId) != list.missions.end() ? mission->missionId : 0;
 }
 
 /// Points the dispatcher's auto-run mission into the new list, or clears it.

@@ -173,6 +173,10 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
     EXPECT_EQ(NpcMenu::getNpcMenu()->getNpc()->templateId, 101u);
     EXPECT_FALSE(user().autoRunMission);
+    // The elder stays the hero's aim, as one that the player chose.
+    runFrames(2);
+    EXPECT_EQ(user().getAim(), NpcMenu::getNpcMenu()->getNpc());
+    EXPECT_TRUE(user().aimChosen);
 }
 
 TEST_F(SidePanel, AnActionOnAMissionOfTheListActsAsATouchOnItsRow) {

@@ -71,7 +71,7 @@ def missions():
     rows = scroll("libiao", nested("1", "juntuan/ui_juntuan14_row.gui.xml", *MISSION_ROW), w=MISSION_ROW[0] + 16,
                   h=380)
     detail = scroll("liebiao1", *mission_detail(), w=DETAIL_WIDTH + 24, h=324)
-    buttons = row(space().grow(), button("fq", "Abandon", visible=False), button("js", "", w=120))
+    buttons = row(space().grow(), button("fq", "Abandon", visible=False), button("js", "", w=120, imageAnchor="C_C"))
     return page(canvas("totalcontainers", row(rows, column(detail, buttons, align=0).grow(), align=0), fills=True)
                 .grow())
 

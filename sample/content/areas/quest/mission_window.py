@@ -12,14 +12,14 @@ def detail_window():
     # a story of two lines shows whole before the list is scrolled.
     detail = scroll("liebiao1", *detail_members(WIDTH - 20, "kuangmove", 184, 65, with_fourth=True),
                     w=WIDTH, h=256)
-    return screen(window("", "close", detail, row(space().grow(), button("js", "", w=130), space().grow()),
+    return screen(window("", "close", detail, row(space().grow(), button("js", "", w=130, imageAnchor="C_C"), space().grow()),
                          title_name="renwumingcheng", w=WIDTH + 24, h=386))
 
 
 def daily_window():
     return screen(window("", "close", label("", "Today's duty", 16, art.GOLD),
                          label("miaoshu", "", 16, w=WIDTH - 20, h=60, anchor="C_C"),
-                         row(space().grow(), button("js", "", w=130), space().grow()),
+                         row(space().grow(), button("js", "", w=130, imageAnchor="C_C"), space().grow()),
                          title_name="renwumingcheng", w=WIDTH + 24, h=230))
 
 

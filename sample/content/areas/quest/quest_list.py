@@ -20,7 +20,7 @@ def list_layout():
     rows = scroll("libiao", nested("1", "renwu/ui_renwu_row.gui.xml", *ROW), w=ROW[0] + 16, h=380)
     # Without item rewards the story's frame rises 111 over them.
     detail = scroll("liebiao1", *detail_members(DETAIL_WIDTH, "neikuang", 236, 111), w=DETAIL_WIDTH + 24, h=324)
-    buttons = row(space().grow(), button("fq", "Abandon", visible=False), button("js", "", w=120))
+    buttons = row(space().grow(), button("fq", "Abandon", visible=False), button("js", "", w=120, imageAnchor="C_C"))
     return page(canvas("totalcontainers", row(rows, column(detail, buttons, align=0).grow(), align=0), fills=True)
                 .grow())
 

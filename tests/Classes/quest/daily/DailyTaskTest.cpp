@@ -81,13 +81,20 @@ TEST_F(DailyBoard, ShowsItsCardsChestsAndStageOverAHiddenWorld) {
     EXPECT_FALSE(GameWorld::current()->isVisible());
     EXPECT_EQ(board()->checkIsCanAccept("bt0"), 1);
     EXPECT_EQ(board()->checkIsCanAccept("bt6"), 0);
-    EXPECT_EQ(board()->checkIsCanAccept("close"), 0);
     saveScreenshot("daily_board");
 
     // A face-up card says nothing while other cards are still open.
     tapCard(6);
     EXPECT_FALSE(findNode<DailyTaskDetail>());
     EXPECT_EQ(confirmText(), "");
+
+    // A slot names its card by its tag, and a touch counts only on the slot of that card's own name.
+    LayoutView(board()->getSurface()).get("bt6")->setUEUserTag(0);
+    LayoutView(board()->getSurface()).get("bt1")->setUEUserTag(0);
+    EXPECT_EQ(board()->checkIsCanAccept("bt6"), 1);
+    tapCard(1);
+    EXPECT_FALSE(findNode<DailyTaskDetail>());
+    EXPECT_FALSE(server.received(0x2722));
 }
 
 TEST_F(DailyBoard, AtDawnTheBoardIsDealtAfreshAndADutyTakenIsGone) {

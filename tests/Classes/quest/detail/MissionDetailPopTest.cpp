@@ -2,6 +2,7 @@
 
 #include "Classes/quest/detail/MissionDetailPop.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/mount/CMountsUI.h"
@@ -15,6 +16,7 @@
 #include "Classes/quest/TaskListNotifyMission.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "sample/server/modules/Quests.h"
@@ -30,6 +32,7 @@ using namespace quivane;
 constexpr uint32_t kElderMission = 1001;
 constexpr uint32_t kSlimeMission = 1002;
 constexpr uint32_t kDailyMission = 1030;
+constexpr uint32_t kSortTheBagMission = 1040;
 constexpr uint32_t kOgreMission = 1050;
 
 class MissionPopUp : public InGame {
@@ -76,6 +79,10 @@ TEST_F(MissionPopUp, AcceptingStartsTheWalkAndTheNextWindowFollows) {
     EXPECT_TRUE(showsText("The elder has sent for you."));
     EXPECT_EQ(popUp->getMissionDetail()->detailType(), 0x2708);
     EXPECT_EQ(MissionDetail::getActiveMissionDetail(), popUp->getMissionDetail());
+    // With no screen open it lies among the game menu's children, which that menu turns the right way up.
+    EXPECT_EQ(popUp->getParent(), GameMenu::current());
+    EXPECT_EQ(popUp->getZOrder(), 0);
+    EXPECT_EQ(popUp->getScaleY(), 1);
     saveScreenshot("mission_pop_up");
 
     ASSERT_TRUE(tap("js"));
@@ -149,6 +156,51 @@ TEST_F(MissionUnderWay, ACompletionBeneathTheNpcMenuWaitsThenHandsInToTheNext) {
     EXPECT_TRUE(showsText("The slimes have crept up"));
 }
 
+/// The elder's mission is under way, and arriving at her is to open no dialogue.
+class MissionWalkedToInSilence : public MissionUnderWay {
+protected:
+    void prepare(sample::Realm& realm) override {
+        MissionUnderWay::prepare(realm);
+        realm.state<sample::Quests>().find(kElderMission)->finishMode = MissionFields::kFinishWithoutDialog;
+    }
+};
+
+TEST_F(MissionWalkedToInSilence, GoWalksToTheTargetAndLeavesTheWindowOpen) {
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    ASSERT_EQ(popUp->layout().get("js")->getTag(), MissionDetail::kGo);
+    ASSERT_TRUE(tap("js"));
+    EXPECT_TRUE(userData().getTaskList(false)->popUpPending) << "the next change opens the next window";
+    const TaskListNotifyMission* walked = TaskListDispatcher::getInstance()->getAutoRunMission();
+    ASSERT_TRUE(walked);
+    EXPECT_EQ(walked->missionId, kElderMission);
+    runFor(0.5);
+    EXPECT_EQ(popUpOf(kElderMission), popUp);
+    EXPECT_TRUE(popUp->isVisible());
+
+    // The walk that the window's copy leads keeps the mission's own finish mode.
+    ASSERT_TRUE(runUntil([this] { return dynamic_cast<Npc*>(user().getAim()) != nullptr; }, 60));
+    runFor(1);
+    EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(MissionUnderWay, AChangeOfTheListPutsAWalkFromTheWindowOnTheListedMission) {
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kElderMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    ASSERT_TRUE(tap("js"));
+    TaskListDispatcher* panel = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(panel->getAutoRunMission());
+    EXPECT_EQ(panel->getAutoRunMission(), popUp->getMissionDetail()->getNotifiMission());
+
+    // A change that names none of the role's missions.
+    push(Packet(0x271C).u16(1).u8(2).u32(9999).u8(0));
+    EXPECT_EQ(panel->getAutoRunMission(), userData().getTaskList(false)->getMissionFromId(kElderMission));
+}
+
 /// The tower's mission of the story is met at level 9, below the day's board that follows it.
 class MissionBeforeTheNextsLevel : public InGame {
 protected:
@@ -197,7 +249,7 @@ TEST_F(MissionBeforeTheNextsLevel, AHandInOffersTheNextMissionOnlyOnceTheLevelOp
     EXPECT_EQ(userData().getTaskList(false)->getMissionFromId(kBoardMission)->state, MissionState::CanAccept);
 }
 
-TEST_F(MissionPopUp, AnOfferOverAScreenWaitsForItToCloseAndLiesBeneathWhatOpensLater) {
+TEST_F(MissionPopUp, AnOfferOverAScreenWaitsOverTheMenuAndShowsAsTheScreenCloses) {
     openScreen(CMountsUI::getInstance(false));
     waitForReplies();
     MissionDetailPop* popUp =
@@ -205,34 +257,32 @@ TEST_F(MissionPopUp, AnOfferOverAScreenWaitsForItToCloseAndLiesBeneathWhatOpensL
     ASSERT_TRUE(popUp);
     waitForReplies();
     EXPECT_FALSE(popUp->isVisible());
+    EXPECT_EQ(popUp->getParent(), GameScene::getInstance()->getCommonLayer());
+    EXPECT_EQ(popUp->getZOrder(), 2);
+    EXPECT_EQ(popUp->getTag(), MissionDetailPop::kTag);
+    EXPECT_EQ(popUp->getScaleY(), -1);
 
-    // The training's question comes and goes over the screen, and the offer still waits.
-    ASSERT_TRUE(tap("b2"));
-    ASSERT_TRUE(waitForConfirm());
-    cancel();
-    runFor(0.5);
-    EXPECT_FALSE(popUp->isVisible()) << "the mounts are still open";
-    saveScreenshot("mission_offer_waits_under_the_mounts");
-    server.forgetRequests();
-    ASSERT_TRUE(tap("b2"));
-    confirm();
-    waitForReplies();
-    EXPECT_TRUE(server.received(0x600F)) << "the question took the touch";
-
-    closeScreens();
+    ASSERT_TRUE(tap("close"));
     runFor(0.3);
+    EXPECT_FALSE(isShown("b2")) << "the mounts have closed";
     EXPECT_TRUE(popUp->isVisible());
     EXPECT_TRUE(showsText("The elder has sent for you."));
+    saveScreenshot("mission_offer_after_the_mounts");
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kElderMission);
+}
 
-    // A question asked now lies over the offer, and takes the touch.
-    GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the town?", nullptr);
-    ASSERT_TRUE(waitForConfirm());
-    runFor(0.5);
-    saveScreenshot("mission_offer_under_a_later_question");
-    confirm();
+TEST_F(MissionPopUp, ANewWindowOfAMissionReplacesTheOldOne) {
+    TaskListNotifyMission* elder = userData().getTaskList(false)->getMissionFromId(kElderMission);
+    MissionDetailPop* first = MissionDetailPop::createAndAdd(elder);
+    ASSERT_TRUE(first);
+    MissionDetailPop* second = MissionDetailPop::createAndAdd(elder);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(first->isClosed());
+    waitForReplies();
     runFrames(2);
-    EXPECT_EQ(confirmText(), "") << "its button was reached";
-    EXPECT_TRUE(popUp->isVisible() && !popUp->isClosed());
+    EXPECT_EQ(popUpOf(kElderMission), second);
+    EXPECT_EQ(findAll<MissionDetailPop>().size(), 1u);
 }
 
 /// A level short of the pets' lesson.
@@ -285,6 +335,18 @@ TEST_F(MissionPopUp, TheFrameRisesWithoutRewardsAndTheAmountsCloseUp) {
     EXPECT_EQ(yOf(*bare, "jl4"), secondIconY);
     EXPECT_TRUE(showsText("5000"));
     saveScreenshot("mission_pop_up_no_rewards");
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+
+    // Experience alone goes down a little, and its number further.
+    MissionDetailPop* experience =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kSortTheBagMission));
+    ASSERT_TRUE(experience);
+    waitForReplies();
+    EXPECT_FALSE(isShown("jl4"));
+    EXPECT_EQ(yOf(*experience, "jl3"), secondIconY + MissionDetail::kAmountShift);
+    EXPECT_EQ(yOf(*experience, "jl5"), yOf(*experience, "jl3") + MissionDetail::kAmountShift);
+    saveScreenshot("mission_pop_up_experience_alone");
 }
 
 TEST_F(MissionPopUp, ARefusedAcceptSaysWhyByItsResultAndClosesTheWindow) {
@@ -334,6 +396,65 @@ TEST_F(MissionPopUp, ARefusedHandInLeavesNoWindowDueForTheNextTap) {
     runFor(0.3);
     EXPECT_EQ(popUpOf(kOgreMission), tapped);
     EXPECT_FALSE(popUpOf(kDailyMission)) << "no window of another mission comes over the tapped one";
+}
+
+TEST_F(MissionPopUp, PublishingLeavesTheNextWindowDue) {
+    constexpr uint32_t kBounty = 7004;
+    auto bounty = engine::makeRef<TaskListNotifyMission>();
+    bounty->missionId = kBounty;
+    bounty->state = MissionState::CanPublish;
+    Packet detail =
+        Packet(0x2709).u32(kBounty).string("Bounty").u16(0).string("A bounty for the guild.").string("");
+    server.replyTo(0x2708, detail.u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0));
+    server.replyTo(0x3837, Packet(0x3838).u8(2));
+    MissionDetailPop* popUp = MissionDetailPop::createAndAdd(bounty.get());
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    ASSERT_EQ(popUp->layout().get("js")->getTag(), MissionDetail::kPublish);
+
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x3837).u32(), kBounty);
+    EXPECT_TRUE(userData().getTaskList(false)->popUpPending);
+    waitForReplies();
+    EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 2);
+    runFor(0.2);
+    EXPECT_FALSE(popUpOf(kBounty));
+    // The next change of the list opens the next mission's window.
+    push(Packet(0x271C).u16(1).u8(2).u32(kOgreMission).u8(0));
+    runFor(0.3);
+    EXPECT_FALSE(findAll<MissionDetailPop>().empty());
+    EXPECT_FALSE(userData().getTaskList(false)->popUpPending);
+}
+
+/// A mission whose detail waits for the guide to store its tag first.
+class MissionHeldByTheGuide : public MissionPopUp {
+protected:
+    void prepare(sample::Realm& realm) override {
+        MissionPopUp::prepare(realm);
+        sample::Quests& quests = realm.state<sample::Quests>();
+        sample::QuestMission held = *quests.find(kOgreMission);
+        held.id = kHeldMission;
+        held.state = sample::QuestMission::kAccepted;
+        quests.missions.push_back(held);
+        realm.state<sample::Role>().guideTag &= ~NewPlayerHelper::kTagMissionHeld;
+    }
+
+    static constexpr uint32_t kHeldMission = 1786;
+};
+
+TEST_F(MissionHeldByTheGuide, ItsDetailIsAskedOnceTheTagIsStoredAndOnlyOnce) {
+    server.replyTo(0x270F, std::vector<sample::Packet>{});
+    ASSERT_TRUE(
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kHeldMission)));
+    EXPECT_EQ(server.next(0x3410).u32() & NewPlayerHelper::kTagMissionHeld, NewPlayerHelper::kTagMissionHeld);
+    EXPECT_FALSE(server.received(0x270F)) << "held back";
+    waitForReplies();
+    EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+
+    // A later tag reply, while the detail is still on its way, asks nothing more.
+    push(Packet(0x3411).u32(userData().getGuideTag()));
+    runFor(0.3);
+    EXPECT_FALSE(server.received(0x270F));
 }
 
 TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {

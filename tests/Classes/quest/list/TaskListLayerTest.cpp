@@ -87,6 +87,8 @@ TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
     EXPECT_TRUE(showsText("The elder has sent for you."));
     EXPECT_FALSE(isShown("fq"));
     const float withRewards = detailY();
+    const float experienceY = page().get("jl3")->getPositionY();
+    const float goldY = page().get("jl4")->getPositionY();
     saveScreenshot("quest_list");
 
     select("[30]The ogre chief", 0x2708);
@@ -100,6 +102,11 @@ TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
     select("[2]Tidy pack", 0x270F);
     EXPECT_FALSE(isShown("js"));
     EXPECT_FALSE(isShown("fq"));
+
+    // The amounts that the last two moved come back to their places with both shown again.
+    select("[2]The elder's call", 0x2708);
+    EXPECT_EQ(page().get("jl3")->getPositionY(), experienceY);
+    EXPECT_EQ(page().get("jl4")->getPositionY(), goldY);
 
     // No detail pops up over the game meanwhile.
     EXPECT_FALSE(
