@@ -122,7 +122,7 @@ void StarMainUI::updateContent() {
         showError(info_->notice);
     panels_->closeMenu();
     panels_->setMenuController(StarDescInfo::node(sign_, info_.get()), false);
-    MarkupLines lines(layout_.get(kBonusLines));
+    MarkupLines lines(layout_.get(kBonusLines), MarkupLines::Offset::Whole);
     for (const std::string& line : info_->bonusLines)
         lines.add(line);
 }
