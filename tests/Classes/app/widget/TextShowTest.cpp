@@ -54,7 +54,7 @@ TEST_F(RichText, TheChosenFontHoldsForLaterMarkupAndEveryElementOfItShows) {
     view->addText(R"(<f>b</f><f size="30" face="fonts/other.ttf" color="ffff0000">c</f><f>d</f>)",
                   qv::TextAnchor::Left);
     view->addText("e", 0xFFFFFF);
-    EXPECT_EQ(view->displayedText(), "abcde");
+    ASSERT_EQ(view->displayedText(), "abcde");
     const qv::AttributedString& text = view->getLayer()->getText();
     const auto style = [&](size_t index) {
         const qv::TextAttribute& attribute = text.attributeAt(index);

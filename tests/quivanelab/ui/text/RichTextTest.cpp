@@ -30,6 +30,7 @@ TEST(Markup, KeepsLeadingTextSpacesAndLineBreaks) {
     EXPECT_FALSE(parseMarkup("leading text <f>x</f>"));
     // Elements side by side each start from the default, not from the one before them.
     const auto sideBySide = parseMarkup("<f color='ffff0000' size='20'>a</f><f>b</f>");
+    ASSERT_EQ(sideBySide->length(), 2u);
     EXPECT_EQ(sideBySide->attributeAt(1).color.toARGB(), 0xFFFFFFFF);
     EXPECT_EQ(sideBySide->attributeAt(1).size, 16);
 }
