@@ -66,13 +66,25 @@ void TextShow::addText(qv::AttributedString run, qv::TextAnchor anchor, const qv
 }
 
 void TextShow::addText(const std::string& markup, qv::TextAnchor anchor) {
-    if (const auto run = xmlToAtext(markup))
+    if (const auto run = qv::parseMarkup(markup, markupRoot()))
         addAttributedString(*run, anchor);
 }
 
 void TextShow::addXMLNode(const qv::XMLNode* root, qv::TextAnchor anchor) {
-    if (root)
-        addAttributedString(qv::AttributedString::createFromXML(*root), anchor);
+    if (!root)
+        return;
+    qv::AttributedString run;
+    qv::internalBuildXML(run, *root, markupRoot());
+    addAttributedString(run, anchor);
+}
+
+qv::TextAttribute TextShow::markupRoot() const {
+    qv::TextAttribute root = qv::markupDefaultAttribute();
+    if (fontChosen_) {
+        root.size = fontSize_;
+        root.face = fontFace_;
+    }
+    return root;
 }
 
 void TextShow::addAttributedString(const qv::AttributedString& run, qv::TextAnchor anchor) {
@@ -106,6 +118,7 @@ std::optional<qv::AttributedString> TextShow::xmlToAtext(const std::string& mark
 void TextShow::setFont(int size, const std::string& face) {
     fontSize_ = float(size);
     fontFace_ = face;
+    fontChosen_ = true;
 }
 
 void TextShow::setBorder(int width, const qv::Color& color) {

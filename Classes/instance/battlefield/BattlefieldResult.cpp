@@ -10,6 +10,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -89,6 +90,15 @@ void BattlefieldResult::onResult(NetPackage& package) {
 
 void BattlefieldResult::initUI(const BattlefieldResultResponse& reply) {
     playOutcome(reply.outcome);
+    for (const char* table : {kFirstTable, kSecondTable}) {
+        if (qv::UIScrollView* view = layout_.scrollView(table))
+            view->setEnableScrollX(false);
+    }
+    // The rows stand where the template does across, one below the other from the top.
+    if (const Layout::Component* row = layout_.get(kRowTemplate)) {
+        firstSide_.setSpacing({row->getPositionX(), 0});
+        secondSide_.setSpacing({row->getPositionX(), 0});
+    }
     fillTable(firstSide_, reply.firstSide, reply.outcome == BattlefieldResultResponse::kFirstSideWon);
     fillTable(secondSide_, reply.secondSide, reply.outcome == BattlefieldResultResponse::kSecondSideWon);
 }
@@ -101,7 +111,6 @@ void BattlefieldResult::playOutcome(uint8_t outcome) {
     const OutcomeLook& look = kOutcomes[outcome - 1];
     for (const OutcomeLook& each : kOutcomes)
         layout_.setVisible(each.picture, &each == &look);
-    removeChildByTag(kOutcomeAnimationTag);
     ui::SimpleAnimat* animation = oneShotAnimation(look.file, look.sprite);
     // Without its animation the tables would never show, since only its end shows them.
     if (!animation)
@@ -142,15 +151,16 @@ void BattlefieldResult::getPlayerListItem(LayoutView row, const BattlefieldResul
         row.setText(kChange, "");
     const GameWorld* world = GameWorld::current();
     const bool own = world && world->getUser() && info.name == world->getUser()->getPlayerName();
-    row.setVisible(kOwnMark, own);
     if (own) {
+        row.show(kOwnMark);
         for (const char* name : kOwnRowLabels)
             row.setColor(name, kOwnRow);
     }
     if (best) {
         if (ui::SimpleAnimat* mvp = loopingAnimation("uieffect/mvp/output/mvp.xml", "mvp")) {
             mvp->setFrameInterval(kFrameSeconds);
-            place(row.root(), mvp, align::kLeft, {kMvpFromLeft, 0});
+            mvp->setPosition(kMvpFromLeft, row.root()->getContentSize().height / 2);
+            row.root()->addChild(mvp);
         }
     }
 }

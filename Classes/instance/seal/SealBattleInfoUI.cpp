@@ -42,6 +42,13 @@ bool SealBattleInfoUI::init() {
     return true;
 }
 
+void SealBattleInfoUI::update(float) {}
+
+void SealBattleInfoUI::onEnter() {
+    UIComponent::onEnter();
+    scheduleUpdate();
+}
+
 // Body: u32 score, u32 rank, i32 camp score.
 void SealBattleInfoUI::onScores(NetPackage& package) {
     const int32_t score = package.popI32();

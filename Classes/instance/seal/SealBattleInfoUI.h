@@ -20,7 +20,10 @@ public:
     /// Autoreleased; null without its layout.
     static SealBattleInfoUI* node();
 
+    /// Each frame while the panel is on the scene; the panel has nothing to do in it.
+    void update(float seconds) override;
     bool init() override;
+    void onEnter() override;
     void ShowScore(int32_t score, int32_t rank, int32_t campScore);
 
     static inline int32_t player_score = 0;

@@ -6,7 +6,7 @@
 
 namespace quivane {
 
-MarkupLines::MarkupLines(engine::Node* holder) : holder_(holder) {
+MarkupLines::MarkupLines(engine::Node* holder, Offset offset) : holder_(holder), offset_(offset) {
     if (!holder_)
         return;
     holder_->removeAllChildren();
@@ -21,7 +21,9 @@ TextShow* MarkupLines::add(const std::string& markup, const std::function<void(T
         style(*line);
     line->addText("<a>" + markup + "</a>", qv::TextAnchor::Left);
     line->setPosition(0, y_);
-    y_ = std::trunc(y_ + line->getContentSize().height);
+    y_ += line->getContentSize().height;
+    if (offset_ == Offset::Whole)
+        y_ = std::trunc(y_);
     holder_->addChild(line);
     return line;
 }

@@ -16,8 +16,11 @@ class TextShow;
 
 class MarkupLines {
 public:
+    /// Whether the offset of the next line drops its fraction after each line.
+    enum class Offset { AsIs, Whole };
+
     /// Takes out whatever `holder` held; each line is as wide as it.
-    explicit MarkupLines(engine::Node* holder);
+    explicit MarkupLines(engine::Node* holder, Offset offset = Offset::AsIs);
 
     /// Adds the markup inside one element; `style` may set the view's font before the text goes in.
     TextShow* add(const std::string& markup, const std::function<void(TextShow&)>& style = {});
@@ -26,6 +29,7 @@ public:
 
 private:
     engine::Node* holder_;
+    Offset offset_;
     int width_ = 0;
     float y_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "Classes/instance/tower/MarkupLines.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
 #include "engine/base/Create.h"
+#include "quivanelab/core/StringFormat.h"
 
 namespace quivane {
 namespace {
@@ -43,13 +44,8 @@ bool TOFContentTip::init() {
             targetPage_ = kTOFSoulStones;
         lines.add(item.text, style);
     }
-    lines.add(text(kClosingLine), style);
+    lines.add(qv::stringFormat(text(kClosingLine)), style);
     return true;
-}
-
-void TOFContentTip::setCovered(bool covered) {
-    if (TOFContentTip* tip = getInstance(); tip && tip->getNode())
-        tip->getNode()->setVisible(!covered);
 }
 
 void TOFContentTip::jump() {

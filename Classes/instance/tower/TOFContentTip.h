@@ -24,10 +24,6 @@ public:
 
     bool init() override;
 
-    /// Hides the open tip, if any, while another box of the world lies over it, and shows it again once
-    /// that box has gone, so that the player reads one box at a time.
-    static void setCovered(bool covered);
-
     /// The page of the tower's frame that "b1" opens.
     int targetPage() const { return targetPage_; }
 

@@ -26,6 +26,7 @@
 namespace quivane {
 namespace {
 
+constexpr char kRefusalOk[] = "tof_ok";
 constexpr char kPager[] = "huad";
 constexpr char kFloorCanvas[] = "kuang";
 constexpr char kPageDots[] = "n1";
@@ -80,7 +81,7 @@ bool TOFMainGui::init() {
 void TOFMainGui::onGlobalInfo(NetPackage& package) {
     if (!package.succeeded()) {
         setClosedEvent();
-        return showTowerRefusal(package);
+        return showTowerRefusal(package, kRefusalOk);
     }
     auto info = std::make_unique<TOFResponseToGlobalInfo>();
     info->read(package);

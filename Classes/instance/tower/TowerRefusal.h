@@ -7,7 +7,8 @@ namespace quivane {
 
 class NetPackage;
 
-/// Reads the refusal from a refused reply and shows it where the server asked.
-void showTowerRefusal(NetPackage& package);
+/// Reads the refusal from a refused reply and shows it where the server asked; a notice box answers
+/// `okAction`, which nobody listens for.
+void showTowerRefusal(NetPackage& package, const char* okAction);
 
 } // namespace quivane

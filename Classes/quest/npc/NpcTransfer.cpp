@@ -114,8 +114,13 @@ void NpcTransfer::HandleGetMenu(NetPackage& package) {
 }
 
 void NpcTransfer::CreateDlg() {
-    if (TextShow* words = layout_.setMarkup("neirong", "...............", kCyan))
+    if (Layout::Component* canvas = layout_.get("neirong")) {
+        TextShow* words = TextShow::node(canvas->getWidth());
         words->setFont(kWordsFontSize, kGameFont);
+        words->setText("...............", kCyan);
+        layout_.fill("neirong", words);
+        canvas->setClipBounds(true);
+    }
     const uint32_t level = playerLevel();
     rows_.clear();
     for (const TransferItem& destination : destinations_) {

@@ -2,7 +2,6 @@
 
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
 #include "engine/base/Create.h"
@@ -49,7 +48,6 @@ bool RunBusinessResult::init(int winType, const std::string& tip) {
 void RunBusinessResult::leave() {
     reqRunBusinessLeave();
     setClosedEvent();
-    TOFContentTip::setCovered(false);
 }
 
 } // namespace quivane

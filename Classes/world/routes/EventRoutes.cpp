@@ -10,7 +10,6 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/answer/AnswerUI.h"
 #include "Classes/instance/quiz/ActivityAnswer.h"
-#include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
 #include "Classes/item/PackUpdates.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -183,11 +182,8 @@ void onCaravanSettled(GameWorld&, NetPackage& package) {
     if (!route::showIfRefused(package)) {
         const uint8_t value = package.popU8();
         const std::string words = package.popString();
-        if (!package.truncated()) {
-            // The tower's news, told as the role came back to the world, wait under the caravan's return.
-            TOFContentTip::setCovered(true);
+        if (!package.truncated())
             openScreen(RunBusinessResult::node(value, words));
-        }
     }
     if (GameMenu* menu = GameMenu::current())
         menu->showRunLeftTime(0);

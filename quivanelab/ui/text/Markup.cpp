@@ -69,10 +69,22 @@ void appendElement(AttributedString& text, const XMLNode& element, const TextAtt
         append(U" ");
 }
 
-std::optional<AttributedString> textOf(const std::unique_ptr<XMLNode>& root) {
+// A text of several elements side by side, as the text tables and the server give them, reads as all of
+// them in turn, each from what the text inherits. A text without an element is still no rich text.
+std::optional<AttributedString> textOf(std::string_view markup, const TextAttribute& inherited) {
+    const std::unique_ptr<XMLNode> root = XMLNode::parseFromText(markup);
     if (!root)
         return std::nullopt;
-    return AttributedString::createFromXML(*root);
+    AttributedString text;
+    const std::unique_ptr<XMLNode> whole =
+        XMLNode::parseFromText(std::string("<markup>").append(markup).append("</markup>"));
+    if (whole && whole->childCount() > 1) {
+        for (const auto& element : whole->children())
+            appendElement(text, *element, inherited, 1);
+    } else {
+        appendElement(text, *root, inherited, 1);
+    }
+    return text;
 }
 
 } // namespace
@@ -86,11 +98,18 @@ void internalBuildXML(AttributedString& text, const XMLNode& element, const Text
 }
 
 std::optional<AttributedString> parseMarkup(const std::string& markup) {
-    return textOf(XMLNode::parseFromText(markup));
+    return parseMarkup(markup, markupDefaultAttribute());
+}
+
+std::optional<AttributedString> parseMarkup(const std::string& markup, const TextAttribute& inherited) {
+    return textOf(markup, inherited);
 }
 
 std::optional<AttributedString> loadMarkup(const std::string& path) {
-    return textOf(XMLNode::parseFromFile(path));
+    const FileData file = loadData(path);
+    if (!file)
+        return std::nullopt;
+    return textOf(file.text(), markupDefaultAttribute());
 }
 
 } // namespace qv

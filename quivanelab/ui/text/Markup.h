@@ -27,8 +27,11 @@ TextAttribute markupDefaultAttribute();
 /// Appends `element` and its children to `text`.
 void internalBuildXML(AttributedString& text, const XMLNode& element, const TextAttribute& inherited);
 
-/// The rich text of a document, or nothing when it has no root element.
+/// The rich text of a document, or nothing when it has no root element. Elements that stand side by side
+/// are read one after the other.
 std::optional<AttributedString> parseMarkup(const std::string& markup);
+/// The same with the root's attribute `inherited` in place of the markup's default.
+std::optional<AttributedString> parseMarkup(const std::string& markup, const TextAttribute& inherited);
 std::optional<AttributedString> loadMarkup(const std::string& path);
 
 } // namespace qv

@@ -21,6 +21,7 @@ constexpr char kCount[] = "myzsnum";
 constexpr char kBonusLines[] = "xzsxjc";
 constexpr char kSignPane[] = "zuogd";
 constexpr int kConstellationGuide = 11;
+constexpr char kRefusalOk[] = "star_ok";
 
 std::string signButton(int sign) {
     return numbered("i", sign);
@@ -90,7 +91,7 @@ void StarMainUI::onInfo(NetPackage& package) {
 
 void StarMainUI::onInfoRefused(NetPackage& package) {
     setClosedEvent();
-    showTowerRefusal(package);
+    showTowerRefusal(package, kRefusalOk);
 }
 
 void StarMainUI::createUI() {
@@ -99,14 +100,20 @@ void StarMainUI::createUI() {
             return;
         layout_.letTouchesThrough();
         layout_.setEnabled("totalcontainers", false);
+        // The replies alone choose the sign that is down.
+        for (int sign = 1; sign <= kSigns; ++sign) {
+            if (auto* button = layout_.get<ui::UEPToggleButton>(signButton(sign)))
+                button->setSelectedTouchInvalid(true);
+        }
         firstBuild_ = true;
     }
     layout_.setNumber(kCount, int32_t(myzs_));
     sign_ = int(info_->sign);
     checkButtonState();
     updateContent();
-    if (firstBuild_ && sign_ >= 1 && sign_ <= kSigns) {
-        if (qv::UIScrollView* pane = layout_.scrollView(kSignPane))
+    if (firstBuild_) {
+        qv::UIScrollView* pane = layout_.scrollView(kSignPane);
+        if (pane && sign_ >= 1 && sign_ <= kSigns)
             pane->lookAt(layout_.get(signButton(sign_)), qv::ScrollAxis::Vertical);
         firstBuild_ = false;
     }
@@ -122,23 +129,21 @@ void StarMainUI::updateContent() {
         showError(info_->notice);
     panels_->closeMenu();
     panels_->setMenuController(StarDescInfo::node(sign_, info_.get()), false);
-    MarkupLines lines(layout_.get(kBonusLines));
+    MarkupLines lines(layout_.get(kBonusLines), MarkupLines::Offset::Whole);
     for (const std::string& line : info_->bonusLines)
         lines.add(line);
 }
 
 void StarMainUI::pickSign(Layout::Component& button) {
-    const std::string& name = button.getName();
-    if (!dynamic_cast<ui::UEPToggleButton*>(&button) || !name.starts_with("i"))
+    bool signButtonTouched = false;
+    for (int sign = 1; sign <= kSigns; ++sign)
+        signButtonTouched = signButtonTouched || button.getName() == signButton(sign);
+    if (!signButtonTouched)
         return;
     const int sign = button.getEditUserTag();
     if (sign < 1)
         return;
-    // The sign buttons answer a touch also while down, since touching the sign shown asks for it again; so
-    // none is set to ignore its touch, and the buttons are put right here, the one touched down and the
-    // others up, as a button that a touch cannot toggle would stand.
     sign_ = sign;
-    checkButtonState();
     showNetWait();
     SendHandler::starMainInfo(uint32_t(sign));
 }

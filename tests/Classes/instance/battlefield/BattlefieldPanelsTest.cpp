@@ -1,6 +1,7 @@
 // The battlefield's panel and its result over the map, driven by the server's pushes.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
@@ -10,6 +11,7 @@
 #include "Classes/net/messages/world.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
@@ -69,6 +71,18 @@ protected:
                 return true;
         }
         return false;
+    }
+    /// The row of the result's tables that holds the label showing exactly this text, or null.
+    const engine::Node* rowShowing(const std::string& text) const {
+        for (const auto* component : findAll<qv_uiedit::UELabel>()) {
+            if (!onResult(component) || !component->getLabel() || component->getLabel()->getString() != text)
+                continue;
+            const engine::Node* row = component;
+            while (row->getParent() && row->getParent()->getTag() == row->getTag())
+                row = row->getParent();
+            return row;
+        }
+        return nullptr;
     }
     /// The looping animations on the result's rows.
     size_t mvpMarks() const {
@@ -154,6 +168,27 @@ TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {
     for (const char* gone : {"Halvard", "Isolde", "Jory"})
         EXPECT_FALSE(showsText(gone)) << gone;
     EXPECT_EQ(mvpMarks(), 0u);
+}
+
+// Whatever the layout gives its panes and its row template, the panes scroll only up and down and the rows
+// stand where the template stands across; the mark of the own row is the layout's elsewhere.
+TEST_F(BattlefieldPanels, TheRowsStandAcrossAsTheTemplateAndThePanesScrollOnlyDown) {
+    BattlefieldResult* layer = GameMenu::current()->getBattlefieldResult();
+    ASSERT_NE(layer, nullptr);
+    const LayoutView layout(layer->getChildByTag(12));
+    for (const char* pane : {"2", "5"})
+        layout.scrollView(pane)->setEnableScrollX(true);
+    layout.get("3")->setPositionX(9);
+    push(resultOf(1, {{"Halvard", 12}}, {{me(), 1}, {"Isolde", 0}}));
+    runFor(1);
+    for (const char* pane : {"2", "5"})
+        EXPECT_FALSE(layout.scrollView(pane)->isEnableScrollX()) << pane;
+    for (const char* name : {"Halvard", "Isolde"}) {
+        const engine::Node* row = rowShowing(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->getPositionX(), 9) << name;
+    }
+    EXPECT_TRUE(LayoutView(const_cast<engine::Node*>(rowShowing(me()))).isVisible("9"));
 }
 
 TEST_F(BattlefieldPanels, AnUnknownOutcomeLeavesTheResultHidden) {

@@ -7,6 +7,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/UnitId.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "sample/server/modules/EventHours.h"
 #include "tests/support/game/InGame.h"
 
@@ -81,6 +82,7 @@ TEST_F(WorldBoss, ASecondRankingRefillsTheRowViewsInPlace) {
         const float below = first[row - 1]->getPositionY() + first[row - 1]->getContentSize().height + 2;
         EXPECT_EQ(first[row]->getPositionY(), std::trunc(below)) << row;
     }
+    EXPECT_EQ(first[0]->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFD700) << "opaque";
     push(rankingOf(12, "Raider"));
     EXPECT_EQ(rowViews(), first);
     EXPECT_TRUE(showsText("1. Raider 1  1000"));

@@ -48,6 +48,7 @@ TEST_F(SealBattle, ItsMapShowsThePlayersFiguresAndTheyOutliveThePanel) {
     ASSERT_TRUE(runUntil([&] { return showsText("Your rank: 5"); }, 5));
     EXPECT_EQ(textOf("text1"), "0");
     EXPECT_EQ(colourOf("text1"), 0x00FFFF);
+    EXPECT_EQ(colourOf("text2"), 0xFFFF00);
     EXPECT_EQ(textOf("text4"), "Your camp trails by 100");
     EXPECT_EQ(colourOf("text4"), 0xFF0000);
     EXPECT_TRUE(showsText("Seal of the North"));

@@ -3,6 +3,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/tower/TOFContentTip.h"
@@ -21,6 +22,7 @@
 #include "Classes/soul/stone/SoulStoneMenu.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -558,7 +560,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
         std::vector<_TOFContentItem> news;
         int page;
     } cases[] = {
-        {{{2, "A star."}, {1, "A stone."}, {2, "Another star."}}, kTOFSoulStones},
+        {{{2, "A star."}, {1, R"(<f color="ff00ff00" size="24">A stone woke.</f>)"}, {2, "Another star."}},
+         kTOFSoulStones},
         {{{2, "A star."}}, kTOFConstellations},
     };
     for (const auto& each : cases) {
@@ -567,12 +570,22 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
         TOFContentTip* tip = TOFContentTip::getInstance();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->targetPage(), each.page);
-        // The news, then the closing line, one below the other.
+        // The news, then the closing line, each right below the one before it, in the tip's font and the
+        // markup's white where the line's own elements set nothing.
         auto* lines = LayoutView(tip->getSurface()).get("2");
         ASSERT_EQ(lines->getChildren().size(), each.news.size() + 1);
-        for (size_t line = 1; line < lines->getChildren().size(); ++line)
-            EXPECT_GT(lines->getChildren()[line]->getPositionY(),
-                      lines->getChildren()[line - 1]->getPositionY());
+        float y = 0;
+        for (engine::Node* child : lines->getChildren()) {
+            const auto* line = dynamic_cast<TextShow*>(child);
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->getPositionY(), y);
+            y += line->getContentSize().height;
+            const qv::TextAttribute& first = line->getLayer()->getText().attributeAt(0);
+            const auto own = line->displayedText().starts_with("A stone");
+            EXPECT_EQ(first.color.toARGB(), own ? 0xFF00FF00 : 0xFFFFFFFF) << line->displayedText();
+            EXPECT_EQ(first.size, own ? 24 : 20) << line->displayedText();
+            EXPECT_EQ(first.face, "fonts/123.ttf") << line->displayedText();
+        }
         saveScreenshot("tower-news-tip");
 
         // A line that comes while the tip is open waits for the next one.

@@ -171,8 +171,9 @@ TEST_F(CaravanTrack, TheStandInRunsTheRoleCaravanToItsEnd) {
 }
 
 // The own cart on the road is looked at as any other, and cannot be robbed. Back from a dungeon with the
-// tower's news, the caravan's return is read first, the news after it, and the HUD's clock of the run goes.
-TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnComesAloneAndTakesItsClock) {
+// tower's news, the caravan's return lies over the news, answers its own button, and the HUD's clock of the
+// run goes; the news is there to read after it.
+TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndTakesItsClock) {
     openScreen(RunBusiness::node());
     waitForReplies();
     tap("ksps");
@@ -200,13 +201,18 @@ TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnComesAloneAndTakesItsClock)
     ASSERT_TRUE(runUntil([this] { return findNode<RunBusinessResult>() != nullptr; }, 65));
     runFrames(2);
     EXPECT_TRUE(showsText("Your caravan brought the goods home"));
-    EXPECT_FALSE(showsText("A star woke.")) << "the news wait under the return";
-    saveScreenshot("caravan_return_alone");
+    EXPECT_TRUE(showsText("A star woke.")) << "the news stays under the return";
+    saveScreenshot("caravan_return_over_news");
 
     tap("b4");
     runFrames(3);
+    EXPECT_TRUE(server.received(0x6A06)) << "the return's own button answers it";
+    EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
     EXPECT_TRUE(showsText("A star woke."));
     EXPECT_FALSE(showsText("0m0s")) << "no caravan on the road, no clock";
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
 }
 
 } // namespace

@@ -21,10 +21,18 @@ TEST(Markup, KeepsLeadingTextSpacesAndLineBreaks) {
         {"<r>a   b <f>x</f></r>", "a bx"},
         {"<p/>", " "},
         {"<br>z</br>", "z\n"},
+        {"<f>x</f><p/><f color='ffff0000'>y</f>", "x y"},
+        {"<f>x</f> between <f>y<br/></f>", "xy\n"},
     };
     for (const auto& [markup, text] : cases)
         EXPECT_EQ(parseMarkup(markup).value().toString(), text) << markup;
     EXPECT_FALSE(parseMarkup("no element"));
+    EXPECT_FALSE(parseMarkup("leading text <f>x</f>"));
+    // Elements side by side each start from the default, not from the one before them.
+    const auto sideBySide = parseMarkup("<f color='ffff0000' size='20'>a</f><f>b</f>");
+    ASSERT_EQ(sideBySide->length(), 2u);
+    EXPECT_EQ(sideBySide->attributeAt(1).color.toARGB(), 0xFFFFFFFF);
+    EXPECT_EQ(sideBySide->attributeAt(1).size, 16);
 }
 
 TEST(Markup, ChildrenInheritWhatTheyDoNotSet) {

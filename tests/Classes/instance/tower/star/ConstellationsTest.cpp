@@ -180,7 +180,7 @@ TEST_F(Constellations, OtherSignsShowTheirNoticeOrTheirRefusal) {
     server.forgetRequests();
     tap("i1");
     waitForReplies();
-    EXPECT_EQ(server.next(kSignAsked).u32(), 1u) << "the sign on show is asked for again";
+    EXPECT_FALSE(server.received(kSignAsked)) << "a touch on the sign on show does nothing";
     EXPECT_TRUE(pageView(page).isChecked("i1"));
 
     tap("i2");
