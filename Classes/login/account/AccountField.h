@@ -17,6 +17,9 @@ public:
         uint16_t maxCharacters;
         Keyboard keyboard = Keyboard::Default;
         bool secret = false;
+        /// A line that only some editions have, which the layout that they share keeps hidden: building it
+        /// shows its canvas and hint. The others are left as the layout has them.
+        bool editionOnly = false;
     };
 
     AccountField() = default;

@@ -41,6 +41,22 @@ std::string contentsOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// A layout with the components of those names hidden.
+std::string hiding(std::string layout, std::initializer_list<const char*> names) {
+    static const std::string kShown = " visible=\"true\"";
+    for (const std::string name : names) {
+        const size_t named = layout.find(" name=\"" + name + "\"");
+        const size_t start = layout.rfind('<', named);
+        const size_t shown = layout.find(kShown, start);
+        if (named == std::string::npos || shown > layout.find('>', named)) {
+            ADD_FAILURE() << name << " is not a shown component of the layout";
+            continue;
+        }
+        layout.replace(shown, kShown.size(), " visible=\"false\"");
+    }
+    return layout;
+}
+
 class Login : public test::AtLogin {
 protected:
     bool shows(LoginScene::Tag screen) {
@@ -112,6 +128,17 @@ TEST_P(EitherLogin, EntersTheGameAndOffersTheSavedAccountAtTheNextStart) {
     EXPECT_EQ(login().lastPicId, 2) << "a login that chose no server keeps the saved one";
     tapText("Continue");
     EXPECT_TRUE(reachesTheGame());
+
+    // Another account forgets the saved server before its login goes out.
+    start(GetParam());
+    login().picId = 7;
+    fill("input1", "wanderer");
+    fill("input2", "demo123");
+    server.stall(true);
+    tap("button3");
+    EXPECT_EQ(std::pair(login().picId, login().lastPicId), std::pair(0, int(LoginData::kNoPicture)));
+    EXPECT_EQ(login().account, "wanderer");
+    server.stall(false);
 }
 
 TEST_P(EitherLogin, RefusalsAreToldAndTheScreenStillWorks) {
@@ -208,6 +235,16 @@ TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     EXPECT_THAT(warningLine(), HasSubstr("not the saved account"));
 
     fill("input2", kPassword);
+    const size_t logins = accounts.requests(kLogInOperation).size();
+    const int savedServer = login().serverId;
+    login().serverId = savedServer + 1;
+    tapText("Continue");
+    EXPECT_THAT(warningLine(), HasSubstr("server has changed"));
+    EXPECT_EQ(accounts.requests(kLogInOperation).size(), logins);
+    EXPECT_FALSE(login().fastEnter);
+    login().serverId = savedServer;
+    runFor(4);
+
     setLoad(2, sample::ListedServer::kClosed);
     tapText("Continue");
     ASSERT_TRUE(waitForText("maintenance"));
@@ -248,6 +285,18 @@ TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
 
     pressBack();
     EXPECT_THAT(confirmText(), HasSubstr("leave"));
+}
+
+TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
+    changeFile("denglu_ui/ui_denglu3.gui.xml", [](std::string layout) {
+        return hiding(layout, {"text1", "input2"});
+    });
+    start(kOverHttp);
+    tap("button3");
+    ASSERT_TRUE(isShown("input1"));
+    EXPECT_FALSE(isShown("text1"));
+    EXPECT_TRUE(isShown("text2"));
+    EXPECT_FALSE(isShown("input2"));
 }
 
 TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
