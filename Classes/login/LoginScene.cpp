@@ -257,9 +257,11 @@ void LoginScene::returnToLogin() {
     }
 }
 
+// Opened for the role list, the layer shows nothing until the list comes; whatever ends the wait instead
+// brings back the screen where the player logs in.
 void LoginScene::recoverFromRoleList() {
     if (std::exchange(awaitsRoleList_, false))
-        returnToLogin();
+        show(ThirdSdkMgr::isSdkLogin() ? kLoginMenu : kAccountEntry);
 }
 
 void LoginScene::addRegistration(bool tw) {
@@ -326,8 +328,8 @@ ui::UESurfaceNode* LoginScene::queueSurface() {
 }
 
 void LoginScene::showQueueInfo(int32_t position, int32_t time) {
-    // The panel's one button is answered by the scene's global hook; the server list that hosts it answers
-    // none of the panel's names, so it is not made the panel's listener.
+    // The panel's one button is answered by the scene's global hook alone: the plain server list answers a
+    // "but1" of its own, and as the panel's listener too it would send a second cancel for one tap.
     if (queueHost() && !queueSurface()) {
         if (auto* loaded = ui::UEEditDecode::getInstance()->createFromFile("denglu_ui/ui_paidui.gui.xml"))
             queueHost()->addChild(loaded, 0, kQueuePanelTag);

@@ -349,8 +349,8 @@ void TextInputScene::InputOk() {
 }
 
 void TextInputScene::logInAs(const std::string& account, const std::string& password) {
-    accountInput_.setText(account);
-    passwordInput_.setText(password);
+    accountInput_.replaceText(account);
+    passwordInput_.replaceText(password);
     LoginData& login = *MainController::loginData;
     login.account = account;
     login.password = password;
@@ -359,7 +359,7 @@ void TextInputScene::logInAs(const std::string& account, const std::string& pass
     login.lastPicId = LoginData::kNoPicture;
 
     removeCheckInfo();
-    resetTxt();
+    showLoginButton();
     InputOk();
 }
 

@@ -36,9 +36,13 @@ void AccountField::setInput(TextInputUI* input) {
 }
 
 void AccountField::setText(const std::string& text) {
+    replaceText(text);
+    showHintIfEmpty();
+}
+
+void AccountField::replaceText(const std::string& text) {
     if (input_)
         input_->setString(text);
-    showHintIfEmpty();
 }
 
 void AccountField::showHint(bool visible) const {

@@ -224,6 +224,40 @@ TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry
     MainController::leaveForRoleList();
     EXPECT_TRUE(shows(LoginScene::kAccountEntry));
     EXPECT_FALSE(isShown("weizhi"));
+
+    // A list that never comes ends with its wait, and the player can log in again.
+    server.restore(0x2002);
+    start(GetParam());
+    enterOnce();
+    server.replyTo(0x2002, std::vector<Packet>{});
+    MainController::leaveForRoleList();
+    runFor(30);
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 40));
+}
+
+TEST_F(Login, ALineSwitchIsTakenOnlyWhole) {
+    start(kOverSocket);
+    openServerList();
+    server.replyTo(
+        0x1006, Packet(0x1007).string(kAccount).u32(2).string("localhost").u16(server.port()).string("key"));
+    tapServer(kSmoothServer);
+    runFrames(kPumpFrames);
+    EXPECT_FALSE(server.received(0x200E));
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+}
+
+TEST_F(Login, AChannelsMenuStaysWhileNoServerIsOffered) {
+    constexpr int16_t kUcChannel = 503;
+    host.shell().define(Sdk_uc::kClass, "loginUCSDK", [](bool) {});
+    start(kOverSocket, kUcChannel);
+    server.replyTo(0x1002, Packet(0x1003).u8(0).string("4711.uc").string("the-token").u8(0));
+    tap("button3");
+    ThirdSdkMgr::s2gb_login->loginSdk(2, "4711.uc", "the-token", "1.0");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x1002).type, 0x1002);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kServerList));
 }
 
 TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
@@ -254,6 +288,14 @@ TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     server.replyTo(0x2006, std::vector<Packet>{});
     tapText("Continue");
     EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
+    EXPECT_FALSE(login().fastEnter);
+
+    // A refused entry ends the fast enter where it stands: the role list stays for the player.
+    start(kOverHttp);
+    server.replyTo(0x2006, Packet::refusal(0x2007, "Not now."));
+    tapText("Continue");
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
+    EXPECT_THAT(warningLine(), HasSubstr("Not now."));
     EXPECT_FALSE(login().fastEnter);
 }
 
