@@ -362,6 +362,40 @@ TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     EXPECT_EQ(std::pair(login().areaId, login().serverId), std::pair(2, 6));
 }
 
+TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {
+    constexpr int kListServersOperation = 101;
+    // Area, areas' count, zone, server, work and show state, picture, -, address, port, -, the last role's
+    // level, profession, race and gender, recommended, name.
+    const std::string closed = "1,0,1,1,0,0,1,0,127.0.0.1,1,0,0,0,0,0,1,Greenhollow";
+    const std::string open = "1,0,2,2,1,0,2,0,127.0.0.1,1,0,0,0,0,0,1,Silverbrook";
+    start(kOverHttp);
+    accounts.replyTo(kLogInOperation, {{"status", "1"}, {"recom", closed}});
+    accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", closed}});
+    logIn();
+    ASSERT_TRUE(isShown("fuq1"));
+    EXPECT_TRUE(isShown("nk5"));
+    EXPECT_FALSE(isShown("nk30") || isShown("nk4"));
+    EXPECT_TRUE(isShown("weihu"));
+    EXPECT_TRUE(showsText("Greenhollow"));
+    EXPECT_FALSE(showsText("Lv.")) << "no role there yet";
+
+    tap("fuwuqi");
+    EXPECT_THAT(confirmText(), HasSubstr("maintenance"));
+    confirm();
+    EXPECT_FALSE(server.received(0x1048));
+
+    // A refresh that brings the same text leaves the panel as it stands; another redraws it.
+    engine::Node* single = find("nk5")->node;
+    single->setVisible(false);
+    runFor(11);
+    EXPECT_FALSE(single->isVisible());
+    accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", open}});
+    runFor(11);
+    EXPECT_TRUE(isShown("nk5"));
+    EXPECT_TRUE(showsText("Silverbrook"));
+    EXPECT_FALSE(isShown("weihu"));
+}
+
 TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
     constexpr int16_t kUcChannel = 503;
     int asked = 0;
