@@ -274,8 +274,7 @@ void LoginScene::openRegistration(Tag returnTo) {
         return;
     if (logsInOverSocket())
         MainController::getInstance()->netConnect();
-    hide(kLoginMenu);
-    hide(kAccountEntry);
+    hide(returnTo);
     registration->setVisible(true);
     registration->setEnterLog(uint8_t(returnTo));
 }

@@ -14,6 +14,7 @@
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -341,6 +342,55 @@ TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
     EXPECT_FALSE(isShown("input2"));
 }
 
+TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
+    start(kOverHttp);
+    tap("checkbox");
+    tap("button2");
+    EXPECT_THAT(warningLine(), HasSubstr("agreement"));
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
+    tap("kuang8");
+    EXPECT_TRUE(showsText("User agreement"));
+    tap("close");
+    EXPECT_FALSE(showsText("User agreement"));
+
+    tap("checkbox");
+    tap("button2");
+    engine::Node* registration = LoginScene::screen(LoginScene::kRegistration);
+    ASSERT_NE(registration, nullptr);
+    EXPECT_TRUE(registration->isVisible());
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kLoginMenu));
+    tap("close");
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    tap("button2");
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), registration);
+    EXPECT_TRUE(registration->isVisible());
+    int registrations = 0;
+    for (const engine::Node* child : LoginScene::getInstance()->getChildren())
+        registrations += child->getTag() == LoginScene::kRegistration;
+    EXPECT_EQ(registrations, 1);
+}
+
+TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
+    start(kOverHttp);
+    const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_NE(menu, nullptr);
+    const float scale = LoginScene::getInstance()->getBackImgNode()->getScaleY();
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    const engine::Point place{zero.x + ui::UEEditDecode::getRealUsedScreenSize().width / 2,
+                              zero.y + scale * 178};
+    for (const ui::SimpleAnimat* logo : {menu->logoLoop(), menu->logoRandom()}) {
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->getPosition(), place);
+        EXPECT_FLOAT_EQ(logo->getScaleX(), scale);
+        EXPECT_FLOAT_EQ(logo->getScaleY(), scale);
+    }
+
+    // The 91 channel has no agreement to accept.
+    constexpr int16_t k91Channel = 499;
+    start(kOverHttp, k91Channel);
+    EXPECT_FALSE(isShown("kuang3") || isShown("kuang8") || isShown("checkbox"));
+}
+
 TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     start(kOverHttp);
     accounts.replyTo(kLogInOperation, {{"status", "1"}});
@@ -459,7 +509,9 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         const char* button; ///< Opens the screen from the one that stays.
         LoginScene::Tag stays;
     };
+    // The first, before any login has been saved, starts at the login menu.
     const Case kCases[] = {
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu},
         {"denglu_ui/ui_fuwuqiliebiao.gui.xml", kOverHttp, "button1", LoginScene::kRecommendedServers},
         {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry},
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
@@ -471,7 +523,7 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         loseFile(each.layout);
         if (each.stays == LoginScene::kRecommendedServers || !each.button)
             logIn();
-        else if (!isShown("input1"))
+        else if (each.stays == LoginScene::kAccountEntry && !isShown("input1"))
             tap("button3");
         if (each.button)
             tap(each.button);
