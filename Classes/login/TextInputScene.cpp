@@ -205,8 +205,8 @@ void TextInputScene::prefill() {
     const int8_t type = LoginScene::getAccontType(login.account);
     if (type != LoginScene::kOwnAccount && type != LoginScene::kBddkAccount)
         return;
-    accountInput_.setText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
-    passwordInput_.setText(login.password);
+    accountInput_.replaceText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
+    passwordInput_.replaceText(login.password);
 }
 
 // Checking the input.
