@@ -408,9 +408,13 @@ void LoginScene::overTimeResult() {
 
 void LoginScene::onConnectionLost(int code) {
     if (!logsInAtAccountService()) {
-        closeNetWait();
         showError(kLoggedOutByServer);
-        return recoverFromRoleList();
+        // No role list comes over a lost connection: its wait ends here.
+        if (awaitsRoleList_) {
+            closeNetWait();
+            recoverFromRoleList();
+        }
+        return;
     }
     if ((isShown(kAccountEntry) || isShown(kLoginMenu)) && code != SocketController::kNoNetwork) {
         LoginData& login = *MainController::loginData;

@@ -235,6 +235,19 @@ TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry
     runFor(30);
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
     EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 40));
+
+    // Over the socket, a connection lost meanwhile ends the wait at once.
+    if (GetParam() != kOverSocket)
+        return;
+    server.restore(0x2002);
+    start(GetParam());
+    enterOnce();
+    server.replyTo(0x2002, std::vector<Packet>{});
+    MainController::leaveForRoleList();
+    runFrames(1);
+    server.cut();
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 5));
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(Login, ALineSwitchIsTakenOnlyWhole) {
