@@ -257,9 +257,11 @@ void LoginScene::returnToLogin() {
     }
 }
 
+// Opened for the role list, the layer shows nothing until the list comes; whatever ends the wait instead
+// brings back the screen where the player logs in.
 void LoginScene::recoverFromRoleList() {
     if (std::exchange(awaitsRoleList_, false))
-        returnToLogin();
+        show(ThirdSdkMgr::isSdkLogin() ? kLoginMenu : kAccountEntry);
 }
 
 void LoginScene::addRegistration(bool tw) {
@@ -272,8 +274,7 @@ void LoginScene::openRegistration(Tag returnTo) {
         return;
     if (logsInOverSocket())
         MainController::getInstance()->netConnect();
-    hide(kLoginMenu);
-    hide(kAccountEntry);
+    hide(returnTo);
     registration->setVisible(true);
     registration->setEnterLog(uint8_t(returnTo));
 }
@@ -326,8 +327,8 @@ ui::UESurfaceNode* LoginScene::queueSurface() {
 }
 
 void LoginScene::showQueueInfo(int32_t position, int32_t time) {
-    // The panel's one button is answered by the scene's global hook; the server list that hosts it answers
-    // none of the panel's names, so it is not made the panel's listener.
+    // The panel's one button is answered by the scene's global hook alone: the plain server list answers a
+    // "but1" of its own, and as the panel's listener too it would send a second cancel for one tap.
     if (queueHost() && !queueSurface()) {
         if (auto* loaded = ui::UEEditDecode::getInstance()->createFromFile("denglu_ui/ui_paidui.gui.xml"))
             queueHost()->addChild(loaded, 0, kQueuePanelTag);
@@ -407,9 +408,13 @@ void LoginScene::overTimeResult() {
 
 void LoginScene::onConnectionLost(int code) {
     if (!logsInAtAccountService()) {
-        closeNetWait();
         showError(kLoggedOutByServer);
-        return recoverFromRoleList();
+        // No role list comes over a lost connection: its wait ends here.
+        if (awaitsRoleList_) {
+            closeNetWait();
+            recoverFromRoleList();
+        }
+        return;
     }
     if ((isShown(kAccountEntry) || isShown(kLoginMenu)) && code != SocketController::kNoNetwork) {
         LoginData& login = *MainController::loginData;

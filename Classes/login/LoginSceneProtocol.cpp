@@ -299,6 +299,7 @@ void LoginScene::onLineSwitch(NetPackage& package) {
     const std::string host = package.popString();
     const uint16_t port = package.popU16();
     std::string key = package.popString();
+    package.skip(2 * sizeof(uint32_t));
     if (package.truncated())
         return;
 
@@ -322,6 +323,8 @@ void LoginScene::onValidation(const NetPackage& package) {
 
 void LoginScene::onRoleList(NetPackage& package) {
     closeNetWait();
+    // Before the list is built, which names its server by this picture, also while a fast enter keeps it
+    // hidden: a time-out shows it.
     if (login().fastEnter)
         login().picId = login().lastPicId;
     if (!package.succeeded())
@@ -331,8 +334,6 @@ void LoginScene::onRoleList(NetPackage& package) {
         return recoverFromRoleList();
 
     awaitsRoleList_ = false;
-    if (ui::UESurfaceNode* queue = queueSurface())
-        queue->setVisible(false);
     rolesProcess(std::move(roles));
     if (!login().fastEnter)
         return;

@@ -205,8 +205,8 @@ void TextInputScene::prefill() {
     const int8_t type = LoginScene::getAccontType(login.account);
     if (type != LoginScene::kOwnAccount && type != LoginScene::kBddkAccount)
         return;
-    accountInput_.setText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
-    passwordInput_.setText(login.password);
+    accountInput_.replaceText(type == LoginScene::kOwnAccount ? login.account : LoginScene::userName);
+    passwordInput_.replaceText(login.password);
 }
 
 // Checking the input.
@@ -349,8 +349,8 @@ void TextInputScene::InputOk() {
 }
 
 void TextInputScene::logInAs(const std::string& account, const std::string& password) {
-    accountInput_.setText(account);
-    passwordInput_.setText(password);
+    accountInput_.replaceText(account);
+    passwordInput_.replaceText(password);
     LoginData& login = *MainController::loginData;
     login.account = account;
     login.password = password;
@@ -359,7 +359,7 @@ void TextInputScene::logInAs(const std::string& account, const std::string& pass
     login.lastPicId = LoginData::kNoPicture;
 
     removeCheckInfo();
-    resetTxt();
+    showLoginButton();
     InputOk();
 }
 

@@ -17,13 +17,14 @@ void AccountField::build(LayoutView layout, int number, const Style& style, qv::
     input->getTextField()->setKeyboardType(int(style.keyboard));
     input->getTextField()->setPassword(style.secret);
     canvas->addComponent(input);
-    // A layout that several editions share keeps the lines hidden that only some of them have.
-    canvas->setVisible(true);
 
     listener_ = &listener;
     setInput(input);
     hint_ = layout.get(numbered("text", number));
-    showHintIfEmpty();
+    if (style.editionOnly) {
+        canvas->setVisible(true);
+        showHintIfEmpty();
+    }
 }
 
 void AccountField::setInput(TextInputUI* input) {
@@ -35,9 +36,13 @@ void AccountField::setInput(TextInputUI* input) {
 }
 
 void AccountField::setText(const std::string& text) {
+    replaceText(text);
+    showHintIfEmpty();
+}
+
+void AccountField::replaceText(const std::string& text) {
     if (input_)
         input_->setString(text);
-    showHintIfEmpty();
 }
 
 void AccountField::showHint(bool visible) const {

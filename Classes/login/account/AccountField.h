@@ -17,6 +17,9 @@ public:
         uint16_t maxCharacters;
         Keyboard keyboard = Keyboard::Default;
         bool secret = false;
+        /// A line that only some editions have, which the layout that they share keeps hidden: building it
+        /// shows its canvas and hint. The others are left as the layout has them.
+        bool editionOnly = false;
     };
 
     AccountField() = default;
@@ -36,7 +39,10 @@ public:
 
     std::string text() const { return input_ ? input_->getString() : std::string(); }
     bool empty() const { return text().empty(); }
+    /// Also shows the hint when the text is empty, and hides it otherwise.
     void setText(const std::string& text);
+    /// Leaves the hint as it is.
+    void replaceText(const std::string& text);
     void clear() { setText(""); }
 
     void hideHint() const { showHint(false); }

@@ -38,6 +38,7 @@ constexpr char kAgreed[] = "checkbox";
 
 enum FieldNumber { kAccountField = 1, kPasswordField, kConfirmationField };
 constexpr AccountField::Style kTaiwanPassword{.maxCharacters = 13, .secret = true};
+constexpr AccountField::Style kTaiwanConfirmation{.maxCharacters = 13, .secret = true, .editionOnly = true};
 
 /// Where the server's verdict on a field is shown.
 struct Verdict {
@@ -140,7 +141,7 @@ bool AccountRegistrationScene::initUI_TW() {
 }
 
 void AccountRegistrationScene::initTextInput() {
-    confirmation_.build(layout_, kConfirmationField, kTaiwanPassword, *this);
+    confirmation_.build(layout_, kConfirmationField, kTaiwanConfirmation, *this);
 }
 
 void AccountRegistrationScene::onEnter() {

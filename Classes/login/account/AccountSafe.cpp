@@ -59,7 +59,10 @@ constexpr Line kAccountLine{{13, Keyboard::Letters}, kNoAccount, &kAccountRule};
 constexpr Line kMailAccountLine{{40, Keyboard::Letters}, kNoAccount, &kAccountRule};
 constexpr Line kPasswordLine{kSecret, kNoPassword, &kPasswordRule};
 constexpr Line kNewPasswordLine{kSecret, kNoNewPassword, &kNewPasswordRule};
-constexpr Line kRepetitionLine{kSecret, kNoNewPassword};
+/// Only the traditional-Chinese editions have it.
+constexpr Line kRepetitionLine{
+    {.maxCharacters = 13, .keyboard = Keyboard::Letters, .secret = true, .editionOnly = true},
+    kNoNewPassword};
 constexpr Line kPhoneLine{{11, Keyboard::Phone}, kNoPhone, &kPhoneRule};
 constexpr Line kRecoveryPhoneLine{{13, Keyboard::Phone}, kNoPhone};
 constexpr Line kBindCodeLine{{6}, kNoCode};

@@ -215,17 +215,16 @@ void TeamShow::createMenuTop(int32_t roleId, const std::string& name, bool onlin
     menu->setXY(menuCorner());
 }
 
-/// Beside the team block, level with the side panel's top, in the scene's points.
+/// Beside the team block: the surface's place in the side panel, moved right by the block's width, in the
+/// scene's points.
 engine::Point TeamShow::menuCorner() const {
     const LayoutView::Component* body = surface_.get(kPanelBody);
-    if (!body)
+    const engine::Node* surface = surface_.root();
+    if (!body || !surface->getParent())
         return {};
-    // The panel may stand upright or flipped; its top is the edge higher up in the scene.
-    const float width = body->getWidth();
-    const engine::Point first = body->convertToWorldSpace({width, 0});
-    const engine::Point second = body->convertToWorldSpace({width, float(body->getHeigh())});
-    const engine::Point top = first.y > second.y ? first : second;
-    return {std::round(top.x), std::round(top.y)};
+    const engine::Point corner{std::round(surface->getPositionX()) + body->getWidth(),
+                               std::round(surface->getPositionY())};
+    return surface->getParent()->convertToWorldSpace(corner);
 }
 
 void TeamShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {

@@ -14,6 +14,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/MenuPlacement.h"
 
 namespace test {
 namespace {
@@ -424,6 +425,28 @@ TEST_F(PlayerMenuWide, ALeaderPutsAMateOutFromTheTeamBlock) {
     EXPECT_FALSE(openMenu());
     EXPECT_FALSE(userData().getTeam()->getTeamMate(2001));
     EXPECT_EQ(textOf("mingzi1"), "Corwin");
+}
+
+TEST_F(PlayerMenuInTown, TheTeamMenuStandsBesideTheSurfaceOfTheSidePanel) {
+    partyWith({2001});
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    // The block lies lower and further in than the surface's corner, which places the menu.
+    const auto block = find("totalcontainers");
+    ASSERT_TRUE(block);
+    block->node->setPosition(block->node->getPosition() + engine::Point{40, 30});
+    const engine::Node* surface = block->node;
+    while (surface && !dynamic_cast<const ui::UESurfaceNode*>(surface))
+        surface = surface->getParent();
+    ASSERT_TRUE(surface);
+    const engine::Point corner = viewRect(*surface).origin + engine::Point{block->rect.size.width, 0};
+
+    ASSERT_TRUE(tap("nk1"));
+    ASSERT_TRUE(runUntil([&] { return openMenu() != nullptr; }));
+    runFrames(1);
+    const auto frame = find("kuang");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->rect.origin, menuCornerFor(corner, frame->rect.size));
 }
 
 } // namespace

@@ -271,11 +271,36 @@ TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {
     tapText("Accept");
     EXPECT_FALSE(agreement->isVisible());
 
-    agreement->setVisible(true);
-    agreement->setButtonVisible(false);
-    EXPECT_FALSE(showsText("Accept"));
+    // Later the fast login's button opens the same dialog for reading only, however often.
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        tap("button4");
+        EXPECT_EQ(AccountAgreement::getIntance(), agreement);
+        EXPECT_TRUE(agreement->isVisible());
+        EXPECT_FALSE(showsText("Accept"));
+        EXPECT_FALSE(isShown("checkbox0"));
+        tap("close");
+        EXPECT_FALSE(agreement->isVisible());
+        EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    }
+    EXPECT_FALSE(accounts.requests(2).size() || server.received(0x1002)) << "it logs in nowhere";
+}
+
+TEST_F(AccountScreens, TheSecurityPanelIsBuiltOnceAndShownAgain) {
+    start(kOverHttp);
+    openSecurity();
+    auto* panel = LoginScene::screen<AccountSafe>(LoginScene::kAccountSecurity);
+    ASSERT_NE(panel, nullptr);
     tap("close");
-    EXPECT_FALSE(agreement->isVisible());
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
+    tap("button2");
+    EXPECT_EQ(LoginScene::screen<AccountSafe>(LoginScene::kAccountSecurity), panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
+    int panels = 0;
+    for (engine::Node* child : LoginScene::getInstance()->getChildren())
+        panels += child->getTag() == LoginScene::kAccountSecurity;
+    EXPECT_EQ(panels, 1);
 }
 
 TEST(AccountRules, CountBytesAndTakeOnlyAscii) {

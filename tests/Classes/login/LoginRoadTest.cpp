@@ -14,6 +14,7 @@
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -39,6 +40,22 @@ constexpr size_t kFullServer = 3;
 std::string contentsOf(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// A layout with the components of those names hidden.
+std::string hiding(std::string layout, std::initializer_list<const char*> names) {
+    static const std::string kShown = " visible=\"true\"";
+    for (const std::string name : names) {
+        const size_t named = layout.find(" name=\"" + name + "\"");
+        const size_t start = layout.rfind('<', named);
+        const size_t shown = layout.find(kShown, start);
+        if (named == std::string::npos || shown > layout.find('>', named)) {
+            ADD_FAILURE() << name << " is not a shown component of the layout";
+            continue;
+        }
+        layout.replace(shown, kShown.size(), " visible=\"false\"");
+    }
+    return layout;
 }
 
 class Login : public test::AtLogin {
@@ -112,6 +129,17 @@ TEST_P(EitherLogin, EntersTheGameAndOffersTheSavedAccountAtTheNextStart) {
     EXPECT_EQ(login().lastPicId, 2) << "a login that chose no server keeps the saved one";
     tapText("Continue");
     EXPECT_TRUE(reachesTheGame());
+
+    // Another account forgets the saved server before its login goes out.
+    start(GetParam());
+    login().picId = 7;
+    fill("input1", "wanderer");
+    fill("input2", "demo123");
+    server.stall(true);
+    tap("button3");
+    EXPECT_EQ(std::pair(login().picId, login().lastPicId), std::pair(0, int(LoginData::kNoPicture)));
+    EXPECT_EQ(login().account, "wanderer");
+    server.stall(false);
 }
 
 TEST_P(EitherLogin, RefusalsAreToldAndTheScreenStillWorks) {
@@ -197,6 +225,53 @@ TEST_P(EitherLogin, AFailedRoleListOnTheWayBackFromTheGameLeadsToTheAccountEntry
     MainController::leaveForRoleList();
     EXPECT_TRUE(shows(LoginScene::kAccountEntry));
     EXPECT_FALSE(isShown("weizhi"));
+
+    // A list that never comes ends with its wait, and the player can log in again.
+    server.restore(0x2002);
+    start(GetParam());
+    enterOnce();
+    server.replyTo(0x2002, std::vector<Packet>{});
+    MainController::leaveForRoleList();
+    runFor(30);
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kAccountEntry));
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 40));
+
+    // Over the socket, a connection lost meanwhile ends the wait at once.
+    if (GetParam() != kOverSocket)
+        return;
+    server.restore(0x2002);
+    start(GetParam());
+    enterOnce();
+    server.replyTo(0x2002, std::vector<Packet>{});
+    MainController::leaveForRoleList();
+    runFrames(1);
+    server.cut();
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }, 5));
+    EXPECT_FALSE(netWaitShown());
+}
+
+TEST_F(Login, ALineSwitchIsTakenOnlyWhole) {
+    start(kOverSocket);
+    openServerList();
+    server.replyTo(
+        0x1006, Packet(0x1007).string(kAccount).u32(2).string("localhost").u16(server.port()).string("key"));
+    tapServer(kSmoothServer);
+    runFrames(kPumpFrames);
+    EXPECT_FALSE(server.received(0x200E));
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
+}
+
+TEST_F(Login, AChannelsMenuStaysWhileNoServerIsOffered) {
+    constexpr int16_t kUcChannel = 503;
+    host.shell().define(Sdk_uc::kClass, "loginUCSDK", [](bool) {});
+    start(kOverSocket, kUcChannel);
+    server.replyTo(0x1002, Packet(0x1003).u8(0).string("4711.uc").string("the-token").u8(0));
+    tap("button3");
+    ThirdSdkMgr::s2gb_login->loginSdk(2, "4711.uc", "the-token", "1.0");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x1002).type, 0x1002);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kServerList));
 }
 
 TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
@@ -208,6 +283,16 @@ TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     EXPECT_THAT(warningLine(), HasSubstr("not the saved account"));
 
     fill("input2", kPassword);
+    const size_t logins = accounts.requests(kLogInOperation).size();
+    const int savedServer = login().serverId;
+    login().serverId = savedServer + 1;
+    tapText("Continue");
+    EXPECT_THAT(warningLine(), HasSubstr("server has changed"));
+    EXPECT_EQ(accounts.requests(kLogInOperation).size(), logins);
+    EXPECT_FALSE(login().fastEnter);
+    login().serverId = savedServer;
+    runFor(4);
+
     setLoad(2, sample::ListedServer::kClosed);
     tapText("Continue");
     ASSERT_TRUE(waitForText("maintenance"));
@@ -217,6 +302,14 @@ TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     server.replyTo(0x2006, std::vector<Packet>{});
     tapText("Continue");
     EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
+    EXPECT_FALSE(login().fastEnter);
+
+    // A refused entry ends the fast enter where it stands: the role list stays for the player.
+    start(kOverHttp);
+    server.replyTo(0x2006, Packet::refusal(0x2007, "Not now."));
+    tapText("Continue");
+    EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }, 30));
+    EXPECT_THAT(warningLine(), HasSubstr("Not now."));
     EXPECT_FALSE(login().fastEnter);
 }
 
@@ -250,6 +343,67 @@ TEST_F(Login, TheMenuNeedsTheAgreementAndTheEntryMarksWrongInput) {
     EXPECT_THAT(confirmText(), HasSubstr("leave"));
 }
 
+TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
+    changeFile("denglu_ui/ui_denglu3.gui.xml", [](std::string layout) {
+        return hiding(layout, {"text1", "input2"});
+    });
+    start(kOverHttp);
+    tap("button3");
+    ASSERT_TRUE(isShown("input1"));
+    EXPECT_FALSE(isShown("text1"));
+    EXPECT_TRUE(isShown("text2"));
+    EXPECT_FALSE(isShown("input2"));
+}
+
+TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
+    start(kOverHttp);
+    tap("checkbox");
+    tap("button2");
+    EXPECT_THAT(warningLine(), HasSubstr("agreement"));
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
+    tap("kuang8");
+    EXPECT_TRUE(showsText("User agreement"));
+    tap("close");
+    EXPECT_FALSE(showsText("User agreement"));
+
+    tap("checkbox");
+    tap("button2");
+    engine::Node* registration = LoginScene::screen(LoginScene::kRegistration);
+    ASSERT_NE(registration, nullptr);
+    EXPECT_TRUE(registration->isVisible());
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kLoginMenu));
+    tap("close");
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+    tap("button2");
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), registration);
+    EXPECT_TRUE(registration->isVisible());
+    int registrations = 0;
+    for (const engine::Node* child : LoginScene::getInstance()->getChildren())
+        registrations += child->getTag() == LoginScene::kRegistration;
+    EXPECT_EQ(registrations, 1);
+}
+
+TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
+    start(kOverHttp);
+    const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
+    ASSERT_NE(menu, nullptr);
+    const float scale = LoginScene::getInstance()->getBackImgNode()->getScaleY();
+    const engine::Point zero = ui::UEEditDecode::getRealZeroPositon();
+    const engine::Point place{zero.x + ui::UEEditDecode::getRealUsedScreenSize().width / 2,
+                              zero.y + scale * 178};
+    for (const ui::SimpleAnimat* logo : {menu->logoLoop(), menu->logoRandom()}) {
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->getPosition(), place);
+        EXPECT_FLOAT_EQ(logo->getScaleX(), scale);
+        EXPECT_FLOAT_EQ(logo->getScaleY(), scale);
+    }
+
+    // The 91 channel has no agreement to accept.
+    constexpr int16_t k91Channel = 499;
+    start(kOverHttp, k91Channel);
+    EXPECT_FALSE(isShown("kuang3") || isShown("kuang8") || isShown("checkbox"));
+}
+
 TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     start(kOverHttp);
     accounts.replyTo(kLogInOperation, {{"status", "1"}});
@@ -269,6 +423,40 @@ TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     EXPECT_FALSE(isShown("tuijian"));
     tapServer(0);
     EXPECT_EQ(std::pair(login().areaId, login().serverId), std::pair(2, 6));
+}
+
+TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {
+    constexpr int kListServersOperation = 101;
+    // Area, areas' count, zone, server, work and show state, picture, -, address, port, -, the last role's
+    // level, profession, race and gender, recommended, name.
+    const std::string closed = "1,0,1,1,0,0,1,0,127.0.0.1,1,0,0,0,0,0,1,Greenhollow";
+    const std::string open = "1,0,2,2,1,0,2,0,127.0.0.1,1,0,0,0,0,0,1,Silverbrook";
+    start(kOverHttp);
+    accounts.replyTo(kLogInOperation, {{"status", "1"}, {"recom", closed}});
+    accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", closed}});
+    logIn();
+    ASSERT_TRUE(isShown("fuq1"));
+    EXPECT_TRUE(isShown("nk5"));
+    EXPECT_FALSE(isShown("nk30") || isShown("nk4"));
+    EXPECT_TRUE(isShown("weihu"));
+    EXPECT_TRUE(showsText("Greenhollow"));
+    EXPECT_FALSE(showsText("Lv.")) << "no role there yet";
+
+    tap("fuwuqi");
+    EXPECT_THAT(confirmText(), HasSubstr("maintenance"));
+    confirm();
+    EXPECT_FALSE(server.received(0x1048));
+
+    // A refresh that brings the same text leaves the panel as it stands; another redraws it.
+    engine::Node* single = find("nk5")->node;
+    single->setVisible(false);
+    runFor(11);
+    EXPECT_FALSE(single->isVisible());
+    accounts.replyTo(kListServersOperation, {{"status", "1"}, {"recom", open}});
+    runFor(11);
+    EXPECT_TRUE(isShown("nk5"));
+    EXPECT_TRUE(showsText("Silverbrook"));
+    EXPECT_FALSE(isShown("weihu"));
 }
 
 TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
@@ -334,7 +522,9 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         const char* button; ///< Opens the screen from the one that stays.
         LoginScene::Tag stays;
     };
+    // The first, before any login has been saved, starts at the login menu.
     const Case kCases[] = {
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu},
         {"denglu_ui/ui_fuwuqiliebiao.gui.xml", kOverHttp, "button1", LoginScene::kRecommendedServers},
         {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry},
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
@@ -346,7 +536,7 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         loseFile(each.layout);
         if (each.stays == LoginScene::kRecommendedServers || !each.button)
             logIn();
-        else if (!isShown("input1"))
+        else if (each.stays == LoginScene::kAccountEntry && !isShown("input1"))
             tap("button3");
         if (each.button)
             tap(each.button);
