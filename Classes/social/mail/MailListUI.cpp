@@ -129,7 +129,7 @@ MailListUI* MailListUI::node() {
         return page;
     page->layout_.letTouchesThrough();
     takeNoTouch(page->layout_.get("totalcontainers"));
-    page->layout_.hide(kAttachmentPanel, kRow);
+    page->layout_.hide(kAttachmentPanel);
     page->layout_.onTap("xiexin", [] {
         if (MailMenuUI* screen = MailMenuUI::getInstance())
             screen->initUI(MailMenuUI::kCompose);
@@ -286,7 +286,6 @@ void MailListUI::askDeleteAll() {
         showNetWait();
         return SendHandler::mailOneKeyDeleteAll();
     }
-    GameSetData::getInstance()->setCheck(false);
     boxes_.open({.text = text(kReallyDeleteAll),
                  .onOk =
                      [] {
@@ -360,8 +359,6 @@ void MailListUI::mailRemoveItem(const std::string& serverText) {
 void MailListUI::confirmDelete(const std::string& question, Confirming kind) {
     const UnitId mailId = mail_->info.id;
     const bool withCheckBox = kind != Confirming::None;
-    if (withCheckBox)
-        GameSetData::getInstance()->setCheck(false);
     boxes_.open({.text = question,
                  .onOk = [this, mailId, kind] { confirmed(mailId, kind); },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
@@ -387,13 +384,12 @@ void MailListUI::delMail(const UnitId& id) {
     if (found == rows.end())
         return;
     const int position = int(found - rows.begin());
+    rows.erase(found);
+    if (rows.empty())
+        setMailInfo(nullptr);
+    // The list then selects the row that took the deleted one's place, which opens that mail.
     if (rows_)
         rows_->removeLineNode(rows_->getStartPage() * rows_->getSizeInPage() + position);
-    rows.erase(found);
-    // The deleted mail is no longer open either, even with others left: until the next mail's content comes,
-    // its body and buttons would stay, and a delete or take would ask about a mail that is gone.
-    if (rows.empty() || (mail_ && mail_->info.id == id))
-        setMailInfo(nullptr);
 }
 
 void MailListUI::setOneKeyGetList(const MailOneKeyGetReponse& reply) {

@@ -1033,6 +1033,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The inbox fills its attachment cells and body and copies its rows from \"xinjian0\"; it gives them no "
      "touch step, and their taps reach it as laid out.",
      "MailInputUI"},
+    {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Shown, "xinjian0",
+     "The inbox shows each copy of its row template \"xinjian0\" and leaves the template itself as laid out.",
+     "MailInputUI"},
+    {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Shown, "1, 3, 4",
+     "The parts of the row template \"xinjian0\" show with the template, which the inbox leaves as laid "
+     "out."},
+    {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "1",
+     "Where the layout shows the row template \"xinjian0\" over the list, its toggle takes what the row "
+     "beneath it would; the inbox gives the template no step."},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "nk2",
      "The mail list hides \"nk2\" and leaves its touch to the layout.", "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "3",

@@ -211,6 +211,18 @@ TEST_F(MailScreen, DeletingAMailWithItemsAlwaysAsksAndAnotherFollowsTheSetting) 
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 24u);
 }
 
+TEST_F(MailScreen, ABoxLeftUntickedSetsNothingWhateverAnEarlierBoxWasTicked) {
+    openInbox();
+    // An earlier box of another kind was ticked and confirmed.
+    GameSetData::getInstance()->setCheck(true);
+    tap("extraction");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x480A).body, mailId(1));
+    EXPECT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail()) << "this box was not ticked";
+}
+
 TEST_F(MailScreen, TakingAllEmptiesOneMailAfterTheOther) {
     openInbox();
     GameSetData::getInstance()->setAutoDeleteEmail(true, false);
