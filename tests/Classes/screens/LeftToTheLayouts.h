@@ -2028,6 +2028,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Scrolls, "nrk",
      "The party's rows run down the pane in roster order, companions below; the team list leaves the pane's "
      "scroll directions as laid out."},
+    {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "1, 2, 3, 4, root, xian1, xuanzhong",
+     "Without a party or companions the team list builds no list, and its row template \"1\" stays as laid "
+     "out; the list hides it when it is built."},
+    {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Touch, "xuanzhong",
+     "The select button of a row template left showing takes its touch as laid out; without a party its tap "
+     "opens nothing."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "tb",
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},
