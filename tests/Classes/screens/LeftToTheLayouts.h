@@ -1085,6 +1085,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Scrolls, "gun11",
      "The wedding packages' drop-down shows and hides its pane by the head's tag and leaves the pane's "
      "scroll directions as laid out."},
+    {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Shown, "gun11, kuang11, pindao, wp1",
+     "The application shows and hides the drop-down \"gun11\" only as its head is tapped, shows each copy of "
+     "\"kuang11\" and \"wp1\", and leaves the pane and both templates as laid out until then."},
+    {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "pindao",
+     "Where the layout shows the drop-down \"gun11\" from the start, its rows take the touches of what lies "
+     "beneath them; a tap on one chooses its package, as it does once the head has opened the list."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "1, kuang11, window, wp1",
      "The application answers the head, the package rows' buttons, the gift cells' copies and its propose "
      "and close buttons; the gift strip, the row and cell templates and the window keep their touch as laid "
