@@ -174,8 +174,8 @@ void MailListUI::makeList() {
         auto* button = layout_.copy(kRow);
         if (!button)
             return button;
-        const LayoutView parts(button);
-        parts.hide(kRowToggle, kRowIcon, kRowCaption);
+        // The button takes the tap, not the row's toggle in it.
+        takeNoTouch(LayoutView(button).get(kRowToggle));
         auto* label = uprightLabel(text(caption), kPageCaptionSize, kPageCaptionColour);
         label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));
         place(button, label, align::kCenter);

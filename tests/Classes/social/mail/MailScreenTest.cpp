@@ -118,6 +118,9 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_EQ(rows.getPageIndex(), 1);
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 5u);
     saveScreenshot("mail_inbox_second_page");
+    // The button above the rows turns back, to a tap of the player's.
+    ASSERT_TRUE(tap("upbutton"));
+    EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
 }
 
 TEST_F(MailScreen, TheUnreadCountShowsTheIconUpToItsFullSixteenBits) {
