@@ -81,13 +81,14 @@ bool isWebAddress(std::string_view link) {
 
 // A row.
 
-MListItem* MListItem::node(const MAIL_ITEM& row, const Layout& layout) {
+MListItem* MListItem::node(const MAIL_ITEM& row, const Layout& layout, MailListUI& page) {
     auto* copy = layout.copy(kRow);
     if (!copy)
         return nullptr;
     auto* item = engine::create<MListItem>();
     item->row_ = row;
     item->parts_ = LayoutView(copy);
+    item->page_ = &page;
     // The row takes the touches, not the components in it.
     takeNoTouch(copy);
     takeNoTouch(item->parts_.get(kRowToggle));
@@ -109,6 +110,7 @@ void MListItem::updateUI() {
 void MListItem::setSelected(bool selected, bool byTouch) {
     if (selected && !this->selected()) {
         row_.read = true;
+        page_->markRead(row_.id);
         SendHandler::mailDetail(row_.id);
         showNetWait();
         updateUI();
@@ -201,7 +203,7 @@ void MailListUI::setMailList(std::unique_ptr<MailListReponse> reply) {
     if (!rows_)
         return updateContent();
     for (const MAIL_ITEM& row : list_->rows)
-        rows_->addLineNode(MListItem::node(row, layout_));
+        rows_->addLineNode(MListItem::node(row, layout_, *this));
     rows_->onRequestSuccess(int(list_->rows.size()), list_->firstPage, list_->pageCount, false);
     if (list_->rows.empty())
         return updateContent();
@@ -390,6 +392,13 @@ void MailListUI::delMail(const UnitId& id) {
     // The list then selects the row that took the deleted one's place, which opens that mail.
     if (rows_)
         rows_->removeLineNode(rows_->getStartPage() * rows_->getSizeInPage() + position);
+}
+
+void MailListUI::markRead(const UnitId& id) {
+    if (!list_)
+        return;
+    if (const auto found = std::ranges::find(list_->rows, id, &MAIL_ITEM::id); found != list_->rows.end())
+        found->read = true;
 }
 
 void MailListUI::setOneKeyGetList(const MailOneKeyGetReponse& reply) {

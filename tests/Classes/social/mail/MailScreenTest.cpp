@@ -100,7 +100,8 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_EQ(rows.getPageMax(), 2);
     ASSERT_TRUE(openMail());
     EXPECT_EQ(openMail()->senderName, "Brenna");
-    EXPECT_TRUE(inbox()->getMailList()->rows[0].read == false) << "the server's row stays as it came";
+    EXPECT_TRUE(inbox()->getMailList()->rows[0].read) << "the opened row of the list is read";
+    EXPECT_FALSE(inbox()->getMailList()->rows[1].read);
     EXPECT_TRUE(dynamic_cast<MListItem*>(rows.getListItem(0))->getMailItem()->read);
     EXPECT_TRUE(inboxView().isVisible("nk2"));
     EXPECT_EQ(inboxView().textOf("shuliang"), "500");
