@@ -81,13 +81,14 @@ bool isWebAddress(std::string_view link) {
 
 // A row.
 
-MListItem* MListItem::node(const MAIL_ITEM& row, const Layout& layout) {
+MListItem* MListItem::node(const MAIL_ITEM& row, const Layout& layout, MailListUI& page) {
     auto* copy = layout.copy(kRow);
     if (!copy)
         return nullptr;
     auto* item = engine::create<MListItem>();
     item->row_ = row;
     item->parts_ = LayoutView(copy);
+    item->page_ = &page;
     // The row takes the touches, not the components in it.
     takeNoTouch(copy);
     takeNoTouch(item->parts_.get(kRowToggle));
@@ -109,6 +110,7 @@ void MListItem::updateUI() {
 void MListItem::setSelected(bool selected, bool byTouch) {
     if (selected && !this->selected()) {
         row_.read = true;
+        page_->markRead(row_.id);
         SendHandler::mailDetail(row_.id);
         showNetWait();
         updateUI();
@@ -129,7 +131,7 @@ MailListUI* MailListUI::node() {
         return page;
     page->layout_.letTouchesThrough();
     takeNoTouch(page->layout_.get("totalcontainers"));
-    page->layout_.hide(kAttachmentPanel, kRow);
+    page->layout_.hide(kAttachmentPanel);
     page->layout_.onTap("xiexin", [] {
         if (MailMenuUI* screen = MailMenuUI::getInstance())
             screen->initUI(MailMenuUI::kCompose);
@@ -174,8 +176,8 @@ void MailListUI::makeList() {
         auto* button = layout_.copy(kRow);
         if (!button)
             return button;
-        const LayoutView parts(button);
-        parts.hide(kRowToggle, kRowIcon, kRowCaption);
+        // The button takes the tap, not the row's toggle in it.
+        takeNoTouch(LayoutView(button).get(kRowToggle));
         auto* label = uprightLabel(text(caption), kPageCaptionSize, kPageCaptionColour);
         label->setUnderLine(engine::Color3::fromRgb(kPageCaptionColour));
         place(button, label, align::kCenter);
@@ -201,7 +203,7 @@ void MailListUI::setMailList(std::unique_ptr<MailListReponse> reply) {
     if (!rows_)
         return updateContent();
     for (const MAIL_ITEM& row : list_->rows)
-        rows_->addLineNode(MListItem::node(row, layout_));
+        rows_->addLineNode(MListItem::node(row, layout_, *this));
     rows_->onRequestSuccess(int(list_->rows.size()), list_->firstPage, list_->pageCount, false);
     if (list_->rows.empty())
         return updateContent();
@@ -286,7 +288,6 @@ void MailListUI::askDeleteAll() {
         showNetWait();
         return SendHandler::mailOneKeyDeleteAll();
     }
-    GameSetData::getInstance()->setCheck(false);
     boxes_.open({.text = text(kReallyDeleteAll),
                  .onOk =
                      [] {
@@ -360,8 +361,6 @@ void MailListUI::mailRemoveItem(const std::string& serverText) {
 void MailListUI::confirmDelete(const std::string& question, Confirming kind) {
     const UnitId mailId = mail_->info.id;
     const bool withCheckBox = kind != Confirming::None;
-    if (withCheckBox)
-        GameSetData::getInstance()->setCheck(false);
     boxes_.open({.text = question,
                  .onOk = [this, mailId, kind] { confirmed(mailId, kind); },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
@@ -387,13 +386,19 @@ void MailListUI::delMail(const UnitId& id) {
     if (found == rows.end())
         return;
     const int position = int(found - rows.begin());
+    rows.erase(found);
+    if (rows.empty())
+        setMailInfo(nullptr);
+    // The list then selects the row that took the deleted one's place, which opens that mail.
     if (rows_)
         rows_->removeLineNode(rows_->getStartPage() * rows_->getSizeInPage() + position);
-    rows.erase(found);
-    // The deleted mail is no longer open either, even with others left: until the next mail's content comes,
-    // its body and buttons would stay, and a delete or take would ask about a mail that is gone.
-    if (rows.empty() || (mail_ && mail_->info.id == id))
-        setMailInfo(nullptr);
+}
+
+void MailListUI::markRead(const UnitId& id) {
+    if (!list_)
+        return;
+    if (const auto found = std::ranges::find(list_->rows, id, &MAIL_ITEM::id); found != list_->rows.end())
+        found->read = true;
 }
 
 void MailListUI::setOneKeyGetList(const MailOneKeyGetReponse& reply) {

@@ -26,8 +26,8 @@ class MailListUI;
 /// One row of the list: the envelope, read or not, and the caption.
 class MListItem : public ui::UIListBaseItem {
 public:
-    /// Autoreleased; null without the row template.
-    static MListItem* node(const MAIL_ITEM& row, const Layout& layout);
+    /// Autoreleased; null without the row template. `page` holds the list that the row is of.
+    static MListItem* node(const MAIL_ITEM& row, const Layout& layout, MailListUI& page);
 
     void setSelected(bool selected, bool byTouch) override;
     const MAIL_ITEM* getMailItem() const { return &row_; }
@@ -39,6 +39,7 @@ private:
     /// Its own copy: the list's rows move when one is deleted.
     MAIL_ITEM row_;
     LayoutView parts_;
+    MailListUI* page_ = nullptr; ///< An ancestor of the row, which outlives it.
 };
 
 class MailListUI : public engine::Node, private ui::PageRequest, public TextLinkListener {
@@ -62,6 +63,8 @@ public:
     /// The open mail's attachments have been taken; `serverText` comes before the question to delete it.
     void mailRemoveItem(const std::string& serverText);
     void delMail(const UnitId& id);
+    /// The mail's row in the held list has been opened.
+    void markRead(const UnitId& id);
     MailInfoReponse* getMailInfoReponse() const { return mail_.get(); }
     /// The mails whose attachments taking all has still to take, first first.
     std::deque<UnitId>& pendingTakes() { return pending_; }

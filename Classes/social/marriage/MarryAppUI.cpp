@@ -95,19 +95,17 @@ void MarryAppUI::openApplication() {
         // Without its layout the screen would stay open unseen.
         if (!openLayout(kLayout, Presentation::Modal))
             return setClosedEvent();
-        choices_.attach(layout_, kList, kRow);
+        // The row template stays as laid out; the rows are its copies.
+        choices_.attach(layout_, kList);
+        choices_.copyOf(kRow);
         // Row i carries i + 1; its button, the package's number.
         choices_.tagFrom(1);
         layout_.onTap(kHead, {this, &MarryAppUI::toggleList});
         layout_.onTap(kRowButton, {this, &MarryAppUI::choose});
         layout_.onTap(kPropose, {this, &MarryAppUI::propose});
         layout_.onTap(kGiftCell, {this, &MarryAppUI::showGift});
-        // The gift cell stands in the layout only to be copied: shown, it would be an empty gift whose tap
-        // asks for no item.
-        layout_.hide(kGiftCell);
     }
     layout_.show(kChooseFirst);
-    layout_.hide(kList);
     if (auto* head = layout_.get(kHead))
         head->setTag(kListClosed);
     initSelectList();

@@ -14,6 +14,7 @@
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -35,10 +36,6 @@ constexpr Rgb kNeededColour = 0xffff00;
 
 RecruitUI* RecruitUI::node() {
     return engine::create<RecruitUI>();
-}
-
-RecruitUI::~RecruitUI() {
-    // An older screen's end must not hide the newer one.
 }
 
 bool RecruitUI::init() {
@@ -106,7 +103,7 @@ void RecruitUI::ShowItem() {
         return;
     first->setVisible(true);
     const float width = first->getContentSize().width;
-    const engine::Point origin = first->getPosition();
+    const float top = first->getPositionY();
     for (size_t index = 0; index < rewards_.size(); ++index) {
         const int row = int(index);
         engine::Node* node = first;
@@ -118,8 +115,8 @@ void RecruitUI::ShowItem() {
                     return;
                 strip->addComponent(node);
             }
-            node->setPosition({origin.x + (width + kRowGap) * float(row), origin.y});
         }
+        node->setPosition({(width + kRowGap) * float(row), top});
         const _RecruitReward& reward = rewards_[index];
         const LayoutView parts(node);
         if (auto* icon = parts.get(kIcon)) {
@@ -168,12 +165,14 @@ void RecruitUI::HandleGetRecruitReward(NetPackage& package) {
     reply.read(package);
     if (package.truncated())
         return;
+    // The claim ends with its answer: one that comes later, unasked, marks nothing.
+    const int32_t asked = std::exchange(claimedNeed_, -1);
     if (!reply.success)
         return showError(reply.GetErrorMsg());
     // The reply marks the reward that was asked for, wherever a list that came meanwhile has put it; a reply
     // to no claim of this screen, or to a reward that list no longer holds, marks nothing.
-    const auto claimed = std::ranges::find(rewards_, claimedNeed_, &_RecruitReward::neededNum);
-    if (claimedNeed_ < 0 || claimed == rewards_.end())
+    const auto claimed = std::ranges::find(rewards_, asked, &_RecruitReward::neededNum);
+    if (asked < 0 || claimed == rewards_.end())
         return;
     claimedRow_ = int(claimed - rewards_.begin());
     const LayoutView row = rewardRow(claimedRow_);

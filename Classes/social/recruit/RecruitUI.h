@@ -20,8 +20,6 @@ public:
     /// The last made screen while it exists, else null.
     static RecruitUI* getInstance() { return openInstance(); }
 
-    ~RecruitUI() override;
-
     bool init() override;
 
     void reqRecruit();
@@ -42,7 +40,8 @@ private:
     uint16_t succLevel_ = 0;
     uint16_t currRecruitNum_ = 0;
     int claimedRow_ = -1;
-    /// The needed number of the reward asked for: a list that comes while the claim is out may move it.
+    /// The needed number of the reward asked for, until its answer: a list that comes while the claim is out
+    /// may move it.
     int32_t claimedNeed_ = -1;
     std::vector<_RecruitReward> rewards_;
 };

@@ -1,6 +1,5 @@
 #include "Classes/social/team/Team.h"
 
-#include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
@@ -8,6 +7,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/social/team/TeamShow.h"
 #include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Log.h"
 
@@ -27,8 +27,10 @@ void showAll(void (TeamShow::*change)()) {
 
 enum class Change : uint8_t { Hp = 1, MaxHp, Mp, MaxMp, Online, Map, Server, Level, NameAndProfession };
 
+/// Whether `roleId` is the world's local player.
 bool isLocalPlayer(int32_t roleId) {
-    return static_cast<uint32_t>(roleId) == MainController::userData->getLoginDataRoleId();
+    const GameWorld* world = GameWorld::current();
+    return world && world->getUser() && static_cast<uint32_t>(roleId) == world->getUser()->getRoleId();
 }
 
 void markUnit(int32_t roleId, bool isTeamMate) {

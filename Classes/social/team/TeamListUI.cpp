@@ -81,12 +81,15 @@ bool TeamListUI::init() {
         return true;
     layout_.letTouchesThrough();
     layout_.setEnabled(kBody, false);
-    rows_.attach(layout_, kPane, kRow);
+    // The template is hidden as the list is built, and stays as laid out until then.
+    rows_.attach(layout_, kPane);
+    rows_.copyOf(kRow);
     layout_.onTap(kSelect, [this](Layout::Component& button) {
         onRow(size_t(button.getTag()), Layout::tapPoint(button));
     });
     layout_.onTap(kLeave, {this, &TeamListUI::quitTeam});
-    layout_.setVisible(kLeave, party() != nullptr);
+    if (!party())
+        layout_.hide(kLeave);
     if (party() || bots())
         initList();
     // Each slot forgets this list when it goes, and only this one: a list that closes after a newer one has
@@ -108,6 +111,7 @@ void TeamListUI::botTeamUpdate() {
 }
 
 void TeamListUI::initList() {
+    layout_.hide(kRow);
     rows_.clear();
     selected_ = -1;
     if (const Team* team = party()) {
@@ -117,8 +121,9 @@ void TeamListUI::initList() {
             closeBlock(rows_.row(rows_.size() - 1));
     }
     if (const BotTeam* companions = bots()) {
+        int companion = 0;
         for (const auto& bot : companions->getTeamMates())
-            copyListItemByBotTeam(*bot);
+            copyListItemByBotTeam(*bot, companion++);
         if (!companions->isEmpty())
             closeBlock(rows_.row(rows_.size() - 1));
     }
@@ -128,13 +133,16 @@ void TeamListUI::initList() {
 void TeamListUI::copyListItemByTeam(const TeamMate& mate) {
     LayoutView row = rows_.add();
     const qv::Color& color = mate.isOnline ? kOnline : kOffline;
+    // The badge's name is the one shown: the label's own text under it would draw the name twice.
     fillRow(row, "", mate.profession, mate.level, mate.mapName, color);
     UtilExt::addVipSp(row.get(kName), mate.name, mate.vipLevel, color);
     row.setVisible(kLeaderMark, mate.leader);
 }
 
-void TeamListUI::copyListItemByBotTeam(const BotTeamMate& bot) {
-    LayoutView row = rows_.addTagged(kCompanionTag);
+void TeamListUI::copyListItemByBotTeam(const BotTeamMate& bot, int index) {
+    LayoutView row = rows_.add(rows_.copyNext(index));
+    if (auto* select = row.get(kSelect))
+        select->setTag(kCompanionTag);
     fillRow(row, bot.name, bot.profession, bot.level, bot.mapName, kOnline);
     row.hide(kLeaderMark);
 }

@@ -44,7 +44,8 @@ private:
     void initList();
     /// A row at the foot of the list, for a member or a companion.
     void copyListItemByTeam(const TeamMate& mate);
-    void copyListItemByBotTeam(const BotTeamMate& bot);
+    /// `index` counts the companions from 0.
+    void copyListItemByBotTeam(const BotTeamMate& bot, int index);
     void onRow(size_t index, engine::Point worldPoint);
     void createMenuTop(const TeamMate& mate, engine::Point worldPoint);
     /// The record of the selected row, or null.

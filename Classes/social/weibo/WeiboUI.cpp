@@ -4,7 +4,6 @@
 #include "Classes/app/screen/Rgb.h"
 #include "Classes/pay/SdkWeiBo.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
 namespace quivane {
@@ -95,10 +94,6 @@ void WeiboUI::shareSecond() {
 
 void WeiboUI::authorize(int service) {
     const ServiceSettings settings = settingsOf(service);
-    if (settings.key.empty() || settings.secret.empty()) {
-        engine::log("microblog service %d has no application key in the settings", service);
-        return;
-    }
     bridge_->Authorize(settings.key, settings.secret, settings.page, service);
 }
 

@@ -1033,6 +1033,15 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The inbox fills its attachment cells and body and copies its rows from \"xinjian0\"; it gives them no "
      "touch step, and their taps reach it as laid out.",
      "MailInputUI"},
+    {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Shown, "xinjian0",
+     "The inbox shows each copy of its row template \"xinjian0\" and leaves the template itself as laid out.",
+     "MailInputUI"},
+    {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Shown, "1, 3, 4",
+     "The parts of the row template \"xinjian0\" show with the template, which the inbox leaves as laid "
+     "out."},
+    {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "1",
+     "Where the layout shows the row template \"xinjian0\" over the list, its toggle takes what the row "
+     "beneath it would; the inbox gives the template no step."},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "nk2",
      "The mail list hides \"nk2\" and leaves its touch to the layout.", "MailInputUI"},
     {"MailListUI", "shejiao/ui_youjian_shou.gui.xml", LookKind::Touch, "3",
@@ -1076,6 +1085,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Scrolls, "gun11",
      "The wedding packages' drop-down shows and hides its pane by the head's tag and leaves the pane's "
      "scroll directions as laid out."},
+    {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Shown, "gun11, kuang11, pindao, wp1",
+     "The application shows and hides the drop-down \"gun11\" only as its head is tapped, shows each copy of "
+     "\"kuang11\" and \"wp1\", and leaves the pane and both templates as laid out until then."},
+    {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "pindao",
+     "Where the layout shows the drop-down \"gun11\" from the start, its rows take the touches of what lies "
+     "beneath them; a tap on one chooses its package, as it does once the head has opened the list."},
     {"MarryAppUI", "jiehun/ui_jiehun1.gui.xml", LookKind::Touch, "1, kuang11, window, wp1",
      "The application answers the head, the package rows' buttons, the gift cells' copies and its propose "
      "and close buttons; the gift strip, the row and cell templates and the window keep their touch as laid "
@@ -2019,6 +2034,12 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Scrolls, "nrk",
      "The party's rows run down the pane in roster order, companions below; the team list leaves the pane's "
      "scroll directions as laid out."},
+    {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "1, 2, 3, 4, root, xian1, xuanzhong",
+     "Without a party or companions the team list builds no list, and its row template \"1\" stays as laid "
+     "out; the list hides it when it is built."},
+    {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Touch, "xuanzhong",
+     "The select button of a row template left showing takes its touch as laid out; without a party its tap "
+     "opens nothing."},
     {"TeamListUI", "shejiao/ui_zudui.gui.xml", LookKind::Shown, "tb",
      "The team list shows the leader mark on each copied row by who leads; the hidden row template keeps its "
      "mark as laid out."},

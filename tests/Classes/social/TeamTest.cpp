@@ -5,7 +5,9 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/social/team/BotTeam.h"
+#include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "sample/server/modules/Teams.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -92,6 +94,22 @@ TEST_F(Teams, TheRosterFollowsTheServerUntilThePlayerLeaves) {
     send(Packet(0xD02A).u32(self()));
     EXPECT_EQ(listed, 0);
     EXPECT_FALSE(userData().getTeam());
+}
+
+TEST_F(Teams, AMembersUnitOnTheMapIsMarkedUntilItLeavesThePartyOrThePartyGoes) {
+    constexpr uint32_t kNeighbour = 5150;
+    Player* neighbour = Player::initPlayer();
+    neighbour->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 51)));
+    neighbour->setRoleId(kNeighbour);
+    world().addSp(neighbour);
+
+    send(roster(self(), {self(), kNeighbour}));
+    EXPECT_TRUE(neighbour->isTeamMate());
+    send(Packet(0xD02A).u32(kNeighbour));
+    EXPECT_FALSE(neighbour->isTeamMate()) << "the member has left";
+    send(roster(self(), {self(), kNeighbour}));
+    send(Packet(0xD02A).u32(self()));
+    EXPECT_FALSE(neighbour->isTeamMate()) << "the player has left: the party is gone on this client";
 }
 
 TEST_F(Teams, AJoiningMembersRecordIsReadFieldByField) {

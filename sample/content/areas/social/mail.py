@@ -19,7 +19,7 @@ def row_template():
                   toggle("1", w=ROW[0], h=ROW[1]).at(0, 0),
                   canvas("3", w=32, h=32).at(6, 4),
                   label("4", "", 15, w=ROW[0] - 52, h=ROW[1]).at(46, 0),
-                  w=ROW[0], h=ROW[1], axis=None)
+                  w=ROW[0], h=ROW[1], axis=None, visible=False)
 
 
 def amount(picture, name, colour):

@@ -23,7 +23,8 @@ def row_layout():
 def list_layout():
     heading = row(space(w=30), *(label("", words, w=width, anchor="C_C", colour=art.GOLD)
                                  for _, words, width in COLUMNS))
-    rows = scroll("nrk", nested("1", "shejiao/ui_zudui_row.gui.xml", *ROW), w=ROW[0] + 16, h=PAGE[1] - 100)
+    rows = scroll("nrk", nested("1", "shejiao/ui_zudui_row.gui.xml", *ROW, visible=False), w=ROW[0] + 16,
+                  h=PAGE[1] - 100)
     buttons = row(space().grow(), button("button1", "Leave the party", w=180))
     return page(canvas("totalcontainers", column(heading, rows, buttons, align=0), fills=True).grow())
 

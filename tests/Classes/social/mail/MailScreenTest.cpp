@@ -100,7 +100,8 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_EQ(rows.getPageMax(), 2);
     ASSERT_TRUE(openMail());
     EXPECT_EQ(openMail()->senderName, "Brenna");
-    EXPECT_TRUE(inbox()->getMailList()->rows[0].read == false) << "the server's row stays as it came";
+    EXPECT_TRUE(inbox()->getMailList()->rows[0].read) << "the opened row of the list is read";
+    EXPECT_FALSE(inbox()->getMailList()->rows[1].read);
     EXPECT_TRUE(dynamic_cast<MListItem*>(rows.getListItem(0))->getMailItem()->read);
     EXPECT_TRUE(inboxView().isVisible("nk2"));
     EXPECT_EQ(inboxView().textOf("shuliang"), "500");
@@ -118,6 +119,9 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_EQ(rows.getPageIndex(), 1);
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 5u);
     saveScreenshot("mail_inbox_second_page");
+    // The button above the rows turns back, to a tap of the player's.
+    ASSERT_TRUE(tap("upbutton"));
+    EXPECT_EQ(server.next(0x4804).body, fromHex("19 01 0000"));
 }
 
 TEST_F(MailScreen, TheUnreadCountShowsTheIconUpToItsFullSixteenBits) {
@@ -209,6 +213,18 @@ TEST_F(MailScreen, DeletingAMailWithItemsAlwaysAsksAndAnotherFollowsTheSetting) 
     EXPECT_EQ(server.next(0x480A).body, mailId(3)) << "money alone does not ask once the setting says so";
     waitForReplies();
     EXPECT_EQ(inbox()->getMailList()->rows.size(), 24u);
+}
+
+TEST_F(MailScreen, ABoxLeftUntickedSetsNothingWhateverAnEarlierBoxWasTicked) {
+    openInbox();
+    // An earlier box of another kind was ticked and confirmed.
+    GameSetData::getInstance()->setCheck(true);
+    tap("extraction");
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    EXPECT_EQ(server.next(0x480A).body, mailId(1));
+    EXPECT_FALSE(GameSetData::getInstance()->getAutoDeleteEmail()) << "this box was not ticked";
 }
 
 TEST_F(MailScreen, TakingAllEmptiesOneMailAfterTheOther) {

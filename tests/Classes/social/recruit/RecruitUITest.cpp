@@ -59,8 +59,17 @@ TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
     EXPECT_EQ(shownButtons(2), Names{"qd1"});
     EXPECT_EQ(row(1).textOf("ts1"), "3");
     EXPECT_EQ(row(2).textOf("jlms"), "Moonstonex2");
-    EXPECT_GT(row(1).root()->getPositionX(), row(0).root()->getPositionX() + 150) << "rows run side by side";
     saveScreenshot("recruit_rewards");
+
+    // Every row, the template too, stands at (w + 20) × i on the template's line, wherever the template was.
+    row(0).root()->setPositionX(8);
+    push(state({{1, 2}, {3, 1}, {5, 0}}));
+    waitForReplies();
+    const float width = row(0).root()->getContentSize().width;
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(row(index).root()->getPositionX(), (width + 20) * float(index)) << index;
+        EXPECT_EQ(row(index).root()->getPositionY(), row(0).root()->getPositionY()) << index;
+    }
 }
 
 TEST_F(Recruits, AListThatComesAgainLeavesNoRowOfTheLastPastItsOwn) {
@@ -88,6 +97,9 @@ TEST_F(Recruits, AClaimMarksItsOwnRowAndARefusalLeavesTheButton) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not yet.");
     EXPECT_EQ(shownButtons(2), Names{"qd"});
+    push(Packet(0x4C4D));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(2), Names{"qd"}) << "the refused claim has ended: a success unasked marks nothing";
 
     server.replyTo(0x4C4C, Packet(0x4C4D));
     tap(*row(2).get("qd"));
@@ -104,6 +116,8 @@ TEST_F(Recruits, AClaimMarksItsOwnRowAndARefusalLeavesTheButton) {
 
 TEST_F(Recruits, AClaimMarksTheRewardItAskedForAfterAListMovedIt) {
     openWith(state({{1, 1}, {3, 1}, {5, 1}}));
+    // Each claim's answer is the one that the test sends, once the list has moved.
+    server.replyTo(0x4C4C, std::vector<Packet>{});
     tap(*row(2).get("qd"));
     EXPECT_EQ(server.next(0x4C4C).body, fromHex("05000000"));
     push(state({{5, 1}, {1, 1}, {3, 1}}));

@@ -9,6 +9,7 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/MenuPlacement.h"
@@ -112,6 +113,8 @@ TEST_F(TeamList, TheLeaderKicksAndHandsOverFromAMembersMenu) {
     ASSERT_EQ(rowButtons().size(), 3u);
     EXPECT_TRUE(isShown("button1"));
     EXPECT_TRUE(showsText("Brenna"));
+    // The name shows once, with its badge, not a second time under it.
+    EXPECT_EQ(describe(lookAt(*page)), "");
     saveScreenshot("team_list");
 
     // The player's own row offers nothing.
