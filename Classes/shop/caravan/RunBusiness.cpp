@@ -167,7 +167,10 @@ bool RunBusiness::buildLayout() {
     layout_.onTap(kStart, {this, &RunBusiness::openStart});
     layout_.onTap(kOwner, {this, &RunBusiness::lookAt});
     layout_.onTap(kCartPicture, {this, &RunBusiness::lookAt});
-    layout_.onToggle(kFilter, {this, &RunBusiness::showHight});
+    layout_.onToggle(kFilter, [this](bool on) {
+        if (!getClosed())
+            showHight(on);
+    });
     userData().addSaveIconConfig(kCaravanIcon, true);
     Layout::Component* start = layout_.get(kStart);
     if (BackLog* badge = start ? BackLog::create(kBackLogCaravan) : nullptr) {

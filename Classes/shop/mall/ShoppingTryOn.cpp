@@ -117,10 +117,12 @@ void Shopping::detailButtonClick(const std::string& name, int32_t kind) {
     }
     const Player* own = localPlayer();
     if (name == std::to_string(kPiece)) {
-        if (!isTryOnSlot(firstSlot))
-            return;
-        triedOn_[entryOf(firstSlot)] = 0;
-        preview_->changeEquip(int16_t(firstSlot), own ? own->getEquipArray()[size_t(firstSlot)] : 0, 0, 0);
+        if (isTryOnSlot(firstSlot))
+            triedOn_[entryOf(firstSlot)] = 0;
+        // Whatever the slot, it shows the player's own look again, or its default where there is none.
+        const bool ownSlot = own && size_t(firstSlot) < own->getEquipArray().size();
+        preview_->changeEquip(int16_t(firstSlot), ownSlot ? own->getEquipArray()[size_t(firstSlot)] : 0, 0,
+                              0);
     } else if (name == std::to_string(kMount)) {
         triedOn_[0] = 0;
         preview_->changeHorse(own ? own->getHorse() : 0, own ? own->getHorseOffset() : 0);

@@ -155,11 +155,11 @@ void MysteryShop::writeStatus(const std::string& status) {
     auto* label = layout_.get(kStatus);
     if (!label)
         return;
-    // One rich text, made once, in the middle of the label's height.
+    // One rich text of the label's size, made once.
     auto* view = dynamic_cast<TextShow*>(label->getChildByTag(kStatusTextTag));
     if (!view) {
         const engine::Size size = label->getContentSize();
-        view = TextShow::node(int(size.width));
+        view = TextShow::node(size);
         view->setAnchorPoint(align::kLeft);
         view->setPosition(0, size.height / 2);
         label->addChild(view, 0, kStatusTextTag);

@@ -144,14 +144,9 @@ Pack* NpcTradeUI::page(int index) const {
 }
 
 int NpcTradeUI::pagesShown() const {
+    // As many as the tab area has children.
     const auto* tabs = layout_.find(kTabArea);
-    const int tabCount = tabs ? static_cast<int>(std::ranges::count_if(
-                                    tabs->getChildren(),
-                                    [](engine::Node* child) {
-                                        return dynamic_cast<qv_uiedit::UEToggleButton*>(child) != nullptr;
-                                    }))
-                              : 0;
-    return std::min(pageCount(), tabCount);
+    return std::min(pageCount(), tabs ? static_cast<int>(tabs->getChildrenCount()) : 0);
 }
 
 engine::Node* NpcTradeUI::pageBody(int index) const {
@@ -169,7 +164,8 @@ void NpcTradeUI::fillNpcPack() {
             break;
         tab->setVisible(true);
         tab->setSelectedTouchInvalid(true);
-        tab->setChecked(index == 0);
+        if (index == 0)
+            tab->setChecked(true);
         if (auto up = tabPicture(kTabPictureUp, page(index)->getPackId()))
             tab->setImgTextUp(std::move(up));
         if (auto down = tabPicture(kTabPictureDown, page(index)->getPackId()))
@@ -177,10 +173,8 @@ void NpcTradeUI::fillNpcPack() {
 
         engine::Node* body = index == 0 ? layout_.find(kFirstPageBody) : nullptr;
         if (index == 0) {
-            LayoutView cells = LayoutView(body).inside(kCellArea);
-            cellsPerPage_ = 0;
-            while (cells.find(std::to_string(cellsPerPage_ + 1)))
-                ++cellsPerPage_;
+            const auto* cells = body ? LayoutView(body).get(kCellArea) : nullptr;
+            cellsPerPage_ = cells ? static_cast<int>(cells->getChildrenCount()) : 0;
         } else if (body = layout_.copy(kFirstPageBody, index); body) {
             body->setVisible(false);
             if (auto* area = layout_.get(kPageArea))
@@ -250,17 +244,13 @@ void NpcTradeUI::changePage(int index, ui::UEPToggleButton* tab) {
 }
 
 qv::UICompoment* NpcTradeUI::getItemNode(const std::string& name, PropItemDisplay*& item) {
-    item = nullptr;
     Pack* goods = page(currentPage_);
-    PropItemDisplay* found = goods ? goods->getItemByItemName(name) : nullptr;
-    engine::Node* body = found ? pageBody(currentPage_) : nullptr;
+    item = goods ? goods->getItemByItemName(name) : nullptr;
+    engine::Node* body = item ? pageBody(currentPage_) : nullptr;
     if (!body)
         return nullptr;
-    engine::Node* canvas = LayoutView(body).inside(kCellArea).find(std::to_string(found->slot + 1));
-    auto* cell = canvas ? canvas->getChildByTag<ItemShow>(kCellTag) : nullptr;
-    if (cell)
-        item = found;
-    return cell;
+    engine::Node* canvas = LayoutView(body).inside(kCellArea).find(std::to_string(item->slot + 1));
+    return canvas ? canvas->getChildByTag<ItemShow>(kCellTag) : nullptr;
 }
 
 PropItemDisplay* NpcTradeUI::itemOfCell(const qv::UICompoment& cell) const {
@@ -381,8 +371,7 @@ void NpcTradeUI::onGoods(NetPackage& package) {
 }
 
 void NpcTradeUI::onBuyBackPage(NetPackage& package) {
-    if (!package.succeeded())
-        return showRefusal(package);
+    // The page is read whatever the result byte says.
     const uint8_t size = package.popU8();
     auto items = readElements(package, size, [](NetPackage& reader) {
         const uint8_t slot = reader.popU8();

@@ -52,6 +52,7 @@ TEST_F(MysteryShopTest, EachGoodsIsBoughtOnceForItsCurrency) {
     EXPECT_TRUE(goods(2).isVisible("4"));
     EXPECT_FALSE(goods(2).isVisible("7")) << "sold already";
     EXPECT_TRUE(goods(2).isVisible("8"));
+    EXPECT_FALSE(view().isVisible("3")) << "a place without goods offers nothing";
     saveScreenshot("mystery_shop");
 
     server.restore(0x7B00);
@@ -139,7 +140,7 @@ TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     EXPECT_FALSE(view().isVisible("b1"));
 }
 
-TEST_F(MysteryShopTest, TheStatusAndTheGoodsPicturesStandInTheMiddleOfTheirBoxes) {
+TEST_F(MysteryShopTest, TheStatusFillsItsLabelAndTheGoodsPicturesStandInTheMiddleOfTheirBoxes) {
     openShop(content(2, 10));
     runFor(1.5);
     const engine::Node* status = view().get("l1");
@@ -151,6 +152,7 @@ TEST_F(MysteryShopTest, TheStatusAndTheGoodsPicturesStandInTheMiddleOfTheirBoxes
     const engine::Node* text = status->getChildByTag(1103);
     ASSERT_TRUE(dynamic_cast<const TextShow*>(text));
     EXPECT_EQ(text->getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_EQ(text->getContentSize(), status->getContentSize());
     EXPECT_FLOAT_EQ(text->getPositionY(), status->getContentSize().height / 2);
 
     const engine::Node* picture = goods(1).get("2");

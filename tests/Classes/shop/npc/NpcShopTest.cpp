@@ -23,6 +23,7 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -96,6 +97,13 @@ TEST_F(NpcShop, ShowsTheGoodsAsPagesAndTurnsThem) {
     EXPECT_EQ(found->templateId, 407u);
     EXPECT_FALSE(shop()->getItemNode("Healing Draught", found)) << "it lies on another page";
 
+    // A guide's page past the goods changes nothing, and the tabs still turn the pages.
+    shop()->changePage(7, nullptr);
+    EXPECT_EQ(shop()->getCurrentPage(), 1);
+    tap("page1");
+    EXPECT_EQ(shop()->getCurrentPage(), 0);
+    EXPECT_TRUE(view().find("sd1")->isVisible());
+
     tap("close");
     runFrames(2);
     EXPECT_FALSE(NpcTradeUI::getInstance());
@@ -115,6 +123,11 @@ TEST_F(NpcShop, GoodsDraggedOntoTheBagAreBoughtByTemplateInTheCountTyped) {
     waitForReplies();
     EXPECT_EQ(userData().getMoney(), money - 12 * 20);
     EXPECT_TRUE(warningLine().empty());
+
+    // The count goes out in 16 bits, so the keypad stops where they end.
+    drag(centreOfCell(0, 0), centreOf("packsack"));
+    typeOnKeypad("70000");
+    EXPECT_EQ(server.next(0x2602).body, Packet(0).id(kGrocer).u32(201).u32(0).u16(65535).body);
 }
 
 TEST_F(NpcShop, WhatIsSoldComesOnTheBuyBackPageAndIsBoughtBackByItsOwnId) {
@@ -139,14 +152,19 @@ TEST_F(NpcShop, WhatIsSoldComesOnTheBuyBackPageAndIsBoughtBackByItsOwnId) {
     EXPECT_FALSE(cell(2, 0)->getData());
 }
 
-TEST_F(NpcShop, ARefusedBuyBackPageShowsItsTextAndLeavesThePage) {
+TEST_F(NpcShop, ABuyBackPageIsTakenWhateverItsResultAndAShortOneChangesNothing) {
     openShop(kGrocer);
-    push(Packet::refusal(0x2606, "The ledger is closed."));
-    EXPECT_EQ(warningLine(), "The ledger is closed.");
+    const sample::Item lamp{.templateId = 201, .count = 3, .name = "Lamp Oil", .quality = 1, .icon = 20};
+    Packet page(0x2606, 1);
+    sample::writeItem(page.u8(1).u8(2), lamp);
+    push(page);
     EXPECT_EQ(shop()->getGoods()->packs.size(), 3u);
-    // A short page changes nothing either.
+    ASSERT_TRUE(cell(2, 2)->getData());
+    EXPECT_EQ(cell(2, 2)->getData()->count, 3);
+    EXPECT_TRUE(warningLine().empty());
+
     push(Packet(0x2606).u8(3));
-    EXPECT_FALSE(cell(2, 0)->getData());
+    EXPECT_TRUE(cell(2, 2)->getData());
 }
 
 TEST_F(NpcShop, EachKindOfShopShowsItsCurrencyAndAsksForItsBalance) {
