@@ -20,6 +20,10 @@ std::string reply(bool ok, const std::string& message, const std::string& filena
 
 PhotoServer::PhotoServer() : listener_([this](httplib::Server& server) { addRoutes(server); }) {}
 
+PhotoServer::~PhotoServer() {
+    releaseDownloads();
+}
+
 std::string PhotoServer::url() const {
     return "http://127.0.0.1:" + std::to_string(port()) + kUpload;
 }
@@ -60,6 +64,19 @@ void PhotoServer::answerNext(std::string body) {
     nextAnswer_ = std::move(body);
 }
 
+void PhotoServer::holdDownloads() {
+    const std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void PhotoServer::releaseDownloads() {
+    {
+        const std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    released_.notify_all();
+}
+
 void PhotoServer::addRoutes(httplib::Server& server) {
     server.Post(kUpload, [this](const httplib::Request& request, httplib::Response& response) {
         std::map<std::string, std::string> form;
@@ -77,7 +94,8 @@ void PhotoServer::addRoutes(httplib::Server& server) {
     server.Get(std::string(kUpload) + "(/.+)",
                [this](const httplib::Request& request, httplib::Response& response) {
                    const std::string path = request.matches[1];
-                   const std::lock_guard lock(mutex_);
+                   std::unique_lock lock(mutex_);
+                   released_.wait(lock, [this] { return !held_; });
                    for (const auto& [uid, photos] : photos_) {
                        for (const Photo& photo : photos) {
                            if (photo.path == path) {

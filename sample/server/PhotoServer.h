@@ -6,6 +6,7 @@
 
 #include "sample/server/HttpListener.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,8 @@ public:
     };
 
     PhotoServer();
+    /// Lets a held download go before the listener stops.
+    ~PhotoServer();
 
     uint16_t port() const { return listener_.port(); }
     /// Where the client posts, ending in "/image/upload".
@@ -42,6 +45,10 @@ public:
     std::map<std::string, std::string> lastForm() const;
     /// Answers the next POST with this body instead.
     void answerNext(std::string body);
+    /// Keeps every picture's download waiting until `releaseDownloads`, so that what a client does while
+    /// one is on its way can be seen whatever the machine's speed.
+    void holdDownloads();
+    void releaseDownloads();
 
 private:
     void addRoutes(httplib::Server& server);
@@ -52,6 +59,8 @@ private:
     std::map<uint32_t, uint32_t> uploads_;
     std::map<std::string, std::string> lastForm_;
     std::optional<std::string> nextAnswer_;
+    std::condition_variable released_;
+    bool held_ = false;
     HttpListener listener_;
 };
 

@@ -78,9 +78,11 @@ TEST_F(PhotoRequests, AnUploadSendsTheFormAndTheStoredPhotoComesBackIntoTheCache
     EXPECT_EQ(photos.photosOf(7)[0].bytes, jpeg);
 
     // Two screens asking in one frame start one download, which the path without its slash reaches too.
+    photos.holdDownloads();
     EXPECT_EQ(SquareResManager::getPhotoImageWithPath(path), nullptr);
     EXPECT_EQ(SquareResManager::getPhotoImageWithPath("photos/7/7-0.jpg"), nullptr);
     EXPECT_FALSE(client().checkDownloadList("7-0.jpg"));
+    photos.releaseDownloads();
     receive(2);
     runFor(0.5);
     client().processResponseData(0);
