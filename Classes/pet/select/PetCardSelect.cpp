@@ -457,7 +457,7 @@ void PetCardSelect::fillRow(size_t index, PetCardInfoBase& card) {
     rowCards_[index] = &card;
     row.setText("tx1", qv::stringFormat("{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
     row.setText("tx2", card.name, qualityColor(card.getQualityColor()));
-    row.setText("hsxl", card.tagText, qualityColor(card.tagColour));
+    row.setText("hsxl", card.seriesText, qualityColor(card.seriesColour));
     row.setText("tx4", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
     row.setText("tx5", card.infoText);
     if (card.called) {

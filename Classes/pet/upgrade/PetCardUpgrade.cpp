@@ -136,7 +136,7 @@ void PetCardUpgrade::showCard() {
     layout_.hide("cwno");
     layout_.show("cw", "ms", "ms1");
     layout_.setText("tx1", card.name, qualityColor(card.getQualityColor()));
-    layout_.setText("xl1", card.tagText, qualityColor(card.tagColour));
+    layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
     for (const char* line : {"tx2", "m"}) {
         if (Layout::Component* holder = layout_.get(line))
             holder->removeChildByTag(kMadeTag);
