@@ -156,7 +156,7 @@ bool PetCardSelect::attachSurface() {
 void PetCardSelect::sendListRequest() {
     const auto reply = listReplyOf(mode_);
     if (!reply)
-        return;
+        return showNetWait();
     switch (mode_) {
     case kUpgradeMain:
         SendHandler::sendMessage(PetCardUpMListRequest());
@@ -555,13 +555,14 @@ void PetCardSelect::showUpgradeTotals() {
             experience->removeChildByTag(kMadeTag);
         if (totals.bonus > 0) {
             layout_.setText("tx4", "");
-            engine::LabelTTF* base = outlinedLabel(std::to_string(totals.exp), kTotalsFontSize, rgb::kWhite);
+            engine::LabelTTF* base =
+                outlinedLabel(std::to_string(totals.exp), kTotalsFontSize, rgb::kWhite, kPetCardLabelFont);
             base->setAnchorPoint({0, 1});
             base->setPosition({0, 0});
             base->setTag(kMadeTag);
             // Inside the flipped label it stands the right way up already.
             engine::LabelTTF* bonus = engine::LabelTTF::labelWithStringCBG(
-                qv::stringFormat("+{0%d}", int64_t(totals.bonus)), kGameFont, kTotalsFontSize, kOutline,
+                qv::stringFormat("+{0%d}", int64_t(totals.bonus)), kPetCardLabelFont, kTotalsFontSize, kOutline,
                 rgb::kGreen, rgb::kBlack);
             bonus->setAnchorPoint({0, 0});
             bonus->setPosition({base->getContentSize().width, 0});

@@ -48,6 +48,21 @@ protected:
         }
         return text;
     }
+    /// Whether the labels made in code under `node` (tag 200) are all in the pet card pages' face.
+    static bool madeInTheirFace(engine::Node* node) {
+        auto* first = node ? dynamic_cast<engine::LabelTTF*>(node->getChildByTag(200)) : nullptr;
+        if (!first)
+            return false;
+        for (engine::LabelTTF* label = first; label;) {
+            if (label->getFontName() != "Default")
+                return false;
+            engine::LabelTTF* next = nullptr;
+            for (engine::Node* child : label->getChildren())
+                next = next ? next : dynamic_cast<engine::LabelTTF*>(child);
+            label = next;
+        }
+        return true;
+    }
 
     PetCardInfoBase main_;
     PetCardUpgrade* page_ = nullptr;
@@ -171,6 +186,7 @@ TEST_F(Upgrading, TheBonusIsRoundedDownCardByCardAndPickingStopsOnlyPastTheCap) 
 
     pick("E");
     EXPECT_EQ(experienceShown(), "30+1");
+    EXPECT_TRUE(madeInTheirFace(surface().get("tx4")));
     EXPECT_FALSE(rowOf("F").isVisible("an"));
     tap(*rowOf("F").get("nk"));
     EXPECT_EQ(warningLine(), "These cards already give all the experience this card can take.");
