@@ -562,8 +562,8 @@ void PetCardSelect::showUpgradeTotals() {
             base->setTag(kMadeTag);
             // Inside the flipped label it stands the right way up already.
             engine::LabelTTF* bonus = engine::LabelTTF::labelWithStringCBG(
-                qv::stringFormat("+{0%d}", int64_t(totals.bonus)), kPetCardLabelFont, kTotalsFontSize, kOutline,
-                rgb::kGreen, rgb::kBlack);
+                qv::stringFormat("+{0%d}", int64_t(totals.bonus)), kPetCardLabelFont, kTotalsFontSize,
+                kOutline, rgb::kGreen, rgb::kBlack);
             bonus->setAnchorPoint({0, 0});
             bonus->setPosition({base->getContentSize().width, 0});
             bonus->setTag(kMadeTag);

@@ -40,7 +40,8 @@ std::string slotName(size_t index) {
 }
 
 engine::LabelTTF* makeLabel(const std::string& text, Rgb color) {
-    return engine::LabelTTF::labelWithStringCBG(text, kGameFont, kFontSize, kOutline, color, rgb::kBlack);
+    return engine::LabelTTF::labelWithStringCBG(text, kPetCardLabelFont, kFontSize, kOutline, color,
+                                                rgb::kBlack);
 }
 
 /// The first of a run of labels, flipped into the layout component `holder` in place of the last run.

@@ -108,6 +108,8 @@ TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
     EXPECT_EQ(page.feedCards().size(), 5u);
     EXPECT_EQ(labelsOf(page.layout().get("tx2")), "Lv.31+9/40");
     EXPECT_EQ(labelsOf(page.layout().get("m")), "210(+36)-260(+45)");
+    EXPECT_TRUE(madeInTheirFace(page.layout().get("tx2")));
+    EXPECT_TRUE(madeInTheirFace(page.layout().get("m")));
     EXPECT_EQ(page.layout().textOf("xhjb1"), "4370");
     EXPECT_EQ(page.layout().textOf("hdjy1"), "702");
     EXPECT_EQ(page.layout().textOf("mjjy1"), "540");
