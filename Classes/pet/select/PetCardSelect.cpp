@@ -605,6 +605,10 @@ PetCardInfoBase* PetCardSelect::cardOfRow(const Layout::Component& component) co
 }
 
 void PetCardSelect::touchIcon(Layout::Component& component) {
+    // A row is a copy of the template, whose name it keeps; only the row's icon holds the card.
+    const int index = component.getTag() - kRowTag;
+    if (index >= 0 && size_t(index) < storeListUI.size() && storeListUI[size_t(index)].get() == &component)
+        return;
     const PetCardInfoBase* card = cardOfRow(component);
     if (!card)
         return;
