@@ -228,6 +228,20 @@ TEST_F(Upgrading, TheClientRefusesFeedingWithoutACardOrAtTheTopLevel) {
     EXPECT_FALSE(server.received(0x6612));
 }
 
+TEST_F(Upgrading, OverALayoutThatShowsAllThePageHidesItsCardAndButtonUntilItHasACard) {
+    useContraryLayouts(Contrary::On);
+    PetCardUpgrade* page = open(PetCardUpgrade::create(nullptr));
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"b3", "cw", "ms", "ms1"})
+        EXPECT_FALSE(page->layout().isVisible(name)) << name;
+    main_ = mainCardOf(storeCard(kStormHawk));
+    page->setMasterPetCard(&main_);
+    for (const char* name : {"cw", "ms", "ms1"})
+        EXPECT_TRUE(page->layout().isVisible(name)) << name;
+    EXPECT_FALSE(page->layout().isVisible("cwno"));
+    EXPECT_FALSE(page->layout().isVisible("b3")) << "no feed cards yet";
+}
+
 TEST_F(Upgrading, OnlyFeedCardsOfTheRareQualitiesAskFirst) {
     PetCardUpgrade& page = openWith(mainCardOf(storeCard(kStormHawk)));
     server.replyTo(0x6616, Packet::refusal(0x6617, "Not now."));
