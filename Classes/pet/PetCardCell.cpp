@@ -71,7 +71,7 @@ Rgb petCardNameColor(const PetCardBlock& card) {
 }
 
 Rgb petCardSeriesColor(const PetCardBlock& card) {
-    return qualityColor(card.tagColour);
+    return qualityColor(card.seriesColour);
 }
 
 std::string petCardRange(const PetCardBlock& card) {

@@ -17,6 +17,8 @@ struct PetCardBlock;
 
 /// The tag of the lock mark in a card's cell.
 inline constexpr int kPetCardLockTag = 100;
+/// The face of the labels that the pet card pages make in code.
+inline constexpr char kPetCardLabelFont[] = "Default";
 
 /// Autoreleased; the new mark only when it is asked for and the card is new.
 ItemShow* petCardCell(const PetCardBlock& card, engine::Size size, bool withNewMark);

@@ -15,16 +15,16 @@ void PetCardBlock::readBlock(NetPackage& package) {
     rangeLow = package.popU32();
     rangeHigh = package.popU32();
     infoText = package.popString();
-    score = package.popU32();
-    uncallable = package.popU8();
+    rating = package.popU32();
+    callBlocked = package.popU8();
     called = package.popU8();
     locked = package.popU8();
     expToCap = package.popU32();
     isNew = package.popU8();
     salePrice = package.popU32();
-    tagText = package.popString();
-    tagColour = package.popU8();
-    assistSlot = package.popU32();
+    seriesText = package.popString();
+    seriesColour = package.popU8();
+    arraySlot = package.popU32();
     figureId = package.popU32();
     tailValue = package.popU32();
 }
@@ -35,8 +35,8 @@ void PetCardInfo::copy(const PetCardInfo* other) {
 }
 
 void PetCardInfo::readListMarks(NetPackage& package) {
-    noteFlag1 = package.popU8();
-    noteFlag2 = package.popU8();
+    listMark1 = package.popU8();
+    listMark2 = package.popU8();
 }
 
 void PetCardInfoBase::read(NetPackage& package, bool keepState) {
@@ -70,8 +70,8 @@ void PetCardSimpleInfo::read(NetPackage& package) {
     quality = package.popU8();
     iconId = package.popU16();
     name = package.popString();
-    tagText = package.popString();
-    tagColour = package.popU8();
+    seriesText = package.popString();
+    seriesColour = package.popU8();
     tailValue = package.popU32();
 }
 
@@ -81,8 +81,8 @@ void PetEvolveInfo::read(NetPackage& package) {
     level = package.popU16();
     maxLevel = package.popU16();
     name = package.popString();
-    tagText = package.popString();
-    tagColour = package.popU8();
+    seriesText = package.popString();
+    seriesColour = package.popU8();
 }
 
 void PetCardSkillDesc::read(NetPackage& package) {

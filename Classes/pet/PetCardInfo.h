@@ -29,17 +29,17 @@ struct PetCardBlock {
     uint32_t rangeLow = 0;
     uint32_t rangeHigh = 0;
     std::string infoText;
-    uint32_t score = 0;     ///< The card's score, as the collection shows it.
-    uint8_t uncallable = 0; ///< 1: it cannot be called out.
+    uint32_t rating = 0;     ///< The card's score, as the collection shows it.
+    uint8_t callBlocked = 0; ///< 1: it cannot be called out.
     uint8_t called = 0;
     uint8_t locked = 0;
     uint32_t expToCap = 0; ///< Experience it can still take.
     uint8_t isNew = 0;
     uint32_t salePrice = 0;
-    std::string tagText;     ///< The tag text, the card's second title line.
-    uint8_t tagColour = 0;   ///< The tag colour: an index of the quality colour table itself, 0 to 5.
-    uint32_t assistSlot = 0; ///< The assist slot: 1 to 4 in the magic array; 0 when not placed there.
-    uint32_t figureId = 0;   ///< The figure's name is this number as six digits.
+    std::string seriesText;   ///< The card's second title line.
+    uint8_t seriesColour = 0; ///< Its colour: an index of the quality colour table itself, 0 to 5.
+    uint32_t arraySlot = 0;   ///< The assist slot: 1 to 4 in the magic array; 0 when not placed there.
+    uint32_t figureId = 0;    ///< The figure's name is this number as six digits.
     uint32_t tailValue = 0;
 };
 
@@ -54,8 +54,8 @@ public:
     void readListMarks(NetPackage& package);
 
     // The note flags of the called card's panel.
-    uint8_t noteFlag1 = 0; ///< The collection shows its first status text.
-    uint8_t noteFlag2 = 0; ///< The collection shows its second status text.
+    uint8_t listMark1 = 0; ///< The collection shows its first status text.
+    uint8_t listMark2 = 0; ///< The collection shows its second status text.
 };
 
 /// A card as the pickers list it, and as the upgrade, skill and evolution screens hold their main card.
@@ -90,8 +90,8 @@ public:
     uint8_t quality = 0;
     uint16_t iconId = 0;
     std::string name;
-    std::string tagText;
-    uint8_t tagColour = 0;
+    std::string seriesText;
+    uint8_t seriesColour = 0;
     uint32_t tailValue = 0;
 };
 
@@ -106,8 +106,8 @@ public:
     uint16_t level = 0;
     uint16_t maxLevel = 0;
     std::string name;
-    std::string tagText;
-    uint8_t tagColour = 0;
+    std::string seriesText;
+    uint8_t seriesColour = 0;
 };
 
 /// One skill as the card's detail describes it.

@@ -21,7 +21,7 @@ public:
 
     uint8_t hasMain = 0; ///< 1: `mainCard` stands at the centre.
     PetCardInfo mainCard;
-    std::vector<PetCardInfo> assistCards; ///< Each with its `assistSlot`.
+    std::vector<PetCardInfo> assistCards; ///< Each with its `arraySlot`.
     std::vector<PetMagicSkillInfo> skills;
     std::vector<std::string> lines;
 };

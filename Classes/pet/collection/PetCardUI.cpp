@@ -187,9 +187,9 @@ bool PetCardUI::fillAPetCard(PetCardInfo* card, LayoutView entry) {
         return false;
     entry.setNumber("tx0", card->level);
     entry.setText("tx1", card->name, petCardNameColor(*card));
-    entry.setText("hsxl", card->tagText, petCardSeriesColor(*card));
-    entry.setVisible("dqzz", card->assistSlot != 0);
-    entry.setNumber("tx2", card->score);
+    entry.setText("hsxl", card->seriesText, petCardSeriesColor(*card));
+    entry.setVisible("dqzz", card->arraySlot != 0);
+    entry.setNumber("tx2", card->rating);
     entry.setText("tx3", petCardRange(*card));
     entry.setText("tx4", card->infoText);
     if (auto* slot = entry.get("1")) {
@@ -204,7 +204,7 @@ bool PetCardUI::fillAPetCard(PetCardInfo* card, LayoutView entry) {
         entry.show("dqzh");
         return true;
     }
-    entry.setVisible("bkzh", card->uncallable == 1);
+    entry.setVisible("bkzh", card->callBlocked == 1);
     return false;
 }
 
@@ -223,14 +223,14 @@ void PetCardUI::fillCurPetCardInfo(PetCardInfo* card) {
     LayoutView panel = layout_.inside("nk1");
     panel.setNumber("ms2", card->level);
     panel.setText("ms0", card->name, petCardNameColor(*card));
-    panel.setText("hsxl", card->tagText, petCardSeriesColor(*card));
-    panel.setNumber("ms3", card->score);
+    panel.setText("hsxl", card->seriesText, petCardSeriesColor(*card));
+    panel.setNumber("ms3", card->rating);
     panel.setText("ms", petCardRange(*card));
     panel.setText("ms1", card->infoText);
     std::string notes;
-    if (card->noteFlag1 != 0)
+    if (card->listMark1 != 0)
         notes += text(kFirstNote) + kNoteGap;
-    if (card->noteFlag2 != 0)
+    if (card->listMark2 != 0)
         notes += text(kSecondNote);
     panel.setText("txwz1", notes);
 }

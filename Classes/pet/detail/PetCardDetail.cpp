@@ -106,7 +106,7 @@ bool PetCardDetail::CreateUI() {
     cell_->setTag(kCellTag);
     layout_.fill("jineng", cell_);
     layout_.setText("tx1", card.name, petCardNameColor(card));
-    layout_.setText("hsxl", card.tagText, petCardSeriesColor(card));
+    layout_.setText("hsxl", card.seriesText, petCardSeriesColor(card));
     layout_.setNumber("tx2", card.level);
     layout_.setText("tx3", petCardRange(card));
     layout_.setText("tx4", card.infoText);
@@ -160,10 +160,10 @@ void PetCardDetail::showButtons() {
     layout_.hide("but5", "but4");
     if (ownCardView_) {
         layout_.show("but1");
-        if (card.uncallable == 1)
+        if (card.callBlocked == 1)
             layout_.hide("but1");
         else
-            layout_.setChecked("but1", card.called != 0 || card.assistSlot != 0);
+            layout_.setChecked("but1", card.called != 0 || card.arraySlot != 0);
         layout_.setChecked("but3", card.locked != 0);
         if (detailReply_->extraAction1 == 1)
             layout_.show("but5");
@@ -245,12 +245,12 @@ void PetCardDetail::toggleLock() {
 
 void PetCardDetail::toggleCalling() {
     const PetCardInfo& card = *detailReply_->card;
-    if (card.called == 0 && card.assistSlot == 0) {
+    if (card.called == 0 && card.arraySlot == 0) {
         layout_.setChecked("but1", false);
         SendHandler::sendMessage(PetCardCallRequest(card.id));
-    } else if (card.assistSlot != 0) {
+    } else if (card.arraySlot != 0) {
         layout_.setChecked("but1", true);
-        SendHandler::sendMessage(PetMagicRemoveAssitRequest(int32_t(card.assistSlot)));
+        SendHandler::sendMessage(PetMagicRemoveAssitRequest(int32_t(card.arraySlot)));
     } else {
         layout_.setChecked("but1", true);
         SendHandler::sendMessage(PetCardDismissRequest(card.id));
@@ -321,7 +321,7 @@ void PetCardDetail::onTakenOut(NetPackage& package) {
         return showRefusal(package);
     }
     PetCardInfo& card = *detailReply_->card;
-    card.assistSlot = 0;
+    card.arraySlot = 0;
     // The switch shows the card's state again: left as the touch set it, it would show a card that no longer
     // assists as called, and its next touch would call it out under a switch that said otherwise.
     layout_.setChecked("but1", card.called != 0);

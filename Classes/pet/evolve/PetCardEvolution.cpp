@@ -102,8 +102,8 @@ void PetCardEvolution::setMasterPetCard(PetCardInfoBase* card) {
     now.level = card_->level;
     now.maxLevel = card_->maxLevel;
     now.name = card_->name;
-    now.tagText = card_->tagText;
-    now.tagColour = card_->tagColour;
+    now.seriesText = card_->seriesText;
+    now.seriesColour = card_->seriesColour;
     updateCardUI(now, 0);
     SendHandler::sendMessage(PetCardEvoPreviewRequest(card_->id));
     showNetWait();
@@ -112,7 +112,7 @@ void PetCardEvolution::setMasterPetCard(PetCardInfoBase* card) {
 void PetCardEvolution::updateCardUI(const PetEvolveInfo& info, unsigned char side) {
     const bool now = side == 0;
     layout_.setText(now ? "tx1" : "tx3", info.name, qualityColor(info.getQualityColor()));
-    layout_.setText(now ? "xl1" : "xl2", info.tagText, qualityColor(info.tagColour));
+    layout_.setText(now ? "xl1" : "xl2", info.seriesText, qualityColor(info.seriesColour));
     layout_.setText(now ? "tx2" : "tx4",
                     qv::stringFormat("Lv.{0%d}/{1%d}", int(info.level), int(info.maxLevel)));
     const char* slot = now ? "11" : "22";

@@ -119,8 +119,8 @@ bool PetAssistSelect::fillAPetCard(PetCardInfo* card, LayoutView entry) {
         return false;
     entry.setNumber("tx0", card->level);
     entry.setText("tx1", card->name, petCardNameColor(*card));
-    entry.setText("hsxl", card->tagText, petCardSeriesColor(*card));
-    entry.setNumber("tx2", card->score);
+    entry.setText("hsxl", card->seriesText, petCardSeriesColor(*card));
+    entry.setNumber("tx2", card->rating);
     entry.setText("tx3", petCardRange(*card));
     entry.setText("tx4", card->infoText);
     // The collection's marks of the called, the uncallable and the placed cards mean nothing here.

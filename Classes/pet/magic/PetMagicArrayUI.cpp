@@ -200,14 +200,14 @@ void PetMagicArrayUI::showMain() {
         model->addChild(first, kTitleZ);
         auto* second = TextShow::node(kTitleWidth, 0, qv::COLOR_BLACK);
         second->setAnchorPoint({0.5f, 0.5f});
-        second->setText(card.tagText, petCardSeriesColor(card), qv::TextAnchor::Center);
+        second->setText(card.seriesText, petCardSeriesColor(card), qv::TextAnchor::Center);
         const float gap = float(int(first->getContentSize().height + kLineGap));
         // Layouts count y downward: the series line stands over the name, clear of the figure.
         second->setPosition(0, top - kTitleGap - gap);
         model->addChild(second, kTitleZ);
     }
     layout_.show("g5", "h5");
-    layout_.setNumber("I5", card.score);
+    layout_.setNumber("I5", card.rating);
     layout_.setText("j5", qv::stringFormat("{0%d}-{1%d}", int(card.rangeLow), int(card.rangeHigh)));
     layout_.setText("e5", "");
 }
@@ -237,12 +237,12 @@ void PetMagicArrayUI::showAssists() {
         if (collection)
             collection->refreshPetCard(&card);
         // A place the array lacks shows the card nowhere.
-        if (card.assistSlot < 1 || card.assistSlot > uint32_t(kPlaces))
+        if (card.arraySlot < 1 || card.arraySlot > uint32_t(kPlaces))
             continue;
-        const int number = int(card.assistSlot);
+        const int number = int(card.arraySlot);
         layout_.setText(numbered("c", number), "Lv." + std::to_string(card.level));
         layout_.setText(numbered("f", number), card.name, petCardNameColor(card));
-        layout_.setText(numbered("e", number), card.tagText, petCardSeriesColor(card));
+        layout_.setText(numbered("e", number), card.seriesText, petCardSeriesColor(card));
         Layout::Component* place = layout_.find(numbered("d", number));
         if (!place)
             continue;

@@ -156,7 +156,7 @@ bool PetCardSelect::attachSurface() {
 void PetCardSelect::sendListRequest() {
     const auto reply = listReplyOf(mode_);
     if (!reply)
-        return;
+        return showNetWait();
     switch (mode_) {
     case kUpgradeMain:
         SendHandler::sendMessage(PetCardUpMListRequest());
@@ -457,7 +457,7 @@ void PetCardSelect::fillRow(size_t index, PetCardInfoBase& card) {
     rowCards_[index] = &card;
     row.setText("tx1", qv::stringFormat("{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
     row.setText("tx2", card.name, qualityColor(card.getQualityColor()));
-    row.setText("hsxl", card.tagText, qualityColor(card.tagColour));
+    row.setText("hsxl", card.seriesText, qualityColor(card.seriesColour));
     row.setText("tx4", qv::stringFormat("{0%d}-{1%d}", int64_t(card.rangeLow), int64_t(card.rangeHigh)));
     row.setText("tx5", card.infoText);
     if (card.called) {
@@ -555,14 +555,15 @@ void PetCardSelect::showUpgradeTotals() {
             experience->removeChildByTag(kMadeTag);
         if (totals.bonus > 0) {
             layout_.setText("tx4", "");
-            engine::LabelTTF* base = outlinedLabel(std::to_string(totals.exp), kTotalsFontSize, rgb::kWhite);
+            engine::LabelTTF* base =
+                outlinedLabel(std::to_string(totals.exp), kTotalsFontSize, rgb::kWhite, kPetCardLabelFont);
             base->setAnchorPoint({0, 1});
             base->setPosition({0, 0});
             base->setTag(kMadeTag);
             // Inside the flipped label it stands the right way up already.
             engine::LabelTTF* bonus = engine::LabelTTF::labelWithStringCBG(
-                qv::stringFormat("+{0%d}", int64_t(totals.bonus)), kGameFont, kTotalsFontSize, kOutline,
-                rgb::kGreen, rgb::kBlack);
+                qv::stringFormat("+{0%d}", int64_t(totals.bonus)), kPetCardLabelFont, kTotalsFontSize,
+                kOutline, rgb::kGreen, rgb::kBlack);
             bonus->setAnchorPoint({0, 0});
             bonus->setPosition({base->getContentSize().width, 0});
             bonus->setTag(kMadeTag);
@@ -604,6 +605,10 @@ PetCardInfoBase* PetCardSelect::cardOfRow(const Layout::Component& component) co
 }
 
 void PetCardSelect::touchIcon(Layout::Component& component) {
+    // A row is a copy of the template, whose name it keeps; only the row's icon holds the card.
+    const int index = component.getTag() - kRowTag;
+    if (index >= 0 && size_t(index) < storeListUI.size() && storeListUI[size_t(index)].get() == &component)
+        return;
     const PetCardInfoBase* card = cardOfRow(component);
     if (!card)
         return;

@@ -113,7 +113,7 @@ void PetCardSkill::updateUI() {
     if (mainCard_) {
         const PetCardInfoBase& card = *mainCard_;
         layout_.setText("tx11", card.name, qualityColor(card.getQualityColor()));
-        layout_.setText("xl1", card.tagText, qualityColor(card.tagColour));
+        layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
         layout_.setText("tx12", qv::stringFormat("Lv.{0%d}/{1%d}", int(card.level), int(card.maxLevel)));
         if (Layout::Component* icon = layout_.get("11"))
             layout_.fill("11", petCardCell(card, icon->getContentSize(), false));

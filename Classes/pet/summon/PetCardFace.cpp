@@ -45,7 +45,7 @@ void drawPetCardFace(engine::Node& front, const PetCardFace& card) {
     faceLine(front, card.name, qualityColor(card.colourClass), height * kNameAt);
     const TextShow* level =
         faceLine(front, "LV." + std::to_string(card.level), rgb::kWhite, height * kLevelAt);
-    faceLine(front, card.tagText, qualityColor(card.tagColour),
+    faceLine(front, card.seriesText, qualityColor(card.seriesColour),
              height * kLevelAt + level->getContentSize().height);
 }
 

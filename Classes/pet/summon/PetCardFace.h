@@ -19,11 +19,12 @@ struct PetCardFace {
     uint8_t colourClass = 0;
     std::string_view name;
     unsigned level = 0;
-    std::string_view tagText;
-    uint8_t tagColour = 0;
+    std::string_view seriesText;
+    uint8_t seriesColour = 0;
 
     template <class Card> static PetCardFace of(const Card& card) {
-        return {card.iconId, card.getQualityColor(), card.name, card.level, card.tagText, card.tagColour};
+        return {card.iconId, card.getQualityColor(), card.name,
+                card.level,  card.seriesText,        card.seriesColour};
     }
 };
 

@@ -40,7 +40,8 @@ std::string slotName(size_t index) {
 }
 
 engine::LabelTTF* makeLabel(const std::string& text, Rgb color) {
-    return engine::LabelTTF::labelWithStringCBG(text, kGameFont, kFontSize, kOutline, color, rgb::kBlack);
+    return engine::LabelTTF::labelWithStringCBG(text, kPetCardLabelFont, kFontSize, kOutline, color,
+                                                rgb::kBlack);
 }
 
 /// The first of a run of labels, flipped into the layout component `holder` in place of the last run.
@@ -136,7 +137,7 @@ void PetCardUpgrade::showCard() {
     layout_.hide("cwno");
     layout_.show("cw", "ms", "ms1");
     layout_.setText("tx1", card.name, qualityColor(card.getQualityColor()));
-    layout_.setText("xl1", card.tagText, qualityColor(card.tagColour));
+    layout_.setText("xl1", card.seriesText, qualityColor(card.seriesColour));
     for (const char* line : {"tx2", "m"}) {
         if (Layout::Component* holder = layout_.get(line))
             holder->removeChildByTag(kMadeTag);

@@ -87,12 +87,12 @@ void ChatSelectPetUI::initList() {
 void ChatSelectPetUI::createPetItem(const PetCardInfo& card, LayoutView row) {
     row.setNumber("tx0", card.level);
     row.setText("tx1", card.name, petCardNameColor(card));
-    row.setNumber("tx2", card.score);
+    row.setNumber("tx2", card.rating);
     row.setText("tx3", petCardRange(card));
     row.setText("tx4", card.infoText);
     row.fill("1", petCardCell(card, row.sizeOf("1"), true));
     row.setVisible("dqzh", card.called == 1);
-    row.setVisible("bkzh", card.uncallable == 1);
+    row.setVisible("bkzh", card.callBlocked == 1);
 }
 
 void ChatSelectPetUI::createCurrentPetInfo(const PetCardInfo& card) {

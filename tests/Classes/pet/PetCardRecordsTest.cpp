@@ -34,13 +34,13 @@ void expectFox(const PetCardInfo& card) {
     EXPECT_EQ(card.rangeLow, 5u);
     EXPECT_EQ(card.rangeHigh, 9u);
     EXPECT_EQ(card.infoText, "Swift");
-    EXPECT_EQ(card.score, 321u);
-    EXPECT_EQ(card.uncallable + card.called + card.locked + card.isNew, 4);
+    EXPECT_EQ(card.rating, 321u);
+    EXPECT_EQ(card.callBlocked + card.called + card.locked + card.isNew, 4);
     EXPECT_EQ(card.expToCap, 40u);
     EXPECT_EQ(card.salePrice, 300u);
-    EXPECT_EQ(card.tagText, "Wild");
-    EXPECT_EQ(card.tagColour, 4);
-    EXPECT_EQ(card.assistSlot, 2u);
+    EXPECT_EQ(card.seriesText, "Wild");
+    EXPECT_EQ(card.seriesColour, 4);
+    EXPECT_EQ(card.arraySlot, 2u);
     EXPECT_EQ(card.figureId, 15u);
     EXPECT_EQ(card.tailValue, 99u);
 }
@@ -48,24 +48,24 @@ void expectFox(const PetCardInfo& card) {
 TEST(PetCardRecords, TheCardBlockIsReadWholeAndTheListMarksOnlyByTheirReader) {
     auto package = body(msg::PetCardListReply, std::string(kFox) + "01 01");
     PetCardInfo card;
-    card.noteFlag1 = 7;
+    card.listMark1 = 7;
     card.read(*package);
     ASSERT_FALSE(package->truncated());
     expectFox(card);
-    EXPECT_EQ(card.noteFlag1, 7);
+    EXPECT_EQ(card.listMark1, 7);
     EXPECT_EQ(package->remaining(), 2u);
 
     // copy keeps the target's marks; assignment takes them.
     PetCardInfo other;
-    other.noteFlag2 = 5;
-    card.noteFlag2 = 1;
+    other.listMark2 = 5;
+    card.listMark2 = 1;
     other.copy(&card);
     expectFox(other);
-    EXPECT_EQ(other.noteFlag1, 0);
-    EXPECT_EQ(other.noteFlag2, 5);
+    EXPECT_EQ(other.listMark1, 0);
+    EXPECT_EQ(other.listMark2, 5);
     other = card;
-    EXPECT_EQ(other.noteFlag1, 7);
-    EXPECT_EQ(other.noteFlag2, 1);
+    EXPECT_EQ(other.listMark1, 7);
+    EXPECT_EQ(other.listMark2, 1);
 }
 
 TEST(PetCardRecords, TheListCarriesItsCapacityAndEachCardsMarks) {
@@ -77,9 +77,9 @@ TEST(PetCardRecords, TheListCarriesItsCapacityAndEachCardsMarks) {
     EXPECT_EQ(list.cardMax, 50);
     ASSERT_EQ(list.cards.size(), 2u);
     expectFox(*list.cards[1]);
-    EXPECT_EQ(list.cards[0]->noteFlag1, 1);
-    EXPECT_EQ(list.cards[0]->noteFlag2, 0);
-    EXPECT_EQ(list.cards[1]->noteFlag2, 1);
+    EXPECT_EQ(list.cards[0]->listMark1, 1);
+    EXPECT_EQ(list.cards[0]->listMark2, 0);
+    EXPECT_EQ(list.cards[1]->listMark2, 1);
     EXPECT_EQ(package->remaining(), 0u);
 
     // An empty list reads nothing more; a count past the bytes, or a short last card, gives no cards.
@@ -193,7 +193,7 @@ TEST(PetCardRecords, OnlyTheUpgradeMainListCarriesTheBonusAndOnlyKeptListsKeepTh
     main.bonusPercent = 25;
     main.resetByPetInfo(&card);
     EXPECT_EQ(main.tailValue, 99u);
-    EXPECT_EQ(main.tagColour, 4);
+    EXPECT_EQ(main.seriesColour, 4);
     EXPECT_EQ(main.bonusPercent, 25);
 }
 
@@ -234,7 +234,7 @@ TEST(PetCardRecords, SkillAndEvolutionRepliesAreReadInOrder) {
     evolution.read(*preview);
     ASSERT_FALSE(preview->truncated());
     EXPECT_EQ(evolution.after->maxLevel, 20);
-    EXPECT_EQ(evolution.after->tagColour, 2);
+    EXPECT_EQ(evolution.after->seriesColour, 2);
     EXPECT_EQ(evolution.getQualityColor(), 5);
     EXPECT_EQ(evolution.materialCount, 5);
     EXPECT_EQ(evolution.previewFlag, 1);
@@ -252,7 +252,7 @@ TEST(PetCardRecords, TheMagicArrayHasItsCentreOnlyWhenMarked) {
         ASSERT_FALSE(package->truncated()) << head.substr(0, 2);
         EXPECT_EQ(array.mainCard.id != 0, hasMain);
         ASSERT_EQ(array.assistCards.size(), 1u);
-        EXPECT_EQ(array.assistCards[0].assistSlot, 2u);
+        EXPECT_EQ(array.assistCards[0].arraySlot, 2u);
         ASSERT_EQ(array.skills.size(), 1u);
         EXPECT_EQ(array.skills[0].iconId, 9);
         EXPECT_EQ(array.skills[0].maxLevel, 3);

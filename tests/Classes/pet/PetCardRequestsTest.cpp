@@ -78,7 +78,7 @@ TEST_F(PetCardRequests, SummonRepliesCarryTheStateAndTheCardsDrawn) {
     drawn.read(*ten);
     ASSERT_EQ(drawn.cards.size(), 1u);
     EXPECT_EQ(drawn.cards[0]->name, "Imp");
-    EXPECT_EQ(drawn.cards[0]->tagText, "Fire");
+    EXPECT_EQ(drawn.cards[0]->seriesText, "Fire");
     EXPECT_EQ(drawn.cards[0]->getQualityColor(), 5);
     EXPECT_EQ(drawn.cards[0]->tailValue, 1u);
     EXPECT_EQ(ten->remaining(), 5u) << "the screen reads the month card after the cards";

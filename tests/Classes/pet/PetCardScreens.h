@@ -24,8 +24,8 @@ inline quivane::PetCardInfoBase mainCardOf(const sample::PetCard& card) {
     made.rangeHigh = card.attackHigh;
     made.infoText = card.kind;
     made.expToCap = card.expToCap;
-    made.tagText = card.series;
-    made.tagColour = card.seriesColour;
+    made.seriesText = card.series;
+    made.seriesColour = card.seriesColour;
     made.bonusPercent = card.bonusPercent;
     return made;
 }

@@ -33,7 +33,7 @@ engine::Ref<PetCardDetailResponse> detailOf(uint8_t mode, uint8_t quality, uint8
     reply->card->rangeLow = 11;
     reply->card->rangeHigh = 19;
     reply->card->infoText = "Wind";
-    reply->card->tagText = "Sky";
+    reply->card->seriesText = "Sky";
     reply->extraAction1 = evolveState;
     reply->extraAction2 = upgradeState;
     const char* names[] = {"Claw", "<Pounce>", "Purr", "Leap"};
@@ -100,7 +100,7 @@ TEST_F(PetCardDetails, EachWayOfOpeningOffersItsOwnButtons) {
     }
     // A card that cannot be called out has no switch for it.
     auto blocked = detailOf(0, 7);
-    blocked->card->uncallable = 1;
+    blocked->card->callBlocked = 1;
     openDetail(blocked, PetCardDetail::kOwnCard);
     EXPECT_FALSE(isShown("but1"));
 }
@@ -198,7 +198,7 @@ TEST_F(PetCardDetails, CallingOutAndSendingBackMoveTheCalledCard) {
     EXPECT_EQ(server.next(0x663A).body, Packet(0).u32(1).body);
     waitForReplies();
     EXPECT_FALSE(server.received(0x6606));
-    EXPECT_EQ(wolf.reply().card->assistSlot, 0u);
+    EXPECT_EQ(wolf.reply().card->arraySlot, 0u);
     EXPECT_FALSE(collection.entry(kCinderWolf).isVisible("dqzz"));
 }
 
@@ -215,7 +215,7 @@ TEST_F(PetCardDetails, ARefusedActionChangesNothingButTheWarning) {
         ASSERT_EQ(findNode<PetCardDetail>(), &wolf);
         EXPECT_EQ(wolf.reply().card->called, before.called);
         EXPECT_EQ(wolf.reply().card->locked, before.locked);
-        EXPECT_EQ(wolf.reply().card->assistSlot, before.assistSlot);
+        EXPECT_EQ(wolf.reply().card->arraySlot, before.arraySlot);
         EXPECT_FALSE(server.received(0x6600));
     }
 }

@@ -39,7 +39,7 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     waitForReplies();
     ASSERT_TRUE(runUntil([] { return PetCardUI::getInstance(true)->entryCount() == 30; }));
     runFrames(1);
-    ASSERT_EQ(PetCardUI::getInstance(true)->currentPetCard()->score, 3400u);
+    ASSERT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3400u);
     PetCardSkillDetail& detail = openSkill();
     EXPECT_EQ(textOf("tx1"), "Fire Bite");
     EXPECT_EQ(textOf("tx2"), "Active skill");
@@ -58,7 +58,7 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     waitForReplies();
     EXPECT_TRUE(server.next(0x661C).type) << "the detail is asked for again";
     EXPECT_FALSE(server.received(0x661C));
-    EXPECT_EQ(PetCardUI::getInstance(true)->currentPetCard()->score, 3500u)
+    EXPECT_EQ(PetCardUI::getInstance(true)->currentPetCard()->rating, 3500u)
         << "the collection holds the card as learning left it";
     const auto learned = [&] {
         return std::ranges::count_if(host.audio().effects.begin() + ptrdiff_t(heard),

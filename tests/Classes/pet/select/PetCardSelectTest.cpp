@@ -2,6 +2,7 @@
 // next.
 
 #include "Classes/pet/select/PetCardSelect.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/pet/select/PetCardSelectListener.h"
 #include "Classes/pet/skill/PetCardSkill.h"
 #include "Classes/pet/upgrade/PetCardUpgrade.h"
@@ -130,6 +131,24 @@ TEST_F(Picking, ARefusalWhileTheRowsAreBuiltClosesThePickerOnceTheyAreDone) {
 TEST_F(Picking, TheLimitHidesTheUnpickedRowsAndTheNextPickerBuildsNoRows) {
     server.replyTo(0x6630, saleList({1, 2, 3}));
     PetCardSelect& sale = openSale(2);
+    // A row that takes the touch itself, though it carries the template's name "1", asks for no detail: only
+    // its icon does.
+    {
+        const LayoutView row = rowOf("Card 3");
+        auto* root = dynamic_cast<Layout::Component*>(row.root());
+        ASSERT_NE(root, nullptr);
+        row.get("an")->setVisible(false);
+        row.get("nk")->setVisible(false);
+        root->setEnable(true);
+        tap(*root);
+        EXPECT_FALSE(server.received(0x6602));
+        tap(*row.get("1"));
+        EXPECT_EQ(server.next(0x6602).u64(), 3u);
+        quivane::closeNetWait();
+        root->setEnable(false);
+        row.get("an")->setVisible(true);
+        row.get("nk")->setVisible(true);
+    }
     pick("Card 1");
     EXPECT_TRUE(rowOf("Card 3").isVisible("an"));
     pick("Card 2");

@@ -122,6 +122,20 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
     EXPECT_EQ(childrenOf("skillicon2"), 1u) << "an empty slot still shows its plus mark";
 }
 
+TEST_F(CardSkills, OverALayoutThatShowsAllThePageShowsTheCardAndOneOfItsPriceLines) {
+    useContraryLayouts(Contrary::On);
+    PetCardSkill& page = openWith(kMossTurtle);
+    open(&page);
+    waitForReplies();
+    EXPECT_FALSE(page.layout().isVisible("cwno"));
+    EXPECT_TRUE(page.layout().isVisible("cw"));
+    EXPECT_TRUE(page.layout().isVisible("txzsb")) << "the first draw is free";
+    EXPECT_FALSE(page.layout().isVisible("txszb1"));
+    page.setMasterPetCard(nullptr);
+    EXPECT_FALSE(page.layout().isVisible("cw"));
+    EXPECT_TRUE(page.layout().isVisible("cwno"));
+}
+
 TEST_F(CardSkills, RefusalsAreShownAndChangeNothing) {
     PetCardSkill& page = openWith(kMossTurtle);
     open(&page);

@@ -48,6 +48,21 @@ protected:
         }
         return text;
     }
+    /// Whether the labels made in code under `node` (tag 200) are all in the pet card pages' face.
+    static bool madeInTheirFace(engine::Node* node) {
+        auto* first = node ? dynamic_cast<engine::LabelTTF*>(node->getChildByTag(200)) : nullptr;
+        if (!first)
+            return false;
+        for (engine::LabelTTF* label = first; label;) {
+            if (label->getFontName() != "Default")
+                return false;
+            engine::LabelTTF* next = nullptr;
+            for (engine::Node* child : label->getChildren())
+                next = next ? next : dynamic_cast<engine::LabelTTF*>(child);
+            label = next;
+        }
+        return true;
+    }
 
     PetCardInfoBase main_;
     PetCardUpgrade* page_ = nullptr;
@@ -93,6 +108,8 @@ TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
     EXPECT_EQ(page.feedCards().size(), 5u);
     EXPECT_EQ(labelsOf(page.layout().get("tx2")), "Lv.31+9/40");
     EXPECT_EQ(labelsOf(page.layout().get("m")), "210(+36)-260(+45)");
+    EXPECT_TRUE(madeInTheirFace(page.layout().get("tx2")));
+    EXPECT_TRUE(madeInTheirFace(page.layout().get("m")));
     EXPECT_EQ(page.layout().textOf("xhjb1"), "4370");
     EXPECT_EQ(page.layout().textOf("hdjy1"), "702");
     EXPECT_EQ(page.layout().textOf("mjjy1"), "540");
@@ -171,6 +188,7 @@ TEST_F(Upgrading, TheBonusIsRoundedDownCardByCardAndPickingStopsOnlyPastTheCap) 
 
     pick("E");
     EXPECT_EQ(experienceShown(), "30+1");
+    EXPECT_TRUE(madeInTheirFace(surface().get("tx4")));
     EXPECT_FALSE(rowOf("F").isVisible("an"));
     tap(*rowOf("F").get("nk"));
     EXPECT_EQ(warningLine(), "These cards already give all the experience this card can take.");
@@ -208,6 +226,20 @@ TEST_F(Upgrading, TheClientRefusesFeedingWithoutACardOrAtTheTopLevel) {
     tap("bt1");
     EXPECT_EQ(warningLine(), "Choose the card to upgrade first.");
     EXPECT_FALSE(server.received(0x6612));
+}
+
+TEST_F(Upgrading, OverALayoutThatShowsAllThePageHidesItsCardAndButtonUntilItHasACard) {
+    useContraryLayouts(Contrary::On);
+    PetCardUpgrade* page = open(PetCardUpgrade::create(nullptr));
+    ASSERT_NE(page, nullptr);
+    for (const char* name : {"b3", "cw", "ms", "ms1"})
+        EXPECT_FALSE(page->layout().isVisible(name)) << name;
+    main_ = mainCardOf(storeCard(kStormHawk));
+    page->setMasterPetCard(&main_);
+    for (const char* name : {"cw", "ms", "ms1"})
+        EXPECT_TRUE(page->layout().isVisible(name)) << name;
+    EXPECT_FALSE(page->layout().isVisible("cwno"));
+    EXPECT_FALSE(page->layout().isVisible("b3")) << "no feed cards yet";
 }
 
 TEST_F(Upgrading, OnlyFeedCardsOfTheRareQualitiesAskFirst) {
