@@ -10,7 +10,6 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/points/ActiveRecords.h"
 
-#include <map>
 #include <vector>
 
 namespace quivane {
@@ -44,8 +43,7 @@ private:
     void drawActiveExpBar(uint32_t totalPoints);
     void showTime();
 
-    void onTap(Layout::Component& component);
-    void openChest(int slot);
+    void openDetail(Layout::Component& canvas);
     void changeTo(uint32_t activityId, uint32_t level);
     void onWayToEquipment(NetPackage& package);
 
@@ -61,8 +59,6 @@ private:
     float countdown2_ = 0;
     engine::Ref<Layout::Component> countdownLabel1_;
     engine::Ref<Layout::Component> countdownLabel2_;
-    /// The reward of the chest in each place "lw1" to "lw4" that holds one.
-    std::map<int, uint32_t> chestRewards_;
 };
 
 } // namespace quivane
