@@ -1000,6 +1000,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "b2, b3, b4",
      "A copied login reward row shows a reward canvas for each of its day's items; the canvases beyond them "
      "keep the visibility that the row's layout gives."},
+    {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown,
+     "13, 23, 32, 42, 43, 52, 53, 62, 63, 72, 73",
+     "The login reward's strip shows the marks of the days reached and of today (on the road, \"12\", \"22\" "
+     "and \"33\"), and takes back only those that it showed for an earlier list; the others keep the "
+     "visibility that the layout gives."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "l1, l2, l3, l4, l5, l6, l7",
      "A login reward row shows its own day's title and leaves the others as the layout has them."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Touch, "b1, b2, b3, b4, window",
