@@ -38,9 +38,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "window",
      "The achievement ranking fills its header, rows and figure line and answers \"close\" and its own-rank "
      "link; the window that frames them takes no touch step."},
-    {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "(main root)",
-     "The achievement ranking's building step switches off the root that it finds by the name \"root\", and "
-     "the canvas \"totalcontainers\", never the top node of the layout: that keeps the layout's touch."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Shown,
      "jdt1, xjjdk, e, f, g, h, jdbt, t2, zhengque0, zhengque1, zhengque2, zhengque3, dabiaoti1",
      "The quiz hides an option's marks when it shows a question, not while it counts down to the first; the "
