@@ -976,9 +976,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "window",
      "The guild dungeon ranking names its heading, rows and own-rank line, never the window that frames "
      "them."},
-    {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "(main root)",
-     "The guild dungeon ranking names its component \"root\" by that name and switches it off with "
-     "\"totalcontainers\"; the layout's top node above them is none of its steps."},
     {"LegionUndercitySet", "fuben/ui_juntuanfubensheding.gui.xml", LookKind::Touch, "c1, c2, c3, window",
      "The guild dungeon settings show a choice's place only when the reply has that choice, and set the "
      "touch of none of them, nor of the window."},
