@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -211,12 +212,15 @@ void CActiveUI::showActiveReward() {
 }
 
 void CActiveUI::drawActiveValueNum() {
+    // A later list takes back what the last one drew, and leaves the rest as the layout has it.
     for (size_t slot = 1; slot <= kChestPlaces; ++slot) {
         layout_.clear(numbered("a", int(slot)));
         layout_.clear(numbered("lw", int(slot)));
-        layout_.hide(numbered("f", int(slot)));
     }
-    layout_.setText("a5", "");
+    for (const std::string& mark : std::exchange(shownMarks_, {}))
+        layout_.hide(mark);
+    if (std::exchange(totalShown_, false))
+        layout_.setText("a5", "");
     if (chests_.empty())
         return;
     // Chest 0 stands at the bottom of the bar, by "a1" and in "lw4".
@@ -230,11 +234,16 @@ void CActiveUI::drawActiveValueNum() {
                 place(label, upright(number));
         }
         const int slot = int(kChestPlaces - index);
-        if (chest.state != ActiveReward::kLocked)
-            layout_.setVisible(numbered("f", slot), chest.state == ActiveReward::kTaken);
+        if (chest.state != ActiveReward::kLocked) {
+            const std::string mark = numbered("f", slot);
+            layout_.setVisible(mark, chest.state == ActiveReward::kTaken);
+            if (chest.state == ActiveReward::kTaken)
+                shownMarks_.push_back(mark);
+        }
         drawActiveIcon(slot, chest);
     }
     layout_.setText("a5", text(kPointsPrefix) + std::to_string(chests_.front().totalPoints));
+    totalShown_ = true;
     drawActiveExpBar(chests_.front().totalPoints);
 }
 

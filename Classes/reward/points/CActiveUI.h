@@ -10,6 +10,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/points/ActiveRecords.h"
 
+#include <string>
 #include <vector>
 
 namespace quivane {
@@ -59,6 +60,9 @@ private:
     float countdown2_ = 0;
     engine::Ref<Layout::Component> countdownLabel1_;
     engine::Ref<Layout::Component> countdownLabel2_;
+    /// The chests' marks that the last list showed, and whether it wrote the total.
+    std::vector<std::string> shownMarks_;
+    bool totalShown_ = false;
 };
 
 } // namespace quivane

@@ -181,6 +181,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Scrolls, "wk1",
      "The activity points page takes the list pane \"wk1\" for its rows and sets none of its scroll "
      "directions."},
+    {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Shown, "f1, f2, f3",
+     "The activity points page sets the mark of a chest that is not locked, shown for a taken one (on the "
+     "road only the first, \"f4\"), and takes back only the marks that it showed for an earlier list; the "
+     "others keep the layout's look."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Shown, "f",
      "The done mark \"f\" of the activity row template keeps the layout's look; the page shows or hides it "
      "only on the rows it copies."},

@@ -280,11 +280,16 @@ TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
     EXPECT_EQ(warningLine(), "Points are counted at dawn.");
     EXPECT_TRUE(rows().empty());
 
-    push(activityPoints(30, {{20, 1, 71}}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    // A mark that the layout shows of itself, where no chest of either list stands, stays.
+    view().show("f1");
+    push(activityPoints(30, {{20, 2, 71}}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    EXPECT_TRUE(view().isVisible("f4"));
     push(activityPoints(10, {}, {{3, "Dungeon run", 15, 0, 33, 1}}));
     EXPECT_EQ(rows().size(), 1u);
     EXPECT_EQ(digitsIn("a1"), "");
     EXPECT_EQ(view().textOf("a5"), "");
+    EXPECT_FALSE(view().isVisible("f4")) << "the first list's taken chest is taken back";
+    EXPECT_TRUE(view().isVisible("f1"));
 }
 
 TEST_F(ActivePoints, TheRowsStandAtTheTemplatesXFromTheTopOfTheList) {
