@@ -3,6 +3,7 @@
 #include "Classes/app/PublicConst.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -29,10 +30,18 @@ AchievementRank* AchievementRank::node(const AchievementResponse* reply) {
 bool AchievementRank::init() {
     if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
+    // The layout's top node, whatever the layout calls it, and the component named root take no touches of
+    // their own; their controls do.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
+    rows_.makeMedals(&AchievementRank::GetIcon);
     rows_.attach(layout_, kList, kRowTemplate);
-    line_.attach(layout_, kHeader, kOwnRankLink, {.fontSize = kHeaderFontSize});
+    // An unranked player's line gets its underline while it is still empty, so none shows.
+    line_.attach(
+        layout_, kHeader, kOwnRankLink,
+        {.fontSize = kHeaderFontSize, .unrankedUnderline = ranking::LineLook::Unranked::BeforeTheWords});
     showRank();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -134,20 +135,19 @@ void LoginRewardUI::showUI() {
 }
 
 void LoginRewardUI::showTopStart() {
-    // A second list replaces what the first one marked: yesterday's today becomes a passed day, with one
-    // mark.
-    for (int day = 1; day <= kStripDays; ++day) {
-        for (int mark : {kPassedMark, kTodayMark})
-            if (auto* image = layout_.find(stripMark(day, mark)))
-                image->setVisible(false);
-    }
+    // A later list takes back what the last one marked: yesterday's today is a passed day now, with one mark.
+    for (const engine::Ref<LayoutView::Component>& mark : stripMarks_)
+        mark->setVisible(false);
+    stripMarks_.clear();
     const uint32_t days = info_.loginDays;
     for (int day = 1; day <= kStripDays; ++day) {
         if (days < uint32_t(day))
             break;
         const bool today = days == uint32_t(day);
-        if (auto* image = layout_.find(stripMark(day, today ? kTodayMark : kPassedMark)))
+        if (auto* image = layout_.find(stripMark(day, today ? kTodayMark : kPassedMark))) {
             image->setVisible(true);
+            stripMarks_.emplace_back(image);
+        }
         if (today)
             break;
     }
@@ -199,14 +199,16 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
         title->setVisible(true);
 
     // A row shows a canvas for each of its day's rewards and leaves the others as its layout has them. The
-    // first row's canvases outlive a drawing: those beyond this day's rewards are emptied and hidden again,
-    // or they would keep the last drawing's cells, whose taps show a reward the list no longer has.
+    // first row's canvases outlive a drawing: those that the last drawing filled beyond this day's rewards
+    // are emptied and hidden again, or they would keep its cells, whose taps show a reward the list no longer
+    // has.
+    const size_t filledBefore = index == 0 ? std::exchange(firstRowCells_, day.rewards.size()) : 0;
     for (size_t slot = 0;; ++slot) {
         const std::string canvas = numbered("b", int(slot) + 1);
         if (!view.has(canvas))
             break;
         if (slot >= day.rewards.size()) {
-            if (index == 0) {
+            if (slot < filledBefore) {
                 view.clear(canvas);
                 view.hide(canvas);
             }

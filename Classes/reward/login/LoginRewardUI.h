@@ -52,6 +52,10 @@ private:
     int rows_ = 0;
     bool rewardWaiting_ = true;
     LoginRewardInfoResponse info_;
+    /// The strip's marks that the last drawing showed.
+    std::vector<engine::Ref<LayoutView::Component>> stripMarks_;
+    /// The canvases of the first row, the template itself, that the last drawing filled.
+    size_t firstRowCells_ = 0;
     /// The rewards whose cells the last drawing made, by the cells' action data.
     std::vector<LoginRewadItem> cells_;
     /// A row of the last drawing whose day may be claimed now.

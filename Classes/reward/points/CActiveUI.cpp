@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -119,10 +120,10 @@ bool CActiveUI::init() {
         if (row < activities_.size())
             changeTo(activities_[row].activityId, activities_[row].levelOrSeconds);
     });
-    layout_.onTap("3", [](Layout::Component& canvas) {
-        openScreen(ItemDetail::ActiveItemInfoNode(uint32_t(canvas.getTag())));
-    });
-    layout_.onTapOneOf(numbered("lw", 1, int(kChestPlaces)), [this](int index) { openChest(index + 1); });
+    // A reward's canvas carries the reward's id as its tag.
+    for (const std::string& canvas : numbered("lw", 1, int(kChestPlaces)))
+        layout_.onTap(canvas, {this, &CActiveUI::openDetail});
+    layout_.onTap("3", {this, &CActiveUI::openDetail});
     SendHandler::getActiveInof();
     replies_.on(msg::GetActiveInofReply, {this, &CActiveUI::setActiveInof});
     replies_.on(msg::ActiveInofChanged, {});
@@ -161,7 +162,6 @@ void CActiveUI::setActiveInof(NetPackage& package) {
     pointsMaximum_ = uint32_t(std::min<uint64_t>(points, kMostPoints));
     createActiveList();
     showActiveReward();
-    showTime();
     if (countdown1_ > 0 || countdown2_ > 0)
         scheduleUpdate();
 }
@@ -187,8 +187,6 @@ void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, si
         countdownLabel1_ = row.get(kCountdown);
     else if (info.activityId == ActiveListInfo::kSecondCountdown)
         countdownLabel2_ = row.get(kCountdown);
-    else
-        row.hide(kCountdown);
     row.setVisible("qw", !info.countsDown() && !info.isOver());
     const Rgb color = info.isOver() ? rgb::kGreen : rgb::kWhite;
     const auto outlined = [&](const char* name, const std::string& words) {
@@ -198,8 +196,6 @@ void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, si
             row.fill(name, shown);
         }
     };
-    row.setText("1", "");
-    row.setText("2", "");
     outlined("1",
              qv::stringFormat("{0%s}   {1%d}/{2%d}", info.name.c_str(), int(info.progress), int(info.limit)));
     outlined("2", "+" + std::to_string(info.points));
@@ -216,13 +212,15 @@ void CActiveUI::showActiveReward() {
 }
 
 void CActiveUI::drawActiveValueNum() {
-    chestRewards_.clear();
+    // A later list takes back what the last one drew, and leaves the rest as the layout has it.
     for (size_t slot = 1; slot <= kChestPlaces; ++slot) {
         layout_.clear(numbered("a", int(slot)));
         layout_.clear(numbered("lw", int(slot)));
-        layout_.hide(numbered("f", int(slot)));
     }
-    layout_.setText("a5", "");
+    for (const std::string& mark : std::exchange(shownMarks_, {}))
+        layout_.hide(mark);
+    if (std::exchange(totalShown_, false))
+        layout_.setText("a5", "");
     if (chests_.empty())
         return;
     // Chest 0 stands at the bottom of the bar, by "a1" and in "lw4".
@@ -236,11 +234,16 @@ void CActiveUI::drawActiveValueNum() {
                 place(label, upright(number));
         }
         const int slot = int(kChestPlaces - index);
-        if (chest.state != ActiveReward::kLocked)
-            layout_.setVisible(numbered("f", slot), chest.state == ActiveReward::kTaken);
+        if (chest.state != ActiveReward::kLocked) {
+            const std::string mark = numbered("f", slot);
+            layout_.setVisible(mark, chest.state == ActiveReward::kTaken);
+            if (chest.state == ActiveReward::kTaken)
+                shownMarks_.push_back(mark);
+        }
         drawActiveIcon(slot, chest);
     }
     layout_.setText("a5", text(kPointsPrefix) + std::to_string(chests_.front().totalPoints));
+    totalShown_ = true;
     drawActiveExpBar(chests_.front().totalPoints);
 }
 
@@ -250,7 +253,6 @@ void CActiveUI::drawActiveIcon(int slot, const ActiveReward& chest) {
         return;
     layout_.fillCentered(canvas, uprightSprite(qv::stringFormat("item/{0%d}.png", int(chest.iconId))));
     layout_.get(canvas)->setTag(int(chest.rewardId));
-    chestRewards_[slot] = chest.rewardId;
 }
 
 void CActiveUI::drawActiveExpBar(uint32_t totalPoints) {
@@ -297,9 +299,8 @@ std::string CActiveUI::secondToTimeFormat(int32_t seconds) {
     return hoursMinutesSeconds(seconds);
 }
 
-void CActiveUI::openChest(int slot) {
-    if (const auto found = chestRewards_.find(slot); found != chestRewards_.end())
-        openScreen(ItemDetail::ActiveItemInfoNode(found->second));
+void CActiveUI::openDetail(Layout::Component& canvas) {
+    openScreen(ItemDetail::ActiveItemInfoNode(uint32_t(canvas.getTag())));
 }
 
 void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {

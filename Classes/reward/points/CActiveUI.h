@@ -10,7 +10,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/points/ActiveRecords.h"
 
-#include <map>
+#include <string>
 #include <vector>
 
 namespace quivane {
@@ -44,8 +44,7 @@ private:
     void drawActiveExpBar(uint32_t totalPoints);
     void showTime();
 
-    void onTap(Layout::Component& component);
-    void openChest(int slot);
+    void openDetail(Layout::Component& canvas);
     void changeTo(uint32_t activityId, uint32_t level);
     void onWayToEquipment(NetPackage& package);
 
@@ -61,8 +60,9 @@ private:
     float countdown2_ = 0;
     engine::Ref<Layout::Component> countdownLabel1_;
     engine::Ref<Layout::Component> countdownLabel2_;
-    /// The reward of the chest in each place "lw1" to "lw4" that holds one.
-    std::map<int, uint32_t> chestRewards_;
+    /// The chests' marks that the last list showed, and whether it wrote the total.
+    std::vector<std::string> shownMarks_;
+    bool totalShown_ = false;
 };
 
 } // namespace quivane

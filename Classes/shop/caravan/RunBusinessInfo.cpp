@@ -42,20 +42,6 @@ bool isLocalPlayer(int32_t roleId) {
 
 } // namespace
 
-void reqRunBusinessInfo(int roleId) {
-    RobberyRunBusinessRequset request;
-    request.setRoleId(roleId);
-    showNetWait();
-    SendHandler::sendMessage(request);
-}
-
-void reqEnterBusinessFlag(int roleId) {
-    EnterRunBusinessFlagRequset request;
-    request.setRoldID(roleId);
-    showNetWait();
-    SendHandler::sendMessage(request);
-}
-
 RunBusinessInfo* RunBusinessInfo::node(int roleId, int caravanType) {
     return engine::create<RunBusinessInfo>(roleId, caravanType);
 }
@@ -80,6 +66,20 @@ bool RunBusinessInfo::init(int roleId, int caravanType) {
     setVisible(false);
     reqRunBusinessInfo(roleId_);
     return true;
+}
+
+void RunBusinessInfo::reqRunBusinessInfo(int roleId) {
+    RobberyRunBusinessRequset request;
+    request.setRoleId(roleId);
+    showNetWait();
+    SendHandler::sendMessage(request);
+}
+
+void RunBusinessInfo::reqEnterBusinessFlag(int roleId) {
+    EnterRunBusinessFlagRequset request;
+    request.setRoldID(roleId);
+    showNetWait();
+    SendHandler::sendMessage(request);
 }
 
 void RunBusinessInfo::handleRunBusinessInfo(NetPackage& package) {

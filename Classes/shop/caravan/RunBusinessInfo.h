@@ -16,6 +16,11 @@ public:
 
     bool init(int roleId, int caravanType);
 
+    /// Shows the net wait and asks for the caravan of `roleId`.
+    void reqRunBusinessInfo(int roleId);
+    /// Shows the net wait and asks to rob the caravan of `roleId`.
+    void reqEnterBusinessFlag(int roleId);
+
     uint32_t secondsLeft() const { return secondsLeft_; }
     static std::string secondToMinute(int seconds);
 
@@ -39,8 +44,5 @@ private:
     uint32_t secondsLeft_ = 0;
     uint32_t awardNum_ = 0;
 };
-
-void reqRunBusinessInfo(int roleId);
-void reqEnterBusinessFlag(int roleId);
 
 } // namespace quivane

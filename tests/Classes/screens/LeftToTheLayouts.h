@@ -38,9 +38,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "window",
      "The achievement ranking fills its header, rows and figure line and answers \"close\" and its own-rank "
      "link; the window that frames them takes no touch step."},
-    {"AchievementRank", "paihangbang/ui_paihangbang_chengjiu.gui.xml", LookKind::Touch, "(main root)",
-     "The achievement ranking's building step switches off the root that it finds by the name \"root\", and "
-     "the canvas \"totalcontainers\", never the top node of the layout: that keeps the layout's touch."},
     {"ActivityAnswer", "dati/ui_dati.gui.xml", LookKind::Shown,
      "jdt1, xjjdk, e, f, g, h, jdbt, t2, zhengque0, zhengque1, zhengque2, zhengque3, dabiaoti1",
      "The quiz hides an option's marks when it shows a question, not while it counts down to the first; the "
@@ -184,6 +181,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Scrolls, "wk1",
      "The activity points page takes the list pane \"wk1\" for its rows and sets none of its scroll "
      "directions."},
+    {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Shown, "f1, f2, f3",
+     "The activity points page sets the mark of a chest that is not locked, shown for a taken one (on the "
+     "road only the first, \"f4\"), and takes back only the marks that it showed for an earlier list; the "
+     "others keep the layout's look."},
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Shown, "f",
      "The done mark \"f\" of the activity row template keeps the layout's look; the page shows or hides it "
      "only on the rows it copies."},
@@ -979,9 +980,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "window",
      "The guild dungeon ranking names its heading, rows and own-rank line, never the window that frames "
      "them."},
-    {"LegionUndercityRankUI", "paihangbang/ui_phb_juntuanzudui.gui.xml", LookKind::Touch, "(main root)",
-     "The guild dungeon ranking names its component \"root\" by that name and switches it off with "
-     "\"totalcontainers\"; the layout's top node above them is none of its steps."},
     {"LegionUndercitySet", "fuben/ui_juntuanfubensheding.gui.xml", LookKind::Touch, "c1, c2, c3, window",
      "The guild dungeon settings show a choice's place only when the reply has that choice, and set the "
      "touch of none of them, nor of the window."},
@@ -1000,6 +998,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "b2, b3, b4",
      "A copied login reward row shows a reward canvas for each of its day's items; the canvases beyond them "
      "keep the visibility that the row's layout gives."},
+    {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown,
+     "13, 23, 32, 42, 43, 52, 53, 62, 63, 72, 73",
+     "The login reward's strip shows the marks of the days reached and of today (on the road, \"12\", \"22\" "
+     "and \"33\"), and takes back only those that it showed for an earlier list; the others keep the "
+     "visibility that the layout gives."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Shown, "l1, l2, l3, l4, l5, l6, l7",
      "A login reward row shows its own day's title and leaves the others as the layout has them."},
     {"LoginRewardUI", "lingjiang/ui_denglujiangli.gui.xml", LookKind::Touch, "b1, b2, b3, b4, window",

@@ -6,6 +6,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 
@@ -31,6 +32,10 @@ bool LegionUndercityRankUI::init(engine::Ref<LegionUndercityRankResponse> reply)
     reply_ = std::move(reply);
     if (!reply_)
         return true;
+    // The layout's top node, whatever the layout calls it, and the component named root take no touches of
+    // their own; their controls do.
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     if (layout_.has("paihang"))

@@ -1,7 +1,11 @@
 // The achievement ranking for a player who is not ranked, and for one ranked beyond the rows it lists.
 
 #include "Classes/reward/board/AchievementRank.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceLook.h"
@@ -26,6 +30,21 @@ const ui::UEPCanvas* linkOf(const LayoutView& page) {
     return nullptr;
 }
 
+/// The words that the code puts on the own-rank line, above the label's own text, or null.
+const engine::LabelTTF* wordsOf(const LayoutView& page) {
+    const engine::LabelTTF* words = nullptr;
+    for (engine::Node* child : page.get("paihang")->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child); label && label->getZOrder() == 2)
+            words = label;
+    return words;
+}
+
+uint32_t colourOf(const LayoutView& row, const char* name) {
+    return row.get<qv_uiedit::UELabel>(name)->getLabel()->getColor().rgb();
+}
+
+constexpr uint32_t kOwnColour = 0xF09600;
+
 using AchievementRankPage = OnBareStage;
 
 TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLink) {
@@ -42,8 +61,17 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_TRUE(showsText("Your achievement points: 12"));
     EXPECT_EQ(rowsOf(viewOf(page), "nrk").size(), 4u);
     EXPECT_FALSE(page->ownRow());
+    // The words are white, and their underline, set while the line was still empty, has no length.
+    const engine::LabelTTF* words = wordsOf(viewOf(page));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->getColor().rgb(), 0xFFFFFFu);
+    ASSERT_TRUE(words->getUnderLine());
+    EXPECT_EQ(words->getUnderLine()->first, 0);
+    for (const LayoutView& row : rowsOf(viewOf(page), "nrk"))
+        EXPECT_NE(colourOf(row, "2"), kOwnColour);
     // Its root is off, and yet a touch beside its components goes to the ranking, not beneath it.
     EXPECT_FALSE(viewOf(page).get("root")->isEnable());
+    EXPECT_FALSE(page->getSurface()->getMainRoot()->isEnable());
     EXPECT_EQ(takerAt({1, 1}), page);
 }
 
@@ -54,6 +82,19 @@ TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     ASSERT_TRUE(page);
     const auto rows = rowsOf(viewOf(page), "nrk");
     ASSERT_EQ(page->ownRow(), rows.at(79).root());
+    // The line is green and underlined under its whole text; the own row is drawn in the own colour.
+    const engine::LabelTTF* words = wordsOf(viewOf(page));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->getString(), "Your rank: 80");
+    EXPECT_EQ(words->getColor().rgb(), 0x00FF00u);
+    ASSERT_TRUE(words->getUnderLine());
+    EXPECT_GT(words->getUnderLine()->first, 0);
+    EXPECT_EQ(words->getUnderLine()->second.rgb(), 0x00FF00u);
+    for (const char* column : {"1", "2", "5"})
+        EXPECT_EQ(colourOf(rows[79], column), kOwnColour) << column;
+    EXPECT_EQ(colourOf(rows[4], "1"), 0xF5F5A0u);
+    EXPECT_EQ(colourOf(rows[4], "2"), 0xFFFFFFu);
+    EXPECT_EQ(rows[4].textOf("1"), "5");
     // What takes the tap is a canvas on the line, twice its width.
     const ui::UEPCanvas* link = linkOf(viewOf(page));
     ASSERT_TRUE(link);
@@ -76,6 +117,9 @@ TEST_F(AchievementRankPage, ARankBeyondTheListLinksToNoRow) {
     EXPECT_TRUE(showsText("Your rank: 150"));
     ASSERT_TRUE(isShown("LBMyNode"));
     EXPECT_FALSE(page->ownRow());
+    EXPECT_EQ(wordsOf(viewOf(page))->getColor().rgb(), 0x00FF00u);
+    for (const LayoutView& row : rowsOf(viewOf(page), "nrk"))
+        EXPECT_NE(colourOf(row, "2"), kOwnColour);
     qv::UIScrollView* list = viewOf(page).scrollView("nrk");
     const float before = list->getViewPortRect().y;
     tap("LBMyNode");

@@ -143,14 +143,22 @@ TEST_F(LoginRewards, TheStripMarksThePassedDaysAndTodayAndTheListLooksAtToday) {
 
 TEST_F(LoginRewards, ASecondListReplacesTheRowsOfTheFirst) {
     openFromTheIcon();
+    // What the layout shows of itself stays: a strip mark and a reward canvas that no list has touched.
+    layout().show("72");
+    row(0).show("b4");
     server.replyTo(0x531F, loginList(1, 2));
     push(Packet(0x531E));
     waitForReplies();
     EXPECT_EQ(screen()->rowCount(), 2);
     EXPECT_TRUE(row(1));
     EXPECT_FALSE(LayoutView(layout().scrollView("k2")->getComponentByTag(102)));
+    EXPECT_TRUE(layout().isVisible("13"));
+    for (const char* earlier : {"12", "22", "33"})
+        EXPECT_FALSE(layout().isVisible(earlier)) << "the first list's mark " << earlier << " is taken back";
+    EXPECT_TRUE(layout().isVisible("72"));
     EXPECT_FALSE(row(0).isVisible("b2")) << "the first row's second canvas is emptied and hidden";
     EXPECT_FALSE(row(0).isVisible("b3"));
+    EXPECT_TRUE(row(0).isVisible("b4"));
     EXPECT_FALSE(row(0).isVisible("lq")) << "no day is claimable";
     push(Packet(0x5322));
     EXPECT_TRUE(screen()->rewardWaiting()) << "a claim reply with no day to claim changes nothing";

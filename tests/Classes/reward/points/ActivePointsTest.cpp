@@ -96,10 +96,22 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
     EXPECT_EQ(digitsIn("a4"), "100");
     EXPECT_TRUE(view().isVisible("f4")) << "the first chest was taken";
     EXPECT_FALSE(view().isVisible("f3"));
-    EXPECT_EQ(view().textOf("a5"), "Points: 55") << "the fifth chest writes nothing";
+    EXPECT_EQ(view().textOf("a5"), "Points: 55");
+    EXPECT_EQ(digitsIn("a5"), "") << "the fifth chest draws no digits over the total";
 
     tap("lw4");
     EXPECT_EQ(server.next(0x5409).body, Packet(0).u32(71).body);
+    waitForReplies();
+    closeScreens();
+}
+
+TEST_F(ActivePoints, AChestPlaceAsksForTheRewardOfItsCanvassTag) {
+    server.replyTo(0x5400, activityPoints(5, {{20, 1, 71}}, {{4, "Feed", 5, 0, 0, 1}}));
+    openPage();
+    // The places of the chests that this list lacks keep the tags that they had.
+    view().get("lw1")->setTag(66);
+    tap("lw1");
+    EXPECT_EQ(server.next(0x5409).body, Packet(0).u32(66).body);
     waitForReplies();
     closeScreens();
 }
@@ -268,11 +280,16 @@ TEST_F(ActivePoints, ARefusalIsShownInRedAndASecondListReplacesTheFirst) {
     EXPECT_EQ(warningLine(), "Points are counted at dawn.");
     EXPECT_TRUE(rows().empty());
 
-    push(activityPoints(30, {{20, 1, 71}}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    // A mark that the layout shows of itself, where no chest of either list stands, stays.
+    view().show("f1");
+    push(activityPoints(30, {{20, 2, 71}}, {{3, "Dungeon run", 15, 0, 33, 1}, {4, "Feed", 5, 0, 0, 1}}));
+    EXPECT_TRUE(view().isVisible("f4"));
     push(activityPoints(10, {}, {{3, "Dungeon run", 15, 0, 33, 1}}));
     EXPECT_EQ(rows().size(), 1u);
     EXPECT_EQ(digitsIn("a1"), "");
     EXPECT_EQ(view().textOf("a5"), "");
+    EXPECT_FALSE(view().isVisible("f4")) << "the first list's taken chest is taken back";
+    EXPECT_TRUE(view().isVisible("f1"));
 }
 
 TEST_F(ActivePoints, TheRowsStandAtTheTemplatesXFromTheTopOfTheList) {

@@ -5,6 +5,8 @@
 
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/unit/player/User.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
@@ -34,6 +36,13 @@ protected:
         waitForReplies();
         return screen;
     }
+
+    /// The text colour of the visible label of that name, as 0xRRGGBB; -1 without one.
+    int64_t colourOf(const std::string& name) const {
+        const auto widget = find(name);
+        const auto* label = widget ? dynamic_cast<qv_uiedit::UELabel*>(widget->node) : nullptr;
+        return label && label->getLabel() ? int64_t(label->getLabel()->getColor().rgb()) : -1;
+    }
 };
 
 TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
@@ -43,14 +52,15 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
         uint32_t seconds;
         bool offered;
         const char* share;
+        int64_t shareColour;
         const char* time;
     };
     const Case cases[] = {
-        {0, 71, 300, true, "71%", "5m"},
-        {0, 70, 300, false, "< 70%, too little to rob", "5m"},
-        {1, 90, 3600, false, "90%, guarded just now", "1h0m"},
-        {0, 90, 299, false, "90%", "< 5m, too little to rob"},
-        {0, 90, 59, false, "90%", "< 1m, too little to rob"},
+        {0, 71, 300, true, "71%", 0x00FF00, "5m"},
+        {0, 70, 300, false, "< 70%, too little to rob", 0xFF0000, "5m"},
+        {1, 90, 3600, false, "90%, guarded just now", 0xFF0000, "1h0m"},
+        {0, 90, 299, false, "90%", 0x00FF00, "< 5m, too little to rob"},
+        {0, 90, 59, false, "90%", 0x00FF00, "< 1m, too little to rob"},
     };
     for (const Case& each : cases) {
         RunBusinessInfo* screen = open(look(each.state, each.percent, each.seconds));
@@ -58,8 +68,26 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
         EXPECT_EQ(isShown("ksps"), each.offered) << int(each.percent) << " " << each.seconds;
         EXPECT_EQ(textOf("4"), each.share);
         EXPECT_EQ(textOf("3"), each.time);
+        EXPECT_EQ(colourOf("4"), each.shareColour);
         if (each.offered)
             saveScreenshot("caravan_look");
+        screen->setClosedEvent();
+        runFrames(2);
+    }
+}
+
+TEST_F(CaravanLook, TheOwnersNameTakesTheCaravansColourAndTheEscortAndHealthAreGreen) {
+    const struct {
+        int type;
+        int64_t colour;
+    } cases[] = {{0, 0x3D84DC}, {1, 0xFF00FF}, {2, 0xF19C9F}, {3, 0xEB6100}, {7, 0xEB6100}};
+    for (const auto& each : cases) {
+        RunBusinessInfo* screen = open(look(0, 90, 900), 2001, each.type);
+        EXPECT_EQ(textOf("jsm"), "Brenna");
+        EXPECT_EQ(colourOf("jsm"), each.colour) << each.type;
+        EXPECT_EQ(colourOf("1"), 0x00FF00);
+        EXPECT_EQ(colourOf("2"), 0x00FF00);
+        EXPECT_EQ(colourOf("5"), 0x00FF00);
         screen->setClosedEvent();
         runFrames(2);
     }
@@ -68,6 +96,7 @@ TEST_F(CaravanLook, TheRobButtonNeedsShareTimeAndNoGuard) {
 TEST_F(CaravanLook, TheOwnCaravanCannotBeRobbedAndTheTimeRunsOut) {
     RunBusinessInfo* screen = open(look(0, 90, 2), int(user().getRoleId()), 7);
     EXPECT_FALSE(isShown("ksps"));
+    EXPECT_EQ(colourOf("jsm"), 0xFFFFFF) << "the own name is white, whatever the caravan";
     runFor(2.5);
     EXPECT_EQ(screen->secondsLeft(), 0u);
     EXPECT_FALSE(isShown("3"));
