@@ -7,6 +7,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -52,6 +53,12 @@ TEST_F(MessageOverlay, AClosedLineFinishesOpeningAndGoes) {
     runFrames(4);
     EXPECT_EQ(warningLine(), "");
     EXPECT_EQ(infoBox(), "");
+}
+
+TEST_F(MessageOverlay, AnInformationBoxIsAsWideAsItsWidestLine) {
+    showInfo("Saved.\nYour new skill waits on the skill pad.");
+    runFrames(4);
+    EXPECT_EQ(test::describe(test::lookAt(*TopMessage::getInstance())), "");
 }
 
 TEST_F(MessageOverlay, TheNetWaitSwallowsTouchesUntilItTimesOut) {
