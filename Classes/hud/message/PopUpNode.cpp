@@ -97,9 +97,6 @@ void PopUpNode::release() {
     instance.reset();
     if (!holder)
         return;
-    // The holder stays for one more frame, in which nobody can find its boxes to close them.
-    for (PopUpUI* box : holder->boxes())
-        box->setIsClosed(true);
     holder->unscheduleUpdate();
     holder->safeRemoveFromParent(true);
 }
