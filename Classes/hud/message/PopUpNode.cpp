@@ -174,7 +174,10 @@ PopUpUI* PopUpNode::getShownPopUp() const {
 }
 
 void PopUpNode::closePriority(uint8_t priority) {
-    if (auto* box = firstOf(boxes(), [=](const PopUpUI* each) { return each->getUIPriority() == priority; }))
+    const auto open = [=](const PopUpUI* each) {
+        return each->getUIPriority() == priority && !each->getIsClosed();
+    };
+    if (auto* box = firstOf(boxes(), open))
         box->setIsClosed(true);
 }
 

@@ -169,6 +169,12 @@ TEST_F(ConfirmBoxQueue, EventsRefuseDuplicatesAndCloseRelatedBoxes) {
     closeConfirmBox(PopUpEvent::QuizOrDungeonReward);
     runFrames(2);
     EXPECT_FALSE(boxes.anyOpen());
+    answered = boxes.open({.text = "answered", .priority = 3});
+    boxes.open({.text = "open", .priority = 3});
+    answered->setIsClosed(true);
+    PopUpNode::getInstance()->closePriority(3);
+    runFrames(2);
+    EXPECT_FALSE(boxes.anyOpen());
 }
 
 TEST_F(ConfirmBoxQueue, ABoxTakesNoAnswerWhileGrowingAndStoresItsCheckBoxOnOk) {
