@@ -90,13 +90,13 @@ Point gaugePosition(const GameWorld& world) {
 } // namespace
 
 ChargeUI* ChargeUI::getChargeUI(uint32_t x, uint32_t y, uint32_t kind, const std::string& name) {
-    ChargeUI* bar = getMonstChargeUI(kind, name);
+    ChargeUI* bar = getMonstChargeUI(nullptr, kind, name);
     const GameWorld* world = kind == kSoulCatch ? GameWorld::current() : nullptr;
     bar->setPosition(world ? gaugePosition(*world) : Point{x, y});
     return bar;
 }
 
-ChargeUI* ChargeUI::getMonstChargeUI(uint32_t kind, const std::string& name) {
+ChargeUI* ChargeUI::getMonstChargeUI(Unit*, uint32_t kind, const std::string& name) {
     auto* bar = engine::create<ChargeUI>(kind);
     bar->setNameShow(name);
     return bar;

@@ -15,6 +15,8 @@ class Sprite;
 
 namespace quivane {
 
+class Unit;
+
 class ChargeUI : public engine::Node {
 public:
     enum Kind : uint32_t {
@@ -28,8 +30,8 @@ public:
 
     /// At that point; a `kSoulCatch` goes to where the local player is on the screen.
     static ChargeUI* getChargeUI(uint32_t x, uint32_t y, uint32_t kind, const std::string& name);
-    /// Not placed.
-    static ChargeUI* getMonstChargeUI(uint32_t kind, const std::string& name);
+    /// Not placed: the unit places it.
+    static ChargeUI* getMonstChargeUI(Unit* unit, uint32_t kind, const std::string& name);
 
     using Node::init;
     bool init(uint32_t kind);

@@ -60,6 +60,9 @@ public:
     // The function buttons: MainUIButtons.cpp. `button` is a `Button`; one that does not exist is ignored.
 
     engine::Node* getMenuButton(int button) const;
+    /// A function button at that point, whose action "function" carries `data`, drawn with the picture of
+    /// that number and the next one when pressed. The caller adds it; null when a picture is missing.
+    ui::ImageButton* createButton(int x, int y, int data, int picture);
     void createQuanQuanByParentTag(int button);
     void removeQuanQuanByParentTag(int button);
     /// The ring of the dungeon button.
@@ -90,7 +93,6 @@ private:
     enum class Function : intptr_t;
 
     void addFunctionButtons();
-    ui::ImageButton* createButton(int x, int y, Function function, int picture);
     void addSkillControls();
     void addSidePanel();
     void addNotices();

@@ -90,7 +90,7 @@ void MainUI::addFunctionButtons() {
 
     const auto add = [&](Button button, Function function, int picture) {
         const int place = std::min(button, kAutoFightButton);
-        addChild(createButton(int(first.x) + place * kButtonPitch, int(first.y), function, picture), 0,
+        addChild(createButton(int(first.x) + place * kButtonPitch, int(first.y), int(function), picture), 0,
                  kFirstButtonTag + button);
     };
     add(kRewardButton, Function::Rewards, kRewardPicture);
@@ -109,12 +109,12 @@ void MainUI::addFunctionButtons() {
     showButton(kStopFightButton, user.isOnHook());
 }
 
-ui::ImageButton* MainUI::createButton(int x, int y, Function function, int picture) {
+ui::ImageButton* MainUI::createButton(int x, int y, int data, int picture) {
     auto* button = ui::ImageButton::buttonWithEngineNode(hudSprite(numbered("cd", picture)),
                                                          hudSprite(numbered("cd", picture + 1)));
     if (!button)
         return nullptr;
-    button->setEventActionByTag(intptr_t(function), this, kFunctionAction);
+    button->setEventActionByTag(data, this, kFunctionAction);
     button->setPosition(engine::Point{x, y});
     button->setScaleY(-1);
     button->setAnchorPoint({0.5f, 0.5f});

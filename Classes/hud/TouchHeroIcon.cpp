@@ -18,6 +18,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
@@ -87,8 +88,11 @@ bool TouchHeroIcon::init() {
     if (!buffCanvas || !hp_.attach(layout_, "xue", "xue1") || !mp_.attach(layout_, "lan", "lan1"))
         return false;
     user_ = world->getUser();
-    // The block takes a tap while another finger holds the joystick.
+    // The block takes a tap while another finger holds the joystick: the root's children take a second
+    // finger, and the surface that holds the root passes it on.
     layout_.surface()->setEnableChildrenMutiTouch(true);
+    if (ui::UEPRoot* root = layout_.mainRoot())
+        root->setEnableChildrenMutiTouch(true);
     layout_.surface()->setTouchEnable(false);
     layout_.onTap(kLeaveTeam, [] { SendHandler::quitTeam(); });
     layout_.onTap(kMenuButton, [] { GameScene::getInstance()->showGameMenu(); });
@@ -106,7 +110,8 @@ bool TouchHeroIcon::init() {
     buffCanvas->addChild(buffRow_);
     user_->setBufferListner(this);
     updateName();
-    setLeaderIcon(data.getTeam() && uint32_t(data.getTeam()->getLeaderId()) == user_->getRoleId());
+    if (data.getTeam() && uint32_t(data.getTeam()->getLeaderId()) == user_->getRoleId())
+        setLeaderIcon(true);
     scheduleUpdate();
     return true;
 }
@@ -234,10 +239,10 @@ void TouchHeroIcon::updateCharge() {
     if (const float total = user_->getChargeTotal(); total > 0) {
         if (!skillBar_) {
             skillBar_ = addChargeBar(user_->getChargeBarKind());
-            skillBarShowsCast_ = true;
+            barMode_ = BarMode::Cast;
         }
         skillBar_->setPercentage(percent(total - user_->getChargeLeft(), total));
-    } else if (skillBar_ && skillBarShowsCast_) {
+    } else if (skillBar_ && barMode_ == BarMode::Cast) {
         if (GameWorld* world = GameWorld::current())
             world->removeAbsorbSoulEffect();
         finishBar(skillBar_, user_->isSkillFired());
@@ -250,7 +255,7 @@ void TouchHeroIcon::updateChannel() {
     if (const float total = user_->getChannelTimeMax(); total > 0) {
         if (!skillBar_) {
             skillBar_ = addChargeBar(ChargeUI::kCast);
-            skillBarShowsCast_ = false;
+            barMode_ = BarMode::Channel;
         }
         skillBar_->setPercentage(percent(user_->getChannelTime(), total));
     } else if (skillBar_) {
@@ -260,8 +265,10 @@ void TouchHeroIcon::updateChannel() {
 
 void TouchHeroIcon::updateGather() {
     if (const float total = user_->getGatherTotal(); total > 0) {
-        if (!gatherBar_)
+        if (!gatherBar_) {
             gatherBar_ = addChargeBar(ChargeUI::kGathering);
+            barMode_ = BarMode::Gather;
+        }
         gatherBar_->setPercentage(percent(total - user_->getGatherLeft(), total));
     } else if (gatherBar_) {
         finishBar(gatherBar_, user_->gatherDone);

@@ -83,9 +83,9 @@ private:
     // A bar is let go when its action ends, and then fades out by itself.
     engine::Ref<ChargeUI> skillBar_;
     engine::Ref<ChargeUI> gatherBar_;
-    // Whether the skill bar is a cast's rather than a channel's. A gathering bar leaves it as it is: were it
-    // one mode for all three bars, a cast that ends during a gathering would leave its bar standing.
-    bool skillBarShowsCast_ = false;
+    /// The kind of the bar made last. Only a cast's bar is ended by the end of a cast.
+    enum class BarMode : int32_t { Cast, Channel, Gather };
+    BarMode barMode_ = BarMode::Cast;
     int vipLevel_ = 0;
 };
 

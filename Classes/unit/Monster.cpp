@@ -339,7 +339,7 @@ void Monster::initCharging(const SkillDisplay& display) {
         return;
     auto* bar = getChildByTag<ChargeUI>(unit_tag::kChargeBar);
     if (!bar) {
-        bar = ChargeUI::getMonstChargeUI(ChargeUI::kMonsterCast, "");
+        bar = ChargeUI::getMonstChargeUI(this, ChargeUI::kMonsterCast, "");
         bar->setScaleY(-1);
         bar->setAnchorPoint(name_plate::kStanding);
         bar->setPosition(0, headY() - kChargeBarGap);

@@ -40,20 +40,35 @@ void Banner::setLine(const std::string& markup, Rgb color) {
 void Banner::open(float seconds) {
     secondsLeft = seconds;
     stretch = 0;
+    closing = false;
     view->setScaleX(0);
 }
 
 void Banner::update(float seconds) {
-    if (!view)
+    // A line opened without time stays shut until it is given some.
+    if (!view || (secondsLeft <= 0 && !closing))
         return;
     stretch = std::min(stretch + kStretchPerFrame, 1.0f);
     view->setScaleX(stretch);
-    secondsLeft = std::max(secondsLeft - seconds, 0.0f);
-    if (secondsLeft == 0 && stretch == 1)
+    if (closing)
+        close();
+    if (!view)
+        return;
+    secondsLeft -= seconds;
+    if (secondsLeft <= 0)
+        close();
+}
+
+void Banner::close() {
+    if (view && stretch < 1)
+        closing = true;
+    else
         remove();
+    secondsLeft = 0;
 }
 
 void Banner::remove() {
+    closing = false;
     if (view)
         view->removeFromParent();
     view.reset();

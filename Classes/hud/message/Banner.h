@@ -25,13 +25,14 @@ struct Banner {
     void setLine(const std::string& markup, Rgb color);
     void open(float seconds);
     void update(float seconds);
-    /// Ends its time: a line that is still opening goes once it is fully open.
-    void close() { secondsLeft = 0; }
+    /// Ends its time: a line that is still opening goes once it is fully open, an open one at once.
+    void close();
     void remove();
 
     engine::Ref<TextShow> view;
     float secondsLeft = 0;
     float stretch = 0;
+    bool closing = false;
 };
 
 } // namespace quivane

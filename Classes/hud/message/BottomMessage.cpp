@@ -50,9 +50,7 @@ void BottomMessage::setBossShout(const std::string& markup, Rgb color, int32_t s
 }
 
 void BottomMessage::update(float seconds) {
-    // A shout without time is never opened.
-    if (shout_.secondsLeft > 0 || shout_.stretch > 0)
-        shout_.update(seconds);
+    shout_.update(seconds);
 }
 
 } // namespace quivane

@@ -97,9 +97,6 @@ void PopUpNode::release() {
     instance.reset();
     if (!holder)
         return;
-    // The holder stays for one more frame, in which nobody can find its boxes to close them.
-    for (PopUpUI* box : holder->boxes())
-        box->setIsClosed(true);
     holder->unscheduleUpdate();
     holder->safeRemoveFromParent(true);
 }
@@ -177,7 +174,10 @@ PopUpUI* PopUpNode::getShownPopUp() const {
 }
 
 void PopUpNode::closePriority(uint8_t priority) {
-    if (auto* box = firstOf(boxes(), [=](const PopUpUI* each) { return each->getUIPriority() == priority; }))
+    const auto open = [=](const PopUpUI* each) {
+        return each->getUIPriority() == priority && !each->getIsClosed();
+    };
+    if (auto* box = firstOf(boxes(), open))
         box->setIsClosed(true);
 }
 

@@ -61,7 +61,7 @@ public:
     /// The box that waits for an answer now, or null.
     PopUpUI* getShownPopUp() const;
 
-    // These close the oldest box that matches; the event goes by its low byte.
+    // These close the oldest open box that matches; the event goes by its low byte.
     void closePriority(uint8_t priority);
     void closeEvent(PopUpEvent event);
     // These close all that match.

@@ -25,6 +25,7 @@ constexpr int kContentTag = 10;
 constexpr float kCountdownY = 10;
 constexpr float kFirstGrowth = 0.001f;
 constexpr float kGrowthPerFrame = 0.25f;
+/// Keeps a time from the server within what a whole number holds.
 constexpr float kMostShownSeconds = 1e9f;
 
 /// A hidden button sends nothing, so its action carries no data.
@@ -111,7 +112,8 @@ void PopUpUI::showContent(const std::string& text, Rgb color) {
 void PopUpUI::update(float seconds) {
     if (isVisible() && growth_ < 1)
         setPopUIScale(std::min(growth_ + kGrowthPerFrame, 1.0f));
-    if (!closed_ && counting_)
+    // An answered box is over: its time no longer runs out.
+    if (!closed_ && secondsLeft_ > 0)
         countDown(seconds);
 }
 
@@ -177,8 +179,6 @@ void PopUpUI::setTime(float seconds, PopUpTimeOverListener* listener, bool close
     secondsLeft_ = seconds;
     timeOverListener_ = listener;
     closeWhenTimeOver_ = closeWhenOver;
-    // Even a box given no time at all runs out: one whose buttons no longer take touches would stay.
-    counting_ = true;
     ranOut_ = false;
     updateTime();
     countdown_->setVisible(true);
@@ -189,7 +189,6 @@ void PopUpUI::countDown(float seconds) {
     secondsLeft_ -= seconds;
     if (secondsLeft_ > 0)
         return;
-    counting_ = false;
     ranOut_ = true;
     if (closeWhenTimeOver_)
         setIsClosed(true);
@@ -198,7 +197,7 @@ void PopUpUI::countDown(float seconds) {
 }
 
 void PopUpUI::updateTime() {
-    const auto whole = int32_t(std::clamp(secondsLeft_, 0.0f, kMostShownSeconds));
+    const auto whole = int32_t(std::clamp(secondsLeft_, -kMostShownSeconds, kMostShownSeconds));
     if (whole == shownSeconds_)
         return;
     shownSeconds_ = whole;

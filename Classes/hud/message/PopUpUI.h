@@ -62,7 +62,7 @@ public:
 
     // The countdown.
 
-    /// A time of 0 or less is over on the next frame, as a time that has run out.
+    /// A time of 0 or less shows and never runs out.
     void setTime(float seconds, PopUpTimeOverListener* listener, bool closeWhenOver);
     float getTime() const { return secondsLeft_; }
     /// True once the countdown has run out, for a box that stays open after it.
@@ -126,13 +126,11 @@ private:
     intptr_t dataB_ = 0;
     PopUpEvent event_ = PopUpEvent::None;
     float secondsLeft_ = 0;
-    // Below any count, so that a countdown of less than a second still writes its 0 rather than a blank.
-    int32_t shownSeconds_ = -1;
+    int32_t shownSeconds_ = 0;
     float growth_ = 0;
     uint8_t priority_ = 0;
     bool closed_ = false;
     bool closeWhenTimeOver_ = true;
-    bool counting_ = false;
     bool ranOut_ = false;
     bool touchEnabled_ = false;
     bool blackScreen_ = false;

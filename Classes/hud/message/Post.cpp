@@ -67,7 +67,7 @@ bool Post::initWithColorWidthHeight(engine::Color3 color, float width, float hei
     fontSize_ = fontSize;
     textColor_ = textColor;
     setAnchorPoint({0, 0});
-    background_ = hudSprite("zjm10");
+    background_ = ui::UIResourcesManage::create(hudPicturePath("zjm10"), false);
     if (!background_)
         return true;
     background_->setPosition(size.centre());
@@ -99,7 +99,8 @@ void Post::showStart() {
 void Post::prePostAction() {
     if (pieces_.empty())
         return;
-    auto* label = LabelTTFPacked::labelTTFPackedWithStr(pieces_.front(), textColor_, fontName_, fontSize_);
+    auto* label =
+        LabelTTFPacked::labelTTFPackedWithStr(pieces_.front(), textColor_, fontName_, fontSize_, 1.0f, 8);
     pieces_.pop_front();
     const float halfLabel = label->getContentSize().height / 2;
     label->setAnchorPoint({0.5f, 0.5f});

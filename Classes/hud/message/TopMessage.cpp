@@ -122,7 +122,7 @@ void TopMessage::setWarning(const std::string& text, uint32_t rgb, int32_t secon
     if (!warning_.view)
         warning_.view = addBannerView(kWarningOutline, float(warningY_));
     warning_.setLine(text, rgb);
-    warning_.open(seconds > 0 ? float(seconds) : kBannerSeconds);
+    warning_.open(seconds == 0 ? kBannerSeconds : float(seconds));
 }
 
 void TopMessage::closeWarning(const std::string& text) {

@@ -51,7 +51,8 @@ public:
 
     // The warning line and the information box. An empty text is ignored.
 
-    /// `text` is markup, and 0 seconds means 3. The text that is showing already is not renewed.
+    /// `text` is markup, and 0 seconds means 3; a line given less never opens. The text that is showing
+    /// already is not renewed.
     void setWarning(const std::string& text, uint32_t rgb, int32_t seconds = 0);
     /// How long the warning line has left if it shows `text`, else 0.
     float sameWarning(const std::string& text) const;

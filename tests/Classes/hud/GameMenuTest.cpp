@@ -303,6 +303,10 @@ TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
     EXPECT_EQ(event.getChildrenCount(), 0);
     EXPECT_EQ(line.getShoutText(), "");
     EXPECT_EQ(menu().getChildByTag(GameMenu::kCountDownTag), nullptr);
+    line.setBossShout("Hold", rgb::kRed, 0);
+    runFor(1);
+    EXPECT_EQ(line.getShoutText(), "Hold") << "a shout without time stays shut until the next";
+    EXPECT_EQ((*line.getChildren().begin())->getScaleX(), 0);
     menu().showRunLeftTime(0);
     runFor(1.1);
     EXPECT_FALSE(showsText("0m0s")) << "the run is over: its clock goes";

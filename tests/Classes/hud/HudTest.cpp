@@ -231,6 +231,13 @@ TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
 }
 
+using HudWithoutWorld = test::OnBareStage;
+
+TEST_F(HudWithoutWorld, IsNotBuilt) {
+    const engine::Ref<MainUI> hud(MainUI::node());
+    EXPECT_FALSE(hud->init());
+}
+
 TEST_F(Hud, TheDungeonButtonIsRingedWhileTheGuildDungeonIsOpen) {
     userData().setOpenLegionUndercity(6);
     travelTo(userData().mapId, {30, 22});

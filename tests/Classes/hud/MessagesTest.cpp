@@ -7,6 +7,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "tests/support/driver/LayoutLook.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -52,6 +53,12 @@ TEST_F(MessageOverlay, AClosedLineFinishesOpeningAndGoes) {
     runFrames(4);
     EXPECT_EQ(warningLine(), "");
     EXPECT_EQ(infoBox(), "");
+}
+
+TEST_F(MessageOverlay, AnInformationBoxIsAsWideAsItsWidestLine) {
+    showInfo("Saved.\nYour new skill waits on the skill pad.");
+    runFrames(4);
+    EXPECT_EQ(test::describe(test::lookAt(*TopMessage::getInstance())), "");
 }
 
 TEST_F(MessageOverlay, TheNetWaitSwallowsTouchesUntilItTimesOut) {
@@ -146,6 +153,28 @@ TEST_F(ConfirmBoxQueue, EventsRefuseDuplicatesAndCloseRelatedBoxes) {
     ASSERT_TRUE(wide && narrow);
     EXPECT_EQ(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent{-256}), nullptr);
     EXPECT_EQ(PopUpNode::getInstance()->getPopUIByEvent(PopUpEvent{0x100 + 9}), narrow);
+    boxes.closeAll();
+    runFrames(2);
+
+    // A closed box is over though it leaves with the next frame: it neither refuses the next question nor
+    // stands in for an open box that is closed by its event.
+    PopUpUI* answered = boxes.open({.text = "answered", .event = PopUpEvent::OneAtATime});
+    answered->setIsClosed(true);
+    EXPECT_NE(boxes.open({.text = "next", .event = PopUpEvent::OneAtATime}), nullptr);
+    boxes.closeAll();
+    runFrames(2);
+    answered = boxes.open({.text = "answered", .event = PopUpEvent::QuizOrDungeonReward});
+    boxes.open({.text = "open", .event = PopUpEvent::QuizOrDungeonReward});
+    answered->setIsClosed(true);
+    closeConfirmBox(PopUpEvent::QuizOrDungeonReward);
+    runFrames(2);
+    EXPECT_FALSE(boxes.anyOpen());
+    answered = boxes.open({.text = "answered", .priority = 3});
+    boxes.open({.text = "open", .priority = 3});
+    answered->setIsClosed(true);
+    PopUpNode::getInstance()->closePriority(3);
+    runFrames(2);
+    EXPECT_FALSE(boxes.anyOpen());
 }
 
 TEST_F(ConfirmBoxQueue, ABoxTakesNoAnswerWhileGrowingAndStoresItsCheckBoxOnOk) {
@@ -170,7 +199,21 @@ TEST_F(ConfirmBoxQueue, ABoxTakesNoAnswerWhileGrowingAndStoresItsCheckBoxOnOk) {
     EXPECT_TRUE(GameSetData::getInstance()->getCheck());
 }
 
-TEST_F(ConfirmBoxQueue, ACountdownEndsOnceAndNotAfterTheOwnerHasGone) {
+TEST_F(ConfirmBoxQueue, ACountdownEndsOnceAndNotAfterTheOwnerHasGoneOrTheBoxWasAnswered) {
+    struct Ender : PopUpTimeOverListener {
+        void timeOver(PopUpEvent) override { ++calls; }
+        int calls = 0;
+    } late;
+    bool answered = false;
+    PopUpUI* box = openConfirmBox({.text = "answered", .onOk = [&] { answered = true; }});
+    runFrames(5);
+    // It runs out in the frame after the tap, which takes one frame itself.
+    box->setTime(float(1.5 * kFrame), &late, true);
+    tap(*box->getOkButton());
+    runFrames(2);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(late.calls, 0);
+
     std::string ended;
     auto gone = std::make_unique<ConfirmBoxes>();
     gone->open({.text = "gone", .seconds = 0.01f, .onTimeOver = [&] { ended += "gone "; }});

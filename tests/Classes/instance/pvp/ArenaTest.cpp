@@ -173,12 +173,14 @@ TEST_F(Arena, AMatchOfferLeftUnansweredClosesAtZeroAndDeclines) {
     EXPECT_EQ(server.next(0x5C24).body, hex("00"));
 }
 
-TEST_F(Arena, AMatchOfferWithNoTimeToAnswerClosesAtOnceAndDeclines) {
+TEST_F(Arena, AMatchOfferWithNoTimeToAnswerWaitsForTheAnswer) {
     waitForReplies();
     push(Packet(0x5C23).string("A rival has been found. Enter the arena?").u32(0).u8(0));
-    runFrames(3);
-    EXPECT_EQ(confirmText(), "");
-    EXPECT_EQ(server.next(0x5C24).body, hex("00"));
+    runFor(3);
+    EXPECT_THAT(confirmText(), HasSubstr("rival"));
+    EXPECT_FALSE(server.received(0x5C24));
+    confirm();
+    EXPECT_EQ(server.next(0x5C24).body, hex("01"));
 }
 
 TEST_F(Arena, OnlyTheScreenThatAskedForTheArenaMenuOpensIt) {
