@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "engine/base/WeakRef.h"
 
@@ -41,12 +42,6 @@ bool AccountAgreement::init() {
                                                                                    : kLayout))
         return false;
     layout_.show(kClose);
-    // Other screens show the same layout as a plain text, so it may keep these hidden.
-    for (const char* name : kAcceptanceControls) {
-        if (auto* control = layout_.find(name))
-            control->setVisible(true);
-    }
-    onTick();
     layout_.onTap(kFirstBox, {this, &AccountAgreement::onTick});
     layout_.onTap(kSecondBox, {this, &AccountAgreement::onTick});
     layout_.onTap(kAccept, {this, &AccountAgreement::setClosedEvent});
@@ -64,7 +59,7 @@ void AccountAgreement::setButtonVisible(bool visible) {
 }
 
 void AccountAgreement::setClosedEvent() {
-    if (LoginScene::screen(LoginScene::kLoginMenu))
+    if (LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu))
         setVisible(false);
 }
 

@@ -21,10 +21,6 @@ void AccountField::build(LayoutView layout, int number, const Style& style, qv::
     listener_ = &listener;
     setInput(input);
     hint_ = layout.get(numbered("text", number));
-    if (style.editionOnly) {
-        canvas->setVisible(true);
-        showHintIfEmpty();
-    }
 }
 
 void AccountField::setInput(TextInputUI* input) {

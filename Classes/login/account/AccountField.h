@@ -17,9 +17,6 @@ public:
         uint16_t maxCharacters;
         Keyboard keyboard = Keyboard::Default;
         bool secret = false;
-        /// A line that only some editions have, which the layout that they share keeps hidden: building it
-        /// shows its canvas and hint. The others are left as the layout has them.
-        bool editionOnly = false;
     };
 
     AccountField() = default;
@@ -28,7 +25,8 @@ public:
     AccountField(const AccountField&) = delete;
     AccountField& operator=(const AccountField&) = delete;
 
-    /// `number` also becomes the input's tag.
+    /// `number` also becomes the input's tag. The canvas and the hint keep the visibility that the layout
+    /// gives them.
     void build(LayoutView layout, int number, const Style& style, qv::IMEListener& listener);
 
     // Until it is built, a field is empty and these do nothing.
@@ -47,6 +45,11 @@ public:
 
     void hideHint() const { showHint(false); }
     void showHintIfEmpty() const { showHint(empty()); }
+    /// Shows the hint when the text is empty, and otherwise leaves it as it is.
+    void revealHintIfEmpty() const {
+        if (empty())
+            showHint(true);
+    }
 
 private:
     void showHint(bool visible) const;

@@ -38,7 +38,6 @@ constexpr char kAgreed[] = "checkbox";
 
 enum FieldNumber { kAccountField = 1, kPasswordField, kConfirmationField };
 constexpr AccountField::Style kTaiwanPassword{.maxCharacters = 13, .secret = true};
-constexpr AccountField::Style kTaiwanConfirmation{.maxCharacters = 13, .secret = true, .editionOnly = true};
 
 /// Where the server's verdict on a field is shown.
 struct Verdict {
@@ -141,7 +140,7 @@ bool AccountRegistrationScene::initUI_TW() {
 }
 
 void AccountRegistrationScene::initTextInput() {
-    confirmation_.build(layout_, kConfirmationField, kTaiwanConfirmation, *this);
+    confirmation_.build(layout_, kConfirmationField, kTaiwanPassword, *this);
 }
 
 void AccountRegistrationScene::onEnter() {
@@ -203,8 +202,8 @@ bool AccountRegistrationScene::attachWithIME(qv::UICompoment* component) {
 
 bool AccountRegistrationScene::detachWithIME(qv::UICompoment* component) {
     const auto leave = [this](const AccountField& field, const Verdict& verdict, auto check) {
-        field.showHintIfEmpty();
         if (field.empty()) {
+            field.revealHintIfEmpty();
             clearVerdict(layout_, verdict);
         } else if (isOwnStyle()) {
             showNetWait();
@@ -215,8 +214,8 @@ bool AccountRegistrationScene::detachWithIME(qv::UICompoment* component) {
         leave(account_, kAccountVerdict, checkAccount);
     else if (password_.is(component))
         leave(password_, kPasswordVerdict, checkPassword);
-    else
-        confirmation_.showHintIfEmpty();
+    else if (confirmation_.is(component))
+        confirmation_.revealHintIfEmpty();
     return true;
 }
 

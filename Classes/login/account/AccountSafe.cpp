@@ -13,6 +13,7 @@
 #include "Classes/net/messages/account.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ constexpr TextId kNoNewPassword{TextFile::Warning, 163};
 constexpr TextId kNoPhone{TextFile::Warning, 164};
 constexpr TextId kNoCode{TextFile::Warning, 165};
 
-constexpr char kMenuRoot[] = "root";
 constexpr char kWarningMarker[] = "button7";
 
 constexpr std::array kHttpReplies{AccountRequest::RecoverPassword, AccountRequest::BindingCode,
@@ -60,9 +60,7 @@ constexpr Line kMailAccountLine{{40, Keyboard::Letters}, kNoAccount, &kAccountRu
 constexpr Line kPasswordLine{kSecret, kNoPassword, &kPasswordRule};
 constexpr Line kNewPasswordLine{kSecret, kNoNewPassword, &kNewPasswordRule};
 /// Only the traditional-Chinese editions have it.
-constexpr Line kRepetitionLine{
-    {.maxCharacters = 13, .keyboard = Keyboard::Letters, .secret = true, .editionOnly = true},
-    kNoNewPassword};
+constexpr Line kRepetitionLine{kSecret, kNoNewPassword};
 constexpr Line kPhoneLine{{11, Keyboard::Phone}, kNoPhone, &kPhoneRule};
 constexpr Line kRecoveryPhoneLine{{13, Keyboard::Phone}, kNoPhone};
 constexpr Line kBindCodeLine{{6}, kNoCode};
@@ -153,7 +151,7 @@ void AccountSafe::open(FormId id, bool taiwan) {
         return;
     if (shown_)
         forms_[*shown_].layout.surface()->setVisible(false);
-    menu_.hide(kMenuRoot);
+    showMenu(false);
     forms_[id].layout.surface()->setVisible(true);
     shown_ = id;
     inputCheck();
@@ -167,8 +165,9 @@ bool AccountSafe::build(FormId id, bool taiwan) {
     builtForTaiwan = taiwan;
     for (size_t place = 0; place < description.lines.size(); ++place)
         fields[place].build(layout, int(place + 1), description.lines[place].style, *this);
-    if (description.isAboutAnAccount())
-        fields[kAccount].setText(MainController::loginData->account);
+    if (const std::string& account = MainController::loginData->account;
+        description.isAboutAnAccount() && !account.empty())
+        fields[kAccount].setText(account);
     layout.onTap("button6", {this, &AccountSafe::dofunc});
     layout.onTap(kWarningMarker, {this, &AccountSafe::showWarning});
     layout.onTap("close", {this, &AccountSafe::onClose});
@@ -183,6 +182,11 @@ void AccountSafe::leave(FormId id) {
         fields[place].clear();
 }
 
+void AccountSafe::showMenu(bool visible) {
+    if (auto* root = menu_.mainRoot())
+        root->setVisible(visible);
+}
+
 void AccountSafe::onClose() {
     if (!shown_) {
         setVisible(false);
@@ -190,7 +194,7 @@ void AccountSafe::onClose() {
     }
     const FormId closed = *std::exchange(shown_, std::nullopt);
     leave(closed);
-    menu_.show(kMenuRoot);
+    showMenu(true);
     if (closed == kBindCode)
         accountBind();
     else if (closed == kUnbindCode)
@@ -209,12 +213,12 @@ bool AccountSafe::attachWithIME(qv::UICompoment* component) {
     return true;
 }
 
-bool AccountSafe::detachWithIME(qv::UICompoment* component) {
+bool AccountSafe::detachWithIME(qv::UICompoment*) {
     for (const Form& form : forms_) {
-        for (const AccountField& field : form.fields) {
-            if (field.is(component))
-                field.showHintIfEmpty();
-        }
+        if (!form.layout || !form.layout.surface()->isVisible())
+            continue;
+        for (const AccountField& field : form.fields)
+            field.revealHintIfEmpty();
     }
     inputCheck();
     return true;
@@ -294,7 +298,7 @@ void AccountSafe::rememberAccount() {
 }
 
 void AccountSafe::modiPass() {
-    changePassword(typed(kAccount), typed(kPassword), typed(kNewPassword));
+    changePassword(typed(kAccount), typed(kPassword), typed(kNewPassword), typed(kNewPassword));
 }
 
 void AccountSafe::modiPass_tw() {
@@ -324,11 +328,11 @@ void AccountSafe::accBindButton_tw() {
 // Requests
 
 void AccountSafe::changePassword(const std::string& account, const std::string& password,
-                                 const std::string& newPassword) {
+                                 const std::string& newPassword, const std::string& newAgain) {
     if (overHttp())
         tellWhenUnsent(service().changePassword(appid(), account, password, newPassword));
     else if (overSocket())
-        SendHandler::changePass(account, password, newPassword, newPassword);
+        SendHandler::changePass(account, password, newPassword, newAgain);
 }
 
 void AccountSafe::getBindingCode(const std::string& account, const std::string& password,

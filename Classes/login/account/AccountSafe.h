@@ -102,6 +102,8 @@ private:
     bool build(FormId id, bool taiwan);
     /// Forgets what was typed, but for the account.
     void leave(FormId id);
+    /// Shows or hides the menu's main root.
+    void showMenu(bool visible);
     void onClose();
     /// `codeForm` is where the code that has been sent is typed.
     void onCodeSent(NetPackage& package, FormId codeForm);
@@ -125,7 +127,7 @@ private:
 
     // The requests, each to the account service or over the socket.
     static void changePassword(const std::string& account, const std::string& password,
-                               const std::string& newPassword);
+                               const std::string& newPassword, const std::string& newAgain);
     static void getBindingCode(const std::string& account, const std::string& password,
                                const std::string& phone);
     static void bindingMobile(const std::string& account, const std::string& password,

@@ -90,8 +90,18 @@ void RoleSelectScene::showServerName() {
 }
 
 void RoleSelectScene::prepareSwipeArea() {
-    listenForSwipes(layout_.get<ui::UEPScrollPan>(kSwipeArea), *this);
-    layout_.setVisible(kSwipeArea, getSize() > 1);
+    auto* pane = layout_.get<ui::UEPScrollPan>(kSwipeArea);
+    if (!pane)
+        return;
+    pane->setIsShowSideBar(false);
+    pane->enableElasticity(false);
+    if (getSize() > 1) {
+        listenForSwipes(pane, *this);
+    } else {
+        pane->getUIScrollViewExt()->setEnableScrollX(false);
+        pane->getUIScrollViewExt()->setEnableScrollY(false);
+    }
+    pane->setVisible(getSize() > 1);
 }
 
 bool RoleSelectScene::leaveServer() {
@@ -140,8 +150,7 @@ void RoleSelectScene::showRoleBG() {
     const bool human = role->race == RoleProperty::kHuman;
     layout_.setVisible("beijing1", human);
     layout_.setVisible("beijing2", !human);
-    // Spaces without a suffix after them would push the centred name to the left.
-    layout_.setText("text1", role->nameSuffix.empty() ? role->name : role->name + "   " + role->nameSuffix);
+    layout_.setText("text1", role->name + "   " + role->nameSuffix);
     layout_.setText("text2", text(kLevel, role->level));
     layout_.setText("text4", TextId{TextFile::Attribute, role->profession});
     if (role->pvpFlag == 1)

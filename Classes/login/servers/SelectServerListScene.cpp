@@ -94,9 +94,13 @@ void SelectServerListScene::onEntryChosen(int zone) {
         enterRoleList();
 }
 
-void SelectServerListScene::enterRoleList() {
+void SelectServerListScene::loginInput(engine::Object*) {
     if (selectChosen())
         LoginScene::hide(LoginScene::kAccountEntry);
+}
+
+void SelectServerListScene::enterRoleList() {
+    loginInput(nullptr);
 }
 
 void SelectServerListScene::enterRoleList_tw() {

@@ -20,7 +20,8 @@ public:
     /// A zone without servers gets no row.
     void initServerContent() override;
 
-    /// Chooses the first server of the zone chosen last, over the connection.
+    /// Chooses the first server of the zone chosen last, over the connection. The object is not used.
+    void loginInput(engine::Object* object);
     void enterRoleList();
     /// The same, and tells the SDK of the traditional-Chinese editions.
     void enterRoleList_tw();

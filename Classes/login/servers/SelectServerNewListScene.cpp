@@ -45,7 +45,7 @@ bool SelectServerNewListScene::init() {
     resetLastServer();
     if (!openList("denglu_ui/ui_fuwuqiliebiao.gui.xml", kOpenEntry, kClosedEntry))
         return false;
-    layout_.hide(kTab, "button1", "tuijian");
+    layout_.hide(kTab);
     layout_.onTap(kTab, [this](Layout::Component& tab) { selectZone(size_t(tab.getTag())); });
     layout_.onTap("button1", [this] {
         if (!recommended_ || recommended_->server.address.empty())
@@ -133,14 +133,14 @@ void SelectServerNewListScene::selectZone(size_t zone) {
 }
 
 void SelectServerNewListScene::initServerList() {
+    recommended_.reset();
+    if (zoneIndex_ >= list_.size())
+        return showNoOpenServer();
     qv::UIScrollView* view = layout_.scrollView(kServers);
     const engine::Node* firstPlace = layout_.get(kClosedEntry);
     if (!view || !firstPlace)
         return;
     view->removeAllComponent();
-    recommended_.reset();
-    if (zoneIndex_ >= list_.size())
-        return showNoOpenServer();
 
     const ServerListZoneInfo& area = list_[zoneIndex_];
     view->setEnableScrollX(false);
@@ -197,8 +197,12 @@ void SelectServerNewListScene::inServer(size_t zone, size_t server) {
         enterRoleList();
 }
 
-void SelectServerNewListScene::enterRoleList() {
+void SelectServerNewListScene::loginInput(engine::Object*) {
     connectToChosen();
+}
+
+void SelectServerNewListScene::enterRoleList() {
+    loginInput(nullptr);
 }
 
 void SelectServerNewListScene::enterRoleList_tw() {

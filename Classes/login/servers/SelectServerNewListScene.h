@@ -20,7 +20,8 @@ public:
     void initServerContent() override;
     /// Chooses a server, by its place in the list.
     void inServer(size_t zone, size_t server);
-    /// Connects to the server chosen last.
+    /// Connects to the server chosen last. The object is not used.
+    void loginInput(engine::Object* object);
     void enterRoleList();
     /// The same, and tells the SDK of the traditional-Chinese editions.
     void enterRoleList_tw();

@@ -1,6 +1,7 @@
 // Registration, the user agreement and account security.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -9,6 +10,7 @@
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/AtLogin.h"
 
 #include <fstream>
@@ -22,6 +24,26 @@ using testing::HasSubstr;
 
 constexpr int kRegisterOperation = 1;
 constexpr int kTaiwanAppid = 29;
+constexpr int16_t kTraditional = 1389;
+constexpr int16_t kKorean = 1619;
+
+/// A layout with the components of those names shown or hidden.
+std::string withShown(std::string layout, std::initializer_list<const char*> names, bool shown) {
+    const std::string from = shown ? " visible=\"false\"" : " visible=\"true\"";
+    const std::string to = shown ? " visible=\"true\"" : " visible=\"false\"";
+    for (const std::string name : names) {
+        const size_t named = layout.find(" name=\"" + name + "\"");
+        const size_t start = layout.rfind('<', named);
+        const size_t found = layout.find(from, start);
+        if (named == std::string::npos || found > layout.find('>', named)) {
+            ADD_FAILURE() << name << " is not a" << (shown ? " hidden" : " shown")
+                          << " component of the layout";
+            continue;
+        }
+        layout.replace(found, from.size(), to);
+    }
+    return layout;
+}
 
 class AccountScreens : public test::AtLogin {
 protected:
@@ -29,6 +51,15 @@ protected:
         LoginScene::getInstance()->reset();
         LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu)->AccountRegistration();
         runFrames(1);
+    }
+    /// The traditional-Chinese editions' own layouts, which show the lines that only they fill in.
+    void useTraditionalLayouts() {
+        changeFile("denglu_ui/ui_zhuce.gui.xml", [](std::string layout) {
+            return withShown(layout, {"input3", "text3"}, true);
+        });
+        changeFile("denglu_ui/ui_xiugaimima.gui.xml", [](std::string layout) {
+            return withShown(layout, {"input4", "text4"}, true);
+        });
     }
     void openSecurity() {
         if (!isShown("input1"))
@@ -212,6 +243,7 @@ TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {
                         });
     PublicConst::getInstance()->setAppid(kTaiwanAppid);
     PublicConst::getInstance()->setRechargeFun("store");
+    useTraditionalLayouts();
     start(kOverHttp, 1234);
     openRegistration();
     fill("input1", "me@example.org");
@@ -232,15 +264,17 @@ TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {
                         [&](std::string account, std::string password, std::string newPassword) {
                             sent = {account, password, newPassword};
                         });
-    constexpr int16_t kTraditional = 1389;
     for (const bool taiwan : {false, true}) {
         SCOPED_TRACE(taiwan);
         sent.clear();
         PublicConst::getInstance()->setAppid(taiwan ? kTaiwanAppid : 0);
         start(kOverSocket, taiwan ? kTraditional : 0);
+        if (taiwan)
+            useTraditionalLayouts();
         openSecurity();
         tap("button3");
-        EXPECT_EQ(isShown("input4"), taiwan) << "the new password is typed twice";
+        ASSERT_EQ(isShown("input4"), taiwan)
+            << "the edition's layout has a line to repeat the new password in";
         fill("input1", "me@mail.org");
         fill("input2", "old1234");
         fill("input3", "new1234");
@@ -256,6 +290,60 @@ TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {
             EXPECT_EQ(server.next(0x1010).string(), "me@mail.org");
         EXPECT_FALSE(server.received(0x1010));
     }
+}
+
+TEST_F(AccountScreens, TheEditionsOwnLinesShowAsTheirLayoutsHaveThem) {
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, kKorean);
+    AccountAgreement* agreement = AccountAgreement::getIntance();
+    ASSERT_NE(agreement, nullptr);
+    const LayoutView dialog(agreement->getSurface());
+    EXPECT_TRUE(dialog.get("close")->isVisible());
+    for (const char* consent : {"checkbox0", "checkbox1", "button", "button1", "1", "2"}) {
+        ASSERT_NE(dialog.get(consent), nullptr) << consent;
+        EXPECT_FALSE(dialog.get(consent)->isVisible()) << consent << " of the plain agreement";
+    }
+
+    start(kOverHttp, kTraditional);
+    openSecurity();
+    tap("button3");
+    ASSERT_TRUE(isShown("input3"));
+    EXPECT_FALSE(isShown("input4"));
+    EXPECT_FALSE(isShown("text4"));
+    tap("close");
+    tap("close");
+    openRegistration();
+    ASSERT_TRUE(isShown("input2"));
+    EXPECT_FALSE(isShown("input3"));
+    EXPECT_FALSE(isShown("text3"));
+}
+
+TEST_F(AccountScreens, TheSecurityMenuHidesItsMainRootWhateverItsName) {
+    nestMainRoot("denglu_ui/ui_zhanghaoanquan.gui.xml", "menu");
+    start(kOverHttp);
+    openSecurity();
+    ASSERT_TRUE(isShown("menu"));
+    tap("button3");
+    EXPECT_FALSE(isShown("menu"));
+    EXPECT_TRUE(isShown("input1"));
+    tap("close");
+    EXPECT_TRUE(isShown("menu"));
+    EXPECT_TRUE(isShown("button0"));
+}
+
+TEST_F(AccountScreens, TheSecurityFormsShowTheCaptionsOfEmptyFieldsWhenAFieldIsLeft) {
+    changeFile("denglu_ui/ui_xiugaimima.gui.xml", [](std::string layout) {
+        return withShown(layout, {"text1", "text2"}, false);
+    });
+    start(kOverSocket);
+    openSecurity();
+    tap("button3");
+    ASSERT_TRUE(isShown("input1"));
+    EXPECT_FALSE(isShown("text1")) << "without a login to fill it with, the account's caption stays";
+    fill("input3", "new1234");
+    EXPECT_TRUE(isShown("text1"));
+    EXPECT_TRUE(isShown("text2"));
+    EXPECT_FALSE(isShown("text3"));
 }
 
 TEST_F(AccountScreens, TheKoreanAgreementTakesBothTicks) {

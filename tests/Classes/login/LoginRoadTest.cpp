@@ -5,6 +5,7 @@
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/TextInputScene.h"
+#include "Classes/login/servers/SelectServerNewListScene.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/net/messages/account.h"
 #include "Classes/pay/ChannelAdapters.h"
@@ -423,6 +424,17 @@ TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     EXPECT_FALSE(isShown("tuijian"));
     tapServer(0);
     EXPECT_EQ(std::pair(login().areaId, login().serverId), std::pair(2, 6));
+}
+
+TEST_F(Login, AnEmptyServerListSaysSoAndLeavesTheRecommendedButtonAsItsLayoutHasIt) {
+    start(kOverHttp);
+    SelectServerNewListScene::serverSelectData.clear();
+    ASSERT_TRUE(LoginScene::getInstance()->changeToServerList());
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "This server cannot be entered now.");
+    EXPECT_FALSE(isShown("fuwuqi"));
+    EXPECT_TRUE(isShown("button1"));
+    EXPECT_TRUE(isShown("tuijian"));
 }
 
 TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {

@@ -11,11 +11,13 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
 
 #include <fstream>
+#include <regex>
 
 namespace quivane {
 namespace {
@@ -66,7 +68,7 @@ protected:
 
 TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
     arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1), role(3, "Wren", 1, 21, 1)});
-    EXPECT_EQ(textOf("text1"), "Aldric");
+    EXPECT_EQ(textOf("text1"), "Aldric   ") << "the name, three spaces and its suffix";
     EXPECT_FALSE(isShown("button"));
     saveScreenshot("role-list");
     tap("button2");
@@ -86,6 +88,28 @@ TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
     EXPECT_EQ(server.next(0x2006).roleId, 2u);
     EXPECT_EQ(login().roleIndex, 1);
     EXPECT_TRUE(netWaitShown());
+}
+
+TEST_F(RoleScreens, ALoneRoleStopsTheSwipePaneScrollingWhateverItsLayout) {
+    changeFile("denglu_ui/ui_juesexuanze.gui.xml", [](std::string layout) {
+        const size_t named = layout.find(" name=\"kuang\"");
+        const size_t start = layout.rfind('<', named);
+        const size_t end = layout.find('>', named);
+        EXPECT_NE(named, std::string::npos);
+        static const std::regex kStill(R"(EnableScroll([HV])="false")");
+        const std::string pane =
+            std::regex_replace(layout.substr(start, end - start), kStill, R"(EnableScroll$1="true")");
+        EXPECT_NE(pane.find(R"(EnableScrollH="true")"), std::string::npos) << pane;
+        return layout.replace(start, end - start, pane);
+    });
+    arriveWith({role(1, "Aldric", 1, 1, 0)});
+    const auto panes = findAll<ui::UEPScrollPan>();
+    const auto pane = std::ranges::find_if(
+        panes, [](const ui::UEPScrollPan* found) { return found->getName() == "kuang"; });
+    ASSERT_NE(pane, panes.end());
+    EXPECT_FALSE((*pane)->isVisible());
+    EXPECT_FALSE((*pane)->getUIScrollViewExt()->isEnableScrollX());
+    EXPECT_FALSE((*pane)->getUIScrollViewExt()->isEnableScrollY());
 }
 
 TEST_F(RoleScreens, DeletingTakesTheExactNameAndTheLastRoleGivesWayToCreation) {

@@ -23,7 +23,8 @@ def dialog(title, *members, w=420):
 
 
 def field(number, hint, *beneath, visible=True):
-    """The code shows a hidden one in the editions that have it; it then covers what lies `beneath`."""
+    """A hidden one is a line that only another edition's own layout shows; it then covers what lies
+    `beneath`."""
     return stack(*beneath, canvas(f"input{number}", skin=FIELD, touch=True, visible=visible, **FIELD_SIZE),
                  label(f"text{number}", hint, 15, art.MIST, visible=visible), fills=False)
 
@@ -47,22 +48,26 @@ def registration(content):
 
 
 def agreement(content):
-    def consent(box, caption, words):
+    """The plain text keeps the consent hidden; the Korean channel's own dialog shows it, with the dimmed
+    button until both boxes are ticked."""
+    def consent(box, caption, words, shown):
         picture = art.caption(words, 13)
         content.ui_picture(f"login/consent{caption}.png", picture)
-        return [tick(box, visible=False), image(caption, f"login/consent{caption}.png", *picture.size, visible=False)]
+        return [tick(box, visible=shown), image(caption, f"login/consent{caption}.png", *picture.size, visible=shown)]
 
-    layout = screen(canvas("shade", skin=SHADE), window(
-        "User agreement", "close",
-        panel("terms", *(text_box(f"term{number}", f"{number}. {words}", touch=False, h=TERM_HEIGHT)
-                         for number, words in enumerate(AGREEMENT, 1)), pad=14).grow(),
-        row(*consent("checkbox0", "1", "I accept the terms"), space(8),
-            *consent("checkbox1", "2", "I accept the use of my data"), space(),
-            stack(button("button", "Accept", w=120, visible=False, **MAIN_BUTTON),
-                  button("button1", "Accept", w=120, visible=False, **DIM_BUTTON)), gap=4),
-        w=660, h=390, pad=16))
-    for name in ("ui_yonghuxieyi", "ui_yonghuxieyi1"):
-        content.layout(f"denglu_ui/{name}.gui.xml", layout)
+    def layout(shown):
+        return screen(canvas("shade", skin=SHADE), window(
+            "User agreement", "close",
+            panel("terms", *(text_box(f"term{number}", f"{number}. {words}", touch=False, h=TERM_HEIGHT)
+                             for number, words in enumerate(AGREEMENT, 1)), pad=14).grow(),
+            row(*consent("checkbox0", "1", "I accept the terms", shown), space(8),
+                *consent("checkbox1", "2", "I accept the use of my data", shown), space(),
+                stack(button("button", "Accept", w=120, visible=False, **MAIN_BUTTON),
+                      button("button1", "Accept", w=120, visible=shown, **DIM_BUTTON)), gap=4),
+            w=660, h=390, pad=16))
+
+    content.layout("denglu_ui/ui_yonghuxieyi.gui.xml", layout(False))
+    content.layout("denglu_ui/ui_yonghuxieyi1.gui.xml", layout(True))
 
 
 def security(content):
