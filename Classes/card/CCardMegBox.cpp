@@ -36,9 +36,9 @@ bool showsPlainNumbers(uint32_t nameId) {
 
 /// An attribute value, which the server gives in tenths.
 std::string tenths(const std::string& name, uint32_t value, bool percent) {
-    const auto shown = static_cast<float>(value * 0.1);
     if (!percent)
-        return qv::stringFormat("{0%s}{1%d}", name, int64_t(shown));
+        return qv::stringFormat("{0%s}{1%d}", name, int64_t(value * 0.1));
+    const auto shown = static_cast<float>(value * 0.1);
     if (value % 10 == 0)
         return qv::stringFormat("{0%s}{1%d}%", name, int64_t(shown));
     return qv::stringFormat("{0%s}{1%.1f}%", name, double(shown));
@@ -113,8 +113,7 @@ bool CCardMegBox::init(CCardAtt card, CUpLevelListener* listener, unsigned int s
 }
 
 void CCardMegBox::setClosedEvent() {
-    // The divination screen hears only of the box that it opened.
-    if (CDivine* host = CDivine::getDivine(); host && host->getMessageBox() == this) {
+    if (CDivine* host = CDivine::getDivine()) {
         host->setIsPackOrEqu(kNoCardOpened);
         host->setMessageBoxNULL();
     }
@@ -162,7 +161,12 @@ void CCardMegBox::createCardInfo(const CCardAtt& card) {
     layout_.fillCentered("skill21", cardIconAnimation(card.colour, card.animId));
     layout_.show("shengjixiaohao");
     showCost(card);
-    hideLevelUpParts(card);
+    showNoteOrCost(card);
+    if (!card.detail.hasAttributes) {
+        layout_.hide("xiayidengji", "shengjixiaohao", "xianshi5", "hunneng2");
+        if (TextShow* next = figure(kNext))
+            next->setVisible(false);
+    }
     layout_.setChecked("suoding", card.lockState != kFree);
 }
 
@@ -171,7 +175,9 @@ void CCardMegBox::updateCardInfo(const CCardAtt& card) {
     // The cost shown was paid.
     soulPoints_ -= shownCost_;
     showCost(card);
-    hideLevelUpParts(card);
+    showNoteOrCost(card);
+    if (!card.detail.hasAttributes)
+        layout_.hide("xiayidengji", "xianshi4", "shengjixiaohao", "xianshi5");
 }
 
 void CCardMegBox::showFigures(const CCardAtt& card) {
@@ -193,15 +199,12 @@ void CCardMegBox::showCost(const CCardAtt& card) {
     setFigure(kCost, qv::stringFormat("{0%d}", int64_t(cost)), cost > soulPoints_ ? rgb::kRed : rgb::kWhite);
 }
 
-void CCardMegBox::hideLevelUpParts(const CCardAtt& card) {
+void CCardMegBox::showNoteOrCost(const CCardAtt& card) {
     const bool noted = !card.detail.note.empty();
     layout_.setVisible("hunneng2", !noted);
     layout_.setVisible("shengjixiaohao", !noted);
     if (TextShow* cost = figure(kCost))
         cost->setVisible(!noted);
-    if (card.detail.hasAttributes)
-        return;
-    layout_.hide("xiayidengji", "xianshi4", "shengjixiaohao", "xianshi5", "hunneng2");
 }
 
 void CCardMegBox::createButton(const CCardAtt& card) {

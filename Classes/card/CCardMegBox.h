@@ -55,7 +55,8 @@ private:
     void setFigure(Figure which, const std::string& text, Rgb color);
     void showFigures(const CCardAtt& card);
     void showCost(const CCardAtt& card);
-    void hideLevelUpParts(const CCardAtt& card);
+    /// A card with a note has no level-up cost to show.
+    void showNoteOrCost(const CCardAtt& card);
 
     void equip();
     void levelUp();

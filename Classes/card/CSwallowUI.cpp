@@ -238,8 +238,6 @@ void CSwallowUI::reorderBloodAtt(CCardAtt card, bool wholeRecord) {
 }
 
 void CSwallowUI::initBloodAction() {
-    if (gainedExperience_ <= 0)
-        return;
     Layout::Component* canvas = layout_.get("expimage");
     if (!canvas)
         return;
@@ -312,7 +310,7 @@ void CSwallowUI::startAutoSwallow() {
     if (!divine)
         return;
     showNetWait();
-    SendHandler::AutoSwallow(divine->getClickCard().id, uint32_t(std::max(divine->getAutoMoney(), 0)));
+    SendHandler::AutoSwallow(divine->getClickCard().id, uint32_t(divine->getAutoMoney()));
 }
 
 } // namespace quivane

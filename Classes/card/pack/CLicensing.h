@@ -5,6 +5,7 @@
 // the card off. While a card swallows others, `setMask` greys out the rest.
 
 #include "Classes/card/CCardAtt.h"
+#include "Classes/net/NetListeners.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
@@ -20,7 +21,7 @@ class UESurfaceNode;
 
 namespace quivane {
 
-class CLicensing final : public ui::UIContainer, public ui::ActionListener {
+class CLicensing final : public ui::UIContainer, public ui::ActionListener, public NetPackageListener {
 public:
     static constexpr int kSlots = 6;
     static constexpr char kEquippedArea[] = "uiitemshow";
@@ -65,6 +66,8 @@ public:
 
     void setClosedEvent() {}
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    /// The panel listens for no reply: the divination screen hands it what the replies change.
+    void onReceived(NetPackage&) override {}
 
 private:
     engine::Node* slotCanvas(int slot) const;

@@ -9,6 +9,7 @@
 #include "Classes/card/swallow/SwallowHost.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
+#include "quivanelab/core/Strings.h"
 
 #include <algorithm>
 
@@ -83,12 +84,11 @@ void CAutoSwallowUI::confirm() {
     const std::string amountText = layout_.textOf("sr");
     if (!isNumber(amountText))
         return showError(kNotANumber);
-    // Digits only, but maybe more of them than 32 bits hold: such an amount is the most that can be sent.
-    const uint64_t wide = amountText.size() > 10 ? UINT32_MAX : std::stoull(amountText);
-    const uint32_t amount = uint32_t(std::min<uint64_t>(wide, UINT32_MAX));
+    // The quote and the start that follows it send the same amount.
+    const int32_t amount = qv::stringToInt(amountText);
     showNetWait();
-    SendHandler::getAutoSwallowTime(divine->getClickCard().id, amount);
-    divine->setAutoMoney(int(std::min<uint32_t>(amount, INT32_MAX)));
+    SendHandler::getAutoSwallowTime(divine->getClickCard().id, uint32_t(amount));
+    divine->setAutoMoney(amount);
     setClosedEvent();
 }
 

@@ -3,7 +3,6 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
-#include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
@@ -16,7 +15,6 @@ namespace quivane {
 namespace {
 
 constexpr char kRevealSound[] = "slc";
-constexpr int kNameSize = 14;
 
 } // namespace
 
@@ -72,7 +70,6 @@ void WishTen::createAIcon() {
     if (Layout::Component* label = layout_.find(labelName)) {
         layout_.clear(labelName);
         TextShow* name = TextShow::node(int(label->getContentSize().width), 0, qv::COLOR_BLACK);
-        name->setFont(kNameSize, kGameFont);
         name->setText(prize.name, qualityColor(prize.quality), qv::TextAnchor::Center);
         place(label, name, align::kTop);
     }

@@ -113,9 +113,11 @@ TEST_F(CardInfoBox, ACardThatCannotBeEquippedShowsItsNameAloneAndCanOnlyBeDissol
     plain.detail.hasAttributes = false;
     open(plain, 50);
     EXPECT_EQ(figure("xianshi3").first, "Critical");
-    for (const char* hidden : {"xiayidengji", "xianshi4", "shengjixiaohao", "xianshi5", "hunneng2", "but0",
-                               "but1", "but2", "but3", "suoding"})
+    for (const char* hidden :
+         {"xiayidengji", "shengjixiaohao", "xianshi5", "hunneng2", "but0", "but1", "but2", "but3", "suoding"})
         EXPECT_FALSE(visible(hidden)) << hidden;
+    EXPECT_EQ(figure("xianshi4").second, 0u) << "the next level's text is hidden in its frame";
+    EXPECT_TRUE(visible("xianshi4")) << "the frame itself stays";
     EXPECT_TRUE(visible("huahun"));
     saveScreenshot("card_info_box_plain");
 }

@@ -58,14 +58,14 @@ def well():
 
 def results():
     cells = [column(canvas(str(number), w=PRIZE, h=PRIZE, skin=SLOT, touch=True),
-                    label(f"tx{2 * number}", "", 13, w=110, h=22), gap=4) for number in range(1, 11)]
+                    label(f"tx{2 * number}", "", 13, w=140, h=22), gap=4) for number in range(1, 11)]
     titles = stack(image("bt", f"{PICTURES}/xyc_title_off.png", 180, 30),
                    image("btxy", f"{PICTURES}/xyc_ten.png", 180, 30, visible=False), w=180, h=30)
     buttons = row(space().grow(), button("b1", "Back to the well", w=170), gap=0)
     # The well shows its notices on a line half way down the screen, over this panel: the two rows of prizes
     # keep that band clear, one above it and one below.
     prizes = column(row(*cells[:5], gap=12), space(h=NOTICE_BAND), row(*cells[5:], gap=12), gap=0)
-    return screen(window("", "close", column(titles, prizes, buttons, gap=10), w=640, h=400))
+    return screen(window("", "close", column(titles, prizes, buttons, gap=10), w=780, h=400))
 
 
 def build(content):

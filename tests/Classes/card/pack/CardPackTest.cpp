@@ -177,6 +177,29 @@ TEST_F(CardPack, AnUpgradingCardAsksForItsUpgradeInsteadOfItsDetail) {
     EXPECT_FALSE(server.received(kDetail));
 }
 
+TEST_F(CardPack, AnEquippedCardAsksNothingWhileASaleOrASwallowIsOnAndAnUpgradingOneAsksForItsUpgrade) {
+    CDivine& divine = openDivination();
+    CCardAtt worn = equipped().getEquCardInfo()[0];
+    divine.setCurstate(CDivine::Selling);
+    tap(*equippedCell(worn.slot));
+    divine.setCurstate(CDivine::Idle);
+    pack().setSwallowState(true);
+    tap(*equippedCell(worn.slot));
+    pack().setSwallowState(false);
+    runFrames(3);
+    EXPECT_FALSE(server.received(kDetail));
+    EXPECT_FALSE(server.received(kAutoState));
+    EXPECT_NE(divine.getIsPackOrEqu(), kOpenedFromEquipped) << "a refused tap is not noted";
+
+    worn.lockState = 2;
+    push(writeCard(Packet(0x6106).u8(3), worn));
+    tap(*equippedCell(worn.slot));
+    EXPECT_EQ(server.next(kAutoState).body, Packet(0).u64(worn.id).body);
+    EXPECT_FALSE(server.received(kDetail));
+    EXPECT_EQ(divine.getIsPackOrEqu(), kOpenedFromEquipped);
+    EXPECT_EQ(divine.getClickCard().id, worn.id);
+}
+
 TEST_F(CardPack, ACardDraggedToTheEquippedAreaIsEquippedAndDraggedBackIsTakenOff) {
     openDivination();
     const CCardAtt moving = pack().getPackCardInfo()[1];

@@ -3,6 +3,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/card/swallow/CAutoSwallowUI.h"
@@ -105,6 +106,17 @@ TEST_F(SwallowDialogs, AnAmountThatIsNoNumberIsRefusedAndZeroIsSent) {
     sample::Request quote = server.next(0x6115);
     EXPECT_EQ(quote.u64(), 0x5104u);
     EXPECT_EQ(quote.u32(), 0u);
+
+    // The amount kept for the start is the one quoted, all 32 bits of it.
+    closeNetWait();
+    runFrames(2);
+    dialog = open(CAutoSwallowUI::node());
+    dialog->layout().setText("sr", "4000000000");
+    tap("but0");
+    sample::Request large = server.next(0x6115);
+    large.u64();
+    EXPECT_EQ(large.u32(), 4'000'000'000u);
+    EXPECT_EQ(uint32_t(host->autoMoney), 4'000'000'000u);
 }
 
 TEST_F(SwallowDialogs, TheSpeedUpShowsItsFiguresAndAsksTheScreenToSpeedUp) {
@@ -142,6 +154,17 @@ TEST_F(SwallowDialogs, TheSpeedUpShowsItsFiguresAndAsksTheScreenToSpeedUp) {
     runFrames(2);
     EXPECT_EQ(confirmText(), "") << "closing takes the question with it";
     EXPECT_EQ(host->speedUpsConfirmed, 1);
+}
+
+TEST_F(SwallowDialogs, TheConfirmActionSpeedsUpTheUpgradingCardThoughAnotherWasTappedSince) {
+    host->followedCard = 0x5101;
+    engine::Ref<CQuickenUpgradeUI> dialog = open(CQuickenUpgradeUI::node());
+    dialog->setDrawContent(60, 0, 30, 1, "Finish now?");
+    dialog->drawData();
+    auto action = engine::makeRef<ui::Action>("confirm");
+    ui::ActionEvent event(nullptr, action.get());
+    dialog->itemAction(nullptr, &event);
+    EXPECT_EQ(server.next(0x611B).u64(), 0x5101u) << "not the tapped card 0x5104";
 }
 
 TEST_F(SwallowDialogs, WithoutSpeedUpsLeftTheDeadButtonShowsAndDoesNothing) {

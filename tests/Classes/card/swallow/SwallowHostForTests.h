@@ -18,7 +18,7 @@ public:
     SwallowHostForTests& operator=(const SwallowHostForTests&) = delete;
 
     quivane::CCardAtt getClickCard() const override { return clickCard; }
-    uint64_t getFollowedCard() const override { return clickCard.id; }
+    uint64_t getFollowedCard() const override { return followedCard; }
     int getAutoMoney() const override { return autoMoney; }
     void setAutoMoney(int amount) override { autoMoney = amount; }
     int GetPackSize() const override { return packSize; }
@@ -34,6 +34,7 @@ public:
     void quickenConfirmed() override { ++speedUpsConfirmed; }
 
     quivane::CCardAtt clickCard;
+    uint64_t followedCard = 0;
     std::vector<quivane::CCardAtt> pack;
     quivane::CSwallowUI* panel = nullptr;
     quivane::CQuickenUpgradeUI* speedUp = nullptr;

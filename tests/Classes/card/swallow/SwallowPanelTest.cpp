@@ -186,7 +186,7 @@ TEST_F(SwallowPanel, ARedrawFloatsUpWhatTheTargetGained) {
     EXPECT_EQ(gain(), "");
 
     panel->reorderBloodAtt(fed, false);
-    EXPECT_EQ(gain(), "") << "without a rise nothing floats";
+    EXPECT_EQ(gain(), "+0") << "every redraw floats what was gained since the last";
 
     // The panel keeps the info box's percentage rule: whole numbers for the kinds 1 to 7 and 19 to 24.
     for (const auto& [nameId, shown] : std::vector<std::pair<uint32_t, std::string>>{{8, "Attack12.5%"},

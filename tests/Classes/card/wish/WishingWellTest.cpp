@@ -7,12 +7,14 @@
 #include "Classes/card/wish/BlessItemInfo.h"
 #include "Classes/card/wish/TreviFountain.h"
 #include "Classes/card/wish/WishTen.h"
+#include "Classes/item/QualityColors.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
@@ -246,6 +248,11 @@ TEST_F(WishingWell, TenWishesAreRevealedInTurnThenOpenTheirDetails) {
         EXPECT_NEAR(name.minY(), viewRect(*label).minY(), 0.5)
             << "a name hangs from its label's top, " << number;
         EXPECT_NEAR(name.centre().x, viewRect(*label).centre().x, 1) << number;
+        const auto* words = dynamic_cast<TextShow*>(label->getChildren()[label->getChildrenCount() - 1]);
+        ASSERT_TRUE(words && words->getLayer()) << number;
+        EXPECT_EQ(words->getLayer()->getText().attributeAt(0).color.toARGB(),
+                  0xFF000000 | qualityColor(well()->results()[size_t(number - 1)].quality))
+            << "a name in its quality's colour, " << number;
     }
     EXPECT_TRUE(showsText("Treasure Chest"));
     EXPECT_EQ(well()->noticeText(), "The water shimmers: a treasure chest rose from the well!");
