@@ -4,7 +4,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -24,6 +23,8 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
 namespace {
@@ -96,7 +97,7 @@ void BattlefieldList::showWithNpc(const std::string& words) {
     if (const qv::UICompoment* canvas = layout_.find("neirong")) {
         TextShow* view = TextShow::node(canvas->getWidth());
         view->setFont(kWordsSize, kGameFont);
-        view->addText(colored(words, kWordsColour), qv::TextAnchor::Left);
+        view->setText(words, kWordsColour, qv::TextAnchor::Left);
         layout_.fill("neirong", view);
         layout_.get("neirong")->setClipBounds(true);
     }
@@ -105,8 +106,9 @@ void BattlefieldList::showWithNpc(const std::string& words) {
 void BattlefieldList::showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint32_t number) {
     if (CHuoDong::getInstance())
         layout_.setText("npcname", kActivityTitle);
-    else
-        layout_.setPicture("npcname", kVipTitle);
+    else if (qv::UICompoment* title = layout_.find("npcname"))
+        title->setLayerRect(ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+            kVipTitle, qv::UILayerStyle::Back4Center, 0));
     layout_.hide("neirong", "p1");
     layout_.show("pvpneirong", "p7");
     layout_.setNumber("p2", number);

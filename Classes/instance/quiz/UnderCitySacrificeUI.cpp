@@ -114,7 +114,7 @@ void UnderCitySacrificeUI::showProgress() {
         return;
     cell->setVisible(false);
     row->setVisible(true);
-    // Only as many cells as the row has room for.
+    // Only as many cells as the row has room for: the length comes from the server, and each cell is a node.
     const float width = cell->getContentSize().width;
     const uint32_t fit = width > 0 ? uint32_t(row->getContentSize().width / width) : 0;
     const uint32_t length = std::min(question_->getMaxNum(), fit);
@@ -131,11 +131,6 @@ void UnderCitySacrificeUI::showProgress() {
         if (Layout::Component* lit = view.find(kCellLit))
             lit->setVisible(position < question_->getCurrNum());
         shown->setVisible(true);
-    }
-    // The cells of a longer row before go out of sight, so that the row shows this question's progress.
-    for (engine::Node* child : row->getChildren()) {
-        if (child != cell && child->getTag() >= int(length))
-            child->setVisible(false);
     }
 }
 
@@ -228,6 +223,8 @@ void UnderCitySacrificeUI::updateTime(float seconds) {
     if (timeLeft_ <= 0)
         return;
     timeLeft_ -= seconds;
+    if (!layout_.find<ui::UEPCanvas>(kCountdown))
+        return;
     if (timeLeft_ <= 0) {
         // A question that has had its answer sends nothing more when its time runs out.
         if (state_ == kUnanswered && !sent_ && question_)

@@ -25,7 +25,7 @@ void ETDrugRequest::write(NetPackage& package) const {
 void ETDrugResponse::read(NetPackage& package) {
     if (!readRefusal(package))
         return;
-    const int32_t stones = package.popI32();
+    const uint32_t stones = package.popU32();
     std::vector<_drugItem> rows = readList<uint32_t>(package, _drugItem::read);
     if (package.truncated())
         return;

@@ -44,13 +44,13 @@ class ETDrugResponse : public RefusableResponse {
 public:
     explicit ETDrugResponse(bool success) : RefusableResponse(msg::ETDrugListReply, success) {}
     void read(NetPackage& package) override;
-    int32_t getMaterial() const { return material; }
-    void setMaterial(int32_t value) { material = value; }
+    uint32_t getMaterial() const { return material; }
+    void setMaterial(uint32_t value) { material = value; }
 
     std::vector<_drugItem> items;
 
 private:
-    int32_t material = 0;
+    uint32_t material = 0;
 };
 
 class ETDrugUpdateRequest : public Request {

@@ -65,10 +65,8 @@ bool ETDrug::init(ShopType type) {
     list.rename("8", kNoUpgrade);
     list.onTap(kUpgrade, {this, &ETDrug::upgrade});
     // The list scrolls up and down only.
-    if (qv::UIScrollView* view = list.scrollView()) {
+    if (qv::UIScrollView* view = list.scrollView())
         view->setEnableScrollX(false);
-        view->setEnableScrollY(true);
-    }
     if (type == ShopType::Reinforce)
         layout_.show("ts1");
     else if (type == ShopType::Guarder)
@@ -122,8 +120,14 @@ void ETDrug::showDrugList() {
 void ETDrug::CreateDrugItem(LayoutView row, const _drugItem& record) const {
     // A picture that is missing leaves the canvas empty.
     row.clear("0");
-    place(row.get("0"), uprightSprite(qv::stringFormat(kIconPattern, int32_t(record.iconId))), align::kCenter,
-          {}, kIconZOrder);
+    engine::Node* canvas = row.get("0");
+    if (engine::Sprite* icon = uprightSprite(qv::stringFormat(kIconPattern, int32_t(record.iconId)));
+        canvas && icon) {
+        const engine::Size room = canvas->getContentSize();
+        icon->setAnchorPoint(align::kCenter);
+        icon->setPosition(float(int(room.width) / 2), float(int(room.height) / 2));
+        canvas->addChild(icon, kIconZOrder);
+    }
     const RowColours& colours = record.active != 0 ? kActive : kGreyed;
     row.setText("3", record.title, colours.title);
     row.setText("4", record.subtitle, colours.subtitle);

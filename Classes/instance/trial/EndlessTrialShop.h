@@ -28,7 +28,7 @@ public:
 
     ShopType getShopType() const { return shopType; }
     const std::vector<_drugItem>& getItems() const { return items; }
-    int32_t getMaterial() const { return material; }
+    uint32_t getMaterial() const { return material; }
 
 private:
     void onList(NetPackage& package);
@@ -38,7 +38,7 @@ private:
     void CreateDrugItem(LayoutView row, const _drugItem& record) const;
 
     ShopType shopType = ShopType::Reinforce;
-    int32_t material = 0;
+    uint32_t material = 0;
     std::vector<_drugItem> items;
     Layout layout_;
     Replies replies_;

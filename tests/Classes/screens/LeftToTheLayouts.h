@@ -495,6 +495,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Shown, "ts2",
      "The trial shop shows one tab's hint for its tab; the other keeps the layout's look.",
      "EndlessTrialShop"},
+    {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Scrolls, "nrk",
+     "A trial shop tab switches off only the sideways movement of its pane \"nrk\"; how the pane moves up "
+     "and down is the layout's.",
+     "EndlessTrialShop"},
     {"ETDrug", "shilian/ui_shilian1.gui.xml", LookKind::Touch, "0",
      "A trial shop row's canvas \"0\" gets its item picture added at z-order 2 and no touch step; the tab "
      "switches off only its main root and \"totalcontainers\".",

@@ -1,12 +1,15 @@
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
 
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
 namespace quivane {
@@ -17,21 +20,17 @@ namespace act = engine::act;
 
 constexpr const char* kTurnEffectFile = "uieffect/fanpai/fanpai.xml";
 constexpr const char* kTurnEffectSprite = "texiao";
-constexpr float kNameSize = 15;
-/// Where the middles of the turner's name and of the item's name stand, as shares of the face's height from
-/// its top.
-constexpr float kTurnerLine = 0.1f;
-constexpr float kItemLine = 0.85f;
-constexpr float kCellShare = 0.5f;
-/// The room between a card's pictures and the edge of its place, so that neighbouring cards stand apart.
-constexpr float kCardMargin = 4;
+/// Where the middles of the turner's name and of the item's name stand, as shares of the face's height.
+constexpr float kTurnerLine = 0.9f;
+constexpr float kItemLine = 0.15f;
 
-/// Draws a picture of the card, upright, over the same box whatever its own size: a turned card keeps the
-/// outline that it had face down, and the cards of both rows line up.
-void fitToCard(engine::Sprite& picture, engine::Size card) {
-    const engine::Size drawn = picture.getContentSize();
-    picture.setScaleX((card.width - 2 * kCardMargin) / drawn.width);
-    picture.setScaleY(-(card.height - 2 * kCardMargin) / drawn.height);
+/// One line of the face, as wide as it, with its left middle on the face's left edge at `y`.
+void addLine(engine::Node& face, const std::string& text, Rgb color, float y) {
+    TextShow* line = upright(TextShow::node(int(face.getContentSize().width)));
+    line->setText(text, color);
+    line->setAnchorPoint({0, 0.5f});
+    line->setPosition(0, y);
+    face.addChild(line);
 }
 
 bool turnedByLocalPlayer(const UnderCityCardResponse& record) {
@@ -49,7 +48,6 @@ bool UnderCityCard::init(int width, int height) {
     if (!initWithSize(float(width), float(height)))
         return false;
     if (engine::Sprite* back = uprightSprite(kBack)) {
-        fitToCard(*back, getContentSize());
         back_ = back;
         place(this, back);
     }
@@ -76,27 +74,23 @@ void UnderCityCard::setData(engine::Ref<UnderCityCardResponse> record) {
 void UnderCityCard::updateUI() {
     const UnderCityCardResponse::Card& card = record_->card;
     ownTurn_ = turnedByLocalPlayer(*record_);
-    const engine::Size size = getContentSize();
-    face_ = engine::makeRef<engine::Node>();
-    face_->setContentSize(size);
-    if (engine::Sprite* picture = uprightSprite(ownTurn_ ? kOwnFace : kOtherFace)) {
-        fitToCard(*picture, size);
-        place(face_.get(), picture);
+    engine::Sprite* face = uprightSprite(ownTurn_ ? kOwnFace : kOtherFace);
+    if (!face) {
+        // Without its picture the face still shows the turn, on a bare face as large as the card.
+        face = upright(engine::Sprite::create());
+        face->setContentSize(getContentSize());
     }
-    const float cell = std::min(size.width, size.height) * kCellShare;
-    ItemShow* item = ItemShow::node({cell, cell});
+    const engine::Size size = face->getContentSize();
+    ItemShow* item = ItemShow::node(1, true, {}, true);
     item->updateItem(int16_t(card.iconId), int16_t(card.count), int8_t(card.quality), 0);
-    item->setPosition((size.width - cell) / 2, (size.height - cell) / 2);
-    face_->addChild(item);
-    // Each name has its middle on its line of the face's picture, clear of the item's cell between them.
-    const float face = size.height - 2 * kCardMargin;
-    const auto onLine = [&](engine::LabelTTF* name, float line) {
-        place(face_.get(), name, align::kCenter, {0, kCardMargin + face * line - size.height / 2});
-    };
-    onLine(outlinedLabel(card.turnerName, kNameSize), kTurnerLine);
-    onLine(outlinedLabel(card.itemName, kNameSize, qualityColor(card.quality)), kItemLine);
-    face_->setVisible(false);
-    place(this, face_.get());
+    item->setAnchorPoint(align::kCenter);
+    item->setPosition(size.width * 0.5f, size.height * 0.5f);
+    face->addChild(item);
+    addLine(*face, card.turnerName, rgb::kWhite, size.height * kTurnerLine);
+    addLine(*face, card.itemName, qualityColor(card.quality), size.height * kItemLine);
+    face->setVisible(false);
+    face_ = face;
+    place(this, face);
 }
 
 void UnderCityCard::cardActionDone() {

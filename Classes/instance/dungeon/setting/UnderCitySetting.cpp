@@ -3,6 +3,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/gift/UCRewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -103,10 +104,17 @@ void UnderCitySetting::onSetting(NetPackage& package) {
     challengeId_ = challengeId;
     normalTargets_ = std::move(normal);
     challengeTargets_ = std::move(challenge);
-    layout_.setMarkup(kFriendName,
-                      qv::stringFormat("<a color=\"{0%s}\" size=\"18\"> {1%s}</a> ", kFriendColor,
+    if (engine::Node* label = layout_.get(kFriendName)) {
+        const engine::Size size = label->getContentSize();
+        TextShow* view = TextShow::node(int(size.width), 0, qv::COLOR_BLACK);
+        view->setAnchorPoint({0.5f, 0.5f});
+        view->setPosition(size.width / 2, size.height / 2);
+        // The name is a player's: escaped, it shows as it stands whatever it holds.
+        view->addText(qv::stringFormat("<a color=\"{0%s}\" size=\"18\"> {1%s}</a> ", kFriendColor,
                                        escapeMarkup(friendName)),
-                      rgb::kBlack, qv::TextAnchor::Center);
+                      qv::TextAnchor::Left);
+        label->addChild(view);
+    }
     // A dungeon seen for the first time reads as the normal pattern.
     updatePatternButton(ucSelcted[cityId_]);
     if (challengeId_ == 0) {

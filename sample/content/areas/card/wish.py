@@ -5,10 +5,11 @@ from builder.content import Text
 from builder.editor import flipbook
 from builder.layout import *
 
+from areas._cards import card_face
+
 PICTURES = "big_picture"
 PRIZE = 60
 COLUMN = (18, 250)
-CARD = (120, 150)
 TIERS = 4
 # The height of the well's notice line, with its outline, and a little room on either side.
 NOTICE_BAND = 64
@@ -18,12 +19,6 @@ def prize_frame(edge, thickness):
     frame = art.Canvas(PRIZE + 8, PRIZE + 8)
     frame.box(0, 0, PRIZE + 8, PRIZE + 8, None, edge, 10, thickness)
     return frame.picture()
-
-
-def result_card():
-    card = art.Canvas(*CARD)
-    card.box(0, 0, CARD[0], CARD[1], art.SLATE, art.GOLD, 12, 3)
-    return card.picture()
 
 
 def prizes():
@@ -74,7 +69,7 @@ def build(content):
     content.ui_picture(f"{PICTURES}/xycj.png", prize_frame(art.GOLD, 3))
     content.ui_picture(f"{PICTURES}/xycl.png", prize_frame(art.STEEL, 2))
     content.ui_picture(f"{PICTURES}/xyc2.png", art.gradient(*COLUMN, art.GOLD, art.ORANGE))
-    content.ui_picture(f"{PICTURES}/fb1.png", result_card())
+    content.ui_picture(f"{PICTURES}/fb1.png", card_face())
     content.ui_picture(f"{PICTURES}/xyc_title.png", art.caption("Make a wish", 20, art.GOLD))
     content.ui_picture(f"{PICTURES}/xyc_title_off.png", art.caption("The well is resting", 16, art.MIST))
     content.ui_picture(f"{PICTURES}/xyc_ten.png", art.caption("Ten wishes granted", 20, art.GOLD))

@@ -4,9 +4,12 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
-CARD = (88, 116)
-GAP = 8
+from areas._cards import CARD, card_face
+
+# Each card stands in a place this much larger than its picture, so that neighbouring cards stand apart.
+SPACING = (6, 3)
 ICON = 22
+COUNTDOWN = 90
 
 
 def purse(name, picture):
@@ -14,26 +17,23 @@ def purse(name, picture):
 
 
 def reward():
-    cards = canvas("fanpaikuang", w=6 * CARD[0] + 5 * GAP, h=2 * CARD[1])
+    # The code splits the table into two rows of six places.
+    cards = canvas("fanpaikuang", w=6 * (CARD[0] + SPACING[0]), h=2 * (CARD[1] + SPACING[1]))
     cost = row(label("", "Next turn:", 16, art.MIST), image("mane", "big_picture/renwu_gold.png", ICON, ICON),
-               image("mane1", "big_picture/renwu_diamond.png", ICON, ICON), label("tx1", "", 16, art.GOLD, w=150),
+               image("mane1", "big_picture/renwu_diamond.png", ICON, ICON), label("tx1", "", 16, art.GOLD, w=130),
                gap=6, h=30)
-    footer = row(cost, space().grow(), checkbox("checkbox0", "Pay diamonds without asking"), gap=10, h=34)
-    top = row(label("", "Turn a card for its reward. Your team turns cards too.", 16, art.MIST).grow(),
-              purse("goldshowed", "big_picture/renwu_gold.png"),
-              purse("goldshowed1", "big_picture/renwu_diamond.png"), canvas("daojishi", w=90, h=90), gap=10, h=90)
-    return screen(window("Reward of the clear", "close", top, cards, footer, w=760, h=460, gap=8))
-
-
-def face():
-    card = art.Canvas(*CARD)
-    card.box(0, 0, CARD[0], CARD[1], art.SLATE, art.STEEL, 10, 3)
-    return card.picture()
+    purses = row(purse("goldshowed", "big_picture/renwu_gold.png"),
+                 purse("goldshowed1", "big_picture/renwu_diamond.png"), cost, gap=16, h=34)
+    ticks = row(label("", "Your team turns cards too.", 16, art.MIST), space().grow(),
+                checkbox("checkbox0", "Pay diamonds without asking"), gap=10, h=34)
+    footer = row(column(purses, ticks, gap=6).grow(), canvas("daojishi", w=COUNTDOWN, h=COUNTDOWN), gap=10,
+                 h=COUNTDOWN)
+    return screen(window("Reward of the clear", "close", cards, footer, w=780, h=476, gap=4, pad=8))
 
 
 def build(content):
     content.layout("fuben/ui_fb_fanpai.gui.xml", reward())
-    content.ui_picture("big_picture/fb3.png", face())
+    content.ui_picture("big_picture/fb3.png", card_face(art.STEEL))
     content.texts(Text.MENU, {126: "Free", 300: "No turns left", 301: "You may turn at most {0%d} cards."})
     content.texts(Text.WARNING, {
         76: "No more turns",

@@ -5,26 +5,12 @@ from builder.content import Text
 from builder.editor import flipbook
 from builder.layout import *
 
+from areas._cards import CARD, card_back, card_face
+
 PICTURES = "big_picture/chongwu"
-# Tall enough that a one-line name, the icon, the series line and the level stand apart at their shares of
-# the face's height, and as wide as a name of twelve letters.
-CARD = (116, 170)
 # Across the top grade's ring at its widest: a little wider than the icon it rings.
 GLOW = 68
 BAR = (300, 16)
-
-
-def card_back():
-    card = art.Canvas(*CARD)
-    card.box(0, 0, CARD[0], CARD[1], art.NIGHT, art.GOLD, 10, 3)
-    card.star(CARD[0] / 2, CARD[1] / 2, 40, art.GOLD)
-    return card.picture()
-
-
-def card_front():
-    card = art.Canvas(*CARD)
-    card.box(0, 0, CARD[0], CARD[1], art.SLATE, art.GOLD, 10, 3)
-    return card.picture()
 
 
 # The month card's badge: its card with the words that say what the count beside it is.
@@ -75,7 +61,7 @@ def build(content):
     content.layout("zhaohuan/ui_zhaohuan8.gui.xml",
                    screen(canvas("wk", window("Summon cards", "close", body, w=640, h=470), w=640, h=470)))
     content.ui_picture("big_picture/fb2.png", card_back())
-    content.ui_picture("big_picture/xhs2.png", card_front())
+    content.ui_picture("big_picture/xhs2.png", card_face())
     content.ui_picture(f"{PICTURES}/month_card.png", month_badge())
     content.ui_picture(f"{PICTURES}/summon_track.png", art.plate(*BAR, art.NIGHT, art.STEEL, 4))
     content.ui_picture(f"{PICTURES}/summon_exp.png", art.gradient(*BAR, art.GREEN, art.darker(art.GREEN)))

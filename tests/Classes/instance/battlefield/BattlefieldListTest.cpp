@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpEvent.h"
 #include "Classes/instance/battlefield/BattlefieldInfoUI.h"
@@ -15,6 +16,8 @@
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
@@ -151,6 +154,39 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_FALSE(isShown("b4"));
 }
 
+// The battlemaster's words are the server's, shown as they stand, in cyan, in the game's face at 20.
+TEST_F(BattlefieldListPlay, TheBattlemastersWordsShowAsTheyStand) {
+    const std::string words = "Camps <b>fight</b> & win";
+    server.replyTo(msg::GetBattlefieldList, Packet(msg::GetBattlefieldListReply)
+                                                .string(words)
+                                                .u8(1)
+                                                .u8(4)
+                                                .string("Banner Vale")
+                                                .u8(3)
+                                                .u16(10)
+                                                .u16(60)
+                                                .u8(26)
+                                                .u8(0)
+                                                .u8(0)
+                                                .u32(0));
+    tapUnit(kBattlemaster);
+    tapUnit(kBattlemaster);
+    ASSERT_TRUE(waitForText("Battlefields"));
+    tapText("Battlefields");
+    waitForReplies();
+    ASSERT_NE(list(), nullptr);
+    const auto canvas = find("neirong");
+    ASSERT_TRUE(canvas);
+    const TextShow* view = nullptr;
+    for (engine::Node* child : canvas->node->getChildren())
+        view = view ? view : dynamic_cast<const TextShow*>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->displayedText(), words + "\n");
+    EXPECT_EQ(view->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFF00FFFFu);
+    EXPECT_EQ(view->getFontSize(), 20);
+    EXPECT_EQ(view->getFontFace(), kGameFont);
+}
+
 TEST_F(BattlefieldListPlay, WhileQueuedTheBattlemasterOffersToLeaveTheQueue) {
     const auto openList = [&] {
         tapUnit(kBattlemaster);
@@ -199,6 +235,12 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
     EXPECT_EQ(textOf("p2"), "1250");
     EXPECT_EQ(textOf("p4"), "3");
     EXPECT_EQ(textOf("p6"), "None");
+    // Away from the activity hall the title is the privilege's picture, at its own size behind the label.
+    auto* title = dynamic_cast<qv::UICompoment*>(find("npcname")->node);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->getLayerRect(), nullptr);
+    EXPECT_EQ(title->getLayerRect()->style, qv::UILayerStyle::Back4Center);
+    EXPECT_TRUE(title->getLayerRect()->image);
     // The shop's row shows no icon; the others do.
     EXPECT_EQ(findAllNamed("b2").size(), 4u);
     saveScreenshot("battlefield_list_all");

@@ -85,6 +85,8 @@ TEST_F(SacrificeQuiz, OneAnswerAQuestionATimeOutGivesUpOnceAndAWrongAnswerCloses
     EXPECT_EQ(sent(), std::make_pair(std::string("A"), 1u));
     EXPECT_FALSE(server.received(0x790D)) << "one answer a question";
     EXPECT_FALSE(view().isVisible("f"));
+    runFor(21);
+    EXPECT_FALSE(server.received(0x790D)) << "the time runs out while the answer waits: nothing more goes";
     push(Packet(0x790E).u8(0).u32(1));
     waitForReplies();
     EXPECT_TRUE(view().isVisible("zhengque0"));
@@ -184,7 +186,23 @@ TEST_F(SacrificeQuiz, RefusalsAndTheQuietSignal) {
     EXPECT_EQ(quiz(), nullptr);
 }
 
-TEST_F(SacrificeQuiz, TheProgressRowFollowsEachQuestionsLengthAndStopsAtItsWidth) {
+// The time-out goes out with the countdown's canvas: without one, the question's time runs out unsaid.
+TEST_F(SacrificeQuiz, WithoutItsCountdownTheTimeRunsOutUnsaid) {
+    changeFile("dati/ui_dati.gui.xml", [](std::string layout) {
+        const size_t name = layout.find("name=\"daojishi\"");
+        EXPECT_NE(name, std::string::npos);
+        return name == std::string::npos ? layout : layout.replace(name, 15, "name=\"nocount\"");
+    });
+    allowMissing("daojishi");
+    server.replyTo(0x790D, std::vector<Packet>{});
+    sacrifice();
+    ASSERT_FALSE(view().find("daojishi"));
+    runFor(21);
+    EXPECT_LE(quiz()->timeLeft(), 0);
+    EXPECT_FALSE(server.received(0x790D));
+}
+
+TEST_F(SacrificeQuiz, TheProgressRowGrowsWithEachQuestionsLengthAndStopsAtItsWidth) {
     const auto cells = [this] {
         int made = 0;
         for (engine::Node* child : view().get("xjjdk")->getChildren())
@@ -201,11 +219,11 @@ TEST_F(SacrificeQuiz, TheProgressRowFollowsEachQuestionsLengthAndStopsAtItsWidth
     EXPECT_EQ(litCells(), 3);
     push(question(9, 0, 1));
     waitForReplies();
-    EXPECT_EQ(cells(), before - 1) << "a shorter row shows no cell of the longer one";
-    EXPECT_EQ(litCells(), 0);
+    EXPECT_EQ(cells(), before + 2) << "a shorter row leaves the cells of the longer one";
+    EXPECT_EQ(litCells(), 2) << "the first cell goes out; the cells beyond the row stay as they were";
     push(question(9, 2, 3));
     waitForReplies();
-    EXPECT_EQ(cells(), before + 1) << "hidden cells show again";
+    EXPECT_EQ(cells(), before + 2);
     EXPECT_EQ(litCells(), 2);
     push(question(9, 0, 1000));
     waitForReplies();

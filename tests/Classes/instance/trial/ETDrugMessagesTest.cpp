@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 Packet twoGoods() {
     Packet list(0x6C57);
-    list.u32(1200).u32(2);
+    list.u32(3000000000u).u32(2);
     list.u32(0xFFFFFFFF).u32(14).string("Healing draught").u32(1).string("Level 3").string("Heals");
     list.string("+10%").u32(300).u8(0);
     list.u32(2).u32(15).string("").u32(0).string("").string("").string("").u32(0xFFFFFFFF).u8(2);
@@ -27,7 +27,7 @@ Packet twoGoods() {
 TEST(ETDrugMessages, TheListReadsTheStonesAndEachRowAndARefusalItsTextAlone) {
     ETDrugResponse list(true);
     ASSERT_TRUE(readsWhole(list, twoGoods()));
-    EXPECT_EQ(list.getMaterial(), 1200);
+    EXPECT_EQ(list.getMaterial(), 3000000000u) << "unsigned";
     ASSERT_EQ(list.items.size(), 2u);
     const _drugItem& draught = list.items[0];
     EXPECT_EQ(draught.id, 0xFFFFFFFFu);
@@ -63,7 +63,7 @@ TEST(ETDrugMessages, ACutListOrACountBeyondItsBodyKeepsTheListBefore) {
     const auto endless = received(Packet(0x6C57).u32(5).u32(0xFFFFFFFF).u32(1).u32(1));
     shop.read(*endless);
     EXPECT_TRUE(endless->truncated());
-    EXPECT_EQ(shop.getMaterial(), 1200);
+    EXPECT_EQ(shop.getMaterial(), 3000000000u);
     EXPECT_EQ(shop.items.size(), 2u);
 
     EXPECT_THAT(cutsTaken(Packet::refusal(0x6C59, "No"),

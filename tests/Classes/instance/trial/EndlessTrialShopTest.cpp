@@ -2,11 +2,14 @@
 // the server's refusals.
 
 #include "Classes/instance/trial/EndlessTrialShop.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/instance/trial/EndlessTrialInfoUI.h"
 #include "Classes/net/messages/event.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -148,6 +151,51 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
     push(listOf(3, {}));
     EXPECT_FALSE(showsText("Stone heart"));
     EXPECT_EQ(textOf("sl1"), "3");
+}
+
+// A row in full colour and a greyed one: the title, the subtitle and the three runs of the details, and the
+// stones shown as the unsigned number that they are.
+TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {
+    ASSERT_NE(openShop(), nullptr);
+    push(listOf(3000000000u,
+                {{7, 1, 0, "Keen edge", "+10%", "(this run)"}, {8, 0, 0, "Stone heart", "", ""}}));
+    EXPECT_EQ(textOf("sl1"), "3000000000");
+    const auto component = [this](const std::string& name, int tag) -> engine::Node* {
+        for (const test::Widget& widget : widgets())
+            if (widget.name == name && widget.node->getTag() == tag)
+                return widget.node;
+        return nullptr;
+    };
+    const auto rgbOf = [](const qv::Color& colour) { return colour.toARGB() & 0xFFFFFF; };
+    struct Case {
+        int tag;
+        uint32_t title, subtitle;
+        std::string details;
+        uint32_t detail, blank, note;
+    };
+    for (const Case& row : {Case{100, 0xFFFFFF, 0x00FF00, "+10% (this run)", 0x00FFFF, 0xFFFFFF, 0xFF0000},
+                            Case{101, 0x808080, 0x808080, " ", 0x666666, 0xFFFFFF, 0x666666}}) {
+        SCOPED_TRACE(row.tag);
+        auto* title = dynamic_cast<qv_uiedit::UELabel*>(component("3", row.tag));
+        auto* subtitle = dynamic_cast<qv_uiedit::UELabel*>(component("4", row.tag));
+        engine::Node* field = component("5", row.tag);
+        ASSERT_TRUE(title && subtitle && field);
+        EXPECT_EQ(rgbOf(title->getTextColor()), row.title);
+        EXPECT_EQ(rgbOf(subtitle->getTextColor()), row.subtitle);
+        const TextShow* details = nullptr;
+        for (engine::Node* child : field->getChildren())
+            details = details ? details : dynamic_cast<const TextShow*>(child);
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->getContentSize().width, int(field->getContentSize().width));
+        const qv::AttributedString& text = details->getLayer()->getText();
+        EXPECT_EQ(details->displayedText(), row.details);
+        const int blank = int(row.details.find(' '));
+        EXPECT_EQ(rgbOf(text.attributeAt(blank).color), row.blank);
+        if (blank > 0) {
+            EXPECT_EQ(rgbOf(text.attributeAt(0).color), row.detail);
+            EXPECT_EQ(rgbOf(text.attributeAt(blank + 1).color), row.note);
+        }
+    }
 }
 
 TEST_F(EndlessTrialShopping, ARefusalOrAShortListLeavesTheRowsAsTheyAre) {

@@ -4,6 +4,7 @@
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -15,6 +16,7 @@
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/texture/Texture2D.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
@@ -182,36 +184,55 @@ TEST_F(CardFlip, ATeamMatesTurnAndBadRepliesLeaveTheOwnTurnsAlone) {
     EXPECT_EQ(textOf("tx1"), "Free");
 }
 
-TEST_F(CardFlip, EveryCardIsDrawnOverTheSameBoxSoBothRowsLineUp) {
+// A card draws its pictures as they are, centred on its place, and lays the names out on lines of its face:
+// the turner's at nine tenths of its height, the item's at three twentieths, each as wide as the face from
+// its left edge. The places are larger than the pictures, so a picture fitted to its place would fail.
+TEST_F(CardFlip, TheCardsDrawTheirPicturesAsTheyAreWithTheNamesOnTheFacesLines) {
     UnderCityReward* screen = openReward(rewardOf(0, 30, {kFree, kFree}));
     turnOwn(1);
     push(cardOf(8, self() + 1, "Brenna", "Iron Ring"));
     runFor(1.2);
-    ASSERT_TRUE(screen->card(0)->isMe());
-    ASSERT_FALSE(screen->card(7)->canUse());
-    // A card's picture is the largest visible one within it: its back, or its face once turned.
-    const auto pictureOf = [this](const UnderCityCard* card) {
-        engine::Rect largest{};
-        for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
-            const engine::Node* node = sprite;
-            while (node && node != card && node->isVisible())
-                node = node->getParent();
-            const bool within = node == card;
-            const engine::Rect box = viewRect(*sprite);
-            if (within && box.size.width * box.size.height > largest.size.width * largest.size.height)
-                largest = box;
+    const struct {
+        int index;
+        const char* picture;
+        const char* turner;
+        const char* item;
+    } cards[] = {
+        {0, "fb1.png", "Aldric", "Moonstone"}, {7, "fb3.png", "Brenna", "Iron Ring"}, {2, "fb2.png"}};
+    for (const auto& expected : cards) {
+        SCOPED_TRACE(expected.picture);
+        const UnderCityCard* card = screen->card(expected.index);
+        std::vector<engine::Sprite*> pictures;
+        for (engine::Node* child : card->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if (sprite && sprite->isVisible() && sprite->getTexture())
+                pictures.push_back(sprite);
         }
-        return largest;
-    };
-    const engine::Rect first = pictureOf(screen->card(0));
-    ASSERT_GT(first.size.width, 0);
-    for (int index = 0; index < 12; ++index) {
-        const engine::Rect picture = pictureOf(screen->card(index));
-        const engine::Rect above = pictureOf(screen->card(index % 6));
-        EXPECT_NEAR(picture.size.width, first.size.width, 0.5) << "card " << index + 1;
-        EXPECT_NEAR(picture.size.height, first.size.height, 0.5) << "card " << index + 1;
-        EXPECT_NEAR(picture.origin.x, above.origin.x, 0.5)
-            << "card " << index + 1 << " under its column's first";
+        ASSERT_EQ(pictures.size(), 1u);
+        const engine::Sprite& picture = *pictures.front();
+        EXPECT_THAT(picture.getTexture()->getPath(), testing::EndsWith(expected.picture));
+        EXPECT_EQ(picture.getScaleX(), 1);
+        EXPECT_EQ(picture.getScaleY(), -1);
+        const engine::Size size = picture.getContentSize();
+        EXPECT_LT(size.width, card->getContentSize().width) << "the place is larger than the picture";
+        EXPECT_EQ(picture.getAnchorPoint(), engine::Point(0.5f, 0.5f));
+        EXPECT_EQ(picture.getPosition(),
+                  engine::Point(card->getContentSize().width / 2, card->getContentSize().height / 2));
+        if (!expected.turner)
+            continue;
+        std::vector<std::pair<std::string, engine::Point>> lines;
+        for (engine::Node* child : picture.getChildren()) {
+            if (auto* line = dynamic_cast<TextShow*>(child)) {
+                EXPECT_EQ(line->getContentSize().width, size.width);
+                EXPECT_EQ(line->getAnchorPoint(), engine::Point(0, 0.5f));
+                EXPECT_EQ(line->getScaleY(), -1);
+                lines.emplace_back(line->displayedText(), line->getPosition());
+            }
+        }
+        const std::vector<std::pair<std::string, engine::Point>> expectedLines{
+            {std::string(expected.turner) + "\n", {0, size.height * 0.9f}},
+            {std::string(expected.item) + "\n", {0, size.height * 0.15f}}};
+        EXPECT_EQ(lines, expectedLines);
     }
     saveScreenshot("card_flip_rows");
 }

@@ -5,10 +5,12 @@
 #include "Classes/instance/dungeon/setting/UnderCitySetting.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Replies.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -188,6 +190,24 @@ TEST_F(DungeonSetting, TheStartButtonsStartTheChosenPatternThroughTheDungeonScre
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_FALSE(screens.front()->isVisible()) << "the reply is the new screen's";
     EXPECT_TRUE(screens.back()->isVisible());
+}
+
+// The friend's name is a player's, shown as it stands in the label's middle, from the left of its line.
+TEST_F(DungeonSetting, TheFriendsNameShowsAsItStands) {
+    server.replyTo(0x4370, Packet(0x4371).u32(0).u8(0).u8(0).string("Brenna <the Bold> & co"));
+    ASSERT_NE(openSetting(21), nullptr);
+    engine::Node* label = layout().get("haoyoumingzi");
+    ASSERT_NE(label, nullptr);
+    const TextShow* view = nullptr;
+    for (engine::Node* child : label->getChildren())
+        view = view ? view : dynamic_cast<const TextShow*>(child);
+    ASSERT_NE(view, nullptr);
+    EXPECT_THAT(view->displayedText(), testing::HasSubstr("Brenna <the Bold> & co"));
+    EXPECT_EQ(view->getLayer()->getText().attributeAt(1).color.toARGB(), 0xFECCCCCCu);
+    EXPECT_EQ(view->getLayer()->getAnchor(), qv::TextAnchor::Left);
+    EXPECT_EQ(view->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(view->getPosition(),
+              engine::Point(label->getContentSize().width / 2, label->getContentSize().height / 2));
 }
 
 TEST_F(DungeonSetting, ARefusedOrShortReplyLeavesNothingToSee) {
