@@ -157,11 +157,15 @@ TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     robot->setShowName(true);
     EXPECT_EQ(line(robot, unit_tag::kName).getColor().rgb(), rgb::kRed);
     EXPECT_EQ(line(robot, unit_tag::kGuild).getPositionY(), -150);
+    const engine::Ref<engine::LabelTTF> enemysName(&line(robot, unit_tag::kName));
+    robot->setShowName(true);
+    EXPECT_EQ(&line(robot, unit_tag::kName), enemysName.get()) << "the same side keeps its name";
 
     robot->setFriendly(1);
     robot->setHorseData(1, 40);
     robot->setPlayerTitle("Champion");
     robot->setShowName(false);
+    EXPECT_FALSE(enemysName->getParent()) << "a change of side makes the name again";
     EXPECT_EQ(line(robot, unit_tag::kName).getColor().rgb(), name_plate::kCyan);
     EXPECT_EQ(line(robot, unit_tag::kGuild).getColor().rgb(), rgb::kGreen);
     EXPECT_EQ(line(robot, unit_tag::kName).getPositionY(), -178);
