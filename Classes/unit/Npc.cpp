@@ -118,12 +118,12 @@ void Npc::doInGameAnimation() {
 
 void Npc::setSelectedEffect(bool on) {
     setSelect(on, SelectRing::Npc);
-    setShowName(on);
+    // A special NPC's plate stays whether or not it is selected.
+    if (type_ == 0)
+        setShowName(on);
 }
 
 void Npc::setShowName(bool show) {
-    if (type_ != 0)
-        return;
     if (!show)
         removeChildByTag(unit_tag::kName);
     else if (!getChildByTag(unit_tag::kName))

@@ -4,6 +4,8 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 
+#include <utility>
+
 namespace quivane {
 
 namespace {
@@ -31,26 +33,33 @@ void Robot::setShowName(bool show) {
     if (!show)
         return hidePlate();
 
-    nameColourState_ = relation();
-    const Rgb color = nameColor(nameColourState_);
-    const float nameY = horse_ != 0 ? kRidingNameY - horseOffset_ : kNameY;
-    const float titleY = nameY - name_plate::kLineHeight;
-    showLine(unit_tag::kName, name_, color, nameY);
-    showLine(unit_tag::kTitle, title_, rgb::kWhite, titleY);
-    showLine(unit_tag::kGuild, guildName_, color == name_plate::kCyan ? rgb::kGreen : color,
-             title_.empty() ? titleY : titleY - name_plate::kLineHeight);
-}
+    const NameColorKind kind = relation();
+    const Rgb color = nameColor(kind);
+    float y = horse_ != 0 ? kRidingNameY - horseOffset_ : kNameY;
+    // The name is made again only when the robot's side changes; a mount's change moves the plate itself.
+    if (std::exchange(nameColourState_, kind) != kind) {
+        removeChildByTag(unit_tag::kName);
+        addNameLabel(*this, unit_tag::kName, name_, color, y, name_plate::kHanging);
+    }
 
-void Robot::showLine(int tag, const std::string& text, Rgb color, float y) {
-    auto* label = getChildByTag<engine::LabelTTF>(tag);
-    if (!label)
-        label = addNameLabel(*this, tag, text, color, y, name_plate::kHanging);
-    // Every line takes its text, colour and height each time, where a line that is only rebuilt when the
-    // relation changes would keep the height it had before the robot mounted, and a guild name the colour
-    // of a relation that has ended. A label is rendered again only for what has changed.
-    label->setString(text);
-    label->setColor(engine::Color3::fromRgb(color));
-    label->setPositionY(y);
+    if (auto* title = getChildByTag<engine::LabelTTF>(unit_tag::kTitle))
+        title->setString(title_);
+    else
+        addNameLabel(*this, unit_tag::kTitle, title_, rgb::kWhite, y - name_plate::kLineHeight,
+                     name_plate::kHanging);
+    if (!title_.empty())
+        y -= name_plate::kLineHeight;
+
+    const Rgb guildColor = color == name_plate::kCyan ? rgb::kGreen : color;
+    auto* guild = getChildByTag<engine::LabelTTF>(unit_tag::kGuild);
+    if (!guild)
+        return void(addNameLabel(*this, unit_tag::kGuild, guildName_, guildColor, y - name_plate::kLineHeight,
+                                 name_plate::kHanging));
+    guild->setAnchorPoint(name_plate::kHanging);
+    guild->setPosition(0, y - name_plate::kLineHeight);
+    guild->setString(guildName_);
+    // The guild's name keeps the colour of the side, which may have changed since it was made.
+    guild->setColor(engine::Color3::fromRgb(guildColor));
 }
 
 void Robot::hidePlate() {

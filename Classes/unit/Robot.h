@@ -16,7 +16,6 @@ public:
 
 private:
     NameColorKind relation() const;
-    void showLine(int tag, const std::string& text, Rgb color, float y);
     void hidePlate();
 };
 

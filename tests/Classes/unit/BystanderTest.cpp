@@ -117,5 +117,24 @@ TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
     EXPECT_TRUE(showsText("Aldric") && showsText("Arena champion"));
 }
 
+TEST_F(Bystanders, ASpecialNpcsVipBadgeStandsOffByItsLevel) {
+    struct Case {
+        int level;
+        float offset; ///< 0 for no badge.
+    };
+    for (const Case& one : {Case{8, 20}, {7, 10}, {1, 10}, {0, 0}, {11, 0}}) {
+        Npc* npc = addNpc({100, 200}, 1003, "Aldric");
+        npc->setVipLevel(one.level);
+        npc->setType(1);
+        auto* name = npc->getChildByTag<engine::LabelTTF>(unit_tag::kName);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->getPositionX(), one.offset) << one.level;
+        EXPECT_EQ(name->getChildrenCount(), one.offset > 0 ? 1 : 0) << one.level;
+        for (const engine::Node* badge : name->getChildren())
+            EXPECT_EQ(badge->getPositionX(), -one.offset) << one.level;
+        npc->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace quivane

@@ -90,12 +90,16 @@ TEST_F(Monsters, ASkillWindsUpFacingItsAimAndFiresOnce) {
 
 TEST_F(Monsters, TheDeadStayDown) {
     Monster* wolf = addMonster({5, 5});
-    wolf->doSkill({.chargeTime = 10, .flyEffect = 1}, 7, nullptr);
+    Monster* victim = addMonster({9, 5});
+    wolf->doSkill({.chargeTime = 10, .flyEffect = 1}, 7, victim);
     wolf->toDeath();
+    const int16_t facing = wolf->getDirection();
+    victim->setPosition(tileCentre({5, 1}));
     wolf->addAct(order(ActPack::kCancel, {}, dir::kUp));
     wolf->addAct(order(ActPack::kMove, {5, 5}, dir::kUp));
     tick(wolf, 40);
     EXPECT_EQ(wolf->getAction(), Monster::kDeath);
+    EXPECT_EQ(wolf->getDirection(), facing) << "a corpse does not turn to the aim of its wind-up";
     EXPECT_TRUE(wolf->getBody()->isEnd());
     EXPECT_EQ(wolf->getPosition(), tileCentre({5, 5}));
     EXPECT_FALSE(wolf->getChildByTag(unit_tag::kChargeBar));
@@ -153,11 +157,15 @@ TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     robot->setShowName(true);
     EXPECT_EQ(line(robot, unit_tag::kName).getColor().rgb(), rgb::kRed);
     EXPECT_EQ(line(robot, unit_tag::kGuild).getPositionY(), -150);
+    const engine::Ref<engine::LabelTTF> enemysName(&line(robot, unit_tag::kName));
+    robot->setShowName(true);
+    EXPECT_EQ(&line(robot, unit_tag::kName), enemysName.get()) << "the same side keeps its name";
 
     robot->setFriendly(1);
     robot->setHorseData(1, 40);
     robot->setPlayerTitle("Champion");
     robot->setShowName(false);
+    EXPECT_FALSE(enemysName->getParent()) << "a change of side makes the name again";
     EXPECT_EQ(line(robot, unit_tag::kName).getColor().rgb(), name_plate::kCyan);
     EXPECT_EQ(line(robot, unit_tag::kGuild).getColor().rgb(), rgb::kGreen);
     EXPECT_EQ(line(robot, unit_tag::kName).getPositionY(), -178);
