@@ -69,6 +69,19 @@ bool DropDown::openIn(engine::Node& owner, const std::vector<std::string>& entri
     return true;
 }
 
+bool DropDown::openInside(Layout::Component& container, const std::vector<std::string>& entries,
+                          engine::Point origin) {
+    if (entries.empty() || !layout_.open(container, kLayout))
+        return false;
+    layout_.letTouchesThrough();
+    layout_.setEnabled(kOutside, false);
+    layout_.onOtherTap([this] { onOtherTap_(); });
+    layout_.surface()->setPosition(origin);
+    fillEntries(entries);
+    fitFrame();
+    return true;
+}
+
 void DropDown::close() {
     if (!isOpen())
         return;
@@ -113,7 +126,8 @@ void DropDown::fitFrame() {
         return;
     const float entries = std::trunc(float(entries_) * layout_.sizeOf(kEntry).height);
     const bool fits = kFrameHeight >= entries;
-    box->setClipBounds(fits);
+    if (fits)
+        box->setClipBounds(true);
     box->setSize(box->getWidth(), uint16_t(fits ? entries + kFrameMargin : kScrollingHeight));
     scroller->setClipBounds(true);
     scroller->setSize(box->getWidth(), uint16_t(box->getHeigh() - kFrameMargin));
