@@ -82,6 +82,26 @@ bool DropDown::openInside(Layout::Component& container, const std::vector<std::s
     return true;
 }
 
+bool DropDown::openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
+                         const Layout::Component& anchor) {
+    if (entries.empty())
+        return false;
+    container.removeChildByTag(tag);
+    if (!layout_.open(container, kLayout))
+        return false;
+    layout_.surface()->setTag(tag);
+    layout_.onOtherTap([this] { onOtherTap_(); });
+    if (Layout::Component* box = frame())
+        box->setPosition(0, 0);
+    // The anchor may stand upright or flipped; its foot is the edge further down the container.
+    const engine::Point top = cornerIn(container, anchor, 0);
+    const engine::Point foot = cornerIn(container, anchor, float(anchor.getHeigh()));
+    layout_.surface()->setPosition(top.x, std::max(top.y, foot.y));
+    fillEntries(entries);
+    fitFrame();
+    return true;
+}
+
 void DropDown::close() {
     if (!isOpen())
         return;

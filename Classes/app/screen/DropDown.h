@@ -62,7 +62,13 @@ public:
     void onChoice(Callback<size_t> handler) { onChoice_ = std::move(handler); }
     /// Runs each time the list closes: after a choice, a tap beside it, or `close`.
     void onClose(Callback<> handler) { onClose_ = std::move(handler); }
-    /// For a list laid in with `openInside`: a tap on its frame or pane but not on an entry.
+    /// Lays a new list's layout into `container` as its child of `tag`, in place of the one of that tag, with
+    /// the layout's top left at the foot of `anchor`'s left end and the frame at the layout's top left. The
+    /// list takes the touches that its layout gives it; a tap on it beside its entries goes to `onOtherTap`,
+    /// and the owner closes it on a tap beside it.
+    bool openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
+                   const Layout::Component& anchor);
+    /// For a list laid in with `openInside` or `openUnder`: a tap on its layout but not on an entry.
     void onOtherTap(Callback<> handler) { onOtherTap_ = std::move(handler); }
 
 private:

@@ -203,19 +203,20 @@ void ShoppingItemList::showDetail(int index) {
     Shopping* shop = mall();
     if (!goods || goods->contents.empty() || !shop)
         return;
-    // A piece for a slot that the preview lacks opens nothing, and asks for nothing.
-    const bool wearsPieces = goods->tryOn == SHOPDETAIL::kOnePiece || goods->tryOn == SHOPDETAIL::kSuit;
-    if (wearsPieces &&
-        (goods->pieces.empty() || std::ranges::any_of(goods->pieces, [](const SHOPDETAIL_EQUIP& piece) {
-             return !isPieceSlot(piece.slot);
-         })))
-        return;
-    if (goods->tryOn == SHOPDETAIL::kMount && goods->pieces.empty())
+    // A mount or a single piece names what it shows in its first piece: without one there is nothing to show.
+    if ((goods->tryOn == SHOPDETAIL::kMount || goods->tryOn == SHOPDETAIL::kOnePiece) &&
+        goods->pieces.empty())
         return;
 
     ItemDetail* detail =
         ItemDetail::shoppingNode(goods->contents.front().itemId, goods->goodsId, ItemContext::Mall);
     if (!detail)
+        return;
+    // A piece for a slot that the preview lacks: the detail, made and asked for already, is let go.
+    const bool wearsPieces = goods->tryOn == SHOPDETAIL::kOnePiece || goods->tryOn == SHOPDETAIL::kSuit;
+    if (wearsPieces && std::ranges::any_of(goods->pieces, [](const SHOPDETAIL_EQUIP& piece) {
+            return !isPieceSlot(piece.slot);
+        }))
         return;
     detail->setShopPrice(goods->price);
     if (!hot)
