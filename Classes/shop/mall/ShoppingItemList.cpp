@@ -121,8 +121,7 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
     node.setText(nameLabel, goods.name);
     ItemShow* slot = ItemShow::node(node.sizeOf(kIcon));
     slot->updateItem(int16_t(goods.icon), 0, int8_t(goods.quality), 0);
-    // Mark 0 is none.
-    slot->setDiscount(goods.mark, goods.mark != 0);
+    slot->setDiscount(goods.mark, true);
     node.fill(kIcon, slot);
     node.setText(plainPrice, goods.isDiscounted() ? "" : std::to_string(goods.price));
     node.setText(reducedPrice, goods.isDiscounted() ? std::to_string(goods.price) : "");

@@ -2,6 +2,7 @@
 // buying the tried-on set.
 
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -74,6 +75,11 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     EXPECT_EQ(row(1).textOf("9"), "");
     EXPECT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";
     EXPECT_EQ(row(5).textOf("9"), "") << "a reduced copy keeps nothing of the plain price it was copied with";
+    bool marked = false;
+    for (const auto& child : row(0).get("goodsicon1")->getChildren())
+        if (auto* cell = dynamic_cast<ItemShow*>(child))
+            marked = cell->getChildByTag(ItemShow::kDiscountMark) != nullptr;
+    EXPECT_TRUE(marked) << "mark 0 has its corner picture too";
     ASSERT_TRUE(row(6));
     EXPECT_EQ(row(6).textOf("3"), "Mana draught");
     EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(row(6).root())->getName(), "goods9")
