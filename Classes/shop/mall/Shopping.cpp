@@ -236,8 +236,8 @@ void Shopping::onFilterButton(int group) {
 
 void Shopping::showSelect(int group) {
     const auto& groups = list_->dressGroups();
-    if (group < 1 || size_t(group) > groups.size())
-        return onFilterClosed();
+    if (group < 1 || size_t(group) > groups.size() || groups[size_t(group - 1)].options.empty())
+        return;
     std::vector<std::string> names;
     for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options)
         names.push_back(option.name);

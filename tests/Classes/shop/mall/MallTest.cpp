@@ -154,6 +154,18 @@ TEST_F(Mall, WithoutAMatchingDefaultTheFilterTakesEachGroupsFirstOption) {
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(4).u8(7).body);
 }
 
+TEST_F(Mall, AFilterGroupWithoutOptionsOpensNoList) {
+    openMall();
+    push(Packet(0x4E0D).u8(2).u8(0).u8(0).u8(1).u8(7).string("Red").u8(7));
+    tap("titlebutton3");
+    waitForReplies();
+    tap("sxbt1");
+    runFrames(2);
+    EXPECT_FALSE(view().get("szwk")->getChildByTag(100));
+    EXPECT_TRUE(view().isChecked("sxbt1")) << "the tap put it down, and no list came to put it up";
+    EXPECT_FALSE(view().isChecked("sxbt2"));
+}
+
 TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
     openMall();
     const Player& preview = *mall()->preview();
