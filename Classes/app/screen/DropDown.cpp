@@ -69,6 +69,39 @@ bool DropDown::openIn(engine::Node& owner, const std::vector<std::string>& entri
     return true;
 }
 
+bool DropDown::openInside(Layout::Component& container, const std::vector<std::string>& entries,
+                          engine::Point origin) {
+    if (entries.empty() || !layout_.open(container, kLayout))
+        return false;
+    layout_.letTouchesThrough();
+    layout_.setEnabled(kOutside, false);
+    layout_.onOtherTap([this] { onOtherTap_(); });
+    layout_.surface()->setPosition(origin);
+    fillEntries(entries);
+    fitFrame();
+    return true;
+}
+
+bool DropDown::openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
+                         const Layout::Component& anchor) {
+    if (entries.empty())
+        return false;
+    container.removeChildByTag(tag);
+    if (!layout_.open(container, kLayout))
+        return false;
+    layout_.surface()->setTag(tag);
+    layout_.onOtherTap([this] { onOtherTap_(); });
+    if (Layout::Component* box = frame())
+        box->setPosition(0, 0);
+    // The anchor may stand upright or flipped; its foot is the edge further down the container.
+    const engine::Point top = cornerIn(container, anchor, 0);
+    const engine::Point foot = cornerIn(container, anchor, float(anchor.getHeigh()));
+    layout_.surface()->setPosition(top.x, std::max(top.y, foot.y));
+    fillEntries(entries);
+    fitFrame();
+    return true;
+}
+
 void DropDown::close() {
     if (!isOpen())
         return;
@@ -113,7 +146,8 @@ void DropDown::fitFrame() {
         return;
     const float entries = std::trunc(float(entries_) * layout_.sizeOf(kEntry).height);
     const bool fits = kFrameHeight >= entries;
-    box->setClipBounds(fits);
+    if (fits)
+        box->setClipBounds(true);
     box->setSize(box->getWidth(), uint16_t(fits ? entries + kFrameMargin : kScrollingHeight));
     scroller->setClipBounds(true);
     scroller->setSize(box->getWidth(), uint16_t(box->getHeigh() - kFrameMargin));

@@ -3,7 +3,8 @@
 // A drop-down list of plain entries on the pick-list layout "liaotian/ui_liaotian_tanchu.gui.xml": a frame
 // of up to `kFrameHeight` points that shrinks to fit its entries, or grows to `kScrollingHeight` and
 // scrolls. A tap on an entry chooses it and closes the list; a tap anywhere else only closes it, so that the
-// owner's other components do not hear of that tap.
+// owner's other components do not hear of that tap. A list laid into a page with `openInside` leaves the taps
+// beside it to the owner, which closes it.
 //
 //     picker_.onChoice({this, &Board::choose});
 //     picker_.onClose({this, &Board::redrawPickerButtons});
@@ -39,6 +40,12 @@ public:
     /// container's points, so that the frame keeps its own place in the layout.
     bool openIn(engine::Node& owner, const std::vector<std::string>& entries,
                 const Layout::Component& container, engine::Point origin);
+    /// Lays a new list's layout into `container` as a part of the owner's page, its top left at `origin` in
+    /// the container's points. Neither its main root nor its cover ("totalcontainers") takes touches, so a
+    /// tap beside the list reaches the owner's components; a tap on the list's layout beside its entries
+    /// goes to `onOtherTap`.
+    bool openInside(Layout::Component& container, const std::vector<std::string>& entries,
+                    engine::Point origin);
     /// Hides the list. The owner's close handler runs only when the list was open.
     void close();
 
@@ -55,6 +62,14 @@ public:
     void onChoice(Callback<size_t> handler) { onChoice_ = std::move(handler); }
     /// Runs each time the list closes: after a choice, a tap beside it, or `close`.
     void onClose(Callback<> handler) { onClose_ = std::move(handler); }
+    /// Lays a new list's layout into `container` as its child of `tag`, in place of the one of that tag, with
+    /// the layout's top left at the foot of `anchor`'s left end and the frame at the layout's top left. The
+    /// list takes the touches that its layout gives it; a tap on it beside its entries goes to `onOtherTap`,
+    /// and the owner closes it on a tap beside it.
+    bool openUnder(Layout::Component& container, int tag, const std::vector<std::string>& entries,
+                   const Layout::Component& anchor);
+    /// For a list laid in with `openInside` or `openUnder`: a tap on its layout but not on an entry.
+    void onOtherTap(Callback<> handler) { onOtherTap_ = std::move(handler); }
 
 private:
     void fillEntries(const std::vector<std::string>& entries);
@@ -69,6 +84,7 @@ private:
     engine::Point frameInLayout_;
     Callback<size_t> onChoice_;
     Callback<> onClose_;
+    Callback<> onOtherTap_;
 };
 
 } // namespace quivane

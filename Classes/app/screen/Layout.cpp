@@ -48,11 +48,14 @@ public:
     engine::Node* owner = nullptr;
     std::map<std::string, TapHandler> handlers;
     TapHandler otherHandler;
+    std::function<bool(Component&)> first;
     ui::UECompTouchListener* next = nullptr;
 
     void onTouchFromUEComp(ui::UESurfaceNode* surface, Component* component) override {
         const engine::Ref alive(owner);
         const std::string name = component->getName();
+        if (first && first(*component))
+            return;
         if (const auto entry = handlers.find(name); entry != handlers.end())
             return entry->second(*component);
         if (otherHandler)
@@ -176,6 +179,10 @@ void Layout::onToggle(const std::string& name, Callback<bool> handler) {
 
 void Layout::onOtherTap(TapHandler handler) {
     dispatcher_->otherHandler = std::move(handler);
+}
+
+void Layout::onTapFirst(std::function<bool(Component&)> takes) {
+    dispatcher_->first = std::move(takes);
 }
 
 engine::Point Layout::tapPoint(const Component& component) {

@@ -84,6 +84,9 @@ public:
     void onToggle(const std::string& name, Callback<bool> handler);
     /// For the names without a handler.
     void onOtherTap(TapHandler handler);
+    /// Asked before the handlers of every tap, as while a list lies open that any tap beside it only closes:
+    /// when it answers true, the tap goes no further.
+    void onTapFirst(std::function<bool(Component&)> takes);
     /// Where the touch that tapped `component` was let go, in the scene's points: inside a handler, the
     /// point that a menu which the tap opens is placed at.
     static engine::Point tapPoint(const Component& component);

@@ -417,10 +417,12 @@ void CoinExchange::onWithdrawn(NetPackage& package) {
 }
 
 void CoinExchange::onSettings(NetPackage& package) {
-    package.popU8(); // Kept by the server; the client has no use for it.
+    const uint8_t first = package.popU8();
     const uint8_t most = package.popU8();
-    if (!package.truncated())
-        mostOpenOffers_ = most;
+    if (package.truncated())
+        return;
+    firstSetting_ = first;
+    mostOpenOffers_ = most;
 }
 
 // Publishing.

@@ -93,6 +93,8 @@ private:
     engine::Ref<engine::LabelTTF> lowerLabel_;
     engine::Ref<engine::LabelTTF> upperLabel_;
 
+    /// The settings' first byte, which nothing here reads.
+    uint8_t firstSetting_ = 0;
     uint8_t mostOpenOffers_ = 0;
     uint8_t openOffers_ = 0;
     uint32_t lower_ = 0;

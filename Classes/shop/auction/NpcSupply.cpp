@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -39,6 +40,8 @@ constexpr char kSelected[] = "b1";
 const std::vector<std::string> kPickerButtons = numbered("bt", 1, 3);
 /// The category picker's layout lies in the board's canvas, at this point of it.
 constexpr char kPickerCanvas[] = "total";
+/// The board's frame, which takes the taps beside an open picker.
+constexpr char kBoardFrame[] = "dakuang";
 constexpr engine::Point kPickerOrigin{-112, 21};
 
 constexpr int kPreviousCaption = 204;
@@ -68,13 +71,6 @@ PagedRows::Options orderRows() {
             .nextCaption = LegionHelp::LHGetText(kNextCaption)};
 }
 
-// The own orders' rows show the choice's shade only once one is chosen, and a paging row never.
-PagedRows::Options ownOrderRows() {
-    PagedRows::Options options = orderRows();
-    options.hiddenOnPageRows.push_back(kSelected);
-    return options;
-}
-
 } // namespace
 
 engine::Ref<PropItemDisplay> NpcSupply::display;
@@ -88,6 +84,7 @@ NpcSupply::NpcSupply() {
     replies_.onSuccess(msg::GetOrderListReply, {this, &NpcSupply::onGoods});
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
+    replies_.on(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
 }
@@ -132,7 +129,7 @@ bool NpcSupply::openPage(Layout& page, const std::string& path) {
 }
 
 void NpcSupply::setUpBoard() {
-    for (const char* canvas : {"dakuang", "total"})
+    for (const char* canvas : {kBoardFrame, kPickerCanvas})
         board_.setEnabled(canvas, false);
     if (auto* input = board_.get<qv_uiedit::UETextInput>(kNameField)) {
         nameField_ = input->getTextField();
@@ -155,11 +152,10 @@ void NpcSupply::setUpBoard() {
     boardRows_.onPrevious([this] { turnBoardPage(-1); });
     boardRows_.onNext([this] { turnBoardPage(1); });
     picker_.onChoice({this, &NpcSupply::choose});
-    picker_.onClose([this] {
-        layout_.setChecked(kBoardTab, true);
-        layout_.setChecked(kOwnTab, false);
-        showToggleButton();
-    });
+    picker_.onOtherTap([this] { closePickerBeside(); });
+    // While the picker is open, a tap anywhere on the screen but on one of its entries only closes it.
+    for (Layout* layout : {&layout_, &board_, &own_, &goods_, &form_})
+        layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
 }
 
 void NpcSupply::setUpOwnOrders() {
@@ -171,7 +167,7 @@ void NpcSupply::setUpOwnOrders() {
         grid->setEnable(false);
     own_.onTap("bt4", {this, &NpcSupply::startOrder});
     own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
-    ownRows_.attach(own_, ownOrderRows());
+    ownRows_.attach(own_, orderRows());
     prepareList(own_, ownRows_);
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
@@ -395,17 +391,17 @@ void NpcSupply::showSelect(PickerLevel level) {
             showError(categoryAt_ == 0 ? kChooseCategoryFirst : kNoGrades);
         return;
     }
-    const Layout::Component* canvas = board_.get(kPickerCanvas);
+    Layout::Component* canvas = board_.get(kPickerCanvas);
     pickerLevel_ = level;
-    if (canvas)
-        picker_.openIn(*this, entries, *canvas, kPickerOrigin);
+    if (!canvas || !picker_.openInside(*canvas, entries, kPickerOrigin))
+        return;
+    // A tap beside the picker lands on the board's frame, which closes it.
+    takeTouchesBesidePicker(true);
 }
 
 void NpcSupply::choose(size_t index) {
     const auto& categories = settings_.categories;
-    if (pickerLevel_ == kCategories) {
-        if (index >= categories.size())
-            return;
+    if (pickerLevel_ == kCategories && index < categories.size()) {
         categoryAt_ = uint8_t(index);
         typeAt_ = 0;
         gradeAt_ = 0;
@@ -413,7 +409,7 @@ void NpcSupply::choose(size_t index) {
         board_.setText("bt1", categories[index].name);
         board_.setText("bt2", kAnyType);
         board_.setText("bt3", kAnyGrade);
-    } else if (categoryAt_ < categories.size()) {
+    } else if (pickerLevel_ != kCategories && categoryAt_ < categories.size()) {
         const auto& category = categories[categoryAt_];
         if (pickerLevel_ == kTypes && index < category.types.size()) {
             typeAt_ = uint8_t(index);
@@ -424,7 +420,7 @@ void NpcSupply::choose(size_t index) {
             board_.setText("bt3", category.levels[index]);
         }
     }
-    showToggleButton();
+    closeSearchSet();
 }
 
 void NpcSupply::showToggleButton() {
@@ -434,6 +430,30 @@ void NpcSupply::showToggleButton() {
 
 void NpcSupply::closeSearchSet() {
     picker_.close();
+    if (ui::UEPRoot* root = board_.mainRoot())
+        root->setEnableChildren(true);
+    takeTouchesBesidePicker(false);
+    for (const std::string& button : kPickerButtons)
+        board_.setChecked(button, false);
+}
+
+bool NpcSupply::closePickerBeside() {
+    if (!picker_.isOpen())
+        return false;
+    picker_.close();
+    layout_.setChecked(kBoardTab, true);
+    layout_.setChecked(kOwnTab, false);
+    takeTouchesBesidePicker(false);
+    showToggleButton();
+    return true;
+}
+
+void NpcSupply::takeTouchesBesidePicker(bool take) {
+    Layout::Component* frame = board_.get(kBoardFrame);
+    if (!frame)
+        return;
+    frame->setEnableChildren(!take);
+    frame->setEnable(take);
 }
 
 void NpcSupply::resetFilter() {
@@ -451,10 +471,19 @@ void NpcSupply::onSettings(NetPackage& package) {
     SupplySettings settings = SupplySettings::read(package);
     if (package.truncated())
         return;
+    for (const auto& category : settings.categories) {
+        engine::log("NpcSupply: category %d %s", category.id, category.name.c_str());
+        for (const auto& type : category.types)
+            engine::log("NpcSupply:   type %d %s", type.id, type.name.c_str());
+    }
+    const bool replacing = settingsRead_;
     settings_ = std::move(settings);
+    settingsRead_ = true;
     // The positions chosen belong to the tables that went.
-    closeSearchSet();
-    resetFilter();
+    if (replacing) {
+        closeSearchSet();
+        resetFilter();
+    }
 }
 
 // What the board hears from others.

@@ -112,6 +112,9 @@ private:
     /// Puts the picker buttons up, and the one of the open list down.
     void showToggleButton();
     void closeSearchSet();
+    /// Closes an open picker as a tap beside it does; false when none was open.
+    bool closePickerBeside();
+    void takeTouchesBesidePicker(bool take);
     void resetFilter();
     void onSettings(NetPackage& package);
 
@@ -162,6 +165,7 @@ private:
     uint8_t gradeAt_ = 0;
     int32_t grade_ = 0;
     bool onlyHeld_ = false;
+    bool settingsRead_ = false;
     bool searched_ = false;
     bool quickSearch_ = false;
     /// The board shows the orders of the quick search, not a list that "title1", the check box or a search

@@ -44,13 +44,18 @@ ItemShow* itemCell(engine::Size size, const PropItemDisplay& item, uint16_t coun
     return cell;
 }
 
-/// A goods record for the grid: the item kind without an item of its own.
+/// A goods record for the grid: the item kind without an item of its own, up to its refine level.
 engine::Ref<PropItemDisplay> copyPackDisplay(const PropItemDisplay& item, int slot) {
     auto record = engine::makeRef<PropItemDisplay>(false);
+    const ItemFields fresh = *record;
     static_cast<ItemFields&>(*record) = item;
     record->hasSlot = false;
     record->unitId = UnitId();
     record->slot = int16_t(slot);
+    record->discardable = fresh.discardable;
+    record->isNew = fresh.isNew;
+    record->badgeIconId = fresh.badgeIconId;
+    record->npcPackFlag = fresh.npcPackFlag;
     return record;
 }
 
@@ -86,7 +91,6 @@ void NpcSupply::onOwnPage(NetPackage& package) {
 void NpcSupply::refreshMyPublishList() {
     ownRows_.show({ownPage_->pageIndex, ownPage_->pageCount}, ownPage_->orders,
                   [](LayoutView row, const OrderFormItem& order) {
-                      row.hide(kSelected);
                       if (order.item) {
                           row.fill("d1", itemCell(row.sizeOf("d1"), *order.item, 0));
                           row.setText("e1", order.item->name, qualityColor(order.item->quality));
@@ -196,7 +200,6 @@ void NpcSupply::fillForm() {
     priceLabel_ = uprightLabel("0", kNumberSize, rgb::kWhite, kNumberFont);
     form_.fillCentered(kPriceButton, priceLabel_.get());
     form_.setText("wpmz", display->name, qualityColor(display->quality));
-    showMoneyInfo();
 }
 
 void NpcSupply::hideForm() {
@@ -217,9 +220,8 @@ void NpcSupply::getInputNum(int32_t number, uint8_t kind) {
     } else if (kind == kCountKeypad) {
         if (countLabel_)
             countLabel_->setString(std::to_string(number));
-        // The record keeps 16 bits: a larger count is held at their most, not cut to its low bits.
         if (display)
-            display->count = uint16_t(std::min<int32_t>(number, UINT16_MAX));
+            display->count = uint16_t(number);
     }
     showMoneyInfo();
 }
@@ -252,8 +254,6 @@ void NpcSupply::showSupplyInfo() {
 void NpcSupply::publish() {
     if (!display || !countLabel_ || !priceLabel_)
         return showError(kNothingChosen);
-    // A pop-up over the board that asks to publish hears the same type of reply.
-    replies_.once(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     showNetWait();
     SendHandler::orderPublish(npcId_, display->templateId, uint32_t(numberOf(*countLabel_)),
                               uint32_t(numberOf(*priceLabel_)), 0);
@@ -267,8 +267,6 @@ void NpcSupply::onPublished(NetPackage& package) {
     form_.surface()->setVisible(false);
     form_.setText(kTotal, "0");
     form_.setText(kFee, "0");
-    // A form that "bt1" opened hid the own orders, and nothing would show; a goods grid stays over them.
-    own_.surface()->setVisible(true);
     showNetWait();
     askOwnPage(0);
 }

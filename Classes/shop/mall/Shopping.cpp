@@ -24,6 +24,9 @@ constexpr char kFashionGrid[] = "goodsshowarea1";
 const std::vector<std::string> kTabs = numbered("titlebutton", 1, 4);
 /// What stops taking touches while the filter's drop-down is open.
 constexpr const char* kFrames[] = {"uititle", "showsui", "roleshowsarea", kFashionGrid};
+/// The filter's list lies in its bar under this tag.
+constexpr char kFilterBar[] = "szwk";
+constexpr int kFilterListTag = 100;
 constexpr float kArrowSwing = 2;
 constexpr float kArrowBeat = 0.4f;
 constexpr uint16_t kOneSuit = 1;
@@ -53,6 +56,14 @@ bool Shopping::init() {
     layout_.onTap("turnright", [this] { changeRoleDirection(1); });
     filter_.onChoice({this, &Shopping::onFilterChosen});
     filter_.onClose({this, &Shopping::onFilterClosed});
+    filter_.onOtherTap([this] { filter_.close(); });
+    // While the filter's list is open, a tap anywhere else only closes it.
+    layout_.onTapFirst([this](LayoutView::Component&) {
+        if (!filter_.isOpen())
+            return false;
+        filter_.close();
+        return true;
+    });
 
     layout_.setChecked(kTabs.front(), true);
     for (const char* hot : {"goods1", "goods2"})
@@ -225,13 +236,14 @@ void Shopping::onFilterButton(int group) {
 
 void Shopping::showSelect(int group) {
     const auto& groups = list_->dressGroups();
-    if (group < 1 || size_t(group) > groups.size())
-        return onFilterClosed();
+    if (group < 1 || size_t(group) > groups.size() || groups[size_t(group - 1)].options.empty())
+        return;
     std::vector<std::string> names;
     for (const DressOptionGroup::Option& option : groups[size_t(group - 1)].options)
         names.push_back(option.name);
     const LayoutView::Component* anchor = layout_.get(numbered("sxbt", group));
-    if (!anchor || !filter_.openBelow(*this, names, *anchor))
+    LayoutView::Component* bar = layout_.get(kFilterBar);
+    if (!anchor || !bar || !filter_.openUnder(*bar, kFilterListTag, names, *anchor))
         return onFilterClosed();
     setEnableCan(false);
 }

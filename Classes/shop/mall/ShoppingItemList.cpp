@@ -121,8 +121,7 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
     node.setText(nameLabel, goods.name);
     ItemShow* slot = ItemShow::node(node.sizeOf(kIcon));
     slot->updateItem(int16_t(goods.icon), 0, int8_t(goods.quality), 0);
-    // Mark 0 is none.
-    slot->setDiscount(goods.mark, goods.mark != 0);
+    slot->setDiscount(goods.mark, true);
     node.fill(kIcon, slot);
     node.setText(plainPrice, goods.isDiscounted() ? "" : std::to_string(goods.price));
     node.setText(reducedPrice, goods.isDiscounted() ? std::to_string(goods.price) : "");
@@ -203,19 +202,20 @@ void ShoppingItemList::showDetail(int index) {
     Shopping* shop = mall();
     if (!goods || goods->contents.empty() || !shop)
         return;
-    // A piece for a slot that the preview lacks opens nothing, and asks for nothing.
-    const bool wearsPieces = goods->tryOn == SHOPDETAIL::kOnePiece || goods->tryOn == SHOPDETAIL::kSuit;
-    if (wearsPieces &&
-        (goods->pieces.empty() || std::ranges::any_of(goods->pieces, [](const SHOPDETAIL_EQUIP& piece) {
-             return !isPieceSlot(piece.slot);
-         })))
-        return;
-    if (goods->tryOn == SHOPDETAIL::kMount && goods->pieces.empty())
+    // A mount or a single piece names what it shows in its first piece: without one there is nothing to show.
+    if ((goods->tryOn == SHOPDETAIL::kMount || goods->tryOn == SHOPDETAIL::kOnePiece) &&
+        goods->pieces.empty())
         return;
 
     ItemDetail* detail =
         ItemDetail::shoppingNode(goods->contents.front().itemId, goods->goodsId, ItemContext::Mall);
     if (!detail)
+        return;
+    // A piece for a slot that the preview lacks: the detail, made and asked for already, is let go.
+    const bool wearsPieces = goods->tryOn == SHOPDETAIL::kOnePiece || goods->tryOn == SHOPDETAIL::kSuit;
+    if (wearsPieces && std::ranges::any_of(goods->pieces, [](const SHOPDETAIL_EQUIP& piece) {
+            return !isPieceSlot(piece.slot);
+        }))
         return;
     detail->setShopPrice(goods->price);
     if (!hot)

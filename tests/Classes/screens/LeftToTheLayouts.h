@@ -1234,8 +1234,8 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The own purchase orders' list is prepared as the board's, without side bar and elastic edges; the page "
      "sets nothing on its scrolling directions."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Shown, "b1",
-     "The own orders' row template keeps its mark \"b1\" as laid out; each row drawn from it hides its own "
-     "until the row is touched."},
+     "An own order's row shows its mark \"b1\" only once the row is touched; before that the mark looks as "
+     "the own orders' row template lays it out."},
     {"NpcSupply", "paimai/gongying2.gui.xml", LookKind::Touch, "d1, line",
      "The own purchase orders put an item cell into each row's \"d1\" and leave the divider \"line\" alone; "
      "neither gets a touch step."},

@@ -311,7 +311,8 @@ def build(content):
     content.ui_picture("big_picture/bui/pz5.png", art.plate(FRAME, FRAME, art.rgba(art.RED, 0.4), art.RED))
     new = Canvas(28, 13).box(0, 0, 28, 13, art.RED, radius=4).text(14, 6.5, "NEW", 9, art.WHITE)
     content.ui_picture("big_picture/icon/icon12.png", new.picture())
-    # The badges that goods carry by number in their corner: new, and on sale.
+    # The badges that goods carry by number in their corner: none, new, and on sale.
+    content.ui_picture("big_picture/icon/icon0.png", art.blank())
     content.ui_picture("big_picture/icon/icon1.png", art.caption("New", 11, art.WHITE, art.GREEN))
     content.ui_picture("big_picture/icon/icon2.png", art.caption("Sale", 11, art.WHITE, art.RED))
     content.atlas("game_1", {49: art.plate(56, 56, art.NIGHT, art.STEEL)})

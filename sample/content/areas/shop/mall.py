@@ -48,9 +48,10 @@ def mall():
     filters = canvas("szwk", row(label("", "Style", 15, art.MIST), toggle("sxbt1", "All", w=120),
                                             label("", "Colour", 15, art.MIST), toggle("sxbt2", "All", w=120), gap=6),
                      h=FILTER_BAR, visible=False)
-    goods = stack(grid_pane("goodsshowarea", 3, GRID[1]),
-                  column(filters, grid_pane("goodsshowarea1", 5, GRID[1] - FILTER_BAR - 8), gap=8, visible=False),
-                  w=GRID[0], h=GRID[1])
+    # The filter bar comes after the fashion grid, so that the list that opens in it lies over the goods.
+    fashion = stack(grid_pane("goodsshowarea1", 5, GRID[1] - FILTER_BAR - 8).at(0, FILTER_BAR + 8),
+                    filters.at(0, 0), w=GRID[0], h=GRID[1], visible=False)
+    goods = stack(grid_pane("goodsshowarea", 3, GRID[1]), fashion, w=GRID[0], h=GRID[1])
     hot = canvas("showsui", label("", "Hot goods", 16, art.GOLD),
                  nested("goods1", HOT_LAYOUT, *HOT), nested("goods2", HOT_LAYOUT, *HOT),
                  row(image("", DIAMOND, 20, 20), label("balanceshow", "0", 16, w=90), gap=4),

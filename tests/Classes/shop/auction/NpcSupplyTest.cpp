@@ -6,6 +6,7 @@
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -195,6 +196,49 @@ TEST_F(SupplyBoard, EveryPickerListOpensAtOnePlaceInTheBoardsCanvas) {
     runFrames(1);
     ASSERT_TRUE(board->picker().isOpen());
     EXPECT_EQ(viewRect(*board->picker().frame()).origin, expected) << "not under its own button";
+}
+
+// The picker lies in the board's canvas and takes no touches but its entries'; a tap beside it lands on the
+// board's frame, whose own components wait until it has closed. Both contrary builds hold the other state.
+TEST_F(SupplyBoard, AnOpenPickerLeavesTheTapsBesideItToTheBoardsFrame) {
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        SCOPED_TRACE(build == Contrary::On ? "every canvas takes touches" : "no canvas takes touches");
+        useContraryLayouts(build);
+        openBoard();
+        const auto surfaceOf = [this](const std::string& layout) -> ui::UESurfaceNode* {
+            for (auto* surface : findAll<ui::UESurfaceNode>())
+                if (surface->getConfigXmlName() == layout)
+                    return surface;
+            return nullptr;
+        };
+        ui::UESurfaceNode* page = surfaceOf("paimai/gongying1.gui.xml");
+        ASSERT_TRUE(page);
+        auto* frame = LayoutView(page).get("dakuang");
+        ASSERT_TRUE(frame);
+
+        tap("bt1");
+        runFrames(1);
+        ASSERT_TRUE(board->picker().isOpen());
+        ui::UESurfaceNode* picker = surfaceOf("liaotian/ui_liaotian_tanchu.gui.xml");
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->getParent(), LayoutView(page).get("total"));
+        EXPECT_FALSE(picker->getMainRoot()->isEnable());
+        EXPECT_FALSE(LayoutView(picker).get("totalcontainers")->isEnable());
+        EXPECT_TRUE(frame->isEnable());
+        EXPECT_FALSE(frame->isEnableChildren());
+
+        server.forgetRequests();
+        tap("bt4");
+        runFor(0.5);
+        EXPECT_FALSE(board->picker().isOpen());
+        EXPECT_FALSE(server.received(0x4016)) << "the tap only closed the picker";
+        EXPECT_FALSE(frame->isEnable());
+        EXPECT_TRUE(frame->isEnableChildren());
+        EXPECT_TRUE(page->getMainRoot()->isEnableChildren());
+        tap("close");
+        runFrames(2);
+        ASSERT_FALSE(NpcSupply::getInstance());
+    }
 }
 
 TEST_F(SupplyBoard, ALevelListThatIsEmptyWarnsAndATapBesideThePickerOnlyClosesIt) {
@@ -392,11 +436,12 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
         EXPECT_EQ(textOf("sxfsz"), fee);
     }
 
-    // A publish that a pop-up over the board asked for is the pop-up's to answer.
-    server.push(Packet(0x4013).string("Published from elsewhere."));
+    // A refused publish keeps the form with its values, and says why.
+    server.push(Packet::refusal(0x4013, "The market is closed."));
     waitForReplies();
-    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("elsewhere")));
+    EXPECT_EQ(warningLine(), "The market is closed.");
     EXPECT_TRUE(isShown("yzfysz")) << "the form stays open";
+    EXPECT_EQ(textOf("yzfysz"), "4999999950");
 
     board->getInputNum(3, NpcSupply::kCountKeypad);
     board->getInputNum(40, NpcSupply::kPriceKeypad);
@@ -407,8 +452,10 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     waitForReplies();
     EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
     EXPECT_THAT(warningLine(), HasSubstr("is on the board"));
-    EXPECT_EQ(textOf("sl5"), "3/5");
     EXPECT_FALSE(isShown("yzfysz"));
+    EXPECT_FALSE(isShown("sl5")) << "the form that \"bt1\" opened had put the own orders away";
+    openOwnOrders();
+    EXPECT_EQ(textOf("sl5"), "3/5");
 
     // From the goods grid, which "bt4" opens over the own orders, a publish comes back to the grid.
     tap("bt4");

@@ -2,6 +2,7 @@
 // buying the tried-on set.
 
 #include "Classes/hud/MainUI.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -73,6 +74,12 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
     EXPECT_EQ(row(1).textOf("5"), "20") << "a reduced price";
     EXPECT_EQ(row(1).textOf("9"), "");
     EXPECT_EQ(row(1).get("8")->getChildrenCount(), 1) << "the full price";
+    EXPECT_EQ(row(5).textOf("9"), "") << "a reduced copy keeps nothing of the plain price it was copied with";
+    bool marked = false;
+    for (const auto& child : row(0).get("goodsicon1")->getChildren())
+        if (auto* cell = dynamic_cast<ItemShow*>(child))
+            marked = cell->getChildByTag(ItemShow::kDiscountMark) != nullptr;
+    EXPECT_TRUE(marked) << "mark 0 has its corner picture too";
     ASSERT_TRUE(row(6));
     EXPECT_EQ(row(6).textOf("3"), "Mana draught");
     EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(row(6).root())->getName(), "goods9")
@@ -113,10 +120,16 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     EXPECT_EQ(row(1, true).textOf("3"), "Violet robe");
     EXPECT_FALSE(row(2, true));
 
-    // A tap beside the open list only closes it.
+    // The list lies in the filter bar at the foot of its button, and a tap beside it only closes it.
     server.forgetRequests();
     tap("sxbt2");
     runFrames(2);
+    auto* list = view().get("szwk")->getChildByTag<ui::UESurfaceNode>(100);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getConfigXmlName(), "liaotian/ui_liaotian_tanchu.gui.xml");
+    const engine::Rect button = viewRect(*view().get("sxbt2"));
+    EXPECT_EQ(viewRect(*LayoutView(list).get("kuang")).origin,
+              engine::Point(button.origin.x, button.origin.y + button.size.height));
     tap("titlebutton1");
     runFrames(2);
     EXPECT_TRUE(view().isChecked("titlebutton3"));
@@ -139,6 +152,18 @@ TEST_F(Mall, WithoutAMatchingDefaultTheFilterTakesEachGroupsFirstOption) {
              .u8(9));
     tap("titlebutton3");
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(4).u8(7).body);
+}
+
+TEST_F(Mall, AFilterGroupWithoutOptionsOpensNoList) {
+    openMall();
+    push(Packet(0x4E0D).u8(2).u8(0).u8(0).u8(1).u8(7).string("Red").u8(7));
+    tap("titlebutton3");
+    waitForReplies();
+    tap("sxbt1");
+    runFrames(2);
+    EXPECT_FALSE(view().get("szwk")->getChildByTag(100));
+    EXPECT_TRUE(view().isChecked("sxbt1")) << "the tap put it down, and no list came to put it up";
+    EXPECT_FALSE(view().isChecked("sxbt2"));
 }
 
 TEST_F(Mall, GoodsAreTriedOnAndTheSetIsBought) {
@@ -247,6 +272,50 @@ TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
     EXPECT_TRUE(confirmText().empty());
 }
 
+/// A suit of the first content 9201 with these pieces: a slot and a look each, all shown.
+void writeSuit(Packet& packet, uint16_t id, const std::vector<std::pair<uint8_t, uint16_t>>& pieces) {
+    packet.u16(id)
+        .string("Test suit")
+        .u8(2)
+        .string("")
+        .u8(0)
+        .u32(50)
+        .u32(50)
+        .u8(0)
+        .u8(1)
+        .u16(20)
+        .u8(0)
+        .u16(0);
+    packet.u16(1).u32(9201).string("").u16(0);
+    packet.u8(3).u16(uint16_t(pieces.size()));
+    for (const auto& [slot, look] : pieces)
+        packet.u8(slot).u16(look).u8(1);
+    packet.u8(0).u32(1).u16(0);
+}
+
+// A suit's detail opens with whatever pieces it has, even none; one piece meant for a slot that the preview
+// lacks lets the detail go once it has asked for its item.
+TEST_F(Mall, ASuitWithAPieceForNoSlotOfThePreviewOpensNoDetail) {
+    openMall();
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(2);
+    writeSuit(area, 301, {});
+    writeSuit(area, 302, {{11, 5}});
+    push(area);
+    server.forgetRequests();
+    openDetail(row(0));
+    EXPECT_EQ(server.next(0x4E04).u32(), 9201u);
+    tap("close");
+    runFrames(2);
+    ASSERT_FALSE(findNode<ItemDetail>());
+
+    tap(*row(1).get("1"));
+    EXPECT_EQ(server.next(0x4E04).u32(), 9201u) << "asked for, then let go";
+    waitForReplies();
+    runFrames(2);
+    EXPECT_FALSE(findNode<ItemDetail>());
+}
+
 TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
     server.replyTo(0x4E00, Packet(0x4E01)
                                .u16(0)
@@ -260,6 +329,9 @@ TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
                                .string("")
                                .string(""));
     openMall();
+    // Without a hot area the first goods are the first tab's, and stand in its grid.
+    EXPECT_EQ(row(0).textOf("3"), "Healing draught");
+    EXPECT_NE(view().inside("goods1").textOf("2"), "Healing draught");
     server.forgetRequests();
     tap("titlebutton3");
     runFrames(2);
