@@ -10,6 +10,7 @@
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/support/game/InGame.h"
 
@@ -41,6 +42,12 @@ protected:
     engine::Point slotCentre(int slot) { return centreOf(slotName(slot)); }
     bool hasIcon(int slot) const { return screen->getSlotButton(slot)->getChildByTag(FastShow::kIconTag); }
     bool draggable(int slot) const { return screen->getSlotButton(slot)->isEnableDragDrop(); }
+    bool hasTrack(int slot) const {
+        for (const engine::Node* child : screen->getSlotButton(slot)->getChildren())
+            if (dynamic_cast<const ui::SimpleAnimat*>(child))
+                return true;
+        return false;
+    }
     uint32_t padSkill(int slot) const {
         return MainUI::getInstance()->getRightPad()->getSkillButton(slot)->getFast()->getId();
     }
@@ -59,6 +66,8 @@ TEST_F(ShortcutSetting, DraggingMovesAndEmptiesThePadsSlots) {
         const bool held = !user().getFast(slot)->isNull();
         EXPECT_EQ(hasIcon(slot), held) << slot;
         EXPECT_EQ(draggable(slot), held) << slot;
+        // No guide runs, so every slot shows its track, held or not.
+        EXPECT_TRUE(hasTrack(slot)) << slot;
     }
 
     // Onto another slot: the pad follows the server's notices, and the two swap.

@@ -134,6 +134,16 @@ TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {
     release();
     EXPECT_TRUE(autoFight.isRunning());
     EXPECT_EQ(button().getPressState(), SoulButton::Press::Idle);
+
+    // A press that the guide takes away, as it does when it takes over the screen, catches nothing and
+    // lets auto-fight go on.
+    press();
+    EXPECT_FALSE(autoFight.isRunning());
+    engine::Director::instance().freeAllNodeTouches(true);
+    runFor(1.6);
+    EXPECT_FALSE(button().isCatchingSould());
+    EXPECT_EQ(button().getPressState(), SoulButton::Press::Idle);
+    EXPECT_TRUE(autoFight.isRunning());
     userData().onHookActionStop(false);
 
     user().setAim(nullptr);
@@ -158,7 +168,10 @@ TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {
     push(sample::writeShortcut(set.u8(kSoulKind).u8(UserData::kSoulSkillSlot), storm));
     EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
     EXPECT_EQ(button().getSoulFast()->getId(), 77u);
-    EXPECT_NE(button().getIcon(), nullptr);
+    // Bound while the bar stands full, it shows in colour at once, as a tap would cast it.
+    ASSERT_NE(button().getIcon(), nullptr);
+    EXPECT_EQ(button().getShownPercent(), 100);
+    EXPECT_TRUE(button().getIcon()->isVisible());
 
     push(Packet(msg::ShortcutCleared).u8(UserData::kSoulCatchSlot));
     EXPECT_TRUE(button().getCatchFast()->isNull());
