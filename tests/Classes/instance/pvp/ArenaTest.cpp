@@ -430,12 +430,18 @@ TEST_F(Arena, TheDuelResultShowsItsOutcomeAndOnlyItsButtonLeaves) {
         EXPECT_EQ(isShown("zhankuang2"), outcome >= 2) << int(outcome);
         if (outcome == 0)
             saveScreenshot("duel_result");
-        // Anything else on it leaves it open and sends nothing.
-        server.forgetRequests();
-        tap(outcome == 0 ? "zhankuang" : outcome == 1 ? "zhankuang1" : "zhankuang2");
-        runFrames(2);
-        EXPECT_NE(findNode<PvpLearnResult>(), nullptr);
-        EXPECT_FALSE(server.received(0x5C2B));
+        // Any other button leaves it open and sends nothing, a "close" of its layout too.
+        auto* button = LayoutView(findNode<PvpLearnResult>()->getSurface()).get("b1");
+        ASSERT_TRUE(button);
+        for (const char* other : {"close", "b2"}) {
+            server.forgetRequests();
+            button->changeName(other);
+            tap(other);
+            runFrames(2);
+            EXPECT_NE(findNode<PvpLearnResult>(), nullptr) << other;
+            EXPECT_FALSE(server.received(0x5C2B)) << other;
+        }
+        button->changeName("b1");
         tap("b1");
         EXPECT_TRUE(server.next(0x5C2B).body.empty());
         runFrames(2);
