@@ -2,12 +2,14 @@
 
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/base/Create.h"
+#include "quivanelab/ui/UIScrollView.h"
 
 #include <cmath>
 
@@ -44,6 +46,16 @@ std::string bracketText(const AwardsArticlesItem& bracket) {
     return text(second ? kPlacesOfSecond : kPlaces, bracket.firstRank, bracket.lastRank);
 }
 
+/// Rich text as wide as the label, in the label, with no outline.
+void showRules(const Layout& layout, const char* label, const std::string& markup) {
+    const auto* component = layout.get(label);
+    if (!component)
+        return;
+    TextShow* view = TextShow::node(int(component->getWidth()), 0, qv::COLOR_BLACK);
+    view->addText(markup, qv::TextAnchor::Left);
+    layout.fill(label, view);
+}
+
 } // namespace
 
 AwardsArticlesUI* AwardsArticlesUI::node(int kind) {
@@ -59,8 +71,10 @@ bool AwardsArticlesUI::init(int kind) {
     // The template is the first bracket's row; the copies are tagged from 2, after it.
     rows_.firstRowIsTemplate();
     rows_.tagFrom(1);
-    if (const auto* shape = layout_.get(kRowTemplate))
-        rows_.setSpacing({std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())});
+    if (const auto* shape = layout_.get(kRowTemplate)) {
+        rowsOrigin_ = {std::trunc(shape->getPositionX()), std::trunc(shape->getPositionY())};
+        rows_.setSpacing(rowsOrigin_);
+    }
     for (const std::string& cell : numbered(kCell, 1, kCells))
         layout_.onTap(cell, {this, &AwardsArticlesUI::openItem});
     replies_.onSuccess(msg::AwardsArticlesReply, {this, &AwardsArticlesUI::onBrackets},
@@ -87,12 +101,21 @@ void AwardsArticlesUI::onRefused(NetPackage& package) {
 }
 
 void AwardsArticlesUI::createUI() {
-    layout_.setText(kRules, "");
-    layout_.setMarkup(kRules, text(kind_ == kArena ? kArenaRules : kBattleRules));
-    layout_.setText(kMoreRules, "");
-    layout_.setMarkup(kMoreRules, text(kHowRewardsCome));
+    showRules(layout_, kRules, "<a>" + text(kind_ == kArena ? kArenaRules : kBattleRules) + "</a>");
+    showRules(layout_, kMoreRules, text(kHowRewardsCome));
     rows_.show(reply_->bands,
                [this](LayoutView row, const AwardsArticlesItem& bracket) { fillBracket(row, bracket); });
+    // Without brackets the template still shows, as its layout has it.
+    layout_.setVisible(kRowTemplate, true);
+    // Each row starts on a whole point, under the one before.
+    float top = rowsOrigin_.y;
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        engine::Node* row = rows_.row(index).root();
+        row->setPosition(rowsOrigin_.x, top);
+        top = std::trunc(top + row->getContentSize().height);
+    }
+    if (qv::UIScrollView* list = rows_.scrollView())
+        list->resetBounds();
 }
 
 void AwardsArticlesUI::fillBracket(LayoutView row, const AwardsArticlesItem& bracket) const {

@@ -35,6 +35,8 @@ private:
     std::unique_ptr<AwardsArticlesResponse> reply_;
     int kind_ = kBattleScores;
     RowList rows_;
+    /// Where the first row lies, in whole points.
+    engine::Point rowsOrigin_;
 };
 
 } // namespace quivane

@@ -97,8 +97,6 @@ void PvpArenaStateFollow::updateState(NetPackage& package) {
         countdown->setAnchorPoint({0.5f, 0.5f});
         const engine::Size size = getContentSize();
         countdown->setPosition(engine::Point{size.width / 2, size.height / 2});
-        // A later countdown notice takes the place of the one that runs, so that two never count at once.
-        removeChildByTag(kCountdownTag);
         addChild(countdown, 0, kCountdownTag);
         return;
     }
@@ -196,7 +194,6 @@ void PvpArenaStateFollow::playOutcome(uint8_t outcome) {
     animation->setFrameInterval(kFrameInterval);
     const engine::Size size = engine::Director::instance().getWinSize();
     animation->setPosition(engine::Point{size.width / 2, size.height / 2});
-    removeChildByTag(kEffectTag);
     addChild(animation, 2, kEffectTag);
 }
 

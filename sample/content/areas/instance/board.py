@@ -133,5 +133,5 @@ def build(content):
         1117: "Guild place {0%d}", 1118: "Guild places {0%d} to {1%d}",
         1110: "The arena points are counted each night at ten. The best fighters of the season win these:",
         1120: "The battle scores are counted each night at ten. The best warriors of the season win these:",
-        1111: "The rewards come by mail when the season ends."})
+        1111: "<a>The rewards come by mail when the season ends.</a>"})
     content.ini("legion.ini", {"LeaderBoard": {"6": "not ranked yet", "8": "Your cards' places:\u00a0"}})

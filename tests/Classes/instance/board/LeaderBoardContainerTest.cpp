@@ -695,6 +695,7 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(rules->isVisible()) << "until the brackets come";
     push(brackets);
     ASSERT_TRUE(rules->isVisible());
+    saveScreenshot("reward_rules");
     std::vector<std::string> shown;
     for (size_t index = 0; index < rules->brackets().size(); ++index)
         shown.push_back(rules->brackets().row(index).textOf("1"));
@@ -710,6 +711,20 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(server.received(0x2B50));
     tap(*rules->brackets().row(0).get("itemshow1"));
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+}
+
+TEST_F(RewardRules, WithoutBracketsTheRowOfTheLayoutStillShows) {
+    server.replyTo(0x5C36, Packet(0x5C37).u32(0));
+    auto* rules = open(AwardsArticlesUI::node(AwardsArticlesUI::kArena));
+    ASSERT_TRUE(rules);
+    waitForReplies();
+    ASSERT_TRUE(rules->isVisible());
+    EXPECT_EQ(rules->brackets().size(), 0u);
+    const auto* row = LayoutView(rules->getSurface()).get("1");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_TRUE(showsText("The arena points are counted each night at ten."));
+    EXPECT_TRUE(showsText("The rewards come by mail when the season ends."));
 }
 
 TEST_F(RewardRules, AnItemOfTheServersRulesOpensItsOwnDetail) {

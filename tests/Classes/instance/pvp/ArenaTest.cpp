@@ -16,6 +16,7 @@
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/Hex.h"
@@ -307,6 +308,12 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
         for (const char* picture : {"zhankuang", "zhankuang1", "zhankuang2"})
             EXPECT_EQ(isShown(picture), each.picture && std::string(picture) == each.picture) << picture;
         EXPECT_EQ(textOf("d7"), each.shownChange);
+        if (each.change != 0) {
+            const auto* change = dynamic_cast<const qv_uiedit::UELabel*>(
+                LayoutView(panel->getChildByTag(PvpArenaStateFollow::kResultTag)).get("d7"));
+            ASSERT_TRUE(change);
+            EXPECT_EQ(change->getTextColor().toARGB() & 0xFFFFFF, each.change > 0 ? 0x00FF00u : 0xFF0000u);
+        }
         EXPECT_EQ(textOf("zdhsnum"), each.length);
         EXPECT_EQ(textOf("d0"), "Aldric");
         EXPECT_EQ(textOf("e0"), "Corwin");
@@ -423,6 +430,18 @@ TEST_F(Arena, TheDuelResultShowsItsOutcomeAndOnlyItsButtonLeaves) {
         EXPECT_EQ(isShown("zhankuang2"), outcome >= 2) << int(outcome);
         if (outcome == 0)
             saveScreenshot("duel_result");
+        // Any other button leaves it open and sends nothing, a "close" of its layout too.
+        auto* button = LayoutView(findNode<PvpLearnResult>()->getSurface()).get("b1");
+        ASSERT_TRUE(button);
+        for (const char* other : {"close", "b2"}) {
+            server.forgetRequests();
+            button->changeName(other);
+            tap(other);
+            runFrames(2);
+            EXPECT_NE(findNode<PvpLearnResult>(), nullptr) << other;
+            EXPECT_FALSE(server.received(0x5C2B)) << other;
+        }
+        button->changeName("b1");
         tap("b1");
         EXPECT_TRUE(server.next(0x5C2B).body.empty());
         runFrames(2);
@@ -440,7 +459,8 @@ TEST_F(Arena, TheWorshipTipShowsItsNumber) {
         EXPECT_EQ(textOf("tx1"), std::to_string(number));
         if (number == 1500)
             saveScreenshot("worship_tip");
-        tap("b1");
+        // Either button closes it.
+        tap(number == 0 ? "close" : "b1");
         runFrames(2);
         EXPECT_EQ(findNode<SpecilaTip>(), nullptr);
     }
