@@ -5,6 +5,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/net/messages/item.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
@@ -68,13 +69,21 @@ void ModifyName::submit() {
     const std::string name = inputText();
     if (name.empty())
         return layout_.setText(kResult, kTypeAName);
-    sentName_ = name;
+    sentNames_.push_back({name, SocketController::connectionNumber()});
     SendHandler::modifyName(itemId_, name);
     showNetWait();
 }
 
 // The reply carries the id of the item that a further attempt would use, whatever its result.
 void ModifyName::onRenamed(NetPackage& package) {
+    // Requests of a connection that has closed get no reply.
+    while (!sentNames_.empty() && sentNames_.front().connection != SocketController::connectionNumber())
+        sentNames_.pop_front();
+    std::string asked;
+    if (!sentNames_.empty()) {
+        asked = std::move(sentNames_.front().name);
+        sentNames_.pop_front();
+    }
     package.popString();
     const std::string message = package.popString();
     const UnitId nextItem = package.popUnitId();
@@ -82,7 +91,8 @@ void ModifyName::onRenamed(NetPackage& package) {
         return;
     itemId_ = nextItem;
     if (package.succeeded()) {
-        takeName(sentName_);
+        if (!asked.empty())
+            takeName(asked);
         return setClosedEvent();
     }
     layout_.setText(kResult, message);

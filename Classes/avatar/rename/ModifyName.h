@@ -7,6 +7,8 @@
 #include "Classes/app/input/CommonInputComponent.h"
 #include "Classes/unit/UnitId.h"
 
+#include <deque>
+
 namespace quivane {
 
 class ModifyName : public CommonInputComponent {
@@ -32,9 +34,15 @@ private:
     void submit();
     void onRenamed(NetPackage& package);
 
+    struct SentName {
+        std::string name;
+        uint32_t connection = 0;
+    };
+
     UnitId itemId_;
-    /// As sent: the accepted reply does not repeat it.
-    std::string sentName_;
+    /// The names sent and not yet answered, oldest first: each reply answers the oldest of its connection,
+    /// and an accepted one does not repeat the name.
+    std::deque<SentName> sentNames_;
 };
 
 } // namespace quivane

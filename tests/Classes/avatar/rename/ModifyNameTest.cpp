@@ -122,5 +122,25 @@ TEST_F(Renaming, TheAcceptedNameShowsAtOnce) {
     EXPECT_EQ(GameWorld::current()->getUser()->getPlayerName(), "Rowan");
 }
 
+TEST_F(Renaming, AnAcceptanceThatComesLateTakesTheNameThatItAnswers) {
+    ModifyName* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    server.replyTo(0x2A05, std::vector<Packet>{});
+    typeName("Dara");
+    tap("button1");
+    const sample::Id scrollUsed = server.next(0x2A05).id();
+    ASSERT_TRUE(runUntil([&] { return !netWaitShown(); }));
+
+    typeName("Rowan");
+    tap("button1");
+    sample::Request second = server.next(0x2A05);
+    second.id();
+    EXPECT_EQ(second.string(), "DaraRo");
+    push(Packet(0x2A06).string("").string("You are now Dara.").id(scrollUsed));
+    runFrames(2);
+    EXPECT_EQ(findNode<ModifyName>(), nullptr);
+    EXPECT_EQ(userData().name, "Dara") << "the acceptance answers the first name, not the one sent since";
+}
+
 } // namespace
 } // namespace test

@@ -373,6 +373,12 @@ TEST(AttributeDetailList, ReadsTheBlockAndFormatsNumbersRangesAndRates) {
     PersonalDetailResponse reply;
     ASSERT_TRUE(readsWhole(reply, packet));
     EXPECT_EQ(reply.values[21], 22);
+    // Every label from the block 1..22 read above: which values it shows and how.
+    const std::array<const char*, 20> byLabel{"1",     "2",     "3",     "4",     "5-6",   "7-8", "0.09%",
+                                              "0.10%", "0.11%", "0.12%", "0.13%", "14",    "15",  "0.16%",
+                                              "0.17%", "0.18%", "0.19%", "0.20%", "0.21%", "22"};
+    for (size_t label = 1; label <= byLabel.size(); ++label)
+        EXPECT_EQ(attributeDetailText(reply.values, label), byLabel[label - 1]) << "label " << label;
 
     AttributeDetailBlock values{};
     values[0] = int32_t(0xFFFFFFFBu);
