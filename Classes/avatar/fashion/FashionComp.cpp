@@ -281,12 +281,12 @@ void FashionComp::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (action == "nextitem" && compInfo_->nextItem) {
         engine::log("itemdetail nextItem");
         return openDetailOnTop(ItemDetail::fashionCompNode(
-            fashionId_, getFashionFrom(), nullptr, compInfo_->nextItem->templateId, kDetailOfNextFashion));
+            fashionId_, getFashionFrom(), nullptr, compInfo_->nextItem->tempId, kDetailOfNextFashion));
     }
     const intptr_t index = event->data();
     if (action == "otheritem" && index >= 0 && size_t(index) < compInfo_->otherItems.size())
         openDetailOnTop(ItemDetail::fashionCompNode(fashionId_, getFashionFrom(), nullptr,
-                                                    compInfo_->otherItems[size_t(index)].templateId,
+                                                    compInfo_->otherItems[size_t(index)].tempId,
                                                     kDetailOfOtherItem));
 }
 

@@ -15,7 +15,7 @@ constexpr TextId kLevelsUp{TextFile::UtilExt, 17};
 // u32 template id, u16 icon, u8 quality.
 SimpleItem readItemRow(NetPackage& package) {
     SimpleItem item;
-    item.templateId = package.popU32();
+    item.tempId = package.popU32();
     item.iconId = package.popU16();
     item.quality = package.popU8();
     return item;

@@ -120,7 +120,7 @@ void OnHookFightUI::listenToControls() {
         if (!list_ || row >= list_->size())
             return;
         chosenRow_ = row;
-        openDetails(int32_t((*list_)[row].templateId));
+        openDetails(int32_t((*list_)[row].tempId));
     });
 }
 
@@ -279,7 +279,7 @@ void OnHookFightUI::goBack(int backType, int backFlag) {
     if (backType != kItemChosen || backFlag != 1 || !list_ || !chosenRow_ || *chosenRow_ >= list_->size())
         return;
     const SimpleItem& item = (*list_)[*chosenRow_];
-    settings().setItem(selecting_, int32_t(item.templateId), item.iconId, item.quality);
+    settings().setItem(selecting_, int32_t(item.tempId), item.iconId, item.quality);
     updateItem(selecting_);
     closeSelectUI();
 }

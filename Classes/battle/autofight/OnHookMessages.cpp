@@ -27,7 +27,7 @@ void writeFlag(NetPackage& package, bool flag) {
 
 SimpleItem readRow(NetPackage& package) {
     SimpleItem row;
-    row.templateId = package.popU32();
+    row.tempId = package.popU32();
     row.count = package.popU32();
     row.name = package.popString();
     row.quality = package.popU8();

@@ -8,7 +8,7 @@
 namespace quivane {
 
 struct SimpleItem {
-    uint32_t templateId = 0;
+    uint32_t tempId = 0;
     std::string name;
     uint32_t count = 0; ///< How many the player holds.
     uint32_t iconId = 0;

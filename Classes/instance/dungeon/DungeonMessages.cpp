@@ -13,7 +13,7 @@ bool popFlag(NetPackage& package) {
 
 SimpleItem readDropItem(NetPackage& package) {
     SimpleItem item;
-    item.templateId = package.popU32();
+    item.tempId = package.popU32();
     item.name = package.popString();
     item.quality = package.popU8();
     item.iconId = package.popU32();

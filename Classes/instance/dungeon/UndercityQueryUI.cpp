@@ -102,7 +102,7 @@ void UndercityQueryUI::showSoulSkills() {
 void UndercityQueryUI::openItem(size_t index) {
     // A row without a second item has nothing on its right.
     if (index < reply_->items.size())
-        openScreenAbove(*this, ItemDetail::vipNode(reply_->items[index].templateId));
+        openScreenAbove(*this, ItemDetail::vipNode(reply_->items[index].tempId));
 }
 
 void UndercityQueryUI::openSoulSkill(size_t index) {

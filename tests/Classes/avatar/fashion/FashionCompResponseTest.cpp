@@ -40,7 +40,7 @@ TEST(FashionCompRecords, TheComposeInfoIsReadWithOrWithoutANextFashion) {
     EXPECT_EQ(info.attributes[1].value, 0xFFFF);
     EXPECT_FALSE(info.nextItem);
     ASSERT_EQ(info.otherItems.size(), 1u);
-    EXPECT_EQ(info.otherItems[0].templateId, 302u);
+    EXPECT_EQ(info.otherItems[0].tempId, 302u);
     EXPECT_EQ(info.otherItems[0].iconId, 26u);
     EXPECT_EQ(info.levelCount, 0);
     EXPECT_FALSE(info.listLoaded);
@@ -49,7 +49,7 @@ TEST(FashionCompRecords, TheComposeInfoIsReadWithOrWithoutANextFashion) {
     withNext.u16(0).u16(1).u32(511).u16(17).u8(4).u16(0);
     ASSERT_TRUE(readCompInfo(info, withNext));
     ASSERT_TRUE(info.nextItem);
-    EXPECT_EQ(info.nextItem->templateId, 511u);
+    EXPECT_EQ(info.nextItem->tempId, 511u);
     EXPECT_EQ(info.nextItem->quality, 4);
     EXPECT_TRUE(info.otherItems.empty());
 }

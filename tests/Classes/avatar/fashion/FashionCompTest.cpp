@@ -187,6 +187,11 @@ TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     tap(*inRow("an", 0));
     EXPECT_EQ(textOf("txxs6"), "30");
     EXPECT_EQ(textOf("tx5"), "70");
+    // A tick or an untick that is reported again counts its material once.
+    selection->setItemSelect(0, true);
+    selection->setItemSelect(1, false);
+    EXPECT_EQ(textOf("txxs6"), "30");
+    EXPECT_EQ(compose->compInfo()->selectNum, 1);
     tickAll(*selection, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     EXPECT_EQ(textOf("txxs6"), "720");
     EXPECT_FALSE(inRow("button1", 12)->isVisible());

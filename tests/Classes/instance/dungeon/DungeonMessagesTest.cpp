@@ -144,7 +144,7 @@ TEST(DungeonMessages, DropsAndRecovery) {
                                       .string("Ashen Call")
                                       .string("Burns the foes around")));
     ASSERT_EQ(drops.items.size(), 1u);
-    EXPECT_EQ(drops.items[0].templateId, 9001u);
+    EXPECT_EQ(drops.items[0].tempId, 9001u);
     EXPECT_EQ(drops.items[0].name, "Ember Ring");
     EXPECT_EQ(drops.items[0].quality, 4);
     EXPECT_EQ(drops.items[0].iconId, 77u);
