@@ -200,6 +200,24 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
     }
 }
 
+TEST_F(RoleScreens, TheWarriorStandsUnderItsAuraWhereTheOthersStrikeAtOnce) {
+    arriveWith({});
+    stepTo(21, 1);
+    // A new model's first action comes within 1.6 s, its second 0.8 s after that.
+    const auto firesWithin = [this](double seconds) {
+        const Player* model = findNode<Player>();
+        return runUntil([model] { return model->isFireAction(); }, seconds);
+    };
+    step("button2");
+    ASSERT_EQ(choice(), std::pair(1, 0));
+    EXPECT_FALSE(firesWithin(1.2));
+    EXPECT_TRUE(firesWithin(1));
+    step("button2");
+    step("button2");
+    ASSERT_EQ(choice(), std::pair(11, 0));
+    EXPECT_TRUE(firesWithin(1.2));
+}
+
 TEST_F(RoleScreens, TheFigureOnTheRingWearsTheChosenRace) {
     arriveWith({});
     const auto stage = find("jiaose");
