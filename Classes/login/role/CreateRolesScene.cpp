@@ -37,6 +37,7 @@ constexpr uint16_t kMaxName = 6;
 constexpr uint16_t kMaxRecruitCode = 9;
 constexpr float kFontSize = 18;
 constexpr float kHighlightFadeSeconds = 1.5f;
+constexpr char kClearNameCheck[] = "clearNameCheck";
 
 bool editionTakesRecruitCode() {
     return ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isOfficialVersion() || ThirdSdkMgr::isAppStoreVersion();
@@ -101,12 +102,14 @@ void CreateRolesScene::prepareNameField() {
 }
 
 void CreateRolesScene::initRecruit() {
-    if (!layout_.has(kRecruitCode))
-        return;
-    if (editionTakesRecruitCode())
+    if (editionTakesRecruitCode() && layout_.has(kRecruitCode))
         recruitField_ = prepareField(kRecruitCode, kMaxRecruitCode);
-    if (ThirdSdkMgr::isWp8StoreVersion())
-        layout_.hide(kRecruitCode, kRecruitCaption);
+    if (ThirdSdkMgr::isWp8StoreVersion()) {
+        for (const char* name : {kRecruitCode, kRecruitCaption}) {
+            if (layout_.has(name))
+                layout_.hide(name);
+        }
+    }
 
     const bool hidden = ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation() ||
                         ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isDovevivCocode();
@@ -131,6 +134,10 @@ void CreateRolesScene::onClose() {
 void CreateRolesScene::inintRnd() {
     showNetWait();
     SendHandler::initNation();
+}
+
+void CreateRolesScene::InitNation() {
+    inintRnd();
 }
 
 void CreateRolesScene::onRecommendedRace(NetPackage& package) {
@@ -184,10 +191,16 @@ bool CreateRolesScene::detachWithIME(qv::UICompoment*) {
         SendHandler::checkRoleName(name);
     } else {
         showNameHighlight(true);
-        layout_.clear(kNameMark);
-        layout_.clear(kNameMessage);
+        clearNameCheck();
     }
     return true;
+}
+
+void CreateRolesScene::clearNameCheck() {
+    scheduleOnce(kClearNameCheck, 0, [this](float) {
+        layout_.clear(kNameMark);
+        layout_.clear(kNameMessage);
+    });
 }
 
 void CreateRolesScene::onRandomName(NetPackage& package) {
@@ -206,11 +219,12 @@ void CreateRolesScene::showRandomInfo() {
 }
 
 void CreateRolesScene::showInfo(NetPackage& package) {
-    if (package.succeeded())
-        return showRandomInfo();
-    showCheckMark(layout_, kNameMark, false);
+    showCheckMark(layout_, kNameMark, package.succeeded());
+    layout_.clear(kNameMessage);
     if (auto* box = layout_.get(kNameMessage))
         box->setClipBounds(false);
+    if (package.succeeded())
+        return;
     layout_.fillCentered(kNameMessage, outlinedLabel(package.popString(), kFontSize, rgb::kRed, "song"));
 }
 

@@ -34,6 +34,8 @@ public:
 
     /// Asks which race the server recommends. Profession and gender are drawn when it answers.
     void inintRnd();
+    /// The same request.
+    void InitNation();
     /// Sets the arrows and the model going.
     void resumeScheduler();
 
@@ -73,6 +75,8 @@ private:
     void showBG();
 
     void showNameHighlight(bool visible);
+    /// Takes out the name's mark and message at the next tick.
+    void clearNameCheck();
     void onRandomName(NetPackage& package);
     void showRandomInfo();
     void showInfo(NetPackage& package);
@@ -135,10 +139,13 @@ private:
     int stepsSincePurge_ = 0;
 
     engine::Ref<Player> preview_;
+    /// The profession that the model shows off, as a place in the table of showings; it stays for a
+    /// profession that the table lacks.
+    uint8_t professionIndex_ = 0;
     int actionStep_ = 0;
     // In updates.
     int actionCounter_ = 0;
-    int actionPause_ = 0;
+    int actionPause_ = 3;
 };
 
 } // namespace quivane

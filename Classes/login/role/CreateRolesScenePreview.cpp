@@ -87,6 +87,11 @@ int wrapped(int pair) {
     return (pair + kPairs) % kPairs;
 }
 
+/// The host's time, as everywhere in the game: a headless run's clock moves only with its frames.
+void seedWithTheTime() {
+    std::srand(unsigned(engine::Host::current().wallTime()));
+}
+
 } // namespace
 
 void CreateRolesScene::prepareStage() {
@@ -100,12 +105,12 @@ void CreateRolesScene::prepareStage() {
 }
 
 void CreateRolesScene::InitPro() {
-    // The host's time, as everywhere in the game: a headless run's clock moves only with its frames.
-    std::srand(unsigned(engine::Host::current().wallTime()));
-    pro_ = kShowings[qv::getRandomI(0, int(kShowings.size()))].profession;
+    seedWithTheTime();
+    pro_ = kShowings[qv::getRandomI(0, kPairs) / kGenders].profession;
 }
 
 void CreateRolesScene::InitGender() {
+    seedWithTheTime();
     gender_ = uint8_t(qv::getRandomI(0, kGenders));
 }
 
@@ -142,6 +147,7 @@ void CreateRolesScene::showRole() {
     // The default look comes first, since it brings a weapon of its own.
     preview_->reset();
     if (const Showing* showing = showingOf(pro_)) {
+        professionIndex_ = uint8_t(showing - kShowings.data());
         preview_->addWeapon(showing->weapon);
         preview_->setWeaponType(showing->weaponType);
     }
@@ -171,14 +177,12 @@ void CreateRolesScene::update(float) {
 }
 
 void CreateRolesScene::doAction() {
-    const Showing* showing = showingOf(pro_);
-    if (!showing)
-        return;
-    const uint16_t effect = showing->effects[actionStep_];
-    preview_->addEffect(effect, kEffectDirection, showing->sounds[actionStep_]);
-    if (effect == kAuraEffect)
+    const Showing& showing = kShowings[professionIndex_];
+    const uint16_t effect = showing.effects[actionStep_];
+    preview_->addEffect(effect, kEffectDirection, showing.sounds[actionStep_]);
+    if (effect == kAuraEffect || effect == 0)
         preview_->toWait();
-    else if (showing->firesSkills)
+    else if (showing.firesSkills)
         preview_->toSkillFire(0);
     else
         preview_->toAttack();
@@ -240,7 +244,6 @@ void CreateRolesScene::slide(int delta) {
     carousel_->runAction(act::sequence(act::moveBy(kSlideSeconds, {float(delta) * kSlideDistance, 0}),
                                        act::call([this] { finishShow(); })));
     if (auto* art = layout_.find(kConceptArt)) {
-        art->stopAllActions();
         art->runAction(
             act::sequence(act::moveTo(kArtSeconds, kArtAway), act::call([this] { finishOrigin(); })));
     }

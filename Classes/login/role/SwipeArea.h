@@ -13,7 +13,6 @@ constexpr int kSwipeDistance = 30;
 inline void listenForSwipes(ui::UEPScrollPan* pane, ui::UIScrollViewExtListener& listener) {
     if (!pane)
         return;
-    pane->setIsShowSideBar(false);
     pane->enableElasticity(false);
     pane->getUIScrollViewExt()->setDragThreshold(float(INT32_MAX));
     pane->getUIScrollViewExt()->setTouchListener(&listener);

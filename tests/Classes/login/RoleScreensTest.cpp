@@ -10,6 +10,8 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/gl/GLState.h"
+#include "engine/input/Touch.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "sample/server/modules/Accounts.h"
@@ -172,8 +174,14 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
 
     drag({620, 150}, {590, 150});
     EXPECT_EQ(choice(), std::pair(21, 1));
-    drag({760, 150}, {380, 150});
+    // A slow swipe that goes on after its slide has ended still steps once.
+    touch(engine::TouchPhase::Began, {760, 150});
+    touch(engine::TouchPhase::Moved, {700, 150});
     runFor(0.5);
+    touch(engine::TouchPhase::Moved, {380, 150});
+    runFor(0.5);
+    touch(engine::TouchPhase::Ended, {380, 150});
+    runFor(0.1);
     EXPECT_EQ(choice(), std::pair(21, 0));
     step("button");
     tap("mozu");
@@ -190,6 +198,24 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
         step("button2");
         step("button2");
     }
+}
+
+TEST_F(RoleScreens, TheWarriorStandsUnderItsAuraWhereTheOthersStrikeAtOnce) {
+    arriveWith({});
+    stepTo(21, 1);
+    // A new model's first action comes within 1.6 s, its second 0.8 s after that.
+    const auto firesWithin = [this](double seconds) {
+        const Player* model = findNode<Player>();
+        return runUntil([model] { return model->isFireAction(); }, seconds);
+    };
+    step("button2");
+    ASSERT_EQ(choice(), std::pair(1, 0));
+    EXPECT_FALSE(firesWithin(1.2));
+    EXPECT_TRUE(firesWithin(1));
+    step("button2");
+    step("button2");
+    ASSERT_EQ(choice(), std::pair(11, 0));
+    EXPECT_TRUE(firesWithin(1.2));
 }
 
 TEST_F(RoleScreens, TheFigureOnTheRingWearsTheChosenRace) {
@@ -264,6 +290,52 @@ TEST_F(RoleScreens, TheStageWaitsSafelyForTheRecommendedRace) {
     push(Packet(0xD065).u32(2));
     runFor(1);
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleCreation)) << "a late answer opens nothing";
+}
+
+TEST_F(RoleScreens, ClosingCreationWithoutRolesLeavesTheServerByTheLoginsOwnWay) {
+    server.with([&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {}); });
+    start(kOverSocket);
+    logIn();
+    tapServer(0);
+    ASSERT_TRUE(waitFor("suiji"));
+    server.forgetRequests();
+    server.replyTo(0x1002, std::vector<Packet>{});
+    tap("close");
+    EXPECT_EQ(server.next(0x1002).type, 0x1002) << "over the socket the account logs in again";
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleCreation));
+}
+
+TEST_F(RoleScreens, CreationStaysWhereTheServerListCannotOpen) {
+    arriveWith({});
+    loseFile("denglu_ui/ui_fuwuqiliebiao.gui.xml");
+    tap("close");
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation)) << "the player is not left on an empty scene";
+    EXPECT_TRUE(isShown("suiji"));
+}
+
+TEST_F(RoleScreens, AnEmptiedNameBlinksAgainAndIsNotChecked) {
+    arriveWith({});
+    const auto highlight = [this]() -> engine::Node* {
+        const auto field = find("kuang");
+        for (engine::Node* child : field ? field->node->getChildren() : engine::ChildList()) {
+            if (dynamic_cast<engine::Sprite*>(child))
+                return child;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(highlight());
+    fill("kuang", "Aldric");
+    waitForText("That name is taken.");
+    EXPECT_FALSE(highlight()->isVisible());
+
+    server.forgetRequests();
+    fill("kuang", "");
+    runFor(0.1);
+    EXPECT_FALSE(server.received(0x2026));
+    EXPECT_FALSE(showsText("That name is taken."));
+    EXPECT_TRUE(highlight()->isVisible());
+    EXPECT_EQ(highlight()->getRunningActionCount(), 1) << "it fades out and in for ever";
 }
 
 TEST(RoleCards, FollowClassRaceAndGender) {
