@@ -15,6 +15,7 @@
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/widget/UIButtonControl.h"
 #include "tests/support/game/InGame.h"
 
 #include <SDL.h>
@@ -111,6 +112,41 @@ TEST_F(Hud, TheLatestHeldArrowKeySteers) {
     EXPECT_EQ(key(SDL_KEYDOWN, SDLK_DOWN), dir::kDown);
     EXPECT_EQ(key(SDL_KEYUP, SDLK_DOWN), dir::kLeft);
     EXPECT_EQ(key(SDL_KEYUP, SDLK_LEFT), -1);
+}
+
+TEST_F(Hud, AFingerThatLeavesTheJoystickKeepsSteeringWithTheKnobOnTheRim) {
+    TouchWheel& wheel = *hud().getTouchWheel();
+    const std::vector<ui::UIButtonControl*> knobs = childrenOf<ui::UIButtonControl>(wheel);
+    ASSERT_EQ(knobs.size(), 1u);
+    const Point centre = wheel.getOriginPoint();
+    const float radius = wheel.getTouchWheelBackNode()->getContentSize().width / 2;
+
+    touch(TouchPhase::Began, stick() + Point{10, 0});
+    touch(TouchPhase::Moved, stick() + Point{400, 0});
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(user().getDirection(), dir::kRight);
+    EXPECT_NEAR(knobs[0]->getPositionX(), centre.x + std::trunc(radius), 1);
+    EXPECT_NEAR(knobs[0]->getPositionY(), centre.y, 1);
+    touch(TouchPhase::Ended, stick() + Point{400, 0});
+    EXPECT_FALSE(walking());
+    runFor(2);
+    EXPECT_NEAR(knobs[0]->getPositionX(), centre.x, 0.5) << "the knob glides home";
+}
+
+TEST_F(Hud, AFingerOnTheJoystickEndsTheGamePadsSteerAndIsNotTaken) {
+    TouchWheel& wheel = *hud().getTouchWheel();
+    wheel.moveStop();
+    EXPECT_FALSE(walking()) << "a stop with no key held does nothing";
+    wheel.moveLeft();
+    EXPECT_TRUE(walking());
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_FALSE(walking());
+    touch(TouchPhase::Moved, stick() + Point{40, 0});
+    EXPECT_FALSE(walking()) << "the finger was not taken";
+    touch(TouchPhase::Ended, stick() + Point{40, 0});
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_EQ(user().getDirection(), dir::kRight) << "the next one steers";
+    touch(TouchPhase::Ended, stick() + Point{30, 0});
 }
 
 TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
