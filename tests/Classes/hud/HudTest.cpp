@@ -9,6 +9,7 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/ProgressTimer.h"
@@ -265,6 +266,44 @@ TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {
     EXPECT_THAT(lines(), Not(HasSubstr("first")));
     chat.showPrivateTip(false);
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+}
+
+TEST_F(Hud, TheChatButtonOpensThePrivateTabOnlyUntilTheChatRoomHasClosed) {
+    const auto chatRoomTab = [&] {
+        tap(*hud().getTouchChat()->getChildByTag(TouchChat::kChatButtonTag));
+        runFrames(2);
+        ChatRoomUI* room = ChatRoomUI::getInstance();
+        const int tab = room ? room->filterTab() : -1;
+        pressBack();
+        runFrames(2);
+        return tab;
+    };
+    const auto whisper = [&] {
+        push(test::Packet(0x8004)
+                 .u32(CHAT_CHANNEL_PRIVATE)
+                 .u32(77)
+                 .u8(0)
+                 .string("Bo")
+                 .string("psst")
+                 .u8(1)
+                 .u8(0)
+                 .u8(0));
+    };
+    // Without the effect nothing marks the whisper, and the closed chat room still ends the private turn.
+    loseFile("liaotian/output/effect.xml");
+    whisper();
+    EXPECT_EQ(hud()
+                  .getTouchChat()
+                  ->getChildByTag(TouchChat::kChatButtonTag)
+                  ->getChildByTag(TouchChat::kPrivateTipTag),
+              nullptr);
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kPrivate);
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kLocalArea);
+
+    restoreFile("liaotian/output/effect.xml");
+    whisper();
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kPrivate);
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kLocalArea);
 }
 
 using HudWithoutWorld = test::OnBareStage;
