@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
@@ -14,6 +15,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/g2d/IImage.h"
 #include "quivanelab/uiedit/controls/Controls.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -43,8 +45,6 @@ constexpr int kUpHeading = 90;
 constexpr int kLeftHeading = 180;
 constexpr int kDownHeading = -90;
 
-/// Why automatic fighting is paused.
-
 Point pointOf(const qv::TouchEvent& event) {
     return {event.localPoint.x, event.localPoint.y};
 }
@@ -60,27 +60,32 @@ TouchWheel::TouchWheel(uint16_t width, uint16_t height) : UIComponent(width, hei
 
 bool TouchWheel::init() {
     engine::Sprite* plate = hudSprite("zjm33");
-    engine::Sprite* knob = hudSprite("zjm34");
-    engine::Sprite* pressedKnob = hudSprite("zjm35");
-    if (!plate || !knob || !pressedKnob)
+    auto knob = UtilExt::getUILayerRect(qv::UILayerStyle::Back4Center, hudPicturePath("zjm34"), 0, true);
+    auto pressedKnob =
+        UtilExt::getUILayerRect(qv::UILayerStyle::Back4Center, hudPicturePath("zjm35"), 0, true);
+    if (!plate || !knob || !knob->getImage() || !pressedKnob || !pressedKnob->getImage())
         return false;
 
-    const engine::Size size = plate->getContentSize();
-    area_ = {ui::UEEditDecode::getRealZeroPositon(), {size.width + 2 * kMargin, size.height + 2 * kMargin}};
-    setWheel(area_.centre().x, area_.centre().y, size.width / 2);
-    plate->setPosition(centre_);
+    const float halfWidth = plate->getContentSize().width / 2;
+    const float halfHeight = plate->getContentSize().height / 2;
+    const float extentX = halfWidth + kMargin;
+    const float extentY = halfHeight + kMargin;
+    area_ = {ui::UEEditDecode::getRealZeroPositon(), {2 * extentX, 2 * extentY}};
+    setWheel(extentX, extentY, halfWidth);
+    plate->setPosition(getOriginPoint());
     addChild(plate, 0, kBackPlateTag);
 
-    knob_ = ui::UIButtonControl::create();
-    knob_->setNormalImage(knob);
-    knob_->setSelectedImage(pressedKnob);
-    knob_->setUiPosition(false);
+    const engine::Size knobSize{float(knob->getImage()->getWidth()), float(knob->getImage()->getHeight())};
+    knob_ = UtilExt::getUIButtonControl(knobSize, std::move(knob), std::move(pressedKnob), "", "", "", false);
     knob_->setAnchorPoint({0.5f, 0.5f});
-    knob_->setPosition(centre_);
+    knob_->setPosition(getOriginPoint());
+    // Its frames are drawn the layouts' way up, and the HUD's y grows upward.
+    knob_->setScaleY(-1);
     knob_->setEnable(false);
     addChild(knob_);
 
     setEnable(true);
+    touchBegun_ = false;
     ThirdSdkMgr::setSdkKeyMoveBridge(this);
     return true;
 }
@@ -134,54 +139,99 @@ void TouchWheel::moveDirection(int direction, bool moving, int heading, bool can
 }
 
 void TouchWheel::setMoveStop(bool cancelAutoRun) {
-    steering_ = false;
-    fingerDown_ = false;
+    touching_ = false;
+    touchBegun_ = false;
     knob_->unselected();
+    getDirection(kRelease, getOriginPoint().x, getOriginPoint().y);
+    moveDirection(steer_.direction, false, int(steer_.stepAngle), cancelAutoRun);
+}
+
+void TouchWheel::setWheel(float x, float y, float radius, char) {
+    const Point offset = ui::UEEditDecode::getRealOffetPoint();
+    centreX_ = int16_t(int(float(int(x)) - offset.x));
+    centreY_ = int16_t(int(float(int(y)) - offset.y));
+    radius_ = int16_t(radius);
+}
+
+void TouchWheel::checkDirection(float x, float y) {
+    const float dx = x - float(centreX_);
+    const float dy = y - float(centreY_);
+    if (!pointDownInArea(x, y) && steer_.direction == kNoDirection) {
+        steer_.direction = kNoDirection;
+        steer_.moving = false;
+        return;
+    }
+    steer_.angle = float(std::atan2(double(dy), double(dx)));
+    steer_.stepAngle = float(getDegree(dx, dy));
+    steer_.direction = uint8_t(checkDirection4(dx, dy));
+    steer_.moving = true;
+}
+
+void TouchWheel::setButtonPosition(float x, float y) {
     knob_->stopAllActions();
-    knob_->runAction(
-        engine::act::moveTo(knob_->getPosition().distanceTo(centre_) / kKnobReturnSpeed, centre_));
-    moveDirection(kNoDirection, false, heading_, cancelAutoRun);
+    const double dx = double(x) - centreX_;
+    const double dy = double(y) - centreY_;
+    if (dx * dx + dy * dy <= double(radius_) * radius_)
+        return knob_->setPosition({x, y});
+    knob_->setPosition({float(centreX_ + radius_ * std::cos(double(steer_.angle))),
+                        float(centreY_ + radius_ * std::sin(double(steer_.angle)))});
 }
 
-void TouchWheel::setWheel(float x, float y, float radius) {
-    centre_ = {std::trunc(x), std::trunc(y)};
-    radius_ = std::trunc(radius);
+void TouchWheel::getDirection(char phase, float x, float y) {
+    switch (phase) {
+    case kDown:
+        checkDirection(x, y);
+        if (steer_.moving)
+            setButtonPosition(x, y);
+        break;
+    case kDrag:
+        checkDirection(x, y);
+        setButtonPosition(x, y);
+        break;
+    case kRelease: {
+        steer_.direction = kNoDirection;
+        knob_->stopAllActions();
+        const Point centre = getOriginPoint();
+        knob_->runAction(
+            engine::act::moveTo(knob_->getPosition().distanceTo(centre) / kKnobReturnSpeed, centre));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
-int TouchWheel::checkDirection(Point finger) {
-    const Point offset = finger - centre_;
-    heading_ = getDegree(offset.x, offset.y);
-    return checkDirection4(offset.x, offset.y);
-}
-
-void TouchWheel::steerTowards(Point finger) {
-    const int direction = checkDirection(finger);
-    setButtonPosition(finger);
-    moveDirection(direction, true, heading_, true);
-}
-
-void TouchWheel::setButtonPosition(Point finger) {
-    const Point offset = finger - centre_;
-    knob_->stopAllActions();
-    knob_->setPosition(offset.length() <= radius_ ? finger : centre_ + offset * (radius_ / offset.length()));
+void TouchWheel::step(bool moving) {
+    moveDirection(steer_.direction, moving, int(steer_.stepAngle), true);
 }
 
 // Touches
 
 bool TouchWheel::testCacheTouch(const qv::TouchEvent& event) {
-    if (!pointDownInArea(pointOf(event)))
+    const Point finger = pointOf(event);
+    if (!pointDownInArea(finger.x, finger.y))
         return false;
-    // A second finger, or one that interrupts the game pad, only stops the player.
-    if (fingerDown_ || steering_) {
+    // A second finger only stops the player.
+    if (touchBegun_) {
         setMoveStop(true);
         return false;
     }
-    if (!isEnableInSceneGraph())
+    // A finger on the joystick ends the game pad's steer, and is not taken.
+    if (touching_) {
+        touching_ = false;
+        getDirection(kRelease, getOriginPoint().x, getOriginPoint().y);
+        step(false);
         return false;
-    steering_ = true;
-    knob_->selected();
-    steerTowards(pointOf(event));
-    return true;
+    }
+    if (!isEnableInSceneGraph() || !isScreenPointInClipBounds(event.screenPoint))
+        return false;
+    getDirection(kDown, finger.x, finger.y);
+    touching_ = steer_.moving;
+    if (steer_.moving) {
+        knob_->selected();
+        step(true);
+    }
+    return steer_.moving;
 }
 
 bool TouchWheel::testCacheTouchEnded(const qv::TouchEvent&) {
@@ -190,23 +240,33 @@ bool TouchWheel::testCacheTouchEnded(const qv::TouchEvent&) {
 }
 
 void TouchWheel::onTouchBegan(const qv::TouchEvent*) {
-    fingerDown_ = true;
+    touchBegun_ = true;
 }
 
 void TouchWheel::onTouchMoved(const qv::TouchEvent* event) {
-    if (steering_)
-        steerTowards(pointOf(*event));
+    if (!touching_)
+        return;
+    const Point finger = pointOf(*event);
+    getDirection(kDrag, finger.x, finger.y);
+    step(true);
 }
 
-void TouchWheel::onTouchEnded(const qv::TouchEvent*) {
-    moveStop();
+void TouchWheel::onTouchEnded(const qv::TouchEvent* event) {
+    if (!touching_)
+        return;
+    touching_ = false;
+    touchBegun_ = false;
+    const Point finger = pointOf(*event);
+    getDirection(kRelease, finger.x, finger.y);
+    step(false);
 }
 
 // The game pad
 
 void TouchWheel::steerByKey(int direction, int heading) {
-    steering_ = true;
-    heading_ = heading;
+    touching_ = true;
+    steer_.direction = uint8_t(direction);
+    steer_.stepAngle = float(heading);
     moveDirection(direction, true, heading, true);
 }
 
@@ -227,13 +287,16 @@ void TouchWheel::moveRight() {
 }
 
 void TouchWheel::moveAngle(float x, float y) {
-    steering_ = true;
+    touching_ = true;
     moveDirection(checkDirection4(x, y), true, getDegree(x, y), true);
 }
 
 void TouchWheel::moveStop() {
-    if (steering_)
-        setMoveStop(true);
+    if (!touching_)
+        return;
+    touching_ = false;
+    touchBegun_ = false;
+    setMoveStop(true);
 }
 
 } // namespace quivane

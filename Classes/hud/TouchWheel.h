@@ -32,12 +32,19 @@ public:
     bool init() override;
 
     engine::Node* getTouchWheelBackNode() const;
-    engine::Point getOriginPoint() const { return centre_; }
-    /// Whole points.
-    void setWheel(float x, float y, float radius);
-    /// The direction in which a finger at that point steers; it also takes the heading.
-    int checkDirection(engine::Point finger);
-    bool pointDownInArea(engine::Point point) const { return area_.contains(point); }
+    engine::Point getOriginPoint() const { return {float(centreX_), float(centreY_)}; }
+    /// The centre is that point in the layouts' space, moved by the display's offset; all in whole points.
+    void setWheel(float x, float y, float radius, char = 0);
+    /// Takes the direction, heading and whether the player moves, for a finger at that point. Once a steer
+    /// is under way, a finger that has left the area keeps steering.
+    void checkDirection(float x, float y);
+    /// The knob goes to the finger, or to the rim in the steering heading.
+    void setButtonPosition(float x, float y);
+    /// One phase of a touch at that point: `kDown`, `kDrag` or `kRelease`, which sends the knob home.
+    void getDirection(char phase, float x, float y);
+    bool pointDownInArea(float x, float y) const { return area_.contains({x, y}); }
+
+    enum Phase : char { kDown = 0, kDrag = 1, kRelease = 2 };
 
     /// Lets go of the knob and stops the player.
     void setMoveStop(bool cancelAutoRun);
@@ -58,17 +65,27 @@ public:
     void moveStop() override;
 
 private:
-    void steerTowards(engine::Point finger);
+    /// Where the player is being steered.
+    struct Steer {
+        bool moving = false;
+        uint8_t direction = kNoDirection;
+        /// Radians from the positive x axis, counter-clockwise.
+        float angle = 0;
+        /// Degrees, a multiple of ten.
+        float stepAngle = 0;
+    };
+
     void steerByKey(int direction, int heading);
-    void setButtonPosition(engine::Point finger);
+    void step(bool moving);
 
     ui::UIButtonControl* knob_ = nullptr;
     engine::Rect area_;
-    engine::Point centre_;
-    float radius_ = 0;
-    int heading_ = 0;
-    bool steering_ = false; ///< By a finger or by the game pad.
-    bool fingerDown_ = false;
+    int16_t centreX_ = 0;
+    int16_t centreY_ = 0;
+    int16_t radius_ = 0;
+    Steer steer_;
+    bool touching_ = false; ///< A finger or the game pad steers.
+    bool touchBegun_ = false;
 };
 
 } // namespace quivane

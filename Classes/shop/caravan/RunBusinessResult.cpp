@@ -1,6 +1,7 @@
 #include "Classes/shop/caravan/RunBusinessResult.h"
 
 #include "Classes/app/screen/Markup.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
@@ -17,9 +18,8 @@ constexpr char kDismiss[] = "b4";
 
 } // namespace
 
-// No reply to the leave is expected, so a net wait shown for it could only run out, and tell the player that
-// the server did not answer after every run that ended well: the leave is sent without one.
-void reqRunBusinessLeave() {
+void RunBusinessResult::reqRunBusinessLeave() {
+    showNetWait();
     SendHandler::sendMessage(RunBusinessLeaveRequset());
 }
 

@@ -20,14 +20,15 @@ public:
 
     int32_t winType() const { return winType_; }
 
+    /// Shows the net wait and tells the server that the player leaves the run. No answer of its own is
+    /// expected: the wait ends with its time-out, or with another reply that closes it first.
+    static void reqRunBusinessLeave();
+
 private:
     void leave();
 
     int32_t winType_ = kFirstOutcome;
     std::string tip_;
 };
-
-/// Tells the server that the player leaves the run; nothing answers it, so nothing waits for it.
-void reqRunBusinessLeave();
 
 } // namespace quivane

@@ -41,12 +41,12 @@ std::string mapPicture(int number) {
 
 } // namespace
 
-void reqStartRunBusinessInfo() {
+void RunBusinessUI::reqStartRunBusinessInfo() {
     showNetWait();
     SendHandler::sendMessage(StartRunBusinessInfoRequset());
 }
 
-void reqStartRunBusiness(unsigned char roadType, const std::string& friendName) {
+void RunBusinessUI::reqStartRunBusiness(unsigned char roadType, const std::string& friendName) {
     StartRunBusinessRequset request;
     request.setRoadType(roadType);
     request.setFriendName(friendName);

@@ -26,6 +26,10 @@ public:
     /// The guild member of that name has agreed to escort the caravan.
     void closeInviteMenu(const std::string& name);
 
+    /// Each shows the net wait and sends its request.
+    static void reqStartRunBusinessInfo();
+    static void reqStartRunBusiness(unsigned char roadType, const std::string& friendName);
+
     void showRunBusinessUIItem();
     void drawFirstItem(int index);
     void drawCurrentChooseItem(int index, int routeNumber);
@@ -46,9 +50,5 @@ private:
     std::vector<RunBusinessItem> routes_;
     RowList cards_;
 };
-
-/// Each shows the net wait and sends its request.
-void reqStartRunBusinessInfo();
-void reqStartRunBusiness(unsigned char roadType, const std::string& friendName);
 
 } // namespace quivane

@@ -9,12 +9,14 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/widget/UIButtonControl.h"
 #include "tests/support/game/InGame.h"
 
 #include <SDL.h>
@@ -111,6 +113,41 @@ TEST_F(Hud, TheLatestHeldArrowKeySteers) {
     EXPECT_EQ(key(SDL_KEYDOWN, SDLK_DOWN), dir::kDown);
     EXPECT_EQ(key(SDL_KEYUP, SDLK_DOWN), dir::kLeft);
     EXPECT_EQ(key(SDL_KEYUP, SDLK_LEFT), -1);
+}
+
+TEST_F(Hud, AFingerThatLeavesTheJoystickKeepsSteeringWithTheKnobOnTheRim) {
+    TouchWheel& wheel = *hud().getTouchWheel();
+    const std::vector<ui::UIButtonControl*> knobs = childrenOf<ui::UIButtonControl>(wheel);
+    ASSERT_EQ(knobs.size(), 1u);
+    const Point centre = wheel.getOriginPoint();
+    const float radius = wheel.getTouchWheelBackNode()->getContentSize().width / 2;
+
+    touch(TouchPhase::Began, stick() + Point{10, 0});
+    touch(TouchPhase::Moved, stick() + Point{400, 0});
+    EXPECT_TRUE(walking());
+    EXPECT_EQ(user().getDirection(), dir::kRight);
+    EXPECT_NEAR(knobs[0]->getPositionX(), centre.x + std::trunc(radius), 1);
+    EXPECT_NEAR(knobs[0]->getPositionY(), centre.y, 1);
+    touch(TouchPhase::Ended, stick() + Point{400, 0});
+    EXPECT_FALSE(walking());
+    runFor(2);
+    EXPECT_NEAR(knobs[0]->getPositionX(), centre.x, 0.5) << "the knob glides home";
+}
+
+TEST_F(Hud, AFingerOnTheJoystickEndsTheGamePadsSteerAndIsNotTaken) {
+    TouchWheel& wheel = *hud().getTouchWheel();
+    wheel.moveStop();
+    EXPECT_FALSE(walking()) << "a stop with no key held does nothing";
+    wheel.moveLeft();
+    EXPECT_TRUE(walking());
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_FALSE(walking());
+    touch(TouchPhase::Moved, stick() + Point{40, 0});
+    EXPECT_FALSE(walking()) << "the finger was not taken";
+    touch(TouchPhase::Ended, stick() + Point{40, 0});
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_EQ(user().getDirection(), dir::kRight) << "the next one steers";
+    touch(TouchPhase::Ended, stick() + Point{30, 0});
 }
 
 TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
@@ -229,6 +266,44 @@ TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {
     EXPECT_THAT(lines(), Not(HasSubstr("first")));
     chat.showPrivateTip(false);
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+}
+
+TEST_F(Hud, TheChatButtonOpensThePrivateTabOnlyUntilTheChatRoomHasClosed) {
+    const auto chatRoomTab = [&] {
+        tap(*hud().getTouchChat()->getChildByTag(TouchChat::kChatButtonTag));
+        runFrames(2);
+        ChatRoomUI* room = ChatRoomUI::getInstance();
+        const int tab = room ? room->filterTab() : -1;
+        pressBack();
+        runFrames(2);
+        return tab;
+    };
+    const auto whisper = [&] {
+        push(test::Packet(0x8004)
+                 .u32(CHAT_CHANNEL_PRIVATE)
+                 .u32(77)
+                 .u8(0)
+                 .string("Bo")
+                 .string("psst")
+                 .u8(1)
+                 .u8(0)
+                 .u8(0));
+    };
+    // Without the effect nothing marks the whisper, and the closed chat room still ends the private turn.
+    loseFile("liaotian/output/effect.xml");
+    whisper();
+    EXPECT_EQ(hud()
+                  .getTouchChat()
+                  ->getChildByTag(TouchChat::kChatButtonTag)
+                  ->getChildByTag(TouchChat::kPrivateTipTag),
+              nullptr);
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kPrivate);
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kLocalArea);
+
+    restoreFile("liaotian/output/effect.xml");
+    whisper();
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kPrivate);
+    EXPECT_EQ(chatRoomTab(), ChatRoomUI::kLocalArea);
 }
 
 using HudWithoutWorld = test::OnBareStage;

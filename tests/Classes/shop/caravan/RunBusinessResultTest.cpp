@@ -47,14 +47,17 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
     }
 }
 
-TEST_F(CaravanEnd, DismissingTheSettlementWaitsForNoReply) {
+TEST_F(CaravanEnd, DismissingTheSettlementWaitsUntilItsTimeOut) {
     push(settled(0, "The salt reached Ironpeak."));
     tap("b4");
     EXPECT_TRUE(server.next(0x6A06).body.empty());
-    EXPECT_FALSE(isNetWaiting());
+    EXPECT_TRUE(isNetWaiting());
+    // What the server says after a leave, the time left and the track, answers nothing that the world
+    // waits on: the wait runs out.
     waitForReplies();
+    EXPECT_TRUE(isNetWaiting());
     runFor(21);
-    EXPECT_EQ(warningLine(), "") << "no time-out for a leave that nothing answers";
+    EXPECT_FALSE(isNetWaiting());
 }
 
 TEST_F(CaravanEnd, ARefusedEndShowsOnlyItsText) {
