@@ -1,7 +1,6 @@
 #include "Classes/shop/caravan/RunBusinessResult.h"
 
 #include "Classes/app/screen/Markup.h"
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/shop/caravan/CaravanMessages.h"
@@ -18,8 +17,10 @@ constexpr char kDismiss[] = "b4";
 
 } // namespace
 
+// No reply to the leave is expected, so a net wait shown for it could only run out: it would hold the
+// player's touches for its whole time and then tell them that the server did not answer, after every run
+// that ended well. The leave is sent without one.
 void RunBusinessResult::reqRunBusinessLeave() {
-    showNetWait();
     SendHandler::sendMessage(RunBusinessLeaveRequset());
 }
 

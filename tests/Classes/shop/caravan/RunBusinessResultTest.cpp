@@ -47,17 +47,14 @@ TEST_F(CaravanEnd, TheSettlementShowsItsOutcomeAndLeavesTheRunWhenDismissed) {
     }
 }
 
-TEST_F(CaravanEnd, DismissingTheSettlementWaitsUntilItsTimeOut) {
+TEST_F(CaravanEnd, DismissingTheSettlementWaitsForNoReply) {
     push(settled(0, "The salt reached Ironpeak."));
     tap("b4");
     EXPECT_TRUE(server.next(0x6A06).body.empty());
-    EXPECT_TRUE(isNetWaiting());
-    // What the server says after a leave, the time left and the track, answers nothing that the world
-    // waits on: the wait runs out.
+    EXPECT_FALSE(isNetWaiting()) << "the player's touches are not held for a leave that nothing answers";
     waitForReplies();
-    EXPECT_TRUE(isNetWaiting());
     runFor(21);
-    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "") << "no time-out for a leave that nothing answers";
 }
 
 TEST_F(CaravanEnd, ARefusedEndShowsOnlyItsText) {

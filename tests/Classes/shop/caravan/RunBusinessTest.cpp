@@ -4,7 +4,6 @@
 #include "Classes/shop/caravan/RunBusiness.h"
 
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/tower/TOFContentTip.h"
 #include "Classes/shop/caravan/RunBusinessInfo.h"
 #include "Classes/shop/caravan/RunBusinessResult.h"
@@ -211,9 +210,6 @@ TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndTakesI
     EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
     EXPECT_TRUE(showsText("A star woke."));
     EXPECT_FALSE(showsText("0m0s")) << "no caravan on the road, no clock";
-    // Nothing answers the leave: its wait runs out before the news can be closed.
-    ASSERT_TRUE(isNetWaiting());
-    ASSERT_TRUE(runUntil([] { return !isNetWaiting(); }, 21));
     tap("close");
     runFrames(3);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
