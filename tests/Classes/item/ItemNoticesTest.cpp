@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/EquipChangeUi.h"
 #include "Classes/item/notice/ItemListUI.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -103,10 +104,29 @@ TEST_F(GiftPack, ShowsASlotForEachItemAndWarnsOfOneWithoutDetail) {
     saveScreenshot("gift-pack");
     tap("2");
     EXPECT_EQ(warningLine(), "This item has nothing more to show.");
-
-    tap("but1");
     runFrames(2);
-    EXPECT_TRUE(pack->getClosed());
+    EXPECT_FALSE(server.received(0x2509));
+    EXPECT_FALSE(findNode<ItemDetail>());
+
+    // The third slot asks for the third item, by its own bag slot and id.
+    tap("3");
+    const UnitId third(3);
+    EXPECT_EQ(server.next(0x2509).body, Packet(0).u16(7).bytes(std::span(third.getData(), 8)).body);
+    EXPECT_FALSE(pack->getClosed());
+}
+
+TEST_F(GiftPack, AnEmptyOrMissingListOpensAnEmptyPopUpThatCloses) {
+    const auto empty = engine::makeRef<ItemListResponse>();
+    for (ItemListResponse* list : {empty.get(), static_cast<ItemListResponse*>(nullptr)}) {
+        SCOPED_TRACE(list ? "empty list" : "no list");
+        engine::Ref<ItemListUI> pack(open(ItemListUI::node(list)));
+        ASSERT_TRUE(pack);
+        for (ItemShow* slot : findAll<ItemShow>())
+            EXPECT_TRUE(slot->itemEmpty());
+        tap("but1");
+        runFrames(2);
+        EXPECT_TRUE(pack->getClosed());
+    }
 }
 
 TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
@@ -116,7 +136,6 @@ TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
         slots += slot->itemEmpty() ? 0 : 1;
     EXPECT_EQ(slots, 8);
     EXPECT_FALSE(pack->getClosed());
-    EXPECT_EQ(ItemListUI::node(nullptr), nullptr);
 }
 
 using GiftPackNotice = InGame;
