@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -168,6 +169,16 @@ protected:
             filled += slot->itemEmpty() ? 0 : 1;
         return filled;
     }
+    /// Whether the canvas of that name holds a slot with an item in it.
+    static bool filled(const EquipChangeUi& screen, const char* canvas) {
+        engine::Node* place = LayoutView(screen.getSurface()).find(canvas);
+        if (!place)
+            return false;
+        for (engine::Node* child : place->getChildren())
+            if (auto* slot = dynamic_cast<ItemShow*>(child); slot && !slot->itemEmpty())
+                return true;
+        return false;
+    }
 };
 
 TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
@@ -197,6 +208,8 @@ TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
     openScreen(screen);
     runFrames(2);
     EXPECT_EQ(filledSlots(), 2);
+    for (const char* canvas : {"1", "2"})
+        EXPECT_TRUE(filled(*screen, canvas)) << canvas;
     server.replyTo(0x2819, Packet::refusal(0x2820, "Nothing is on sale."));
     tap("but1");
     waitForReplies();
