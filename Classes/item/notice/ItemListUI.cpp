@@ -15,8 +15,6 @@ constexpr const char* kSlotAction = "list";
 } // namespace
 
 ItemListUI* ItemListUI::node(ItemListResponse* list) {
-    if (!list)
-        return nullptr;
     return engine::create<ItemListUI>(list);
 }
 
@@ -33,6 +31,8 @@ bool ItemListUI::init() {
 }
 
 void ItemListUI::initUI() {
+    if (!list_)
+        return;
     // The layout has a canvas for each place, named from 1; a row without one is not shown.
     for (size_t row = 0; row < list_->items.size(); ++row) {
         auto* canvas = layout_.find(numbered("", static_cast<int>(row + 1)));
@@ -48,7 +48,7 @@ void ItemListUI::initUI() {
 }
 
 void ItemListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!event || event->name() != kSlotAction)
+    if (!list_ || !event || event->name() != kSlotAction)
         return;
     const auto row = static_cast<size_t>(event->data());
     if (row >= list_->items.size())

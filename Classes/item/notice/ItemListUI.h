@@ -13,7 +13,7 @@ class ItemListResponse;
 
 class ItemListUI : public Screen, public ui::ActionListener {
 public:
-    /// Autoreleased; null for a null list or a missing layout.
+    /// Autoreleased; null for a missing layout. Without a list the pop-up opens empty.
     static ItemListUI* node(ItemListResponse* list);
 
     explicit ItemListUI(ItemListResponse* list);

@@ -2,8 +2,10 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/item/notice/EquipChangeUi.h"
 #include "Classes/item/notice/ItemListUI.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -103,10 +105,29 @@ TEST_F(GiftPack, ShowsASlotForEachItemAndWarnsOfOneWithoutDetail) {
     saveScreenshot("gift-pack");
     tap("2");
     EXPECT_EQ(warningLine(), "This item has nothing more to show.");
-
-    tap("but1");
     runFrames(2);
-    EXPECT_TRUE(pack->getClosed());
+    EXPECT_FALSE(server.received(0x2509));
+    EXPECT_FALSE(findNode<ItemDetail>());
+
+    // The third slot asks for the third item, by its own bag slot and id.
+    tap("3");
+    const UnitId third(3);
+    EXPECT_EQ(server.next(0x2509).body, Packet(0).u16(7).bytes(std::span(third.getData(), 8)).body);
+    EXPECT_FALSE(pack->getClosed());
+}
+
+TEST_F(GiftPack, AnEmptyOrMissingListOpensAnEmptyPopUpThatCloses) {
+    const auto empty = engine::makeRef<ItemListResponse>();
+    for (ItemListResponse* list : {empty.get(), static_cast<ItemListResponse*>(nullptr)}) {
+        SCOPED_TRACE(list ? "empty list" : "no list");
+        engine::Ref<ItemListUI> pack(open(ItemListUI::node(list)));
+        ASSERT_TRUE(pack);
+        for (ItemShow* slot : findAll<ItemShow>())
+            EXPECT_TRUE(slot->itemEmpty());
+        tap("but1");
+        runFrames(2);
+        EXPECT_TRUE(pack->getClosed());
+    }
 }
 
 TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
@@ -116,7 +137,6 @@ TEST_F(GiftPack, MoreItemsThanPlacesShowsThoseThatHaveOne) {
         slots += slot->itemEmpty() ? 0 : 1;
     EXPECT_EQ(slots, 8);
     EXPECT_FALSE(pack->getClosed());
-    EXPECT_EQ(ItemListUI::node(nullptr), nullptr);
 }
 
 using GiftPackNotice = InGame;
@@ -149,6 +169,16 @@ protected:
             filled += slot->itemEmpty() ? 0 : 1;
         return filled;
     }
+    /// Whether the canvas of that name holds a slot with an item in it.
+    static bool filled(const EquipChangeUi& screen, const char* canvas) {
+        engine::Node* place = LayoutView(screen.getSurface()).find(canvas);
+        if (!place)
+            return false;
+        for (engine::Node* child : place->getChildren())
+            if (auto* slot = dynamic_cast<ItemShow*>(child); slot && !slot->itemEmpty())
+                return true;
+        return false;
+    }
 };
 
 TEST_F(BetterEquipment, ShowsUpToFiveOfferedItemsAndWalksToWhereTheyAreSold) {
@@ -178,6 +208,8 @@ TEST_F(BetterEquipment, ARefusalLeavesTheScreenOpen) {
     openScreen(screen);
     runFrames(2);
     EXPECT_EQ(filledSlots(), 2);
+    for (const char* canvas : {"1", "2"})
+        EXPECT_TRUE(filled(*screen, canvas)) << canvas;
     server.replyTo(0x2819, Packet::refusal(0x2820, "Nothing is on sale."));
     tap("but1");
     waitForReplies();

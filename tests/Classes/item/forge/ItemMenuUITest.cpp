@@ -2,6 +2,10 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/item/forge/gemset/ItemSet.h"
+#include "Classes/item/forge/punch/ItemPunched.h"
+#include "Classes/item/forge/refine/ItemRefining.h"
+#include "Classes/item/forge/wake/ItemWake.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
@@ -33,6 +37,32 @@ TEST_F(ForgeFrame, OpensOnTheRefiningTabWhateverTheItem) {
     EXPECT_NE(forge.currentTab(), first.get());
     EXPECT_TRUE(server.received(0x2B40));
     EXPECT_TRUE(LayoutView(forge.getSurface()).isChecked("refiningbutton"));
+}
+
+TEST_F(ForgeFrame, EachTabIndexMakesItsOwnScreenAndTheOthersNone) {
+    ItemMenuUI& forge = openForgeOnWornWeapon();
+    const struct {
+        int index;
+        bool (*is)(MenuController*);
+    } cases[] = {
+        {kRefining, [](MenuController* tab) { return dynamic_cast<ItemRefining*>(tab) != nullptr; }},
+        {kPunching, [](MenuController* tab) { return dynamic_cast<ItemPunched*>(tab) != nullptr; }},
+        {kGemSetting, [](MenuController* tab) { return dynamic_cast<ItemSet*>(tab) != nullptr; }},
+        {kNoScreen, nullptr},
+        {kAwakening, [](MenuController* tab) { return dynamic_cast<ItemWake*>(tab) != nullptr; }},
+        {5, nullptr},
+        {-1, nullptr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.index);
+        forge.createMenu(static_cast<_INTENSIFY_INDEX>(each.index));
+        waitForReplies();
+        MenuController* tab = forge.currentTab();
+        if (each.is)
+            EXPECT_TRUE(tab && each.is(tab));
+        else
+            EXPECT_FALSE(tab) << "the tab before is closed and none takes its place";
+    }
 }
 
 TEST_F(ForgeFrame, TheAwakeningTabNeedsBothOfItsFlags) {
