@@ -133,11 +133,13 @@ public:
     using MemberInfo = LBB;
 };
 
-/// When the boards were last drawn up. No screen asks for it.
+/// When the boards were last drawn up. No screen asks for it, and no message type is bound to it.
 using LBTimeStampRequest = Request;
 
-struct LBTimeStampResponse {
-    void read(NetPackage& package);
+class LBTimeStampResponse : public Response {
+public:
+    using Response::Response;
+    void read(NetPackage& package) override;
 
     uint32_t values[4] = {};
 };

@@ -96,6 +96,11 @@ TEST(LeaderBoardMessages, EachBoardIsReadInItsOwnWidths) {
     LBCapableResponse empty;
     ASSERT_TRUE(readsWhole(empty, Packet(0xD055).u32(0).u32(0).u16(0)));
     EXPECT_TRUE(empty.rows.empty());
+
+    LBTimeStampResponse stamps(0);
+    ASSERT_TRUE(readsWhole(stamps, Packet(0).u32(1).u32(2).u32(3).u32(0xFFFFFFFF)));
+    EXPECT_EQ(stamps.values[0], 1u);
+    EXPECT_EQ(stamps.values[3], 0xFFFFFFFFu);
 }
 
 TEST(LeaderBoardMessages, ABodyShorterThanItsCountsGivesNoRows) {
