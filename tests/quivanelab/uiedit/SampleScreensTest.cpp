@@ -64,7 +64,8 @@ TEST_F(SampleScreensTest, OpeningAndClosingLeavesNoNodesOrTexturesBehind) {
 
 TEST_F(SampleScreensTest, AQuestionIsModalAndLeavesClosingToItsListener) {
     UESurfaceNode* below = openFile(kShowcase);
-    constexpr char kQuestion[] = "There is an update of 12 MB. It is needed to go on playing. Download it now?";
+    constexpr char kQuestion[] =
+        "There is an update of 12 MB. It is needed to go on playing. Download it now?";
     SimpleMessageBox::setContentFontSize(18);
     SimpleMessageBox::setContentAlign(engine::TextAlignment::Center);
     UESurfaceNode* box =
