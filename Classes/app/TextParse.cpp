@@ -79,17 +79,21 @@ void TextParse::release() {
 void TextParse::readFile(std::string_view path, Table& table) {
     const std::string content = loadText(path);
     for (size_t at = content.find('='); at != std::string::npos; at = content.find('=', at + 1)) {
-        std::string& entry = table[getId(content, 0, at)];
+        // At a "=" that opens the file, `at - 1` wraps, and getId finds the file's first id.
+        std::string& entry = table[getId(content, 0, at - 1)];
         if (entry.empty())
             entry = getString(content, at + 1, content.size());
     }
 }
 
 int TextParse::getId(std::string_view text, size_t start, size_t end) {
-    for (size_t at = end; at > start; --at) {
+    const size_t afterId = std::min(end + 1, text.size());
+    for (size_t at = afterId; at > start; --at) {
         const auto before = static_cast<uint8_t>(text[at - 1]);
+        // A line may also end at a lone CR: without it, every id after such a line would be the one before
+        // it.
         if (before == '\n' || before == '\r')
-            return leadingNumber(text.substr(at, end - at));
+            return leadingNumber(text.substr(at, afterId - at));
         if (before >= kFirstNonAscii)
             break;
     }

@@ -26,7 +26,7 @@ public:
 
     /// Adds the texts of the file at a scheme path. The first non-empty text of an id wins.
     static void readFile(std::string_view path, Table& table);
-    /// The id of the line whose "=" stands at `end`. The file's first line begins at `start`.
+    /// The id of the line whose "=" stands right after `end`. The file's first line begins at `start`.
     static int getId(std::string_view text, size_t start, size_t end);
     /// From `start` up to the end of the line, and at most up to `end`.
     static std::string getString(std::string_view text, size_t start, size_t end);

@@ -36,6 +36,7 @@ TEST_F(TextTables, ReadsEveryShapeOfLine) {
                                        {11, " mac "},
                                        {12, ""},
                                        {13, "last"}}));
+    EXPECT_EQ(TextParse::getId("4=a\n12=b", 0, 5), 12);
 }
 
 TEST_F(TextTables, AFileIsReadOnceUntilReleased) {

@@ -64,12 +64,21 @@ TEST_F(SampleScreensTest, OpeningAndClosingLeavesNoNodesOrTexturesBehind) {
 
 TEST_F(SampleScreensTest, AQuestionIsModalAndLeavesClosingToItsListener) {
     UESurfaceNode* below = openFile(kShowcase);
+    constexpr char kQuestion[] =
+        "There is an update of 12 MB. It is needed to go on playing. Download it now?";
     SimpleMessageBox::setContentFontSize(18);
-    UESurfaceNode* box = showBox(SimpleMessageBox::showMessageBox(
-        "There is an update of 12 MB. It is needed to go on playing. Download it now?", "Update",
-        SimpleMessageBox::kOkCancel, &heard));
+    SimpleMessageBox::setContentAlign(engine::TextAlignment::Center);
+    UESurfaceNode* box =
+        showBox(SimpleMessageBox::showMessageBox(kQuestion, "Update", SimpleMessageBox::kOkCancel, &heard));
     saveScreenshot("message-box");
     EXPECT_EQ(box->getUELabel("title")->getLabel()->getFontSize(), 18);
+    EXPECT_EQ(box->getUELabel("title")->getText(), "Update");
+    const auto* question =
+        box->getUECanvas("neikuang")->getChildByTag<engine::LabelTTF>(ui::UEPCanvas::kTextBoxTag);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getString(), kQuestion);
+    EXPECT_EQ(question->getFontSize(), 18);
+    EXPECT_EQ(question->getHorizontalAlignment(), engine::TextAlignment::Center);
     EXPECT_FALSE(box->getUEButton("msgbox_centerbtn")->isVisible());
 
     press(below->getUEButton("go"));
