@@ -4,6 +4,7 @@
 #include "Classes/app/widget/ParticleManage.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CSwallowUI.h"
@@ -35,7 +36,8 @@ void sizeBar(qv::UICompoment& bar, float width) {
 
 } // namespace
 
-void CMounts::init(LayoutView surface, Player* player) {
+void CMounts::init(CMountsUI& screen, LayoutView surface, Player* player) {
+    screen_ = &screen;
     surface_ = surface;
     if (auto* bar = surface_.get(kBar)) {
         barWidth_ = static_cast<int>(bar->getContentSize().width);
@@ -80,7 +82,10 @@ Player* CMounts::previewPlayer() const {
     return preview_ ? preview_->getPlayer() : nullptr;
 }
 
-void CMounts::show(const MountsInfo& mount, int mountCount) {
+void CMounts::RevampMountsInfo(bool ridden) {
+    if (!screen_)
+        return;
+    const MountsInfo mount = ridden ? screen_->getUpMounts() : screen_->getChooseMounts();
     if (mount.id == 0)
         return;
     setMountsChange(mount.horseId, mount.riderOffset, true);
@@ -97,7 +102,7 @@ void CMounts::show(const MountsInfo& mount, int mountCount) {
     }
     write(kPower, qv::stringFormat("{0%d}", int(mount.power)), rgb::kWhite, qv::TextAnchor::Left);
     setExpBar(mount.exp, mount.nextExp);
-    setEvolveButton(mount.level, mountCount, mount.quality, mount.maxQuality);
+    setEvolveButton(mount.level, screen_->getMountsNum(), mount.quality, mount.maxQuality);
     setInheritButton(mount);
 }
 
@@ -132,12 +137,13 @@ void CMounts::setMountsChange(int horseId, int riderOffset, bool showRider) {
 }
 
 void CMounts::changeRoleDirection(int8_t delta) {
-    int direction = direction_ + delta;
+    const auto direction = static_cast<int8_t>(direction_ + delta);
     if (direction < 0)
-        direction = kLastDirection;
+        direction_ = kLastDirection;
     else if (direction > kLastDirection)
-        direction = 0;
-    direction_ = direction;
+        direction_ = 0;
+    else
+        direction_ = direction;
     if (Player* rider = previewPlayer())
         rider->setMoveData(direction_, false, 0);
 }

@@ -13,6 +13,7 @@
 
 namespace quivane {
 
+class CMountsUI;
 class Player;
 class RoleShow;
 class TextShow;
@@ -35,11 +36,13 @@ public:
     static constexpr std::array<const char*, kTexts> kTextComponents{"exp", "name", "s1",    "s2",
                                                                      "s3",  "s4",   "shili1"};
 
-    /// Builds the preview of the local player, the empty bar and the texts on the mount screen's layout.
-    void init(LayoutView surface, Player* player);
+    /// Builds the preview of the local player, the empty bar and the texts on the mount screen's layout. The
+    /// screen owns the panel, so it outlives it.
+    void init(CMountsUI& screen, LayoutView surface, Player* player);
 
-    /// Draws that mount; a record of no mount changes nothing. `mountCount` is the screen's.
-    void show(const MountsInfo& mount, int mountCount);
+    /// Draws the screen's ridden mount, whose row then counts as chosen, or else its chosen one; a record of
+    /// no mount changes nothing.
+    void RevampMountsInfo(bool ridden);
     /// Puts that horse under the preview; 0 takes it away. Without the rider only the horse shows.
     void setMountsChange(int horseId, int riderOffset, bool showRider);
     /// Turns the preview by quarter turns, from the last direction round to the first and back.
@@ -61,6 +64,7 @@ public:
     std::string textOf(Text which) const;
 
 private:
+    CMountsUI* screen_ = nullptr;
     LayoutView surface_;
     int barWidth_ = 0;
     void write(Text which, const std::string& words, Rgb color, qv::TextAnchor anchor) const;

@@ -150,7 +150,7 @@ void CMountsUI::onList(NetPackage& package) {
         panel_.setEvolveButton(0, 0, 0, 1);
     } else {
         setMountsSort(mounts_);
-        RevampMountsInfo(true);
+        panel_.RevampMountsInfo(true);
     }
     list_.createMountsList(mounts_, true);
     setButtonState();
@@ -162,7 +162,7 @@ bool CMountsUI::createMountsUI() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     list_.attach(layout_, {this, &CMountsUI::chooseRow});
-    panel_.init(layout_, GameWorld::localUser());
+    panel_.init(*this, layout_, GameWorld::localUser());
     schedule(&CMountsUI::update, kPulseSeconds);
     layout_.setChecked("button1", true);
     layout_.setEnabled("button1", false);
@@ -188,10 +188,6 @@ void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
     });
 }
 
-void CMountsUI::RevampMountsInfo(bool ridden) {
-    panel_.show(ridden ? getUpMounts() : getChooseMounts(), mountCount_);
-}
-
 void CMountsUI::update(float) {
     if (!layout_.surface())
         return;
@@ -210,7 +206,7 @@ void CMountsUI::chooseRow(size_t index) {
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
     list_.setChooseBox(list_.rowCanvas(index), index);
-    RevampMountsInfo(false);
+    panel_.RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
         SendHandler::deleteMountsNewIcon(id);
@@ -303,7 +299,7 @@ void CMountsUI::setMountsNewAtt(const MountsInfo& change) {
     }
     mount->takeChange(change);
     list_.reorderLeveFont(mounts_, *mount);
-    RevampMountsInfo(false);
+    panel_.RevampMountsInfo(false);
 }
 
 // Training.

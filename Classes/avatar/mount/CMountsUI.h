@@ -66,7 +66,6 @@ public:
 private:
     /// False without its layout.
     bool createMountsUI();
-    void RevampMountsInfo(bool ridden);
 
     void onList(NetPackage& package);
     void onRide(NetPackage& package);
