@@ -10,6 +10,9 @@
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -36,9 +39,15 @@ void sizeBar(qv::UICompoment& bar, float width) {
 
 } // namespace
 
-void CMounts::init(CMountsUI& screen, LayoutView surface, Player* player) {
-    screen_ = &screen;
-    surface_ = surface;
+CMounts* CMounts::node() {
+    return engine::create<CMounts>();
+}
+
+bool CMounts::init() {
+    screen_ = CMountsUI::getInstance(true);
+    if (!screen_ || !screen_->GeteditDecode())
+        return true;
+    surface_ = screen_->layout();
     if (auto* bar = surface_.get(kBar)) {
         barWidth_ = static_cast<int>(bar->getContentSize().width);
         sizeBar(*bar, 0);
@@ -63,11 +72,12 @@ void CMounts::init(CMountsUI& screen, LayoutView surface, Player* player) {
         texts_[which] = view;
     }
     auto* canvas = surface_.get(kPreview);
+    Player* player = GameWorld::localUser();
     if (!canvas || !player)
-        return;
+        return true;
     preview_ = RoleShow::node(player);
     if (!preview_)
-        return;
+        return true;
     const engine::Size size = canvas->getContentSize();
     preview_->setContentSize(size);
     preview_->setAnchorPoint(align::kCenter);
@@ -76,6 +86,7 @@ void CMounts::init(CMountsUI& screen, LayoutView surface, Player* player) {
     if (Player* rider = previewPlayer())
         rider->changeDir(static_cast<int16_t>(direction_));
     canvas->addChild(preview_);
+    return true;
 }
 
 Player* CMounts::previewPlayer() const {

@@ -3,8 +3,9 @@
 // The information side of the mount screen, for one mount: the player riding it in a preview that turns,
 // its level in picture digits, the experience bar and text, the name in its quality colour, the four
 // attributes with their bonuses, the power, and whether evolving and inheriting are offered. It works on the
-// components of the mount screen's layout.
+// components of the mount screen's layout, as a child of that screen.
 
+#include "Classes/app/MenuController.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
 
@@ -19,7 +20,7 @@ class RoleShow;
 class TextShow;
 struct MountsInfo;
 
-class CMounts {
+class CMounts final : public MenuController {
 public:
     static constexpr char kDigits[] = "fonts/vip.png";
     static constexpr int kDigitWidth = 15;
@@ -36,9 +37,13 @@ public:
     static constexpr std::array<const char*, kTexts> kTextComponents{"exp", "name", "s1",    "s2",
                                                                      "s3",  "s4",   "shili1"};
 
-    /// Builds the preview of the local player, the empty bar and the texts on the mount screen's layout. The
-    /// screen owns the panel, so it outlives it.
-    void init(CMountsUI& screen, LayoutView surface, Player* player);
+    /// Autoreleased, for the open mount screen once it has loaded its layout.
+    static CMounts* node();
+
+    /// Builds the preview of the local player, the empty bar and the texts on the open mount screen's layout.
+    bool init() override;
+    /// The panel has no touches, replies or closing of its own: the mount screen does all of that.
+    void setClosedEvent() override {}
 
     /// Draws the screen's ridden mount, whose row then counts as chosen, or else its chosen one; a record of
     /// no mount changes nothing.
@@ -64,6 +69,7 @@ public:
     std::string textOf(Text which) const;
 
 private:
+    /// The screen whose child the panel is, so it outlives it.
     CMountsUI* screen_ = nullptr;
     LayoutView surface_;
     int barWidth_ = 0;
