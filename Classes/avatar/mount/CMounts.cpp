@@ -4,11 +4,15 @@
 #include "Classes/app/widget/ParticleManage.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/look/RoleShow.h"
+#include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/card/CCardMegBox.h"
 #include "Classes/card/CSwallowUI.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/unit/player/Player.h"
+#include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -35,8 +39,15 @@ void sizeBar(qv::UICompoment& bar, float width) {
 
 } // namespace
 
-void CMounts::init(LayoutView surface, Player* player) {
-    surface_ = surface;
+CMounts* CMounts::node() {
+    return engine::create<CMounts>();
+}
+
+bool CMounts::init() {
+    screen_ = CMountsUI::getInstance(true);
+    if (!screen_ || !screen_->GeteditDecode())
+        return true;
+    surface_ = screen_->layout();
     if (auto* bar = surface_.get(kBar)) {
         barWidth_ = static_cast<int>(bar->getContentSize().width);
         sizeBar(*bar, 0);
@@ -61,11 +72,12 @@ void CMounts::init(LayoutView surface, Player* player) {
         texts_[which] = view;
     }
     auto* canvas = surface_.get(kPreview);
+    Player* player = GameWorld::localUser();
     if (!canvas || !player)
-        return;
+        return true;
     preview_ = RoleShow::node(player);
     if (!preview_)
-        return;
+        return true;
     const engine::Size size = canvas->getContentSize();
     preview_->setContentSize(size);
     preview_->setAnchorPoint(align::kCenter);
@@ -74,13 +86,17 @@ void CMounts::init(LayoutView surface, Player* player) {
     if (Player* rider = previewPlayer())
         rider->changeDir(static_cast<int16_t>(direction_));
     canvas->addChild(preview_);
+    return true;
 }
 
 Player* CMounts::previewPlayer() const {
     return preview_ ? preview_->getPlayer() : nullptr;
 }
 
-void CMounts::show(const MountsInfo& mount, int mountCount) {
+void CMounts::RevampMountsInfo(bool ridden) {
+    if (!screen_)
+        return;
+    const MountsInfo mount = ridden ? screen_->getUpMounts() : screen_->getChooseMounts();
     if (mount.id == 0)
         return;
     setMountsChange(mount.horseId, mount.riderOffset, true);
@@ -97,7 +113,7 @@ void CMounts::show(const MountsInfo& mount, int mountCount) {
     }
     write(kPower, qv::stringFormat("{0%d}", int(mount.power)), rgb::kWhite, qv::TextAnchor::Left);
     setExpBar(mount.exp, mount.nextExp);
-    setEvolveButton(mount.level, mountCount, mount.quality, mount.maxQuality);
+    setEvolveButton(mount.level, screen_->getMountsNum(), mount.quality, mount.maxQuality);
     setInheritButton(mount);
 }
 
@@ -132,12 +148,13 @@ void CMounts::setMountsChange(int horseId, int riderOffset, bool showRider) {
 }
 
 void CMounts::changeRoleDirection(int8_t delta) {
-    int direction = direction_ + delta;
+    const auto direction = static_cast<int8_t>(direction_ + delta);
     if (direction < 0)
-        direction = kLastDirection;
+        direction_ = kLastDirection;
     else if (direction > kLastDirection)
-        direction = 0;
-    direction_ = direction;
+        direction_ = 0;
+    else
+        direction_ = direction;
     if (Player* rider = previewPlayer())
         rider->setMoveData(direction_, false, 0);
 }

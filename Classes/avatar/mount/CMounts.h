@@ -3,8 +3,9 @@
 // The information side of the mount screen, for one mount: the player riding it in a preview that turns,
 // its level in picture digits, the experience bar and text, the name in its quality colour, the four
 // attributes with their bonuses, the power, and whether evolving and inheriting are offered. It works on the
-// components of the mount screen's layout.
+// components of the mount screen's layout, as a child of that screen.
 
+#include "Classes/app/MenuController.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/Ref.h"
 
@@ -13,12 +14,13 @@
 
 namespace quivane {
 
+class CMountsUI;
 class Player;
 class RoleShow;
 class TextShow;
 struct MountsInfo;
 
-class CMounts {
+class CMounts final : public MenuController {
 public:
     static constexpr char kDigits[] = "fonts/vip.png";
     static constexpr int kDigitWidth = 15;
@@ -35,11 +37,17 @@ public:
     static constexpr std::array<const char*, kTexts> kTextComponents{"exp", "name", "s1",    "s2",
                                                                      "s3",  "s4",   "shili1"};
 
-    /// Builds the preview of the local player, the empty bar and the texts on the mount screen's layout.
-    void init(LayoutView surface, Player* player);
+    /// Autoreleased, for the open mount screen once it has loaded its layout.
+    static CMounts* node();
 
-    /// Draws that mount; a record of no mount changes nothing. `mountCount` is the screen's.
-    void show(const MountsInfo& mount, int mountCount);
+    /// Builds the preview of the local player, the empty bar and the texts on the open mount screen's layout.
+    bool init() override;
+    /// The panel has no touches, replies or closing of its own: the mount screen does all of that.
+    void setClosedEvent() override {}
+
+    /// Draws the screen's ridden mount, whose row then counts as chosen, or else its chosen one; a record of
+    /// no mount changes nothing.
+    void RevampMountsInfo(bool ridden);
     /// Puts that horse under the preview; 0 takes it away. Without the rider only the horse shows.
     void setMountsChange(int horseId, int riderOffset, bool showRider);
     /// Turns the preview by quarter turns, from the last direction round to the first and back.
@@ -61,6 +69,8 @@ public:
     std::string textOf(Text which) const;
 
 private:
+    /// The screen whose child the panel is, so it outlives it.
+    CMountsUI* screen_ = nullptr;
     LayoutView surface_;
     int barWidth_ = 0;
     void write(Text which, const std::string& words, Rgb color, qv::TextAnchor anchor) const;

@@ -42,6 +42,7 @@ bool CMountsEvolveUI::init() {
 }
 
 void CMountsEvolveUI::drawEvolveInfo() {
+    // Only an open mount screen: drawing must never make one, which would ask for the list unseen.
     const CMountsUI* mounts = CMountsUI::getInstance(true);
     const MountsInfo mount = mounts ? mounts->getChooseMounts() : MountsInfo{};
     if (mount.id == 0)
@@ -61,7 +62,8 @@ void CMountsEvolveUI::drawEvolveInfo() {
                                      canvas->getContentSize()));
             canvas->setTag(static_cast<int>(evolve_.itemIds[index]));
         }
-        drawItemNumber(numbered("cll", int(index + 1)), evolve_.owned[index], evolve_.needed[index]);
+        drawItemNumber(numbered("cll", int(index + 1)), static_cast<int>(evolve_.owned[index]),
+                       static_cast<int>(evolve_.needed[index]));
     }
     if (evolve_.goldCost != 0 && evolve_.diamondCost == 0) {
         setCoinNotDiamond(true);
@@ -91,12 +93,12 @@ ItemShow* CMountsEvolveUI::getItemShow(int icon, int quality, engine::Size size)
     return cell;
 }
 
-void CMountsEvolveUI::drawItemNumber(const std::string& label, uint32_t owned, uint32_t needed) {
+void CMountsEvolveUI::drawItemNumber(const std::string& label, int owned, int needed) {
     if (!layout_.has(label))
         return;
     if (owned < needed)
         layout_.setColor(label, rgb::kRed);
-    layout_.setText(label, qv::stringFormat("{0%d}/{1%d}", int(owned), int(needed)));
+    layout_.setText(label, qv::stringFormat("{0%d}/{1%d}", owned, needed));
 }
 
 void CMountsEvolveUI::drawMoney(const std::string& label, int64_t value) {
@@ -109,10 +111,12 @@ void CMountsEvolveUI::setCoinNotDiamond(bool gold) {
         if (layout_.has(name))
             layout_.setVisible(name, gold);
     }
+    // The diamonds are only ever shown: where the price is in gold they stay as the layout has them.
     for (const char* name : {"zuanimage", "zuanimage1"}) {
         if (auto* image = layout_.find(name)) {
             image->setZOrder(-1);
-            image->setVisible(!gold);
+            if (!gold)
+                image->setVisible(true);
         }
     }
 }

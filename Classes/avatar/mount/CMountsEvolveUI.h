@@ -26,7 +26,7 @@ public:
     void drawEvolveInfo();
     void setCoinNotDiamond(bool gold);
     void drawMoney(const std::string& label, int64_t value);
-    void drawItemNumber(const std::string& label, uint32_t owned, uint32_t needed);
+    void drawItemNumber(const std::string& label, int owned, int needed);
     /// Rich text in the colour of that quality, centred on `centre`.
     static TextShow* getTextShow(const std::string& text, int width, int quality, engine::Point centre);
     /// An item cell of that size, centred on the middle of a component of that size.

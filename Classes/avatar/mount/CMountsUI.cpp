@@ -20,7 +20,6 @@
 #include "Classes/pet/collection/PetCardUI.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
-#include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -65,8 +64,8 @@ bool CMountsUI::init() {
     layout_.onTap("b2", [this] { train(false); });
     layout_.onTap("b22", [this] { train(true); });
     layout_.onTap("b3", {this, &CMountsUI::askFoster});
-    layout_.onTap("turnleft", [this] { panel_.changeRoleDirection(-1); });
-    layout_.onTap("turnright", [this] { panel_.changeRoleDirection(1); });
+    layout_.onTap("turnleft", [this] { panel_->changeRoleDirection(-1); });
+    layout_.onTap("turnright", [this] { panel_->changeRoleDirection(1); });
     layout_.onTap("b5", {this, &CMountsUI::inherit});
     layout_.onTap("button2", {this, &CMountsUI::showPetCards});
     // The close button closes the pet cards' tab with this one; a list that is refused closes only this.
@@ -147,10 +146,10 @@ void CMountsUI::onList(NetPackage& package) {
     mountCount_ = static_cast<int>(mounts.size());
     mounts_ = std::move(mounts);
     if (mounts_.empty()) {
-        panel_.setEvolveButton(0, 0, 0, 1);
+        panel_->setEvolveButton(0, 0, 0, 1);
     } else {
         setMountsSort(mounts_);
-        RevampMountsInfo(true);
+        panel_->RevampMountsInfo(true);
     }
     list_.createMountsList(mounts_, true);
     setButtonState();
@@ -162,7 +161,8 @@ bool CMountsUI::createMountsUI() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
     list_.attach(layout_, {this, &CMountsUI::chooseRow});
-    panel_.init(layout_, GameWorld::localUser());
+    panel_ = CMounts::node();
+    addChild(panel_.get());
     schedule(&CMountsUI::update, kPulseSeconds);
     layout_.setChecked("button1", true);
     layout_.setEnabled("button1", false);
@@ -188,10 +188,6 @@ void CMountsUI::setMountsSort(std::vector<MountsInfo>& mounts) {
     });
 }
 
-void CMountsUI::RevampMountsInfo(bool ridden) {
-    panel_.show(ridden ? getUpMounts() : getChooseMounts(), mountCount_);
-}
-
 void CMountsUI::update(float) {
     if (!layout_.surface())
         return;
@@ -210,7 +206,7 @@ void CMountsUI::chooseRow(size_t index) {
     list_.SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
     list_.setChooseBox(list_.rowCanvas(index), index);
-    RevampMountsInfo(false);
+    panel_->RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
         SendHandler::deleteMountsNewIcon(id);
@@ -270,7 +266,7 @@ void CMountsUI::setMounstState(size_t index) {
             if (ridden && (!mount.rides() || rideIndex != int(index)))
                 ridden->clearText();
         }
-        panel_.setMountsChange(mount.horseId, mount.riderOffset, true);
+        panel_->setMountsChange(mount.horseId, mount.riderOffset, true);
     }
     if (mark)
         mark->setVisible(false);
@@ -303,7 +299,7 @@ void CMountsUI::setMountsNewAtt(const MountsInfo& change) {
     }
     mount->takeChange(change);
     list_.reorderLeveFont(mounts_, *mount);
-    RevampMountsInfo(false);
+    panel_->RevampMountsInfo(false);
 }
 
 // Training.
@@ -350,7 +346,7 @@ void CMountsUI::onTrainResult(NetPackage& package) {
     }
     const uint32_t gain = package.popU32();
     if (!package.truncated())
-        panel_.createExpAction(static_cast<int>(gain));
+        panel_->createExpAction(static_cast<int>(gain));
 }
 
 void CMountsUI::offerRecharge() {

@@ -58,7 +58,8 @@ public:
 
     const Layout& layout() const { return layout_; }
     const MountsList& list() const { return list_; }
-    const CMounts& panel() const { return panel_; }
+    /// Once the layout has loaded.
+    const CMounts& panel() const { return *panel_; }
     /// While open.
     CMountsMore* fosterScreen() const;
     CMountsEvolveUI* evolveDialog() const;
@@ -66,7 +67,6 @@ public:
 private:
     /// False without its layout.
     bool createMountsUI();
-    void RevampMountsInfo(bool ridden);
 
     void onList(NetPackage& package);
     void onRide(NetPackage& package);
@@ -99,7 +99,7 @@ private:
     /// The mounts whose training price was asked, plain and super, in the order that the questions come.
     std::array<std::deque<uint64_t>, 2> pricesAsked_;
     MountsList list_;
-    CMounts panel_;
+    engine::Ref<CMounts> panel_;
     engine::Ref<CMountsMore> foster_;
     engine::Ref<CMountsEvolveUI> evolve_;
 };

@@ -80,6 +80,23 @@ TEST_F(Evolving, ShowsTheGradesMaterialsAndPriceThenEvolves) {
     EXPECT_EQ(after.figures.gold, before.figures.gold - 5000);
 }
 
+// The dialog draws only for the mount chosen on an open mount screen, and never opens one of its own.
+TEST_F(MountScreens, WithoutTheMountScreenTheDialogStaysEmpty) {
+    CMountsEvolveUI* dialog = CMountsEvolveUI::node();
+    ASSERT_NE(dialog, nullptr);
+    openScreen(dialog);
+    _MOUNTS_EVOLVE evolve;
+    evolve.id = 7001;
+    evolve.goldCost = 5000;
+    dialog->setMountsEvolve(evolve);
+    dialog->drawEvolveInfo();
+    waitForReplies();
+    EXPECT_EQ(CMountsUI::getInstance(true), nullptr);
+    EXPECT_FALSE(server.received(0x6001));
+    EXPECT_EQ(childOf<TextShow>(dialog->layout().get("zqjj1")), nullptr);
+    EXPECT_EQ(dialog->layout().textOf("goldshowed"), "0");
+}
+
 TEST_F(Evolving, ARepeatedInfoOpensNoSecondDialog) {
     CMountsEvolveUI& first = openEvolve(4);
     push(Packet(0x601A).u64(7001).u8(2).u8(3).u32(0).u32(77).u32(0));

@@ -289,6 +289,17 @@ TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     EXPECT_EQ(screen().getMountsInfo()[0].level, 61) << "a refused notice is ignored";
 }
 
+// An experience past the signed range reads negative: the bar stays empty rather than wrapping to full width.
+TEST_F(MountsOpen, ANegativeExperienceLeavesTheBarEmpty) {
+    Packet notice(0x6011);
+    notice.u64(7002).u8(60).u32(0xFFFFFF9Cu).u32(3000);
+    for (uint16_t value : {300, 310, 320, 330, 30, 31, 32, 33})
+        notice.u16(value);
+    push(notice.u32(4000).u8(3));
+    EXPECT_EQ(screen().panel().textOf(CMounts::kExp), "-100/3000");
+    EXPECT_EQ(screen().layout().get("jingyan")->getContentSize().width, 0);
+}
+
 TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     Packet one(0x6002);
     one.u8(1).u32(1);
