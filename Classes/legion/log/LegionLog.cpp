@@ -58,7 +58,7 @@ void LegionLog::onLog(NetPackage& package) {
     auto entries = readList<int32_t>(package, LegionLogInfo::read);
     if (package.truncated())
         return;
-    // A long log may come in several replies: each adds its entries to those shown.
+    // A long log may come in several replies: each adds its entries, and their rows, to those shown.
     entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
                     std::make_move_iterator(entries.end()));
     showLogList();
@@ -66,7 +66,10 @@ void LegionLog::onLog(NetPackage& package) {
 
 void LegionLog::showLogList() {
     rows_.scrollToTop();
-    rows_.show(entries_, &LegionLog::createLogItem);
+    // The rows already built stand for the entries before them, which never change.
+    for (size_t index = rows_.size(); index < entries_.size(); ++index)
+        createLogItem(rows_.add(), entries_[index]);
+    rows_.finish();
 }
 
 void LegionLog::createLogItem(LayoutView row, const LegionLogInfo& entry) {
