@@ -9,6 +9,8 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 
+#include <iterator>
+
 namespace quivane {
 namespace {
 
@@ -56,15 +58,18 @@ void LegionLog::onLog(NetPackage& package) {
     auto entries = readList<int32_t>(package, LegionLogInfo::read);
     if (package.truncated())
         return;
-    // The screen asks once: a reply that comes again is the whole log again, not more of it, and taking it
-    // for more would grow the list, and the rows built from it, with every repeat.
-    entries_ = std::move(entries);
+    // A long log may come in several replies: each adds its entries, and their rows, to those shown.
+    entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
     showLogList();
 }
 
 void LegionLog::showLogList() {
     rows_.scrollToTop();
-    rows_.show(entries_, &LegionLog::createLogItem);
+    // The rows already built stand for the entries before them, which never change.
+    for (size_t index = rows_.size(); index < entries_.size(); ++index)
+        createLogItem(rows_.add(), entries_[index]);
+    rows_.finish();
 }
 
 void LegionLog::createLogItem(LayoutView row, const LegionLogInfo& entry) {

@@ -30,8 +30,9 @@ bool LegionTaxSetting::init() {
         // Touching the chosen level again changes nothing.
         if (auto* button = layout_.get<ui::UEPToggleButton>(levelButton(level)))
             button->setSelectedTouchInvalid(true);
-        layout_.setChecked(levelButton(level), level == level_);
     }
+    if (isLevel(level_))
+        layout_.setChecked(levelButton(level_), true);
     layout_.onTapOneOf(numbered("check", 1, kLevels), {this, &LegionTaxSetting::choose});
     layout_.onTap("button5", {this, &LegionTaxSetting::send});
     replies_.onSuccess(msg::ReqModfiLegionTaxReply, [this] { setClosedEvent(); });
@@ -47,9 +48,7 @@ void LegionTaxSetting::choose(int level) {
 }
 
 void LegionTaxSetting::send() {
-    // The buttons start with none chosen only when the level in force is unknown; that sends nothing.
-    if (!isLevel(level_))
-        return;
+    // With none chosen the level goes as it stands; the server judges it.
     showNetWait();
     SendHandler::reqModfiLegionTax(uint32_t(level_));
 }

@@ -78,18 +78,29 @@ TEST_F(GuildLogAsMember, AShortOrRefusedReplyShowsNothing) {
     }
 }
 
-TEST_F(GuildLogAsMember, ALogThatComesAgainIsShownOnce) {
+TEST_F(GuildLogAsMember, EachReplyAddsItsEntriesToThoseShown) {
+    server.replyTo(0x3876, Packet(0x3877).u32(1).string("Day 1").string("The guild was founded."));
     openScreen(LegionLog::create());
     waitForReplies();
     LegionLog* log = findNode<LegionLog>();
     ASSERT_NE(log, nullptr);
-    const size_t entries = log->entries().size();
-    ASSERT_GT(entries, 0u);
-    const auto samples = server.samples();
-    for (const Packet& reply : samples.at(0x3877))
-        server.push(reply);
-    waitForReplies();
-    EXPECT_EQ(log->entries().size(), entries);
+    ASSERT_EQ(log->entries().size(), 1u);
+
+    push(Packet(0x3877).u32(0));
+    EXPECT_EQ(log->entries().size(), 1u);
+    push(Packet(0x3877).u32(2).string("Day 2").string("Brin joined.").string("Day 3").string("Oswin left."));
+    runFrames(1);
+    ASSERT_EQ(log->entries().size(), 3u);
+    EXPECT_EQ(log->entries()[0].right, "The guild was founded.");
+    EXPECT_EQ(log->entries()[2].right, "Oswin left.");
+    std::vector<int> tags;
+    for (const Widget& shown : widgets()) {
+        if (shown.name == "left")
+            tags.push_back(shown.node->getTag());
+    }
+    EXPECT_THAT(tags, testing::UnorderedElementsAre(100, 101, 102));
+    EXPECT_TRUE(showsText("Day 1"));
+    EXPECT_TRUE(showsText("Oswin left."));
 }
 
 TEST_F(GuildLogAsMember, ScrollsUpAndDownOnlyWhateverItsLayoutGivesThePane) {

@@ -43,9 +43,12 @@ TEST_F(GuildSettings, TheLeaderOpensTheTaxWithNoLevelChosenAndARefusalKeepsIt) {
     const LayoutView view(tax->getSurface());
     for (const auto& name : numbered("check", 1, 4))
         EXPECT_FALSE(view.isChecked(name)) << name;
+    // Without a level chosen, the level that the screen was given goes to the server, which refuses it.
     tap("button5");
-    runFrames(1);
-    EXPECT_FALSE(server.received(0x3874)) << "no level to send";
+    EXPECT_EQ(server.next(0x3874).u32(), uint32_t(LegionTaxSetting::kNoLevel));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Choose one of the tax levels.");
+    ASSERT_EQ(findNode<LegionTaxSetting>(), tax);
 
     server.replyTo(0x3874, Packet::refusal(0x3875, "The tax was changed today already."));
     tap("check4");
