@@ -18,8 +18,8 @@ public:
     void read(NetPackage& package) override;
 
     /// The count as the server sent it.
-    int getSize() const { return professionCount; }
-    void setSize(int size) { professionCount = size; }
+    virtual int getSize() const { return professionCount; }
+    virtual void setSize(int size) { professionCount = size; }
     const std::vector<int>& getProfs() const { return professions; }
 
     int professionCount = 0;
@@ -33,10 +33,10 @@ public:
     /// A count that the body cannot hold marks the package and leaves both lists empty.
     void read(NetPackage& package) override;
 
-    int getSize() const { return professionCount; }
-    void setSize(int size) { professionCount = size; }
-    int getNeedDia() const { return needDiamonds; }
-    void setNeedDia(int diamonds) { needDiamonds = diamonds; }
+    virtual int getSize() const { return professionCount; }
+    virtual void setSize(int size) { professionCount = size; }
+    virtual int getNeedDia() const { return needDiamonds; }
+    virtual void setNeedDia(int diamonds) { needDiamonds = diamonds; }
     const std::vector<int>& getProfs() const { return professions; }
     const std::vector<unsigned char>& getSelcteType() const { return selectTypes; }
 

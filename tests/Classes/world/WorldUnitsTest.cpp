@@ -193,6 +193,25 @@ TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
     EXPECT_EQ(info.equipment[18].itemId, 0);
 }
 
+TEST_F(WorldUnits, AHorseNoticeChangesTheRiderOnTheMapAndInItsRecord) {
+    Player& rider = *unit<Player>(kRider);
+    const PlayerInfo* info = world().getPlayerModeByRoleId(2002);
+    ASSERT_TRUE(info);
+    Packet horse(0x6000);
+    horse.u32(2002).u16(5).u16(uint16_t(-6));
+    Packet cutShort = horse;
+    cutShort.body.pop_back();
+    push(cutShort);
+    EXPECT_NE(rider.getHorse(), 5);
+    EXPECT_NE(info->mountId, 5);
+
+    push(horse);
+    EXPECT_EQ(rider.getHorse(), 5);
+    EXPECT_EQ(rider.getHorseOffset(), -6);
+    EXPECT_EQ(info->mountId, 5);
+    EXPECT_EQ(info->mountOffset, -6) << "the offset is signed";
+}
+
 TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
     Player* wife = appear({.roleId = 1, .name = "Isa", .spouseId = 2, .body{.tile{27, 22}}});
     Player* husband = appear({.roleId = 2, .name = "Jon", .spouseId = 1, .body{.tile{28, 22}}});
