@@ -33,6 +33,16 @@ TEST(Base64, AgreesWithRfc4648) {
     EXPECT_EQ(base64Decode("Zm9v\nYg==Zm9v"), "foob");
 }
 
+TEST(Base64, DecodedLengthCoversWhatADecodeOfBadPaddingWrites) {
+    // Counting the padding off the bytes would size these short of what decoding writes.
+    for (const std::string text : {"Zm9==", "Zm9v===", "====", "Zg==="}) {
+        std::vector<char> decoded(base64_dec_len(text.data(), text.size()) + 1, 'x');
+        const std::string bytes = base64Decode(text);
+        ASSERT_EQ(decoded.size(), bytes.size() + 1) << text;
+        EXPECT_EQ(base64_decode(decoded.data(), text.data(), text.size()), std::ssize(bytes));
+    }
+}
+
 TEST(Md5, AgreesWithRfc1321) {
     const std::pair<const char*, const char*> vectors[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
@@ -50,6 +60,7 @@ TEST(Md5, AgreesWithRfc1321) {
         EXPECT_EQ(CMD5(digest).ToString(), digest);
     }
     EXPECT_EQ(CMD5("0ff0") + CMD5("ffff"), CMD5("f00f"));
+    EXPECT_NE(CMD5("D41D8CD98F00B204E9800998ECF8427E"), CMD5("d41d8cd98f00b204e9800998ecf8427e"));
 }
 
 TEST(Md5, DigestsFiles) {
