@@ -5,8 +5,9 @@
 namespace quivane {
 
 ScriptBridge* ScriptBridge::getInstance() {
-    static ScriptBridge instance;
-    return &instance;
+    // Never deleted, so that events destroyed at exit, after every other static, still find it.
+    static ScriptBridge* const instance = new ScriptBridge();
+    return instance;
 }
 
 int ScriptBridge::prepare(int handler) {

@@ -116,5 +116,24 @@ TEST(Delegate, ScriptHandlersRunAfterTheNativeOnes) {
     EXPECT_EQ(engine.calls, "native prepare5 DeclaredOnly 9 run2 release6 release5 ");
 }
 
+TEST(Delegate, ScriptHandlersStayIdleWithoutAnEngine) {
+    ScriptBridge& bridge = *ScriptBridge::getInstancePtr();
+    ASSERT_EQ(bridge.engine(), nullptr);
+    EXPECT_EQ(bridge.prepare(5), 0);
+    EXPECT_EQ(bridge.prepare("f"), 0);
+    LuaDelegate scripts;
+    scripts.addScriptHandler(4);
+    scripts.addScriptHandler(7);
+    scripts.removeScriptHandler(4);
+    scripts.clearScriptHandler();
+    EXPECT_EQ(scripts.handlers(), (std::vector{LuaDelegate::kRemoved, 7}));
+
+    RecordingEngine engine;
+    delegates::CMultiDelegate1<int> event;
+    event.scriptHandlers();
+    event(1);
+    EXPECT_EQ(engine.calls, "");
+}
+
 } // namespace
 } // namespace quivane
