@@ -15,6 +15,10 @@ namespace ui {
 
 class UIResourcesManage {
 public:
+    UIResourcesManage() = default;
+    virtual ~UIResourcesManage() = default;
+    UIResourcesManage& operator=(const UIResourcesManage&) = default;
+
     static UIResourcesManage* sharedResManage();
     /// The next `sharedResManage` starts from the initial settings.
     static void destroyInstance();
@@ -34,7 +38,7 @@ public:
     void setMaxMemory(int megabytes) { maxMemory_ = int32_t(uint32_t(megabytes) << 20); }
     int32_t getMaxMemory() const { return maxMemory_; }
     void setReleaseProportion(int percent) { releaseProportion_ = percent; }
-    int getReleaseProportion() const { return releaseProportion_; }
+    int32_t getReleaseProportion() const { return releaseProportion_; }
 
     /// The budget is not enforced: there is always room, and nothing is ever released to make it.
     bool checkMemory(bool /*mayRelease*/) const { return true; }
@@ -42,7 +46,7 @@ public:
 
 private:
     int32_t maxMemory_ = 0;
-    int releaseProportion_ = 0;
+    int32_t releaseProportion_ = 0;
 };
 
 } // namespace ui
