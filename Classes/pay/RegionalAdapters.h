@@ -92,8 +92,16 @@ struct Sdk_Singapore : SharedAdapter<Sdk_Singapore> {
     static void hideIAD() {}
 };
 
-/// Indonesia.
-struct Sdk_Ina : SharedAdapter<Sdk_Ina> {
+/// Indonesia. Its one instance is made on first use; deleting it lets the next use make another.
+struct Sdk_Ina {
+    static inline Sdk_Ina* instance = nullptr;
+    static Sdk_Ina* getInstance() {
+        if (!instance)
+            instance = new Sdk_Ina;
+        return instance;
+    }
+    virtual ~Sdk_Ina() { instance = nullptr; }
+
     static constexpr SdkCall<> showLoginView{"com/tolvar/ina/gp/InaSdkMgr", "loginInaSdk",
                                              "InaSdkMgr loginInaSdk()"};
 

@@ -6,6 +6,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/RechargeVnHttp.h"
+#include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/SdkCenterMenu.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
@@ -142,6 +143,15 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     EXPECT_TRUE(isShown("bt1"));
     EXPECT_FALSE(isShown("bt2"));
     EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "");
+}
+
+TEST(IndonesianAdapter, IsMadeOnceAndAgainAfterItIsDeleted) {
+    Sdk_Ina* first = Sdk_Ina::getInstance();
+    EXPECT_EQ(Sdk_Ina::instance, first);
+    EXPECT_EQ(Sdk_Ina::getInstance(), first);
+    delete first;
+    EXPECT_EQ(Sdk_Ina::instance, nullptr);
+    EXPECT_NE(Sdk_Ina::getInstance(), nullptr);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Classes/pay/recharge/RechargeBDDK.h"
 #include "Classes/pay/recharge/RechargeCustom.h"
 #include "Classes/pay/recharge/RechargeInput.h"
+#include "Classes/pay/recharge/RechargeSelect.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "hosts/desktop/shell/NativeShell.h"
@@ -146,6 +147,19 @@ TEST_F(ChannelRecharge, EachBuildOpensTheScreenOfItsEditionAndChannel) {
         }
     }
     calls_.clear();
+}
+
+TEST_F(ChannelRecharge, AChoiceOfWaysWithNoRechargeScreenStaysInSight) {
+    // A Taiwan build whose channel has no recharge screen opens nothing, and so hides nothing either.
+    build(1591, 48);
+    openScreen(RechargeSelect::node(mainScreenStack()));
+    runFrames(2);
+    tap("b1");
+    runFrames(2);
+    auto* choice = findNode<RechargeSelect>();
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_TRUE(isShown("b1"));
 }
 
 TEST_F(ChannelRecharge, AnOrderReplyIsHandedToTheSdkAsItsRowSays) {
