@@ -86,12 +86,15 @@ void RepairController::onFee(NetPackage& package) {
         return release();
     }
     const uint32_t fee = package.popU32();
+    // The server's own mark for this repair; the box only carries it.
+    const uint8_t mark = package.popU8();
     if (package.truncated())
         return release();
     boxes_.open({.text = text(kRepairFee, fee),
                  .onOk = {this, &RepairController::sendRepair},
                  .onCancel = &RepairController::release,
-                 .priority = kFeeBoxPriority});
+                 .priority = kFeeBoxPriority,
+                 .subject = mark});
 }
 
 void RepairController::offerNearestRepairer() {

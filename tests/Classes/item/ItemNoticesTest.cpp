@@ -3,6 +3,8 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PackMessages.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -36,6 +38,8 @@ TEST_F(Repair, AQuickRepairShowsTheFeeAndRepairsWhatWasConfirmed) {
     EXPECT_EQ(server.next(0x280A).body, Packet(0).u8(2).bytes(kNoNpc).body);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("250 gold"));
+    EXPECT_EQ(PopUpNode::getInstance()->getShownPopUp()->getActionDataA(), 3)
+        << "the fee's mark goes with the box";
 
     confirm();
     EXPECT_EQ(server.next(0x280C).body, Packet(0).u8(2).bytes(kNoNpc).body);
