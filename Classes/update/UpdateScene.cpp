@@ -139,7 +139,7 @@ void UpdateScene::onServerState() {
     else if (!state_.hasNotice())
         doUpdate();
     else if (noticeBoard_)
-        closeNoticeBoard();
+        closeNoticeBoard(false);
     else
         return showNoticeBoard();
     MainController::getInstance()->closeConnect();
@@ -172,14 +172,14 @@ void UpdateScene::showNoticeBoard() {
     noticeBoard_ = NoticeBoard::getNoticeBoard(state_.content ? &*state_.content : nullptr, state_.bbsurl);
     // A board that cannot be built would leave the player before nothing: it leads on as its closing would.
     if (!noticeBoard_)
-        return closeNoticeBoard();
+        return closeNoticeBoard(false);
     closeNetWait();
     // Its layout places itself from the window's corner.
     noticeBoard_->setPosition(ui::UEEditDecode::getRealOffetPoint());
     addChild(noticeBoard_);
 }
 
-void UpdateScene::closeNoticeBoard() {
+void UpdateScene::closeNoticeBoard(bool) {
     if (!state_.isOpen())
         return showServiceClosed();
     waitForAnswer();

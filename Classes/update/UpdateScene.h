@@ -33,8 +33,8 @@ public:
 
     /// The shell is done with an update of the application, whatever the result: checks again.
     void updateFinish(int result);
-    /// The player has read the notice.
-    void closeNoticeBoard();
+    /// The player has read the notice, closing it by either of its buttons, which lead on alike.
+    void closeNoticeBoard(bool closedByCross);
 
     void processPacket(NetPackage& package) override;
     void processHttpPacket(const HttpResponsetPacket& packet) override;

@@ -11,9 +11,9 @@ namespace {
 constexpr char kContentPane[] = "neirong";
 constexpr float kRefreshSeconds = 60;
 
-void close() {
+void close(bool closedByCross) {
     if (UpdateScene* scene = UpdateScene::getInstance())
-        scene->closeNoticeBoard();
+        scene->closeNoticeBoard(closedByCross);
 }
 
 } // namespace
@@ -26,8 +26,8 @@ NoticeBoard* NoticeBoard::getNoticeBoard(const qv::AttributedString* content,
 bool NoticeBoard::init(const qv::AttributedString* content, const std::string& forumAddress) {
     if (!layout_.open(*this, "res://ui_gonggao.gui.xml"))
         return false;
-    layout_.onTap("close", [] { close(); });
-    layout_.onTap("ok", [] { close(); });
+    layout_.onTap("close", [] { close(true); });
+    layout_.onTap("ok", [] { close(false); });
     layout_.onTap("enter", [forumAddress] { qv::PlatformHelper::openURL(forumAddress.c_str()); });
     if (layout_.has(kContentPane))
         showContent(content);

@@ -7,6 +7,8 @@
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/download/DownloadAside.h"
 #include "Classes/update/download/DownloadTexts.h"
+#include "Classes/update/download/DownloadTip.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
@@ -304,6 +306,11 @@ protected:
 
 TEST_F(MobileData, WifiStartsTheDownload) {
     saveScreenshot("download_tip");
+    // Below a megabyte the size reads "< 1M", which is not a tag.
+    DownloadTip* small = DownloadTip::node(sizeText(kMegabyte - 1));
+    engine::Director::instance().getRunningScene()->addChild(small);
+    EXPECT_TRUE(showsText("< 1M")) << tree();
+    small->removeFromParent();
     network = kWifi;
     expectToFinishWith({kArchive + "@0"});
 }
