@@ -3,7 +3,7 @@
 // The crop that grows on one field of the own manor: what was planted, how it looks and how long it still has
 // to grow. It is read from a crop record; the field that shows it counts its time down.
 
-#include "engine/base/Object.h"
+#include "quivanelab/g2d/QVNode.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace quivane {
 
 class NetPackage;
 
-class ManorSeed : public engine::Object {
+class ManorSeed : public qv::QVNode {
 public:
     /// Autoreleased and empty.
     static ManorSeed* node();
@@ -22,25 +22,25 @@ public:
 
     void initData(NetPackage& package);
 
-    uint8_t getFieldId() const { return fieldId_; }
-    void setFieldId(uint8_t id) { fieldId_ = id; }
-    uint32_t getSeedId() const { return seedId_; }
-    void setSeedId(uint32_t id) { seedId_ = id; }
-    const std::string& getSeedName() const { return seedName_; }
-    void setSeedName(std::string name) { seedName_ = std::move(name); }
+    virtual uint8_t getFieldId() const { return fieldId_; }
+    virtual void setFieldId(uint8_t id) { fieldId_ = id; }
+    virtual uint32_t getSeedId() const { return seedId_; }
+    virtual void setSeedId(uint32_t id) { seedId_ = id; }
+    virtual const std::string& getSeedName() const { return seedName_; }
+    virtual void setSeedName(std::string name) { seedName_ = std::move(name); }
     /// Seconds of growing still to go.
-    float getLeavGrownTime() const { return leavGrownTime_; }
-    void setLeavGrownTime(float seconds) { leavGrownTime_ = seconds; }
+    virtual float getLeavGrownTime() const { return leavGrownTime_; }
+    virtual void setLeavGrownTime(float seconds) { leavGrownTime_ = seconds; }
     /// The crop animation that the field shows: the sprite in its tens, the animation in its units.
-    uint32_t getPictureId() const { return pictureId_; }
-    void setPictureId(uint32_t id) { pictureId_ = id; }
-    uint32_t getAnimeId() const { return animeId_; }
-    void setAnimeId(uint32_t id) { animeId_ = id; }
-    uint8_t getQuality() const { return quality_; }
-    void setQuality(uint8_t quality) { quality_ = quality; }
+    virtual uint32_t getPictureId() const { return pictureId_; }
+    virtual void setPictureId(uint32_t id) { pictureId_ = id; }
+    virtual uint32_t getAnimeId() const { return animeId_; }
+    virtual void setAnimeId(uint32_t id) { animeId_ = id; }
+    virtual uint8_t getQuality() const { return quality_; }
+    virtual void setQuality(uint8_t quality) { quality_ = quality; }
     /// Seconds of growing in all.
-    uint32_t getGrownTime() const { return grownTime_; }
-    void setGrownTime(uint32_t seconds) { grownTime_ = seconds; }
+    virtual uint32_t getGrownTime() const { return grownTime_; }
+    virtual void setGrownTime(uint32_t seconds) { grownTime_ = seconds; }
 
     bool isWholeGrown() const { return leavGrownTime_ == 0; }
     /// Less than half of the growing time is left.

@@ -73,7 +73,8 @@ void LegionBattleNpc::createDialog() {
     }
     rows_.clear();
     for (size_t index = 0; index < choices_.size(); ++index) {
-        guildNpc::addChoice(rows_, choices_[index], captions[index], kWordsColour);
+        guildNpc::addChoice(rows_, choices_[index], captions[index], kWordsColour,
+                            guildNpc::MarkerLift::WholePixels);
     }
     rows_.finish();
 }

@@ -5,6 +5,8 @@
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 
+#include <cmath>
+
 namespace quivane::guildNpc {
 namespace {
 
@@ -31,13 +33,17 @@ void showWords(const LayoutView& layout, const std::string& words, Rgb colour) {
     canvas->setClipBounds(true);
 }
 
-LayoutView addChoice(RowList& rows, int tag, const std::string& caption, Rgb colour) {
+LayoutView addChoice(RowList& rows, int tag, const std::string& caption, Rgb colour, MarkerLift lift) {
     Layout::Component* copy = rows.copyNext(tag);
     if (!copy)
         return {};
     const LayoutView row(copy);
     row.clear(kMarkerCanvas);
-    place(row.get(kMarkerCanvas), uprightSprite(kMarker), align::kLeft);
+    engine::Sprite* marker = uprightSprite(kMarker);
+    Layout::Component* markerCanvas = row.get(kMarkerCanvas);
+    place(markerCanvas, marker, align::kLeft);
+    if (marker && markerCanvas && lift == MarkerLift::WholePixels)
+        marker->setPositionY(std::floor(markerCanvas->getContentSize().height / 2));
 
     // The caption lies where its label stands, and the row grows by what it needs beyond the label's height.
     engine::Size size = copy->getContentSize();

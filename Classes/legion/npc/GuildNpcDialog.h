@@ -7,6 +7,7 @@
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/Rgb.h"
 
+#include <cstdint>
 #include <string>
 
 namespace quivane {
@@ -22,7 +23,11 @@ inline constexpr char kChoose[] = "question";
 void showWords(const LayoutView& layout, const std::string& words, Rgb colour);
 /// Appends a copy of the row template tagged `tag`, as tall as its caption needs, with the row and its button
 /// taking touches. `rows` renames the template's button "b1" to `kChoose`.
-LayoutView addChoice(RowList& rows, int tag, const std::string& caption, Rgb colour);
+/// How far up a row's marker sits in its canvas: half the canvas's height, or that rounded down to a whole
+/// pixel.
+enum class MarkerLift : uint8_t { Half, WholePixels };
+LayoutView addChoice(RowList& rows, int tag, const std::string& caption, Rgb colour,
+                     MarkerLift lift = MarkerLift::Half);
 
 } // namespace guildNpc
 } // namespace quivane
