@@ -2,31 +2,43 @@
 
 #include "quivanelab/g2d/Graphics2D.h"
 
-#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace qv {
 
 bool ShapeNode::initWithRectangle(const Color& color, float width, float height) {
     color_ = color;
-    outline_ = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    primitiveMode_ = kTriangleStrip;
+    vertices_ = {{0, 0}, {width, 0}, {0, height}, {width, height}};
     return true;
 }
 
-bool ShapeNode::initWithEllipse(const Color& color, float width, float height, float startRadians) {
-    const Rectangle2D bounds{-width / 2, -height / 2, width, height};
-    const int points = int(std::max(width, height) / 2);
+bool ShapeNode::initWithEllipse(const Color& color, float width, float height, float startRadians, float) {
+    const int points = int(width < height ? height / 2 : width / 2);
     color_ = color;
-    outline_.clear();
-    for (int i = 0; i < points; ++i)
-        outline_.push_back(pointOnEllipse(bounds, startRadians + float(2 * std::numbers::pi * i / points)));
+    primitiveMode_ = kTriangleFan;
+    vertices_ = {{0, 0}};
+    for (int i = 0; i < points; ++i) {
+        const float angle = float(i * (2 * std::numbers::pi / points)) + startRadians;
+        vertices_.push_back({width / 2 * std::cos(angle), height / 2 * std::sin(angle)});
+    }
+    // A shape smaller than two units has no rim to close.
+    if (points > 0)
+        vertices_.push_back(vertices_[1]);
     return true;
 }
 
 void ShapeNode::draw() {
     Graphics2D graphics;
     graphics.setColor(color_);
-    graphics.fillPolygon(outline_);
+    constexpr size_t kTriangle = 3;
+    if (primitiveMode_ == kTriangleFan && vertices_.size() >= kTriangle)
+        graphics.fillPolygon(vertices_);
+    if (primitiveMode_ == kTriangleStrip) {
+        for (size_t first = 0; first + kTriangle <= vertices_.size(); ++first)
+            graphics.fillPolygon(std::span(vertices_).subspan(first, kTriangle));
+    }
 }
 
 } // namespace qv

@@ -11,9 +11,13 @@
 
 namespace qv {
 
-/// What the shapes have in common is only their name: they are plain values. Nothing holds or deletes a
-/// shape through this base, so it has no virtual destructor and the shapes carry no vtable.
+/// The base of every shape, so that one can be held and deleted as a shape. It has no data.
 struct Shape {
+    constexpr Shape() = default;
+    constexpr Shape(const Shape&) = default;
+    constexpr Shape& operator=(const Shape&) = default;
+    constexpr virtual ~Shape() = default;
+
     constexpr bool operator==(const Shape&) const = default;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/texture/TextureCache.h"
+#include "quivanelab/core/Locks.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,11 @@ public:
                                                             int alignment, const std::string& fontName,
                                                             float fontSize, int outlineWidth,
                                                             uint32_t textColor, uint32_t outlineColor);
+
+private:
+    // Kept for the cache's users to come; nothing reads them yet.
+    int32_t state_ = 0;
+    ReentrantLock lock_;
 };
 
 } // namespace qv

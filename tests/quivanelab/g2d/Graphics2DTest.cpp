@@ -26,6 +26,37 @@ TEST(ShapesTest, ColoursSurvivePacking) {
     }
 }
 
+TEST(ShapesTest, AnEllipseFanIsClosedAndCanBeOwnedAsAShape) {
+    const std::unique_ptr<Shape> shape = std::make_unique<EllipseTriangleFan>(3, 10, 20, 4);
+    const auto& fan = dynamic_cast<const EllipseTriangleFan&>(*shape);
+    ASSERT_EQ(fan.getVertices().size(), 10U);
+    EXPECT_EQ(fan.getBounds(), Rectangle2D(6, 16, 8, 8));
+    EXPECT_EQ(fan.getVertices()[0], engine::Point(10, 20));
+    EXPECT_EQ(fan.getVertices()[1], engine::Point(14, 20));
+    EXPECT_EQ(fan.getVertices().back(), fan.getVertices()[1]);
+}
+
+TEST(ShapesTest, ShapeNodesHoldAStripOrAFan) {
+    const auto rectangle = engine::create<ShapeNode>();
+    ASSERT_TRUE(rectangle->initWithRectangle(COLOR_RED, 6, 4));
+    EXPECT_EQ(rectangle->getPrimitiveMode(), ShapeNode::kTriangleStrip);
+    EXPECT_THAT(rectangle->getVertices(), testing::ElementsAre(engine::Point(0, 0), engine::Point(6, 0),
+                                                               engine::Point(0, 4), engine::Point(6, 4)));
+
+    const auto ellipse = engine::create<ShapeNode>();
+    ASSERT_TRUE(ellipse->initWithEllipse(COLOR_RED, 4, 8));
+    EXPECT_EQ(ellipse->getPrimitiveMode(), ShapeNode::kTriangleFan);
+    const auto vertices = ellipse->getVertices();
+    ASSERT_EQ(vertices.size(), 6U);
+    EXPECT_EQ(vertices[0], engine::Point(0, 0));
+    EXPECT_EQ(vertices[1], engine::Point(2, 0));
+    EXPECT_NEAR(vertices[2].y, 4, 1e-5);
+    EXPECT_EQ(vertices[5], vertices[1]);
+
+    ASSERT_TRUE(ellipse->initWithEllipse(COLOR_RED, 1, 1));
+    EXPECT_THAT(ellipse->getVertices(), testing::ElementsAre(engine::Point(0, 0)));
+}
+
 TEST(ShapesTest, EachNameParserKnowsOnlyItsOwnNames) {
     EXPECT_EQ(stringToAnchor("R_C"), ImageAnchor::CenterRight);
     EXPECT_EQ(stringToAnchor("CENTER"), ImageAnchor::TopLeft);
@@ -113,6 +144,14 @@ TEST_F(Graphics2DTest, ShapeNodesFillTheirOutline) {
     runFrame();
     EXPECT_EQ(at(65, 100), kGreen);
     EXPECT_EQ(at(65, 115), kBlack);
+
+    auto* rectangle = show(engine::create<ShapeNode>());
+    rectangle->initWithRectangle(COLOR_GREEN, 30, 20);
+    rectangle->setPosition(200, 100);
+    runFrame();
+    EXPECT_EQ(at(201, 101), kGreen);
+    EXPECT_EQ(at(228, 118), kGreen);
+    EXPECT_EQ(at(231, 101), kBlack);
 }
 
 TEST_F(Graphics2DTest, ImagesComeBackAfterALostContext) {

@@ -133,5 +133,19 @@ TEST_F(QVTexture2DTest, TheNewestRegistryRedirectsBothKindsOfTexture) {
     EXPECT_EQ(sprite->getContentSize(), engine::Size(6, 4));
 }
 
+TEST_F(QVTexture2DTest, TheSharedCacheIsTheEnginesOwnOnceItHasOne) {
+    engine::TextureCache::purgeSharedTextureCache();
+    engine::TextureCache* engines = engine::TextureCache::sharedTextureCache();
+    EXPECT_EQ(UITextureCache::sharedTextureCache(), engines);
+    EXPECT_EQ(dynamic_cast<UITextureCache*>(engines), nullptr);
+
+    engine::TextureCache::purgeSharedTextureCache();
+    auto* cache = dynamic_cast<UITextureCache*>(UITextureCache::sharedTextureCache());
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(UITextureCache::sharedTextureCache(), cache);
+    EXPECT_EQ(cache->spriteByName("res://missing.png"), nullptr);
+    EXPECT_EQ(cache->spriteByName("res://missing.png", {0, 0, 2, 2}), nullptr);
+}
+
 } // namespace
 } // namespace qv
