@@ -1,3 +1,4 @@
+import com.tolvar.shell.QVHelper;
 import com.tolvar.shell.ShellRenderer;
 import com.tolvar.shell.ShellTaskPool;
 import com.tolvar.shell.ShellText;
@@ -56,6 +57,28 @@ public final class BridgeTest {
         int threadsBefore = Thread.activeCount();
         Check.equal(4 * 200, callFromNativeThreads(4, 200));
         Check.equal(threadsBefore, Thread.activeCount());
+    }
+
+    public static void testTheLoginKeyBlockOpensWithItsPrivateKeyAndAnOversizedTextGivesNone() {
+        BigInteger p = new BigInteger("170141183460469231731687303715884105727"); // 2^127 - 1
+        BigInteger q = new BigInteger("618970019642690137449562111"); // 2^89 - 1
+        BigInteger n = p.multiply(q);
+        BigInteger e = BigInteger.valueOf(65537);
+        BigInteger d = e.modInverse(p.subtract(BigInteger.ONE).multiply(q.subtract(BigInteger.ONE)));
+        String sealed = QVHelper.RSAEnCrypto("wanderer", n.toString(), e.toString());
+        int size = (n.bitLength() + 7) / 8;
+        Check.equal(2 * size, sealed.length());
+        byte[] block = new BigInteger(sealed, 16).modPow(d, n).toByteArray();
+        // The leading 0x00 falls away as a number: the block reads 0x02, non-zero filler, 0x00, the text.
+        Check.equal(2, (int) block[0]);
+        int end = 1;
+        while (block[end] != 0)
+            ++end;
+        Check.equal(true, end >= 9);
+        Check.equal("wanderer", new String(block, end + 1, block.length - end - 1, StandardCharsets.UTF_8));
+        Check.equal("", QVHelper.RSAEnCrypto("x".repeat(size - 10), n.toString(), e.toString()));
+        Check.equal("", QVHelper.RSAEnCrypto("text", "not a number", "65537"));
+        Calls.take();
     }
 
     public static void testEveryServiceFindsItsMethod() {

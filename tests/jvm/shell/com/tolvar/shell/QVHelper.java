@@ -2,11 +2,8 @@ package com.tolvar.shell;
 
 import java.math.BigInteger;
 import java.nio.charset.StandardCharsets;
-import java.security.GeneralSecurityException;
-import java.security.KeyFactory;
-import java.security.spec.RSAPublicKeySpec;
+import java.security.SecureRandom;
 import java.util.HexFormat;
-import javax.crypto.Cipher;
 import testing.Calls;
 
 public final class QVHelper {
@@ -41,14 +38,35 @@ public final class QVHelper {
     /** One PKCS #1 v1.5 block in hexadecimal, as the shell gives it; empty when the key cannot hold it. */
     public static String RSAEnCrypto(String text, String modulus, String exponent) {
         Calls.note(text, modulus, exponent);
+        final BigInteger n;
+        final BigInteger e;
         try {
-            RSAPublicKeySpec key = new RSAPublicKeySpec(new BigInteger(modulus), new BigInteger(exponent));
-            Cipher cipher = Cipher.getInstance("RSA/ECB/PKCS1Padding");
-            cipher.init(Cipher.ENCRYPT_MODE, KeyFactory.getInstance("RSA").generatePublic(key));
-            return HexFormat.of().formatHex(cipher.doFinal(text.getBytes(StandardCharsets.UTF_8)));
-        } catch (GeneralSecurityException | NumberFormatException failure) {
+            n = new BigInteger(modulus);
+            e = new BigInteger(exponent);
+        } catch (NumberFormatException failure) {
             return "";
         }
+        byte[] message = text.getBytes(StandardCharsets.UTF_8);
+        int size = (n.bitLength() + 7) / 8;
+        // 0x00 0x02, at least eight random non-zero bytes, 0x00, then the message.
+        if (n.signum() <= 0 || e.signum() <= 0 || message.length > size - 11)
+            return "";
+        byte[] block = new byte[size];
+        block[1] = 2;
+        SecureRandom random = new SecureRandom();
+        for (int at = 2; at < size - message.length - 1; ++at) {
+            byte filler;
+            do {
+                filler = (byte) random.nextInt(256);
+            } while (filler == 0);
+            block[at] = filler;
+        }
+        System.arraycopy(message, 0, block, size - message.length, message.length);
+        byte[] sealed = new BigInteger(1, block).modPow(e, n).toByteArray();
+        byte[] out = new byte[size];
+        int length = Math.min(sealed.length, size);
+        System.arraycopy(sealed, sealed.length - length, out, size - length, length);
+        return HexFormat.of().formatHex(out);
     }
 
     public static int getNetworkConnectedType() {
