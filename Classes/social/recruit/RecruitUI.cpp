@@ -167,14 +167,22 @@ void RecruitUI::HandleGetRecruitReward(NetPackage& package) {
         return;
     // The claim ends with its answer: one that comes later, unasked, marks nothing.
     const int32_t asked = std::exchange(claimedNeed_, -1);
+    const int tapped = std::exchange(claimedRow_, -1);
     if (!reply.success)
         return showError(reply.GetErrorMsg());
-    // The reply marks the reward that was asked for, wherever a list that came meanwhile has put it; a reply
-    // to no claim of this screen, or to a reward that list no longer holds, marks nothing.
-    const auto claimed = std::ranges::find(rewards_, asked, &_RecruitReward::neededNum);
-    if (asked < 0 || claimed == rewards_.end())
+    if (asked < 0)
         return;
-    claimedRow_ = int(claimed - rewards_.begin());
+    // The reply marks the row that was tapped while it still holds the reward asked for; a list that came
+    // meanwhile may have moved that reward, and then it is marked where it now stands. A reply to no claim of
+    // this screen, or to a reward that list no longer holds, marks nothing.
+    int marked = tapped;
+    if (tapped < 0 || size_t(tapped) >= rewards_.size() || rewards_[size_t(tapped)].neededNum != asked) {
+        const auto moved = std::ranges::find(rewards_, asked, &_RecruitReward::neededNum);
+        if (moved == rewards_.end())
+            return;
+        marked = int(moved - rewards_.begin());
+    }
+    claimedRow_ = marked;
     const LayoutView row = rewardRow(claimedRow_);
     if (!row)
         return;

@@ -136,6 +136,16 @@ TEST_F(Recruits, AClaimMarksTheRewardItAskedForAfterAListMovedIt) {
     EXPECT_EQ(shownButtons(0), Names{"qd"}) << "a list without the claimed reward has nothing to mark";
 }
 
+TEST_F(Recruits, OfTwoRewardsOfOneNeedTheTappedOneIsMarked) {
+    openWith(state({{3, 1}, {3, 1}}));
+    server.replyTo(0x4C4C, Packet(0x4C4D));
+    tap(*row(1).get("qd"));
+    EXPECT_EQ(server.next(0x4C4C).body, fromHex("03000000"));
+    waitForReplies();
+    EXPECT_EQ(shownButtons(1), Names{"ylq"});
+    EXPECT_EQ(shownButtons(0), Names{"qd"});
+}
+
 TEST_F(Recruits, AStateWithoutRewardsOrARefusalShowsNothingOfIt) {
     openWith(state({}));
     EXPECT_EQ(view().textOf("mjjj2"), "-");
