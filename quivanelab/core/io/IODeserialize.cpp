@@ -22,12 +22,16 @@ bool readArray(InputStream* in, std::vector<T>& out, T (*readItem)(InputStream*)
     const uint32_t count = readValue<Order, uint32_t>(in);
     if (!in->canHold(count, kLeastItemBytes))
         return false;
+    // Only a short read within this array drops it: one that an earlier item of the record met says
+    // nothing of these bytes.
+    const int shortReadsBefore = in->shortReads();
     const size_t sizeBefore = out.size();
     for (uint32_t i = 0; i < count; ++i)
         out.push_back(readItem(in));
-    if (in->truncated())
-        out.resize(sizeBefore);
-    return !in->truncated();
+    if (in->shortReads() == shortReadsBefore)
+        return true;
+    out.resize(sizeBefore);
+    return false;
 }
 
 } // namespace

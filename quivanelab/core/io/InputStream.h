@@ -33,11 +33,13 @@ public:
     /// left it reads nothing, marks the stream and gives zeros.
     std::string readTag(int length);
 
-    bool truncated() const { return truncated_; }
-    void markTruncated() { truncated_ = true; }
+    bool truncated() const { return shortReads_ > 0; }
+    /// How many reads have come back short so far; a reader compares it around one item of its own.
+    int shortReads() const { return shortReads_; }
+    void markTruncated() { ++shortReads_; }
 
 private:
-    bool truncated_ = false;
+    int shortReads_ = 0;
 };
 
 /// Reads a borrowed standard stream.

@@ -59,6 +59,24 @@ TEST(IODeserialize, ShortDataGivesNothingAndMarksTheStream) {
             EXPECT_THAT(texts, ElementsAre("kept"));
         });
     }
+    // A short read earlier in the stream does not cost a later array whose own bytes are whole.
+    ByteArrayInputStream in(asBytes("\1\0\0\0\2\0hi"sv));
+    std::vector<std::string> texts;
+    in.position(6);
+    EXPECT_EQ(Little::getU32(&in), 0u);
+    in.position(0);
+    EXPECT_TRUE(Little::getStringArray(&in, texts));
+    EXPECT_THAT(texts, ElementsAre("hi"));
+    EXPECT_TRUE(in.truncated());
+}
+
+TEST(InputStream, ABlockReadCountsOnlyTheBytesThereWere) {
+    withEachStream("abcdef"sv, [](InputStream* in) {
+        char buffer[20] = {};
+        EXPECT_EQ(in->read(buffer, 20), 6);
+        EXPECT_EQ(std::string_view(buffer), "abcdef");
+        EXPECT_TRUE(in->truncated());
+    });
 }
 
 TEST(ByteArrayInputStream, NeverLeavesItsBuffer) {
