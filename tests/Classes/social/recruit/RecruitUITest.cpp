@@ -72,6 +72,13 @@ TEST_F(Recruits, ShowsTheCodeAndEachRewardByItsState) {
     }
 }
 
+TEST_F(Recruits, TheTemplateWaitsHiddenForTheList) {
+    server.replyTo(0x4C4A, std::vector<Packet>{});
+    screen = open(RecruitUI::node());
+    EXPECT_TRUE(server.next(0x4C4A).type);
+    EXPECT_FALSE(view().isVisible("1")) << "no list has come";
+}
+
 TEST_F(Recruits, AListThatComesAgainLeavesNoRowOfTheLastPastItsOwn) {
     openWith(state({{1, 1}, {3, 1}, {5, 1}}));
     push(state({{7, 0}}));
