@@ -54,9 +54,14 @@ size_t clusterStart(std::u32string_view text, size_t index) {
     if (index == 0 || index >= text.size())
         return index;
     if (isVietnameseTone(text[index])) {
+        // The character before carries the tone when its own image is the pair: a Thai letter's image is
+        // its Thai cluster, and a Thai mark draws a pair only where it stands alone.
         const char32_t before = text[index - 1];
-        const bool carriesIt = before != U'\n' && !isThai(before) && !isVietnameseTone(before);
-        return carriesIt ? index - 1 : index;
+        if (before == U'\n' || isVietnameseTone(before))
+            return index;
+        if (!isThai(before))
+            return index - 1;
+        return isThaiMark(before) && clusterStart(text, index - 1) == index - 1 ? index - 1 : index;
     }
     size_t base = index;
     while (base > 0 && isThaiMark(text[base]))

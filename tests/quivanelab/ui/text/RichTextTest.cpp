@@ -105,6 +105,9 @@ TEST(GlyphCluster, MarksJoinTheLetterBeforeThem) {
         {U"a\u0301", 0, U"a\u0301", 0},
         {U"a\u0301", 1, U"", 0},
         {U"a\u0302", 0, U"", 0},
+        {U"\u0E48\u0301", 0, U"\u0E48\u0301", 0},
+        {U"\u0E48\u0301", 1, U"", 0},
+        {U"\u0E01\u0E48\u0301", 2, U"", 2},
     };
     for (const auto& [text, index, cluster, start] : cases) {
         SCOPED_TRACE(StringConvert::wsToUTF8(text) + " at " + std::to_string(index));
