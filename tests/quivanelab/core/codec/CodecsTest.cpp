@@ -76,6 +76,7 @@ TEST(Rsa, EncryptsEachByteIntoAWordWhoseProductsWrapAt32Bits) {
     EXPECT_EQ(rsaEncrypt(17, 3233, "A", 2), "\xE6\x0A\0\0\0\0\0\0"s);
     // 200 to the fifth is 2172420466 modulo 4294967291; its last product wraps first, which gives 2172420096.
     EXPECT_EQ(rsaEncrypt(5, 4294967291u, "\xC8", 1), "\x00\x80\x7C\x81"s);
+    EXPECT_EQ(rsaEncrypt(17, 0, "A", 1), "") << "no modulus to reduce by";
 }
 
 TEST(StringConvert, RoundTripsAndReplacesWhatIsBroken) {
