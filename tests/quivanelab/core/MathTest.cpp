@@ -23,6 +23,8 @@ TEST(Math, WrapsAnglesAndIndices) {
     EXPECT_EQ(Math::roundMod(-7, 2), -4);
     EXPECT_EQ(Math::roundMod(6, 2), 3);
     EXPECT_EQ(Math::cycMod(-4, 2), -3);
+    EXPECT_EQ(Math::cycMod(-4, 0), 0) << "no divisor";
+    EXPECT_EQ(Math::roundMod(7, 0), 0) << "no divisor";
     EXPECT_NEAR(Math::rSqrt(4), 0.5, 0.001);
 }
 
