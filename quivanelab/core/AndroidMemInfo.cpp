@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/Host.h"
+#include "quivanelab/core/Strings.h"
 
 namespace qv {
 namespace {
@@ -22,20 +23,41 @@ std::string readStart(const std::string& path, size_t limit) {
     return text;
 }
 
-/// The number of the line "key   123 kB". One that the end of the text cuts short doesn't count.
-std::optional<int64_t> figureOf(const std::string& text, std::string_view key) {
-    size_t position = text.find(key);
-    while (position != std::string::npos && position != 0 && text[position - 1] != '\n')
-        position = text.find(key, position + 1);
-    if (position == std::string::npos)
-        return std::nullopt;
+/// Whether digits that end at `digitsEnd` run on to the end of a read that the limit cut short: such a
+/// number is only the start of the figure, and does not count.
+bool cutShort(const std::string& text, size_t digitsEnd, size_t limit) {
+    return digitsEnd == text.size() && text.size() == limit;
+}
 
-    const size_t digits = std::min(text.find_first_not_of(" \t", position + key.size()), text.size());
-    const char* textEnd = text.data() + text.size();
-    int64_t figure = 0;
-    const auto [end, error] = std::from_chars(text.data() + digits, textEnd, figure);
-    if (error != std::errc{} || end == textEnd)
-        return std::nullopt;
+/// The sum, in kB, of the numbers that follow each occurrence of `key`, wherever it stands, after blanks.
+int64_t keyFigures(const std::string& text, std::string_view key, size_t limit) {
+    int64_t kilobytes = 0;
+    for (size_t position = text.find(key); position != std::string::npos;
+         position = text.find(key, position + 1)) {
+        const size_t digits = std::min(text.find_first_not_of(" \t", position + key.size()), text.size());
+        const size_t digitsEnd = std::min(text.find_first_not_of("0123456789", digits), text.size());
+        int64_t figure = 0;
+        std::from_chars(text.data() + digits, text.data() + digitsEnd, figure);
+        if (!cutShort(text, digitsEnd, limit))
+            kilobytes += figure;
+    }
+    return kilobytes;
+}
+
+/// The value of the lines "key: value kB" whose key is exactly `key`: the first or the last of them. A line
+/// that the limit of the read cut short is not read.
+std::optional<int32_t> statusFigure(std::string_view text, std::string_view key, bool last, size_t limit) {
+    if (text.size() == limit && !text.ends_with('\n'))
+        text = text.substr(0, text.rfind('\n') + 1);
+    std::optional<int32_t> figure;
+    for (const std::string& line : stringSplit(text, "\n")) {
+        const std::vector<std::string> parts = stringSplit(line, ":");
+        if (parts.size() < 2 || parts[0] != key)
+            continue;
+        figure = stringToInt(stringTrim(stringReplace(stringToLowerCase(stringTrim(parts[1])), "kb", "")));
+        if (!last)
+            break;
+    }
     return figure;
 }
 
@@ -72,12 +94,12 @@ bool AndroidMemInfo::GetMenuinfo() const {
 }
 
 int AndroidMemInfo::getProcessMem() {
-    active_ = processKilobytes("VmSize:").value_or(active_);
+    active_ = processKilobytes("VmSize", true).value_or(active_);
     return 0;
 }
 
 int64_t AndroidMemInfo::getCurrentMem() const {
-    const int64_t resident = processKilobytes("VmRSS:").value_or(0) * kBytesPerKilobyte;
+    const int64_t resident = processKilobytes("VmRSS", false).value_or(0) * kBytesPerKilobyte;
     if (resident == 0)
         return kUnknownProcessMemory;
     const engine::Host* host = engine::Host::find();
@@ -86,12 +108,12 @@ int64_t AndroidMemInfo::getCurrentMem() const {
 
 int64_t AndroidMemInfo::systemBytes(std::string_view key) const {
     const std::string text = readStart(procDirectory_ + "/meminfo", kMeminfoBytesRead);
-    return figureOf(text, key).value_or(0) * kBytesPerKilobyte;
+    return keyFigures(text, key, kMeminfoBytesRead) * kBytesPerKilobyte;
 }
 
-std::optional<int64_t> AndroidMemInfo::processKilobytes(std::string_view key) const {
+std::optional<int32_t> AndroidMemInfo::processKilobytes(std::string_view key, bool last) const {
     const std::string path = procDirectory_ + "/" + std::to_string(pid_) + "/status";
-    return figureOf(readStart(path, kStatusBytesRead), key);
+    return statusFigure(readStart(path, kStatusBytesRead), key, last, kStatusBytesRead);
 }
 
 } // namespace qv

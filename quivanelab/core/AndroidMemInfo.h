@@ -41,7 +41,8 @@ public:
 
 private:
     int64_t systemBytes(std::string_view key) const;
-    std::optional<int64_t> processKilobytes(std::string_view key) const;
+    /// The figure of the first or last line of `key` in the process's status.
+    std::optional<int32_t> processKilobytes(std::string_view key, bool last) const;
 
     std::string procDirectory_;
     int pid_ = 0;

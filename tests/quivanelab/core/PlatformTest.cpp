@@ -80,12 +80,18 @@ TEST(MemInfo, ReadsFiguresBeyond32BitsFromTheStartOfTheFiles) {
     EXPECT_EQ(memory.GetInActivePhys(), 3072);
     test::writeFile(proc.path() / "meminfo", start + std::string(205, '\n') + "Inactive: 123456789 kB\n");
     EXPECT_EQ(memory.GetInActivePhys(), 0) << "a number that is cut short is not a figure";
+    test::writeFile(proc.path() / "meminfo", "MemFree: 2 kB\nSwapMemFree:  3 kB\n");
+    EXPECT_EQ(memory.GetAvailPhys(), 5120) << "every occurrence of the key adds its figure";
 
     memory.setPID(7);
     test::writeFile(proc.path() / "7/status", "Name:\tVmRSS: 1\nVmSize:\t  900 kB\nVmRSS:\t 2048 kB\n");
     EXPECT_EQ(memory.getCurrentMem(), 2097152);
     memory.getProcessMem();
     EXPECT_EQ(memory.active(), 900);
+    test::writeFile(proc.path() / "7/status", "VmSize: 900 kB\nVmSize: 12 KB\nVmRSS:\n");
+    memory.getProcessMem();
+    EXPECT_EQ(memory.active(), 12) << "the last line of the key";
+    EXPECT_EQ(memory.getCurrentMem(), 104857600) << "an empty figure";
 }
 
 TEST(MemInfo, AHostThatNamesTheDevicesMemoryOverridesTheSystemsFigure) {
