@@ -59,7 +59,21 @@ TEST_F(ItemsPlay, AWeaponDraggedOntoTheFigureIsWornAndShown) {
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray()[equip_slot::kWeapon],
               kIronSwordLook);
     EXPECT_EQ(userData().getPacksack()->getItem(kIronSwordSlot)->name, "Training Sword") << "the two swapped";
+    EXPECT_THAT(host.audio().effects.back().path, testing::EndsWith("sound/ogg/draginbag.mp3"));
     saveScreenshot("bag-after-equip");
+}
+
+TEST_F(ItemsPlay, ASlotDroppedOnTheHalfItCameFromDoesNothing) {
+    openBag();
+    ItemShow* sword = bagGrid().getItemShow(kIronSwordSlot);
+    ASSERT_TRUE(sword && sword->getData());
+    server.forgetRequests();
+    const size_t heard = host.audio().effects.size();
+    drag(viewRect(*sword).centre(), viewRect(*bagGrid().getItemShow(kIronSwordSlot + 1)).centre(), kLongTap);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2802));
+    EXPECT_EQ(host.audio().effects.size(), heard) << "no sound";
+    EXPECT_EQ(userData().getPacksack()->getItem(kIronSwordSlot)->name, "Iron Sword");
 }
 
 TEST_F(ItemsPlay, AnItemReceivedShowsItsCardWhichOpensItsDetail) {
