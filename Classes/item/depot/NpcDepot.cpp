@@ -57,7 +57,7 @@ bool NpcDepot::init(const UnitId* npcId, MenuManage* manage) {
     layout_.forwardTo(this);
     depot_ = BagController::node(getSurface(), BagController::kSlotsPerPage, this, true,
                                  BagController::kDepotGrid);
-    selectAmong(layout_, 1, kDepotPages, 0);
+    selectAmong(layout_.inside(kDepotToggles), 1, kDepotPages, 0);
     setUpPages();
 
     bag_ = Packsack::nodeByMyPack(getSurface(), static_cast<int16_t>(kAcross), true, Packsack::kBag, false);
