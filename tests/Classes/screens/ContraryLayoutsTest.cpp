@@ -165,7 +165,7 @@ protected:
     /// that nothing uses any more allows what its screen may later leave to its layout unread.
     void expectNoStaleAllowance(const std::set<std::pair<const LeftToTheLayout*, std::string>>& used) const {
         for (const LeftToTheLayout& left : kLeftToTheLayouts) {
-            if ((left.shownBy.empty() ? left.screen : left.shownBy) != row().screen)
+            if ((left.shownBy.empty() ? left.screen : left.shownBy) != row().screen || left.byTheDate)
                 continue;
             for (const auto name : std::views::split(left.components, std::string_view(", "))) {
                 const std::string component(name.begin(), name.end());

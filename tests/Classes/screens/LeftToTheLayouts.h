@@ -26,6 +26,9 @@ struct LeftToTheLayout {
     /// The row whose road shows the difference, where it is not the screen's own: what a screen beneath shows
     /// once the screen above has acted, or a panel that has no row.
     std::string_view shownBy = {};
+    /// Which of the components differ depends on the day that the row runs on, as a calendar's do: any of
+    /// them may go unused on a given day.
+    bool byTheDate = false;
 };
 
 inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
@@ -1727,11 +1730,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "canvases \"5\" and \"8\" are emptied and filled with no touch step."},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Scrolls, "kgd",
      "The sign-in page lays its five reward rows into \"kgd\" and never sets that pane's scroll directions."},
-    {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Shown,
-     "bs11, bs12, bs13, bs14, bs15, bs17, bs21, bs22, bs23, bs24, bs25, bs26, bs27, bs31, bs32, bs33, bs34, "
-     "bs35, bs36, bs37, bs41, bs42, bs43, bs44, bs45, bs46, bs47, bs51, bs52, bs53, bs54, bs55, bs56, bs57, "
-     "bs61, bs62, bs63, bs64, bs65, bs66, bs67",
-     "The calendar shows the marks of the days signed in; the other days keep the layout's look."},
+    {"SignIn",
+     "lingjiang/ui_qiandao.gui.xml",
+     LookKind::Shown,
+     "bs11, bs12, bs13, bs14, bs15, bs16, bs17, bs21, bs22, bs23, bs24, bs25, bs26, bs27, bs31, bs32, "
+     "bs33, bs34, bs35, bs36, bs37, bs41, bs42, bs43, bs44, bs45, bs46, bs47, bs51, bs52, bs53, bs54, "
+     "bs55, bs56, bs57, bs61, bs62, bs63, bs64, bs65, bs66, bs67",
+     "The calendar shows the marks of the days signed in this month, in the cells of their weekdays; the "
+     "other days keep the layout's look.",
+     {},
+     true},
     {"SignIn", "lingjiang/ui_qiandao.gui.xml", LookKind::Touch, "k",
      "A sign-in reward row's item canvas \"k\" opens the reward's detail when tapped; the page gives it no "
      "touch step of its own."},
