@@ -421,6 +421,17 @@ TEST_F(Divination, TheConsumeBoxesMirrorTheBitsAndTheBitsBeyondThemGoAlong) {
     EXPECT_EQ(swallow.u8(), 0xFE);
 }
 
+TEST_F(Divination, AConsumePopUpClosedWithoutTheDivinationMakesNoneOfIt) {
+    openScreen(PopUpSoulConsume::create(0x01));
+    ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(isShown("button5"));
+    EXPECT_EQ(CDivine::getDivine(), nullptr);
+    EXPECT_FALSE(server.received(kState)) << "no divination asks for its state";
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     CDivine& divine = open();
     const auto inPack = [&divine](uint64_t id) {
