@@ -101,21 +101,24 @@ void CMountsMore::foster(FosterType type) {
 
 void CMountsMore::save() {
     fosterType_ = kSaved;
-    if (const uint64_t mount = chosenMount())
-        SendHandler::MountsFosterSave(mount);
+    SendHandler::MountsFosterSave(chosenMount());
 }
 
 float CMountsMore::barWidth(int value) const {
     return CCardMegBox::getScaleExpBar(barWidth_, value, static_cast<int>(foster_.maxValue));
 }
 
-void CMountsMore::sizeBar(size_t bar, const char* part, int value) {
-    auto* canvas = layout_.inside(barName(bar)).get<qv::UICompoment>(part);
+void CMountsMore::sizeBar(size_t bar, const char* part, int value, const char* heightOf) {
+    const LayoutView parts = layout_.inside(barName(bar));
+    auto* canvas = parts.get<qv::UICompoment>(part);
     if (!canvas)
+        return;
+    const engine::Node* tall = heightOf ? parts.get(heightOf) : canvas;
+    if (!tall)
         return;
     canvas->setClipBounds(true);
     canvas->setSize(static_cast<uint16_t>(barWidth(value)),
-                    static_cast<uint16_t>(canvas->getContentSize().height));
+                    static_cast<uint16_t>(tall->getContentSize().height));
 }
 
 void CMountsMore::showBarText(size_t bar, int value) {
@@ -205,7 +208,8 @@ void CMountsMore::updateZhuanZhuExpBar(float) {
         unschedule(&CMountsMore::updateZhuanZhuExpBar);
 }
 
-// A bar moves by one value a frame: the red part shrinks towards the yellow one, or both grow.
+// A bar moves by one value a frame: the red part shrinks towards the yellow one, or both grow. While it
+// moves, both parts are as tall as the yellow one.
 void CMountsMore::stepBar(size_t bar) {
     if (bar >= update_.shownValues.size()) {
         moving_[bar] = false;
@@ -215,11 +219,11 @@ void CMountsMore::stepBar(size_t bar) {
     const int target = static_cast<uint16_t>(targets_[bar]);
     if (target < shown) {
         --shown;
-        sizeBar(bar, kRed, shown);
+        sizeBar(bar, kRed, shown, kYellow);
     } else if (target > shown) {
         ++shown;
-        sizeBar(bar, kYellow, shown);
-        sizeBar(bar, kRed, shown);
+        sizeBar(bar, kYellow, shown, kYellow);
+        sizeBar(bar, kRed, shown, kYellow);
     }
     moving_[bar] = shown != target;
 }

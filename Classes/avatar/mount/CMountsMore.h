@@ -59,7 +59,8 @@ private:
     void foster(FosterType type);
     void save();
     float barWidth(int value) const;
-    void sizeBar(size_t bar, const char* part, int value);
+    /// Sizes a part of the bar to `value`, as tall as itself or as the part `heightOf`.
+    void sizeBar(size_t bar, const char* part, int value, const char* heightOf = nullptr);
     void showBarText(size_t bar, int value);
     void stepBar(size_t bar);
     void updateLiLiangExpBar(float);

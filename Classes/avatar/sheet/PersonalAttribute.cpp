@@ -182,8 +182,12 @@ void PersonalAttribute::onAttributes(NetPackage& package) {
     showExperience();
 
     if (fighting) {
+        // The fighting form's figures are its maxima, and its bars are full whatever they are.
         layout_.setText("nameshow", values.name);
-        showHpAndMp(values.maxHp, values.maxHp, values.maxMp, values.maxMp);
+        layout_.setText("rolehp", twoFigures(values.maxHp, values.maxHp));
+        setShowBarSize(kHpBar, 1);
+        layout_.setText("rolesp", twoFigures(values.maxMp, values.maxMp));
+        setShowBarSize(kMpBar, 1);
         showPictures(values.profession);
     } else if (user) {
         layout_.setText("nameshow", user->getPlayerName());

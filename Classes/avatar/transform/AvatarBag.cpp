@@ -57,6 +57,10 @@ AvatarBag* AvatarBag::node(MenuManage* manage) {
     return engine::create<AvatarBag>(manage);
 }
 
+int AvatarBag::getProIndex(uint8_t profession) {
+    return table::getProIndex(profession);
+}
+
 std::string AvatarBag::getProPricture(int index) {
     return index < 0 || index >= table::kRows ? std::string() : table::toggleUpPicture(table::row(index));
 }
@@ -164,7 +168,7 @@ void AvatarBag::showAddAttribute() {
 void AvatarBag::showInfo() {
     if (!attributes_)
         return;
-    const std::string picture = getProPricture(table::getProIndex(attributes_->profession));
+    const std::string picture = getProPricture(getProIndex(attributes_->profession));
     if (picture.empty())
         layout_.clear(kProfession);
     else

@@ -41,6 +41,8 @@ public:
     /// The open page, or null.
     static AvatarBag* getInstance() { return openInstance(); }
 
+    /// The row of the profession in the picture table; -1 for one without a picture.
+    static int getProIndex(uint8_t profession);
     /// The picture of the profession's row; empty for a row of -1.
     static std::string getProPricture(int index);
 

@@ -39,10 +39,10 @@ bool CCardRECIBox::init(CCardAtt card) {
     return true;
 }
 
-void CCardRECIBox::itemAction(const std::string& name, intptr_t data) {
-    if (name != "menu")
+void CCardRECIBox::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (!event || event->name() != "menu")
         return;
-    if (data == kSell)
+    if (event->data() == kSell)
         sell();
     else
         cancel();

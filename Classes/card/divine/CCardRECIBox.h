@@ -5,12 +5,13 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <string>
 
 namespace quivane {
 
-class CCardRECIBox final : public Screen {
+class CCardRECIBox final : public Screen, public ui::ActionListener {
 public:
     static constexpr char kLayout[] = "xuehun/ui_xuehun2.gui.xml";
     /// The data of the action "menu" that sells; any other cancels.
@@ -24,8 +25,8 @@ public:
     CCardRECIBox() { setBackUIType(4); }
     bool init(CCardAtt card);
 
-    /// The action events of the box.
-    void itemAction(const std::string& name, intptr_t data);
+    /// The action "menu" sells with the data `kSell` and cancels with any other.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
     void sell();

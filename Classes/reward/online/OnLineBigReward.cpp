@@ -23,7 +23,6 @@ constexpr char kStepToggle[] = "bbtt1";
 constexpr char kSlotCanvas[] = "1";
 constexpr char kCaption[] = "zxsj";
 constexpr char kName[] = "wpm";
-constexpr char kShowDetail[] = "ItemDetail";
 
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
@@ -63,6 +62,7 @@ bool OnLineBigReward::init() {
         return false;
     layout_.onTap(kClaim, {this, &OnLineBigReward::claim});
     layout_.onTap(kStepToggle, [] {});
+    layout_.onOtherTap({this, &OnLineBigReward::showReward});
     replies_.onAnswer(msg::ReqOnLineRewardItemListReply, {this, &OnLineBigReward::HandleLookOnLineReward});
     replies_.onAnswer(msg::ReqGetOnLineBigRewardReply, {this, &OnLineBigReward::HandleGetOnLineReward});
     showNetWait();
@@ -118,35 +118,31 @@ void OnLineBigReward::ShowItemList2() {
     }
 }
 
-ItemShow* OnLineBigReward::itemCell(size_t index, engine::Size size) {
+void OnLineBigReward::fillRewardCanvas(size_t index, LayoutView view, const std::string& canvas) {
     const _RewardItemInfo& step = steps_[index];
-    ItemShow* cell = ItemShow::node(size);
+    ItemShow* cell = ItemShow::node(view.sizeOf(canvas));
     cell->updateItem(int16_t(step.iconId), step.count, int8_t(step.quality), 0);
-    // The cell carries the item's kind and its canvas the template id, so a tap shows the item that the cell
-    // shows, also after a shorter list has left the cell of an earlier one in place.
-    cell->setItemAction(intptr_t(step.kind), this, kShowDetail);
-    return cell;
+    view.fillCentered(canvas, cell);
+    // A tap on the canvas shows the item by what the canvas carries.
+    if (auto* holder = view.find(canvas)) {
+        holder->setTag(int(step.templateId));
+        holder->setUserValue(step.kind);
+    }
 }
 
 void OnLineBigReward::showStepInOwnComponents(size_t index) {
     const _RewardItemInfo& step = steps_[index];
     layout_.setText(ownComponent(kCaption, index), step.caption, rgb::kYellow);
     layout_.setText(ownComponent(kName, index), nameWithCount(step));
-    const std::string canvas = std::to_string(index + 1);
-    layout_.fillCentered(canvas, itemCell(index, layout_.sizeOf(canvas)));
-    if (auto* holder = layout_.find(canvas))
-        holder->setTag(int(step.templateId));
+    fillRewardCanvas(index, layout_, std::to_string(index + 1));
 }
 
 void OnLineBigReward::showStepInSlot(size_t index, LayoutView slot) {
     const _RewardItemInfo& step = steps_[index];
     slot.setEnabled(kStepToggle, false);
-    slot.setChecked(kStepToggle, false);
     if (auto* toggle = slot.find(kStepToggle))
         toggle->setTag(int(index));
-    slot.fillCentered(kSlotCanvas, itemCell(index, slot.sizeOf(kSlotCanvas)));
-    if (auto* canvas = slot.find(kSlotCanvas))
-        canvas->setTag(int(step.templateId));
+    fillRewardCanvas(index, slot, kSlotCanvas);
     slot.setText(kCaption, step.caption, rgb::kYellow);
     slot.setText(kName, nameWithCount(step));
     slot.hide(kClaim, kClaimLater);
@@ -159,7 +155,7 @@ void OnLineBigReward::showStepInSlot(size_t index, LayoutView slot) {
         slot.show(kClaim);
         return;
     }
-    slot.show(kClock, kTimeLeft, kClaimLater);
+    slot.show(kClock, kClaimLater);
     slot.setText(kTimeLeft, countdownText(secondsLeft_));
     slot.hide(kClaim);
     countdownSlot_ = dynamic_cast<LayoutView::Component*>(slot.root());
@@ -183,11 +179,14 @@ void OnLineBigReward::setGetReward2() {
     slot.show(kClaim);
 }
 
-void OnLineBigReward::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
-    if (!event || event->name() != kShowDetail || !source || !source->getParent())
-        return;
-    const auto templateId = uint32_t(source->getParent()->getTag());
-    openScreen(ItemDetail::RewardItemInfoNode(templateId, uint8_t(event->data())));
+// The reward canvases are named by their position from 1: the screen's own ones and the slots' canvases "1".
+void OnLineBigReward::showReward(Layout::Component& canvas) {
+    const std::string& name = canvas.getName();
+    for (size_t index = 0; index < steps_.size(); ++index) {
+        if (name == std::to_string(index + 1))
+            return openScreen(
+                ItemDetail::RewardItemInfoNode(uint32_t(canvas.getTag()), uint8_t(canvas.getUserValue())));
+    }
 }
 
 } // namespace quivane

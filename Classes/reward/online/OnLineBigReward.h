@@ -8,13 +8,10 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/online/OnLineBigRewardResponse.h"
 #include "engine/base/Ref.h"
-#include "quivanelab/uiedit/widget/Action.h"
 
 namespace quivane {
 
-class ItemShow;
-
-class OnLineBigReward final : public Screen, public ui::ActionListener, public OpenInstance<OnLineBigReward> {
+class OnLineBigReward final : public Screen, public OpenInstance<OnLineBigReward> {
 public:
     enum GiftState : uint8_t {
         kCounting = 0,
@@ -48,9 +45,10 @@ private:
     void ShowItemList2();
     void showStepInSlot(size_t index, LayoutView slot);
     void showStepInOwnComponents(size_t index);
-    ItemShow* itemCell(size_t index, engine::Size size);
+    /// The step's item cell in the canvas, which takes the item's template id as its tag and its kind.
+    void fillRewardCanvas(size_t index, LayoutView view, const std::string& canvas);
     void claim();
-    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void showReward(Layout::Component& canvas);
 
     engine::Ref<LayoutView::Component> countdownSlot_;
     uint8_t giftState_;

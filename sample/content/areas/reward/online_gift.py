@@ -9,7 +9,7 @@ PICTURES = "big_picture/zaixian"
 
 
 def step_slot():
-    body = column(slot("1", 56), label("zxsj", "", 14, art.GOLD, "C_C", w=STEP[0] - 24),
+    body = column(slot("1", 56, touch=True), label("zxsj", "", 14, art.GOLD, "C_C", w=STEP[0] - 24),
                   label("wpm", "", 14, anchor="C_C", w=STEP[0] - 24),
                   row(image("sy", f"{PICTURES}/clock.png", 20, 20), label("sy1", "", 15, art.GOLD, w=80), gap=4),
                   stack(button("qd", "Claim", w=100), button("qd1", "Waiting", w=100, touch=False), w=100, h=38),
@@ -21,7 +21,7 @@ def step_slot():
 def own_components(index):
     """What stands for a step that the slot does not show: "zxsj", "zxsj1", ... and the canvases "1", "2", ..."""
     suffix = "" if index == 0 else str(index)
-    return column(slot(str(index + 1), 56), label(f"zxsj{suffix}", "", 14, art.GOLD, "C_C", w=STEP[0] - 24),
+    return column(slot(str(index + 1), 56, touch=True), label(f"zxsj{suffix}", "", 14, art.GOLD, "C_C", w=STEP[0] - 24),
                   label(f"wpm{suffix}", "", 14, anchor="C_C", w=STEP[0] - 24), gap=6, pad=10, align=0.5,
                   w=STEP[0], h=STEP[1], skin=SHADE)
 

@@ -101,6 +101,10 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_TRUE(foster().isVisible("jiang0"));
     EXPECT_FALSE(foster().isVisible("jia0"));
 
+    // A red part of its own height moves as tall as the yellow one.
+    auto* red = bar(1).get<qv::UICompoment>("hong");
+    red->setSize(uint16_t(red->getContentSize().width), 3);
+
     tap("b4");
     EXPECT_FALSE(netWaitShown()) << "saving shows no wait";
     EXPECT_EQ(server.next(0x600B).u64(), 7002u);
@@ -110,6 +114,7 @@ TEST_F(Fostering, AnOrdinaryFosterShowsEachRiseAndFallUntilItIsSaved) {
     EXPECT_TRUE(runUntil([&] { return !screen.barMoving(0) && !screen.barMoving(1); }));
     EXPECT_FLOAT_EQ(width(1, "huang"), widthOf(249));
     EXPECT_FLOAT_EQ(width(1, "hong"), widthOf(249));
+    EXPECT_FLOAT_EQ(red->getContentSize().height, bar(1).get("huang")->getContentSize().height);
     EXPECT_FLOAT_EQ(width(0, "hong"), widthOf(214)) << "the red part shrinks to the new value";
 }
 

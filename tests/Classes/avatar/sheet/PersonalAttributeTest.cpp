@@ -321,6 +321,7 @@ TEST_F(TransformedSheet, ShowsTheFightingFormWithFullBarsThatTheRefreshLeavesAlo
     EXPECT_EQ(textOf("rolesp"), "620/620");
     EXPECT_EQ(user().getMaxHP(), 860u) << "the player's own maximum stays";
     const float full = widthOf("hpshow");
+    const float fullMp = widthOf("spshow");
     user().setHP(1);
     user().setExp(440);
     runFor(1);
@@ -330,6 +331,17 @@ TEST_F(TransformedSheet, ShowsTheFightingFormWithFullBarsThatTheRefreshLeavesAlo
     EXPECT_TRUE(sheet.layout().isVisible("hscz"));
     EXPECT_FALSE(sheet.layout().isVisible("yscz"));
     saveScreenshot("attribute-sheet-transformed");
+
+    // A form without maxima still fights with full bars.
+    Packet empty(0x3501);
+    empty.string("Emberwing").string("").string("").string("").string("");
+    empty.u32(0).u32(0).u32(0).u32(0).u32(0).u16(30).u32(0).u16(1).u16(1).u16(1).u16(1);
+    for (int field = 0; field < 8; ++field)
+        empty.u32(1);
+    push(empty.u16(0).u16(0).u32(0).string("").u8(11).u32(0));
+    EXPECT_EQ(textOf("rolehp"), "0/0");
+    EXPECT_EQ(widthOf("hpshow"), full);
+    EXPECT_EQ(widthOf("spshow"), fullMp);
 
     tap("titleshow");
     waitForReplies();

@@ -463,5 +463,23 @@ TEST_F(Transformation, ACreationListWithoutAUsableCallingOffersNothingToConfirm)
     EXPECT_EQ(findAll<AvatarChange>().size(), 1u);
 }
 
+TEST(TransformationPictures, EachAdvancedProfessionHasItsRowAndPicture) {
+    const struct {
+        uint8_t profession;
+        int row;
+        const char* picture;
+    } cases[] = {{2, 0, "zz_jopb2.png"},
+                 {12, 4, "zz_jopb61.png"},
+                 {22, 12, "zz_jopb41.png"},
+                 {35, 11, "zz_jopb15.png"},
+                 {1, -1, ""},
+                 {40, -1, ""}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(AvatarBag::getProIndex(each.profession), each.row) << int(each.profession);
+        const std::string path = AvatarBag::getProPricture(AvatarBag::getProIndex(each.profession));
+        EXPECT_EQ(path.empty() ? "" : path.substr(path.rfind('/') + 1), each.picture) << int(each.profession);
+    }
+}
+
 } // namespace
 } // namespace test

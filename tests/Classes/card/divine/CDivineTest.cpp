@@ -421,6 +421,17 @@ TEST_F(Divination, TheConsumeBoxesMirrorTheBitsAndTheBitsBeyondThemGoAlong) {
     EXPECT_EQ(swallow.u8(), 0xFE);
 }
 
+TEST_F(Divination, AConsumePopUpClosedWithoutTheDivinationMakesNoneOfIt) {
+    openScreen(PopUpSoulConsume::create(0x01));
+    ASSERT_TRUE(runUntil([this] { return isShown("button5"); }, 2));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(isShown("button5"));
+    EXPECT_EQ(CDivine::getDivine(), nullptr);
+    EXPECT_FALSE(server.received(kState)) << "no divination asks for its state";
+    EXPECT_FALSE(netWaitShown());
+}
+
 TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     CDivine& divine = open();
     const auto inPack = [&divine](uint64_t id) {
@@ -455,15 +466,42 @@ TEST_F(Divination, TheSaleBoxSellsAtOnceAndAnyAnswerEndsTheSale) {
     waitForReplies();
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_FALSE(inPack(card.id));
+    EXPECT_EQ(server.next(0x6108).u64(), card.id);
     EXPECT_TRUE(shownIn(std::to_string(userData().getMoney()), "goldshowed2"));
 
+    // The action "menu" cancels with any data but the selling one, and sells with that.
+    const auto menu = [](intptr_t data) {
+        engine::Ref<ui::Action> action = engine::makeRef<ui::Action>("menu");
+        action->setActionData(data);
+        return action;
+    };
     auto* box = CCardRECIBox::node(card);
     openScreen(box);
     runFrames(2);
     divine.setCurstate(CDivine::Selling);
-    box->itemAction("menu", 99);
+    const engine::Ref<ui::Action> elsewhere = menu(99);
+    ui::ActionEvent cancel(nullptr, elsewhere.get());
+    static_cast<ui::ActionListener*>(box)->itemAction(nullptr, &cancel);
     EXPECT_EQ(divine.getCurstate(), CDivine::Idle);
     EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kCancelledFlag);
+    runFrames(2);
+
+    const std::vector<CCardAtt> left = divine.getCardPack()->getPackCardInfo();
+    const auto another = std::ranges::find_if(
+        left, [&](const CCardAtt& each) { return each.lockState == CCardAtt::Free && each.id != card.id; });
+    ASSERT_NE(another, left.end());
+    const CCardAtt other = *another;
+    box = CCardRECIBox::node(other);
+    openScreen(box);
+    runFrames(2);
+    server.replyTo(0x6108, std::vector<sample::Packet>{});
+    const engine::Ref<ui::Action> sell = menu(CCardRECIBox::kSell);
+    ui::ActionEvent sale(nullptr, sell.get());
+    static_cast<ui::ActionListener*>(box)->itemAction(nullptr, &sale);
+    EXPECT_EQ(server.next(0x6108).u64(), other.id);
+    EXPECT_FALSE(inPack(other.id));
+    EXPECT_EQ(divine.getCurstate(), CDivine::Selling);
+    EXPECT_EQ(box->getBackFlag(), CCardRECIBox::kSoldFlag);
 }
 
 TEST_F(Divination, WithoutTheirLayoutsTheConsumePopUpAndTheSaleBoxAreNotOpened) {

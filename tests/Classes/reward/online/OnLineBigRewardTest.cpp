@@ -110,7 +110,9 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(step(1).get("bbtt1")->getTag(), 0);
     EXPECT_EQ(step(2).get("bbtt1")->getTag(), 1);
     EXPECT_EQ(step(2).get("1")->getTag(), 704);
+    EXPECT_EQ(step(2).get("1")->getUserValue(), 4) << "and its kind";
     EXPECT_EQ(layout().get("3")->getTag(), 704);
+    EXPECT_EQ(layout().get("3")->getUserValue(), 4);
 
     tap(*step(1).get("qd"));
     EXPECT_EQ(server.next(0x530D).type, 0x530D);
@@ -118,22 +120,36 @@ TEST_F(OnlineGift, EachCurrentStepIsClaimedAndAStepWithoutASlotIsSkipped) {
     EXPECT_EQ(server.next(0x530D).type, 0x530D) << "one claim for each current step";
 }
 
-TEST_F(OnlineGift, AStepsRewardShowsTheItemItsCellShowsAfterAShorterList) {
+TEST_F(OnlineGift, AStepsRewardShowsTheItemOfItsCanvasWhilePositionsPastTheListShowNothing) {
     Packet list(0x530C);
-    list.u16(2);
+    list.u16(3);
     list.u32(6001).u32(5).u8(3).u16(1).u8(4).string("Gold Coin").string("Soon").u8(0);
     list.u32(201).u32(5).u8(3).u16(1).u8(2).string("Healing Draught").string("Later").u8(0);
+    list.u32(201).u32(5).u8(3).u16(1).u8(2).string("Healing Draught").string("Taken").u8(1);
     server.replyTo(0x530B, list);
     push(Packet(0x5309).u8(1).u32(0).u32(0));
     openFromTheIcon();
     push(Packet(0x530C).u16(1).u32(6001).u32(5).u8(3).u16(1).u8(4).string("Gold Coin").string("Soon").u8(0));
     waitForReplies();
-    const auto held = step(2).get("1")->getChildren();
-    const auto cell =
-        std::ranges::find_if(held, [](engine::Node* child) { return dynamic_cast<ItemShow*>(child); });
-    ASSERT_NE(cell, held.end());
+    const auto cellIn = [](engine::Node* canvas) {
+        for (engine::Node* child : canvas->getChildren())
+            if (auto* cell = dynamic_cast<ItemShow*>(child))
+                return cell;
+        return static_cast<ItemShow*>(nullptr);
+    };
+    // The third position is past the shorter list: its canvas keeps its cell, and a tap on it opens nothing.
+    ItemShow* past = cellIn(layout().get("3"));
+    ASSERT_NE(past, nullptr);
     const uint64_t sent = server.traffic().packetsSent;
-    tap(*dynamic_cast<ItemShow*>(*cell));
+    tap(*past);
+    runFrames(2);
+    EXPECT_EQ(server.traffic().packetsSent, sent);
+    EXPECT_FALSE(showsText("Restores 300 HP when drunk."));
+
+    // Each slot's canvas is named "1": the second slot's shows the item that its canvas still carries.
+    ItemShow* cell = cellIn(step(2).get("1"));
+    ASSERT_NE(cell, nullptr);
+    tap(*cell);
     waitForReplies();
     runFrames(2);
     EXPECT_EQ(server.traffic().packetsSent, sent + 1) << "the detail asks for the item the cell shows";
