@@ -4,11 +4,14 @@
 #include "Classes/skill/detail/SkillDetail.h"
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -197,6 +200,83 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
         EXPECT_TRUE(showsText("No emblem is worn on this skill."));
         EXPECT_FALSE(showsText("Emblem of Fury:"));
         closeAll();
+    }
+}
+
+TEST_F(SkillDetails, TheIconAndUpperLinesFollowTheSkillsStateTimesAndRanges) {
+    openTree(kTwins[0]);
+    struct Case {
+        const char* name;
+        bool active;
+        uint8_t learnable, level;
+        uint16_t primaryTime, longTime;
+        uint8_t range, rangeA, rangeB, kind;
+        const char* icon;
+        const char* tx2;
+        const char* tx4;
+        const char* tx5;
+        const char* kindLine; ///< "" for none.
+    };
+    const Case cases[] = {
+        {"to learn", true, 1, 0, 25, 0, 3, 5, 4, 2, "skillicongray/3.png", "Cast time 2.5s", "",
+         "Range 5 tiles", ""},
+        {"not learnable", true, 0, 0, 0, 12, 0, 0, 0, 3, "skillicon/3.png", "Cast time none", "Cooldown 1.2s",
+         "", "<Area skill>"},
+        {"passive", false, 1, 2, 25, 30, 3, 5, 4, 0, "skillicon/3.png", "<Passive>", "", "", ""},
+    };
+    // Each view's text ends with its paragraph's line break.
+    const auto wordsOf = [](const TextShow& shown) {
+        std::string words = shown.displayedText();
+        if (words.ends_with('\n'))
+            words.pop_back();
+        return words;
+    };
+    const auto lineIn = [&wordsOf](engine::Node* label) {
+        std::string words;
+        for (engine::Node* child : label ? label->getChildren() : engine::ChildList{})
+            if (const auto* shown = dynamic_cast<const TextShow*>(child))
+                words += wordsOf(*shown);
+        return words;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SkillInfoReponse handed;
+        SkillInfoData& skill = handed.info.emplace();
+        skill.name = "Fireball";
+        skill.skillId = kFireball;
+        skill.iconId = 3;
+        skill.active = each.active;
+        skill.learnable = each.learnable;
+        skill.level = each.level;
+        skill.maxLevel = 5;
+        skill.primaryTime = each.primaryTime;
+        skill.longTime = each.longTime;
+        skill.range = each.range;
+        skill.rangeA = each.rangeA;
+        skill.rangeB = each.rangeB;
+        skill.skillKind = each.kind;
+        engine::Ref<SkillDetail> popUp(SkillDetail::skillNode(int32_t(kFireball), 1, &handed));
+        ASSERT_NE(popUp.get(), nullptr);
+        openScreenAbove(*tree_, popUp.get());
+        runFrames(2);
+        const LayoutView shown = view(*popUp);
+        const engine::Ref<engine::Sprite> icon(ui::UIResourcesManage::create(each.icon, false));
+        const engine::Sprite* drawn = nullptr;
+        for (engine::Node* child : shown.get("jineng")->getChildren())
+            drawn = drawn ? drawn : dynamic_cast<const engine::Sprite*>(child);
+        ASSERT_TRUE(drawn && icon);
+        EXPECT_EQ(drawn->getTexture(), icon->getTexture());
+        EXPECT_EQ(lineIn(shown.get("tx2")), each.tx2);
+        EXPECT_EQ(lineIn(shown.get("tx4")), each.tx4);
+        EXPECT_EQ(lineIn(shown.get("tx5")), each.tx5);
+        std::string kindLine;
+        for (engine::Node* line : shown.scrollView("nk1")->getComponents())
+            if (const auto* text = dynamic_cast<const TextShow*>(line);
+                text && wordsOf(*text).ends_with(" skill>"))
+                kindLine = wordsOf(*text);
+        EXPECT_EQ(kindLine, each.kindLine);
+        popUp->setClosedEvent();
+        runFrames(3);
     }
 }
 
