@@ -3,6 +3,7 @@
 
 #include "Classes/skill/detail/SkillDetail.h"
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
@@ -306,6 +307,113 @@ TEST_F(SkillDetails, OnlyThePopUpThatAskedHearsASoulSkillsDetailsOrThePadsUpdate
         EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr) << "its picker's update closes it";
         closeAll();
     }
+}
+
+TEST_F(SkillDetails, AnIgnoredLearningLeavesItBusyAndTheSoulShortcutsAnswersCloseOnlyTheirOwn) {
+    openTree(kTwins[0]);
+    // An ignored learning changes nothing, and says nothing.
+    SkillDetailPopUp& mend = detailOf(kTwins[0], kMend);
+    server.replyTo(0x3302, Packet(0x3303, 3).string("Not now."));
+    tapMenu(mend, 0);
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), &mend);
+    EXPECT_TRUE(mend.isBusy());
+    EXPECT_NE(warningLine(), "Not now.");
+    tap("close");
+    runFrames(3);
+
+    SkillInfoReponse handed;
+    handed.info.emplace();
+    handed.info->name = "Soul Storm";
+    handed.info->skillId = 3001;
+    handed.info->iconId = 31;
+    handed.info->active = true;
+    const auto openSlot = [&] {
+        engine::Ref<SkillDetail> popUp(SkillDetail::skillNode(3001, 1, &handed));
+        openScreenAbove(*tree_, popUp.get());
+        runFrames(2);
+        return popUp;
+    };
+    // Setting the soul shortcut closes the pop-up whatever the answer.
+    engine::Ref<SkillDetail> slot = openSlot();
+    ASSERT_EQ(typeOf(slot->getMenuButton(0)), SkillDetailPopUp::kSetSoulShortcut);
+    server.replyTo(0x3352, Packet::refusal(0x3353, "No slot."));
+    tapMenu(*slot, 0);
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+
+    // A removal answered for another skill only ends the wait.
+    slot = openSlot();
+    showNetWait();
+    push(Packet(0x3355).u32(3002));
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), slot.get());
+    server.forgetRequests();
+    push(Packet(0x3355).u32(3001));
+    runFrames(3);
+    EXPECT_TRUE(server.received(0x3350));
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+    slot = nullptr;
+
+    // A soul skill shown for information offers nothing.
+    engine::Ref<SkillDetail> view(SkillDetail::soulSkillNode(3001, 0));
+    openScreenAbove(*tree_, view.get());
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(view->getReply(), nullptr);
+    EXPECT_EQ(view->menuButtonCount(), 0);
+    EXPECT_FALSE(LayoutView(view->getSurface()).isVisible("but2"));
+    closeAll();
+}
+
+TEST_F(SkillDetails, AHandedInTransformationSkillKeepsItsRecordWhenAnotherPopUpsAnswerComes) {
+    openScreen(AvatarSkill::create());
+    waitForReplies();
+    tree_ = findNode<SkillTree>();
+    ASSERT_NE(tree_, nullptr);
+    AvatarSkillInfoReponse handed;
+    handed.info.emplace();
+    handed.info->name = "Frost Nova";
+    handed.info->skillId = 1003;
+    handed.info->iconId = 3;
+    handed.info->active = true;
+    engine::Ref<AvatarSkillDetail> popUp(AvatarSkillDetail::AvatarskillNode(1003, &handed));
+    ASSERT_NE(popUp.get(), nullptr);
+    openScreenAbove(*tree_, popUp.get());
+    runFrames(2);
+    // The details of Strike, as the transformation's tree asks for them for another pop-up.
+    push(Packet(0x7411)
+             .string("Strike")
+             .string("")
+             .string("")
+             .u8(0)
+             .u8(0)
+             .string("")
+             .u8(0)
+             .u8(0)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .u8(0)
+             .u8(1)
+             .u8(3)
+             .u8(1)
+             .u32(1001)
+             .u16(1)
+             .u8(1)
+             .u8(0)
+             .u8(0));
+    runFrames(2);
+    EXPECT_EQ(popUp->getReply(), &handed);
+    EXPECT_FALSE(showsText("Strike"));
+    closeAll();
 }
 
 TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAndTheTree) {

@@ -252,6 +252,10 @@ TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {
     saveScreenshot("soul_tree_detail");
 
     ASSERT_NE(detail->getMenuButton(0), nullptr);
+    EXPECT_EQ(detail->getMenuButton(1), nullptr);
+    EXPECT_EQ(detail->getMenuButton(0)->getPositionX(),
+              LayoutView(detail->getSurface()).sizeOf("wk").width / 2)
+        << "a node's one button stands in the middle";
     tap(*detail->getMenuButton(0));
     EXPECT_EQ(server.next(0x3382).u32(), 3003u);
     waitForReplies();
