@@ -247,7 +247,7 @@ void SkillDetailPopUp::createMenu(engine::Node& canvas) {
         return;
     float onlyX = layout_.get("but1") ? layout_.get("but1")->getPositionX() : left;
     if (mode_ == Mode::SoulTree)
-        onlyX = float(int(width / 2));
+        onlyX = width / 2;
     else if (onlyType == kLower || onlyType == kRemoveSoulShortcut)
         onlyX = right;
     else if (onlyType == kLearn)

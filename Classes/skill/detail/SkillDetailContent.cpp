@@ -15,6 +15,7 @@
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quivane {
 namespace {
@@ -54,7 +55,8 @@ std::string seconds(TextId format, uint16_t tenths) {
                             text(kSeconds));
 }
 
-std::string kindText(uint8_t kind) {
+/// The words of the kinds that the detail names: hostile, friendly and area.
+std::optional<std::string> kindText(uint8_t kind) {
     switch (kind) {
     case 0:
         return text(kHostile);
@@ -63,7 +65,7 @@ std::string kindText(uint8_t kind) {
     case 3:
         return text(kArea);
     default:
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -126,8 +128,8 @@ float SkillDetailPopUp::createContent(qv::UIScrollView& view, const SkillInfoRep
     }
     if (!skill.description.empty())
         add(skill.description, kLightGrey);
-    if (const std::string kind = kindText(skill.skillKind); skill.active && !kind.empty())
-        add(qv::stringFormat("{0%s}{1%s}{2%s}", text(kKindOpen), kind, text(kKindClose)), kLightGrey);
+    if (const auto kind = kindText(skill.skillKind); skill.active && kind)
+        add(qv::stringFormat("{0%s}{1%s}{2%s}", text(kKindOpen), *kind, text(kKindClose)), kLightGrey);
     for (const std::string& line : skill.detailLines)
         add(line, kEffectGreen);
     for (const std::string& line : skill.moreLines)
@@ -187,9 +189,7 @@ void SkillDetailPopUp::showEmblem() {
 bool SkillDetailPopUp::soulExpBehind(uint32_t needed) {
     MenuManage* stack = getControllerMenuManage();
     // Only the soul menu behind a soul tree node answers, and it knows the soul experience.
-    if (!stack || !stack->getControllerByObject(this))
-        return false;
-    const SoulMenu* frame = SoulMenu::getInstance();
+    const auto* frame = dynamic_cast<const SoulMenu*>(stack ? stack->getControllerByObject(this) : nullptr);
     const SoulSkill* tree = frame ? frame->getSoulSkill() : nullptr;
     return tree && tree->getCurrentSoulExp() < int32_t(needed);
 }

@@ -3,12 +3,16 @@
 
 #include "Classes/skill/detail/SkillDetail.h"
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -200,6 +204,83 @@ TEST_F(SkillDetails, BothPopUpsShowTheSkillsTimesRangesEmblemAndEffects) {
     }
 }
 
+TEST_F(SkillDetails, TheIconAndUpperLinesFollowTheSkillsStateTimesAndRanges) {
+    openTree(kTwins[0]);
+    struct Case {
+        const char* name;
+        bool active;
+        uint8_t learnable, level;
+        uint16_t primaryTime, longTime;
+        uint8_t range, rangeA, rangeB, kind;
+        const char* icon;
+        const char* tx2;
+        const char* tx4;
+        const char* tx5;
+        const char* kindLine; ///< "" for none.
+    };
+    const Case cases[] = {
+        {"to learn", true, 1, 0, 25, 0, 3, 5, 4, 2, "skillicongray/3.png", "Cast time 2.5s", "",
+         "Range 5 tiles", ""},
+        {"not learnable", true, 0, 0, 0, 12, 0, 0, 0, 3, "skillicon/3.png", "Cast time none", "Cooldown 1.2s",
+         "", "<Area skill>"},
+        {"passive", false, 1, 2, 25, 30, 3, 5, 4, 0, "skillicon/3.png", "<Passive>", "", "", ""},
+    };
+    // Each view's text ends with its paragraph's line break.
+    const auto wordsOf = [](const TextShow& shown) {
+        std::string words = shown.displayedText();
+        if (words.ends_with('\n'))
+            words.pop_back();
+        return words;
+    };
+    const auto lineIn = [&wordsOf](engine::Node* label) {
+        std::string words;
+        for (engine::Node* child : label ? label->getChildren() : engine::ChildList{})
+            if (const auto* shown = dynamic_cast<const TextShow*>(child))
+                words += wordsOf(*shown);
+        return words;
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SkillInfoReponse handed;
+        SkillInfoData& skill = handed.info.emplace();
+        skill.name = "Fireball";
+        skill.skillId = kFireball;
+        skill.iconId = 3;
+        skill.active = each.active;
+        skill.learnable = each.learnable;
+        skill.level = each.level;
+        skill.maxLevel = 5;
+        skill.primaryTime = each.primaryTime;
+        skill.longTime = each.longTime;
+        skill.range = each.range;
+        skill.rangeA = each.rangeA;
+        skill.rangeB = each.rangeB;
+        skill.skillKind = each.kind;
+        engine::Ref<SkillDetail> popUp(SkillDetail::skillNode(int32_t(kFireball), 1, &handed));
+        ASSERT_NE(popUp.get(), nullptr);
+        openScreenAbove(*tree_, popUp.get());
+        runFrames(2);
+        const LayoutView shown = view(*popUp);
+        const engine::Ref<engine::Sprite> icon(ui::UIResourcesManage::create(each.icon, false));
+        const engine::Sprite* drawn = nullptr;
+        for (engine::Node* child : shown.get("jineng")->getChildren())
+            drawn = drawn ? drawn : dynamic_cast<const engine::Sprite*>(child);
+        ASSERT_TRUE(drawn && icon);
+        EXPECT_EQ(drawn->getTexture(), icon->getTexture());
+        EXPECT_EQ(lineIn(shown.get("tx2")), each.tx2);
+        EXPECT_EQ(lineIn(shown.get("tx4")), each.tx4);
+        EXPECT_EQ(lineIn(shown.get("tx5")), each.tx5);
+        std::string kindLine;
+        for (engine::Node* line : shown.scrollView("nk1")->getComponents())
+            if (const auto* text = dynamic_cast<const TextShow*>(line);
+                text && wordsOf(*text).ends_with(" skill>"))
+                kindLine = wordsOf(*text);
+        EXPECT_EQ(kindLine, each.kindLine);
+        popUp->setClosedEvent();
+        runFrames(3);
+    }
+}
+
 TEST_F(SkillDetails, OnlyThePopUpThatAskedHearsASoulSkillsDetailsOrThePadsUpdate) {
     // The details of a soul skill, as the under-city's query asks for them.
     Packet soulSkill(0x3318);
@@ -226,6 +307,113 @@ TEST_F(SkillDetails, OnlyThePopUpThatAskedHearsASoulSkillsDetailsOrThePadsUpdate
         EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr) << "its picker's update closes it";
         closeAll();
     }
+}
+
+TEST_F(SkillDetails, AnIgnoredLearningLeavesItBusyAndTheSoulShortcutsAnswersCloseOnlyTheirOwn) {
+    openTree(kTwins[0]);
+    // An ignored learning changes nothing, and says nothing.
+    SkillDetailPopUp& mend = detailOf(kTwins[0], kMend);
+    server.replyTo(0x3302, Packet(0x3303, 3).string("Not now."));
+    tapMenu(mend, 0);
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), &mend);
+    EXPECT_TRUE(mend.isBusy());
+    EXPECT_NE(warningLine(), "Not now.");
+    tap("close");
+    runFrames(3);
+
+    SkillInfoReponse handed;
+    handed.info.emplace();
+    handed.info->name = "Soul Storm";
+    handed.info->skillId = 3001;
+    handed.info->iconId = 31;
+    handed.info->active = true;
+    const auto openSlot = [&] {
+        engine::Ref<SkillDetail> popUp(SkillDetail::skillNode(3001, 1, &handed));
+        openScreenAbove(*tree_, popUp.get());
+        runFrames(2);
+        return popUp;
+    };
+    // Setting the soul shortcut closes the pop-up whatever the answer.
+    engine::Ref<SkillDetail> slot = openSlot();
+    ASSERT_EQ(typeOf(slot->getMenuButton(0)), SkillDetailPopUp::kSetSoulShortcut);
+    server.replyTo(0x3352, Packet::refusal(0x3353, "No slot."));
+    tapMenu(*slot, 0);
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+
+    // A removal answered for another skill only ends the wait.
+    slot = openSlot();
+    showNetWait();
+    push(Packet(0x3355).u32(3002));
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), slot.get());
+    server.forgetRequests();
+    push(Packet(0x3355).u32(3001));
+    runFrames(3);
+    EXPECT_TRUE(server.received(0x3350));
+    EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+    slot = nullptr;
+
+    // A soul skill shown for information offers nothing.
+    engine::Ref<SkillDetail> view(SkillDetail::soulSkillNode(3001, 0));
+    openScreenAbove(*tree_, view.get());
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(view->getReply(), nullptr);
+    EXPECT_EQ(view->menuButtonCount(), 0);
+    EXPECT_FALSE(LayoutView(view->getSurface()).isVisible("but2"));
+    closeAll();
+}
+
+TEST_F(SkillDetails, AHandedInTransformationSkillKeepsItsRecordWhenAnotherPopUpsAnswerComes) {
+    openScreen(AvatarSkill::create());
+    waitForReplies();
+    tree_ = findNode<SkillTree>();
+    ASSERT_NE(tree_, nullptr);
+    AvatarSkillInfoReponse handed;
+    handed.info.emplace();
+    handed.info->name = "Frost Nova";
+    handed.info->skillId = 1003;
+    handed.info->iconId = 3;
+    handed.info->active = true;
+    engine::Ref<AvatarSkillDetail> popUp(AvatarSkillDetail::AvatarskillNode(1003, &handed));
+    ASSERT_NE(popUp.get(), nullptr);
+    openScreenAbove(*tree_, popUp.get());
+    runFrames(2);
+    // The details of Strike, as the transformation's tree asks for them for another pop-up.
+    push(Packet(0x7411)
+             .string("Strike")
+             .string("")
+             .string("")
+             .u8(0)
+             .u8(0)
+             .string("")
+             .u8(0)
+             .u8(0)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u8(0)
+             .u16(0)
+             .u16(0)
+             .u16(0)
+             .u8(0)
+             .u8(1)
+             .u8(3)
+             .u8(1)
+             .u32(1001)
+             .u16(1)
+             .u8(1)
+             .u8(0)
+             .u8(0));
+    runFrames(2);
+    EXPECT_EQ(popUp->getReply(), &handed);
+    EXPECT_FALSE(showsText("Strike"));
+    closeAll();
 }
 
 TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAndTheTree) {

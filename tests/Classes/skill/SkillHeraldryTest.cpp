@@ -9,6 +9,7 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/skill/tree/SkillTree.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/skill/SkillScreens.h"
@@ -172,6 +173,44 @@ TEST_F(SkillEmblems, BothScreensLearnWaitUseCancelAndShowTheDetails) {
         runFrames(2);
         EXPECT_EQ(twin.instance(), nullptr);
         closeAll();
+    }
+}
+
+TEST_F(SkillEmblems, TheDetailsShowTheWholeByteTheSkillsIconAndTheServersMarkup) {
+    open(kTwins[0]);
+    const auto textureIn = [](const LayoutView& layout, const char* name) -> const void* {
+        engine::Node* holder = layout.get(name);
+        if (!holder)
+            return nullptr;
+        for (engine::Node* child : holder->getChildren())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+                return sprite->getTexture();
+        return nullptr;
+    };
+    const void* skillIcon = textureIn(LayoutView(findNode<SkillHeraldry>()->getSurface()), "z1");
+    ASSERT_NE(skillIcon, nullptr);
+    const struct {
+        uint8_t value;
+        const char* text;
+        const char* words;
+    } cases[] = {{0, "", ""}, {255, R"(<f color="ffff0000">Hits hard</f>)", "Hits hard"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.value));
+        server.replyTo(0x3322, Packet(0x3323).string("Fury").u8(each.value).string(each.text));
+        tap("z1");
+        waitForReplies();
+        auto* details = findNode<SkillHeraldryInfo>();
+        ASSERT_NE(details, nullptr);
+        const LayoutView popUp(details->getSurface());
+        EXPECT_EQ(textOf("3"), std::to_string(each.value));
+        EXPECT_EQ(textureIn(popUp, "1"), skillIcon) << "the icon of the shown skill";
+        const TextShow* shown = nullptr;
+        for (engine::Node* child : popUp.get("4")->getChildren())
+            shown = shown ? shown : dynamic_cast<const TextShow*>(child);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->displayedText(), each.words);
+        tap("close");
+        runFrames(2);
     }
 }
 

@@ -384,5 +384,32 @@ TEST_F(SkillTrees, OnlyValidPositionsAreDrawnAndAMissingPrerequisiteLeavesItsSki
     EXPECT_FALSE(iconOf("skillicon27")) << "the old list's icons are gone";
 }
 
+TEST_F(SkillTrees, ConnectorsRunFromTheirPrerequisitesIcon) {
+    open(kTwins[0]);
+    // Cleave (0, 1) leads across to (0, 2), which leads down to (1, 2).
+    Packet list(0x3301);
+    list.u16(0).u8(1).u8(1).string("").u16(1).u8(0).u8(0).u8(4);
+    entry(list, 0, 0, 1);
+    entry(list, 0, 1, 2);
+    entry(list, 0, 2, 3, 2);
+    entry(list, 1, 2, 4, 3);
+    push(list.u16(0).u16(0));
+    runFrames(2);
+    const engine::Rect from = viewRect(component("skillicon12"));
+    const engine::Rect to = viewRect(component("skillicon13"));
+    std::vector<engine::Rect> drawn;
+    for (engine::Node* child : component("background").getChildren())
+        if (!dynamic_cast<Layout::Component*>(child))
+            drawn.push_back(viewRect(*child));
+    ASSERT_EQ(drawn.size(), 2u);
+    std::ranges::sort(drawn, {}, [](const engine::Rect& rect) { return -rect.size.width; });
+    // Across: from 19 inside the prerequisite's icon to 19 inside the next one's.
+    EXPECT_FLOAT_EQ(drawn[0].minX(), from.maxX() - 19);
+    EXPECT_FLOAT_EQ(drawn[0].maxX(), to.minX() + 19);
+    // Down: from 10 left of the prerequisite's icon, 44 wide.
+    EXPECT_FLOAT_EQ(drawn[1].minX(), to.minX() - 10);
+    EXPECT_FLOAT_EQ(drawn[1].size.width, 44);
+}
+
 } // namespace
 } // namespace test

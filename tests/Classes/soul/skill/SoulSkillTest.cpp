@@ -3,6 +3,8 @@
 
 #include "Classes/soul/skill/SoulSkill.h"
 
+#include "Classes/app/MenuManage.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "Classes/soul/SoulMenu.h"
 #include "engine/sprite/Sprite.h"
@@ -10,6 +12,7 @@
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -249,6 +252,10 @@ TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {
     saveScreenshot("soul_tree_detail");
 
     ASSERT_NE(detail->getMenuButton(0), nullptr);
+    EXPECT_EQ(detail->getMenuButton(1), nullptr);
+    EXPECT_EQ(detail->getMenuButton(0)->getPositionX(),
+              LayoutView(detail->getSurface()).sizeOf("wk").width / 2)
+        << "a node's one button stands in the middle";
     tap(*detail->getMenuButton(0));
     EXPECT_EQ(server.next(0x3382).u32(), 3003u);
     waitForReplies();
@@ -266,6 +273,66 @@ TEST_F(SoulTree, ANodesDetailLearnsItAndTheTreeAndDetailAreAskedForAgain) {
     EXPECT_EQ(warningLine(), "You need 200 soul experience.");
     EXPECT_FALSE(server.received(0x3380));
     EXPECT_EQ(levelOf(*item(tree, 3003)), "1/3");
+}
+
+TEST_F(SoulTree, TheExperienceANodeNeedsIsRedOnlyWhileTheTreeBehindItHasLess) {
+    SoulSkill& tree = openTree();
+    ASSERT_EQ(tree.getCurrentSoulExp(), 450);
+    const auto needColour = [] {
+        SkillDetail* detail = SkillDetail::getInstance();
+        engine::Node* label = detail ? LayoutView(detail->getSurface()).get("tx3") : nullptr;
+        for (engine::Node* child : label ? label->getChildren() : engine::ChildList{})
+            if (const auto* line = dynamic_cast<const TextShow*>(child); line && line->getLayer())
+                return line->getLayer()->getText().attributeAt(0).color.toARGB();
+        return 0u;
+    };
+    constexpr uint32_t kYellow = 0xFFFFFF00;
+    constexpr uint32_t kRed = 0xFFFF0000;
+    tap(*tree.getTouchSoulItemById(2));
+    waitForReplies();
+    EXPECT_TRUE(showsText("Soul experience needed: 100"));
+    EXPECT_EQ(needColour(), kYellow);
+
+    // Hollow Gaze's next level as a server would tell it with more experience needed than the tree holds.
+    const auto needing = [](uint32_t exp) {
+        return Packet(0x3385)
+            .string("Hollow Gaze")
+            .string("")
+            .string("")
+            .u8(0)
+            .u8(0)
+            .u8(0)
+            .u8(3)
+            .u32(3003)
+            .u16(33)
+            .u8(1)
+            .u32(exp);
+    };
+    server.replyTo(0x3384, needing(451));
+    SkillDetail::getInstance()->updateDetail();
+    waitForReplies();
+    EXPECT_EQ(needColour(), kRed);
+    server.replyTo(0x3384, needing(450));
+    SkillDetail::getInstance()->updateDetail();
+    waitForReplies();
+    EXPECT_EQ(needColour(), kYellow) << "just enough";
+    SkillDetail::getInstance()->setClosedEvent();
+    runFrames(3);
+
+    // The same skill in a pop-up of another mode does not look at the tree.
+    SkillInfoReponse handed;
+    handed.info.emplace();
+    handed.info->name = "Hollow Gaze";
+    handed.info->skillId = 3003;
+    handed.info->iconId = 33;
+    handed.info->soulExpNeeded = 451;
+    engine::Ref<SkillDetail> slot(SkillDetail::skillNode(3003, 1, &handed));
+    ASSERT_NE(slot.get(), nullptr);
+    SoulMenu::getInstance()->getControllerMenuManage()->setMenuController(slot.get());
+    runFrames(2);
+    EXPECT_EQ(needColour(), kYellow);
+    slot->setClosedEvent();
+    runFrames(3);
 }
 
 } // namespace
