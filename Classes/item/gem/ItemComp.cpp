@@ -50,8 +50,6 @@ bool ItemComp::init(PropItemDisplay* item, ItemDetail* opener, uint8_t mode, uin
         equipment_ = equipment.value();
     if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
-    // The month-card badge waits for the server's word, also on a screen without a gem, which hears none.
-    layout_.hide("yueka");
     if (!item_)
         return true;
 
@@ -68,6 +66,7 @@ bool ItemComp::init(PropItemDisplay* item, ItemDetail* opener, uint8_t mode, uin
     replies_.onAnswer(msg::GemCompReply, {this, &ItemComp::onComposed});
     showNetWait();
     askInfo();
+    layout_.hide("yueka");
     return true;
 }
 
@@ -210,11 +209,11 @@ void ItemComp::showMaterial() {
     if (!response_)
         return;
     const PropItemDisplay& material = *response_->material;
-    const auto needed = uint16_t(response_->materialPerCompose * count_);
-    fillSlot(kMaterialSlot, material, needed, 0);
+    const int needed = int(response_->materialPerCompose) * int(count_);
+    fillSlot(kMaterialSlot, material, uint16_t(needed), 0);
     layout_.setText("bsxy2", material.name);
-    layout_.setText("bssy2", qv::stringFormat("{0%d}/{1%d}", int(material.count), int(needed)),
-                    shortColor(needed > material.count));
+    layout_.setText("bssy2", qv::stringFormat("{0%d}/{1%d}", int(material.count), needed),
+                    shortColor(needed > int(material.count)));
 
     if (response_->extraPerCompose == 0)
         return layout_.show("none");

@@ -74,7 +74,7 @@ void ItemExchange::showUI() {
     layout_.setText("bssy1", qv::stringFormat("{0%d}/{1%d}", int(source.owned), count_),
                     source.owned == 0 ? rgb::kRed : rgb::kWhite);
     layout_.setNumber("shuru", count_);
-    layout_.setNumber("feiyong1", int64_t(response_->feePerExchange) * uint32_t(count_));
+    layout_.setNumber("feiyong1", response_->feePerExchange * uint32_t(count_));
 
     if (selected_ != -1)
         return;

@@ -41,8 +41,7 @@ ui::UIScrollViewExt& listIn(engine::Node& canvas) {
     list->setEnableScrollY(true);
     list->setEnableElasticity(false);
     list->setShowSlider(false);
-    // It takes touches, or a list taller than the canvas could not be scrolled to its end.
-    list->setEnable(true);
+    list->setEnable(false);
     list->setPosition(0, kMargin);
     canvas.addChild(list, -1, ItemWakeDetail::kListTag);
     return *list;

@@ -237,6 +237,9 @@ TEST_F(GemScreens, ACompositionsLimitsShowBeforeTheServerDecides) {
     EXPECT_EQ(textOf("shuru"), "2") << "a third of the gems, whatever a run takes";
     EXPECT_EQ(textOf("bssy2"), "6/4");
     EXPECT_EQ(colorOf("feiyong1"), red());
+    findNode<ItemComp>()->getInputNum(40000, 0);
+    EXPECT_EQ(textOf("bssy2"), "6/80000") << "the need is the whole product";
+    findNode<ItemComp>()->getInputNum(2, 0);
 
     tap("hc");
     EXPECT_EQ(server.next(0x5F02).type, 0x5F02) << "the server decides";

@@ -69,6 +69,30 @@ TEST_F(Engraving, AFirstEngravingIsDoneAtOnceAndThePopUpShowsTheItemAgain) {
     EXPECT_EQ(confirmText(), "");
 }
 
+TEST_F(Engraving, ThePopUpShowsTheEngravedPieceAgainWhereverTheBagHasMovedIt) {
+    PropItemDisplay* blade = bagItem(kSunforgedBlade);
+    const UnitId bladeId = blade->unitId;
+    openEngraving(blade, false);
+    write("Sun");
+    // The blade changes places with the bag's first item meanwhile, and the client learns of it.
+    server.with([](sample::Realm& realm) {
+        sample::ItemsBySlot& items = realm.state<sample::Containers>().at(sample::Place::Bag).items;
+        std::swap(items.at(0), items.at(kSunforgedBlade));
+    });
+    SendHandler::getPacksack();
+    waitForReplies();
+    const PropItemDisplay* moved = userData().getPacksack()->getItemByUnitId(bladeId);
+    ASSERT_TRUE(moved);
+    ASSERT_NE(moved->slot, kSunforgedBlade);
+    ASSERT_TRUE(bagItem(kSunforgedBlade));
+
+    server.forgetRequests();
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The words are engraved.");
+    EXPECT_EQ(server.next(0x2509).u16(), moved->slot) << "the blade's description, not that of its old slot";
+}
+
 TEST_F(Engraving, ReplacingAnEngravingIsAskedFirstAndSentAgainWithTheSameWords) {
     PropItemDisplay* sword = wornItem(kWornWeapon);
     openEngraving(sword, true);

@@ -394,12 +394,20 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     ui::UIScrollViewExt* list = popUp->list();
     ASSERT_TRUE(list);
     std::vector<std::string> bonuses;
+    std::vector<qv::Color> colours;
     for (engine::Node* child : list->getComponents()) {
-        if (auto* line = dynamic_cast<TextShow*>(child))
+        if (auto* line = dynamic_cast<TextShow*>(child)) {
             bonuses.push_back(line->displayedText());
+            colours.push_back(line->getLayer()->getText().attributeAt(0).color);
+        }
     }
     EXPECT_THAT(bonuses, ElementsAre("Storm regalia(1/4)\n", "Set effects\n", "1 pieces: Agility +20",
                                      "2 pieces: Health +200", "4 pieces: Every hit heals a little"));
+    // The bonus in force is bright, the others grey.
+    ASSERT_EQ(colours.size(), 5u);
+    EXPECT_THAT(
+        std::vector(colours.begin() + 2, colours.end()),
+        ElementsAre(UtilExt::getColor(0x63FF02), UtilExt::getColor(0x8D8B89), UtilExt::getColor(0x8D8B89)));
     // The layout puts the panel a little low: the pop-up centres it on the screen's height.
     const std::optional<Widget> panel = find("tz");
     ASSERT_TRUE(panel);
@@ -419,6 +427,32 @@ TEST_F(Awakening, TheSetPopUpListsEachBonusByWhetherItIsInForce) {
     ItemWakeDetail* again = ItemWakeDetail::node(*wake.response(), 3);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->list()->getComponents().size(), count);
+}
+
+TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
+    openWake(wornItem(kWornWeapon), true);
+    push(replyWith(1, 1, [](Packet& block) {
+        block.u8(0).u8(0).u8(0).u8(0).u8(1).string("Long regalia").u8(1).u8(12).u8(12);
+        for (int piece = 1; piece <= 12; ++piece)
+            block.string("Health +" + std::to_string(piece * 10)).u8(piece == 1).u8(uint8_t(piece));
+    }));
+    tapOnPage("nk43");
+    runFor(0.5);
+    auto* popUp = findNode<ItemWakeDetail>();
+    ASSERT_TRUE(popUp);
+    ui::UIScrollViewExt* list = popUp->list();
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->getContentSize().height, 290 - 2 * 16);
+    EXPECT_TRUE(list->isEnableScrollY());
+    EXPECT_FALSE(list->isEnableScrollX());
+
+    const std::optional<Widget> panel = find("tz");
+    ASSERT_TRUE(panel);
+    const float before = list->getViewPortRect().y;
+    const engine::Point middle = panel->rect.centre();
+    drag(middle + engine::Point(0, 80), middle - engine::Point(0, 80));
+    runFor(1);
+    EXPECT_NE(list->getViewPortRect().y, before) << "the list scrolls";
 }
 
 TEST_F(Awakening, ARefusedAnswerClosesTheTabAndTheMaterialsAndTheItemLeadToTheirDetails) {
