@@ -95,7 +95,7 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
     saveScreenshot("plaza_found_by_name");
 
-    // A refusal stays in the dialog's result line.
+    // A refusal shows in the dialog's result line, and the list behind it tells it in red.
     tap("b2");
     tap("button1");
     waitForReplies();
@@ -105,8 +105,9 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     type("\b\b\bZed");
     tap("button1");
     waitForReplies();
-    EXPECT_TRUE(showsText("Nobody of that name is in the plaza."));
-    EXPECT_EQ(warningLine(), "") << "told once, in the dialog";
+    EXPECT_EQ(textOf("tx0"), "Nobody of that name is in the plaza.");
+    EXPECT_EQ(warningLine(), "Nobody of that name is in the plaza.");
+    EXPECT_THAT(names(), testing::ElementsAre("Mira")) << "the list keeps its window";
     tap("close");
 
     // By criteria: men with a photo, then without the photo criterion.
@@ -176,6 +177,8 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
     push(Packet(0x7512).u32(99).u32(1).u8(1).u8(1).u32(10));
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
+    push(Packet(0x7512).u32(5).u32(90).u8(1).u8(1));
+    EXPECT_EQ(list()->cards()[4].flowers, 77u) << "a short record changes nothing";
 
     tap("num3");
     waitForReplies();
