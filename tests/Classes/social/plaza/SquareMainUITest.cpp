@@ -266,6 +266,17 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
     EXPECT_FALSE(isShown("97"));
     saveScreenshot("plaza_own_card");
+    // The profile's signature is the server's: a refused one is sent again the next time the editor lets go.
+    server.replyTo(0x750B, refused(Packet(0x750C).string("Not now.")));
+    waitForReplies();
+    tap("15");
+    tap("15");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
+    EXPECT_EQ(warningLine(), "Not now.");
+    tap("15");
+    tap("15");
+    EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
 
     // Without a plaza id the board asks for the card first, and its editor opens over the plaza.
     SquareCacheData::getInstance()->id = 0;
