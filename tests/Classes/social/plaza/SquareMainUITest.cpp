@@ -380,11 +380,12 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_NE(findNode<SquareFlowers>(), nullptr);
     EXPECT_TRUE(showsText("Free flower"));
     EXPECT_TRUE(showsText("50"));
-    // Each offer's button carries the offer's index.
+    // Each offer's button carries the offer's index in its user tag.
     std::map<std::string, int> offerTags;
     for (const Widget& button : visibleWidgets(*findNode<SquareFlowers>()))
         if (button.name == "b1" || button.name == "b2")
-            offerTags[button.name] = button.node->getTag();
+            if (const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(button.node))
+                offerTags[button.name] = component->getEditUserTag();
     EXPECT_EQ(offerTags, (std::map<std::string, int>{{"b1", 0}, {"b2", 1}}));
     tap("b1");
     waitForReplies();
