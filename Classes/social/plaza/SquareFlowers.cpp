@@ -7,6 +7,7 @@
 #include "Classes/net/messages/plaza.h"
 #include "Classes/social/plaza/SquareUtils.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 
 namespace quivane {
 namespace {
@@ -38,11 +39,8 @@ bool SquareFlowers::init(uint32_t targetId) {
         pane->setEnableElasticity(false);
         pane->setShowSlider(false);
     }
-    // The layout decides how many offers it shows: one row for each button "b1", "b2", ... it holds.
-    while (rows_ < UINT8_MAX && layout_.has(buttonOf(rows_))) {
-        const uint8_t index = rows_++;
-        layout_.onTap(buttonOf(index), [this, index] { sendFlower(index); });
-    }
+    for (uint8_t index = 0; index < UINT8_MAX && layout_.has(buttonOf(index)); ++index)
+        layout_.onTap(buttonOf(index), {this, &SquareFlowers::onButton});
     replies_.onSuccess(msg::SquareFlowersInfoRqReply, {this, &SquareFlowers::onOffers});
     replies_.onSuccess(msg::SquareFlowersSendRqReply, {this, &SquareFlowers::onSent});
     scheduleUpdate();
@@ -76,19 +74,25 @@ void SquareFlowers::onOffers(NetPackage& package) {
     initFlowerData();
 }
 
+int SquareFlowers::rows() const {
+    qv::UIScrollView* pane = layout_.scrollView(kPane);
+    return pane ? pane->getComponentCount() : 0;
+}
+
 void SquareFlowers::initFlowerData() {
     if (!layout_.has(kPane))
         return;
-    // Each row's button sends the offer of its own row, and is tagged with its index.
-    for (uint8_t index = 0; index < std::min<size_t>(rows_, offers_.size()); ++index) {
+    // Each row's button carries the index of its offer, which a tap on it sends.
+    const size_t shown = std::min<size_t>(size_t(std::max(rows(), 0)), offers_.size());
+    for (uint8_t index = 0; index < shown; ++index) {
         updateLabel(index);
         if (Layout::Component* button = layout_.find(buttonOf(index)))
-            button->setTag(index);
+            button->setUEUserTag(index);
     }
 }
 
 void SquareFlowers::updateLabel(uint8_t index) {
-    if (index >= offers_.size() || index >= rows_)
+    if (index >= offers_.size() || index >= rows())
         return;
     const SquareFlowersData& offer = offers_[index];
     if (offer.type == SquareFlowersData::kPriced)
@@ -116,6 +120,12 @@ void SquareFlowers::updateTime(float dt) {
         }
         updateLabel(index);
     }
+}
+
+void SquareFlowers::onButton(Layout::Component& button) {
+    const int index = button.getEditUserTag();
+    if (index >= 0 && index < UINT8_MAX && button.getName() == buttonOf(uint8_t(index)))
+        sendFlower(uint8_t(index));
 }
 
 void SquareFlowers::sendFlower(uint8_t index) {

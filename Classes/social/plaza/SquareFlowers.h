@@ -36,11 +36,14 @@ public:
 private:
     void onOffers(NetPackage& package);
     void onSent(NetPackage& package);
+    /// A button "b" and its user tag plus 1 sends the offer of that index.
+    void onButton(Layout::Component& button);
+    /// The rows of the pane, one for each offer that it shows.
+    int rows() const;
 
     std::vector<SquareFlowersData> offers_;
     std::set<uint8_t> waiting_;
     uint32_t targetId_ = 0;
-    uint8_t rows_ = 0;
     float sinceTick_ = 0;
 };
 

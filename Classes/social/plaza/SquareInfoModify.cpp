@@ -54,7 +54,7 @@ bool SquareInfoModify::init() {
         return false;
     if (auto* input = layout_.get<qv_uiedit::UETextInput>(kName)) {
         field_ = input->getTextField();
-        input->setTag(1);
+        field_->setTag(1);
         field_->setMaxCharCount(kMaxNameCharacters);
         field_->addIMEListener(this);
     }
@@ -114,8 +114,6 @@ bool SquareInfoModify::detachWithIME(qv::UICompoment*) {
 }
 
 void SquareInfoModify::saveData() {
-    if (field_)
-        name = field_->getText();
     const SquareCacheData& cache = *SquareCacheData::getInstance();
     if (name.empty())
         return showError(kNoName);

@@ -46,7 +46,6 @@ void fillSignature(LayoutView item, const SquareCardData& card) {
     if (!view) {
         view = TextShow::node(int(holder->getContentSize().width));
         holder->addChild(view, 0, kSignatureTag);
-        item.setText("10", "");
     }
     view->clearText();
     // The player's own words, put into the rich-text view as plain text: markup in them shows as written
@@ -82,13 +81,7 @@ bool SquarePlayerList::init() {
     layout_.onTap("b1", [] { openScreen(SquarePlayerSearchFuzzy::create()); });
     layout_.onTap("b2", [] { openScreen(SquarePlayerSearchExact::create()); });
     layout_.onTap(kFrame, {this, &SquarePlayerList::openProfile});
-    // Every list tells a refused window in red, but a refused search by name is told in the search's own
-    // result line and not as a warning as well: the search's rule holds over the lists' one.
-    replies_.onSuccess(msg::SquarePlayerListRqReply, {this, &SquarePlayerList::onWindow},
-                       [](NetPackage& package) {
-                           if (!SquarePlayerSearchExact::isOpen())
-                               showRefusal(package);
-                       });
+    replies_.onSuccess(msg::SquarePlayerListRqReply, {this, &SquarePlayerList::onWindow});
     replies_.on(msg::SquareFlowersSendRqReply, {this, &SquarePlayerList::onFlowers});
     initListData(0, 0, 0);
     if (kind() != 0) {
@@ -131,8 +124,12 @@ void SquarePlayerList::onWindow(NetPackage& package) {
 void SquarePlayerList::onFlowers(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
+    // u32 plaza id, u32 new total, then two bytes and a u32 that the flower screen reads.
     const uint32_t id = package.popU32();
     const uint32_t total = package.popU32();
+    package.popU8();
+    package.popU8();
+    package.popU32();
     if (package.truncated())
         return;
     for (size_t index = 0; index < cards_.size(); ++index) {
@@ -159,14 +156,13 @@ void SquarePlayerList::initListData(int pageTotal, int startPage, int count) {
     if (auto* first = layout_.find(kFirstPage))
         first->setTag(0);
     const float pageWidth = layout_.sizeOf(kFirstPage).width;
-    const float pageX = layout_.find(kFirstPage) ? layout_.find(kFirstPage)->getPositionX() : 0;
     for (int page = 1; page < kPagesPerWindow; ++page) {
         if (count < kCardsPerPage * page + 1) {
             pane->removeComponentByTag(page);
         } else if (!pane->getComponentByTag(page)) {
             if (auto* copy = layout_.copy(kFirstPage, page)) {
                 copy->setTag(page);
-                copy->setPositionX(pageX + pageWidth * float(page));
+                copy->setPositionX(pageWidth * float(page));
                 pane->addComponent(copy);
             }
         }

@@ -6,7 +6,6 @@
 #include "Classes/net/messages/plaza.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquarePlayerList.h"
-#include "engine/base/WeakRef.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
 
@@ -20,8 +19,6 @@ constexpr TextId kNameLength{TextFile::Square, 5};
 
 constexpr char kResult[] = "tx0";
 
-engine::WeakRef<SquarePlayerSearchExact> openSearch;
-
 } // namespace
 
 SquarePlayerSearchExact* SquarePlayerSearchExact::create() {
@@ -31,7 +28,6 @@ SquarePlayerSearchExact* SquarePlayerSearchExact::create() {
 bool SquarePlayerSearchExact::init() {
     if (!CommonInputComponent::init())
         return false;
-    openSearch = this;
     if (const auto* input = getInputNode())
         input->getTextField()->setMaxCharCount(SquareCacheData::getInstance()->nameLenMax);
     layout_.onTap(kButton, {this, &SquarePlayerSearchExact::validate});
@@ -39,10 +35,6 @@ bool SquarePlayerSearchExact::init() {
                        [this](NetPackage& package) { layout_.setText(kResult, package.popString()); });
     loadSearchConfig();
     return true;
-}
-
-bool SquarePlayerSearchExact::isOpen() {
-    return openSearch && !openSearch->getClosed();
 }
 
 std::string SquarePlayerSearchExact::getTitle() {

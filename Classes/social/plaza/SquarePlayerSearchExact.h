@@ -22,9 +22,6 @@ public:
     void saveSearchConfig();
     void startSearch();
 
-    /// Whether a search by name is open, which then tells a refusal in its own result line.
-    static bool isOpen();
-
 private:
     void validate();
     void onFound(NetPackage& package);

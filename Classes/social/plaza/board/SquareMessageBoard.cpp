@@ -17,6 +17,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 namespace quivane {
 namespace {
@@ -55,16 +56,20 @@ uint32_t ownId() {
 bool SquareMessageBoard::openBoard() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
+    if (auto* tabs = layout_.find("uimenulist"))
+        ui::UEPToggleButton::mutexCheckedState(tabs->getChildren());
     layout_.onTap("z1", [this] { switchLabel(kPlayerMessages); });
     layout_.onTap("z2", [this] { switchLabel(kSystemMessages); });
     replies_.onSuccess(msg::SquareMsgPlayerRqReply, {this, &SquareMessageBoard::onPlayerMessages});
     replies_.onSuccess(msg::SquareMsgPlayerDelRqReply, {this, &SquareMessageBoard::onPlayerMessageDeleted});
     replies_.onAnswer(msg::SquareConcernRqReply, {this, &SquareMessageBoard::onConcern});
+    switchLabel(kPlayerMessages);
+    resetPlayerMsgList();
     return true;
 }
 
 bool SquareMessageBoard::isOwnBoard() const {
-    return ownerId != 0 && ownerId == ownId();
+    return ownerId == ownId();
 }
 
 void SquareMessageBoard::askForMessages() {
@@ -182,7 +187,6 @@ SquareMessageBoardUser* SquareMessageBoardUser::create() {
 bool SquareMessageBoardUser::init() {
     if (!openBoard())
         return false;
-    switchLabel(kPlayerMessages);
     ownerId = ownId();
     layout_.hide("dk3");
     layout_.onTap("b4", [this] {
@@ -251,7 +255,6 @@ SquareMessageBoardPlayer::~SquareMessageBoardPlayer() {
 bool SquareMessageBoardPlayer::init(uint32_t owner) {
     if (!openBoard())
         return false;
-    switchLabel(kPlayerMessages);
     ownerId = owner;
     layout_.show("dk3");
     layout_.hide("b4", "b5");
@@ -268,6 +271,7 @@ bool SquareMessageBoardPlayer::init(uint32_t owner) {
             input_->setTag(1);
             input_->setAnchorPoint({0, 0.5f});
             input_->setPosition({5, size.height / 2});
+            input_->getTextField()->setColor(engine::Color3::fromRgb(kWhite));
             input_->setMaxCharCount(kMaxInput);
             input_->setEnable(true);
             input_->addIMEListener(this);
@@ -281,7 +285,10 @@ bool SquareMessageBoardPlayer::init(uint32_t owner) {
         }
     });
     layout_.onTap("b3", {this, &SquareMessageBoardPlayer::post});
-    replies_.onSuccess(msg::SquareMsgSendRqReply, [this](NetPackage& package) {
+    // A post shows no wait, so its reply leaves alone the wait of whatever else was asked.
+    replies_.on(msg::SquareMsgSendRqReply, [this](NetPackage& package) {
+        if (!package.succeeded())
+            return showRefusal(package);
         SquareChatData message = SquareChatData::read(package);
         if (package.truncated())
             return;

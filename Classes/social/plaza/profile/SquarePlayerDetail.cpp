@@ -59,7 +59,6 @@ void SquarePlayerDetail::updateBaseInfo() {
         if (!view) {
             view = TextShow::node(int(holder->getContentSize().width));
             holder->addChild(view, 0, kSignatureTag);
-            layout_.setText(kSignature, "");
         }
         view->clearText();
         view->setText(info_.signature, kSignatureColor);

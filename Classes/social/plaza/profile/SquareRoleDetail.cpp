@@ -134,7 +134,6 @@ void SquareRoleDetail::updatePhoto() {
         showPhoto(first);
     }
     const float width = layout_.sizeOf(kFirstPhoto).width;
-    const float x = first ? first->getPositionX() : 0;
     for (int page = 1; page < slots; ++page) {
         if (page >= int(info_.photos.size())) {
             pane->removeComponentByTag(page);
@@ -144,7 +143,7 @@ void SquareRoleDetail::updatePhoto() {
         if (!made) {
             if (auto* copy = layout_.copy(kFirstPhoto, page)) {
                 copy->setTag(page);
-                copy->setPositionX(x + width * float(page));
+                copy->setPositionX(width * float(page));
                 pane->addComponent(copy);
                 made = copy;
             }

@@ -50,7 +50,6 @@ bool SquareUserDetail::init() {
         editor_->setEnable(true);
         editor_->addIMEListener(this);
         holder->addChild(editor_, 0, kEditorTag);
-        layout_.setText(kSignature, "");
         holder->setEnable(true);
         holder->setEnableChildren(true);
     }
@@ -73,9 +72,8 @@ bool SquareUserDetail::init() {
         if (!package.succeeded())
             showRefusal(package);
     });
-    info_.id = SquareCacheData::getInstance()->id;
     if (registered())
-        askForProfile(info_.id);
+        askForProfile(SquareCacheData::getInstance()->id);
     return true;
 }
 
@@ -93,11 +91,8 @@ bool SquareUserDetail::attachWithIME(qv::UICompoment*) {
 bool SquareUserDetail::detachWithIME(qv::UICompoment*) {
     const std::string signature = editor_ ? editor_->getString() : std::string();
     layout_.setVisible("97", signature.empty());
-    // The profile keeps what it sent, so leaving the editor again without a change sends nothing more.
-    if (signature != info_.signature) {
-        info_.signature = signature;
+    if (signature != info_.signature)
         SendHandler::squareSignatureRq(signature);
-    }
     return true;
 }
 

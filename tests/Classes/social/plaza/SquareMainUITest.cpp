@@ -95,7 +95,7 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     ASSERT_TRUE(runUntil([] { return SquareResManager::photoImageCount() == 1; }));
     saveScreenshot("plaza_found_by_name");
 
-    // A refusal stays in the dialog's result line.
+    // A refusal shows in the dialog's result line, and the list behind it tells it in red.
     tap("b2");
     tap("button1");
     waitForReplies();
@@ -105,8 +105,9 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     type("\b\b\bZed");
     tap("button1");
     waitForReplies();
-    EXPECT_TRUE(showsText("Nobody of that name is in the plaza."));
-    EXPECT_EQ(warningLine(), "") << "told once, in the dialog";
+    EXPECT_EQ(textOf("tx0"), "Nobody of that name is in the plaza.");
+    EXPECT_EQ(warningLine(), "Nobody of that name is in the plaza.");
+    EXPECT_THAT(names(), testing::ElementsAre("Mira")) << "the list keeps its window";
     tap("close");
 
     // By criteria: men with a photo, then without the photo criterion.
@@ -176,6 +177,8 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
     push(Packet(0x7512).u32(99).u32(1).u8(1).u8(1).u32(10));
     EXPECT_EQ(list()->cards()[4].flowers, 77u);
+    push(Packet(0x7512).u32(5).u32(90).u8(1).u8(1));
+    EXPECT_EQ(list()->cards()[4].flowers, 77u) << "a short record changes nothing";
 
     tap("num3");
     waitForReplies();
@@ -263,6 +266,17 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
     EXPECT_FALSE(isShown("97"));
     saveScreenshot("plaza_own_card");
+    // The profile's signature is the server's: a refused one is sent again the next time the editor lets go.
+    server.replyTo(0x750B, refused(Packet(0x750C).string("Not now.")));
+    waitForReplies();
+    tap("15");
+    tap("15");
+    waitForReplies();
+    EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
+    EXPECT_EQ(warningLine(), "Not now.");
+    tap("15");
+    tap("15");
+    EXPECT_EQ(server.next(0x750B).body, fromHex("0500 48656c6c6f 45"));
 
     // Without a plaza id the board asks for the card first, and its editor opens over the plaza.
     SquareCacheData::getInstance()->id = 0;
@@ -366,11 +380,12 @@ TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
     ASSERT_NE(findNode<SquareFlowers>(), nullptr);
     EXPECT_TRUE(showsText("Free flower"));
     EXPECT_TRUE(showsText("50"));
-    // Each offer's button carries the offer's index.
+    // Each offer's button carries the offer's index in its user tag.
     std::map<std::string, int> offerTags;
     for (const Widget& button : visibleWidgets(*findNode<SquareFlowers>()))
         if (button.name == "b1" || button.name == "b2")
-            offerTags[button.name] = button.node->getTag();
+            if (const auto* component = dynamic_cast<const qv_uiedit::UEComponent*>(button.node))
+                offerTags[button.name] = component->getEditUserTag();
     EXPECT_EQ(offerTags, (std::map<std::string, int>{{"b1", 0}, {"b2", 1}}));
     tap("b1");
     waitForReplies();

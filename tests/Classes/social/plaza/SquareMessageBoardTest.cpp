@@ -4,11 +4,13 @@
 #include "Classes/social/plaza/board/SquareMessageBoard.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/social/chat/SquareChatExpression.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -83,6 +85,11 @@ TEST_F(Boards, TheOwnBoardDeletesAndClearsEachTabAndLoadsTheSystemTabOnce) {
     tap("z1");
     tap("z2");
     EXPECT_FALSE(server.received(0x7515));
+    // The tab buttons are one group: checking one unchecks the other.
+    LayoutView tabs(board->getSurface());
+    tabs.get<ui::UEPToggleButton>("z1")->setChecked(true);
+    EXPECT_FALSE(tabs.get<ui::UEPToggleButton>("z2")->getIsChecked());
+    tap("z2");
 
     // Clearing the system tab leaves the player messages.
     tap("b5");
@@ -146,6 +153,12 @@ TEST_F(Boards, AnotherPlayersBoardTakesADraftWithExpressions) {
     ASSERT_EQ(board->playerMessages().size(), 2u);
     EXPECT_EQ(board->playerMessages()[0].content, "Hi/01");
     EXPECT_EQ(board->playerMessages()[0].name, "Quill");
+    // A post waits for nothing, so its reply leaves another request's wait shown.
+    showNetWait();
+    push(Packet(0x7518).u32(8).u32(100).u8(2).string("Quill").string("Again").string(""));
+    EXPECT_EQ(board->playerMessages()[0].content, "Again");
+    EXPECT_TRUE(netWaitShown());
+    closeNetWait();
 
     // The board's button opens the picker, whose faces go into the draft.
     tap("expression");
