@@ -1,6 +1,5 @@
 #include "Classes/instance/board/LeaderBoardContainer.h"
 
-#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
@@ -57,7 +56,7 @@ bool LeaderBoardContainer::init() {
     replies_.onSuccess(msg::LBRidingReply, {this, &LeaderBoardContainer::HandleGetRiding});
     replies_.onSuccess(msg::PVPChartsReply, {this, &LeaderBoardContainer::HandleGetPvpMatch});
     replies_.onSuccess(msg::LBBattleReply, {this, &LeaderBoardContainer::HandleGetBattleScore});
-    replies_.on(msg::LBPetCardReply, {this, &LeaderBoardContainer::HandleGetPetCardScore});
+    replies_.onSuccess(msg::LBPetCardReply, {this, &LeaderBoardContainer::HandleGetPetCardScore});
     // With the activity hall open its choice is the start, even one that names no board: the frame then
     // opens with no page and no tab down, and asks for nothing until a tab is touched.
     const _LBTYPE start = CHuoDong::getInstance() ? _LBTYPE(CHuoDong::getChlidId()) : _LBTYPE::kLBCapable;
@@ -147,15 +146,6 @@ void LeaderBoardContainer::ActivePage(const std::string& tab) {
     }
 }
 
-void LeaderBoardContainer::ShowPetCards() {
-    hidePages();
-    if (!pageOf(petCard_))
-        return;
-    if (!petCardCame_ && !petCardAsked_)
-        GetPetCard();
-    petCard_->setVisible(true);
-}
-
 std::array<engine::Node*, 6> LeaderBoardContainer::pages() const {
     return {capable_.get(), legion_.get(), riding_.get(), pvpMatch_.get(), battle_.get(), petCard_.get()};
 }
@@ -188,10 +178,7 @@ void LeaderBoardContainer::GetBattleScroe() {
 }
 
 void LeaderBoardContainer::GetPetCard() {
-    petCardAsked_ = true;
-    // A board that never came is asked for again on the tab, and the next of its type is not taken for it.
-    petCardWait_.show([this] { petCardAsked_ = false; });
-    SendHandler::sendMessage(LBPetCardRequest());
+    ask<LBPetCardRequest>();
 }
 
 void LeaderBoardContainer::HandleGetCapable(NetPackage& package) {
@@ -245,19 +232,15 @@ void LeaderBoardContainer::HandleGetBattleScore(NetPackage& package) {
 }
 
 void LeaderBoardContainer::HandleGetPetCardScore(NetPackage& package) {
-    // Unasked for, it is the reward screen's achievement ranking, and its wait is not this frame's to close.
-    if (!std::exchange(petCardAsked_, false))
+    // The reward screen's achievement ranking comes back with this type too; only a pet-card page would read
+    // it as cards, and nothing makes one.
+    if (!petCard_)
         return;
-    closeNetWait();
-    if (!package.succeeded())
-        return showRefusal(package);
     LBPetCardResponse reply;
     reply.read(package);
     if (package.truncated())
         return;
-    petCardCame_ = !reply.rows.empty();
-    if (petCard_)
-        petCard_->GetPageNode(reply.rows, reply.ownPlaces);
+    petCard_->GetPageNode(reply.rows, reply.ownPlaces);
 }
 
 } // namespace quivane

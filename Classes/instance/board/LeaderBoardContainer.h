@@ -3,7 +3,7 @@
 // The leader boards: a frame of five tabs, each with its page of one board. A page is made on the first
 // visit of its tab, and its board asked for once; a board that was refused or came without rows is asked
 // for again at the next visit. The frame reads the replies and hands the rows to the pages, which draw them.
-// The pet-card board has a page too, though no tab leads to it.
+// The frame can ask for the pet-card board too, though nothing leads to it and nothing makes its page.
 //
 //     auto* boards = LeaderBoardContainer::create();
 //     openScreenAbove(*this, boards);
@@ -12,7 +12,6 @@
 //         boards->ShowPage(_LBTYPE::kLBPvpMatch);
 //     }
 
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/board/LeaderBoardMessages.h"
 
@@ -55,9 +54,6 @@ public:
     void FirstPage(int type) { ShowPage(type); }
     /// Visits the page of a tab.
     void ActivePage(const std::string& tab);
-    /// The pet-card board has no tab: this makes its page on first use, asks for the board while it has
-    /// none, and shows the page alone with no tab selected.
-    void ShowPetCards();
 
     // Each asks for one board.
     void GetCapable();
@@ -72,7 +68,6 @@ public:
     LBRiding* ridingPage() const { return riding_.get(); }
     LBPvpMatch* pvpMatchPage() const { return pvpMatch_.get(); }
     LBBattle* battlePage() const { return battle_.get(); }
-    LBPetCard* petCardPage() const { return petCard_.get(); }
     /// The page on show, or null.
     engine::Node* shownPage() const;
 
@@ -93,17 +88,13 @@ private:
     engine::Ref<LBRiding> riding_;
     engine::Ref<LBPvpMatch> pvpMatch_;
     engine::Ref<LBBattle> battle_;
+    /// No tab leads to it, so it stays null.
     engine::Ref<LBPetCard> petCard_;
     /// Set by a reply with rows, cleared by one without.
     bool capableCame_ = false;
     bool legionCame_ = false;
     bool ridingCame_ = false;
     bool battleCame_ = false;
-    bool petCardCame_ = false;
-    /// The achievement ranking of the reward screen comes back with the pet-card board's type, so a reply of
-    /// that type is this frame's only while its own request is out.
-    bool petCardAsked_ = false;
-    NetWait petCardWait_;
     /// The first arena board that came, rows or not.
     std::unique_ptr<PVPResponseToCharts> arenaBoard_;
 };

@@ -50,8 +50,7 @@ void PetCardSkillDetail::updateUI() {
     if (!skillReply_)
         return;
     const PetCardSkillDetailResponse& skill = *skillReply_;
-    if (auto* holder = layout_.get("jineng"))
-        showSkillIcon(*holder, skill.skillIcon, true);
+    createIcon(layout_.get("jineng"), skill.skillIcon);
     layout_.setText("tx1", skill.skillName);
     layout_.setText("tx2", skill.skillKind);
     layout_.setNumber("tx4", skill.skillLevel);
@@ -84,6 +83,11 @@ void PetCardSkillDetail::updateUI() {
     }
 }
 
+void PetCardSkillDetail::createIcon(engine::Node* node, uint16_t iconId) {
+    if (node)
+        showSkillIcon(*node, iconId, true);
+}
+
 void PetCardSkillDetail::learn() {
     SendHandler::sendMessage(PetCardSkillLearnRequest(cardId_, skillId_));
     showNetWait();
@@ -114,6 +118,8 @@ void PetCardSkillDetail::onLearned(NetPackage& package) {
         closeNetWait();
         return;
     }
+    // Only an open collection: one made here would ask for its list and, going, clear the cards' marks of
+    // new ones on the server.
     if (PetCardUI* collection = PetCardUI::getInstance(true))
         collection->refreshPetCard(learned.card.get());
     closeNetWait();

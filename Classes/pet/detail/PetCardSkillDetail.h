@@ -26,6 +26,9 @@ public:
 
     /// Draws the last detail.
     void updateUI();
+    /// Puts skill icon `iconId` in the middle of `node`, in place of the one that an earlier drawing put
+    /// there.
+    void createIcon(engine::Node* node, uint16_t iconId);
 
     const PetCardSkillDetailResponse* detail() const { return skillReply_.get(); }
 

@@ -75,12 +75,8 @@ void PetAssistSelect::onList(NetPackage& package) {
         return card;
     });
     closeNetWait();
-    if (package.truncated()) {
-        // A list that cannot be read leaves nothing to pick from; a picker that has shown none goes.
-        if (!isVisible())
-            setClosedEvent();
+    if (package.truncated())
         return;
-    }
     // The entries go before the records they point at.
     chosen_ = nullptr;
     if (Layout::Component* pane = layout_.find(kPane))
@@ -123,10 +119,6 @@ bool PetAssistSelect::fillAPetCard(PetCardInfo* card, LayoutView entry) {
     entry.setNumber("tx2", card->rating);
     entry.setText("tx3", petCardRange(*card));
     entry.setText("tx4", card->infoText);
-    // The collection's marks of the called, the uncallable and the placed cards mean nothing here.
-    for (const char* mark : {"dqzz", "dqzh", "bkzh"})
-        if (entry.find(mark))
-            entry.hide(mark);
     if (Layout::Component* slot = entry.get("1")) {
         entry.fill("1", petCardCell(*card, slot->getContentSize(), true));
         slot->setUserData(card);

@@ -34,10 +34,6 @@ bool PetMagicSkillDetail::init() {
     showNetWait();
     SendHandler::sendMessage(PetMagicSkillDetailRequest(cardId_, skillId_));
     layout_.hide("nk3");
-    // The layout is shared with the card skills' detail, whose learning has no place here: its button would
-    // take taps and do nothing.
-    if (layout_.has("but1"))
-        layout_.hide("but1");
     return true;
 }
 
@@ -45,8 +41,7 @@ void PetMagicSkillDetail::showDetial() {
     if (!skillReply_)
         return;
     const PetMagicSkillDetailResponse& skill = *skillReply_;
-    if (auto* holder = layout_.get("jineng"))
-        showSkillIcon(*holder, skill.iconId, false);
+    createIcon(layout_.get("jineng"), skill.iconId);
     layout_.setText("tx1", skill.name);
     layout_.setText("tx2", skill.state == 0 ? kPassive : kActive);
     layout_.setNumber("tx4", skill.number);
@@ -57,6 +52,12 @@ void PetMagicSkillDetail::showDetial() {
     };
     showText("ms1", skill.description);
     showText("nk4", skill.secondText);
+}
+
+void PetMagicSkillDetail::createIcon(engine::Node* node, uint16_t iconId) {
+    // Always the coloured icon, whose texture stays loaded.
+    if (node)
+        showSkillIcon(*node, iconId, false);
 }
 
 void PetMagicSkillDetail::onDetail(NetPackage& package) {

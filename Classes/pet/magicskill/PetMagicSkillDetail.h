@@ -24,6 +24,9 @@ public:
 
     /// Fills the pop-up from the last detail.
     void showDetial();
+    /// Puts skill icon `iconId` in the middle of `node`, in place of the one that an earlier detail put
+    /// there.
+    void createIcon(engine::Node* node, uint16_t iconId);
 
     /// Null until the first detail has come.
     const PetMagicSkillDetailResponse* detail() const { return skillReply_.get(); }

@@ -19,15 +19,18 @@ def figure(words, name, w, size=14):
     return column(label("", words, 13, art.MIST), label(name, "", size, w=w), gap=2, fills=False)
 
 
-def card_row():
+def card_row(marks=True):
+    """A card's entry; the magic array's picker draws its cards without the collection's marks."""
     width, height = ROW
-    words = column(row(label("tx1", "", 16, w=130), image("dqzz", f"{PICTURES}/array.png", 52, 18), gap=4),
+    name = row(label("tx1", "", 16, w=130), image("dqzz", f"{PICTURES}/array.png", 52, 18), gap=4) if marks \
+        else label("tx1", "", 16, w=186)
+    words = column(name,
                    row(label("", "Lv", 13, art.MIST), label("tx0", "", 13, w=30), label("tx4", "", 13, art.MIST, w=80),
                        gap=4),
                    label("hsxl", "", 13, w=150), gap=2, align=0, fills=False)
-    marks = column(image("dqzh", f"{PICTURES}/called.png", 28, 28), image("bkzh", f"{PICTURES}/blocked.png", 28, 28),
-                   gap=2, fills=False)
-    facts = row(slot("1", CELL, touch=True), words, figure("Rating", "tx2", 56), figure("Attack", "tx3", 70), marks,
+    called = column(image("dqzh", f"{PICTURES}/called.png", 28, 28), image("bkzh", f"{PICTURES}/blocked.png", 28, 28),
+                    gap=2, fills=False) if marks else space(w=28)
+    facts = row(slot("1", CELL, touch=True), words, figure("Rating", "tx2", 56), figure("Attack", "tx3", 70), called,
                 gap=8, pad=5)
     # The whole entry takes the touch.
     touched = canvas("nk", facts.at(0, 0), w=width, h=height, touch=True)

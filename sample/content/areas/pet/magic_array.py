@@ -4,11 +4,12 @@ from builder import art
 from builder.content import Text
 from builder.layout import *
 
-from areas.pet.collection import ROW, ROW_LAYOUT
+from areas.pet.collection import ROW, card_row
 
 PLACE = 64
 CENTRE = (220, 250)
 PICK_HEIGHT = 300
+PICK_ROW_LAYOUT = "zhaohuan/ui_zhaohuan12_hang.gui.xml"
 
 
 def assist_place(number):
@@ -45,12 +46,13 @@ def magic_array():
 
 
 def assist_picker():
-    pane = scroll("huad", nested("1", ROW_LAYOUT, *ROW), w=ROW[0] + 16, h=PICK_HEIGHT)
+    pane = scroll("huad", nested("1", PICK_ROW_LAYOUT, *ROW), w=ROW[0] + 16, h=PICK_HEIGHT)
     return screen(window("Choose a card", "close", column(pane, gap=6), w=ROW[0] + 60, h=PICK_HEIGHT + 80))
 
 
 def build(content):
     content.layout("zhaohuan/ui_zhaohuan10.gui.xml", magic_array())
+    content.layout(PICK_ROW_LAYOUT, card_row(marks=False))
     content.layout("zhaohuan/ui_zhaohuan12.gui.xml", assist_picker())
     content.texts(Text.UTIL, {262: "<f color=\"{1%s}\">{0%s} {2%s}</f>", 267: "Empty place",
                               268: "Call a card out to lead the array."})

@@ -18,6 +18,7 @@
 #include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -53,6 +54,19 @@ const ui::UEPCanvas* linkOf(ui::UESurfaceNode* page) {
     return nullptr;
 }
 
+/// A pet-card board of 30 rows in which the player holds the places 27 and 14; the figure of place 30 is
+/// below zero.
+Packet petCardBoard() {
+    Packet packet(0xD05C);
+    packet.u32(3).u32(27).u32(14).u32(0).u32(30);
+    for (uint32_t place = 1; place <= 30; ++place)
+        packet.u32(place)
+            .string("Card " + std::to_string(place))
+            .string("Keeper")
+            .u32(place == 30 ? uint32_t(-4) : 900 - place);
+    return packet;
+}
+
 class LeaderBoards : public OnBareStage {
 protected:
     LeaderBoardContainer* boards = nullptr;
@@ -65,6 +79,16 @@ protected:
         boards = open(LeaderBoardContainer::create());
         ASSERT_TRUE(boards);
         waitForReplies();
+    }
+
+    /// The pet-card page by itself, as no tab leads to it, drawn from that board.
+    LBPetCard* showPetCards(const Packet& board) {
+        LBPetCard* page = show(LBPetCard::create());
+        LBPetCardResponse reply;
+        reply.read(*received(board));
+        page->GetPageNode(reply.rows, reply.ownPlaces);
+        runFrames(1);
+        return page;
     }
 
     /// A tab's visit, with its reply.
@@ -136,16 +160,32 @@ TEST_F(LeaderBoards, ABoardThatWasRefusedCutOrEmptyIsAskedForAgain) {
     EXPECT_FALSE(server.received(0x5C29));
 }
 
-TEST_F(LeaderBoards, TheAchievementRankingsReplyIsNotTakenForABoard) {
+TEST_F(LeaderBoards, ThePetCardTypeEndsTheWaitButComesToNoPage) {
     server.replyTo(0x5C29, std::vector<Packet>{});
     openBoards();
     visit("jingji");
     const size_t powerRows = boards->capablePage()->rows().size();
     ASSERT_TRUE(netWaitShown());
+    // The reward screen's achievement ranking comes with the pet-card board's type.
     push(Packet(0xD05C).u32(0).u32(1).u32(1).u32(1).u32(0).string("Ivo").u32(11).u32(1).u32(40).u32(2));
-    EXPECT_TRUE(netWaitShown()) << "the arena board is still awaited";
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).size(), 0u);
     EXPECT_EQ(boards->capablePage()->rows().size(), powerRows);
+    EXPECT_EQ(boards->shownPage(), boards->pvpMatchPage());
+
+    push(Packet::refusal(0xD05C, "The card hall is shut."));
+    EXPECT_EQ(warningLine(), "The card hall is shut.");
+
+    // Asked for, the pet-card board has no page to go to either.
+    runFor(5);
+    server.replyTo(0xD05B, petCardBoard());
+    boards->GetPetCard();
+    EXPECT_TRUE(netWaitShown());
+    EXPECT_EQ(server.next(0xD05B).body, Bytes{});
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(boards->shownPage(), boards->pvpMatchPage());
+    EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).size(), 0u);
 }
 
 TEST_F(LeaderBoards, WithTheActivityHallOpenAChoiceOfNoBoardShowsNoPageUntilATabIsTouched) {
@@ -344,19 +384,6 @@ TEST_F(LeaderBoards, OnTheMountBoardThePlayerHoldsEachPlaceOfItsMounts) {
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "Your best mount: 7");
 }
 
-/// A pet-card board of 30 rows in which the player holds the places 27 and 14; the figure of place 30 is
-/// below zero.
-Packet petCards() {
-    Packet packet(0xD05C);
-    packet.u32(3).u32(27).u32(14).u32(0).u32(30);
-    for (uint32_t place = 1; place <= 30; ++place)
-        packet.u32(place)
-            .string("Card " + std::to_string(place))
-            .string("Keeper")
-            .u32(place == 30 ? uint32_t(-4) : 900 - place);
-    return packet;
-}
-
 /// Where the own row's top stands in the pet cards' view, over the view's height.
 float ownRowInView(const RankingRows& rows) {
     const qv::Rectangle2D shown = rows.scrollView()->getViewPortRect();
@@ -364,35 +391,24 @@ float ownRowInView(const RankingRows& rows) {
 }
 
 TEST_F(LeaderBoards, ThePetCardBoardMarksEachOfThePlayersCardsAndScrollsToTheFirst) {
-    openBoards();
-    server.forgetRequests();
-    boards->ShowPetCards();
-    waitForReplies();
-    runFrames(1);
-    EXPECT_TRUE(server.received(0xD05B));
-    LBPetCard* page = boards->petCardPage();
-    ASSERT_TRUE(page);
-    EXPECT_EQ(boards->shownPage(), page);
-    for (const char* tab : {"shili", "juntuan", "zuoji", "jingji", "zhanchang"})
-        EXPECT_FALSE(frame().isChecked(tab)) << tab;
-
-    // The server ranks the role's three best cards among the others' and names their places from the last.
+    LBPetCard* page = showPetCards(petCardBoard());
     const RankingRows& rows = page->rows();
-    ASSERT_EQ(rows.size(), 22u);
+    ASSERT_EQ(rows.size(), 30u);
     EXPECT_EQ(rows.row(2).textOf("1"), "") << "a medal";
     EXPECT_EQ(rows.row(3).textOf("1"), "4");
-    EXPECT_EQ(rows.row(10).textOf("2"), "Void Drake");
-    EXPECT_EQ(rows.row(10).textOf("3"), "Aldric");
-    EXPECT_EQ(rows.row(10).textOf("4"), "9800");
+    EXPECT_EQ(rows.row(13).textOf("2"), "Card 14");
+    EXPECT_EQ(rows.row(13).textOf("3"), "Keeper");
+    EXPECT_EQ(rows.row(13).textOf("4"), "886");
+    EXPECT_EQ(rows.row(29).textOf("4"), "-4");
     for (size_t index = 0; index < rows.size(); ++index) {
-        const bool own = index == 10 || index == 15 || index == 18;
+        const bool own = index == 13 || index == 26;
         for (const char* column : {"1", "2", "3", "4"}) {
             const uint32_t other = std::string(column) == "1" ? ranking::kPlaceColor : ranking::kTextColor;
             EXPECT_EQ(colorOf(rows.row(index), column), own ? ranking::kOwnColor : other) << index << column;
         }
     }
-    EXPECT_EQ(rows.ownRow(), rows.row(10).root()) << "the first of them";
-    EXPECT_EQ(lineOf(page->getSurface()), "Your cards' places:\u00a011,16,19");
+    EXPECT_EQ(rows.ownRow(), rows.row(13).root()) << "the first of them";
+    EXPECT_EQ(lineOf(page->getSurface()), "Your cards' places:\u00a014,27");
     EXPECT_EQ(LayoutView(page->getSurface()).textOf("paihang2"), "") << "the board has no value line";
     saveScreenshot("leader_board_pet_cards");
 
@@ -401,74 +417,18 @@ TEST_F(LeaderBoards, ThePetCardBoardMarksEachOfThePlayersCardsAndScrollsToTheFir
     runFor(1);
     EXPECT_NEAR(ownRowInView(rows), 0.5, 0.05);
 
-    // The board came with rows: it is not asked for again, and a tab hides its page.
-    server.forgetRequests();
-    boards->ShowPetCards();
-    waitForReplies();
-    EXPECT_FALSE(server.received(0xD05B));
-    visit("shili");
-    EXPECT_FALSE(page->isVisible());
-    EXPECT_EQ(boards->shownPage(), boards->capablePage());
-
-    push(petCards());
-    EXPECT_EQ(rows.size(), 22u) << "a board that the frame did not ask for";
-
     // Places below 1 hold nothing, and a figure may be below zero.
     page->GetPageNode({LBP{.rank = 1, .first = "Moth", .second = "Ivo", .figure = -4}}, {0, -2});
+    EXPECT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows.row(0).textOf("4"), "-4");
     EXPECT_EQ(lineOf(page->getSurface()), "Your cards' places:\u00a0not ranked yet");
     EXPECT_FALSE(rows.ownRow());
     EXPECT_FALSE(isShown("LBPetCardTTT"));
 }
 
-TEST_F(LeaderBoards, OnlyAPetCardBoardThatTheFrameAskedForIsTakenAndARefusalIsAskedAgain) {
-    server.replyTo(0xD05B, Packet::refusal(0xD05C, "The card hall is shut."));
-    openBoards();
-    boards->ShowPetCards();
-    waitForReplies();
-    EXPECT_EQ(warningLine(), "The card hall is shut.");
-    EXPECT_FALSE(netWaitShown());
-    EXPECT_EQ(boards->petCardPage()->rows().size(), 0u);
-
-    // The reward screen's achievement ranking comes with the same type, unasked for by the frame.
-    push(Packet(0xD05C).u32(0).u32(1).u32(1).u32(1).u32(0).string("Ivo").u32(11).u32(1).u32(40).u32(2));
-    EXPECT_EQ(boards->petCardPage()->rows().size(), 0u);
-
-    runFor(5);
-    server.replyTo(0xD05B, petCards());
-    server.forgetRequests();
-    boards->ShowPetCards();
-    waitForReplies();
-    EXPECT_TRUE(server.received(0xD05B)) << "a refused board is asked for again";
-    EXPECT_EQ(boards->petCardPage()->rows().size(), 30u);
-}
-
-TEST_F(LeaderBoards, APetCardBoardThatNeverCameIsAskedForAgainAndTheNextOfItsTypeIsNotTakenForIt) {
-    server.replyTo(0xD05B, {});
-    openBoards();
-    boards->ShowPetCards();
-    EXPECT_TRUE(server.next(0xD05B).type);
-    runFor(21);
-    EXPECT_FALSE(netWaitShown());
-    // The reward screen's achievement ranking, say.
-    push(petCards());
-    EXPECT_EQ(boards->petCardPage()->rows().size(), 0u);
-
-    server.replyTo(0xD05B, petCards());
-    boards->ShowPetCards();
-    waitForReplies();
-    EXPECT_TRUE(server.received(0xD05B));
-    EXPECT_EQ(boards->petCardPage()->rows().size(), 30u);
-}
-
 TEST_F(LeaderBoards, WithoutTheBoardsTextsThePetCardsHaveRowsButNoOwnRankLine) {
-    server.replyTo(0xD05B, petCards());
-    openBoards();
     loseFile("legion.ini");
-    boards->ShowPetCards();
-    waitForReplies();
-    runFrames(1);
-    LBPetCard* page = boards->petCardPage();
+    LBPetCard* page = showPetCards(petCardBoard());
     EXPECT_EQ(page->rows().size(), 30u);
     EXPECT_EQ(page->rows().ownRow(), page->rows().row(13).root());
     EXPECT_EQ(lineOf(page->getSurface()), "");

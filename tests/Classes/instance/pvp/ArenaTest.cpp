@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
 #include "Classes/instance/pvp/PvpArenaStateFollow.h"
@@ -223,11 +224,18 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     EXPECT_EQ(server.next(0x2600).body, hex("04000000 00000000"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is closed today.");
+    server.forgetRequests();
     ASSERT_TRUE(tapText("Ranking"));
     waitForReplies();
     LeaderBoardContainer* boards = findNode<LeaderBoardContainer>();
     ASSERT_NE(boards, nullptr);
     EXPECT_FALSE(server.received(0x5C19));
+    // The boards ask for their first page, the power board, and then for the arena's, which they show.
+    EXPECT_TRUE(server.received(0xD054));
+    EXPECT_TRUE(server.received(0x5C29));
+    EXPECT_EQ(boards->shownPage(), boards->pvpMatchPage());
+    EXPECT_TRUE(LayoutView(boards->getSurface()).isChecked("jingji"));
+    EXPECT_FALSE(LayoutView(boards->getSurface()).isChecked("shili"));
     boards->setClosedEvent();
     runFrames(3);
 

@@ -78,6 +78,19 @@ TEST_F(PetCardSkillDetails, ALearnableSkillShowsItsCostAndLearningAsksAgain) {
     EXPECT_EQ(textOf("tx4"), "4");
 }
 
+TEST_F(PetCardSkillDetails, LearningWithoutTheCollectionOpenMakesNoCollectionOfItsOwn) {
+    openSkill();
+    ASSERT_EQ(PetCardUI::getInstance(true), nullptr);
+    server.forgetRequests();
+    tap("but1");
+    waitForReplies();
+    runFrames(2);
+    EXPECT_TRUE(server.received(0x661C)) << "the detail is asked for again";
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    EXPECT_FALSE(server.received(0x6600)) << "no list for a collection that nobody opened";
+    EXPECT_FALSE(server.received(0x662F)) << "the cards keep their marks of new ones";
+}
+
 TEST_F(PetCardSkillDetails, TheCostIsInGoldOrDiamondsAndTheNoteTakesItsPlace) {
     openSkill();
     const struct {

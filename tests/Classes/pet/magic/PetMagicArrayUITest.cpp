@@ -285,6 +285,25 @@ TEST_F(MagicArray, AMarkupNameAndAPlaceOutsideTheArrayAreShownSafely) {
     EXPECT_TRUE(told);
 }
 
+TEST_F(MagicArray, AShortListChangesNothingAndAnEmptyOneShowsThePickerBare) {
+    changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
+    openArray();
+    sample::Packet cut(0x6640);
+    sample::writePetCardBlock(cut.u16(2), storeCard(kEmberFox));
+    server.replyTo(0x663F, cut);
+    tap("d4");
+    PetAssistSelect& pick = picker();
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(pick.isVisible()) << "still waiting for a list";
+    EXPECT_EQ(findNode<PetAssistSelect>(), &pick);
+    EXPECT_TRUE(pick.cards().empty());
+
+    push(sample::Packet(0x6640).u16(0));
+    runFrames(2);
+    EXPECT_TRUE(pick.isVisible());
+    EXPECT_TRUE(pick.entries().empty());
+}
+
 TEST_F(MagicArray, ASecondListReplacesThePickersEntries) {
     changeStore([](sample::PetCardStore& store) { store.inSlot(4)->assistSlot = 0; });
     openArray();

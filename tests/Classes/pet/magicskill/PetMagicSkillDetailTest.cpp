@@ -38,6 +38,7 @@ TEST_F(MagicSkillDetails, EachReplyFillsThePopUp) {
     PetMagicSkillDetail& detail = openSkill(700);
     EXPECT_EQ(textOf("tx1"), "Pack Instinct");
     EXPECT_EQ(textOf("tx4"), "4");
+    saveScreenshot("magic_skill_detail");
     const struct {
         uint8_t state;
         uint16_t number;
