@@ -46,5 +46,21 @@ TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisationThatTheShellCouldStart) {
     EXPECT_THAT(posts, testing::ElementsAre("|0", "I won|1", "I won|1"));
 }
 
+/// A shell whose methods all throw.
+struct ThrowingShell : test::TestHost, engine::JavaBridge {
+    engine::JavaBridge& java() override { return *this; }
+    Reply invoke(const engine::JavaMethod&, std::span<const engine::JavaValue>, engine::JavaType) override {
+        return {Status::Threw};
+    }
+};
+
+TEST(SdkWeiBo, KeepsTheServiceOfAnAuthorisationWhoseMethodThrew) {
+    ThrowingShell shell;
+    SdkWeiBo* bridge = SdkWeiBo::getInstance();
+    bridge->shareType = 1;
+    bridge->Authorize("key", "secret", "page", 2);
+    EXPECT_EQ(bridge->shareType, 2);
+}
+
 } // namespace
 } // namespace quivane
