@@ -24,6 +24,11 @@ template <class... Parameters> struct SdkCall {
         return engine::callJava({className, method, {}, loggedAs}, arguments...);
     }
 
+    /// Tells a method that the shell lacks from one that ran or threw.
+    engine::JavaBridge::Status reach(Parameters... arguments) const {
+        return engine::reachJava({className, method, {}, loggedAs}, arguments...);
+    }
+
     /// For a method that returns something.
     template <class Result> std::optional<Result> ask(Parameters... arguments) const {
         return engine::callJava<Result>({className, method, {}, loggedAs}, arguments...);

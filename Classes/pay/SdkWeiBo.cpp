@@ -20,9 +20,9 @@ SdkWeiBo* SdkWeiBo::getInstance() {
 
 void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
     // Stored first, since a shell that is already authorised may call back before it returns; taken back
-    // when the request never started, for want of the method or because it threw.
+    // only when the shell lacks the method.
     const int previous = std::exchange(shareType, type);
-    if (!kAuthorize(appKey, appSecret, redirectAddress, type))
+    if (kAuthorize.reach(appKey, appSecret, redirectAddress, type) == engine::JavaBridge::Status::Missing)
         shareType = previous;
 }
 

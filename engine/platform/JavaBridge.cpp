@@ -38,13 +38,13 @@ std::string javaSignature(std::span<const JavaType> parameters, JavaType result)
     return signature;
 }
 
-std::optional<JavaValue> invokeJava(const JavaMethod& method, std::span<const JavaValue> arguments,
-                                    JavaType result) {
+JavaBridge::Reply invokeJava(const JavaMethod& method, std::span<const JavaValue> arguments,
+                             JavaType result) {
     const std::string signature = signatureOfCall(arguments, result);
     if (!method.signature.empty() && method.signature != signature) {
         log("%s is declared %s but was called as %s", displayName(method).c_str(),
             std::string(method.signature).c_str(), signature.c_str());
-        return std::nullopt;
+        return {JavaBridge::Status::Missing};
     }
 
     JavaBridge::Reply reply;
@@ -53,7 +53,7 @@ std::optional<JavaValue> invokeJava(const JavaMethod& method, std::span<const Ja
 
     switch (reply.status) {
     case JavaBridge::Status::Called:
-        return std::move(reply.value);
+        break;
     case JavaBridge::Status::Missing:
         log("error to get methodInfo : %s", displayName(method).c_str());
         break;
@@ -63,7 +63,7 @@ std::optional<JavaValue> invokeJava(const JavaMethod& method, std::span<const Ja
         log("%s threw an exception", displayName(method).c_str());
         break;
     }
-    return std::nullopt;
+    return reply;
 }
 
 } // namespace engine

@@ -67,8 +67,7 @@ public:
 };
 
 /// The untyped form of `callJava`. Logs a failure, but never an argument or a result.
-std::optional<JavaValue> invokeJava(const JavaMethod& method, std::span<const JavaValue> arguments,
-                                    JavaType result);
+JavaBridge::Reply invokeJava(const JavaMethod& method, std::span<const JavaValue> arguments, JavaType result);
 
 /// Integers of up to 32 bits become an int, wider ones a long; a null C string becomes an empty text.
 template <class T> JavaValue toJavaValue(const T& value) {
@@ -88,10 +87,18 @@ template <class Result = void, class... Arguments>
 auto callJava(const JavaMethod& method, const Arguments&... arguments) {
     const std::array<JavaValue, sizeof...(Arguments)> values{toJavaValue(arguments)...};
     auto reply = invokeJava(method, values, javaTypeOf<Result>());
+    const bool called = reply.status == JavaBridge::Status::Called;
     if constexpr (std::is_void_v<Result>)
-        return reply.has_value();
+        return called;
     else
-        return reply ? std::optional<Result>(std::get<Result>(std::move(*reply))) : std::nullopt;
+        return called ? std::optional<Result>(std::get<Result>(std::move(reply.value))) : std::nullopt;
+}
+
+/// Calls a static void Java method, and tells a method that is missing from one that ran or threw.
+template <class... Arguments>
+JavaBridge::Status reachJava(const JavaMethod& method, const Arguments&... arguments) {
+    const std::array<JavaValue, sizeof...(Arguments)> values{toJavaValue(arguments)...};
+    return invokeJava(method, values, JavaType::Void).status;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -9,6 +10,7 @@
 #include "Classes/login/account/AccountSafe.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/AtLogin.h"
@@ -256,6 +258,48 @@ TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {
     fill("input3", "secret1");
     tap("button");
     EXPECT_THAT(sent, ElementsAre("me@example.org", "secret1", "store"));
+}
+
+TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
+    std::vector<std::string> loginsAsked;
+    host.shell().define(Sdk_tw::kClass, "loginTWSDK", [&](std::string account, std::string password) {
+        // The SDK may answer before the call returns, so the session holds the new account already.
+        const LoginData& login = *MainController::loginData;
+        loginsAsked = {account, password, login.account, login.password};
+    });
+    PublicConst::getInstance()->setAppid(kTaiwanAppid);
+    start(kOverHttp, 1234);
+    Sdk2GameBridge_TW& sdk = *ThirdSdkMgr::s2gb_tw;
+
+    sdk.registerCbTwSdk(0, "");
+    EXPECT_EQ(warningLine(), "register succeed");
+    EXPECT_TRUE(loginsAsked.empty()) << "no registration screen, no login";
+
+    openRegistration();
+    fill("input1", "me@example.org");
+    fill("input2", "secret1");
+    showNetWait();
+    sdk.registerCbTwSdk(3, "That <name> is taken.");
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_EQ(warningLine(), "That <name> is taken.");
+    EXPECT_TRUE(loginsAsked.empty());
+
+    LoginData& login = *MainController::loginData;
+    login.enteredGame = login.fastEnter = true;
+    login.validateKey = "old session";
+    login.lastPicId = 4;
+    sdk.registerCbTwSdk(0, "");
+    EXPECT_EQ(warningLine(), "register succeed");
+    EXPECT_THAT(loginsAsked, ElementsAre("me@example.org", "secret1", "me@example.org", "secret1"));
+    EXPECT_FALSE(login.enteredGame || login.fastEnter);
+    EXPECT_EQ(login.validateKey, "");
+    EXPECT_EQ(login.lastPicId, LoginData::kNoPicture);
+
+    // A password change is told by a fixed line, never by the SDK's text.
+    sdk.modifyPasswordCbTwSdk(0, "sdk words");
+    EXPECT_EQ(warningLine(), "Modify success");
+    sdk.modifyPasswordCbTwSdk(1, "sdk words");
+    EXPECT_EQ(warningLine(), "Modify failure");
 }
 
 TEST_F(AccountScreens, EachEditionChangesThePasswordWhereItsAccountsAre) {

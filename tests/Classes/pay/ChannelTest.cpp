@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/login/LoginScene.h"
 #include "Classes/pay/ChannelAdapters.h"
 #include "Classes/pay/ChannelToken.h"
 #include "Classes/pay/GamePad.h"
@@ -125,6 +126,16 @@ TEST_F(Channel, ALoginGoesToTheBuildsOwnSdk) {
         Mgr::sdkLogin(false);
         EXPECT_EQ(shell.take(), call) << code;
     }
+
+    // The DK SDK is handed the saved credentials of an account of the game's own only.
+    build(829);
+    LoginScene::userName = "saved";
+    MainController::loginData->password = "pw";
+    Mgr::sdkLogin(true);
+    EXPECT_EQ(shell.take(), "loginDK(saved, pw, true)");
+    MainController::loginData->account = "4711.uc";
+    Mgr::sdkLogin(true);
+    EXPECT_EQ(shell.take(), "loginDK(, , true)");
 }
 
 TEST_F(Channel, APaymentNamesThePlayer) {

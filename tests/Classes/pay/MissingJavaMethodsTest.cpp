@@ -2,8 +2,11 @@
 
 #include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/RegionalAdapters.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/update/check/UpdateController.h"
 #include "engine/base/Log.h"
+#include "engine/platform/ShellClasses.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "tests/support/TestHost.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +16,7 @@ namespace {
 
 TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
     test::TestHost host;
+    host.shell().removeClass(engine::shell::kQVHelper);
     std::vector<std::string> logged;
     const engine::LogSink previous =
         engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
@@ -28,6 +32,8 @@ TEST(MissingJavaMethods, AreLoggedByTheNamesThatTheirServicesGive) {
         {[] { return RechargeCallSdkFunc::doAliPay("a", "b"); }, "Alipay.doAliPay()"},
         {[] { return RechargeCallSdkFunc::doUmPay("a", "b"); }, "Umpay.doUmPay()"},
         {[] { return RechargeCallSdkFunc::doMO9Pay("a"); }, "MO9Pay.doMO9Pay()"},
+        // Without the helper no class of the shell is found, so the features that need one stay off.
+        {ThirdSdkMgr::isSdkMicroblog, "QVHelper.checkClass()"},
         {[] { return UpdateController::doUpdate("http://example.com/game.apk"), false; },
          "QVUpdate.updateApk()"},
     };

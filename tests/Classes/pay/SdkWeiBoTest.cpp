@@ -1,0 +1,66 @@
+// The microblog bridge: which service a post goes to.
+
+#include "Classes/pay/SdkWeiBo.h"
+
+#include "hosts/desktop/shell/NativeShell.h"
+#include "tests/support/TestHost.h"
+
+#include <gmock/gmock.h>
+
+namespace quivane {
+namespace {
+
+constexpr std::string_view kClass = "com/tolvar/sdk/weibo/SDKWeibo";
+
+TEST(SdkWeiBo, PostsToTheServiceOfTheLastAuthorisationThatTheShellCouldStart) {
+    test::TestHost host;
+    SdkWeiBo* bridge = SdkWeiBo::getInstance();
+    bridge->shareText.clear();
+    bridge->shareType = 0;
+    std::vector<std::string> posts;
+    const auto definePost = [&] {
+        host.shell().define(kClass, "SendWeibo", [&](std::string text, int type) {
+            posts.push_back(text + "|" + std::to_string(type));
+        });
+    };
+    const auto defineAuthorize = [&] {
+        host.shell().define(kClass, "Authorize", [](std::string, std::string, std::string, int) {});
+    };
+
+    // A shell without the method keeps the service that was there, even before any.
+    definePost();
+    bridge->Authorize("key", "secret", "page", 1);
+    bridge->sendWeibo(bridge->shareText);
+
+    defineAuthorize();
+    bridge->Authorize("key", "secret", "page", 2);
+    bridge->Authorize("key", "secret", "page", 1);
+    bridge->shareText = "I won";
+    bridge->sendWeibo(bridge->shareText);
+
+    host.shell().removeClass(kClass);
+    definePost();
+    bridge->Authorize("key", "secret", "page", 2);
+    bridge->sendWeibo(bridge->shareText);
+
+    EXPECT_THAT(posts, testing::ElementsAre("|0", "I won|1", "I won|1"));
+}
+
+/// A shell whose methods all throw.
+struct ThrowingShell : test::TestHost, engine::JavaBridge {
+    engine::JavaBridge& java() override { return *this; }
+    Reply invoke(const engine::JavaMethod&, std::span<const engine::JavaValue>, engine::JavaType) override {
+        return {Status::Threw};
+    }
+};
+
+TEST(SdkWeiBo, KeepsTheServiceOfAnAuthorisationWhoseMethodThrew) {
+    ThrowingShell shell;
+    SdkWeiBo* bridge = SdkWeiBo::getInstance();
+    bridge->shareType = 1;
+    bridge->Authorize("key", "secret", "page", 2);
+    EXPECT_EQ(bridge->shareType, 2);
+}
+
+} // namespace
+} // namespace quivane
