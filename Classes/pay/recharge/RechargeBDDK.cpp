@@ -36,6 +36,8 @@ constexpr char kTypedSecond[] = "moneyinput1";
 constexpr char kHint[] = "tssr";
 constexpr int32_t kCardListSeconds = 60;
 constexpr uint16_t kAmountCharacters = 4;
+/// What the screen beneath is told when a recharge screen closes.
+constexpr int kBackUIType = 6;
 /// The tag of the amount field.
 constexpr int kTypedTag = 1;
 
@@ -55,6 +57,7 @@ RechargeBDDK::RechargeBDDK(MenuManage* manager) : subScreens_(watchChain(manager
         subScreens_ = ownScreens_->watch();
         scheduleUpdate();
     }
+    setBackUIType(kBackUIType);
 }
 
 RechargeBDDK::~RechargeBDDK() {
@@ -80,7 +83,11 @@ bool RechargeBDDK::init() {
             layout_.onTap(kTabNames[tab], [this, tab] { setToggleButtonSelect(tab); });
     }
     layout_.onTap("b8", [this] { payTyped(kTyped); });
-    layout_.onTap("b10", [this] { payTyped(kTypedSecond); });
+    // Only a layout that has the second input answers its button.
+    layout_.onTap("b10", [this] {
+        if (layout_.has(kTypedSecond))
+            payTyped(kTypedSecond);
+    });
     layout_.onOtherTap([this](Layout::Component& component) {
         if (component.getName() == numbered(kFixedAmount, component.getEditUserTag()))
             pay(component.getEditUserData());
@@ -164,6 +171,8 @@ void RechargeBDDK::onCardList(NetPackage& package) {
         return;
     // A later list adds its records; each record still has one entry, numbered by its place.
     cards_.append(std::move(list));
+    if (!layout_.has(kEntry))
+        return;
     const int tab = CardRecharge::loadRechargeData();
     if (tab >= 0 && tab < int(kTabNames.size()))
         setToggleButtonSelect(uint8_t(tab));

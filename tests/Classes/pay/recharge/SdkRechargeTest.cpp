@@ -18,8 +18,10 @@
 #include "Classes/pay/recharge/RechargeCustom.h"
 #include "Classes/pay/recharge/RechargeInput.h"
 #include "Classes/pay/recharge/RechargeSelect.h"
+#include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/platform/KeyValueStore.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
@@ -494,6 +496,39 @@ TEST_F(ChannelRecharge, Channel9999AddsEachCardListAndSendsCardsWithItsToken) {
     type("25");
     tap("b8");
     EXPECT_EQ(server.next(0x4C12).u32(), 25u);
+}
+
+// A stored tab that has no toggle shows the amounts with no tab chosen, where an amount pays nothing; the
+// tabs act at once; and the VIP screen beneath asks for its figures again once the screen has closed.
+TEST_F(ChannelRecharge, Channel9999OpensOnAStoredTabWithoutAToggleAndTellsTheScreenBeneathItClosed) {
+    engine::KeyValueStore::shared().setBool("isRecharged", true);
+    engine::KeyValueStore::shared().setInt("rechargeType", 5);
+    build(9999);
+    tap("nk2");
+    ASSERT_TRUE(waitFor("8"));
+    tap("8");
+    waitForReplies();
+    ASSERT_TRUE(QVVipMainScene::getInstance(false));
+    ASSERT_TRUE(tap("cz"));
+    waitForReplies();
+    auto* screen = findNode<RechargeBDDK>();
+    ASSERT_TRUE(screen);
+    const LayoutView surface(screen->getSurface());
+    EXPECT_TRUE(surface.isVisible("money"));
+    EXPECT_FALSE(surface.scrollView("money1")->isVisible());
+    for (const char* toggle : {"b1", "b2", "b3", "b5"})
+        EXPECT_FALSE(surface.isChecked(toggle)) << toggle;
+    ASSERT_TRUE(tap("bt_money1"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4C12));
+    tap("b5");
+    EXPECT_TRUE(surface.isChecked("b5"));
+
+    server.forgetRequests();
+    tap("close");
+    waitForReplies();
+    EXPECT_FALSE(findNode<RechargeBDDK>());
+    EXPECT_TRUE(server.received(0x5600));
 }
 
 } // namespace
