@@ -120,22 +120,22 @@ engine::Ref<UIAppear> UIAppear::setUp(engine::Ref<UIAppear> appear, Node* node, 
 }
 
 void UIAppear::setShowNode(Node* node) {
-    node_ = node;
+    showNode_ = node;
 }
 
 void UIAppear::runAppearAnimation() {
-    Node* node = node_.get();
+    Node* node = showNode_.get();
     if (!node)
         return;
-    state_ = State::Appearing;
+    curState_ = State::Appearing;
     run(appearing(*node, appearDuration_), &UIAppear::endAppear);
 }
 
 void UIAppear::runRemoveAnimation() {
-    Node* node = node_.get();
+    Node* node = showNode_.get();
     if (!node)
         return;
-    state_ = State::Removing;
+    curState_ = State::Removing;
     run(leaving(*node, removeDuration_), &UIAppear::endRemove);
 }
 
@@ -144,17 +144,17 @@ void UIAppear::run(const Action& movement, void (UIAppear::*end)(Node*)) {
         if (const engine::Ref self(watched.lock().get()); self)
             (self.get()->*end)(node);
     };
-    node_.get()->runAction(act::sequence(movement, act::call(report)));
+    showNode_.get()->runAction(act::sequence(movement, act::call(report)));
 }
 
 void UIAppear::endAppear(Node*) {
-    state_ = State::Appeared;
+    curState_ = State::Appeared;
     if (listener_)
         listener_->appearFinished(this);
 }
 
 void UIAppear::endRemove(Node*) {
-    state_ = State::Removed;
+    curState_ = State::Removed;
     if (listener_)
         listener_->removeFinished(this);
 }

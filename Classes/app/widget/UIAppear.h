@@ -56,10 +56,10 @@ public:
 
     virtual void setShowNode(engine::Node* node);
     /// Null once it has gone.
-    engine::Node* getShowNode() const { return node_.get(); }
+    engine::Node* getShowNode() const { return showNode_.get(); }
     void setUIAppListener(UIAppearListener* listener) { listener_ = listener; }
     /// The last step taken, in whatever order they came.
-    State getCurState() const { return state_; }
+    State getCurState() const { return curState_; }
 
     virtual void runAppearAnimation();
     virtual void runRemoveAnimation();
@@ -77,11 +77,11 @@ private:
                                        float removeDuration);
     void run(const engine::Action& movement, void (UIAppear::*end)(engine::Node*));
 
-    engine::WeakRef<engine::Node> node_;              ///< The panel, which another road may take away first.
+    engine::WeakRef<engine::Node> showNode_;          ///< The panel, which another road may take away first.
     engine::WeakListener<UIAppearListener> listener_; ///< The opener, which may go first.
     float appearDuration_ = 0;
     float removeDuration_ = 0;
-    State state_ = State::Idle;
+    State curState_ = State::Idle;
     qv::Lifetime<UIAppear> lifetime_{this};
 };
 
