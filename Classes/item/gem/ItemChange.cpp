@@ -183,7 +183,7 @@ void ItemChange::change() {
     if (!option)
         return showError(kChooseFirst);
     // The server checks the rest; here only the second material, without the month card's rate.
-    const uint64_t extraNeeded = uint64_t(count_) * response_->extraPerChange;
+    const uint32_t extraNeeded = uint32_t(count_) * response_->extraPerChange;
     if (!response_->extraWaived && response_->extra->count < extraNeeded)
         return showError(kNotEnough);
     const uint32_t source = response_->source->templateId;
