@@ -219,7 +219,7 @@ void CCardMegBox::createButton(const CCardAtt& card) {
         layout_.hide("but0", "huahun", "suoding");
     } else {
         layout_.show("but0", "but1", "huahun", "suoding");
-        layout_.hide("but2");
+        layout_.hide("but2", "but3");
     }
 }
 

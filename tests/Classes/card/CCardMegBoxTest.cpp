@@ -123,6 +123,9 @@ TEST_F(CardInfoBox, ACardThatCannotBeEquippedShowsItsNameAloneAndCanOnlyBeDissol
 }
 
 TEST_F(CardInfoBox, OffersTheButtonsOfWhereTheCardLies) {
+    // Every button of the layout shows until the box says otherwise: an equipped card's box leaves the buy
+    // button as the layout has it, a pack card's hides it.
+    useContraryLayouts();
     struct Case {
         bool equipped;
         int boxType;
@@ -130,7 +133,7 @@ TEST_F(CardInfoBox, OffersTheButtonsOfWhereTheCardLies) {
     };
     for (const Case& each :
          {Case{false, CCardMegBox::kCardBox, {"but0", "but1", "huahun", "suoding"}, {"but2", "but3"}},
-          Case{true, CCardMegBox::kCardBox, {"but1", "but2"}, {"but0", "huahun", "suoding"}},
+          Case{true, CCardMegBox::kCardBox, {"but1", "but2", "but3"}, {"but0", "huahun", "suoding"}},
           Case{false, CCardMegBox::kSoulShopBox, {"but3"}, {"but0", "but1", "but2", "huahun", "suoding"}}}) {
         CCardAtt shown = card(10, 125, 140, 30);
         shown.equipped = each.equipped;

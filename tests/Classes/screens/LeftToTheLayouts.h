@@ -194,15 +194,10 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"CActiveUI", "lingjiang/ui_huoyuedu.gui.xml", LookKind::Touch, "3, lw1, lw2, lw3, lw4",
      "The activity points page opens the detail of a row's reward canvas \"3\" and of the chest rewards "
      "\"lw1\" to \"lw4\" when tapped, and sets the touch of none of them."},
-    {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Shown, "but3",
-     "The card box shows its buy button in the shop and hides it for a card that cannot be equipped; for an "
-     "equippable card of the pack or the equipped panel the button keeps the layout's visibility."},
     {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch,
      "(main root), skill21, window, xianshi1, xianshi2, xianshi3, xianshi4, xianshi5, xianshi6",
      "The card box is modal and catches the touches beside it; it puts the icon into \"skill21\" and a text "
      "into each figure frame and gives none of them, its window or its top node a touch of its own."},
-    {"CCardMegBox", "xuehun/ui_xuehun1.gui.xml", LookKind::Touch, "but3",
-     "The card box only shows or hides its buy button and never switches that button's touch."},
     {"CContact", "xitongshezhi/ui_lianxifangshi.gui.xml", LookKind::Touch, "dianhua, texts, window",
      "The contact screen writes its telephone line into \"dianhua\" and answers \"close\" alone; these and "
      "its frame get no touch step."},
