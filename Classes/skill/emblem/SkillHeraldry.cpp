@@ -196,14 +196,20 @@ void HeraldryScreen::showSkillDescription() {
 }
 
 void HeraldryScreen::drawItem() {
-    if (!selectedId_ && (edition_.hidesUseWithoutEmblems || !page_.heraldries.empty()))
+    if (selectedId_ == 0 && (edition_.hidesUseWithoutEmblems || !page_.heraldries.empty()))
         layout_.hide("but1", "but4");
     const size_t rows = std::min(page_.heraldries.size(), SkillHeraldryPage::kRows);
-    // A row that an earlier page drew and this one does not goes out of sight with its emblem; rows that
-    // no page has drawn stay as laid out.
+    // A row that an earlier page drew and this one does not would show that page's emblem under this skill:
+    // it goes out of sight until a page draws it again. Rows that no page has drawn stay as laid out.
     for (size_t n = 1; n <= SkillHeraldryPage::kRows; ++n) {
-        if (n <= rows || n <= drawnRows_)
-            layout_.setVisible(rowName("x{0%d}1", n), n <= rows);
+        const auto bit = uint8_t(1u << (n - 1));
+        if (n <= rows && (hiddenRows_ & bit)) {
+            layout_.show(rowName("x{0%d}1", n));
+            hiddenRows_ = uint8_t(hiddenRows_ & ~bit);
+        } else if (n > rows && n <= drawnRows_ && !(hiddenRows_ & bit)) {
+            layout_.hide(rowName("x{0%d}1", n));
+            hiddenRows_ = uint8_t(hiddenRows_ | bit);
+        }
     }
     drawnRows_ = std::max(drawnRows_, rows);
     for (size_t n = 1; n <= rows; ++n) {
@@ -239,7 +245,7 @@ void HeraldryScreen::drawItem() {
 
 void HeraldryScreen::chooseItem(size_t row) {
     if (row == 0) {
-        selectedId_.reset();
+        selectedId_ = 0;
         for (const std::string& mark : kRowMarks)
             layout_.setChecked(mark, true);
         layout_.hide("but2", "but1", "but4");
@@ -323,12 +329,12 @@ void HeraldryScreen::onRow(int row) {
 }
 
 void HeraldryScreen::request(void (*send)(int32_t, int32_t)) {
-    if (!selectedId_) {
+    if (selectedId_ == 0) {
         boxes_.tell(text(kChooseAnEmblem));
         return;
     }
     showNetWait();
-    send(page_.skillId, *selectedId_);
+    send(page_.skillId, selectedId_);
 }
 
 void HeraldryScreen::onClose() {
@@ -354,7 +360,7 @@ void HeraldryScreen::onDetails(NetPackage& package) {
     std::string details = package.popString();
     if (package.truncated())
         return;
-    openScreenAbove(*this, SkillHeraldryInfo::node(value, page_.skillIcon, title, details));
+    openScreen(SkillHeraldryInfo::node(value, page_.skillIcon, title, details));
 }
 
 void HeraldryScreen::onUse(NetPackage& package) {

@@ -9,7 +9,6 @@
 #include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +92,8 @@ public:
 
     int32_t shownSkill() const { return page_.skillId; }
     const std::vector<SkillSmallHeraldryList>& heraldries() const { return page_.heraldries; }
-    /// The emblem of the chosen row, or null while no row is chosen.
-    std::optional<int32_t> selectedId() const { return selectedId_; }
+    /// The emblem of the chosen row, or 0 while no row is chosen.
+    int32_t selectedId() const { return selectedId_; }
     float remainTime() const { return remainTime_; }
 
     /// "" below one second, else hours, minutes and seconds as 01:02:03; it shows or hides the finish button.
@@ -136,10 +135,11 @@ private:
     // (`countdownLabel`), the button "but3" that ends the wait (`finishButton`), its frame "cdkuang"
     // (`countdownFrame`) and "ksj" (`readyLabel`), which shows while nothing is counted.
     float remainTime_ = 0;
-    /// An emblem's id may be 0, so that a chosen row is known apart from it.
-    std::optional<int32_t> selectedId_;
+    int32_t selectedId_ = 0;
     /// The most rows that a page has drawn.
     size_t drawnRows_ = 0;
+    /// The rows, from bit 0, that a later page of fewer emblems has hidden.
+    uint8_t hiddenRows_ = 0;
 };
 
 /// The character's emblems. While it is open, the world's confirmation box reports its touches here, and its

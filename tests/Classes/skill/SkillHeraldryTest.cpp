@@ -243,7 +243,7 @@ TEST_F(SkillEmblems, APageKeepsEveryRecordAndAReplyForAnEmblemNotShownRedrawsNot
     }
 }
 
-TEST_F(SkillEmblems, APageOfFewerEmblemsShowsNoRowOfTheLastAndARowOfIdNoughtIsChosen) {
+TEST_F(SkillEmblems, APageOfFewerEmblemsHidesOnlyTheRowsItLeftAndARowOfIdNoughtIsNoChoice) {
     const Twin& twin = kTwins[0];
     open(twin);
     ASSERT_TRUE(isShown("x31"));
@@ -269,14 +269,22 @@ TEST_F(SkillEmblems, APageOfFewerEmblemsShowsNoRowOfTheLastAndARowOfIdNoughtIsCh
     EXPECT_TRUE(isShown("x21"));
     EXPECT_EQ(textOf("x24"), "E42");
 
-    // An emblem's id may be 0: its row is chosen all the same.
+    // A row that the layout keeps out of sight is drawn where it stands, and stays so.
+    LayoutView(findNode<SkillHeraldry>()->getSurface()).hide("x21");
+    push(page(3));
+    runFrames(2);
+    EXPECT_TRUE(isShown("x31")) << "hidden by the page of one emblem, shown by this one";
+    EXPECT_FALSE(isShown("x21"));
+
+    // The id 0 stands for no choice: the row of an emblem numbered 0 chooses nothing.
     push(page(1, 0));
     runFrames(2);
     server.forgetRequests();
     tap("x11");
     tap("but1");
-    EXPECT_EQ(confirmText(), "");
-    EXPECT_EQ(server.next(twin.type(0x24)).body, Packet(0).u32(101).u32(0).body);
+    EXPECT_EQ(confirmText(), "Choose an emblem first.");
+    confirm();
+    EXPECT_FALSE(server.received(twin.type(0x24)));
 }
 
 TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsShown) {
