@@ -1,9 +1,9 @@
 #include "Classes/manor/game/ManorFieldGame.h"
 
-#include "Classes/app/screen/Upright.h"
 #include "Classes/manor/game/ManorGame.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/ui/UILayerRect.h"
 
 namespace quivane {
 namespace {
@@ -22,6 +22,12 @@ ManorFieldGame::ManorFieldGame(uint8_t fieldNumber) {
     schedule(&ManorFieldGame::updateSprite);
 }
 
+void ManorFieldGame::initDate(ui::UESurfaceNode* surface) {
+    ManorField::initDate(surface);
+    if (auto* box = view().find(insectName()))
+        box->setLayerRect(std::make_unique<qv::UILayerRect>(qv::UILayerStyle::Back4Center));
+}
+
 void ManorFieldGame::updateFieldShow() {
     ManorField::updateFieldShow();
     hideFieldLock();
@@ -32,14 +38,15 @@ void ManorFieldGame::showSprite(const ManorGameSprite& sprite, float seconds) {
     sprite_ = sprite;
     shownTime_ = 0;
     showDuration_ = seconds;
-    const LayoutView components = view();
-    if (seconds <= 0 || !components.has(insectName()))
+    LayoutView::Component* box = view().find(insectName());
+    if (seconds <= 0 || !box)
         return;
-    engine::Texture2D* picture = ManorGame::getSpriteImage(sprite.resId);
-    if (!picture)
+    qv::IImage* picture = ManorGame::getSpriteImage(sprite.resId);
+    if (!picture || !box->getLayerRect())
         return;
-    components.fillCentered(insectName(), upright(engine::Sprite::createWithTexture(picture)));
-    components.show(insectName());
+    // The cache owns the picture: the background only borrows it.
+    box->getLayerRect()->setImage(qv::borrowImage(picture));
+    view().show(insectName());
 }
 
 void ManorFieldGame::hideSprite() {
@@ -52,8 +59,9 @@ bool ManorFieldGame::isSpriteVisible() const {
 }
 
 void ManorFieldGame::dropPicture() {
-    if (view().has(insectName())) {
-        view().clear(insectName());
+    if (LayoutView::Component* box = view().find(insectName())) {
+        if (box->getLayerRect())
+            box->getLayerRect()->setImage(nullptr);
         view().hide(insectName());
     }
 }

@@ -31,6 +31,8 @@ public:
     /// Not owned.
     void setTouchFieldListener(TouchFieldListener* listener) { listener_ = listener; }
 
+    /// Gives the insect's box a background that shows a picture of the game's cache at its own size.
+    void initDate(ui::UESurfaceNode* surface) override;
     void updateFieldShow() override;
     void touchEvent() override;
 

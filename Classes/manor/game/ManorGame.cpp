@@ -6,10 +6,9 @@
 #include "Classes/res/MyResourceManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
-#include "engine/texture/Texture2D.h"
-#include "engine/texture/TextureCache.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/core/Strings.h"
+#include "quivanelab/g2d/IImage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -40,7 +39,7 @@ constexpr float kClockStep = 0.5f;
 
 } // namespace
 
-std::map<uint32_t, engine::Ref<engine::Texture2D>> ManorGame::images_;
+std::map<uint32_t, std::unique_ptr<qv::IImage>> ManorGame::images_;
 
 ManorGame* ManorGame::create() {
     return engine::create<ManorGame>();
@@ -57,15 +56,13 @@ ManorGame::~ManorGame() {
     images_.clear();
 }
 
-engine::Texture2D* ManorGame::getSpriteImage(uint32_t resId) {
+qv::IImage* ManorGame::getSpriteImage(uint32_t resId) {
     const auto found = images_.find(resId);
     if (found != images_.end())
-        return found->second;
+        return found->second.get();
     // A picture that fails stays failed until the cache is emptied.
-    engine::Texture2D* picture =
-        engine::TextureCache::sharedTextureCache()->addImage(qv::stringFormat(kInsectPicture, int(resId)));
-    images_.emplace(resId, picture);
-    return picture;
+    auto loaded = qv::IImage::createFromFile(qv::stringFormat(kInsectPicture, int(resId)));
+    return images_.emplace(resId, std::move(loaded)).first->second.get();
 }
 
 float ManorGame::rewardOf(uint32_t score, float scoreRate, float harvestLimit) {

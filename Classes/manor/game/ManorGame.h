@@ -12,8 +12,8 @@
 
 #include <map>
 
-namespace engine {
-class Texture2D;
+namespace qv {
+class IImage;
 }
 
 namespace ui {
@@ -69,8 +69,8 @@ public:
     void spriteTouch(ManorGameSprite sprite) override;
     void updateScore() override;
 
-    /// The picture of an insect, loaded once for every game; null when it cannot be.
-    static engine::Texture2D* getSpriteImage(uint32_t resId);
+    /// The picture of an insect, loaded once for every game; null when it cannot be. The cache keeps it.
+    static qv::IImage* getSpriteImage(uint32_t resId);
 
     // The schedule, for whoever drives it.
     void updateGame(float seconds);
@@ -108,7 +108,7 @@ private:
     void setMultiTouch(bool enabled);
 
     /// The insects' pictures by number (`m_pImages`), shared by every game and emptied as each one goes.
-    static std::map<uint32_t, engine::Ref<engine::Texture2D>> images_;
+    static std::map<uint32_t, std::unique_ptr<qv::IImage>> images_;
 
     uint32_t score_ = 0;
     uint32_t fieldAnimeId_ = 0;

@@ -74,11 +74,12 @@ void Manor::updateLevel(uint16_t level) {
 }
 
 uint16_t Manor::expBarWidth(float fullWidth, uint32_t exp, uint32_t expForUpgrade) {
-    // No level to reach shows an empty bar, and exp beyond the level a full one.
+    // No level to reach shows an empty bar.
     if (expForUpgrade == 0)
         return 0;
+    // The whole width, kept to 16 bits.
     const float width = fullWidth * float(exp) / float(expForUpgrade);
-    return uint16_t(std::clamp(width, 0.0f, fullWidth));
+    return uint16_t(uint32_t(std::clamp(width, 0.0f, float(UINT32_MAX))));
 }
 
 void Manor::updateExp(uint32_t exp, uint32_t expForUpgrade) {

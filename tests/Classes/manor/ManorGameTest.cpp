@@ -4,6 +4,8 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/manor/ManorBaseData.h"
 #include "Classes/manor/view/Manor.h"
+#include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Manor.h"
 #include "tests/Classes/manor/ManorScreen.h"
@@ -99,6 +101,42 @@ TEST_F(ManorScreen, WithoutItsStartAndEndEffectsTheInsectGameStillRunsToItsResul
     waitForReplies();
     EXPECT_TRUE(server.received(0x6313));
     EXPECT_EQ(manor().viewMode(), ManorUI::kOwnManor);
+}
+
+TEST_F(ManorScreen, AnInsectShowsOnItsBoxsBackgroundAndABedbugsEffectMakesWayForTheNext) {
+    ManorGame* game = startTheHunt(5);
+    ASSERT_NE(game, nullptr);
+    const LayoutView layout(manor().getSurface());
+    const ManorGameSprite& first = game->getSpriteData().front();
+    ASSERT_NE(ManorGame::getSpriteImage(first.resId), nullptr);
+    LayoutView::Component* box = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (int number = 1; number <= 10 && !box; ++number)
+                if (auto* shown = layout.find("cz" + std::to_string(number)); shown && shown->isVisible())
+                    box = shown;
+            return box != nullptr;
+        },
+        20));
+    ASSERT_NE(box->getLayerRect(), nullptr);
+    EXPECT_EQ(box->getLayerRect()->style, qv::UILayerStyle::Back4Center);
+    EXPECT_NE(box->getLayerRect()->getImage(), nullptr);
+    EXPECT_EQ(box->getChildrenCount(), 0u) << "the picture is the box's background, not a child";
+
+    // A second bedbug caught while the first one's effect plays: the stage keeps only the latest.
+    ManorGameSprite bedbug;
+    bedbug.type = ManorGameSprite::kBedbug;
+    game->spriteTouch(bedbug);
+    runFrames(2);
+    game->spriteTouch(bedbug);
+    ASSERT_TRUE(runUntil([game] { return !game->bedbugShown(); }, 10));
+    runFrames(2);
+    auto* stage = layout.find("dh11");
+    ASSERT_NE(stage, nullptr);
+    int effects = 0;
+    for (engine::Node* child : stage->getChildren())
+        effects += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+    EXPECT_EQ(effects, 0);
 }
 
 TEST_F(ManorScreen, ARefusedGameIsToldAndTheOwnManorStays) {

@@ -90,12 +90,13 @@ TEST_F(ManorRules, TimesAreWrittenInFiguresAndInWords) {
     EXPECT_EQ(ManorUI::formatTimeWithSecconsInChinese(0), "");
 }
 
-TEST_F(ManorRules, TheExpBarStaysWithinItsWidth) {
+TEST_F(ManorRules, TheExpBarIsTheShareOfTheLevelsExp) {
     const struct {
         uint32_t exp;
         uint32_t forUpgrade;
         uint16_t width;
-    } cases[] = {{120, 600, 28}, {0, 600, 0}, {600, 600, 140}, {900, 600, 140}, {10, 0, 0}};
+    } cases[] = {{120, 600, 28},  {0, 600, 0},        {600, 600, 140},
+                 {900, 600, 210}, {282000, 600, 264}, {10, 0, 0}};
     for (const auto& [exp, forUpgrade, width] : cases)
         EXPECT_EQ(Manor::expBarWidth(140, exp, forUpgrade), width) << exp << "/" << forUpgrade;
 }
