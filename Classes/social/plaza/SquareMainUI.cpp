@@ -11,6 +11,7 @@
 #include "Classes/social/plaza/photo/PhotoRequest.h"
 #include "Classes/social/plaza/photo/SquareResManager.h"
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -49,8 +50,10 @@ SquareMainUI::~SquareMainUI() {
 }
 
 bool SquareMainUI::init() {
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
+    // Whatever the display, the plaza darkens what lies behind it, and the world goes on being drawn.
+    getSurface()->setBackBlack(true);
     tabs_.attach(layout_, numbered("num", 1, 4), {this, &SquareMainUI::onTab});
     replies_.on(msg::SquareCacheDataRqReply, {this, &SquareMainUI::onConfiguration});
     scheduleUpdate();

@@ -73,6 +73,8 @@ TEST_F(Plaza, OpensOnAnEmptyListAndFindsPlayersByNameAndByCriteria) {
     EXPECT_FALSE(isShown("5"));
     EXPECT_FALSE(isShown("6"));
     EXPECT_FALSE(server.received(0x7503));
+    EXPECT_TRUE(plaza->getSurface()->getIsBackBlack()) << "it darkens what lies behind it";
+    EXPECT_TRUE(GameWorld::current()->isVisible()) << "and the world goes on behind the backdrop";
     saveScreenshot("plaza_empty");
 
     // By name: too short first, then a name that is found.
