@@ -11,7 +11,7 @@ namespace quivane {
 class UINumInputListener {
 public:
     /// The enter key. `kind` is what the keypad was opened with.
-    virtual void getInputNum(int32_t number, uint8_t kind) = 0;
+    virtual void getInputNum(int32_t /*number*/, uint8_t /*kind*/) {}
     /// The close key.
     virtual void inputUIClosed() {}
 
