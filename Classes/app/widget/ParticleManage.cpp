@@ -26,7 +26,8 @@ int16_t ParticleManage::s_nParticleMaxNum = kLimitUnread;
 int16_t ParticleManage::s_nCurrentParticleMaxNum = 0;
 
 ParticleManage::ParticleManage(engine::Node* ownerNode, engine::Node* layerNode)
-    : ownerNode_(ownerNode), layerNode_(layerNode) {
+    : ownerNode_(ownerNode), layerNode_(layerNode),
+      targetLayer_(ownerNode ? ownerNode->getParent() : nullptr) {
     if (s_nParticleMaxNum < 0)
         s_nParticleMaxNum = readLimit();
 }
@@ -54,10 +55,7 @@ bool ParticleManage::createParticleEffect(int32_t id, Kind kind) {
         layerNode_->addChild(effect, kLayerEffectZOrder);
     else
         ownerNode_->addChild(effect);
-    // The effect's target is the layer the unit stands on. That is taken now rather than kept from the last
-    // `updateTargetNode` (a `targetLayer` field): a kept one would aim a new effect at a layer that the unit
-    // may have left since.
-    if (engine::Node* target = ownerNode_->getParent())
+    if (engine::Node* target = targetLayer_.get())
         effect->setEffectTargetLayer(target);
     effects_.emplace(id, effect);
     return true;
@@ -89,8 +87,9 @@ std::vector<ParticleManage::SavedEffect> ParticleManage::saveEffectId() const {
 }
 
 void ParticleManage::updateTargetNode() {
+    targetLayer_ = ownerNode_->getParent();
     for (const auto& [id, effect] : effects_)
-        effect->setEffectTargetLayer(ownerNode_->getParent());
+        effect->setEffectTargetLayer(targetLayer_.get());
 }
 
 void ParticleManage::updateFrame(int direction, int frame, float scaleX) {

@@ -4,6 +4,7 @@
 // which is read from "parameter.ini".
 
 #include "engine/base/Ref.h"
+#include "engine/base/WeakRef.h"
 
 #include <cstdint>
 #include <map>
@@ -64,6 +65,9 @@ private:
     std::map<int32_t, engine::Ref<qv::AvatarEffectNode>> effects_;
     engine::Node* ownerNode_;
     engine::Node* layerNode_;
+    /// The layer the unit stood on when it was made or at the last `updateTargetNode`; it empties if that
+    /// layer goes.
+    engine::WeakRef<engine::Node> targetLayer_;
 };
 
 } // namespace quivane

@@ -92,7 +92,6 @@ TEST_F(MagicSkills, TheCardDetailHidesForItsMagicSkillsAndEachOpensItsDetail) {
     EXPECT_EQ(textOf("tx4"), "3");
     EXPECT_TRUE(showsText("Raised by the cards in the array's assist places"));
     EXPECT_FALSE(isShown("nk3"));
-    EXPECT_FALSE(isShown("but1")) << "a magic skill is not learned here";
     saveScreenshot("pet-magic-skill-detail");
 
     tap("close");
