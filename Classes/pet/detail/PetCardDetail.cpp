@@ -45,12 +45,6 @@ bool magicArrayOpen() {
     return PetMagicArrayUI::getInstance() != nullptr;
 }
 
-/// On the collection screen's stack, where this pop-up was.
-void openTrainer(MenuController* trainer) {
-    if (PetCardUI* collection = PetCardUI::getInstance(true))
-        openScreenAbove(*collection, trainer);
-}
-
 } // namespace
 
 PetCardDetail* PetCardDetail::create(PetCardDetailResponse* reply, uint8_t openMode) {
@@ -277,14 +271,15 @@ void PetCardDetail::discard() {
 // Replies.
 
 void PetCardDetail::onDiscarded(NetPackage& package) {
-    // The card is gone once: a pop-up already closing asks for no list again for each further reply, which
-    // a server sending many at once would have turn into as many lists, all drawn within one frame.
-    if (getClosed())
+    // The card is gone once: a further reply asks for no list again, which a server sending many at once
+    // would have turn into as many lists, all drawn within one frame.
+    if (discarded_)
         return;
     if (!package.succeeded()) {
         closeNetWait();
         return showRefusal(package);
     }
+    discarded_ = true;
     SendHandler::sendMessage(PetCardListRequest());
     close();
 }
@@ -311,6 +306,8 @@ void PetCardDetail::onLocked(NetPackage& package) {
         setPetCardLockMark(*cell_, card.locked != 0);
     if (PetMagicArrayUI* array = PetMagicArrayUI::getInstance())
         array->reqMagicArrayInfo();
+    // Only an open collection: one made here would ask for its list and, going, clear the cards' marks of
+    // new ones on the server.
     if (PetCardUI* collection = PetCardUI::getInstance(true))
         collection->refreshPetCard(&card);
 }
@@ -342,13 +339,13 @@ void PetCardDetail::openNext() {
     card.bonusPercent = detailReply_->bonusPercent;
     switch (afterClose_) {
     case kUpgrade:
-        openTrainer(PetCardUpgrade::create(&card));
+        openScreenAbove(*this, PetCardUpgrade::create(&card));
         break;
     case kEvolution:
-        openTrainer(PetCardEvolution::create(&card));
+        openScreenAbove(*this, PetCardEvolution::create(&card));
         break;
     default:
-        openTrainer(PetCardSkill::create(&card));
+        openScreenAbove(*this, PetCardSkill::create(&card));
         break;
     }
 }

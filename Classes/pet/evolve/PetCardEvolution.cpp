@@ -69,7 +69,7 @@ PetCardEvolution::~PetCardEvolution() {
 bool PetCardEvolution::init() {
     replies_.on(msg::PetCardEvoPreviewReply, {this, &PetCardEvolution::onPreview});
     replies_.on(msg::PetCardEvoConfirmReply, {this, &PetCardEvolution::onEvolved});
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.hide("b1");
     layout_.show("b2");
@@ -169,9 +169,9 @@ void PetCardEvolution::onPreview(NetPackage& package) {
 }
 
 void PetCardEvolution::onEvolved(NetPackage& package) {
-    // The card has evolved once: a screen already closing asks for no list again for each further reply,
-    // which a server sending many at once would have turn into as many lists, all drawn within one frame.
-    if (getClosed())
+    // The card has evolved once: a further reply asks for no list again, which a server sending many at once
+    // would have turn into as many lists, all drawn within one frame.
+    if (confirmReply_)
         return;
     closeNetWait();
     if (package.getResult() != 0)

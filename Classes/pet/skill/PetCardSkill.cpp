@@ -79,7 +79,7 @@ bool PetCardSkill::init() {
     replies_.on(msg::PetCardSkillRPreviewReply, {this, &PetCardSkill::onRefreshText});
     replies_.on(msg::PetCardSkillResetReply, {this, &PetCardSkill::onRefreshed});
     replies_.on(msg::PetCardSkillCLearnReply, {this, &PetCardSkill::onLearned});
-    return openLayout(kLayout, Presentation::FullScreen);
+    return openLayout(kLayout, Presentation::Modal);
 }
 
 void PetCardSkill::setClosedEvent() {

@@ -245,7 +245,7 @@ void PetCardObtain::onTen(NetPackage& package) {
 void PetCardObtain::CreateUI() {
     if (!layout_.surface()) {
         // Without its layout the screen would stay an empty page that nothing closes.
-        if (!openLayout(kLayout, Presentation::FullScreen))
+        if (!openLayout(kLayout, Presentation::Modal))
             return setClosedEvent();
         layout_.setText("diamondshowed", qv::stringFormat("{0%d}", int(userData().getDiamond())));
         userData().registeredListener(this);

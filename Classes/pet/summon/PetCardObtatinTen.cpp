@@ -149,7 +149,7 @@ PetCardObtatinTen::PetCardObtatinTen(PetCardObtainTenResponse* reply, int payKin
 }
 
 bool PetCardObtatinTen::init() {
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     setContentSize(ui::UEEditDecode::getRealUsedScreenSize());
     layout_.setEnabled("b2", false);
@@ -244,6 +244,8 @@ void PetCardObtatinTen::createCententCard(const PetCardSimpleInfo& card) {
         addChild(veil, kVeilOrder, kVeilTag);
     }
     if (ui::SimpleAnimat* glow = oneShotAnimation(kRareEffect, kRareSprite)) {
+        // Played once, it stays until the large card goes.
+        glow->setLifeEndWithPlayEnd(false);
         glow->setPosition(size.width * 0.5f, size.height * 0.15f);
         addChild(glow, kGlowOrder, kGlowTag);
     }
@@ -262,14 +264,17 @@ void PetCardObtatinTen::removeCententCard() {
 }
 
 void PetCardObtatinTen::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    // A tap while a large card is shown only takes it away, even when it was the last card: the turning goes
-    // on and "b2" comes back on the next tick.
-    if (!flipping_) {
-        flipping_ = true;
-        return removeCententCard();
-    }
-    if (!allTurned())
+    if (!allTurned()) {
+        if (!flipping_) {
+            flipping_ = true;
+            removeCententCard();
+        }
         return;
+    }
+    // The large card of a rare last card goes with this tap, and so does its hold on the buttons: the next
+    // tick brings "b2" back.
+    removeCententCard();
+    flipping_ = true;
     const intptr_t index = event ? event->data() : -1;
     if (!event || event->name() != kCardAction || index < 0 || size_t(index) >= cardCount())
         return;

@@ -94,7 +94,7 @@ PetCardUpgrade::~PetCardUpgrade() {
 bool PetCardUpgrade::init() {
     replies_.on(msg::PetCardUpPreviewReply, {this, &PetCardUpgrade::onPreview});
     replies_.on(msg::PetCardUpConfirmReply, {this, &PetCardUpgrade::onUpgraded});
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.hide("b3", "cw", "ms", "ms1");
     return true;

@@ -8,8 +8,10 @@
 #include "Classes/pet/PetCardCell.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/upgrade/PetCardUpgrade.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -199,6 +201,7 @@ TEST_F(PetCardDetails, CallingOutAndSendingBackMoveTheCalledCard) {
     waitForReplies();
     EXPECT_FALSE(server.received(0x6606));
     EXPECT_EQ(wolf.reply().card->arraySlot, 0u);
+    EXPECT_FALSE(LayoutView(wolf.getSurface()).isChecked("but1")) << "neither assisting nor called";
     EXPECT_FALSE(collection.entry(kCinderWolf).isVisible("dqzz"));
 }
 
@@ -220,6 +223,39 @@ TEST_F(PetCardDetails, ARefusedActionChangesNothingButTheWarning) {
     }
 }
 
+TEST_F(PetCardDetails, WithoutTheCollectionOpenTheRepliesMakeNone) {
+    openDetail(detailOf(0, 7), PetCardDetail::kOwnCard);
+    server.forgetRequests();
+    for (const uint16_t type : {0x660F, 0x663B}) {
+        push(Packet(type));
+        runFrames(2);
+    }
+    EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
+    EXPECT_FALSE(server.received(0x6600)) << "no list for a collection that nobody opened";
+    EXPECT_FALSE(server.received(0x662F)) << "the cards keep their marks of new ones";
+}
+
+TEST_F(PetCardDetails, TheNextPageOpensWhereThePopUpWas) {
+    openDetail(detailOf(0, 7, 1, 1), PetCardDetail::kOwnCard);
+    tap("but4");
+    runFrames(2);
+    EXPECT_EQ(findNode<PetCardDetail>(), nullptr);
+    EXPECT_NE(findNode<PetCardUpgrade>(), nullptr);
+}
+
+TEST_F(PetCardDetails, ADiscardAnsweredAfterTheCloseStillReloadsTheList) {
+    PetCardDetail* popUp = openDetail(detailOf(0, 7), PetCardDetail::kOwnCard);
+    server.forgetRequests();
+    const auto close = find("close");
+    ASSERT_TRUE(close);
+    touch(engine::TouchPhase::Began, close->rect.centre());
+    touch(engine::TouchPhase::Ended, close->rect.centre());
+    ASSERT_TRUE(popUp->getClosed());
+    SendHandler::checkPackages(*received(Packet(0x6605)));
+    runFrames(2);
+    EXPECT_TRUE(server.received(0x6600));
+}
+
 TEST_F(PetCardDetails, WithoutItsLayoutNoDetailOpens) {
     loseFile("ui_zhaohuan1.gui.xml");
     PetCardUI& collection = openCollection();
@@ -235,7 +271,7 @@ TEST_F(PetCardDetails, ClosingHandsTheReplyBackAndADiscardReloadsTheList) {
     auto reply = detailOf(12, 7);
     PetCardDetail* popUp = openDetail(reply, PetCardDetail::kOwnCard);
     engine::Object* handed = nullptr;
-    popUp->setCloseCB(popUp, [&handed](engine::Object* detail) { handed = detail; });
+    popUp->setCloseCB(reply.get(), [&handed](engine::Object* detail) { handed = detail; });
     tap(engine::Point{10, 10});
     runFrames(2);
     EXPECT_EQ(handed, reply.get()) << "every way of closing hands the card over";

@@ -3,10 +3,12 @@
 
 #include "Classes/pet/evolve/PetCardEvolution.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/Classes/pet/PetCardScreens.h"
+#include "tests/support/game/Received.h"
 
 namespace test {
 namespace {
@@ -172,6 +174,28 @@ TEST_F(CardEvolving, RefusalsLeaveTheScreenAsItWas) {
     EXPECT_EQ(detail.u64(), kStormHawk) << "closing without evolving asks the card's detail again";
     EXPECT_EQ(detail.u8(), 0);
     quivane::closeNetWait();
+}
+
+TEST_F(CardEvolving, AnEvolutionHeardAsTheScreenClosesShowsTheEvolvedCardOnce) {
+    openWith(kReefCrab);
+    sample::Packet evolved(0x662D);
+    sample::writePetCardDetail(evolved, storeCard(kReefCrab), 0);
+    server.forgetRequests();
+    // The answer to an evolution comes in the frame in which the player closes the screen, and again.
+    const auto close = find("close");
+    ASSERT_TRUE(close);
+    touch(engine::TouchPhase::Began, close->rect.centre());
+    touch(engine::TouchPhase::Ended, close->rect.centre());
+    SendHandler::checkPackages(*received(evolved));
+    SendHandler::checkPackages(*received(evolved));
+    page_ = nullptr;
+    runFrames(3);
+    waitForReplies();
+    EXPECT_EQ(findNode<PetCardEvolution>(), nullptr);
+    EXPECT_TRUE(server.next(0x6600).type) << "the collection is asked again";
+    EXPECT_FALSE(server.received(0x6600)) << "once";
+    EXPECT_FALSE(server.received(0x6602)) << "the card before it evolved is not asked for";
+    EXPECT_EQ(detailsOpen(), 1u);
 }
 
 TEST_F(CardEvolving, WithoutAMasterCardTheSlotsAskForOne) {

@@ -93,6 +93,12 @@ TEST_F(MagicSkills, TheCardDetailHidesForItsMagicSkillsAndEachOpensItsDetail) {
     EXPECT_TRUE(showsText("Raised by the cards in the array's assist places"));
     EXPECT_FALSE(isShown("nk3"));
     saveScreenshot("pet-magic-skill-detail");
+    // The layout's learn button answers nothing here: a magic skill is not learned from its detail.
+    server.forgetRequests();
+    tap("but1");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x661E));
+    EXPECT_NE(findNode<PetMagicSkillDetail>(), nullptr);
 
     tap("close");
     runFrames(2);

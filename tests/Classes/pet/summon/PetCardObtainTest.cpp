@@ -300,7 +300,7 @@ TEST_F(Summoning, WithoutItsLayoutTheScreenClosesOnTheFirstInformation) {
     EXPECT_FALSE(netWaitShown());
 }
 
-TEST_F(Summoning, ATapOnARareLastCardOnlyTakesItAway) {
+TEST_F(Summoning, ATapOnARareLastCardTakesItAwayAndOpensTheTappedCard) {
     auto reply = engine::makeRef<PetCardObtainTenResponse>();
     for (const auto& [id, quality] : {std::pair{7001u, 1u}, std::pair{7002u, 7u}}) {
         auto card = std::make_unique<PetCardSimpleInfo>();
@@ -316,19 +316,44 @@ TEST_F(Summoning, ATapOnARareLastCardOnlyTakesItAway) {
     runFor(1.1);
     ASSERT_EQ(results->revealed(), 2);
     ASSERT_FALSE(results->flipping()) << "the last card is rare";
+    ASSERT_NE(results->getChildByTag(PetCardObtatinTen::kGlowTag), nullptr);
+    runFor(5);
+    EXPECT_NE(results->getChildByTag(PetCardObtatinTen::kGlowTag), nullptr) << "the glow stays with the card";
     server.forgetRequests();
 
     auto* first = dynamic_cast<PetCardObtainOne*>(results->layout().get("1")->getChildByTag(0));
     ASSERT_NE(first, nullptr);
     tap(*first);
-    runFrames(2);
-    EXPECT_TRUE(results->flipping());
-    EXPECT_EQ(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
-    EXPECT_FALSE(netWaitShown()) << "the tap asked for no detail";
-
-    tap(*first);
     EXPECT_EQ(server.next(0x6602).u64(), 7001u);
+    for (int tag :
+         {PetCardObtatinTen::kLargeCardTag, PetCardObtatinTen::kGlowTag, PetCardObtatinTen::kVeilTag})
+        EXPECT_EQ(results->getChildByTag(tag), nullptr) << tag;
     waitForReplies();
+    if (auto* detail = findNode<PetCardDetail>())
+        detail->setClosedEvent();
+    runFor(0.6);
+    EXPECT_TRUE(results->layout().get("b2")->isEnable()) << "the buttons are free again";
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(PetCardObtatinTen::getIntance(), nullptr);
+}
+
+TEST_F(Summoning, TenMoreThatComeWhileCardsTurnDealAnewWithoutTheLargeCard) {
+    openSummons();
+    server.with([](sample::Realm& realm) { realm.state<sample::Role>().diamonds = 1000; });
+    tap("b2");
+    waitForReplies();
+    PetCardObtatinTen* results = PetCardObtatinTen::getIntance();
+    ASSERT_NE(results, nullptr);
+    runFor(3.1); // the sixth card is rare
+    ASSERT_NE(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+
+    SendHandler::sendMessage(PetCardObtainTenRequest(PetCardObtain::kWithDiamonds));
+    waitForReplies();
+    ASSERT_EQ(PetCardObtatinTen::getIntance(), results);
+    EXPECT_EQ(results->getChildByTag(PetCardObtatinTen::kLargeCardTag), nullptr);
+    EXPECT_EQ(results->getChildByTag(PetCardObtatinTen::kVeilTag), nullptr);
+    EXPECT_EQ(results->revealed() + int(results->stillFaceDown()), 10) << "only the new cards are to turn";
 }
 
 } // namespace
