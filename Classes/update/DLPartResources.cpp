@@ -13,7 +13,8 @@ void DLPartResources::startDownLoad(const std::vector<std::string>& groups) {
         download_folder::cleanFileIn(group, list, download_folder::kListName);
         download_folder::createDir(download_folder::groupDir(group));
     }
-    initDownLoadFile(std::move(list));
+    setPackageList(std::move(list));
+    initDownLoadFile();
 }
 
 void DLPartResources::doing() {

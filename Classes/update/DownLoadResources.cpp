@@ -72,7 +72,7 @@ DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadResAllDownlo
         MyTexture2DManager::setIsTinyRes(version == MyTexture2DManager::kTinyVersion);
     }
     qv::FileControl::cdUserDirectory(qv::eDirectoryLocation::Temporary);
-    folder::createDir(folder::getTextureDir());
+    folder::createDir(getTextureDir());
     qv::FileControl::addSkipBackupAttribute(folder::locate(""));
     setDownLoadEvent(kDownloadResListRequested);
 }
@@ -123,7 +123,7 @@ void DownLoadResources::requestConfigFile() {
         m_pVersionAddress = baseUrl();
     auto request = std::make_unique<qv::NHttpRequest>();
     request->setRequestType(qv::NHttpRequest::HttpRequestType::Get);
-    request->parseURL(m_pVersionAddress + folder::getTextureDir() + folder::kListName);
+    request->parseURL(m_pVersionAddress + getTextureDir() + folder::kListName);
     request->setListener(this);
 
     listState_ = ListState::Awaited;
@@ -151,7 +151,7 @@ void DownLoadResources::repeatListRequest() {
         requestConfigFile();
 }
 
-std::optional<PackageList> DownLoadResources::checkUpdateFile(std::string_view list) {
+std::optional<PackageList> DownLoadResources::readList(std::string_view list) {
     if (isCheckUpdateFile && !hasListMarkers(list))
         return std::nullopt;
     return parsePackageList(list);
@@ -161,7 +161,7 @@ std::optional<PackageList> DownLoadResources::checkUpdateFile(std::string_view l
 /// so a list cut short, empty or with a malformed pair would throw away packages that are whole, and one with
 /// a path that leads out of the download folder would let the server name any file.
 bool DownLoadResources::takeList() {
-    if (!checkUpdateFile(fetchedList_) || !saveWhole(listFile_, fetchedList_))
+    if (!readList(fetchedList_) || !saveWhole(listFile_, fetchedList_))
         return false;
     checkResConfig = false;
     // The tiny set's list is on its way: the client waits for it, with no box. The full set's list has been
@@ -176,12 +176,32 @@ bool DownLoadResources::takeList() {
 
 bool DownLoadResources::initDownload() {
     waitForTask();
-    auto list = checkUpdateFile(qv::loadFromSave(folder::locate(folder::kListName)).text());
+    if (isCheckUpdateFile && !checkUpdateFile())
+        return false;
+    auto list = parsePackageList(qv::loadFromSave(folder::locate(folder::kListName)).text());
     if (!list)
         return false;
-    folder::cleanFile(*list);
-    initDownLoadFile(std::move(*list));
+    setPackageList(std::move(*list));
+    cleanFile();
+    initDownLoadFile();
     return true;
+}
+
+bool DownLoadResources::checkUpdateFile() {
+    listMarker_ = hasListMarkers(qv::loadFromSave(folder::locate(folder::kListName)).text());
+    return listMarker_;
+}
+
+bool DownLoadResources::isNeedCopy(std::string path, int64_t size) const {
+    return folder::isNeedCopy(path, size);
+}
+
+void DownLoadResources::cleanFile() const {
+    folder::cleanFile(packages());
+}
+
+void DownLoadResources::cleanFileIn(std::string group) const {
+    folder::cleanFileIn(group, packages());
 }
 
 DownLoadResources::NextScene DownLoadResources::getNextScene() {
@@ -199,7 +219,7 @@ DownLoadResources::NextScene DownLoadResources::getNextScene() {
 
 DownLoadResources::NextScene DownLoadResources::mountOrDownload() {
     const auto needsCopy = [this](const qv::DLoadData& package) {
-        return isWanted(package) && folder::isNeedCopy(package.mpqPath, package.mpqSize);
+        return isWanted(package) && isNeedCopy(package.mpqPath, package.mpqSize);
     };
     if (lacksPackages() || std::ranges::any_of(packages(), needsCopy))
         return kDownloadScene;
@@ -207,7 +227,7 @@ DownLoadResources::NextScene DownLoadResources::mountOrDownload() {
     if (m_bLoaded)
         return kLoginScene;
     // What did not mount has been removed, and is missing now.
-    initDownLoadFile(packages());
+    initDownLoadFile();
     return kDownloadScene;
 }
 
@@ -239,7 +259,7 @@ void DownLoadResources::initCopy() {
     m_nCopySize = copiedBytes_ = 0;
     qv::UnzipArchive::m_pUnzipSize = 0;
     for (const qv::DLoadData& package : packages()) {
-        if (folder::isNeedCopy(package.mpqPath, package.mpqSize)) {
+        if (isNeedCopy(package.mpqPath, package.mpqSize)) {
             copyList_.push_back(package.mpqPath);
             m_nCopySize += package.mpqSize;
         }

@@ -40,6 +40,16 @@ public:
     /// Reads the saved list, clears away what that does not name, and prepares the download. False, with
     /// nothing removed, when the list is not sound.
     bool initDownload();
+    /// Whether the saved list is framed by its markers; the answer is kept as well.
+    bool checkUpdateFile();
+
+    // The rules of the download folder, over this manager's packages. Paths are the list's.
+
+    /// Whether the bundled file must be copied into the download folder.
+    bool isNeedCopy(std::string path, int64_t size) const;
+    /// Removes what the list does not name.
+    void cleanFile() const;
+    void cleanFileIn(std::string group) const;
 
     void setDownLoadEvent(kDownloadResEvent event) override;
     /// What the present event is called on the screen. GL thread only.
@@ -66,7 +76,8 @@ private:
     bool checkFile(const std::string& path, int64_t size) const override;
     void onMounted() override;
 
-    static std::optional<PackageList> checkUpdateFile(std::string_view list);
+    /// The packages of a list, when it is sound and, where they are asked for, framed by its markers.
+    static std::optional<PackageList> readList(std::string_view list);
     void chooseListFile();
     void repeatListRequest();
     bool takeList();
@@ -79,11 +90,12 @@ private:
     static inline int passCheck_ = 1;
     static inline int showOption_ = 1;
 
-    /// The choice between the full and the tiny set is still open.
     /// The choice between the full and the tiny set is still open. Each manager opens it again.
     static inline bool checkResConfig = true;
 
     std::atomic<ListState> listState_ = ListState::Awaited;
+    /// The last marker test passed.
+    std::atomic<bool> listMarker_ = false;
     /// The HTTP worker's until the state is `Arrived`.
     std::string fetchedList_;
     std::string listFile_;

@@ -116,7 +116,7 @@ bool NpcSupply::init(const UnitId& npcId) {
     layout_.setChecked(kOwnTab, false);
 
     showNetWait();
-    askBoardPage(0);
+    askBoardPage(0, false);
     SendHandler::supplySet(npcId_);
     return true;
 }
@@ -142,10 +142,8 @@ void NpcSupply::setUpBoard() {
     board_.onTap("bt3", [this] { openPicker(kGrades); });
     board_.onTap("bt4", {this, &NpcSupply::search});
     board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
-    // The buttons page the list that is shown, as its paging rows do: the whole board's next page under a
-    // search's or a quick search's list would show another list's page.
-    board_.onTap("p1", [this] { turnBoardPage(-1); });
-    board_.onTap("p2", [this] { turnBoardPage(1); });
+    board_.onTap("p1", [this] { turnWholeBoardPage(-1); });
+    board_.onTap("p2", [this] { turnWholeBoardPage(1); });
     boardRows_.attach(board_, orderRows());
     prepareList(board_, boardRows_);
     boardRows_.onRecord({this, &NpcSupply::openOrder});
@@ -208,11 +206,7 @@ void NpcSupply::showBoardTab() {
     layout_.setChecked(kOwnTab, false);
     closeSearchSet();
     showNetWait();
-    // The whole board is shown again, and its rows page it: paging it by the last search would bring that
-    // search's pages back.
-    searched_ = false;
-    quickSearchShown_ = false;
-    askBoardPage(0);
+    askBoardPage(0, onlyHeld_);
 }
 
 void NpcSupply::showOwnTab() {
@@ -247,8 +241,8 @@ ItemDetail* NpcSupply::goodsPopUp() const {
 
 // The board.
 
-void NpcSupply::askBoardPage(uint32_t page) {
-    SendHandler::publishedOrder(npcId_, page, kPageSize, {uint8_t(onlyHeld_), 0, 0, 0, 0, 0, 0}, "");
+void NpcSupply::askBoardPage(uint32_t page, bool onlyHeld) {
+    SendHandler::publishedOrder(npcId_, page, kPageSize, {uint8_t(onlyHeld), 0, 0, 0, 0, 0, 0}, "");
 }
 
 void NpcSupply::askFilteredPage(uint32_t page) {
@@ -270,12 +264,20 @@ void NpcSupply::turnBoardPage(int step) {
     const uint32_t next = step < 0 ? page.index - 1 : page.index + 1;
     boardRows_.scrollToTop();
     showNetWait();
-    // The next page of the list that is shown.
-    if (quickSearch_ && quickSearchShown_ && display)
+    // Without the kind (an unasked quick-search reply) there is no quick search to page.
+    if (quickSearch_ && display)
         return SendHandler::quickSearchOrder(npcId_, display->templateId, next, kPageSize);
     if (searched_)
         return askFilteredPage(next);
-    askBoardPage(next);
+    askBoardPage(next, false);
+}
+
+void NpcSupply::turnWholeBoardPage(int step) {
+    const PageFigures page = boardRows_.page();
+    if (step < 0 ? !page.hasPrevious() : !page.hasNext())
+        return;
+    showNetWait();
+    askBoardPage(step < 0 ? page.index - 1 : page.index + 1, false);
 }
 
 void NpcSupply::openOrder(size_t index) {
@@ -296,7 +298,6 @@ void NpcSupply::openOrder(size_t index) {
 void NpcSupply::search() {
     boardRows_.scrollToTop();
     searched_ = true;
-    quickSearchShown_ = false;
     showNetWait();
     askFilteredPage(0);
 }
@@ -304,11 +305,8 @@ void NpcSupply::search() {
 void NpcSupply::onlyHeldToggled(bool checked) {
     showNetWait();
     onlyHeld_ = checked;
-    // As the board's tab: the unfiltered board is shown, and pages as such.
-    searched_ = false;
-    quickSearchShown_ = false;
     boardRows_.scrollToTop();
-    askBoardPage(0);
+    askBoardPage(0, onlyHeld_);
 }
 
 void NpcSupply::onBoardPage(NetPackage& package) {
@@ -334,7 +332,6 @@ void NpcSupply::onQuickSearch(NetPackage& package) {
     }
     boardRows_.scrollToTop();
     quickSearch_ = true;
-    quickSearchShown_ = true;
     board_.surface()->setVisible(true);
     layout_.setChecked(kBoardTab, true);
     layout_.setChecked(kOwnTab, false);
@@ -489,13 +486,13 @@ void NpcSupply::onSettings(NetPackage& package) {
 // What the board hears from others.
 
 void NpcSupply::detailButtonClick(const std::string& command, int32_t) {
-    if (quickSearch_ && quickSearchShown_ && display) {
+    if (quickSearch_ && display) {
         showNetWait();
         return SendHandler::quickSearchOrder(npcId_, display->templateId, boardRows_.page().index, kPageSize);
     }
     if (command == "refreshSupply") {
         showNetWait();
-        return searched_ ? askFilteredPage(boardRows_.page().index) : askBoardPage(boardRows_.page().index);
+        return askBoardPage(boardRows_.page().index, onlyHeld_);
     }
     showSupplyInfo();
 }

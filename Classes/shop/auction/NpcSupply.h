@@ -94,9 +94,14 @@ private:
     ItemDetail* goodsPopUp() const;
 
     // The board.
-    void askBoardPage(uint32_t page);
+    /// The whole board, with the check box state given.
+    void askBoardPage(uint32_t page, bool onlyHeld);
     void askFilteredPage(uint32_t page);
+    /// For a paging row: the quick search while it is on, else the search once one was made, else the whole
+    /// board without the check box.
     void turnBoardPage(int step);
+    /// For the buttons "p1" and "p2": the whole board without the check box, whatever the list shows.
+    void turnWholeBoardPage(int step);
     void openOrder(size_t index);
     void search();
     void onlyHeldToggled(bool checked);
@@ -166,11 +171,10 @@ private:
     int32_t grade_ = 0;
     bool onlyHeld_ = false;
     bool settingsRead_ = false;
+    /// Set by the first search; from then on the paging rows page the search.
     bool searched_ = false;
+    /// Set by a quick search's result, and cleared only by the second tab.
     bool quickSearch_ = false;
-    /// The board shows the orders of the quick search, not a list that "title1", the check box or a search
-    /// asked for since.
-    bool quickSearchShown_ = false;
 };
 
 } // namespace quivane

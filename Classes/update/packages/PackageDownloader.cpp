@@ -94,8 +94,16 @@ bool PackageDownloader::checkFile(const std::string& path, int64_t size) const {
     return folder::checkFile(path, size);
 }
 
-void PackageDownloader::initDownLoadFile(PackageList packages) {
+std::string PackageDownloader::getTextureDir() {
+    return folder::getTextureDir();
+}
+
+void PackageDownloader::setPackageList(PackageList packages) {
     packages_ = std::move(packages);
+    cursor_ = 0;
+}
+
+void PackageDownloader::initDownLoadFile() {
     cursor_ = 0;
     lacksPackages_ = false;
     totalBytes_ = doneBytes_ = 0;

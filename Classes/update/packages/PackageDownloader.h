@@ -44,6 +44,9 @@ public:
     /// Also shuts the HTTP client down.
     ~PackageDownloader() override;
 
+    /// Where the chosen set of packages lies in the download folder, with a trailing slash.
+    static std::string getTextureDir();
+
     kDownloadResEvent getDownLoadEvent() const { return event_; }
     /// Enters the event and starts its work.
     virtual void setDownLoadEvent(kDownloadResEvent event);
@@ -85,8 +88,10 @@ protected:
     /// The last step of a mount that has succeeded.
     virtual void onMounted() {}
 
-    /// Starts over with these packages: counts what is missing and enters `kDownloadResListReady`.
-    void initDownLoadFile(PackageList packages);
+    /// The packages of the download, from the first.
+    void setPackageList(PackageList packages);
+    /// Starts over with the packages: counts what is missing and enters `kDownloadResListReady`.
+    void initDownLoadFile();
     const PackageList& packages() const { return packages_; }
     /// Whether a wanted package was missing then.
     bool lacksPackages() const { return lacksPackages_; }

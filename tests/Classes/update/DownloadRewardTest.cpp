@@ -8,6 +8,7 @@
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/reward/SlicedDownReward.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace quivane {
@@ -109,6 +110,31 @@ TEST_F(DownloadReward, TheDownloadAsksWithTheWholeMegabytesAndGoesThroughTheSlic
     // The packages are all on the device, so the sliced download scene only mounts them again.
     EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
     EXPECT_TRUE(ResourceData::getInstnce()->isFinishDownLoad("050"));
+}
+
+// The window closes when the claim is taken, and so does the question that it had open.
+TEST_F(DownloadReward, AClaimThatClosesTheWindowTakesItsQuestionWithIt) {
+    ResourceData::getInstnce()->getResourceData("050")->m_bFinished = false;
+    openWindow();
+    tap("b2");
+    ASSERT_FALSE(confirmText().empty());
+    push(sample::Packet(0x531B));
+    runFrames(2);
+    EXPECT_FALSE(findNode<SlicedDownReward>());
+    EXPECT_TRUE(confirmText().empty());
+}
+
+class DownloadRewardInTown : public test::InGame {};
+
+TEST_F(DownloadRewardInTown, TheHudsButtonOpensTheWindowAndGoesWithTheClaim) {
+    push(sample::Packet(0x5317));
+    ASSERT_TRUE(isShown("gxyl"));
+    server.with([](sample::Realm& realm) { realm.state<sample::DownloadReward>().everythingFetched = true; });
+    tap("gxyl");
+    ASSERT_TRUE(runUntil([this] { return isShown("b1"); }));
+    tap("b1");
+    ASSERT_TRUE(runUntil([this] { return !findNode<SlicedDownReward>(); }));
+    EXPECT_FALSE(isShown("gxyl"));
 }
 
 } // namespace

@@ -359,6 +359,7 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     ASSERT_THAT(MainController::userData->downloadList, ElementsAre("050", "060"));
 
     writeFile(local(kSet + "050/stray"), "stale");
+    writeFile(local(kSet + "050/update_version.txt"), "kept");
     packages.replace(slice, std::string(packages.content(slice)->size(), 'x'));
     MainController::getInstance()->changeScene(GAMESTATE::SlicedDownload);
     waitForText(kDamaged);
@@ -366,7 +367,12 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     fetchedArchives();
     EXPECT_FALSE(LoginScene::sm_bFromSlicedDownloadScene);
     tapOk();
-    expectToFinishWith({slice + "@0"});
+    ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
+    EXPECT_EQ(fetchedArchives(), std::vector<std::string>{slice + "@0"});
+    // The group's folder loses what its packages do not name, but for a list file of its own.
+    EXPECT_EQ(readFile(local(kSet + "050/update_version.txt")), "kept");
+    fs::remove(local(kSet + "050/update_version.txt"));
+    expectInstalled();
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
 }
 

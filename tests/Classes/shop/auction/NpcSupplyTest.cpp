@@ -158,23 +158,27 @@ TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {0, 1, 1, 3, 0, 20, 20}));
     waitForReplies();
 
-    // The check box shows the whole board again, and then its pages are the whole board's.
+    // The check box asks for the whole board, but the search lasts: the rows page it with the check box's
+    // new state, while the buttons page the whole board without the check box.
     tap("checkbox");
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
     waitForReplies();
     ASSERT_TRUE(tapText("Next page"));
-    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 1, 1, 3, 0, 20, 20}));
+    waitForReplies();
+    tap("p2");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
     waitForReplies();
 
-    // So does the board's tab after another search.
-    tap("bt4");
-    waitForReplies();
-    server.forgetRequests();
+    // So after the board's tab; and the refresh after a fill asks for the whole board with the check box.
     tap("title1");
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
     waitForReplies();
     ASSERT_TRUE(tapText("Next page"));
-    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1, {1, 1, 1, 3, 0, 20, 20}));
+    waitForReplies();
+    board->detailButtonClick("refreshSupply", 0);
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(SupplyBoard, EveryPickerListOpensAtOnePlaceInTheBoardsCanvas) {
@@ -304,14 +308,18 @@ TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTabl
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 9, 0, 0, 0, 0}));
 }
 
-TEST_F(SupplyBoard, TheCheckBoxAndTheRefreshAfterAFillAskForTheListShown) {
+TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) {
     openBoard();
     server.forgetRequests();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 2, {"Sunleaf"}));
     tap("checkbox");
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
     waitForReplies();
     board->detailButtonClick("refreshSupply", 0);
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
+    waitForReplies();
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
 }
 
 TEST_F(SupplyBoard, AnOrderOpensItsPopUpToFillItAndIsMarked) {
@@ -370,22 +378,45 @@ TEST_F(SupplyBoard, AQuickSearchShowsTheOrdersOfOneKindUntilTheSecondTab) {
     EXPECT_EQ(asked.u32(), 1u);
     waitForReplies();
 
-    // The whole board again: its pages and the refresh after a fill are the board's, not the search's.
+    // The board's tab shows the whole board, but the quick search lasts until the second tab: the refresh
+    // after a fill and the rows ask for the kind again, while the buttons page the whole board.
     tap("title1");
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
     waitForReplies();
     EXPECT_TRUE(board->inQuickSearch());
     server.forgetRequests();
+    board->detailButtonClick("refreshSupply", 0);
+    asked = server.next(0x4025);
+    asked.id();
+    EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 0u);
+    waitForReplies();
+    ASSERT_TRUE(tapText("Next page"));
+    asked = server.next(0x4025);
+    asked.id();
+    EXPECT_EQ(asked.u32(), kind);
+    EXPECT_EQ(asked.u32(), 1u);
+    waitForReplies();
     tap("p2");
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
-    board->detailButtonClick("refreshSupply", 0);
-    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0));
-    EXPECT_FALSE(server.received(0x4025));
     waitForReplies();
 
     openOwnOrders();
     EXPECT_FALSE(board->inQuickSearch());
     EXPECT_TRUE(showsText("Goods to order")) << "the goods come back";
+}
+
+// A quick-search reply that no kind was chosen for shows its page, but there is no kind to page by: its rows
+// page the whole board.
+TEST_F(SupplyBoard, AnUnaskedQuickSearchReplyLeavesItsRowsToTheWholeBoard) {
+    openBoard();
+    ASSERT_FALSE(NpcSupply::display);
+    push(ordersPage(0xD04F, 0, 2, {"Iron Sword"}));
+    EXPECT_TRUE(board->inQuickSearch());
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 1));
+    EXPECT_FALSE(server.received(0x4025));
 }
 
 TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
