@@ -139,8 +139,7 @@ bool MyTexture2DManager::checkIsTinyRes() {
 
     const int64_t neededKilobytes = totalBytes(readTrimmedLines(kCandidateList)) / 1024 + kSpareKilobytes;
     const int freeKilobytes = qv::PlatformHelper::getDirFreeMemory();
-    // A negative figure means that the free space is unknown.
-    if (freeKilobytes >= 0 && neededKilobytes >= freeKilobytes) {
+    if (neededKilobytes >= freeKilobytes) {
         FileControl::removeFile(kCandidateList);
         return true;
     }

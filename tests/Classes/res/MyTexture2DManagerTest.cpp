@@ -2,6 +2,7 @@
 
 #include "engine/platform/ShellClasses.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/file/FileControl.h"
 #include "quivanelab/tex/GpuFormats.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -76,11 +77,12 @@ TEST_F(MyTexture2DManagerTest, TheFullSetIsChosenOnlyWhenItFitsWithRoomToSpare) 
                                   "a:10485760:d/all/a.mpq.zip\n"
                                   "malformed.mpq\nmalformed.mpq.zip\n"
                                   "a:999999999:b.mpq\na:999999999:b.mpq.zip\n";
-    for (const auto& [freeKilobytes, tiny] : {std::pair{61440, true}, {61441, false}}) {
+    for (const auto& [freeKilobytes, tiny] : {std::pair{61440, true}, {61441, false}, {-1, true}}) {
         host.shell().define(engine::shell::kQVAssetsHelp, "getCurrentDirFreeMemKB",
                             [free = freeKilobytes] { return int32_t(free); });
+        qv::FileControl::removeFile("res/update_version.txt");
         save("res/update_version_b.txt", list);
-        EXPECT_EQ(MyTexture2DManager::checkIsTinyRes(), tiny);
+        EXPECT_EQ(MyTexture2DManager::checkIsTinyRes(), tiny) << freeKilobytes;
         EXPECT_FALSE(exists("res/update_version_b.txt"));
         EXPECT_EQ(exists("res/update_version.txt"), !tiny);
     }
