@@ -608,8 +608,6 @@ SevenZipHeaders place(Streams& streams, std::vector<SevenZipEntry>& entries, Sev
             database.folderFirstEntry[folder] = static_cast<uint32_t>(index);
         entry.size = streams.streamSizes[stream];
         entry.crc = streams.streamCrcs[stream];
-        if (entry.size > UINT32_MAX)
-            return SevenZipHeaders::TooLarge;
         ++stream;
         if (++inFolder == streams.folderStreams[folder]) {
             ++folder;
