@@ -10,6 +10,8 @@
 namespace lzma {
 namespace {
 
+static_assert(kWindowBytes > kWindowMoveAt && kHistoryKept <= kWindowMoveAt, "a move leaves room to decode");
+
 void* heapAlloc(void*, size_t size) {
     return size == 0 ? nullptr : std::malloc(size);
 }
@@ -81,10 +83,10 @@ private:
 
 /// The streaming step: one coder's packed stream through the window into the listener.
 SRes decodeStreaming(CoderStep& coder, FileInStream& input, uint64_t packSize, uint64_t unpackSize,
-                     ISzAlloc* allocator, LzmaExtractListener& listener, const SzStreamingWindow& window) {
-    const size_t windowBytes = static_cast<size_t>(std::min<uint64_t>(unpackSize, window.windowBytes));
+                     ISzAlloc* allocator, LzmaExtractListener& listener) {
+    const size_t windowBytes = static_cast<size_t>(std::min<uint64_t>(unpackSize, kWindowBytes));
     auto* bytes = static_cast<Byte*>(allocator->Alloc(allocator, windowBytes));
-    std::vector<Byte> step(window.inputStep);
+    std::vector<Byte> step(kInputStepBytes);
     if ((windowBytes && !bytes) || step.empty()) {
         allocator->Free(allocator, bytes);
         return SZ_ERROR_MEM;
@@ -116,13 +118,13 @@ SRes decodeStreaming(CoderStep& coder, FileInStream& input, uint64_t packSize, u
         }
         listener.lzmaExtractProcess(static_cast<uint32_t>(beforeWindow + lzma.dicPos),
                                     static_cast<uint32_t>(unpackSize));
-        if (lzma.dicPos > window.moveAt) {
+        if (lzma.dicPos > kWindowMoveAt) {
             deliver();
-            const size_t from = lzma.dicPos - window.historyKept;
-            std::memmove(bytes, bytes + from, window.historyKept);
+            const size_t from = lzma.dicPos - kHistoryKept;
+            std::memmove(bytes, bytes + from, kHistoryKept);
             beforeWindow += from;
-            lzma.dicPos = window.historyKept;
-            delivered = window.historyKept;
+            lzma.dicPos = kHistoryKept;
+            delivered = kHistoryKept;
         }
         const uint64_t left = unpackSize - beforeWindow - lzma.dicPos;
         const size_t limit =
@@ -177,17 +179,17 @@ size_t FileInStream::read(uint8_t* into, size_t length) {
     return file_ && length ? std::fread(into, 1, length, file_) : 0;
 }
 
-bool SzFolder_FitsWindow(const SzFolder& folder, const SzStreamingWindow& window) {
-    if (folder.unpackSize() <= window.moveAt)
+bool SzFolder_FitsWindow(const SzFolder& folder) {
+    if (folder.unpackSize() <= kWindowMoveAt)
         return true;
-    return std::ranges::all_of(folder.coders, [&window](const SzCoderInfo& coder) {
-        return dictionaryOf(coder).value_or(0) <= window.historyKept;
+    return std::ranges::all_of(folder.coders, [](const SzCoderInfo& coder) {
+        return dictionaryOf(coder).value_or(0) <= kHistoryKept;
     });
 }
 
 SRes SzFolder_DecodeToFile(const SzFolder& folder, std::span<const uint64_t> packSizes, FileInStream& input,
                            uint64_t startPosition, uint64_t unpackSize, ISzAlloc* allocator,
-                           LzmaExtractListener& listener, const SzStreamingWindow& window) {
+                           LzmaExtractListener& listener) {
     // The SDK's own folders of two and four coders put a branch filter after LZMA; no filter is decoded
     // here, so only a folder of one LZMA or LZMA2 coder is supported.
     for (const SzCoderInfo& coder : folder.coders) {
@@ -198,16 +200,15 @@ SRes SzFolder_DecodeToFile(const SzFolder& folder, std::span<const uint64_t> pac
         folder.coders[0].numOutStreams != 1 || folder.packStreams.size() != 1 || !folder.bindPairs.empty() ||
         folder.unpackSizes.size() != 1)
         return SZ_ERROR_UNSUPPORTED;
-    if (packSizes.empty() || !allocator || folder.unpackSizes[0] != unpackSize ||
-        window.windowBytes <= window.moveAt || window.historyKept > window.moveAt)
+    if (packSizes.empty() || !allocator || folder.unpackSizes[0] != unpackSize)
         return SZ_ERROR_PARAM;
-    if (!SzFolder_FitsWindow(folder, window))
+    if (!SzFolder_FitsWindow(folder))
         return SZ_ERROR_UNSUPPORTED;
     if (!input.seekTo(startPosition))
         return SZ_ERROR_READ;
     CoderStep coder(allocator);
     RINOK(coder.allocate(folder.coders[0]));
-    return decodeStreaming(coder, input, packSizes[0], unpackSize, allocator, listener, window);
+    return decodeStreaming(coder, input, packSizes[0], unpackSize, allocator, listener);
 }
 
 ISzAlloc* heapAllocator() {

@@ -76,23 +76,22 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-/// The window and input step of the streaming decoder; only tests choose others.
-struct SzStreamingWindow {
-    size_t windowBytes = 0x4100000;
-    size_t moveAt = 0x4000000;
-    size_t historyKept = 0x2000000;
-    size_t inputStep = 0x40000;
-};
+// The streaming decoder's window, the position past which it moves, the history that a move keeps, and the
+// most packed bytes that one step decodes.
+inline constexpr size_t kWindowBytes = 0x4100000;
+inline constexpr size_t kWindowMoveAt = 0x4000000;
+inline constexpr size_t kHistoryKept = 0x2000000;
+inline constexpr size_t kInputStepBytes = 0x40000;
 
 /// Whether every coder's dictionary fits the history kept across a window move, or no move happens.
-bool SzFolder_FitsWindow(const SzFolder& folder, const SzStreamingWindow& window = {});
+bool SzFolder_FitsWindow(const SzFolder& folder);
 
 /// Decodes `folder`, whose packed streams (sizes in `packSizes`) begin at `startPosition` of `input`, and
 /// hands its `unpackSize` bytes to `listener`. Gives SZ_OK, SZ_ERROR_MEM, SZ_ERROR_UNSUPPORTED (a coder other
 /// than LZMA and LZMA2, or a folder of several coders), SZ_ERROR_PARAM, or the decoder's own errors.
 SRes SzFolder_DecodeToFile(const SzFolder& folder, std::span<const uint64_t> packSizes, FileInStream& input,
                            uint64_t startPosition, uint64_t unpackSize, ISzAlloc* allocator,
-                           LzmaExtractListener& listener, const SzStreamingWindow& window = {});
+                           LzmaExtractListener& listener);
 
 /// The allocator over the C heap.
 ISzAlloc* heapAllocator();

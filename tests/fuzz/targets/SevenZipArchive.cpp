@@ -9,8 +9,8 @@
 #include "quivanelab/file/Un7zArchive.h"
 #include "tests/fuzz/FuzzHost.h"
 
-static_assert(qv::kSevenZipLargestBuffer < lzma::SzStreamingWindow{}.windowBytes);
-static_assert(lzma::SzStreamingWindow{}.windowBytes == size_t{65} << 20, "the limit below is the window");
+static_assert(qv::kSevenZipLargestBuffer < lzma::kWindowBytes);
+static_assert(lzma::kWindowBytes == size_t{65} << 20, "the limit below is the window");
 
 extern "C" const char* __asan_default_options() {
     return "max_allocation_size_mb=65";
