@@ -110,7 +110,7 @@ void Un7zArchive::lzmaWriteData(const void* data, size_t length) {
         curFileWritten_ += count;
         bytes += count;
         length -= count;
-        // A file is complete with its last byte, so that it appears before the folder's window is let go.
+        // A file is completed with its last byte: one still unfinished when its folder ends is let go.
         if (curFileWritten_ == curFileSize_)
             completeFile();
         if (length == 0)
