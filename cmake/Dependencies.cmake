@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(IMAGE_CODECS REQUIRED IMPORTED_TARGET libpng libjpeg libtiff-4 libwebp)
-pkg_check_modules(ARCHIVES REQUIRED IMPORTED_TARGET zlib minizip libarchive)
+pkg_check_modules(ARCHIVES REQUIRED IMPORTED_TARGET zlib minizip)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 

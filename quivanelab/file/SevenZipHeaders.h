@@ -1,20 +1,24 @@
 #pragma once
 
-// Reads what a 7z archive's headers declare, before any decoder does, and refuses an archive whose sizes no
-// phone could unpack. The decoding library allocates by the sizes that it reads (coder properties, the packed
-// header, a dictionary) before it checks them against the file, so one forged number could ask for petabytes,
-// or for a gigabyte and a half that would be granted and starve the game.
+// Reads a 7z archive's database (its packed streams, folders, and files), and refuses an archive whose sizes
+// no phone could unpack before anything is allocated by them. A decoder allocates by the sizes that it reads
+// (coder properties, the packed header, a dictionary), so one forged number could ask for petabytes, or for
+// a gigabyte and a half that would be granted and starve the game.
 //
 // Checked, against the archive's own size: the header lies inside the file and both checksums hold; each
 // packed stream lies inside the file; each property, file property and count fits in the header bytes that
-// are left. Checked against `kSevenZipLargestBuffer`: the unpacked size of a compressed header, which is
-// decoded into memory whole, and the dictionary or model size of each coder, which its decoder takes at once.
-// A header that is itself compressed is checked as far as its packing; what it unpacks to is bounded by its
-// size. Archives that do not begin with the signature (self-extracting ones) are refused.
+// are left. Checked against `kSevenZipLargestBuffer`: the unpacked size of a packed header, which is decoded
+// into memory whole, the dictionary or model size of each coder, and the numbers of folders, streams and
+// files. A packed header is decoded, its checksum checked, and what it unpacks to read as any header.
+// Archives that do not begin with the signature (self-extracting ones) are refused.
+
+#include "quivanelab/file/lzma/SzFolderDecode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -30,7 +34,38 @@ enum class SevenZipHeaders : uint8_t {
     TooLarge, ///< intact, but declaring more than `kSevenZipLargestBuffer` or more than the file holds
 };
 
-/// Checks the archive at `fullPath`; reads at most its start header and its header.
+/// One entry of an archive, in database order.
+struct SevenZipEntry {
+    std::string name; ///< UTF-8, with "/" between its parts as the archive stores it
+    uint64_t size = 0;
+    std::optional<uint32_t> crc;
+    bool hasStream = true; ///< false for directories, empty files and anti-items
+    bool isDirectory = false;
+    bool isLink = false; ///< a symbolic link stored with its target as content
+    bool isAnti = false; ///< a deletion mark of an update, which has nothing to extract
+};
+
+struct SevenZipDatabase {
+    /// Where the packed streams begin in the file.
+    uint64_t packPosition = 0;
+    std::vector<uint64_t> packSizes;
+    std::vector<lzma::SzFolder> folders;
+    /// For each folder: how many entries share its unpacked bytes, its first packed stream and first entry.
+    std::vector<uint32_t> folderStreams;
+    std::vector<uint32_t> folderFirstPackStream;
+    std::vector<uint32_t> folderFirstEntry;
+    std::vector<SevenZipEntry> entries;
+
+    /// The position in the file of the folder's first packed stream.
+    uint64_t folderStreamPosition(size_t folder) const;
+    std::span<const uint64_t> folderPackSizes(size_t folder) const;
+};
+
+/// Reads the database of the archive at `fullPath`. Reads its start header, its header and, when the header
+/// is packed, that packed stream.
+SevenZipHeaders readSevenZipDatabase(const std::string& fullPath, SevenZipDatabase& database);
+
+/// The same checks without keeping the database.
 SevenZipHeaders checkSevenZipHeaders(const std::string& fullPath);
 
 std::string_view describe(SevenZipHeaders verdict);

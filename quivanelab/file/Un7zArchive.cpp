@@ -4,167 +4,181 @@
 #include "quivanelab/file/ExtractedFile.h"
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/file/SafePath.h"
-#include "quivanelab/file/SevenZipHeaders.h"
 
-#include <archive.h>
-#include <archive_entry.h>
-#include <locale.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 namespace qv {
-namespace {
-
-constexpr size_t kInputStepBytes = 256 * 1024;
-
-/// libarchive converts entry names to the thread's character set, which by default is ASCII.
-class ScopedUtf8Locale {
-public:
-    ScopedUtf8Locale() : utf8_(newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr)), previous_(uselocale(utf8_)) {}
-    ScopedUtf8Locale(const ScopedUtf8Locale&) = delete;
-    ScopedUtf8Locale& operator=(const ScopedUtf8Locale&) = delete;
-
-    ~ScopedUtf8Locale() {
-        uselocale(previous_);
-        if (utf8_)
-            freelocale(utf8_);
-    }
-
-private:
-    locale_t utf8_;
-    locale_t previous_;
-};
-
-} // namespace
-
-/// One pass over an archive's entries.
-class Un7zArchive::Reader {
-public:
-    explicit Reader(const std::string& path) : archive_(archive_read_new(), archive_read_free) {
-        if (archive_ && archive_read_support_format_7zip(archive_.get()) == ARCHIVE_OK)
-            status_ = archive_read_open_filename(archive_.get(), path.c_str(), kInputStepBytes);
-    }
-
-    /// False after the last entry and on an error; `finished` tells which.
-    bool nextEntry() {
-        const ScopedUtf8Locale locale;
-        if (status_ == ARCHIVE_OK)
-            status_ = archive_read_next_header(archive_.get(), &entry_);
-        if (status_ != ARCHIVE_OK)
-            return false;
-        const char* name = archive_entry_pathname(entry_);
-        name_ = name ? name : "";
-        return true;
-    }
-
-    bool finished() const { return status_ == ARCHIVE_EOF; }
-    const std::string& name() const { return name_; }
-    bool isDirectory() const { return archive_entry_filetype(entry_) == AE_IFDIR; }
-    bool isFile() const { return archive_entry_filetype(entry_) == AE_IFREG; }
-
-    /// Streams the current entry to the listener. A wrong checksum, which libarchive only warns of, fails.
-    bool decode(lzma::LzmaExtractListener& listener) {
-        const int64_t total = archive_entry_size(entry_);
-        for (int64_t done = 0;;) {
-            const void* data = nullptr;
-            size_t length = 0;
-            la_int64_t offset = 0;
-            const int status = archive_read_data_block(archive_.get(), &data, &length, &offset);
-            if (status != ARCHIVE_OK || length == 0)
-                return status >= ARCHIVE_OK && done == total;
-            if (!listener.lzmaWriteData(data, length))
-                return false;
-            done += static_cast<int64_t>(length);
-            listener.lzmaExtractProcess(static_cast<uint32_t>(done), static_cast<uint32_t>(total));
-        }
-    }
-
-private:
-    std::unique_ptr<archive, int (*)(archive*)> archive_;
-    int status_ = ARCHIVE_FATAL;
-    archive_entry* entry_ = nullptr;
-    std::string name_;
-};
 
 Un7zArchive::Un7zArchive() = default;
 
-Un7zArchive::~Un7zArchive() = default;
+Un7zArchive::~Un7zArchive() {
+    closeArchive();
+}
 
 bool Un7zArchive::open7zArchive(std::string_view relativePath, Un7zArchiveProcessListener* listener) {
     closeArchive();
-    std::string fullPath = FileControl::fullWritePathFromRelative(relativePath);
-    // The decoder allocates by what the headers declare before it checks them, so they are read first.
-    if (const SevenZipHeaders headers = checkSevenZipHeaders(fullPath); headers != SevenZipHeaders::Fit) {
+    const std::string fullPath = FileControl::fullWritePathFromRelative(relativePath);
+    if (const SevenZipHeaders headers = readSevenZipDatabase(fullPath, database_);
+        headers != SevenZipHeaders::Fit) {
         engine::log("The archive %s %s", fullPath.c_str(), describe(headers).data());
+        database_ = {};
         return false;
     }
-    Reader reader(fullPath);
-    for (entryCount_ = 0; reader.nextEntry();)
-        ++entryCount_;
-    if (!reader.finished())
+    if (!std::ranges::all_of(database_.folders, [](const lzma::SzFolder& folder) {
+            return lzma::SzFolder_FitsWindow(folder);
+        })) {
+        engine::log("The archive %s has a dictionary larger than the history kept", fullPath.c_str());
+        database_ = {};
         return false;
-    fullPath_ = std::move(fullPath);
+    }
+    if (!input_.open(fullPath.c_str())) {
+        database_ = {};
+        return false;
+    }
     listener_ = listener;
-    return true;
+    opened_ = true;
+    return opened_;
 }
 
 bool Un7zArchive::closeArchive() {
-    fullPath_.clear();
-    listener_ = nullptr;
+    if (opened_) {
+        database_ = {};
+        input_.close();
+        listener_ = nullptr;
+        opened_ = false;
+    }
     return true;
 }
 
 bool Un7zArchive::uncompressAllFile(std::string_view destDir) {
-    if (fullPath_.empty())
+    if (!opened_)
         return false;
     if (!destDir.empty())
         destDir_ = destDir;
-    Reader reader(fullPath_);
-    bool complete = true;
-    for (entryIndex_ = 0; reader.nextEntry(); ++entryIndex_) {
-        switch (extractEntry(reader)) {
-        case Outcome::Extracted:
-            break;
-        case Outcome::PassedOver:
-            complete = false;
-            break;
-        case Outcome::Failed:
-            return false;
+    complete_ = true;
+    placed_.assign(database_.entries.size(), false);
+    bool decoded = true;
+    for (size_t folder = 0; folder < database_.folders.size(); ++folder) {
+        resetFileState();
+        folderIndex_ = static_cast<uint32_t>(folder);
+        const lzma::SzFolder& record = database_.folders[folder];
+        const uint64_t unpackSize = record.unpackSize();
+        const uint64_t position = database_.folderStreamPosition(folder);
+        input_.seekTo(position);
+        curFileIndex_ = database_.folderFirstEntry[folder];
+        const lzma::SRes result =
+            lzma::SzFolder_DecodeToFile(record, database_.folderPackSizes(folder), input_, position,
+                                        unpackSize, lzma::heapAllocator(), *this);
+        curFile_.reset();
+        if (result != SZ_OK) {
+            engine::log("Folder %zu of a 7z archive could not be decoded (%d)", folder, result);
+            decoded = false;
         }
     }
-    return complete && reader.finished();
+    resetFileState();
+    createEntriesLeft();
+    return decoded && complete_;
 }
 
 bool Un7zArchive::uncompressFile(std::string_view, std::string_view) {
     return false;
 }
 
-/// The reader skips what is left of an entry that is passed over when it moves to the next.
-Un7zArchive::Outcome Un7zArchive::extractEntry(Reader& reader) {
-    entryName_ = reader.name();
-    if (!staysInsideRoot(entryName_))
-        return Outcome::PassedOver;
-    const std::string target = destDir_ + entryName_;
-    // A directory entry becomes a directory. Made as an empty file, as entries of size 0 are, it would stand
-    // where the files that the archive puts inside it must go, and they could not be written.
-    if (!reader.isFile())
-        return reader.isDirectory() && ExtractedFile::createDirectory(target) ? Outcome::Extracted
-                                                                              : Outcome::PassedOver;
-    output_ = std::make_unique<ExtractedFile>(target);
-    Outcome outcome = Outcome::PassedOver;
-    if (output_->created() && !reader.decode(*this))
-        outcome = Outcome::Failed;
-    else if (output_->created() && output_->commit())
-        outcome = Outcome::Extracted;
-    output_.reset();
-    return outcome;
-}
-
 void Un7zArchive::lzmaExtractProcess(uint32_t done, uint32_t total) {
     if (listener_)
-        listener_->un7zProcess(entryName_, done, total, entryCount_, entryIndex_);
+        listener_->un7zProcess(curFileName_, done, total, static_cast<uint32_t>(database_.folders.size()),
+                               folderIndex_);
 }
 
-bool Un7zArchive::lzmaWriteData(const void* data, size_t length) {
-    return output_->write({static_cast<const uint8_t*>(data), length});
+void Un7zArchive::lzmaWriteData(const void* data, size_t length) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (;;) {
+        if (!fileNameTaken_ && !readFileName()) {
+            complete_ = false; // bytes beyond the last file
+            return;
+        }
+        const auto count = static_cast<uint32_t>(std::min<uint64_t>(length, curFileSize_ - curFileWritten_));
+        if (curFile_ && curFile_->created()) {
+            if (!curFile_->write({bytes, count})) {
+                curFile_.reset();
+                curPlaced_ = false;
+            }
+            curFileCrc_ = static_cast<uint32_t>(crc32(curFileCrc_, bytes, count));
+        }
+        curFileWritten_ += count;
+        bytes += count;
+        length -= count;
+        // A file is completed with its last byte: one still unfinished when its folder ends is let go.
+        if (curFileWritten_ == curFileSize_)
+            completeFile();
+        if (length == 0)
+            return;
+    }
+}
+
+bool Un7zArchive::readFileName() {
+    if (curFileIndex_ >= database_.entries.size())
+        return false;
+    const SevenZipEntry& entry = database_.entries[curFileIndex_];
+    curFileName_ = entry.name;
+    curFileSize_ = static_cast<uint32_t>(entry.size);
+    curFileWritten_ = 0;
+    curFileCrc_ = 0;
+    fileNameTaken_ = true;
+    curPlaced_ = true;
+    if (entry.isAnti)
+        return true;
+    if (entry.isLink || !staysInsideRoot(entry.name)) {
+        engine::log("The 7z entry %s is passed over", entry.name.c_str());
+        curPlaced_ = false;
+        return true;
+    }
+    const std::string target = destDir_ + entry.name;
+    // A directory made as an empty file would stand where the files inside it must go.
+    if (entry.isDirectory && !entry.hasStream)
+        curPlaced_ = ExtractedFile::createDirectory(target);
+    else
+        curFile_ = std::make_unique<ExtractedFile>(target);
+    return true;
+}
+
+void Un7zArchive::completeFile() {
+    const SevenZipEntry& entry = database_.entries[curFileIndex_];
+    if (curFile_) {
+        // A damaged archive may decode to other bytes without an error: only its checksum shows it.
+        curPlaced_ = (!entry.crc || *entry.crc == curFileCrc_) && curFile_->commit();
+        curFile_.reset();
+    }
+    if (!curPlaced_)
+        engine::log("The 7z entry %s could not be written whole", entry.name.c_str());
+    complete_ = complete_ && curPlaced_;
+    placed_[curFileIndex_] = true;
+    ++curFileIndex_;
+    fileNameTaken_ = false;
+}
+
+void Un7zArchive::resetFileState() {
+    curFileName_.clear();
+    curFileSize_ = 0;
+    curFileWritten_ = 0;
+    fileNameTaken_ = false;
+    curFile_.reset();
+}
+
+void Un7zArchive::createEntriesLeft() {
+    for (uint32_t index = 0; index < database_.entries.size(); ++index) {
+        if (placed_[index])
+            continue;
+        if (database_.entries[index].hasStream) {
+            complete_ = false; // its folder could not be decoded
+            continue;
+        }
+        curFileIndex_ = index;
+        readFileName();
+        completeFile();
+    }
 }
 
 } // namespace qv

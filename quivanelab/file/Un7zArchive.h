@@ -1,34 +1,23 @@
-// Extracts 7z archives under the writable root, streaming through libarchive. Each file appears only once it
-// is whole and its checksum is right. Links, and entries whose names would leave the destination, are never
-// written, and the extraction fails; an archive whose headers declare more than a phone could unpack
-// (SevenZipHeaders.h) is refused before libarchive reads it.
+// Extracts 7z archives under the writable root. Each folder of the archive is decoded through a bounded
+// window (lzma/SzFolderDecode.h), and its bytes are spread over its files in database order as they come.
 //
-// The LZMA coder that the system packages offers carries no 7z archive database, so there is no folder
-// decoder here (`SzFolder_DecodeToFile`) and no step that takes the next file's name from that database
-// (`readFileName`): libarchive decodes each folder through a bounded window of its own and hands the bytes
-// over file by file, in database order, so `lzmaWriteData` never spreads one piece over two files, and
-// progress counts the bytes of the current file rather than of its folder. A file that cannot be created has
-// its bytes skipped and the extraction goes on, but then reports failure: one that reported success with
-// files missing would leave a broken tree behind it.
+// Beyond that: an archive whose headers declare more than a phone could unpack, or whose dictionary is larger
+// than the history that the window keeps, is refused when it is opened (SevenZipHeaders.h). A file appears
+// only once it is whole and its checksum is right, so a damaged archive leaves no damaged file behind it. A
+// directory entry becomes a directory. Links, and entries whose names would leave the destination, are never
+// written; a file that cannot be created has its bytes skipped and the extraction goes on. Either makes the
+// extraction fail, as a folder that cannot be decoded does, whichever folder it was: one that reported
+// success with files missing would leave a broken tree behind it.
 #pragma once
+
+#include "quivanelab/file/SevenZipHeaders.h"
+#include "quivanelab/file/lzma/SzFolderDecode.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace lzma {
-
-/// Receives what the decoder produces.
-class LzmaExtractListener {
-public:
-    virtual ~LzmaExtractListener() = default;
-    virtual void lzmaExtractProcess(uint32_t done, uint32_t total) = 0;
-    /// False stops the decoder.
-    virtual bool lzmaWriteData(const void* data, size_t length) = 0;
-};
-
-} // namespace lzma
+#include <vector>
 
 namespace qv {
 
@@ -37,12 +26,13 @@ class ExtractedFile;
 class Un7zArchiveProcessListener {
 public:
     virtual ~Un7zArchiveProcessListener() = default;
-    /// `done` and `total` are bytes of the named entry, which is number `index` (from 0) of `count`.
-    virtual void un7zProcess(const std::string& fileName, uint32_t done, uint32_t total, uint32_t count,
-                             uint32_t index) = 0;
+    /// `done` and `total` are bytes of the current folder, which is number `folderIndex` (from 0) of
+    /// `folderCount`; `fileName` is the file that its bytes go to.
+    virtual void un7zProcess(const std::string& fileName, uint32_t done, uint32_t total, uint32_t folderCount,
+                             uint32_t folderIndex) = 0;
 };
 
-class Un7zArchive : private lzma::LzmaExtractListener {
+class Un7zArchive : public lzma::LzmaExtractListener {
 public:
     Un7zArchive();
     ~Un7zArchive() override;
@@ -50,29 +40,40 @@ public:
     bool open7zArchive(std::string_view relativePath, Un7zArchiveProcessListener* listener = nullptr);
     bool closeArchive();
 
-    /// Extracts every entry to `destDir` (empty or ending in "/") followed by its name; without one, to the
-    /// last that was given. An entry that cannot be placed (a file or directory that cannot be made, a link,
-    /// a name that would leave the destination) is passed over; data that cannot be decoded ends the walk.
-    /// Either makes it false, and the entries written stay.
+    /// Extracts every file to `destDir` (empty or ending in "/") followed by its name; without one, to the
+    /// last that was given.
     bool uncompressAllFile(std::string_view destDir = {});
-    /// Extracting single entries is not supported: always false.
+    /// Extracting single files is not supported: always false.
     bool uncompressFile(std::string_view archive, std::string_view name);
 
-private:
-    class Reader;
-    enum class Outcome : uint8_t { Extracted, PassedOver, Failed };
-
-    Outcome extractEntry(Reader& reader);
     void lzmaExtractProcess(uint32_t done, uint32_t total) override;
-    bool lzmaWriteData(const void* data, size_t length) override;
+    void lzmaWriteData(const void* data, size_t length) override;
 
-    std::string fullPath_; ///< empty while closed
-    std::string destDir_;
+private:
+    /// Takes the current file's name and size from the database and creates it; false past the last file.
+    bool readFileName();
+    void completeFile();
+    void resetFileState();
+    /// Creates the entries without bytes that no folder's walk reached.
+    void createEntriesLeft();
+
+    std::string curFileName_;
+    uint32_t curFileSize_ = 0;
+    uint32_t curFileWritten_ = 0;
+    uint32_t curFileIndex_ = 0;
+    bool fileNameTaken_ = false;
+    std::unique_ptr<ExtractedFile> curFile_;
     Un7zArchiveProcessListener* listener_ = nullptr;
-    uint32_t entryCount_ = 0;
-    uint32_t entryIndex_ = 0;
-    std::string entryName_;
-    std::unique_ptr<ExtractedFile> output_;
+    bool opened_ = false;
+    SevenZipDatabase database_;
+    lzma::FileInStream input_;
+    std::string destDir_;
+    uint32_t folderIndex_ = 0;
+
+    uint32_t curFileCrc_ = 0;
+    bool curPlaced_ = false;   ///< the current entry was not passed over and its file not lost
+    std::vector<bool> placed_; ///< for each entry, whether the walk reached it
+    bool complete_ = true;     ///< no file of this extraction was passed over or left unwritten
 };
 
 } // namespace qv

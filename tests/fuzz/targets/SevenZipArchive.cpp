@@ -1,14 +1,16 @@
-// A downloaded 7z archive, counted and then extracted whole under the writable root.
+// A downloaded 7z archive, opened and then extracted whole under the writable root.
 //
 // The reader refuses an archive whose headers declare more than `qv::kSevenZipLargestBuffer` before anything
-// is allocated by them, so an allocation above that bound is a fault: the sanitizer's own limit stands just
-// above it, and stops there as it would on any crash. A refused file is only a false from the reader.
+// is allocated by them, and the folder decoder takes no more than its window, so an allocation above the
+// window is a fault: the sanitizer's own limit stands there, and stops as it would on any crash. A refused
+// file is only a false from the reader.
 
 #include "quivanelab/file/SevenZipHeaders.h"
 #include "quivanelab/file/Un7zArchive.h"
 #include "tests/fuzz/FuzzHost.h"
 
-static_assert(qv::kSevenZipLargestBuffer == uint64_t{64} << 20, "the limit below is one MiB above the bound");
+static_assert(qv::kSevenZipLargestBuffer < lzma::kWindowBytes);
+static_assert(lzma::kWindowBytes == size_t{65} << 20, "the limit below is the window");
 
 extern "C" const char* __asan_default_options() {
     return "max_allocation_size_mb=65";

@@ -56,16 +56,33 @@ std::string littleEndian32(uint32_t value) {
     return {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
 }
 
+/// One progress report of a 7z folder.
+struct FolderProgress {
+    uint32_t done;
+    uint32_t total;
+    uint32_t count;
+    uint32_t index;
+};
+
 struct Recorder : UnzipListener, Un7zArchiveProcessListener {
     std::map<std::string, std::vector<uint32_t>> progress;
+    std::vector<FolderProgress> folders;
     std::vector<int> errors;
 
     void unZipData(tCurUnzipInfo info) override { progress[info.name].push_back(info.done); }
     void unZipErro(int code) override { errors.push_back(code); }
-    void un7zProcess(const std::string& name, uint32_t done, uint32_t, uint32_t, uint32_t) override {
-        progress[name].push_back(done);
+    void un7zProcess(const std::string&, uint32_t done, uint32_t total, uint32_t count,
+                     uint32_t index) override {
+        folders.push_back({done, total, count, index});
     }
 };
+
+/// The first byte of a 7z archive's header: 0x01 for a plain one, 0x17 for one that is itself packed.
+uint8_t headerKind(const std::string& archive) {
+    uint64_t offset = 0;
+    std::memcpy(&offset, archive.data() + 12, sizeof offset);
+    return static_cast<uint8_t>(archive.at(32 + offset));
+}
 
 class Archives : public test::FrameworkFileTest {
 protected:
@@ -113,16 +130,52 @@ protected:
 
 TEST_F(Archives, WhatTheSystemPackedExtractsByteForByte) {
     run("zip -r ../deflated.zip . && zip -r0 ../stored.zip . && zip -rD -P secret ../locked.zip . && "
-        "7z a ../solid.7z . && 7z a -m0=lzma -ms=off ../separate.7z .");
-    for (const std::string name : {"deflated.zip", "stored.zip", "locked.zip", "solid.7z", "separate.7z"}) {
+        "7z a ../solid.7z . && 7z a -m0=lzma -ms=off ../separate.7z . && "
+        "7z a -m0=lzma2 -mhc=off ../plain-header.7z . && 7z a -m0=lzma -ms=on ../solid-lzma.7z .");
+    EXPECT_EQ(headerKind(readFile(host.home() / "solid.7z")), 0x17);
+    EXPECT_EQ(headerKind(readFile(host.home() / "plain-header.7z")), 0x01);
+    for (const std::string name : {"deflated.zip", "stored.zip", "locked.zip", "solid.7z", "separate.7z",
+                                   "plain-header.7z", "solid-lzma.7z"}) {
         Tree expected = treeOf(host.home() / "source");
         if (name == "locked.zip")
             expected.erase("hollow/");
         recorder.progress = {{"big.bin", {0}}};
         EXPECT_TRUE(extract(name, "secret")) << name;
         EXPECT_TRUE(extracted() == expected) << name;
-        EXPECT_EQ(recorder.progress["big.bin"].back(), kBigSize) << name;
+        if (name.ends_with(".zip")) {
+            EXPECT_EQ(recorder.progress["big.bin"].back(), kBigSize) << name;
+        }
         fs::remove_all(host.home() / "out");
+    }
+}
+
+TEST_F(Archives, A7zArchiveReportsTheProgressOfEachFolder) {
+    // One folder of both files' bytes, and then a folder for each file.
+    run("7z a -m0=lzma2 ../solid.7z . && 7z a -m0=lzma -ms=off ../separate.7z .");
+    const uint32_t both = kBigSize + 5000;
+    for (const auto& [name, totals] : {std::pair{"solid.7z", std::set<uint32_t>{both}},
+                                       {"separate.7z", std::set<uint32_t>{kBigSize, 5000}}}) {
+        recorder.folders.clear();
+        ASSERT_TRUE(extract(name)) << name;
+        ASSERT_FALSE(recorder.folders.empty());
+        std::set<uint32_t> seen;
+        for (size_t at = 0; at < recorder.folders.size(); ++at) {
+            const FolderProgress& report = recorder.folders[at];
+            EXPECT_EQ(report.count, totals.size()) << name;
+            seen.insert(report.total);
+            // Each folder reports from its start, before each input step, and in order.
+            const bool first = at == 0 || recorder.folders[at - 1].index != report.index;
+            if (first)
+                EXPECT_EQ(report.done, 0u) << name;
+            else
+                EXPECT_GT(report.done, recorder.folders[at - 1].done) << name;
+            const uint32_t index = at == 0 ? 0 : recorder.folders[at - 1].index + (first ? 1 : 0);
+            EXPECT_EQ(report.index, index) << name;
+            EXPECT_LT(report.done, report.total) << name;
+        }
+        EXPECT_EQ(seen, totals) << name;
+        // The big file's packed bytes take two steps of input.
+        EXPECT_GE(recorder.folders.size(), totals.size() + 1) << name;
     }
 }
 
@@ -139,18 +192,29 @@ TEST_F(Archives, A7zArchiveExtractsAgainWhereItWasLastTold) {
 }
 
 TEST_F(Archives, DamageFailsAndSparesTheFileItWouldReplace) {
+    // LZMA2 stores the noise of the big file as it stands, so a changed byte decodes without an error and
+    // only the file's checksum shows it; LZMA decodes the change into other bytes. Each file is a folder of
+    // its own.
     run("zip ../a.zip big.bin maps/empty && zip -P secret ../locked.zip big.bin && "
-        "7z a -m0=copy -ms=off ../a.7z big.bin maps/deep/* && 7z a -psecret ../locked.7z big.bin");
+        "7z a -m0=lzma2 -ms=off ../a.7z big.bin maps/deep/* && 7z a -m0=lzma -ms=off ../lzma.7z big.bin "
+        "maps/deep/* && 7z a -psecret ../locked.7z big.bin");
     damage("a.zip", "changed.zip");
     damage("a.7z", "changed.7z");
+    damage("lzma.7z", "changed-lzma.7z");
     damage("locked.zip", "changed-locked.zip");
     host.writeHome("cut.zip", readFile(host.home() / "a.zip").substr(0, kBigSize));
     host.writeHome("cut.7z", readFile(host.home() / "a.7z").substr(0, kBigSize));
-    host.writeHome("out/big.bin", "earlier");
-    for (const char* name : {"changed.zip", "changed.7z", "cut.zip", "cut.7z", "locked.zip", "locked.7z",
-                             "none.zip", "none.7z"}) {
+    const Tree earlier{{"big.bin", "earlier"}};
+    Tree withTheIntactFolder = earlier;
+    withTheIntactFolder.insert(
+        {{"maps/", ""}, {"maps/deep/", ""}, {"maps/deep/地图.txt", std::string(5000, 'm')}});
+    for (const std::string name : {"changed.zip", "changed.7z", "changed-lzma.7z", "cut.zip", "cut.7z",
+                                   "locked.zip", "locked.7z", "none.zip", "none.7z"}) {
+        fs::remove_all(host.home() / "out");
+        host.writeHome("out/big.bin", "earlier");
         EXPECT_FALSE(extract(name, "wrong")) << name;
-        EXPECT_TRUE(extracted() == (Tree{{"big.bin", "earlier"}})) << name;
+        const bool intactFolder = name.starts_with("changed") && name.ends_with(".7z");
+        EXPECT_TRUE(extracted() == (intactFolder ? withTheIntactFolder : earlier)) << name;
     }
     EXPECT_FALSE(extract("changed-locked.zip", "secret"));
     EXPECT_THAT(recorder.errors, ElementsAre(1, 1, 1));
@@ -182,6 +246,40 @@ TEST_F(Archives, A7zArchiveThatDeclaresMoreThanAPhoneCouldUnpackIsRefusedUnread)
     // Its coder asks for 36 PB of properties.
     host.writeHome("found.7z", readFile(test::keptFuzzInput("SevenZipArchive", "huge-coder-properties.7z")));
     EXPECT_FALSE(extract("found.7z"));
+}
+
+TEST_F(Archives, A7zFolderLongerThanItsWindowExtractsWhole) {
+    // 70 MiB of one noise block repeated, so that matches reach back a block across each move of the window,
+    // and a small file after it in the same folder.
+    std::string block = noise(1 << 20);
+    std::string huge;
+    for (int copy = 0; copy < 70; ++copy)
+        huge += block;
+    host.writeHome("long/huge.bin", huge);
+    host.writeHome("long/tail.txt", "the end");
+    run("cd ../long && 7z a -m0=lzma2 -mx1 -md=4m ../lzma2.7z huge.bin tail.txt && "
+        "7z a -m0=lzma -mx1 -md=4m -mhc=off ../lzma.7z huge.bin tail.txt");
+    for (const char* name : {"lzma2.7z", "lzma.7z"}) {
+        recorder.folders.clear();
+        EXPECT_TRUE(extract(name)) << name;
+        EXPECT_TRUE(readFile(host.home() / "out/huge.bin") == huge) << name;
+        EXPECT_EQ(readFile(host.home() / "out/tail.txt"), "the end") << name;
+        ASSERT_FALSE(recorder.folders.empty());
+        EXPECT_GT(recorder.folders.back().done, 0x4000000u) << name;
+        EXPECT_EQ(recorder.folders.back().total, huge.size() + 7) << name;
+        EXPECT_EQ(recorder.folders.back().count, 1u) << name;
+        fs::remove_all(host.home() / "out");
+    }
+
+    // A dictionary larger than the 32 MiB of history that a move keeps could not be decoded: it is refused.
+    const std::string archive = readFile(host.home() / "lzma.7z");
+    const size_t coder = archive.rfind(std::string("\x23\x03\x01\x01\x05", 5));
+    ASSERT_NE(coder, std::string::npos);
+    for (const auto& [dictionary, opens] : {std::pair{32u << 20, true}, {48u << 20, false}}) {
+        host.writeHome("forged.7z", resealed(archive, coder + 6, littleEndian32(dictionary)));
+        Un7zArchive forged;
+        EXPECT_EQ(forged.open7zArchive("forged.7z"), opens) << dictionary;
+    }
 }
 
 TEST_F(Archives, ATargetThatCannotBeWrittenIsPassedOverAndFailsTheExtraction) {
