@@ -130,7 +130,7 @@ void LegionMission::clearRender() {
     selected_.reset();
     rows_.clear();
     rows_.finish();
-    layout_.hide(kDetailArea, kActionButton, kAbandonButton);
+    layout_.hide(kRowTemplate, kDetailArea, kActionButton, kAbandonButton);
 }
 
 void LegionMission::refreshList() {

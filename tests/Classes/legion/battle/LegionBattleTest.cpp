@@ -14,6 +14,7 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <limits>
 #include <optional>
@@ -109,6 +110,11 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
             tags.push_back(shown.node->getTag());
     }
     EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 11, 12));
+    // The rows are copies of the template, which the dialog leaves as the layout has it: shown, in the
+    // sample.
+    const auto* rowTemplate = layoutsOwn(*dialog, "1");
+    ASSERT_NE(rowTemplate, nullptr);
+    EXPECT_TRUE(rowTemplate->isVisible());
     saveScreenshot("guild_battle_npc");
 
     ASSERT_TRUE(tapText("About the guild battle"));
