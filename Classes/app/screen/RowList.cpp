@@ -20,8 +20,6 @@ void RowList::attach(Layout& layout, const std::string& pane, const std::string&
     layout_ = &layout;
     pane_ = layout.get(pane);
     copyName_ = templateName;
-    if (!templateName.empty())
-        layout.hide(templateName);
 }
 
 void RowList::setSpacing(engine::Point origin, engine::Size gap) {

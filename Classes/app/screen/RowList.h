@@ -17,7 +17,8 @@ public:
     RowList(const RowList&) = delete;
     RowList& operator=(const RowList&) = delete;
 
-    /// Hides the template, if one is named. `layout` must be a member of the same object as this list.
+    /// The rows are copies of the template, if one is named, which stays as the layout has it: a screen
+    /// that hides it hides it itself. `layout` must be a member of the same object as this list.
     void attach(Layout& layout, const std::string& pane, const std::string& templateName = {});
     /// The rows become copies of that component, where the template, if any, only marks their place.
     void copyOf(const std::string& name) { copyName_ = name; }

@@ -406,7 +406,10 @@ void FashionComp::udpateGetItem() {
     layout_.setVisible("xnk1", next);
     layout_.hide("zddjtx");
     RowList& list = next ? otherItemsBesideNext_ : otherItems_;
-    const Layout::Component* model = layout_.get(next ? kOtherItemBesideNextModel : kOtherItemModel);
+    const char* modelName = next ? kOtherItemBesideNextModel : kOtherItemModel;
+    if (info.otherItems.empty())
+        layout_.hide(modelName);
+    const Layout::Component* model = layout_.get(modelName);
     const engine::Point place = model ? model->getPosition() : engine::Point{};
     // The template stays where the layout has it; each copy stands at its own height, a quarter of a slot's
     // width after the one before, in whole points.

@@ -72,7 +72,6 @@ bool BattlefieldResult::init() {
     layout_.surface()->setVisible(false);
     layout_.onTap("close", {this, &BattlefieldResult::leave});
     layout_.onTap("b4", {this, &BattlefieldResult::leave});
-    layout_.hide(kUnusedTemplate);
     firstSide_.attach(layout_, kFirstTable, kRowTemplate);
     firstSide_.tagFrom(kFirstSideTags);
     secondSide_.attach(layout_, kSecondTable, kRowTemplate);
@@ -90,6 +89,7 @@ void BattlefieldResult::onResult(NetPackage& package) {
 
 void BattlefieldResult::initUI(const BattlefieldResultResponse& reply) {
     playOutcome(reply.outcome);
+    layout_.hide(kRowTemplate, kUnusedTemplate);
     for (const char* table : {kFirstTable, kSecondTable}) {
         if (qv::UIScrollView* view = layout_.scrollView(table))
             view->setEnableScrollX(false);

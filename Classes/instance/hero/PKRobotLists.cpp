@@ -57,6 +57,7 @@ void PKRobotListTab::onList(NetPackage& package) {
             return;
         attachRows();
     }
+    layout_.hide(kRowTemplate);
     showRows(*reply_);
     setOtherData();
 }

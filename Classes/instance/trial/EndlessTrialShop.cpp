@@ -59,6 +59,7 @@ bool ETDrug::init(ShopType type) {
     // Only the tab's list and buttons take touches; the rest go on to the shop's tabs and close.
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
+    layout_.hide("1");
     list.attach(layout_, "nrk", "1");
     list.tagFrom(kFirstRowTag);
     list.rename("7", kUpgrade);

@@ -56,7 +56,6 @@ bool LegionBattleInfo::init(LegionBattleInfoResponse* reply) {
         view->setEnableScrollX(false);
         view->setEnableScrollY(true);
     }
-    results_.setSpacing({}, {0, kResultGap});
 
     secondsLeft_ = reply_->secondsLeft;
     if (secondsLeft_ >= 1)
@@ -109,14 +108,18 @@ void LegionBattleInfo::showPlayerResult() {
     qv::UIScrollView* view = results_.scrollView();
     if (!view)
         return;
-    const int width = int(layout_.sizeOf(kResults).width);
+    // As wide as the view inside the pane's border, in whole pixels; each line starts on a whole pixel.
+    const int width = int(view->getWidth());
     results_.clear();
+    float y = 0;
     for (const LegionBattleResultInfo& result : userData().legionBattleResults) {
         const std::string line = result.first > 1 ? text(kResultWithStreak, result.first, result.second)
                                                   : text(kResultAlone, result.second);
         TextShow* lineView = TextShow::node(width);
         lineView->addText(line, kResultColour, qv::TextAnchor::Left);
-        results_.add(lineView);
+        if (LayoutView row = results_.add(lineView))
+            row.root()->setPosition(0, y);
+        y = std::trunc(y + lineView->getContentSize().height + kResultGap);
     }
     results_.finish();
 }

@@ -35,6 +35,7 @@ bool LegionLog::init() {
     // would switch the frame's tabs beneath it.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
+    layout_.hide("11");
     rows_.attach(layout_, "nrk", "11");
     // The log scrolls up and down only, whatever the layout gives its pane.
     if (qv::UIScrollView* view = layout_.scrollView("nrk"))

@@ -44,6 +44,7 @@ bool LegionManor::init() {
         if (frame_)
             frame_->QuitInfo();
     });
+    layout_.hide(kTemplate);
     rows_.attach(layout_, "nrk", kTemplate);
     // The list scrolls up and down only, as the guild's skills do, whatever the layout gives its pane.
     if (qv::UIScrollView* view = rows_.scrollView())

@@ -99,7 +99,6 @@ bool LegionMission::init() {
         return std::ranges::any_of(missions_, [id](const auto& mission) { return mission->missionId == id; });
     });
     replies_.on(msg::LMissionListReply, {this, &LegionMission::HandleMissionList});
-    clearRender();
     setLegionRewardCanPublishCount(userData().getlegionRewardCanPublishCount());
     reqMissList();
     return true;
@@ -113,24 +112,24 @@ void LegionMission::reqMissList() {
 void LegionMission::HandleMissionList(NetPackage& package) {
     LMissionListResponse reply(package.getResult() == 0);
     reply.read(package);
-    closeNetWait();
     if (!reply.isSuccess()) {
         missions_.clear();
         clearRender();
-        return showError(reply.GetErrorMsg());
+        showError(reply.GetErrorMsg());
+    } else if (!package.truncated()) {
+        missions_ = std::move(reply.missions);
+        refreshList();
+        changeSelectFocus(selected_);
     }
-    if (package.truncated())
-        return;
-    missions_ = std::move(reply.missions);
-    refreshList();
-    changeSelectFocus(selected_);
+    // Also ends the wait of the detail just asked for: the detail comes without it.
+    closeNetWait();
 }
 
 void LegionMission::clearRender() {
     selected_.reset();
     rows_.clear();
     rows_.finish();
-    layout_.hide(kDetailArea, kActionButton, kAbandonButton);
+    layout_.hide(kRowTemplate, kDetailArea, kActionButton, kAbandonButton);
 }
 
 void LegionMission::refreshList() {
@@ -146,12 +145,20 @@ void LegionMission::refreshList() {
     rows_.setSpacing({place.x, 0});
     for (const auto& mission : missions_) {
         LayoutView row = rows_.add();
-        if (rows_.size() == 1)
+        if (!row)
+            break;
+        // Each row and its toggle take the row's place in the list as their tag, the template too.
+        const int index = int(rows_.size() - 1);
+        if (index == 0) {
             row.root()->setPosition(place);
+            row.root()->setTag(0);
+        }
         const RowText line = rowText(*mission);
         row.setText(kRowLabel, line.text, line.color);
-        if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
+        if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle)) {
             toggle->setSelectedTouchInvalid(true);
+            toggle->setTag(index);
+        }
     }
     rows_.finish();
     // The selection keeps its place in the list, or falls to the last row when that place is gone.

@@ -41,6 +41,7 @@ bool LegionSkills::init() {
         if (frame_)
             frame_->QuitInfo();
     });
+    layout_.hide(kTemplate);
     rows_.attach(layout_, "nrk", kTemplate);
     // The list scrolls up and down only, whatever the layout gives its pane.
     if (qv::UIScrollView* view = rows_.scrollView())

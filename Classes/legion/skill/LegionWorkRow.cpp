@@ -4,6 +4,8 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -59,11 +61,17 @@ void LegionWorkRow::fill(LayoutView row, const _StuSkillInfo& item) const {
 
 void LegionWorkRow::fill(LayoutView row, const Item& item) const {
     // A picture that does not load leaves the row without one.
-    if (engine::Sprite* picture = uprightSprite(iconPath(item.icon))) {
-        if (icon == Icon::Centred)
-            place(row.get(kIconCanvas), picture, align::kCenter, {}, kContentOrder);
-        else
-            place(row.get(kIconCanvas), picture, align::kTopLeft, kTopLeftIconOffset, kContentOrder);
+    engine::Node* iconCanvas = row.get(kIconCanvas);
+    if (engine::Sprite* picture = iconCanvas ? uprightSprite(iconPath(item.icon)) : nullptr) {
+        if (icon == Icon::Centred) {
+            // At the canvas's centre, each half of its size in whole points.
+            const engine::Size room = iconCanvas->getContentSize();
+            picture->setAnchorPoint(align::kCenter);
+            picture->setPosition(std::trunc(room.width / 2), std::trunc(room.height / 2));
+            iconCanvas->addChild(picture, kContentOrder);
+        } else {
+            place(iconCanvas, picture, align::kTopLeft, kTopLeftIconOffset, kContentOrder);
+        }
     }
 
     for (const char* button : kButtons)

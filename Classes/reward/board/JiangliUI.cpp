@@ -81,6 +81,7 @@ bool JiangliUI::init() {
         return false;
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
+    layout_.hide(kCategoryTemplate, kEntryTemplate);
     categoryRows_.attach(layout_, kCategories, kCategoryTemplate);
     categoryRows_.onTap(kCategoryButton, {this, &JiangliUI::choose});
     entryRows_.attach(layout_, kEntries, kEntryTemplate);
@@ -178,6 +179,7 @@ void JiangliUI::HandlePKReward(NetPackage& package) {
 }
 
 void JiangliUI::ShowPKReward() {
+    layout_.hide(kCategoryTemplate);
     claimableCategories_ = 0;
     selected_.reset();
     categoryRows_.clear();
@@ -246,6 +248,7 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
 }
 
 void JiangliUI::ShowSubReward() {
+    layout_.hide(kEntryTemplate);
     entryRows_.clear();
     entryRows_.setSpacing(placeOf(layout_, kEntryTemplate));
     if (scrollToTop_) {

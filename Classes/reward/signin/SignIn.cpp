@@ -97,6 +97,7 @@ bool SignIn::init() {
     layout_.letTouchesThrough();
     layout_.setEnabled("total", false);
     layout_.setEnabled("waikuang", false);
+    layout_.hide(kRowTemplate);
     rows_.attach(layout_, kRewardList, kRowTemplate);
     rows_.tagFrom(kFirstRowTag);
     rows_.onTap("lq", {this, &SignIn::claim});
@@ -135,6 +136,7 @@ void SignIn::onClaimed(NetPackage&) {
 }
 
 void SignIn::showItemList() {
+    layout_.hide(kRowTemplate);
     rows_.clear();
     // The rows go down from where the template stands, in whole points.
     if (const Layout::Component* shape = layout_.get(kRowTemplate))

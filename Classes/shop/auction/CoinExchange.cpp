@@ -57,9 +57,12 @@ constexpr char kRateLine[] =
 constexpr char kDiamondIcon[] = "txtimg/zsb.png";
 constexpr char kGoldIcon[] = "txtimg/jb.png";
 
+/// Hidden on its page; each row is a copy of it.
+constexpr char kRowTemplate[] = "li";
+
 PagedRows::Options offerRows(std::vector<std::string> hiddenOnPageRows) {
     return {.pane = "nrk",
-            .templateName = "li",
+            .templateName = kRowTemplate,
             .tapTarget = kRowArea,
             .hiddenOnPageRows = std::move(hiddenOnPageRows),
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
@@ -161,6 +164,7 @@ bool CoinExchange::openPage(Layout& page, const std::string& path) {
 void CoinExchange::setUpMarket() {
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
+    market_.hide(kRowTemplate);
     marketRows_.attach(market_, offerRows({"1", "2", "3"}));
     settleOffers(market_, marketRows_);
     marketRows_.onRecord({this, &CoinExchange::askToBuy});
@@ -189,6 +193,7 @@ void CoinExchange::setUpOwnOffers() {
     updateMoney(userData().getMoney());
     updateDiamond(userData().getDiamond());
     // Unlike the market's, the own offers' paging rows keep the template's columns.
+    own_.hide(kRowTemplate);
     ownRows_.attach(own_, offerRows({}));
     settleOffers(own_, ownRows_);
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});

@@ -98,9 +98,12 @@ uint8_t leadingNumber(const std::string& words) {
     return uint8_t(value);
 }
 
+/// Hidden on its page; each row is a copy of it.
+constexpr char kRowTemplate[] = "li";
+
 PagedRows::Options listOptions() {
     return {.pane = kListPane,
-            .templateName = "li",
+            .templateName = kRowTemplate,
             .tapTarget = "wpwk",
             .hiddenOnPageRows = {"d1", "i1"},
             .previousCaption = LegionHelp::LHGetText(kPreviousPageCaption),
@@ -211,6 +214,8 @@ bool NpcMarket::openPages(MenuManage* manage) {
     search_.setChecked(kPickerButtons[0], false);
     search_.setChecked(kPickerButtons[1], false);
     search_.setChecked(kPickerButtons[2], false);
+    search_.hide(kRowTemplate);
+    listings_.hide(kRowTemplate);
     resultRows_.attach(search_, listOptions());
     listingRows_.attach(listings_, listOptions());
     for (const PagedRows* rows : {&resultRows_, &listingRows_}) {

@@ -62,9 +62,12 @@ void prepareList(const Layout& page, const PagedRows& rows) {
     }
 }
 
+/// Hidden on its page; each row is a copy of it.
+constexpr char kRowTemplate[] = "li";
+
 PagedRows::Options orderRows() {
     return {.pane = "nrk",
-            .templateName = "li",
+            .templateName = kRowTemplate,
             .tapTarget = "wpwk",
             .hiddenOnPageRows = {"d1", "i1"},
             .previousCaption = LegionHelp::LHGetText(kPreviousCaption),
@@ -144,6 +147,7 @@ void NpcSupply::setUpBoard() {
     board_.onToggle("checkbox", {this, &NpcSupply::onlyHeldToggled});
     board_.onTap("p1", [this] { turnWholeBoardPage(-1); });
     board_.onTap("p2", [this] { turnWholeBoardPage(1); });
+    board_.hide(kRowTemplate);
     boardRows_.attach(board_, orderRows());
     prepareList(board_, boardRows_);
     boardRows_.onRecord({this, &NpcSupply::openOrder});
@@ -165,6 +169,7 @@ void NpcSupply::setUpOwnOrders() {
         grid->setEnable(false);
     own_.onTap("bt4", {this, &NpcSupply::startOrder});
     own_.onTap("bt1", {this, &NpcSupply::openFormDirectly});
+    own_.hide(kRowTemplate);
     ownRows_.attach(own_, orderRows());
     prepareList(own_, ownRows_);
     ownRows_.onRecord({this, &NpcSupply::openOwnOrder});

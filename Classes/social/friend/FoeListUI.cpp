@@ -90,6 +90,7 @@ void FoeListUI::onRemoved(NetPackage& package) {
 }
 
 void FoeListUI::initUI() {
+    layout_.hide(kRowTemplate);
     rows_.show(records_, [this](LayoutView row, const ROLE_INFO& record) { fillRow(row, record); });
     closeWithLine(rows_);
 }

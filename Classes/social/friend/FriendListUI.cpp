@@ -100,6 +100,7 @@ bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
     // Touches beside the rows and buttons go on to the frame's tabs and close, whatever the layout gives.
     layout_.letTouchesThrough();
     layout_.setEnabled(kTotalContainers, false);
+    layout_.hide(kRowTemplate);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.onTapAt(kRowButton, {this, &FriendListUI::select});
     turnPagesWith(layout_, rows_);

@@ -83,6 +83,7 @@ void CNEAR::onNear(NetPackage& package) {
     players_ = std::move(players);
     rows_.show(players_, [this](LayoutView row, const NearInfo& player) { fillRow(row, player); });
     closeWithLine(rows_);
+    layout_.hide(kRowTemplate);
 }
 
 void CNEAR::fillRow(LayoutView row, const NearInfo& player) const {

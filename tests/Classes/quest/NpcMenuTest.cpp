@@ -15,6 +15,7 @@
 #include "sample/server/modules/Quests.h"
 #include "tests/support/game/BattlefieldLists.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,10 +124,13 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     EXPECT_TRUE(showsText("Windmere Fields Lv.5"));
     saveScreenshot("npc_teleport");
     // The guide finds a destination by its button's name and tag.
+    // The row template shows as the layout has it, beneath the first destination.
     std::vector<std::pair<std::string, int>> buttons;
+    const engine::Node* rowTemplate = layoutsOwn(*findNode<NpcTransfer>(), "1");
     for (const Widget& shown : widgets()) {
         const bool ofRow = shown.name == "question" || shown.name == "b1";
-        if (ofRow && findNode<NpcTransfer>()->findChildRecursion(shown.node))
+        if (ofRow && findNode<NpcTransfer>()->findChildRecursion(shown.node) &&
+            !liesIn(shown.node, rowTemplate))
             buttons.emplace_back(shown.name, shown.node->getTag());
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("question", 10), std::pair("question", 11),

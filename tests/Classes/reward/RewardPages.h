@@ -36,4 +36,16 @@ inline std::vector<quivane::LayoutView> rowsOf(const quivane::LayoutView& view, 
     return rows;
 }
 
+/// The same without the layout's own components: a row template that the page leaves as its layout has it
+/// shows beneath the rows copied from it.
+inline std::vector<quivane::LayoutView> copiedRowsOf(const quivane::LayoutView& view,
+                                                     const std::string& pane) {
+    std::vector<quivane::LayoutView> rows = rowsOf(view, pane);
+    std::erase_if(rows, [&](const quivane::LayoutView& row) {
+        auto* component = dynamic_cast<qv_uiedit::UEComponent*>(row.root());
+        return component && view.find(component->getName()) == component;
+    });
+    return rows;
+}
+
 } // namespace test

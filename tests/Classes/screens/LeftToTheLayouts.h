@@ -110,6 +110,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Scrolls, "hsgdk",
      "The form's first calling copies its offers into \"hsgdk\" and scrolls it to the top; it gives the "
      "pane no direction."},
+    {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Shown, "zy99",
+     "The form's first calling shows each offer that it copies from \"zy99\" and leaves the template itself "
+     "as laid out."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "window, zhiye, zyms, zyxz",
      "The form's first calling hides \"zyxz\" and fills the model's and the description's canvases; it "
      "gives none of these a touch step."},
@@ -1106,6 +1109,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Scrolls, "gdk1",
      "The wedding halls run their cards side by side in the strip, whose scroll directions the hall list "
      "leaves as laid out."},
+    {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Shown, "1, 1111, 2, 3, b1, root",
+     "The hall list shows each card that it copies from \"1111\" and leaves the template itself, and so "
+     "these parts of it, as laid out."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Touch, "window",
      "The hall list answers its cards' buttons and close and gives its window no touch step."},
     {"MarryHallUI", "jiehun/ui_jiehun2.gui.xml", LookKind::Touch, "(main root)",
@@ -2121,6 +2127,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Shown, "3, k2, 4",
      "The dungeon drops show a row's right half only when it has a second item; a row without one keeps the "
      "template's look there."},
+    {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Shown, "1, 11, 2, 22, 33, 6, 8, hj, li, root",
+     "The dungeon drops copy their rows from the templates \"li\" and \"hj\" and leave the templates "
+     "themselves, and so these parts of them, as laid out."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "window",
      "The dungeon drops fill their two tabs' rows; the window around them is none of their steps."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "1, 11",

@@ -42,6 +42,7 @@ bool AvatarSync::init() {
     // Touches beside the rows go on to the frame's tabs and close, whatever the layout gives.
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
+    layout_.hide("1");
     rows_.attach(layout_, "nrk", "1");
     // The template is the first item, and the copies carry their numbers from the second on.
     rows_.firstRowIsTemplate();

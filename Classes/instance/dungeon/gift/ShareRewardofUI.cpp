@@ -49,6 +49,7 @@ ShareRewardofUI::ShareRewardofUI() {
 bool ShareRewardofUI::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
+    layout_.hide(kRowTemplate);
     rows_.attach(layout_, kList, kRowTemplate);
     // Row i and its components carry the tag i + 1.
     rows_.tagFrom(1);

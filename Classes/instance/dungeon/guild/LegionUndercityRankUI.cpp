@@ -40,6 +40,7 @@ bool LegionUndercityRankUI::init(engine::Ref<LegionUndercityRankResponse> reply)
     layout_.setEnabled("totalcontainers", false);
     if (layout_.has("paihang"))
         layout_.setText("paihang", kHeading);
+    layout_.hide("1");
     rows_.keepPaneDirections();
     rows_.attach(layout_, "nrk", "1");
     showRows();

@@ -8,7 +8,7 @@ from areas._frames import PAGE, page
 from areas.quest._mission_detail import amounts, SLOT_SIZE
 
 ITEM_ROW = (PAGE[0] - 40, 96)
-ICON = 64
+ICON = 65
 BUTTON_W = 120
 # Each button shows for the state that the server gives: 1 acts, 2 only tells.
 ROW_BUTTONS = (("3", "Research"), ("4", "Study"), ("5", "Top level"), ("6", "Learned"), ("7", "Upgrade"),

@@ -26,7 +26,8 @@ def panel():
     figures = row(label("", "Guilds in the field", 16, art.MIST), label("zj", "-", 16, art.GOLD, w=70),
                   label("", "Fighters", 16, art.MIST), label("zj1", "-", 16, art.GOLD, w=70), space().grow(), h=30)
     results = column(label("", "Your battles since you logged in", 16, art.MIST),
-                     scroll("xnk", w=RESULTS[0], h=RESULTS[1], skin=PANEL), align=0, gap=4)
+                     # The lines keep off the panel's edge: its view lies inside a border.
+                     scroll("xnk", w=RESULTS[0], h=RESULTS[1], skin=PANEL, BorderSize=6), align=0, gap=4)
     # The caption and the seconds go together when the wait is over.
     actions = row(label("djs1", "Seconds to wait:", 16, art.MIST), label("djs", "", 18, art.GOLD, w=60), space().grow(), button("qcan", "Clear the wait", w=150),
                   button("jl", "Join the battle", w=160), button("jl1", "Join the battle", skin=BUTTON_OFF, w=160),

@@ -54,7 +54,8 @@ def hall_card():
 
 
 def halls():
-    strip = scroll("gdk1", nested("1111", "jiehun/ui_jiehun2_card.gui.xml", *CARD), horizontal=True,
+    # The card template is hidden; each hall's card is a copy of it, shown.
+    strip = scroll("gdk1", nested("1111", "jiehun/ui_jiehun2_card.gui.xml", *CARD, visible=False), horizontal=True,
                    w=3 * CARD[0] + 24, h=CARD[1] + 16)
     return screen(window("Wedding halls", "close", column(strip, pad=8), w=3 * CARD[0] + 64, h=CARD[1] + 100))
 

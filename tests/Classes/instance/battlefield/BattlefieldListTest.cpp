@@ -21,6 +21,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 namespace quivane {
 namespace {
@@ -58,10 +59,12 @@ protected:
         tap(*rows[index]);
         waitForReplies();
     }
+    /// Of the rows; the template shows as the layout has it, beneath the first row.
     std::vector<const engine::Node*> findAllNamed(const std::string& name) const {
         std::vector<const engine::Node*> found;
+        const engine::Node* rowTemplate = list() ? test::layoutsOwn(*list(), "1") : nullptr;
         for (const test::Widget& widget : widgets()) {
-            if (widget.name == name)
+            if (widget.name == name && !test::liesIn(widget.node, rowTemplate))
                 found.push_back(widget.node);
         }
         return found;
@@ -92,8 +95,9 @@ TEST_F(BattlefieldListPlay, TheBattlemasterQueuesThePlayerAndTheCallLeadsToTheFi
     EXPECT_FALSE(showsText("Frost Pass"));
     const auto captions = [&] {
         std::vector<std::string> shown;
+        const engine::Node* rowTemplate = test::layoutsOwn(*list(), "1");
         for (const test::Widget& widget : widgets()) {
-            if (widget.name == "b1")
+            if (widget.name == "b1" && !test::liesIn(widget.node, rowTemplate))
                 shown.push_back(widget.text);
         }
         return shown;

@@ -22,6 +22,7 @@
 #include "sample/server/modules/World.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -207,9 +208,11 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
         openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
     ASSERT_NE(open, nullptr);
     EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0, 1, 2, 3));
+    // The template shows as the layout has it, beneath the first row.
     std::vector<std::string> captions;
+    const engine::Node* rowTemplate = test::layoutsOwn(*open, "1");
     for (const test::Widget& widget : widgets())
-        if (widget.name == "b1")
+        if (widget.name == "b1" && !test::liesIn(widget.node, rowTemplate))
             captions.push_back(widget.text);
     EXPECT_THAT(captions, ElementsAre("How the arena works", "Duel", "Shop", "Ranking", "Teams"))
         << "each row's button bears its caption";

@@ -2,6 +2,7 @@
 // the wait, and the result that ends the battle and is listed on the next panel.
 
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/legion/battle/LegionBattleInfo.h"
 #include "Classes/legion/battle/LegionBattleNpc.h"
 #include "Classes/legion/battle/LegionBattleResult.h"
@@ -9,11 +10,14 @@
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "sample/server/modules/Guilds.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <limits>
 #include <optional>
@@ -109,6 +113,11 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
             tags.push_back(shown.node->getTag());
     }
     EXPECT_THAT(tags, testing::UnorderedElementsAre(10, 11, 12));
+    // The rows are copies of the template, which the dialog leaves as the layout has it: shown, in the
+    // sample.
+    const auto* rowTemplate = layoutsOwn(*dialog, "1");
+    ASSERT_NE(rowTemplate, nullptr);
+    EXPECT_TRUE(rowTemplate->isVisible());
     saveScreenshot("guild_battle_npc");
 
     ASSERT_TRUE(tapText("About the guild battle"));
@@ -167,6 +176,28 @@ TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {
     // Each reply opens a panel of its own, over any that is open.
     push(info(kBusyBattle, 3, 0, 0));
     EXPECT_EQ(findAll<LegionBattleInfo>().size(), 2u);
+}
+
+TEST_F(GuildBattle, TheResultLinesAreAsWideAsTheViewInsideTheBorderAndStartOnWholePixels) {
+    userData().legionBattleResults = {{2, 8}, {1, 40}, {3, 12}};
+    push(info(kBusyBattle, 1, 1, 0));
+    ASSERT_NE(panel(), nullptr);
+    auto* pane = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(*panel(), "xnk"));
+    ASSERT_NE(pane, nullptr);
+    qv::UIScrollView* view = pane->getUIScrollView();
+    ASSERT_LT(view->getWidth(), pane->getWidth()) << "the sample's pane has a border";
+    std::vector<const TextShow*> lines;
+    for (const TextShow* line : findAll<TextShow>())
+        if (view->findChildRecursion(line))
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    std::ranges::sort(lines, {}, [](const TextShow* line) { return line->getPositionY(); });
+    float y = 0;
+    for (const TextShow* line : lines) {
+        EXPECT_EQ(line->getContentSize().width, view->getWidth());
+        EXPECT_EQ(line->getPositionY(), y);
+        y = std::trunc(y + line->getContentSize().height + 10);
+    }
 }
 
 TEST_F(GuildBattle, TheWaitCountsDownByHalfTheElapsedTimeAndThenOffersTheWayIn) {

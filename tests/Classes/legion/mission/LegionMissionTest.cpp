@@ -126,6 +126,9 @@ TEST_F(GuildMissions, TheFirstRowStandsInTheTemplatesPlaceAndTheOthersBelowAtIts
     ASSERT_NE(page, nullptr);
     const LayoutView layout(page->getSurface());
     layout.get("1")->setPosition(6, 3);
+    // Whatever tag the layout gives the template and its toggle, each row and its toggle carry its place.
+    layout.get("1")->setTag(7);
+    layout.inside("1").get("1")->setTag(7);
     page->reqMissList();
     waitForReplies();
     ASSERT_EQ(page->rowCount(), 5u);
@@ -133,6 +136,26 @@ TEST_F(GuildMissions, TheFirstRowStandsInTheTemplatesPlaceAndTheOthersBelowAtIts
     EXPECT_EQ(page->row(0).root()->getPosition(), engine::Point(6, 3));
     for (size_t index = 1; index < page->rowCount(); ++index)
         EXPECT_EQ(page->row(index).root()->getPosition(), engine::Point(6, float(index) * height)) << index;
+    for (size_t index = 0; index < page->rowCount(); ++index) {
+        EXPECT_EQ(page->row(index).root()->getTag(), int(index));
+        EXPECT_EQ(page->row(index).get("1")->getTag(), int(index));
+    }
+}
+
+TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfTheDetail) {
+    server.replyTo(0x2733, std::vector<Packet>{});
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    for (const char* shown : {"liebiao1", "js"})
+        EXPECT_TRUE(isShown(shown)) << shown << " as the sample's layout has it";
+    EXPECT_TRUE(LayoutView(page->getSurface()).isVisible("1")) << "the row template";
+
+    server.restore(0x2733);
+    server.replyTo(0x2708, std::vector<Packet>{});
+    page->reqMissList();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x2708)) << "the first row's detail is asked for";
+    EXPECT_FALSE(netWaitShown()) << "and comes without the wait";
 }
 
 TEST_F(GuildMissions, TheSelectionKeepsItsPlaceOrFallsToTheLastRow) {

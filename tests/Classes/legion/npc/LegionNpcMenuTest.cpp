@@ -14,6 +14,7 @@
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 namespace test {
 namespace {
@@ -122,16 +123,8 @@ TEST_F(LeaderAtGuildNpc, ARebuildClipsTheWordsAndLetsEachEntryAndItsButtonTakeTo
     ASSERT_NE(dialog, nullptr);
     // The contrary of the sample's layout: words that do not clip, and an entry template that takes no touch,
     // whose button takes none either and is clipped by its parent.
-    LayoutView::Component* words = nullptr;
-    LayoutView::Component* entry = nullptr;
-    for (auto* component : findAll<LayoutView::Component>()) {
-        if (!dialog->findChildRecursion(component))
-            continue;
-        if (component->getName() == "neirong")
-            words = component;
-        if (component->getName() == "1" && !component->isVisible())
-            entry = component;
-    }
+    LayoutView::Component* words = layoutsOwn(*dialog, "neirong");
+    LayoutView::Component* entry = layoutsOwn(*dialog, "1");
     ASSERT_TRUE(words && entry);
     LayoutView::Component* button = LayoutView(entry).get("b1");
     ASSERT_NE(button, nullptr);

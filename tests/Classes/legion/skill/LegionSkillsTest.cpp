@@ -74,6 +74,16 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
         }
         EXPECT_GE(added, 1u) << canvas;
     }
+    // The picture's centre is the canvas's, each half of the canvas's size in whole points; the sample's
+    // canvas is of an odd size.
+    const engine::Node* iconCanvas = page->row(0).get("1");
+    const engine::Size room = iconCanvas->getContentSize();
+    ASSERT_NE(std::fmod(room.width, 2.0f), 0.0f);
+    ASSERT_EQ(iconCanvas->getChildrenCount(), 1);
+    const engine::Node* picture = *iconCanvas->getChildren().begin();
+    EXPECT_EQ(picture->getAnchorPoint(), (engine::Point{0.5f, 0.5f}));
+    EXPECT_EQ(picture->getPosition(),
+              (engine::Point{std::trunc(room.width / 2), std::trunc(room.height / 2)}));
 }
 
 TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {

@@ -8,6 +8,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 namespace test {
 namespace {
@@ -55,9 +56,12 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     EXPECT_EQ(panel()->shownOptions(), 2u);
     saveScreenshot("npc_question");
     // Each answer's button is named "question" and tagged from 10, as the guide finds it.
+    // The row template shows as the layout has it, beneath the first answer.
     std::vector<std::pair<std::string, int>> buttons;
+    const engine::Node* rowTemplate = layoutsOwn(*panel(), "1");
     for (const Widget& shown : widgets()) {
-        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node)) {
+        if ((shown.name == "question" || shown.name == "b1") && panel()->findChildRecursion(shown.node) &&
+            !liesIn(shown.node, rowTemplate)) {
             buttons.emplace_back(shown.name, shown.node->getTag());
             // The button and its row take touches, and the button's parent does not clip it.
             auto* button = dynamic_cast<LayoutView::Component*>(shown.node);

@@ -59,7 +59,7 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_EQ(link->getName(), "") << "the line's canvas has no name of its own";
     EXPECT_FALSE(link->isEnable());
     EXPECT_TRUE(showsText("Your achievement points: 12"));
-    EXPECT_EQ(rowsOf(viewOf(page), "nrk").size(), 4u);
+    EXPECT_EQ(copiedRowsOf(viewOf(page), "nrk").size(), 4u);
     EXPECT_FALSE(page->ownRow());
     // The words are white, and their underline, set while the line was still empty, has no length.
     const engine::LabelTTF* words = wordsOf(viewOf(page));
@@ -67,7 +67,7 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_EQ(words->getColor().rgb(), 0xFFFFFFu);
     ASSERT_TRUE(words->getUnderLine());
     EXPECT_EQ(words->getUnderLine()->first, 0);
-    for (const LayoutView& row : rowsOf(viewOf(page), "nrk"))
+    for (const LayoutView& row : copiedRowsOf(viewOf(page), "nrk"))
         EXPECT_NE(colourOf(row, "2"), kOwnColour);
     // Its root is off, and yet a touch beside its components goes to the ranking, not beneath it.
     EXPECT_FALSE(viewOf(page).get("root")->isEnable());
@@ -80,7 +80,7 @@ TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     fill(reply, 80, 100);
     auto* page = open(AchievementRank::node(&reply));
     ASSERT_TRUE(page);
-    const auto rows = rowsOf(viewOf(page), "nrk");
+    const auto rows = copiedRowsOf(viewOf(page), "nrk");
     ASSERT_EQ(page->ownRow(), rows.at(79).root());
     // The line is green and underlined under its whole text; the own row is drawn in the own colour.
     const engine::LabelTTF* words = wordsOf(viewOf(page));
@@ -118,7 +118,7 @@ TEST_F(AchievementRankPage, ARankBeyondTheListLinksToNoRow) {
     ASSERT_TRUE(isShown("LBMyNode"));
     EXPECT_FALSE(page->ownRow());
     EXPECT_EQ(wordsOf(viewOf(page))->getColor().rgb(), 0x00FF00u);
-    for (const LayoutView& row : rowsOf(viewOf(page), "nrk"))
+    for (const LayoutView& row : copiedRowsOf(viewOf(page), "nrk"))
         EXPECT_NE(colourOf(row, "2"), kOwnColour);
     qv::UIScrollView* list = viewOf(page).scrollView("nrk");
     const float before = list->getViewPortRect().y;

@@ -249,7 +249,7 @@ TEST_F(RewardBoard, TheRankingHeaderCentresTheOwnRow) {
     ASSERT_TRUE(ranking);
     EXPECT_TRUE(showsText("Your rank: 5"));
     EXPECT_TRUE(showsText("Your achievement points: 160"));
-    const auto rows = rowsOf(viewOf(ranking), "nrk");
+    const auto rows = copiedRowsOf(viewOf(ranking), "nrk");
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[3].textOf("1"), "4");
     EXPECT_EQ(rows[0].textOf("1"), "") << "a medal instead";

@@ -70,7 +70,7 @@ protected:
     }
     static CActiveUI* page() { return pageOf<CActiveUI>(); }
     static LayoutView view() { return viewOf(page()); }
-    static std::vector<LayoutView> rows() { return rowsOf(view(), "wk1"); }
+    static std::vector<LayoutView> rows() { return copiedRowsOf(view(), "wk1"); }
     static std::string digitsIn(const std::string& label) {
         for (engine::Node* child : view().get(label)->getChildren())
             if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child))

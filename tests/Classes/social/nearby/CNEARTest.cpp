@@ -7,6 +7,7 @@
 #include "engine/text/LabelTTF.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/MenuPlacement.h"
 
 namespace test {
@@ -127,7 +128,11 @@ TEST_F(Nearby, AnEmptyOrShortReplyDrawsNoRows) {
     runFrames(2);
     openNearby();
     EXPECT_TRUE(CNEAR::c_near()->players().empty());
-    EXPECT_FALSE(isShown("xuanzhong"));
+    // A reply changes nothing until it is whole, and only a whole one hides the template, which the sample's
+    // layout shows.
+    const auto button = find("xuanzhong");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(liesIn(button->node, layoutsOwn(*CNEAR::c_near(), "1")));
 }
 
 } // namespace
