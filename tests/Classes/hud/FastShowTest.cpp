@@ -132,21 +132,19 @@ TEST_F(ShortcutSetting, ATapOnASlotOrOnOkClosesTheScreenOneStepLater) {
         EXPECT_FALSE(isShown("button16")) << name;
     }
 
-    // The slot action that a transformation skill's opener gets, or one of a slot beyond the pad's, sets
-    // nothing but still closes.
-    const std::pair<FastShow::Opener, int> actions[] = {{FastShow::kAvatarSkillDetail, 5},
-                                                        {FastShow::kItemDetail, 9}};
-    for (const auto& [kind, slot] : actions) {
+    // The opener here is no detail screen of the kind named, so a slot, by tap or by action, only closes.
+    for (const FastShow::Opener kind : {FastShow::kItemDetail, FastShow::kSkillDetail}) {
         held = screen = FastShow::node(kind);
         openScreenAbove(*opener, screen);
         runFrames(2);
         auto action = engine::makeRef<ui::Action>("button");
-        action->setActionData(intptr_t(slot));
+        action->setActionData(intptr_t(3));
         ui::ActionEvent event(nullptr, action.get());
         screen->itemAction(nullptr, &event);
         runFrames(3);
-        EXPECT_TRUE(screen->getClosed()) << int(kind) << " " << slot;
+        EXPECT_TRUE(screen->getClosed()) << int(kind);
     }
+    EXPECT_FALSE(server.received(msg::SetItemFast));
     EXPECT_FALSE(server.received(msg::UpdateFast));
     EXPECT_FALSE(server.received(msg::DelFast));
 }
