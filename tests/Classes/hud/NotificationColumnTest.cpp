@@ -146,6 +146,17 @@ TEST_F(NotificationColumn, TheSecondRowPacksFromTheRightAndKeepsOnlyTheTransform
 }
 
 TEST_F(NotificationColumn, TheOnlineRewardCountsDownToItsClaim) {
+    // A reward that is claimable at once shows, even after the claimed login reward took its frame away.
+    column().setOnLineRewardOver();
+    userData().setLoginReward(true);
+    column().setHaveLoginRewardReward();
+    column().setLoginRewardOver();
+    ASSERT_FALSE(isShown("zxljkuang"));
+    column().setHaveOnLineReward(1, 0, 4000);
+    EXPECT_TRUE(isShown("lb2"));
+    EXPECT_TRUE(hasChildTagged("lb2", MailRepair::kOnlineRewardHighlightTag));
+    column().setOnLineRewardOver();
+
     column().setHaveOnLineReward(0, 3725, 4000);
     EXPECT_EQ(textOf("djs"), "02:05");
     runFor(1);
