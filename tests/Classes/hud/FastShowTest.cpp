@@ -4,14 +4,17 @@
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Create.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/widget/Action.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -94,6 +97,25 @@ TEST_F(ShortcutSetting, DraggingMovesAndEmptiesThePadsSlots) {
     runFrames(5);
     EXPECT_FALSE(server.received(msg::UpdateFast));
     EXPECT_FALSE(server.received(msg::DelFast));
+}
+
+TEST_F(ShortcutSetting, WhileAGuideRunsTheSlotsShowNoTracks) {
+    test::PackageBuilder package;
+    package.add("/new_player/waiting.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
+                1'000'000);
+    host.writeAsset("guide_waiting.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_waiting.mpq"));
+    const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("waiting.ini", 1));
+    ASSERT_TRUE(guide);
+    // As a forced step holds it.
+    guide->setEnable(true);
+    ASSERT_TRUE(NewPlayerHelper::isRunningAndEnabled());
+
+    const engine::Ref<FastShow> held(screen = FastShow::node(FastShow::kItemDetail));
+    openScreenAbove(*opener, screen);
+    runFrames(2);
+    for (int slot = 0; slot < FastShow::kSlots; ++slot)
+        EXPECT_FALSE(hasTrack(slot)) << slot;
 }
 
 TEST_F(ShortcutSetting, ARefusedEmptyKeepsTheIconAndStrangeSlotsAreIgnored) {
