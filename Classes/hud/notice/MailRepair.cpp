@@ -140,9 +140,7 @@ bool MailRepair::init() {
         if (engine::Node* icon = layout_.get(kFirstRow[i]))
             basePositions_[i] = icon->getPosition();
     }
-    // The count is kept unsigned, as the new-mail reply sends it: read as signed, a count past 32767 would
-    // hide the envelope.
-    layout_.setVisible(kMail, userData().unreadMailCount > 0);
+    layout_.setVisible(kMail, int16_t(userData().unreadMailCount) > 0);
     layout_.hide(kHarvest, kBetterEquipment, "smsd", "paoshang");
     setLvUpShow(userData().levelUpNotice);
     setEquipChangePopupShow(userData().noticeFlags[UserData::kBetterEquipNotice] != 0);
@@ -305,19 +303,17 @@ void MailRepair::hideHSUI(bool visible) {
 
 void MailRepair::updateSecondPosition() {
     layout_.hide(kRewardFrame, kDownloadReward, kRechargeFrame, kActivityShop);
-    // The row is packed by right edges: `right` is where the next item ends, and the next item ends where
-    // the last began, but for the gap. The layout's nodes stand at their left edges, so a hidden
-    // transformation frame leaves the row ending at that frame's right edge, and a shown one at its left
-    // edge less the gap; placing each item's left edge where the last one's was would overlap wide items.
+    // The row is packed from the transformation frame leftward: each item shown stands at `x`, which then
+    // moves on by that item's width and the gap.
     engine::Node* avatar = layout_.get(kAvatarFrame);
     if (!avatar)
         return;
-    float right = std::trunc(avatar->getPositionX() + avatar->getContentSize().width);
+    float x = std::trunc(avatar->getPositionX());
     const bool avatarShown = userData().getShowAvatarButton() && userData().mapKind != MapKind::SnowBattle &&
                              userData().mapKind != MapKind::Quiz;
     if (avatarShown) {
         avatar->setVisible(true);
-        right = std::trunc(avatar->getPositionX()) - kSecondRowGap;
+        x = std::trunc(x - (avatar->getContentSize().width + kSecondRowGap));
     }
     if (userData().isInFB()) {
         layout_.hide(kRewardFrame, kDownloadReward, kRechargeFrame, kInstanceBackdrop);
@@ -327,10 +323,9 @@ void MailRepair::updateSecondPosition() {
         engine::Node* item = layout_.get(name);
         if (!shown || !item)
             return;
-        const float left = std::trunc(right - item->getContentSize().width);
         item->setVisible(true);
-        item->setPosition(left, item->getPositionY());
-        right = left - kSecondRowGap;
+        item->setPosition(x, item->getPositionY());
+        x = std::trunc(x - (item->getContentSize().width + kSecondRowGap));
     };
     placeNext(kRewardFrame, haveOnLineReward || userData().getLoginReward());
     placeNext(kDownloadReward, slicedDownBtnShown_ && slicedDownRewardAvailable_);
@@ -439,8 +434,12 @@ void MailRepair::openFirstRecharge() {
 }
 
 void MailRepair::openLoginReward() {
-    // The screen's own request shows the net wait, so a screen that cannot open leaves none behind.
-    openScreen(LoginRewardUI::create());
+    showNetWait();
+    // A screen that cannot open sends nothing, so the wait would only run out into a time-out warning.
+    LoginRewardUI* screen = LoginRewardUI::create();
+    if (!screen)
+        return closeNetWait();
+    openScreen(screen);
 }
 
 void MailRepair::openActivityShop() {

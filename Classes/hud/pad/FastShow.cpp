@@ -26,8 +26,10 @@ namespace quivane {
 namespace {
 
 constexpr const char* kSlotPrefix = "button";
-/// "button11" is slot 0: the slot is the number after the prefix, less this.
+/// "button11" is slot 0.
 constexpr int kFirstSlotNumber = 11;
+/// A slot button's slot is the number from this character of its name on, less one: "button13" is slot 2.
+constexpr size_t kSlotDigit = 7;
 constexpr const char* kCloseName = "queding";
 constexpr const char* kCloseAction = "ok";
 constexpr const char* kSlotAction = "button";
@@ -43,14 +45,12 @@ std::string slotName(int slot) {
     return qv::stringFormat("button{0%d}", slot + kFirstSlotNumber);
 }
 
-/// The slot that a component's name gives, or -1.
-int slotOf(const std::string& name) {
+/// The slot that a slot button's name gives.
+uint8_t slotOf(const std::string& name) {
     int32_t number = 0;
-    const std::string_view prefix = kSlotPrefix;
-    if (!name.starts_with(prefix) || !qv::stringToInt(std::string_view(name).substr(prefix.size()), &number))
-        return -1;
-    const int slot = number - kFirstSlotNumber;
-    return slot >= 0 && slot < FastShow::kSlots ? slot : -1;
+    if (name.size() <= kSlotDigit || !qv::stringToInt(std::string_view(name).substr(kSlotDigit), &number))
+        number = 0;
+    return uint8_t(number - 1);
 }
 
 Fast* slotShortcut(int slot) {
@@ -142,12 +142,8 @@ void FastShow::choose(uint8_t slot) {
 void FastShow::onTouchFromUEComp(const std::string& name, qv::UICompoment*) {
     if (name == kCloseName)
         return setClosedEvent();
-    if (!name.starts_with(kSlotPrefix))
-        return;
-    // A slot button of a number that names no pad slot only closes the screen.
-    if (const int slot = slotOf(name); slot >= 0)
-        return choose(uint8_t(slot));
-    setClosedEvent();
+    if (name.starts_with(kSlotPrefix))
+        choose(slotOf(name));
 }
 
 void FastShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
@@ -157,7 +153,7 @@ void FastShow::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     const intptr_t slot = event->data();
     if (name == kSlotAction) {
         // This road asks no transformation skill to take the slot, but closes all the same.
-        if (slot >= 0 && slot < kSlots && openerKind_ != kAvatarSkillDetail)
+        if (openerKind_ != kAvatarSkillDetail)
             return choose(uint8_t(slot));
         return setClosedEvent();
     }

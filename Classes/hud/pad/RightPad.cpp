@@ -175,11 +175,10 @@ void RightPad::createOkButton() {
     if (!button)
         return;
     button->setIsMultShow(true);
-    // The button stands its pictures on their heads for a layout, where y grows downward; the pad's y grows
-    // upward, so it is turned over as the skill buttons are, and its mark shows the right way up.
+    // Upright in the pad, whose y grows upward, the button still turns its pictures over as it would in a
+    // layout: the action button's pictures and marks are drawn to be seen that way.
     button->setPosition(okPlace_);
-    button->setAnchorPoint({0, 0});
-    button->setScaleY(-1);
+    button->setAnchorPoint({0, 1});
     button->setAction(kOkAction, GameWorld::current());
     addChild(button, 0, kOkButtonTag);
     for (size_t i = 0; i < marks_.size(); ++i) {
@@ -187,7 +186,7 @@ void RightPad::createOkButton() {
         marks_[i] = hudSprite("zjm53");
         if (!marks_[i])
             continue;
-        marks_[i]->setPosition(image->getContentSize().centre());
+        marks_[i]->setPosition(image->getPosition());
         image->addChild(marks_[i]);
     }
     if (ThirdSdkMgr::isVnVersion())

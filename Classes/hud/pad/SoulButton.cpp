@@ -183,9 +183,8 @@ void SoulButton::updateIcon() {
         if (greyIcon_)
             content_->addChild(greyIcon_, kIconZ);
         if (icon_) {
-            // A new icon shows as the bar stands: hidden from the start, a skill bound again at full power
-            // would stay grey until the bar next moves, though a tap casts it.
-            icon_->setVisible(bar_->getPercentage() >= kFullPower);
+            // The coloured icon covers the grey one only once the bar next fills.
+            icon_->setVisible(false);
             content_->addChild(icon_, kIconZ);
         }
     }

@@ -4,14 +4,17 @@
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/unit/player/User.h"
 #include "engine/base/Create.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/widget/Action.h"
+#include "tests/support/PackageBuilder.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -96,6 +99,25 @@ TEST_F(ShortcutSetting, DraggingMovesAndEmptiesThePadsSlots) {
     EXPECT_FALSE(server.received(msg::DelFast));
 }
 
+TEST_F(ShortcutSetting, WhileAGuideRunsTheSlotsShowNoTracks) {
+    test::PackageBuilder package;
+    package.add("/new_player/waiting.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
+                1'000'000);
+    host.writeAsset("guide_waiting.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_waiting.mpq"));
+    const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("waiting.ini", 1));
+    ASSERT_TRUE(guide);
+    // As a forced step holds it.
+    guide->setEnable(true);
+    ASSERT_TRUE(NewPlayerHelper::isRunningAndEnabled());
+
+    const engine::Ref<FastShow> held(screen = FastShow::node(FastShow::kItemDetail));
+    openScreenAbove(*opener, screen);
+    runFrames(2);
+    for (int slot = 0; slot < FastShow::kSlots; ++slot)
+        EXPECT_FALSE(hasTrack(slot)) << slot;
+}
+
 TEST_F(ShortcutSetting, ARefusedEmptyKeepsTheIconAndStrangeSlotsAreIgnored) {
     server.replyTo(msg::DelFast, Packet::refusal(msg::DelFastReply, "That slot is locked."));
     drag(slotCentre(0), {200, 240});
@@ -132,21 +154,19 @@ TEST_F(ShortcutSetting, ATapOnASlotOrOnOkClosesTheScreenOneStepLater) {
         EXPECT_FALSE(isShown("button16")) << name;
     }
 
-    // The slot action that a transformation skill's opener gets, or one of a slot beyond the pad's, sets
-    // nothing but still closes.
-    const std::pair<FastShow::Opener, int> actions[] = {{FastShow::kAvatarSkillDetail, 5},
-                                                        {FastShow::kItemDetail, 9}};
-    for (const auto& [kind, slot] : actions) {
+    // The opener here is no detail screen of the kind named, so a slot, by tap or by action, only closes.
+    for (const FastShow::Opener kind : {FastShow::kItemDetail, FastShow::kSkillDetail}) {
         held = screen = FastShow::node(kind);
         openScreenAbove(*opener, screen);
         runFrames(2);
         auto action = engine::makeRef<ui::Action>("button");
-        action->setActionData(intptr_t(slot));
+        action->setActionData(intptr_t(3));
         ui::ActionEvent event(nullptr, action.get());
         screen->itemAction(nullptr, &event);
         runFrames(3);
-        EXPECT_TRUE(screen->getClosed()) << int(kind) << " " << slot;
+        EXPECT_TRUE(screen->getClosed()) << int(kind);
     }
+    EXPECT_FALSE(server.received(msg::SetItemFast));
     EXPECT_FALSE(server.received(msg::UpdateFast));
     EXPECT_FALSE(server.received(msg::DelFast));
 }

@@ -132,6 +132,14 @@ TEST_F(NotificationColumn, TheSecondRowPacksFromTheRightAndKeepsOnlyTheTransform
     const char* fromTheRight[] = {"hskuang", "zxljkuang", "gxyl", "sckuang", "hdsd"};
     for (size_t i = 1; i < std::size(fromTheRight); ++i)
         EXPECT_FLOAT_EQ(rightOf(fromTheRight[i]) + 5, leftOf(fromTheRight[i - 1])) << fromTheRight[i];
+    // Each item stands where the one before it began, less that one's width and the gap: a wider item
+    // leaves more room after it, whatever its own width.
+    engine::Node& download = component("gxyl");
+    const float widened = download.getContentSize().width + 30;
+    download.setContentSize({widened, download.getContentSize().height});
+    column().updateSecondPosition();
+    EXPECT_FLOAT_EQ(leftOf("gxyl") - leftOf("sckuang"), widened + 5);
+    EXPECT_FLOAT_EQ(leftOf("zxljkuang") - leftOf("gxyl"), component("zxljkuang").getContentSize().width + 5);
     EXPECT_TRUE(hasChildTagged("gxyl", MailRepair::kDownloadHighlightTag));
     EXPECT_TRUE(hasChildTagged("dl", MailRepair::kLoginRewardHighlightTag));
     EXPECT_TRUE(hasChildTagged("scrk", MailRepair::kFirstRechargeHighlightTag));
@@ -146,6 +154,17 @@ TEST_F(NotificationColumn, TheSecondRowPacksFromTheRightAndKeepsOnlyTheTransform
 }
 
 TEST_F(NotificationColumn, TheOnlineRewardCountsDownToItsClaim) {
+    // A reward that is claimable at once shows, even after the claimed login reward took its frame away.
+    column().setOnLineRewardOver();
+    userData().setLoginReward(true);
+    column().setHaveLoginRewardReward();
+    column().setLoginRewardOver();
+    ASSERT_FALSE(isShown("zxljkuang"));
+    column().setHaveOnLineReward(1, 0, 4000);
+    EXPECT_TRUE(isShown("lb2"));
+    EXPECT_TRUE(hasChildTagged("lb2", MailRepair::kOnlineRewardHighlightTag));
+    column().setOnLineRewardOver();
+
     column().setHaveOnLineReward(0, 3725, 4000);
     EXPECT_EQ(textOf("djs"), "02:05");
     runFor(1);

@@ -121,8 +121,17 @@ TEST_F(SkillPad, TheActionButtonMarksTheTargetsKind) {
     EXPECT_EQ(mark(), textureOf(world().getAllSprite().at(1)->getKind() == UnitId::kNpc ? "zjm16" : "zjm66"));
     user().setAim(nullptr);
     EXPECT_EQ(mark(), textureOf("zjm53"));
-    // A hand or a face on its head would puzzle the player.
-    EXPECT_TRUE(test::standsUpright(*markSprite()));
+
+    // The button stands upright with its point at its top left corner; it turns its pictures over itself, and
+    // each mark sits at its picture's own place.
+    auto& button = dynamic_cast<ui::ImageButton&>(*pad().getOkButton());
+    EXPECT_EQ(button.getAnchorPoint(), (engine::Point{0, 1}));
+    EXPECT_EQ(button.getScaleY(), 1);
+    for (const engine::Node* image : {button.getButtonSprite(), button.getSelectSprite()}) {
+        ASSERT_EQ(image->getChildren().size(), 1u);
+        EXPECT_EQ((*image->getChildren().begin())->getPosition(), image->getPosition());
+    }
+    EXPECT_FALSE(test::standsUpright(*markSprite())) << "the marks are drawn for the button's turn";
 }
 
 TEST_F(SkillPad, TheGamePadPressesTheButtons) {

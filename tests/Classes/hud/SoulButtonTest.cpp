@@ -168,9 +168,12 @@ TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {
     push(sample::writeShortcut(set.u8(kSoulKind).u8(UserData::kSoulSkillSlot), storm));
     EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
     EXPECT_EQ(button().getSoulFast()->getId(), 77u);
-    // Bound while the bar stands full, it shows in colour at once, as a tap would cast it.
+    // Bound while the bar stands full, it comes grey, and turns coloured when the bar next fills.
     ASSERT_NE(button().getIcon(), nullptr);
     EXPECT_EQ(button().getShownPercent(), 100);
+    EXPECT_FALSE(button().getIcon()->isVisible());
+    power(0, 100);
+    power(100, 100, 1);
     EXPECT_TRUE(button().getIcon()->isVisible());
 
     push(Packet(msg::ShortcutCleared).u8(UserData::kSoulCatchSlot));

@@ -11,11 +11,13 @@
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
+#include "engine/base/Create.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/skill/SkillScreens.h"
 
@@ -508,6 +510,33 @@ TEST_F(SkillDetails, TheShortcutButtonPutsTheSkillOnThePadOnceAndIsRefusedTheSam
         runFrames(4);
         EXPECT_EQ(warningLine(), "Fireball is already in that slot.");
         EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        closeAll();
+    }
+}
+
+TEST_F(SkillDetails, ThePickersSlotActionSetsACharacterSkillButNoTransformationSkill) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        detailOf(twin, kFireball);
+        ASSERT_TRUE(tap("but2"));
+        runFrames(2);
+        engine::Ref<FastShow> picker(findNode<FastShow>());
+        ASSERT_TRUE(picker);
+        server.forgetRequests();
+        auto action = engine::makeRef<ui::Action>("button");
+        action->setActionData(intptr_t(3));
+        ui::ActionEvent event(nullptr, action.get());
+        picker->itemAction(nullptr, &event);
+        runFrames(3);
+        EXPECT_TRUE(picker->getClosed());
+        if (twin.module == 0x33) {
+            const sample::Request request = server.next(twin.type(0x12));
+            EXPECT_EQ(request.body.back(), 3);
+        } else {
+            EXPECT_FALSE(server.received(twin.type(0x12)));
+        }
+        waitForReplies();
         closeAll();
     }
 }

@@ -1,4 +1,6 @@
 """The skill pad, the snow battle's pad, the soul button and the shortcut setting screen that lies over them."""
+from PIL import Image
+
 from builder import art
 from builder.content import Text
 from builder.editor import flipbook
@@ -41,8 +43,10 @@ def pictures():
             "zjm51": ring(64, None, art.PURPLE, 4), "zjm52": art.Canvas(64, 64).oval(32, 32, 26, None,
                                                                                    art.PURPLE).picture(),
             "zjm60": art.caption("OK", 22)}
+    # The action button turns its pictures over, so its marks are drawn upside down to read the right way up;
+    # its rings read the same either way.
     for name, (symbol, colour) in MARKS.items():
-        made[name] = art.icon(symbol, colour, 44, round_=True)
+        made[name] = art.icon(symbol, colour, 44, round_=True).transpose(Image.FLIP_TOP_BOTTOM)
     return made
 
 
