@@ -93,6 +93,8 @@ public:
     void checkPackages(const HttpResponsetPacket& packet);
 
     void httpComplete(qv::NHttpResponse& response) override;
+    /// The service's replies are small, so their progress is of no interest.
+    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
 
 private:
     class Form;

@@ -62,6 +62,8 @@ public:
     void requestWriteIosInAppPurchase(qv::NHttpRequest& request, std::string_view transaction) const;
 
     void httpComplete(qv::NHttpResponse& response) override;
+    /// A post to the gateway is a few fields, so its progress is of no interest.
+    void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) override {}
 
 private:
     RechargeVnHttp();

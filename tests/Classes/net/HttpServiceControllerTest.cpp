@@ -7,6 +7,7 @@
 #include "engine/platform/ShellClasses.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/file/IniSimpleTool.h"
 #include "quivanelab/net/NHttpClient.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/RawPeer.h"
@@ -137,8 +138,12 @@ TEST_F(HttpServiceTest, SendsNoPasswordWithoutAKeyAndNothingWithoutANetwork) {
 }
 
 TEST_F(HttpServiceTest, SavesTheDefaultsWhenNoAddressIsConfigured) {
+    host.writeAsset("system.ini", "[IP]\nport=" + std::to_string(server.port()) + "\n");
     HttpServiceController::getInstance();
-    EXPECT_THAT(test::readFile(qv::FileControl::fullWritePathFromRelative("system.ini")), HasSubstr("18701"));
+    qv::IniSimpleToolA saved;
+    ASSERT_GE(saved.LoadFile("save://system.ini"), 0);
+    EXPECT_EQ(saved.GetString("IP", "address"), "127.0.0.1");
+    EXPECT_EQ(saved.GetLongValue("IP", "port"), 18701);
 }
 
 } // namespace
