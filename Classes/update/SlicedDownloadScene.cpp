@@ -55,7 +55,7 @@ void SlicedDownloadScene::waitForUnzip() {
 }
 
 void SlicedDownloadScene::showUnzipEventUI() {
-    showUnzipping(*manager_);
+    showUnzipping(*manager_, text(kUnzipping));
 }
 
 void SlicedDownloadScene::update(float seconds) {

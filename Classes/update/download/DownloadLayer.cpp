@@ -11,7 +11,6 @@ namespace {
 using startup_text::kNo;
 using startup_text::kYes;
 
-constexpr TextId kUnzipping{TextFile::Download, 5};
 constexpr TextId kDownloadFailed{TextFile::Download, 31};
 constexpr TextId kReallyExit{TextFile::LoadingRes, 17};
 /// Has a "%d" for the megabytes.
@@ -71,6 +70,9 @@ void DownloadLayer::askToRetry() {
 void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom) {
     addChild(show);
     progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom);
+    // The pictures, then the texts round the bar, the tips over them, and the bar over all.
+    addChild(progress_->figures());
+    show->moveTipsTo(*this);
     addChild(progress_, kProgressZ);
 }
 
@@ -78,15 +80,19 @@ void DownloadLayer::showDownLoad(PackageDownloader& manager, float seconds) {
     std::string message;
     const float fraction = manager.getCurDownPercent(message);
     progress_->showCurDownSchedule(message, fraction);
-    progress_->showDownSchedule({.progress = manager.downloadPercent(seconds),
+    showDownSchedule(manager, manager.downloadPercent(seconds));
+}
+
+void DownloadLayer::showDownSchedule(const PackageDownloader& manager, float progress) {
+    progress_->showDownSchedule({.progress = progress,
                                  .downloadedBytes = int64_t(manager.getDownLoadFileSize()),
                                  .totalBytes = int64_t(manager.getTotalFileSize()),
                                  .secondsLeft = manager.getTimeLeft()});
 }
 
-void DownloadLayer::showUnzipping(const PackageDownloader& manager) {
+void DownloadLayer::showUnzipping(const PackageDownloader& manager, const std::string& message) {
     progress_->removeStar();
-    progress_->showStage(text(kUnzipping), manager.getUnzipPercent());
+    progress_->showStage(message, manager.getUnzipPercent());
 }
 
 void DownloadLayer::drive(PackageDownloader& manager, float seconds) {

@@ -46,8 +46,10 @@ protected:
     void buildDisplay(PictureShow* show, float barFromBottom);
     DownloadProgress& progress() { return *progress_; }
     void showDownLoad(PackageDownloader& manager, float seconds);
-    /// The bar full, the manager's unzip percent on the overlay.
-    void showUnzipping(const PackageDownloader& manager);
+    /// The manager's sizes and time left, with that progress.
+    void showDownSchedule(const PackageDownloader& manager, float progress);
+    /// The bar full with `message` on it, the manager's unzip percent on the overlay.
+    void showUnzipping(const PackageDownloader& manager, const std::string& message);
 
     /// Starts or shows the manager's present step, through the three below.
     void drive(PackageDownloader& manager, float seconds);

@@ -80,7 +80,8 @@ void DownloadProgress::buildBar(float y) {
 }
 
 void DownloadProgress::buildFigures() {
-    figures_ = addAt(*this, Node::create(), {screen_.width / 2, 0});
+    figures_ = Node::create();
+    figures_->setPosition(screen_.width / 2, 0);
     network_ = addRichLine(kNetworkX);
     speed_ = addRichLine(kSpeedX);
     timeLeft_ = addRichLine(kTimeLeftX);
@@ -143,7 +144,7 @@ void DownloadProgress::showStage(const std::string& message, int percent) {
         buildSpinner();
     figures_->setVisible(false);
     sizeLabel_->setVisible(false);
-    setProgress(1);
+    fill_->setPercentage(100);
     percentLabel_->setString(message);
     stageLabel_->setString(std::to_string(percent) + "%");
 }

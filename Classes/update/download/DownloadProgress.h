@@ -29,6 +29,9 @@ public:
 
     DownloadProgress(engine::Size screen, float barFromBottom);
 
+    /// The texts round the bar, which the owner adds beneath the tips; the bar itself goes above them.
+    engine::Node* figures() const { return figures_.get(); }
+
     /// Also looks up the speed and the kind of network.
     void showDownSchedule(const Figures& figures);
     /// The line above the figures; an empty message clears it.
@@ -63,7 +66,7 @@ private:
     engine::LabelTTF* sizeLabel_ = nullptr;
 
     /// Holds what follows it.
-    engine::Node* figures_ = nullptr;
+    engine::Ref<engine::Node> figures_;
     RichLine timeLeft_;
     RichLine speed_;
     RichLine network_;

@@ -2,6 +2,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
@@ -79,6 +80,21 @@ TEST_F(Download, AnEmptyDeviceGetsEverythingWithAMovingBar) {
     EXPECT_TRUE(isFinished("all") && isFinished("060"));
     EXPECT_EQ(readFile(writableRoot() / "sound/tone/1001.mp3"), qv::loadData("sound/tone/1001.mp3").text());
     EXPECT_EQ(DownLoadResources::getDownLoadState(), 1);
+}
+
+TEST_F(Download, TheTipsRollOverTheFiguresAndUnderTheBar) {
+    packages.stallAt(kArchive, archive.size() / 2);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    runFor(1);
+    const auto bottomUp = findAll<engine::Node>();
+    const auto place = [&](const engine::Node* node) {
+        return std::ranges::find(bottomUp, node) - bottomUp.begin();
+    };
+    const auto* tips = findNode<DownloadAside>();
+    ASSERT_TRUE(tips && findNode<TextShow>() && findNode<engine::ProgressTimer>());
+    EXPECT_LT(place(findNode<TextShow>()), place(tips));
+    EXPECT_LT(place(tips), place(findNode<engine::ProgressTimer>()));
 }
 
 TEST_F(Download, TheShowAlternatesBetweenTipsAndPictures) {
