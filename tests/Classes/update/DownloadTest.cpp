@@ -177,6 +177,18 @@ TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     expectToFinishWith({kArchive + "@0", kArchive + "@0"});
 }
 
+TEST_F(Download, AnotherTryWithASavedListGoneBadEndsInTheFailureBox) {
+    installAllBut(kPackage);
+    packages.replace(kArchive, std::string(archive).replace(archive.size() / 2, 4, "oops"));
+    launch();
+    waitForText(kDamaged);
+    writeFile(local("update_version.txt"), "no longer a list");
+    tapOk();
+    waitForText("The download has failed");
+    tapOk();
+    EXPECT_TRUE(hasEnded());
+}
+
 TEST_F(Download, AFailedWriteGivesABox) {
     installAllBut(kPackage);
     launch();
