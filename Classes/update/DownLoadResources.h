@@ -34,7 +34,8 @@ public:
     /// Whether the group is left for the in-game download.
     static bool isSilcedDownloadRes(const std::string& group);
 
-    void requestConfigFile();
+    /// The flag is not used.
+    void requestConfigFile(bool = true);
     /// Polled every frame until it names a scene. When nothing is missing, it mounts the packages itself.
     NextScene getNextScene();
     /// Reads the saved list, clears away what that does not name, and prepares the download. False, with
@@ -73,6 +74,12 @@ private:
     NextScene mountOrDownload();
     void initCopy();
     void doCopying();
+
+    /// The audio code cannot play from a package: the sounds that the mounted "/sound/soundlist.txt" names go
+    /// into the writable root, unless they are there or among the assets at their listed size.
+    static void processSoundFile();
+    static bool isNeedCopySound(const std::string& name, int64_t size);
+    static void copySoundData(const std::string& name);
 
     static inline std::string m_pVersionAddress;
     static inline bool isCheckUpdateFile = false;

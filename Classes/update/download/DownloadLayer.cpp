@@ -109,8 +109,6 @@ void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
         [[fallthrough]];
     case kDownloadResUnzip:
         return showUnzip();
-    case kDownloadResMount:
-        return manager.initFileSystem();
     default:
         return;
     }

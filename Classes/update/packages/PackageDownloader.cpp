@@ -60,6 +60,8 @@ void PackageDownloader::setDownLoadEvent(kDownloadResEvent event) {
         downLoadSource();
     else if (event == kDownloadResUnzip)
         unZipAllFiles();
+    else if (event == kDownloadResMount)
+        initFileSystem();
 }
 
 // Tasks
@@ -297,8 +299,6 @@ void PackageDownloader::unZipErro(int code) {
 
 // Mounting
 
-// The mount runs on the GL thread, when the scene sees `kDownloadResMount`, rather than on the unzip worker:
-// the registry, the scene list and the connection that it touches belong to that thread.
 void PackageDownloader::initFileSystem() {
     if (m_bLoaded)
         return;

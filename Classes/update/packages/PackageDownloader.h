@@ -24,7 +24,7 @@ enum kDownloadResEvent {
     kDownloadResUnzipped = 3,
     kDownloadResDownloading = 4,
     kDownloadResListRequested = 5,
-    kDownloadResMount = 6, ///< All is unzipped, and waits for `initFileSystem`.
+    kDownloadResMount = 6, ///< All is unzipped; entering it mounts the packages.
     kDownloadResFailed = 7,
     kDownloadResListReady = 8,
     kDownloadResReadyToUnzip = 9,
@@ -53,7 +53,8 @@ public:
     /// file is gone by the time the download is prepared again. It must outlive the manager.
     void setUnzipListener(qv::UnzipListener* listener) { unzipListener_ = listener; }
 
-    /// Mounts the packages and records them in the registry; on the GL thread. `m_bLoaded` tells the outcome.
+    /// Mounts the packages and records them in the registry, on the thread that enters `kDownloadResMount`,
+    /// or on the GL thread before any download. `m_bLoaded` tells the outcome.
     void initFileSystem();
 
     uint64_t getTotalFileSize() const { return totalBytes_; }

@@ -158,6 +158,18 @@ TEST_F(Download, AnArchiveOfTheWrongSizeIsAFailureAndIsNotKept) {
     EXPECT_FALSE(exists(local(kArchive)));
 }
 
+TEST_F(Download, AnArchiveLongerThanListedNeverTakesTheBarPastItsEnd) {
+    installAllBut(kPackage);
+    packages.replace(kArchive, archive + std::string(4096, 'x'));
+    packages.stallAt(kArchive, archive.size() + 2048);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    const DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    ASSERT_TRUE(runUntil(
+        [&] { return fs::exists(local(kArchive)) && fs::file_size(local(kArchive)) > archive.size(); }));
+    EXPECT_EQ(manager.getDownLoadFileSize(), manager.getTotalFileSize());
+}
+
 TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     installPackages();
     writeFile(local(kPackage), "the old version");
