@@ -51,7 +51,6 @@ bool DownloadScene::init() {
     if (!DownloadLayer::init())
         return false;
     manager_ = DownLoadResources::getInstance(true);
-    manager_->setUnzipListener(this);
     if (!checkSpace(*manager_))
         return true;
 

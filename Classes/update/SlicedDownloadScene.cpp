@@ -42,7 +42,6 @@ bool SlicedDownloadScene::init() {
 
 void SlicedDownloadScene::startManager() {
     manager_ = std::make_unique<DLPartResources>();
-    manager_->setUnzipListener(this);
     manager_->startDownLoad(MainController::userData->downloadList);
 }
 

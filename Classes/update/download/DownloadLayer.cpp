@@ -104,6 +104,8 @@ void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
     case kDownloadResFailed:
         return giveUp(kDownloadFailed);
     case kDownloadResReadyToUnzip:
+        // First, so that the worker cannot report before anyone listens.
+        manager.setUnzipListener(this);
         manager.setDownLoadEvent(kDownloadResUnzip);
         onUnzipStarted();
         [[fallthrough]];
