@@ -92,7 +92,7 @@ void DownloadScene::startDownload() {
     if (!manager_ || std::exchange(started_, true))
         return;
     show_ = engine::create<CrossFadingShow>(getContentSize(), tipsOfEdition());
-    buildDisplay(show_, kBarFromBottom);
+    buildDisplay(show_, kBarFromBottom, true);
     showDownSchedule(0, true);
     qv::TolvarPlatformHelper::startCheckDownLoadState();
     scheduleUpdate();

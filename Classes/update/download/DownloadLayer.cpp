@@ -67,9 +67,9 @@ void DownloadLayer::askToRetry() {
     boxes_.ask(tags_.unzipError, text(kUnzipFailed), {kYes, tryAgain}, {kNo, quit});
 }
 
-void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom) {
+void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom, bool fileLine) {
     addChild(show);
-    progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom);
+    progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom, fileLine);
     // The pictures, then the texts round the bar, the tips over them, and the bar over all.
     addChild(progress_->figures());
     show->moveTipsTo(*this);

@@ -43,7 +43,7 @@ protected:
     void giveUp(TextId reason);
 
     /// Adds the show and the progress area.
-    void buildDisplay(PictureShow* show, float barFromBottom);
+    void buildDisplay(PictureShow* show, float barFromBottom, bool fileLine);
     DownloadProgress& progress() { return *progress_; }
     void showDownLoad(PackageDownloader& manager, float seconds);
     /// The manager's sizes and time left, with that progress.

@@ -27,7 +27,8 @@ public:
         int secondsLeft = 0;
     };
 
-    DownloadProgress(engine::Size screen, float barFromBottom);
+    /// The file line sits above the figures, for a scene that has one.
+    DownloadProgress(engine::Size screen, float barFromBottom, bool fileLine);
 
     /// The texts round the bar, which the owner adds beneath the tips; the bar itself goes above them.
     engine::Node* figures() const { return figures_.get(); }
@@ -36,9 +37,18 @@ public:
     void showDownSchedule(const Figures& figures);
     /// The line above the figures; an empty message clears it.
     void showCurDownSchedule(const std::string& message, float fraction);
+    /// The kind of network, in red on mobile data; true on mobile data.
+    bool showNetworkLine();
 
     /// Hides the figures, fills the bar and writes `message` on it, and shows a spinner round `percent`.
     void showStage(const std::string& message, int percent);
+    // The same, step by step.
+    /// The spinner, made once, with that text.
+    void showSpinner(const std::string& text);
+    void setBarText(const std::string& text);
+    /// Hides the figures and fills the bar.
+    void fillBar();
+    void showStagePercent(int percent);
     /// Back to the figures.
     void endStage();
     void removeStar();
@@ -53,9 +63,8 @@ private:
     };
 
     void buildBar(float y);
-    void buildFigures();
+    void buildFigures(bool fileLine);
     RichLine addRichLine(float fromCentre);
-    void buildSpinner();
     void setProgress(float progress);
 
     engine::Size screen_;
@@ -71,6 +80,7 @@ private:
     RichLine speed_;
     RichLine network_;
     engine::LabelTTF* mobileWarning_ = nullptr;
+    /// Null without one.
     engine::LabelTTF* fileLine_ = nullptr;
 
     // Null outside a stage.

@@ -147,10 +147,8 @@ OneByOneShow::OneByOneShow(engine::Size screen, Tips tips) : PictureShow(screen,
 }
 
 void OneByOneShow::restartWholeSequence(engine::Node*) {
-    for (engine::Node* picture : pictures()) {
+    for (engine::Node* picture : pictures())
         picture->stopAllActions();
-        picture->setVisible(false);
-    }
     spriteAction_.reset();
     shown_ = -1;
     if (!animation()) {
