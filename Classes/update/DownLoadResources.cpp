@@ -72,7 +72,7 @@ DownLoadResources::DownLoadResources() : PackageDownloader(kDownloadResAllDownlo
         MyTexture2DManager::setIsTinyRes(version == MyTexture2DManager::kTinyVersion);
     }
     qv::FileControl::cdUserDirectory(qv::eDirectoryLocation::Temporary);
-    folder::createDir(folder::getTextureDir());
+    folder::createDir(getTextureDir());
     qv::FileControl::addSkipBackupAttribute(folder::locate(""));
     setDownLoadEvent(kDownloadResListRequested);
 }
@@ -123,7 +123,7 @@ void DownLoadResources::requestConfigFile(bool) {
         m_pVersionAddress = baseUrl();
     auto request = std::make_unique<qv::NHttpRequest>();
     request->setRequestType(qv::NHttpRequest::HttpRequestType::Get);
-    request->parseURL(m_pVersionAddress + folder::getTextureDir() + folder::kListName);
+    request->parseURL(m_pVersionAddress + getTextureDir() + folder::kListName);
     request->setListener(this);
 
     listState_ = ListState::Awaited;
@@ -179,8 +179,9 @@ bool DownLoadResources::initDownload() {
     auto list = checkUpdateFile(qv::loadFromSave(folder::locate(folder::kListName)).text());
     if (!list)
         return false;
-    folder::cleanFile(*list);
-    initDownLoadFile(std::move(*list));
+    takePackages(std::move(*list));
+    cleanFile();
+    initDownLoadFile();
     return true;
 }
 
@@ -199,7 +200,7 @@ DownLoadResources::NextScene DownLoadResources::getNextScene() {
 
 DownLoadResources::NextScene DownLoadResources::mountOrDownload() {
     const auto needsCopy = [this](const qv::DLoadData& package) {
-        return isWanted(package) && folder::isNeedCopy(package.mpqPath, package.mpqSize);
+        return isWanted(package) && isNeedCopy(package.mpqPath, package.mpqSize);
     };
     if (lacksPackages() || std::ranges::any_of(packages(), needsCopy))
         return kDownloadScene;
@@ -207,7 +208,7 @@ DownLoadResources::NextScene DownLoadResources::mountOrDownload() {
     if (m_bLoaded)
         return kLoginScene;
     // What did not mount has been removed, and is missing now.
-    initDownLoadFile(packages());
+    initDownLoadFile();
     return kDownloadScene;
 }
 
@@ -239,7 +240,7 @@ void DownLoadResources::initCopy() {
     m_nCopySize = copiedBytes_ = 0;
     qv::UnzipArchive::m_pUnzipSize = 0;
     for (const qv::DLoadData& package : packages()) {
-        if (folder::isNeedCopy(package.mpqPath, package.mpqSize)) {
+        if (isNeedCopy(package.mpqPath, package.mpqSize)) {
             copyList_.push_back(package.mpqPath);
             m_nCopySize += package.mpqSize;
         }

@@ -96,8 +96,23 @@ bool PackageDownloader::checkFile(const std::string& path, int64_t size) const {
     return folder::checkFile(path, size);
 }
 
-void PackageDownloader::initDownLoadFile(PackageList packages) {
-    packages_ = std::move(packages);
+std::string PackageDownloader::getTextureDir() {
+    return folder::getTextureDir();
+}
+
+bool PackageDownloader::isNeedCopy(std::string path, int64_t size) {
+    return folder::isNeedCopy(path, size);
+}
+
+void PackageDownloader::cleanFile() const {
+    folder::cleanFile(packages_);
+}
+
+void PackageDownloader::cleanFileIn(std::string group) const {
+    folder::cleanFileIn(group, packages_);
+}
+
+void PackageDownloader::initDownLoadFile() {
     cursor_ = 0;
     lacksPackages_ = false;
     totalBytes_ = doneBytes_ = 0;

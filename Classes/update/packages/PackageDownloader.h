@@ -68,6 +68,9 @@ public:
     int getUnzipPercent() const { return unzipPercent_; }
     DirMemNeed getNeedDirMem() const;
 
+    /// The chosen set's folder inside the download folder, with a trailing slash.
+    static std::string getTextureDir();
+
     void httpProgress(const char* url, double total, double now) override;
     void httpComplete(qv::NHttpResponse& response) override;
     void run(const std::string& name) override;
@@ -86,8 +89,16 @@ protected:
     /// The last step of a mount that has succeeded.
     virtual void onMounted() {}
 
-    /// Starts over with these packages: counts what is missing and enters `kDownloadResListReady`.
-    void initDownLoadFile(PackageList packages);
+    /// The list to work on, before it is cleaned up and counted.
+    void takePackages(PackageList packages) { packages_ = std::move(packages); }
+    /// Starts over with the list: counts what is missing and enters `kDownloadResListReady`.
+    void initDownLoadFile();
+    /// Whether the bundled file must be copied into the download folder. A copy of another size goes first.
+    static bool isNeedCopy(std::string path, int64_t size);
+    /// Removes the folders of other sets, and all that the list does not name inside this set's.
+    void cleanFile() const;
+    /// The same inside one group's folder.
+    virtual void cleanFileIn(std::string group) const;
     const PackageList& packages() const { return packages_; }
     /// Whether a wanted package was missing then.
     bool lacksPackages() const { return lacksPackages_; }
