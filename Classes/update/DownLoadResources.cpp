@@ -248,7 +248,7 @@ void DownLoadResources::initCopy() {
     if (copyList_.empty())
         return setDownLoadEvent(kDownloadResReadyToUnzip);
     const int freeKilobytes = qv::PlatformHelper::getDirFreeMemory();
-    m_bCopyNoSpace = freeKilobytes >= 0 && m_nCopySize / kKilobyte > freeKilobytes;
+    m_bCopyNoSpace = m_nCopySize / kKilobyte > freeKilobytes;
     if (!m_bCopyNoSpace)
         startTask(kCopyTask);
 }

@@ -147,9 +147,7 @@ DirMemNeed PackageDownloader::getNeedDirMem() const {
             bytes += package.mpqSize + (hasArchive(package) ? 0 : package.zipSize);
     }
     DirMemNeed need{.needKB = bytes / kKilobyte, .freeKB = qv::PlatformHelper::getDirFreeMemory()};
-    // A negative figure means that the free space is unknown.
-    if (need.freeKB >= 0)
-        need.lackKB = std::max<int64_t>(need.needKB - need.freeKB, 0);
+    need.lackKB = need.needKB < need.freeKB ? 0 : need.needKB - need.freeKB;
     return need;
 }
 

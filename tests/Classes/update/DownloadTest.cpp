@@ -13,6 +13,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/file/UnzipArchive.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/Classes/update/StartingUp.h"
 
@@ -408,6 +409,19 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     tapOk();
     expectToFinishWith({slice + "@0"});
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+TEST_F(Download, TheCopyShareNeverPassesTheWhole) {
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    manager.m_nCopySize = 199;
+    qv::UnzipArchive::m_pUnzipSize = 199;
+    EXPECT_EQ(manager.getCopyingPercent(), 100);
+    qv::UnzipArchive::m_pUnzipSize = 99;
+    EXPECT_EQ(manager.getCopyingPercent(), 49);
+    qv::UnzipArchive::m_pUnzipSize = 0;
 }
 
 TEST_F(Download, PutsTimeAndSpeedIntoWords) {
