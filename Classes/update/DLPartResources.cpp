@@ -10,11 +10,17 @@ void DLPartResources::startDownLoad(const std::vector<std::string>& groups) {
     for (const std::string& group : groups) {
         for (const qv::DLoadData* package : ResourceData::getInstnce()->getDownLoadRes(group))
             list.push_back(*package);
-        download_folder::cleanFileIn(group, list, download_folder::kListName);
+    }
+    takePackages(std::move(list));
+    for (const std::string& group : groups) {
+        cleanFileIn(group);
         download_folder::createDir(download_folder::groupDir(group));
     }
-    setPackageList(std::move(list));
     initDownLoadFile();
+}
+
+void DLPartResources::cleanFileIn(std::string group) const {
+    download_folder::cleanFileIn(group, packages(), download_folder::kListName);
 }
 
 void DLPartResources::doing() {

@@ -15,6 +15,10 @@ public:
     void startDownLoad(const std::vector<std::string>& groups);
     /// Called every frame: starts the download once it is prepared.
     void doing();
+
+private:
+    /// Spares the list's name.
+    void cleanFileIn(std::string group) const override;
 };
 
 } // namespace quivane

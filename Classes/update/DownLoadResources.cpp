@@ -5,7 +5,6 @@
 #include "Classes/res/MyTexture2DManager.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/packages/DownloadFolder.h"
-#include "Classes/update/packages/SoundFiles.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Host.h"
 #include "quivanelab/core/PlatformHelper.h"
@@ -31,6 +30,7 @@ constexpr char kBasicGroup[] = "all";
 constexpr char kEarlyGroup[] = "030";
 
 constexpr char kCopyTask[] = "copying";
+constexpr char kSoundList[] = "/sound/soundlist.txt";
 constexpr int64_t kKilobyte = 1024;
 
 /// Most events' messages follow this id, by their numbers.
@@ -117,7 +117,7 @@ void DownLoadResources::chooseListFile() {
     listFile_ = kCandidateListName;
 }
 
-void DownLoadResources::requestConfigFile() {
+void DownLoadResources::requestConfigFile(bool) {
     chooseListFile();
     if (m_pVersionAddress.empty())
         m_pVersionAddress = baseUrl();
@@ -181,7 +181,7 @@ bool DownLoadResources::initDownload() {
     auto list = parsePackageList(qv::loadFromSave(folder::locate(folder::kListName)).text());
     if (!list)
         return false;
-    setPackageList(std::move(*list));
+    takePackages(std::move(*list));
     cleanFile();
     initDownLoadFile();
     return true;
@@ -190,18 +190,6 @@ bool DownLoadResources::initDownload() {
 bool DownLoadResources::checkUpdateFile() {
     listMarker_ = hasListMarkers(qv::loadFromSave(folder::locate(folder::kListName)).text());
     return listMarker_;
-}
-
-bool DownLoadResources::isNeedCopy(std::string path, int64_t size) const {
-    return folder::isNeedCopy(path, size);
-}
-
-void DownLoadResources::cleanFile() const {
-    folder::cleanFile(packages());
-}
-
-void DownLoadResources::cleanFileIn(std::string group) const {
-    folder::cleanFileIn(group, packages());
 }
 
 DownLoadResources::NextScene DownLoadResources::getNextScene() {
@@ -267,7 +255,7 @@ void DownLoadResources::initCopy() {
     if (copyList_.empty())
         return setDownLoadEvent(kDownloadResReadyToUnzip);
     const int freeKilobytes = qv::PlatformHelper::getDirFreeMemory();
-    m_bCopyNoSpace = freeKilobytes >= 0 && m_nCopySize / kKilobyte > freeKilobytes;
+    m_bCopyNoSpace = m_nCopySize / kKilobyte > freeKilobytes;
     if (!m_bCopyNoSpace)
         startTask(kCopyTask);
 }
@@ -283,13 +271,9 @@ void DownLoadResources::doCopying() {
     for (const std::string& path : copyList_) {
         if (isStopping())
             return;
-        // A copy that fails stops the pass where an unzip failure would, and says so: entering the next step
-        // would leave a package half written, which would then count as missing at every start.
-        if (!folder::copyAssetFile(path)) {
+        // A package that is not copied is found missing by the mount, which stops there.
+        if (!folder::copyAssetFile(path))
             engine::log("The package %s could not be copied", path.c_str());
-            folder::reject(path);
-            return unZipErro(kExtractionFailed);
-        }
         copiedBytes_ += qv::UnzipArchive::m_pUnzipSize.exchange(0);
     }
     setDownLoadEvent(kDownloadResReadyToUnzip);
@@ -300,6 +284,38 @@ void DownLoadResources::doCopying() {
 int DownLoadResources::getCopyingPercent() const {
     const int64_t copied = copiedBytes_ + qv::UnzipArchive::m_pUnzipSize;
     return m_nCopySize == 0 ? 0 : int(std::min<int64_t>(copied * 100 / m_nCopySize, 100));
+}
+
+// The sounds
+
+void DownLoadResources::processSoundFile() {
+    for (const ListedFile& sound : parseSoundList(qv::loadData(kSoundList).text())) {
+        if (isNeedCopySound(sound.path, sound.size))
+            copySoundData(sound.path);
+    }
+}
+
+bool DownLoadResources::isNeedCopySound(const std::string& name, int64_t size) {
+    for (const qv::FileLocation location : {qv::FileLocation::Writable, qv::FileLocation::Assets}) {
+        if (!qv::FileControl::isFileOrDirExist(name, location))
+            continue;
+        const auto file = qv::FileControl::createFileControl(name, "rb", location);
+        if (!file || file->getFileSize() == size)
+            return false;
+        if (location == qv::FileLocation::Writable)
+            qv::FileControl::removeFile(name);
+        break;
+    }
+    return true;
+}
+
+void DownLoadResources::copySoundData(const std::string& name) {
+    const qv::FileData sound = qv::loadFromMPQ(name);
+    if (!sound)
+        return;
+    qv::ExtractedFile copy(name);
+    if (!copy.write(sound.bytes()) || !copy.commit())
+        engine::log("The sound %s could not be written", name.c_str());
 }
 
 } // namespace quivane

@@ -34,7 +34,8 @@ public:
     /// Whether the group is left for the in-game download.
     static bool isSilcedDownloadRes(const std::string& group);
 
-    void requestConfigFile();
+    /// The flag is not used.
+    void requestConfigFile(bool = true);
     /// Polled every frame until it names a scene. When nothing is missing, it mounts the packages itself.
     NextScene getNextScene();
     /// Reads the saved list, clears away what that does not name, and prepares the download. False, with
@@ -42,14 +43,6 @@ public:
     bool initDownload();
     /// Whether the saved list is framed by its markers; the answer is kept as well.
     bool checkUpdateFile();
-
-    // The rules of the download folder, over this manager's packages. Paths are the list's.
-
-    /// Whether the bundled file must be copied into the download folder.
-    bool isNeedCopy(std::string path, int64_t size) const;
-    /// Removes what the list does not name.
-    void cleanFile() const;
-    void cleanFileIn(std::string group) const;
 
     void setDownLoadEvent(kDownloadResEvent event) override;
     /// What the present event is called on the screen. GL thread only.
@@ -84,6 +77,12 @@ private:
     NextScene mountOrDownload();
     void initCopy();
     void doCopying();
+
+    /// The audio code cannot play from a package: the sounds that the mounted "/sound/soundlist.txt" names go
+    /// into the writable root, unless they are there or among the assets at their listed size.
+    static void processSoundFile();
+    static bool isNeedCopySound(const std::string& name, int64_t size);
+    static void copySoundData(const std::string& name);
 
     static inline std::string m_pVersionAddress;
     static inline bool isCheckUpdateFile = false;

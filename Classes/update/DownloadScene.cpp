@@ -51,7 +51,6 @@ bool DownloadScene::init() {
     if (!DownloadLayer::init())
         return false;
     manager_ = DownLoadResources::getInstance(true);
-    manager_->setUnzipListener(this);
     if (!checkSpace(*manager_))
         return true;
 
@@ -92,8 +91,9 @@ void DownloadScene::showMobileDataTip() {
 void DownloadScene::startDownload() {
     if (!manager_ || std::exchange(started_, true))
         return;
-    buildDisplay(engine::create<CrossFadingShow>(getContentSize(), tipsOfEdition()), kBarFromBottom);
-    showDownLoad(*manager_, 0);
+    show_ = engine::create<CrossFadingShow>(getContentSize(), tipsOfEdition());
+    buildDisplay(show_, kBarFromBottom, true);
+    showDownSchedule(0, true);
     qv::TolvarPlatformHelper::startCheckDownLoadState();
     scheduleUpdate();
 }
@@ -121,12 +121,49 @@ void DownloadScene::startCopying() {
         showNoSpace(manager_->m_nCopySize / kKilobyte);
 }
 
+void DownloadScene::showDownLoad(float seconds) {
+    if (manager_ && started_)
+        DownloadLayer::showDownLoad(*manager_, seconds);
+}
+
+void DownloadScene::showDownSchedule(float progress, bool) {
+    if (manager_ && started_)
+        DownloadLayer::showDownSchedule(*manager_, progress);
+}
+
+void DownloadScene::showCurDownSchedule(const std::string& message, float fraction) {
+    if (started_)
+        progress().showCurDownSchedule(message, fraction);
+}
+
 void DownloadScene::showCopying() {
-    progress().showStage(manager_->getCurDownMsg(), manager_->getCopyingPercent());
+    if (manager_ && started_)
+        progress().showStage(manager_->getCurDownMsg(), manager_->getCopyingPercent());
 }
 
 void DownloadScene::showUnzip() {
-    showUnzipping(*manager_);
+    if (manager_ && started_)
+        showUnzipping(*manager_, manager_->getCurDownMsg());
+}
+
+void DownloadScene::restartAnimPlay(engine::Node* node) {
+    if (show_)
+        show_->restartAnimPlay(node);
+}
+
+void DownloadScene::restartAnimPlay2() {
+    if (show_)
+        show_->restartAnimPlay2();
+}
+
+void DownloadScene::preAnim1(engine::Node* node) {
+    if (show_)
+        show_->preAnim1(node);
+}
+
+void DownloadScene::postAnim1(engine::Node* node) {
+    if (show_)
+        show_->postAnim1(node);
 }
 
 /// A saved list that is no longer sound gives nothing to resume: the box says that the download has failed.

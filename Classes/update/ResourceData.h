@@ -1,7 +1,8 @@
 #pragma once
 
 // The registry of package groups: which are mounted whole, and what the others would cost to fetch. The
-// download managers fill it as they mount, and it is never emptied. GL thread only.
+// download managers fill it as they mount, on the worker that mounts while a download scene waits for it, and
+// it is never emptied. Otherwise GL thread only.
 
 #include "Classes/update/packages/DLoadData.h"
 

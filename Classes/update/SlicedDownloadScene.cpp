@@ -34,28 +34,60 @@ bool SlicedDownloadScene::init() {
     startManager();
     if (!checkSpace(*manager_))
         return true;
-    buildDisplay(engine::create<OneByOneShow>(getContentSize(), PictureShow::kUsualTips), kBarFromBottom);
-    showDownLoad(*manager_, 0);
+    show_ = engine::create<OneByOneShow>(getContentSize(), PictureShow::kUsualTips);
+    buildDisplay(show_, kBarFromBottom, false);
+    progress().showNetworkLine();
     scheduleUpdate();
     return true;
 }
 
 void SlicedDownloadScene::startManager() {
+    // The old one first: it takes the HTTP client along.
+    manager_.reset();
     manager_ = std::make_unique<DLPartResources>();
-    manager_->setUnzipListener(this);
     manager_->startDownLoad(MainController::userData->downloadList);
 }
 
 void SlicedDownloadScene::showUpdateEventUI(float seconds) {
-    showDownLoad(*manager_, seconds);
+    if (manager_)
+        showDownSchedule(*manager_, manager_->downloadPercent(seconds));
 }
 
 void SlicedDownloadScene::waitForUnzip() {
-    progress().showStage(text(kUnzipping), 0);
+    progress().showSpinner(" ");
+    progress().setBarText(text(kUnzipping));
 }
 
 void SlicedDownloadScene::showUnzipEventUI() {
-    showUnzipping(*manager_);
+    if (!manager_)
+        return;
+    progress().fillBar();
+    progress().removeStar();
+    progress().showStagePercent(manager_->getUnzipPercent());
+}
+
+void SlicedDownloadScene::restartWholeSequence(engine::Node* node) {
+    if (show_)
+        show_->restartWholeSequence(node);
+}
+
+void SlicedDownloadScene::playMapAnimate(engine::Node* node) {
+    if (show_)
+        show_->playMapAnimate(node);
+}
+
+void SlicedDownloadScene::playSpritesAction(engine::Node* node) {
+    if (show_)
+        show_->playSpritesAction(node);
+}
+
+void SlicedDownloadScene::spritesActionCallback(engine::Node* node) {
+    if (show_)
+        show_->spritesActionCallback(node);
+}
+
+engine::Action SlicedDownloadScene::createSpriteAction() {
+    return show_ ? show_->createSpriteAction() : engine::Action();
 }
 
 void SlicedDownloadScene::update(float seconds) {

@@ -10,6 +10,7 @@
 namespace quivane {
 
 class DLPartResources;
+class OneByOneShow;
 
 class SlicedDownloadScene final : public DownloadLayer {
 public:
@@ -23,8 +24,16 @@ public:
 
     void showUpdateEventUI(float seconds);
     void showUnzipEventUI();
-    /// The overlay over the full bar, until the unzipping reports.
+    /// The overlay, until the unzipping reports.
     void waitForUnzip();
+
+    // The picture show.
+
+    void restartWholeSequence(engine::Node* node);
+    void playMapAnimate(engine::Node* node);
+    void playSpritesAction(engine::Node* node);
+    void spritesActionCallback(engine::Node* node);
+    engine::Action createSpriteAction();
 
 private:
     void showDownloading(PackageDownloader&, float seconds) override { showUpdateEventUI(seconds); }
@@ -34,6 +43,7 @@ private:
     void startManager();
 
     std::unique_ptr<DLPartResources> manager_;
+    OneByOneShow* show_ = nullptr;
 };
 
 } // namespace quivane

@@ -251,7 +251,7 @@ void UpdateScene::stopPolling() {
 
 void UpdateScene::askToFetchListAgain() {
     const auto fetchAgain = [this] {
-        DownLoadResources::getInstance(true)->requestConfigFile();
+        DownLoadResources::getInstance(true)->requestConfigFile(true);
         readyToChangeScene();
         scheduleUpdate();
     };

@@ -36,6 +36,11 @@ public:
     /// The player has read the notice, closing it by either of its buttons, which lead on alike.
     void closeNoticeBoard(bool closedByCross);
 
+    /// Also applies the download settings that the reply carries.
+    static ServerStateInfo parserServerState(const std::string& body) {
+        return quivane::parserServerState(body);
+    }
+
     void processPacket(NetPackage& package) override;
     void processHttpPacket(const HttpResponsetPacket& packet) override;
     void overTimeResult() override;

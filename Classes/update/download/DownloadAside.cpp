@@ -14,6 +14,8 @@ constexpr engine::Color3 kTipColor{255, 255, 0};
 constexpr char kTipFont[] = "song";
 constexpr float kTipFontSize = 22;
 constexpr float kTipGap = 2;
+constexpr float kTipSecondSize = 1;
+constexpr int kTipFlags = 8;
 constexpr float kPassSeconds = 27;
 
 } // namespace
@@ -39,7 +41,8 @@ bool DownloadAside::initWithWidthHeight(const std::vector<std::string>& tips, fl
     addChild(column_);
     float columnHeight = 0;
     for (const std::string& tip : tips) {
-        auto* label = LabelTTFPacked::labelTTFPackedWithStr(tip, kTipColor, kTipFont, kTipFontSize);
+        auto* label = LabelTTFPacked::labelTTFPackedWithStr(tip, kTipColor, kTipFont, kTipFontSize,
+                                                            kTipSecondSize, kTipFlags);
         label->setAnchorPoint({0.5f, 0});
         label->setPosition(width / 2, columnHeight);
         column_->addChild(label);

@@ -11,7 +11,6 @@ namespace {
 using startup_text::kNo;
 using startup_text::kYes;
 
-constexpr TextId kUnzipping{TextFile::Download, 5};
 constexpr TextId kDownloadFailed{TextFile::Download, 31};
 constexpr TextId kReallyExit{TextFile::LoadingRes, 17};
 /// Has a "%d" for the megabytes.
@@ -68,9 +67,12 @@ void DownloadLayer::askToRetry() {
     boxes_.ask(tags_.unzipError, text(kUnzipFailed), {kYes, tryAgain}, {kNo, quit});
 }
 
-void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom) {
+void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom, bool fileLine) {
     addChild(show);
-    progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom);
+    progress_ = engine::create<DownloadProgress>(getContentSize(), barFromBottom, fileLine);
+    // The pictures, then the texts round the bar, the tips over them, and the bar over all.
+    addChild(progress_->figures());
+    show->moveTipsTo(*this);
     addChild(progress_, kProgressZ);
 }
 
@@ -78,15 +80,19 @@ void DownloadLayer::showDownLoad(PackageDownloader& manager, float seconds) {
     std::string message;
     const float fraction = manager.getCurDownPercent(message);
     progress_->showCurDownSchedule(message, fraction);
-    progress_->showDownSchedule({.progress = manager.downloadPercent(seconds),
+    showDownSchedule(manager, manager.downloadPercent(seconds));
+}
+
+void DownloadLayer::showDownSchedule(const PackageDownloader& manager, float progress) {
+    progress_->showDownSchedule({.progress = progress,
                                  .downloadedBytes = int64_t(manager.getDownLoadFileSize()),
                                  .totalBytes = int64_t(manager.getTotalFileSize()),
                                  .secondsLeft = manager.getTimeLeft()});
 }
 
-void DownloadLayer::showUnzipping(const PackageDownloader& manager) {
+void DownloadLayer::showUnzipping(const PackageDownloader& manager, const std::string& message) {
     progress_->removeStar();
-    progress_->showStage(text(kUnzipping), manager.getUnzipPercent());
+    progress_->showStage(message, manager.getUnzipPercent());
 }
 
 void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
@@ -98,13 +104,13 @@ void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
     case kDownloadResFailed:
         return giveUp(kDownloadFailed);
     case kDownloadResReadyToUnzip:
+        // First, so that the worker cannot report before anyone listens.
+        manager.setUnzipListener(this);
         manager.setDownLoadEvent(kDownloadResUnzip);
         onUnzipStarted();
         [[fallthrough]];
     case kDownloadResUnzip:
         return showUnzip();
-    case kDownloadResMount:
-        return manager.initFileSystem();
     default:
         return;
     }

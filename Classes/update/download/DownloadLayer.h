@@ -43,11 +43,13 @@ protected:
     void giveUp(TextId reason);
 
     /// Adds the show and the progress area.
-    void buildDisplay(PictureShow* show, float barFromBottom);
+    void buildDisplay(PictureShow* show, float barFromBottom, bool fileLine);
     DownloadProgress& progress() { return *progress_; }
     void showDownLoad(PackageDownloader& manager, float seconds);
-    /// The bar full, the manager's unzip percent on the overlay.
-    void showUnzipping(const PackageDownloader& manager);
+    /// The manager's sizes and time left, with that progress.
+    void showDownSchedule(const PackageDownloader& manager, float progress);
+    /// The bar full with `message` on it, the manager's unzip percent on the overlay.
+    void showUnzipping(const PackageDownloader& manager, const std::string& message);
 
     /// Starts or shows the manager's present step, through the three below.
     void drive(PackageDownloader& manager, float seconds);

@@ -50,9 +50,10 @@ void addAtCorner(engine::Node& parent, engine::Node* child) {
 
 } // namespace
 
-DownloadProgress::DownloadProgress(engine::Size screen, float barFromBottom) : screen_(screen) {
+DownloadProgress::DownloadProgress(engine::Size screen, float barFromBottom, bool fileLine)
+    : screen_(screen) {
     buildBar(screen.height - barFromBottom);
-    buildFigures();
+    buildFigures(fileLine);
     star_ = addAt(*this, loopingAnimation("res://load/jinduxingxing/output/effect.xml", "star"),
                   {0, screen.height - kStarFromBottom});
     setProgress(0);
@@ -79,16 +80,19 @@ void DownloadProgress::buildBar(float y) {
     sizeLabel_->setScaleY(1);
 }
 
-void DownloadProgress::buildFigures() {
-    figures_ = addAt(*this, Node::create(), {screen_.width / 2, 0});
+void DownloadProgress::buildFigures(bool fileLine) {
+    figures_ = Node::create();
+    figures_->setPosition(screen_.width / 2, 0);
     network_ = addRichLine(kNetworkX);
     speed_ = addRichLine(kSpeedX);
     timeLeft_ = addRichLine(kTimeLeftX);
     mobileWarning_ = addAt(*figures_, uprightLabel(text(kMobileWarning), kFontSize, rgb::kRed, kFont),
                            {0, screen_.height / 2 - kWarningAboveCentre});
     mobileWarning_->setVisible(false);
-    fileLine_ = addAt(*figures_, uprightLabel("", kFileLineFontSize, rgb::kWhite, kFont),
-                      {0, screen_.height - kFileLineFromBottom});
+    if (fileLine) {
+        fileLine_ = addAt(*figures_, uprightLabel("", kFileLineFontSize, rgb::kWhite, kFont),
+                          {0, screen_.height - kFileLineFromBottom});
+    }
 }
 
 DownloadProgress::RichLine DownloadProgress::addRichLine(float fromCentre) {
@@ -117,35 +121,54 @@ void DownloadProgress::showDownSchedule(const Figures& figures) {
                                            figures.totalBytes / kMegabyte));
     timeLeft_.show(timeLeftMarkup(figures.secondsLeft));
     speed_.show(speedMarkup(qv::NHttpClient::getInstance()->getDownloadSpeed()));
+    mobileWarning_->setVisible(showNetworkLine());
+}
 
+bool DownloadProgress::showNetworkLine() {
     const bool mobileData =
         qv::PlatformHelper::getNetworkConnectedType() == qv::PlatformHelper::kNetworkMobile;
     network_.show(networkMarkup(mobileData));
-    mobileWarning_->setVisible(mobileData);
+    return mobileData;
 }
 
 void DownloadProgress::showCurDownSchedule(const std::string& message, float fraction) {
+    if (!fileLine_)
+        return;
     fileLine_->setString(message.empty() ? ""
                                          : qv::stringFormat("{0%s}: {1%.2f}%", message, 100.0 * fraction));
 }
 
-void DownloadProgress::buildSpinner() {
+void DownloadProgress::showSpinner(const std::string& text) {
+    if (spinner_)
+        return;
     TopMessage* overlay = TopMessage::node();
     overlay->setShowPosition(0, 0);
-    overlay->setNetWaiting(nullptr, kForEver);
     spinner_ =
         addAt(*this, overlay, {screen_.width / 2, screen_.height - barSize_.height - kSpinnerAboveBar});
-    stageLabel_ = addAt(*overlay, outlinedLabel("0", kFontSize), {0, 0});
+    stageLabel_ = addAt(*overlay, outlinedLabel(text, kFontSize), {0, 0});
+    overlay->setNetWaiting(nullptr, kForEver);
+}
+
+void DownloadProgress::setBarText(const std::string& text) {
+    percentLabel_->setString(text);
+}
+
+void DownloadProgress::fillBar() {
+    figures_->setVisible(false);
+    sizeLabel_->setVisible(false);
+    fill_->setPercentage(100);
+}
+
+void DownloadProgress::showStagePercent(int percent) {
+    if (stageLabel_)
+        stageLabel_->setString(std::to_string(percent) + "%");
 }
 
 void DownloadProgress::showStage(const std::string& message, int percent) {
-    if (!spinner_)
-        buildSpinner();
-    figures_->setVisible(false);
-    sizeLabel_->setVisible(false);
-    setProgress(1);
-    percentLabel_->setString(message);
-    stageLabel_->setString(std::to_string(percent) + "%");
+    showSpinner("0");
+    fillBar();
+    setBarText(message);
+    showStagePercent(percent);
 }
 
 void DownloadProgress::endStage() {

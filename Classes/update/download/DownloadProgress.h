@@ -27,15 +27,28 @@ public:
         int secondsLeft = 0;
     };
 
-    DownloadProgress(engine::Size screen, float barFromBottom);
+    /// The file line sits above the figures, for a scene that has one.
+    DownloadProgress(engine::Size screen, float barFromBottom, bool fileLine);
+
+    /// The texts round the bar, which the owner adds beneath the tips; the bar itself goes above them.
+    engine::Node* figures() const { return figures_.get(); }
 
     /// Also looks up the speed and the kind of network.
     void showDownSchedule(const Figures& figures);
     /// The line above the figures; an empty message clears it.
     void showCurDownSchedule(const std::string& message, float fraction);
+    /// The kind of network, in red on mobile data; true on mobile data.
+    bool showNetworkLine();
 
     /// Hides the figures, fills the bar and writes `message` on it, and shows a spinner round `percent`.
     void showStage(const std::string& message, int percent);
+    // The same, step by step.
+    /// The spinner, made once, with that text.
+    void showSpinner(const std::string& text);
+    void setBarText(const std::string& text);
+    /// Hides the figures and fills the bar.
+    void fillBar();
+    void showStagePercent(int percent);
     /// Back to the figures.
     void endStage();
     void removeStar();
@@ -50,9 +63,8 @@ private:
     };
 
     void buildBar(float y);
-    void buildFigures();
+    void buildFigures(bool fileLine);
     RichLine addRichLine(float fromCentre);
-    void buildSpinner();
     void setProgress(float progress);
 
     engine::Size screen_;
@@ -63,11 +75,12 @@ private:
     engine::LabelTTF* sizeLabel_ = nullptr;
 
     /// Holds what follows it.
-    engine::Node* figures_ = nullptr;
+    engine::Ref<engine::Node> figures_;
     RichLine timeLeft_;
     RichLine speed_;
     RichLine network_;
     engine::LabelTTF* mobileWarning_ = nullptr;
+    /// Null without one.
     engine::LabelTTF* fileLine_ = nullptr;
 
     // Null outside a stage.

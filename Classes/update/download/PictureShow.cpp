@@ -73,6 +73,13 @@ void PictureShow::addTips(engine::Size screen, Tips tips) {
     addChild(tips_, kTipsZ);
 }
 
+void PictureShow::moveTipsTo(engine::Node& layer) {
+    const engine::Ref<engine::Node> kept(tips_);
+    // Without a clean-up, so that the tips keep their move.
+    tips_->removeFromParent(false);
+    layer.addChild(tips_, kTipsZ);
+}
+
 void PictureShow::fadeInAnimation(const std::function<void()>& play) {
     tips_->setVisible(true);
     tips_->restartPlay();
@@ -95,6 +102,9 @@ void PictureShow::fadeOutAnimation() {
 }
 
 CrossFadingShow::CrossFadingShow(engine::Size screen, Tips tips) : PictureShow(screen, tips) {
+    // Here the pictures stand, only transparent, between their fades.
+    for (engine::Node* picture : pictures())
+        picture->setVisible(true);
     restartAnimPlay(animation());
 }
 
@@ -120,12 +130,12 @@ void CrossFadingShow::postAnim1(engine::Node*) {
 void CrossFadingShow::restartAnimPlay2() {
     for (size_t i = 0; i < pictures().size(); ++i) {
         const bool last = i + 1 == pictures().size();
-        pictures()[i]->runAction(act::sequence(
-            act::delay(kCrossFadeStarts[i]), act::show(), act::fadeIn(kFadeSeconds), act::delay(kStaySeconds),
-            act::fadeOut(kFadeSeconds), act::hide(), act::call([this, last] {
-                if (last)
-                    restartAnimPlay(animation());
-            })));
+        pictures()[i]->runAction(act::sequence(act::delay(kCrossFadeStarts[i]), act::fadeIn(kFadeSeconds),
+                                               act::delay(kStaySeconds), act::fadeOut(kFadeSeconds),
+                                               act::call([this, last] {
+                                                   if (last)
+                                                       restartAnimPlay(animation());
+                                               })));
     }
     if (pictures().empty())
         runAction(
@@ -137,10 +147,8 @@ OneByOneShow::OneByOneShow(engine::Size screen, Tips tips) : PictureShow(screen,
 }
 
 void OneByOneShow::restartWholeSequence(engine::Node*) {
-    for (engine::Node* picture : pictures()) {
+    for (engine::Node* picture : pictures())
         picture->stopAllActions();
-        picture->setVisible(false);
-    }
     spriteAction_.reset();
     shown_ = -1;
     if (!animation()) {

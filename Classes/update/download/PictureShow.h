@@ -32,6 +32,9 @@ public:
     };
     static constexpr Tips kUsualTips{{TextFile::LoadingRes, 1}, 5};
 
+    /// The tips roll above what `layer` holds at the default z-order, where the progress area's texts are.
+    void moveTipsTo(engine::Node& layer);
+
 protected:
     PictureShow(engine::Size screen, Tips tips);
 

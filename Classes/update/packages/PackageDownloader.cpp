@@ -60,6 +60,8 @@ void PackageDownloader::setDownLoadEvent(kDownloadResEvent event) {
         downLoadSource();
     else if (event == kDownloadResUnzip)
         unZipAllFiles();
+    else if (event == kDownloadResMount)
+        initFileSystem();
 }
 
 // Tasks
@@ -98,9 +100,16 @@ std::string PackageDownloader::getTextureDir() {
     return folder::getTextureDir();
 }
 
-void PackageDownloader::setPackageList(PackageList packages) {
-    packages_ = std::move(packages);
-    cursor_ = 0;
+bool PackageDownloader::isNeedCopy(std::string path, int64_t size) {
+    return folder::isNeedCopy(path, size);
+}
+
+void PackageDownloader::cleanFile() const {
+    folder::cleanFile(packages_);
+}
+
+void PackageDownloader::cleanFileIn(std::string group) const {
+    folder::cleanFileIn(group, packages_);
 }
 
 void PackageDownloader::initDownLoadFile() {
@@ -138,9 +147,7 @@ DirMemNeed PackageDownloader::getNeedDirMem() const {
             bytes += package.mpqSize + (hasArchive(package) ? 0 : package.zipSize);
     }
     DirMemNeed need{.needKB = bytes / kKilobyte, .freeKB = qv::PlatformHelper::getDirFreeMemory()};
-    // A negative figure means that the free space is unknown.
-    if (need.freeKB >= 0)
-        need.lackKB = std::max<int64_t>(need.needKB - need.freeKB, 0);
+    need.lackKB = need.needKB < need.freeKB ? 0 : need.needKB - need.freeKB;
     return need;
 }
 
@@ -305,8 +312,6 @@ void PackageDownloader::unZipErro(int code) {
 
 // Mounting
 
-// The mount runs on the GL thread, when the scene sees `kDownloadResMount`, rather than on the unzip worker:
-// the registry, the scene list and the connection that it touches belong to that thread.
 void PackageDownloader::initFileSystem() {
     if (m_bLoaded)
         return;

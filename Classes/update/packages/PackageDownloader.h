@@ -24,7 +24,7 @@ enum kDownloadResEvent {
     kDownloadResUnzipped = 3,
     kDownloadResDownloading = 4,
     kDownloadResListRequested = 5,
-    kDownloadResMount = 6, ///< All is unzipped, and waits for `initFileSystem`.
+    kDownloadResMount = 6, ///< All is unzipped; entering it mounts the packages.
     kDownloadResFailed = 7,
     kDownloadResListReady = 8,
     kDownloadResReadyToUnzip = 9,
@@ -56,7 +56,8 @@ public:
     /// file is gone by the time the download is prepared again. It must outlive the manager.
     void setUnzipListener(qv::UnzipListener* listener) { unzipListener_ = listener; }
 
-    /// Mounts the packages and records them in the registry; on the GL thread. `m_bLoaded` tells the outcome.
+    /// Mounts the packages and records them in the registry, on the thread that enters `kDownloadResMount`,
+    /// or on the GL thread before any download. `m_bLoaded` tells the outcome.
     void initFileSystem();
 
     uint64_t getTotalFileSize() const { return totalBytes_; }
@@ -88,10 +89,16 @@ protected:
     /// The last step of a mount that has succeeded.
     virtual void onMounted() {}
 
-    /// The packages of the download, from the first.
-    void setPackageList(PackageList packages);
-    /// Starts over with the packages: counts what is missing and enters `kDownloadResListReady`.
+    /// The list to work on, before it is cleaned up and counted.
+    void takePackages(PackageList packages) { packages_ = std::move(packages); }
+    /// Starts over with the list: counts what is missing and enters `kDownloadResListReady`.
     void initDownLoadFile();
+    /// Whether the bundled file must be copied into the download folder. A copy of another size goes first.
+    static bool isNeedCopy(std::string path, int64_t size);
+    /// Removes the folders of other sets, and all that the list does not name inside this set's.
+    void cleanFile() const;
+    /// The same inside one group's folder.
+    virtual void cleanFileIn(std::string group) const;
     const PackageList& packages() const { return packages_; }
     /// Whether a wanted package was missing then.
     bool lacksPackages() const { return lacksPackages_; }

@@ -82,8 +82,11 @@ void SlicedDownReward::onUpdateUI(const SlicedDownRewardDetail* detail) {
     const size_t shown = std::min({detail->items().size(), cells_.size(), names_.size()});
     for (size_t i = 0; i < shown; ++i) {
         const SlicedDownItem& item = detail->items()[i];
-        if (ItemShow* cell = showRewardSlot(layout_, cells_[i], item))
-            cell->setItemAction(intptr_t(i), this, kShowDetail);
+        if (ItemShow* cell = showRewardSlot(layout_, cells_[i], item)) {
+            cell->setItemAction(intptr_t(i + 1), this, kShowDetail);
+            // The cell names its own record, whichever detail it was drawn from.
+            cell->setUserData(&item);
+        }
         layout_.setText(names_[i], item.name);
     }
     // A shorter list leaves no item of the one before.
@@ -101,14 +104,11 @@ void SlicedDownReward::offerDownload() {
                [] { MainController::getInstance()->changeToSlicedDownloadScene(); });
 }
 
-void SlicedDownReward::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!event || event->name() != kShowDetail)
+void SlicedDownReward::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
+    if (!source || !event || event->name() != kShowDetail)
         return;
-    const auto index = size_t(event->data());
-    if (index >= detail_.items().size())
-        return;
-    const SlicedDownItem& item = detail_.items()[index];
-    openScreen(ItemDetail::RewardItemInfoNode(item.itemId, item.kind));
+    if (const auto* item = source->getUserData<const SlicedDownItem>())
+        openScreen(ItemDetail::RewardItemInfoNode(item->itemId, item->kind));
 }
 
 void SlicedDownReward::onClaimed(NetPackage&) {

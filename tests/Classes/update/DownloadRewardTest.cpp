@@ -19,6 +19,7 @@ using testing::HasSubstr;
 constexpr uint16_t kOffer = 0x5318;
 constexpr uint16_t kOfferReply = 0x5319;
 constexpr uint16_t kClaim = 0x531A;
+constexpr uint16_t kRewardItemInfo = 0x5306;
 
 class DownloadReward : public test::OnBareStage {
 protected:
@@ -97,6 +98,30 @@ TEST_F(DownloadReward, ShowsAtMostSixItemsAndOtherStatesOpenNeitherButton) {
     EXPECT_EQ(itemsShown(), 2u) << "a shorter list leaves no item of the last";
     EXPECT_EQ(textOf("63"), "");
     EXPECT_EQ(textOf("23"), "Gift 2");
+
+    // A cell opens the detail of the item that it shows, whichever detail it was drawn from.
+    sample::Packet another(kOfferReply);
+    another.u8(2)
+        .u16(2)
+        .u32(70)
+        .u32(21)
+        .u8(1)
+        .u16(1)
+        .u8(1)
+        .string("A")
+        .u32(77)
+        .u32(22)
+        .u8(1)
+        .u16(1)
+        .u8(2)
+        .string("B");
+    SlicedDownRewardDetail drawn;
+    drawn.read(*test::received(another));
+    findNode<SlicedDownReward>()->onUpdateUI(&drawn);
+    tap(centreOf("22"));
+    sample::Request asked = server.next(kRewardItemInfo);
+    EXPECT_EQ(asked.u32(), 77u);
+    EXPECT_EQ(asked.u32(), 2u);
 }
 
 TEST_F(DownloadReward, TheDownloadAsksWithTheWholeMegabytesAndGoesThroughTheSlicedScene) {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
@@ -12,6 +13,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/file/UnzipArchive.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/Classes/update/StartingUp.h"
 
@@ -81,6 +83,21 @@ TEST_F(Download, AnEmptyDeviceGetsEverythingWithAMovingBar) {
     EXPECT_EQ(DownLoadResources::getDownLoadState(), 1);
 }
 
+TEST_F(Download, TheTipsRollOverTheFiguresAndUnderTheBar) {
+    packages.stallAt(kArchive, archive.size() / 2);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    runFor(1);
+    const auto bottomUp = findAll<engine::Node>();
+    const auto place = [&](const engine::Node* node) {
+        return std::ranges::find(bottomUp, node) - bottomUp.begin();
+    };
+    const auto* tips = findNode<DownloadAside>();
+    ASSERT_TRUE(tips && findNode<TextShow>() && findNode<engine::ProgressTimer>());
+    EXPECT_LT(place(findNode<TextShow>()), place(tips));
+    EXPECT_LT(place(tips), place(findNode<engine::ProgressTimer>()));
+}
+
 TEST_F(Download, TheShowAlternatesBetweenTipsAndPictures) {
     packages.cutAt(kArchive, 0);
     launch();
@@ -142,6 +159,18 @@ TEST_F(Download, AnArchiveOfTheWrongSizeIsAFailureAndIsNotKept) {
     EXPECT_FALSE(exists(local(kArchive)));
 }
 
+TEST_F(Download, AnArchiveLongerThanListedNeverTakesTheBarPastItsEnd) {
+    installAllBut(kPackage);
+    packages.replace(kArchive, archive + std::string(4096, 'x'));
+    packages.stallAt(kArchive, archive.size() + 2048);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    const DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    ASSERT_TRUE(runUntil(
+        [&] { return fs::exists(local(kArchive)) && fs::file_size(local(kArchive)) > archive.size(); }));
+    EXPECT_EQ(manager.getDownLoadFileSize(), manager.getTotalFileSize());
+}
+
 TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     installPackages();
     writeFile(local(kPackage), "the old version");
@@ -159,6 +188,18 @@ TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
     EXPECT_FALSE(netWaitShown());
     packages.restore(kArchive);
     expectToFinishWith({kArchive + "@0", kArchive + "@0"});
+}
+
+TEST_F(Download, AnotherTryWithASavedListGoneBadEndsInTheFailureBox) {
+    installAllBut(kPackage);
+    packages.replace(kArchive, std::string(archive).replace(archive.size() / 2, 4, "oops"));
+    launch();
+    waitForText(kDamaged);
+    writeFile(local("update_version.txt"), "no longer a list");
+    tapOk();
+    waitForText("The download has failed");
+    tapOk();
+    EXPECT_TRUE(hasEnded());
 }
 
 TEST_F(Download, AFailedWriteGivesABox) {
@@ -374,6 +415,19 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     fs::remove(local(kSet + "050/update_version.txt"));
     expectInstalled();
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+TEST_F(Download, TheCopyShareNeverPassesTheWhole) {
+    packages.stallAt(kArchive, 1000);
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Download));
+    DownLoadResources& manager = *DownLoadResources::getInstance(false);
+    manager.m_nCopySize = 199;
+    qv::UnzipArchive::m_pUnzipSize = 199;
+    EXPECT_EQ(manager.getCopyingPercent(), 100);
+    qv::UnzipArchive::m_pUnzipSize = 99;
+    EXPECT_EQ(manager.getCopyingPercent(), 49);
+    qv::UnzipArchive::m_pUnzipSize = 0;
 }
 
 TEST_F(Download, PutsTimeAndSpeedIntoWords) {

@@ -89,6 +89,11 @@ TEST_F(UpdateCheck, AForcedUpdateIsCheckedAgainEvenUnderTheNoticeBoard) {
     tap("enter");
     EXPECT_THAT(host.openedUrls(), ElementsAre("http://example.com/forum"));
     tap("ok");
+    // In a window wider than the game the board stands in its middle, as the box does.
+    const auto middle = [this](const char* left, const char* right) {
+        return (centreOf(left).x + centreOf(right).x) / 2;
+    };
+    EXPECT_NEAR(middle("enter", "ok"), middle("msgbox_leftbtn", "msgbox_rightbtn"), 1);
     tapOk();
     EXPECT_THAT(updates, ElementsAre(kApk));
     EXPECT_TRUE(showsText("This version is too old"));
