@@ -470,6 +470,18 @@ TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
     EXPECT_TRUE(server.received(0x4342));
     waitForReplies();
     EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
+
+    // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
+    const PKRobotTab* shown = frame()->currentTab();
+    frame()->setUIType(7);
+    EXPECT_EQ(frame()->currentTab(), shown);
+    server.forgetRequests();
+    frame()->setUIType(PKRobotManage::kDefence);
+    EXPECT_EQ(frame()->currentTab(), shown);
+    runFrames(2);
+    EXPECT_TRUE(server.received(0x4342));
+    waitForReplies();
+    EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
 }
 
 TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
