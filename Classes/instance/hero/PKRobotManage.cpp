@@ -60,13 +60,19 @@ void PKRobotManage::setUIType(int8_t uiType) {
         return;
     for (int8_t tab = kChallenge; tab <= kDefence; ++tab)
         layout_.setChecked(kTabToggles[tab - 1], tab == uiType);
-    if (tab_)
+    // A code outside the three keeps the tab that was shown; coming back to it asks again in it.
+    if (tab_ && tabType_ != uiType) {
         tab_->removeFromParent();
-    tab_ = makeTab(uiType);
-    if (!tab_)
-        return;
-    // Added after the frame's layout, the tab lies over it.
-    addChild(tab_.get());
+        tab_ = nullptr;
+    }
+    if (!tab_) {
+        tab_ = makeTab(uiType);
+        if (!tab_)
+            return;
+        tabType_ = uiType;
+        // Added after the frame's layout, the tab lies over it.
+        addChild(tab_.get());
+    }
     tab_->setVisible(true);
     tab_->initUI();
 }

@@ -38,6 +38,8 @@ private:
 
     int8_t uiType_ = kNoTab;
     engine::Ref<PKRobotTab> tab_;
+    /// The code of `tab_`.
+    int8_t tabType_ = kNoTab;
 };
 
 } // namespace quivane

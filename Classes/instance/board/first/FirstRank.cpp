@@ -1,5 +1,6 @@
 #include "Classes/instance/board/first/FirstRank.h"
 
+#include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -56,7 +58,7 @@ FirstRank* FirstRank::node() {
 }
 
 bool FirstRank::init() {
-    if (!openLayout(kLayoutFile, Presentation::FullScreen))
+    if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
     disableMainRoot(layout_);
     layout_.setEnabled("total", false);
@@ -73,6 +75,10 @@ bool FirstRank::init() {
     for (const std::string& name : kRewardButtons)
         layout_.onTap(name, {this, &FirstRank::askForReward});
     replies_.onSuccess(msg::ReqFirstRankReply, {this, &FirstRank::onInfo});
+    replies_.onSuccess(msg::ReqFirstRankAwardReply, {this, &FirstRank::onAward}, [this](NetPackage& package) {
+        awardAsked_ = false;
+        showRefusal(package);
+    });
     updatePage();
     SendHandler::reqFirstRank();
     showNetWait();
@@ -108,7 +114,6 @@ void FirstRank::createUI() {
             canvas->removeAllChildren();
             const Look look = lookOfStep(step);
             Player* figure = Player::initPlayer();
-            figure->setDisplay(true);
             figure->setNation(look.nation);
             figure->setGender(look.gender);
             figure->setPro(look.profession);
@@ -124,7 +129,7 @@ void FirstRank::createUI() {
 
 void FirstRank::turnTo(LayoutView::Component& button) {
     const int page = button.getEditUserTag() - 1;
-    if (qv::UIScrollView* pages = layout_.scrollView(kPages); pages && page >= 0)
+    if (qv::UIScrollView* pages = layout_.scrollView(kPages))
         pages->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
     updatePage();
 }
@@ -134,7 +139,8 @@ void FirstRank::updatePage() {
     if (!pages)
         return;
     const int count = pages->getMaxPageNum(qv::ScrollAxis::Horizontal);
-    page_ = uint16_t(std::max(std::min(pages->getPageIndex(qv::ScrollAxis::Horizontal) + 1, count) - 1, 0));
+    // -1 while the view has no pages: then no mark is selected.
+    page_ = int16_t(std::min(pages->getPageIndex(qv::ScrollAxis::Horizontal) + 1, count) - 1);
     auto* marks = layout_.find(kPageMarks);
     if (!marks)
         return;
@@ -148,19 +154,20 @@ void FirstRank::askForReward(LayoutView::Component& button) {
     const int step = button.getEditUserTag();
     if (step <= 0)
         return;
-    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-    // another.
-    replies_.onceSuccess(msg::ReqFirstRankAwardReply, {this, &FirstRank::onAward});
+    awardAsked_ = true;
     SendHandler::reqFirstRankAward(uint8_t(page_ + 1), uint8_t(step));
     showNetWait();
 }
 
 void FirstRank::onAward(NetPackage& package) {
+    // Only the answer to a request opens the rewards: one that comes unasked, or again, would stack another.
+    if (!std::exchange(awardAsked_, false))
+        return;
     FirstRankAwardInfoResponse award;
     award.read(package);
     if (package.truncated())
         return;
-    openScreenAbove(*this, FirstRankAward::node(std::move(award)));
+    openScreen(FirstRankAward::node(std::move(award)));
 }
 
 // The rewards.
@@ -196,9 +203,6 @@ void FirstRankAward::createUI() {
 }
 
 void FirstRankAward::showDetail(LayoutView::Component& canvas) {
-    // A canvas without an item opens nothing.
-    if (canvas.getTag() <= 0)
-        return;
     openScreenAbove(*this, ItemDetail::vipNode(uint32_t(canvas.getTag())));
 }
 

@@ -19,8 +19,8 @@ public:
 
     bool init() override;
 
-    /// 0-based.
-    uint16_t currentPage() const { return page_; }
+    /// 0-based; -1 while the view has no pages.
+    int16_t currentPage() const { return page_; }
     /// Null until the groups have come.
     const FirstRankInfoResponse* info() const { return info_.get(); }
 
@@ -41,7 +41,9 @@ private:
     void updatePage();
 
     std::unique_ptr<FirstRankInfoResponse> info_;
-    uint16_t page_ = 0;
+    int16_t page_ = 0;
+    /// Set from a reward request until its answer.
+    bool awardAsked_ = false;
     delegates::DelegateUnlink unlink_;
 };
 

@@ -6,6 +6,7 @@
 #include "Classes/unit/player/Player.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -13,10 +14,12 @@ namespace {
 
 using namespace quivane;
 
-class RaceToFirst : public OnBareStage {
+// In the world, where the rewards open on the game's own stack of screens.
+class RaceToFirst : public InGame {
 protected:
     FirstRank& openRace() {
-        FirstRank* race = open(FirstRank::node());
+        FirstRank* race = FirstRank::node();
+        openScreen(race);
         waitForReplies();
         return *race;
     }
@@ -33,9 +36,10 @@ protected:
 };
 
 TEST_F(RaceToFirst, ItAsksForItsGroupsAndTheLeaderBoardsDoNotLeadToIt) {
-    open(LeaderBoardContainer::create());
+    openScreen(LeaderBoardContainer::create());
     waitForReplies();
     EXPECT_FALSE(isShown("diyi")) << "nothing in the game opens the race";
+    closeScreens();
     server.forgetRequests();
     openRace();
     EXPECT_TRUE(server.next(0x3C26).type != 0);
@@ -114,6 +118,24 @@ TEST_F(RaceToFirst, ARewardThatTheServerRefusesIsShownInRed) {
     tap("reward3");
     waitForReplies();
     EXPECT_EQ(warningLine(), "This step has no reward yet.");
+}
+
+TEST_F(RaceToFirst, RewardsThatComeUnaskedOpenNothingButTheirRefusalShows) {
+    openRace();
+    server.push(Packet(0x3C29).string("Wealth: the first's rewards").u8(0).u8(0));
+    runFrames(2);
+    EXPECT_FALSE(isShown("tx11"));
+    server.push(Packet::refusal(0x3C29, "The race is over."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The race is over.");
+    // A refused request leaves nothing armed for the next reply.
+    tap("but7");
+    runFor(3);
+    tap("reward3");
+    waitForReplies();
+    server.push(Packet(0x3C29).string("Wealth: the first's rewards").u8(0).u8(0));
+    runFrames(2);
+    EXPECT_FALSE(isShown("tx11"));
 }
 
 } // namespace

@@ -470,6 +470,18 @@ TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
     EXPECT_TRUE(server.received(0x4342));
     waitForReplies();
     EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
+
+    // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
+    const PKRobotTab* shown = frame()->currentTab();
+    frame()->setUIType(7);
+    EXPECT_EQ(frame()->currentTab(), shown);
+    server.forgetRequests();
+    frame()->setUIType(PKRobotManage::kDefence);
+    EXPECT_EQ(frame()->currentTab(), shown);
+    runFrames(2);
+    EXPECT_TRUE(server.received(0x4342));
+    waitForReplies();
+    EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
 }
 
 TEST_F(HeroHall, TheDefenceRecordOffersToAnswerOnlyALostDefence) {
@@ -639,6 +651,11 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         EXPECT_TRUE(server.next(0x434D).type != 0) << int(result);
         runFrames(2);
     }
+    // The server's word on the ranking is shown as it is written, not read as markup.
+    push(Packet(0x4348).u8(0).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(
+        "Place <3> & <b>rising</b>"));
+    ASSERT_NE(PKRobotResult::getInstance(), nullptr);
+    EXPECT_TRUE(showsText("Place <3> & <b>rising</b>"));
 }
 
 } // namespace

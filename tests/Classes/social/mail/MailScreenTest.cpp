@@ -480,6 +480,11 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     waitForReplies();
     EXPECT_EQ(openMail()->senderName, "Aldric");
     EXPECT_EQ(openMail()->items.size(), 2u);
+    // With the inbox shown, the item detail attaches nothing to the mail beneath it.
+    PropItemDisplay* draught = userData().getPacksack()->getItem(kHealingDraught);
+    ASSERT_NE(draught, nullptr);
+    EXPECT_FALSE(MailMenuUI::getInstance()->addItem(draught, 1));
+    EXPECT_TRUE(compose()->attachments().empty());
 }
 
 TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {
