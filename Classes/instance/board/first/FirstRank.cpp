@@ -56,7 +56,7 @@ FirstRank* FirstRank::node() {
 }
 
 bool FirstRank::init() {
-    if (!openLayout(kLayoutFile, Presentation::FullScreen))
+    if (!openLayout(kLayoutFile, Presentation::Modal))
         return false;
     disableMainRoot(layout_);
     layout_.setEnabled("total", false);
