@@ -127,12 +127,14 @@ void Layout::close() {
 }
 
 void Layout::coverWorld() {
-    if (!surface_ || !layoutsSpanTheDisplay())
-        return;
     // The menu layer shows the world again when a surface with a backdrop is destroyed.
-    surface_->setBackBlack(true);
-    if (const auto* scene = GameScene::getInstance(); scene && scene->getGameWorld())
-        scene->getGameWorld()->setVisible(false);
+    blackenBack();
+    hideWorld();
+}
+
+void Layout::blackenBack() {
+    if (surface_ && layoutsSpanTheDisplay())
+        surface_->setBackBlack(true);
 }
 
 void Layout::hideWorld() {

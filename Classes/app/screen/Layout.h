@@ -65,6 +65,9 @@ public:
     /// Where the layout leaves nothing of the world to see but a margin, it gets a black backdrop and the
     /// world is hidden until the layout goes.
     void coverWorld();
+    /// The backdrop alone, under the same condition, for a layout over a scene of its own: the world, where
+    /// there is one, is left as it is.
+    void blackenBack();
     /// The same without the backdrop, for a page inside a frame that covers the world: the frame shows the
     /// world again.
     void hideWorld();

@@ -123,7 +123,7 @@ bool CDivine::init() {
 
 void CDivine::createDivineUI() {
     // Modal: the world beneath would otherwise take the touches beside the screen's components.
-    if (layout_.surface() || !openLayout(kLayout, Presentation::FullScreen))
+    if (layout_.surface() || !openLayout(kLayout, Presentation::Modal))
         return;
     // The screen itself holds the touches; its surface, root and card container take none of their own, so
     // that the cards and buttons over them get theirs, whatever the layout gives.

@@ -44,7 +44,7 @@ ItemMenuUI::ItemMenuUI(const PropItemDisplay* item, uint8_t packOrEqu)
     : item_(forgeCopy(item)), packOrEqu_(packOrEqu) {}
 
 bool ItemMenuUI::init() {
-    if (!openLayout(kLayout, Presentation::FullScreen))
+    if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.forwardTo(this);
     currentToggle_ = layout_.get<ui::UEPToggleButton>("refiningbutton");

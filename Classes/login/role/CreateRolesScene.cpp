@@ -57,9 +57,9 @@ CreateRolesScene::CreateRolesScene() {
 }
 
 bool CreateRolesScene::init() {
-    if (!Layer::init() ||
-        !layout_.open(*this, "denglu_ui/ui_juesechuangjian.gui.xml", Presentation::FullScreen))
+    if (!Layer::init() || !layout_.open(*this, "denglu_ui/ui_juesechuangjian.gui.xml"))
         return false;
+    layout_.blackenBack();
     setScaleY(-1);
     layout_.hide("nicheng2");
     prepareStage();

@@ -14,6 +14,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
@@ -155,6 +156,11 @@ TEST_F(RoleScreens, CreationLeadsBackToAListThatHasRoles) {
         waitFor("suiji");
         waitForReplies();
         EXPECT_EQ(server.next(0xD064).type, 0xD064);
+        const auto surfaces = std::ranges::count_if(creation().getChildren(), [](engine::Node* child) {
+            const auto* surface = dynamic_cast<ui::UESurfaceNode*>(child);
+            return surface && surface->getIsBackBlack();
+        });
+        EXPECT_EQ(surfaces, 1) << "its layout spans the display and blackens what lies behind it";
         tap("close");
         EXPECT_THAT(textOf("text1"), HasSubstr("Aldric"));
     }

@@ -9,6 +9,7 @@
 #include "Classes/card/pack/CLicensing.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -515,6 +516,19 @@ TEST_F(Divination, WithoutTheirLayoutsTheConsumePopUpAndTheSaleBoxAreNotOpened) 
     // The screen itself still answers.
     tap("but6");
     EXPECT_EQ(server.next(kDraw).u8(), 0);
+}
+
+TEST_F(Divination, TheDivinationStandsInTheFrameWithoutABackdropOfItsOwn) {
+    CDivine& divine = open();
+    EXPECT_FALSE(divine.getSurface()->getIsBackBlack());
+    EXPECT_FALSE(world().isVisible()) << "the character frame covers the world";
+
+    // Closed, it leaves the frame open, and the frame keeps the world covered.
+    tap("close");
+    runFrames(3);
+    EXPECT_EQ(CDivine::getDivine(), nullptr);
+    EXPECT_TRUE(isShown("xuehun"));
+    EXPECT_FALSE(world().isVisible());
 }
 
 TEST_F(Divination, ClosingTellsTheServerOnceAndTheNextOpeningAsksAgain) {

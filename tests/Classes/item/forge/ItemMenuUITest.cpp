@@ -6,6 +6,7 @@
 #include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWake.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
@@ -23,6 +24,9 @@ TEST_F(ForgeFrame, OpensOnTheRefiningTabWhateverTheItem) {
     EXPECT_TRUE(forge.isWorn());
     EXPECT_TRUE(isShown("refiningbutton"));
     EXPECT_FALSE(detail_->isVisible()) << "the pop-up waits beneath";
+    EXPECT_FALSE(forge.getSurface()->getIsBackBlack())
+        << "the frame stands over the world without a backdrop";
+    EXPECT_TRUE(world().isVisible());
     ASSERT_TRUE(forge.getItemDisplay());
     EXPECT_EQ(forge.getItemDisplay()->unitId, wornItem(kWornWeapon)->unitId);
     EXPECT_NE(forge.getItemDisplay(), wornItem(kWornWeapon)) << "the frame keeps a copy of its own";
