@@ -303,17 +303,18 @@ void MailRepair::hideHSUI(bool visible) {
 
 void MailRepair::updateSecondPosition() {
     layout_.hide(kRewardFrame, kDownloadReward, kRechargeFrame, kActivityShop);
-    // The row is packed from the transformation frame leftward: each item shown stands at `x`, which then
-    // moves on by that item's width and the gap.
+    // The row is packed by right edges: `right` is where the next item ends, and the next item ends where
+    // the last began, but for the gap. Placing each item where the last began, less the last one's width,
+    // would lay an item wider than the one before it over that one.
     engine::Node* avatar = layout_.get(kAvatarFrame);
     if (!avatar)
         return;
-    float x = std::trunc(avatar->getPositionX());
+    float right = std::trunc(avatar->getPositionX() + avatar->getContentSize().width);
     const bool avatarShown = userData().getShowAvatarButton() && userData().mapKind != MapKind::SnowBattle &&
                              userData().mapKind != MapKind::Quiz;
     if (avatarShown) {
         avatar->setVisible(true);
-        x = std::trunc(x - (avatar->getContentSize().width + kSecondRowGap));
+        right = std::trunc(avatar->getPositionX()) - kSecondRowGap;
     }
     if (userData().isInFB()) {
         layout_.hide(kRewardFrame, kDownloadReward, kRechargeFrame, kInstanceBackdrop);
@@ -323,9 +324,10 @@ void MailRepair::updateSecondPosition() {
         engine::Node* item = layout_.get(name);
         if (!shown || !item)
             return;
+        const float left = std::trunc(right - item->getContentSize().width);
         item->setVisible(true);
-        item->setPosition(x, item->getPositionY());
-        x = std::trunc(x - (item->getContentSize().width + kSecondRowGap));
+        item->setPosition(left, item->getPositionY());
+        right = left - kSecondRowGap;
     };
     placeNext(kRewardFrame, haveOnLineReward || userData().getLoginReward());
     placeNext(kDownloadReward, slicedDownBtnShown_ && slicedDownRewardAvailable_);

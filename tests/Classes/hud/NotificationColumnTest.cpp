@@ -132,14 +132,14 @@ TEST_F(NotificationColumn, TheSecondRowPacksFromTheRightAndKeepsOnlyTheTransform
     const char* fromTheRight[] = {"hskuang", "zxljkuang", "gxyl", "sckuang", "hdsd"};
     for (size_t i = 1; i < std::size(fromTheRight); ++i)
         EXPECT_FLOAT_EQ(rightOf(fromTheRight[i]) + 5, leftOf(fromTheRight[i - 1])) << fromTheRight[i];
-    // Each item stands where the one before it began, less that one's width and the gap: a wider item
-    // leaves more room after it, whatever its own width.
+    // An item wider than the one before it still ends the gap short of it.
     engine::Node& download = component("gxyl");
-    const float widened = download.getContentSize().width + 30;
-    download.setContentSize({widened, download.getContentSize().height});
+    download.setContentSize(
+        {component("zxljkuang").getContentSize().width + 30, download.getContentSize().height});
     column().updateSecondPosition();
-    EXPECT_FLOAT_EQ(leftOf("gxyl") - leftOf("sckuang"), widened + 5);
-    EXPECT_FLOAT_EQ(leftOf("zxljkuang") - leftOf("gxyl"), component("zxljkuang").getContentSize().width + 5);
+    for (size_t i = 1; i < std::size(fromTheRight); ++i)
+        EXPECT_FLOAT_EQ(rightOf(fromTheRight[i]) + 5, leftOf(fromTheRight[i - 1]))
+            << "widened " << fromTheRight[i];
     EXPECT_TRUE(hasChildTagged("gxyl", MailRepair::kDownloadHighlightTag));
     EXPECT_TRUE(hasChildTagged("dl", MailRepair::kLoginRewardHighlightTag));
     EXPECT_TRUE(hasChildTagged("scrk", MailRepair::kFirstRechargeHighlightTag));

@@ -65,8 +65,8 @@ def first_row():
     return row(*reversed(icons), gap=0).pin(1, 0, *FIRST_ROW)
 
 
-def cell(name, *members, h=CELL):
-    return canvas(name, *members, w=CELL, h=h)
+def cell(name, *members, w=CELL):
+    return canvas(name, *members, w=w, h=CELL)
 
 
 def caption(name):
@@ -82,14 +82,11 @@ def second_row():
     transformation = cell("hskuang", icon_button("hs").at(6, 0), caption("hsdjs").at(0, 34))
     boxes = (image(name, w=36, h=36, skin=centred(f"{FOLDER}tz_{name}.png"), touch=True, visible=False).at(6, 0)
              for name in ("lb1", "jyt", "lb2"))
-    # Each item is one cell wide, as the code moves on by the width of the item it has just placed; the
-    # login reward stands below the online one.
-    rewards = cell("zxljkuang", *boxes, caption("djs").at(0, 34), icon_button("dl", visible=False).at(6, CELL),
-                   h=2 * CELL)
+    rewards = cell("zxljkuang", *boxes, caption("djs").at(0, 34), icon_button("dl", visible=False).at(CELL + 6, 0), w=2 * CELL)
     recharge = cell("sckuang", icon_button("scrk").at(6, 0), caption("scdjs").at(0, 34))
     members = [icon_button("hdsd", CELL), recharge, icon_button("gxyl", CELL), rewards, transformation]
     width = sum(member.size()[0] for member in members) + GAP * (len(members) - 1)
-    return canvas("erpaikuang", row(*members, gap=GAP, align=0), w=width, h=2 * CELL).pin(1, 0, *SECOND_ROW)
+    return canvas("erpaikuang", row(*members, gap=GAP, align=0), w=width, h=CELL).pin(1, 0, *SECOND_ROW)
 
 
 def instance_frame():
