@@ -1,27 +1,10 @@
 #include "engine/text/LabelTTF.h"
 
-#include "engine/gl/MatrixStack.h"
 #include "engine/gl/Primitives.h"
 #include "engine/text/TextImage.h"
 #include "engine/texture/Texture2D.h"
 
 namespace engine {
-namespace {
-
-/// Centring a text of odd size puts it between pixels, where it blurs. Text at its natural size is therefore
-/// drawn from the nearest whole point.
-void snapToWholePoints(MatrixStack& stack) {
-    // Just short of a half, so that the common exact halves all go the same way despite rounding errors.
-    constexpr float kRounding = 0.49f;
-    glm::mat4 matrix = stack.top();
-    if (std::abs(matrix[0].x) != 1 || std::abs(matrix[1].y) != 1)
-        return;
-    matrix[3].x = std::floor(matrix[3].x + kRounding);
-    matrix[3].y = std::floor(matrix[3].y + kRounding);
-    stack.load(matrix);
-}
-
-} // namespace
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
     return create(text, {}, TextAlignment::Center, fontName, fontSize);
@@ -184,8 +167,6 @@ void LabelTTF::shareTexture() {
 }
 
 void LabelTTF::draw() {
-    const MatrixScope scope;
-    snapToWholePoints(modelView());
     Sprite::draw();
     if (underline_)
         gl::drawLine({0, 0}, {underline_->length, 0}, Color4::from(underline_->color));

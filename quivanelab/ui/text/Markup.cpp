@@ -18,16 +18,13 @@ bool isContentPath(const std::string& path) {
     return getPriFix(path) != kSaveScheme && staysInsideRoot(getSubFix(path));
 }
 
-std::string boundedAttribute(const XMLNode& element, std::string_view name) {
-    if (!element.isAttribute(name))
-        return {};
-    const std::string& value = element.getAttribute(name);
-    return value.size() <= kMaxMarkupAttributeSize ? value : std::string();
+std::string attributeText(const XMLNode& element, std::string_view name) {
+    return element.isAttribute(name) ? element.getAttribute(name) : std::string();
 }
 
 // A face may name a font file, so it is held to the content just as a picture is.
 std::string pathAttribute(const XMLNode& element, std::string_view name) {
-    std::string path = boundedAttribute(element, name);
+    std::string path = attributeText(element, name);
     return isContentPath(path) ? path : std::string();
 }
 
@@ -47,17 +44,14 @@ TextAttribute ownAttribute(const XMLNode& element) {
         own.size = float(std::clamp(element.getAttributeAsInt("size"), -1, kMaxMarkupFontSize));
     own.face = pathAttribute(element, "face");
     own.img = pictureAttribute(element);
-    own.link = boundedAttribute(element, "link");
+    own.link = attributeText(element, "link");
     return own;
 }
 
 void appendElement(AttributedString& text, const XMLNode& element, const TextAttribute& inherited,
                    int depth) {
     const TextAttribute attribute = TextAttribute::combine(inherited, ownAttribute(element));
-    const auto append = [&](std::u32string_view characters) {
-        if (text.length() < kMaxMarkupLength)
-            text.append(characters.substr(0, kMaxMarkupLength - text.length()), attribute);
-    };
+    const auto append = [&](std::u32string_view characters) { text.append(characters, attribute); };
     append(StringConvert::utf8ToWS(element.getValue()));
     if (depth < kMaxMarkupDepth) {
         for (const auto& child : element.children())

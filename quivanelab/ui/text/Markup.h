@@ -16,10 +16,10 @@ namespace qv {
 
 class XMLNode;
 
+/// A larger size would have the glyph renderer ask for a bitmap that cannot be had.
 constexpr int kMaxMarkupFontSize = 72;
-constexpr size_t kMaxMarkupLength = 16384;       ///< Characters; the rest is dropped.
-constexpr size_t kMaxMarkupAttributeSize = 2048; ///< Bytes; a longer face, link or img is ignored.
-constexpr int kMaxMarkupDepth = 64;              ///< Deeper elements are dropped.
+/// Deeper elements are dropped: the nesting is read by recursion, and the stack is the limit otherwise.
+constexpr int kMaxMarkupDepth = 64;
 
 /// What the root of a document inherits: white, size 16, face "song".
 TextAttribute markupDefaultAttribute();

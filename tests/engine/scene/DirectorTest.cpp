@@ -120,6 +120,29 @@ TEST_F(DirectorDrawingTest, MarginsAreDrawnInAndTheScissorFollowsTheLetterbox) {
         EXPECT_THAT(colorAt(outside), IsColor(0x000000));
 }
 
+TEST_F(DirectorDrawingTest, ClipsThatMeetLeaveNoSeamAndCutNoPixelInsideThem) {
+    struct Clip : Node {
+        float left = 0;
+        void visit() override {
+            Director::instance().setScissorInView(left, 0, 9.9f, 480);
+            gl::setScissorEnabled(true);
+            Node::visit();
+            gl::setScissorEnabled(false);
+        }
+    };
+    // The two meet at 10.8; a pixel wholly inside either is drawn, and only those.
+    for (const float left : {0.9f, 10.8f}) {
+        auto* clip = show(create<Clip>());
+        clip->left = left;
+        clip->addChild(ColorLayer::create({255, 0, 0, 255}));
+    }
+    runFrame();
+    for (int column = 1; column < 20; ++column)
+        EXPECT_THAT(colorAt({column + 0.5f, 240}), IsColor(0xFF0000)) << column;
+    for (const int column : {0, 21})
+        EXPECT_THAT(colorAt({column + 0.5f, 240}), IsColor(0x000000)) << column;
+}
+
 TEST_F(DirectorDrawingTest, TheDebugLineIsDrawnAndComesBackAfterAContextLoss) {
     show(ColorLayer::create({0, 60, 0, 255}));
     director().setDebugLine("r MEM : Free=312M Self=85M");

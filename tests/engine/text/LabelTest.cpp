@@ -2,6 +2,7 @@
 #include "engine/sprite/ColorLayer.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/text/TextImage.h"
 #include "engine/text/TextPages.h"
 #include "engine/texture/Texture2D.h"
 #include "tests/support/EngineTest.h"
@@ -54,6 +55,38 @@ TEST_F(Label, AnOutlinedOneRecoloursOnlyItsTextAndFadesWithoutRendering) {
     label->setOpacity(128);
     EXPECT_THAT(brightest(), IsColor(0x800080));
     EXPECT_EQ(label->getTexture(), texture);
+}
+
+TEST_F(Label, AnOutlinedOneShowsTheEdgesThatTheRendererGaveIt) {
+    // The renderer's colour is premultiplied by its coverage; drawn over the background it is what shows.
+    constexpr uint32_t kBackground = 0x5A7850;
+    show(ColorLayer::create(Color4::fromArgb(0xFF000000 | kBackground)));
+    const TextRequest request{.text = "Aldric 12",
+                              .face = "song",
+                              .size = 18,
+                              .alignment = alignmentCode(TextAlignment::Center, VerticalAlignment::Center),
+                              .outlineWidth = 8,
+                              .color = 0xFFFF00,
+                              .outlineColor = 0x2060FF};
+    const Image drawn = renderText(request);
+    ASSERT_FALSE(drawn.isEmpty());
+    showAt(LabelTTF::labelWithStringCBG("Aldric 12", "song", 18, 8, 0xFFFF00, 0x2060FF), {40, 30});
+    runFrame();
+    const Image frame = screenshot();
+    int wrong = 0;
+    for (int y = 0; y < drawn.getHeight(); ++y) {
+        for (int x = 0; x < drawn.getWidth(); ++x) {
+            const uint32_t text = drawn.getColor(x, y);
+            const uint32_t shown = frame.getColor(40 + x, 30 + y);
+            const int alpha = int(text & 0xFF);
+            for (const int shift : {24, 16, 8}) {
+                const int back = int(kBackground >> (shift - 8) & 0xFF);
+                const int expected = int(text >> shift & 0xFF) + back * (255 - alpha) / 255;
+                wrong += std::abs(int(shown >> shift & 0xFF) - expected) > 2 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Label, AnAtlasLabelCutsItsGlyphsRowByRow) {

@@ -148,6 +148,15 @@ TEST_F(NativeFontLabel, WrapsAtWordsOrAnywhereWithOrWithoutAnOutline) {
     }
 }
 
+TEST_F(NativeFontLabel, AWordTooLongForItsLineKeepsTheEmptyLineAboveIt) {
+    auto* label = LabelNativeFont::create("00000", "song", 16);
+    label->setWidth(label->getContentSize().width);
+    const float lineHeight = label->getContentSize().height;
+    label->setString("0\n\n0000000");
+    EXPECT_EQ(label->getContentSize().height, 3 * lineHeight);
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(1, 7));
+}
+
 TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {
     auto* label = LabelNativeFont::create("", "song", 16);
     label->setString(u"a\u00e9\n\U0001D11E\xD800", true);

@@ -198,6 +198,26 @@ TEST_F(Component, ClipsNestAndComeBackAfterAnInnerClipOrStage) {
     expectClipped("without a stage");
 }
 
+TEST_F(Component, AScaledClipKeepsTheWholeWidthThatTheScaleGivesIt) {
+    // At these scales and places a width of 100 comes out of the transform a hair short of a whole number.
+    for (const float scale : {0.53f, 1.05f, 1.17f}) {
+        for (const float left : {37.3f, 91.7f, 123.1f, 250.9f}) {
+            auto* scaled = engine::Node::create();
+            scaled->setScale(scale);
+            scaled->setPosition(left, 100);
+            stage->addChild(scaled);
+            auto* window = place(engine::create<UICompoment>(uint16_t(100), uint16_t(100)), {0, 0}, scaled);
+            window->setClipBounds(true);
+            paint(add({-50, -50, 400, 400}, window), COLOR_RED);
+            runFrame();
+            const float right = left + 100 * scale;
+            EXPECT_THAT(colorAt({right - 0.5f, 110}), IsColor(0xFF0000)) << scale << " at " << left;
+            EXPECT_THAT(colorAt({right + 0.5f, 110}), IsColor(0)) << scale << " at " << left;
+            scaled->removeFromParent();
+        }
+    }
+}
+
 TEST_F(Component, AlphaMultipliesDownTheTreeAndReachesSpritesOnRequest) {
     writePicture("white.png", 8, 8, 0xFFFFFFFF);
     auto* parent = add({0, 0, 100, 100});

@@ -41,7 +41,7 @@ using engine::Point;
 using engine::Rect;
 using Fault = LookFinding::Fault;
 
-/// Less than this, in points, is rounding: glyphs drawn from whole points, boxes of whole points.
+/// Less than this, in points, is rounding: boxes of whole points, and texts that lie between pixels.
 constexpr float kSlack = 1.5f;
 /// Two lines of text may meet by this much: their boxes hold room above the capitals and below the
 /// descenders.

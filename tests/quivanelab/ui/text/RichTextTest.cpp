@@ -59,13 +59,15 @@ TEST(Markup, PicturesStayInsideTheContent) {
         EXPECT_EQ(parseMarkup("<f img='" + path + "'>.</f>")->attributeAt(0).img, allowed ? path : "");
 }
 
-TEST(Markup, SizesAndLengthsAreBounded) {
-    const auto huge = parseMarkup("<f size='99999' link='" + std::string(5000, 'l') + "'>" +
-                                  std::string(70000, 'x') + "<br/></f>");
-    EXPECT_EQ(huge->length(), kMaxMarkupLength);
+TEST(Markup, SizesAndNestingAreBoundedAndTheTextFillsTheString) {
+    const std::string link(5000, 'l');
+    const auto huge =
+        parseMarkup("<f size='99999' link='" + link + "'>" + std::string(70000, 'x') + "<br/></f>");
+    EXPECT_EQ(huge->length(), AttributedString::kMaxLength);
     EXPECT_EQ(huge->attributeAt(0).size, kMaxMarkupFontSize);
-    EXPECT_EQ(huge->attributeAt(0).link, "");
-    EXPECT_EQ(parseMarkup(repeated("<f>x", 100) + repeated("</f>", 100))->length(), kMaxMarkupDepth);
+    EXPECT_EQ(huge->attributeAt(0).link, link);
+    // Read without a bound, this nesting runs out of stack.
+    EXPECT_EQ(parseMarkup(repeated("<f>x", 5000) + repeated("</f>", 5000))->length(), kMaxMarkupDepth);
 }
 
 TEST(AttributedString, EditsKeepAStyleForEveryCharacter) {

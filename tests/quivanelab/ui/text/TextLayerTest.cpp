@@ -155,7 +155,18 @@ TEST_F(TextLayout, AMarkIsDrawnOnceWithItsLetterHoweverItWasTyped) {
         box->getTextLayer()->setString({text, style});
         return picture();
     };
+    // Drawn a second time from the marks alone, they would stand again beside the letter's cluster.
+    const auto inkRightOf = [](const engine::Image& picture, int left) {
+        int ink = 0;
+        for (int y = 0; y < picture.getHeight(); ++y) {
+            for (int x = left; x < picture.getWidth(); ++x)
+                ink += (picture.getColor(x, y) >> 8) != 0 ? 1 : 0;
+        }
+        return ink;
+    };
     const engine::Image withMarks = pictureOf(U"\u0E19\u0E49\u0E33");
+    const Rectangle2D letter = box->getTextLayer()->getCharRect(0);
+    EXPECT_EQ(inkRightOf(withMarks, int(std::ceil(letter.x + letter.width))), 0);
     EXPECT_EQ(box->getTextLayer()->getCharRect(2).width, 0);
     const engine::Image bare = pictureOf(U"\u0E19");
     EXPECT_NE(bare, withMarks);
