@@ -548,7 +548,8 @@ public:
     // Marriage.
 
     static void reqPrepPropose();
-    static void reqAcceptDevorce(int8_t accept);
+    /// The answer is one byte on the wire.
+    static void reqAcceptDevorce(int16_t accept);
     static void reqWedingHall(UnitIdRef weddingHall);
     static void reqAccepted(uint8_t accept, uint8_t weddingKind);
     static void reqFriend2Hall(uint32_t roleId);

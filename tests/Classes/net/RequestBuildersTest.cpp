@@ -461,7 +461,7 @@ TEST_F(RequestBuilders, SocialModules) {
         {[] { S::mailDetail(kA); }, 0x4806, "a1a2a3a4a5a6a7a8"},
         {[] { S::mailGetItem(kA); }, 0x4808, "a1a2a3a4a5a6a7a8"},
         {[] { S::mailDelete(kA); }, 0x480A, "a1a2a3a4a5a6a7a8"},
-        {[] { S::reqAcceptDevorce(1); }, 0x7202, "01"},
+        {[] { S::reqAcceptDevorce(0x0201); }, 0x7202, "01"},
         {[] { S::reqWedingHall(kA); }, 0x7204, "a1a2a3a4a5a6a7a8"},
         {[] { S::reqAccepted(1, 2); }, 0x7207, "01 02"},
         {[] { S::reqFriend2Hall(1); }, 0x7210, "01000000"},
