@@ -825,7 +825,8 @@ public:
     static void answerExit();
     static void answerExitMap();
     static void reqSnowBattle();
-    static void reqAnswerSnowBattle(uint8_t accept);
+    /// The answer is one byte on the wire.
+    static void reqAnswerSnowBattle(uint32_t accept);
     static void reqSBSkillChange(uint8_t skillIndex);
     static void exitSnowBattle();
     static void reqAnswerSnowBattleTeamTip();

@@ -713,7 +713,7 @@ TEST_F(RequestBuilders, GuildsDungeonsAndPvp) {
         {[] { S::reqQuitSealBattle(kA); }, 0x6504, "a1a2a3a4a5a6a7a8"},
         {[] { S::reqJoinEndLessTrial(1); }, 0x6C61, "01"},
         {[] { S::answerJoin(1); }, 0x6F03, "01"},
-        {[] { S::reqAnswerSnowBattle(1); }, 0x7003, "01"},
+        {[] { S::reqAnswerSnowBattle(0x0201); }, 0x7003, "01"},
         {[] { S::reqSBSkillChange(1); }, 0x7008, "01"},
         {[] { S::reqEnterLegionUnderCity(1); }, 0x7903, "01000000"},
         {[] { S::reqEditLegionUnderCityInfo(1, 2, 3, 4); }, 0x7909, "01000000 02000000 03000000 04000000"},
