@@ -548,7 +548,8 @@ public:
     // Marriage.
 
     static void reqPrepPropose();
-    static void reqAcceptDevorce(int8_t accept);
+    /// The answer is one byte on the wire.
+    static void reqAcceptDevorce(int16_t accept);
     static void reqWedingHall(UnitIdRef weddingHall);
     static void reqAccepted(uint8_t accept, uint8_t weddingKind);
     static void reqFriend2Hall(uint32_t roleId);
@@ -824,7 +825,8 @@ public:
     static void answerExit();
     static void answerExitMap();
     static void reqSnowBattle();
-    static void reqAnswerSnowBattle(uint8_t accept);
+    /// The answer is one byte on the wire.
+    static void reqAnswerSnowBattle(uint32_t accept);
     static void reqSBSkillChange(uint8_t skillIndex);
     static void exitSnowBattle();
     static void reqAnswerSnowBattleTeamTip();

@@ -242,7 +242,9 @@ void SocketController::sendData(qv::NetWork& connection) {
     const std::lock_guard lock(sendMutex);
     setCloseResult(kConnected);
     sendHello(connection);
-    sendAllPackages(connection);
+    // After a failure the waiting packages stay, for the next connect to drop.
+    if (!isConnectFail)
+        sendAllPackages(connection);
 
     const auto ping = NetPackage::packWithAutoSize();
     stamp(*ping, msg::Ping);

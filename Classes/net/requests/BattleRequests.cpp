@@ -292,8 +292,8 @@ void SendHandler::reqSnowBattle() {
     send(msg::ReqSnowBattle);
 }
 
-void SendHandler::reqAnswerSnowBattle(uint8_t accept) {
-    send(msg::ReqAnswerSnowBattle, accept);
+void SendHandler::reqAnswerSnowBattle(uint32_t accept) {
+    send(msg::ReqAnswerSnowBattle, static_cast<uint8_t>(accept));
 }
 
 void SendHandler::reqSBSkillChange(uint8_t skillIndex) {

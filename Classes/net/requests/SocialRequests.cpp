@@ -131,8 +131,8 @@ void SendHandler::reqPrepPropose() {
     send(msg::ReqPrepPropose);
 }
 
-void SendHandler::reqAcceptDevorce(int8_t accept) {
-    send(msg::ReqAcceptDevorce, accept);
+void SendHandler::reqAcceptDevorce(int16_t accept) {
+    send(msg::ReqAcceptDevorce, static_cast<int8_t>(accept));
 }
 
 void SendHandler::reqWedingHall(UnitIdRef weddingHall) {

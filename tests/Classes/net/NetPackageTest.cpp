@@ -140,6 +140,14 @@ TEST(PackageListeners, OneMayDestroyAllTheOthersDuringADispatch) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(PackageListeners, OnlyAMoveIsDecodedIntoAMessage) {
+    const auto move = AbstractMessage::createMessage(0x2006);
+    ASSERT_NE(dynamic_cast<MoveRequest*>(move.get()), nullptr);
+    EXPECT_EQ(move->gettype(), 1);
+    for (const MessageType other : {0x0000, 0x0001, 0x2007, 0x4805})
+        EXPECT_EQ(AbstractMessage::createMessage(other), nullptr) << other;
+}
+
 TEST(PackageListeners, AMessageListenerGetsOnlyWholeMessages) {
     struct : NetMessageListener {
         void onMessage(AbstractMessage& message) override {

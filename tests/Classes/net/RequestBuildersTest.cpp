@@ -59,17 +59,30 @@ const SocketLogin kLogin{1, "u", "p", 2, 3, -4, "d"};
 const std::string kLoginFields =
     "01 01007545 00000000 01007045 02000000 00000000 00 000045 03000000 fcff 3b00 01006445";
 
-/// Creates a role in the edition of `appid`, which decides whether the recruit code goes too.
-void createRoleUnder(int32_t appid) {
+/// An edition, as the build's application id and channel code choose it.
+struct Edition {
+    int32_t appid;
+    int16_t cocode;
+};
+
+/// Creates a role in `edition`, which decides whether the recruit code goes too.
+void createRoleUnder(Edition edition) {
     PublicConst& constants = *PublicConst::getInstance();
-    const int32_t before = constants.getAppid();
-    constants.setAppid(appid);
+    const Edition before{constants.getAppid(), constants.getCocode()};
+    constants.setAppid(edition.appid);
+    constants.setCocode(edition.cocode);
     S::CreateRole(1, "x", "y", 2, 3, 4, 5, 6, 7, 8, 9, "z");
-    constants.setAppid(before);
+    constants.setAppid(before.appid);
+    constants.setCocode(before.cocode);
 }
 
-constexpr int32_t kOfficialEdition = 7;
-constexpr int32_t kNoEdition = 2;
+constexpr Edition kOfficialEdition{7, 0};
+constexpr Edition kAppStoreEdition{18, 819};
+constexpr Edition kRegionalEdition{29, 1180};
+constexpr Edition kPhoneStoreEdition{44, 1292};
+constexpr Edition kNoEdition{2, 0};
+/// The app store's application id on another channel.
+constexpr Edition kAppStoreIdElsewhere{18, 1};
 
 class RequestBuilders : public test::ConnectedController {
 protected:
@@ -145,7 +158,11 @@ TEST_F(RequestBuilders, AccountRolesWorldAndCombat) {
              bytes(constants.getCocode()) + bytes(constants.getSVN()) +
              text(qv::PlatformHelper::getDeviceUUID())},
         {[] { createRoleUnder(kOfficialEdition); }, 0x2000, role + "01007a45"},
+        {[] { createRoleUnder(kAppStoreEdition); }, 0x2000, role + "01007a45"},
+        {[] { createRoleUnder(kRegionalEdition); }, 0x2000, role + "01007a45"},
+        {[] { createRoleUnder(kPhoneStoreEdition); }, 0x2000, role + "01007a45"},
         {[] { createRoleUnder(kNoEdition); }, 0x2000, role},
+        {[] { createRoleUnder(kAppStoreIdElsewhere); }, 0x2000, role},
         {[] { S::sendCheckCode(1, 0x3420, 2); }, 0x3420, "0100 02000000"},
     };
     expectSent(bare, cases);
@@ -461,7 +478,7 @@ TEST_F(RequestBuilders, SocialModules) {
         {[] { S::mailDetail(kA); }, 0x4806, "a1a2a3a4a5a6a7a8"},
         {[] { S::mailGetItem(kA); }, 0x4808, "a1a2a3a4a5a6a7a8"},
         {[] { S::mailDelete(kA); }, 0x480A, "a1a2a3a4a5a6a7a8"},
-        {[] { S::reqAcceptDevorce(1); }, 0x7202, "01"},
+        {[] { S::reqAcceptDevorce(0x0201); }, 0x7202, "01"},
         {[] { S::reqWedingHall(kA); }, 0x7204, "a1a2a3a4a5a6a7a8"},
         {[] { S::reqAccepted(1, 2); }, 0x7207, "01 02"},
         {[] { S::reqFriend2Hall(1); }, 0x7210, "01000000"},
@@ -696,7 +713,7 @@ TEST_F(RequestBuilders, GuildsDungeonsAndPvp) {
         {[] { S::reqQuitSealBattle(kA); }, 0x6504, "a1a2a3a4a5a6a7a8"},
         {[] { S::reqJoinEndLessTrial(1); }, 0x6C61, "01"},
         {[] { S::answerJoin(1); }, 0x6F03, "01"},
-        {[] { S::reqAnswerSnowBattle(1); }, 0x7003, "01"},
+        {[] { S::reqAnswerSnowBattle(0x0201); }, 0x7003, "01"},
         {[] { S::reqSBSkillChange(1); }, 0x7008, "01"},
         {[] { S::reqEnterLegionUnderCity(1); }, 0x7903, "01000000"},
         {[] { S::reqEditLegionUnderCityInfo(1, 2, 3, 4); }, 0x7909, "01000000 02000000 03000000 04000000"},
@@ -721,6 +738,7 @@ TEST_F(RequestBuilders, TheBuildersThatLogNameWhatTheySend) {
         std::vector<std::string> lines;
     } cases[] = {
         {[] { S::getRoles("abc", 7); }, {"getrole:abc 7"}},
+        {[] { createRoleUnder(kNoEdition); }, {"SendHandler::CreateRole account:x"}},
         {[&] { S::sendSecreteChatMessage(0, "Ann", "hello", links, 0); },
          {"sendSecreteChatMessage to Ann:hello"}},
         {[] {

@@ -117,9 +117,32 @@ TEST_F(SocketControllerTest, EachWayOfFailingHasItsCloseCodeAndAReconnectMendsIt
     EXPECT_EQ(awaitFailure(), SocketController::kSendFailed);
 
     host.shell().define(engine::shell::kQVHelper, "getNetworkConnectedType", [] { return 3; });
+    SocketController::connect(server.kHost, server.port(), 0);
+    EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNoNetwork);
+    EXPECT_TRUE(SocketController::conn);
+    SocketController::setCloseResult(SocketController::kNothingToReport);
     SocketController::reConnect(server.kHost, server.port(), 0);
     EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNoNetwork);
     EXPECT_FALSE(SocketController::conn);
+}
+
+TEST_F(SocketControllerTest, AConnectionThatFailedBeforeItsHelloSendsNothingThatWaited) {
+    SocketController::connect(server.kHost, server.port(), 0);
+    SendHandler::exitGame();
+    SocketController::isConnectFail = true;
+    server.listen();
+    ASSERT_TRUE(server.accept());
+    EXPECT_EQ(server.read(kHelloSize), Bytes(kHelloSize));
+    EXPECT_EQ(nextSent().type, kPing);
+}
+
+TEST_F(SocketControllerTest, TheControllerTakesItsConnectionAlongWhenItGoes) {
+    connect();
+    auto last = std::make_unique<SocketController>(login);
+    last.reset();
+    EXPECT_FALSE(SocketController::conn);
+    EXPECT_FALSE(SocketController::isConnected);
+    EXPECT_TRUE(server.read(1).empty());
 }
 
 TEST_F(SocketControllerTest, APacketTooLongForItsLengthFieldIsNotSent) {
