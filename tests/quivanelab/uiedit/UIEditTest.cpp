@@ -280,6 +280,9 @@ TEST_F(Layouts, AScaleIsDrawnOnlyWithTheFullTransform) {
     EXPECT_THAT(drawnAt({150, 60}), IsColor(0));
     canvas->setEnableTransForm(true);
     EXPECT_THAT(drawnAt({150, 60}), IsColor(kRed));
+    canvas->setEnableTransForm(false);
+    canvas->setAlpha(0.5f);
+    EXPECT_NE(drawnAt({150, 60}), 0u);
 }
 
 TEST_F(Layouts, ACopyLooksLikeItsOriginal) {
