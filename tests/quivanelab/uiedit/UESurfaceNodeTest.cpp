@@ -184,6 +184,26 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
 
 using RuntimeControlsTest = ScreenFixture;
 
+TEST_F(RuntimeControlsTest, AScrollPaneHasAnExtendedViewInsideItsBorderAndFadesTransformed) {
+    const std::string pane = "com.g2d.studio.ui.edit.gui.UEScrollPan";
+    ui::UEPScrollPan* scrollPan =
+        open("<" + pane + " name='pane' width='200' height='100' BorderSize='5' ShowSlider='true'></" + pane +
+             ">")
+            ->getUEScrollPan("pane");
+    ASSERT_NE(scrollPan, nullptr);
+    auto* view = dynamic_cast<ui::UIScrollViewExt*>(scrollPan->getUIScrollView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getBoundingBox(), engine::Rect(5, 5, 190, 90));
+    EXPECT_TRUE(scrollPan->getIsShowSideBar());
+    scrollPan->setIsShowSideBar(false);
+    EXPECT_FALSE(view->isShowSlider());
+
+    EXPECT_FALSE(scrollPan->isEnableTransForm());
+    scrollPan->setOpacity(128);
+    EXPECT_EQ(scrollPan->getOpacity(), 128);
+    EXPECT_TRUE(scrollPan->isEnableTransForm());
+}
+
 TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) {
     UESurfaceNode* surface = open(component("ToggleButton", "a", 0, "isChecked='true'") +
                                   component("ToggleButton", "b", 100, "isChecked='true'"));
