@@ -52,12 +52,9 @@ engine::Node* UIScrollViewExt::pageButton(const std::string& text) const {
     return button;
 }
 
-// A second call replaces the button: one left behind under the new one would show both texts over each other
-// and never answer, since only the button the view remembers runs its call-back.
 void UIScrollViewExt::setBeginButton(const std::string& text) {
     if (!onBeginButton_)
         return;
-    removeButton(beginButton_);
     beginButton_ = pageButton(text);
     UIScrollView::addComponent(beginButton_);
 }
@@ -65,7 +62,6 @@ void UIScrollViewExt::setBeginButton(const std::string& text) {
 void UIScrollViewExt::setEndButton(const std::string& text) {
     if (!onEndButton_)
         return;
-    removeButton(endButton_);
     endButton_ = pageButton(text);
     endButton_->setPositionY(getLocalBounds().height + beginButtonHeight());
     UIScrollView::addComponent(endButton_);
@@ -86,8 +82,8 @@ float UIScrollViewExt::beginButtonHeight() const {
 }
 
 void UIScrollViewExt::setPageViewRect(const qv::Rectangle2D& rect, float scale) {
-    pageScale_ = scale > 0 ? scale : 1;
-    pageRect_ = {rect.x, rect.y, rect.width / pageScale_, rect.height / pageScale_};
+    pageRect_ = {rect.x, rect.y, rect.width / scale, rect.height / scale};
+    pageScale_ = scale;
 }
 
 void UIScrollViewExt::addComponent(Node* node) {

@@ -29,13 +29,13 @@ public:
 
     using UIScrollView::UIScrollView;
 
-    /// Not owned.
     /// Not owned; it is told nothing once it has gone.
     void setTouchListener(UIScrollViewExtListener* listener) { listener_.set(listener); }
 
     /// They run as soon as a finger comes down on their button. Without its call-back no button is made.
     virtual void setPageButtonCallBack(PageButtonCallback onBegin, PageButtonCallback onEnd);
-    /// Set it before the content, which is then moved down to make room.
+    /// Set it before the content, which is then moved down to make room. Each is set once a page, after
+    /// `resetPageButton`: a second call adds another, and only the newest runs the call-back.
     virtual void setBeginButton(const std::string& text);
     /// Set it after the content.
     virtual void setEndButton(const std::string& text);

@@ -97,19 +97,69 @@ TEST_F(UESurfaceNodeTest, AScreenMayTakeItselfDownFromItsOwnHandler) {
     }
 }
 
+TEST_F(UESurfaceNodeTest, TheGlobalListenersAreToldInTheOrderOfTheirAddressesAndOnceEach) {
+    struct Observer final : ui::UEDecodeListener {
+        void onCreateSurface(UESurfaceNode*) override {}
+        void onTouchFromUEDecode(UESurfaceNode*, UEComponent*) override { calls->push_back(number); }
+        void onDestorySurface(UESurfaceNode*) override {}
+        std::vector<int>* calls = nullptr;
+        int number = 0;
+    };
+    std::vector<int> calls;
+    Observer observers[2];
+    for (int number : {1, 0, 1}) {
+        observers[number].calls = &calls;
+        observers[number].number = number;
+        decoder().addGlobalListener(&observers[number]);
+    }
+    open(component("Button", "ok"));
+    tap({25, 25});
+    EXPECT_THAT(calls, ElementsAre(0, 1));
+    decoder().removeGlobalListener(&observers[0]);
+    decoder().removeGlobalListener(&observers[1]);
+}
+
 TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
-    UESurfaceNode* surface = open(component("Button", "ok") + component("Canvas", "area", 100));
+    UESurfaceNode* surface =
+        open(component("Button", "ok") + component("Canvas", "area", 100) + component("Label", "note", 200));
     std::vector<engine::Node*> blocked;
     decoder().setDisabledEntryFun([&](engine::Node* node) { blocked.push_back(node); });
+    surface->getUENode("note")->setEnable(true);
+    int events = 0;
+    surface->getUENode("ok")->touchEvent += [&](UEComponent*) { ++events; };
     decoder().addDisableTouchName("ok");
     decoder().addDisableTouchName("area");
+    decoder().addDisableTouchName("note");
     tap({25, 25});
     tap({125, 25});
-    EXPECT_THAT(heard.calls, IsEmpty());
+    tap({225, 25});
+    EXPECT_THAT(heard.calls, ElementsAre("surface note", "name note"));
+    EXPECT_EQ(events, 0);
+    heard.calls.clear();
+    heard.names.clear();
+
+    // A screen opened after the names were listed does not check them.
+    UESurfaceNode* later = open(component("Button", "ok", 300));
+    tap({325, 25});
+    EXPECT_THAT(heard.names, ElementsAre("ok"));
+    close(later);
+    heard.names.clear();
+
+    // A button held down when its name is listed still lets go when the finger lifts.
+    decoder().removeDisableTouchName("ok");
+    auto* button = surface->getUEButton("ok");
+    touchDown({25, 25});
+    EXPECT_TRUE(button->isTouchPressed());
+    decoder().addDisableTouchName("ok");
+    touchUp({25, 25});
+    EXPECT_FALSE(button->isTouchPressed());
+    EXPECT_THAT(heard.names, IsEmpty());
+
     decoder().removeDisableTouchName("ok");
     tap({25, 25});
     EXPECT_THAT(heard.names, ElementsAre("ok"));
-    EXPECT_THAT(blocked, ElementsAre(surface->getUENode("ok"), surface->getUENode("area")));
+    EXPECT_EQ(events, 1);
+    EXPECT_THAT(blocked, ElementsAre(surface->getUENode("ok"), surface->getUENode("area"), button));
 }
 
 TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
@@ -133,6 +183,26 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
 }
 
 using RuntimeControlsTest = ScreenFixture;
+
+TEST_F(RuntimeControlsTest, AScrollPaneHasAnExtendedViewInsideItsBorderAndFadesTransformed) {
+    const std::string pane = "com.g2d.studio.ui.edit.gui.UEScrollPan";
+    ui::UEPScrollPan* scrollPan =
+        open("<" + pane + " name='pane' width='200' height='100' BorderSize='5' ShowSlider='true'></" + pane +
+             ">")
+            ->getUEScrollPan("pane");
+    ASSERT_NE(scrollPan, nullptr);
+    auto* view = dynamic_cast<ui::UIScrollViewExt*>(scrollPan->getUIScrollView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getBoundingBox(), engine::Rect(5, 5, 190, 90));
+    EXPECT_TRUE(scrollPan->getIsShowSideBar());
+    scrollPan->setIsShowSideBar(false);
+    EXPECT_FALSE(view->isShowSlider());
+
+    EXPECT_FALSE(scrollPan->isEnableTransForm());
+    scrollPan->setOpacity(128);
+    EXPECT_EQ(scrollPan->getOpacity(), 128);
+    EXPECT_TRUE(scrollPan->isEnableTransForm());
+}
 
 TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) {
     UESurfaceNode* surface = open(component("ToggleButton", "a", 0, "isChecked='true'") +

@@ -6,6 +6,9 @@
 #include "quivanelab/res/G2DStudio.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/kinds/UECanvas.h"
 #include "quivanelab/uiedit/kinds/UECheckBox.h"
 #include "quivanelab/uiedit/kinds/UEFileNode.h"
@@ -205,6 +208,7 @@ TEST_F(Layouts, SearchingAndClearingReachIntoScrollPanes) {
     button->addChild(engine::Node::create());
     root->clearUnUEChirdren(true);
     EXPECT_EQ(pane->getComponentCount(), 2);
+    EXPECT_EQ(pane->getChildrenCount(), 1);
     EXPECT_EQ(button->getChildrenCount(), 1);
     EXPECT_EQ(button->getLabel()->getParent(), button);
 
@@ -274,12 +278,52 @@ TEST_F(Layouts, InTheGameALabelIsOutlinedUnlessItsBorderAlphaIsZero) {
     EXPECT_EQ(outlinePixels(""), 0);
 }
 
+TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
+    const auto redPixels = [this](const std::string& shadow) {
+        stage->removeAllChildren();
+        auto* box = read<UETextBox>(element("TextBox", kShown +
+                                                           "Text='H' textColor='ffffffff' text_size='30' "
+                                                           "text_shadow_dcolor='ffff0000' " +
+                                                           shadow));
+        EXPECT_EQ(box->getTextBox()->getBoundingBox(), engine::Rect(3, 3, 94, 34));
+        const qv::TextAttribute& look = box->getTextBox()->getTextLayer()->getText().attributeAt(0);
+        EXPECT_EQ(look.color.toARGB(), 0xFFFFFFFF);
+        EXPECT_EQ(look.size, 30);
+        runFrame();
+        int count = 0;
+        for (int y = 3; y < 37; ++y) {
+            for (int x = 3; x < 40; ++x)
+                count += (colorAt({x, y}) & 0xFF0000) > 0x800000 && (colorAt({x, y}) & 0xFF00) < 0x6000;
+        }
+        return count;
+    };
+    EXPECT_GT(redPixels("text_shadow_x='1' text_shadow_y='1'"), 0);
+    EXPECT_EQ(redPixels("text_shadow_x='1' text_shadow_y='2'"), 0);
+
+    const float defaultSize = reader.getDefaultFont().size;
+    EXPECT_EQ(read<UETextBox>(element("TextBox", kShown + "Text='H' text_size='9'"))
+                  ->getTextBox()
+                  ->getTextLayer()
+                  ->getText()
+                  .attributeAt(0)
+                  .size,
+              defaultSize);
+    for (const auto& [written, size] : {std::pair{"9", defaultSize}, {"20", 20.0f}}) {
+        auto* input = read<UETextInput>(element("TextInput", kShown + "textFontSize='" + written + "'"));
+        EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), size) << written;
+        EXPECT_EQ(input->getTextField()->getContentSize(), engine::Size(100, 40));
+    }
+}
+
 TEST_F(Layouts, AScaleIsDrawnOnlyWithTheFullTransform) {
     auto* canvas = read(element("Canvas", kShown, panel("layout", "ff0000")));
     canvas->setScale(2);
     EXPECT_THAT(drawnAt({150, 60}), IsColor(0));
     canvas->setEnableTransForm(true);
     EXPECT_THAT(drawnAt({150, 60}), IsColor(kRed));
+    canvas->setEnableTransForm(false);
+    canvas->setAlpha(0.5f);
+    EXPECT_NE(drawnAt({150, 60}), 0u);
 }
 
 TEST_F(Layouts, ACopyLooksLikeItsOriginal) {

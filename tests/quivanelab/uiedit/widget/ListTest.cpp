@@ -254,6 +254,44 @@ TEST_F(Lists, PageButtonsMakeRoomAndActWhenTheFingerComesDown) {
     touchUp({100, 25});
 }
 
+TEST_F(Lists, TheEndButtonFollowsTheContentAndADragFromAPageButtonStillScrolls) {
+    auto* view = addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical);
+    int earlier = 0;
+    int later = 0;
+    view->setPageButtonCallBack([&](engine::Node*) { ++earlier; }, [&](engine::Node*) { ++later; });
+    view->setBeginButton("Earlier");
+    for (int number = 0; number < 6; ++number) {
+        engine::Node* row = line(number);
+        row->setPositionY(float(number) * 40);
+        view->addComponent(row);
+    }
+    const float contentHeight = view->getLocalBounds().height;
+    view->setEndButton("Later");
+    const engine::ChildList content = view->getComponents();
+    EXPECT_EQ(content[content.size() - 1]->getPositionY(), contentHeight + 50);
+
+    drag({100, 45}, {100, 5});
+    settle();
+    EXPECT_EQ(earlier, 1);
+    EXPECT_GT(view->getViewPortRect().y, 0);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Lists, APageWithoutAWidthOfItsOwnIsDrawnWhereItStands) {
+    auto* view = addView({0, 0, 600, 300}, qv::ScrollAxis::Horizontal);
+    view->setViewPortAlignPage(true);
+    view->setPageViewRect({150, 0, 300, 300}, 1.5f);
+    auto* holder = engine::Node::create();
+    holder->setPositionX(250);
+    auto* page = ui::UIComponent::create(100, 100);
+    paint(page, qv::COLOR_RED);
+    holder->addChild(page);
+    view->addComponent(holder);
+    runFrame();
+    EXPECT_THAT(colorAt({300, 50}), test::IsColor(0xFF0000));
+    EXPECT_EQ(holder->getScale(), 1);
+}
+
 TEST_F(Lists, ThePageInFocusIsDrawnEnlarged) {
     auto* view = addView({0, 0, 600, 300}, qv::ScrollAxis::Horizontal);
     view->setViewPortAlignPage(true);
