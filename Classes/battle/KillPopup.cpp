@@ -84,7 +84,7 @@ void KillPopup::setMountsAndBollLvele(int mountsLevel, int bollLevel) {
 }
 
 void KillPopup::ShowPopupInfo() {
-    schedule(&KillPopup::countDown, kSecond);
+    schedule(&KillPopup::update, kSecond);
     const char* holder = onWorldBossMap() ? "miaosh1" : "miaosh";
     if (auto* label = layout_.get(holder)) {
         countdownLabel_ =
@@ -99,15 +99,13 @@ void KillPopup::ShowPopupInfo() {
     ShowCondition(bollLevel_, "djbz1");
 }
 
-void KillPopup::countDown(float) {
+void KillPopup::update(float) {
     if (reviveTime_ > 0)
         --reviveTime_;
     if (reviveWaitTime_ > 0)
         --reviveWaitTime_;
     if (countdownLabel_)
         countdownLabel_->setString(std::to_string(reviveTime_));
-    if (reviveTime_ <= 0 && reviveWaitTime_ <= 0)
-        unschedule(&KillPopup::countDown);
 }
 
 void KillPopup::ShowIcon(uint32_t price) {
@@ -119,7 +117,7 @@ void KillPopup::ShowIcon(uint32_t price) {
     layout_.setVisible("gs", price != 0);
     layout_.setVisible("gs1", price != 0);
     if (price != 0)
-        layout_.setNumber("gs1", price);
+        layout_.setNumber("gs1", int32_t(price));
 }
 
 void KillPopup::ShowCondition(int level, const std::string& labelName) {
@@ -143,7 +141,7 @@ void KillPopup::setEnemyMessage(int kind, const std::string& killerName) {
     if (!holder)
         return;
     TextShow* view = TextShow::node(0, 0, qv::COLOR_BLACK);
-    view->addText(colored(line, rgb::kWhite), qv::TextAnchor::Center);
+    view->addText(line, qv::TextAnchor::Center);
     view->setAnchorPoint(align::kCenter);
     const engine::Size size = holder->getContentSize();
     view->setPosition({size.width / 2, size.height / 2});

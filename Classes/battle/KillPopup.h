@@ -40,7 +40,8 @@ public:
     void setEnemyMessage(int kind, const std::string& killerName);
 
     int getReviveTime() const { return reviveTime_; }
-    void countDown(float seconds);
+    /// Once a second: the countdown, which stays at 0 when it gets there.
+    void update(float seconds) override;
 
 private:
     bool onWorldBossMap() const;

@@ -47,7 +47,7 @@ uint16_t spreadOf(const DamagedData& damage) {
 
 /// 1 for the right and -1 for the left, in turns.
 float sideOf(const DamagedData& damage) {
-    return (NumEffectShow::flagNum_ + (damage.burstIndex > 0)) % 2 == 0 ? 1 : -1;
+    return (NumEffectShow::flagNum + (damage.burstIndex > 0)) % 2 == 0 ? 1 : -1;
 }
 
 engine::Node* makeDigits(const DamagedData& damage, const char* strip) {
@@ -76,7 +76,7 @@ engine::Action flashWord() {
 }
 
 engine::Action jumpAside(const DamagedData& damage) {
-    const float spread = float(NumEffectShow::flagNum_);
+    const float spread = float(NumEffectShow::flagNum);
     const Point landing{sideOf(damage) * spread * getRandomF(kDigitWidth / 5, kDigitWidth / 3),
                         spread * kDigitHeight * getRandomF(0.3f, 0.6f) + 10 - 2 * spread};
     return act::sequence(act::jumpTo(0.2f, landing, getRandomF(5, 10), 1), act::delay(0.3f),
@@ -97,7 +97,7 @@ NumEffectShow* NumEffectShow::getNode(const DamagedData& damage) {
 }
 
 bool NumEffectShow::setNumEffect(const DamagedData& damage) {
-    flagNum_ = spreadOf(damage);
+    flagNum = spreadOf(damage);
     switch (damage.kind) {
     case DamagedData::kHit:
         return showHit(damage);
@@ -143,7 +143,7 @@ bool NumEffectShow::showStatus(const DamagedData& damage) {
 bool NumEffectShow::showRecovery(const DamagedData& damage) {
     const bool isMp = damage.isRecoveryMp();
     const float lift = isMp ? kMpLift : 0;
-    const float top = float(4 * NumEffectShow::flagNum_ + 30) + lift;
+    const float top = float(4 * NumEffectShow::flagNum + 30) + lift;
     const float reach = top * getRandomF(0.25f, 0.5f) + lift;
     return play(makeDigits(damage, isMp ? "num/3.png" : "num/2.png"), kRisingZ,
                 rise(act::fadeIn(0.4f), reach * kFirstRise + lift, top));
@@ -153,6 +153,8 @@ bool NumEffectShow::showGain(const DamagedData& damage) {
     auto* label = engine::LabelTTF::labelWithStringCBG(
         qv::stringFormat("{0%s}+{1%d}", text(kGainCaption), int32_t(damage.value)), "song", kGainFontSize,
         kGainOutline, rgb::kGreen, rgb::kBlack);
+    if (label)
+        label->setAnchorPoint({0.5f, 0.5f});
     return play(label, kRisingZ, rise(act::show(), kGainRise * kFirstRise, kGainRise));
 }
 

@@ -19,22 +19,25 @@ public:
 
     /// How far out the number that is being made goes, 0 to 6: a unit's successive ones fan out, and then
     /// start again.
-    static inline uint16_t flagNum_ = 0;
+    static inline uint16_t flagNum = 0;
+
+    /// Builds the children for the record and starts them. False for a kind that shows nothing.
+    bool setNumEffect(const DamagedData& damage);
+    /// Takes the whole number off the map; its last action calls it.
+    void finishShow() { safeRemoveFromParent(true); }
+    /// Takes away just that child, the rest playing on.
+    void hideShow(engine::Node* child) { child->removeFromParent(); }
 
     /// As a plain node: children below zero draw under it.
     void visit() override { engine::Node::visit(); }
 
 private:
-    bool setNumEffect(const DamagedData& damage);
     bool showHit(const DamagedData& damage);
     bool showStatus(const DamagedData& damage);
     bool showRecovery(const DamagedData& damage);
     bool showGain(const DamagedData& damage);
     /// Adds the child, which plays the animation and then ends the show. False for null.
     bool play(engine::Node* child, int zOrder, const engine::Action& animation);
-    void finishShow() { safeRemoveFromParent(true); }
-    /// Takes away just that child, the rest playing on.
-    void hideShow(engine::Node* child) { child->removeFromParent(); }
 };
 
 } // namespace quivane

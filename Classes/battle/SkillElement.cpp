@@ -15,38 +15,41 @@ constexpr int kTwoLayerAnimations = 6;
 
 } // namespace
 
-SkillElement* SkillElement::initSkillElement(uint32_t direction, Unit* owner, AddSpriteListener* listener) {
-    return engine::create<SkillElement>(direction, owner, listener);
+SkillElement* SkillElement::initSkillElement(uint32_t direction, Unit* owner, AddSpriteListener* listener,
+                                             bool flag) {
+    return engine::create<SkillElement>(direction, owner, listener, flag);
+}
+
+SkillElement::SkillElement(uint32_t direction, Unit* owner, AddSpriteListener* listener, bool flag)
+    : owner_(owner), direction_(int(direction % dir::kCount)), flag_(flag) {
+    addSpriteListener_ = listener;
 }
 
 SkillElement::~SkillElement() {
     removeNode1();
 }
 
-bool SkillElement::init(uint32_t direction, Unit* owner, AddSpriteListener* listener) {
-    direction_ = int(direction % dir::kCount);
-    hasOwner_ = owner != nullptr;
-    addSpriteListener_ = listener;
-
+bool SkillElement::init() {
     backSprite_ = SpriteExt1::spriteWithNULL();
     backSprite_->setBlend(qv::QVTexture2DManager::getTransparentBlend());
     backNode_ = Unit::initUnit();
     backNode_->addChild(backSprite_);
-    (owner ? owner : this)->addChild(backNode_, kBackZ);
-    if (!init())
+    (owner_ ? owner_ : this)->addChild(backNode_, kBackZ);
+    if (!EffectUnit::init())
         return false;
     body_->setBlend(qv::QVTexture2DManager::getTransparentBlend());
     return true;
 }
 
 void SkillElement::onExit() {
-    if (hasOwner_)
+    body_ = nullptr;
+    if (owner_)
         removeNode1();
     Unit::onExit();
 }
 
 void SkillElement::setShow(uint16_t soundId, uint16_t effectId) {
-    if (effectId == 0)
+    if (effectId == 0 || !body_)
         return;
     loadNumbered(*body_, effectId);
     setDefaut();
@@ -57,17 +60,19 @@ void SkillElement::setShow(uint16_t soundId, uint16_t effectId) {
 }
 
 void SkillElement::setNode2Postion(float x, float y) {
-    body_->setPosition(x, y);
+    if (body_)
+        body_->setPosition(x, y);
 }
 
 void SkillElement::setRotation(float degrees) {
-    body_->setRotation(degrees);
+    if (body_)
+        body_->setRotation(degrees);
     if (backNode_)
         backNode_->setRotation(degrees);
 }
 
 void SkillElement::setDefaut() {
-    if (body_->isLoadFinish() && body_->getAnimateCount() != kTwoLayerAnimations)
+    if (body_ && body_->isLoadFinish() && body_->getAnimateCount() != kTwoLayerAnimations)
         removeNode1();
 }
 
@@ -83,7 +88,7 @@ int SkillElement::frontAction() const {
 void SkillElement::setDirection(int direction) {
     setDefaut();
     direction_ = int(unsigned(direction) % dir::kCount);
-    if (!body_->isLoadFinish())
+    if (!body_ || !body_->isLoadFinish())
         return;
 
     const int back = facingAnimation(kBackGroup, direction_);
@@ -97,7 +102,9 @@ void SkillElement::setDirection(int direction) {
     }
 }
 
-void SkillElement::update(float) {
+void SkillElement::update(float seconds) {
+    if (!body_)
+        return;
     setDirection(direction_);
     if (!body_->isLoadFinish())
         return;
@@ -107,12 +114,12 @@ void SkillElement::update(float) {
     else if (!backNode_)
         return finish(Removal::Deferred);
 
-    update1();
+    update1(seconds);
     if (!body_->isVisible() && !(backNode_ && backSprite_->isVisible()))
         finish(Removal::AtOnce);
 }
 
-void SkillElement::update1() {
+void SkillElement::update1(float) {
     if (!backNode_)
         return;
     if (loop_ || !backSprite_->isEnd())
@@ -127,7 +134,7 @@ void SkillElement::removeNode1() {
 }
 
 void SkillElement::finish(Removal removal) {
-    if (!hasOwner_ && addSpriteListener_.get())
+    if (!owner_ && addSpriteListener_.get())
         return removeSelf();
     // An animation that has just played out is taken off with the next frame; a hidden one at once.
     if (removal == Removal::Deferred)

@@ -40,6 +40,9 @@ SingleController::SingleController() {
 SingleController::~SingleController() {
     if (!resetDone_)
         reset();
+    // The step screens end before the stage data does.
+    current_ = nullptr;
+    removeAllChildren();
 }
 
 void SingleController::hideUI() {
@@ -88,8 +91,6 @@ void SingleController::startStep(const SingleCartoonData& step) {
     SingleCartoon* screen = parseCartoonData(step);
     if (!screen)
         return;
-    screen->parseCartoonData(&step);
-    screen->setTag(int(step.type));
     if (!screen->getParent())
         addChild(screen, step.type == StepType::BlackScreen ? kBlackScreenZ : 0, int(step.type));
     screen->setSingleController(this);
@@ -98,6 +99,15 @@ void SingleController::startStep(const SingleCartoonData& step) {
 }
 
 SingleCartoon* SingleController::parseCartoonData(const SingleCartoonData& step) {
+    SingleCartoon* screen = makeStepScreen(step);
+    if (screen) {
+        screen->parseCartoonData(&step);
+        screen->setTag(int(step.type));
+    }
+    return screen;
+}
+
+SingleCartoon* SingleController::makeStepScreen(const SingleCartoonData& step) {
     switch (step.type) {
     case StepType::BlackScreen:
         setTouchEnable(true);

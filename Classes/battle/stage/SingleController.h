@@ -33,7 +33,7 @@ public:
     void update(float seconds) override;
     bool testCacheTouch(const qv::TouchEvent& event) override;
 
-    /// Null for the steps that act at once.
+    /// The step's screen, given the step and tagged with its type; null for the steps that act at once.
     SingleCartoon* parseCartoonData(const SingleCartoonData& step);
     void setTouchEnable(bool on);
     bool isControllerOk() const { return ready_; }
@@ -50,6 +50,7 @@ public:
 
 private:
     void startStep(const SingleCartoonData& step);
+    SingleCartoon* makeStepScreen(const SingleCartoonData& step);
     void countDownToLogin(float seconds);
     void removeStepScreen(StepType type);
 

@@ -16,6 +16,8 @@
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/EventMaps.h"
 #include "sample/server/modules/Role.h"
@@ -353,10 +355,17 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
     for (const Case& each : cases) {
         SCOPED_TRACE(int(each.map));
         userData().mapKind = each.map;
-        world().ShowKillPopup({.icon = each.price, .messageKind = each.killerKind, .message = each.killer});
+        // Below the mount's level and at the ball's: only the first label names the player's level.
+        world().ShowKillPopup({.icon = each.price,
+                               .mountLevel = playerLevel() + 1,
+                               .ballLevel = playerLevel(),
+                               .messageKind = each.killerKind,
+                               .message = each.killer});
         ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }));
         runFrames(2);
         saveScreenshot("death-map-kind-" + std::to_string(int(each.map)));
+        EXPECT_EQ(textOf("djbz"), std::to_string(playerLevel()));
+        EXPECT_EQ(textOf("djbz1"), "");
         for (const char* name : each.shown)
             EXPECT_TRUE(isShown(name)) << name;
         for (const char* name : each.hidden)
@@ -378,6 +387,36 @@ TEST_F(AutoFight, TheDeathPopUpOffersWhatTheMapAllows) {
         closeScreens();
         ASSERT_TRUE(runUntil([] { return !KillPopup::getInstance(); }));
     }
+}
+
+TEST_F(AutoFight, TheDeathCountdownShowsTheSecondsLeftAndOnTheBossMapOffersAWayOut) {
+    const auto countdown = [this] {
+        for (engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
+            if (label->getTag() == 100 && KillPopup::getInstance()->findChildRecursion(label))
+                return label->getString() + " in " +
+                       dynamic_cast<const qv_uiedit::UEComponent&>(*label->getParent()).getName();
+        }
+        return std::string("none");
+    };
+    userData().mapKind = MapKind::WorldBoss;
+    world().ShowKillPopup({.messageKind = 3, .message = "Rook", .reviveTime = 4});
+    ASSERT_TRUE(runUntil([] { return KillPopup::getInstance() != nullptr; }));
+    EXPECT_EQ(countdown(), "3 in miaosh1");
+    runFor(3.05);
+    EXPECT_EQ(countdown(), "0 in miaosh1");
+    runFor(2);
+    EXPECT_EQ(countdown(), "0 in miaosh1");
+    // The countdown keeps its second for as long as the pop-up is open.
+    KillPopup::getInstance()->setReviveTime(3);
+    runFor(1);
+    EXPECT_EQ(countdown(), "1 in miaosh1");
+
+    ASSERT_TRUE(tap("b3"));
+    EXPECT_FALSE(server.received(0x6902));
+    confirm();
+    const sample::Request leave = server.next(0x6902);
+    EXPECT_EQ(leave.type, 0x6902);
+    EXPECT_TRUE(leave.body.empty());
 }
 
 } // namespace

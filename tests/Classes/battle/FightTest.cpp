@@ -124,6 +124,43 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
     EXPECT_EQ(slime()->getChildrenCount(), children);
 }
 
+TEST_F(Fight, AnElementWithoutOwnerLeavesThroughItsListenerAndTurnsOnlyItsLayers) {
+    struct : AddSpriteListener {
+        void addSp(Unit*, bool, int) override {}
+        void removeSp(Unit* unit) override {
+            removed.push_back(unit);
+            unit->removeFromParent();
+        }
+        void setPosition(Unit*, engine::Point) override {}
+        Unit* getSpFromId(const UnitId&) override { return nullptr; }
+        void addDamageNum(const DamagedData&, engine::Point) override {}
+        void createFlySkill(Unit*, Unit*, uint32_t, uint32_t, uint32_t) override {}
+        void doInteract(Unit*, Unit*) override {}
+        std::vector<Unit*> removed;
+    } listener;
+    SkillElement* trap = SkillElement::initSkillElement(dir::kLeft, nullptr, &listener, false);
+    SkillElement* owned = SkillElement::initSkillElement(dir::kLeft, slime(), &listener, false);
+    for (SkillElement* element : {trap, owned}) {
+        element->setShow(0, kSwing);
+        slime()->addChild(element);
+    }
+    trap->setRotation(30);
+    EXPECT_EQ(trap->getRotation(), 0);
+    EXPECT_EQ(trap->getBody()->getRotation(), 30);
+    EXPECT_EQ(trap->getBackSprite()->getParent()->getRotation(), 30);
+    EXPECT_EQ(trap->getBackSprite()->getParent()->getParent(), trap);
+
+    const size_t sounds = host.audio().effects.size();
+    SkillEvent* empty = SkillEvent::initSkillEvent();
+    empty->setShow(8001, 0);
+    slime()->addChild(empty);
+    runFor(2);
+    EXPECT_THAT(listener.removed, testing::ElementsAre(trap));
+    EXPECT_THAT(findAll<SkillElement>(), testing::IsEmpty());
+    EXPECT_FALSE(empty->getBody()->isLoadFinish());
+    EXPECT_EQ(host.audio().effects.size(), sounds);
+}
+
 TEST_F(Fight, ABlinkEndsStaysOrLoops) {
     std::vector<UnitRef<BlinkSkill>> blinks;
     for (int mode = 0; mode < 3; ++mode) {

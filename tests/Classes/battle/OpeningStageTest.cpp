@@ -14,6 +14,7 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
+#include "quivanelab/ui/TouchEvent.h"
 #include "tests/support/game/AtLogin.h"
 
 namespace test {
@@ -201,6 +202,27 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
     EXPECT_FALSE(MainController::userData->getIsSingleMode());
     EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+TEST_F(OpeningStage, ItKeepsTouchesFromTheMapUnderItsLetterboxAndBetweenSteps) {
+    qv::TouchEvent centre;
+    centre.screenPoint = kScreenCentre;
+    centre.localPoint = {kScreenCentre.x, kScreenCentre.y};
+    reach(StepType::BlackInfo);
+    EXPECT_TRUE(stage().testCacheTouch(centre)) << "under the letterbox, while a step runs";
+    // In the frame in which the step is over, and in the one in which the next starts.
+    ASSERT_TRUE(runUntil([&] { return !stage().isControllerOk(); }));
+    EXPECT_TRUE(stage().testCacheTouch(centre));
+
+    reach(StepType::TouchWheelTeach);
+    EXPECT_FALSE(stage().testCacheTouch(centre)) << "the letterbox has gone, and with it the handling";
+    // With the handling on but no letterbox, as from the start up to the first step, only the frames between
+    // two steps keep the touches.
+    stage().setEnable(true);
+    EXPECT_FALSE(stage().testCacheTouch(centre));
+    tap(kScreenCentre);
+    ASSERT_TRUE(runUntil([&] { return !stage().isControllerOk(); }));
+    EXPECT_TRUE(stage().testCacheTouch(centre));
 }
 
 TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {

@@ -6,6 +6,8 @@
 #include "Classes/unit/CombatRecords.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/LabelAtlas.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
@@ -98,6 +100,48 @@ TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
     runFor(0.8);
     EXPECT_FALSE(findNode<NumEffectShow>());
     EXPECT_FALSE(NumEffectShow::getNode({.kind = DamagedData::kOtherAmount}));
+}
+
+TEST_F(ScreenEffects, ANumberTakesItsPicturesFromItsKindAndFromWhomItStruck) {
+    const struct {
+        uint8_t kind;
+        uint32_t value;
+        uint32_t extra;
+        bool local;
+        std::string digits; ///< The strip's file and the text, or empty for no digits.
+        std::string word;
+    } cases[] = {
+        {DamagedData::kHit, uint32_t(-5), 0, false, "num/4.png -5", ""},
+        {DamagedData::kHit, 12, 1, true, "num/1.png 12", "num/t1.png"},
+        {DamagedData::kHit, 12, 1, false, "num/4.png 12", "num/m1.png"},
+        {DamagedData::kStatus, 0, 0, true, "", "num/t2.png"},
+        {DamagedData::kStatus, 1, 0, false, "", "num/m3.png"},
+        {DamagedData::kStatus, 3, 0, false, "", "num/m5.png"},
+        {DamagedData::kStatus, 7, 0, true, "", "num/t3.png"},
+        {DamagedData::kRecoveryHp, 40, 0, true, "num/2.png 40", ""},
+        {DamagedData::kRecoveryMp, 40, 0, false, "num/3.png 40", ""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(int(expected.kind) * 100 + int(expected.value % 100));
+        const NumEffectShow* number = showNumber({.kind = expected.kind,
+                                                  .value = expected.value,
+                                                  .extra = expected.extra,
+                                                  .onLocalPlayer = expected.local,
+                                                  .halfSize{30, 50}});
+        std::string digits;
+        std::string word;
+        for (engine::Node* child : number->getChildren()) {
+            if (const auto* label = dynamic_cast<engine::LabelAtlas*>(child))
+                digits = label->getTexture()->getPath() + " " + label->getString();
+            else if (const auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                word = sprite->getTexture()->getPath();
+        }
+        EXPECT_THAT(digits, testing::EndsWith(expected.digits));
+        EXPECT_EQ(digits.empty(), expected.digits.empty());
+        EXPECT_THAT(word, testing::EndsWith(expected.word));
+        EXPECT_EQ(word.empty(), expected.word.empty());
+    }
+    EXPECT_FALSE(NumEffectShow::getNode({.kind = 0}));
 }
 
 TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {

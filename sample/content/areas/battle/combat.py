@@ -31,8 +31,8 @@ def death_popup(content):
             button("fuchoubut", "Revenge", visible=False), gap=10, justify=0.5),
         w=480, h=None, pad=14)))
     content.texts(Text.WARNING, {
-        322: "You were slain by {0%s}.",
-        323: "You were slain by {0%s}. You may take revenge.",
+        322: "<f>You were slain by {0%s}.</f>",
+        323: "<f>You were slain by {0%s}. You may take revenge.</f>",
         289: "Leave this battle? Your reward so far is kept.",
     })
 
