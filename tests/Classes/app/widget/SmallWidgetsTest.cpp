@@ -105,6 +105,11 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     label->finishAction();
     runFrames(5);
     EXPECT_EQ(characters[0]->getPositionY(), first);
+
+    // A character beyond the first 65536 stays itself rather than becoming another.
+    const LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
+    ASSERT_EQ(wide->getLabels().size(), 2u);
+    EXPECT_EQ(wide->getLabels()[1]->getString(), "\U0001F600");
 }
 
 TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
