@@ -71,9 +71,8 @@ GameSetData::Stored GameSetData::readFile() {
     stored.friendSwitch = readSwitch(*file);
     stored.energy = readSwitch(*file);
     stored.underCiytBotFlag = readSwitch(*file);
-    // What a short file lacks reads as 0. A quality that no build writes says the file is damaged.
-    const bool damaged = stored.frameQuality < kHighQuality || stored.frameQuality > kLowQuality;
-    return damaged ? defaults() : stored;
+    // What a short file lacks reads as 0.
+    return stored;
 }
 
 void GameSetData::loadGameSetData() {

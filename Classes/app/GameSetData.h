@@ -29,7 +29,10 @@ public:
     static GameSetData* getInstance();
     static void deleteObject();
 
-    /// A missing, short or damaged file gives the defaults. The volumes always start at their default.
+    virtual ~GameSetData() = default;
+
+    /// A missing file gives the defaults, and what a short one lacks reads as 0. The volumes always start at
+    /// their default.
     void loadGameSetData();
     void saveGameSetData() const;
 

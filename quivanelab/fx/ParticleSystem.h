@@ -24,6 +24,7 @@ public:
 
     /// While off, no system emits, moves or draws; what was left behind in target spaces plays out.
     static void setEnableParticleSystem(bool enabled) { g_enableParticles = enabled; }
+    static bool isEnableParticleSystem() { return g_enableParticles; }
 
     ~ParticleSystem() override;
 

@@ -22,8 +22,8 @@ public:
     void update(float seconds) override;
 
     // Each starts the set of that colour depth, unless one is running.
-    void loading8() { startSet(8); }
-    void loading24() { startSet(24); }
+    void loading8(engine::Object* /*sender*/) { startSet(8); }
+    void loading24(engine::Object* /*sender*/) { startSet(24); }
     /// The handler of a close item, which the scene does not make: it leaves the scene to the game's states.
     void menuCloseCallback(engine::Object* /*sender*/) {}
 

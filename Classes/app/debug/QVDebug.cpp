@@ -33,8 +33,7 @@ void QVDebug::release() {
 bool QVDebug::debugCommand(const std::string& line) {
     if (!isDebugCommand(line))
         return false;
-    if (!parseType(line))
-        addChatRoom("Command Error");
+    parseType(line);
     return true;
 }
 
@@ -55,9 +54,13 @@ bool QVDebug::getBool(std::string_view text) {
 }
 
 bool QVDebug::parseType(std::string_view line) {
+    const auto error = [this] {
+        addChatRoom("Command Error");
+        return false;
+    };
     const int first = findSeparator(line, 0);
     if (first == kNoSeparator)
-        return false;
+        return error();
     std::string_view word = line.substr(size_t(first) + 1);
     std::string_view argument;
     if (const int second = findSeparator(word, 0); second != kNoSeparator) {
@@ -66,13 +69,13 @@ bool QVDebug::parseType(std::string_view line) {
     }
     const auto* name = std::ranges::find(kCommandNames, word);
     if (name == std::end(kCommandNames))
-        return false;
-    doCommand(Command(name - kCommandNames), argument);
+        return error();
+    doCommand(int(name - kCommandNames), argument);
     return true;
 }
 
-void QVDebug::doCommand(Command command, std::string_view argument) {
-    switch (command) {
+void QVDebug::doCommand(int index, std::string_view argument) {
+    switch (index) {
     case Command::Help:
         addChatRoom("Command List:");
         for (const std::string_view name : kCommandNames)

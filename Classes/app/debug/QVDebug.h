@@ -21,12 +21,15 @@ public:
     static int findSeparator(std::string_view line, int from);
     static bool getBool(std::string_view text);
 
-private:
-    enum class Command { Help, Fps, Version };
-
+    /// Runs the command of the line, or answers "Command Error" and gives false.
     bool parseType(std::string_view line);
-    void doCommand(Command command, std::string_view argument);
+    /// Runs the command of that index in the table; another index does nothing.
+    void doCommand(int index, std::string_view argument);
+    /// Adds a line of the debugger to the chat.
     void addChatRoom(std::string_view text);
+
+private:
+    enum Command { Help, Fps, Version };
 };
 
 } // namespace quivane

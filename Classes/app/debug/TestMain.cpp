@@ -53,18 +53,19 @@ void TestMain::NextCase() {
     cases_.pop_front();
     const engine::Size window = engine::Director::instance().getWinSize();
     if (next.kind == Case::Kind::Memory)
-        addChild(TestMemCase::node());
+        addChild(TestMemCase::node(this));
     else
-        addChild(TestUICase::node(next.file, next.count, uint16_t(window.width), uint16_t(window.height)));
+        addChild(
+            TestUICase::node(this, next.file, next.count, uint16_t(window.width), uint16_t(window.height)));
 }
 
 // The memory case
 
-TestMemCase* TestMemCase::node(uint32_t boundMiB) {
-    return engine::create<TestMemCase>(boundMiB);
+TestMemCase* TestMemCase::node(TestMain* main, uint32_t boundMiB) {
+    return engine::create<TestMemCase>(main, boundMiB);
 }
 
-TestMemCase::TestMemCase(uint32_t boundMiB) : boundMiB_(boundMiB) {
+TestMemCase::TestMemCase(TestMain* main, uint32_t boundMiB) : boundMiB_(boundMiB), main_(main) {
     scheduleUpdate();
 }
 
@@ -87,12 +88,14 @@ void TestMemCase::update(float) {
 
 // The texture case
 
-TestUICase* TestUICase::node(const std::string& file, int count, uint16_t width, uint16_t height) {
-    return engine::create<TestUICase>(file, count, width, height);
+TestUICase* TestUICase::node(TestMain* main, const std::string& file, int count, uint16_t width,
+                             uint16_t height) {
+    return engine::create<TestUICase>(main, file, count, width, height);
 }
 
-TestUICase::TestUICase(const std::string& file, int count, uint16_t width, uint16_t height)
-    : UICompoment(width, height), repeated_(loadTexture(file)), single_(loadTexture(file)), count_(count) {}
+TestUICase::TestUICase(TestMain* main, const std::string& file, int count, uint16_t width, uint16_t height)
+    : UICompoment(width, height), repeated_(loadTexture(file)), single_(loadTexture(file)), count_(count),
+      main_(main) {}
 
 TestUICase::~TestUICase() = default;
 

@@ -52,9 +52,9 @@ class TestMemCase : public engine::Layer {
 public:
     static constexpr uint32_t kDefaultBoundMiB = 200;
 
-    static TestMemCase* node(uint32_t boundMiB = kDefaultBoundMiB);
+    static TestMemCase* node(TestMain* main, uint32_t boundMiB = kDefaultBoundMiB);
 
-    explicit TestMemCase(uint32_t boundMiB);
+    TestMemCase(TestMain* main, uint32_t boundMiB);
     void update(float seconds) override;
 
     uint32_t totalMiB() const;
@@ -62,14 +62,16 @@ public:
 private:
     std::vector<std::unique_ptr<char[]>> blocks_;
     uint32_t boundMiB_;
+    TestMain* main_; ///< The scene that runs the case; it holds the case as a child.
 };
 
 class TestUICase : public qv::UICompoment {
 public:
     /// It draws the texture of `file` `count` times a frame.
-    static TestUICase* node(const std::string& file, int count, uint16_t width, uint16_t height);
+    static TestUICase* node(TestMain* main, const std::string& file, int count, uint16_t width,
+                            uint16_t height);
 
-    TestUICase(const std::string& file, int count, uint16_t width, uint16_t height);
+    TestUICase(TestMain* main, const std::string& file, int count, uint16_t width, uint16_t height);
     ~TestUICase() override;
     void draw() override;
 
@@ -79,6 +81,7 @@ private:
     int count_;
     int framesDrawn_ = 0;
     std::clock_t previousFrame_ = 0;
+    TestMain* main_; ///< The scene that runs the case; it holds the case as a child.
 };
 
 } // namespace quivane

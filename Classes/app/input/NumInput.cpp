@@ -19,10 +19,17 @@ NumInput* NumInput::node(UINumInputListener* listener, uint8_t kind, int32_t max
 }
 
 bool NumInput::init(UINumInputListener* listener, uint8_t kind, int32_t max, CloseMode closeMode) {
+    closeMode_ = closeMode;
+    return init(listener, kind, max);
+}
+
+bool NumInput::init(UINumInputListener* listener, uint8_t kind, int32_t max) {
+    typed_ = false;
+    number_ = 0;
+    listener_.reset();
     if (listener)
         listener_ = listener->keypadListenerLifetime_.watch();
     kind_ = kind;
-    closeMode_ = closeMode;
     resetMax(max > 0 ? max : kNoMaximum);
     setBackUIType(kKeypadBackType);
 

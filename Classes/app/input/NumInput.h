@@ -35,7 +35,10 @@ public:
     static NumInput* node(UINumInputListener* listener, uint8_t kind, int32_t max,
                           CloseMode closeMode = CloseMode::MarkClosed);
 
+    /// The body of `node`: it stores the close mode and runs the `init` below.
     bool init(UINumInputListener* listener, uint8_t kind, int32_t max, CloseMode closeMode);
+    /// Opens the keypad at 0; it closes as its close mode says.
+    bool init(UINumInputListener* listener, uint8_t kind, int32_t max);
     void setClosedEvent() override;
 
     /// Shows the number. Unless a key has been pressed, the first digit replaces it.

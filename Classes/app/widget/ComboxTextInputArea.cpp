@@ -60,7 +60,7 @@ void ComboxTextInputArea::fitToText(float extraHeight) {
 
 void ComboxTextInputArea::resetBounds() {
     scrollView_.resetBounds();
-    scrollView_.lookAt(getContentSize().width / 2, editing_ ? getTextLayer()->getContentHeight() : 0, true);
+    scrollView_.lookAt(getContentSize().width / 2, focused_ ? getTextLayer()->getContentHeight() : 0, true);
     engine::log("input area: %d x %d", getWidth(), getHeigh());
 }
 
@@ -74,7 +74,7 @@ engine::Node* ComboxTextInputArea::onNodeTouchBegan(const engine::Touch& touch) 
 void ComboxTextInputArea::onNodeTouchEnded(const engine::Touch& touch) {
     if (!isEnable())
         return;
-    if (editing_)
+    if (focused_)
         endEditing();
     else if (!scrollView_.getMoving())
         beginEditing();
@@ -86,22 +86,14 @@ void ComboxTextInputArea::onLostFocus() {
         endEditing();
 }
 
-// The keyboard may also go by itself, as when the system's back key closes it. The area then holds the focus
-// no longer: without this, the next tap would only give up a focus that the player cannot see, and a second
-// tap would be needed to bring the keyboard back.
-void ComboxTextInputArea::didDetachWithIME() {
-    TextInputAreaUI::didDetachWithIME();
-    editing_ = false;
-}
-
 void ComboxTextInputArea::beginEditing() {
     TextInputAreaUI::onFocused();
-    editing_ = true;
+    focused_ = true;
     resetBounds();
 }
 
 void ComboxTextInputArea::endEditing() {
-    editing_ = false;
+    focused_ = false;
     TextInputAreaUI::onLostFocus();
 }
 

@@ -25,7 +25,8 @@ public:
     void insertText(std::string_view text) override;
     void deleteBackward() override;
     void textinputControlWillOk(std::string_view text) override;
-    void didDetachWithIME() override;
+    /// Ahead of the other components' touches, and keeping them.
+    void setEnable(bool enabled) { TextInputAreaUI::setEnable(enabled, kTouchPriority, true); }
 
     engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;
     void onNodeTouchEnded(const engine::Touch& touch) override;
@@ -33,12 +34,14 @@ public:
     void onLostFocus() override;
 
 private:
+    static constexpr int kTouchPriority = -128;
+
     void fitToText(float extraHeight = 0);
     void beginEditing();
     void endEditing();
 
     qv::UIScrollView& scrollView_;
-    bool editing_ = false;
+    bool focused_ = false;
     bool inTouchBegan_ = false;
 };
 

@@ -42,9 +42,10 @@ bool LabelDynamic::initWitStr(const std::string& text, float spacing, const std:
     // another character.
     for (const char32_t codePoint : textWS_) {
         const std::string character = qv::StringConvert::wsToUTF8({&codePoint, 1});
-        engine::LabelTTF* label = packed ? LabelTTFPacked::labelTTFPackedWithStr(
-                                               character, engine::Color3{255, 255, 255}, fontName, fontSize)
-                                         : engine::LabelTTF::create(character, fontName, fontSize);
+        engine::LabelTTF* label =
+            packed ? LabelTTFPacked::labelTTFPackedWithStr(character, engine::Color3{255, 255, 255}, fontName,
+                                                           fontSize, 1, 8)
+                   : engine::LabelTTF::create(character, fontName, fontSize);
         labels_.emplace_back(label);
         addChild(label);
     }

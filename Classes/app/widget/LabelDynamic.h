@@ -40,6 +40,8 @@ public:
     virtual void setLabels(std::vector<engine::Ref<engine::LabelTTF>> labels) { labels_ = std::move(labels); }
     /// Puts the children in a row, and sizes the node to it.
     virtual void arrangeChildrenPosition();
+    /// The characters stand still; a variant moves them.
+    void update(float /*seconds*/) override {}
 
     std::string displayedText() const override { return text_; }
     /// The text as code points, one character label each.

@@ -4,7 +4,8 @@ namespace quivane {
 namespace {
 
 constexpr int kOutlineWidth = 8; // Eighths of a pixel.
-constexpr uint32_t kOutlineColor = 0x000000;
+constexpr uint32_t kOpaque = 0xFF000000;
+constexpr uint32_t kOutlineColor = kOpaque; // Black.
 
 } // namespace
 
@@ -17,7 +18,7 @@ LabelTTFPacked* LabelTTFPacked::labelTTFPackedWithStr(const std::string& text, e
 
 bool LabelTTFPacked::initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
                                 float fontSize, float, int) {
-    return initWithStringCBG(text, fontName, fontSize, kOutlineWidth, color.rgb(), kOutlineColor);
+    return initWithStringCBG(text, fontName, fontSize, kOutlineWidth, kOpaque | color.rgb(), kOutlineColor);
 }
 
 } // namespace quivane

@@ -18,6 +18,7 @@ constexpr float kCountFontSize = 13;
 constexpr float kRowCountTop = 13;
 constexpr float kSingleCountTop = 14;
 constexpr engine::Color3 kCountColor{255, 255, 0};
+constexpr int kIconTouchPriority = -128;
 
 engine::Sprite* createIcon(uint8_t id, bool fromFile) {
     engine::Sprite* icon =
@@ -57,7 +58,7 @@ void QVDrawPic::drawPic(Node* canvas, bool fromFile) const {
         auto* cell = engine::create<ui::UEPCanvas>();
         cell->setContentSize(icon->getContentSize());
         cell->changeName(std::to_string(gift.id));
-        cell->setEnable(true);
+        cell->setEnable(true, kIconTouchPriority, true);
         QVVipMainScene* vip = QVVipMainScene::getInstance(false);
         if (ui::UESurfaceNode* surface = vip ? vip->getEdit() : nullptr)
             cell->setMySurface(surface);

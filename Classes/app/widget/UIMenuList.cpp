@@ -12,6 +12,10 @@
 namespace quivane {
 namespace {
 
+/// The container turns this into touches of priority -128 that it keeps.
+constexpr int kItemTouchValue = -130;
+constexpr int kButtonTouchPriority = -128;
+
 /// Scales the container to the item's size, if that has one, and gives the room that it takes.
 engine::Size fitToItem(ui::UIContainer& container, const MENU_ITEM& item) {
     const engine::Size natural = container.getContentSize();
@@ -32,13 +36,14 @@ bool UIMenuList::init(UIMenuListListener* listener) {
 }
 
 void UIMenuList::setMenuList(int menuId, std::vector<std::unique_ptr<MENU_ITEM>> items, Layout layout, int x0,
-                             int y0, int wrapWidth) {
+                             int y0, int wrapWidth, int spare) {
     menuId_ = menuId;
     items_ = std::move(items);
-    showMenuItem(layout, {x0, y0}, wrapWidth);
+    showMenuItem(layout, x0, y0, wrapWidth, spare);
 }
 
-void UIMenuList::showMenuItem(Layout layout, engine::Point start, int wrapWidth) {
+void UIMenuList::showMenuItem(Layout layout, int x0, int y0, int wrapWidth, int /*spare*/) {
+    const engine::Point start{x0, y0};
     const int count = int(items_.size());
     engine::Point cursor = start;
     engine::Size last;
@@ -71,7 +76,7 @@ ui::UIContainer* UIMenuList::addItem(int index) {
     auto* container = ui::UIContainer::create();
     setButton(container, item, State::Normal);
     if (item.isButton) {
-        container->setMoveType(ui::UIContainer::MoveType::Click);
+        container->setMoveType(ui::UIContainer::MoveType::Click, kItemTouchValue);
         container->setEventActionByTag(item.tag, this, std::to_string(index));
     }
     container->setAnchorPoint(item.anchor);
@@ -92,7 +97,7 @@ void UIMenuList::showButton(ui::UIContainer* container, const BUTTON_LAYER& look
     if (!button)
         return;
     // Taps are the container's.
-    button->setEnable(false);
+    button->setEnable(false, kButtonTouchPriority, true);
     button->setText(look.text, look.textSize);
     if (auto* icon =
             look.iconFrame.empty() ? nullptr : ui::UIResourcesManage::spriteWithFrameName(look.iconFrame)) {

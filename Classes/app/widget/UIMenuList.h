@@ -54,10 +54,14 @@ public:
     /// The listener is not owned, and may be null.
     bool init(UIMenuListListener* listener);
 
-    /// Once for each list. Rows wrap at `wrapWidth` unless that is 0.
+    /// Once for each list. Rows wrap at `wrapWidth` unless that is 0. `spare` is not read.
     void setMenuList(int menuId, std::vector<std::unique_ptr<MENU_ITEM>> items, Layout layout, int x0, int y0,
-                     int wrapWidth);
+                     int wrapWidth, int spare = 0);
+    /// Builds the items' containers from (x0, y0) on, and sizes the list to them.
+    void showMenuItem(Layout layout, int x0, int y0, int wrapWidth, int spare = 0);
+    /// The item's look for that state; a look that is missing leaves the one that is shown.
     static void setButton(ui::UIContainer* container, const MENU_ITEM& item, State state);
+    static void showButton(ui::UIContainer* container, const BUTTON_LAYER& look, State state);
 
     void setSelectIndex(int index);
     /// Selects the first item with that tag, if there is one.
@@ -70,10 +74,8 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:
-    void showMenuItem(Layout layout, engine::Point start, int wrapWidth);
     ui::UIContainer* addItem(int index);
     void showState(int index, State state);
-    static void showButton(ui::UIContainer* container, const BUTTON_LAYER& look, State state);
 
     std::vector<std::unique_ptr<MENU_ITEM>> items_;
     engine::WeakListener<UIMenuListListener> listener_; ///< The opener, which may go first.

@@ -41,16 +41,16 @@ TEST_F(DebugAids, ThePictureTestStopsAfterFiftyEvenWhenTheyAreMissing) {
     allowMissing("test/png8/");
     LogoScene* scene = show(LogoScene::create());
     ASSERT_NE(scene, nullptr);
-    scene->loading8();
-    scene->loading24();
+    scene->loading8(nullptr);
+    scene->loading24(nullptr);
     for (int second = 0; second < 55; ++second)
         scene->update(1);
     EXPECT_TRUE(showsText("test/png8/49.png"));
 }
 
 TEST_F(DebugAids, TheBenchmarkCasesReportAndStop) {
-    TestMemCase* memory = show(TestMemCase::node(20));
-    show(TestUICase::node("1.png", 3, 800, 480));
+    TestMemCase* memory = show(TestMemCase::node(nullptr, 20));
+    show(TestUICase::node(nullptr, "1.png", 3, 800, 480));
     for (int frame = 0; frame < 4; ++frame)
         runFrames(1);
     EXPECT_EQ(memory->totalMiB(), 20u);

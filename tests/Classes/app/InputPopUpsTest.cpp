@@ -41,6 +41,12 @@ TEST_F(InputPopUps, TheKeypadPinsItsNumberToTheMaximum) {
             saveScreenshot("keypad");
         screens().closeMenu();
     }
+
+    // Unlike opening with 0, a maximum reset to 0 holds every key at 0.
+    auto* keypad = open(NumInput::node(&opener, 0, 0));
+    keypad->resetMax(0);
+    tap("7");
+    EXPECT_EQ(textOf("shuziinput"), "0");
 }
 
 TEST_F(InputPopUps, TheKeypadReportsAndClosesAsItWasAsked) {

@@ -1,6 +1,9 @@
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MainController.h"
 #include "Classes/app/SoundController.h"
+#include "Classes/app/UserData.h"
 #include "quivanelab/file/FileControl.h"
+#include "quivanelab/fx/ParticleSystem.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -30,14 +33,13 @@ protected:
 };
 
 TEST_F(Settings, TheFileIsReadBackExceptForVolumesAndOptions) {
-    const std::string defaults = "01 3200 01 3200 01 01 01 01000000 00 00 00 01";
     const std::string noOptions = " 0000000000000000";
     const std::pair<std::string, std::string> cases[] = {
         {"01 0000 01 0A00 00 01 00 01000000 00 00 00 01", "01 3200 01 3200 00 01 00 01000000 00 00 00 01"},
         {"00 6400 02 6400 01 00 01 02000000 01 00 01 00 0101010101010101",
          "00 3200 00 3200 01 00 01 02000000 01 00 01 00"},
         {"00 3200 00 3200 00 00 00 00000000 01 01 01", "00 3200 00 3200 00 00 00 00000000 01 01 01 00"},
-        {"00 3200 00 3200 00 00 00 FFFFFF7F 01 01 01 00", defaults},
+        {"00 3200 00 3200 00 00 00 FFFFFF7F 01 01 01 00", "00 3200 00 3200 00 00 00 FFFFFF7F 01 01 01 00"},
         {"", "00 3200 00 3200 00 00 00 00000000 00 00 00 00"},
     };
     for (const auto& [file, saved] : cases) {
@@ -59,6 +61,21 @@ TEST_F(Settings, ChangesAreSavedAndOnlyThePlayersOptionsAreSent) {
     EXPECT_EQ(server.next(0x3419).body, fromHex("06 01"));
     waitForReplies();
     EXPECT_FALSE(server.received(0x3419));
+}
+
+TEST_F(Settings, AnImposedQualityMovesTheParticlesAndIsSavedButNotStored) {
+    auto& user = *MainController::userData;
+    settings().setFrameQuality(GameSetData::kHighQuality, false);
+    EXPECT_TRUE(qv::ParticleSystem::isEnableParticleSystem());
+    settings().setFrameQuality(GameSetData::kMiddleQuality, true);
+    EXPECT_FALSE(qv::ParticleSystem::isEnableParticleSystem());
+    EXPECT_EQ(settings().getFrameQuality(), GameSetData::kHighQuality);
+
+    user.ecFrameQuality = GameSetData::kLowQuality;
+    user.ecFrameQualityOn = true;
+    EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 02000000 00 00 00 01 0000000000000000"));
+    user.ecFrameQualityOn = false;
+    EXPECT_EQ(savedFile(), fromHex("01 3200 01 3200 01 01 01 00000000 00 00 00 01 0000000000000000"));
 }
 
 TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {

@@ -2,7 +2,9 @@
 #include "Classes/app/widget/LabelDynamic.h"
 #include "Classes/app/widget/ParticleManage.h"
 #include "Classes/app/widget/QVDrawPic.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UIMenuList.h"
+#include "Classes/app/widget/UITextButton.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/engine/LabelNativeFont.h"
 #include "quivanelab/file/LoadData.h"
@@ -105,6 +107,11 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     label->finishAction();
     runFrames(5);
     EXPECT_EQ(characters[0]->getPositionY(), first);
+
+    // A character beyond the first 65536 stays itself rather than becoming another.
+    const LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
+    ASSERT_EQ(wide->getLabels().size(), 2u);
+    EXPECT_EQ(wide->getLabels()[1]->getString(), "\U0001F600");
 }
 
 TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
@@ -146,6 +153,20 @@ TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints)
     menu->setMenuList(1, std::move(items), UIMenuList::Layout::Fixed, 0, 0, 0);
     EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(50.5f, 6.5f));
     EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
+}
+
+TEST_F(SmallWidgets, AButtonsTextOfNoSizeShowsAtTheUsualOneAndAnEmptyTextOnlyRemovesIt) {
+    addFrames({"button.png"});
+    UITextButton* button = show(UITextButton::buttonWithSpriteFrameName("button.png"));
+    ASSERT_NE(button, nullptr);
+    allowMissing("none.png");
+    EXPECT_EQ(UITextButton::buttonWithSpriteFrameName("none.png"), nullptr);
+    button->setText("Go", 0);
+    const auto* text = findNode<TextShow>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_GT(text->getContentSize().height, 0);
+    button->setText("", 20);
+    EXPECT_EQ(findNode<TextShow>(), nullptr);
 }
 
 TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
