@@ -21,6 +21,8 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -108,6 +110,7 @@ bool PersonalAttribute::init() {
         return false;
     replies_.on(msg::PersonalAttributeReply, {this, &PersonalAttribute::onAttributes});
     replies_.onAnswer(msg::TitleListReply, {this, &PersonalAttribute::onTitles});
+    replies_.onAnswer(msg::AttributInfoReply, {this, &PersonalAttribute::onDetails});
     SendHandler::sendMessage(PersonalAttributeRequest());
 
     layout_.onOtherTap({this, &PersonalAttribute::onTap});
@@ -273,9 +276,7 @@ void PersonalAttribute::onTap(Layout::Component& component) {
         return SendHandler::titleList();
     if (name == kDetailsButton) {
         showNetWait();
-        // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-        // another.
-        replies_.onceAnswer(msg::AttributInfoReply, {this, &PersonalAttribute::onDetails});
+        detailsAsked_ = true;
         SendHandler::attributInfo();
     }
 }
@@ -297,8 +298,13 @@ void PersonalAttribute::closeTitleList() {
 // The details.
 
 void PersonalAttribute::onDetails(NetPackage& package) {
+    // Only the answer to the sheet's own request opens the details: one that comes unasked, or again, would
+    // stack another. A refusal says why whenever it comes.
+    const bool asked = std::exchange(detailsAsked_, false);
     if (!package.succeeded())
         return showRefusal(package);
+    if (!asked)
+        return;
     auto reply = std::make_unique<PersonalDetailResponse>();
     reply->read(package);
     if (package.truncated())

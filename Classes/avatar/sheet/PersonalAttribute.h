@@ -85,6 +85,8 @@ private:
     std::unique_ptr<PersonalAttributeResponse> attributes_;
     std::unique_ptr<TitleListResponse> titleList_;
     std::unique_ptr<PersonalDetailResponse> details_;
+    /// Whether the sheet waits for the details that "b1" asked for.
+    bool detailsAsked_ = false;
     ProgressBars bars_;
 };
 

@@ -26,6 +26,7 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -81,6 +82,7 @@ SoulShop::SoulShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragment
                    CSoulShopListener* listener)
     : response_(std::move(response)), listener_(listener), fragments_(fragments), soulPoints_(soulPoints) {
     replies_.onAnswer(msg::SoulShopBuyReply, {this, &SoulShop::onBought});
+    replies_.onAnswer(msg::GetSoulShopItemInfoReply, {this, &SoulShop::onCardDetail});
 }
 
 SoulShop::~SoulShop() = default;
@@ -264,9 +266,7 @@ void SoulShop::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (event->name() != kCellAction || index < 0 || size_t(index) >= cards().size())
         return;
     selected_ = cards()[size_t(index)].get();
-    // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-    // another.
-    replies_.onceAnswer(msg::GetSoulShopItemInfoReply, {this, &SoulShop::onCardDetail});
+    detailAsked_ = true;
     SendHandler::getSoulShopItemInfo(selected_->nameId, selected_->colour);
     showNetWait();
 }
@@ -291,7 +291,10 @@ void SoulShop::buy(const SoulShopItem& card) {
 }
 
 void SoulShop::onCardDetail(NetPackage& package) {
-    if (!package.succeeded())
+    // Only the answer to the shop's own request opens the info box: one that comes unasked would offer a
+    // card nobody touched, and one that comes again would stack a second box.
+    const bool asked = std::exchange(detailAsked_, false);
+    if (!package.succeeded() || !asked)
         return;
     CCardInfo detail;
     detail.figure = package.popU32();

@@ -92,6 +92,8 @@ private:
     uint32_t soulPoints_;
     const SoulShopItem* selected_ = nullptr;
     CCardAtt shownCard_;
+    /// Whether the shop waits for the detail of the card touched last, which it asked for.
+    bool detailAsked_ = false;
     TextShow* goldView_ = nullptr;
     TextShow* fragmentView_ = nullptr;
     std::vector<engine::Ref<engine::Node>> pages_;

@@ -19,6 +19,8 @@
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
+#include <utility>
+
 namespace quivane {
 namespace {
 
@@ -104,6 +106,7 @@ DailyTaskUI::DailyTaskUI(MenuManage* stack) : stack_(watchChain(stack)) {
     }
     replies_.onSuccess(msg::GetDailyTaskListReply, {this, &DailyTaskUI::onList},
                        {this, &DailyTaskUI::onListRefused});
+    replies_.onAnswer(msg::DailyTaskDetailReply, {this, &DailyTaskUI::onDetail});
     replies_.onSuccess(msg::DailyTaskAcceptReply, {this, &DailyTaskUI::onAccepted});
     replies_.onSuccess(msg::DailyTaskAbandonReply, {this, &DailyTaskUI::onAbandoned});
     replies_.onSuccess(msg::DailyTaskQuickFinishReply, {this, &DailyTaskUI::onQuickFinished});
@@ -331,9 +334,7 @@ void DailyTaskUI::onTap(size_t index) {
                                                                .description = task.award.name},
                                                               stack));
     case DailyTaskInfo::kAccepted:
-        // Only the answer to this request opens its screen: one that comes unasked, or again, would stack
-        // another.
-        replies_.onceSuccess(msg::DailyTaskDetailReply, {this, &DailyTaskUI::onDetail});
+        detailAsked_ = true;
         SendHandler::dailyTaskDetail(uint8_t(index));
         return showNetWait();
     case DailyTaskInfo::kFaceDown:
@@ -380,6 +381,13 @@ void DailyTaskUI::onListRefused(NetPackage& package) {
 }
 
 void DailyTaskUI::onDetail(NetPackage& package) {
+    // Only the answer to the board's own request opens a detail: one that comes unasked, or again, would
+    // stack another. A refusal says why whenever it comes.
+    const bool asked = std::exchange(detailAsked_, false);
+    if (!package.succeeded())
+        return showRefusal(package);
+    if (!asked)
+        return;
     const uint8_t index = package.popU8();
     std::string goal = package.popString();
     const uint32_t price = package.popU32();

@@ -70,6 +70,8 @@ private:
     std::weak_ptr<MenuManage> stack_;
     DailyTaskList list_;
     int8_t current_ = -1;
+    /// Whether the board waits for the detail of the card taken, which it asked for.
+    bool detailAsked_ = false;
 };
 
 } // namespace quivane

@@ -252,8 +252,12 @@ TEST_F(AttributeSheet, TheDetailsOpenOverTheFrameAndCloseBackToIt) {
     EXPECT_NE(findNode<PersonalAttribute>(), nullptr);
 }
 
-TEST_F(AttributeSheet, TheDetailsOpenOnlyAsTheAnswerToTheirOwnRequest) {
+TEST_F(AttributeSheet, TheDetailsOpenOnlyAsTheAnswerToTheirOwnRequestThoughAnyRefusalSaysWhy) {
     openSheet();
+    push(Packet::refusal(0x3522, "Your figures are sealed for now."));
+    EXPECT_EQ(warningLine(), "Your figures are sealed for now.")
+        << "unasked, a refusal is shown all the same";
+
     Packet details(0x3522);
     for (uint32_t value = 1; value <= 22; ++value)
         details.u32(value);

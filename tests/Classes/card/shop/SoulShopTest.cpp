@@ -37,6 +37,29 @@ std::unique_ptr<SoulShopResponse> offer(int count, uint32_t goldPrice = 300, uin
     return response;
 }
 
+/// The detail of the shop's second card, with one attribute.
+Packet cardDetail() {
+    return Packet(0x6124)
+        .u32(210)
+        .u32(4)
+        .u32(80)
+        .u8(1)
+        .string("Critical")
+        .u32(125)
+        .u32(140)
+        .u64(0)
+        .u16(0)
+        .u32(9)
+        .string("Card 2")
+        .u8(3)
+        .u32(0)
+        .u32(1)
+        .u8(1)
+        .u32(0)
+        .u8(0)
+        .u8(1);
+}
+
 struct Bought : CSoulShopListener {
     void updateSoulItem(CCardAtt card, unsigned int fragments) override {
         told.emplace_back(card, fragments);
@@ -133,25 +156,7 @@ TEST_F(SoulShopTest, PricesAboveABalanceAreRed) {
 
 TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
     openShop(offer(3));
-    server.replyTo(0x6123, Packet(0x6124)
-                               .u32(210)
-                               .u32(4)
-                               .u32(80)
-                               .u8(1)
-                               .string("Critical")
-                               .u32(125)
-                               .u32(140)
-                               .u64(0)
-                               .u16(0)
-                               .u32(9)
-                               .string("Card 2")
-                               .u8(3)
-                               .u32(0)
-                               .u32(1)
-                               .u8(1)
-                               .u32(0)
-                               .u8(0)
-                               .u8(1));
+    server.replyTo(0x6123, cardDetail());
     tap(*page(0).get("kuang2"));
     EXPECT_EQ(server.next(0x6123).body, Packet(0).u32(10).u8(3).body);
     waitForReplies();
@@ -174,6 +179,20 @@ TEST_F(SoulShopTest, ATouchedCardOpensInTheInfoBoxWhoseBuyButtonBuysIt) {
     EXPECT_EQ(listener.told[0].first.slot, 7);
     EXPECT_EQ(listener.told[0].second, 30u) << "the fragments left";
     EXPECT_EQ(balance("hunshowed"), "30");
+}
+
+TEST_F(SoulShopTest, OnlyTheAnswerToATouchedCardOpensTheInfoBoxAndOnlyOnce) {
+    openShop(offer(3));
+    push(cardDetail());
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>()) << "nobody touched a card";
+
+    server.replyTo(0x6123, cardDetail());
+    tap(*page(0).get("kuang2"));
+    waitForReplies();
+    push(cardDetail());
+    runFrames(2);
+    EXPECT_EQ(findAll<CCardMegBox>().size(), 1u) << "one touch, one box";
 }
 
 TEST_F(SoulShopTest, ARefusedCardDetailOpensNothingAndAnyLateReplyAfterTheShopClosedIsUnheard) {

@@ -147,6 +147,23 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     EXPECT_EQ(board()->current(), -1);
 }
 
+TEST_F(DailyBoard, ADetailRefusedUnaskedSaysWhyAndOnlyTheAskedDetailOpens) {
+    openBoard();
+    acceptCard(0);
+    openBoard();
+    push(Packet::refusal(0x2723, "That duty has left the board."));
+    EXPECT_EQ(warningLine(), "That duty has left the board.");
+
+    const Packet detail = Packet(0x2723).u8(0).string("Clear 5 Pond Slimes").u32(5);
+    push(detail);
+    runFrames(2);
+    EXPECT_TRUE(findAll<DailyTaskDetail>().empty()) << "nobody asked";
+    tapCard(0);
+    push(detail);
+    runFrames(2);
+    EXPECT_EQ(findAll<DailyTaskDetail>().size(), 1u) << "one request, one detail";
+}
+
 TEST_F(DailyBoard, ABoardDealtAfreshWhileTheAbandonBoxIsOpenLeavesItsNewCardAlone) {
     openBoard();
     acceptCard(0);
