@@ -65,6 +65,17 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     EXPECT_TRUE(showsText("Experience gained: 10"));
 }
 
+TEST_F(WorldRoutes, ThePromptSwitchesTakeTheSecondByteOfEachPairAndTheMissingOnesGoOff) {
+    GameSetData& settings = *GameSetData::getInstance();
+    settings.setAllValue({1, 1, 1, 1, 1, 1, 1, 1});
+    push(Packet(0x3421).u32(2).u8(0).u8(2).u8(5).u8(0));
+    EXPECT_TRUE(settings.getAutoDeleteEmail());
+    EXPECT_FALSE(settings.getDeleteEmail()) << "the first byte of a pair is not its value";
+    for (const bool rest : {settings.getMysteryShop(), settings.getDeleteGem(), settings.getRefining(),
+                            settings.getSealSoul(), settings.getHeraldry(), settings.getLegion()})
+        EXPECT_FALSE(rest);
+}
+
 TEST_F(WorldRoutes, ASoulButtonThatOpensInPlayStaysOnTheNextMap) {
     const auto soulButtonShown = [] {
         const SoulButton* button = MainUI::getInstance() ? MainUI::getInstance()->getSoulButton() : nullptr;
