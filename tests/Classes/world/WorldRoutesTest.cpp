@@ -264,6 +264,30 @@ TEST_F(WorldRoutes, TheFirstCountdownOnAMapIsShortenedByTheLoadingAndClosesTheSc
     EXPECT_EQ(shownSeconds(), "9");
 }
 
+// An item's use warns with its words for results 0 and 1 only. An item of the protection cools down in full
+// when it was used, and otherwise for at least as long as the server says.
+TEST_F(WorldRoutes, AnItemUseWarnsOfTwoResultsAndTheProtectionsItemCoolsDown) {
+    for (const uint8_t result : {0, 1, 2}) {
+        showNetWait();
+        const std::string words = "Used with " + std::to_string(result);
+        push(Packet(0x2A01, result).u32(7).u16(3).string(words));
+        EXPECT_FALSE(isNetWaiting());
+        EXPECT_EQ(warningLine() == words, result <= 1) << int(result);
+    }
+
+    ProtectionAI* protection = userData().getProtectionAI();
+    ASSERT_TRUE(protection && protection->getItem(0));
+    ProtectionItem& hp = *protection->getItem(0);
+    hp.cdTotal = 30;
+    hp.cdNow = 5;
+    push(Packet(0x2A03, 1).u8(0).u32(3));
+    EXPECT_NEAR(hp.cdNow, 5, 0.5) << "never shortened";
+    push(Packet(0x2A03, 1).u8(0).u32(12));
+    EXPECT_NEAR(hp.cdNow, 12, 0.5);
+    push(Packet(0x2A03).u8(0).u32(0));
+    EXPECT_NEAR(hp.cdNow, 30, 0.5);
+}
+
 TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
     push(Packet(0x6503).u8(1).string("Well met"));
     engine::LabelTTF* notice = nullptr;
