@@ -64,6 +64,7 @@ bool GameWorld::autoRunFinishCallback(intptr_t data) {
         user_->setAim(unit);
         user_->aimChosen = true;
         // Or the end of the walk would choose another aim.
+        user_->gatherDone = false;
         user_->movedThisWalk = false;
         user_->changeDirToAim();
         doOk(false);

@@ -119,9 +119,6 @@ void onDungeonQuestion(GameWorld& world, NetPackage& package) {
     const std::string question = package.popString();
     if (!package.succeeded() || package.truncated())
         return;
-    // An earlier question that ran out and was then closed by the server, unanswered, leaves its flag set;
-    // this one starts in time, or pressing OK on it would refuse the vote as too late.
-    world.notes().dungeonQuestionExpired = false;
     PopUpUI* box =
         route::ask(world, {"enterui", "canceluc", 2, PopUpEvent::DungeonStart, dungeon, dungeon}, question);
     route::countDown(box, float(seconds), &world, false);

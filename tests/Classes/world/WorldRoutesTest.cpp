@@ -1,6 +1,8 @@
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
@@ -18,7 +20,9 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -59,6 +63,17 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     runFrames(1);
     EXPECT_TRUE(showsText("Gold spent: 30"));
     EXPECT_TRUE(showsText("Experience gained: 10"));
+}
+
+TEST_F(WorldRoutes, ThePromptSwitchesTakeTheSecondByteOfEachPairAndTheMissingOnesGoOff) {
+    GameSetData& settings = *GameSetData::getInstance();
+    settings.setAllValue({1, 1, 1, 1, 1, 1, 1, 1});
+    push(Packet(0x3421).u32(2).u8(0).u8(2).u8(5).u8(0));
+    EXPECT_TRUE(settings.getAutoDeleteEmail());
+    EXPECT_FALSE(settings.getDeleteEmail()) << "the first byte of a pair is not its value";
+    for (const bool rest : {settings.getMysteryShop(), settings.getDeleteGem(), settings.getRefining(),
+                            settings.getSealSoul(), settings.getHeraldry(), settings.getLegion()})
+        EXPECT_FALSE(rest);
 }
 
 TEST_F(WorldRoutes, ASoulButtonThatOpensInPlayStaysOnTheNextMap) {
@@ -211,6 +226,66 @@ TEST_F(WorldRoutes, AnActivityListWaitsForItsScreenButARefusalOnlyShowsItsText) 
     ASSERT_TRUE(CHuoDong::getInstance());
     EXPECT_EQ(CHuoDong::getInstance()->getUiType(), CHuoDong::kXianshi);
     EXPECT_TRUE(isNetWaiting());
+}
+
+// The first countdown on a map leaves out the seconds that the map took to load; a later one counts them all.
+// Each closes the screens and the wait under it.
+TEST_F(WorldRoutes, TheFirstCountdownOnAMapIsShortenedByTheLoadingAndClosesTheScreens) {
+    const auto shownSeconds = [] {
+        auto* countdown = GameMenu::current()->getChildByTag(GameMenu::kCountDownTag);
+        if (!countdown)
+            return std::string("none");
+        for (engine::Node* child : countdown->getChildren()) {
+            if (auto* digits = dynamic_cast<engine::LabelAtlas*>(child))
+                return digits->getString();
+        }
+        return std::string("no digits");
+    };
+    server.replyTo(0x3C20, std::vector<Packet>{});
+    push(Packet(0x3C05).u8(1).u8(2));
+    ASSERT_TRUE(CHuoDong::getInstance());
+    ASSERT_TRUE(isNetWaiting());
+
+    userData().loadStartTime = uint32_t(UserData::getCurrentTime() - 3);
+    push(Packet(0x4344).u8(10));
+    EXPECT_FALSE(isNetWaiting());
+    EXPECT_TRUE(mainScreenStack()->menuEmpty());
+    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
+    ASSERT_TRUE(GameMenu::current()->getChildByTag(GameMenu::kCountDownTag));
+    EXPECT_EQ(GameMenu::current()->getChildByTag(GameMenu::kCountDownTag)->getPosition(),
+              engine::Point(int(screen.width * 0.5f), int(screen.height * 0.2f)));
+    runFor(0.5);
+    EXPECT_EQ(shownSeconds(), "6");
+
+    push(Packet(0x4345));
+    EXPECT_EQ(shownSeconds(), "none");
+    push(Packet(0x4344).u8(10));
+    runFor(0.5);
+    EXPECT_EQ(shownSeconds(), "9");
+}
+
+// An item's use warns with its words for results 0 and 1 only. An item of the protection cools down in full
+// when it was used, and otherwise for at least as long as the server says.
+TEST_F(WorldRoutes, AnItemUseWarnsOfTwoResultsAndTheProtectionsItemCoolsDown) {
+    for (const uint8_t result : {0, 1, 2}) {
+        showNetWait();
+        const std::string words = "Used with " + std::to_string(result);
+        push(Packet(0x2A01, result).u32(7).u16(3).string(words));
+        EXPECT_FALSE(isNetWaiting());
+        EXPECT_EQ(warningLine() == words, result <= 1) << int(result);
+    }
+
+    ProtectionAI* protection = userData().getProtectionAI();
+    ASSERT_TRUE(protection && protection->getItem(0));
+    ProtectionItem& hp = *protection->getItem(0);
+    hp.cdTotal = 30;
+    hp.cdNow = 5;
+    push(Packet(0x2A03, 1).u8(0).u32(3));
+    EXPECT_NEAR(hp.cdNow, 5, 0.5) << "never shortened";
+    push(Packet(0x2A03, 1).u8(0).u32(12));
+    EXPECT_NEAR(hp.cdNow, 12, 0.5);
+    push(Packet(0x2A03).u8(0).u32(0));
+    EXPECT_NEAR(hp.cdNow, 30, 0.5);
 }
 
 TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {

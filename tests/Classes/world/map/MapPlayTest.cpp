@@ -195,10 +195,12 @@ TEST_F(InTown, AnAutoRunCrossesToAnotherMapAndTurnsToTheNpcThere) {
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
     user().setAutoRunTargetLiser(&world(), 106);
+    user().gatherDone = true;
     ASSERT_TRUE(walkEnds());
     EXPECT_EQ(tileAt(user().getPosition()), Point(9, 20));
     EXPECT_EQ(user().getAim(), unit(kRanger));
     EXPECT_TRUE(user().aimChosen);
+    EXPECT_FALSE(user().gatherDone);
     EXPECT_EQ(user().getDirection(), dir::kUp);
 }
 

@@ -89,5 +89,42 @@ TEST_F(Walks, TheSmithsWalkLeavesNothingForTheAutoFightsWalkBack) {
     EXPECT_FALSE(user().isFollowTarget());
 }
 
+// A walk that replaces one that was to talk to the smith talks to nobody, and the world's own listener does
+// nothing where the NPC that it was given is not on the map.
+TEST_F(Walks, OnlyTheWalkThatWasToTalkToAnNpcTalksToItOnArrival) {
+    world().setAutoRun(sample::kTown, 22, 22, &world(), 105);
+    world().setAutoRun(sample::kTown, 34, 23);
+    ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 20));
+    EXPECT_EQ(tileAt(user().getPosition()), Point(34, 23));
+    runFor(3);
+    EXPECT_EQ(npcMenu(), nullptr);
+    EXPECT_NE(user().getAim(), unit(kSmith));
+
+    constexpr intptr_t kNobodyHere = 999;
+    world().setAutoRun(sample::kTown, 31, 23, &world(), kNobodyHere);
+    ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 20));
+    EXPECT_EQ(tileAt(user().getPosition()), Point(31, 23));
+    runFor(3);
+    EXPECT_EQ(npcMenu(), nullptr);
+    EXPECT_EQ(user().getAutoRunTargetLiser(), nullptr) << "told, and done";
+}
+
+// A new walk stops the one under way while its own way is asked for: walked on, the old way's end would end
+// the new walk there.
+TEST_F(Walks, ANewWalkIsNotEndedWhereTheWalkThatItReplacesWouldHaveEnded) {
+    world().setAutoRun(sample::kTown, 38, 22);
+    ASSERT_TRUE(runUntil([&] { return tileAt(user().getPosition()).x >= 32; }, 20));
+    server.replyTo(0x9300, std::vector<Packet>{});
+    world().setAutoRun(sample::kTown, 24, 22);
+    runFor(8);
+    EXPECT_EQ(user().autoRunTargetMap, sample::kTown);
+    const Point here = tileAt(user().getPosition());
+    EXPECT_LT(here.x, 38);
+
+    push(Packet(0x9301).u16(2).u16(uint16_t(here.x)).u16(uint16_t(here.y)).u16(24).u16(22).u8(1));
+    ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 20));
+    EXPECT_EQ(tileAt(user().getPosition()), Point(24, 22));
+}
+
 } // namespace
 } // namespace test
