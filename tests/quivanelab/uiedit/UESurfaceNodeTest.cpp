@@ -204,6 +204,30 @@ TEST_F(RuntimeControlsTest, AScrollPaneHasAnExtendedViewInsideItsBorderAndFadesT
     EXPECT_TRUE(scrollPan->isEnableTransForm());
 }
 
+TEST_F(RuntimeControlsTest, AControlFadesThroughItsAlphaAndTakesNoColour) {
+    ui::UEPLabel* label = open(component("Label", "l"))->getUELabel("l");
+    engine::Tintable& tint = *label;
+    EXPECT_FALSE(label->isEnableTransForm());
+    for (int opacity = 0; opacity <= 255; ++opacity) {
+        tint.setOpacity(uint8_t(opacity));
+        ASSERT_EQ(tint.getOpacity(), opacity);
+        ASSERT_EQ(label->getAlpha(), float(opacity) / 255);
+    }
+    EXPECT_TRUE(label->isEnableTransForm());
+    label->setAlpha(0.7f);
+    EXPECT_EQ(tint.getOpacity(), 178);
+
+    tint.setColor({200, 10, 10});
+    tint.setCascadeColorEnabled(true);
+    tint.setCascadeOpacityEnabled(true);
+    tint.setOpacityModifyRGB(true);
+    tint.updateDisplayedOpacity(0);
+    EXPECT_EQ(tint.getColor(), (engine::Color3{0, 0, 0}));
+    EXPECT_EQ(tint.getDisplayedColor(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(tint.getDisplayedOpacity(), 255);
+    EXPECT_FALSE(tint.isCascadeColorEnabled() || tint.isCascadeOpacityEnabled() || tint.isOpacityModifyRGB());
+}
+
 TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) {
     UESurfaceNode* surface = open(component("ToggleButton", "a", 0, "isChecked='true'") +
                                   component("ToggleButton", "b", 100, "isChecked='true'"));
@@ -235,12 +259,12 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     pack("res/shape.png", shape.encodePng());
     const std::string picture = background("img='shape.png'");
     open(component("Button", "ditu1", 0, "", picture) + component("ImageBox", "dalu1", 100, "", picture) +
-         component("Button", "Ditu", 200, "", picture));
+         component("Button", "Ditu_ditu", 200, "", picture));
     for (int left : {0, 100, 200}) {
         for (int x : {10, 30, 40})
             tap({left + x, 10});
     }
-    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu", "Ditu", "Ditu"));
+    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu_ditu", "Ditu_ditu", "Ditu_ditu"));
 }
 
 TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
