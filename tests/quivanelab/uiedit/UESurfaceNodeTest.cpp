@@ -49,6 +49,9 @@ TEST_F(UESurfaceNodeTest, LeavingAControlCancelsThePressOfAllButLabelsAndCheckBo
         surface->getUENode("it")->setEnable(true);
         drag({25, 25}, {200, 25});
         EXPECT_THAT(std::exchange(heard.names, {}), SizeIs(counts ? 1 : 0));
+        if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(surface->getUENode("it"))) {
+            EXPECT_FALSE(button->isTouchPressed()) << "released once the finger left it";
+        }
         tap({25, 25});
         EXPECT_THAT(std::exchange(heard.names, {}), ElementsAre("it"));
         close(surface);
@@ -250,6 +253,46 @@ TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) 
     EXPECT_FALSE(a->getSelected());
     EXPECT_THAT(selected, ElementsAre(a));
     EXPECT_THAT(heard.names, ElementsAre("a"));
+}
+
+TEST_F(RuntimeControlsTest, CheckingAMemberLeavesThoseOffTheScreenAsTheyAreAndNeverUnchecksItself) {
+    UESurfaceNode* surface =
+        open(component("ToggleButton", "a") + component("ToggleButton", "b", 100, "isChecked='true'"));
+    ui::UEPToggleButton* a = surface->getUEToggleButton("a");
+    ui::UEPToggleButton* b = surface->getUEToggleButton("b");
+    const engine::Ref<ui::UEPToggleButton> away = engine::create<ui::UEPToggleButton>();
+    away->setSelected(true);
+    ui::UEPToggleButton::mutexCheckedState({a, a, away.get(), b});
+    EXPECT_TRUE(b->getSelected() && away->getSelected());
+
+    press(a);
+    EXPECT_TRUE(a->getSelected()) << "given twice";
+    EXPECT_FALSE(b->getSelected());
+    EXPECT_TRUE(away->getSelected());
+    EXPECT_EQ(a->getLastChecked(), b);
+}
+
+TEST_F(RuntimeControlsTest, AMemberWhoseScreenATouchTookDownCallsNoOneBack) {
+    struct Window final : engine::Node, ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override { removeFromParent(); }
+        int selections = 0;
+    };
+    UESurfaceNode* surface = open(component("ToggleButton", "a") + component("ToggleButton", "b", 100));
+    auto* window = engine::create<Window>();
+    holder->addChild(window);
+    window->addChild(surface);
+    surface->setTouchListener(window);
+    int callBacks = 0;
+    // The call-back reaches into the window, as a screen's own call-back would; it is freed by then.
+    ui::UEPToggleButton::mutexCheckedState(surface->getMainRoot()->getChildren(), [&, window](auto*) {
+        ++callBacks;
+        ++window->selections;
+    });
+    runFrame();
+    press(surface->getUEToggleButton("a"));
+    EXPECT_THAT(decoder().getAllSurface(), IsEmpty());
+    EXPECT_EQ(callBacks, 0);
 }
 
 TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransparent) {
