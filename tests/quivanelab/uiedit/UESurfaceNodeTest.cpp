@@ -49,6 +49,9 @@ TEST_F(UESurfaceNodeTest, LeavingAControlCancelsThePressOfAllButLabelsAndCheckBo
         surface->getUENode("it")->setEnable(true);
         drag({25, 25}, {200, 25});
         EXPECT_THAT(std::exchange(heard.names, {}), SizeIs(counts ? 1 : 0));
+        if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(surface->getUENode("it"))) {
+            EXPECT_FALSE(button->isTouchPressed()) << "released once the finger left it";
+        }
         tap({25, 25});
         EXPECT_THAT(std::exchange(heard.names, {}), ElementsAre("it"));
         close(surface);
@@ -204,6 +207,30 @@ TEST_F(RuntimeControlsTest, AScrollPaneHasAnExtendedViewInsideItsBorderAndFadesT
     EXPECT_TRUE(scrollPan->isEnableTransForm());
 }
 
+TEST_F(RuntimeControlsTest, AControlFadesThroughItsAlphaAndTakesNoColour) {
+    ui::UEPLabel* label = open(component("Label", "l"))->getUELabel("l");
+    engine::Tintable& tint = *label;
+    EXPECT_FALSE(label->isEnableTransForm());
+    for (int opacity = 0; opacity <= 255; ++opacity) {
+        tint.setOpacity(uint8_t(opacity));
+        ASSERT_EQ(tint.getOpacity(), opacity);
+        ASSERT_EQ(label->getAlpha(), float(opacity) / 255);
+    }
+    EXPECT_TRUE(label->isEnableTransForm());
+    label->setAlpha(0.7f);
+    EXPECT_EQ(tint.getOpacity(), 178);
+
+    tint.setColor({200, 10, 10});
+    tint.setCascadeColorEnabled(true);
+    tint.setCascadeOpacityEnabled(true);
+    tint.setOpacityModifyRGB(true);
+    tint.updateDisplayedOpacity(0);
+    EXPECT_EQ(tint.getColor(), (engine::Color3{0, 0, 0}));
+    EXPECT_EQ(tint.getDisplayedColor(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(tint.getDisplayedOpacity(), 255);
+    EXPECT_FALSE(tint.isCascadeColorEnabled() || tint.isCascadeOpacityEnabled() || tint.isOpacityModifyRGB());
+}
+
 TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) {
     UESurfaceNode* surface = open(component("ToggleButton", "a", 0, "isChecked='true'") +
                                   component("ToggleButton", "b", 100, "isChecked='true'"));
@@ -228,6 +255,46 @@ TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) 
     EXPECT_THAT(heard.names, ElementsAre("a"));
 }
 
+TEST_F(RuntimeControlsTest, CheckingAMemberLeavesThoseOffTheScreenAsTheyAreAndNeverUnchecksItself) {
+    UESurfaceNode* surface =
+        open(component("ToggleButton", "a") + component("ToggleButton", "b", 100, "isChecked='true'"));
+    ui::UEPToggleButton* a = surface->getUEToggleButton("a");
+    ui::UEPToggleButton* b = surface->getUEToggleButton("b");
+    const engine::Ref<ui::UEPToggleButton> away = engine::create<ui::UEPToggleButton>();
+    away->setSelected(true);
+    ui::UEPToggleButton::mutexCheckedState({a, a, away.get(), b});
+    EXPECT_TRUE(b->getSelected() && away->getSelected());
+
+    press(a);
+    EXPECT_TRUE(a->getSelected()) << "given twice";
+    EXPECT_FALSE(b->getSelected());
+    EXPECT_TRUE(away->getSelected());
+    EXPECT_EQ(a->getLastChecked(), b);
+}
+
+TEST_F(RuntimeControlsTest, AMemberWhoseScreenATouchTookDownCallsNoOneBack) {
+    struct Window final : engine::Node, ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override { removeFromParent(); }
+        int selections = 0;
+    };
+    UESurfaceNode* surface = open(component("ToggleButton", "a") + component("ToggleButton", "b", 100));
+    auto* window = engine::create<Window>();
+    holder->addChild(window);
+    window->addChild(surface);
+    surface->setTouchListener(window);
+    int callBacks = 0;
+    // The call-back reaches into the window, as a screen's own call-back would; it is freed by then.
+    ui::UEPToggleButton::mutexCheckedState(surface->getMainRoot()->getChildren(), [&, window](auto*) {
+        ++callBacks;
+        ++window->selections;
+    });
+    runFrame();
+    press(surface->getUEToggleButton("a"));
+    EXPECT_THAT(decoder().getAllSurface(), IsEmpty());
+    EXPECT_EQ(callBacks, 0);
+}
+
 TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransparent) {
     engine::Image shape;
     shape.initWithSize(40, 40);
@@ -235,12 +302,12 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     pack("res/shape.png", shape.encodePng());
     const std::string picture = background("img='shape.png'");
     open(component("Button", "ditu1", 0, "", picture) + component("ImageBox", "dalu1", 100, "", picture) +
-         component("Button", "Ditu", 200, "", picture));
+         component("Button", "Ditu_ditu", 200, "", picture));
     for (int left : {0, 100, 200}) {
         for (int x : {10, 30, 40})
             tap({left + x, 10});
     }
-    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu", "Ditu", "Ditu"));
+    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu_ditu", "Ditu_ditu", "Ditu_ditu"));
 }
 
 TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
