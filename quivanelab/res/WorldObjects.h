@@ -19,8 +19,6 @@ struct WorldObjectSprite {
     int32_t y = 0;
     int32_t priority = 0; ///< The drawing layer.
     std::string sprData;
-
-    bool operator==(const WorldObjectSprite&) const = default;
 };
 
 struct WorldObjectMap {
@@ -32,8 +30,6 @@ struct WorldObjectMap {
     int32_t y = 0;
     int32_t priority = 0;
     std::string data;
-
-    bool operator==(const WorldObjectMap&) const = default;
 };
 
 struct WorldObjectImage {
@@ -47,8 +43,6 @@ struct WorldObjectImage {
     int32_t y = 0;
     int32_t priority = 0;
     std::string imgData;
-
-    bool operator==(const WorldObjectImage&) const = default;
 };
 
 struct WorldObjectWaypoint {
@@ -67,8 +61,6 @@ struct WorldObjectRegion {
     int32_t width = 0;
     int32_t height = 0;
     std::string regionData;
-
-    bool operator==(const WorldObjectRegion&) const = default;
 };
 
 struct WorldObjectEvent {
@@ -79,8 +71,6 @@ struct WorldObjectEvent {
     int32_t x = 0;
     int32_t y = 0;
     std::string eventData;
-
-    bool operator==(const WorldObjectEvent&) const = default;
 };
 
 /// A particle effect in a scene. It comes from the editor's saved scene, not from a world set.

@@ -7,10 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace qv {
 namespace {
 
 using testing::ElementsAre;
+using testing::FieldsAre;
 using testing::IsEmpty;
 
 struct Writer {
@@ -88,12 +91,12 @@ void expectTown(const OutputLoader& loader) {
     EXPECT_THAT(world.terrain, ElementsAre(ElementsAre(1, 2, 3), ElementsAre(4, 5, 6)));
     EXPECT_EQ(world.getTerrainCell(1, 2), 6);
     EXPECT_EQ(world.getTerrainCell(2, 0), -1);
-    EXPECT_EQ(world.sprites.at(4), (WorldObjectSprite{4, "guard", "hero", "tiles", 1, 2, 30, 40, 3, "s"}));
-    EXPECT_EQ(world.maps.at(5), (WorldObjectMap{5, "floor", "ground", "tiles", 6, 7, 1, "m"}));
-    EXPECT_EQ(world.images.at(6), (WorldObjectImage{6, "tree", "tiles", 1, 4, 5, 10, 20, 2, "i"}));
+    EXPECT_THAT(world.sprites.at(4), FieldsAre(4, "guard", "hero", "tiles", 1, 2, 30, 40, 3, "s"));
+    EXPECT_THAT(world.maps.at(5), FieldsAre(5, "floor", "ground", "tiles", 6, 7, 1, "m"));
+    EXPECT_THAT(world.images.at(6), FieldsAre(6, "tree", "tiles", 1, 4, 5, 10, 20, 2, "i"));
     EXPECT_EQ(world.waypoints.at(7).pathData, "p");
-    EXPECT_EQ(world.regions.at(8), (WorldObjectRegion{8, 1, 2, 3, 4, "r"}));
-    EXPECT_EQ(world.events.at(9), (WorldObjectEvent{9, 5, "door", "door.xml", 11, 12, "e"}));
+    EXPECT_THAT(world.regions.at(8), FieldsAre(8, 1, 2, 3, 4, "r"));
+    EXPECT_THAT(world.events.at(9), FieldsAre(9, 5, "door", "door.xml", 11, 12, "e"));
     EXPECT_EQ(world.data, "notes");
 }
 
@@ -175,6 +178,12 @@ TEST(XMLOutputLoader, ReadsAScene) {
     expectTown(*loader);
     const auto& waypoints = loader->worldSets().at("town")->waypoints;
     EXPECT_THAT(waypoints.at(7).links, ElementsAre(testing::Pair(8, &waypoints.at(8))));
+
+    // A scene keeps a copy of the set it shows; the copy's paths still lead through the loader's set.
+    auto copy = std::make_optional(*loader->worldSets().at("town"));
+    EXPECT_THAT(copy->waypoints.at(7).links, ElementsAre(testing::Pair(8, &waypoints.at(8))));
+    copy.reset();
+    EXPECT_EQ(waypoints.at(8).index, 8);
 }
 
 TEST(XMLOutputLoader, FileWideDefaultsHoldForTheImageSetsAfterThem) {

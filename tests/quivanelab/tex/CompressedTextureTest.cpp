@@ -194,6 +194,39 @@ TEST_F(CompressedTextureTest, PlainTexelsUploadFromPvrAndFromKtxOfTheOtherByteOr
     EXPECT_EQ(at(1, 0), kBlue);
 }
 
+TEST_F(CompressedTextureTest, AtcDataIsStoredInPowersOfTwoAndEachFileUploadsOnce) {
+    const auto atcData = read("wide.atc", atc(100, 60, "ATCA"));
+    ASSERT_NE(atcData, nullptr);
+    EXPECT_EQ(atcData->getWidth(), 100U);
+    EXPECT_EQ(atcData->getHeight(), 60U);
+    EXPECT_EQ(atcData->getPowW(), 128U);
+    EXPECT_EQ(atcData->getPowH(), 64U);
+    EXPECT_EQ(atcData->getUsedW(), 128U);
+    EXPECT_EQ(atcData->getUsedH(), 64U);
+    EXPECT_EQ(atcData->getPixelFormat(), PixelFormat::ATC);
+
+    const Image image = quarters(8, 4);
+    const auto pvrData = read("a.pvr", pvr(8, 4, 18, {image.getData().begin(), image.getData().end()}));
+    ASSERT_NE(pvrData, nullptr);
+    EXPECT_EQ(pvrData->getPowW(), 8U);
+    EXPECT_EQ(pvrData->getUsedH(), 4U);
+    const uint32_t name = engine::gl::createTexture({});
+    EXPECT_TRUE(pvrData->initGLData(name));
+    EXPECT_FALSE(pvrData->initGLData(name)) << "the file went with the first upload";
+    engine::gl::deleteTexture(name);
+}
+
+TEST_F(CompressedTextureTest, AKtxPathThatHoldsNoKtxIsDecodedAsAPicture) {
+    const std::vector<uint8_t> bytes = quarters(8, 4).encodePng();
+    const std::string png(bytes.begin(), bytes.end());
+    EXPECT_EQ(read("picture.ktx", png), nullptr);
+    ASSERT_TRUE(draw("picture.ktx", png));
+    EXPECT_THAT(quartersAt(0, 0, 8, 4), AreQuarters());
+
+    EXPECT_FALSE(draw("bad.ktx", withWord(kBlankKtx, 12, 0)));
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://bad.ktx"));
+}
+
 TEST_F(CompressedTextureTest, WhatTheGpuCannotTakeIsAFailure) {
     gpuFormats() = {};
     const Trunks files{
