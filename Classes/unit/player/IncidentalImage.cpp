@@ -29,23 +29,18 @@ std::optional<FrozenPose> frozenPoseOf(const Player& player) {
 } // namespace
 
 IncidentalImage* IncidentalImage::initIncidentalImage(const Player& player, float lifetime) {
-    auto* image = engine::create<IncidentalImage>();
-    image->copyLook(player);
+    auto* image = engine::create<IncidentalImage>(player);
     image->schedule(&IncidentalImage::doFinish, lifetime);
     return image;
 }
 
-bool IncidentalImage::init() {
-    setRect(kFigureBounds);
-    initLayers();
-    return true;
-}
-
-void IncidentalImage::copyLook(const Player& player) {
+bool IncidentalImage::init(const Player& player) {
     setIsLocalPlayer(player.isLocalPlayer());
     setDirectGender(player.getGender());
     setNation(player.getNation());
     setPro(player.getPro());
+    setRect(kFigureBounds);
+    initLayers();
     setEquipArray(player.getEquipArray());
     if (areMountsShown())
         changeHorse(player.getHorse(), player.getHorseOffset());
@@ -54,6 +49,7 @@ void IncidentalImage::copyLook(const Player& player) {
     setSkillFireAction(player.getSkillDisplay().fireMode);
     setIncidentalFrame(player);
     setFrame();
+    return true;
 }
 
 void IncidentalImage::setIncidentalFrame(const Player& player) {

@@ -11,13 +11,13 @@ public:
     /// Autoreleased. Its seconds run once it is in the scene.
     static IncidentalImage* initIncidentalImage(const Player& player, float lifetime);
 
-    bool init() override;
+    /// Takes on the player's figure, frozen in the pose of its class's attack.
+    bool init(const Player& player);
     void update(float) override {}
 
 private:
-    void copyLook(const Player& player);
     void setIncidentalFrame(const Player& player);
-    void doFinish() { removeFromParent(); }
+    void doFinish(float) { removeFromParent(); }
 };
 
 } // namespace quivane

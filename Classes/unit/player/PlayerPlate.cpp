@@ -20,6 +20,8 @@ namespace {
 constexpr TextId kTransformedMark{TextFile::UtilExt, 251};
 
 constexpr float kPlateY = -130;
+/// Where the name line returns to when it is drawn again; a VIP badge moves it aside until then.
+constexpr float kNameX = 0;
 /// On top of a mount's own offset.
 constexpr float kRiderClearance = 8;
 
@@ -79,6 +81,7 @@ bool Player::isSelected() const {
 void Player::removeRing() {
     if (selectEffect_)
         removeChild(std::exchange(selectEffect_, nullptr));
+    // A ring rebuilt for an unchanged relation would otherwise not come back.
     selectState_ = NameColorKind::None;
 }
 
@@ -129,14 +132,29 @@ void Player::setShowName(bool show) {
 void Player::showPlate() {
     const NameColorKind relation = checkPVPInfo();
     const Rgb color = nameColor(relation);
+    float y = plateY();
     if (std::exchange(nameColourState_, relation) != relation) {
         const std::string mark = avatar_ == kTransformed ? text(kTransformedMark) : "";
         writePlateLine(unit_tag::kName, name_ + mark + serverName_, color);
+        getChildByTag(unit_tag::kName)->setPosition(kNameX, y);
     }
-    writePlateLine(unit_tag::kTitle, title_, rgb::kWhite);
+    updateVipSp(vipLevel_);
+
+    // The title stays where it was first put; the lines below it follow the new one.
+    if (auto* title = getChildByTag<LabelTTF>(unit_tag::kTitle))
+        title->setString(title_);
+    else
+        addNameLabel(*this, unit_tag::kTitle, title_, rgb::kWhite, y - kLineHeight, name_plate::kHanging);
+    if (!title_.empty())
+        y -= kLineHeight;
+
     writePlateLine(unit_tag::kGuild, guildName_, relation == NameColorKind::Peaceful ? rgb::kGreen : color);
+    getChildByTag(unit_tag::kGuild)->setPosition(0, y - kLineHeight);
+    if (!guildName_.empty())
+        y -= kLineHeight;
+
     writePlateLine(unit_tag::kSpouse, coupleName_, rgb::kGreen);
-    placePlate();
+    getChildByTag(unit_tag::kSpouse)->setPosition(0, y - kLineHeight);
 }
 
 void Player::writePlateLine(int tag, const std::string& line, Rgb color) {
@@ -171,8 +189,7 @@ void Player::updateVipSp(int level) {
         return;
     if (level < 1 || level > kMaxVipLevel) {
         label->removeChildByTag(kVipBadgeTag);
-        // The name made room for the badge beside it; without one it would stand off the middle.
-        return label->setPositionX(0);
+        return;
     }
     if (label->getChildByTag(kVipBadgeTag) && std::exchange(vipLevel_, level) == level)
         return;

@@ -56,10 +56,10 @@ Fast* User::getFast(size_t slot) const {
 void User::changeFast(engine::Ref<Fast> fast, uint8_t slot) {
     if (slot >= fasts_.size())
         return;
-    // The slot is never left without a record; the listener hears of the one it now holds.
+    // The slot is never left without a record; the listener hears null for an emptied one.
     fasts_[slot] = fast ? fast : engine::makeRef<NULLFast>();
     if (FastChangeListner* listener = fastListener_.get())
-        listener->fastChanged(fasts_[slot].get(), slot);
+        listener->fastChanged(fast.get(), slot);
     refreshAutoFightSkills();
 }
 
@@ -85,7 +85,8 @@ bool User::isAvaible(Fast* fast) const {
 
 void User::coolDownAll(const Fast* used) {
     for (Fast* fast : fasts_) {
-        const bool hasOwnCooldown = fast == used && used->getTotalCD() > kSharedCooldown;
+        // The server times a skill of a longer cooldown itself, on every slot that holds it.
+        const bool hasOwnCooldown = fast->getId() == used->getId() && used->getTotalCD() > kSharedCooldown;
         if (!fast->isNull() && !fast->isItemFast() && !hasOwnCooldown && fast->getCdNow() < kSharedCooldown)
             fast->resetCd(kSharedCooldown);
     }

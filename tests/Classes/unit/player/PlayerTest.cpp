@@ -104,6 +104,67 @@ TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
     EXPECT_EQ(y(unit_tag::kName), -130);
 }
 
+TEST_F(Players, ANewTitleKeepsItsLineAndMovesTheLinesBelowIt) {
+    Player* player = addPlayer();
+    player->setPlayerName("Edda");
+    player->setLegionName("Nightwatch");
+    player->setCouplesName("Bran");
+    player->setShowName(true);
+    const auto at = [&](int tag) { return player->getChildByTag(tag)->getPosition(); };
+    EXPECT_EQ(at(unit_tag::kTitle), Point(0, -150));
+    EXPECT_EQ(at(unit_tag::kGuild), Point(0, -150));
+    EXPECT_EQ(at(unit_tag::kSpouse), Point(0, -170));
+
+    // Drawn while the mount is not yet counted, so that a line that moves shows it.
+    player->setHorseData(1, 30);
+    player->setPlayerTitle("the Bold");
+    EXPECT_EQ(player->getChildByTag<engine::LabelTTF>(unit_tag::kTitle)->getString(), "the Bold");
+    EXPECT_EQ(at(unit_tag::kTitle), Point(0, -150));
+    EXPECT_EQ(at(unit_tag::kName), Point(0, -130));
+    EXPECT_EQ(at(unit_tag::kGuild), Point(0, -208));
+    EXPECT_EQ(at(unit_tag::kSpouse), Point(0, -228));
+}
+
+TEST_F(Players, AVipBadgeStandsBesideTheNameUntilTheNameIsDrawnAgain) {
+    Player* player = addPlayer();
+    player->setPlayerName("Edda");
+    player->setVipLevel(8);
+    player->setShowName(true);
+    auto* name = player->getChildByTag(unit_tag::kName);
+    ASSERT_NE(name->getChildByTag(11), nullptr);
+    EXPECT_EQ(name->getChildByTag(11)->getPositionX(), -20);
+    EXPECT_EQ(name->getPositionX(), 10);
+
+    player->updateVipSp(3);
+    EXPECT_EQ(name->getChildByTag(11)->getPositionX(), -12);
+    EXPECT_EQ(name->getPositionX(), 6);
+    for (const int level : {0, 11}) {
+        player->updateVipSp(3);
+        player->updateVipSp(level);
+        EXPECT_EQ(name->getChildByTag(11), nullptr) << level;
+        EXPECT_EQ(name->getPositionX(), 6) << level;
+    }
+
+    player->updateVipSp(8);
+    player->resetDrawNameType();
+    player->setShowName(true);
+    EXPECT_NE(name->getChildByTag(11), nullptr);
+    EXPECT_EQ(name->getPositionX(), 0);
+}
+
+TEST_F(Players, ASelectedPlayerKeepsItsRingThroughAChangeOfFlags) {
+    GameSetData::getInstance()->setPlayerInfo(false);
+    Player* player = addPlayer();
+    player->setSelectedEffect(true);
+    ASSERT_TRUE(player->needUpdateInfo());
+    player->setPVPFlag(0b10);
+    EXPECT_TRUE(player->needUpdateInfo());
+    EXPECT_NE(player->getChildByTag(unit_tag::kName), nullptr);
+    player->setSelectedEffect(false);
+    EXPECT_FALSE(player->needUpdateInfo());
+    EXPECT_EQ(player->getChildByTag(unit_tag::kName), nullptr);
+}
+
 TEST(PlayerHeadings, FallIntoTheNearestDirection) {
     for (const auto& [degrees, direction] : {std::pair{44, dir::kRight},
                                              {45, dir::kUp},

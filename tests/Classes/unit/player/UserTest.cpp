@@ -144,8 +144,8 @@ TEST_F(LocalPlayer, SkillsShareACooldownThatItemsAndTheBasicAttackDoNotStart) {
     EXPECT_EQ(user().doSkillFast(skill(UserData::kBasicAttackSlot)), User::kCast);
     EXPECT_THAT(cooldowns(), ElementsAre(0, 0, 0, 1.5f, 0));
     EXPECT_EQ(user().doSkillFast(skill(kQuick)), User::kCast);
-    // The same skill on another slot is another shortcut: it waits out the shared cooldown.
-    EXPECT_THAT(cooldowns(), ElementsAre(0, 0.5f, 0, 1.5f, 0.5f));
+    // The same skill on another slot is spared with it.
+    EXPECT_THAT(cooldowns(), ElementsAre(0, 0.5f, 0, 1.5f, 0));
     EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kRefused);
     EXPECT_EQ(sent(kAttack).at(0).body, fromHex("0000000000000000 0b000000"));
 
@@ -209,7 +209,7 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     ASSERT_EQ(bar.heard.size(), 1u);
     ASSERT_TRUE(user().getFast(kQuick));
     EXPECT_TRUE(user().getFast(kQuick)->isNull());
-    EXPECT_EQ(bar.heard[0].first, user().getFast(kQuick)) << "the bar hears of the empty shortcut now held";
+    EXPECT_EQ(bar.heard[0].first, nullptr) << "the bar hears of an emptied slot";
     ASSERT_TRUE(runUntil([&] { return !user().isFollowTarget(); }));
     EXPECT_THAT(sent(kAttack), IsEmpty());
 
