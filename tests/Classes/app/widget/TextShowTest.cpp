@@ -44,13 +44,13 @@ TEST_F(RichText, GrowsWithItsTextUnlessItsSizeIsFixed) {
     EXPECT_EQ(fixed->getContentSize(), engine::Size(100, 30));
 }
 
-// The font chosen for a view is that of the text added after it, markup too, wherever the markup's own
-// elements choose none; markup added before it keeps the markup's default. Markup of several elements side
-// by side shows all of them.
-TEST_F(RichText, TheChosenFontHoldsForLaterMarkupAndEveryElementOfItShows) {
+// The font chosen for a view is that of the plain runs added after it; markup keeps its own defaults
+// wherever its elements choose none, before the choice and after it. Markup of several elements side by
+// side shows all of them.
+TEST_F(RichText, TheChosenFontHoldsForLaterPlainRunsAndMarkupKeepsItsOwn) {
     TextShow* view = show(TextShow::node(0));
     view->addText("<f>a</f>", qv::TextAnchor::Left);
-    view->setFont(22, "fonts/123.ttf");
+    view->setFont(22, "fonts/other.ttf");
     view->addText(R"(<f>b</f><f size="30" face="fonts/other.ttf" color="ffff0000">c</f><f>d</f>)",
                   qv::TextAnchor::Left);
     view->addText("e", 0xFFFFFF);
@@ -61,10 +61,10 @@ TEST_F(RichText, TheChosenFontHoldsForLaterMarkupAndEveryElementOfItShows) {
         return std::tuple(attribute.size, attribute.face, attribute.color.toARGB());
     };
     EXPECT_EQ(style(0), std::tuple(16, "song", 0xFFFFFFFF));
-    EXPECT_EQ(style(1), std::tuple(22, "fonts/123.ttf", 0xFFFFFFFF));
+    EXPECT_EQ(style(1), std::tuple(16, "song", 0xFFFFFFFF));
     EXPECT_EQ(style(2), std::tuple(30, "fonts/other.ttf", 0xFFFF0000));
-    EXPECT_EQ(style(3), std::tuple(22, "fonts/123.ttf", 0xFFFFFFFF));
-    EXPECT_EQ(style(4), std::tuple(22, "fonts/123.ttf", 0xFFFFFFFF));
+    EXPECT_EQ(style(3), std::tuple(16, "song", 0xFFFFFFFF));
+    EXPECT_EQ(style(4), std::tuple(22, "fonts/other.ttf", 0xFFFFFFFF));
 }
 
 TEST_F(RichText, OnlyATapOnALinkIsReported) {
