@@ -601,8 +601,10 @@ void NewPlayerHelper::createNote(const PointerDescription& pointer) {
 
     TextShow* text = TextShow::node(static_cast<int>(width) - 15, kNoteTextBorder, qv::COLOR_BLACK);
     text->setFont(kNoteFontSize, kGuideFont);
-    // The note is black where its own elements give no colour of theirs.
-    text->addText(qv::stringFormat(R"(<f color="FF000000">{0%s}</f>)", pointer.noteText),
+    // Markup would draw in the markup's own face and size: the note is given the block's, as the line added
+    // below it has them, so that the box reads as one text. What the note's own elements set still holds.
+    text->addText(qv::stringFormat(R"(<f color="FF000000" size="{0%d}" face="{1%s}">{2%s}</f>)",
+                                   kNoteFontSize, kGuideFont, pointer.noteText),
                   qv::TextAnchor::Left);
     if (pointer.noteTouch) {
         const std::string hint = guideText(pointer.noteArrow ? "touch_to_next" : "touch_to_end");

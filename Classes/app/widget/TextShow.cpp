@@ -66,7 +66,7 @@ void TextShow::addText(qv::AttributedString run, qv::TextAnchor anchor, const qv
 }
 
 void TextShow::addText(const std::string& markup, qv::TextAnchor anchor) {
-    if (const auto run = qv::parseMarkup(markup, markupRoot()))
+    if (const auto run = qv::parseMarkup(markup))
         addAttributedString(*run, anchor);
 }
 
@@ -74,17 +74,8 @@ void TextShow::addXMLNode(const qv::XMLNode* root, qv::TextAnchor anchor) {
     if (!root)
         return;
     qv::AttributedString run;
-    qv::internalBuildXML(run, *root, markupRoot());
+    qv::internalBuildXML(run, *root, qv::markupDefaultAttribute());
     addAttributedString(run, anchor);
-}
-
-qv::TextAttribute TextShow::markupRoot() const {
-    qv::TextAttribute root = qv::markupDefaultAttribute();
-    if (fontChosen_) {
-        root.size = fontSize_;
-        root.face = fontFace_;
-    }
-    return root;
 }
 
 void TextShow::addAttributedString(const qv::AttributedString& run, qv::TextAnchor anchor) {
@@ -118,7 +109,6 @@ std::optional<qv::AttributedString> TextShow::xmlToAtext(const std::string& mark
 void TextShow::setFont(int size, const std::string& face) {
     fontSize_ = float(size);
     fontFace_ = face;
-    fontChosen_ = true;
 }
 
 void TextShow::setBorder(int width, const qv::Color& color) {
@@ -139,6 +129,8 @@ std::string TextShow::displayedText() const {
 }
 
 void TextShow::draw() {
+    if (layer_->getHeight() < 0)
+        return;
     const auto [origin, size] = drawRect();
     qv::Graphics2D g;
     g.setBlend(qv::BLEND_PREMULTIPLIED);

@@ -68,8 +68,7 @@ public:
 
     // The look.
 
-    /// For the text that is added from now on: plain runs, and markup where its elements set no size or face.
-    /// Markup added before any font was set keeps the markup's own default.
+    /// For the plain runs that are added from now on; markup keeps its own defaults.
     void setFont(int size, const std::string& face);
     float getFontSize() const { return fontSize_; }
     const std::string& getFontFace() const { return fontFace_; }
@@ -102,8 +101,6 @@ public:
 private:
     void makeLayer(float width);
     void resetLayer();
-    /// What the root of added markup inherits.
-    qv::TextAttribute markupRoot() const;
     engine::Rect drawRect() const { return {drawPosition_, getContentSize()}; }
 
     std::unique_ptr<qv::TextLayer> layer_;
@@ -117,7 +114,6 @@ private:
     engine::Point drawPosition_;
     engine::Point touchDownPoint_;
     bool followsText_ = false;
-    bool fontChosen_ = false;
 };
 
 } // namespace quivane

@@ -60,50 +60,45 @@ ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener)
     return slot;
 }
 
-/// Fills a container from the top: an amount takes a row of its own, and items share rows.
+/// Fills a container from the top. An amount stands at the cursor and ends its row; items share rows.
 class IconRows {
 public:
     explicit IconRows(float width)
         : container_(ui::UIComponent::create(uint16_t(width), kFirstHeight)), width_(std::trunc(width)) {}
 
-    /// An amount that follows items starts a row of its own, where placing it at the cursor would set it on
-    /// the items' row, beside them, and the next row would then start below the amount alone.
-    void addRow(engine::Node* entry) {
-        endRow();
+    void addAmount(engine::Node* entry) {
         place(entry);
-        endRow();
+        nextRow(entry);
     }
 
-    void addItem(engine::Node* slot) {
+    void addItem(engine::Node* slot, bool last) {
         if (cursor_.x + slot->getContentSize().width > width_)
-            endRow();
+            nextRow(slot);
         place(slot);
+        cursor_.x += std::trunc(slot->getContentSize().width) + kItemGap;
+        if (last)
+            nextRow(slot);
     }
 
     ui::UIComponent* finish() {
-        endRow();
         container_->setContentSize({width_, cursor_.y});
         return container_;
     }
 
 private:
     void place(engine::Node* entry) {
-        const engine::Size size = entry->getContentSize();
         entry->setPosition(cursor_);
         container_->addChild(entry);
-        cursor_.x += std::trunc(size.width) + kItemGap;
-        rowHeight_ = std::trunc(size.height);
     }
 
-    void endRow() {
-        if (cursor_.x > 0)
-            cursor_ = {0, cursor_.y + rowHeight_ + kRowGap};
+    /// Below `entry`.
+    void nextRow(const engine::Node* entry) {
+        cursor_ = {0, cursor_.y + std::trunc(entry->getContentSize().height) + kRowGap};
     }
 
     ui::UIComponent* container_;
     float width_;
     engine::Point cursor_;
-    float rowHeight_ = 0;
 };
 
 } // namespace
@@ -129,19 +124,20 @@ ui::UIComponent* TextShowParse::createOtherData(ui::ActionListener* listener) {
     if (otherData_.empty())
         return nullptr;
     IconRows rows(getContentSize().width);
-    for (const TEXT_LINK& piece : std::exchange(otherData_, {})) {
+    const std::vector<TEXT_LINK> pieces = std::exchange(otherData_, {});
+    for (const TEXT_LINK& piece : pieces) {
         switch (piece.lt) {
         case Kind::Money:
-            rows.addRow(createIconAndNum(kMoneyIcon, piece.value));
+            rows.addAmount(createIconAndNum(kMoneyIcon, piece.value));
             break;
         case Kind::Experience:
-            rows.addRow(createIconAndNum(kExperienceIcon, piece.value));
+            rows.addAmount(createIconAndNum(kExperienceIcon, piece.value));
             break;
         case Kind::Coupons:
-            rows.addRow(createIconAndNum(kCouponsIcon, piece.value));
+            rows.addAmount(createIconAndNum(kCouponsIcon, piece.value));
             break;
         case Kind::Item:
-            rows.addItem(createItem(piece, listener));
+            rows.addItem(createItem(piece, listener), &piece == &pieces.back());
             break;
         case Kind::Text:
             break;

@@ -7,9 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 
-class RichText : public test::OnBareStage, public TextLinkListener {
+class RichText : public test::OnBareStage, public TextLinkListener, public ui::ActionListener {
 protected:
     void textLink(const std::string& link, engine::Point) override { links.push_back(link); }
+    void itemAction(ui::UIComponent*, ui::ActionEvent* event) override {
+        actions.push_back(event->name() + " " + std::to_string(event->data()));
+    }
 
     /// On the screen, for a view whose text is drawn at `origin`.
     static engine::Point centreOfCharacter(const TextShow& view, int index, engine::Point origin) {
@@ -18,6 +21,7 @@ protected:
     }
 
     std::vector<std::string> links;
+    std::vector<std::string> actions;
 };
 
 TEST_F(RichText, GrowsWithItsTextUnlessItsSizeIsFixed) {
@@ -44,13 +48,13 @@ TEST_F(RichText, GrowsWithItsTextUnlessItsSizeIsFixed) {
     EXPECT_EQ(fixed->getContentSize(), engine::Size(100, 30));
 }
 
-// The font chosen for a view is that of the text added after it, markup too, wherever the markup's own
-// elements choose none; markup added before it keeps the markup's default. Markup of several elements side
-// by side shows all of them.
-TEST_F(RichText, TheChosenFontHoldsForLaterMarkupAndEveryElementOfItShows) {
+// The font chosen for a view is that of the plain runs added after it; markup keeps its own defaults
+// wherever its elements choose none, before the choice and after it. Markup of several elements side by
+// side shows all of them.
+TEST_F(RichText, TheChosenFontHoldsForLaterPlainRunsAndMarkupKeepsItsOwn) {
     TextShow* view = show(TextShow::node(0));
     view->addText("<f>a</f>", qv::TextAnchor::Left);
-    view->setFont(22, "fonts/123.ttf");
+    view->setFont(22, "fonts/other.ttf");
     view->addText(R"(<f>b</f><f size="30" face="fonts/other.ttf" color="ffff0000">c</f><f>d</f>)",
                   qv::TextAnchor::Left);
     view->addText("e", 0xFFFFFF);
@@ -61,10 +65,10 @@ TEST_F(RichText, TheChosenFontHoldsForLaterMarkupAndEveryElementOfItShows) {
         return std::tuple(attribute.size, attribute.face, attribute.color.toARGB());
     };
     EXPECT_EQ(style(0), std::tuple(16, "song", 0xFFFFFFFF));
-    EXPECT_EQ(style(1), std::tuple(22, "fonts/123.ttf", 0xFFFFFFFF));
+    EXPECT_EQ(style(1), std::tuple(16, "song", 0xFFFFFFFF));
     EXPECT_EQ(style(2), std::tuple(30, "fonts/other.ttf", 0xFFFF0000));
-    EXPECT_EQ(style(3), std::tuple(22, "fonts/123.ttf", 0xFFFFFFFF));
-    EXPECT_EQ(style(4), std::tuple(22, "fonts/123.ttf", 0xFFFFFFFF));
+    EXPECT_EQ(style(3), std::tuple(16, "song", 0xFFFFFFFF));
+    EXPECT_EQ(style(4), std::tuple(22, "fonts/other.ttf", 0xFFFFFFFF));
 }
 
 TEST_F(RichText, OnlyATapOnALinkIsReported) {
@@ -101,6 +105,44 @@ TEST_F(RichText, RewardsLeaveTheTextAndBecomeRowsOfIcons) {
     runFrames(1);
     EXPECT_TRUE(showsText("1200"));
     saveScreenshot("rich_text");
+}
+
+// An amount stands where the cursor is, beside the items before it, and the next row starts below it; items
+// share a row until the next would pass the container's width.
+TEST_F(RichText, AmountsAndItemsFillTheIconRowsInTheirOrder) {
+    TextShowParse* view = show(TextShowParse::node(200));
+    view->parseTxt("<money=1|m><money=2|m><items=1|1|3|2|1|a><items=2|1|3|2|0|b><items=3|1|3|2|1|c>"
+                   "<items=4|1|3|2|1|d><exp=5|e>",
+                   0xFFFFFF);
+    ui::UIComponent* rows = show(view->createOtherData(this));
+    const auto& entries = rows->getChildren();
+    ASSERT_EQ(entries.size(), 7u);
+    const float amountHeight = std::trunc(entries[0]->getContentSize().height);
+    const float itemWidth = std::trunc(entries[2]->getContentSize().width);
+    const float itemHeight = std::trunc(entries[2]->getContentSize().height);
+    ASSERT_GT(4 * (itemWidth + 8) - 8, 200) << "the fourth item must pass the width";
+    ASSERT_LE(3 * (itemWidth + 8) - 8, 200) << "three items must fit";
+    const float itemsRow = 2 * (amountHeight + 5);
+    const float lastRow = itemsRow + itemHeight + 5;
+    const std::vector<engine::Point> expected{
+        {0, 0},
+        {0, amountHeight + 5},
+        {0, itemsRow},
+        {itemWidth + 8, itemsRow},
+        {2 * (itemWidth + 8), itemsRow},
+        {0, lastRow},
+        {itemWidth + 8, lastRow},
+    };
+    for (size_t entry = 0; entry < entries.size(); ++entry)
+        EXPECT_EQ(entries[entry]->getPosition(), expected[entry]) << entry;
+    EXPECT_EQ(rows->getContentSize(), engine::Size(200, lastRow + amountHeight + 5));
+
+    rows->setPosition(0, 100);
+    runFrames(1);
+    for (size_t item : {2, 3})
+        tap(engine::Point(0, 100) + entries[item]->getPosition() +
+            engine::Point(itemWidth / 2, itemHeight / 2));
+    EXPECT_THAT(actions, ElementsAre("tspitem 1", "ttspitem 2"));
 }
 
 } // namespace

@@ -570,8 +570,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
         TOFContentTip* tip = TOFContentTip::getInstance();
         ASSERT_NE(tip, nullptr);
         EXPECT_EQ(tip->targetPage(), each.page);
-        // The news, then the closing line, each right below the one before it, in the tip's font and the
-        // markup's white where the line's own elements set nothing.
+        // The news, then the closing line, each right below the one before it, in the markup's own white,
+        // size and face where the line's own elements set nothing.
         auto* lines = LayoutView(tip->getSurface()).get("2");
         ASSERT_EQ(lines->getChildren().size(), each.news.size() + 1);
         float y = 0;
@@ -583,8 +583,8 @@ TEST_F(TowerOfFate, TheNewsTipLeadsToThePageItsLinesConcern) {
             const qv::TextAttribute& first = line->getLayer()->getText().attributeAt(0);
             const auto own = line->displayedText().starts_with("A stone");
             EXPECT_EQ(first.color.toARGB(), own ? 0xFF00FF00 : 0xFFFFFFFF) << line->displayedText();
-            EXPECT_EQ(first.size, own ? 24 : 20) << line->displayedText();
-            EXPECT_EQ(first.face, "fonts/123.ttf") << line->displayedText();
+            EXPECT_EQ(first.size, own ? 24 : 16) << line->displayedText();
+            EXPECT_EQ(first.face, "song") << line->displayedText();
         }
         saveScreenshot("tower-news-tip");
 
