@@ -224,6 +224,13 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
     EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
 }
 
+TEST_F(WorldRoutes, ACaravanTimeBeyondTheClocksRangeStillStartsIt) {
+    // The clock counts in signed seconds: a longer time is held at the longest rather than read as none.
+    push(Packet(0x6A0B).u32(0x80000000u));
+    runFor(1.1);
+    EXPECT_TRUE(showsText("35791394m6s"));
+}
+
 TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryTheirAnswers) {
     // A vote on kicking the local player out is not put to him; the body after his id is not read.
     const uint32_t self = user().getRoleId();
