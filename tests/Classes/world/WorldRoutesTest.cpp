@@ -254,6 +254,10 @@ TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryThei
     push(Packet(0x7921).id(offering).u32(0).string("Give it?"));
     EXPECT_EQ(server.next(0x790B).body, Packet(0).id(offering).body);
     EXPECT_EQ(confirmText(), "");
+
+    // A suitor's name is shown as it is written, never read as markup.
+    push(Packet(0x7206).u32(30).string("<b>Cato").u8(1));
+    EXPECT_THAT(confirmText(), HasSubstr("<b>Cato"));
 }
 
 TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {
