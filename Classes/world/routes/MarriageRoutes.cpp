@@ -130,9 +130,6 @@ void onCouple(GameWorld& world, NetPackage& package) {
 }
 
 void onAvatarProfessions(GameWorld&, NetPackage& package) {
-    // A refused list carries only the server's text, which read as a list would open a choice of nonsense.
-    if (!package.succeeded())
-        return showRefusal(package);
     AvatarProfResponse professions;
     professions.read(package);
     if (!package.truncated())

@@ -299,6 +299,13 @@ TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {
     EXPECT_EQ(notice->getParent()->getPosition(), user().getPosition() - engine::Point(0, height));
 }
 
+TEST_F(WorldRoutes, ACaravanTimeBeyondTheClocksRangeStillStartsIt) {
+    // The clock counts in signed seconds: a longer time is held at the longest rather than read as none.
+    push(Packet(0x6A0B).u32(0x80000000u));
+    runFor(1.1);
+    EXPECT_TRUE(showsText("35791394m6s"));
+}
+
 TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryTheirAnswers) {
     // A vote on kicking the local player out is not put to him; the body after his id is not read.
     const uint32_t self = user().getRoleId();
@@ -322,6 +329,10 @@ TEST_F(WorldRoutes, TheServersQuestionsAreAskedOnlyOfWhomTheyConcernAndCarryThei
     push(Packet(0x7921).id(offering).u32(0).string("Give it?"));
     EXPECT_EQ(server.next(0x790B).body, Packet(0).id(offering).body);
     EXPECT_EQ(confirmText(), "");
+
+    // A suitor's name is shown as it is written, never read as markup.
+    push(Packet(0x7206).u32(30).string("<b>Cato").u8(1));
+    EXPECT_THAT(confirmText(), HasSubstr("<b>Cato"));
 }
 
 TEST_F(WorldRoutes, AProposalThatRunsOutDeclinesItsOwnKindOfWeddingThoughAnotherCameAfterIt) {

@@ -448,6 +448,18 @@ TEST_F(Transformation, ALongCreationListGetsSixteenButtonsAtMost) {
     EXPECT_EQ(creation->buttons().size(), AvatarChange::kMostButtons);
 }
 
+TEST_F(Transformation, TheCreationListIsReadWhateverTheResultAndOnlyAWholeOneOpensThePage) {
+    ASSERT_TRUE(waitFor("hs"));
+    // A text in place of the list reads as a count far past its end: nothing opens and nothing is said.
+    push(Packet::refusal(0x7303, "Not now."));
+    runFrames(2);
+    EXPECT_EQ(findNode<AvatarChange>(), nullptr);
+    EXPECT_EQ(warningLine(), "");
+    push(Packet(0x7303, 1).u32(1).u32(3));
+    runFrames(2);
+    EXPECT_NE(findNode<AvatarChange>(), nullptr);
+}
+
 TEST_F(Transformation, ACreationListWithoutAUsableCallingOffersNothingToConfirm) {
     ASSERT_TRUE(waitFor("hs"));
     for (const Packet& list : {Packet(0x7303).u32(2).u32(2).u32(7), Packet(0x7303).u32(9).u32(3)}) {
