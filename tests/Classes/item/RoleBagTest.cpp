@@ -275,6 +275,29 @@ TEST_F(RoleBagWithTwinSwords, ASortedItemKeepsItsOwnDescriptionBeforeItsTwins) {
     EXPECT_EQ(after->getDetailInfo(), twinsOwn.get()) << "not the first sword's, though that comes first";
 }
 
+/// A coat in a fashion slot that the bag, which opens fewer slots, keeps locked.
+class RoleBagWithAFarCoat : public RoleBagScreen {
+protected:
+    static constexpr int16_t kFar = 70;
+
+    void prepare(sample::Realm& realm) override {
+        auto& containers = realm.state<sample::Containers>();
+        sample::Container& fashion = containers.at(sample::Place::FashionBag);
+        fashion.items[kFar] = containers.mint(fashion.items.begin()->second);
+    }
+};
+
+TEST_F(RoleBagWithAFarCoat, ASlotThatTheBagLocksShowsNothingOfTheFashionBag) {
+    openBag();
+    tap("uitabview1");
+    runFrames(2);
+    ASSERT_TRUE(grid().getItemShow(kFar)->getData()) << "open in the fashion bag";
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_TRUE(grid().getItemShow(kFar)->getIsLock());
+    EXPECT_FALSE(grid().getItemShow(kFar)->getData()) << "no frame or count of the coat under the lock";
+}
+
 TEST_F(RoleBagScreen, TheOpenDetailFollowsARemovedOrChangedItemOfTheBag) {
     openBag();
     Pack& bag = *userData().getPacksack();
