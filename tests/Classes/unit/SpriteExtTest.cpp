@@ -86,6 +86,25 @@ TEST_F(AnimationFile, IsDrawnCutByCut) {
     EXPECT_EQ(sprite->getCurentFrame(), 0);
 }
 
+TEST_F(AnimationFile, ReadsEveryTransformCodeAndAnEmptyFile) {
+    using enum AnimInfo::Transform;
+    const std::pair<int16_t, AnimInfo::Transform> cases[] = {
+        {0, None},    {1, Mirror},       {2, MirrorTurn180}, {3, Turn180}, {4, Turn90},
+        {5, Turn270}, {6, MirrorTurn90}, {7, MirrorTurn270}, {8, None},    {-1, None},
+    };
+    for (const auto& [code, transform] : cases)
+        EXPECT_EQ(AnimInfo::getTransPara(code), transform) << code;
+
+    host.writeAsset("empty.anim", test::hex("00000000 0000 00000000 0000 00000000 0000"));
+    const engine::Ref<AnimInfo> empty(AnimInfo::animInfoWithFile("empty.anim"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->getActNum(), 0);
+    EXPECT_TRUE(empty->getModules().empty() && empty->getFrames().empty());
+    SpriteExt* sprite = SpriteExt::spriteWithNULL();
+    sprite->loadAnimation("empty.anim");
+    EXPECT_FALSE(sprite->setAction(0));
+}
+
 TEST_F(AnimationFile, ADamagedOneIsRefused) {
     for (const std::string& content : {kModules + kFrames, kModules + kFrames + "00000000 0100 0100 0200",
                                        "00000000 0000" + kFrames + kActions, std::string("00000000 ffff")}) {
