@@ -3,6 +3,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/g2d/world/CCellSprite.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
@@ -53,6 +54,26 @@ TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
     sprite->loadAnimation(sprite->getKey(), "999999", false, 80);
     EXPECT_THAT(log.results, testing::ElementsAre(true, true, false));
     EXPECT_FALSE(sprite->isLoadFinish());
+}
+
+TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
+    LoadLog log;
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL(&log));
+    sprite->loadActor(2002, false, 80);
+    SpriteExt1* other = show(SpriteExt1::spriteWithNULL());
+    other->loadActor(1001, false, 80);
+    ASSERT_TRUE(sprite->getCellSprite() && other->getMeta());
+
+    const engine::Ref<qv::CCellSprite> stranger = engine::makeRef<qv::CCellSprite>(other->getMeta());
+    sprite->setCellResoure(stranger);
+    EXPECT_EQ(sprite->getCellSprite(), stranger.get());
+    EXPECT_EQ(stranger->getParent(), sprite);
+    runFrames(1);
+    // Asked for its own figure again, it loads it in the stranger's place.
+    sprite->loadActor(2002, false, 80);
+    EXPECT_NE(sprite->getCellSprite(), stranger.get());
+    EXPECT_EQ(stranger->getParent(), nullptr);
+    EXPECT_THAT(log.results, testing::ElementsAre(true, true));
 }
 
 const std::string kModules = "00000000 0100  0000 0000 1400 0a00 ";
