@@ -346,15 +346,11 @@ void Packsack::openDetail(int slot) {
         break;
     default:
         popUp = ItemDetail::roleBagAndEquipNodeWithCache(item, context, true, shown_ == kFashionBag);
-        // Beside the warehouse it stores the item with the keeper's id.
-        if (popUp && unitId_)
-            popUp->setNpcId(unitId_);
         break;
     }
     if (popUp)
         stack->setMenuController(popUp);
-    if (uiType_ == kAuctionSale)
-        NpcMarket::chooseFromBag(item, int16_t(slot));
+    NpcMarket::chooseFromBag(item, int16_t(slot));
 }
 
 void Packsack::askToUnlock(int slot) {
@@ -404,9 +400,8 @@ void Packsack::runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunc
     ItemDetail* holder = stack ? ItemDetail::detailNode(&item, context) : nullptr;
     if (!holder)
         return;
-    holder->setIsFormFashionPack(shown_ == kFashionBag);
-    if (unitId_)
-        holder->setNpcId(unitId_);
+    if (function == ItemFunction::Equip)
+        holder->setIsFormFashionPack(shown_ == kFashionBag);
     if (holder->checkMenu(function) != MenuState::Shown) {
         // Only the mail says why; the other hosts just take nothing.
         if (function == ItemFunction::AttachToMail)
@@ -428,7 +423,6 @@ void Packsack::onBagSorted(NetPackage& package) {
     if (package.truncated())
         return;
     bagSortCooldown_ = static_cast<float>(cooldown);
-    updateReTrimTime();
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(bagSortCooldown_))));
     if (!MainController::userData)
@@ -472,7 +466,6 @@ void Packsack::onFashionBagSorted(NetPackage& package) {
     if (package.truncated())
         return;
     fashionSortCooldown_ = static_cast<float>(cooldown);
-    updateReTrimTime();
     if (!package.succeeded())
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(fashionSortCooldown_))));
     if (!MainController::userData)
@@ -580,10 +573,44 @@ void Packsack::updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind
             updateItemNewIcon(fashionChange ? kFashionBag : kBag);
         return;
     }
-    // An open detail pop-up of a changed item follows the change by itself.
-    if (change == Pack::Change::Add)
+    if (change != Pack::Change::Add)
+        followInDetail(change, *item, kind);
+    else
         updateItemNewIcon(shown_);
     grid_->updateItem(change, item, kind);
+}
+
+ItemDetail* Packsack::openDetailPopUp() const {
+    MenuManage* stack = getMenuMange();
+    for (MenuController* screen = stack ? stack->getController() : nullptr; screen;
+         screen = screen->getFather()) {
+        if (auto* detail = dynamic_cast<ItemDetail*>(screen))
+            return detail;
+    }
+    return nullptr;
+}
+
+void Packsack::followInDetail(Pack::Change change, PropItemDisplay& item, Pack::Kind kind) {
+    ItemDetail* detail = openDetailPopUp();
+    if (!detail)
+        return;
+    if (change == Pack::Change::Remove) {
+        if (kind != Pack::Kind::FashionBag)
+            detail->checkCloseItemByUID(&item);
+        return;
+    }
+    const UserData* player = MainController::userData.get();
+    if (!getIsMyPack() || !player)
+        return;
+    const Pack* pack = kind == Pack::Kind::FashionBag ? player->getFashionPacksack() : player->getPacksack();
+    PropItemDisplay* now = pack ? pack->getItem(item.slot) : nullptr;
+    if (!now)
+        return;
+    if (detail->nextUiUseItem())
+        detail->checkCloseItemByUID(now);
+    // The pop-up may have taken the new record already, as it follows its container too.
+    else if (detail->isOldDisplay(now) && detail->getDisplay() != now)
+        detail->reset(now);
 }
 
 void Packsack::packReplaced(Pack& replacement) {

@@ -28,6 +28,7 @@ class UIScrollView;
 
 namespace quivane {
 
+class ItemDetail;
 class MenuManage;
 class PublishedOrderResponse;
 
@@ -149,6 +150,12 @@ private:
     void askToUnlock(int slot);
     void dropOnHost(int slot);
     void runOnDropped(PropItemDisplay& item, ItemContext context, ItemFunction function);
+
+    // Containers.
+    /// The first detail pop-up from the top of the chain down, or null.
+    ItemDetail* openDetailPopUp() const;
+    /// Closes or refreshes that pop-up when it shows the removed or changed item.
+    void followInDetail(Pack::Change change, PropItemDisplay& item, Pack::Kind kind);
 
     // Replies.
     void onBagSorted(NetPackage& package);

@@ -10,6 +10,7 @@
 #include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -185,10 +186,11 @@ TEST_F(RoleBagScreen, SortingWaitsOutItsCooldownAndTheClockShowsIt) {
     tap("zhenglianniu");
     EXPECT_TRUE(server.next(0x2502).type);
     waitForReplies();
-    EXPECT_EQ(textOf("djs1"), "00:10");
     tap("zhenglianniu");
     EXPECT_THAT(warningLine(), HasSubstr("10 s"));
-    runFor(0.5);
+    // The clock is redrawn once a second.
+    runFor(1.2);
+    EXPECT_THAT(textOf("djs1"), testing::AnyOf("00:09", "00:08"));
     EXPECT_FALSE(server.received(0x2502));
 }
 
@@ -210,14 +212,15 @@ TEST_F(RoleBagScreen, ASortReplyCutShortChangesNeitherTheBagNorItsCooldown) {
     EXPECT_TRUE(server.next(0x2502).type);
     waitForReplies();
     EXPECT_NE(MainController::userData->getPacksack(), before);
-    EXPECT_EQ(textOf("djs1"), "00:10");
+    runFor(1.2);
+    EXPECT_THAT(textOf("djs1"), testing::AnyOf("00:09", "00:08"));
     // A cut-short record that comes while the cool-down runs does not end it.
     push(Packet(0x2503).u16(100).u16(60));
-    runFrames(1);
-    EXPECT_EQ(textOf("djs1"), "00:10");
+    runFor(1.2);
+    EXPECT_THAT(textOf("djs1"), testing::AnyOf("00:08", "00:07"));
     server.forgetRequests();
     tap("zhenglianniu");
-    EXPECT_THAT(warningLine(), HasSubstr("10 s"));
+    EXPECT_THAT(warningLine(), testing::AnyOf(HasSubstr(" 8 s"), HasSubstr(" 7 s")));
     runFor(0.5);
     EXPECT_FALSE(server.received(0x2502));
 }
@@ -238,6 +241,94 @@ TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
     ASSERT_TRUE(after);
     EXPECT_NE(after, before) << "the sorted bag is made of new records";
     EXPECT_EQ(after->getDetailInfo(), cached.get());
+}
+
+/// Two swords of one template, the second a slot after the demo bag's last item.
+class RoleBagWithTwinSwords : public RoleBagScreen {
+protected:
+    static constexpr int16_t kIronSword = 1;
+    static constexpr int16_t kTwin = 40;
+
+    void prepare(sample::Realm& realm) override {
+        auto& containers = realm.state<sample::Containers>();
+        sample::Container& bag = containers.at(sample::Place::Bag);
+        bag.items[kTwin] = containers.mint(bag.items.at(kIronSword));
+    }
+};
+
+TEST_F(RoleBagWithTwinSwords, ASortedItemKeepsItsOwnDescriptionBeforeItsTwins) {
+    openBag();
+    const PropItemDisplay* first = grid().getItemDisplay(kIronSword);
+    const PropItemDisplay* twin = grid().getItemDisplay(kTwin);
+    ASSERT_TRUE(first && twin);
+    ASSERT_EQ(first->templateId, twin->templateId);
+    ASSERT_TRUE(first->getDetailInfo() && twin->getDetailInfo());
+    ASSERT_NE(first->getDetailInfo(), twin->getDetailInfo());
+    const engine::Ref<PropItemDetailInfoReponse> twinsOwn(twin->getDetailInfo());
+    const UnitId twinId = twin->unitId;
+
+    tap("zhenglianniu");
+    server.next(0x2502);
+    waitForReplies();
+    const PropItemDisplay* after = MainController::userData->getPacksack()->getItemByUnitId(twinId);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->getDetailInfo(), twinsOwn.get()) << "not the first sword's, though that comes first";
+}
+
+/// A coat in a fashion slot that the bag, which opens fewer slots, keeps locked.
+class RoleBagWithAFarCoat : public RoleBagScreen {
+protected:
+    static constexpr int16_t kFar = 70;
+
+    void prepare(sample::Realm& realm) override {
+        auto& containers = realm.state<sample::Containers>();
+        sample::Container& fashion = containers.at(sample::Place::FashionBag);
+        fashion.items[kFar] = containers.mint(fashion.items.begin()->second);
+    }
+};
+
+TEST_F(RoleBagWithAFarCoat, ASlotThatTheBagLocksShowsNothingOfTheFashionBag) {
+    openBag();
+    tap("uitabview1");
+    runFrames(2);
+    ASSERT_TRUE(grid().getItemShow(kFar)->getData()) << "open in the fashion bag";
+    tap("uitabview");
+    runFrames(2);
+    EXPECT_TRUE(grid().getItemShow(kFar)->getIsLock());
+    EXPECT_FALSE(grid().getItemShow(kFar)->getData()) << "no frame or count of the coat under the lock";
+}
+
+TEST_F(RoleBagScreen, TheOpenDetailFollowsARemovedOrChangedItemOfTheBag) {
+    openBag();
+    Pack& bag = *userData().getPacksack();
+    const auto openDetailOf = [&](int16_t slot) -> ItemDetail* {
+        tap(*grid().getItemShow(slot));
+        if (!runUntil([this] { return findNode<ItemDetail>() != nullptr; }))
+            return nullptr;
+        ItemDetail* popUp = findNode<ItemDetail>();
+        // A pop-up that does not follow the bag by itself: the bag tells it.
+        popUp->followContainer(nullptr);
+        return popUp;
+    };
+    constexpr int16_t kSword = 1;
+    ItemDetail* popUp = openDetailOf(kSword);
+    ASSERT_TRUE(popUp);
+    const engine::Ref<PropItemDisplay> changed = bag.getItem(kSword)->clone();
+    changed->count = 1;
+    bag.updateItem(Pack::Change::Update, changed);
+    EXPECT_EQ(popUp->getDisplay(), changed.get()) << "a changed item is shown anew";
+    EXPECT_FALSE(popUp->getClosed());
+
+    bag.updateItem(Pack::Change::Remove, changed);
+    EXPECT_TRUE(popUp->getClosed()) << "a removed one closes it";
+}
+
+TEST_F(RoleBagScreen, ASecondShopAnswerOpensNoSecondShop) {
+    openBag();
+    push(Packet(0x2614).u32(0));
+    push(Packet(0x2614).u32(0));
+    runFrames(2);
+    EXPECT_EQ(findAll<NpcTradeUI>().size(), 1u);
 }
 
 TEST_F(RoleBagScreen, ALockedSlotIsBoughtAfterTheQuestion) {

@@ -3,6 +3,7 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/g2d/world/CCellSprite.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
@@ -55,6 +56,26 @@ TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
     EXPECT_FALSE(sprite->isLoadFinish());
 }
 
+TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
+    LoadLog log;
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL(&log));
+    sprite->loadActor(2002, false, 80);
+    SpriteExt1* other = show(SpriteExt1::spriteWithNULL());
+    other->loadActor(1001, false, 80);
+    ASSERT_TRUE(sprite->getCellSprite() && other->getMeta());
+
+    const engine::Ref<qv::CCellSprite> stranger = engine::makeRef<qv::CCellSprite>(other->getMeta());
+    sprite->setCellResoure(stranger);
+    EXPECT_EQ(sprite->getCellSprite(), stranger.get());
+    EXPECT_EQ(stranger->getParent(), sprite);
+    runFrames(1);
+    // Asked for its own figure again, it loads it in the stranger's place.
+    sprite->loadActor(2002, false, 80);
+    EXPECT_NE(sprite->getCellSprite(), stranger.get());
+    EXPECT_EQ(stranger->getParent(), nullptr);
+    EXPECT_THAT(log.results, testing::ElementsAre(true, true));
+}
+
 const std::string kModules = "00000000 0100  0000 0000 1400 0a00 ";
 // Frame 0 has the module 10 lower and, mirrored, 40 to the right. Frame 1 is empty.
 const std::string kFrames = "00000000 0200  0200 0000 0000 0a00 0000  0000 2800 0000 0100  0000 ";
@@ -84,6 +105,25 @@ TEST_F(AnimationFile, IsDrawnCutByCut) {
     EXPECT_EQ(sprite->getCurentFrame(), 1);
     sprite->update(0);
     EXPECT_EQ(sprite->getCurentFrame(), 0);
+}
+
+TEST_F(AnimationFile, ReadsEveryTransformCodeAndAnEmptyFile) {
+    using enum AnimInfo::Transform;
+    const std::pair<int16_t, AnimInfo::Transform> cases[] = {
+        {0, None},    {1, Mirror},       {2, MirrorTurn180}, {3, Turn180}, {4, Turn90},
+        {5, Turn270}, {6, MirrorTurn90}, {7, MirrorTurn270}, {8, None},    {-1, None},
+    };
+    for (const auto& [code, transform] : cases)
+        EXPECT_EQ(AnimInfo::getTransPara(code), transform) << code;
+
+    host.writeAsset("empty.anim", test::hex("00000000 0000 00000000 0000 00000000 0000"));
+    const engine::Ref<AnimInfo> empty(AnimInfo::animInfoWithFile("empty.anim"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->getActNum(), 0);
+    EXPECT_TRUE(empty->getModules().empty() && empty->getFrames().empty());
+    SpriteExt* sprite = SpriteExt::spriteWithNULL();
+    sprite->loadAnimation("empty.anim");
+    EXPECT_FALSE(sprite->setAction(0));
 }
 
 TEST_F(AnimationFile, ADamagedOneIsRefused) {
