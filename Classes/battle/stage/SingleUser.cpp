@@ -38,6 +38,11 @@ bool fightsWithFirstSet(uint8_t profession) {
     return profession <= 9 || (profession >= 20 && profession <= 29);
 }
 
+/// A tick's figure is signed: a negative one drains, down to 0, for the figures themselves are unsigned.
+uint32_t regenerated(uint32_t value, int16_t perTick, uint32_t maximum) {
+    return uint32_t(std::clamp<int64_t>(int64_t(value) + perTick, 0, maximum));
+}
+
 } // namespace
 
 SingleUser* SingleUser::initSingleUser() {
@@ -72,10 +77,8 @@ void SingleUser::regenerate(float seconds) {
     if (regenTimer_ > 0)
         return;
     regenTimer_ = regenInterval_;
-    // A negative figure from the server adds nothing: taking HP here would wrap the unsigned figures, and
-    // would let a tick, which no hit resolves, leave the player at 0 without dying.
-    setHP(std::min<uint32_t>(getHP() + uint32_t(std::max<int16_t>(hpRegen_, 0)), getMaxHP()));
-    setMP(std::min<uint32_t>(getMP() + uint32_t(std::max<int16_t>(mpRegen_, 0)), getMaxMP()));
+    setHP(regenerated(getHP(), hpRegen_, getMaxHP()));
+    setMP(regenerated(getMP(), mpRegen_, getMaxMP()));
 }
 
 void SingleUser::runLastingArea(float seconds) {
@@ -205,12 +208,12 @@ void SingleUser::payAndHit(uint8_t slot, const std::optional<UnitId>& target) {
 
     GameWorld* world = GameWorld::current();
     Unit* aim = target && world ? world->getSpFromId(*target) : nullptr;
-    if (aroundSlot_) {
-        if (*aroundSlot_ == slot && aim) {
+    if (aroundNext_) {
+        if (aroundSlot_ == slot && aim) {
             aroundSlot_.reset();
             caculateSkillArea(*skill, aim, aim->getPosition(), true);
         }
-        aroundSlot_.reset();
+        aroundNext_ = false;
         return;
     }
     caculateSkillArea(*skill, aim, getPosition(), false);
@@ -228,7 +231,7 @@ void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> s
                                  kDashHeading);
         return;
     case SkillConfig::Extra::AroundNextTarget:
-        // A skill that no slot holds arms nothing, rather than making the next cast strike nobody.
+        aroundNext_ = true;
         aroundSlot_ = slot;
         return;
     case SkillConfig::Extra::HealingNumber: {
@@ -280,7 +283,7 @@ void SingleUser::caculateSkillArea(const SkillFast& skill, Unit* target, engine:
     // Collected first: a hit may change the list.
     std::vector<engine::Ref<SingleMonster>> struck;
     for (SingleMonster* monster : world->unitsOf<SingleMonster>()) {
-        if (!monster->isLive() || monster == static_cast<Unit*>(this))
+        if (!monster->isLive() || !monster->isVisible() || monster == static_cast<Unit*>(this))
             continue;
         const int dx = std::abs(int(tile.x - monster->getPositionX() / kTileSize));
         const int dy = std::abs(int(tile.y - monster->getPositionY() / kTileSize));

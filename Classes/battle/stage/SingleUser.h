@@ -110,7 +110,9 @@ private:
     std::vector<SkillConfig> skillConfigs_;
     FightValues combat_;
     LastingArea area_;
-    /// The slot whose next cast hits all around its target.
+    /// The next cast of aroundSlot_ hits all around its target; any other cast only disarms it.
+    bool aroundNext_ = false;
+    /// None when the armed skill is in no slot.
     std::optional<uint8_t> aroundSlot_;
     /// The skill that is winding up.
     Attack charge_;

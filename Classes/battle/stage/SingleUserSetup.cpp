@@ -82,10 +82,9 @@ void SingleUser::initSingleFast() {
     if (!element)
         return engine::log("the stage gives profession %d no skills", int(getPro()));
     // A skill that the configuration lacks leaves its slot empty; the others keep their slots and ids. The
-    // pad ends before the soul skill's slot: a longer list would overwrite the soul skill, the soul catch and
-    // the plain attack that slot 23 holds, and then write past the last slot.
+    // pad ends before the plain attack's slot, which stays, and so never writes past the last slot.
     const auto& skills = element->children();
-    for (uint8_t slot = 0; slot < skills.size() && slot < UserData::kSoulSkillSlot; ++slot) {
+    for (uint8_t slot = 0; slot < skills.size() && slot < UserData::kBasicAttackSlot; ++slot) {
         const qv::XMLNode* skill = configElement({"skilllist", skills[slot]->getAttribute("name")});
         if (!skill) {
             engine::log("the stage lacks the skill of pad slot %d", int(slot));

@@ -216,6 +216,36 @@ TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEa
     EXPECT_EQ(hits, 4);
 }
 
+TEST_F(LowSynchro, AnAreaPassesOverHiddenMonstersAndASkillNumberedAbove32767StillStrikes) {
+    SingleAttribute own;
+    own.attributes = {10, 20, 10, 20, 0, 0, 0, 0, 10000, 0};
+    single().setLowSynchroData(own);
+    user().setPosition(tileCentre({10, 10}));
+    SingleMonster* shown = dummy({10, 11});
+    SingleMonster* hidden = dummy({11, 10});
+    runFrames(1);
+    hidden->setVisible(false);
+    castArea(40000, {3, 3}, 0);
+    EXPECT_LT(shown->getHP(), shown->getMaxHP());
+    EXPECT_EQ(hidden->getHP(), hidden->getMaxHP());
+}
+
+TEST_F(LowSynchro, EachTickAddsItsFigureUpToTheMaximumAndANegativeOneDrains) {
+    struct Case {
+        int16_t perTick;
+        uint32_t hpAfter;
+    };
+    for (const Case entry : {Case{20, 100}, Case{-20, 75}, Case{-200, 0}}) {
+        SingleAttribute own;
+        own.p1 = uint32_t(int32_t(entry.perTick));
+        single().setLowSynchroData(own);
+        user().setMaxHP(100);
+        user().setHP(95);
+        runFor(5.2);
+        EXPECT_EQ(user().getHP(), entry.hpAfter) << "per tick " << entry.perTick;
+    }
+}
+
 TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANeighbour) {
     constexpr uint32_t kOtherRole = 5150;
     const sample::Id otherId = sample::makeId(sample::kPlayerUnit, 51);
