@@ -58,7 +58,7 @@ void AttactWarning::update(float seconds) {
         blinkTimer_ = 0;
     flashLeft_ -= seconds;
     if (flashLeft_ <= 0)
-        removeFromParent();
+        safeRemoveFromParent(true);
 }
 
 void AttactWarning::draw() {

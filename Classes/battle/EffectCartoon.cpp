@@ -211,7 +211,12 @@ void EffectCartoon::doNumEffect(int value, int kind) {
     addChild(label, 1);
     label->runAction(act::sequence(
         act::delay(0.55f), act::spawn(act::fadeOut(0.6f), act::moveBy(1.1f, {0, downward * kLineTravel})),
-        act::removeSelf()));
+        act::call(this, &EffectCartoon::finishShow)));
+}
+
+void EffectCartoon::finishShow(engine::Node* node) {
+    if (node)
+        node->removeFromParent(true);
 }
 
 void showResultEffect(int kind) {

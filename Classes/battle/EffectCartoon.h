@@ -58,6 +58,8 @@ public:
 
     /// A gain rises in green and a loss sinks in red; 0 shows nothing. `kind` picks the caption.
     void doNumEffect(int value, int kind);
+    /// Takes a finished line away, with clean-up.
+    void finishShow(engine::Node* node);
 
     /// One queued effect: its kind, and the animation of an editor file (none for the pause).
     struct EffectCartoonData {

@@ -3,10 +3,12 @@
 #include "Classes/battle/NumEffectShow.h"
 #include "Classes/battle/Parabola.h"
 #include "Classes/hud/ChargeUI.h"
+#include "Classes/net/messages/character.h"
 #include "Classes/unit/CombatRecords.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
@@ -84,6 +86,37 @@ TEST_F(ScreenEffects, ACountdownPulsesCallsBackOnceAndGoes) {
     runFor(5.5);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(findNode<CDCartoon>());
+}
+
+TEST_F(ScreenEffects, AGainRisesInGreenALossSinksInRedAndBothGo) {
+    EffectCartoon* effects = show(EffectCartoon::node());
+    effects->doNumEffect(0, msg::MoneyKind);
+    EXPECT_EQ(effects->getChildrenCount(), 0u);
+
+    effects->doNumEffect(30, msg::MoneyKind);
+    effects->doNumEffect(-50, msg::DiamondsKind);
+    const auto labels = findAll<engine::LabelTTF>();
+    ASSERT_EQ(labels.size(), 2u);
+    const struct {
+        engine::LabelTTF* label;
+        const char* ends;
+        uint8_t red, green;
+        float travel;
+    } lines[] = {{labels[0], "+30", 0, 255, -80}, {labels[1], "-50", 255, 0, 80}};
+    std::vector<float> starts;
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.label->getString().ends_with(line.ends)) << line.label->getString();
+        EXPECT_EQ(line.label->getColor().r, line.red) << line.ends;
+        EXPECT_EQ(line.label->getColor().g, line.green) << line.ends;
+        EXPECT_LT(line.label->getScaleY(), 0) << line.ends;
+        starts.push_back(line.label->getPositionY());
+    }
+    EXPECT_FLOAT_EQ(starts[1] - starts[0], 10);
+    runFor(1.6);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(lines[i].label->getPositionY() - starts[i], lines[i].travel, 4) << lines[i].ends;
+    runFor(0.1);
+    EXPECT_TRUE(findAll<engine::LabelTTF>().empty());
 }
 
 TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
