@@ -5,6 +5,8 @@
 // any more. GL thread only.
 
 #include "quivanelab/core/XmlNodeManage.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/UIEdit.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
@@ -147,7 +149,11 @@ public:
     bool getUIResCPJ(const std::string& resourceFile, const std::string& group, int index,
                      qv::SharedImage& image, qv::Rectangle2D& clip) override;
 
-    // These elements belong to no screen: each holds its picture itself, together with its copies.
+    class UILayerRectUEEx;
+    class UILayerImageUEEx;
+
+    // These elements belong to no screen: each holds its resources under a virtual id of its own, which it
+    // gives up when it is destroyed.
     std::unique_ptr<qv::UILayerRect> createUILayoutRectFromAtlas(const std::string& resourceFile,
                                                                  const std::string& group, int index,
                                                                  qv::UILayerStyle style, uint16_t clip,
@@ -221,7 +227,7 @@ private:
     UEResReference* pushUERes(UEResReference::Resource resource);
     void removeRecords(const std::function<bool(UEResReference&)>& shouldGo);
     void removeUEResource(const UEResReference::Resource& resource);
-    template <typename Build> auto buildElement(bool releaseAtOnce, Build build);
+    template <typename Build> auto buildElement(bool ownsPicture, Build build);
 
     qv::Lifetime<UEEditDecode> lifetime_{this};
     qv::XmlNodeManage documents_;
@@ -242,6 +248,27 @@ private:
     int32_t virtualId_ = kNoVirtualId;
     std::set<std::string> smoothTextures_;
     bool autoRelease_ = true;
+};
+
+/// A background built outside any screen. It does not own its picture: what only it held stays cached after
+/// it, until a sweep.
+class UEEditDecode::UILayerRectUEEx : public qv::UILayerRect {
+public:
+    UILayerRectUEEx(std::unique_ptr<VirtualHolder> holder, qv::UILayerStyle style);
+    ~UILayerRectUEEx() override;
+
+private:
+    std::unique_ptr<VirtualHolder> holder_;
+};
+
+/// A picture built outside any screen. It owns its picture: what only it held leaves the caches with it.
+class UEEditDecode::UILayerImageUEEx : public qv::UILayerImage {
+public:
+    explicit UILayerImageUEEx(std::unique_ptr<VirtualHolder> holder);
+    ~UILayerImageUEEx() override;
+
+private:
+    std::unique_ptr<VirtualHolder> holder_;
 };
 
 } // namespace ui

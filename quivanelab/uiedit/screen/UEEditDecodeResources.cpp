@@ -173,23 +173,21 @@ void UEEditDecode::releaseAllImages() {
 
 // Elements outside any screen
 
-/// Occupies a virtual id for as long as the picture of one element is in use. This stands in for element
-/// classes of their own (a `UILayerRectUEEx` and a `UILayerImageUEEx` that would only release the id in their
-/// destructors): the elements are plain ones, and their picture carries the holder, so the id goes with the
-/// last copy of the picture rather than with one element that a copy may outlive. For the same reason no
-/// element is told by `setAutoReleaseData(false)` that it does not own its picture: the picture is shared,
-/// and `releaseAtOnce` is what that flag decided, whether the records only it held go at once or at a sweep.
+/// Occupies a virtual id from the element's build to its end. The id is taken at the build, not at the first
+/// resource it holds, so that a second element never shares it; a build that makes nothing gives it back at
+/// once.
 class UEEditDecode::VirtualHolder {
 public:
-    VirtualHolder(UEEditDecode& decoder, bool releaseAtOnce)
+    VirtualHolder(UEEditDecode& decoder, bool ownsPicture)
         : decoder_(decoder.lifetime_.watch()), id_(decoder.requestVirtualSurfaceId()),
-          releaseAtOnce_(releaseAtOnce) {
+          ownsPicture_(ownsPicture) {
         decoder.virtualIds_.insert(id_);
     }
 
+    /// Records held only by an element that owns its picture go at once; the others stay for a sweep.
     ~VirtualHolder() {
         if (const auto decoder = decoder_.lock()) {
-            decoder->releaseUEReference(id_, releaseAtOnce_);
+            decoder->releaseUEReference(id_, ownsPicture_);
             decoder->removeVirtualSurface(id_);
         }
     }
@@ -202,8 +200,22 @@ public:
 private:
     std::weak_ptr<UEEditDecode> decoder_;
     int32_t id_;
-    bool releaseAtOnce_;
+    bool ownsPicture_;
 };
+
+UEEditDecode::UILayerRectUEEx::UILayerRectUEEx(std::unique_ptr<VirtualHolder> holder, qv::UILayerStyle style)
+    : qv::UILayerRect(style), holder_(std::move(holder)) {}
+
+UEEditDecode::UILayerRectUEEx::~UILayerRectUEEx() {
+    holder_.reset();
+}
+
+UEEditDecode::UILayerImageUEEx::UILayerImageUEEx(std::unique_ptr<VirtualHolder> holder)
+    : holder_(std::move(holder)) {}
+
+UEEditDecode::UILayerImageUEEx::~UILayerImageUEEx() {
+    holder_.reset();
+}
 
 int32_t UEEditDecode::requestVirtualSurfaceId() const {
     int32_t id = 0;
@@ -212,15 +224,12 @@ int32_t UEEditDecode::requestVirtualSurfaceId() const {
     return id;
 }
 
-/// Without `releaseAtOnce`, what only the element used stays cached after it, until a sweep.
-template <typename Build> auto UEEditDecode::buildElement(bool releaseAtOnce, Build build) {
-    const auto holder = std::make_shared<VirtualHolder>(*this, releaseAtOnce);
+/// Builds under a fresh virtual id and outside the current screen, then puts both back.
+template <typename Build> auto UEEditDecode::buildElement(bool ownsPicture, Build build) {
+    auto holder = std::make_unique<VirtualHolder>(*this, ownsPicture);
     const qv::ScopedValue outsideScreens(current_, nullptr);
     const qv::ScopedValue holdWith(virtualId_, holder->id());
-    auto element = build();
-    if (element && element->image)
-        element->image = keeping(std::move(element->image), holder);
-    return element;
+    return build(std::move(holder));
 }
 
 std::unique_ptr<qv::UILayerRect> UEEditDecode::createUILayoutRectFromAtlas(const std::string& resourceFile,
@@ -228,21 +237,42 @@ std::unique_ptr<qv::UILayerRect> UEEditDecode::createUILayoutRectFromAtlas(const
                                                                            int index, qv::UILayerStyle style,
                                                                            uint16_t clip,
                                                                            engine::Size* size) {
-    return buildElement(false, [&] {
-        return UIEdit::createUILayoutRectFromAtlas(resourceFile, group, index, style, clip, size);
+    return buildElement(false, [&](std::unique_ptr<VirtualHolder> holder) {
+        auto background = std::make_unique<UILayerRectUEEx>(std::move(holder), style);
+        if (const auto picture = getUILayerImage(atlasReference(resourceFile, group, index))) {
+            background->setImage(picture->path, picture->image, clip, picture->region);
+            if (size)
+                *size = background->getPreferSize();
+        }
+        return std::unique_ptr<qv::UILayerRect>(std::move(background));
     });
 }
 
 std::unique_ptr<qv::UILayerRect>
 UEEditDecode::createUILayoutRectFormImage(const std::string& name, qv::UILayerStyle style, uint16_t clip) {
-    return buildElement(false, [&] { return UIEdit::createUILayoutRectFormImage(name, style, clip); });
+    return buildElement(false, [&](std::unique_ptr<VirtualHolder> holder) {
+        auto background = std::make_unique<UILayerRectUEEx>(std::move(holder), style);
+        if (qv::SharedImage image = getUIResImage(name))
+            background->setImage(name, std::move(image), clip);
+        return std::unique_ptr<qv::UILayerRect>(std::move(background));
+    });
 }
 
 std::unique_ptr<qv::UILayerImage> UEEditDecode::createUILayerImageFromAtlas(const std::string& resourceFile,
                                                                             const std::string& group,
                                                                             int index) {
     return buildElement(true,
-                        [&] { return UIEdit::createUILayerImageFromAtlas(resourceFile, group, index); });
+                        [&](std::unique_ptr<VirtualHolder> holder) -> std::unique_ptr<qv::UILayerImage> {
+                            const auto picture = getUILayerImage(atlasReference(resourceFile, group, index));
+                            if (!picture)
+                                return nullptr;
+                            auto element = std::make_unique<UILayerImageUEEx>(std::move(holder));
+                            element->image = picture->image;
+                            element->region = picture->region;
+                            element->path = picture->path;
+                            element->blend = picture->blend;
+                            return element;
+                        });
 }
 
 std::unique_ptr<qv::UILayerRect> UEEditDecode::createUILayoutRectFormSprite(const std::string&,

@@ -1,11 +1,8 @@
 #pragma once
 
 // The record of one resource of the layouts and of who holds it: open screens, and elements that were built
-// outside any screen, which go by virtual ids. The pictures that are handed out share the resource with the
-// record, so nothing is freed while it is still drawn. That sharing is what the backgrounds of the layouts
-// (`UILayerRectUEEx`, `UILayerImageUEEx`) did by hand, dropping their holder from the record when destroyed:
-// the decoder's backgrounds are plain `qv::UILayerRect` and `qv::UILayerImage` holding shared pictures, and
-// the record (`pushUERes`, `pushResource`) keeps the rest.
+// outside any screen (`UILayerRectUEEx`, `UILayerImageUEEx`), which go by virtual ids. The pictures that are
+// handed out share the resource with the record, so nothing is freed while it is still drawn.
 
 #include "quivanelab/ui/SharedImage.h"
 

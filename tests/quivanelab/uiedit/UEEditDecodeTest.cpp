@@ -189,6 +189,21 @@ TEST_F(UEEditDecodeAtlasTest, ElementsOutsideScreensHoldTheirPicturesUnderIdsOfT
     EXPECT_EQ(textures(), before);
 }
 
+TEST_F(UEEditDecodeAtlasTest, AnElementGivesUpItsIdWhenDestroyedThoughACopyStillDrawsItsPicture) {
+    auto frame = decoder().createUILayoutRectFromAtlas("atlas.xml", "tiles", 4, qv::UILayerStyle::Back4, 0);
+    auto icon = decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 0);
+    ASSERT_NE(icon, nullptr);
+    const auto frameCopy = frame->copy();
+    const auto iconCopy = icon->copy();
+    EXPECT_EQ(decoder().requestVirtualSurfaceId(), 2);
+    icon.reset();
+    EXPECT_EQ(decoder().requestVirtualSurfaceId(), 1);
+    frame.reset();
+    EXPECT_EQ(decoder().requestVirtualSurfaceId(), 0);
+    EXPECT_NE(frameCopy->getImage(), nullptr);
+    EXPECT_NE(iconCopy->image, nullptr);
+}
+
 TEST_F(UEEditDecodeTest, OnlyAnEntryOfExactlyTheResourceAndItsSetSmoothsAnAtlas) {
     decoder().addToSetAntiAliasTexture("atlas.xml", "tiles");
     decoder().addToSetAntiAliasTexture("a|b|c");
