@@ -126,8 +126,9 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         std::optional<std::string> body;
     } cases[] = {
         {"200 OK\r\nContent-Length: 40000\r\n\r\n" + large, 200, large},
-        {"200 OK\r\n\r\nno length", 200, "no length"},
-        {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", 200, "abc"},
+        {"200 OK\r\n\r\n", 200, ""},
+        {"200 OK\r\n\r\nno length", 200, std::nullopt},
+        {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", 200, std::nullopt},
         {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n", 200, std::nullopt},
         {"200 OK\r\nContent-Length: 9\r\n\r\nshort", 200, std::nullopt},
         {"200 OK\r\n\r\n" + std::string(NHttpResponse::kMaxBodyInMemory + 1, 'x'), 200, std::nullopt},
