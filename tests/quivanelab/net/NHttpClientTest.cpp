@@ -208,6 +208,32 @@ TEST_F(NHttpClientTest, EachReplyGoesToTheListenerOfTheMomentOfSending) {
     EXPECT_EQ(other.next()->getResponseData(), "second");
 }
 
+TEST_F(NHttpClientTest, AnUploadThatKeepsMovingIsNoStallThoughNothingComesBack) {
+    NHttpClient::getInstance()->setNoFlowTimeout(1);
+    constexpr size_t kSize = 64 << 20;
+    auto upload = request(Type::Post);
+    upload->setRequestData(std::string(kSize, 'u'));
+    send(std::move(upload));
+
+    ASSERT_TRUE(server.accept());
+    std::string head;
+    while (!head.ends_with("\r\n\r\n"))
+        head += static_cast<char>(server.read(1).at(0));
+    if (head.find("100-continue") != std::string::npos)
+        server.write({reinterpret_cast<const uint8_t*>("HTTP/1.1 100 Continue\r\n\r\n"), 25});
+    // The body drains well past the time-out, never stopping for as long as it.
+    for (size_t left = kSize; left > 0;) {
+        const size_t read = server.read(std::min<size_t>(left, 2 << 20)).size();
+        ASSERT_GT(read, 0u);
+        left -= read;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    server.write({reinterpret_cast<const uint8_t*>(reply.data()), reply.size()});
+    server.hangUp();
+    EXPECT_TRUE(inbox.next()->isSucceed());
+}
+
 TEST_F(NHttpClientTest, ASilentServerIsLeftByTimeOutByStopOrByCancellation) {
     NHttpClient* client = NHttpClient::getInstance();
     client->setNoFlowTimeout(1);
