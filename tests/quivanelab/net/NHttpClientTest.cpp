@@ -22,6 +22,8 @@ public:
         responses_.emplace_back(&response);
     }
 
+    void httpProgress(const char*, double, double) override {}
+
     size_t size() {
         const std::lock_guard lock(mutex_);
         return responses_.size();
