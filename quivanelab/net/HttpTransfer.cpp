@@ -125,9 +125,11 @@ bool Transfer::run() {
         engine::log("Http request failed: %s", error_);
     const bool succeeded = carriesResource(readStatus()) && outcome == CURLE_OK && restartUnlessResumed();
 
-    // Only a reply of the size it announced is whole; one that announced none is whole only when empty.
+    // Only a reply of the size it announced is whole; one that announced none is whole only when empty. A
+    // header probe asks for no body, so the size it hears of is the resource's, not one it must receive.
     response_.setUrlAllSize(request_.getRequestRange() + expected_);
-    return succeeded && response_.getRecvdSize() == expected_;
+    const bool probes = request_.getRequestType() == RequestType::Head;
+    return succeeded && (probes || response_.getRecvdSize() == expected_);
 }
 
 bool Transfer::configure() {

@@ -133,7 +133,9 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", 200, std::nullopt},
         {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n", 200, std::nullopt},
         {"200 OK\r\nContent-Length: 9\r\n\r\nshort", 200, std::nullopt},
-        {"200 OK\r\n\r\n" + std::string(NHttpResponse::kMaxBodyInMemory + 1, 'x'), 200, std::nullopt},
+        {"200 OK\r\nContent-Length: " + std::to_string(NHttpResponse::kMaxBodyInMemory + 1) + "\r\n\r\n" +
+             std::string(NHttpResponse::kMaxBodyInMemory + 1, 'x'),
+         200, std::nullopt},
         {"204 No Content\r\n\r\n", 204, std::nullopt},
         {"404 Not Found\r\nContent-Length: 2\r\n\r\nno", 404, std::nullopt},
     };
@@ -144,6 +146,13 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         EXPECT_EQ(response->isSucceed(), body.has_value());
         EXPECT_TRUE(!body || response->getResponseData() == *body);
     }
+}
+
+TEST_F(NHttpClientTest, AHeaderProbeSucceedsWithoutTheBodyItAnnounces) {
+    const auto response = exchange(request(Type::Head), "200 OK\r\nContent-Length: 5\r\n\r\n");
+    EXPECT_TRUE(response->isSucceed());
+    EXPECT_EQ(response->getRecvdSize(), 0u);
+    EXPECT_EQ(response->getUrlAllSize(), 5u);
 }
 
 TEST_F(NHttpClientTest, ADownloadResumesOrStartsOverAsTheServerAnswers) {
