@@ -115,14 +115,14 @@ private:
 };
 
 bool Transfer::run() {
-    if (!handle_ || (request_.savesToFile() && !request_.getWriteFile()) || !configure()) {
+    if (!handle_) {
         engine::log("Http request cannot be made: %s", request_.getUrl().c_str());
         return false;
     }
+    if ((request_.savesToFile() && !request_.getWriteFile()) || !configure())
+        return false;
     engine::log("Http request: %s", request_.getUrl().c_str());
     const CURLcode outcome = curl_easy_perform(handle_);
-    if (outcome != CURLE_OK)
-        engine::log("Http request failed: %s", error_);
     const bool succeeded = carriesResource(readStatus()) && outcome == CURLE_OK && restartUnlessResumed();
 
     // Only a reply of the size it announced is whole; one that announced none is whole only when empty. A
