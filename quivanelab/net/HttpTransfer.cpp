@@ -109,28 +109,27 @@ private:
     CURL* handle_ = curl_easy_init();
     curl_httppost* form_ = nullptr;
     char error_[CURL_ERROR_SIZE] = {};
+    uint32_t expected_ = 0; ///< The first size that libcurl announced, without the range.
     curl_off_t moved_ = 0;
     Clock::time_point lastFlow_ = Clock::now();
 };
 
 bool Transfer::run() {
-    if (!handle_ || (request_.savesToFile() && !request_.getWriteFile()) || !configure()) {
+    if (!handle_) {
         engine::log("Http request cannot be made: %s", request_.getUrl().c_str());
         return false;
     }
+    if ((request_.savesToFile() && !request_.getWriteFile()) || !configure())
+        return false;
     engine::log("Http request: %s", request_.getUrl().c_str());
-    // A body that ends before its announced length is one of libcurl's errors, and so is a chunked body cut
-    // short. A whole reply that announced no length therefore succeeds: failing every such reply, as a
-    // comparison with a length that was never given would, refuses servers that stream their answers.
     const CURLcode outcome = curl_easy_perform(handle_);
-    if (outcome != CURLE_OK)
-        engine::log("Http request failed: %s", error_);
     const bool succeeded = carriesResource(readStatus()) && outcome == CURLE_OK && restartUnlessResumed();
 
-    const curl_off_t announced = figure(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
-    const uint32_t size = announced >= 0 ? static_cast<uint32_t>(announced) : response_.getRecvdSize();
-    response_.setUrlAllSize(request_.getRequestRange() + size);
-    return succeeded;
+    // Only a reply of the size it announced is whole; one that announced none is whole only when empty. A
+    // header probe asks for no body, so the size it hears of is the resource's, not one it must receive.
+    response_.setUrlAllSize(request_.getRequestRange() + expected_);
+    const bool probes = request_.getRequestType() == RequestType::Head;
+    return succeeded && (probes || response_.getRecvdSize() == expected_);
 }
 
 bool Transfer::configure() {
@@ -253,6 +252,8 @@ int Transfer::progressSchedule(void* self, curl_off_t total, curl_off_t now, cur
     auto& transfer = *static_cast<Transfer*>(self);
     if (transfer.settings_.mustAbort() || transfer.hasStalled(now + sent))
         return 1;
+    if (transfer.expected_ == 0)
+        transfer.expected_ = static_cast<uint32_t>(total);
     const curl_off_t speed = transfer.figure(CURLINFO_SPEED_DOWNLOAD_T);
     transfer.settings_.onProgress(static_cast<double>(total), static_cast<double>(now),
                                   static_cast<double>(speed));

@@ -14,7 +14,7 @@ public:
     virtual void httpComplete(NHttpResponse& response) = 0;
 
     /// `total` and `now` are the bytes of this transfer, without those that a resumed download had before.
-    virtual void httpProgress(const char* /*url*/, double /*total*/, double /*now*/) {}
+    virtual void httpProgress(const char* url, double total, double now) = 0;
 };
 
 } // namespace qv

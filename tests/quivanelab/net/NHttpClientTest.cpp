@@ -22,6 +22,8 @@ public:
         responses_.emplace_back(&response);
     }
 
+    void httpProgress(const char*, double, double) override {}
+
     size_t size() {
         const std::lock_guard lock(mutex_);
         return responses_.size();
@@ -126,11 +128,14 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         std::optional<std::string> body;
     } cases[] = {
         {"200 OK\r\nContent-Length: 40000\r\n\r\n" + large, 200, large},
-        {"200 OK\r\n\r\nno length", 200, "no length"},
-        {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", 200, "abc"},
+        {"200 OK\r\n\r\n", 200, ""},
+        {"200 OK\r\n\r\nno length", 200, std::nullopt},
+        {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", 200, std::nullopt},
         {"200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n", 200, std::nullopt},
         {"200 OK\r\nContent-Length: 9\r\n\r\nshort", 200, std::nullopt},
-        {"200 OK\r\n\r\n" + std::string(NHttpResponse::kMaxBodyInMemory + 1, 'x'), 200, std::nullopt},
+        {"200 OK\r\nContent-Length: " + std::to_string(NHttpResponse::kMaxBodyInMemory + 1) + "\r\n\r\n" +
+             std::string(NHttpResponse::kMaxBodyInMemory + 1, 'x'),
+         200, std::nullopt},
         {"204 No Content\r\n\r\n", 204, std::nullopt},
         {"404 Not Found\r\nContent-Length: 2\r\n\r\nno", 404, std::nullopt},
     };
@@ -141,6 +146,13 @@ TEST_F(NHttpClientTest, ABodyInMemoryIsWholeOrTheRequestFails) {
         EXPECT_EQ(response->isSucceed(), body.has_value());
         EXPECT_TRUE(!body || response->getResponseData() == *body);
     }
+}
+
+TEST_F(NHttpClientTest, AHeaderProbeSucceedsWithoutTheBodyItAnnounces) {
+    const auto response = exchange(request(Type::Head), "200 OK\r\nContent-Length: 5\r\n\r\n");
+    EXPECT_TRUE(response->isSucceed());
+    EXPECT_EQ(response->getRecvdSize(), 0u);
+    EXPECT_EQ(response->getUrlAllSize(), 5u);
 }
 
 TEST_F(NHttpClientTest, ADownloadResumesOrStartsOverAsTheServerAnswers) {
@@ -205,6 +217,32 @@ TEST_F(NHttpClientTest, EachReplyGoesToTheListenerOfTheMomentOfSending) {
     answer("200 OK\r\n\r\nsecond");
     EXPECT_EQ(inbox.next()->getResponseData(), "first");
     EXPECT_EQ(other.next()->getResponseData(), "second");
+}
+
+TEST_F(NHttpClientTest, AnUploadThatKeepsMovingIsNoStallThoughNothingComesBack) {
+    NHttpClient::getInstance()->setNoFlowTimeout(1);
+    constexpr size_t kSize = 64 << 20;
+    auto upload = request(Type::Post);
+    upload->setRequestData(std::string(kSize, 'u'));
+    send(std::move(upload));
+
+    ASSERT_TRUE(server.accept());
+    std::string head;
+    while (!head.ends_with("\r\n\r\n"))
+        head += static_cast<char>(server.read(1).at(0));
+    if (head.find("100-continue") != std::string::npos)
+        server.write({reinterpret_cast<const uint8_t*>("HTTP/1.1 100 Continue\r\n\r\n"), 25});
+    // The body drains well past the time-out, never stopping for as long as it.
+    for (size_t left = kSize; left > 0;) {
+        const size_t read = server.read(std::min<size_t>(left, 2 << 20)).size();
+        ASSERT_GT(read, 0u);
+        left -= read;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    server.write({reinterpret_cast<const uint8_t*>(reply.data()), reply.size()});
+    server.hangUp();
+    EXPECT_TRUE(inbox.next()->isSucceed());
 }
 
 TEST_F(NHttpClientTest, ASilentServerIsLeftByTimeOutByStopOrByCancellation) {
