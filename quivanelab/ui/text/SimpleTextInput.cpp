@@ -95,7 +95,8 @@ bool SimpleTextInput::onTextFieldDetachWithIME(engine::TextField*) {
     const engine::Ref<SimpleTextInput> alive = this;
     attached_ = false;
     keyboardShown_ = false;
-    stopBlinking();
+    if (field_->isActionRunning(kBlinkActionTag))
+        stopBlinking();
     if (UIStage* stage = getUIStage()) {
         stage->stopIMEInput(this);
         // Or the next tap would only take the focus away, and not bring the keyboard back.

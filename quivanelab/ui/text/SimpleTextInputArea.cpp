@@ -57,11 +57,15 @@ void SimpleTextInputArea::cutToLimit() {
 void SimpleTextInputArea::insertText(std::string_view text) {
     const size_t newline = text.find('\n');
     const std::u32string characters = StringConvert::utf8ToWS(text.substr(0, newline));
-    if (hasRoomFor(characters.size()))
-        textLayer_.append({characters, attribute_});
-    if (newline != text.npos)
+    if (!characters.empty()) {
+        if (hasRoomFor(characters.size()))
+            textLayer_.append({characters, attribute_});
+        cutToLimit();
+    }
+    if (newline != text.npos) {
         textLayer_.append({U"\n", attribute_});
-    cutToLimit();
+        cutToLimit();
+    }
 }
 
 void SimpleTextInputArea::resetText(std::string_view text) {

@@ -105,6 +105,21 @@ TEST_F(TextInput, EnterEndsALineAndOneTapResumesIt) {
     EXPECT_FALSE(host.isKeyboardOpen());
     tap(kOnLine);
     EXPECT_TRUE(host.isKeyboardOpen());
+
+    tap(kOnArea);
+    area->textinputControlWillClose("");
+    EXPECT_FALSE(host.isKeyboardOpen());
+    tap(kOnArea);
+    EXPECT_TRUE(host.isKeyboardOpen()) << "an area closed by its input control opens again on one tap";
+}
+
+TEST_F(TextInput, ALineThatStoppedBlinkingKeepsItsOpacityWhenItLetsGo) {
+    tap(kOnLine);
+    type("a");
+    pressBackspace();
+    line->getTextField()->setOpacity(100);
+    tap(kOnArea);
+    EXPECT_EQ(line->getTextField()->getOpacity(), 100);
 }
 
 TEST_F(TextInput, ALineKeepsWhatFitsItsLimitInCharacters) {
@@ -155,6 +170,12 @@ TEST_F(TextInput, AnAreaDropsAnInsertThatPassesItsLimit) {
     EXPECT_EQ(area->getContentText(), "abe");
     ime.dispatchResetText("1\n3456");
     EXPECT_EQ(area->getContentText(), "1\n3");
+    // A lower limit cuts what is there only when something is typed.
+    area->SetMaxCount(2);
+    area->insertText("");
+    EXPECT_EQ(area->getContentText(), "1\n3");
+    ime.dispatchInsertText("\n");
+    EXPECT_EQ(area->getContentText(), "1\n");
 
     area->SetMaxCount(SimpleTextInputArea::kNoLimit);
     ime.dispatchResetText(std::string(4094, 'x') + "é");
