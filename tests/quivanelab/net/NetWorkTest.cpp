@@ -202,6 +202,22 @@ TEST_F(NetWorkTest, ClosesAtAnyMomentOfConnecting) {
     }
 }
 
+TEST(NetWorkHost, TakesTheHostNameAfterAnySchemeAndBeforeThePath) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"localhost", "localhost"},
+        {"http://localhost/ignored", "localhost"},
+        {"https://game.example/a/b", "game.example"},
+        {"ws://localhost", "localhost"},
+        {"127.0.0.1/path", "127.0.0.1"},
+        {"/path", "/path"},
+    };
+    for (const auto& [text, name] : cases) {
+        const auto network = NetWork::create(text, 1);
+        ASSERT_TRUE(network);
+        EXPECT_EQ(network->getHostName(), name) << text;
+    }
+}
+
 TEST(NetWorkManage, KeepsAnErrorTextUpToItsLengthItsEndOrTheLimit) {
     const std::string longText(2000, 'x');
     const struct {
