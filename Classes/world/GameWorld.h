@@ -310,6 +310,8 @@ public:
     // Married couples: GameWorldCouples.cpp.
 
     void updatePlyaerCouple(uint32_t roleId, uint32_t spouseId);
+    static void addMarrageState(Player* player);
+    static void removeMarrageState(Player* player);
 
     // The memory guard: GameWorldMemory.cpp.
 

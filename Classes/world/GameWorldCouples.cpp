@@ -14,19 +14,7 @@ constexpr uint32_t kMarriageAuraEffect = 7892;
 /// In pixels.
 constexpr int64_t kAuraRange = 200;
 
-// The aura on the unit is itself the mark that it is shown.
-void addMarrageState(Player& player) {
-    const UnitId id(kMarriageAuraId);
-    if (!player.getStateFromUID(id))
-        player.addBuff(makeAura(id, kMarriageAuraEffect));
-}
-
-void removeMarrageState(Player* player) {
-    const UnitId id(kMarriageAuraId);
-    if (player && player->getStateFromUID(id))
-        player->removeBuff(id);
-}
-
+// The square is taken in 64 bits: in 32 it overflows for players some 46000 pixels apart.
 bool areTogether(const Player& one, const Player& other) {
     const int64_t dx = int64_t(one.getPositionX()) - int64_t(other.getPositionX());
     const int64_t dy = int64_t(one.getPositionY()) - int64_t(other.getPositionY());
@@ -34,6 +22,20 @@ bool areTogether(const Player& one, const Player& other) {
 }
 
 } // namespace
+
+void GameWorld::addMarrageState(Player* player) {
+    if (!player || player->isMarriageAuraShown())
+        return;
+    player->setMarriageAuraShown(true);
+    player->addBuff(makeAura(UnitId(kMarriageAuraId), kMarriageAuraEffect));
+}
+
+void GameWorld::removeMarrageState(Player* player) {
+    if (!player || !player->isMarriageAuraShown())
+        return;
+    player->setMarriageAuraShown(false);
+    player->removeBuff(UnitId(kMarriageAuraId), 0);
+}
 
 void GameWorld::coupleMatch(uint32_t roleId, uint32_t spouseId) {
     if (spouseId != 0 && getPlayerFromRoleId(spouseId))
@@ -66,8 +68,8 @@ void GameWorld::updateCoupleBuff() {
         if (!player || !spouse)
             continue;
         if (areTogether(*player, *spouse)) {
-            addMarrageState(*player);
-            addMarrageState(*spouse);
+            addMarrageState(player);
+            addMarrageState(spouse);
         } else {
             removeMarrageState(player);
             removeMarrageState(spouse);

@@ -68,6 +68,8 @@ public:
     void setVipLevel(int level) { vipLevel_ = level; }
     uint32_t getCoupleId() const { return coupleId_; }
     void setCoupleId(uint32_t id) { coupleId_ = id; }
+    bool isMarriageAuraShown() const { return marriageAuraShown_; }
+    void setMarriageAuraShown(bool shown) { marriageAuraShown_ = shown; }
     bool isTeamMate() const { return teamMate_; }
     void setTeamMate(bool mate) { teamMate_ = mate; }
     /// A display copy stands in a panel: it is never heard, and it wears its whole look at any frame
@@ -319,6 +321,7 @@ private:
     std::string coupleName_;
     uint32_t roleId_ = 0;
     uint32_t coupleId_ = 0;
+    bool marriageAuraShown_ = false;
     int vipLevel_ = 0;
     uint8_t nation_ = 0;
     uint8_t gender_ = 0;

@@ -216,12 +216,20 @@ TEST_F(WorldUnits, ACoupleWearsItsAuraWithin200Pixels) {
     Player* wife = appear({.roleId = 1, .name = "Isa", .spouseId = 2, .body{.tile{27, 22}}});
     Player* husband = appear({.roleId = 2, .name = "Jon", .spouseId = 1, .body{.tile{28, 22}}});
     const UnitId aura(kMarriageAuraId);
-    for (const float distance : {200, 201, 150}) {
+    const auto wearing = [&] { return wife->getStateFromUID(aura) && husband->getStateFromUID(aura); };
+    const auto bare = [&] { return !wife->getStateFromUID(aura) && !husband->getStateFromUID(aura); };
+    // The square of the farthest overflows 32 bits.
+    for (const float distance : {200.f, 201.f, 46341.f, 150.f}) {
         world().setPosition(husband, wife->getPosition() + Point{distance, 0});
         runFrames(2);
-        EXPECT_EQ(wife->getStateFromUID(aura) != nullptr, distance <= 200) << distance;
-        EXPECT_EQ(husband->getStateFromUID(aura) != nullptr, distance <= 200) << distance;
+        EXPECT_TRUE(distance <= 200 ? wearing() : bare()) << distance;
     }
+    husband->setCoupleId(0);
+    runFrames(2);
+    EXPECT_TRUE(bare()) << "one of them no longer married";
+    husband->setCoupleId(1);
+    runFrames(2);
+    EXPECT_TRUE(wearing()) << "the couple stays in the table";
     runFor(2);
     saveScreenshot("world-couple");
     push(sample::leaveOf(makeId(sample::kPlayerUnit, 2)));
