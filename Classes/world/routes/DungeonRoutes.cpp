@@ -102,7 +102,6 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     showError(answer);
-    engine::log("DT_RP_WEIBO_CONFIRM = %s", answer.c_str());
     if (WeiboUI* screen = WeiboUI::getIntance())
         screen->setNewContent();
 }

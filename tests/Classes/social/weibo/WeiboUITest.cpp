@@ -64,9 +64,12 @@ TEST_F(Sharing, AShareIsPostedConfirmedAndNotRepeated) {
     EXPECT_FALSE(server.received(0x3C0D));
 
     posted();
+    EXPECT_TRUE(netWaitShown()) << "the confirmation is waited for";
     EXPECT_EQ(server.next(0x3C0D).u32(), 1u);
     waitForReplies();
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(warningLine(), "Thank you for sharing! 20 coupons are yours.");
+    EXPECT_EQ(logged().find("Thank you for sharing"), std::string::npos) << "shown, not logged";
     EXPECT_EQ(screen->sharedText(), kBoast);
 
     calls.clear();
