@@ -111,6 +111,7 @@ TEST(BINOutputLoader, ReadsEveryVersion) {
         const ImagesSet& images = *loader->imagesSets().at("tiles");
         EXPECT_THAT(images.h, ElementsAre(0, 4));
         EXPECT_EQ(images.ext, "jpg");
+        EXPECT_TRUE(images.isTile && !images.isGroup);
         EXPECT_EQ(images.totalSplit, version > 0x01000001 ? 256 : 0);
         EXPECT_THAT(images.appendData, ElementsAre("a", "", "b"));
 
@@ -118,6 +119,7 @@ TEST(BINOutputLoader, ReadsEveryVersion) {
         EXPECT_EQ(sprite.complexMode, version > 0x01000000);
         EXPECT_EQ(sprite.getPartX(0, 0, 0), -5);
         EXPECT_EQ(sprite.getPartTrans(0, 0, 0), 3);
+        EXPECT_EQ(sprite.frames, (SpriteSet::IndexLists{{}, {0}}));
         EXPECT_THAT(sprite.partScaleY, ElementsAre(3));
         EXPECT_THAT(sprite.partAnchorY, ElementsAre(version >= 0x02000000 ? 9 : 0));
         EXPECT_THAT(sprite.cdH, ElementsAre(-4));
