@@ -70,11 +70,14 @@ TEST_F(WorldNodes, ASpriteDrawsItsFirstPartOnTopAndMultipliesTheAlphas) {
     EXPECT_THAT(at(112, 108), IsColor(kRed));
     EXPECT_THAT(at(120, 108), IsColor(kGreen));
 
+    // The node's alpha replaces the renderer's, whatever that was.
     sprite->setCurrentFrame(1, 2);
     sprite->setAlpha(0.5f);
+    Graphics2D::getGobal()->setAlpha(0.8f);
     runFrame();
     EXPECT_THAT(at(108, 88), IsColor(0x404040));
-    EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 1);
+    EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 0.8f);
+    Graphics2D::getGobal()->setAlpha(1);
 }
 
 TEST_F(WorldNodes, InComplexModeAPartTurnsAndScalesAboutItsMiddle) {

@@ -1,3 +1,4 @@
+#include "quivanelab/g2d/world/CSpriteMeta.h"
 #include "quivanelab/res/CAnimates.h"
 #include "quivanelab/res/DirTiles.h"
 
@@ -29,6 +30,17 @@ TEST(SpriteParts, APartWidensTheBoxAboutTheOriginAndAQuarterTurnSwapsItsSides) {
     EXPECT_EQ(std::pair(parts.getFrameW(0, 0), parts.getFrameH(0, 0)), std::pair(32.f, 16.f));
     EXPECT_EQ(std::pair(parts.getFrameW(1, 0), parts.getFrameH(1, 0)), std::pair(16.f, 32.f));
     EXPECT_EQ(parts.getFrameBounds(0), CCD::createCDRect_2Point(0, -10, -20, 22, -4));
+}
+
+TEST(SpriteParts, AnAnimationIsFoundByTheLastOfItsName) {
+    SpriteSet set;
+    set.resizeAnimations(3);
+    set.animateNames = {"walk", "stand", "walk"};
+    CSpriteMeta meta(CAnimates(0, nullptr), CCollides(0));
+    meta.init(set);
+    EXPECT_EQ(meta.getAnimateIndex("walk"), 2);
+    EXPECT_EQ(meta.getAnimateIndex("stand"), 1);
+    EXPECT_EQ(meta.getAnimateIndex("Walk"), -1);
 }
 
 } // namespace
