@@ -163,6 +163,27 @@ TEST_F(WorldNodes, TheBufferedMapOutlinesItsCameraInGreen) {
     EXPECT_THAT(at(70, 52), IsColor(kBlack));
 }
 
+TEST_F(WorldNodes, AMapWhosePictureIsNotReadyStillCountsTheCellsItWalks) {
+    ImagesSet set(0, "ground");
+    set.ext = "png";
+    set.resizeClips(1);
+    set.w = set.h = {32};
+    host.writeAsset("map/ground.png", quarters(32, 32).encodePng());
+    DirTilesGroup loaded(set, "res://map", "ground");
+    DirTilesGroup missing(set, "res://nowhere", "ground");
+    int counts[2] = {};
+    for (DirTilesGroup* tiles : {&loaded, &missing}) {
+        tiles->init();
+        const auto meta = engine::makeRef<CMapMeta>(tiles, 32, 32, 1, 4, 2);
+        CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 64.f, 32.f));
+        runFrame();
+        counts[tiles == &missing] = map->getAllNodesCount();
+        map->removeFromParent();
+    }
+    EXPECT_GT(counts[0], 0);
+    EXPECT_EQ(counts[1], counts[0]);
+}
+
 TEST_F(WorldNodes, TheDynamicMapKeepsOnlyTheTexturesAroundTheCamera) {
     constexpr int kColumns = 8;
     ImagesSet set(0, "strip");
