@@ -1,7 +1,9 @@
+#include "quivanelab/core/XMLNode.h"
 #include "quivanelab/fx/AvatarDisplayNode.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/fx/TEffect.h"
 #include "quivanelab/res/G2DStudio.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
 #include "tests/quivanelab/res/EditorTest.h"
 
 #include <filesystem>
@@ -313,6 +315,48 @@ TEST_F(Effects, AnAvatarsFrameWrapsForwardButNotBackAndASyncedEffectIgnoresItsPo
 
     runFrame();
     EXPECT_THAT(at(100, 100), IsColor(kBlue)) << "shown at the avatar's origin, whatever its positions say";
+}
+
+TEST(EffectDefinition, ReadsItsBoxTheKeysSubListsBlendsAndResourceTypes) {
+    const auto layer = [](const std::string& appearanceFields, const std::string& more = "") {
+        return element("layer",
+                       fields("particles__capacity=1") + more +
+                           element("appearance", fields(appearanceFields),
+                                   "class='com.cell.rpg.particle.ParticleAppearanceType$DisplayNodeImage'"));
+    };
+    const std::string keys =
+        element("timeline", element("start", fields("enable__alpha=true enable__size=true spin__end=90 "
+                                                    "end__spin=true")));
+    const std::string xml =
+        element("com.cell.rpg.template.TEffect",
+                fields("id=7 name=spark") +
+                    element("particles", element("bounding__box", fields("x=-4 y=-6 width=8 height=12")) +
+                                             element("layers", layer("blend=SCREEN res__type=ACTOR", keys) +
+                                                                   layer("blend=screen res__type=AVATAR") +
+                                                                   layer("res__type=Actor"))));
+    const auto root = XMLNode::parseFromText(element("root", xml));
+    const auto effect = engine::makeRef<qv_g2d::TEffect>();
+    ASSERT_TRUE(effect->initWithXML(*root));
+    EXPECT_EQ(std::tuple(effect->id(), effect->name()), std::tuple(7, "spark"));
+    EXPECT_EQ(effect->boundingBox(), Rectangle2D(-4, -6, 8, 12));
+
+    const auto& layers = effect->layers();
+    ASSERT_EQ(layers.size(), 3U);
+    const ParticleLayer& first = layers[0];
+    EXPECT_EQ(std::tuple(first.alphaKeys.size(), first.sizeKeys.size(), first.spinKeys.size()),
+              std::tuple(1U, 1U, 0U));
+    ASSERT_EQ(first.endSpinKeys.size(), 1U);
+    EXPECT_EQ(first.endSpinKeys[0].endSpin, 90) << "an end spin is kept as it stands, in degrees";
+
+    using Type = qv_g2d::ParticleAppearance::ResourceType;
+    const std::tuple<Blend, Type> looks[] = {{BLEND_ADDITIVE, Type::Actor},
+                                             {QVTexture2DManager::getEffectBlend(), Type::Avatar},
+                                             {QVTexture2DManager::getEffectBlend(), Type::Effect}};
+    for (size_t index = 0; index < layers.size(); ++index) {
+        const auto& [blend, type] = looks[index];
+        EXPECT_EQ(layers[index].appearance->blend(), blend) << index;
+        EXPECT_EQ(layers[index].appearance->resourceType(), type) << index;
+    }
 }
 
 } // namespace
