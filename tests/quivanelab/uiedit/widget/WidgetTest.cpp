@@ -111,6 +111,26 @@ TEST_F(Widgets, OnlyACentredBackgroundWithAPictureBecomesASprite) {
     EXPECT_THAT(look(), IsColor(kGreen));
 }
 
+TEST_F(Widgets, AReleaseOffADragContainerThatIsMovingIsACancel) {
+    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    container->setMoveType(MoveType::Horizontal);
+    container->setClipBounds(false);
+    auto* card = add<ui::UIComponent>({0, 0, 300, 50}, container);
+    card->setTouchInParents(true, true);
+    const auto releasedAt = [&](float x) {
+        qv::TouchEvent event{};
+        event.localPoint = {x, 20};
+        return card->testCacheTouchEnded(event);
+    };
+    // At rest the base test decides, without the parent filter of a touch that begins.
+    EXPECT_TRUE(releasedAt(250));
+    EXPECT_FALSE(releasedAt(350));
+    container->moving(-10, 0);
+    ASSERT_TRUE(container->getInMoveState());
+    EXPECT_FALSE(releasedAt(250)) << "on the card, off the container";
+    EXPECT_TRUE(releasedAt(150));
+}
+
 TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     ui::UIButtonControl* button = addButton();
     touchDown(kOnButton);
