@@ -216,6 +216,38 @@ TEST_F(Widgets, ScrollingAwayFromAPressedButtonRestoresItsLookAndScale) {
     EXPECT_FALSE(button->isSelected());
     EXPECT_EQ(button->getScale(), 1);
     EXPECT_THAT(events, IsEmpty());
+
+    auto* image = place(ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("red.png"),
+                                                              engine::Sprite::create("green.png")),
+                        {100, 100}, view->getPanContainer());
+    button->removeFromParent();
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    touchMove(kOnButton + engine::Point(20, 0));
+    EXPECT_THAT(look(), IsColor(kRed)) << "given up by the scroll view";
+    touchUp(kOnButton + engine::Point(20, 0));
+    EXPECT_TRUE(image->getButtonSprite()->isVisible());
+}
+
+TEST_F(Widgets, AButtonControlComesBackFromItsSelectedLookWhole) {
+    ui::UIButtonControl* button = addButton();
+    auto* normal = button->getNormalImage();
+    button->setNormalImage(normal);
+    EXPECT_EQ(normal->getParent(), button) << "given again, it stays";
+    EXPECT_THAT(look(), IsColor(kRed));
+
+    button->setSelectEffectAction(engine::act::scaleTo(0.1f, 2), true);
+    button->selected();
+    runFrames(30);
+    button->selected();
+    runFrames(30);
+    // Installed while selected and without a select label to take turns with.
+    auto* caption = engine::LabelTTF::create("Buy", "song", 16);
+    button->setLabel(caption);
+    EXPECT_FALSE(caption->isVisible());
+    button->unselected();
+    EXPECT_EQ(button->getScale(), 1) << "the scale before the first selection";
+    EXPECT_TRUE(caption->isVisible());
 }
 
 TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
