@@ -179,6 +179,26 @@ TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
     EXPECT_THAT(shown(list), ElementsAre(0));
 }
 
+TEST_F(Lists, AListLongerThanSixteenBitsOfHeightKeepsItsWholeHeightAndItsPages) {
+    const auto plain = [] {
+        return ui::UIListBaseItem::getListItemByComponent(ui::UIComponent::create(1, 1), {});
+    };
+    auto* lines = ui::UIBaseList::node();
+    lines->initList(200, 255);
+    for (int number = 0; number < 300; ++number)
+        lines->addLineNode(plain());
+    EXPECT_EQ(lines->getContentSize().height, 300 * 255) << "so that it can be scrolled to its end";
+
+    // 256 lines fit; a page holds as many as its count can.
+    auto* pages = ui::UIBaseList::node();
+    pages->initListWithPageMode({200, 2560}, 10);
+    EXPECT_EQ(pages->getSizeInPage(), 255);
+    for (int number = 0; number < 300; ++number)
+        pages->addLineNode(plain());
+    EXPECT_EQ(pages->getPageMax(), 2);
+    EXPECT_EQ(pages->getChildrenCount(), 255);
+}
+
 TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
     auto* view = addView({20, 20, 200, 300}, qv::ScrollAxis::Vertical);
     const auto button = [](const char* text) {
