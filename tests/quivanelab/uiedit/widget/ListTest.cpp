@@ -231,6 +231,21 @@ TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
     list->removeLineNode(8);
     list->removeLineNode(8);
     EXPECT_THAT(events, ElementsAre("request 1x4 from 1", "request 1x4 from 2", "request 1x4 from 1"));
+
+    // Turns within a window of three pages get no reply, and still lay the buttons out.
+    list->initPageBufferList({200, 160}, 40, 3, 3, this);
+    fill(list, 12);
+    list->onRequestSuccess(12, 0, 3, true);
+    ASSERT_EQ(up->getParent(), nullptr);
+    takeEvents();
+    list->onTouchFromUEComp("downbutton", down);
+    EXPECT_EQ(list->getPageIndex(), 1);
+    EXPECT_NE(up->getParent(), nullptr) << "a way back";
+    list->onTouchFromUEComp("downbutton", down);
+    EXPECT_EQ(down->getParent(), nullptr) << "on the last page";
+    list->onTouchFromUEComp("upbutton", up);
+    EXPECT_NE(down->getParent(), nullptr);
+    EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {
