@@ -294,6 +294,27 @@ TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
     tap({220, 120});
     tap({120, 120});
     EXPECT_THAT(events, ElementsAre("card 100", "card 200", "card 100"));
+
+    // A card whose touch a scroll view takes over lets the others in again.
+    auto* view = add<qv::UIScrollView>({0, 200, 400, 200});
+    place(ui::UIContainer::containerWithImage("red.png"), {0, 0}, view->getPanContainer())
+        ->setEventActionByTag(300, this, "card");
+    touchDown({20, 220});
+    touchMove({40, 220});
+    touchUp({40, 220});
+    tap({120, 120});
+    EXPECT_THAT(events, ElementsAre("card 100", "card 200", "card 100", "card 100"));
+}
+
+TEST_F(Widgets, AClippingContainerLeavesTheClipAroundItAsItFoundIt) {
+    auto* pane = add({0, 0, 200, 100});
+    pane->setClipBounds(true);
+    auto* card = place(ui::UIContainer::containerWithSize(50, 50), {0, 0}, pane);
+    card->setIsScissor(true);
+    paint(add({0, 0, 400, 400}, pane), qv::COLOR_GREEN);
+    runFrame();
+    EXPECT_THAT(colorAt({150, 80}), IsColor(kGreen));
+    EXPECT_THAT(colorAt({250, 150}), Not(IsColor(kGreen))) << "outside the pane, after the card";
 }
 
 TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
