@@ -164,6 +164,20 @@ TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
 }
 
+TEST_F(QVTexture2DTest, APictureIsDecodedAsAJpegByItsEndingAndAsAPngOtherwise) {
+    const std::vector<uint8_t> png = quarters(4, 4).encodePng();
+    const std::pair<std::string, bool> decodes[] = {
+        {"a.PNG", true},   {"a.tif", true},  {"plain", true},
+        {"b.jpg/c", true}, {"a.JPG", false}, {"a.jpeg", false},
+    };
+    for (const auto& [name, decoded] : decodes) {
+        host.writeAsset(name, png);
+        EXPECT_EQ(QVTexture2DManager::createEngineImage("res://" + name) != nullptr, decoded) << name;
+    }
+    EXPECT_EQ(QVTexture2DManager::createEngineImage("res://missing.png"), nullptr);
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://a.JPG", "res://a.jpeg"));
+}
+
 TEST_F(QVTexture2DTest, TheNewestRegistryRedirectsBothKindsOfTexture) {
     struct Redirecting : QVTexture2DManager {
         std::string redirectTextureFile(const std::string&) override { return "res://other.png"; }
