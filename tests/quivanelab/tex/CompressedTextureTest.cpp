@@ -204,6 +204,10 @@ TEST_F(CompressedTextureTest, AtcDataIsStoredInPowersOfTwoAndEachFileUploadsOnce
     EXPECT_EQ(atcData->getUsedW(), 128U);
     EXPECT_EQ(atcData->getUsedH(), 64U);
     EXPECT_EQ(atcData->getPixelFormat(), PixelFormat::ATC);
+    const auto atcFirst =
+        read("atc-first.m3z", container({{"ATC3", atc(64, 32, "ATCA")}, {"ETC1", kBlankKtx}}));
+    ASSERT_NE(atcFirst, nullptr);
+    EXPECT_EQ(atcFirst->getPixelFormat(), PixelFormat::ATC) << "no trunk after an ATC one is read";
 
     const Image image = quarters(8, 4);
     const auto pvrData = read("a.pvr", pvr(8, 4, 18, {image.getData().begin(), image.getData().end()}));
