@@ -344,5 +344,27 @@ TEST_F(Effects, AnAvatarsFrameWrapsForwardButNotBackAndASyncedEffectIgnoresItsPo
     EXPECT_THAT(at(100, 100), IsColor(kBlue)) << "shown at the avatar's origin, whatever its positions say";
 }
 
+TEST_F(Effects, AnAvatarsEffectsTakeTheirPlaceByTheFramesDepthAndOutliveTheProjectsCache) {
+    const int red = writeEffect("");
+    const int blue = writeEffect(appearance("Image", "cpj__image__id=2"));
+    const auto emitter = [](int effect, int priority, const char* position) {
+        return element(
+            "e",
+            fields("effectID=" + std::to_string(effect) + " priority=" + std::to_string(priority)) +
+                element("pos", element("com.cell.rpg.template.TAvatar_-FramePosition", fields(position))));
+    };
+    writeObject("tavatar", 9,
+                element("com.cell.rpg.template.TAvatar",
+                        element("particles", emitter(red, 0, "z=5") + emitter(blue, 1, "z=0"))));
+    show(studio.createAvatarEffectNode(9))->setPosition(100, 100);
+    runFrame();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kRed)) << "the frame puts the first effect above the second";
+
+    studio.destoryAll();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack)) << "its pictures went with the cache";
+}
+
 } // namespace
 } // namespace qv
