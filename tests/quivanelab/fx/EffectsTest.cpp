@@ -113,6 +113,18 @@ TEST_F(Effects, TheTimeLineIsReadInOrderAndFollowed) {
     EXPECT_THAT(alphas, Pointwise(FloatNear(1e-5f), {1.f, .9f, .8f, .7f, .6f, .5f, .4f, .3f, .2f, .1f, .1f}));
 }
 
+TEST_F(Effects, AParticleWithoutALifetimeShowsItsFirstKeysForItsOneFrame) {
+    const ParticleLayer& layer =
+        define(fields("particle__min__age=0 particle__max__age=0") +
+               element("timeline",
+                       element("nodes", element("n", fields("position=0 alpha=1 enable__alpha=true")) +
+                                            element("n", fields("position=1 alpha=0 enable__alpha=true")))));
+    ParticleDisplay particle = spawn(layer);
+    particle.update(layer);
+    EXPECT_EQ(particle.alpha(), 1);
+    EXPECT_TRUE(particle.isEnd());
+}
+
 TEST_F(Effects, AParticleMovesAsItsLayerSays) {
     const std::pair<std::string, Vector2D> afterThreeFrames[] = {
         {fields("origin__x=5 spawn__velocity=2 spawn__angle=1.5707963"), {5, 6}},
@@ -206,6 +218,23 @@ TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
     system->removeFromParent();
     drawFrames(2);
     EXPECT_EQ(ground->getChildrenCount(), 0);
+}
+
+TEST_F(Effects, SwitchedOffNoSystemEmitsOrDrawsButWhatWasLeftBehindPlaysOut) {
+    play("");
+    ParticleSystem* trail = play(fields("particles__capacity=2"));
+    trail->setPosition(200, 100);
+    trail->setSpawnTargetSpace(show(QVNode::create()));
+    runFrame();
+    struct SwitchedOff {
+        SwitchedOff() { ParticleSystem::setEnableParticleSystem(false); }
+        ~SwitchedOff() { ParticleSystem::setEnableParticleSystem(true); }
+    } switchedOff;
+    trail->spawn(nullptr);
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_THAT(at(200, 100), IsColor(kRed));
+    EXPECT_EQ(trail->getParticlesCount(), 1);
 }
 
 TEST_F(Effects, WhatCannotBeFoundIsReportedOrLeftOut) {
@@ -357,6 +386,28 @@ TEST(EffectDefinition, ReadsItsBoxTheKeysSubListsBlendsAndResourceTypes) {
         EXPECT_EQ(layers[index].appearance->blend(), blend) << index;
         EXPECT_EQ(layers[index].appearance->resourceType(), type) << index;
     }
+}
+
+TEST_F(Effects, AnAvatarsEffectsTakeTheirPlaceByTheFramesDepthAndOutliveTheProjectsCache) {
+    const int red = writeEffect("");
+    const int blue = writeEffect(appearance("Image", "cpj__image__id=2"));
+    const auto emitter = [](int effect, int priority, const char* position) {
+        return element(
+            "e",
+            fields("effectID=" + std::to_string(effect) + " priority=" + std::to_string(priority)) +
+                element("pos", element("com.cell.rpg.template.TAvatar_-FramePosition", fields(position))));
+    };
+    writeObject("tavatar", 9,
+                element("com.cell.rpg.template.TAvatar",
+                        element("particles", emitter(red, 0, "z=5") + emitter(blue, 1, "z=0"))));
+    show(studio.createAvatarEffectNode(9))->setPosition(100, 100);
+    runFrame();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kRed)) << "the frame puts the first effect above the second";
+
+    studio.destoryAll();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack)) << "its pictures went with the cache";
 }
 
 } // namespace
