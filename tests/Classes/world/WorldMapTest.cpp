@@ -340,14 +340,18 @@ TEST_F(WorldMapScreen, TheReturnTripIsRefusedToARoleWithTooLittleGold) {
     EXPECT_EQ(left, 19u);
 }
 
-TEST_F(WorldMapScreen, ClosedByTheBackKeyItStaysClosedOnTheNextMap) {
+TEST_F(WorldMapScreen, ClosedWithTheOtherScreensByTheBackKeyItOpensAgainOnTheNextMap) {
     openWorldMap();
     pressBack();
     runFrames(2);
     EXPECT_FALSE(manager());
-    EXPECT_FALSE(userData().worldMapOpen);
+    EXPECT_TRUE(userData().worldMapOpen) << "only its close button ends the travel";
 
     travelTo(sample::kField, {10, 22});
+    EXPECT_TRUE(runUntil([&] { return manager() != nullptr; }));
+    tap("close");
+    runFrames(2);
+    travelTo(sample::kTown, {27, 24});
     runFor(1);
     EXPECT_FALSE(manager()) << "the player closed it";
 }
