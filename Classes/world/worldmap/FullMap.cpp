@@ -9,6 +9,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"
+#include "quivanelab/uiedit/kinds/UECanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <cmath>
@@ -39,11 +40,11 @@ engine::Ref<ui::SimpleAnimat> addMarker(const Layout& layout, int z) {
     return marker;
 }
 
-/// At the named canvas, or hidden when the layout lacks it.
+/// At the named canvas, or hidden when the layout has no canvas of that name.
 void placeMarker(ui::SimpleAnimat* marker, const Layout& layout, const std::string& name) {
     if (!marker)
         return;
-    const Layout::Component* place = layout.find(name);
+    const auto* place = layout.find<qv_uiedit::UECanvas>(name);
     marker->setVisible(place != nullptr);
     if (place)
         marker->setPosition(place->getPosition());
@@ -151,9 +152,6 @@ bool FullMap::openRegion(const WM* chosen) {
     MapCell* view = MapCell::node(chosen->regionLayout, this, chosen);
     if (!view)
         return false;
-    // The view opened before goes: left under the new one, it would be what the player finds on going back
-    // up to the world.
-    closeRegionView();
     regionView_ = view;
     addChild(view, kRegionViewZ);
     return true;

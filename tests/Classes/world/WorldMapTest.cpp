@@ -276,6 +276,40 @@ number=1
     EXPECT_FALSE(manager());
 }
 
+TEST_F(WorldMapScreen, ARegionOpenedOverAnotherLiesAboveItAndOnlyTheNewOneIsKept) {
+    openWorldMap();
+    tap("but5");
+    FullMap& fullMap = *manager()->getFullMap();
+    const engine::Ref<MapCell> first(fullMap.regionView());
+    ASSERT_TRUE(first);
+    fullMap.ClickToSecondMap(1);
+    ASSERT_TRUE(fullMap.regionView());
+    EXPECT_NE(fullMap.regionView(), first.get());
+    EXPECT_EQ(first->getParent(), &fullMap);
+    tap("but");
+    EXPECT_FALSE(fullMap.regionView());
+    EXPECT_EQ(first->getParent(), &fullMap) << "the view beneath was not the full map's to close";
+}
+
+TEST_F(WorldMapScreen, AMarkerStandsOnlyOnACanvasOfItsName) {
+    // Both marker names name buttons of the layouts.
+    ASSERT_TRUE(WorldMapListener::Instance()->load(R"(
+[num]
+number=1
+[1]
+0=2,The Vale of Dawn,1,vale,ditu2,map/ui_ditu_vale.gui.xml
+1=Greenhollow,1,town,but
+2=Windmere Fields,2,field,field_marker
+)"));
+    openWorldMap();
+    tap("but5");
+    FullMap& fullMap = *manager()->getFullMap();
+    ASSERT_TRUE(fullMap.regionView());
+    EXPECT_FALSE(fullMap.regionView()->marker()->isVisible());
+    tap("but");
+    EXPECT_FALSE(fullMap.marker()->isVisible());
+}
+
 TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
     openWorldMap();
     const size_t shown = detailed().elements().size();
