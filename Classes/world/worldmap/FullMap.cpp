@@ -7,6 +7,7 @@
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/kinds/UECanvas.h"
@@ -86,9 +87,10 @@ bool MapCell::init() {
 }
 
 void MapCell::Name() {
-    if (record_)
-        layout_.fillCentered(
-            "mingzi", uprightSprite(qv::stringFormat(WorldMapManager::kTitleFormat, record_->regionPicture)));
+    if (!record_)
+        return;
+    const std::string title = qv::stringFormat(WorldMapManager::kTitleFormat, record_->regionPicture);
+    layout_.fillCentered("mingzi", upright(ui::UIResourcesManage::create(title, false)));
 }
 
 void MapCell::GetPos() {
