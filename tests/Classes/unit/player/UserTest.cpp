@@ -109,6 +109,8 @@ TEST_F(LocalPlayer, RestrictionsStopAWalkAndHoldReportsBack) {
     user().setMoveData(dir::kRight, true, 0);
     runFor(0.2);
     EXPECT_EQ(user().getPosition(), rooted);
+    EXPECT_FALSE(user().getMoveData().moving);
+    EXPECT_EQ(user().getAction(), player_action::kStand);
     EXPECT_THAT(sentMoveStates(), IsEmpty());
 
     user().setARL(0);
@@ -171,6 +173,10 @@ TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     EXPECT_EQ(held.message, "");
     user().setPower(30);
     EXPECT_EQ(user().getPowerProportion(), 25);
+    // A share of a large power does not wrap.
+    user().setMaxPower(50'000'000);
+    user().setPower(50'000'000);
+    EXPECT_EQ(user().getPowerProportion(), 100);
 }
 
 TEST_F(LocalPlayer, WalkingBreaksOffAWindUp) {
