@@ -3,7 +3,9 @@
 #include "Classes/battle/stage/steps/CinematicScreens.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/game/InGame.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,31 @@ TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScri
     ASSERT_TRUE(npc);
     EXPECT_EQ(npc->templateId, 4321u);
     EXPECT_EQ(npc->getPosition(), tileCentre({10, 12}));
+}
+
+TEST_F(StageUnits, TheFadeStepsByTheLowByteOfItsValueAndEndsWhereItsLastStepLeftIt) {
+    struct Case {
+        int32_t value;
+        int frames; ///< Up to the one in which it is over.
+        uint8_t opacity;
+    };
+    const Case cases[] = {{15, 17, 240}, {300, 6, 220}, {256, 0, 255}};
+    for (const Case& test : cases) {
+        const SingleCartoonData step{.type = StepType::Over, .value = test.value};
+        const engine::Ref<OverScreen> fade{OverScreen::node()};
+        fade->parseCartoonData(&step);
+        world().addChild(fade.get());
+        fade->init();
+        int frames = 0;
+        for (; !fade->isOver() && frames < 60; ++frames)
+            runFrames(1);
+        EXPECT_EQ(frames, test.frames) << test.value;
+        ASSERT_FALSE(fade->getChildren().empty());
+        const auto* cover = dynamic_cast<const ui::UIContainer*>(fade->getChildren()[0]);
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->getOpacity(), test.opacity) << test.value;
+        fade->removeFromParent();
+    }
 }
 
 TEST(StageScript, TypingShowsWholeCharacters) {
