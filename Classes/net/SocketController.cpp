@@ -22,7 +22,6 @@ namespace quivane {
 namespace {
 
 using PackageQueue = std::deque<std::unique_ptr<NetPackage>>;
-using PackageBatch = std::vector<std::unique_ptr<NetPackage>>;
 
 constexpr uint8_t kProtocolVersion = 2;
 constexpr uint32_t kBadPingMilliseconds = 1000;
@@ -41,15 +40,8 @@ uint32_t connectionsOpened = 0;
 std::atomic<uint32_t> packagesSent{0};
 std::atomic<uint32_t> packagesReceived{0};
 
-// Received packages go to the GL thread in batches: the receive thread adds what one read brought in, and
-// `getPackage` takes all that is there at once, so neither takes the lock for each package. The two trade
-// their vectors, and so keep the room that they have made.
 std::mutex receiveMutex;
-PackageBatch dataCollection;
-
-/// What `getPackage` took last, from `takenFront` on. The GL thread's own.
-PackageBatch taken;
-size_t takenFront = 0;
+PackageQueue dataCollection;
 
 /// Also held while `isConnected` turns true, so that a package is either flushed or sent after the flush.
 std::mutex sendMutex;
@@ -144,8 +136,6 @@ void SocketController::closeCurrentConnect() {
 }
 
 void SocketController::closeSocket() {
-    taken.clear();
-    takenFront = 0;
     const std::scoped_lock lock(sendMutex, receiveMutex);
     sendDataCollection.clear();
     dataCollection.clear();
@@ -172,33 +162,27 @@ void SocketController::Ping() {
 std::unique_ptr<NetPackage> SocketController::getPackage() {
     // Read before the queue is, so that no package can slip in between the two.
     const bool failed = isConnectFail;
-    if (takenFront == taken.size()) {
-        taken.clear();
-        takenFront = 0;
-        const std::lock_guard lock(receiveMutex);
-        taken.swap(dataCollection);
-    }
-    if (takenFront == taken.size()) {
+    std::unique_lock lock(receiveMutex);
+    if (dataCollection.empty()) {
+        lock.unlock();
         if (failed)
             closeCurrentConnect();
         return nullptr;
     }
     if (!canGetPackege)
         return nullptr;
-    return std::move(taken[takenFront++]);
+    auto package = std::move(dataCollection.front());
+    dataCollection.pop_front();
+    return package;
 }
 
 std::vector<std::unique_ptr<NetPackage>> SocketController::getPackByType(MessageType type) {
     std::vector<std::unique_ptr<NetPackage>> copies;
-    const auto copy = [&](const PackageBatch& batch, size_t front) {
-        for (size_t index = front; index < batch.size(); ++index) {
-            if (batch[index]->getType() == type)
-                copies.push_back(NetPackage::packWithPackage(*batch[index]));
-        }
-    };
-    copy(taken, takenFront);
     const std::lock_guard lock(receiveMutex);
-    copy(dataCollection, 0);
+    for (const auto& package : dataCollection) {
+        if (package->getType() == type)
+            copies.push_back(NetPackage::packWithPackage(*package));
+    }
     return copies;
 }
 
@@ -212,7 +196,7 @@ void SocketController::setCloseResult(int code) {
 
 SocketController::Traffic SocketController::traffic() {
     const std::lock_guard lock(receiveMutex);
-    return {packagesSent, packagesReceived, uint32_t(taken.size() - takenFront + dataCollection.size())};
+    return {packagesSent, packagesReceived, uint32_t(dataCollection.size())};
 }
 
 uint32_t SocketController::getPingReplyTime() {
@@ -259,28 +243,16 @@ void SocketController::sendAllPackages(qv::NetWork& connection) {
     sendDataCollection.clear();
 }
 
-/// Takes every packet that the connection has queued, so that a batch goes over in one go; the calls for the
-/// rest of the batch then find nothing.
 void SocketController::receiveData(qv::NetWork& connection) {
-    thread_local std::vector<engine::Ref<qv::NetMemNode>> nodes;
-    thread_local PackageBatch arrived;
-    connection.getRecvNodes(nodes);
-    if (nodes.empty())
+    engine::Ref<qv::NetMemNode> node = connection.getRecvNode();
+    if (!node)
         return;
-    for (auto& node : nodes) {
-        auto package = NetPackage::packWithMemNode(std::move(node));
-        // The client has no use for the three numbers of this reply.
-        if (package->getType() != msg::CheckTimeReply)
-            arrived.push_back(std::move(package));
-    }
-    {
-        const std::lock_guard lock(receiveMutex);
-        for (auto& package : arrived)
-            dataCollection.push_back(std::move(package));
-        packagesReceived += static_cast<uint32_t>(nodes.size());
-    }
-    nodes.clear();
-    arrived.clear();
+    auto package = NetPackage::packWithMemNode(std::move(node));
+    const std::lock_guard lock(receiveMutex);
+    ++packagesReceived;
+    // The client has no use for the three numbers of this reply.
+    if (package->getType() != msg::CheckTimeReply)
+        dataCollection.push_back(std::move(package));
 }
 
 void SocketController::connResult(int failure) {

@@ -141,11 +141,8 @@ void ParticleDisplayNode::draw() {
         g.translate(offset_.x, offset_.y);
         particle_.draw(g, layer_);
         g.popTransform();
-        if (particle_.isEnd()) {
-            // The pool may hand the particle to another node before this one is gone.
-            detach();
+        if (particle_.isEnd())
             safeRemoveFromParent(true);
-        }
     }
     g.setAlpha(1);
 }

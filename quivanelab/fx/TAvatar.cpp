@@ -4,8 +4,6 @@
 
 namespace qv_g2d {
 
-namespace {
-
 AvatarPart createPart(const qv::XMLNode& node) {
     return {
         .projectName = textField(node, "cpj__project__name"),
@@ -38,8 +36,6 @@ AvatarParticleEmitter createParticleEmitter(const qv::XMLNode& node) {
     }
     return emitter;
 }
-
-} // namespace
 
 const AvatarFramePosition* AvatarParticleEmitter::getPos(int animate, int frame) const {
     const auto found = std::ranges::find_if(

@@ -58,5 +58,9 @@ struct TAvatar : engine::Object {
 
 /// Null when the document holds no template.
 engine::Ref<TAvatar> createAvatar(const qv::XMLNode& root);
+// Each builds one record from its element.
+AvatarPart createPart(const qv::XMLNode& node);
+AvatarFramePosition createFramePosition(const qv::XMLNode& node);
+AvatarParticleEmitter createParticleEmitter(const qv::XMLNode& node);
 
 } // namespace qv_g2d

@@ -63,11 +63,15 @@ bool ITiles::renderBegin(Graphics2D& /*graphics*/) {
 
 void ITiles::render(Graphics2D& graphics, int index, float x, float y, int transform) {
     const Rectangle2D clip = getClipRect(index);
-    render(graphics, index, x, y, clip.width, clip.height, transform);
+    draw(graphics, index, {x, y, clip.width, clip.height}, transform, false);
 }
 
 void ITiles::render(Graphics2D& graphics, int index, float x, float y, float width, float height,
                     int transform) {
+    draw(graphics, index, {x, y, width, height}, transform, true);
+}
+
+void ITiles::draw(Graphics2D& graphics, int index, const Rectangle2D& area, int transform, bool stretched) {
     if (!contains(index))
         return;
     initGLBuffer();
@@ -75,10 +79,16 @@ void ITiles::render(Graphics2D& graphics, int index, float x, float y, float wid
     if (!tile.texture)
         return;
     QuadCorners corners;
-    qvSetVertices(corners, 0, 0, width, height);
+    qvSetVertices(corners, 0, 0, area.width, area.height);
     for (engine::Point& corner : corners)
-        corner = transformTilePoint(corner, width, height, transform) + engine::Point{x, y};
-    tile.texture->drawQuard(corners, tile.texcoords, graphics.getRenderColor4F());
+        corner =
+            transformTilePoint(corner, area.width, area.height, transform) + engine::Point{area.x, area.y};
+    if (!stretched || !stretchesWholePicture())
+        return tile.texture->drawQuard(corners, tile.texcoords, graphics.getRenderColor4F());
+    const engine::Size size = tile.texture->getContentSize();
+    QuadCorners whole;
+    qvSetTexcoords(whole, 0, 0, size.width, size.height, *tile.texture);
+    tile.texture->drawQuard(corners, whole, graphics.getRenderColor4F());
 }
 
 uint64_t ITiles::getMemSize() const {

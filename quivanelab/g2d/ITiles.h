@@ -74,6 +74,8 @@ protected:
         engine::Point origin;
     };
     virtual Source locate(int index) const = 0;
+    /// Whether a stretched tile shows the whole of its texture rather than its rectangle of it.
+    virtual bool stretchesWholePicture() const { return false; }
 
     /// Null where a picture is missing.
     std::span<const std::unique_ptr<QVTexture2D>> textures() const { return textures_; }
@@ -93,6 +95,7 @@ private:
     };
 
     bool contains(int index) const { return index >= 0 && index < getCount(); }
+    void draw(Graphics2D& graphics, int index, const Rectangle2D& area, int transform, bool stretched);
 
     std::string name_;
     std::vector<Rectangle2D> clips_;
@@ -166,6 +169,8 @@ protected:
 
     void setTileTexture(int index, std::unique_ptr<QVTexture2D> texture);
     Source locate(int index) const override;
+    /// Stretched, a tile is the whole of its own picture.
+    bool stretchesWholePicture() const override { return true; }
 };
 
 } // namespace qv

@@ -17,12 +17,6 @@ constexpr std::chrono::seconds kTurn{1};
 constexpr int kEndOfStream = 0;
 constexpr int kReadError = -1;
 
-/// The most packets that are queued together, so that the owner's thread can work on the first while the
-/// receive thread cuts out the rest.
-constexpr size_t kBatch = 64;
-
-/// What follows any scheme, of whatever length: after the first seven characters alone, "https://host" would
-/// give "/host", which names no host.
 std::string_view hostNameOf(std::string_view host) {
     constexpr std::string_view kSchemeEnd = "://";
     if (const size_t scheme = host.find(kSchemeEnd); scheme != std::string_view::npos)
@@ -130,13 +124,6 @@ engine::Ref<NetMemNode> NetWork::getRecvNode() {
     return node;
 }
 
-void NetWork::getRecvNodes(std::vector<engine::Ref<NetMemNode>>& nodes) {
-    const std::lock_guard lock(readMutex_);
-    for (auto& node : readQueue_)
-        nodes.push_back(std::move(node));
-    readQueue_.clear();
-}
-
 size_t NetWork::getWirteBufQueueSize() const {
     const std::lock_guard lock(writeMutex_);
     return writeQueue_.size();
@@ -168,15 +155,12 @@ NetFailure NetWork::getFailEvent(int readResult) {
     }
 }
 
-void NetWork::successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&),
-                            size_t times) {
+void NetWork::successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&)) {
     const std::lock_guard lock(callbackMutex_);
-    for (size_t time = 0; time < times; ++time) {
-        if (callback)
-            callback(*this);
-        else if (NetWorkListener* listener = listener_)
-            (listener->*fallback)(*this);
-    }
+    if (callback)
+        callback(*this);
+    else if (NetWorkListener* listener = listener_)
+        (listener->*fallback)(*this);
 }
 
 void NetWork::failNotify(NetFailure failure) {
@@ -214,7 +198,7 @@ void NetWork::stepReceiver() {
     if (listener)
         listener->onBeforeWait(*this);
     if (socket_.waitReadable(kTurn))
-        recvBatch();
+        recvManage();
     else
         rest(NetWorkManage::getRecvThreadWaitTime());
 }
@@ -251,36 +235,6 @@ void NetWork::onConnectFailed() {
     failNotify(NetFailure::ConnectTimeOut);
 }
 
-/// Reads one packet, and after it those that came with it from the system.
-void NetWork::recvBatch() {
-    do
-        recvManage();
-    while (event_ == tENetEvent::Idle && arrived_.size() < kBatch && socket_.hasBufferedBytes());
-    deliver();
-}
-
-/// Queues what has arrived and tells the owner of each packet. The callback lock is held for all of them,
-/// so that an owner who removes its callbacks hears of the whole batch or of none of it.
-void NetWork::deliver() {
-    if (arrived_.empty())
-        return;
-    const size_t count = arrived_.size();
-    {
-        const std::lock_guard lock(readMutex_);
-        for (auto& node : arrived_)
-            readQueue_.push_back(std::move(node));
-    }
-    arrived_.clear();
-    successNotify(onReceived_, &NetWorkListener::onReceived, count);
-}
-
-/// A read of the socket. Nothing received waits in `arrived_` while the socket may wait for the peer.
-int NetWork::recvSome(uint8_t* destination, uint32_t size) {
-    if (!socket_.hasBufferedBytes())
-        deliver();
-    return socket_.read(destination, size, stallTimeOut_);
-}
-
 void NetWork::recvManage() {
     packetReceived_ = 0;
     packetExpected_ = 0;
@@ -304,10 +258,8 @@ int NetWork::recvHead() {
     while (received < headLength_) {
         int result = 0;
         if (received == 0 || completesHead_) {
-            result = recvSome(&head_[received], headLength_ - received);
+            result = socket_.read(&head_[received], headLength_ - received, stallTimeOut_);
         } else {
-            // The listener may wait for the peer as well.
-            deliver();
             NetWorkListener* listener = listener_;
             result = listener ? listener->completeHead(*this, head_.data(), received) : kReadError;
             if (result > 0)
@@ -344,7 +296,11 @@ int NetWork::recvPacket(uint32_t length) {
         ++packetCount_;
         if (result <= 0)
             return result;
-        arrived_.push_back(std::move(node));
+        {
+            const std::lock_guard lock(readMutex_);
+            readQueue_.push_back(std::move(node));
+        }
+        successNotify(onReceived_, &NetWorkListener::onReceived);
     }
     return headLength_;
 }
@@ -352,7 +308,7 @@ int NetWork::recvPacket(uint32_t length) {
 /// Fills `node` to its capacity.
 int NetWork::recvBody(NetMemNode& node) {
     while (const uint32_t missing = node.getTotalSize() - node.getUsedSize()) {
-        const int result = recvSome(node.getOffetPointbyHead(node.getUsedSize()), missing);
+        const int result = socket_.read(node.getOffetPointbyHead(node.getUsedSize()), missing, stallTimeOut_);
         if (result <= 0)
             return result;
         node.pushUsedInfo(result);
@@ -363,7 +319,6 @@ int NetWork::recvBody(NetMemNode& node) {
 }
 
 void NetWork::onReadFailed(int readResult) {
-    deliver();
     // A read that the owner's close cut short is no failure.
     if (isClosing())
         return;

@@ -90,13 +90,9 @@ public:
     void addSendNode(engine::Ref<NetMemNode> node);
     void sendDataToHost(const uint8_t* data, uint32_t size);
 
-    /// The oldest received packet, header included; null when there is none. The packets that one read from
-    /// the system brought in are queued together, and the received callback is called once for each of them
-    /// after, so a callback may find all of them queued, or none once an earlier call has taken them.
+    /// The oldest received packet, header included; null when there is none. Each packet is queued and its
+    /// received callback called at once, so the callback finds it at the front.
     engine::Ref<NetMemNode> getRecvNode();
-
-    /// Moves every queued packet to the end of `nodes`, oldest first, under one lock.
-    void getRecvNodes(std::vector<engine::Ref<NetMemNode>>& nodes);
 
     // Framing. Set before `startConnect`.
     void setRecvPackHeadLength(int16_t length) { headLength_ = length; }
@@ -182,10 +178,7 @@ private:
     void stepReceiver();
     bool connectToHost();
     void onConnectFailed();
-    void recvBatch();
     void recvManage();
-    int recvSome(uint8_t* destination, uint32_t size);
-    void deliver();
     int recvHead();
     int recvBody(NetMemNode& node);
     int recvPacket(uint32_t length);
@@ -197,8 +190,7 @@ private:
     engine::Ref<NetMemNode> waitForNodeToSend(size_t stuck);
     bool sendManage(const NetMemNode& node, uint32_t& sent);
 
-    void successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&),
-                       size_t times = 1);
+    void successNotify(const Callback& callback, void (NetWorkListener::*fallback)(NetWork&));
     void failNotify(NetFailure failure);
 
     static inline std::atomic<uint32_t> totalSent_{0};
@@ -228,7 +220,6 @@ private:
     std::optional<uint32_t> address_;
     std::chrono::steady_clock::time_point firstConnectFailure_;
     std::vector<uint8_t> head_;
-    std::vector<engine::Ref<NetMemNode>> arrived_; ///< Received and not yet queued.
 
     std::atomic<int16_t> connectCount_{0};
     std::atomic<uint32_t> packetCount_{0};

@@ -129,7 +129,7 @@ std::vector<uint8_t> packTexels(const engine::Image& image, PixelFormat format, 
     }
 }
 
-bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment) {
+bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment, uint32_t internalFormat) {
     const uint64_t rowBytes = uint64_t(level.width) * type.bytesPerTexel();
     if (rowBytes == 0 || level.height == 0 || rowBytes > level.data.size())
         return false;
@@ -138,8 +138,9 @@ bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignmen
         return false;
     return withoutGLError([&] {
         glPixelStorei(GL_UNPACK_ALIGNMENT, GLint(rowAlignment));
-        glTexImage2D(GL_TEXTURE_2D, level.index, GLint(type.format), GLsizei(level.width),
-                     GLsizei(level.height), 0, type.format, type.type, level.data.data());
+        glTexImage2D(GL_TEXTURE_2D, level.index, GLint(internalFormat != 0 ? internalFormat : type.format),
+                     GLsizei(level.width), GLsizei(level.height), 0, type.format, type.type,
+                     level.data.data());
     });
 }
 

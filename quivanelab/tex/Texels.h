@@ -41,7 +41,9 @@ std::vector<uint8_t> packTexels(const engine::Image& image, engine::PixelFormat 
                                 uint32_t height);
 
 // Both fill the bound texture, and are false when GL refuses or the data is too short.
-bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment = 1);
+/// An `internalFormat` of 0 is the texels' own format.
+bool uploadLevel(const TextureLevel& level, TexelType type, uint32_t rowAlignment = 1,
+                 uint32_t internalFormat = 0);
 /// Gives the bound texture a first level of `width` x `height` transparent black texels, sent a band of rows
 /// at a time so that a large level is never in memory whole; false when GL refuses.
 bool clearLevel(uint32_t width, uint32_t height, TexelType type);

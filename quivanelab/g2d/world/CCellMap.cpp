@@ -40,8 +40,10 @@ void CCellMap::render(Graphics2D& g) {
 
 int CCellMap::renderCells(Graphics2D& g, engine::Point origin) {
     ITiles* tiles = meta_->getTiles();
-    if (!tiles || !tiles->renderBegin(g))
+    if (!tiles)
         return 0;
+    // A tile set whose picture is not ready draws nothing, but its cells are walked and counted all the same.
+    tiles->renderBegin(g);
     g.pushBlend();
     g.setBlend(kUnblended);
     g.pushTransform();

@@ -32,10 +32,10 @@ CCellWorldImage::CCellWorldImage(ITiles* tiles, const WorldObjectImage& record)
 void CCellWorldImage::draw() {
     Graphics2D g;
     g.setBlend(QVTexture2DManager::getOpacityBlend());
-    // A tile set that cannot make its texture ready is not drawn at all: drawing anyway would put down a
-    // quad with no texture bound, a blank block where the tile should be.
-    if (!tiles_ || !tiles_->renderBegin(g))
+    if (!tiles_)
         return;
+    // A tile whose texture is not ready draws nothing by itself.
+    tiles_->renderBegin(g);
     tiles_->render(g, image_.tileId, area_.x, area_.y, image_.trans);
     tiles_->renderEnd(g);
 }

@@ -1,7 +1,6 @@
 #include "quivanelab/tex/compressed/TextureATC.h"
 
 #include "quivanelab/core/io/ByteOrder.h"
-#include "quivanelab/tex/GpuFormats.h"
 #include "quivanelab/tex/Texels.h"
 
 #include <algorithm>
@@ -43,7 +42,7 @@ bool TextureATC::InitATCData(std::span<const uint8_t> file) {
 }
 
 bool TextureATC::createGLTexture(uint32_t /*glName*/) {
-    return gpuFormats().atc && uploadCompressedLevel({0, getWidth(), getHeight(), data_}, internalFormat_);
+    return uploadCompressedLevel({0, getWidth(), getHeight(), data_}, internalFormat_);
 }
 
 } // namespace qv

@@ -1,6 +1,5 @@
 #include "quivanelab/tex/compressed/TextureETC.h"
 
-#include "quivanelab/tex/GpuFormats.h"
 #include "quivanelab/tex/compressed/Etc1.h"
 
 #include <GLES2/gl2.h>
@@ -139,12 +138,28 @@ uint32_t TextureETC::readBigEndian4byteWord(const uint8_t* bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
+bool TextureETC::readBigEndian2byteWord(std::FILE* stream, uint16_t& word) {
+    uint8_t bytes[2];
+    if (std::fread(bytes, 1, sizeof bytes, stream) != sizeof bytes)
+        return false;
+    word = uint16_t(bytes[0] << 8 | bytes[1]);
+    return true;
+}
+
+bool TextureETC::readBigEndian4byteWord(std::FILE* stream, uint32_t& word) {
+    uint8_t bytes[4];
+    if (std::fread(bytes, 1, sizeof bytes, stream) != sizeof bytes)
+        return false;
+    word = readBigEndian4byteWord(bytes);
+    return true;
+}
+
 bool TextureETC::unpackETCData(std::span<const uint8_t> file) {
     if (file.size() < sizeof header_)
         return false;
     std::memcpy(&header_, file.data(), sizeof header_);
     const auto rest = file.subspan(sizeof header_);
-    if (_ktxCheckHeader(header_, info_) != KtxStatus::Success || header_.bytesOfKeyValueData > rest.size())
+    if (_ktxCheckHeader(header_, info_) != KtxStatus::Success)
         return false;
     const uint32_t height = std::max(header_.pixelHeight, 1U);
     if (!isTextureSize(header_.pixelWidth, height))
@@ -152,7 +167,10 @@ bool TextureETC::unpackETCData(std::span<const uint8_t> file) {
     // The picture is the top level, whatever the number of smaller ones below it: the size of the last
     // level would shrink a texture with mipmaps to its smallest.
     describe(header_.pixelWidth, height, engine::PixelFormat::ETC1, true);
-    return splitLevels(rest.subspan(header_.bytesOfKeyValueData));
+    // A file that ends early is known by its header alone, and fails its upload.
+    whole_ =
+        header_.bytesOfKeyValueData <= rest.size() && splitLevels(rest.subspan(header_.bytesOfKeyValueData));
+    return true;
 }
 
 bool TextureETC::isByteSwapped() const {
@@ -184,7 +202,7 @@ bool TextureETC::splitLevels(std::span<const uint8_t> data) {
 }
 
 bool TextureETC::createGLTexture(uint32_t /*glName*/) {
-    if (levels_.empty() || info_.dimensions != 2 || header_.numberOfFaces != 1)
+    if (!whole_ || levels_.empty() || info_.dimensions != 2 || header_.numberOfFaces != 1)
         return false;
     // Each level is read into room made for the first, so a level that needs more makes the file malformed.
     const auto padded = [](const TextureLevel& level) {
@@ -205,18 +223,9 @@ bool TextureETC::upload(TextureLevel level) const {
         converted = swapWords(level.data, header_.glTypeSize);
         level.data = converted;
     }
-    if (!info_.compressed)
-        return uploadLevel(level, {header_.glFormat, header_.glType}, kAlignment);
-    if (header_.glInternalFormat != GL_ETC1_RGB8_OES || gpuFormats().etc1)
+    if (info_.compressed)
         return uploadCompressedLevel(level, header_.glInternalFormat);
-    // A GL without ETC1 (a desktop's, for one) is given the blocks decoded here, so that a picture that
-    // was packed for phones still shows, where it would otherwise be an empty texture.
-
-    std::vector<uint8_t> decoded;
-    if (_ktxUnpackETC(level.data, decoded, level.width, level.height) != KtxStatus::Success)
-        return false;
-    level.data = decoded;
-    return uploadLevel(level, {GL_RGB, GL_UNSIGNED_BYTE});
+    return uploadLevel(level, {header_.glFormat, header_.glType}, kAlignment, header_.glBaseInternalFormat);
 }
 
 } // namespace qv

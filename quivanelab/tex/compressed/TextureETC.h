@@ -1,11 +1,13 @@
 #pragma once
 
-// Reads a KTX 1.1 file of either byte order. ETC1 data is decoded in software where the GPU lacks it.
+// Reads a KTX 1.1 file of either byte order. A GPU without the file's family gets no texture from it; the
+// software ETC1 decoder is there for tools and checks.
 
 #include "quivanelab/tex/Texels.h"
 #include "quivanelab/tex/compressed/TextureReader.h"
 
 #include <array>
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -65,6 +67,9 @@ public:
     static void _ktxSwapEndian16(std::span<uint16_t> words);
     /// The first byte is the most significant.
     static uint32_t readBigEndian4byteWord(const uint8_t* bytes);
+    /// The same from a file stream; false, with `word` untouched, when the stream ends first.
+    static bool readBigEndian2byteWord(std::FILE* stream, uint16_t& word);
+    static bool readBigEndian4byteWord(std::FILE* stream, uint32_t& word);
 
 private:
     bool isByteSwapped() const;
@@ -75,6 +80,8 @@ private:
     KTX_texinfo_t info_;
     /// Of the first face.
     std::vector<TextureLevel> levels_;
+    /// False when the file ends before its last level does.
+    bool whole_ = false;
 };
 
 } // namespace qv

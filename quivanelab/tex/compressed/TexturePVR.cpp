@@ -74,20 +74,21 @@ bool TexturePVR::unpackPVRData(std::span<const uint8_t> file) {
     if (!isTextureSize(width, height) || !std::has_single_bit(width) || !std::has_single_bit(height))
         return false;
     const PixelType* type = std::ranges::find(kPixelTypes, file[kPixelTypeOffset], &PixelType::code);
-    // A file without data, or with less than it states, is refused here: it would otherwise load as a
-    // texture of no levels, which uploads nothing and yet passes.
-    const uint32_t dataLength = ConvertBytesToU32(&file[kDataLengthOffset]);
-    if (type == std::end(kPixelTypes) || dataLength == 0 || dataLength > file.size() - kHeaderSize)
+    if (type == std::end(kPixelTypes))
         return false;
 
     describe(width, height, type->format, ConvertBytesToU32(&file[kAlphaMaskOffset]) != 0);
     compressedFormat_ = type->compressedFormat;
+    // The levels are cut from what the file holds of the data it states: a short level fails its upload.
+    const size_t dataLength =
+        std::min<size_t>(ConvertBytesToU32(&file[kDataLengthOffset]), file.size() - kHeaderSize);
     levels_ = splitLevels(file.subspan(kHeaderSize, dataLength), *type, width, height);
     return true;
 }
 
 bool TexturePVR::createGLTexture(uint32_t /*glName*/) {
     const auto plain = TexelType::of(getFormat());
+    // A file without data would upload nothing, which is no texture.
     if (levels_.empty() || (!plain && !gpuFormats().pvrtc))
         return false;
     return std::ranges::all_of(levels_, [&](const TextureLevel& level) {

@@ -8,6 +8,11 @@
 #include <cstdlib>
 
 namespace ui {
+namespace {
+
+constexpr float kDefaultFrameInterval = 0.05f;
+
+} // namespace
 
 SimpleAnimat* SimpleAnimat::createFromPathAndSrcId(const std::string& path, const std::string& spriteName) {
     std::unique_ptr<qv::CellResource> resource = qv::ResourceManager().createResource(path, false, false);
@@ -23,10 +28,14 @@ SimpleAnimat* SimpleAnimat::createFromPathAndSrcId(qv::ResourceManager* manager,
 }
 
 SimpleAnimat::SimpleAnimat(qv::CSpriteMeta* sprite, std::unique_ptr<qv::CellResource> resource)
-    : CCellSprite(sprite), ownResource_(std::move(resource)), resource_(ownResource_.get()) {}
+    : CCellSprite(sprite), ownResource_(std::move(resource)), resource_(ownResource_.get()) {
+    initValue();
+}
 
 SimpleAnimat::SimpleAnimat(qv::CSpriteMeta* sprite, qv::CellResource* resource, qv::ResourceManager* manager)
-    : CCellSprite(sprite), resource_(resource), manager_(manager) {}
+    : CCellSprite(sprite), resource_(resource), manager_(manager) {
+    initValue();
+}
 
 SimpleAnimat::~SimpleAnimat() {
     if (auto* tracked = dynamic_cast<MyResInfo*>(getCellResource()))
@@ -37,6 +46,27 @@ qv::CellResource* SimpleAnimat::getCellResource() {
     if (resource_ && manager_ && manager_->checkResouceExist(resource_).empty())
         resource_ = nullptr;
     return resource_;
+}
+
+void SimpleAnimat::initValue() {
+    frameTimer_ = 0;
+    restartTimer_ = 0;
+    lifeTimer_ = 0;
+    playCount_ = 0;
+    onPlayStart_ = nullptr;
+    onEndFrame_ = nullptr;
+    onEndLife_ = nullptr;
+    endHandled_ = false;
+    life_.reset();
+    frameInterval_ = kDefaultFrameInterval;
+    loop_ = false;
+    restartInterval_ = 0;
+    restartMin_ = 0;
+    restartMax_ = 0;
+    playNumber_ = 1;
+    lifeEndsWithPlay_ = false;
+    played_ = false;
+    reverse_ = false;
 }
 
 void SimpleAnimat::play(bool restart) {

@@ -79,6 +79,8 @@ public:
     void onExit() override;
 
 protected:
+    /// Puts timers, counts, call-backs and settings back to those of a new animation.
+    virtual void initValue();
     virtual void playNextFrame();
     virtual void lifeEnd();
 

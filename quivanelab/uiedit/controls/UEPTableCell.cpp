@@ -5,7 +5,8 @@
 
 namespace ui {
 
-UEPTableCell::UEPTableCell(UEPFileNode* surfaceNode) : surfaceNode_(surfaceNode) {}
+UEPTableCell::UEPTableCell(UEPFileNode* surfaceNode, UEPTableControl* /*table*/)
+    : surfaceNode_(surfaceNode) {}
 
 void UEPTableCell::setTable(UEPTableControl* table) {
     UEPTableControl* previous = getTable();

@@ -30,7 +30,8 @@ public:
     Event<> onHide;
     Event<bool> onSelectedChanged;
 
-    explicit UEPTableCell(UEPFileNode* surfaceNode);
+    /// The cell joins a table only through `setTable`.
+    explicit UEPTableCell(UEPFileNode* surfaceNode, UEPTableControl* table = nullptr);
 
     /// The first table gets the surface node as content; changing tables takes it out again.
     void setTable(UEPTableControl* table);

@@ -94,8 +94,6 @@ void UEPTableControl::refreshItemByIndex(uint32_t index) {
 }
 
 void UEPTableControl::clear(bool resetPosition) {
-    // What was still to be asked for went with the cells; the next layout asks again for what is in view.
-    pendingIndices_.clear();
     for (const auto& [index, cell] : std::exchange(cells_, {}))
         recycle(*cell);
     if (resetPosition)
@@ -103,7 +101,6 @@ void UEPTableControl::clear(bool resetPosition) {
 }
 
 void UEPTableControl::destroy() {
-    pendingIndices_.clear();
     for (const auto& [index, cell] : std::exchange(cells_, {})) {
         onCellRecycled(this, cell);
         cell->destroy();

@@ -86,10 +86,8 @@ void ImageButton::setTop(Node* decoration) {
 
 void ImageButton::setBtnContentSize(engine::Size size) {
     setContentSize(size);
-    for (Node* sprite : {buttonSprite_, selectSprite_}) {
-        if (sprite)
-            sprite->setPosition(size.centre());
-    }
+    if (buttonSprite_)
+        buttonSprite_->setPosition(size.centre());
 }
 
 void ImageButton::showPressed(bool pressed) {

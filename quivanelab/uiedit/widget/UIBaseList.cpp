@@ -19,7 +19,7 @@ UIBaseList* UIBaseList::node() {
 
 void UIBaseList::initList(int width, int lineHeight) {
     grid_.reset();
-    width_ = width;
+    width_ = uint16_t(width);
     lineHeight_ = uint8_t(lineHeight);
 }
 

@@ -99,7 +99,7 @@ private:
     std::optional<Grid> grid_;
     qv::ListenerSlot<SelectedListner> listener_;
     int selectedIndex_ = 0;
-    int width_ = 0;
+    uint16_t width_ = 0;
     int pageIndex_ = 0;
     int pageCount_ = 0;
     uint8_t lineHeight_ = 0;

@@ -117,6 +117,14 @@ TEST_F(Textures, AFailedInitLeavesNothingToDraw) {
     EXPECT_THAT(drawQuarters(), testing::Each(kBlack));
 }
 
+TEST_F(Textures, AFilesEndingNamesItsFormatWhateverItsCaseOrElseTheDataDoes) {
+    const std::vector<uint8_t> png = quarters().encodePng();
+    host.writeAsset("a.JPG", png);
+    host.writeAsset("a.webp", png);
+    EXPECT_FALSE(makeRef<Texture2D>()->initWithFile("a.JPG"));
+    EXPECT_TRUE(makeRef<Texture2D>()->initWithFile("a.webp"));
+}
+
 TEST_F(Textures, TheCacheSharesTexturesAndDropsOnlyUnusedOnes) {
     const Ref<Texture2D> used = cache().addImage("quarters.png");
     cache().addImage("hero.png");

@@ -1,7 +1,9 @@
+#include "quivanelab/core/XMLNode.h"
 #include "quivanelab/fx/AvatarDisplayNode.h"
 #include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/fx/TEffect.h"
 #include "quivanelab/res/G2DStudio.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
 #include "tests/quivanelab/res/EditorTest.h"
 
 #include <filesystem>
@@ -111,6 +113,18 @@ TEST_F(Effects, TheTimeLineIsReadInOrderAndFollowed) {
     EXPECT_THAT(alphas, Pointwise(FloatNear(1e-5f), {1.f, .9f, .8f, .7f, .6f, .5f, .4f, .3f, .2f, .1f, .1f}));
 }
 
+TEST_F(Effects, AParticleWithoutALifetimeShowsItsFirstKeysForItsOneFrame) {
+    const ParticleLayer& layer =
+        define(fields("particle__min__age=0 particle__max__age=0") +
+               element("timeline",
+                       element("nodes", element("n", fields("position=0 alpha=1 enable__alpha=true")) +
+                                            element("n", fields("position=1 alpha=0 enable__alpha=true")))));
+    ParticleDisplay particle = spawn(layer);
+    particle.update(layer);
+    EXPECT_EQ(particle.alpha(), 1);
+    EXPECT_TRUE(particle.isEnd());
+}
+
 TEST_F(Effects, AParticleMovesAsItsLayerSays) {
     const std::pair<std::string, Vector2D> afterThreeFrames[] = {
         {fields("origin__x=5 spawn__velocity=2 spawn__angle=1.5707963"), {5, 6}},
@@ -204,6 +218,23 @@ TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
     system->removeFromParent();
     drawFrames(2);
     EXPECT_EQ(ground->getChildrenCount(), 0);
+}
+
+TEST_F(Effects, SwitchedOffNoSystemEmitsOrDrawsButWhatWasLeftBehindPlaysOut) {
+    play("");
+    ParticleSystem* trail = play(fields("particles__capacity=2"));
+    trail->setPosition(200, 100);
+    trail->setSpawnTargetSpace(show(QVNode::create()));
+    runFrame();
+    struct SwitchedOff {
+        SwitchedOff() { ParticleSystem::setEnableParticleSystem(false); }
+        ~SwitchedOff() { ParticleSystem::setEnableParticleSystem(true); }
+    } switchedOff;
+    trail->spawn(nullptr);
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_THAT(at(200, 100), IsColor(kRed));
+    EXPECT_EQ(trail->getParticlesCount(), 1);
 }
 
 TEST_F(Effects, WhatCannotBeFoundIsReportedOrLeftOut) {
@@ -313,6 +344,70 @@ TEST_F(Effects, AnAvatarsFrameWrapsForwardButNotBackAndASyncedEffectIgnoresItsPo
 
     runFrame();
     EXPECT_THAT(at(100, 100), IsColor(kBlue)) << "shown at the avatar's origin, whatever its positions say";
+}
+
+TEST(EffectDefinition, ReadsItsBoxTheKeysSubListsBlendsAndResourceTypes) {
+    const auto layer = [](const std::string& appearanceFields, const std::string& more = "") {
+        return element("layer",
+                       fields("particles__capacity=1") + more +
+                           element("appearance", fields(appearanceFields),
+                                   "class='com.cell.rpg.particle.ParticleAppearanceType$DisplayNodeImage'"));
+    };
+    const std::string keys =
+        element("timeline", element("start", fields("enable__alpha=true enable__size=true spin__end=90 "
+                                                    "end__spin=true")));
+    const std::string xml =
+        element("com.cell.rpg.template.TEffect",
+                fields("id=7 name=spark") +
+                    element("particles", element("bounding__box", fields("x=-4 y=-6 width=8 height=12")) +
+                                             element("layers", layer("blend=SCREEN res__type=ACTOR", keys) +
+                                                                   layer("blend=screen res__type=AVATAR") +
+                                                                   layer("res__type=Actor"))));
+    const auto root = XMLNode::parseFromText(element("root", xml));
+    const auto effect = engine::makeRef<qv_g2d::TEffect>();
+    ASSERT_TRUE(effect->initWithXML(*root));
+    EXPECT_EQ(std::tuple(effect->id(), effect->name()), std::tuple(7, "spark"));
+    EXPECT_EQ(effect->boundingBox(), Rectangle2D(-4, -6, 8, 12));
+
+    const auto& layers = effect->layers();
+    ASSERT_EQ(layers.size(), 3U);
+    const ParticleLayer& first = layers[0];
+    EXPECT_EQ(std::tuple(first.alphaKeys.size(), first.sizeKeys.size(), first.spinKeys.size()),
+              std::tuple(1U, 1U, 0U));
+    ASSERT_EQ(first.endSpinKeys.size(), 1U);
+    EXPECT_EQ(first.endSpinKeys[0].endSpin, 90) << "an end spin is kept as it stands, in degrees";
+
+    using Type = qv_g2d::ParticleAppearance::ResourceType;
+    const std::tuple<Blend, Type> looks[] = {{BLEND_ADDITIVE, Type::Actor},
+                                             {QVTexture2DManager::getEffectBlend(), Type::Avatar},
+                                             {QVTexture2DManager::getEffectBlend(), Type::Effect}};
+    for (size_t index = 0; index < layers.size(); ++index) {
+        const auto& [blend, type] = looks[index];
+        EXPECT_EQ(layers[index].appearance->blend(), blend) << index;
+        EXPECT_EQ(layers[index].appearance->resourceType(), type) << index;
+    }
+}
+
+TEST_F(Effects, AnAvatarsEffectsTakeTheirPlaceByTheFramesDepthAndOutliveTheProjectsCache) {
+    const int red = writeEffect("");
+    const int blue = writeEffect(appearance("Image", "cpj__image__id=2"));
+    const auto emitter = [](int effect, int priority, const char* position) {
+        return element(
+            "e",
+            fields("effectID=" + std::to_string(effect) + " priority=" + std::to_string(priority)) +
+                element("pos", element("com.cell.rpg.template.TAvatar_-FramePosition", fields(position))));
+    };
+    writeObject("tavatar", 9,
+                element("com.cell.rpg.template.TAvatar",
+                        element("particles", emitter(red, 0, "z=5") + emitter(blue, 1, "z=0"))));
+    show(studio.createAvatarEffectNode(9))->setPosition(100, 100);
+    runFrame();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kRed)) << "the frame puts the first effect above the second";
+
+    studio.destoryAll();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlack)) << "its pictures went with the cache";
 }
 
 } // namespace

@@ -173,6 +173,13 @@ TEST_F(Graphics2DTest, ImagesComeBackAfterALostContext) {
     loseContext();
     EXPECT_EQ(screenshot(), before);
     EXPECT_EQ(IImage::createFromFile("res://missing.png"), nullptr);
+
+    // A wrapped texture stays with its owner.
+    EXPECT_EQ(IImage::wrap(nullptr), nullptr);
+    IImage::wrap(solid->getTexture2D()).reset();
+    EXPECT_EQ(solid->getWidth(), 100);
+    paint([&](Graphics2D& g) { g.drawImage(solid->getTexture2D(), 0, 0); });
+    EXPECT_EQ(at(99, 59), kBlue);
 }
 
 } // namespace

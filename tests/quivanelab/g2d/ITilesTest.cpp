@@ -111,5 +111,20 @@ TEST_F(ITilesTest, ASetDrawsNothingWhileUnloadedAndReturnsAfterALostContext) {
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
 }
 
+TEST_F(ITilesTest, AClipShowsItsRectangleOfItsPictureButStretchedTheWholePicture) {
+    Clips tiles(1);
+    tiles.setTile(0, 0, 0, 16, 16);
+    tiles.setTileTexture(0, load(quarters(32, 32)));
+    paint([&](Graphics2D& g) {
+        tiles.render(g, 0, 0, 0, kTransNone);
+        tiles.render(g, 0, 100, 0, 32, 32, kTransNone);
+        tiles.render(g, 0, 200, 0, 32, 64, kTransRotate90);
+    });
+    EXPECT_THAT(quartersAt(0, 0, 16, 16), Each(kRed));
+    EXPECT_EQ(at(16, 8), kBlack);
+    EXPECT_THAT(quartersAt(100, 0, 32, 32), AreQuarters());
+    EXPECT_THAT(quartersAt(200, 0, 64, 32), testing::ElementsAre(kBlue, kRed, kWhite, kGreen));
+}
+
 } // namespace
 } // namespace qv

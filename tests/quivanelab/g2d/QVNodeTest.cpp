@@ -85,6 +85,21 @@ TEST_F(QVNodeTest, TheLastRemovalRequestWinsAndHappensOnce) {
     EXPECT_EQ(node->getChildrenCount(), 1);
 }
 
+TEST_F(QVNodeTest, ARemovalStopsTheTimersOfWhatGoesOnlyWithCleanup) {
+    for (const bool cleanup : {false, true}) {
+        SCOPED_TRACE(cleanup);
+        QVNode* node = show(QVNode::create());
+        const engine::Ref<QVNode> child = QVNode::create();
+        node->addChild(child.get());
+        child->schedule("tick", 1, [](float) {});
+        node->safeRemoveAllChildren(cleanup);
+        runFrame();
+        EXPECT_EQ(child->getParent(), nullptr);
+        EXPECT_EQ(child->isScheduled("tick"), !cleanup);
+        node->removeFromParent(true);
+    }
+}
+
 TEST_F(QVNodeTest, ACopyLiesWhereItsSourceDoes) {
     QVNode* source = QVNode::create();
     source->setRect({-30, -90, 60, 109});
@@ -100,6 +115,19 @@ TEST_F(QVNodeTest, ACopyLiesWhereItsSourceDoes) {
     EXPECT_EQ(copy->getPosition(), engine::Point(7, 9));
     EXPECT_EQ(copy->getBoundingBox(), source->getBoundingBox());
     EXPECT_EQ(copy->getRect(), source->getRect());
+
+    // Onto a plain node goes all but the bounds.
+    source->setTag(12);
+    source->setUserValue(34);
+    source->setVisible(false);
+    source->setZOrder(-2);
+    source->setVertexZ(5);
+    const engine::Ref<engine::Node> plain = engine::create<engine::Node>();
+    source->copyTo(plain.get());
+    EXPECT_EQ(std::tuple(plain->getTag(), plain->getUserValue(), plain->isVisible(), plain->getZOrder()),
+              std::tuple(12, 34, false, -2));
+    EXPECT_EQ(plain->getVertexZ(), 5);
+    EXPECT_EQ(plain->getBoundingBox(), source->getBoundingBox());
 }
 
 } // namespace

@@ -70,11 +70,14 @@ TEST_F(WorldNodes, ASpriteDrawsItsFirstPartOnTopAndMultipliesTheAlphas) {
     EXPECT_THAT(at(112, 108), IsColor(kRed));
     EXPECT_THAT(at(120, 108), IsColor(kGreen));
 
+    // The node's alpha replaces the renderer's, whatever that was.
     sprite->setCurrentFrame(1, 2);
     sprite->setAlpha(0.5f);
+    Graphics2D::getGobal()->setAlpha(0.8f);
     runFrame();
     EXPECT_THAT(at(108, 88), IsColor(0x404040));
-    EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 1);
+    EXPECT_EQ(Graphics2D::getGobal()->getAlpha(), 0.8f);
+    Graphics2D::getGobal()->setAlpha(1);
 }
 
 TEST_F(WorldNodes, InComplexModeAPartTurnsAndScalesAboutItsMiddle) {
@@ -158,6 +161,27 @@ TEST_F(WorldNodes, TheBufferedMapOutlinesItsCameraInGreen) {
     for (const auto& [x, y] : {std::pair{0, 0}, {32, 0}, {64, 24}, {64, 48}})
         EXPECT_THAT(at(x, y), IsColor(kGreen)) << x << "," << y;
     EXPECT_THAT(at(70, 52), IsColor(kBlack));
+}
+
+TEST_F(WorldNodes, AMapWhosePictureIsNotReadyStillCountsTheCellsItWalks) {
+    ImagesSet set(0, "ground");
+    set.ext = "png";
+    set.resizeClips(1);
+    set.w = set.h = {32};
+    host.writeAsset("map/ground.png", quarters(32, 32).encodePng());
+    DirTilesGroup loaded(set, "res://map", "ground");
+    DirTilesGroup missing(set, "res://nowhere", "ground");
+    int counts[2] = {};
+    for (DirTilesGroup* tiles : {&loaded, &missing}) {
+        tiles->init();
+        const auto meta = engine::makeRef<CMapMeta>(tiles, 32, 32, 1, 4, 2);
+        CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 64.f, 32.f));
+        runFrame();
+        counts[tiles == &missing] = map->getAllNodesCount();
+        map->removeFromParent();
+    }
+    EXPECT_GT(counts[0], 0);
+    EXPECT_EQ(counts[1], counts[0]);
 }
 
 TEST_F(WorldNodes, TheDynamicMapKeepsOnlyTheTexturesAroundTheCamera) {

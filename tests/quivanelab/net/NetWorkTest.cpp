@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <numeric>
 
 namespace qv {
@@ -62,12 +63,23 @@ protected:
     }
 
     int16_t connectTimeOut = 15;
+    /// Whether the listener takes each packet as it is told of it, as the game's controller does.
+    std::atomic<bool> takesOnReceipt{false};
+    std::mutex takenMutex;
+    std::vector<std::pair<size_t, Bytes>> taken; ///< The queue's length when told, and the packet then taken.
     test::RawPeer peer;
     std::atomic<NetFailure> failure{NetFailure::None};
     std::unique_ptr<NetWork> network;
 
 private:
     void onFailed(NetWork&, NetFailure reported) override { failure = reported; }
+    void onReceived(NetWork& connection) override {
+        if (!takesOnReceipt)
+            return;
+        const size_t queued = connection.getReadBufQueueSize();
+        const std::lock_guard lock(takenMutex);
+        taken.emplace_back(queued, bytesOf(connection.getRecvNode()));
+    }
     uint32_t contentLength(const uint8_t* header) override { return header[0] | header[1] << 8; }
 };
 
@@ -98,6 +110,27 @@ TEST_F(NetWorkTest, CutsTheSamePacketsWhereverTheStreamIsSplit) {
         peer.write(std::span(stream).subspan(split));
         for (const Bytes& packet : packets)
             ASSERT_EQ(bytesOf(nextNode()), packet);
+    }
+}
+
+TEST_F(NetWorkTest, TellsOfEachPacketAsItIsQueued) {
+    connect();
+    takesOnReceipt = true;
+    const std::vector<Bytes> packets{hex("0400 01 aa"), hex("0300 02"), hex("0500 03 bbcc")};
+    Bytes stream;
+    for (const Bytes& packet : packets)
+        stream.insert(stream.end(), packet.begin(), packet.end());
+    // In one write, so that one read of the socket brings them all in.
+    peer.write(stream);
+    ASSERT_TRUE(eventually([&] {
+        const std::lock_guard lock(takenMutex);
+        return taken.size() == packets.size();
+    }));
+    const std::lock_guard lock(takenMutex);
+    for (size_t index = 0; index < packets.size(); ++index) {
+        EXPECT_EQ(taken[index].first, 1u)
+            << "packet " << index << " is told of alone, before the next is cut";
+        EXPECT_EQ(taken[index].second, packets[index]) << index;
     }
 }
 

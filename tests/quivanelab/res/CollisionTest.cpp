@@ -30,6 +30,8 @@ TEST(Collision, ShapesTouch) {
         EXPECT_EQ(CCD::touch(a, 0, 0, b, shift, 0, true), touching) << what;
         EXPECT_EQ(CCD::touch(b, shift, 0, a, 0, 0, true), touching) << what;
     }
+    EXPECT_TRUE(CCD::touch(square, 0, 0, CCD::createCDRect(2, 0, 0, 11, 11), 0, 0, false))
+        << "without the masks, only the shapes count";
 }
 
 TEST(Collision, GroupsTouchOnlyWithTheShapesOfTheirFrames) {

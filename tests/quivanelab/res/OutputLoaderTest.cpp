@@ -111,6 +111,7 @@ TEST(BINOutputLoader, ReadsEveryVersion) {
         const ImagesSet& images = *loader->imagesSets().at("tiles");
         EXPECT_THAT(images.h, ElementsAre(0, 4));
         EXPECT_EQ(images.ext, "jpg");
+        EXPECT_TRUE(images.isTile && !images.isGroup);
         EXPECT_EQ(images.totalSplit, version > 0x01000001 ? 256 : 0);
         EXPECT_THAT(images.appendData, ElementsAre("a", "", "b"));
 
@@ -118,6 +119,7 @@ TEST(BINOutputLoader, ReadsEveryVersion) {
         EXPECT_EQ(sprite.complexMode, version > 0x01000000);
         EXPECT_EQ(sprite.getPartX(0, 0, 0), -5);
         EXPECT_EQ(sprite.getPartTrans(0, 0, 0), 3);
+        EXPECT_EQ(sprite.frames, (SpriteSet::IndexLists{{}, {0}}));
         EXPECT_THAT(sprite.partScaleY, ElementsAre(3));
         EXPECT_THAT(sprite.partAnchorY, ElementsAre(version >= 0x02000000 ? 9 : 0));
         EXPECT_THAT(sprite.cdH, ElementsAre(-4));
@@ -202,15 +204,20 @@ TEST(XMLOutputLoader, FileWideDefaultsHoldForTheImageSetsAfterThem) {
 TEST(XMLOutputLoader, PassesOverStrayIndicesAndFillsShortTextsWithZero) {
     const auto loader = readResources(R"(
         <images name="i" size="1"><clip index="1" x="5"/><clip index="-1" x="5"/></images>
-        <map name="m" xcount="2" ycount="3" layer_count="1">
+        <map name="m" xcount="2" ycount="3" layer_count="1" cd_part_count="1">
           <layer index="0" tile_matrix="{1,2,3},{4}"/><layer index="1" tile_matrix="{9}"/>
+          <cd_part index="0" type="2" mask="3" x1="7"/>
         </map>
         <sprite name="s" animate_count="3">
           <scene_part index="0"/><cd_frame index="0" data_size="1"/><Append data="2,3,a,b,1,c,"/>
           <frames names="1,4,walk," counts="2,1" animates="{0,1},{2},"/>
         </sprite>)");
     EXPECT_THAT(loader->imagesSets().at("i")->x, ElementsAre(0));
-    EXPECT_EQ(loader->mapSets().at("").at("m")->tileMatrix, (MapSet::Matrix{{{1, 2}, {4, 0}, {0, 0}}}));
+    const MapSet& map = *loader->mapSets().at("").at("m");
+    EXPECT_EQ(map.tileMatrix, (MapSet::Matrix{{{1, 2}, {4, 0}, {0, 0}}}));
+    // A map's collision parts are always rectangles in this form.
+    EXPECT_THAT(map.cdType, ElementsAre(1));
+    EXPECT_THAT(map.cdX1, ElementsAre(7));
     const SpriteSet& sprite = *loader->spriteSets().at("").at("s");
     EXPECT_THAT(sprite.animateNames, ElementsAre("walk", "", ""));
     EXPECT_EQ(sprite.animateFrames, (SpriteSet::IndexLists{{0, 1}, {2}, {}}));

@@ -129,8 +129,12 @@ TEST_F(CompressedTextureTest, TheSoftwareDecoderAgreesWithTheGpu) {
     ASSERT_TRUE(draw("a.ktx", file));
     const Image byGpu = screenshot();
 
-    gpuFormats().etc1 = false;
-    ASSERT_TRUE(draw("a.ktx", file));
+    constexpr size_t kBlocksOffset = 72;
+    std::vector<uint8_t> rgb;
+    ASSERT_EQ(TextureETC::_ktxUnpackETC(asBytes(file).subspan(kBlocksOffset), rgb, 62, 29),
+              KtxStatus::Success);
+    ASSERT_TRUE(texture.initWithData(rgb, PixelFormat::RGB888, 62, 29, {62, 29}));
+    paint([this](Graphics2D&) { texture.drawAtPoint({0, 0}); });
     EXPECT_EQ(screenshot(), byGpu);
 }
 
@@ -204,6 +208,10 @@ TEST_F(CompressedTextureTest, AtcDataIsStoredInPowersOfTwoAndEachFileUploadsOnce
     EXPECT_EQ(atcData->getUsedW(), 128U);
     EXPECT_EQ(atcData->getUsedH(), 64U);
     EXPECT_EQ(atcData->getPixelFormat(), PixelFormat::ATC);
+    const auto atcFirst =
+        read("atc-first.m3z", container({{"ATC3", atc(64, 32, "ATCA")}, {"ETC1", kBlankKtx}}));
+    ASSERT_NE(atcFirst, nullptr);
+    EXPECT_EQ(atcFirst->getPixelFormat(), PixelFormat::ATC) << "no trunk after an ATC one is read";
 
     const Image image = quarters(8, 4);
     const auto pvrData = read("a.pvr", pvr(8, 4, 18, {image.getData().begin(), image.getData().end()}));
@@ -236,6 +244,7 @@ TEST_F(CompressedTextureTest, WhatTheGpuCannotTakeIsAFailure) {
         {"a.dds", "any data"},
         {"cube.ktx", withWord(kBlankKtx, 52, 6)},
         {"short.ktx", ktx(64, 32, std::string(1016, '\0'))},
+        {"key-values.ktx", withWord(kBlankKtx, 60, 0xFFFFFFF0)},
         {"growing-levels.ktx", kKtxIdentifier +
                                    words({0x04030201, 0, 1, 0, kEtc1, GL_RGB, 8, 8, 0, 0, 1, 2, 4}) + "skip" +
                                    words({32}) + std::string(32, '\0') + words({64}) + std::string(64, '\0')},
@@ -253,7 +262,6 @@ TEST_F(CompressedTextureTest, MalformedFilesGiveNothing) {
     const std::string good = container({{"ETC1", kBlankKtx}});
     const Trunks files{
         {"upper-case.KTX", kBlankKtx},
-        {"key-values.ktx", withWord(kBlankKtx, 60, 0xFFFFFFF0)},
         {"not-a-power.pvr", pvr(100, 100, 18, std::string(40000, '\0'))},
         {"bgra.pvr", pvr(2, 2, 26, std::string(16, '\0'))},
         {"code.atc", atc(8, 8, "DXT5")},
@@ -271,20 +279,50 @@ TEST_F(CompressedTextureTest, MalformedFilesGiveNothing) {
         EXPECT_EQ(read(name, file), nullptr) << name;
 }
 
-TEST(TextureReaderTest, NoTruncatedFileIsAccepted) {
-    const auto accepts = [](TextureFamily family, std::string_view file) {
-        return TextureReader::parse(family, FileData::copyOf(asBytes(file)).bytes()) != nullptr;
-    };
+TEST_F(CompressedTextureTest, ATruncatedFileIsKnownByItsHeaderAndFailsToUpload) {
     const std::string etc = ktx(4, 4, "8 bytes.");
-    const std::string pvrtc = pvr(8, 8, 25, std::string(32, '\0'));
-    const std::string both = container({{"ETC1", etc}, {"PVR4", pvrtc}});
+    const std::string texels = pvr(2, 2, 18, std::string(16, '\x7F'));
+    const std::string both = container({{"ETC1", etc}, {"PVR4", pvr(8, 8, 25, std::string(32, '\0'))}});
+    const uint32_t name = engine::gl::createTexture({});
+    // What each file gives when it is cut short: a reader and whether it uploads.
+    const auto cut = [&](TextureFamily family, const std::string& file, size_t size) {
+        const FileData bytes = FileData::copyOf(asBytes(file).first(std::min(size, file.size())));
+        const auto reader = TextureReader::parse(family, bytes.bytes());
+        return std::pair(reader != nullptr, reader && reader->createGLTexture(name));
+    };
     for (size_t size = 1; size <= both.size(); ++size) {
         SCOPED_TRACE(size);
-        EXPECT_EQ(accepts(TextureFamily::Etc, etc.substr(0, size)), size >= etc.size());
-        EXPECT_EQ(accepts(TextureFamily::Pvr, pvrtc.substr(0, size)), size >= pvrtc.size());
+        EXPECT_EQ(cut(TextureFamily::Etc, etc, size), std::pair(size >= 64, size >= etc.size()));
+        EXPECT_EQ(cut(TextureFamily::Pvr, texels, size), std::pair(size >= 52, size >= texels.size()));
         EXPECT_EQ(M3ZTextureData().decodeData(FileData::copyOf(asBytes(both).first(size))),
                   size == both.size());
     }
+    engine::gl::deleteTexture(name);
+}
+
+TEST(TextureReaderTest, AKtxFileIsAsLargeAsItsTopLevel) {
+    const std::string file = kKtxIdentifier +
+                             words({0x04030201, 0, 1, 0, kEtc1, GL_RGB, 8, 8, 0, 0, 1, 2, 4}) + "skip" +
+                             words({32}) + std::string(32, '\0') + words({8}) + std::string(8, '\0');
+    const auto reader = TextureReader::parse(TextureFamily::Etc, asBytes(file));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->getWidth(), 8U);
+    EXPECT_EQ(reader->getHeight(), 8U);
+}
+
+TEST(TextureReaderTest, BigEndianWordsAreReadFromAStream) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    std::fwrite("\x12\x34\x56\x78\x9A\xBC\xDE", 1, 7, stream);
+    std::rewind(stream);
+    uint16_t shortWord = 0;
+    uint32_t word = 0;
+    EXPECT_TRUE(TextureETC::readBigEndian2byteWord(stream, shortWord));
+    EXPECT_TRUE(TextureETC::readBigEndian4byteWord(stream, word));
+    EXPECT_FALSE(TextureETC::readBigEndian2byteWord(stream, shortWord));
+    EXPECT_EQ(shortWord, 0x1234);
+    EXPECT_EQ(word, 0x56789ABCU);
+    std::fclose(stream);
 }
 
 TEST(TextureReaderTest, PvrtcLevelsNeverHaveFewerThanTwoBlocksEachWay) {

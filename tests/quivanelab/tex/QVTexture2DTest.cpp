@@ -4,6 +4,8 @@
 #include "quivanelab/tex/UITextureCache.h"
 #include "tests/quivanelab/g2d/CanvasTest.h"
 
+#include <GLES2/gl2.h>
+
 #include <thread>
 
 namespace qv {
@@ -58,6 +60,50 @@ TEST_F(QVTexture2DTest, ATranslucentFileKeepsItsStraightAlpha) {
     const auto texture = load(Image(1, 1, {0xFF, 0, 0, 0x80}, Image::Alpha::Straight));
     paint([&](Graphics2D&) { texture->drawInRect({0, 0, 10, 10}); });
     EXPECT_THAT(at(5, 5), IsColor(0x800000));
+}
+
+TEST_F(QVTexture2DTest, ANarrowOpaquePictureIsReadRowByRow) {
+    const Image withAlpha = quarters(2, 2);
+    const Image opaque(2, 2, {withAlpha.getData().begin(), withAlpha.getData().end()}, Image::Alpha::None);
+    QVTexture2D texture(PixelFormat::RGBA8888, false);
+    ASSERT_TRUE(texture.initWithImage(&opaque));
+    paint([&](Graphics2D&) { texture.drawInRect({0, 0, 20, 20}); });
+    EXPECT_THAT(quartersAt(0, 0, 20, 20), AreQuarters());
+}
+
+TEST_F(QVTexture2DTest, AnUnloadedTextureDrawsNothingUntilItIsBuiltAgainFromItsRecord) {
+    const Image image = quarters(20, 20);
+    const Image white(1, 1, {0xFF, 0xFF, 0xFF, 0xFF}, Image::Alpha::None);
+    QVTexture2D ground(PixelFormat::RGBA8888, false);
+    QVTexture2D texture(PixelFormat::RGBA8888, false);
+    ASSERT_TRUE(ground.initWithImage(&white) && texture.initWithImage(&image));
+    texture.unload();
+    texture.unload();
+    EXPECT_EQ(texture.getContentW(), 20U);
+    EXPECT_EQ(texture.getMemSize(), 0U);
+    // Such a picture could not be brought back.
+    EXPECT_FALSE(texture.initWithImageData(&image));
+    paint([&](Graphics2D&) {
+        ground.drawInRect({0, 0, 20, 20});
+        texture.drawAtPoint({0, 0});
+    });
+    EXPECT_THAT(quartersAt(0, 0, 20, 20), Each(IsColor(kWhite)));
+
+    texture.reload();
+    runFrame();
+    EXPECT_THAT(quartersAt(0, 0, 20, 20), AreQuarters());
+    const uint32_t name = texture.getGLName();
+    texture.reload();
+    EXPECT_EQ(texture.getGLName(), name);
+}
+
+TEST_F(QVTexture2DTest, ATextureMadeAgainLetsItsOldStorageGo) {
+    const Image image = quarters(4, 4);
+    QVTexture2D texture(PixelFormat::RGBA8888, false);
+    ASSERT_TRUE(texture.initWithImage(&image));
+    const uint32_t first = texture.getGLName();
+    ASSERT_TRUE(texture.initWithImage(&image));
+    EXPECT_TRUE(texture.getGLName() == first || !glIsTexture(first));
 }
 
 TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
@@ -116,6 +162,20 @@ TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
     loseContext();
     paint([&](Graphics2D& g) { g.drawImage(texture.get(), 0, 0); });
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+}
+
+TEST_F(QVTexture2DTest, APictureIsDecodedAsAJpegByItsEndingAndAsAPngOtherwise) {
+    const std::vector<uint8_t> png = quarters(4, 4).encodePng();
+    const std::pair<std::string, bool> decodes[] = {
+        {"a.PNG", true},   {"a.tif", true},  {"plain", true},
+        {"b.jpg/c", true}, {"a.JPG", false}, {"a.jpeg", false},
+    };
+    for (const auto& [name, decoded] : decodes) {
+        host.writeAsset(name, png);
+        EXPECT_EQ(QVTexture2DManager::createEngineImage("res://" + name) != nullptr, decoded) << name;
+    }
+    EXPECT_EQ(QVTexture2DManager::createEngineImage("res://missing.png"), nullptr);
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://a.JPG", "res://a.jpeg"));
 }
 
 TEST_F(QVTexture2DTest, TheNewestRegistryRedirectsBothKindsOfTexture) {

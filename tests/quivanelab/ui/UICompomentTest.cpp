@@ -69,6 +69,7 @@ TEST_F(Component, TakesATouchOnlyWhereItIsEnabledAndNotClippedAway) {
     };
     EXPECT_TRUE(takes({250, 250})) << "the edge counts";
     EXPECT_FALSE(takes({251, 250}));
+    EXPECT_EQ(probe->getTouchBeginPoint(), Point2D(101, 100)) << "written for a refused touch too";
 
     window->setClipBounds(true);
     EXPECT_FALSE(takes({220, 220}));
@@ -141,6 +142,20 @@ TEST_F(Component, ADragStartsAtSixteenPointsAndDropsOnTheTopmostTarget) {
     EXPECT_EQ(above->heard(), "accepted");
     EXPECT_EQ(below->heard(), "");
     EXPECT_THAT(listener.drops, testing::ElementsAre(testing::Pair(above, source)));
+}
+
+TEST_F(Component, ADraggedImageFollowsTheFingerBackToWhereItStarted) {
+    auto* source = add<Probe>({0, 0, 40, 40});
+    source->setEnableDragDrop(true);
+    paint(source, COLOR_RED);
+    touchDown({10, 10});
+    touchMove({26, 10});
+    touchMove({250, 50});
+    touchMove({12, 10});
+    runFrame();
+    EXPECT_THAT(colorAt({250, 50}), IsColor(0)) << "the image has left the far place";
+    touchUp({12, 10});
+    EXPECT_EQ(source->heard(), "began focused lifted lost") << "no moved notification while it is dragged";
 }
 
 TEST_F(Component, ALongTapLiftsItAndItsDeathEndsTheDragSilently) {

@@ -3,11 +3,14 @@
 
 #include "Classes/social/weibo/WeiboUI.h"
 
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/pay/SdkBridges.h"
 #include "Classes/pay/SdkWeiBo.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -42,6 +45,19 @@ protected:
     static void authorised() { SdkWeiBo::getInstance()->sendWeibo(SdkWeiBo::getInstance()->shareText); }
     static void posted() { ThirdSdkMgr::s2gb_microblog->sendMicroblogSucceed(); }
 
+    /// The text that the screen wrote into its canvas; null without one.
+    const TextShow* sharedTextView() const {
+        WeiboUI* screen = WeiboUI::getIntance();
+        engine::Node* canvas = screen ? layoutsOwn(*screen, "neirong") : nullptr;
+        if (!canvas)
+            return nullptr;
+        for (engine::Node* child : canvas->getChildren()) {
+            if (const auto* view = dynamic_cast<const TextShow*>(child))
+                return view;
+        }
+        return nullptr;
+    }
+
     std::vector<std::string> calls;
 };
 
@@ -50,6 +66,12 @@ TEST_F(Sharing, AShareIsPostedConfirmedAndNotRepeated) {
     WeiboUI* screen = WeiboUI::getIntance();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(showsText(kBoast));
+    const TextShow* text = sharedTextView();
+    ASSERT_TRUE(text && text->getLayer());
+    EXPECT_EQ(text->getLayer()->getText().attributeAt(0).color.toARGB(), 0xFFFFFF00u) << "yellow";
+    EXPECT_EQ(text->getLayer()->getAnchor(), qv::TextAnchor::Left);
+    EXPECT_FLOAT_EQ(text->getContentSize().width, layoutsOwn(*screen, "neirong")->getWidth())
+        << "as wide as its canvas";
     EXPECT_TRUE(isShown("xinlang"));
     EXPECT_TRUE(isShown("tengxun"));
     saveScreenshot("microblog_share");
@@ -102,17 +124,47 @@ TEST_F(Sharing, TheServicesByteChoosesTheButtons) {
         push(invitation(each.services, kBoast));
         EXPECT_EQ(isShown("xinlang"), each.first) << int(each.services);
         EXPECT_EQ(isShown("tengxun"), each.second) << int(each.services);
-        WeiboUI::getIntance()->setClosedEvent();
+        ASSERT_TRUE(tap("close"));
+        runFrames(2);
+        EXPECT_EQ(WeiboUI::getIntance(), nullptr) << "closed by the player";
+    }
+    // Over a screen that hides one of the buttons: an allowed byte shows what it allows, any other byte
+    // leaves the buttons as they are.
+    struct Over {
+        uint8_t before;
+        uint8_t services;
+        bool first;
+        bool second;
+    };
+    for (const Over& each : {Over{1, 3, true, true}, Over{2, 3, true, true}, Over{2, 1, true, false},
+                             Over{1, 2, false, true}, Over{2, 0, false, true}, Over{2, 4, false, true}}) {
+        push(invitation(each.before, kBoast));
+        WeiboUI* screen = WeiboUI::getIntance();
+        ASSERT_NE(screen, nullptr);
+        screen->showContent(kBoast, each.services);
+        screen->showButton();
+        EXPECT_EQ(isShown("xinlang"), each.first) << int(each.before) << " then " << int(each.services);
+        EXPECT_EQ(isShown("tengxun"), each.second) << int(each.before) << " then " << int(each.services);
+        ASSERT_TRUE(tap("close"));
         runFrames(2);
     }
-    // Any other byte leaves the buttons as they are, here with the first one hidden.
-    push(invitation(WeiboUI::kSecond, kBoast));
-    for (const uint8_t other : {0, 4}) {
-        WeiboUI::getIntance()->showContent(kBoast, other);
-        WeiboUI::getIntance()->showButton();
-        EXPECT_FALSE(isShown("xinlang")) << int(other);
-        EXPECT_TRUE(isShown("tengxun")) << int(other);
+}
+
+TEST_F(Sharing, AButtonThatTheLayoutLacksIsPassedOver) {
+    changeFile("weibo/ui_weibo.gui.xml", [](std::string document) {
+        const std::string button = " name=\"tengxun\"";
+        const size_t at = document.find(button);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, button.size(), " name=\"xx\"");
+    });
+    for (const uint8_t services : {WeiboUI::kFirst, WeiboUI::kSecond, WeiboUI::kBoth}) {
+        push(invitation(services, kBoast));
+        ASSERT_NE(WeiboUI::getIntance(), nullptr);
+        EXPECT_EQ(isShown("xinlang"), services != WeiboUI::kSecond) << int(services);
+        ASSERT_TRUE(tap("close"));
+        runFrames(2);
     }
+    // Nothing is reported missing: the screen looks for the button before it shows or hides it.
 }
 
 TEST_F(Sharing, AnEmptyTextCountsAsSharedAlready) {
@@ -124,14 +176,22 @@ TEST_F(Sharing, AnEmptyTextCountsAsSharedAlready) {
 }
 
 TEST_F(Sharing, TheNewerScreenStaysTheOpenOneWhenTheOlderGoes) {
+    // Two invitations make two screens; the newer one is the open one, whichever of them goes first.
     engine::Ref<WeiboUI> older(WeiboUI::node());
     const engine::Ref<WeiboUI> newer(WeiboUI::node());
     older.reset();
     EXPECT_EQ(WeiboUI::getIntance(), newer.get());
+}
 
-    // A refused confirmation only ends the wait.
+TEST_F(Sharing, ARefusedConfirmationOnlyEndsTheWait) {
+    server.replyTo(0x3C0D, refused(Packet(0x3C0E).string("Not today.")));
     push(invitation(WeiboUI::kBoth, kBoast));
-    push(refused(Packet(0x3C0E).string("Not today.")));
+    tap("xinlang");
+    authorised();
+    posted();
+    EXPECT_TRUE(netWaitShown());
+    waitForReplies();
+    EXPECT_FALSE(netWaitShown()) << "the wait ends with the refusal";
     EXPECT_TRUE(WeiboUI::getIntance()->sharedText().empty());
     EXPECT_NE(warningLine(), "Not today.");
 }

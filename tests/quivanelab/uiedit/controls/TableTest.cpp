@@ -101,6 +101,14 @@ TEST_F(Table, AMissingCellIsAskedForOnceAFrameUntilItComes) {
     runFrames(4);
     EXPECT_THAT(asked, ElementsAre(1, 1, 1));
     EXPECT_EQ(table->getCellAt(1)->getSurfaceNode()->getPosition(), engine::Point(0, 45));
+
+    // A cell still owed is asked for again after the table was cleared, without waiting for a layout.
+    withheld = 2;
+    table->refresh(false);
+    table->clear(false);
+    asked.clear();
+    runFrame();
+    EXPECT_THAT(asked, ElementsAre(2));
 }
 
 TEST_F(Table, ASidewaysTableFillsColumnsAndReportsItsPages) {

@@ -179,6 +179,26 @@ TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
     EXPECT_THAT(shown(list), ElementsAre(0));
 }
 
+TEST_F(Lists, AListLongerThanSixteenBitsOfHeightKeepsItsWholeHeightAndItsPages) {
+    const auto plain = [] {
+        return ui::UIListBaseItem::getListItemByComponent(ui::UIComponent::create(1, 1), {});
+    };
+    auto* lines = ui::UIBaseList::node();
+    lines->initList(200, 255);
+    for (int number = 0; number < 300; ++number)
+        lines->addLineNode(plain());
+    EXPECT_EQ(lines->getContentSize().height, 300 * 255) << "so that it can be scrolled to its end";
+
+    // 256 lines fit; a page holds as many as its count can.
+    auto* pages = ui::UIBaseList::node();
+    pages->initListWithPageMode({200, 2560}, 10);
+    EXPECT_EQ(pages->getSizeInPage(), 255);
+    for (int number = 0; number < 300; ++number)
+        pages->addLineNode(plain());
+    EXPECT_EQ(pages->getPageMax(), 2);
+    EXPECT_EQ(pages->getChildrenCount(), 255);
+}
+
 TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
     auto* view = addView({20, 20, 200, 300}, qv::ScrollAxis::Vertical);
     const auto button = [](const char* text) {
@@ -211,6 +231,21 @@ TEST_F(Lists, AScrollListShowsOnlyTheButtonsThatLeadSomewhere) {
     list->removeLineNode(8);
     list->removeLineNode(8);
     EXPECT_THAT(events, ElementsAre("request 1x4 from 1", "request 1x4 from 2", "request 1x4 from 1"));
+
+    // Turns within a window of three pages get no reply, and still lay the buttons out.
+    list->initPageBufferList({200, 160}, 40, 3, 3, this);
+    fill(list, 12);
+    list->onRequestSuccess(12, 0, 3, true);
+    ASSERT_EQ(up->getParent(), nullptr);
+    takeEvents();
+    list->onTouchFromUEComp("downbutton", down);
+    EXPECT_EQ(list->getPageIndex(), 1);
+    EXPECT_NE(up->getParent(), nullptr) << "a way back";
+    list->onTouchFromUEComp("downbutton", down);
+    EXPECT_EQ(down->getParent(), nullptr) << "on the last page";
+    list->onTouchFromUEComp("upbutton", up);
+    EXPECT_NE(down->getParent(), nullptr);
+    EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(Lists, SwipingACacheListTurnsPagesAndThenAsksForMore) {

@@ -111,6 +111,26 @@ TEST_F(Widgets, OnlyACentredBackgroundWithAPictureBecomesASprite) {
     EXPECT_THAT(look(), IsColor(kGreen));
 }
 
+TEST_F(Widgets, AReleaseOffADragContainerThatIsMovingIsACancel) {
+    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    container->setMoveType(MoveType::Horizontal);
+    container->setClipBounds(false);
+    auto* card = add<ui::UIComponent>({0, 0, 300, 50}, container);
+    card->setTouchInParents(true, true);
+    const auto releasedAt = [&](float x) {
+        qv::TouchEvent event{};
+        event.localPoint = {x, 20};
+        return card->testCacheTouchEnded(event);
+    };
+    // At rest the base test decides, without the parent filter of a touch that begins.
+    EXPECT_TRUE(releasedAt(250));
+    EXPECT_FALSE(releasedAt(350));
+    container->moving(-10, 0);
+    ASSERT_TRUE(container->getInMoveState());
+    EXPECT_FALSE(releasedAt(250)) << "on the card, off the container";
+    EXPECT_TRUE(releasedAt(150));
+}
+
 TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     ui::UIButtonControl* button = addButton();
     touchDown(kOnButton);
@@ -196,6 +216,38 @@ TEST_F(Widgets, ScrollingAwayFromAPressedButtonRestoresItsLookAndScale) {
     EXPECT_FALSE(button->isSelected());
     EXPECT_EQ(button->getScale(), 1);
     EXPECT_THAT(events, IsEmpty());
+
+    auto* image = place(ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("red.png"),
+                                                              engine::Sprite::create("green.png")),
+                        {100, 100}, view->getPanContainer());
+    button->removeFromParent();
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    touchMove(kOnButton + engine::Point(20, 0));
+    EXPECT_THAT(look(), IsColor(kRed)) << "given up by the scroll view";
+    touchUp(kOnButton + engine::Point(20, 0));
+    EXPECT_TRUE(image->getButtonSprite()->isVisible());
+}
+
+TEST_F(Widgets, AButtonControlComesBackFromItsSelectedLookWhole) {
+    ui::UIButtonControl* button = addButton();
+    auto* normal = button->getNormalImage();
+    button->setNormalImage(normal);
+    EXPECT_EQ(normal->getParent(), button) << "given again, it stays";
+    EXPECT_THAT(look(), IsColor(kRed));
+
+    button->setSelectEffectAction(engine::act::scaleTo(0.1f, 2), true);
+    button->selected();
+    runFrames(30);
+    button->selected();
+    runFrames(30);
+    // Installed while selected and without a select label to take turns with.
+    auto* caption = engine::LabelTTF::create("Buy", "song", 16);
+    button->setLabel(caption);
+    EXPECT_FALSE(caption->isVisible());
+    button->unselected();
+    EXPECT_EQ(button->getScale(), 1) << "the scale before the first selection";
+    EXPECT_TRUE(caption->isVisible());
 }
 
 TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
@@ -242,6 +294,27 @@ TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
     tap({220, 120});
     tap({120, 120});
     EXPECT_THAT(events, ElementsAre("card 100", "card 200", "card 100"));
+
+    // A card whose touch a scroll view takes over lets the others in again.
+    auto* view = add<qv::UIScrollView>({0, 200, 400, 200});
+    place(ui::UIContainer::containerWithImage("red.png"), {0, 0}, view->getPanContainer())
+        ->setEventActionByTag(300, this, "card");
+    touchDown({20, 220});
+    touchMove({40, 220});
+    touchUp({40, 220});
+    tap({120, 120});
+    EXPECT_THAT(events, ElementsAre("card 100", "card 200", "card 100", "card 100"));
+}
+
+TEST_F(Widgets, AClippingContainerLeavesTheClipAroundItAsItFoundIt) {
+    auto* pane = add({0, 0, 200, 100});
+    pane->setClipBounds(true);
+    auto* card = place(ui::UIContainer::containerWithSize(50, 50), {0, 0}, pane);
+    card->setIsScissor(true);
+    paint(add({0, 0, 400, 400}, pane), qv::COLOR_GREEN);
+    runFrame();
+    EXPECT_THAT(colorAt({150, 80}), IsColor(kGreen));
+    EXPECT_THAT(colorAt({250, 150}), Not(IsColor(kGreen))) << "outside the pane, after the card";
 }
 
 TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
