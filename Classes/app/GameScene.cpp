@@ -201,8 +201,9 @@ void GameScene::visit() {
 }
 
 GameMessCountdown* GameScene::createGameMessCountdown() {
-    const TouchChat* chat = menu_ ? menu_->getMainUI()->getTouchChat() : nullptr;
-    const float x = chat ? chat->getPositionX() : Director::instance().getWinSize().width / 2;
+    // The ticker is made here when the HUD has none yet; it is null only when its pictures are missing.
+    const TouchChat* chat = TouchChat::getInstance();
+    const float x = chat ? chat->getPositionX() : 0;
     GameMessCountdown* countdown = GameMessCountdown::node();
     countdown->setPosition(std::trunc(x), kCountdownY);
     countdown->setAnchorPoint(kCountdownAnchor);

@@ -139,8 +139,6 @@ private:
     engine::Ref<SingleController> singleController_;
     engine::Ref<engine::Layer> exitHolder_;
     bool fingerUp_ = true;
-    /// From `fastConnect` to the server switch that it asks for.
-    bool switchAsked_ = false;
     /// The box of a lost connection while it is shown: the one way back to the server or the login.
     std::weak_ptr<PopUpUI> connectionBox_;
 };

@@ -23,7 +23,6 @@
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/WorldNotes.h"
-#include "engine/base/Log.h"
 #include "quivanelab/core/PlatformHelper.h"
 
 #include <algorithm>
@@ -93,9 +92,6 @@ void GameScene::offerToWorldAndMenu(NetPackage& package) {
 }
 
 void GameScene::onServerSwitch(NetPackage& package) {
-    // Only a reconnection asks for one: an unasked switch would take the client to wherever it names.
-    if (!std::exchange(switchAsked_, false))
-        return engine::log("an unasked server switch is ignored");
     package.popString();
     package.skip(sizeof(uint32_t));
     const std::string host = package.popString();
@@ -182,13 +178,11 @@ void GameScene::fastConnect() {
     const LoginData& login = *MainController::loginData;
     if (TopMessage* overlay = TopMessage::getInstance())
         overlay->setNetWaiting(this, kReconnectSeconds, kReconnectWaitId);
-    switchAsked_ = true;
     SocketController::reConnect(login.serverIp, login.serverPort, 0);
     SendHandler::selectZoneServer(accountName(), login.zoneId, login.serverId, login.sign, login.signTime);
 }
 
 void GameScene::overTimeResult() {
-    switchAsked_ = false;
     // A refusal ends the wait too, or its time-out would report the failure a second time.
     closeNetWait();
     createExitToLoginUI(text(kReconnectFailed));

@@ -100,8 +100,6 @@ void GameScene::doBackKey() {
     } else if (KillPopup::getInstance()) {
         return;
     }
-    // The player closes the world map with the rest, so the next map does not open it again.
-    MainController::userData->worldMapOpen = false;
     closeScreens();
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/debug/LogoScene.h"
 #include "Classes/app/debug/TestMain.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/dungeon/setting/UnderCitySetting.h"
@@ -160,7 +161,7 @@ engine::Scene* MainController::init() {
     ui::UIResourcesManage::sharedResManage()->setMaxMemory(kUiMemoryMegabytes);
     ui::UIResourcesManage::sharedResManage()->setReleaseProportion(kUiReleasePercent);
     configureMessageBox();
-    PublicConst::getInstance()->readConfig();
+    UtilExt::readConfig();
     ThirdSdkMgr::sdkInit(PublicConst::getInstance()->getCocode());
 
     sceneIndex_ = gameState = GAMESTATE::Update;

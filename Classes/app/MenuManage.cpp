@@ -17,6 +17,12 @@ bool canOpen(MenuController* screen) {
     return screen && screen->getNode() && !screen->getNode()->getParent();
 }
 
+/// The screen is the top again, or below the one that stays.
+void refocus(MenuController& screen, int backFlag) {
+    screen.setVisible(true);
+    screen.setFocus(backFlag);
+}
+
 } // namespace
 
 MenuManage::MenuManage(engine::Node* manageNode) : manageNode_(manageNode) {}
@@ -114,18 +120,20 @@ void MenuManage::closeScreen(MenuController& screen) {
 
     const int backType = screen.getBackUIType();
     const int backFlag = screen.getBackFlag();
-    screen.leaveFather();
-    if (survivor)
+    if (survivor) {
+        // The father hears of it while the leaving screen is still its child.
+        if (father)
+            refocus(*father, backFlag);
+        screen.leaveFather();
         survivor->setFather(father);
-    else
+        screen.releaseMe();
+    } else {
         current_ = father;
-    screen.releaseMe();
-
-    if (!father)
-        return;
-    father->setVisible(true);
-    father->setFocus(backFlag);
-    if (backType != 0)
+        screen.leaveFather();
+        screen.releaseMe();
+        refocus(*father, backFlag);
+    }
+    if (father && backType != 0)
         father->goBack(backType, backFlag);
 }
 

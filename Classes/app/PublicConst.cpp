@@ -2,12 +2,9 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/pay/ThirdSdkMgr.h"
-#include "Classes/res/MyTexture2DManager.h"
 #include "quivanelab/core/AndroidMemInfo.h"
-#include "quivanelab/core/XMLNode.h"
 #include "quivanelab/file/IniSimpleTool.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace quivane {
@@ -54,23 +51,6 @@ void fillTable(std::array<std::string, Size>& table, TextFile file, const int (&
         table[i] = text({file, ids[i]});
 }
 
-const qv::XMLNode* findSetting(const qv::XMLNode& root, std::string_view group, std::string_view name) {
-    const qv::XMLNode* parent = root.findChild(group);
-    return parent ? parent->findChild(name) : nullptr;
-}
-
-// Both leave `value` alone when there is no such element.
-
-void readSetting(const qv::XMLNode* element, std::string& value) {
-    if (element)
-        value = element->getValue();
-}
-
-template <std::integral Number> void readSetting(const qv::XMLNode* element, Number& value) {
-    if (element)
-        value = static_cast<Number>(std::strtol(element->getValue().c_str(), nullptr, 10));
-}
-
 } // namespace
 
 PublicConst* PublicConst::getInstance() {
@@ -81,24 +61,6 @@ PublicConst* PublicConst::getInstance() {
 
 void PublicConst::release() {
     instance.reset();
-}
-
-void PublicConst::readConfig() {
-    build_ = {};
-    const auto root = qv::XMLNode::parseFromFile("res://gs.xml");
-    if (!root)
-        return;
-    std::string debugMark;
-    readSetting(root->findChild("open_debug"), debugMark);
-    readSetting(root->findChild("channel_id"), build_.cocode);
-    if (debugMark == "is_open")
-        readSetting(findSetting(*root, "append_1", "update_ver"), build_.updateVer);
-    readSetting(findSetting(*root, "append_2", "show_ver"), build_.showVer);
-    readSetting(findSetting(*root, "append_3", "appid"), build_.appid);
-    if (root->findChild("append_4"))
-        MyTexture2DManager::setIsFullVersion(MyTexture2DManager::kFullVersion);
-    readSetting(findSetting(*root, "append_5", "logintype"), build_.loginType);
-    readSetting(findSetting(*root, "append_6", "rkLabel"), build_.rechargeFun);
 }
 
 std::string PublicConst::getCommentURL() const {
@@ -128,8 +90,8 @@ void PublicConst::initMemoryRange() {
 }
 
 void PublicConst::freshTotalMemory() {
-    const int64_t used = qv::AndroidMemInfo::getAndroidMemInfo()->getCurrentMem();
-    freeBytes_ = (int64_t{totalMemory_} << kMebibyteShift) - used;
+    currentBytes_ = qv::AndroidMemInfo::getAndroidMemInfo()->getCurrentMem();
+    freeBytes_ = (int64_t{totalMemory_} << kMebibyteShift) - currentBytes_;
 }
 
 void PublicConst::countMemeOnUsed() {

@@ -21,10 +21,14 @@ public:
     static PublicConst* getInstance();
     static void release();
 
-    // The build.
+    // The build, as `UtilExt::readConfig` reads it.
 
-    /// Sets the build constants to their defaults and then to what "res://gs.xml" says.
-    void readConfig();
+    // What the build is before it is read.
+    static constexpr int16_t kDefaultCocode = 0;
+    static constexpr int32_t kDefaultPlatform = 6;
+    static constexpr int32_t kDefaultUpdateVer = 250000;
+    static constexpr char kDefaultShowVer[] = "1.0.0";
+    static constexpr int32_t kDefaultAppid = 7;
 
     /// The code of the distribution channel.
     int16_t getCocode() const { return build_.cocode; }
@@ -99,17 +103,19 @@ private:
     static constexpr int32_t kDefaultMinMemory = 1024;
 
     struct Build {
-        int16_t cocode = 0;
-        int32_t platform = 6;
-        int32_t updateVer = 250000;
-        std::string showVer = "1.0.0";
-        int32_t appid = 7;
+        int16_t cocode = kDefaultCocode;
+        int32_t platform = kDefaultPlatform;
+        int32_t updateVer = kDefaultUpdateVer;
+        std::string showVer = kDefaultShowVer;
+        int32_t appid = kDefaultAppid;
         int32_t revision = 0;
         int32_t loginType = kLoginOverHttp;
         std::string rechargeFun;
     };
 
     Build build_;
+    /// The process's own use at the last `freshTotalMemory`, in bytes.
+    int64_t currentBytes_ = 0;
     int64_t freeBytes_ = 0;
     /// The MiB of device memory from which the large budget applies.
     uint64_t minMemory_ = kDefaultMinMemory;

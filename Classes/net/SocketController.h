@@ -41,7 +41,7 @@ public:
     explicit SocketController(const LoginData& login);
 
     /// Closes the connection and drops both queues.
-    ~SocketController();
+    virtual ~SocketController();
 
     SocketController(const SocketController&) = delete;
     SocketController& operator=(const SocketController&) = delete;

@@ -18,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace quivane {
 
@@ -223,7 +224,26 @@ public:
     /// Whether the settings or the memory guard leave out the effects of other units' skills.
     static bool areSkillEffectsReduced();
 
+    /// A buff as the server describes one that a unit takes on.
+    struct BuffRecord {
+        static BuffRecord read(NetPackage& package);
+
+        uint32_t templateId = 0;
+        uint32_t stackCount = 0;
+        uint16_t level = 0;
+        std::string name;
+        uint16_t iconId = 0;
+        uint16_t sound = 0;  ///< Heard when it is attached.
+        uint16_t effect = 0; ///< Shown when it is attached.
+        uint32_t tenths = 0; ///< Of a second; 0 is for ever.
+        uint8_t flag = 0;
+    };
+
     void processBuffData(NetPackage& package);
+    /// Gives the fighting unit of that id the buff, or renews the one it has of that id.
+    void spStateAdd(const UnitId& buffId, const UnitId& unitId, const BuffRecord& buff);
+    /// A stack count of 0 takes the buff off; any other only sets its count.
+    void spStateRemove(const UnitId& buffId, const UnitId& unitId, uint32_t stackCount, uint8_t flag = 0);
     void readAttackEffect(NetPackage& package);
     /// Shows a skill's hit, at once or when its projectile arrives.
     void spSkilledAnimi(const UnitId& targetId, uint32_t skillId, uint16_t sound, uint16_t effect,

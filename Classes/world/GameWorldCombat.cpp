@@ -40,48 +40,6 @@ bool changesRelations(uint32_t buffTemplate) {
     return buffTemplate == 1002 || buffTemplate == 1121;
 }
 
-struct BuffRecord {
-    static BuffRecord read(NetPackage& package) {
-        BuffRecord buff;
-        buff.templateId = package.popU32();
-        buff.stackCount = package.popU32();
-        buff.level = package.popU16();
-        package.popString();
-        buff.iconId = package.popU16();
-        buff.sound = package.popU16();
-        buff.effect = package.popU16();
-        buff.tenths = package.popU32();
-        return buff;
-    }
-
-    uint32_t templateId = 0;
-    uint32_t stackCount = 0;
-    uint16_t level = 0;
-    uint16_t iconId = 0;
-    uint16_t sound = 0;
-    uint16_t effect = 0;
-    uint32_t tenths = 0; ///< Of a second; 0 is for ever.
-};
-
-void spStateAdd(UnitSprite& unit, const UnitId& buffId, const BuffRecord& record) {
-    State* buff = State::initState();
-    buff->setUId(buffId);
-    buff->templateId = record.templateId;
-    buff->level = record.level;
-    buff->iconId = record.iconId;
-    buff->stackCount = record.stackCount;
-    buff->timeLeft = float(record.tenths) / kTenthsPerSecond;
-    buff->permanent = record.tenths == 0;
-    if (unit.isLocalPlayer() || !GameWorld::areSkillEffectsReduced())
-        buff->setShow(record.sound, record.effect);
-    unit.addBuff(buff);
-}
-
-/// A stack count of 0 takes the buff off; any other only sets its count.
-void spStateRemove(UnitSprite& unit, const UnitId& buffId, uint32_t stackCount) {
-    unit.removeBuff(buffId, stackCount);
-}
-
 /// The kinds whose move record follows the server's speed; the local player's does too, whatever its kind.
 bool takesMoveSpeed(int16_t kind) {
     switch (kind) {
@@ -117,25 +75,57 @@ bool GameWorld::areSkillEffectsReduced() {
            GameSetData::getInstance()->getFrameQuality() != GameSetData::kHighQuality;
 }
 
-void GameWorld::processBuffData(NetPackage& package) {
-    UnitSprite* unit = getFighterFromId(package.popUnitId());
-    const UnitId buffId = package.popUnitId();
-    package.skip(sizeof(uint8_t));
-    if (!unit)
-        return;
+GameWorld::BuffRecord GameWorld::BuffRecord::read(NetPackage& package) {
+    BuffRecord buff;
+    buff.templateId = package.popU32();
+    buff.stackCount = package.popU32();
+    buff.level = package.popU16();
+    buff.name = package.popString();
+    buff.iconId = package.popU16();
+    buff.sound = package.popU16();
+    buff.effect = package.popU16();
+    buff.tenths = package.popU32();
+    return buff;
+}
 
+void GameWorld::processBuffData(NetPackage& package) {
+    const UnitId unitId = package.popUnitId();
+    const UnitId buffId = package.popUnitId();
+    const uint8_t flag = package.popU8();
     if (!package.succeeded()) {
         const uint32_t stackCount = package.popU32();
         if (!package.truncated())
-            spStateRemove(*unit, buffId, stackCount);
+            spStateRemove(buffId, unitId, stackCount, flag);
         return;
     }
-    const auto record = BuffRecord::read(package);
-    if (package.truncated())
+    auto buff = BuffRecord::read(package);
+    buff.flag = flag;
+    if (!package.truncated())
+        spStateAdd(buffId, unitId, buff);
+}
+
+void GameWorld::spStateAdd(const UnitId& buffId, const UnitId& unitId, const BuffRecord& record) {
+    UnitSprite* unit = getFighterFromId(unitId);
+    if (!unit)
         return;
-    spStateAdd(*unit, buffId, record);
+    State* buff = State::initState();
+    buff->setUId(buffId);
+    buff->templateId = record.templateId;
+    buff->level = record.level;
+    buff->iconId = record.iconId;
+    buff->stackCount = record.stackCount;
+    buff->timeLeft = float(record.tenths) / kTenthsPerSecond;
+    buff->permanent = record.tenths == 0;
+    if (unit->isLocalPlayer() || !areSkillEffectsReduced())
+        buff->setShow(record.sound, record.effect);
+    unit->addBuff(buff);
     if (isUser(unit) && changesRelations(record.templateId))
         user_->updateSelectEff();
+}
+
+void GameWorld::spStateRemove(const UnitId& buffId, const UnitId& unitId, uint32_t stackCount, uint8_t) {
+    if (UnitSprite* unit = getFighterFromId(unitId))
+        unit->removeBuff(buffId, stackCount);
 }
 
 void GameWorld::readAttackEffect(NetPackage& package) {

@@ -3,11 +3,13 @@
 #include "engine/gl/MatrixStack.h"
 #include "engine/gl/QuadBatch.h"
 #include "engine/gl/ShaderProgram.h"
+#include "engine/gl/UnitBinding.h"
 #include "engine/texture/Image.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <optional>
@@ -37,10 +39,10 @@ struct Wanted {
     TextureUnits units;
 };
 
-/// What the context holds. The colour unit is the active one between calls.
+/// What the context holds. The colour unit of the last binding is the active one between calls.
 struct Applied {
-    GLuint colour = 0;
-    GLuint mask = 0;
+    std::array<GLuint, TextureUnits::kCount> bound{};
+    GLenum active = TextureUnits::kFirst;
     std::optional<BlendFunc> blend;
     int maxTextureSize = 0;
 };
@@ -94,17 +96,28 @@ void applyBlend(BlendFunc blend) {
     glBlendFunc(blend.source, blend.destination);
 }
 
-void applyTextures(GLuint colour, GLuint mask) {
-    if (mask != 0 && mask != applied.mask) {
-        glActiveTexture(wanted.units.mask);
-        glBindTexture(GL_TEXTURE_2D, mask);
-        glActiveTexture(wanted.units.colour);
-        applied.mask = mask;
-    }
-    if (colour != applied.colour) {
-        glBindTexture(GL_TEXTURE_2D, colour);
-        applied.colour = colour;
-    }
+void activate(GLenum unit) {
+    if (applied.active == unit)
+        return;
+    glActiveTexture(unit);
+    applied.active = unit;
+}
+
+void bindOn(GLenum unit, GLuint name) {
+    GLuint& bound = applied.bound[unit - TextureUnits::kFirst];
+    if (bound == name)
+        return;
+    activate(unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    bound = name;
+}
+
+/// Leaves the colour unit active, so that an upload that follows goes to the colour texture.
+void applyTextures(TextureUnits units, GLuint colour, GLuint mask) {
+    if (mask != 0)
+        bindOn(units.mask, mask);
+    bindOn(units.colour, colour);
+    activate(units.colour);
 }
 
 } // namespace
@@ -118,7 +131,7 @@ void resetContext() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
-    for (const GLenum unit : {wanted.units.mask, wanted.units.colour}) {
+    for (GLenum unit = TextureUnits::kFirst + TextureUnits::kCount; unit-- > TextureUnits::kFirst;) {
         glActiveTexture(unit);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
@@ -241,8 +254,12 @@ void bindTexture(uint32_t name) {
 }
 
 void bindTextures(uint32_t colour, uint32_t mask) {
+    bindTextures(wanted.units, colour, mask);
+}
+
+void bindTextures(TextureUnits units, uint32_t colour, uint32_t mask) {
     quadBatch().flush();
-    applyTextures(colour, mask);
+    applyTextures(units, colour, mask);
 }
 
 void setTextureParameters(uint32_t name, const TextureParameters& parameters) {
@@ -263,10 +280,7 @@ bool setTextureUnits(TextureUnits units) {
         return false;
     quadBatch().flush();
     wanted.units = units;
-    // What the new units hold is not known.
-    applied.colour = 0;
-    applied.mask = 0;
-    glActiveTexture(units.colour);
+    activate(units.colour);
     return true;
 }
 
@@ -280,16 +294,13 @@ void deleteTexture(uint32_t name) {
     quadBatch().flush();
     glDeleteTextures(1, &name);
     // GL unbinds a deleted texture, and may hand its name out again.
-    for (GLuint* bound : {&applied.colour, &applied.mask}) {
-        if (*bound == name)
-            *bound = 0;
-    }
+    std::ranges::replace(applied.bound, name, 0U);
 }
 
 bool apply(const Material& material) {
     if (!material.shader->use(projection()))
         return false;
-    applyTextures(material.texture, material.mask);
+    applyTextures(material.shader->samplerUnits(), material.texture, material.mask);
     applyBlend(material.blend);
     return true;
 }

@@ -92,25 +92,39 @@ const ShaderProgram* inUse = nullptr;
 } // namespace
 
 const ShaderProgram& ShaderProgram::flat() {
-    static const ShaderProgram program(kFlatSource);
+    static const ShaderProgram program(kFlatSource, false);
     return program;
 }
 
 const ShaderProgram& ShaderProgram::textured() {
-    static const ShaderProgram program(kTexturedSource);
+    static const ShaderProgram program(kTexturedSource, false);
     return program;
 }
 
 const ShaderProgram& ShaderProgram::masked() {
-    static const ShaderProgram program(kMaskedSource);
+    static const ShaderProgram program(kMaskedSource, false);
+    return program;
+}
+
+const ShaderProgram& ShaderProgram::texturedOnSetUnits() {
+    static const ShaderProgram program(kTexturedSource, true);
+    return program;
+}
+
+const ShaderProgram& ShaderProgram::maskedOnSetUnits() {
+    static const ShaderProgram program(kMaskedSource, true);
     return program;
 }
 
 const ShaderProgram* ShaderProgram::named(std::string_view name) {
-    if (name == "ShaderPositionTextureColor" || name == "ShaderPositionTexture_uColor")
+    if (name == "ShaderPositionTextureColor")
         return &textured();
-    if (name == "ShaderPositionTextureColorAlphaMask" || name == "ShaderPositionTexture_uColor_Mask")
+    if (name == "ShaderPositionTextureColorAlphaMask")
         return &masked();
+    if (name == "ShaderPositionTexture_uColor")
+        return &texturedOnSetUnits();
+    if (name == "ShaderPositionTexture_uColor_Mask")
+        return &maskedOnSetUnits();
     return nullptr;
 }
 
@@ -127,7 +141,7 @@ bool ShaderProgram::use(const Projection& projection) const {
         glUniform4fv(projectionLocation_, 1, projection.data());
         projection_ = projection;
     }
-    if (const gl::TextureUnits units = gl::textureUnits(); units != units_) {
+    if (const gl::TextureUnits units = samplerUnits(); units != units_) {
         glUniform1i(glGetUniformLocation(program_, "u_texture"),
                     GLint(units.colour - gl::TextureUnits::kFirst));
         glUniform1i(glGetUniformLocation(program_, "u_texture_a"),

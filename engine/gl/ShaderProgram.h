@@ -4,6 +4,7 @@
 // All take the vertices of QuadBatch: colours travel with the vertices, so a tint never splits a batch.
 
 #include "engine/gl/GLState.h"
+#include "engine/gl/UnitBinding.h"
 
 #include <array>
 #include <cstdint>
@@ -20,11 +21,14 @@ public:
 
     /// The vertex colour alone.
     static const ShaderProgram& flat();
-    /// The texture times the vertex colour.
+    /// The texture times the vertex colour, for the engine's own textures: sampled from GL_TEXTURE0.
     static const ShaderProgram& textured();
-    /// The same, with alpha from the red channel of a mask texture.
+    /// The same, with alpha from the red channel of a mask texture on GL_TEXTURE1.
     static const ShaderProgram& masked();
-    /// Finds "ShaderPositionTextureColor", "ShaderPositionTextureColorAlphaMask",
+    /// The same two for the framework's textures, sampled from the units that `gl::setTextureUnits` chose.
+    static const ShaderProgram& texturedOnSetUnits();
+    static const ShaderProgram& maskedOnSetUnits();
+    /// Finds "ShaderPositionTextureColor" and "ShaderPositionTextureColorAlphaMask" (the engine's own), and
     /// "ShaderPositionTexture_uColor" and "ShaderPositionTexture_uColor_Mask"; null for any other name.
     static const ShaderProgram* named(std::string_view name);
 
@@ -33,12 +37,18 @@ public:
 
     /// Makes this the current program. False when it cannot be built, which is logged once.
     bool use(const Projection& projection) const;
+    /// Where its textures must be bound.
+    gl::TextureUnits samplerUnits() const {
+        return onSetUnits_ ? gl::textureUnits() : gl::kEngineTextureUnits;
+    }
 
 private:
-    explicit ShaderProgram(const char* fragmentSource) : fragmentSource_(fragmentSource) {}
+    ShaderProgram(const char* fragmentSource, bool onSetUnits)
+        : fragmentSource_(fragmentSource), onSetUnits_(onSetUnits) {}
     void build() const;
 
     const char* fragmentSource_;
+    bool onSetUnits_;
     mutable uint32_t generation_ = 0;
     mutable uint32_t program_ = 0;
     mutable int32_t projectionLocation_ = -1;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/gl/ShaderProgram.h"
+#include "engine/gl/UnitBinding.h"
 #include "engine/text/TextAlignment.h"
 #include "engine/text/TextImage.h"
 #include "engine/texture/Image.h"
@@ -320,9 +321,7 @@ TexRegion Texture2D::regionOf(const Rect& rect) const {
 }
 
 void Texture2D::bindTexture() const {
-    // On the units that the framework's textures use too (GL_TEXTURE0 and GL_TEXTURE1 unless the registry
-    // moves them): the masked program that both draw with samples one pair of units.
-    gl::bindTextures(name_, maskName_);
+    gl::bindTextures(gl::kEngineTextureUnits, name_, maskName_);
 }
 
 void Texture2D::drawAtPointOpacity(Point point, float opacity) const {

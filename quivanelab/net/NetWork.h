@@ -70,13 +70,13 @@ public:
     static std::unique_ptr<NetWork> create(std::string_view host, uint16_t port);
 
     /// Closes without waiting for the peer, a lookup or a connect. Not for a callback to call.
-    ~NetWork();
+    virtual ~NetWork();
 
     NetWork(const NetWork&) = delete;
     NetWork& operator=(const NetWork&) = delete;
 
     /// Starts connecting, after closing what was open.
-    void startConnect();
+    virtual void startConnect();
     void reConnect() { startConnect(); }
 
     /// Ends the threads. Queued buffers still leave, as far as the socket takes them without waiting.
@@ -166,9 +166,10 @@ public:
     static uint32_t getThreadReciveTick() { return receiveTicks_; }
     static uint32_t getThreadSendTick() { return sendTicks_; }
 
-private:
+protected:
     NetWork() = default;
 
+private:
     bool init(std::string_view host, uint16_t port);
     bool creatSocketAndSetSockOpt();
     void waitSocketClosed();

@@ -12,9 +12,4 @@ GpuFormats GpuFormats::fromExtensions(std::string_view extensions) {
     };
 }
 
-GpuFormats& gpuFormats() {
-    static GpuFormats formats;
-    return formats;
-}
-
 } // namespace qv

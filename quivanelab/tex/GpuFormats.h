@@ -6,9 +6,8 @@
 
 namespace qv {
 
-/// The registry's four support flags (s_gIsPVRTCsupported, s_gIsATITCsupported, s_gIsS3TCsupported and
-/// s_gIsETCsupported) as one record, so that the readers consult the same answers the probe wrote and a test
-/// can stand in for a GPU by setting it.
+/// The four families that the registry's probe looks for, so that the readers consult the same answers the
+/// probe wrote and a test can stand in for a GPU by setting them.
 struct GpuFormats {
     bool pvrtc = false;
     bool atc = false;
@@ -20,7 +19,12 @@ struct GpuFormats {
     bool operator==(const GpuFormats&) const = default;
 };
 
-/// None until the registry's probe has run, which is before any texture is loaded.
-GpuFormats& gpuFormats();
+/// None until the registry's probe has run, which is before any texture is loaded. The registry names each
+/// answer as its own class-wide flag.
+inline constinit GpuFormats probedGpuFormats;
+
+inline GpuFormats& gpuFormats() {
+    return probedGpuFormats;
+}
 
 } // namespace qv

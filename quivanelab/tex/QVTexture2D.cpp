@@ -261,7 +261,8 @@ bool QVTexture2D::beginDataToGL() {
         deleteStorage();
         return false;
     }
-    shader_ = maskName_ != 0 ? &engine::ShaderProgram::masked() : &engine::ShaderProgram::textured();
+    shader_ = maskName_ != 0 ? &engine::ShaderProgram::maskedOnSetUnits()
+                             : &engine::ShaderProgram::texturedOnSetUnits();
     return true;
 }
 

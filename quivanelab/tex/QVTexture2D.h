@@ -96,8 +96,8 @@ public:
     void drawQuard(const QuadCorners& vertices, const QuadCorners& texcoords, const Color& color);
     void drawQuards(std::span<const QuadCorners> vertices, std::span<const QuadCorners> texcoords,
                     const Color& color);
-    /// Quads laid out as a vertex buffer's (x, y, s, t floats, 16 bytes a vertex), read from memory: tile
-    /// sets keep their quads there rather than in GL buffers, which a lost context would take.
+    /// Quads that are built once and kept, as a tile set keeps one for each tile. They stay in memory
+    /// rather than in a GL buffer, which a lost context would take.
     void drawQuardsBuffer(std::span<const _Quard_4V> quads, const Color& color);
     /// A triangle fan about the first vertex.
     void drawFan(std::span<const engine::Point> vertices, std::span<const engine::Point> texcoords,

@@ -232,19 +232,19 @@ bool QVTexture2DManager::setActiveNormalTexture(uint32_t unit) {
 }
 
 bool QVTexture2DManager::isSupportPVR() {
-    return gpuFormats().pvrtc;
+    return s_gIsPVRTCsupported;
 }
 
 bool QVTexture2DManager::isSupportATC() {
-    return gpuFormats().atc;
+    return s_gIsATITCsupported;
 }
 
 bool QVTexture2DManager::isSupportS3TC() {
-    return gpuFormats().s3tc;
+    return s_gIsS3TCsupported;
 }
 
 bool QVTexture2DManager::isSupportETC() {
-    return gpuFormats().etc1;
+    return s_gIsETCsupported;
 }
 
 } // namespace qv

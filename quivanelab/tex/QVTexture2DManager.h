@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "quivanelab/g2d/Blend.h"
+#include "quivanelab/tex/GpuFormats.h"
 
 #include <cstdint>
 #include <memory>
@@ -74,9 +75,13 @@ public:
     static constexpr Blend getEffectBlend() { return BLEND_ALPHA; }
 
 private:
+    /// What the probe found by extension name, false until it ran.
+    static constexpr bool& s_gIsPVRTCsupported = probedGpuFormats.pvrtc;
+    static constexpr bool& s_gIsATITCsupported = probedGpuFormats.atc;
+    static constexpr bool& s_gIsS3TCsupported = probedGpuFormats.s3tc;
+    static constexpr bool& s_gIsETCsupported = probedGpuFormats.etc1;
     /// GL's list of the compressed formats it takes, zero-filled and then filled by the first probe and
-    /// kept: that it exists is what makes every later probe return at once. The four families that the
-    /// probe finds by name are kept in `gpuFormats()`.
+    /// kept: that it exists is what makes every later probe return at once.
     static inline std::unique_ptr<int32_t[]> s_gSupportCompressedFormats;
     static inline int32_t s_gSupportCompressedFormatsCount = 0;
 };

@@ -16,11 +16,13 @@ std::unique_ptr<UILayerImage> UILayerImage::createFromPath(const std::string& pa
     holder->region = {0, 0, image->getWidth(), image->getHeight()};
     holder->image = std::move(image);
     holder->path = path;
+    holder->releaseData = true;
     return holder;
 }
 
 std::unique_ptr<UILayerImage> UILayerImage::copy() const {
     auto holder = std::make_unique<UILayerImage>();
+    holder->releaseData = releaseData;
     holder->image = image;
     holder->region = region;
     holder->path = path;
@@ -32,9 +34,9 @@ void UILayerImage::render(Graphics2D* g, float x, float y) const {
 }
 
 void UILayerImage::render(Graphics2D* g, float x, float y, float width, float height) const {
+    g->setBlend(blend);
     if (!image)
         return;
-    g->setBlend(blend);
     g->drawImageRegionSize(image->getTexture2D(), region.x, region.y, region.width, region.height, x, y,
                            width, height);
 }

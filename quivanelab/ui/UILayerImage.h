@@ -16,6 +16,9 @@ class Graphics2D;
 
 class UILayerImage {
 public:
+    /// The holder frees its picture: on for one it loaded itself, off for one that a layout's resources keep.
+    /// Copies share the picture, which goes with the last of them.
+    bool releaseData = false;
     SharedImage image; ///< Without one, nothing is drawn.
     Rectangle2D region;
     std::string path;
@@ -26,9 +29,9 @@ public:
     UILayerImage(const UILayerImage&) = delete;
     UILayerImage& operator=(const UILayerImage&) = delete;
 
-    /// The whole of an image file; null when it cannot be loaded.
+    /// The whole of an image file, freed with the holder; null when it cannot be loaded.
     static std::unique_ptr<UILayerImage> createFromPath(const std::string& path);
-    /// Shares the image. The blend is not copied.
+    /// Shares the image and the release flag. The blend is not copied.
     std::unique_ptr<UILayerImage> copy() const;
 
     void render(Graphics2D* g, float x, float y) const;

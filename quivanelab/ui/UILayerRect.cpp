@@ -7,6 +7,14 @@
 #include <algorithm>
 
 namespace qv {
+namespace {
+
+/// Held so that the picture is freed with the last of its holders: a lent one is taken over.
+SharedImage ownImage(SharedImage image) {
+    return image && image.use_count() == 0 ? SharedImage(image.get()) : image;
+}
+
+} // namespace
 
 std::unique_ptr<UILayerRect> UILayerRect::createWithColor(const Color& fill, const Color& border) {
     auto rect = std::make_unique<UILayerRect>(UILayerStyle::Color);
@@ -31,8 +39,18 @@ std::unique_ptr<UILayerRect> UILayerRect::copy() const {
     rect->borderColor = borderColor;
     rect->borderWidth = borderWidth;
     rect->repeat = repeat;
+    rect->releaseData = releaseData;
     rect->setImage(imageName, image, clipSize, region);
     return rect;
+}
+
+void UILayerRect::setAutoReleaseData(bool release) {
+    releaseData = release;
+    image = holdImage(std::move(image));
+}
+
+SharedImage UILayerRect::holdImage(SharedImage newImage) const {
+    return releaseData ? ownImage(std::move(newImage)) : newImage;
 }
 
 void UILayerRect::setSprite(CSpriteMeta* newSprite, uint16_t newAnimation) {
@@ -50,7 +68,7 @@ void UILayerRect::setSprite(CSpriteMeta* newSprite, uint16_t newAnimation) {
 }
 
 void UILayerRect::setImage(SharedImage newImage) {
-    image = std::move(newImage);
+    image = holdImage(std::move(newImage));
     if (image)
         region = {0, 0, image->getWidth(), image->getHeight()};
 }
@@ -68,7 +86,7 @@ void UILayerRect::setImage(std::string name, SharedImage newImage, uint16_t clip
 void UILayerRect::setImage(std::string name, SharedImage newImage, uint16_t clip,
                            const Rectangle2D& newRegion) {
     imageName = std::move(name);
-    image = std::move(newImage);
+    image = holdImage(std::move(newImage));
     clipSize = clip;
     region = newRegion;
 }

@@ -39,15 +39,15 @@ public:
     Color borderColor = COLOR_WHITE;
     uint16_t borderWidth = 2; ///< Of the colour style.
 
-    /// Owns the picture, or borrows it from a cache (`borrowImage`). Whether the background frees its picture
-    /// is decided where the picture is given, not by a flag set afterwards (`setAutoReleaseData`): a flag
-    /// could make a background free a picture that its cache still hands out.
+    /// Shared with the copies, and freed with the last holder of it; a picture lent by its owner
+    /// (`borrowImage`) is left to that owner unless `releaseData` is on.
     SharedImage image;
     std::string imageName;
     Rectangle2D region{0, 0, 0, 0}; ///< In image pixels.
     uint16_t clipSize = 0;          ///< The thickness of corners, edges and caps.
     bool repeat = false;            ///< Tile the pieces that would be stretched.
     Blend blend = BLEND_ALPHA;
+    bool releaseData = false; ///< The background frees its picture, even a lent one.
 
     engine::Ref<CSpriteMeta> sprite;
     uint16_t animation = 0;
@@ -63,7 +63,7 @@ public:
     /// Without an image, a default colour panel.
     static std::unique_ptr<UILayerRect> createWithImage(SharedImage image, UILayerStyle style, uint16_t clip);
 
-    /// Shares the image. The blend and the sprite are not copied.
+    /// Shares the image and the release flag. The blend and the sprite are not copied.
     virtual std::unique_ptr<UILayerRect> copy() const;
     virtual void render(Graphics2D* g, float x, float y, float width, float height);
 
@@ -79,6 +79,8 @@ public:
     uint16_t getClipSize() const { return clipSize; }
     CSpriteMeta* getSprite() const { return sprite; }
     engine::Size getPreferSize() const { return {region.width, region.height}; }
+    /// On, the picture, lent or not, is freed with this background and the copies that share it.
+    void setAutoReleaseData(bool release);
 
 private:
     void renderColor(Graphics2D& g, float w, float h) const;
@@ -94,6 +96,8 @@ private:
     void renderBack4(Graphics2D& g, float w, float h) const;
     void renderBack4Center(Graphics2D& g, float w, float h) const;
 
+    /// With the release flag on, takes over a lent picture.
+    SharedImage holdImage(SharedImage newImage) const;
     /// Both take the source relative to the region.
     void loopPiece(Graphics2D& g, const Rectangle2D& source, const Rectangle2D& target) const;
     void drawCorner(Graphics2D& g, float sourceX, float sourceY, float x, float y) const;

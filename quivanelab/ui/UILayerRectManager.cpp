@@ -6,9 +6,10 @@ namespace qv {
 
 UILayerRectManager* UILayerRectManager::getInstance() {
     if (!pInstance) {
-        // Never destroyed: its pictures could not be freed once the GL context is gone.
-        static auto* const plain = new UILayerRectManager;
-        pInstance = plain;
+        // A new one each time none lives. They are kept and never destroyed: their pictures could not be
+        // freed once the GL context is gone.
+        static auto* const plains = new std::vector<std::unique_ptr<UILayerRectManager>>;
+        plains->push_back(std::make_unique<UILayerRectManager>());
     }
     return pInstance;
 }
@@ -23,7 +24,13 @@ UILayerRectManager::~UILayerRectManager() {
 }
 
 UILayerRect* UILayerRectManager::addRect(const std::string& name, std::unique_ptr<UILayerRect> rect) {
-    return (rects_[name] = std::move(rect)).get();
+    std::unique_ptr<UILayerRect>& entry = rects_[name];
+    if (entry && entry.get() == rect.get())
+        return rect.release(); // Added again: it is already ours.
+    if (entry)
+        replaced_.push_back(std::move(entry));
+    entry = std::move(rect);
+    return entry.get();
 }
 
 UILayerRect* UILayerRectManager::getRect(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -13,7 +14,7 @@ class UILayerRect;
 
 class UILayerRectManager {
 public:
-    /// The manager that was constructed last and still lives, or else a plain one.
+    /// The manager that was constructed last and still lives, or else a new plain one.
     static UILayerRectManager* getInstance();
 
     UILayerRectManager();
@@ -21,8 +22,8 @@ public:
     UILayerRectManager(const UILayerRectManager&) = delete;
     UILayerRectManager& operator=(const UILayerRectManager&) = delete;
 
-    /// Replaces what the name stood for, and frees that: the registry owns what it holds, and a background
-    /// left to nobody would never be freed.
+    /// Replaces what the name stood for. The replaced background is not freed: whoever took it from
+    /// `getRect` may still draw it. The registry keeps it until its own end.
     virtual UILayerRect* addRect(const std::string& name, std::unique_ptr<UILayerRect> rect);
     virtual UILayerRect* getRect(const std::string& name) const;
     virtual bool destoryRect(const std::string& name);
@@ -33,6 +34,7 @@ private:
     static inline UILayerRectManager* pInstance = nullptr;
 
     std::map<std::string, std::unique_ptr<UILayerRect>> rects_;
+    std::vector<std::unique_ptr<UILayerRect>> replaced_;
 };
 
 } // namespace qv

@@ -151,8 +151,8 @@ void UIScrollView::setContentSize(engine::Size size) {
     if (pageRect_.width == viewPort_.width && pageRect_.height == viewPort_.height)
         pageRect_ = {pageRect_.x, pageRect_.y, size.width, size.height};
     viewPort_ = {viewPort_.x, viewPort_.y, size.width, size.height};
-    getPanContainer()->resetBounds();
     targetRect_ = getTargetViewRect();
+    getPanContainer()->resetBounds();
 }
 
 void UIScrollView::setSupportNativeAlpha(bool support) {
@@ -297,9 +297,6 @@ void UIScrollView::drawAfter() {
     if (!showSlider_)
         return;
     Graphics2D g;
-    // The bars fade with the view: at full strength they would stand out over a panel that is fading or
-    // has been faded out.
-    g.setAlpha(Graphics2D::getGobal()->getAlpha());
     drawSlider(&g);
 }
 

@@ -171,8 +171,6 @@ public:
     void setPageIndex(ScrollAxis axis, int page, bool animated);
     /// Goes to the page before the one that holds the node's centre, and returns it; -1 if it did not act.
     int16_t setPageIndex(engine::Node* node, bool animated);
-    /// A view that does not snap to pages moves by its own length instead, as far as its content goes, unless
-    /// a finger holds it.
     void setNextPage(ScrollAxis axis, bool animated);
     void setPrePage(ScrollAxis axis, bool animated);
 
@@ -232,7 +230,6 @@ private:
     bool releasesToPage();
     void releaseToPage(engine::Point point);
     float pageTurnShift(float speed, float dragged, float pageLength) const;
-    void scrollByView(ScrollAxis axis, int views, bool animated);
     engine::Node* touchedChildInside();
     void cancelTouchedChild();
     void endTouch();

@@ -32,10 +32,7 @@ void UIScrollView::jumpTo(engine::Point corner) {
     viewPort_.x = corner.x;
     viewPort_.y = corner.y;
     viewPort_ = getTargetViewRect();
-    if (state_ == State::Elastic) {
-        // The spring would pull the view back to where it was heading before.
-        targetRect_ = viewPort_;
-    } else if (state_ == State::Touch) {
+    if (state_ == State::Touch) {
         // The gesture starts afresh from here. Releasing to a page would take the touch away.
         moving_ = moving_ && !releasesToPage();
         processTouchUp(offset());
@@ -51,8 +48,6 @@ bool UIScrollView::cancelInertiaMoving(bool force, bool elastic) {
     if (!elastic)
         viewPort_ = targetRect_;
     state_ = elastic ? State::Elastic : State::Complete;
-    // The drag is over: left set, it would keep the bars drawn until the next touch.
-    moving_ = false;
     return true;
 }
 
@@ -130,9 +125,7 @@ bool UIScrollView::springToward(float& value, float target) {
 void UIScrollView::processComplete() {
     state_ = State::Idle;
     onScrollPageComplete(getPageIndex(ScrollAxis::Horizontal));
-    // A handler may have started the next page movement.
-    if (state_ == State::Idle)
-        targetPage_ = kNoPage;
+    targetPage_ = kNoPage;
     if (UIScrollViewDelegate* delegate = delegate_.get())
         delegate->scrollViewMoveComplete(this);
 

@@ -110,44 +110,18 @@ int16_t UIScrollView::setPageIndex(engine::Node* node, bool animated) {
     return page;
 }
 
-// The up and down buttons of lists that do not snap to pages turn them with these too, so such a view moves
-// by its own length rather than not at all.
 void UIScrollView::setNextPage(ScrollAxis axis, bool animated) {
     if (!alignPage_)
-        return scrollByView(axis, 1, animated);
+        return;
     if (const int next = getPageIndex(axis) + 1; next < getMaxPageNum(axis))
         setPageIndex(axis, next, animated);
 }
 
 void UIScrollView::setPrePage(ScrollAxis axis, bool animated) {
     if (!alignPage_)
-        return scrollByView(axis, -1, animated);
+        return;
     if (const int previous = getPageIndex(axis) - 1; previous >= 0)
         setPageIndex(axis, previous, animated);
-}
-
-void UIScrollView::scrollByView(ScrollAxis axis, int views, bool animated) {
-    const bool across = axis == ScrollAxis::Horizontal;
-    if (!isOneAxis(axis) || !(across ? scrollX_ : scrollY_) || state_ == State::Touch)
-        return;
-    // A second turn while the first is still under way goes on from where the first is heading.
-    const bool heading = state_ == State::MovingToTarget || state_ == State::Elastic;
-    Rectangle2D target = heading ? targetRect_ : viewPort_;
-    const Rectangle2D range = getLocalBounds();
-    float& position = across ? target.x : target.y;
-    const float length = across ? viewPort_.width : viewPort_.height;
-    const float start = across ? range.x : range.y;
-    const float end = start + (across ? range.width : range.height) - length;
-    position = std::clamp(position + float(views) * length, start, std::max(start, end));
-    if (target.x == viewPort_.x && target.y == viewPort_.y)
-        return;
-    targetRect_ = target;
-    if (animated) {
-        state_ = State::MovingToTarget;
-        return;
-    }
-    viewPort_ = targetRect_;
-    state_ = State::Complete;
 }
 
 // Turning by touch

@@ -27,7 +27,9 @@ std::vector<std::string> fieldsOf(std::string_view reference, char mark) {
                                        : std::vector<std::string>();
 }
 
-void showPicture(UILayerRect& background, const UILayerImage& picture, uint16_t clip) {
+/// The picture goes to the background, which shares it; the layer image, dropped after, lets go of it.
+void showPicture(UILayerRect& background, UILayerImage& picture, uint16_t clip) {
+    picture.releaseData = false;
     background.setImage(picture.path, picture.image, clip, picture.region);
 }
 
@@ -129,7 +131,9 @@ qv::CSpriteMeta* UIEdit::getUIResSprite(const std::string& reference, uint16_t& 
 std::unique_ptr<UILayerImage> UIEdit::getUILayerImage(const std::string& reference) {
     qv::SharedImage image;
     qv::Rectangle2D region;
-    if (reference.starts_with(kAtlasMark)) {
+    // A tile's handle is the layer image's own; a whole picture stays the cache's.
+    const bool ownsImage = reference.starts_with(kAtlasMark);
+    if (ownsImage) {
         const auto fields = fieldsOf(reference, kAtlasMark);
         if (fields.size() < 3 ||
             !getUIResCPJ(fields[0], fields[1], qv::stringToInt(fields[2]), image, region))
@@ -141,6 +145,7 @@ std::unique_ptr<UILayerImage> UIEdit::getUILayerImage(const std::string& referen
         region = {0, 0, image->getWidth(), image->getHeight()};
     }
     auto picture = std::make_unique<UILayerImage>();
+    picture->releaseData = ownsImage;
     picture->image = std::move(image);
     picture->region = region;
     picture->path = reference;
@@ -177,6 +182,7 @@ std::unique_ptr<UILayerRect> UIEdit::getLayout(const qv::XMLNode* element, UECom
         readPicture(*element, *background);
     if (attributes.has("repeat"))
         background->repeat = attributes.flag("repeat");
+    background->setAutoReleaseData(false);
     background->fillColor = attributes.color("bgc");
     background->borderColor = attributes.color("bdc");
     return background;
@@ -191,7 +197,7 @@ void UIEdit::readPicture(const qv::XMLNode& element, UILayerRect& background) {
         if (qv::CSpriteMeta* sprite = getUIResSprite(attributes.text("sprite"), animation))
             background.setSprite(sprite, animation);
     } else if (attributes.has("atlas")) {
-        if (const auto picture = getUILayerImage(attributes.text("atlas")))
+        if (auto picture = getUILayerImage(attributes.text("atlas")))
             showPicture(background, *picture, clip);
     } else if (attributes.has("img")) {
         background.imageName = attributes.text("img");
@@ -205,7 +211,7 @@ std::unique_ptr<UILayerRect> UIEdit::createUILayoutRectFromAtlas(const std::stri
                                                                  UILayerStyle style, uint16_t clip,
                                                                  engine::Size* size) {
     auto background = std::make_unique<UILayerRect>(style);
-    if (const auto picture = getUILayerImage(atlasReference(resourceFile, group, index))) {
+    if (auto picture = getUILayerImage(atlasReference(resourceFile, group, index))) {
         showPicture(*background, *picture, clip);
         if (size)
             *size = background->getPreferSize();
@@ -218,6 +224,7 @@ std::unique_ptr<UILayerRect> UIEdit::createUILayoutRectFormImage(const std::stri
     auto background = std::make_unique<UILayerRect>(style);
     if (qv::SharedImage image = getUIResImage(name))
         background->setImage(name, std::move(image), clip);
+    background->setAutoReleaseData(false);
     return background;
 }
 

@@ -107,6 +107,11 @@ public:
     /// Centres the name with its badge on the node, in place of the last one.
     static void addVipSp(engine::Node* node, const std::string& name, int vipLevel, const qv::Color& color);
 
+    // The build.
+
+    /// Sets the build constants of `PublicConst` to their defaults and then to what "res://gs.xml" says.
+    static void readConfig();
+
     // The offline prologue.
 
     /// A new shortcut of that kind for the skill that the element describes, as the server would have sent

@@ -485,7 +485,7 @@ void SingleMonster::doPursuit(engine::Point tile) {
 
 void SingleMonster::createRoots(engine::Point tile) {
     if (actList_.empty())
-        addAct({.kind = ActPack::kMove, .position = tileAt(getPosition()), .speed = move_.speed});
+        addAct({.kind = ActPack::kMove, .position = tile, .speed = move_.speed});
     ActPack& last = actList_.back();
     last.direction = getMoveDirection(last.position.x, last.position.y, tile.x, tile.y);
     last.angle =

@@ -12,10 +12,10 @@
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/net/SendHandler.h"
-#include "Classes/unit/State.h"
 #include "Classes/world/GameWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -248,14 +248,13 @@ void SingleUser::setAddSkill(const SkillConfig& config, std::optional<uint8_t> s
 
 void SingleUser::startLastingArea(const SkillConfig& config, uint8_t slot) {
     area_ = {.skill = skillIn(slot), .timeLeft = config.maxtime, .tick = config.time, .lastTick = 0};
-    if (config.anim == 0)
+    GameWorld* world = GameWorld::current();
+    if (config.anim == 0 || !world || !getUnitId())
         return;
-    State* buff = State::initState();
-    buff->setUId(UnitId(kLastingAreaBuffId));
-    buff->templateId = slot;
-    buff->timeLeft = config.maxtime;
-    buff->setShow(0, config.anim);
-    addBuff(buff);
+    world->spStateAdd(UnitId(kLastingAreaBuffId), *getUnitId(),
+                      {.templateId = slot,
+                       .effect = uint16_t(config.anim),
+                       .tenths = uint32_t(std::lround(config.maxtime * 10))});
 }
 
 // Hits

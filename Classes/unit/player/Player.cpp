@@ -50,6 +50,7 @@ bool Player::init() {
     body_->setLoadListener(this);
     addWeaponEffect();
     setAction(player_action::kStand);
+    resetZorder();
     setFrame();
     return true;
 }

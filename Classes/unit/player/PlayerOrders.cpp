@@ -53,8 +53,8 @@ void Player::setMoveData(int direction, bool moving, float angle) {
         return;
     if (dir::isValid(direction) && direction != direction_)
         changeDir(int16_t(direction));
-    // Stopping is always allowed, or a player who is rooted in mid-stride would walk on.
-    if (moving && !canMove())
+    // A player who may not move keeps his record; the world stops one who is rooted in mid-stride.
+    if (!canMove())
         return;
 
     move_.moving = moving;

@@ -172,7 +172,7 @@ void Player::placePlate() {
     float y = plateY();
     const auto place = [&](int tag, bool takesRoom) {
         if (engine::Node* label = getChildByTag(tag))
-            label->setPositionY(y);
+            label->setPosition(0, y);
         if (takesRoom)
             y -= kLineHeight;
     };

@@ -109,6 +109,7 @@ void User::setARL(uint32_t restrictions) {
     const bool stopped = !canMove() || !canControl();
     if (stopped) {
         stopWalking();
+        toWait();
         cancelFollow();
         cancelAutoRun();
     }

@@ -48,6 +48,15 @@ template <void (GameWorld::*read)(NetPackage&)> void readBy(GameWorld& world, Ne
 
 // Maps.
 
+/// A change of map that ends on the map shown: its wait, the hero's stand in the gate and the pause of the
+/// automatic fighting end with it.
+void stayOnThisMap(User& user) {
+    closeNetWait();
+    user.onTransferZone = false;
+    if (OnHookAI* autoFight = userData().getOnHookAI())
+        autoFight->start(OnHookAI::kMapChange);
+}
+
 void onMapEntry(GameWorld& world, NetPackage& package) {
     if (MainController::clearFlag)
         return engine::log("DT_RP_ENTERMAP-----------------------------------break;");
@@ -60,7 +69,7 @@ void onMapEntry(GameWorld& world, NetPackage& package) {
         return world.offerDownload(userData().getSlicedDownTip());
     case UserData::MapEntryResult::CutShort:
     case UserData::MapEntryResult::Refused:
-        return;
+        return stayOnThisMap(*world.getUser());
     }
 }
 

@@ -7,8 +7,10 @@
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"
+#include "quivanelab/uiedit/kinds/UECanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <cmath>
@@ -39,11 +41,11 @@ engine::Ref<ui::SimpleAnimat> addMarker(const Layout& layout, int z) {
     return marker;
 }
 
-/// At the named canvas, or hidden when the layout lacks it.
+/// At the named canvas, or hidden when the layout has no canvas of that name.
 void placeMarker(ui::SimpleAnimat* marker, const Layout& layout, const std::string& name) {
     if (!marker)
         return;
-    const Layout::Component* place = layout.find(name);
+    const auto* place = layout.find<qv_uiedit::UECanvas>(name);
     marker->setVisible(place != nullptr);
     if (place)
         marker->setPosition(place->getPosition());
@@ -85,9 +87,10 @@ bool MapCell::init() {
 }
 
 void MapCell::Name() {
-    if (record_)
-        layout_.fillCentered(
-            "mingzi", uprightSprite(qv::stringFormat(WorldMapManager::kTitleFormat, record_->regionPicture)));
+    if (!record_)
+        return;
+    const std::string title = qv::stringFormat(WorldMapManager::kTitleFormat, record_->regionPicture);
+    layout_.fillCentered("mingzi", upright(ui::UIResourcesManage::create(title, false)));
 }
 
 void MapCell::GetPos() {
@@ -151,9 +154,6 @@ bool FullMap::openRegion(const WM* chosen) {
     MapCell* view = MapCell::node(chosen->regionLayout, this, chosen);
     if (!view)
         return false;
-    // The view opened before goes: left under the new one, it would be what the player finds on going back
-    // up to the world.
-    closeRegionView();
     regionView_ = view;
     addChild(view, kRegionViewZ);
     return true;

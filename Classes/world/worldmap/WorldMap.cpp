@@ -210,8 +210,8 @@ void WorldMap::Show(const WM* record, std::vector<MapinfoElement> elements, bool
 
 void WorldMap::Name(const WM& record, bool noPk) {
     layout_.clear("text1");
-    layout_.fillCentered("text1",
-                         uprightSprite(qv::stringFormat(WorldMapManager::kTitleFormat, record.mapPicture)));
+    const std::string title = qv::stringFormat(WorldMapManager::kTitleFormat, record.mapPicture);
+    layout_.fillCentered("text1", upright(ui::UIResourcesManage::create(title, false)));
     layout_.setVisible("pk", !noPk);
 }
 

@@ -11,8 +11,10 @@
 #include "Classes/hud/message/TopMessage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/quest/npc/NpcMenu.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "sample/server/modules/World.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -72,13 +74,21 @@ TEST_F(InGameScene, EachCloseCodeHasItsBox) {
     EXPECT_EQ(MainController::loginData->zoneId, 0);
 }
 
-TEST_F(InGameScene, TheBoxOfALostConnectionOutlastsTheBackKeyAndTheMenu) {
+class InGameSceneAwayFromAnNpc : public InGameScene {
+protected:
+    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {40, 28}); }
+};
+
+TEST_F(InGameSceneAwayFromAnNpc, TheBoxOfALostConnectionOutlastsTheBackKeyAndAWalkToAnNpc) {
+    const sample::Id treasurer = sample::makeId(sample::kNpcUnit, 111);
+    waitForReplies();
+    tapUnit(treasurer);
+    tapUnit(treasurer);
     loseConnection(SocketController::kClosedByServer);
-    scene().doBackKey();
+    pressBack();
     tap("but2");
-    runFor(kPumpAndBox);
-    // The portrait opens the main menu, which takes ordinary boxes away, but not this one.
-    scene().showGameMenu();
+    // The hero walks on, and at the NPC the scene opens his menu, which takes ordinary boxes away.
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() != nullptr; }));
     runFor(kPumpAndBox);
     ASSERT_TRUE(showsText("has closed"));
     tap("but1");
@@ -96,6 +106,13 @@ TEST_F(InGameScene, TheNoticeOfALogOutIsToldWhenTheServerCloses) {
     push(Packet(0x1114));
     loseConnection(SocketController::kClosedByServer);
     EXPECT_TRUE(showsWarningText(217));
+}
+
+TEST_F(InGameScene, ARefusedMoveCheckIsToldBeforeTheNoticeOfALogOut) {
+    push(Packet(0x1114));
+    push(Packet(0x9114, 255));
+    loseConnection(SocketController::kClosedByServer);
+    EXPECT_TRUE(showsWarningText(500));
 }
 
 TEST_F(InGameScene, ThePrologueIgnoresALostConnection) {
@@ -126,6 +143,22 @@ TEST_F(InGameScene, AFastReconnectGoesThroughSwitchAndValidation) {
     EXPECT_FALSE(showsWarningText(229));
 }
 
+TEST_F(InGameScene, ALineSwitchThatTheServerSendsUnaskedIsFollowed) {
+    server.replyTo(0x200E, Packet(0x200F));
+    server.replyTo(0x2002, std::vector<Packet>{});
+    server.replyTo(0x2006, Packet(0x2007));
+    push(Packet(0x1007).string("").u32(0).string("127.0.0.1").u16(server.port()).string("moved").u64(0));
+    waitForReplies();
+
+    EXPECT_THAT(server.hellos(), testing::ElementsAre(0, kZone));
+    EXPECT_EQ(MainController::loginData->validateKey, "moved");
+    auto validation = server.next(0x200E);
+    EXPECT_EQ(validation.string(), "ann");
+    EXPECT_EQ(validation.string(), "moved");
+    EXPECT_TRUE(server.received(0x2006));
+    EXPECT_FALSE(showsWarningText(229));
+}
+
 /// How a reconnect fails: the name of the case and what the servers answer its switch request with. Each case
 /// outlasts the reconnect's wait, twenty seconds of frames, so each is a test of its own.
 struct ReconnectFailure {
@@ -135,8 +168,8 @@ struct ReconnectFailure {
 const ReconnectFailure kReconnectFailures[] = {
     {"Refused", [] { return std::vector{Packet::refusal(0x1049, "full")}; }},
     {"CutShort", [] { return std::vector{Packet(0x1007).string("").u32(0).string("cut short")}; }},
-    {"SwitchFailed", [] { return std::vector{Packet(0x200F, 1)}; }},
-    {"ValidationFailed", [] { return std::vector{Packet(0x2007, 1)}; }},
+    {"ValidationFailed", [] { return std::vector{Packet(0x200F, 1)}; }},
+    {"EntryRefused", [] { return std::vector{Packet(0x2007, 1)}; }},
     {"Unanswered", [] { return std::vector<Packet>{}; }},
 };
 

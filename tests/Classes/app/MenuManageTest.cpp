@@ -96,7 +96,7 @@ TEST_F(ScreenStack, AClosedOnlyScreenLeavesAloneAndOneGoesEachFrame) {
     b->setClosedOnly(true);
     b->setClosed();
     d->setClosed();
-    EXPECT_THAT(update(), ElementsAre("B gone", "A focus 0"));
+    EXPECT_THAT(update(), ElementsAre("A focus 0", "B gone"));
     EXPECT_EQ(chain(), "ACD");
     EXPECT_THAT(update(), ElementsAre("D gone", "C focus 0"));
 
@@ -179,7 +179,7 @@ TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {
     CloseChild::closeChild(removed, removed, &listener, true);
     EXPECT_THAT(listener.closedNodes, IsEmpty());
 
-    runFrames(3);
+    runFrames(1);
     EXPECT_THAT(listener.closedNodes, ElementsAre(kept.get(), removed.get()));
     EXPECT_EQ(removed->getParent(), nullptr);
     EXPECT_NE(kept->getParent(), nullptr);

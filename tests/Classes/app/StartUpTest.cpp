@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/TextureCache.h"
@@ -29,7 +30,7 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
 
     const auto read = [&](const std::string& elements) {
         host.writeAsset("gs.xml", "<gs>" + elements + "</gs>");
-        constants().readConfig();
+        UtilExt::readConfig();
     };
     const std::string version = "<append_1><update_ver>260001</update_ver></append_1>";
     read(version +
@@ -46,7 +47,10 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     read(version + "<append_3/>");
     EXPECT_EQ(constants().getUpdateVer(), 250000);
     EXPECT_EQ(constants().getAppid(), 7);
-    EXPECT_EQ(constants().getLoginType(), PublicConst::kLoginOverHttp);
+    EXPECT_EQ(constants().getCocode(), 0);
+    // These two have no default of their own: they stand until a file names them.
+    EXPECT_EQ(constants().getLoginType(), PublicConst::kLoginOverSocket);
+    EXPECT_EQ(constants().getRechargeFun(), "1170_2");
 }
 
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {

@@ -16,6 +16,7 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/unit/Robot.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
@@ -193,6 +194,21 @@ TEST_F(AutoFight, HuntsOnlyTheKindThatItIsGiven) {
     EXPECT_NE(user().getAim(), unit(slime)) << "a loop that hunts players passes by the slime";
     loop().setTargetType(OnHookAI::kMonsters);
     EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+}
+
+TEST_F(AutoFight, StrikesTheRobotThatItFindsWhenItHuntsEveryFighter) {
+    Robot* robot = Robot::initRobot();
+    robot->reset();
+    UnitId id(990001);
+    id.setType(UnitId::kRobot);
+    robot->setUId(id);
+    robot->setPosition(tileCentre({7, 22}));
+    world().addSp(robot, true, GameWorld::kUnitLayer);
+    startAutoFight();
+    loop().setTargetType(OnHookAI::kAllFighters);
+    user().removeAim();
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == robot; }, 5));
+    EXPECT_TRUE(runUntil([&] { return server.received(0x9102); }, 5)) << "the robot that it found is struck";
 }
 
 TEST_F(AutoFight, PassesByASacrificeThatNoSkillStrikesForTheMonsterBehindIt) {

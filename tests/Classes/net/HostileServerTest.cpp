@@ -469,13 +469,18 @@ protected:
             return (GameWorld::current() && SocketController::isConnected) ||
                    MainController::gameState == GAMESTATE::Login;
         };
+        // The offer is the button of that caption, not a text that begins so, as "Reconnecting has failed".
+        const auto offersToReconnect = [&] {
+            const auto button = findText(kReconnect);
+            return button && button->text == kReconnect;
+        };
         sawTheWayBack_ = MainController::gameState == GAMESTATE::Login;
         for (int box = 0; box < kBoxesAnswered && !settled(); ++box) {
             (void)runUntil([&] { return settled() || !confirmText().empty(); }, kReconnectSeconds);
             if (confirmText().empty())
                 continue;
-            sawTheWayBack_ = sawTheWayBack_ || showsText(kReconnect);
-            if (showsText(kReconnect))
+            sawTheWayBack_ = sawTheWayBack_ || offersToReconnect();
+            if (offersToReconnect())
                 cancel();
             else
                 confirm();

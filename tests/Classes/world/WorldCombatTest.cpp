@@ -119,5 +119,18 @@ TEST_F(WorldCombat, ASkillWalksToTheNearestEnemyOrSaysWhyNot) {
     EXPECT_THAT(warningLine(), HasSubstr("weapon"));
 }
 
+TEST_F(WorldCombat, ASkillLooksPastTheGuildDungeonsSacrificeForAnEnemyItCanStrike) {
+    // Nearest, the sacrifice would take the aim and turn the skill down at every press.
+    unit<Monster>(kSlime)->touchMode = Monster::kSacrificeTouch;
+    world().setPosition(unit(kSlime), user().getPosition() + engine::Point{64, 0});
+    world().setPosition(unit(kWolf), user().getPosition() + engine::Point{300, 0});
+    runFor(1);
+    EXPECT_TRUE(world().doSkillFast(basicAttack(), true, false));
+    ASSERT_TRUE(user().getAim());
+    EXPECT_NE(user().getAim(), unit(kSlime));
+    EXPECT_TRUE(user().getAim()->isEnemy());
+    EXPECT_TRUE(user().isFollowTarget());
+}
+
 } // namespace
 } // namespace test

@@ -9,6 +9,7 @@
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "Classes/world/worldmap/WorldMapPath.h"
+#include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
@@ -276,6 +277,81 @@ number=1
     EXPECT_FALSE(manager());
 }
 
+TEST_F(WorldMapScreen, ARegionOpenedOverAnotherLiesAboveItAndOnlyTheNewOneIsKept) {
+    openWorldMap();
+    tap("but5");
+    FullMap& fullMap = *manager()->getFullMap();
+    const engine::Ref<MapCell> first(fullMap.regionView());
+    ASSERT_TRUE(first);
+    fullMap.ClickToSecondMap(1);
+    ASSERT_TRUE(fullMap.regionView());
+    EXPECT_NE(fullMap.regionView(), first.get());
+    EXPECT_EQ(first->getParent(), &fullMap);
+    tap("but");
+    EXPECT_FALSE(fullMap.regionView());
+    EXPECT_EQ(first->getParent(), &fullMap) << "the view beneath was not the full map's to close";
+}
+
+TEST_F(WorldMapScreen, AMarkerStandsOnlyOnACanvasOfItsName) {
+    // Both marker names name buttons of the layouts.
+    ASSERT_TRUE(WorldMapListener::Instance()->load(R"(
+[num]
+number=1
+[1]
+0=2,The Vale of Dawn,1,vale,ditu2,map/ui_ditu_vale.gui.xml
+1=Greenhollow,1,town,but
+2=Windmere Fields,2,field,field_marker
+)"));
+    openWorldMap();
+    tap("but5");
+    FullMap& fullMap = *manager()->getFullMap();
+    ASSERT_TRUE(fullMap.regionView());
+    EXPECT_FALSE(fullMap.regionView()->marker()->isVisible());
+    tap("but");
+    EXPECT_FALSE(fullMap.marker()->isVisible());
+}
+
+TEST_F(WorldMapScreen, AShortListAfterALongScrolledOneIsInSight) {
+    openWorldMap();
+    for (int page = 0; page < 3; ++page) {
+        drag({660, 330}, {660, 120});
+        runFrames(5);
+    }
+    const MapinfoElement* tilda = element("Tilda");
+    ASSERT_TRUE(tilda);
+    const MapinfoElement only = *tilda;
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {only}, true, detailed().mapSize(),
+                    true);
+    runFrames(2);
+    const engine::Node* entry = detailed().GetNPCNodeByTempId(only.id);
+    ASSERT_TRUE(entry);
+    const auto list = find("kuang1");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->rect.intersects(test::viewRect(*entry))) << "the one entry lies in the list's view";
+}
+
+TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
+    openWorldMap();
+    WorldMapPath& overlay = *detailed().route();
+    const engine::Size size = overlay.getContentSize();
+    server.forgetRequests();
+    for (const engine::Point end : {engine::Point{size.width, 10}, engine::Point{-size.width / 2, 10},
+                                    engine::Point{10, -size.height / 2}}) {
+        qv::TouchEvent touch;
+        touch.localPoint = {end.x, end.y};
+        overlay.onTouchBegan(&touch);
+        overlay.onTouchEnded(&touch);
+    }
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x9300));
+    qv::TouchEvent inside;
+    inside.localPoint = {size.width / 2, size.height / 2};
+    overlay.onTouchBegan(&inside);
+    overlay.onTouchEnded(&inside);
+    runFrames(1);
+    EXPECT_TRUE(server.received(0x9300)) << size.width << " x " << size.height;
+}
+
 TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
     openWorldMap();
     const size_t shown = detailed().elements().size();
@@ -340,14 +416,18 @@ TEST_F(WorldMapScreen, TheReturnTripIsRefusedToARoleWithTooLittleGold) {
     EXPECT_EQ(left, 19u);
 }
 
-TEST_F(WorldMapScreen, ClosedByTheBackKeyItStaysClosedOnTheNextMap) {
+TEST_F(WorldMapScreen, ClosedWithTheOtherScreensByTheBackKeyItOpensAgainOnTheNextMap) {
     openWorldMap();
     pressBack();
     runFrames(2);
     EXPECT_FALSE(manager());
-    EXPECT_FALSE(userData().worldMapOpen);
+    EXPECT_TRUE(userData().worldMapOpen) << "only its close button ends the travel";
 
     travelTo(sample::kField, {10, 22});
+    EXPECT_TRUE(runUntil([&] { return manager() != nullptr; }));
+    tap("close");
+    runFrames(2);
+    travelTo(sample::kTown, {27, 24});
     runFor(1);
     EXPECT_FALSE(manager()) << "the player closed it";
 }

@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -55,6 +56,19 @@ TEST_F(WorldTravel, RefusalsAreShownAndEndTheJourney) {
     EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(userData().mapId, sample::kTown);
     EXPECT_EQ(user().autoRunTargetMap, 0) << "nor is the walk taken up again on the next map";
+}
+
+TEST_F(WorldTravel, AMapEntryCutShortEndsTheChangeOfMapWhereTheHeroStands) {
+    userData().onHookActionStart(false);
+    server.replyTo(0x9004, std::vector{Packet(0x9005), Packet(0x9001).u32(7)});
+    world().setAutoRun(sample::kField, 10, 24);
+    ASSERT_TRUE(runUntil([&] { return user().mapChangeSent; }));
+    waitForReplies();
+    EXPECT_EQ(userData().mapId, sample::kTown);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_FALSE(user().onTransferZone);
+    EXPECT_TRUE(userData().getOnHookAI()->isRunning()) << "the pause for the change of map is over";
+    userData().onHookActionStop(false);
 }
 
 TEST_F(WorldTravel, AWayThatComesAfterTheWalkWasGivenUpIsNotWalked) {

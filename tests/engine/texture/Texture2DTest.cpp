@@ -64,6 +64,29 @@ TEST_F(Textures, ARedirectedContainerDrawsThroughItsMaskAndIsRebuiltBetweenTheHo
     EXPECT_EQ(screenshot(), before);
 }
 
+TEST_F(Textures, AMaskKeepsTheSecondUnitWhateverUnitsAreChosenForOtherTextures) {
+    const struct Restore {
+        ~Restore() { gl::setTextureUnits({}); }
+    } restore;
+    ASSERT_TRUE(gl::setTextureUnits({.colour = GL_TEXTURE2, .mask = GL_TEXTURE5}));
+    Sprite* sprite = showInMiddle(Sprite::create("hero.png"));
+    runFrame();
+    EXPECT_THAT(colorAt({24, 38}), IsColor(0x800000));
+    EXPECT_THAT(colorAt({40, 26}), IsColor(0x008000));
+
+    const auto boundOn = [](GLenum unit) {
+        GLint name = 0;
+        glActiveTexture(unit);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return GLuint(name);
+    };
+    const Texture2D& texture = *sprite->getTexture();
+    EXPECT_EQ(boundOn(GL_TEXTURE1), texture.getNameMask());
+    EXPECT_EQ(boundOn(GL_TEXTURE0), texture.getName());
+    EXPECT_NE(boundOn(GL_TEXTURE5), texture.getNameMask());
+    glActiveTexture(GL_TEXTURE0);
+}
+
 TEST_F(Textures, DrawAtPointOpacityCoversTheWholeStorage) {
     showPainter([] { cache().addImage("hero.png")->drawAtPointOpacity({16, 16}, 0.5f); });
     EXPECT_THAT(drawQuarters(), testing::ElementsAre(IsColor(0x400000), IsColor(0x004000), IsColor(0x000040),

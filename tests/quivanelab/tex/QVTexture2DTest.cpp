@@ -17,6 +17,9 @@ using test::IsColor;
 using testing::Each;
 using QVTexture2DTest = test::CanvasTest;
 
+constexpr uint8_t kRedPixel[] = {0xFF, 0, 0, 0xFF};
+constexpr uint8_t kBluePixel[] = {0, 0, 0xFF, 0xFF};
+
 TEST(TexelsTest, APixelIsPackedAtTheTopLeftOfTransparentStorage) {
     const Image image(1, 2, {0, 0, 0, 0, 0xFF, 0x80, 0x40, 0xFF}, Image::Alpha::Straight);
     const std::pair<PixelFormat, std::vector<uint8_t>> cases[] = {
@@ -120,6 +123,36 @@ TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
     EXPECT_EQ(texture.beginRender(), 0U);
     EXPECT_EQ(texture.getMemSize(), 0U);
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://corrupt.png"));
+}
+
+TEST_F(QVTexture2DTest, NarrowOpaqueRowsAreReadAsTheyArePacked) {
+    // One and two texels wide, rows of RGB888 are 3 and 6 bytes long: no multiple of 4.
+    for (const int width : {1, 2}) {
+        std::vector<uint8_t> pixels;
+        for (const uint8_t* pixel : {kRedPixel, kBluePixel}) {
+            for (int x = 0; x < width; ++x)
+                pixels.insert(pixels.end(), pixel, pixel + 4);
+        }
+        const Image image(width, 2, std::move(pixels), Image::Alpha::None);
+        QVTexture2D texture(engine::kDefaultAlphaPixelFormat, false);
+        ASSERT_TRUE(texture.initWithImage(&image)) << width;
+        EXPECT_EQ(texture.getPixelFormat(), PixelFormat::RGB888);
+        paint([&](Graphics2D&) { texture.drawInRect({0, 0, 20, 20}); });
+        EXPECT_EQ(at(10, 5), kRed) << width;
+        EXPECT_EQ(at(10, 15), kBlue) << width;
+    }
+}
+
+TEST_F(QVTexture2DTest, AnUnloadedTextureTakesOnlyAPictureThatItCanRebuild) {
+    const Image image = quarters(20, 20);
+    QVTexture2D texture;
+    texture.unload();
+    EXPECT_FALSE(texture.initWithImageData(&image)) << "nothing would keep the picture";
+    EXPECT_TRUE(texture.initWithImage(&image));
+    EXPECT_EQ(texture.getGLName(), 0U);
+    texture.reload();
+    paint([&](Graphics2D&) { texture.drawAtPoint({0, 0}); });
+    EXPECT_THAT(quartersAt(0, 0, 20, 20), AreQuarters());
 }
 
 TEST_F(QVTexture2DTest, ALostContextBringsBackWhatHasARecordOrAListener) {

@@ -112,6 +112,24 @@ TEST_F(Component, AListenerMayDestroyTheComponentThatCallsIt) {
     EXPECT_EQ(listener.ends, 0);
 }
 
+TEST_F(Component, ATouchThatClosesItsScreenLeavesNothingFocusedThere) {
+    auto* probe = add<Probe>({0, 0, 50, 50});
+    probe->addTouchListener(&listener);
+    runFrame();
+    const engine::Ref<UIStage> screen = stage;
+    listener.began = [&](UICompoment*) { screen->removeFromParent(); };
+    tap({10, 10});
+    EXPECT_EQ(screen->getFocuse(), nullptr);
+    EXPECT_EQ(probe->heard(), "began") << "a text input would take the keyboard for a screen that is gone";
+}
+
+TEST_F(Component, ASizeBeyondSixteenBitsReadsAsTheLargestItCanHold) {
+    auto* tall = add({0, 0, 200, 10});
+    tall->setContentSize({200, 76500});
+    EXPECT_EQ(tall->getHeigh(), UINT16_MAX) << "a wrapped height would clip it to its first 10964 points";
+    EXPECT_EQ(tall->getWidth(), 200);
+}
+
 TEST_F(Component, DraggingKeepsTheGrabbedPointUnderTheFinger) {
     auto* component = add({100, 100, 50, 50});
     component->setEnableDragging(true);

@@ -2,6 +2,8 @@
 
 #include "quivanelab/g2d/IImage.h"
 #include "quivanelab/tex/QVTexture2D.h"
+#include "quivanelab/ui/UILayerImage.h"
+#include "quivanelab/ui/UILayerRectManager.h"
 #include "quivanelab/ui/UILayerRectNode.h"
 #include "tests/quivanelab/ui/StageFixture.h"
 
@@ -15,6 +17,10 @@ protected:
     static constexpr uint32_t kRedStep = 20;
 
     std::unique_ptr<UILayerRect> sliced(UILayerStyle style) {
+        return UILayerRect::createWithImage(pieces(), style, kPiece);
+    }
+
+    SharedImage pieces() {
         engine::Image picture;
         picture.initWithSize(3 * kPiece, 3 * kPiece);
         for (int i = 0; i < 9; ++i)
@@ -23,7 +29,7 @@ protected:
         host.writeAsset("pieces.png", picture.encodePng());
         SharedImage image = IImage::createFromFile("res://pieces.png");
         image->getTexture2D()->setAliasTexParameters();
-        return UILayerRect::createWithImage(image, style, kPiece);
+        return image;
     }
 
     /// The number of the piece at a point; "." for none and "f" for the fill colour.
@@ -80,6 +86,61 @@ TEST_F(Background, ANodeKeepsTheBackgroundThatIsSetOnItAgain) {
     ASSERT_EQ(node->getLayerRect(), background);
     runFrame();
     EXPECT_EQ(pieceAt(5, 5), '0');
+}
+
+TEST_F(Background, APanelMadeWithColoursHasNoBorder) {
+    add({0, 0, 100, 40})->setLayerRect(UILayerRect::createWithColor({1, 0, 0, 1}, {0, 0, 1, 1}));
+    runFrame();
+    EXPECT_THAT(colorAt({0, 0}), test::IsColor(0xFF0000)) << "no border";
+    EXPECT_THAT(colorAt({50, 20}), test::IsColor(0xFF0000));
+}
+
+/// A picture over the pieces' texture that says when it is freed.
+class FreedImage : public IImage {
+public:
+    FreedImage(QVTexture2D& texture, bool& freed) : IImage(texture), freed_(freed) {}
+    ~FreedImage() override { freed_ = true; }
+
+private:
+    bool& freed_;
+};
+
+TEST_F(Background, WithItsReleaseFlagABackgroundFreesALentPictureOnceItsLastCopyGoes) {
+    const SharedImage owner = pieces();
+    bool freed = false;
+    auto* lent = new FreedImage(*owner->getTexture2D(), freed);
+    UILayerRect::createWithImage(borrowImage(lent), UILayerStyle::All9, kPiece).reset();
+    ASSERT_FALSE(freed) << "without the flag the picture is its owner's";
+
+    auto background = UILayerRect::createWithImage(borrowImage(lent), UILayerStyle::All9, kPiece);
+    background->setAutoReleaseData(true);
+    auto* component = add({0, 0, 40, 40});
+    component->setLayerRect(background->copy());
+    EXPECT_TRUE(component->getLayerRect()->releaseData);
+    background.reset();
+    runFrame();
+    EXPECT_FALSE(freed) << "the copy still draws it";
+    EXPECT_EQ(pieceAt(5, 5), '0');
+    component->setLayerRect(nullptr);
+    EXPECT_TRUE(freed);
+
+    EXPECT_TRUE(UILayerImage::createFromPath("res://pieces.png")->copy()->releaseData);
+}
+
+TEST_F(Background, TheRegistryKeepsWhatItReplacesAndANewInstanceStartsEmpty) {
+    UILayerRectManager* registry = UILayerRectManager::getInstance();
+    UILayerRect* first = registry->addRect("frame", sliced(UILayerStyle::All9));
+    UILayerRect* second = registry->addRect("frame", sliced(UILayerStyle::H012));
+    EXPECT_EQ(registry->getRect("frame"), second);
+    EXPECT_EQ(first->style, UILayerStyle::All9) << "a replaced background is not freed";
+    EXPECT_EQ(registry->addRect("frame", std::unique_ptr<UILayerRect>(second)), second);
+    {
+        UILayerRectManager own;
+        EXPECT_EQ(UILayerRectManager::getInstance(), &own);
+    }
+    EXPECT_EQ(UILayerRectManager::getInstance()->getRect("frame"), nullptr);
+    EXPECT_TRUE(registry->destoryRect("frame"));
+    EXPECT_FALSE(registry->destoryRect("frame"));
 }
 
 } // namespace

@@ -248,31 +248,15 @@ TEST_F(ScrollView, PagesTurnByCodeAndATouchFinishesTheTurn) {
     EXPECT_EQ(view->getMaxPageNum(ScrollAxis::Horizontal), 0);
 }
 
-TEST_F(ScrollView, AListThatDoesNotSnapTurnsByItsOwnHeightAsFarAsItGoes) {
+TEST_F(ScrollView, AListThatDoesNotSnapIsNotTurnedByPages) {
     makeList();
+    view->lookAt(0, 200);
     view->setNextPage(ScrollAxis::Vertical, true);
-    runFrame();
-    EXPECT_GT(top(), 0) << "animated";
-    EXPECT_LT(top(), 200);
-    view->setNextPage(ScrollAxis::Vertical, true);
-    comeToRest();
-    EXPECT_EQ(top(), 400) << "the second turn goes on from where the first was heading";
-
-    for (int turn = 0; turn < 4; ++turn)
-        view->setNextPage(ScrollAxis::Vertical, false);
-    runFrame();
-    EXPECT_EQ(top(), 800) << "the last view ends with the last row";
-    view->setPrePage(ScrollAxis::Vertical, true);
-    comeToRest();
-    EXPECT_EQ(top(), 600);
-    view->setNextPage(ScrollAxis::Horizontal, true);
-    runFrame();
-    EXPECT_EQ(left(), 0) << "the axis that does not scroll stays";
-
-    touchDown({150, 200});
+    view->setNextPage(ScrollAxis::Vertical, false);
     view->setPrePage(ScrollAxis::Vertical, false);
-    EXPECT_EQ(top(), 600) << "the finger holds it";
-    touchUp({150, 200});
+    runFrame();
+    EXPECT_EQ(top(), 200);
+    EXPECT_EQ(view->getState(), State::Idle);
 }
 
 TEST_F(ScrollView, ALongHoldCarriesContentOutToADropTarget) {
@@ -305,6 +289,56 @@ TEST_F(ScrollView, AGestureSurvivesInterruptions) {
     director().freeAllNodeTouches(true);
     comeToRest();
     EXPECT_EQ(top(), 0) << "a touch that is taken away still springs back";
+}
+
+TEST_F(ScrollView, AGestureEndsAsOneWhenScrollingStopsOrTheViewJumpsUnderTheFinger) {
+    makeList();
+    touchDown({150, 250});
+    view->setEnableScrollY(false);
+    touchUp({150, 250});
+    EXPECT_THAT(takeLog(), ElementsAre("tap 1"));
+    EXPECT_EQ(view->getState(), State::Idle);
+    view->removeFromParent();
+
+    makePages();
+    stroke({{250, 200}, {230, 200}});
+    view->lookAt(200, 0);
+    touchMove({225, 200});
+    touchUp({225, 200});
+    comeToRest();
+    EXPECT_EQ(left(), 200);
+}
+
+TEST_F(ScrollView, ASpringFarDownALongListStillLands) {
+    makeList();
+    view->setMaxBounds({0, 0, 200, 4e8f});
+    view->lookAt(0, 3e8f);
+    stroke({{150, 250}, {150, 230}, {150, 190}});
+    ASSERT_NE(top(), 3e8f);
+    view->cancelInertiaMoving(false, true);
+    touchUp({150, 190});
+    comeToRest();
+    EXPECT_EQ(top(), 3e8f);
+}
+
+/// Says which call-back reached it.
+struct Finisher {
+    std::vector<std::string>& log;
+    std::string name;
+
+    void done(engine::Node*) { log.push_back(name); }
+    void doneAfter(engine::Node*, bool) { log.push_back(name + " after"); }
+};
+
+TEST_F(ScrollView, EachCallBackReachesItsOwnTarget) {
+    makeList();
+    Finisher first{log, "first"};
+    Finisher second{log, "second"};
+    view->setMoveComplete(&first, &Finisher::done);
+    view->setMoveComplete(&second, &Finisher::doneAfter);
+    view->cancelInertiaMoving(true, false);
+    runFrame();
+    EXPECT_THAT(log, ElementsAre("complete", "first", "second after"));
 }
 
 TEST_F(ScrollView, ACallBackMayRemoveTheView) {

@@ -232,6 +232,16 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     touchUp({50, 20});
     button->setEnable(false);
     EXPECT_THAT(drawnAt({5, 5}), IsColor(0x808080));
+
+    button->setEnable(true);
+    button->setDownText("");
+    touchDown({50, 20});
+    EXPECT_EQ(button->getLabel()->getString(), "Up") << "without a pressed text the caption stays";
+    touchUp({50, 20});
+    button->setEnableDragDrop(true);
+    drag({50, 20}, {300, 200});
+    EXPECT_EQ(stage->getDraggedObject(), nullptr);
+    EXPECT_FALSE(button->isTouchPressed()) << "a drag that ends is no press";
 }
 
 TEST_F(Layouts, InsideAScrollPaneAFingerThatLeavesAButtonIsNoTap) {

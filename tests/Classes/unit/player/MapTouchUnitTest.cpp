@@ -139,6 +139,27 @@ TEST_F(MapTouch, OnAnotherStepOnlyTheGuideHearsOfTheUnitUnlessItIsDisabled) {
     EXPECT_THAT(ground.touched, ElementsAre(marker.get()));
 }
 
+TEST_F(MapTouch, WhileAGuideRunsTheActionButtonFindsOnlyItsUnit) {
+    // A material ranks before an NPC and lies nearer, so only the guide can make the elder the find.
+    Unit* herb = unit(sample::makeId(sample::kGatherableUnit, 1));
+    ASSERT_TRUE(herb);
+    GameWorld& world = *GameWorld::current();
+    world.setPosition(herb, user().getPosition() + engine::Point{40, 0});
+    world.setPosition(elder.get(), user().getPosition() + engine::Point{200, 0});
+    const auto found = [&] {
+        return world.checkTouchUnit(GameWorld::PickMode::ActionButton, user().getPosition(), {640, 640});
+    };
+    ASSERT_EQ(found(), herb);
+
+    NewPlayerHelper* guide = startGuide("create:sprite,101,text=go");
+    ASSERT_TRUE(guide);
+    guide->setEnable(true);
+    ASSERT_EQ(guide->getCurSprite(), elder.get());
+    EXPECT_EQ(found(), elder.get());
+    guide->setEnable(false);
+    EXPECT_EQ(found(), herb);
+}
+
 TEST_F(MapTouch, TheMarkerIsGoneWithItsMap) {
     travelTo(sample::kField, {12, 22});
     ASSERT_TRUE(MapTouchUnit::getInstance());

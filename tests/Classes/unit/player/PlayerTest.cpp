@@ -88,11 +88,16 @@ TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
     Player* player = addPlayer();
     player->setPlayerName("Edda");
     player->setLegionName("Nightwatch");
+    player->setVipLevel(8);
     player->setShowName(true);
     const auto y = [&](int tag) { return player->getChildByTag(tag)->getPositionY(); };
     EXPECT_EQ(y(unit_tag::kGuild), -150);
+    ASSERT_EQ(player->getChildByTag(unit_tag::kName)->getPositionX(), 10);
 
+    // The name goes back to the middle, and the badge, of the same level, stays as it is.
     player->changeHorse(1, 30);
+    EXPECT_EQ(player->getChildByTag(unit_tag::kName)->getPosition(), Point(0, -168));
+    EXPECT_NE(player->getChildByTag(unit_tag::kName)->getChildByTag(11), nullptr);
     player->setPlayerTitle("the Bold");
     EXPECT_THAT(worn(player), testing::EndsWith("008001 108001"));
     EXPECT_EQ(player->getBody()->getPositionY(), -30);

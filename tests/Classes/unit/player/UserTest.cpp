@@ -7,6 +7,8 @@
 #include "Classes/world/GameWorld.h"
 #include "tests/support/game/InGame.h"
 
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -109,6 +111,8 @@ TEST_F(LocalPlayer, RestrictionsStopAWalkAndHoldReportsBack) {
     user().setMoveData(dir::kRight, true, 0);
     runFor(0.2);
     EXPECT_EQ(user().getPosition(), rooted);
+    EXPECT_FALSE(user().getMoveData().moving);
+    EXPECT_EQ(user().getAction(), player_action::kStand);
     EXPECT_THAT(sentMoveStates(), IsEmpty());
 
     user().setARL(0);
@@ -171,6 +175,10 @@ TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     EXPECT_EQ(held.message, "");
     user().setPower(30);
     EXPECT_EQ(user().getPowerProportion(), 25);
+    // A share of a large power does not wrap.
+    user().setMaxPower(50'000'000);
+    user().setPower(50'000'000);
+    EXPECT_EQ(user().getPowerProportion(), 100);
 }
 
 TEST_F(LocalPlayer, WalkingBreaksOffAWindUp) {
@@ -218,6 +226,54 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     world().removeSp(stranger);
     runFor(0.2);
     EXPECT_FALSE(user().isFollowTarget());
+}
+
+TEST_F(LocalPlayer, AWalkTellsOfItsArrivalOnlyTheListenerThatItWasStartedWith) {
+    struct Arrivals : AutoRunListener {
+        bool autoRunFinishCallback(intptr_t data) override {
+            heard.push_back(data);
+            if (then)
+                then();
+            return true;
+        }
+        std::vector<intptr_t> heard;
+        std::function<void()> then;
+    } first, second;
+    // A route that has arrived as soon as it is walked.
+    const auto walkHere = [&] {
+        auto route = std::make_unique<FollowTarget>();
+        route->route.push_back({.kind = ActPack::kStop, .position = user().getPosition()});
+        return route;
+    };
+
+    // The walk that the listener was to hear of is given up: the end of a later route is none of its
+    // business.
+    user().setAutoRunTargetLiser(&first, 1);
+    user().cancelAutoRun();
+    user().setAutoRun(walkHere());
+    runFor(0.2);
+    EXPECT_THAT(first.heard, IsEmpty());
+
+    // A listener that starts a walk of its own on arrival, as the world does, keeps that walk's listener.
+    first.then = [&] {
+        user().setAutoRun(nullptr);
+        user().setAutoRunTargetLiser(&second, 2);
+    };
+    user().setAutoRunTargetLiser(&first, 1);
+    user().setAutoRun(walkHere());
+    runFor(0.2);
+    EXPECT_THAT(first.heard, ElementsAre(1));
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &second);
+
+    // At the gate of a map on the way the walk has not arrived: its listener waits for the destination's map.
+    world().setPosition(&user(), userData().neighbours.at(0).points.at(0) * kTileSize);
+    user().setAutoRunTarget(uint16_t(user().mapId + 1), 5, 5);
+    user().setAutoRun(walkHere());
+    runFor(0.2);
+    EXPECT_EQ(sent(kChangeMap).size(), 1u);
+    EXPECT_THAT(second.heard, IsEmpty());
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &second);
+    EXPECT_EQ(user().autoRunTargetMap, user().mapId + 1);
 }
 
 TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace quivane {
 namespace {
 
@@ -66,6 +68,161 @@ TEST(PathFinding, RoutesFollowTheTieRulesAndRepeat) {
         Drawn drawn(each.grid);
         EXPECT_EQ(drawn.route(), each.route) << each.what;
         EXPECT_EQ(drawn.route(), each.route) << each.what << ", again";
+    }
+}
+
+/// The search as the rules give it word for word: node tables, a heap of node indices that is scanned for a
+/// tile, and the best node's estimate read afresh at each comparison.
+class LiteralSearch {
+public:
+    LiteralSearch(int columns, int rows, const A_Star::Terrain& terrain)
+        : columns_(columns), rows_(rows), terrain_(terrain) {}
+
+    std::optional<A_Star::Path> route(A_Star::Tile start, A_Star::Tile target) {
+        if (!inside(start) || !inside(target))
+            return std::nullopt;
+        const size_t cells = size_t(columns_ * rows_);
+        state_.assign(cells, 0);
+        tiles_.clear();
+        f_.clear();
+        g_.clear();
+        parent_.clear();
+        heap_.assign(cells + 2, 0);
+        open_ = 0;
+        const bool targetBlocked = blocked(target);
+        const int direct = distance(start, target);
+        create(start, 9999, 0, 0);
+        int best = 0;
+        int end = 0;
+        for (;;) {
+            const int current = pop();
+            if (targetBlocked && current != 0 && direct < f_[current]) {
+                const int least = f_[best];
+                end = -1;
+                for (int node = 1; node < std::ssize(tiles_); ++node) {
+                    if (f_[node] == least && (end < 0 || g_[node] > g_[end]))
+                        end = node;
+                }
+                break;
+            }
+            state_[cell(tiles_[current])] = kClosed;
+            if (state_[cell(target)] == kClosed) {
+                end = current;
+                break;
+            }
+            const A_Star::Tile here = tiles_[current];
+            for (const A_Star::Tile next : {A_Star::Tile{here.column, here.row - 1},
+                                            {here.column, here.row + 1},
+                                            {here.column - 1, here.row},
+                                            {here.column + 1, here.row}}) {
+                if (!inside(next) || state_[cell(next)] == kClosed || blocked(next))
+                    continue;
+                if (state_[cell(next)] == kUntouched) {
+                    const int steps = g_[current] + 1;
+                    const int node = create(next, steps + distance(next, target), steps, current);
+                    if (f_[node] <= f_[best])
+                        best = node;
+                    continue;
+                }
+                int position = 1;
+                while (!(tiles_[heap_[position]] == next))
+                    ++position;
+                const int node = heap_[position];
+                if (g_[current] + 1 < g_[node]) {
+                    parent_[node] = current;
+                    f_[node] -= g_[node] - (g_[current] + 1);
+                    g_[node] = g_[current] + 1;
+                    rise(position);
+                }
+            }
+            if (open_ == 0) {
+                end = best;
+                break;
+            }
+        }
+        A_Star::Path path;
+        for (int node = end; node != 0; node = parent_[node])
+            path.insert(path.begin(), tiles_[node]);
+        return path;
+    }
+
+private:
+    static constexpr int kUntouched = 0;
+    static constexpr int kOpen = 1;
+    static constexpr int kClosed = 2;
+
+    static int distance(A_Star::Tile a, A_Star::Tile b) {
+        return std::abs(a.column - b.column) + std::abs(a.row - b.row);
+    }
+    bool inside(A_Star::Tile tile) const {
+        return tile.column >= 0 && tile.column < columns_ && tile.row >= 0 && tile.row < rows_;
+    }
+    bool blocked(A_Star::Tile tile) const { return (terrain_[tile.column][tile.row] >> 16 & 0xFF) == 0xFF; }
+    size_t cell(A_Star::Tile tile) const { return size_t(tile.row * columns_ + tile.column); }
+
+    int create(A_Star::Tile tile, int f, int g, int parent) {
+        tiles_.push_back(tile);
+        f_.push_back(f);
+        g_.push_back(g);
+        parent_.push_back(parent);
+        state_[cell(tile)] = kOpen;
+        heap_[++open_] = int(tiles_.size()) - 1;
+        rise(open_);
+        return int(tiles_.size()) - 1;
+    }
+    void rise(int position) {
+        for (; position > 1 && f_[heap_[position]] < f_[heap_[position / 2]]; position /= 2)
+            std::swap(heap_[position], heap_[position / 2]);
+    }
+    int pop() {
+        const int top = heap_[1];
+        heap_[1] = heap_[open_];
+        for (int position = 1, child = 2; child <= open_; child = 2 * position) {
+            if (child + 1 <= open_ && f_[heap_[child + 1]] < f_[heap_[child]])
+                ++child;
+            if (f_[heap_[position]] > f_[heap_[child]])
+                std::swap(heap_[position], heap_[child]);
+            position = child;
+        }
+        --open_;
+        return top;
+    }
+
+    int columns_;
+    int rows_;
+    const A_Star::Terrain& terrain_;
+    std::vector<int> state_;
+    std::vector<A_Star::Tile> tiles_;
+    std::vector<int> f_;
+    std::vector<int> g_;
+    std::vector<int> parent_;
+    std::vector<int> heap_;
+    int open_ = 0;
+};
+
+TEST(PathFinding, EveryRouteOfRandomGridsIsTheOneThatTheRulesGive) {
+    std::mt19937 random(11);
+    constexpr int kColumns = 14;
+    constexpr int kRows = 11;
+    for (int grid = 0; grid < 400; ++grid) {
+        A_Star::Terrain terrain(kColumns, std::vector<int32_t>(kRows));
+        const int walls = int(random() % 45);
+        for (auto& column : terrain) {
+            for (int32_t& tile : column)
+                tile = int(random() % 100) < walls ? kWall : 0;
+        }
+        A_Star finder(kColumns, kRows, terrain);
+        LiteralSearch literal(kColumns, kRows, terrain);
+        for (int search = 0; search < 12; ++search) {
+            const A_Star::Tile start{int(random() % kColumns), int(random() % kRows)};
+            const A_Star::Tile target{int(random() % kColumns), int(random() % kRows)};
+            const A_Star::Path* found =
+                finder.Pathfinding(start.column, start.row, target.column, target.row);
+            ASSERT_TRUE(found);
+            ASSERT_EQ(*found, *literal.route(start, target))
+                << "grid " << grid << ", from " << start.column << "," << start.row << " to " << target.column
+                << "," << target.row;
+        }
     }
 }
 

@@ -179,6 +179,19 @@ TEST_F(Lists, SizesOfZeroStillGiveAWorkingList) {
     EXPECT_THAT(shown(list), ElementsAre(0));
 }
 
+TEST_F(Lists, PageNumbersBeyondSixteenBitsOrBelowZeroStillLeaveAListThatPages) {
+    auto* list = place(ui::UIBufferList::node(), {0, 0});
+    list->initPageBufferList({200, 160}, 40, 1, 1, this);
+    reply(list, 4, 0, 40000);
+    EXPECT_EQ(list->getPageMax(), INT16_MAX) << "a count that wrapped would be negative";
+    EXPECT_FALSE(list->nextPage(false));
+    reply(list, 4, -2, 10);
+    EXPECT_EQ(list->getPageIndex(), 0);
+    EXPECT_EQ(list->getStartPage(), 0);
+    EXPECT_FALSE(list->nextPage(false));
+    EXPECT_THAT(events, ElementsAre("request 1x4 from 1", "request 1x4 from 1"));
+}
+
 TEST_F(Lists, AListLongerThanSixteenBitsOfHeightKeepsItsWholeHeightAndItsPages) {
     const auto plain = [] {
         return ui::UIListBaseItem::getListItemByComponent(ui::UIComponent::create(1, 1), {});
