@@ -1,7 +1,5 @@
 #include "Classes/pay/SdkWeiBo.h"
 
-#include <utility>
-
 namespace quivane {
 
 namespace {
@@ -19,14 +17,13 @@ SdkWeiBo* SdkWeiBo::getInstance() {
 }
 
 void SdkWeiBo::Authorize(SdkText appKey, SdkText appSecret, SdkText redirectAddress, int type) {
-    // Stored first, since a shell that is already authorised may call back before it returns; taken back
-    // only when the shell lacks the method.
-    const int previous = std::exchange(shareType, type);
-    if (kAuthorize.reach(appKey, appSecret, redirectAddress, type) == engine::JavaBridge::Status::Missing)
-        shareType = previous;
+    // Stored first, since a shell that is already authorised may call back before it returns.
+    shareType = type;
+    kAuthorize(appKey, appSecret, redirectAddress, type);
 }
 
-void SdkWeiBo::sendWeibo(SdkText text) const {
+void SdkWeiBo::sendWeibo(SdkText text) {
+    postedText = text;
     kSend(text, shareType);
 }
 

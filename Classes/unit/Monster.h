@@ -98,15 +98,19 @@ public:
     void setDiffShow(const std::string& fileId, const std::string& show);
     void checkDiffShow();
 
+protected:
+    /// Takes on the first order, and says whether the next is due at once.
+    virtual bool processOrder();
+    /// Ends the first order; whether the next is due at once.
+    bool finishOrder(int8_t kind, int16_t direction);
+
 private:
-    // Each takes on the first order, and says whether the next is due at once.
-    bool processOrder();
+    // Each takes on the first order of its kind, as `processOrder` does.
     bool processMove(const ActPack& order);
     bool processStop(const ActPack& order);
     bool processTurn(const ActPack& order);
     bool processAttack(const ActPack& order);
     bool processCancel();
-    bool finishOrder(int8_t kind, int16_t direction);
 
     void stepAnimation();
     uint32_t chargePercent() const;

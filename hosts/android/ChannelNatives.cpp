@@ -204,7 +204,7 @@ SDK_NATIVE(Java_com_tolvar_sdk_amazon_SDKAmazon_onPurchaseResponse, jstring firs
 // The microblog.
 
 SDK_NATIVE(Java_com_tolvar_sdk_weibo_SDKWeibo_reqSendWeiboAuthorize) {
-    const SdkWeiBo* microblog = SdkWeiBo::getInstance();
+    SdkWeiBo* microblog = SdkWeiBo::getInstance();
     microblog->sendWeibo(microblog->shareText);
 }
 

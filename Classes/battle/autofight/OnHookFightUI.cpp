@@ -28,7 +28,6 @@ constexpr char kList[] = "xia";
 constexpr char kCell[] = "xia1";
 constexpr int kItemCellTag = 9;
 constexpr int kMaxPercent = 100;
-constexpr size_t kListColumns = 64;
 
 constexpr TextId kNoPotionPrivilege{TextFile::Warning, 317};
 constexpr TextId kNoSoulSkillPrivilege{TextFile::Warning, 318};
@@ -80,6 +79,11 @@ OnHookFightUI* OnHookFightUI::node() {
     return engine::create<OnHookFightUI>();
 }
 
+OnHookFightUI::~OnHookFightUI() {
+    if (auto* input = layout_.find<qv_uiedit::UETextInput>(kReplyInput); input && input->getTextField())
+        input->getTextField()->removeIMEListener(this);
+}
+
 ProtectionAI& OnHookFightUI::settings() const {
     return *userData().getProtectionAI();
 }
@@ -87,8 +91,12 @@ ProtectionAI& OnHookFightUI::settings() const {
 bool OnHookFightUI::init() {
     if (!userData().getProtectionAI() || !openLayout(kLayout, Presentation::Modal))
         return false;
+    // The potions lie side by side from the template cell, which is the first of them.
     rows_.attach(layout_, kList, kCell);
-    rows_.setColumns(kListColumns);
+    rows_.firstRowIsTemplate();
+    rows_.setColumns(RowList::kOneLine);
+    if (const auto* cell = layout_.get(kCell))
+        templateShown_ = cell->isVisible();
     // The selection panel exists only while a list is open, whatever the layout shows.
     layout_.hide(kSelection);
     listenToControls();
@@ -180,7 +188,8 @@ void OnHookFightUI::onToggle(const std::string& name, bool on) {
 }
 
 void OnHookFightUI::askForPrivilege(TextId question) {
-    boxes_.open({.text = text(question), .onOk = [] { openRecharge(); }, .priority = 10});
+    // The world's box: it offers the recharge whether or not the settings are still open.
+    openConfirmBox({.text = text(question), .onOk = [] { openRecharge(); }, .priority = 10});
 }
 
 void OnHookFightUI::toggleAutoFight() {
@@ -221,21 +230,15 @@ void OnHookFightUI::getInputNum(int32_t value, uint8_t kind) {
 }
 
 bool OnHookFightUI::detachWithIME(qv::UICompoment*) {
-    saveReplyText();
-    return true;
-}
-
-void OnHookFightUI::saveReplyText() {
     const auto* input = layout_.find<qv_uiedit::UETextInput>(kReplyInput);
     if (input && input->getText() != settings().getChatInfo())
         settings().setChatInfo(input->getText());
+    return true;
 }
 
 void OnHookFightUI::closeAndSave(bool close, bool save) {
-    if (save) {
-        saveReplyText();
+    if (save)
         settings().saveSet();
-    }
     if (close)
         setClosed();
 }
@@ -262,8 +265,11 @@ void OnHookFightUI::onItemList(NetPackage& package) {
 
 void OnHookFightUI::initSelectUI() {
     layout_.show(kSelection);
+    if (const auto* cell = layout_.get(kCell))
+        rows_.setSpacing(cell->getPosition());
     rows_.show(*list_, [](LayoutView row, const SimpleItem& item) {
         engine::Node* cell = row.root();
+        cell->removeChildByTag(kItemCellTag);
         const float side = cell->getContentSize().height;
         ItemShow* show = ItemShow::node(ItemShow::kInLayout, false, {side, side}, true);
         show->setShowNumPic();
@@ -272,6 +278,7 @@ void OnHookFightUI::initSelectUI() {
         show->setPosition(cell->getContentSize().width / 2, side / 2);
         cell->addChild(show, 0, kItemCellTag);
     });
+    rows_.retag(0, 0);
 }
 
 void OnHookFightUI::goBack(int backType, int backFlag) {
@@ -289,6 +296,10 @@ void OnHookFightUI::closeSelectUI() {
     chosenRow_.reset();
     layout_.hide(kSelection);
     rows_.clear();
+    if (auto* cell = layout_.find(kCell)) {
+        cell->removeChildByTag(kItemCellTag);
+        cell->setVisible(templateShown_);
+    }
 }
 
 void OnHookFightUI::openDetails(int32_t templateId) {

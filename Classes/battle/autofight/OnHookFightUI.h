@@ -25,6 +25,7 @@ public:
     static constexpr size_t kMaxReplyCharacters = 15;
 
     static OnHookFightUI* node();
+    ~OnHookFightUI() override;
 
     bool init() override;
     void setClosedEvent() override { closeAndSave(true, true); }
@@ -51,7 +52,6 @@ private:
     void onItemList(NetPackage& package);
     void initSelectUI();
     void openDetails(int32_t templateId);
-    void saveReplyText();
 
     ProtectionAI& settings() const;
 
@@ -59,6 +59,8 @@ private:
     std::optional<std::vector<SimpleItem>> list_;
     uint8_t selecting_ = 0;
     std::optional<size_t> chosenRow_;
+    /// As the layout has the template cell: it is the first row of each list, and stays when the list goes.
+    bool templateShown_ = true;
 };
 
 } // namespace quivane

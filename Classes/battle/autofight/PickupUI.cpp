@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/battle/autofight/ProtectionAI.h"
 #include "Classes/pay/recharge/CardRecharge.h"
+#include "Classes/reward/vip/VipState.h"
 
 #include <array>
 
@@ -85,7 +86,7 @@ void PickupUI::updateUI() {
 }
 
 void PickupUI::showVipLevel(const Quality& quality, int level) {
-    const bool allowed = userData().getVipLevel() >= level;
+    const bool allowed = VipState::getCurVIPLevel() >= level;
     layout_.setVisible(quality.allowed, allowed);
     for (const char* name : quality.denied)
         layout_.setVisible(name, !allowed);
@@ -114,7 +115,7 @@ void PickupUI::onDecompose(const Quality& quality, bool on) {
 void PickupUI::doFenjie(const Quality& quality) {
     const auto* toggle = layout_.get(quality.decompose);
     const int needed = toggle ? toggle->getEditUserTag() : 0;
-    if (userData().getVipLevel() < needed) {
+    if (VipState::getCurVIPLevel() < needed) {
         boxes_.ask(text(kVipLevelNeeded, needed), [] { openRecharge(); });
         return;
     }

@@ -210,9 +210,13 @@ void SingleData::initData() {
     const qv::XMLNode* config = userData().getSingleConfig();
     if (!config)
         return engine::log("the stage has no configuration");
-    readSteps(*config);
-    addSingleMonster(*config);
-    addSingleNpe(*config);
+    initData(*config);
+}
+
+void SingleData::initData(const qv::XMLNode& config) {
+    readSteps(config);
+    addSingleMonster(config);
+    addSingleNpe(config);
 }
 
 void SingleData::readSteps(const qv::XMLNode& config) {

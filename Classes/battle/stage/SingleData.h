@@ -146,6 +146,8 @@ public:
 
     /// Reads the configuration of the player's data, and puts the monsters and NPCs on the map.
     void initData();
+    /// The same from that configuration.
+    void initData(const qv::XMLNode& config);
     /// Reads a configuration without a map, for what holds no units.
     void readSteps(const qv::XMLNode& config);
 

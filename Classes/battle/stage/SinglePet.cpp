@@ -23,12 +23,32 @@ bool isMove(const ActPack& order) {
     return order.kind == ActPack::kMove || order.kind == ActPack::kMoveWithTurn;
 }
 
+bool isHalt(const ActPack& order) {
+    return order.kind == ActPack::kHalt || order.kind == ActPack::kStop;
+}
+
 } // namespace
 
 SinglePet* SinglePet::initSinglePet() {
     auto* pet = engine::create<SinglePet>();
     pet->setDirection(dir::kDown);
     return pet;
+}
+
+engine::Point SinglePet::createDesPosition(engine::Point point, float degrees) {
+    return Player::createDesPosition(point, degrees);
+}
+
+float SinglePet::fixDegree(engine::Point from, engine::Point to) {
+    return Player::fixDegree(from, to);
+}
+
+float SinglePet::fixMoveDegree(engine::Point target, float degrees, engine::Point from) {
+    return Player::fixMoveDegree(target, degrees, from);
+}
+
+int16_t SinglePet::getDirFromDegree(int degrees) {
+    return Player::getDirFromDegree(degrees);
 }
 
 void SinglePet::autoMoveTo(engine::Point tile, int16_t speed) {
@@ -65,22 +85,30 @@ void SinglePet::createRoots(engine::Point tile, int16_t speed) {
     ActPack& last = actList_.back();
     last.direction = getMoveDirection(last.position.x, last.position.y, tile.x, tile.y);
     last.kind = ActPack::kMove;
-    last.angle =
-        int32_t(std::lround(std::atan2(-(tile.y - last.position.y), tile.x - last.position.x) * 180 / M_PI));
+    last.angle = int32_t(fixDegree(last.position, tile));
     addAct({.kind = ActPack::kMove, .position = tile, .direction = last.direction, .speed = speed});
 }
 
 void SinglePet::petActProcess() {
-    if (actList_.empty() || isDead() || !isMove(actList_.front()))
-        return Monster::actProcess();
-    while (!actList_.empty() && isMove(actList_.front()) && takeOrder()) {
-    }
-    if (!actList_.empty() && !isMove(actList_.front()))
-        Monster::actProcess();
+    Monster::actProcess();
 }
 
-bool SinglePet::takeOrder() {
+bool SinglePet::processOrder() {
     const ActPack order = actList_.front();
+    if (isMove(order))
+        return takeOrder(order);
+    if (isHalt(order))
+        return halt(order);
+    return Monster::processOrder();
+}
+
+bool SinglePet::halt(const ActPack& order) {
+    // Where it stands: a pet's halt is not put back onto its tile.
+    setMoveData(order.facing(), false);
+    return finishOrder(order.kind, order.facing());
+}
+
+bool SinglePet::takeOrder(const ActPack& order) {
     move_.speed = order.speed;
     // A monster's walk follows its direction; the heading only turns it.
     if (actList_.size() == 1) {
@@ -90,15 +118,14 @@ bool SinglePet::takeOrder() {
     if (actList_.size() > kCatchUpAfter) {
         placeAt(tileCentre(order.position));
         setMoveData(order.facing(), true);
-        actList_.pop_front();
-        return true;
+        return finishOrder(order.kind, order.facing());
     }
     const ActPack& next = actList_[1];
     if (isMove(next))
         return walk(order);
-    if (next.kind == ActPack::kStop || next.kind == ActPack::kHalt || next.kind == ActPack::kAttack)
+    if (isHalt(next) || next.kind == ActPack::kAttack)
         return walkToHalt(order, tileCentre(next.position));
-    return false;
+    return finishOrder(order.kind, order.facing());
 }
 
 bool SinglePet::walk(const ActPack& order) {
@@ -112,15 +139,14 @@ bool SinglePet::walk(const ActPack& order) {
 }
 
 bool SinglePet::walkToHalt(const ActPack& order, engine::Point halt) {
-    // The halt is reached near its own point, as a walking player's is, only within a tile rather than half
-    // of one: measured from the walk's point instead, a turn put in at the pet's own tile would always count
-    // as reached, and the pet would halt where it stands.
+    // A halt counts as reached within a tile of its own point (a walking player's within half a tile): a turn
+    // put in at the pet's own tile would count as reached at once if the walk's point were measured.
     if (distance(getPosition(), halt) < kHaltReach) {
         actList_.pop_front();
         return true;
     }
-    const float heading = Player::fixDegree(getPosition(), halt);
-    const int16_t facing = Player::getDirFromDegree(int(heading));
+    const float heading = fixDegree(getPosition(), halt);
+    const int16_t facing = getDirFromDegree(int(heading));
     if (facing != order.facing() && order.kind != ActPack::kMoveWithTurn) {
         actList_.front() = {.kind = ActPack::kMoveWithTurn,
                             .position = tileAt(getPosition()),

@@ -17,6 +17,20 @@ public:
 
     void actProcess() override;
 
+    // The headings, as a player's: degrees counterclockwise from the east, on the screen's y going up.
+    /// The point far ahead of `point`.
+    static engine::Point createDesPosition(engine::Point point, float degrees);
+    /// The heading from one point to another.
+    static float fixDegree(engine::Point from, engine::Point to);
+    /// The heading that draws a unit at `from` onto the line that leaves `target` at that heading.
+    static float fixMoveDegree(engine::Point target, float degrees, engine::Point from);
+    /// The direction, 0 to 3, of a heading.
+    static int16_t getDirFromDegree(int degrees);
+
+protected:
+    /// Moves and halts are the pet's own; every other order is worked as a monster's.
+    bool processOrder() override;
+
 private:
     struct Destination {
         engine::Point tile;
@@ -25,11 +39,11 @@ private:
 
     void doAutoMove(const Destination& destination);
     void createRoots(engine::Point tile, int16_t speed);
-    // Moves are walked here, in the pet's own way; every other order as a monster's.
 
     void petActProcess();
     // Each takes on the first order, and says whether the next is due at once.
-    bool takeOrder();
+    bool takeOrder(const ActPack& order);
+    bool halt(const ActPack& order);
     bool walk(const ActPack& order);
     bool walkToHalt(const ActPack& order, engine::Point halt);
 

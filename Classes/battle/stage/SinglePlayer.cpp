@@ -42,7 +42,8 @@ bool SinglePlayer::inArea(engine::Point a, engine::Point b, int range) {
 }
 
 void SinglePlayer::autoMoveTo(engine::Point target, int16_t speed) {
-    pendingTarget_ = target;
+    // The map's corner stands for no target.
+    pendingTarget_ = target == engine::Point{} ? std::nullopt : std::optional(target);
     move_.speed = speed;
 }
 

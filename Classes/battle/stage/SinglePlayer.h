@@ -16,7 +16,7 @@ public:
     /// Whether the whole parts of both distances are at most `range`.
     static bool inArea(engine::Point a, engine::Point b, int range);
 
-    /// In pixels. The walk starts with the next update.
+    /// In pixels; (0, 0) is none. The walk starts with the next update.
     void autoMoveTo(engine::Point target, int16_t speed);
 
     void update(float seconds) override;

@@ -300,7 +300,6 @@ void FriendListUI::delPlayer() {
     if (selectedRow_ < 0 || size_t(selectedRow_) >= records_.size())
         return;
     SendHandler::delPlayerList(int32_t(records_[size_t(selectedRow_)].roleId), listKind_);
-    showNetWait();
 }
 
 void FriendListUI::addPlayer() {

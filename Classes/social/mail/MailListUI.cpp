@@ -144,7 +144,6 @@ MailListUI* MailListUI::node() {
     page->layout_.onTap("delete", {page, &MailListUI::deleteOpenMail});
     page->layout_.onTap("reply", {page, &MailListUI::reply});
     page->layout_.onOtherTap({page, &MailListUI::onOtherTap});
-    page->updateContent();
     return page;
 }
 

@@ -28,6 +28,7 @@
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/dungeon.h"
 #include "Classes/net/messages/guild.h"
+#include "Classes/pay/SdkWeiBo.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/social/weibo/WeiboUI.h"
 #include "Classes/unit/player/Player.h"
@@ -102,7 +103,9 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     showError(answer);
-    if (WeiboUI* screen = WeiboUI::getIntance())
+    // The confirmation is about the text that was posted: a newer invitation's text is not shared yet.
+    WeiboUI* screen = WeiboUI::getIntance();
+    if (screen && screen->currentText() == SdkWeiBo::getInstance()->postedText)
         screen->setNewContent();
 }
 

@@ -9,7 +9,9 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/reward/vip/VipState.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "sample/server/modules/AutoFight.h"
 #include "tests/support/game/InGame.h"
 
@@ -102,7 +104,7 @@ TEST_F(AutoFightScreens, APotionOfTheListIsChosenFromItsDetails) {
     EXPECT_FALSE(isShown("kw1"));
 }
 
-TEST_F(AutoFightScreens, AMissingPrivilegeAsksAndTheBoxGoesWithTheScreen) {
+TEST_F(AutoFightScreens, AMissingPrivilegeAsksAndTheBoxOutlivesTheScreen) {
     settings().getOnHookSetResponse()->canUseDrugs = false;
     settingsScreen().updateUI();
     EXPECT_TRUE(isShown("sm1"));
@@ -112,11 +114,79 @@ TEST_F(AutoFightScreens, AMissingPrivilegeAsksAndTheBoxGoesWithTheScreen) {
     pressBack();
     runFrames(2);
     EXPECT_FALSE(findNode<OnHookFightUI>());
+    // The offer is the world's: it waits for its answer.
+    ASSERT_TRUE(findNode<PopUpUI>());
+    cancel();
+    runFrames(2);
     EXPECT_FALSE(findNode<PopUpUI>());
 }
 
+TEST_F(AutoFightScreens, TheBackKeyKeepsTheChangesForTheNextClose) {
+    tap("button5");
+    tap("kuang");
+    type(std::string(20, '\b') + "gone fishing");
+    pressBack();
+    runFrames(2);
+    ASSERT_FALSE(findNode<OnHookFightUI>());
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x590A));
+
+    MainUI::getInstance()->goOnHook();
+    ASSERT_TRUE(waitFor("kqgj"));
+    tap("close");
+    const auto saved = server.next(0x590A);
+    ASSERT_EQ(saved.type, 0x590A);
+    EXPECT_EQ(saved.body[1], 1) << "team";
+    EXPECT_THAT(settings().getChatInfo(), testing::HasSubstr("gone fishing"));
+}
+
+TEST_F(AutoFightScreens, TheChoiceStartsAtItsTemplateCellAndLeavesItEmptyWhenItCloses) {
+    qv_uiedit::UEComponent* cell = nullptr;
+    for (auto* component : findAll<qv_uiedit::UEComponent>())
+        cell = component->getName() == "xia1" ? component : cell;
+    ASSERT_TRUE(cell && cell->getParent());
+    // Away from the pane's corner, so that the rows show whose place they take.
+    const engine::Point place = cell->getPosition() + engine::Point(12, 4);
+    cell->setPosition(place);
+    const float width = cell->getContentSize().width;
+
+    OnHookFightUI& screen = settingsScreen();
+    for (int time = 0; time < 2; ++time) {
+        screen.openSelect(OnHookSettings::kHpItem);
+        ASSERT_TRUE(runUntil([&] { return screen.isSelecting(); }));
+        waitForReplies();
+    }
+    std::vector<engine::Node*> rows;
+    for (auto* component : findAll<qv_uiedit::UEComponent>()) {
+        if (component->getName() == "xia1")
+            rows.push_back(component);
+    }
+    ASSERT_EQ(rows.size(), 2u) << "the second list replaced the first";
+    for (engine::Node* row : rows) {
+        const int index = row == cell ? 0 : 1;
+        EXPECT_EQ(row->getTag(), index);
+        EXPECT_EQ(row->getPosition(), place + engine::Point(float(index) * width, 0)) << index;
+        int pictures = 0;
+        for (engine::Node* child : row->getChildren())
+            pictures += dynamic_cast<ItemShow*>(child) && child->getTag() == 9;
+        EXPECT_EQ(pictures, 1) << index;
+    }
+
+    screen.closeSelectUI();
+    EXPECT_FALSE(isShown("kw1"));
+    int left = 0;
+    for (auto* component : findAll<qv_uiedit::UEComponent>())
+        left += component->getName() == "xia1";
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(cell->getParent() != nullptr, true);
+    EXPECT_FALSE(cell->getChildByTag(9));
+    EXPECT_TRUE(cell->isVisible());
+}
+
 TEST_F(AutoFightScreens, PickingUpAndDecomposingOneQualityExcludeEachOther) {
-    userData().setVipLevel(3);
+    // The level that the world keeps, not the one that the role entered with.
+    VipState::setCurVIPLevel(3);
+    userData().setVipLevel(0);
     tap("sqsz");
     ASSERT_TRUE(waitFor("button1"));
     saveScreenshot("autofight-pickup");
@@ -131,7 +201,8 @@ TEST_F(AutoFightScreens, PickingUpAndDecomposingOneQualityExcludeEachOther) {
     EXPECT_FALSE(settings().getPuWhiteFunction());
     EXPECT_TRUE(settings().isFenjieWhite());
 
-    userData().setVipLevel(2);
+    VipState::setCurVIPLevel(2);
+    userData().setVipLevel(3);
     tap("button4");
     EXPECT_THAT(confirmText(), testing::HasSubstr("VIP level 3"));
     cancel();

@@ -10,7 +10,9 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/item/Pack.h"
 #include "Classes/item/PackMessages.h"
+#include "Classes/item/PropItemDisplay.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/Monster.h"
@@ -282,6 +284,75 @@ TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     ASSERT_TRUE(runUntil([&] { return user().getHP() == 660; }, 3));
     EXPECT_TRUE(server.received(0x2A02));
     EXPECT_EQ(userData().getProtectionAI()->getItem(0)->cdNow > 3, true);
+}
+
+TEST_F(AutoFight, EachTickUsesWhatIsAtOrBelowItsThresholdAndNothingAtFullOrDead) {
+    constexpr int32_t kPrice = 20;
+    struct Case {
+        const char* what;
+        uint32_t hp, mp; ///< Of 100.
+        uint8_t hpThreshold, mpThreshold;
+        bool carried, buy;
+        int32_t money;
+        bool dead;
+        int requests;
+    };
+    const Case cases[] = {
+        {"full HP reads 101", 100, 100, 100, 100, true, false, 0, false, 0},
+        {"99 of 100 at 99", 99, 100, 99, 0, true, false, 0, false, 1},
+        {"99 of 100 at 98", 99, 100, 98, 0, true, false, 0, false, 0},
+        {"a threshold of 0 is off", 10, 10, 0, 0, true, false, 0, false, 0},
+        {"both due in one tick", 40, 40, 50, 50, true, false, 0, false, 2},
+        {"a dead player", 10, 10, 50, 50, true, false, 0, true, 0},
+        {"bought for exactly its price", 10, 100, 50, 0, false, true, kPrice, false, 1},
+        {"a coin short", 10, 100, 50, 0, false, true, kPrice - 1, false, 0},
+        {"none carried, none bought", 10, 100, 50, 0, false, false, 1000, false, 0},
+    };
+    // The scene's own loop stays out of it, and nothing that is asked is answered.
+    for (uint8_t index : {0, 1})
+        userData().getProtectionAI()->getItem(index)->threshold = 0;
+    server.replyTo(0x2A02, std::vector<Packet>{});
+    auto bag = engine::makeRef<PacksackResponse>(true);
+    bag->readTest(Pack::Kind::Bag);
+    userData().setPacksack(bag);
+
+    for (const Case& test : cases) {
+        ProtectionAI protection;
+        protection.start();
+        const uint8_t thresholds[] = {test.hpThreshold, test.mpThreshold};
+        for (uint8_t index : {0, 1}) {
+            ProtectionItem& item = *protection.getItem(index);
+            item.on = true;
+            item.threshold = thresholds[index];
+            item.templateId = 5001 + index;
+            item.price = kPrice;
+            bag->pack->delItem(index);
+            if (test.carried) {
+                auto potion = engine::makeRef<PropItemDisplay>(true);
+                potion->slot = index;
+                potion->templateId = uint32_t(item.templateId);
+                potion->count = 1;
+                bag->pack->updateItem(Pack::Change::Add, potion);
+            }
+        }
+        protection.setBuyFunction(test.buy);
+        userData().setMoney(test.money);
+        user().setMaxHP(100);
+        user().setHP(test.hp);
+        user().setMaxMP(100);
+        user().setMP(test.mp);
+        if (test.dead)
+            user().toDeath();
+        server.forgetRequests();
+        protection.update(0.3f);
+        waitForReplies();
+        int requests = 0;
+        for (; server.received(0x2A02); ++requests)
+            server.next(0x2A02);
+        EXPECT_EQ(requests, test.requests) << test.what;
+        if (test.dead)
+            user().reborn();
+    }
 }
 
 TEST_F(AutoFight, AWarningOfAMissingPotionShowsAtOnceAndOnceAMinute) {

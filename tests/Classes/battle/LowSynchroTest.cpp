@@ -263,7 +263,8 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     world().addSp(pet);
 
     // Pixels for a player, tiles for a pet; the direction byte and the heading are not theirs to follow. The
-    // player's walk ends at the waypoint before the last tile of its path, the pet's on that tile.
+    // player's walk ends at the waypoint before the last tile of its path, the pet's within a tile of its
+    // last.
     const engine::Point goal = tileCentre({9, 24});
     const engine::Point halt = tileCentre({8, 24});
     push(Packet(0x9111).u16(uint64_t(goal.x)).u16(uint64_t(goal.y)).u8(0).u16(32).u32(kOtherRole).u16(0));
@@ -279,7 +280,8 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     ASSERT_TRUE(runUntil([&] { return other->getActList().empty() && pet->getActList().empty(); }, 10));
     EXPECT_LT(other->getPosition().distanceTo(halt), 16);
     EXPECT_FALSE(other->getMoveData().moving);
-    EXPECT_EQ(tileAt(pet->getPosition()), engine::Point(9, 24));
+    EXPECT_LT(pet->getPosition().distanceTo(tileCentre({9, 24})), 32)
+        << "where it halted, not put onto the tile";
     EXPECT_FALSE(pet->getMoveData().moving);
 
     // With nothing to do it strikes a monster beside it once it has idled a little more than 4 s. Being sent
@@ -290,6 +292,38 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     EXPECT_EQ(other->getAim(), nullptr);
     runFor(1);
     EXPECT_EQ(other->getAim(), near);
+}
+
+TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
+    SinglePet* pet = SinglePet::initSinglePet();
+    pet->setUId(toUnitId(sample::makeId(sample::kPetUnit, 53)));
+    pet->setPosition(tileCentre({5, 24}));
+    pet->setShow(kGhoulActor);
+    world().addSp(pet);
+    // A halt of kind 0 ends the walk as a stop does, and a cancel behind a move does not hold the queue up.
+    pet->addAct({.kind = ActPack::kMove, .position = {5, 24}, .direction = dir::kRight, .speed = 32});
+    pet->addAct({.kind = ActPack::kHalt, .position = {6, 24}, .direction = dir::kRight});
+    ASSERT_TRUE(runUntil([&] { return pet->getActList().empty(); }, 3));
+    runFrames(2);
+    EXPECT_FALSE(pet->getMoveData().moving);
+    EXPECT_LT(pet->getPosition().distanceTo(tileCentre({6, 24})), 32);
+    pet->addAct({.kind = ActPack::kMove, .position = {6, 24}, .direction = dir::kRight, .speed = 32});
+    pet->addAct({.kind = ActPack::kCancel});
+    runFrames(2);
+    EXPECT_TRUE(pet->getActList().empty());
+
+    // An aim that has gone from the map's view is not struck, and so does not rise to strike back.
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 54)));
+    other->setPosition(tileCentre({6, 26}));
+    world().addSp(other);
+    SingleMonster* hidden = dummy({7, 26});
+    hidden->setUnShow();
+    other->setAim(hidden);
+    runFor(4.5);
+    EXPECT_TRUE(hidden->isUnShow());
+    EXPECT_EQ(other->getAim(), hidden);
 }
 
 } // namespace

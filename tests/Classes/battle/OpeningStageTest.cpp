@@ -246,6 +246,61 @@ TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
     arrow->removeFromParent();
 }
 
+TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
+    reach(StepType::BlackInfo);
+    const auto run = [&](SingleCartoon* screen, const SingleCartoonData& step) {
+        const engine::Ref<SingleCartoon> kept{screen};
+        screen->parseCartoonData(&step);
+        stage().addChild(screen);
+        screen->setSingleController(&stage());
+        screen->init();
+        return kept;
+    };
+    SingleMonster* first = stage().getSingleData().getSingleMonster(1);
+    ASSERT_TRUE(first && stage().getSingleData().getSingleMonster(2));
+    const engine::Point near = tileAt(player().getPosition()) + engine::Point{3, 0};
+    first->initData(near, 0, false, false, 0, 0);
+    ASSERT_TRUE(first->isLive());
+
+    // An arrow that names a monster shows once it has gone, and goes its time after the player moved.
+    const SingleCartoonData pointer{.type = StepType::Arrow, .time = 1, .value = 1, .id = 1};
+    const auto arrow = run(ArrowScreen::node(), pointer);
+    EXPECT_TRUE(arrow->isOver());
+    runFor(0.5);
+    EXPECT_FALSE(dynamic_cast<ArrowScreen&>(*arrow).isShown());
+    first->setUnShow();
+    runFrames(2);
+    EXPECT_TRUE(dynamic_cast<ArrowScreen&>(*arrow).isShown());
+    runFor(2);
+    EXPECT_TRUE(arrow->getParent()) << "it waits for the player to move";
+    player().setPosition(player().getPosition() + engine::Point{32, 0});
+    runFor(0.5);
+    EXPECT_TRUE(arrow->getParent());
+    runFor(1);
+    EXPECT_FALSE(arrow->getParent());
+
+    // A kill of a monster that is not alive is over at once, and the other monsters go.
+    first->initData(near, 0, false, false, 0, 0);
+    const SingleCartoonData kill{.type = StepType::AttackMonster, .id = 2};
+    const auto waiting = run(SingleCartoon::node(StepType::AttackMonster), kill);
+    runFrames(1);
+    EXPECT_TRUE(waiting->isOver());
+    EXPECT_TRUE(first->isUnShow());
+    waiting->removeFromParent();
+
+    // An area's right and lower edges lie outside it.
+    const SingleCartoonData area{.type = StepType::MoveTo, .moveAreas = {{9, 20, 3, 5}}};
+    const std::pair<engine::Point, bool> places[] = {
+        {{8, 22}, false}, {{12, 22}, false}, {{10, 25}, false}, {{9, 20}, true}, {{11, 24}, true}};
+    for (const auto& [tile, inside] : places) {
+        player().setPosition(tileCentre(tile));
+        const auto walk = run(MoveToScreen::node(), area);
+        runFrames(1);
+        EXPECT_EQ(walk->isOver(), inside) << tile.x << "," << tile.y;
+        walk->removeFromParent();
+    }
+}
+
 /// The stage's end, with the game server connected as a build that logs in over it is from its start.
 class StageEnd : public StagePlay {
 protected:

@@ -1,7 +1,12 @@
 #include "Classes/battle/stage/SingleData.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/Npc.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
+#include "tests/support/game/InGame.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,67 @@ TEST(StageScript, ABossTemplateAndEachMonstersOwnSkill) {
     EXPECT_EQ(second->timer, 0);
     EXPECT_EQ(first->interval, 6.0f);
     EXPECT_EQ(first->se, 8016);
+}
+
+class StageUnits : public InGame {};
+
+TEST_F(StageUnits, TheStagesMonstersCountOnlyThoseMadeAndTakeTheirIdsFromTheScript) {
+    const auto config = parse(R"(<single>
+        <md><ghoul name="10" lv="2" ani="2001" hp="40"/><king name="11" lv="8" ani="2006" hp="600" boss="1"/></md>
+        <mskilllist><crush min="12" max="20" ct="6"/></mskilllist>
+        <mlist><m id="7" type="2"><s name="crush"/><s name="crush"/></m><m id="8" type="3"/><m id="3" type="1"/></mlist>
+        <nlist><n id="4321" x="10" y="12" anim="3001" name="20"/></nlist>
+    </single>)");
+    SingleData data;
+    data.initData(*config);
+    ASSERT_EQ(data.getMonsterList().size(), 2u) << "the entry of no template makes none";
+    const auto idOf = [](int32_t number, int16_t kind) {
+        UnitId id(number);
+        id.setType(kind);
+        return id;
+    };
+    SingleMonster* king = data.getSingleMonster(1);
+    SingleMonster* ghoul = data.getSingleMonster(2);
+    ASSERT_TRUE(king && ghoul);
+    EXPECT_TRUE(king->hasId(idOf(1007, UnitId::kSecondMonster)));
+    EXPECT_EQ(king->grade, 3);
+    EXPECT_EQ(king->getMaxHP(), 600u);
+    EXPECT_TRUE(ghoul->hasId(idOf(1003, UnitId::kMonster)));
+    EXPECT_EQ(ghoul->grade, 1);
+    EXPECT_NE(king->getFriendly(), 0) << "no enemy until a step shows it";
+    EXPECT_FALSE(data.getSingleMonster(3));
+
+    const Npc* npc = nullptr;
+    for (const Npc* each : findAll<Npc>())
+        npc = each->hasId(idOf(4421, 0)) ? each : npc;
+    ASSERT_TRUE(npc);
+    EXPECT_EQ(npc->templateId, 4321u);
+    EXPECT_EQ(npc->getPosition(), tileCentre({10, 12}));
+}
+
+TEST_F(StageUnits, TheFadeStepsByTheLowByteOfItsValueAndEndsWhereItsLastStepLeftIt) {
+    struct Case {
+        int32_t value;
+        int frames; ///< Up to the one in which it is over.
+        uint8_t opacity;
+    };
+    const Case cases[] = {{15, 17, 240}, {300, 6, 220}, {256, 0, 255}};
+    for (const Case& test : cases) {
+        const SingleCartoonData step{.type = StepType::Over, .value = test.value};
+        const engine::Ref<OverScreen> fade{OverScreen::node()};
+        fade->parseCartoonData(&step);
+        world().addChild(fade.get());
+        fade->init();
+        int frames = 0;
+        for (; !fade->isOver() && frames < 60; ++frames)
+            runFrames(1);
+        EXPECT_EQ(frames, test.frames) << test.value;
+        ASSERT_FALSE(fade->getChildren().empty());
+        const auto* cover = dynamic_cast<const ui::UIContainer*>(fade->getChildren()[0]);
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->getOpacity(), test.opacity) << test.value;
+        fade->removeFromParent();
+    }
 }
 
 TEST(StageScript, TypingShowsWholeCharacters) {

@@ -3,6 +3,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -280,6 +281,66 @@ TEST_F(SidePanel, TheTeamBlockFollowsTheRoster) {
     push(Packet(0xD02A).u32(role()));
     EXPECT_FALSE(isShown("duiwu"));
     EXPECT_EQ(MainController::taskTemState, TouchTaskTeam::kTaskTab);
+}
+
+TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMembers) {
+    const auto menuIds = [this] {
+        std::vector<int32_t> ids;
+        if (const FunctionMenu* menu = findNode<FunctionMenu>(); menu && !menu->getClosed()) {
+            for (const FunctionMenuItem& item : menu->items())
+                ids.push_back(item.id);
+        }
+        return ids;
+    };
+    const auto marks = [this](int slot) {
+        for (const auto* box : findAll<qv_uiedit::UEComponent>()) {
+            if (box->getName() == "touxiang" + std::to_string(slot))
+                return box->getChildren().size();
+        }
+        return size_t(0);
+    };
+    Packet party = roster(role(), {{role(), "Aldric"}, {7, "Mira"}});
+    // Tobin is of another server.
+    party.u32(8).string("Tobin").u8(0).u8(1).u8(11).u16(30).string("Town").string("Two").u8(1).u8(3);
+    party.body[4] = 3;
+    push(party);
+    push(Packet(0x2434).u64(77).u32(10).u32(20).string("Rook").u8(1).u8(9).string("Cave"));
+    ASSERT_TRUE(tap("duiwu"));
+    runFor(1.5);
+    EXPECT_EQ(textOf("mingzi3"), "Rook") << "the companion after the members";
+    EXPECT_EQ(marks(1), 1u) << "the portrait alone: the player leads";
+
+    team().doTouchMate(0);
+    runFrames(2);
+    const std::vector<int32_t> ids = menuIds();
+    EXPECT_THAT(ids, testing::IsSupersetOf({FunctionMenu::kKickFromTeam, FunctionMenu::kHandOverTeam}));
+    // The kick, as a tap on its row of the menu.
+    const auto kick = std::ranges::find(ids, FunctionMenu::kKickFromTeam) - ids.begin();
+    for (auto* row : findAll<qv_uiedit::UEComponent>()) {
+        if (row->getName() == "pindao" && row->getTag() == kick && row->isVisible()) {
+            tap(*row);
+            break;
+        }
+    }
+    EXPECT_EQ(server.next(0xD016).u32(), 7u);
+    runFrames(2);
+    if (findNode<FunctionMenu>() && !findNode<FunctionMenu>()->getClosed())
+        pressBack();
+    runFrames(2);
+
+    // Offline, a member of another server has no menu.
+    push(Packet(0xD02E).u32(8).u8(1).u8(5).u8(0));
+    team().doTouchMate(1);
+    runFrames(2);
+    EXPECT_TRUE(menuIds().empty());
+
+    // Mira leads now, with her mark; when she goes, Tobin and the companion move up.
+    push(Packet(0xD02C).u32(7));
+    EXPECT_EQ(marks(1), 2u);
+    push(Packet(0xD02A).u32(7));
+    EXPECT_EQ(textOf("mingzi1"), "Tobin");
+    EXPECT_EQ(textOf("mingzi2"), "Rook");
+    EXPECT_FALSE(isShown("nk3"));
 }
 
 TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {

@@ -89,8 +89,6 @@ bool BlackScreen::init() {
     upper_->setPosition(0, 0);
     addChild(lower_);
     addChild(upper_);
-    // The bars take the player's control away: a thumb still on the joystick would walk him on under them.
-    holdJoystick();
     if (SingleUser* player = SingleUser::current()) {
         player->cancelFollow();
         player->removeActList();
@@ -156,8 +154,6 @@ DialogScreen* DialogScreen::node() {
 bool DialogScreen::init() {
     SingleCartoon::init();
     coverScreen();
-    // As under the bars, a walk that the joystick still drives stops while the dialog is read.
-    holdJoystick();
     setDialogIndex(0);
     return true;
 }
@@ -410,20 +406,21 @@ bool OverScreen::init() {
     SingleCartoon::init();
     coverScreen();
     flipBack();
-    // A step of 0 would never end the fade: it then goes black at once.
-    fadeStep_ = step_ && step_->value > 0 ? std::min(step_->value, int32_t(kOpaque)) : kOpaque;
+    fadeStep_ = step_ ? uint8_t(step_->value) : 0;
     cover_ = blackCover(screenSize());
     cover_->setOpacity(0);
     addChild(cover_);
+    // A step of 0 would never end the fade: the screen goes black at once.
+    if (fadeStep_ == 0) {
+        cover_->setOpacity(kOpaque);
+        setCartoonFinish();
+    }
     return true;
 }
 
 void OverScreen::update(float) {
-    if (opacity_ >= kOpaque - fadeStep_) {
-        // The last step may stop short of black, by less than a step; the stage still ends on black.
-        cover_->setOpacity(kOpaque);
+    if (opacity_ >= kOpaque - fadeStep_)
         return setCartoonFinish();
-    }
     opacity_ += fadeStep_;
     cover_->setOpacity(uint8_t(opacity_));
 }

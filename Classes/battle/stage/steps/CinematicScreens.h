@@ -165,7 +165,7 @@ public:
 private:
     ui::UIContainer* cover_ = nullptr;
     int opacity_ = 0;
-    int fadeStep_ = 0;
+    int fadeStep_ = 0; ///< The low byte of the step's value.
 };
 
 } // namespace quivane

@@ -4,8 +4,6 @@
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/guide/NewPlayerHelper.h"
-#include "Classes/hud/MainUI.h"
-#include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -103,12 +101,6 @@ void SingleCartoon::coverScreen() {
     const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
     setSize(uint16_t(screen.width), uint16_t(screen.height));
     setEnable(true);
-}
-
-void SingleCartoon::holdJoystick() {
-    MainUI* hud = MainUI::getInstance();
-    if (TouchWheel* wheel = hud ? hud->getTouchWheel() : nullptr)
-        wheel->setMoveStop(true);
 }
 
 void SingleCartoon::flipBack() {

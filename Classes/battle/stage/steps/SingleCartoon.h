@@ -44,8 +44,6 @@ protected:
 
     /// Sizes the screen to the whole screen and lets it take every touch that reaches the stage.
     void coverScreen();
-    /// Lets go of the joystick, and so stops the player, while the step tells its story.
-    static void holdJoystick();
     /// Draws in the engine's bottom-up space.
     void flipBack();
     /// The stage's monster n, or null.

@@ -103,6 +103,23 @@ TEST_F(Sharing, AShareIsPostedConfirmedAndNotRepeated) {
     EXPECT_EQ(logged().find("0123456789abcdef"), std::string::npos);
 }
 
+TEST_F(Sharing, AConfirmationMarksOnlyTheTextThatWasPosted) {
+    push(invitation(WeiboUI::kBoth, kBoast));
+    tap("xinlang");
+    authorised();
+    // A newer invitation comes before the server has confirmed the first post.
+    push(invitation(WeiboUI::kBoth, "A second boast"));
+    WeiboUI* newer = WeiboUI::getIntance();
+    ASSERT_NE(newer, nullptr);
+    posted();
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Thank you for sharing! 20 coupons are yours.");
+    EXPECT_TRUE(newer->sharedText().empty()) << "its text has not gone out";
+    calls.clear();
+    tap("xinlang");
+    EXPECT_THAT(calls, ElementsAre(testing::StartsWith("authorize ")));
+}
+
 TEST_F(Sharing, TheSecondServiceSharesThroughItsOwnSettings) {
     push(invitation(WeiboUI::kSecond, kBoast));
     EXPECT_FALSE(isShown("xinlang"));
