@@ -12,34 +12,33 @@
 
 namespace qv {
 
-namespace {
-
-/// The live tile sets, ordered by address (s_totalTiles); their number (s_totalITilesCount) is the set's
-/// size, so the two cannot disagree. Sets are made on loading threads too, hence the lock.
-struct LiveSets {
+/// Sets are made on loading threads too, hence the lock.
+struct ITiles::LiveSets {
     std::mutex mutex;
-    std::set<ITiles*> sets;
+    int32_t s_totalITilesCount = 0;
+    /// Ordered by address.
+    std::set<ITiles*> s_totalTiles;
 };
 
-/// Never destroyed, because static objects hold tile sets.
-LiveSets& live() {
+ITiles::LiveSets& ITiles::live() {
+    // Never destroyed, because static objects hold tile sets.
     static auto* const sets = new LiveSets;
     return *sets;
 }
 
-} // namespace
-
 ITiles::ITiles(std::string name, int count)
     : name_(std::move(name)), clips_(size_t(std::max(count, 0)), Rectangle2D{0, 0, 0, 0}) {
-    const std::lock_guard lock(live().mutex);
-    live().sets.insert(this);
-    engine::log("+ create Tiles :%d - %s ", int(live().sets.size()), name_.c_str());
+    LiveSets& live = ITiles::live();
+    const std::lock_guard lock(live.mutex);
+    live.s_totalTiles.insert(this);
+    engine::log("+ create Tiles :%d - %s ", ++live.s_totalITilesCount, name_.c_str());
 }
 
 ITiles::~ITiles() {
-    const std::lock_guard lock(live().mutex);
-    live().sets.erase(this);
-    engine::log("- delete Tiles :%d - %s ", int(live().sets.size()), name_.c_str());
+    LiveSets& live = ITiles::live();
+    const std::lock_guard lock(live.mutex);
+    live.s_totalTiles.erase(this);
+    engine::log("- delete Tiles :%d - %s ", --live.s_totalITilesCount, name_.c_str());
 }
 
 void ITiles::setTile(int index, int x, int y, int width, int height) {
@@ -132,8 +131,9 @@ void ITiles::cleanGLBuffer() {
 }
 
 void ITiles::cleanAllGLBuffer() {
-    const std::lock_guard lock(live().mutex);
-    for (ITiles* tiles : live().sets)
+    LiveSets& live = ITiles::live();
+    const std::lock_guard lock(live.mutex);
+    for (ITiles* tiles : live.s_totalTiles)
         tiles->cleanGLBuffer();
 }
 

@@ -89,6 +89,10 @@ protected:
     void storeTexture(size_t slot, std::unique_ptr<QVTexture2D> texture);
 
 private:
+    /// The count of live sets and the sets themselves.
+    struct LiveSets;
+    static LiveSets& live();
+
     struct PreparedTile {
         QVTexture2D* texture = nullptr;
         QuadCorners texcoords;
