@@ -149,7 +149,7 @@ void PvpMenuList::onRow(size_t row) {
         return;
     switch (const int tag = button->getTag()) {
     case kShop:
-        replies_.inTurn(msg::NpcPackReply, {this, &PvpMenuList::onShop});
+        replies_.on(msg::NpcPackReply, {this, &PvpMenuList::onShop});
         return SendHandler::sendMessage(NpcPackRequest(UnitId(kShopKeeper)));
     case kRanking:
         return openArenaRanking();

@@ -227,6 +227,10 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     EXPECT_EQ(server.next(0x2600).body, hex("04000000 00000000"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is closed today.");
+    // Once it has asked for the shop, the menu hears every answer about it until it closes.
+    push(Packet(0x2601).u8(0).u8(3).string("Come back at dawn."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Come back at dawn.");
     server.forgetRequests();
     ASSERT_TRUE(tapText("Ranking"));
     waitForReplies();
