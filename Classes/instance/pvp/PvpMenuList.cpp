@@ -130,7 +130,7 @@ void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t icon
     row.setText("b1", caption, rgb::kWhite);
     row.clear(kIcon);
     if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
-        row.fillCentered(kIcon, icon);
+        row.fill(kIcon, icon);
         row.setVisible(kIcon, tag != kShop);
     }
 }
