@@ -130,7 +130,7 @@ void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t icon
     row.setText("b1", caption, rgb::kWhite);
     row.clear(kIcon);
     if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
-        row.fillCentered(kIcon, icon);
+        row.fill(kIcon, icon);
         row.setVisible(kIcon, tag != kShop);
     }
 }
@@ -149,7 +149,7 @@ void PvpMenuList::onRow(size_t row) {
         return;
     switch (const int tag = button->getTag()) {
     case kShop:
-        replies_.inTurn(msg::NpcPackReply, {this, &PvpMenuList::onShop});
+        replies_.on(msg::NpcPackReply, {this, &PvpMenuList::onShop});
         return SendHandler::sendMessage(NpcPackRequest(UnitId(kShopKeeper)));
     case kRanking:
         return openArenaRanking();

@@ -105,6 +105,9 @@ void MissionDetail::newRequest(Layout::Component* button, const TaskListNotifyMi
     // `copy` leaves the finish mode out, but the copy is what "go" walks to: without it, arriving at the
     // target NPC of a mission that must not open its dialogue would open it all the same.
     mission_->finishMode = mission->finishMode;
+    // Each mission shown asks for its own detail: were the flag kept from the last one, a request that the
+    // guide holds back would never be sent, and the detail would never come.
+    requestSent_ = false;
     detailAwaited_ = true;
     setButton(button);
     showNetWait();
@@ -279,7 +282,7 @@ void MissionDetail::onHandedIn(NetPackage& package) {
 }
 
 void MissionDetail::onDetail(NetPackage& package) {
-    if (!detailAwaited_ || !requestSent_)
+    if (!detailAwaited_)
         return;
     if (!package.succeeded()) {
         detailAwaited_ = false;

@@ -295,11 +295,11 @@ void NpcMenu::onFunction(int function) {
     case kRepairAll:
         return RepairController::getInstance()->repairByNPC(kRepairAllMode, npcId_);
     case kBattlefields:
-        // A screen opened over this menu may ask for the same lists, and answers its own replies. A list that
-        // comes after the wait has run out was not asked for here any more.
+        // A screen opened over this menu, as the activity hall that the server may open, asks for the same
+        // lists: the menu takes only the answers to its own requests, or one request would open two lists.
         replies_.inTurn(msg::GetBattlefieldListReply, {this, &NpcMenu::onBattlefields});
         SendHandler::getBattlefieldList();
-        return battlefieldsWait_.show([this] { replies_.stop(msg::GetBattlefieldListReply); });
+        return showNetWait();
     case kGiftCode:
         return innerStack_->setMenuController(CDKeyExchange::node());
     case kLeaderBoards:

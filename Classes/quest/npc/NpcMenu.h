@@ -6,7 +6,6 @@
 // screens that it opens on its own stack are its children and go with it.
 
 #include "Classes/app/CloseChild.h"
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
@@ -106,7 +105,6 @@ private:
     std::vector<NpcMenuEntry> entries_;
     std::string dialogText_;
     std::unique_ptr<MenuManage> innerStack_;
-    NetWait battlefieldsWait_;
     bool pausedAutoFight_ = false;
 };
 

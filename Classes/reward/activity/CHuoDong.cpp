@@ -146,6 +146,7 @@ void CHuoDong::buildFrame() {
     replies_.on(msg::GetHuoDongListActiveReply, {this, &CHuoDong::onList});
     replies_.on(msg::ReqSnowBattleReply, {this, &CHuoDong::onSnowBattle});
     replies_.on(msg::GetLimitHuoDongListReply, {this, &CHuoDong::onLimitedList});
+    replies_.on(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
     scheduleUpdate();
 }
 
@@ -476,14 +477,14 @@ void CHuoDong::Change(uint8_t screenCode, uint8_t subPage) {
     case 9:
         return openOnMainStack(CardRecharge::node(nullptr));
     case 10:
-        // The screens that this one opens may ask for these lists too, and answer their own replies.
+        // The VIP screen that this one opens asks for the list as well, and opens its own: the hall takes
+        // only the answers to its own requests, or one request would open two lists.
         replies_.inTurn(msg::GetBattlefieldListReply, {this, &CHuoDong::onBattlefields});
-        waitForList(msg::GetBattlefieldListReply);
+        showNetWait();
         return SendHandler::getBattlefieldList();
     case 11:
-        replies_.inTurn(msg::PvpArenaMenuReply, {this, &CHuoDong::onArenaMenu});
         SendHandler::sendMessage(Request(msg::PvpArenaMenu));
-        return waitForList(msg::PvpArenaMenuReply);
+        return showNetWait();
     case 12:
         return openSignIn();
     case 13:
@@ -515,10 +516,6 @@ void CHuoDong::openSignIn() {
 }
 
 // Replies of the screens that a join opens
-
-void CHuoDong::waitForList(MessageType reply) {
-    listWait_.show([this, reply] { replies_.stop(reply); });
-}
 
 void CHuoDong::onBattlefields(NetPackage& package) {
     closeNetWait();

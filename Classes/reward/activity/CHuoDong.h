@@ -8,7 +8,6 @@
 // Other screens open it on a tab, or on the activity of a given name, and read the page that the last join
 // opened while it is open.
 
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/screen/Tabs.h"
@@ -80,8 +79,6 @@ private:
     void onList(NetPackage& package);
     /// The answer to the join of the activity of that id.
     void onJoinAnswer(NetPackage& package, int32_t askedId);
-    /// Shows the net wait for the list that `reply` brings; at its time-out the hall no longer takes one.
-    void waitForList(MessageType reply);
     void onBattlefields(NetPackage& package);
     void onArenaMenu(NetPackage& package);
     void onSnowBattle(NetPackage& package);
@@ -104,8 +101,6 @@ private:
     int limitedFirst_;
     int openingFirst_;
     uint8_t childId_ = 0;
-    /// Ends the wait for a list that a join asked for; when none comes, the next is another screen's.
-    NetWait listWait_;
     std::string serverText_;
     uint8_t noticeFlag_ = 0;
     engine::Ref<CHuoDongLIST> panel_;

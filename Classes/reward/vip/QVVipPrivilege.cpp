@@ -99,6 +99,7 @@ bool QVVipPrivilege::init() {
     layout_.onTap("yueka", {this, &QVVipPrivilege::openMonthCards});
     layout_.onTap(kEntryButton, {this, &QVVipPrivilege::touchEntry});
     replies_.onSuccess(msg::VipPrivilegesReply, {this, &QVVipPrivilege::onFunctions});
+    replies_.on(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
     return true;
 }
 
@@ -225,10 +226,8 @@ void QVVipPrivilege::run(uint16_t functionType) {
     case kPurchaseOrders:
         return openScreen(NpcSupply::node(UnitId(0u)));
     case kBattlefieldList:
-        // The activity hall under this screen may ask for the list as well, and answers its own reply.
-        replies_.inTurn(msg::GetBattlefieldListReply, {this, &QVVipPrivilege::onBattlefieldList});
         SendHandler::getBattlefieldList();
-        return battlefieldsWait_.show([this] { replies_.stop(msg::GetBattlefieldListReply); });
+        return showNetWait();
     case kRepair:
         RepairController::getInstance()->repairByVIP(kRepairEverything);
         return showNetWait();

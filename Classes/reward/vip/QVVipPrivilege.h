@@ -5,7 +5,6 @@
 // for the level page of the VIP screen, whose child it is.
 
 #include "Classes/app/screen/Layout.h"
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/reward/vip/VipMessages.h"
@@ -41,8 +40,6 @@ private:
 
     Layout layout_;
     Replies replies_;
-    /// Ends the wait for the battlefields; when none come, the next list is another screen's.
-    NetWait battlefieldsWait_;
     std::unique_ptr<QVVIPPrivilegeResponse> reply_;
 };
 

@@ -90,6 +90,7 @@ NpcSupply::NpcSupply() {
     replies_.on(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
     replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
+    replies_.onSuccess(msg::SupplyCountReply, [this] { showMoneyInfo(); });
 }
 
 NpcSupply::~NpcSupply() {

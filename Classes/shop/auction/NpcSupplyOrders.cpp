@@ -239,14 +239,6 @@ void NpcSupply::showSupplyInfo() {
     if (!display)
         return;
     form_.fill("icon", itemCell(form_.sizeOf("icon"), *display, display->count));
-    // The order pop-ups over the board ask the same for the counts that they offer: each takes the answer to
-    // its own question.
-    replies_.inTurn(msg::SupplyCountReply, [this](NetPackage& package) {
-        closeNetWait();
-        if (!package.succeeded())
-            return showRefusal(package);
-        showMoneyInfo();
-    });
     showNetWait();
     SendHandler::evaluatePrice(npcId_, display->templateId);
 }

@@ -968,6 +968,33 @@ TEST_F(ItemDetailMenu, AnOrdersDetailOrCountCutShortChangesNothing) {
     EXPECT_FALSE(popUp->getClosed());
 }
 
+// The order board beneath the pop-up asks for price evaluations, whose answers are of the type that answers
+// the pop-up's count: the pop-up takes only the answer to its own question.
+TEST_F(ItemDetailMenu, APriceEvaluationOfTheBoardIsNoAnswerToTheCountOfThePopUp) {
+    const UnitId npc(7u);
+    Packet detail(0x400F);
+    detail.u32(5).u32(5);
+    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
+    engine::Ref<ItemDetail> popUp(
+        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
+    openScreen(popUp);
+    settle(popUp);
+    server.replyTo(0x401C, Packet(0xD043).u32(120));
+    popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    waitForReplies();
+    runFor(0.5);
+    ASSERT_TRUE(server.received(0x401C));
+    ASSERT_TRUE(server.received(0x400E)) << "the quoted detail of the count";
+    server.forgetRequests();
+
+    server.replyTo(0x401F, Packet(0xD043).u32(80).u32(80));
+    SendHandler::evaluatePrice(npc, kGown.templateId);
+    waitForReplies();
+    runFor(0.5);
+    EXPECT_TRUE(server.received(0x401F));
+    EXPECT_FALSE(server.received(0x400E));
+}
+
 TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTemplate) {
     const UnitId npc(7u);
     Packet detail(0x400F);

@@ -323,21 +323,21 @@ protected:
     void prepare(sample::Realm& realm) override { placeRole(realm, sample::kTown, {37, 27}); }
 };
 
-TEST_F(BattlemasterMenu, ABattlefieldListThatCameTooLateOpensNothing) {
+TEST_F(BattlemasterMenu, TheMenuOpensTheBattlefieldListsThatItAskedForAndNoOther) {
     ASSERT_TRUE(openMenuOf(kBattlemaster));
+    // As the answer to the activity hall's request would come.
+    push(oneBattlefieldList());
+    waitForReplies();
+    EXPECT_EQ(findNode<BattlefieldList>(), nullptr);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+
+    // The menu's own list opens over it, also when it comes after the wait has run out.
     server.replyTo(0x5C0B, {});
     ASSERT_TRUE(tap("Battlefields"));
     EXPECT_TRUE(server.received(0x5C0B));
     runFor(21);
     EXPECT_FALSE(netWaitShown());
-    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
-    waitForReplies();
-    EXPECT_EQ(findNode<BattlefieldList>(), nullptr);
-    EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
-
-    // Asked again and answered, the list opens over the menu.
-    server.replyTo(0x5C0B, oneBattlefieldList());
-    ASSERT_TRUE(tap("Battlefields"));
+    push(oneBattlefieldList());
     waitForReplies();
     EXPECT_NE(findNode<BattlefieldList>(), nullptr);
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());

@@ -449,6 +449,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"SBSKillsChangUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (10s)"), "huodong/ui_xueqiu1.gui.xml"},
     {"SnowBattleResultUI", pushed(0x7002, "14 00 00 00", "(yes) (map) (72s)"), "huodong/ui_xueqiu2.gui.xml"},
 
+    // The arena master's menu, on the layout of the NPC menu beneath it.
+    {.screen = "PvpMenuList",
+     .road = npcRow(kArenaMaster, "Arena"),
+     .layout = "shangdian/ui_npc.gui.xml",
+     .layoutHeldBy = "the NPC menu"},
     // The arena's fight, which its master's queue offers: the wait is told, the rival's offer taken, and the
     // fight's time runs out on the panel, which then shows the result.
     {"PvpArenaStateFollow",

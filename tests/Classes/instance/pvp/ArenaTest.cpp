@@ -38,6 +38,7 @@ const sample::Id kArenaMaster = sample::makeId(sample::kNpcUnit, 113);
 struct MenuEntry {
     uint8_t kind;
     std::string caption;
+    uint8_t icon = 0;
 };
 
 Packet menuInfo(const std::vector<MenuEntry>& entries, uint8_t statA = 0, uint8_t statB = 0,
@@ -45,7 +46,7 @@ Packet menuInfo(const std::vector<MenuEntry>& entries, uint8_t statA = 0, uint8_
     Packet packet(0x5C28);
     packet.string("Steel and sand.").u8(entries.size());
     for (const MenuEntry& entry : entries)
-        packet.u8(entry.kind).string(entry.caption).u8(1).u16(10).u16(60).u8(0);
+        packet.u8(entry.kind).string(entry.caption).u8(1).u16(10).u16(60).u8(entry.icon);
     return packet.u8(statA).u8(statB).u32(value);
 }
 
@@ -227,6 +228,10 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     EXPECT_EQ(server.next(0x2600).body, hex("04000000 00000000"));
     waitForReplies();
     EXPECT_EQ(warningLine(), "The shop is closed today.");
+    // Once it has asked for the shop, the menu hears every answer about it until it closes.
+    push(Packet(0x2601).u8(0).u8(3).string("Come back at dawn."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "Come back at dawn.");
     server.forgetRequests();
     ASSERT_TRUE(tapText("Ranking"));
     waitForReplies();
@@ -253,6 +258,20 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     EXPECT_EQ(open->lastKind(), 6);
     tapText("How the arena works");
     EXPECT_EQ(server.next(0x5C17).body, hex("06"));
+}
+
+TEST_F(Arena, AnEntrysIconStandsInItsCanvasWhereTheIconPlacesItselfAndTheShopsIsHidden) {
+    PvpMenuList* open = openFromHall(menuInfo({{1, "Duel", 3}, {2, "Shop", 4}}));
+    ASSERT_NE(open, nullptr);
+    const engine::Node* rowTemplate = test::layoutsOwn(*open, "1");
+    std::vector<const engine::Node*> icons;
+    for (const test::Widget& widget : widgets())
+        if (widget.name == "b2" && !test::liesIn(widget.node, rowTemplate) &&
+            !widget.node->getChildren().empty())
+            icons.push_back(*widget.node->getChildren().begin());
+    ASSERT_EQ(icons.size(), 1u) << "the shop's canvas is hidden";
+    EXPECT_EQ(icons[0]->getPositionX(), 0);
+    EXPECT_EQ(icons[0]->getPositionY(), 1);
 }
 
 TEST_F(Arena, WithoutEntriesTheMenuOffersToLeaveTheQueue) {

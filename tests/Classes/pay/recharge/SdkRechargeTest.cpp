@@ -9,6 +9,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ChannelAdapters.h"
+#include "Classes/pay/RechargeCallSdkFunc.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/pay/editions/APPRecharge.h"
 #include "Classes/pay/editions/RechargeSingapore.h"
@@ -496,6 +497,27 @@ TEST_F(ChannelRecharge, Channel9999AddsEachCardListAndSendsCardsWithItsToken) {
     type("25");
     tap("b8");
     EXPECT_EQ(server.next(0x4C12).u32(), 25u);
+}
+
+TEST_F(ChannelRecharge, Channel9999PaysAnOrderOnlyFromTheScreenThatAskedForIt) {
+    int payments = 0;
+    host.shell().define(RechargeCallSdkFunc::kClass, "doAliPay",
+                        [&payments](std::string, std::string) { ++payments; });
+    build(9999);
+    openRecharge();
+    waitForReplies();
+    // A box of the world opens a second recharge screen over the first.
+    quivane::openRecharge(mainScreenStack());
+    runFrames(2);
+    waitForReplies();
+    ASSERT_EQ(findAll<RechargeBDDK>().size(), 2u);
+    tap("b5");
+    tap("moneyinput");
+    type("25");
+    tap("b8");
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x4C12));
+    EXPECT_EQ(payments, 1);
 }
 
 // A stored tab that has no toggle shows the amounts with no tab chosen, where an amount pays nothing; the

@@ -11,6 +11,8 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
+#include "Classes/net/SendHandler.h"
+#include "Classes/quest/MissionMessages.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/TaskListNotifyMission.h"
@@ -455,6 +457,25 @@ TEST_F(MissionHeldByTheGuide, ItsDetailIsAskedOnceTheTagIsStoredAndOnlyOnce) {
     push(Packet(0x3411).u32(userData().getGuideTag()));
     runFor(0.3);
     EXPECT_FALSE(server.received(0x270F));
+}
+
+TEST_F(MissionHeldByTheGuide, TheDetailOfItsMissionThatComesWhileItsOwnRequestIsHeldIsTaken) {
+    server.replyTo(0x3410, std::vector<sample::Packet>{});
+    MissionDetailPop* popUp =
+        MissionDetailPop::createAndAdd(userData().getTaskList(false)->getMissionFromId(kHeldMission));
+    ASSERT_TRUE(popUp);
+    waitForReplies();
+    ASSERT_FALSE(server.received(0x270F)) << "held back";
+
+    // Another window asks for the same mission's detail.
+    SendHandler::sendMessage(TakeMissionRequestTemplate(0x270F, kHeldMission));
+    waitForReplies();
+    runFor(0.3);
+    EXPECT_FALSE(netWaitShown());
+    server.forgetRequests();
+    push(Packet(0x3411).u32(userData().getGuideTag() | NewPlayerHelper::kTagMissionHeld));
+    runFor(0.3);
+    EXPECT_FALSE(server.received(0x270F)) << "the detail has come";
 }
 
 TEST_F(MissionPopUp, TheDailyMissionsHandInOpensTheBoard) {

@@ -4,6 +4,7 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/quest/detail/MissionDetailPop.h"
@@ -197,6 +198,31 @@ TEST_F(QuestList, ANewListSelectsTheFirstRowAndAnEmptyOneHidesTheDetail) {
     EXPECT_FALSE(isShown("liebiao1"));
     EXPECT_FALSE(isShown("js"));
     EXPECT_FALSE(isShown("fq"));
+}
+
+/// With a mission whose detail the guide holds back until its tag is stored.
+class QuestListWithAHeldMission : public QuestList {
+protected:
+    void prepare(sample::Realm& realm) override {
+        QuestList::prepare(realm);
+        sample::Quests& quests = realm.state<sample::Quests>();
+        sample::QuestMission held = *quests.find(kOgreMission);
+        held.id = kHeldMission;
+        held.name = "The held road";
+        held.state = sample::QuestMission::kAccepted;
+        quests.missions.push_back(held);
+        realm.state<sample::Role>().guideTag &= ~NewPlayerHelper::kTagMissionHeld;
+    }
+
+    static constexpr uint32_t kHeldMission = 1786;
+};
+
+TEST_F(QuestListWithAHeldMission, TheDetailPanelAsksAgainForAMissionThatTheGuideHeldBack) {
+    // The first row's detail has gone already; the held mission's goes once the guide lets it.
+    ASSERT_TRUE(tapText("[30]The held road"));
+    waitForReplies();
+    EXPECT_EQ(server.next(0x270F).u32(), kHeldMission);
+    EXPECT_EQ(shown(), kHeldMission);
 }
 
 TEST_F(QuestList, AListOpenedWithoutMissionsFollowsTheNoticeThatBringsOne) {

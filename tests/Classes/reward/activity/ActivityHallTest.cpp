@@ -407,7 +407,7 @@ TEST_F(ActivityHall, RepliesOfTheScreensItOpensAreTaken) {
     EXPECT_EQ(warningLine(), "The snowball fight begins soon.");
 }
 
-TEST_F(ActivityHall, AListThatAJoinAskedForInVainIsNotTakenWhenAnotherScreensComes) {
+TEST_F(ActivityHall, AListThatAJoinAskedForOpensAlsoAfterItsWaitRanOut) {
     openByPush();
     server.replyTo(0x5C0B, {});
     server.replyTo(0x3C06, Packet(0x3C07).u8(10).u8(0));
@@ -421,12 +421,12 @@ TEST_F(ActivityHall, AListThatAJoinAskedForInVainIsNotTakenWhenAnotherScreensCom
     EXPECT_TRUE(server.received(0x5C27));
     runFor(21);
 
-    // Another screen's lists.
-    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
     push(Packet(0x5C28, 3).string("The arena is closed."));
     waitForReplies();
-    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
-    EXPECT_NE(warningLine(), "The arena is closed.");
+    EXPECT_EQ(warningLine(), "The arena is closed.");
+    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    waitForReplies();
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 1u);
 }
 
 TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnce) {
@@ -449,7 +449,8 @@ TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnc
     EXPECT_EQ(findAll<PopUpUI>().size(), 1u);
     EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
 
-    // A list that the privileges asked for in vain is not taken when another screen's comes.
+    // A list that comes after the privileges' wait has run out is still theirs, and the hall, which did not
+    // ask, opens none of it.
     PopUpNode::release();
     server.replyTo(0x5C0B, {});
     ASSERT_TRUE(tap("kuang0"));
@@ -457,14 +458,12 @@ TEST_F(ActivityHall, TheBattlefieldsOfTheVipScreenItOpensAreOneListThatQueuesOnc
     EXPECT_FALSE(netWaitShown());
     push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
     waitForReplies();
-    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
+    EXPECT_EQ(findAll<BattlefieldList>().size(), 1u);
 
-    // A push that nobody asked for opens nothing.
-    push(Packet(0x5C0C).string("Fields").u8(0).u8(0).u8(0).u32(0));
+    // The hall says why an arena menu was refused.
     push(Packet(0x5C28, 3).string("The arena is closed."));
     waitForReplies();
-    EXPECT_EQ(findAll<BattlefieldList>().size(), 0u);
-    EXPECT_NE(warningLine(), "The arena is closed.");
+    EXPECT_EQ(warningLine(), "The arena is closed.");
 }
 
 TEST_F(ActivityHall, TheLimitedTabShowsTheChosenActivitysAchievementsInside) {

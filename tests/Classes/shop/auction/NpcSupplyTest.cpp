@@ -514,6 +514,11 @@ TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
     EXPECT_TRUE(server.received(0x401F));
     EXPECT_EQ(warningLine(), "Nobody trades in that here.");
     EXPECT_FALSE(isNetWaiting());
+
+    // The board hears every count answer while it is open, also one that it did not ask for.
+    push(Packet::refusal(0xD043, "The order book is shut."));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The order book is shut.");
 }
 
 TEST_F(SupplyBoard, TheNpcMenuOpensItAndAClosedBoardForgetsTheChosenKind) {
