@@ -212,9 +212,9 @@ void UEPTableControl::update(float seconds) {
         return;
     const uint32_t index = pendingIndices_.front();
     pendingIndices_.pop_front();
-    // An index that has scrolled away or got its cell meanwhile is not asked for again: a second cell for it
-    // would take the first one's place in the table and leave that one drawn and never recycled.
-    if (hasCellSize() && isInView(index, visibleRange()) && !cells_.contains(index))
+    // An index that got its cell meanwhile is not asked for again: a second cell for it would take the first
+    // one's place in the table and leave that one drawn and never recycled.
+    if (!cells_.contains(index))
         _adjustCellCoord(_addCellAtIndex(index));
 }
 
@@ -249,15 +249,14 @@ UEPTableControl::GridRange UEPTableControl::visibleRange() const {
     const engine::Point corner = getContentPosition();
     const engine::Size size = view().getContentSize();
     const engine::Size cell = step();
+    // Across the flow the range ends at the last line; along it, one past the last line, where no index
+    // below the total lies.
+    const auto lastAcross = int64_t(lines_) - 1;
+    const auto pastAlong = int64_t(lengthInLines());
+    const bool horizontal = direction_.isHorizontal();
     return {{lineAt(corner.x, cell.width), lineAt(corner.y, cell.height)},
-            {std::min(lineAt(corner.x + size.width - 1, cell.width), int64_t(getColumnNum()) - 1),
-             std::min(lineAt(corner.y + size.height - 1, cell.height), int64_t(getRowNum()) - 1)}};
-}
-
-/// Past the total nothing is in view: a cell whose item was removed leaves at the next layout rather than
-/// staying drawn at the end of the last line.
-bool UEPTableControl::isInView(uint32_t index, const GridRange& range) const {
-    return index < total_ && range.contains(placeOf(index));
+            {std::min(lineAt(corner.x + size.width - 1, cell.width), horizontal ? pastAlong : lastAcross),
+             std::min(lineAt(corner.y + size.height - 1, cell.height), horizontal ? lastAcross : pastAlong)}};
 }
 
 engine::Point UEPTableControl::_offsetFromIndex(uint32_t index) const {
@@ -293,7 +292,7 @@ void UEPTableControl::updateLayout() {
     // Listeners may change the table, so they hear of the cells only once those have left it.
     std::vector<UEPTableCellPtr> leaving;
     std::erase_if(cells_, [&](const auto& entry) {
-        const bool leaves = !isInView(entry.first, range);
+        const bool leaves = !range.contains(placeOf(entry.first));
         if (leaves)
             leaving.push_back(entry.second);
         return leaves;
@@ -320,9 +319,7 @@ UEPTableCellPtr UEPTableControl::_addCellAtIndex(uint32_t index) {
     UEPTableCellPtr cell;
     onGetCell(this, int(index), &cell);
     if (!cell) {
-        // Once in the queue is enough: every layout asks again for what it still lacks.
-        if (std::ranges::find(pendingIndices_, index) == pendingIndices_.end())
-            pendingIndices_.push_back(index);
+        pendingIndices_.push_back(index);
         engine::log("+++++++++++getCell(%d) Error!", int(index));
         return nullptr;
     }

@@ -175,7 +175,6 @@ private:
     GridPlace placeOf(uint32_t index) const;
     uint32_t indexAt(GridPlace place) const;
     GridRange visibleRange() const;
-    bool isInView(uint32_t index, const GridRange& range) const;
     engine::Point _offsetFromIndex(uint32_t index) const;
     uint32_t _indexFromOffset(engine::Point point) const;
 

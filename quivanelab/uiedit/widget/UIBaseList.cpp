@@ -31,7 +31,6 @@ void UIBaseList::initListWithPageMode(engine::Size size, int lineHeight) {
     // holds.
     linesPerPage_ = uint8_t(std::clamp(countFitting(size.height, float(lineHeight)), 1, UINT8_MAX));
     setContentSize(size);
-    resetPage();
 }
 
 void UIBaseList::setGridMode(engine::Size cellSize, engine::Size step, int columns) {
@@ -93,11 +92,16 @@ bool UIBaseList::removeLineNode(int index) {
 }
 
 void UIBaseList::settleAfterRemoval(int index) {
+    // The page's start before any turn back decides the new selection.
     const int start = pageStart();
+    if (index >= start + linesPerPage_)
+        return;
     if (shownCount() == 0)
         setPageIndex(pageIndex_ - 1);
-    else if (index >= start && index < start + linesPerPage_)
-        setSelectInBaseList(std::min(selectedIndex_, start + shownCount() - 1), false);
+    if (index < start)
+        return;
+    if (const int shown = shownCount(); shown > 0)
+        setSelectInBaseList(selectedIndex_ - start < shown ? selectedIndex_ : start + shown - 1, false);
 }
 
 bool UIBaseList::removeAll() {

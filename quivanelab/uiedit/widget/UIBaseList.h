@@ -43,7 +43,10 @@ public:
     virtual void setSelectedIndex(int index) { selectedIndex_ = index; }
     virtual int getSelectedIndex() const { return selectedIndex_; }
     int getSelectedIndexInNowPage() const { return selectedIndex_ - pageStart(); }
-    UIListItem* getSelectedItem() const { return getListItem(selectedIndex_); }
+    /// Null while no item is shown.
+    UIListItem* getSelectedItem() const {
+        return getChildrenCount() == 0 ? nullptr : getListItem(selectedIndex_);
+    }
 
     /// There is one listener, which is not owned.
     /// Not owned; it is told nothing once it has gone.

@@ -130,7 +130,7 @@ TEST_F(Table, ASidewaysTableFillsColumnsAndReportsItsPages) {
     EXPECT_EQ(table->getCellAtPoint({10, 10})->getIndex(), 6u);
 }
 
-TEST_F(Table, ARemovedItemLosesItsCellAndACellSurvivesItsTable) {
+TEST_F(Table, ARemovedItemKeepsItsCellUntilARefreshAndACellSurvivesItsTable) {
     setItems(2, 0);
     const ui::UEPTableCellPtr last = table->getCellAt(1);
     last->setStateSelected(true);
@@ -139,10 +139,25 @@ TEST_F(Table, ARemovedItemLosesItsCellAndACellSurvivesItsTable) {
     EXPECT_EQ(table->getSelectIndex(), ui::UEPTableControl::kInvalidIndex);
 
     table->removeItem(0);
-    EXPECT_FALSE(last->getSurfaceNode()->isVisible());
+    EXPECT_EQ(table->getCellAt(1), last);
+    EXPECT_TRUE(last->getSurfaceNode()->isVisible());
+    table->refresh(false);
+    EXPECT_EQ(table->getCellAt(1), nullptr);
     table->removeFromParent();
     runFrame();
     EXPECT_EQ(last->getTable(), nullptr);
+}
+
+TEST_F(Table, ASelectionThatAListenerMovesOnMarksOnlyTheCellItEndsOn) {
+    setItems(3, 1);
+    table->onSelectIndexChanged.add(unlink, [this](auto*, int index) {
+        if (index == 1)
+            table->setSelectIndex(2, false);
+    });
+    table->setSelectIndex(1, false);
+    EXPECT_EQ(table->getSelectIndex(), 2u);
+    EXPECT_FALSE(table->getCellAt(1)->getStateSelected());
+    EXPECT_TRUE(table->getCellAt(2)->getStateSelected());
 }
 
 } // namespace

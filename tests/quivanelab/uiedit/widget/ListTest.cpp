@@ -1,4 +1,5 @@
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "quivanelab/uiedit/widget/UIScrollCacheList.h"
 #include "quivanelab/uiedit/widget/UIScrollList.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
@@ -9,8 +10,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Lists : public test::WidgetFixture, public ui::PageRequest, public ui::PageChanged {
+class Lists : public test::WidgetFixture,
+              public ui::PageRequest,
+              public ui::PageChanged,
+              public ui::SelectedListner {
 protected:
+    void itemSelected(ui::UIListItem* item) override {
+        events.push_back("selected " + std::to_string(item->getEventActionTag()));
+    }
+
     void requestPage(int lines, int pages, int start) override {
         events.push_back("request " + std::to_string(pages) + "x" + std::to_string(lines) + " from " +
                          std::to_string(start));
@@ -106,6 +114,8 @@ TEST_F(Lists, AnItemThatTheScrollViewTakesTheTouchFromLosesItsHighlight) {
 TEST_F(Lists, ThePageFollowsChangesBeforeOnAndAfterIt) {
     auto* list = place(ui::UIBaseList::node(), {0, 0});
     list->initListWithPageMode({200, 120}, 40);
+    EXPECT_EQ(list->getPageMax(), 0) << "counted with the first item";
+    list->addListner(this);
     fill(list, 7);
     EXPECT_EQ(list->getPageMax(), 3);
     ASSERT_TRUE(list->nextPage(true));
@@ -122,9 +132,31 @@ TEST_F(Lists, ThePageFollowsChangesBeforeOnAndAfterIt) {
 
     ASSERT_TRUE(list->nextPage(false));
     EXPECT_FALSE(list->nextPage(false));
+    takeEvents();
     list->removeLineNode(6);
     EXPECT_EQ(list->getPageIndex(), 1);
     EXPECT_THAT(shown(list), ElementsAre(11, 4, 5));
+    EXPECT_THAT(events, ElementsAre("selected 11", "selected 11")) << "the page turned back selects again";
+
+    // A page past the items held shows none, and then no item is the selected one.
+    list->resetPageWithoutLineNode(12);
+    ASSERT_TRUE(list->setPageIndex(3));
+    EXPECT_EQ(list->getSelectedItem(), nullptr);
+}
+
+TEST_F(Lists, AnItemReleasedOffAMovingContainerPutsItsContentBack) {
+    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    container->setMoveType(ui::uiContainerMoveType::Horizontal);
+    container->setClipBounds(false);
+    ui::UIListBaseItem* item = place(line(0), {100, 0}, container);
+    item->setEnable(true);
+    item->setEffectNode(engine::Node::create());
+    touchDown({250, 120});
+    ASSERT_FALSE(item->getContentNode()->isVisible());
+    container->moving(-10, 0);
+    touchUp({350, 120});
+    EXPECT_TRUE(item->getContentNode()->isVisible());
+    EXPECT_THAT(events, IsEmpty());
 }
 
 TEST_F(Lists, GridsAreFittedAndCentred) {

@@ -324,7 +324,8 @@ TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
     auto* content = add<ui::UIComponent>({0, 0, 300, 50}, container);
     content->setEnable(false);
     paint(content, qv::COLOR_GREEN);
-    auto* background = add<ui::UIComponent>({0, 0, 1, 1}, container);
+    // Wider than the content: counted for the bounds, it would let the content go further.
+    auto* background = add<ui::UIComponent>({0, 0, 400, 1}, container);
     background->setTag(ui::UIComponent::kBackgroundTag);
 
     drag({280, 150}, {110, 170}, 10);
