@@ -48,6 +48,7 @@ constexpr float kCircleTop = 20;
 constexpr engine::Size kCircleSize{80, 80};
 constexpr float kDegreesPerDirection = 90;
 
+/// From the frame's middle across, and from the top of the screen down.
 constexpr Point kNameOffset{7, 12};
 constexpr float kNameSize = 20;
 constexpr float kTraditionalChineseNameSize = 18;
@@ -136,11 +137,7 @@ void TouchSmallMap::addMapName(const Node& frame) {
     Node* name =
         uprightLabel(data.mapName, ThirdSdkMgr::isTCVersion() ? kTraditionalChineseNameSize : kNameSize,
                      data.pkMap ? rgb::kRed : rgb::kGreen);
-    // Centred over the frame, but no further right than keeps a long name on the screen: the names of the
-    // maps are of any length, and one cut at the screen's edge tells the player nothing.
-    const float centre = frame.getPositionX() + kNameOffset.x;
-    const float halfWidth = name->getContentSize().width / 2;
-    name->setPosition(std::min(centre, winSize.width - halfWidth), kNameOffset.y);
+    name->setPosition(frame.getPositionX() + kNameOffset.x, kNameOffset.y);
     addChild(name, kTextZ);
 }
 

@@ -112,7 +112,7 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     EXPECT_TRUE(detailed().marker());
     EXPECT_TRUE(showsText("Tilda"));
     EXPECT_FALSE(showsText("Elder Maren")) << "an NPC without services is not listed";
-    EXPECT_TRUE(showsText("Windmere Fields")) << "the transfer point";
+    EXPECT_TRUE(showsText("Windmere")) << "the transfer point";
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
     EXPECT_TRUE(inTitleLine("text1")) << "the map's title picture is the window's title";
@@ -169,7 +169,7 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     ASSERT_TRUE(fullMap.regionView());
 
     server.forgetRequests();
-    ASSERT_TRUE(tapText("Windmere Fields"));
+    ASSERT_TRUE(tapText("Windmere"));
     waitForReplies();
     EXPECT_EQ(server.next(0x3B00).body, Packet(0).u32(sample::kField).body);
     EXPECT_FALSE(fullMap.isVisible());
@@ -222,7 +222,7 @@ TEST_F(WorldMapScreen, ATripToAnotherMapTalksToItsNpcThereAndOneToAGateEndsBeyon
         drag({660, 330}, {660, 120});
         runFrames(5);
     }
-    ASSERT_TRUE(tapText("Windmere Fields"));
+    ASSERT_TRUE(tapText("Windmere"));
     EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kTown).u8(1).u16(57).u16(22).body);
     ASSERT_TRUE(runUntil([&] { return roleMap() == sample::kField; }, 60));
     ASSERT_TRUE(runUntil([&] { return GameWorld::current() && user().mapId == sample::kField; }, 20));
@@ -260,7 +260,7 @@ number=1
 [1]
 0=2,The Vale of Dawn,1,vale,vale_marker,map/ui_ditu_lost.gui.xml
 1=Greenhollow,1,town,town_marker
-2=Windmere Fields,2,field,field_marker
+2=Windmere,2,field,field_marker
 )"));
     openWorldMap();
     FullMap& fullMap = *manager()->getFullMap();
@@ -300,7 +300,7 @@ number=1
 [1]
 0=2,The Vale of Dawn,1,vale,ditu2,map/ui_ditu_vale.gui.xml
 1=Greenhollow,1,town,but
-2=Windmere Fields,2,field,field_marker
+2=Windmere,2,field,field_marker
 )"));
     openWorldMap();
     tap("but5");

@@ -151,12 +151,24 @@ TEST_F(InField, AChosenAimIsKeptFartherThanOneThatCameByItself) {
     EXPECT_EQ(aimWith(385), nullptr);
 }
 
-TEST_F(InField, TheMinimapKeepsALongNameOnTheScreen) {
-    const auto name = findText("Windmere Fields");
+TEST_F(InField, TheMinimapCentresTheMapsNameOnItsPlateWhateverItsLength) {
+    // Seven to the right of the frame's middle, which is half the frame's 140 from the screen's edge.
+    constexpr Point kNameCentre{800 - 70 + 7, 12};
+    const auto name = findText("Windmere");
     ASSERT_TRUE(name);
-    const engine::Rect whole = test::viewRect(*name->node);
-    EXPECT_LE(whole.maxX(), 800);
-    EXPECT_GT(whole.minX(), 600) << "beside the minimap";
+    EXPECT_EQ(test::viewRect(*name->node).centre(), kNameCentre);
+
+    userData().mapName = "The Long Road Past the Mill";
+    TouchSmallMap* another = TouchSmallMap::create();
+    ASSERT_TRUE(another);
+    another->setScaleY(-1);
+    another->setPosition(0, 480);
+    GameScene::getInstance()->addChild(another, 1);
+    const auto longName = findText("The Long Road Past the Mill");
+    ASSERT_TRUE(longName);
+    const engine::Rect whole = test::viewRect(*longName->node);
+    EXPECT_EQ(whole.centre(), kNameCentre) << "not pulled back from the screen's edge";
+    EXPECT_GT(whole.maxX(), 800);
 }
 
 TEST_F(InField, TheActionButtonAttacksAnEnemyButAsksAboutASacrifice) {
