@@ -40,7 +40,7 @@ constexpr char kMapAction[] = "map";
 constexpr intptr_t kMapActionTag = 1;
 constexpr int kTouchPriority = -127;
 constexpr int kDotZ = 2;
-constexpr int kTextZ = 3;
+constexpr int kNameZ = 3;
 
 constexpr float kMapPixelsPerPoint = 8;
 constexpr float kCircleTop = 20;
@@ -138,7 +138,7 @@ void TouchSmallMap::addMapName(const Node& frame) {
         uprightLabel(data.mapName, ThirdSdkMgr::isTCVersion() ? kTraditionalChineseNameSize : kNameSize,
                      data.pkMap ? rgb::kRed : rgb::kGreen);
     name->setPosition(frame.getPositionX() + kNameOffset.x, kNameOffset.y);
-    addChild(name, kTextZ);
+    addChild(name, kNameZ);
 }
 
 void TouchSmallMap::showClock(NetPackage& package) {
@@ -163,12 +163,12 @@ void TouchSmallMap::addClock() {
     clock_->setScale(kClockScale);
     clock_->setAnchorPoint(align::kCenter);
     clock_->setPosition(corner + kClockOffset);
-    addChild(upright(clock_.get()), kTextZ);
+    addChild(upright(clock_.get()));
 
     // The glyphs have no colon.
     Node* colon = engine::LabelTTF::create(":", kGameFont, kColonSize);
     colon->setPosition(corner + kColonOffset);
-    addChild(colon, kTextZ);
+    addChild(colon);
 }
 
 // Every frame
