@@ -352,16 +352,24 @@ TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
     EXPECT_TRUE(server.received(0x9300)) << size.width << " x " << size.height;
 }
 
-TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
-    openWorldMap();
+TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAShortOneChangesNothing) {
+    WorldMapListener::Instance()->Init();
+    ASSERT_TRUE(manager());
+    EXPECT_EQ(manager()->getReturnTripCost(), 0) << "before the first reply";
+    waitForReplies();
     const size_t shown = detailed().elements().size();
     server.replyTo(0x3B00, Packet::refusal(0x3B01, "The cartographer is out."));
     manager()->UpdateNet(sample::kField);
     waitForReplies();
     EXPECT_EQ(warningLine(), "The cartographer is out.");
     EXPECT_EQ(manager()->requestedMapId(), -1);
-    EXPECT_EQ(detailed().elements().size(), shown);
-    EXPECT_EQ(manager()->getReturnTripCost(), 20) << "of the map still shown";
+    EXPECT_EQ(detailed().elements().size(), shown) << "the view stays as it was";
+    EXPECT_EQ(manager()->getReturnTripCost(), 20) << "a refusal names no price: the shown map's stands";
+    server.forgetRequests();
+    const int32_t target = userData().worldMapTargetId;
+    ASSERT_TRUE(tapText("Tilda"));
+    EXPECT_FALSE(server.received(0x9300)) << "the refused reply holds none of the shown elements";
+    EXPECT_EQ(userData().worldMapTargetId, target);
 
     server.replyTo(0x3B00, Packet(0x3B01).u16(60000));
     manager()->UpdateNet(sample::kTown);
