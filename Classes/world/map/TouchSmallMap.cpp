@@ -40,7 +40,7 @@ constexpr char kMapAction[] = "map";
 constexpr intptr_t kMapActionTag = 1;
 constexpr int kTouchPriority = -127;
 constexpr int kDotZ = 2;
-constexpr int kTextZ = 3;
+constexpr int kNameZ = 3;
 
 constexpr float kMapPixelsPerPoint = 8;
 constexpr float kCircleTop = 20;
@@ -48,6 +48,7 @@ constexpr float kCircleTop = 20;
 constexpr engine::Size kCircleSize{80, 80};
 constexpr float kDegreesPerDirection = 90;
 
+/// From the frame's middle across, and from the top of the screen down.
 constexpr Point kNameOffset{7, 12};
 constexpr float kNameSize = 20;
 constexpr float kTraditionalChineseNameSize = 18;
@@ -136,12 +137,8 @@ void TouchSmallMap::addMapName(const Node& frame) {
     Node* name =
         uprightLabel(data.mapName, ThirdSdkMgr::isTCVersion() ? kTraditionalChineseNameSize : kNameSize,
                      data.pkMap ? rgb::kRed : rgb::kGreen);
-    // Centred over the frame, but no further right than keeps a long name on the screen: the names of the
-    // maps are of any length, and one cut at the screen's edge tells the player nothing.
-    const float centre = frame.getPositionX() + kNameOffset.x;
-    const float halfWidth = name->getContentSize().width / 2;
-    name->setPosition(std::min(centre, winSize.width - halfWidth), kNameOffset.y);
-    addChild(name, kTextZ);
+    name->setPosition(frame.getPositionX() + kNameOffset.x, kNameOffset.y);
+    addChild(name, kNameZ);
 }
 
 void TouchSmallMap::showClock(NetPackage& package) {
@@ -166,12 +163,12 @@ void TouchSmallMap::addClock() {
     clock_->setScale(kClockScale);
     clock_->setAnchorPoint(align::kCenter);
     clock_->setPosition(corner + kClockOffset);
-    addChild(upright(clock_.get()), kTextZ);
+    addChild(upright(clock_.get()));
 
     // The glyphs have no colon.
     Node* colon = engine::LabelTTF::create(":", kGameFont, kColonSize);
     colon->setPosition(corner + kColonOffset);
-    addChild(colon, kTextZ);
+    addChild(colon);
 }
 
 // Every frame

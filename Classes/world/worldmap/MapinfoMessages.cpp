@@ -38,8 +38,8 @@ void MapinfoResponse::read(NetPackage& package) {
     elements.clear();
     if (!readRefusal(package))
         return;
-    // The smallest element is 14 bytes, the smallest transfer point 5.
-    constexpr uint32_t kLeastElement = 14;
+    // The smallest element is 16 bytes, the smallest transfer point 5.
+    constexpr uint32_t kLeastElement = 16;
     constexpr uint32_t kLeastTransfer = 5;
     elementCount = package.popU16();
     auto read = readElements(package, package.checkCount(elementCount, kLeastElement), MapinfoElement::read);

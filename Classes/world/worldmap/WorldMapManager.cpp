@@ -94,8 +94,11 @@ void WorldMapManager::ParseMapInfo(NetPackage& package) {
     if (package.truncated())
         return;
     if (!reply->success) {
+        // A refusal holds no price of the return trip: that of the map still in sight stands.
+        reply->returnTripCost = getReturnTripCost();
+        reply_ = std::move(reply);
         requestedMapId_ = -1;
-        return showError(reply->GetErrorMsg());
+        return showError(reply_->GetErrorMsg());
     }
     reply_ = std::move(reply);
     detailed_->setVisible(true);

@@ -60,7 +60,7 @@ private:
     void showReturnTripAnswer(NetPackage& package);
     void returnToOwnMap(int32_t tripMapId);
 
-    /// The last map info that was shown; a refused one replaces nothing.
+    /// The last map info. After a refused one no element is left to set out for.
     std::unique_ptr<MapinfoResponse> reply_;
     WorldMap* detailed_ = nullptr;
     FullMap* fullMap_ = nullptr;

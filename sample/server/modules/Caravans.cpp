@@ -326,7 +326,7 @@ void onRob(Realm& realm, Request& request) {
     realm.send(Packet(kRobbed));
     addSpecies(realm, {{kCaravanGuard, {.actor = kSwornActor, .name = "Caravan Guard", .exp = 60}}});
     realm.state<World>().regions[kAmbushMap].monsters = guardsOf(caravan->grade);
-    enterEventMap(realm, kAmbushMap, "Caravan road", kCaravanKind);
+    enterEventMap(realm, kAmbushMap, "Trade Road", kCaravanKind);
     robberies.underWay = Robberies::Ambush{.ownerId = caravan->owner.roleId,
                                            .lap = lapOf(realm, *caravan),
                                            .reward = rewardOf(*caravan),

@@ -26,7 +26,7 @@ const std::vector<Gift>& gifts() {
          "For each friend who clears the Mossy Cellar.",
          // Healing draughts, a gold pouch, a sapphire and a lucky key.
          {itemOf(201, 5), itemOf(6002), itemOf(302), itemOf(7720)}},
-        {"Drowned Hall pack", "For a friend's first run of the Drowned Hall.", {itemOf(6006, 10)}},
+        {"Sunken Hall pack", "For a friend's first run of the Sunken Hall.", {itemOf(6006, 10)}},
     };
     return list;
 }

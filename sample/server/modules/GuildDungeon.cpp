@@ -31,7 +31,7 @@ constexpr GuildDungeonRuns kRosterRuns[] = {{14, 612}, {12, 655}, {11, 701}, {7,
 std::vector<GuildDungeon> firstDungeons() {
     return {
         {.id = 1,
-         .name = "Sunken Vault",
+         .name = "Deep Vault",
          .dungeonId = 31,
          .level = 30,
          .hour = 20,
@@ -66,7 +66,7 @@ std::vector<GuildDungeon> firstDungeons() {
          .help = "Climb together.",
          .picture = 6},
         {.id = 4,
-         .name = "Night Garden",
+         .name = "Night Grove",
          .dungeonId = 32,
          .level = 10,
          .hour = 9,

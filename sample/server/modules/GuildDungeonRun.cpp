@@ -26,7 +26,7 @@ constexpr uint16_t kCountdown = 0x790F;
 constexpr uint16_t kOfferCheckAsked = 0x7920;
 constexpr uint16_t kOfferCheck = 0x7921;
 
-/// The map of the runs, of the guild dungeons' kind, in the hall of the Sunken Archive.
+/// The map of the runs, of the guild dungeons' kind, in the hall of the Lost Archive.
 constexpr uint16_t kGuildDungeonMap = 81;
 constexpr uint16_t kHallScene = 74;
 constexpr uint8_t kGuildDungeonKind = 19;

@@ -332,7 +332,7 @@ std::optional<Robot> opponentOf(Realm& realm, uint8_t source, uint32_t index) {
 
 /// The duel's map, on which the opponent stands facing the role, ready to fight.
 Region duelHall(const SamplePlayer& opponent) {
-    Region hall{.info = eventMapInfo(kRobotDuelMap, "Hall of Heroes", kHeroHallKind)};
+    Region hall{.info = eventMapInfo(kRobotDuelMap, "Heroes' Hall", kHeroHallKind)};
     hall.players = {opponentFrom(opponent, kOpponentTile, Direction::kLeft, true)};
     return hall;
 }

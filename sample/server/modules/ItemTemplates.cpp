@@ -575,7 +575,7 @@ const ItemShelf kKeepsakes({
      .quality = 3,
      .icon = 14,
      .price = 200,
-     .description = "Brought up from the drowned halls."},
+     .description = "Brought up from the sunken halls."},
     {.id = 9503,
      .name = "Frost Crystal",
      .kind = Item::kMaterial,

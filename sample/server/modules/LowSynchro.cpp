@@ -1,4 +1,4 @@
-// The barrow downs, where the client fights the monsters itself: the player's figures and skill looks, the
+// Barrow Hill, where the client fights the monsters itself: the player's figures and skill looks, the
 // monsters' templates and places, and the reports of kills and of the role's death.
 
 #include "sample/server/modules/LowSynchro.h"
@@ -136,10 +136,10 @@ Region barrow() {
     region.info = {.id = kBarrow,
                    .sceneId = kField,
                    .musicId = kFieldMusic,
-                   .name = "Barrow Downs",
+                   .name = "Barrow Hill",
                    .peaceful = false,
                    .lowSynchro = true};
-    region.info.neighbours = {{kField, 0, "Windmere Fields", {{2, 22}}}};
+    region.info.neighbours = {{kField, 0, "Windmere", {{2, 22}}}};
     region.entrances = {{kField, {9, 22}}};
     return region;
 }

@@ -32,7 +32,7 @@ struct Question {
 const std::vector<Question>& fieldLore() {
     static const std::vector<Question> questions{
         {2,
-         "Which path leads to the Barrow Downs?",
+         "Which path leads to Barrow Hill?",
          0,
          {{21,
            "The western path past the old oak, where the standing stones lean together and the grass grows "

@@ -30,9 +30,9 @@ struct Destination {
 
 const std::vector<Destination>& destinations() {
     static const std::vector<Destination> list{{1, "Greenhollow", 0, 1, kTown},
-                                               {2, "Windmere Fields", 20, 5, kField},
+                                               {2, "Windmere", 20, 5, kField},
                                                {3, "Ironpeak Pass", 150, 30, 0},
-                                               {4, "Barrow Downs", 40, 5, kBarrow}};
+                                               {4, "Barrow Hill", 40, 5, kBarrow}};
     return list;
 }
 

@@ -96,7 +96,7 @@ QuestMission slimeMission(uint8_t profession) {
             .bracket = 3,
             .finishMode = 1,
             .name = "Slimes in the fields",
-            .goal = "Clear three Pond Slimes from Windmere Fields.",
+            .goal = "Clear three Pond Slimes from Windmere.",
             .story = "The slimes have crept up from the ponds and spoil the crops. Drive them back.",
             .target = QuestMission::Target{2, "Pond Slime", 12, 22, kSlime, true},
             .gold = 0,

@@ -66,7 +66,7 @@ Body beast(Tile tile, uint8_t level, uint32_t hp, std::vector<Tile> round = {}) 
 Region town() {
     Region region;
     region.info = {.id = kTown, .sceneId = kTown, .name = "Greenhollow"};
-    region.info.neighbours = {{kField, kWildNeighbour, "Windmere Fields", {{57, 22}}}};
+    region.info.neighbours = {{kField, kWildNeighbour, "Windmere", {{57, 22}}}};
     region.entrances = {{kField, {53, 22}}};
     region.npcs = {
         {101, 1001, "Elder Maren", "Village Elder", {30, 19}, kGivesMissions},
@@ -115,13 +115,10 @@ Region town() {
 
 Region field() {
     Region region;
-    region.info = {.id = kField,
-                   .sceneId = kField,
-                   .musicId = kFieldMusic,
-                   .name = "Windmere Fields",
-                   .peaceful = false};
+    region.info = {
+        .id = kField, .sceneId = kField, .musicId = kFieldMusic, .name = "Windmere", .peaceful = false};
     region.info.neighbours = {{kTown, kSafeNeighbour, "Greenhollow", {{2, 22}}},
-                              {kBarrow, kWildNeighbour, "Barrow Downs", {{3, 26}}}};
+                              {kBarrow, kWildNeighbour, "Barrow Hill", {{3, 26}}}};
     region.entrances = {{kTown, {9, 22}}, {kBarrow, {9, 25}}};
     region.npcs = {{106, 1003, "Ranger Ash", "Scout", {9, 19}, kTrades | kAsksQuestions}};
     region.monsters = {

@@ -23,7 +23,7 @@ const sample::Id kFirstGhoul = sample::makeId(sample::kMonsterUnit, 1);
 
 enum Slot { kCleave, kFireball, kSpareSlot = 9 };
 
-/// On the barrow downs, where the client fights the monsters itself, six tiles from a ghoul.
+/// On Barrow Hill, where the client fights the monsters itself, six tiles from a ghoul.
 class LowSynchro : public InGame {
 protected:
     void prepare(sample::Realm& realm) override { placeRole(realm, sample::kBarrow, {6, 22}); }

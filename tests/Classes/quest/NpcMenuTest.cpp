@@ -121,7 +121,7 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     ASSERT_TRUE(tapText("Teleport"));
     waitForReplies();
     EXPECT_FALSE(menu->getMenuList()->isVisible());
-    EXPECT_TRUE(showsText("Windmere Fields Lv.5"));
+    EXPECT_TRUE(showsText("Windmere Lv.5"));
     saveScreenshot("npc_teleport");
     // The guide finds a destination by its button's name and tag.
     // The row template shows as the layout has it, beneath the first destination.
@@ -142,7 +142,7 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     EXPECT_EQ(warningLine(), "The road to Ironpeak is snowed in.");
     EXPECT_TRUE(findNode<NpcTransfer>());
 
-    ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+    ASSERT_TRUE(tapText("Windmere Lv.5"));
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
     EXPECT_FALSE(NpcMenu::getNpcMenu());

@@ -256,7 +256,7 @@ TEST_F(EventMaps, AGuildDungeonsRunFreesItsLordByTheSpiritsQuestionsAndLeavesByT
     waitForReplies();
     tap("jtfb");
     waitForReplies();
-    ASSERT_TRUE(tapText("Night Garden")) << "open from 9:05, and the clock says 9:30";
+    ASSERT_TRUE(tapText("Night Grove")) << "open from 9:05, and the clock says 9:30";
     tap("button2a");
     waitForMap();
     ASSERT_EQ(roleMap(), kGuildDungeonMap);

@@ -73,7 +73,7 @@ constexpr uint32_t kMoonpetalTea = 205;
 /// The first of the guilds, which takes a newcomer of any level at once.
 constexpr char kGuild[] = "Oakmen";
 constexpr char kFirstFloor[] = "Hall of Dust";
-constexpr char kSecondFloor[] = "Hall of Echoes";
+constexpr char kSecondFloor[] = "Hall of Bells";
 /// What the first floor pays, besides a Fate Shard.
 constexpr int64_t kFirstFloorExp = 100;
 constexpr int64_t kFirstFloorGold = 50;
@@ -572,7 +572,7 @@ protected:
         ASSERT_TRUE(tapText("Teleport"));
         waitForReplies();
         runFor(kWindowOpening);
-        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        ASSERT_TRUE(tapText("Windmere Lv.5"));
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kField);
         runFor(1);
@@ -915,7 +915,7 @@ protected:
         ASSERT_TRUE(tapText("Teleport"));
         waitForReplies();
         runFor(kWindowOpening);
-        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        ASSERT_TRUE(tapText("Windmere Lv.5"));
         waitForMap();
         ASSERT_EQ(roleMap(), sample::kField);
         runFor(1);

@@ -136,7 +136,7 @@ public:
         ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
         ASSERT_TRUE(tapText("Teleport"));
         waitForReplies();
-        ASSERT_TRUE(tapText("Windmere Fields Lv.5"));
+        ASSERT_TRUE(tapText("Windmere Lv.5"));
         waitForMap();
         EXPECT_EQ(userData().mapId, sample::kField);
     }

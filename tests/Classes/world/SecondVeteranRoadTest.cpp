@@ -50,7 +50,7 @@ constexpr int64_t kExtraGold = 200;
 constexpr double kRewardAndExitDelay = 45;
 /// The first guild of the list, which takes a hero at once, and the guild dungeon open at the hour.
 constexpr char kFirstGuild[] = "Oakmen";
-constexpr char kGuildDungeon[] = "Night Garden";
+constexpr char kGuildDungeon[] = "Night Grove";
 /// The guild dungeon's guardians, its bound spirit and its lord, by their numbers on its map.
 constexpr uint32_t kGuardianNumbers[] = {1, 2, 3};
 constexpr uint32_t kSpiritNumber = 4;

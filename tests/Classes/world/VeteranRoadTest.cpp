@@ -56,10 +56,10 @@ constexpr uint32_t kBattleHerald = 112;
 constexpr struct {
     const char* name;
     const char* picture;
-} kFloors[] = {{"Stair of Rain", "kuang1"}, {"Stair of Frost", "kuang2"}, {"Stair of Thunder", "kuang3"}};
+} kFloors[] = {{"Stair of Rain", "kuang1"}, {"Stair of Frost", "kuang2"}, {"Stair of Hail", "kuang3"}};
 /// The first guild of the list, which takes a hero at once, and the guild dungeon open at the hour.
 constexpr char kFirstGuild[] = "Oakmen";
-constexpr char kGuildDungeon[] = "Night Garden";
+constexpr char kGuildDungeon[] = "Night Grove";
 /// The guild dungeon's bound spirit and its lord, by their numbers on its map.
 constexpr uint32_t kSpiritNumber = 4;
 constexpr uint32_t kLordNumber = 5;

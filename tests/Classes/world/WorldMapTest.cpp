@@ -112,7 +112,7 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     EXPECT_TRUE(detailed().marker());
     EXPECT_TRUE(showsText("Tilda"));
     EXPECT_FALSE(showsText("Elder Maren")) << "an NPC without services is not listed";
-    EXPECT_TRUE(showsText("Windmere Fields")) << "the transfer point";
+    EXPECT_TRUE(showsText("Windmere")) << "the transfer point";
     EXPECT_FALSE(isShown("but9")) << "no return trip from the town";
     EXPECT_FALSE(isShown("pk")) << "the town is peaceful";
     EXPECT_TRUE(inTitleLine("text1")) << "the map's title picture is the window's title";
@@ -169,7 +169,7 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     ASSERT_TRUE(fullMap.regionView());
 
     server.forgetRequests();
-    ASSERT_TRUE(tapText("Windmere Fields"));
+    ASSERT_TRUE(tapText("Windmere"));
     waitForReplies();
     EXPECT_EQ(server.next(0x3B00).body, Packet(0).u32(sample::kField).body);
     EXPECT_FALSE(fullMap.isVisible());
@@ -222,7 +222,7 @@ TEST_F(WorldMapScreen, ATripToAnotherMapTalksToItsNpcThereAndOneToAGateEndsBeyon
         drag({660, 330}, {660, 120});
         runFrames(5);
     }
-    ASSERT_TRUE(tapText("Windmere Fields"));
+    ASSERT_TRUE(tapText("Windmere"));
     EXPECT_EQ(server.next(0x9300).body, Packet(0).u16(sample::kTown).u8(1).u16(57).u16(22).body);
     ASSERT_TRUE(runUntil([&] { return roleMap() == sample::kField; }, 60));
     ASSERT_TRUE(runUntil([&] { return GameWorld::current() && user().mapId == sample::kField; }, 20));
@@ -260,7 +260,7 @@ number=1
 [1]
 0=2,The Vale of Dawn,1,vale,vale_marker,map/ui_ditu_lost.gui.xml
 1=Greenhollow,1,town,town_marker
-2=Windmere Fields,2,field,field_marker
+2=Windmere,2,field,field_marker
 )"));
     openWorldMap();
     FullMap& fullMap = *manager()->getFullMap();
@@ -300,7 +300,7 @@ number=1
 [1]
 0=2,The Vale of Dawn,1,vale,ditu2,map/ui_ditu_vale.gui.xml
 1=Greenhollow,1,town,but
-2=Windmere Fields,2,field,field_marker
+2=Windmere,2,field,field_marker
 )"));
     openWorldMap();
     tap("but5");
@@ -352,16 +352,24 @@ TEST_F(WorldMapScreen, ATouchThatEndsOffThePictureStartsNoTrip) {
     EXPECT_TRUE(server.received(0x9300)) << size.width << " x " << size.height;
 }
 
-TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
-    openWorldMap();
+TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAShortOneChangesNothing) {
+    WorldMapListener::Instance()->Init();
+    ASSERT_TRUE(manager());
+    EXPECT_EQ(manager()->getReturnTripCost(), 0) << "before the first reply";
+    waitForReplies();
     const size_t shown = detailed().elements().size();
     server.replyTo(0x3B00, Packet::refusal(0x3B01, "The cartographer is out."));
     manager()->UpdateNet(sample::kField);
     waitForReplies();
     EXPECT_EQ(warningLine(), "The cartographer is out.");
     EXPECT_EQ(manager()->requestedMapId(), -1);
-    EXPECT_EQ(detailed().elements().size(), shown);
-    EXPECT_EQ(manager()->getReturnTripCost(), 20) << "of the map still shown";
+    EXPECT_EQ(detailed().elements().size(), shown) << "the view stays as it was";
+    EXPECT_EQ(manager()->getReturnTripCost(), 20) << "a refusal names no price: the shown map's stands";
+    server.forgetRequests();
+    const int32_t target = userData().worldMapTargetId;
+    ASSERT_TRUE(tapText("Tilda"));
+    EXPECT_FALSE(server.received(0x9300)) << "the refused reply holds none of the shown elements";
+    EXPECT_EQ(userData().worldMapTargetId, target);
 
     server.replyTo(0x3B00, Packet(0x3B01).u16(60000));
     manager()->UpdateNet(sample::kTown);

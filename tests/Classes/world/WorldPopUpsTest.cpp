@@ -92,9 +92,9 @@ TEST_F(WorldPopUps, AQuestionInTimeTakesItsVoteThoughAnEarlierOneRanOutBesideIt)
     // The newest box shows first, as it does while the guide leads.
     PopUpNode::setOrderByCreateTime(true);
     push(Packet(0x4303).u32(4).u32(2).string("Enter the Mossy Cellar?"));
-    push(Packet(0x4303).u32(5).u32(30).string("Enter the Sunken Vault?"));
+    push(Packet(0x4303).u32(5).u32(30).string("Enter the Deep Vault?"));
     runFor(3);
-    EXPECT_EQ(confirmText(), "Enter the Sunken Vault?");
+    EXPECT_EQ(confirmText(), "Enter the Deep Vault?");
     confirm();
     PopUpNode::setOrderByCreateTime(false);
     EXPECT_EQ(server.next(0x4304).body, fromHex("05000000 01000000"));

@@ -13,7 +13,7 @@ GENDERS, NATIONS, PROFESSIONS = (0, 1), (1, 2), (1, 2)
 HERO_COLOURS = {1: "#3f7fc9", 2: "#c9473f"}
 
 TEXTS = {
-    1: "Windmere Fields",
+    1: "Windmere",
     10: "Ash Ghoul", 11: "Ghoul King", 20: "Old Brann",
     100: "Long ago the barrow kings slept beneath these fields.",
     101: "Tonight their servants have woken.",

@@ -251,7 +251,7 @@ def slimes():
         step(init=["visibleTasklist", "force", "darken", create("tasklist", "finish", row_bubble("finish"), True)],
              ended=["undarken", "unforce"]),
     ], {
-        "walk": "Tap the mission: the road to Windmere Fields starts at the east gate.",
+        "walk": "Tap the mission: the road to Windmere starts at the east gate.",
         "auto": "Let the hero fight on its own.",
         "cleared": "The slimes are gone. The hero fights on by itself while a mission leads it.",
         "finish": "Tap the mission to hand it in.",

@@ -10,11 +10,13 @@ DOTS = {"zjm67": "#ffd84a", "zjm69": "#ff5a4d", "zjm70": "#d57bff", "zjm71": "#5
 def frame():
     """The ring, between the plates for the map's name and for the clock. The game centres the name a little
     right of the frame's middle, so the narrower the frame, the further from the HUD's function buttons a name
-    such as "Greenhollow" begins; a longer one, as "Windmere Fields", it moves left to keep on the screen."""
+    begins. The sample's names of maps are all short enough to fit on the plate between the Auto button and
+    the screen's edge: "Greenhollow" is as long as one may be. The clock lies beneath the frame, so its plate
+    is only a film that lets the digits show through."""
     width, radius = 140, DIAL / 2
     return (art.Canvas(width, 146).oval(width - radius, DIAL_TOP + radius, radius, edge=art.GOLD, thickness=3)
             .box(12, 0, width - 1, 26, art.SLATE, art.GOLD, 8)
-            .box(width - 84, 125, 64, 21, art.SLATE, art.GOLD, 8).picture())
+            .box(width - 84, 125, 64, 21, art.rgba(art.SLATE, 0.15), art.GOLD, 8).picture())
 
 
 def dial():

@@ -137,7 +137,7 @@ def dungeon_halls():
         # The Mossy Cellar: damp stone, moss and old barrels.
         dungeon_hall(40, ("#2f3d37", "#3a4a42"), None, fires=CORNERS[2:], rocks=((17, 4), (3, 12)),
                      barrels=((3, 4), (4, 3), (18, 14)), trees=((props.bush(), (6, 13)),)),
-        # The Drowned Hall: paving round a black pool beside the entry.
+        # The Sunken Hall: paving round a black pool beside the entry.
         dungeon_hall(71, ("#243845", "#2d4656"), PAVING, fires=CORNERS, pool=(5, 9, 1.8, 2.6),
                      rocks=((3, 3),)),
         # The Ember Forge: scorched ground lit by many fires.
@@ -146,12 +146,12 @@ def dungeon_halls():
         # The Frost Keep: pale flagstones under pines.
         dungeon_hall(73, ("#c9d6e0", "#dde7ee"), PAVING, fires=CORNERS[:2],
                      trees=((props.pine("#5d8a86"), (19, 5)), (props.pine("#5d8a86"), (19, 12)))),
-        # The Sunken Archive: a mossy floor and the stacks' fallen stones.
+        # The Lost Archive: a mossy floor and the stacks' fallen stones.
         dungeon_hall(74, ("#3e4a3a", "#4a5845"), None, fires=CORNERS[2:],
                      rocks=((3, 4), (3, 13), (17, 3), (17, 14), (20, 9))),
-        # Dragon's Maw: a cave of dark rock and fire.
+        # Fire Maw: a cave of dark rock and fire.
         dungeon_hall(75, ("#2a2024", "#35282c"), DIRT, fires=(*CORNERS, (20, 9)), rocks=((3, 3), (3, 14), (17, 4))),
-        # The Harvest Vault: packed earth and the vault's barrels of grain.
+        # The Grain Vault: packed earth and the vault's barrels of grain.
         dungeon_hall(80, ("#6a5a3a", "#7a6a46"), DIRT, fires=CORNERS[2:],
                      barrels=((3, 4), (3, 5), (3, 13), (4, 14), (18, 3), (18, 14))),
     ]
@@ -187,12 +187,12 @@ def add_effects(content):
 
 def build(content):
     sceneries = [town(), field(), tower_floor(), arena_ring(), *dungeon_halls()]
-    # The barrow downs, where the client fights the monsters itself, the duel ground of the hall of heroes, the
+    # Barrow Hill, where the client fights the monsters itself, the duel ground of the hall of heroes, the
     # guild battle's ground, and the maps of the battlefield, the world boss, the seal battle, the snow battle,
     # the endless trial, the quiz and the caravans' ambush lie on the field's scenery.
     worlds = {2: (3, 41, 42, 44, 45, 46, 47, 48, 49, 50)}
-    # The harder modes of the Mossy Cellar, the Ember Forge, the Drowned Hall and the Frost Keep lie in their halls,
-    # and the runs of the guild dungeons in the Sunken Archive's.
+    # The harder modes of the Mossy Cellar, the Ember Forge, the Sunken Hall and the Frost Keep lie in their halls,
+    # and the runs of the guild dungeons in the Lost Archive's.
     worlds.update({40: (76,), 72: (77,), 71: (78,), 73: (79,), 74: (81,)})
     for scenery in sceneries:
         scenery.publish(content, worlds.get(scenery.number, ()))

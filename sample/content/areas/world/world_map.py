@@ -12,7 +12,7 @@ from areas import _function_icons as function_icons
 REGION = "map/ui_ditu_vale.gui.xml"
 # (map id, name, title picture, marker on the region layout, where the marker stands)
 MAPS = ((1, "Greenhollow", "town", "town_marker", (150, 210)),
-        (2, "Windmere Fields", "field", "field_marker", (420, 150)))
+        (2, "Windmere", "field", "field_marker", (420, 150)))
 # The buttons of regions and maps take touches only where their pictures are opaque, so these fill them.
 REGION_PLAQUE = "big_picture/map/plaque_region.png"
 MAP_PLAQUE = "big_picture/map/plaque_map.png"

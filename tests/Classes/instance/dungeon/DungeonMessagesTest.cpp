@@ -23,8 +23,8 @@ Packet cityList(uint32_t kind, uint32_t waiting = 0xFFFFFFFF) {
     Packet packet(0x4301);
     packet.u32(2);
     city(packet, 11, "Mossy Cellar", 1, 2);
-    city(packet, 12, "Drowned Hall", 0, 1);
-    packet.u32(waiting).u32(40).u32(120).u32(3300).u8(1).u8(2).string("Drowned Hall").u32(kind);
+    city(packet, 12, "Sunken Hall", 0, 1);
+    packet.u32(waiting).u32(40).u32(120).u32(3300).u8(1).u8(2).string("Sunken Hall").u32(kind);
     if (kind == 1)
         packet.u8(9).u8(4).u8(6).u8(1).u8(9).u8(1).u8(3).u8(2).u8(0).u8(1);
     return packet;
@@ -61,7 +61,7 @@ TEST(DungeonMessages, TheDungeonListReadsRowsTailAndTheMarksOfListKindOne) {
     EXPECT_EQ(list.gs, 3300u);
     EXPECT_TRUE(list.powerPurchase);
     EXPECT_FALSE(list.fastClear);
-    EXPECT_EQ(list.waitingName, "Drowned Hall");
+    EXPECT_EQ(list.waitingName, "Sunken Hall");
     EXPECT_EQ(list.globalUsed, 0);
     EXPECT_FALSE(list.share);
     EXPECT_FALSE(first.markPanel);
@@ -169,7 +169,7 @@ TEST(DungeonMessages, DropsAndRecovery) {
 TEST(DungeonMessages, TheGuildDungeonListSettingsAndRanking) {
     LegionUnderCityResponse legion(true);
     Packet list(0x7902);
-    list.u32(30).u32(100).u32(1).u32(4).string("Sunken Vault").u32(12).u32(40).u32(20).u32(30).u32(3);
+    list.u32(30).u32(100).u32(1).u32(4).string("Deep Vault").u32(12).u32(40).u32(20).u32(30).u32(3);
     list.u32(5).u32(9).u32(2).u32(6).u32(81).u8(1).string("Bring torches.").u32(8);
     ASSERT_TRUE(readsWhole(legion, list));
     EXPECT_EQ(legion.getCurrPower(), 30u);
@@ -177,7 +177,7 @@ TEST(DungeonMessages, TheGuildDungeonListSettingsAndRanking) {
     ASSERT_EQ(legion.getCityCount(), 1u);
     const LegionUnderCityInfo& vault = legion.cities[0];
     EXPECT_EQ(vault.id, 4u);
-    EXPECT_EQ(vault.name, "Sunken Vault");
+    EXPECT_EQ(vault.name, "Deep Vault");
     EXPECT_EQ(vault.undercityId, 12u);
     EXPECT_EQ(vault.requiredLevel, 40u);
     EXPECT_EQ(vault.openHour, 20u);
@@ -195,7 +195,7 @@ TEST(DungeonMessages, TheGuildDungeonListSettingsAndRanking) {
     LegionUndercitySetInfoRespose settings(true);
     ASSERT_TRUE(readsWhole(
         settings,
-        Packet(0x7908).u32(2).u32(12).u32(21).u32(15).u32(1).u32(3).u32(13).string("Sunken Vault, hard")));
+        Packet(0x7908).u32(2).u32(12).u32(21).u32(15).u32(1).u32(3).u32(13).string("Deep Vault, hard")));
     EXPECT_EQ(settings.getCurrDiffId(), 2u);
     EXPECT_EQ(settings.getUndercityId(), 12u);
     EXPECT_EQ(settings.getTimeHour(), 21u);
@@ -203,7 +203,7 @@ TEST(DungeonMessages, TheGuildDungeonListSettingsAndRanking) {
     ASSERT_EQ(settings.choices.size(), 1u);
     EXPECT_EQ(settings.choices[0].difficultyId, 3u);
     EXPECT_EQ(settings.choices[0].undercityId, 13u);
-    EXPECT_EQ(settings.choices[0].name, "Sunken Vault, hard");
+    EXPECT_EQ(settings.choices[0].name, "Deep Vault, hard");
 
     LegionUndercityRankResponse rank(true);
     ASSERT_TRUE(

@@ -65,7 +65,7 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     openFromHud();
     EXPECT_EQ(server.next(0x4300).body, fromHex("00000000"));
     EXPECT_TRUE(server.received(0x4323));
-    EXPECT_TRUE(showsText("Dragon's Maw"));
+    EXPECT_TRUE(showsText("Fire Maw"));
     ASSERT_EQ(screen_->selectedRow(), 2u) << "the highlighted row wins";
     EXPECT_EQ(textOf("tx1"), "1500");
     EXPECT_EQ(textOf("tx2"), "0:00-24:00");
@@ -142,16 +142,16 @@ TEST_F(YoungDungeons, ARowSaysItsLevelAndTheServerTurnsAwayAHeroBelowIt) {
     for (const auto& road : roads) {
         SCOPED_TRACE(road.button);
         server.forgetRequests();
-        tapRow("Drowned Hall");
+        tapRow("Sunken Hall");
         tap(road.button);
         if (road.asks) {
             ASSERT_TRUE(waitForConfirm());
-            EXPECT_EQ(confirmText(), "Enter Drowned Hall?");
+            EXPECT_EQ(confirmText(), "Enter Sunken Hall?");
             confirm();
         }
         waitForReplies();
         EXPECT_TRUE(server.received(0xD030));
-        EXPECT_EQ(warningLine(), "Drowned Hall is for heroes of level 8 and above.");
+        EXPECT_EQ(warningLine(), "Sunken Hall is for heroes of level 8 and above.");
         EXPECT_EQ(findNode<quivane::UndercityGSUI>(), nullptr);
         EXPECT_FALSE(screen_->isWaiting());
         EXPECT_NE(userData().mapKind, quivane::MapKind::Dungeon);
@@ -194,7 +194,7 @@ TEST_F(Dungeons, StartingAsksAndThenChecksGsAndPackage) {
     runFrames(3);
     EXPECT_FALSE(server.received(0xD030));
 
-    tapRow("Sunken Archive");
+    tapRow("Lost Archive");
     tap("button1");
     runFrames(3);
     EXPECT_FALSE(server.received(0xD030)) << "the package is missing";
@@ -420,14 +420,14 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     EXPECT_EQ(textOf("shuliang"), energy) << "one energy for every dungeon";
     saveScreenshot("dungeon_guild");
 
-    tapRow("Night Garden");
+    tapRow("Night Grove");
     EXPECT_EQ(textOf("tx2a"), "09:05");
     EXPECT_FALSE(visible("shezhibut"));
-    tapRow("Sunken Vault");
+    tapRow("Deep Vault");
     tap("button2a");
     waitForReplies();
     EXPECT_EQ(server.next(0x7903).body, fromHex("01000000"));
-    EXPECT_EQ(warningLine(), "The Sunken Vault opens at 20:30.");
+    EXPECT_EQ(warningLine(), "The Deep Vault opens at 20:30.");
 
     tap("fb");
     waitForReplies();
@@ -568,7 +568,7 @@ TEST_F(Dungeons, TheDropsAndTheGuildSettingsAndRankingOpenWheneverTheyCome) {
     openFromHud();
     push(Packet(0x4322).u32(1).u32(61001).string("Ember Ring").u8(4).u32(13).u32(0));
     EXPECT_NE(findNode<quivane::UndercityQueryUI>(), nullptr);
-    push(Packet(0x7908).u32(1).u32(12).u32(20).u32(30).u32(1).u32(1).u32(12).string("Sunken Vault"));
+    push(Packet(0x7908).u32(1).u32(12).u32(20).u32(30).u32(1).u32(1).u32(12).string("Deep Vault"));
     EXPECT_NE(findNode<quivane::LegionUndercitySet>(), nullptr);
     push(Packet(0xD0A1).u32(1).u32(1).u32(4242).string("Brannoc").u32(3).u32(9000).u32(12));
     EXPECT_NE(findNode<quivane::LegionUndercityRankUI>(), nullptr);
@@ -599,13 +599,13 @@ TEST_F(Dungeons, ARefusedGuildListKeepsTheViewAndASelectionPastTheEndFallsToTheF
     openFromHud();
     tap("jtfb");
     waitForReplies();
-    tapRow("Night Garden");
+    tapRow("Night Grove");
     ASSERT_EQ(screen_->selectedRow(), 3u);
     server.with([](sample::Realm& realm) { sample::guildDungeonsOf(realm)->dungeons.resize(2); });
     screen_->getLegionUnderCityInfo();
     waitForReplies();
     EXPECT_EQ(screen_->selectedRow(), 0u);
-    EXPECT_FALSE(showsText("Night Garden"));
+    EXPECT_FALSE(showsText("Night Grove"));
 
     server.replyTo(0x7901, Packet::refusal(0x7902, "The guild hall is locked."));
     screen_->getLegionUnderCityInfo();

@@ -74,7 +74,7 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("question", 10), std::pair("question", 11)));
 
     answer("Salt and sunlight");
-    EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
+    EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
     // The answer of several lines makes its row taller, and the next row starts below it.
     const Widget longer = *findText("The western path");
     const Widget shorter = *findText("The east road by the river");
@@ -152,7 +152,7 @@ TEST_F(NpcQuestions, ARepeatedSetLeavesTheOpenPanelWhereItIs) {
     push(Packet(0x3601).u8(1).u32(1).string("Another question?").u8(1).u8(0));
     runFrames(2);
     EXPECT_EQ(findAll<NpcQuestion>().size(), 1u);
-    EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
+    EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
     EXPECT_FALSE(showsText("Another question?"));
 }
 
@@ -180,7 +180,7 @@ TEST_F(NpcQuestions, ActionsAnswerWithAnOptionOfTheShownQuestionOrGoBack) {
     act("question", &stranger);
     EXPECT_TRUE(showsText("What do the pond slimes fear most?"));
     act("question", &panel()->shown()->options.front());
-    EXPECT_TRUE(showsText("Which path leads to the Barrow Downs?"));
+    EXPECT_TRUE(showsText("Which path leads to Barrow Hill?"));
     act("closeNQ", nullptr);
     runFor(0.2);
     EXPECT_FALSE(panel());

@@ -322,7 +322,7 @@ TEST_F(ActivityHall, TheIntroductionRewardTextAndTipsShowOnlyUnderTheirTitlePict
     openByPush();
     EXPECT_FALSE(described("Help the farmers"));
     EXPECT_FALSE(described("Gold and experience for every run."));
-    EXPECT_FALSE(described("Reap three wheat sheaves in Windmere Fields"));
+    EXPECT_FALSE(described("Reap three wheat sheaves in Windmere"));
     EXPECT_TRUE(described("08:00 to 22:00")) << "the opening times stand without their title picture";
     EXPECT_TRUE(described("0/3"));
     EXPECT_TRUE(view().isVisible("reward1")) << "and so do the reward items";

@@ -76,7 +76,7 @@ protected:
     }
 
     static Packet companion(uint64_t id, const std::string& name) {
-        return Packet(0x2434).u64(id).u32(300).u32(300).string(name).u8(1).u8(12).string("Windmere Fields");
+        return Packet(0x2434).u64(id).u32(300).u32(300).string(name).u8(1).u8(12).string("Windmere");
     }
 
     /// The visible select buttons, a row each, from the top.

@@ -21,7 +21,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr std::string_view kSdkClass = "com/tolvar/sdk/weibo/SDKWeibo";
-constexpr char kBoast[] = "I have crossed the Windmere Fields!";
+constexpr char kBoast[] = "I have crossed Windmere!";
 
 Packet invitation(uint8_t services, const std::string& text) {
     return Packet(0x4A0A).u8(services).string(text);

@@ -89,8 +89,7 @@ TEST_F(BareMap, OnlyWhatTouchesTheViewIsDrawnAndTheLowerInFront) {
 }
 
 TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
-    MainController::userData->neighbours = {{2, 0, "Windmere Fields", {{57, 22}}},
-                                            {3, 1, "Harbour", {{46, 23}}}};
+    MainController::userData->neighbours = {{2, 0, "Windmere", {{57, 22}}}, {3, 1, "Harbour", {{46, 23}}}};
     GameMap& map = load(sample::kTown);
     EXPECT_TRUE(std::ranges::any_of(findAll<qv::ParticleSystem>(), [](const qv::ParticleSystem* smoke) {
         return smoke->getPosition() == Point(754, 545) && smoke->getOriginOffset().y == -184;
@@ -101,8 +100,8 @@ TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
     runFor(2);
     saveScreenshot("map-gate");
     EXPECT_TRUE(showsText("Safe haven"));
-    ASSERT_TRUE(showsText("Wilderness") && showsText("Windmere Fields"));
-    EXPECT_LT(findText("Windmere Fields")->rect.origin.y, findText("Wilderness")->rect.origin.y);
+    ASSERT_TRUE(showsText("Wilderness") && showsText("Windmere"));
+    EXPECT_LT(findText("Windmere")->rect.origin.y, findText("Wilderness")->rect.origin.y);
 }
 
 TEST_F(BareMap, EveryPlaceOfTheSampleWorldCanBeWalkedTo) {

@@ -13,6 +13,7 @@
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/map/TouchSmallMap.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/LabelTTF.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
@@ -151,12 +152,37 @@ TEST_F(InField, AChosenAimIsKeptFartherThanOneThatCameByItself) {
     EXPECT_EQ(aimWith(385), nullptr);
 }
 
-TEST_F(InField, TheMinimapKeepsALongNameOnTheScreen) {
-    const auto name = findText("Windmere Fields");
+TEST_F(InField, TheMinimapCentresTheMapsNameOnItsPlateWhateverItsLengthInTheColourOfItsRules) {
+    // Seven to the right of the frame's middle, which is half the frame's 140 from the screen's edge.
+    constexpr Point kNameCentre{800 - 70 + 7, 12};
+    const auto colourOf = [](const test::Widget& text) {
+        return dynamic_cast<engine::LabelTTF&>(*text.node).getColor().rgb();
+    };
+    const auto name = findText("Windmere");
     ASSERT_TRUE(name);
-    const engine::Rect whole = test::viewRect(*name->node);
-    EXPECT_LE(whole.maxX(), 800);
-    EXPECT_GT(whole.minX(), 600) << "beside the minimap";
+    EXPECT_EQ(test::viewRect(*name->node).centre(), kNameCentre);
+    EXPECT_EQ(colourOf(*name), 0xFF0000u) << "players may fight here";
+
+    userData().mapName = "The Long Road Past the Mill";
+    userData().pkMap = false;
+    TouchSmallMap* another = TouchSmallMap::create();
+    ASSERT_TRUE(another);
+    another->setScaleY(-1);
+    another->setPosition(0, 480);
+    GameScene::getInstance()->addChild(another, 1);
+    const auto longName = findText("The Long Road Past the Mill");
+    ASSERT_TRUE(longName);
+    const engine::Rect whole = test::viewRect(*longName->node);
+    EXPECT_EQ(whole.centre(), kNameCentre) << "not pulled back from the screen's edge";
+    EXPECT_GT(whole.maxX(), 800);
+    EXPECT_EQ(colourOf(*longName), 0x00FF00u);
+}
+
+class MinimapOnABareStage : public test::OnBareStage {};
+
+TEST_F(MinimapOnABareStage, IsNotMadeWhenAPictureIsMissing) {
+    loseFile("zjm36.png");
+    EXPECT_EQ(TouchSmallMap::create(), nullptr);
 }
 
 TEST_F(InField, TheActionButtonAttacksAnEnemyButAsksAboutASacrifice) {

@@ -67,7 +67,7 @@ TEST_F(Walks, TheSmithsWalkLeavesNothingForTheAutoFightsWalkBack) {
     ASSERT_TRUE(runUntil([&] { return npcMenu() == nullptr; }));
 
     // Every map that the hero enters takes over what the walk brought: out to the fields and back.
-    ASSERT_NO_FATAL_FAILURE(crossTo("Windmere Fields", sample::kField));
+    ASSERT_NO_FATAL_FAILURE(crossTo("Windmere", sample::kField));
     ASSERT_NO_FATAL_FAILURE(crossTo("Greenhollow", sample::kTown));
     ASSERT_TRUE(unit(kSmith)) << "the smith stands on this map";
 
