@@ -65,8 +65,12 @@ bool hasJustLeft(bool& wasInside, bool inside) {
 } // namespace
 
 GameScene* GameScene::scene() {
-    instance = engine::create<GameScene>();
+    instance = create();
     return instance.get();
+}
+
+GameScene* GameScene::create() {
+    return engine::create<GameScene>();
 }
 
 GameScene* GameScene::getInstance() {

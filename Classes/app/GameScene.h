@@ -38,6 +38,8 @@ public:
 
     /// A new scene, which becomes the instance.
     static GameScene* scene();
+    /// A scene that listens to the director's touches; `scene` makes the instance with it.
+    static GameScene* create();
     /// Null while there is none.
     static GameScene* getInstance();
 

@@ -191,8 +191,8 @@ public:
     Unit* getTargetToNearMaterial(int range);
     // These make what they find the aim, and tell whether there was any.
     bool changeTargetToNearEnemy(const Unit* from, int range, EnemyFilter filter);
-    /// As `changeTargetToNearEnemy`, for a search whose find is to be struck: it passes over a guild
-    /// dungeon's sacrifice, which is offered at and which no skill strikes.
+    /// As `changeTargetToNearEnemy`, for the auto-fight's hunt: it passes over a guild dungeon's sacrifice,
+    /// which is offered at and which no skill strikes.
     bool changeTargetToNearFoe(const Unit* from, int range, EnemyFilter filter);
     bool changeTargetToNearNpc(int range);
     bool changeTargetToNearMaterial(int range);

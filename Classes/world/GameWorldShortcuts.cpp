@@ -101,7 +101,7 @@ bool GameWorld::isWalkingToCast(const SkillFast& shortcut) {
 bool GameWorld::castOnEnemy(SkillFast& shortcut, bool showWarning) {
     if (const Unit* aim = user_->getAim(); !aim || !aim->isEnemy() || isDeadFighter(*aim)) {
         user_->cancelFollow();
-        if (!changeTargetToNearFoe(user_, kEnemySearchRange, EnemyFilter::Fighters)) {
+        if (!changeTargetToNearEnemy(user_, kEnemySearchRange, EnemyFilter::Fighters)) {
             if (showWarning)
                 showError(kNoEnemyNear);
             if (NewPlayerHelper* guide = NewPlayerHelper::getInstance())

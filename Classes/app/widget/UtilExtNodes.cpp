@@ -100,8 +100,11 @@ Look UtilExt::getUILayerRect(qv::UILayerStyle style, const std::string& path, ui
     look->fillColor = look->borderColor = qv::COLOR_CLEAR;
     look->imageName = path;
     look->clipSize = clip;
-    if (qv::SharedImage image = load && !path.empty() ? qv::IImage::createFromFile(path) : nullptr)
+    if (qv::SharedImage image = load && !path.empty() ? qv::IImage::createFromFile(path) : nullptr) {
+        // Loaded for this background alone, the picture goes with it.
+        look->setAutoReleaseData(true);
         look->setImage(path, std::move(image), clip);
+    }
     return look;
 }
 

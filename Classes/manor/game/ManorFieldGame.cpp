@@ -24,8 +24,12 @@ ManorFieldGame::ManorFieldGame(uint8_t fieldNumber) {
 
 void ManorFieldGame::initDate(ui::UESurfaceNode* surface) {
     ManorField::initDate(surface);
-    if (auto* box = view().find(insectName()))
-        box->setLayerRect(std::make_unique<qv::UILayerRect>(qv::UILayerStyle::Back4Center));
+    if (auto* box = view().find(insectName())) {
+        // The insects' pictures belong to the picture cache.
+        auto background = std::make_unique<qv::UILayerRect>(qv::UILayerStyle::Back4Center);
+        background->setAutoReleaseData(false);
+        box->setLayerRect(std::move(background));
+    }
 }
 
 void ManorFieldGame::updateFieldShow() {

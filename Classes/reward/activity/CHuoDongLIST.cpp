@@ -267,8 +267,15 @@ void CHuoDongLIST::modiButtonName(uint16_t picture, bool hasItems) {
     if (!button)
         return;
     const std::string path = qv::stringFormat(kButtonCaption, int(picture));
-    button->setImgTextUp(qv::UILayerImage::createFromPath(path));
-    button->setImgTextDown(qv::UILayerImage::createFromPath(path));
+    // The captions do not own their pictures.
+    const auto caption = [&path] {
+        auto image = qv::UILayerImage::createFromPath(path);
+        if (image)
+            image->releaseData = false;
+        return image;
+    };
+    button->setImgTextUp(caption());
+    button->setImgTextDown(caption());
 }
 
 void CHuoDongLIST::clearIntroduce() {

@@ -244,6 +244,7 @@ std::unique_ptr<qv::UILayerRect> UEEditDecode::createUILayoutRectFromAtlas(const
             if (size)
                 *size = background->getPreferSize();
         }
+        background->setAutoReleaseData(false);
         return std::unique_ptr<qv::UILayerRect>(std::move(background));
     });
 }
@@ -254,6 +255,8 @@ UEEditDecode::createUILayoutRectFormImage(const std::string& name, qv::UILayerSt
         auto background = std::make_unique<UILayerRectUEEx>(std::move(holder), style);
         if (qv::SharedImage image = getUIResImage(name))
             background->setImage(name, std::move(image), clip);
+        // The picture is the screen resources' to keep and to release.
+        background->setAutoReleaseData(false);
         return std::unique_ptr<qv::UILayerRect>(std::move(background));
     });
 }

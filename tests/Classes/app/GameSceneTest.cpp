@@ -159,18 +159,20 @@ TEST_F(InGameScene, ALineSwitchThatTheServerSendsUnaskedIsFollowed) {
     EXPECT_FALSE(showsWarningText(229));
 }
 
-/// How a reconnect fails: the name of the case and what the servers answer its switch request with. Each case
-/// outlasts the reconnect's wait, twenty seconds of frames, so each is a test of its own.
+/// How a reconnect fails: the name of the case, what the servers answer its switch request with, and whether
+/// that is an answer. Each case outlasts the reconnect's wait, twenty seconds of frames, so each is a test of
+/// its own.
 struct ReconnectFailure {
     const char* name;
     std::vector<Packet> (*answer)();
+    bool answered;
 };
 const ReconnectFailure kReconnectFailures[] = {
-    {"Refused", [] { return std::vector{Packet::refusal(0x1049, "full")}; }},
-    {"CutShort", [] { return std::vector{Packet(0x1007).string("").u32(0).string("cut short")}; }},
-    {"ValidationFailed", [] { return std::vector{Packet(0x200F, 1)}; }},
-    {"EntryRefused", [] { return std::vector{Packet(0x2007, 1)}; }},
-    {"Unanswered", [] { return std::vector<Packet>{}; }},
+    {"Refused", [] { return std::vector{Packet::refusal(0x1049, "full")}; }, true},
+    {"CutShort", [] { return std::vector{Packet(0x1007).string("").u32(0).string("cut short")}; }, true},
+    {"ValidationFailed", [] { return std::vector{Packet(0x200F, 1)}; }, true},
+    {"EntryRefused", [] { return std::vector{Packet(0x2007, 1)}; }, true},
+    {"Unanswered", [] { return std::vector<Packet>{}; }, false},
 };
 
 class InGameSceneReconnect : public InGameScene, public testing::WithParamInterface<ReconnectFailure> {};
@@ -179,6 +181,10 @@ TEST_P(InGameSceneReconnect, EveryFailureOfAReconnectEndsInOneBox) {
     server.replyTo(0x1048, GetParam().answer());
     scene().fastConnect();
     waitForReplies();
+    runFor(kPumpAndBox);
+    // A failure that the server tells ends the wait at once, so that the back key and the box work.
+    EXPECT_EQ(TopMessage::getInstance()->getIsNetWaitting(), !GetParam().answered);
+    EXPECT_EQ(showsWarningText(229), GetParam().answered);
     runFor(21);
     EXPECT_TRUE(showsWarningText(229));
     EXPECT_EQ(PopUpNode::getInstance()->getChildrenCount(), 1);

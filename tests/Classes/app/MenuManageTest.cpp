@@ -121,6 +121,15 @@ TEST_F(ScreenStack, ReplacingIsDeferredForTheTopAndImmediateFurtherDown) {
     EXPECT_EQ(chain(), "AE");
 }
 
+TEST_F(ScreenStack, AReplacedScreenMayOutliveTheChainItLeft) {
+    open("A");
+    Probe* b = open("B");
+    open("C", true);
+    EXPECT_EQ(b->getFather(), nullptr);
+    stack.closeMenu();
+    EXPECT_THAT(update(), ElementsAre("A gone", "C gone", "B gone"));
+}
+
 TEST_F(ScreenStack, NullAndShownScreensAreNotOpened) {
     Probe* a = open("A");
     stack.setMenuController(nullptr, true);

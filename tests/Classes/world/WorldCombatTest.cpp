@@ -119,17 +119,26 @@ TEST_F(WorldCombat, ASkillWalksToTheNearestEnemyOrSaysWhyNot) {
     EXPECT_THAT(warningLine(), HasSubstr("weapon"));
 }
 
-TEST_F(WorldCombat, ASkillLooksPastTheGuildDungeonsSacrificeForAnEnemyItCanStrike) {
-    // Nearest, the sacrifice would take the aim and turn the skill down at every press.
+TEST_F(WorldCombat, ASkillAimsAtTheNearestEnemyAndTurnsDownTheGuildDungeonsSacrifice) {
     unit<Monster>(kSlime)->touchMode = Monster::kSacrificeTouch;
     world().setPosition(unit(kSlime), user().getPosition() + engine::Point{64, 0});
     world().setPosition(unit(kWolf), user().getPosition() + engine::Point{300, 0});
     runFor(1);
+    EXPECT_FALSE(world().doSkillFast(basicAttack(), true, false));
+    EXPECT_EQ(user().getAim(), unit(kSlime));
+    EXPECT_FALSE(user().isFollowTarget());
+
+    user().setAim(unit(kWolf));
     EXPECT_TRUE(world().doSkillFast(basicAttack(), true, false));
-    ASSERT_TRUE(user().getAim());
-    EXPECT_NE(user().getAim(), unit(kSlime));
-    EXPECT_TRUE(user().getAim()->isEnemy());
     EXPECT_TRUE(user().isFollowTarget());
+}
+
+TEST_F(WorldCombat, TheAttackShortcutNeverTellsWhyItCannotBeUsed) {
+    SkillFast& attack = *basicAttack();
+    attack.mpCost = uint32_t(user().getMP() + 1);
+    ASSERT_FALSE(user().isUsable(&attack).ok);
+    EXPECT_FALSE(world().doSkillFast(&attack, true, false));
+    EXPECT_EQ(warningLine(), "");
 }
 
 } // namespace

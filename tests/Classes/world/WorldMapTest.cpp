@@ -195,6 +195,19 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
     EXPECT_EQ(manager()->requestedMapId(), sample::kTown);
 }
 
+TEST_F(WorldMapScreen, GoingUpFromAnotherMapOfThePlayersRegionOpensItAtThePlayersMap) {
+    openWorldMap();
+    tap("but5");
+    ASSERT_TRUE(tapText("Windmere Fields"));
+    waitForReplies();
+    ASSERT_FALSE(detailed().isCurrent());
+    tap("but5");
+    FullMap& fullMap = *manager()->getFullMap();
+    ASSERT_TRUE(fullMap.regionView());
+    EXPECT_EQ(fullMap.regionView()->record()->mapId, sample::kTown);
+    EXPECT_TRUE(fullMap.regionView()->marker()->isVisible());
+}
+
 // Each map that the walk crosses makes its own world, which is not the world map: the trip's arrival is the
 // world map's all the same, on the map of its NPC. A trip to a gate ends beyond it, where nothing walks the
 // hero back.

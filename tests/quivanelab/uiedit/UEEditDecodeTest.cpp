@@ -112,6 +112,18 @@ TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
     EXPECT_TRUE(picture.expired());
 }
 
+TEST_F(UEEditDecodeTest, ABackgroundMadeForCodeLeavesItsPictureToTheScreenResources) {
+    pack("res/a.png", quarters(8, 8).encodePng());
+    auto background = decoder().createUILayoutRectFormImage("a.png", qv::UILayerStyle::Back4, 8);
+    ASSERT_NE(background->getImage(), nullptr);
+    EXPECT_FALSE(background->releaseData);
+    const std::weak_ptr<qv::IImage> picture = background->image;
+    background.reset();
+    EXPECT_FALSE(picture.expired()) << "kept for a sweep";
+    decoder().removeUnusedRes();
+    EXPECT_TRUE(picture.expired());
+}
+
 TEST_F(UEEditDecodeTest, ALayoutIsReadOnceAndReopeningAClosedScreenOnlyBuildsItsComponents) {
     const std::string row =
         component("Canvas", "row", 0, "", "<childs>" + component("Label", "cell") + "</childs>");

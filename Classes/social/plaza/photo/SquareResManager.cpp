@@ -96,7 +96,10 @@ std::unique_ptr<qv::UILayerRect> SquareResManager::createLayerRectWithPath(const
 }
 
 std::unique_ptr<qv::UILayerRect> SquareResManager::createLayerRectWithImage(qv::SharedImage image) {
-    return qv::UILayerRect::createWithImage(std::move(image), qv::UILayerStyle::Back4, 0);
+    // The photo cache keeps the picture.
+    auto rect = qv::UILayerRect::createWithImage(std::move(image), qv::UILayerStyle::Back4, 0);
+    rect->setAutoReleaseData(false);
+    return rect;
 }
 
 namespace {

@@ -123,5 +123,21 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     saveScreenshot("badges");
 }
 
+TEST_F(Utilities, ABackgroundLoadedForItselfFreesItsPictureWithItsLastCopy) {
+    auto loaded = UtilExt::getUILayerRect(qv::UILayerStyle::Back4Center,
+                                          "ui_edit/res/big_picture/bui/zjm34.png", 0, true);
+    ASSERT_NE(loaded->getImage(), nullptr);
+    EXPECT_TRUE(loaded->releaseData);
+    const std::weak_ptr<qv::IImage> picture = loaded->image;
+    auto copy = loaded->copy();
+    EXPECT_TRUE(copy->releaseData);
+    loaded.reset();
+    EXPECT_FALSE(picture.expired());
+    copy.reset();
+    EXPECT_TRUE(picture.expired());
+
+    EXPECT_FALSE(UtilExt::getUILayerRect(qv::UILayerStyle::All9, "mu88.png", 8, false)->releaseData);
+}
+
 } // namespace
 } // namespace quivane
