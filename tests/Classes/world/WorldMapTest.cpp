@@ -198,7 +198,7 @@ TEST_F(WorldMapScreen, GoesUpToTheRegionAndDownToAnotherMap) {
 TEST_F(WorldMapScreen, GoingUpFromAnotherMapOfThePlayersRegionOpensItAtThePlayersMap) {
     openWorldMap();
     tap("but5");
-    ASSERT_TRUE(tapText("Windmere Fields"));
+    ASSERT_TRUE(tapText("Windmere"));
     waitForReplies();
     ASSERT_FALSE(detailed().isCurrent());
     tap("but5");
