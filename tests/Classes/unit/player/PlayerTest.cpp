@@ -81,7 +81,9 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     EXPECT_EQ(worn(copy), ownLook);
 
     MainController::userData->mapKind = MapKind::SnowBattle;
-    EXPECT_EQ(worn(addPlayer()), "001115 002115 003116 006119 007113 004011");
+    Player* snowy = addPlayer();
+    EXPECT_EQ(worn(snowy), "001115 002115 003116 006119 007113 004011");
+    EXPECT_EQ(snowy->getLayer(Player::kWeaponLayer)->getScale(), 0) << "the weapon is loaded but not seen";
 }
 
 TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
