@@ -368,6 +368,11 @@ TEST_F(WorldMapScreen, ARefusedOrShortReplyLeavesTheShownMap) {
     waitForReplies();
     EXPECT_EQ(detailed().elements().size(), shown);
 
+    // A map of no size has no scale: its marks stand at the picture's corner.
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {}, true, {0, 0}, true);
+    ASSERT_TRUE(detailed().picture());
+    EXPECT_EQ(detailed().getPos({64, 64}), engine::Point());
+
     // A reply for a map that the world map's data does not know leaves nothing of the last map to tap, as its
     // elements would be looked up in the new reply.
     detailed().Show(nullptr, {}, false, {10, 10}, true);
