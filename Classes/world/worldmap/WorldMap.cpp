@@ -372,6 +372,8 @@ engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoEle
     if (!toggle)
         return nullptr;
     auto* entry = engine::create<ui::UEPCanvas>();
+    if (!entry)
+        return nullptr;
     entry->setContentSize(entrySize_);
     entry->setPosition(0, y);
     toggle->setContentSize(entrySize_);
