@@ -57,6 +57,8 @@ public:
 
     const std::string& getKey() const { return key_; }
     const std::string& getId() const { return id_; }
+    /// Whether the cache is never to drop what was loaded.
+    bool isKept() const { return keep_; }
     // Null while nothing is loaded.
     qv::CCellSprite* getCellSprite() const { return sprite_; }
     qv::CSpriteMeta* getMeta() const;

@@ -36,7 +36,7 @@ constexpr int kPatrolDrawRange = 1500; ///< In hundredths of a second.
 constexpr int kMaxPatrolSteps = 3;
 constexpr int16_t kPatrolSpeed = 70;
 constexpr int kOriginRange = 1;
-/// How long the figures of the server's monsters stay cached, as the opening stage keeps its own.
+/// The cache drops the figures of the server's monsters no sooner than those of the opening stage.
 constexpr float kLowSynchroActorLevel = 100;
 
 int randomNumber() {
@@ -75,7 +75,7 @@ void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, con
     this->templateId = templateId;
     setMonsterName(record.name);
     setTitle(record.title);
-    setShow(record.actorNumber, true, kLowSynchroActorLevel);
+    setShow(record.actorNumber, false, kLowSynchroActorLevel);
     displayScale = int16_t(record.spriteScale);
     move_.speed = int16_t(record.actionValue);
     grade = record.kind;

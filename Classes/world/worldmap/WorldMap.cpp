@@ -15,6 +15,7 @@
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
@@ -370,9 +371,10 @@ engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoEle
     Layout::Component* toggle = layout_.copy(kEntryTemplate, int(index));
     if (!toggle)
         return nullptr;
-    // A plain component holds the entry's children where a layout canvas might: none of the canvas's own
-    // label or text-box roles is used.
-    auto* entry = ui::UIComponent::create(uint16_t(entrySize_.width), uint16_t(entrySize_.height));
+    auto* entry = engine::create<ui::UEPCanvas>();
+    if (!entry)
+        return nullptr;
+    entry->setContentSize(entrySize_);
     entry->setPosition(0, y);
     toggle->setContentSize(entrySize_);
     toggle->setPosition(0, 0);

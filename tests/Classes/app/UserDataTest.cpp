@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
+#include "Classes/unit/CombatRecords.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
 #include "sample/server/modules/Role.h"
@@ -214,6 +215,22 @@ TEST_F(PlayerState, BadgeCountersTakeOnlySoundMessages) {
     EXPECT_THAT((std::vector<int>{data.counterA, data.markA, data.counterR, data.counterW, data.counterN,
                                   data.mysteryShopValue}),
                 ElementsAre(300, 1, 200, 70000, 4, 6));
+}
+
+TEST_F(PlayerState, TheDungeonTimerCountsItsWayAndASkillKeepsItsFirstLook) {
+    user().setCurUndercityTickCount(30, false);
+    runFor(3.05);
+    EXPECT_EQ(user().getCurUndercityTickCount(), 27);
+    user().setCurUndercityTickCount(-1, true);
+    runFor(2);
+    EXPECT_EQ(user().getCurUndercityTickCount(), -1);
+
+    const auto first = std::make_shared<SkillDisplay>(SkillDisplay{.fireEffect = 1});
+    user().addSkillDisplayConfig(7, first);
+    user().addSkillDisplayConfig(7, std::make_shared<SkillDisplay>());
+    EXPECT_EQ(user().getSkillDisplayConfig(7), first.get());
+    EXPECT_EQ(user().getSkillDisplayConfig(8), nullptr);
+    EXPECT_EQ(server.next(0xAB02).body, Packet(0).u32(8).body) << "the look that is not there is asked for";
 }
 
 TEST_F(PlayerState, PushedListsReplaceTheLastUnlessCutShort) {

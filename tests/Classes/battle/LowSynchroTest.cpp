@@ -171,6 +171,27 @@ TEST_F(LowSynchro, AMonsterThatMayNotAttackHoldsItsGroundBesideThePlayer) {
     EXPECT_EQ(wisp->getPosition(), spawn);
 }
 
+TEST_F(LowSynchro, AStrayMonsterPatrolsHomewardsAndIsRebornOnItsSpawnTile) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    SingleAttribute record = harmless();
+    record.wanderRange = 3;
+    record.actionValue = 64;
+    SingleMonster* stray = addMonster(record, {10, 22});
+    EXPECT_FALSE(stray->getBody()->isKept()) << "the cache may drop its figure";
+    world().setPosition(stray, tileCentre({15, 22}));
+    ASSERT_TRUE(runUntil([&] { return !stray->getActList().empty(); }, 35));
+    EXPECT_EQ(stray->getActList().front().direction, dir::kLeft) << "five tiles out, three allowed";
+
+    stray->hpChange({.kind = DamagedData::kHit, .value = 200000});
+    EXPECT_EQ(stray->getState(), SingleMonster::State::Dead);
+    ASSERT_TRUE(runUntil([&] { return stray->getState() == SingleMonster::State::AwaitingRebirth; }, 3));
+    EXPECT_FALSE(stray->isVisible());
+    ASSERT_TRUE(runUntil([&] { return stray->isVisible(); }, 21));
+    EXPECT_TRUE(stray->isLive());
+    EXPECT_EQ(tileAt(stray->getPosition()), engine::Point(10, 22));
+    EXPECT_EQ(stray->getHP(), stray->getMaxHP());
+}
+
 TEST_F(LowSynchro, AnAreaTurnsWithAPlayerWhoFacesSidewaysAndALastingOneStrikesEachTick) {
     SingleAttribute own;
     own.attributes = {10, 20, 10, 20, 0, 0, 0, 0, 10000, 0};

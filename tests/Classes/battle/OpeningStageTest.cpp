@@ -52,6 +52,7 @@ protected:
     void kill(int number) {
         SingleMonster* monster = stage().getSingleData().getSingleMonster(number);
         ASSERT_TRUE(monster);
+        EXPECT_FALSE(monster->getBody()->isKept()) << "the cache may drop a stage monster's figure";
         player().setPosition(monster->getPosition() + engine::Point{-40, 0});
         player().setAim(monster);
         auto* basic = dynamic_cast<SkillFast*>(player().getFast(UserData::kBasicAttackSlot));

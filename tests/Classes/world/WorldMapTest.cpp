@@ -11,6 +11,7 @@
 #include "Classes/world/worldmap/WorldMapPath.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
@@ -121,7 +122,9 @@ TEST_F(WorldMapScreen, OpensOnThePlayersOwnMapWithItsElementsAndMarker) {
     saveScreenshot("world-map-town");
 
     // An NPC is listed by the icon of its lowest function flag.
-    EXPECT_TRUE(detailed().GetNPCNodeByTempId(102));
+    const engine::Node* tilda = detailed().GetNPCNodeByTempId(102);
+    ASSERT_TRUE(tilda);
+    EXPECT_TRUE(dynamic_cast<const ui::UEPCanvas*>(tilda->getParent())) << "each entry is a canvas";
     EXPECT_FALSE(detailed().GetNPCNodeByTempId(999));
 
     WorldMapListener::Instance()->Init();
@@ -388,6 +391,11 @@ TEST_F(WorldMapScreen, ARefusedReplyLeavesTheShownMapWithNothingToSetOutForAndAS
     manager()->UpdateNet(sample::kTown);
     waitForReplies();
     EXPECT_EQ(detailed().elements().size(), shown);
+
+    // A map of no size has no scale: its marks stand at the picture's corner.
+    detailed().Show(WorldMapListener::GetWorldMapInfo(sample::kTown), {}, true, {0, 0}, true);
+    ASSERT_TRUE(detailed().picture());
+    EXPECT_EQ(detailed().getPos({64, 64}), engine::Point());
 
     // A reply for a map that the world map's data does not know leaves nothing of the last map to tap, as its
     // elements would be looked up in the new reply.

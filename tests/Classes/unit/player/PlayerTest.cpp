@@ -81,7 +81,9 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     EXPECT_EQ(worn(copy), ownLook);
 
     MainController::userData->mapKind = MapKind::SnowBattle;
-    EXPECT_EQ(worn(addPlayer()), "001115 002115 003116 006119 007113 004011");
+    Player* snowy = addPlayer();
+    EXPECT_EQ(worn(snowy), "001115 002115 003116 006119 007113 004011");
+    EXPECT_EQ(snowy->getLayer(Player::kWeaponLayer)->getScale(), 0) << "the weapon is loaded but not seen";
 }
 
 TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
@@ -197,6 +199,8 @@ TEST_F(Players, WorkOffTheirOrders) {
         {"a stop further on", {walk, order(ActPack::kStop, {216, 200})}, 2, true, dir::kRight},
         {"a stop off the way", {walk, order(ActPack::kStop, {200, 100})}, 2, true, dir::kUp},
         {"an unknown order", {order(77, {}), walk}, 1, true, dir::kRight},
+        // The stop's own facing does not outlast the walk that follows it.
+        {"a stop before a walk", {order(ActPack::kStop, {200, 200}, dir::kLeft), walk}, 1, true, dir::kRight},
         {"a backlog",
          {walk, walk, walk, order(ActPack::kMove, {400, 200}), walk, walk, walk},
          5,
