@@ -83,7 +83,6 @@ public:
 
     enum class MapEntryResult {
         CutShort,        ///< The scene stays as it is.
-        Refused,         ///< It would put the hero off the map shown or on a blocked tile: as `CutShort`.
         Ready,           ///< On to the loading scene.
         MissingPackages, ///< Offer the download, with `getSlicedDownTip()`.
     };

@@ -9,8 +9,6 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/update/ResourceData.h"
-#include "Classes/world/GameWorld.h"
-#include "Classes/world/map/GameMap.h"
 #include "engine/base/Log.h"
 
 namespace quivane {
@@ -229,14 +227,6 @@ UserData::MapEntryResult UserData::enterMapProcess(NetPackage& package) {
     const int32_t mapLevel = package.popI32();
     if (!isWhole(package))
         return MapEntryResult::CutShort;
-    // A place where no tile can be walked to would strand the player. Another map is judged once loaded.
-    const GameWorld* world = GameWorld::current();
-    const GameMap* shown = world ? world->getMap() : nullptr;
-    if (shown && map.mapId == mapId && map.mapSceneId == mapSceneId &&
-        shown->isBlock(int(map.position.x), int(map.position.y))) {
-        engine::log("a map entry onto the blocked tile %g,%g is refused", map.position.x, map.position.y);
-        return MapEntryResult::Refused;
-    }
 
     MapEntry::operator=(std::move(map));
     if (mapKind == MapKind::OpenWorld)

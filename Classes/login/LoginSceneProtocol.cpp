@@ -425,7 +425,6 @@ void LoginScene::onMapEntry(NetPackage& package) {
                                       kDownloadBoxPriority);
         return;
     case UserData::MapEntryResult::CutShort:
-    case UserData::MapEntryResult::Refused:
         return;
     }
 }

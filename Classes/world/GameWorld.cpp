@@ -23,7 +23,6 @@
 #include "Classes/world/WorldNotes.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/routes/Route.h"
-#include "engine/base/Log.h"
 
 namespace quivane {
 
@@ -73,13 +72,6 @@ bool GameWorld::init() {
     map_ = GameMap::create();
     if (!map_->loading(data.mapSceneId, data.mapId))
         return false;
-    // An entry that puts the hero off this map or on a blocked tile of it leaves the map as one that cannot
-    // load: the player would stand where no tile can be walked to.
-    if (map_->isBlock(int(data.position.x), int(data.position.y))) {
-        engine::log("the map entry puts the hero on the blocked tile %g,%g", data.position.x,
-                    data.position.y);
-        return false;
-    }
     addUser();
     MapTouchUnit* marker = MapTouchUnit::initMapTouchUnit();
     marker->setTouchListner(this);

@@ -41,7 +41,7 @@ public:
     /// Draws one particle at the renderer's origin.
     virtual void render(qv::Graphics2D& g) = 0;
 
-    void reloadImage();
+    virtual void reloadImage();
 
 protected:
     /// The common part of `renderBegin`.

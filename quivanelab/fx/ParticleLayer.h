@@ -37,6 +37,11 @@ struct ParticleTimeNode : qv::Comparable<const ParticleTimeNode*> {
 struct ParticleLayer {
     using Keys = std::vector<ParticleTimeNode>;
 
+    ParticleLayer() = default;
+    ParticleLayer(ParticleLayer&&) = default;
+    ParticleLayer& operator=(ParticleLayer&&) = default;
+    virtual ~ParticleLayer() = default;
+
     /// A value that is drawn anew for each particle, up to `range` to either side.
     struct Spread {
         float value = 0;
@@ -77,7 +82,7 @@ struct ParticleLayer {
     Keys::const_iterator getTimeLineStart() const { return timeLine.begin(); }
     Keys::const_iterator getTimeLineEnd() const { return timeLine.end(); }
 
-    void reloadImage() const {
+    virtual void reloadImage() const {
         if (appearance)
             appearance->reloadImage();
     }

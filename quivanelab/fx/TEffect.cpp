@@ -15,7 +15,13 @@ template <typename Part> std::unique_ptr<Part> read(const XMLNode& node) {
     return part;
 }
 
-std::unique_ptr<ParticleAppearance> initParticleAppearance(const XMLNode& node) {
+ParticleLayer::Spread spreadField(const XMLNode& node, const std::string& name, float whenAbsent = 0) {
+    return {floatField(node, name, whenAbsent), floatField(node, name + "__range")};
+}
+
+} // namespace
+
+std::unique_ptr<ParticleAppearance> TEffect::initParticleAppearance(const XMLNode& node) {
     const std::string& type = node.getAttribute("class");
     if (type == "com.cell.rpg.particle.ParticleAppearanceType$DisplayNodeImage")
         return read<ParticleAppearanceImage>(node);
@@ -24,7 +30,7 @@ std::unique_ptr<ParticleAppearance> initParticleAppearance(const XMLNode& node) 
     return nullptr;
 }
 
-std::unique_ptr<ParticleOriginShape> initOriginShape(const XMLNode& node) {
+std::unique_ptr<ParticleOriginShape> TEffect::initOriginShape(const XMLNode& node) {
     const std::string& type = node.getAttribute("class");
     if (type == "com.g2d.display.particle.OriginShape$Ring")
         return read<ParticleOriginRing>(node);
@@ -33,7 +39,7 @@ std::unique_ptr<ParticleOriginShape> initOriginShape(const XMLNode& node) {
     return nullptr;
 }
 
-std::unique_ptr<ParticleAffect> initAffect(const XMLNode& node) {
+std::unique_ptr<ParticleAffect> TEffect::initAffect(const XMLNode& node) {
     const std::string& type = node.getName();
     if (type == "com.g2d.display.particle.affects.Vortex")
         return read<ParticleAffectVortex>(node);
@@ -44,14 +50,14 @@ std::unique_ptr<ParticleAffect> initAffect(const XMLNode& node) {
     return nullptr;
 }
 
-void initAffects(const XMLNode& layerNode, ParticleLayer& layer) {
+void TEffect::initAffects(const XMLNode& layerNode, ParticleLayer& layer) {
     for (const auto& node : listField(layerNode, "affects")) {
         if (auto affect = initAffect(*node))
             layer.affects.push_back(std::move(affect));
     }
 }
 
-ParticleTimeNode initTimeNode(const XMLNode& node) {
+ParticleTimeNode TEffect::initTimeNode(const XMLNode& node) {
     ParticleTimeNode key;
     key.position = floatField(node, "position");
     key.color = intField(node, "color");
@@ -69,7 +75,7 @@ ParticleTimeNode initTimeNode(const XMLNode& node) {
     return key;
 }
 
-void addKey(const XMLNode* node, ParticleLayer& layer) {
+void TEffect::addKey(const XMLNode* node, ParticleLayer& layer) {
     // A back-reference stands for a key that the file has already given.
     if (!node || node->isAttribute("reference"))
         return;
@@ -87,19 +93,15 @@ void addKey(const XMLNode* node, ParticleLayer& layer) {
         layer.endSpinKeys.push_back(key);
 }
 
-void initTimeLine(const XMLNode& node, ParticleLayer& layer) {
+void TEffect::initTimeLine(const XMLNode& node, ParticleLayer& layer) {
     addKey(node.findChild("start"), layer);
     for (const auto& key : listField(node, "nodes"))
         addKey(key.get(), layer);
     addKey(node.findChild("end"), layer);
 }
 
-ParticleLayer::Spread spreadField(const XMLNode& node, const std::string& name, float whenAbsent = 0) {
-    return {floatField(node, name, whenAbsent), floatField(node, name + "__range")};
-}
-
 /// What a layer leaves out has no effect, but without a capacity an element is no layer at all.
-std::optional<ParticleLayer> initLayer(const XMLNode& node) {
+std::optional<ParticleLayer> TEffect::initLayer(const XMLNode& node) {
     const XMLNode* capacity = node.findChild("particles__capacity");
     if (!capacity || capacity->getValueAsInt() < 0)
         return std::nullopt;
@@ -133,8 +135,6 @@ std::optional<ParticleLayer> initLayer(const XMLNode& node) {
     initAffects(node, layer);
     return layer;
 }
-
-} // namespace
 
 engine::Ref<TEffect> TEffect::createFromFile(const std::string& path) {
     const auto root = XMLNode::parseFromFile(path);

@@ -46,9 +46,15 @@ void CCD::render(Graphics2D& g, float x, float y, const Color& color) const {
 bool CCD::touch(const CCD& a, int ax, int ay, const CCD& b, int bx, int by, bool useMask) {
     if (useMask && (a.mask & b.mask) == 0)
         return false;
-    if (a.type == b.type)
-        return a.type == Type::Rect ? touchRect(a, ax, ay, b, bx, by) : touchLine(a, ax, ay, b, bx, by);
-    return a.type == Type::Rect ? touchRectLine(a, ax, ay, b, bx, by) : touchRectLine(b, bx, by, a, ax, ay);
+    if (a.type == Type::Rect && b.type == Type::Rect)
+        return touchRect(a, ax, ay, b, bx, by);
+    if (a.type == Type::Line && b.type == Type::Line)
+        return touchLine(a, ax, ay, b, bx, by);
+    if (a.type == Type::Rect)
+        return touchRectLine(a, ax, ay, b, bx, by);
+    if (b.type == Type::Rect)
+        return touchRectLine(b, bx, by, a, ax, ay);
+    return false;
 }
 
 bool CCD::touchRect(const CCD& a, int ax, int ay, const CCD& b, int bx, int by) {

@@ -53,16 +53,14 @@ bool CCellWorld::init(qv::CellResource* resource, const qv::WorldSet& worldSet) 
     resource_ = resource;
     worldSet_ = worldSet;
 
-    // The first map is the one that is drawn, and the last the one that bounds the camera.
-    std::optional<engine::Size> mapSize;
-    if (const auto maps = mapDefinitions(); !maps.empty()) {
-        mapSize = engine::Size(maps.back()->getWidthPixel(), maps.back()->getHeighPixel());
-        tileMap_ = engine::makeRef<qv::CCellMapDynamic>(maps.front(), worldSet.width, worldSet.height);
+    // The first map is the one that is drawn; the layer's camera keeps to the last.
+    layer_ = engine::makeRef<CCellWorldLayer>(this);
+    if (qv::CMapMeta* drawn = firstMapDefinition()) {
+        tileMap_ = engine::makeRef<qv::CCellMapDynamic>(drawn, worldSet.width, worldSet.height);
         tileMap_->setManageTextures(IS_TILE_DYNAMIC);
         addChild(tileMap_, 0, kTileMapTag);
     }
 
-    layer_ = engine::makeRef<CCellWorldLayer>(mapSize);
     addObjects(worldSet.images);
     addObjects(worldSet.sprites);
     addObjects(worldSet.waypoints);
@@ -71,13 +69,12 @@ bool CCellWorld::init(qv::CellResource* resource, const qv::WorldSet& worldSet) 
     return true;
 }
 
-std::vector<qv::CMapMeta*> CCellWorld::mapDefinitions() const {
-    std::vector<qv::CMapMeta*> definitions;
+qv::CMapMeta* CCellWorld::firstMapDefinition() const {
     for (const auto& [index, map] : worldSet_->maps) {
-        if (qv::CMapMeta* definition = resource_->getMapMeta(map.images, map.id))
-            definitions.push_back(definition);
+        if (qv::CMapMeta* definition = resource_ ? resource_->getMapMeta(map.images, map.id) : nullptr)
+            return definition;
     }
-    return definitions;
+    return nullptr;
 }
 
 template <typename Objects> void CCellWorld::addObjects(const Objects& objects) {

@@ -57,7 +57,7 @@ protected:
     virtual engine::Node* createWorldObject(const qv::WorldObjectRegion&) { return nullptr; }
 
 private:
-    std::vector<qv::CMapMeta*> mapDefinitions() const;
+    qv::CMapMeta* firstMapDefinition() const;
     template <typename Objects> void addObjects(const Objects& objects);
     void addParticles(const qv::WorldObjectPartical& record);
 

@@ -1,6 +1,9 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 
+#include "Classes/world/map/CCellWorld.h"
 #include "quivanelab/core/Math.h"
+#include "quivanelab/g2d/world/CMapMeta.h"
+#include "quivanelab/res/CellResource.h"
 
 #include <algorithm>
 
@@ -15,20 +18,30 @@ constexpr float kFirstCameraSize = 400;
 
 } // namespace
 
-CCellWorldLayer::CCellWorldLayer(std::optional<engine::Size> mapSize) : mapSize_(mapSize) {
+CCellWorldLayer::CCellWorldLayer(CCellWorld* world) : world_(world) {
+    if (const qv::CellResource* resource = world->getCellResource()) {
+        for (const auto& [index, map] : world->getWorldSet().maps) {
+            if (qv::CMapMeta* definition = resource->getMapMeta(map.images, map.id))
+                mapDefinition_ = definition;
+        }
+    }
     setCameraSize(kFirstCameraSize, kFirstCameraSize);
     for (int tag = 0; tag < kDepthLayers; ++tag)
         addChild(Node::create(), tag - kUnitDepth, tag);
 }
 
 void CCellWorldLayer::setCameraSize(float width, float height) {
-    camera_.width = mapSize_ ? std::min(width, mapSize_->width) : width;
-    camera_.height = mapSize_ ? std::min(height, mapSize_->height) : height;
+    camera_.width = mapDefinition_ ? std::min(width, float(mapDefinition_->getWidthPixel())) : width;
+    camera_.height = mapDefinition_ ? std::min(height, float(mapDefinition_->getHeighPixel())) : height;
 }
 
 void CCellWorldLayer::locateCamera(float x, float y) {
-    camera_.x = mapSize_ ? std::clamp(x, 0.0f, mapSize_->width - camera_.width) : x;
-    camera_.y = mapSize_ ? std::clamp(y, 0.0f, mapSize_->height - camera_.height) : y;
+    if (mapDefinition_) {
+        x = std::clamp(x, 0.0f, std::max(0.0f, float(mapDefinition_->getWidthPixel()) - camera_.width));
+        y = std::clamp(y, 0.0f, std::max(0.0f, float(mapDefinition_->getHeighPixel()) - camera_.height));
+    }
+    camera_.x = x;
+    camera_.y = y;
     setPosition(-camera_.x, -camera_.y);
 }
 

@@ -6,17 +6,21 @@
 #include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/g2d/Shapes.h"
 
-#include <optional>
+namespace qv {
+class CMapMeta;
+}
 
 namespace quivane {
+
+class CCellWorld;
 
 class CCellWorldLayer : public qv::QVNode {
 public:
     /// The tag of the depth layer of units, and of the editor's objects of priority 0.
     static constexpr int kUnitDepth = 3;
 
-    /// The camera stays within `mapSize`, in pixels, if there is one.
-    explicit CCellWorldLayer(std::optional<engine::Size> mapSize);
+    /// The camera stays within the last map of the world's set that its resource defines, if there is one.
+    explicit CCellWorldLayer(CCellWorld* world);
 
     // The camera is given by its top left corner.
     void setCameraSize(float width, float height);
@@ -40,7 +44,8 @@ private:
     void drawChild(const engine::Node& depthLayer) const;
     bool isInView(const engine::Node& node) const;
 
-    std::optional<engine::Size> mapSize_;
+    CCellWorld* world_;
+    qv::CMapMeta* mapDefinition_ = nullptr; ///< May be null.
     qv::Rectangle2D camera_;
 };
 

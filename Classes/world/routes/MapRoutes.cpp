@@ -68,7 +68,6 @@ void onMapEntry(GameWorld& world, NetPackage& package) {
         closeNetWait();
         return world.offerDownload(userData().getSlicedDownTip());
     case UserData::MapEntryResult::CutShort:
-    case UserData::MapEntryResult::Refused:
         return stayOnThisMap(*world.getUser());
     }
 }

@@ -160,16 +160,11 @@ void UEButton::onTouchEnded(const qv::TouchEvent*) {
     setTouchPressed(false);
 }
 
-// The editor's button ends its press only on a lift or a leave. These end it too: a touch that the system
-// takes away, or a drag that began on the button, would otherwise leave it looking pressed.
-void UEButton::onTouchCancelled(const qv::TouchEvent*) {
-    setTouchPressed(false);
-}
-
 void UEButton::onNodeTouchForceCancel() {
     setTouchPressed(false);
 }
 
+// A drag that began on the button ends without a touch end: without this it would go on looking pressed.
 void UEButton::onStopDragDrop(qv::UICompoment*) {
     setTouchPressed(false);
 }

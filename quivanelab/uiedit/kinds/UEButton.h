@@ -60,7 +60,6 @@ public:
     void onTouchBegan(const qv::TouchEvent* event) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
-    void onTouchCancelled(const qv::TouchEvent* event) override;
     void onNodeTouchForceCancel() override;
     void onStopDragDrop(qv::UICompoment* target) override;
     void render(qv::Graphics2D* g) override;

@@ -105,7 +105,7 @@ TEST_F(WorldTravel, AFailedMoveCheckPutsThePlayerBackOrExplainsTheDisconnection)
     EXPECT_EQ(confirmText(), text({TextFile::Warning, 500}));
 }
 
-TEST_F(WorldTravel, AMoveCheckOrAMapEntryThatWouldStrandTheHeroChangesNothing) {
+TEST_F(WorldTravel, AMoveCheckThatWouldStrandTheHeroChangesNothingButAMapEntryPutsHimThere) {
     const GameMap& map = *world().getMap();
     std::optional<sample::Tile> blocked;
     for (int column = 0; column < map.getMapTileWidthNum() && !blocked; ++column) {
@@ -115,24 +115,24 @@ TEST_F(WorldTravel, AMoveCheckOrAMapEntryThatWouldStrandTheHeroChangesNothing) {
         }
     }
     ASSERT_TRUE(blocked) << "the town has no blocked tile";
-    const GameWorld* shown = &world();
     const Point here = tileAt(user().getPosition());
     for (const sample::Tile tile : {*blocked, sample::Tile{2000, 2000}}) {
         SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
         push(Packet(0x9114, 1).u16(uint16_t(tile.x * kTileSize)).u16(uint16_t(tile.y * kTileSize)).u8(2));
         EXPECT_EQ(tileAt(user().getPosition()), here);
-        server.with([&](sample::Realm& realm) { sample::travel(realm, sample::kTown, tile); });
-        runFor(1);
-        EXPECT_EQ(GameWorld::current(), shown) << "the map is entered anew";
-        EXPECT_EQ(userData().position, here);
-        EXPECT_EQ(tileAt(user().getPosition()), here);
     }
 
-    // Another map's ground is known once it has loaded: one that would strand the hero is left as one that
-    // cannot load.
-    allowMissing("No Map Resource");
-    server.with([](sample::Realm& realm) { sample::travel(realm, sample::kField, {2000, 2000}); });
-    EXPECT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }));
+    // The server's map entry says where the hero stands, on this map or another, whatever its ground.
+    for (const auto& [mapId, tile] :
+         {std::pair{sample::kTown, *blocked}, {sample::kField, sample::Tile{2000, 2000}}}) {
+        SCOPED_TRACE("the tile " + std::to_string(tile.x) + "," + std::to_string(tile.y));
+        server.with([&](sample::Realm& realm) { sample::travel(realm, mapId, tile); });
+        waitForMap();
+        EXPECT_EQ(MainController::gameState, GAMESTATE::Game);
+        EXPECT_EQ(userData().mapId, mapId);
+        EXPECT_EQ(userData().position, Point(tile.x, tile.y));
+        EXPECT_EQ(tileAt(user().getPosition()), Point(tile.x, tile.y));
+    }
 }
 
 TEST_F(WorldTravel, ALostConnectionIsRestoredOnTheSameMap) {

@@ -25,6 +25,7 @@ TEST(Collision, ShapesTouch) {
         {"a line through an edge", square, line(2, 2, 8, 8), -5, true},
         {"crossing lines, one running backwards", line(0, 0, 10, 10), line(30, 0, -20, 10), 0, true},
         {"segments of one line", line(0, 0, 2, 0), line(0, 0, 2, 0), 3, false},
+        {"a shape of no known kind", line(0, 0, 10, 10), CCD{CCD::Type(3), 1, 0, 10, 10, 0}, 0, false},
     };
     for (const auto& [what, a, b, shift, touching] : cases) {
         EXPECT_EQ(CCD::touch(a, 0, 0, b, shift, 0, true), touching) << what;
@@ -46,6 +47,17 @@ TEST(Collision, GroupsTouchOnlyWithTheShapesOfTheirFrames) {
     EXPECT_TRUE(CCollides::touch(group, 1, 0, 0, group, 0, 100, 0));
     EXPECT_FALSE(CCollides::touchSub(group, 1, 0, 0, 0, group, 0, 0, 100, 0));
     EXPECT_FALSE(CCollides::touch(group, 7, 0, 0, group, 0, 0, 0));
+}
+
+TEST(Collision, FrameEntriesThatNameNoShapeAreLeftOut) {
+    CCollides group(1);
+    group.setCDRect(0, 1, 0, 0, 10, 10);
+    group.setFrames({{3, 0, -1}});
+    EXPECT_EQ(group.getComboFrameCount(0), 1);
+    CCD shape;
+    EXPECT_TRUE(group.getFrameCD(0, 0, shape));
+    EXPECT_EQ(shape, CCD::createCDRect(1, 0, 0, 10, 10));
+    EXPECT_TRUE(CCollides::touch(group, 0, 0, 0, group, 0, 5, 5));
 }
 
 } // namespace

@@ -1,22 +1,47 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 
+#include "Classes/world/map/CCellWorld.h"
+#include "quivanelab/res/ResourceManager.h"
 #include "tests/support/FrameworkTest.h"
 
 namespace quivane {
 namespace {
 
 using engine::Point;
-using WorldLayer = test::FrameworkTest;
+
+class WorldLayer : public test::FrameworkTest {
+protected:
+    /// A world of a resource that defines the maps "wide" (1000 by 1000) and "narrow" (600 by 1000), whose
+    /// set names those of `maps` in turn.
+    CCellWorld& worldOf(std::initializer_list<const char*> maps) {
+        host.writeAsset("maps/o.xml",
+                        R"(<o><IMAGE_TYPE>png</IMAGE_TYPE><resource><images name="a" size="0"/>)"
+                        R"(<map name="wide" images_name="a" xcount="125" ycount="125" cellw="8")"
+                        R"( cellh="8" layer_count="1"/><map name="narrow" images_name="a")"
+                        R"( xcount="75" ycount="125" cellw="8" cellh="8" layer_count="1"/>)"
+                        R"(</resource></o>)");
+        qv::CellResource* resource = cache.addResource("res://maps/o.xml", false);
+        qv::WorldSet set;
+        for (const char* map : maps)
+            set.maps[int32_t(set.maps.size())] = {.id = map, .images = "a"};
+        world = engine::makeRef<CCellWorld>();
+        world->init(resource, set);
+        return *world;
+    }
+
+    qv::ResourceManager cache;
+    engine::Ref<CCellWorld> world;
+};
 
 TEST_F(WorldLayer, TheCameraKeepsToTheMapAndGoesAnywhereWithoutOne) {
-    CCellWorldLayer unbounded(std::nullopt);
+    CCellWorldLayer& unbounded = *worldOf({"none"}).getCurrentLayer();
     unbounded.setCameraSize(800, 480);
     unbounded.locateCamera(-50, 9000);
     EXPECT_EQ(unbounded.getMapCamera(), Point(-50, 9000));
     EXPECT_EQ(unbounded.getPosition(), Point(50, -9000));
 
-    // Narrower than the view and taller than it.
-    CCellWorldLayer bounded(engine::Size(600, 1000));
+    // Narrower than the view and taller than it: the last map that the resource defines bounds the camera.
+    CCellWorldLayer& bounded = *worldOf({"wide", "none", "narrow"}).getCurrentLayer();
     bounded.setCameraSize(800, 480);
     const std::pair<Point, Point> cases[] = {
         {{300, 9000}, {0, 520}}, {{-10, -10}, {0, 0}}, {{0, 200}, {0, 200}}};
@@ -29,7 +54,7 @@ TEST_F(WorldLayer, TheCameraKeepsToTheMapAndGoesAnywhereWithoutOne) {
 }
 
 TEST_F(WorldLayer, EachNodeGoesToTheDepthLayerOfItsTagAndSortsByItsY) {
-    CCellWorldLayer layer(std::nullopt);
+    CCellWorldLayer& layer = *worldOf({}).getCurrentLayer();
     ASSERT_EQ(layer.getChildrenCount(), 7);
     EXPECT_EQ(layer.getChildByProp(6)->getZOrder(), 3);
     const engine::Ref low(engine::Node::create());
