@@ -276,7 +276,7 @@ bool setTextureUnits(TextureUnits units) {
     const auto valid = [](uint32_t unit) {
         return unit >= TextureUnits::kFirst && unit < TextureUnits::kFirst + TextureUnits::kCount;
     };
-    if (!valid(units.colour) || !valid(units.mask) || units.colour == units.mask)
+    if (!valid(units.colour) || !valid(units.mask))
         return false;
     quadBatch().flush();
     wanted.units = units;

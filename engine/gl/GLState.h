@@ -80,7 +80,8 @@ void bindTexture(uint32_t name);
 /// Binds a colour texture and, unless 0, its mask on the units that the shaders sample.
 void bindTextures(uint32_t colour, uint32_t mask);
 void setTextureParameters(uint32_t name, const TextureParameters& parameters);
-/// False, and nothing changes, for a unit beyond the guaranteed ones or one unit for both.
+/// False, and nothing changes, for a unit beyond the guaranteed ones. Both may be one unit for a while, as
+/// when the two are swapped one after the other; nothing is drawn in between.
 bool setTextureUnits(TextureUnits units);
 TextureUnits textureUnits();
 void deleteTexture(uint32_t name);

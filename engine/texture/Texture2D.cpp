@@ -95,6 +95,7 @@ Texture2D::~Texture2D() {
 
 bool Texture2D::initWithFile(const std::string& path) {
     path_ = path;
+    parameters_ = {};
     return initWithSource([this] { return loadFile(path_); });
 }
 
@@ -118,6 +119,7 @@ bool Texture2D::initWithTexels(PixelFormat format, int pixelsWide, int pixelsHig
 
 bool Texture2D::initWithCompressedData(CompressedImage* data) {
     path_.clear();
+    parameters_ = {};
     const bool filled = initWithSource([&] { return data && upload(*data); });
     fill_ = nullptr;
     return filled;

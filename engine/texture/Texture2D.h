@@ -67,7 +67,8 @@ public:
     /// Null while the texture is empty.
     const ShaderProgram* getShaderProgram() const;
 
-    /// Smooth sampling (the default) or pixel-exact sampling.
+    /// Smooth sampling (the default) or pixel-exact sampling. A rebuild keeps it; a file or compressed init
+    /// starts smooth again.
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
 

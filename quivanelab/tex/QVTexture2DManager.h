@@ -65,8 +65,7 @@ public:
     static bool isSupportETC();
 
     /// The GL units (GL_TEXTURE1 and GL_TEXTURE0 at start) that alpha masks and pictures are bound on and
-    /// sampled from. False, and nothing changes, for a unit that the context may lack or one unit for both.
-    /// GL thread only.
+    /// sampled from. False, and nothing changes, for a unit that the context may lack. GL thread only.
     static bool setActiveMaskTexture(uint32_t unit);
     static bool setActiveNormalTexture(uint32_t unit);
 

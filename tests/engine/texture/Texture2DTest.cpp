@@ -140,6 +140,25 @@ TEST_F(Textures, AFailedInitLeavesNothingToDraw) {
     EXPECT_THAT(drawQuarters(), testing::Each(kBlack));
 }
 
+TEST_F(Textures, AFileOrCompressedInitSamplesSmoothlyThoughTheTextureWasPixelExactBefore) {
+    const auto minFilterOf = [](GLuint name) {
+        GLint filter = 0;
+        gl::bindTexture(name);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+        return filter;
+    };
+    const auto texture = makeRef<Texture2D>();
+    texture->setAliasTexParameters();
+    ASSERT_TRUE(texture->initWithFile("quarters.png"));
+    EXPECT_EQ(minFilterOf(texture->getName()), GL_LINEAR);
+
+    texture->setAliasTexParameters();
+    MaskedImage image(quarters(), filled(0x800000FF));
+    ASSERT_TRUE(texture->initWithCompressedData(&image));
+    EXPECT_EQ(minFilterOf(texture->getName()), GL_LINEAR);
+    EXPECT_EQ(minFilterOf(texture->getNameMask()), GL_LINEAR);
+}
+
 TEST_F(Textures, AFilesEndingNamesItsFormatWhateverItsCaseOrElseTheDataDoes) {
     const std::vector<uint8_t> png = quarters().encodePng();
     host.writeAsset("a.JPG", png);

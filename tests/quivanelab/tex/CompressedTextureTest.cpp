@@ -170,18 +170,20 @@ TEST_F(CompressedTextureTest, PicturesAndMasksAreSampledFromTheUnitsThatTheRegis
     const struct Restore {
         ~Restore() { engine::gl::setTextureUnits({}); }
     } restore;
-    EXPECT_FALSE(QVTexture2DManager::setActiveMaskTexture(kUnit0));
     EXPECT_FALSE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 8));
-    ASSERT_TRUE(QVTexture2DManager::setActiveMaskTexture(kUnit0 + 5));
-    ASSERT_TRUE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 2));
-
     const std::string file =
         container({{"ETC1", encode(quarters(48, 24))}, {"ETCA", encode(quarters(48, 24))}});
+    const auto masked = testing::ElementsAre(IsColor(kRed, kEtcTolerance), IsColor(kBlack, kEtcTolerance),
+                                             IsColor(kBlack, kEtcTolerance), IsColor(kWhite, kEtcTolerance));
+    // The two units swapped, and then two others.
+    ASSERT_TRUE(QVTexture2DManager::setActiveMaskTexture(kUnit0));
+    ASSERT_TRUE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 1));
     ASSERT_TRUE(draw("a.m3z", file));
-    EXPECT_THAT(quartersAt(0, 0, 48, 24),
-                testing::ElementsAre(IsColor(kRed, kEtcTolerance), IsColor(kBlack, kEtcTolerance),
-                                     IsColor(kBlack, kEtcTolerance), IsColor(kWhite, kEtcTolerance)));
-    EXPECT_FALSE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 5));
+    EXPECT_THAT(quartersAt(0, 0, 48, 24), masked);
+    ASSERT_TRUE(QVTexture2DManager::setActiveMaskTexture(kUnit0 + 5));
+    ASSERT_TRUE(QVTexture2DManager::setActiveNormalTexture(kUnit0 + 2));
+    ASSERT_TRUE(draw("a.m3z", file));
+    EXPECT_THAT(quartersAt(0, 0, 48, 24), masked);
     ASSERT_TRUE(draw("a.ktx", encode(quarters(64, 32))));
     EXPECT_THAT(quartersAt(0, 0, 64, 32), AreQuarters(kEtcTolerance));
 }
