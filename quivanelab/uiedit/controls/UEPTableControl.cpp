@@ -21,11 +21,14 @@ int64_t lineAt(float offset, float step) {
     return int64_t(std::clamp(offset / step, 0.0f, float(UINT32_MAX)));
 }
 
-/// Where a view that starts at `position` has to start to show the cell between `low` and `high`.
+/// Where a view that starts at `position` has to start to show the cell between `low` and `high`. A cell
+/// that begins before the view comes to its start, even when it is longer than the view.
 float offsetShowing(float low, float high, float position, float viewLength, bool toStart) {
-    if (toStart)
+    if (low < position)
         return low;
-    return high > position + viewLength ? high - viewLength : std::min(low, position);
+    if (high > position + viewLength)
+        return toStart ? low : high - viewLength;
+    return toStart ? low : position;
 }
 
 } // namespace

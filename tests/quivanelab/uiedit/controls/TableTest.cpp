@@ -111,6 +111,16 @@ TEST_F(Table, AMissingCellIsAskedForOnceAFrameUntilItComes) {
     EXPECT_THAT(asked, ElementsAre(2));
 }
 
+TEST_F(Table, ScrollingBackToACellLongerThanTheViewShowsItsStart) {
+    table->setCellSize({100, 300});
+    setItems(3, 1);
+    table->getUIScrollView()->lookAt(0, 400);
+    table->scrollToIndex(1, false);
+    EXPECT_EQ(table->getContentPosition().y, 305);
+    table->scrollToIndex(2, false);
+    EXPECT_EQ(table->getContentPosition().y, 710);
+}
+
 TEST_F(Table, ASidewaysTableFillsColumnsAndReportsItsPages) {
     table->onTablePageChanged.add(unlink, [this](auto*, int page, int pages) {
         events.push_back(std::to_string(page) + " of " + std::to_string(pages));

@@ -120,6 +120,9 @@ TEST_F(Lists, ThePageFollowsChangesBeforeOnAndAfterIt) {
     EXPECT_EQ(list->getPageMax(), 3);
     ASSERT_TRUE(list->nextPage(true));
     EXPECT_EQ(list->getSelectedIndex(), 3);
+    list->setSelect(0, false);
+    EXPECT_EQ(list->getSelectedIndex(), 0) << "an item of another page is chosen by its place in the list";
+    list->setSelect(3, false);
 
     list->insertLineNode(line(10), 0);
     EXPECT_THAT(shown(list), ElementsAre(2, 3, 4));
