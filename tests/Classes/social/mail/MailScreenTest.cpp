@@ -14,6 +14,7 @@
 #include "Classes/social/mail/MailInputUI.h"
 #include "Classes/social/mail/MailListUI.h"
 #include "Classes/social/mail/MailMenuUI.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIScrollList.h"
 #include "tests/support/game/InGame.h"
@@ -103,6 +104,20 @@ TEST_F(MailScreen, TheInboxOpensOnItsFirstMailAndPagesByTwentyFive) {
     EXPECT_TRUE(inbox()->getMailList()->rows[0].read) << "the opened row of the list is read";
     EXPECT_FALSE(inbox()->getMailList()->rows[1].read);
     EXPECT_TRUE(dynamic_cast<MListItem*>(rows.getListItem(0))->getMailItem()->read);
+    // The caption's colour tells a player's mail, read or not, from the others.
+    struct Envelope {
+        int row;
+        uint32_t caption;
+    };
+    for (const Envelope& each :
+         {Envelope{0, 0x999999}, Envelope{1, 0x0afcfd}, Envelope{3, 0x999999}, Envelope{4, 0xffff00}}) {
+        const auto* item = dynamic_cast<MListItem*>(rows.getListItem(each.row));
+        ASSERT_TRUE(item) << each.row;
+        const LayoutView row(item->getContentNode());
+        const auto* caption = row.find<qv_uiedit::UELabel>("4");
+        ASSERT_TRUE(caption) << each.row;
+        EXPECT_EQ(caption->getTextColor().toARGB() & 0xFFFFFF, each.caption) << each.row;
+    }
     EXPECT_TRUE(inboxView().isVisible("nk2"));
     EXPECT_EQ(inboxView().textOf("shuliang"), "500");
     EXPECT_EQ(inboxView().textOf("shuliang1"), "20");
