@@ -97,6 +97,7 @@ void GameScene::onServerSwitch(NetPackage& package) {
     const std::string host = package.popString();
     const uint16_t port = package.popU16();
     const std::string validateKey = package.popString();
+    package.skip(2 * sizeof(uint32_t));
     if (!package.succeeded() || package.truncated())
         return overTimeResult();
 

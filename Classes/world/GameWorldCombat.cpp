@@ -224,6 +224,9 @@ void GameWorld::spReborn(const UnitId& id) {
 }
 
 void GameWorld::npcQuestTipUpdate(const UnitId& npcId, uint32_t use) {
+    // Only an id of the NPCs' own kind carries a quest mark, whatever figure stands under it.
+    if (npcId.getType() != UnitId::kNpc)
+        return;
     if (auto* npc = dynamic_cast<Npc*>(getSpFromId(npcId))) {
         npc->setUse(use);
         npc->showIcon(true);

@@ -170,6 +170,11 @@ struct ReconnectFailure {
 const ReconnectFailure kReconnectFailures[] = {
     {"Refused", [] { return std::vector{Packet::refusal(0x1049, "full")}; }, true},
     {"CutShort", [] { return std::vector{Packet(0x1007).string("").u32(0).string("cut short")}; }, true},
+    {"LastFieldsCutShort",
+     [] {
+         return std::vector{Packet(0x1049).string("").u32(0).string("127.0.0.1").u16(1).string("key").u32(0)};
+     },
+     true},
     {"ValidationFailed", [] { return std::vector{Packet(0x200F, 1)}; }, true},
     {"EntryRefused", [] { return std::vector{Packet(0x2007, 1)}; }, true},
     {"Unanswered", [] { return std::vector<Packet>{}; }, false},

@@ -1,7 +1,12 @@
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/settings/CSystem.h"
+#include "Classes/battle/AttactWarning.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/unit/Npc.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -66,6 +71,17 @@ TEST_F(WorldCombat, BattleValuesReachTheirFigures) {
                 testing::ElementsAre(100, 101, 102, 103, 104, 105, 107));
 }
 
+TEST_F(WorldCombat, OnlyTheLocalPlayersLevelRaisesTheBanner) {
+    const EffectCartoon* banner = EffectCartoon::current();
+    ASSERT_TRUE(banner);
+    push(Packet(0x9107, 4).id(kSlime).u32(9));
+    runFor(0.5);
+    EXPECT_EQ(unit<Monster>(kSlime)->getLevel(), 9);
+    EXPECT_NE(banner->getCurrentKind(), EffectCartoon::kLevelUp);
+    push(Packet(0x9107, 4).id(kRole).u32(13));
+    EXPECT_TRUE(runUntil([&] { return banner->getCurrentKind() == EffectCartoon::kLevelUp; }, 2));
+}
+
 TEST_F(WorldCombat, OnlyAHitLowersTheHpThatAutoFightCountsItself) {
     userData().onHookActionStart(true);
     // Held still, so that none of its own blows reaches the slime meanwhile.
@@ -98,6 +114,46 @@ TEST_F(WorldCombat, AnAttackerBecomesTheAimAndOnlyAPlayerDisplacesIt) {
     EXPECT_EQ(user().getAim(), unit(kSlime));
     attackRole(kRaider);
     EXPECT_EQ(user().getAim(), unit(kRaider));
+}
+
+TEST_F(WorldCombat, AnAttackWarnsOnlyBehindAScreenAndOnAutoFightOnlyOfAPlayer) {
+    const struct {
+        bool screenOpen;
+        bool autoFight;
+        sample::Id attacker;
+        bool warns;
+    } cases[] = {{false, false, kSlime, false},
+                 {true, false, kSlime, true},
+                 {true, true, kSlime, false},
+                 {true, true, kRaider, true}};
+    for (const auto& [screenOpen, autoFight, attacker, warns] : cases) {
+        ASSERT_TRUE(runUntil([] { return !AttactWarning::getInstance(false); }, 10));
+        if (screenOpen && !findNode<CSystem>())
+            openScreen(CSystem::create());
+        if (autoFight) {
+            userData().onHookActionStart(true);
+            userData().getOnHookAI()->stop(OnHookAI::kJoystick);
+        }
+        attackRole(attacker);
+        EXPECT_EQ(AttactWarning::getInstance(false) != nullptr, warns)
+            << screenOpen << autoFight << " by kind " << int(toUnitId(attacker).getType());
+        if (autoFight)
+            userData().onHookActionStop(false);
+    }
+}
+
+TEST_F(WorldCombat, AQuestMarkGoesOnlyToAnNpcOfTheNpcsKind) {
+    const auto place = [&](const sample::Id& id) {
+        Npc* npc = Npc::initNpc();
+        npc->setShow(1001);
+        npc->setUId(toUnitId(id));
+        npc->setPosition(user().getPosition() + engine::Point{64, 0});
+        world().addSp(npc);
+        push(Packet(0x900c).id(id).u32(0x2100));
+        return npc->getUse();
+    };
+    EXPECT_EQ(place(makeId(sample::kNpcUnit, 901)), 0x2100u);
+    EXPECT_EQ(place(makeId(sample::kPlayerUnit, 902)), 0u);
 }
 
 TEST_F(WorldCombat, ASkillWalksToTheNearestEnemyOrSaysWhyNot) {
