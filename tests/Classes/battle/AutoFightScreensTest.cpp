@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/battle/autofight/OnHookMessages.h"
 #include "Classes/battle/autofight/PickupUI.h"
@@ -192,6 +193,9 @@ TEST_F(AutoFightScreens, PickingUpAndDecomposingOneQualityExcludeEachOther) {
     saveScreenshot("autofight-pickup");
     EXPECT_TRUE(settings().getPuWhiteFunction());
     tap("button3");
+    // Its boxes carry an event of their own, which no close by event reaches.
+    closeConfirmBox(PopUpEvent::None);
+    runFrames(1);
     EXPECT_THAT(confirmText(), testing::HasSubstr("no longer be picked up"));
     cancel();
     EXPECT_TRUE(settings().getPuWhiteFunction());
