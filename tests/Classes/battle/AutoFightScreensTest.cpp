@@ -68,6 +68,19 @@ TEST_F(AutoFightScreens, StartingSavesFirstAndClosesOnSuccess) {
     EXPECT_FALSE(findNode<OnHookFightUI>());
 }
 
+TEST_F(AutoFightScreens, StoppingFromTheSwitchBringsBackTheHudsStartButton) {
+    userData().onHookActionStart(false);
+    MainUI& hud = *MainUI::getInstance();
+    hud.updateOnHookButton();
+    settingsScreen().updateUI();
+    ASSERT_TRUE(hud.getMenuButton(MainUI::kStopFightButton)->isVisible());
+    tap("kqgj");
+    EXPECT_EQ(server.next(0x5910).type, 0x5910);
+    EXPECT_FALSE(userData().isOnHook());
+    EXPECT_FALSE(hud.getMenuButton(MainUI::kStopFightButton)->isVisible());
+    EXPECT_TRUE(hud.getMenuButton(MainUI::kAutoFightButton)->isVisible());
+}
+
 TEST_F(AutoFightScreens, APotionIsChosenOnlyFromTheListThatIsOpen) {
     OnHookFightUI& screen = settingsScreen();
     // No list, no choice.
