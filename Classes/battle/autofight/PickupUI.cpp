@@ -28,6 +28,8 @@ namespace {
 
 constexpr char kLayout[] = "guaji/ui_fuzhubaohu_xuan.gui.xml";
 constexpr TextId kVipLevelNeeded{TextFile::Warning, 400};
+/// Outside every event that the boxes' holder knows, so that no close by event takes these boxes.
+constexpr PopUpEvent kBoxEvent = PopUpEvent(-256);
 
 const std::array<PickupUI::Quality, 2>& allQualities() {
     static const std::array<PickupUI::Quality, 2> all{{
@@ -97,7 +99,7 @@ void PickupUI::onPickUp(const Quality& quality, bool on) {
     if (!on || !(ai.*quality.decomposing)())
         return (ai.*quality.setPicking)(on);
     layout_.setChecked(quality.pickUp, false);
-    boxes_.ask(text(quality.stopDecomposing), [this, &quality] {
+    ask(text(quality.stopDecomposing), [this, &quality] {
         layout_.setChecked(quality.pickUp, true);
         (settings().*quality.setPicking)(true);
         (settings().*quality.setDecomposing)(false);
@@ -116,7 +118,7 @@ void PickupUI::doFenjie(const Quality& quality) {
     const auto* toggle = layout_.get(quality.decompose);
     const int needed = toggle ? toggle->getEditUserTag() : 0;
     if (VipState::getCurVIPLevel() < needed) {
-        boxes_.ask(text(kVipLevelNeeded, needed), [] { openRecharge(); });
+        ask(text(kVipLevelNeeded, needed), [] { openRecharge(); });
         return;
     }
     ProtectionAI& ai = settings();
@@ -128,7 +130,11 @@ void PickupUI::doFenjie(const Quality& quality) {
     };
     if (!(ai.*quality.picking)())
         return decompose();
-    boxes_.ask(text(quality.dropPickingUp), decompose);
+    ask(text(quality.dropPickingUp), decompose);
+}
+
+void PickupUI::ask(std::string markup, Callback<> onOk) {
+    boxes_.open({.text = std::move(markup), .onOk = std::move(onOk), .event = kBoxEvent});
 }
 
 } // namespace quivane

@@ -27,6 +27,12 @@ bool isHalt(const ActPack& order) {
     return order.kind == ActPack::kHalt || order.kind == ActPack::kStop;
 }
 
+/// The heading, in degrees, that a waypoint faces by its direction.
+int32_t headingOf(int16_t direction) {
+    constexpr int32_t kHeadings[dir::kCount] = {90, 180, 270, 0};
+    return kHeadings[direction & 3];
+}
+
 } // namespace
 
 SinglePet* SinglePet::initSinglePet() {
@@ -86,7 +92,11 @@ void SinglePet::createRoots(engine::Point tile, int16_t speed) {
     last.direction = getMoveDirection(last.position.x, last.position.y, tile.x, tile.y);
     last.kind = ActPack::kMove;
     last.angle = int32_t(fixDegree(last.position, tile));
-    addAct({.kind = ActPack::kMove, .position = tile, .direction = last.direction, .speed = speed});
+    addAct({.kind = ActPack::kMove,
+            .position = tile,
+            .direction = last.direction,
+            .speed = speed,
+            .angle = headingOf(last.direction)});
 }
 
 void SinglePet::petActProcess() {

@@ -1,6 +1,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/battle/autofight/OnHookFightUI.h"
 #include "Classes/battle/autofight/OnHookMessages.h"
 #include "Classes/battle/autofight/PickupUI.h"
@@ -65,6 +66,19 @@ TEST_F(AutoFightScreens, StartingSavesFirstAndClosesOnSuccess) {
     EXPECT_EQ(server.next(0x590E).type, 0x590E);
     waitForReplies();
     EXPECT_FALSE(findNode<OnHookFightUI>());
+}
+
+TEST_F(AutoFightScreens, StoppingFromTheSwitchBringsBackTheHudsStartButton) {
+    userData().onHookActionStart(false);
+    MainUI& hud = *MainUI::getInstance();
+    hud.updateOnHookButton();
+    settingsScreen().updateUI();
+    ASSERT_TRUE(hud.getMenuButton(MainUI::kStopFightButton)->isVisible());
+    tap("kqgj");
+    EXPECT_EQ(server.next(0x5910).type, 0x5910);
+    EXPECT_FALSE(userData().isOnHook());
+    EXPECT_FALSE(hud.getMenuButton(MainUI::kStopFightButton)->isVisible());
+    EXPECT_TRUE(hud.getMenuButton(MainUI::kAutoFightButton)->isVisible());
 }
 
 TEST_F(AutoFightScreens, APotionIsChosenOnlyFromTheListThatIsOpen) {
@@ -192,6 +206,9 @@ TEST_F(AutoFightScreens, PickingUpAndDecomposingOneQualityExcludeEachOther) {
     saveScreenshot("autofight-pickup");
     EXPECT_TRUE(settings().getPuWhiteFunction());
     tap("button3");
+    // Its boxes carry an event of their own, which no close by event reaches.
+    closeConfirmBox(PopUpEvent::None);
+    runFrames(1);
     EXPECT_THAT(confirmText(), testing::HasSubstr("no longer be picked up"));
     cancel();
     EXPECT_TRUE(settings().getPuWhiteFunction());

@@ -4,6 +4,9 @@
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/game/InGame.h"
@@ -131,6 +134,26 @@ TEST_F(StageUnits, TheFadeStepsByTheLowByteOfItsValueAndEndsWhereItsLastStepLeft
         EXPECT_EQ(cover->getOpacity(), test.opacity) << test.value;
         fade->removeFromParent();
     }
+}
+
+TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
+    // No stage stands behind the screen, so its monster counts as hidden.
+    const SingleCartoonData step{.type = StepType::Camera,
+                                 .camera = SingleCameraData{.target = 5, .speed = 8}};
+    CCellWorld& cells = *world().getMap()->getMap();
+    engine::Point before;
+    {
+        const engine::Ref<CameraScreen> glide{CameraScreen::node()};
+        glide->parseCartoonData(&step);
+        world().addChild(glide.get());
+        glide->init();
+        EXPECT_EQ(glide->getUnitPoint(), (engine::Point{-1, -1}));
+        runFrames(2);
+        cells.locateCamera(320, 256);
+        before = cells.getCurrentLayer()->getMapCamera();
+        glide->removeFromParent();
+    }
+    EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before) << "not thrown to the map's corner";
 }
 
 TEST(StageScript, TypingShowsWholeCharacters) {
