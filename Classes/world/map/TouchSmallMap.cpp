@@ -397,6 +397,11 @@ bool TouchSmallMap::isShown(Point position) const {
 
 // Touches
 
+void TouchSmallMap::onEnter() {
+    Layer::onEnter();
+    setTouchEnabled(true);
+}
+
 void TouchSmallMap::registerWithTouchDispatcher() {
     engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
 }

@@ -47,6 +47,7 @@ public:
     /// A monster or a player has left the map. Null is ignored.
     void removeAllSprite(const Unit* unit);
 
+    void onEnter() override;
     void registerWithTouchDispatcher() override;
     bool targetedTouchBegan(const engine::Touch& touch) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

@@ -1484,6 +1484,19 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"PopUpSoulConsume", "xuehun/ui_xuehun_queren.gui.xml", LookKind::Touch, "(main root)",
      "The consume dialog is modal over the divination and catches the touches beside it; its top node keeps "
      "the layout's touch."},
+    {"PvpMenuList", "shangdian/ui_npc.gui.xml", LookKind::Scrolls, "gongneng",
+     "The arena menu lays its rows into \"gongneng\" and gives the pane no scroll direction of its own."},
+    {"PvpMenuList", "shangdian/ui_npc.gui.xml", LookKind::Shown,
+     "xianhua, x2, x4, pvpneirong, p1, p2, p4, p6, p7",
+     "Opened at the arena master, the menu shows his name, figure and words; the statue's flowers and the "
+     "arena's figures, which it shows only when opened from the activity hall, keep the layout's look."},
+    {"PvpMenuList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "b2",
+     "The arena menu puts an entry's icon into \"b2\" and shows or hides it, but sets no touch on it."},
+    {"PvpMenuList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "neirong, pvpneirong, window, xianhua",
+     "The arena menu shows the master's words or the arena's figures in these canvases and sets the touch of "
+     "none of them, nor of the window."},
+    {"PvpMenuList", "shangdian/ui_npc.gui.xml", LookKind::Touch, "(main root)",
+     "The arena menu is modal as a screen and gives its layout's top node no touch step."},
     {"PvpLearnResult", "jingjichang/ui_qiecuo1.gui.xml", LookKind::Touch, "window",
      "The duel's outcome only shows one of its three pictures and answers \"b1\"; its window gets no "
      "step."},

@@ -2,6 +2,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/social/nearby/CNEAR.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -443,6 +444,15 @@ TEST_F(WorldMapScreen, TheReturnTripIsRefusedToARoleWithTooLittleGold) {
     uint32_t left = 0;
     server.with([&](sample::Realm& realm) { left = realm.state<sample::Role>().money; });
     EXPECT_EQ(left, 19u);
+}
+
+TEST_F(WorldMapScreen, TheNearbyButtonOpensTheNearbyPlayersOverTheMap) {
+    openWorldMap();
+    ASSERT_TRUE(tap("but8"));
+    waitForReplies();
+    ASSERT_TRUE(CNEAR::c_near());
+    EXPECT_TRUE(manager()) << "the world map stays beneath";
+    saveScreenshot("world_map_nearby");
 }
 
 TEST_F(WorldMapScreen, ClosedWithTheOtherScreensByTheBackKeyItOpensAgainOnTheNextMap) {

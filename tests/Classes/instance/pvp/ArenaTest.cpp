@@ -15,6 +15,8 @@
 #include "Classes/instance/pvp/PvpResponseToMenuInfo.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
+#include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -232,6 +234,15 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     push(Packet(0x2601).u8(0).u8(3).string("Come back at dawn."));
     waitForReplies();
     EXPECT_EQ(warningLine(), "Come back at dawn.");
+    server.replyTo(0x2600,
+                   Packet(0x2601).u8(2).string("Medals").u32(1).u8(0).string("Sold").u32(9).u8(0).u8(5));
+    ASSERT_TRUE(tapText("Shop"));
+    waitForReplies();
+    ASSERT_TRUE(NpcTradeUI::getInstance()) << "the arena's goods open its shop";
+    EXPECT_EQ(NpcTradeUI::getInstance()->getTradeType(), eNpcTradeType::Arena);
+    NpcTradeUI::getInstance()->setClose();
+    runFrames(2);
+    ASSERT_EQ(menu(), open);
     server.forgetRequests();
     ASSERT_TRUE(tapText("Ranking"));
     waitForReplies();
@@ -258,6 +269,33 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     EXPECT_EQ(open->lastKind(), 6);
     tapText("How the arena works");
     EXPECT_EQ(server.next(0x5C17).body, hex("06"));
+}
+
+// The sample's layout hides the arena's figures and shows the NPC's words, its contrary build shows the
+// battlefield's caption too: from the hall the menu shows the figures under the arena's caption in both.
+TEST_F(Arena, FromTheHallTheFiguresStandInPlaceOfTheWordsUnderTheHallsTitle) {
+    const auto figuresShown = [](const PvpMenuList& menu, const char* build) {
+        const LayoutView layout(menu.getSurface());
+        EXPECT_FALSE(layout.isVisible("neirong")) << build;
+        EXPECT_TRUE(layout.isVisible("pvpneirong")) << build;
+        EXPECT_TRUE(layout.isVisible("p1")) << build;
+        EXPECT_FALSE(layout.isVisible("p7")) << build;
+    };
+    PvpMenuList* open = openFromHall(menuInfo({{1, "Duel"}}));
+    ASSERT_NE(open, nullptr);
+    figuresShown(*open, "sample");
+    EXPECT_NE(textOf("npcname"), "Arena of Champions") << "the title's picture, as no hall is open";
+    open->setClosedEvent();
+    runFrames(2);
+
+    useContraryLayouts(Contrary::On);
+    push(Packet(0x3C05).u8(0).u8(0));
+    waitForReplies();
+    ASSERT_TRUE(CHuoDong::getInstance());
+    open = openFromHall(menuInfo({{1, "Duel"}}));
+    ASSERT_NE(open, nullptr);
+    figuresShown(*open, "contrary");
+    EXPECT_EQ(textOf("npcname"), "Arena of Champions");
 }
 
 TEST_F(Arena, AnEntrysIconStandsInItsCanvasWhereTheIconPlacesItselfAndTheShopsIsHidden) {

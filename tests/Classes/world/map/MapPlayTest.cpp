@@ -12,6 +12,7 @@
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/GameMap.h"
 #include "Classes/world/map/TouchSmallMap.h"
+#include "Classes/world/worldmap/WorldMapManager.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
 #include "tests/support/driver/Widgets.h"
@@ -279,11 +280,25 @@ TEST_F(Minimap, ShowsTheNameAndTheClockAndKeepsATapFromTheMap) {
     push(test::Packet(msg::RequestSystemClockReply).u32(90000 + 7 * 60 + 59));
     EXPECT_TRUE(showsText("01 07"));
     EXPECT_TRUE(showsText("Greenhollow"));
-    user().changeDir(dir::kLeft);
-    runFrames(1);
+    const std::pair<int16_t, float> turns[] = {{dir::kRight, 270}, {dir::kDown, 180}, {dir::kLeft, 90}};
+    for (const auto& [direction, degrees] : turns) {
+        user().changeDir(direction);
+        runFrames(1);
+        EXPECT_EQ(TouchSmallMap::mapHero->getRotation(), degrees) << direction;
+    }
     saveScreenshot("minimap");
 
+    userData().setSingleMode(true);
     tap(kArrow);
+    runFrames(2);
+    EXPECT_FALSE(WorldMapManager::getWorldMapManager()) << "nothing opens in single-player mode";
+    EXPECT_FALSE(user().getAutoRun());
+    EXPECT_FALSE(user().getAim());
+
+    userData().setSingleMode(false);
+    tap(kArrow);
+    waitForReplies();
+    EXPECT_TRUE(WorldMapManager::getWorldMapManager());
     EXPECT_FALSE(user().getAutoRun());
     EXPECT_FALSE(user().getAim());
 }
