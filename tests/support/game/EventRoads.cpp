@@ -420,9 +420,10 @@ void EventRoads::reachTheGuildBattle() {
     // The world map lists the town's people by their services; its entry walks the hero to the herald, whose
     // menu opens on arrival.
     roads_.tapHudIcon("minimap");
-    ASSERT_TRUE(driver_.waitForText(kHerald)) << "the world map lists the battle's herald";
+    ASSERT_TRUE(driver_.waitFor("kuang1")) << "the world map's list";
     driver_.runFor(kWindowOpening);
-    ASSERT_TRUE(tapListEntry("kuang1", kHerald)) << "the world map's entry of the herald";
+    // The list shows the entries that lie within it: the herald's may be further down.
+    ASSERT_TRUE(tapListEntry("kuang1", kHerald)) << "the world map lists the battle's herald";
     ASSERT_TRUE(driver_.runUntil([this] { return driver_.showsText("Guild battle"); }, 60))
         << "the walk ends at the herald, whose menu offers the guild battle";
     driver_.runFor(kWindowOpening);
