@@ -111,12 +111,12 @@ TEST_F(WorldLayer, ATileIsBlockedByBits16To23AndOutsideTheGrid) {
     set.terrain[0][0] = 1 << 16;
     set.terrain[1][0] = 1 << 24;
     set.terrain[2][0] = 0x00FF0000;
-    CCellWorld plain;
-    plain.init(nullptr, set);
+    const auto plain = engine::makeRef<CCellWorld>();
+    plain->init(nullptr, set);
     const std::pair<Point, bool> cases[] = {{{0, 0}, true},  {{1, 0}, false}, {{2, 0}, true},
                                             {{-1, 0}, true}, {{3, 0}, true},  {{0, 1}, true}};
     for (const auto& [tile, blocked] : cases)
-        EXPECT_EQ(plain.isBlock(int(tile.x), int(tile.y)), blocked) << tile.x << "," << tile.y;
+        EXPECT_EQ(plain->isBlock(int(tile.x), int(tile.y)), blocked) << tile.x << "," << tile.y;
 }
 
 } // namespace
