@@ -2,7 +2,9 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
+#include "Classes/battle/Fast.h"
 #include "Classes/unit/CombatRecords.h"
+#include "Classes/update/ResourceData.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
 #include "sample/server/modules/Role.h"
@@ -47,6 +49,15 @@ TEST_F(PlayerState, RoleDataIsReadPastEveryKindOfShortcut) {
     EXPECT_EQ(user().power, 400u);
     EXPECT_EQ(user().getVipLevel(), 4);
     EXPECT_EQ(server.next(0x5908).type, 0x5908);
+    EXPECT_EQ(user().getFastSlots()[2]->getId(), 5u);
+    EXPECT_TRUE(user().getFastSlots()[UserData::kSoulSkillSlot]->isSoulFast());
+
+    // Every slot starts empty: a shortcut that the next role data leaves out does not stay.
+    role.skillShortcuts.erase(2);
+    role.itemShortcuts[4] = {.templateId = 6, .count = 3};
+    ASSERT_TRUE(enterGame());
+    EXPECT_TRUE(user().getFastSlots()[2]->isNull());
+    EXPECT_EQ(user().getFastSlots()[4]->getType(), FastKind::Item);
 
     for (const auto& [sent, kept] : {std::pair{0u, 20u}, {45u, 45u}, {200u, 60u}}) {
         role.voiceSeconds = sent;
@@ -134,6 +145,28 @@ TEST_F(PlayerState, TheDownloadTipBlamesTheMapBeforeTheLevel) {
     EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("level 60"));
     user().getSlicedDownloadScene(49);
     EXPECT_THAT(user().getSlicedDownTip(), HasSubstr("This map"));
+}
+
+TEST_F(PlayerState, AMapNeedsThePackagesOfTheHigherOfItsLevelAndTheRoles) {
+    ResourceData& packages = *ResourceData::getInstnce();
+    for (const auto& [group, held] : {std::pair{"all", true}, {"030", true}, {"050", false}, {"060", false}})
+        packages.addResourceData({.zipPath = std::string(group) + "/data.zip", .group = group}, held);
+    EXPECT_THAT(user().getCurLocalRes(), ElementsAre(0, 30));
+
+    user().level = 10;
+    EXPECT_TRUE(user().getSlicedDownloadScene(48));
+    EXPECT_THAT(user().downloadList, testing::IsEmpty());
+    EXPECT_FALSE(user().getSlicedDownloadScene(49));
+    EXPECT_THAT(user().downloadList, ElementsAre("050", "060"));
+    user().level = 49;
+    EXPECT_FALSE(user().getSlicedDownloadScene(1));
+    EXPECT_THAT(user().downloadList, ElementsAre("050", "060"));
+
+    packages.addResourceData({.zipPath = "all/data.zip", .group = "all"}, false);
+    packages.addResourceData({.zipPath = "030/data.zip", .group = "030"}, false);
+    user().level = 10;
+    EXPECT_FALSE(user().getSlicedDownloadScene(20));
+    EXPECT_THAT(user().downloadList, ElementsAre("all", "030"));
 }
 
 TEST_F(PlayerState, ThePrologueTakesTheChosenRoleOrOneOfItsOwn) {

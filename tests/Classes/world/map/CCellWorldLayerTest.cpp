@@ -1,6 +1,7 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 
 #include "Classes/world/map/CCellWorld.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/res/ResourceManager.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -71,6 +72,51 @@ TEST_F(WorldLayer, EachNodeGoesToTheDepthLayerOfItsTagAndSortsByItsY) {
     EXPECT_EQ(inFour[inFour.size() - 1], high.get());
     layer.removeWorldChild(low);
     EXPECT_EQ(layer.getChildByProp(4)->getChildrenCount(), 1);
+}
+
+TEST_F(WorldLayer, AnEditorObjectGoesToTheDepthLayerOfItsPriority) {
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithSize(16, 16));
+    host.writeAsset("things/t.png", picture.encodePng());
+    host.writeAsset("things/p.xml", R"(<o><IMAGE_TYPE>png</IMAGE_TYPE><resource><images name="t" size="1">)"
+                                    R"(<clip index="0" x="0" y="0" width="16" height="16"/></images>)"
+                                    R"(</resource></o>)");
+    // Each image stands at a y of its own, which is its z order in its depth layer.
+    const std::pair<int32_t, int> cases[] = {{-3, -1}, {-2, 0}, {-1, 1}, {0, 3}, {1, 5}, {2, 6}, {3, -1}};
+    qv::WorldSet set;
+    for (const auto& [priority, depth] : cases)
+        set.images[int32_t(set.images.size())] = {
+            .id = "t", .x = 10, .y = 100 + priority, .priority = priority};
+    world = engine::makeRef<CCellWorld>();
+    world->init(cache.addResource("res://things/p.xml", false), set);
+
+    int shown = 0;
+    for (int depth = 0; depth < 7; ++depth)
+        shown += world->getLayerNode(depth)->getChildrenCount();
+    EXPECT_EQ(shown, 5) << "a priority below -2 or above 2 has no depth layer";
+    for (const auto& [priority, depth] : cases) {
+        if (depth < 0)
+            continue;
+        const engine::ChildList held = world->getLayerNode(depth)->getChildren();
+        ASSERT_EQ(held.size(), 1u) << priority;
+        EXPECT_EQ(held[0]->getZOrder(), 100 + priority) << priority;
+    }
+}
+
+TEST_F(WorldLayer, ATileIsBlockedByBits16To23AndOutsideTheGrid) {
+    qv::WorldSet set;
+    set.gridXCount = 3;
+    set.gridYCount = 1;
+    set.resizeTerrain();
+    set.terrain[0][0] = 1 << 16;
+    set.terrain[1][0] = 1 << 24;
+    set.terrain[2][0] = 0x00FF0000;
+    const auto plain = engine::makeRef<CCellWorld>();
+    plain->init(nullptr, set);
+    const std::pair<Point, bool> cases[] = {{{0, 0}, true},  {{1, 0}, false}, {{2, 0}, true},
+                                            {{-1, 0}, true}, {{3, 0}, true},  {{0, 1}, true}};
+    for (const auto& [tile, blocked] : cases)
+        EXPECT_EQ(plain->isBlock(int(tile.x), int(tile.y)), blocked) << tile.x << "," << tile.y;
 }
 
 } // namespace

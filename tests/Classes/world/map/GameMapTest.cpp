@@ -91,8 +91,13 @@ TEST_F(BareMap, OnlyWhatTouchesTheViewIsDrawnAndTheLowerInFront) {
 TEST_F(BareMap, ShowsParticlesAndAMarkerAtEachTransferPoint) {
     MainController::userData->neighbours = {{2, 0, "Windmere", {{57, 22}}}, {3, 1, "Harbour", {{46, 23}}}};
     GameMap& map = load(sample::kTown);
-    EXPECT_TRUE(std::ranges::any_of(findAll<qv::ParticleSystem>(), [](const qv::ParticleSystem* smoke) {
-        return smoke->getPosition() == Point(754, 545) && smoke->getOriginOffset().y == -184;
+    // The chimney's smoke is drawn, and culled, 184 pixels above the ground it sorts by.
+    constexpr int kSmoke = 9102;
+    const float culledFrom =
+        MyResourceManager::getInstance(true)->createEffect(kSmoke)->getRect().origin.y - 184;
+    EXPECT_TRUE(std::ranges::any_of(findAll<qv::ParticleSystem>(), [&](const qv::ParticleSystem* smoke) {
+        return smoke->getPosition() == Point(754, 545) && smoke->getOriginOffset().y == -184 &&
+               smoke->getRect().origin.y == culledFrom;
     }));
 
     qv::ParticleSystem::setEnableParticleSystem(true);
