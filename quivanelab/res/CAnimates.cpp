@@ -29,7 +29,10 @@ CAnimates::Part CAnimates::partOf(int frame, int k) const {
 
 void CAnimates::extendBounds(int frame, CCD& bounds) const {
     for (const int32_t member : membersOf(frame)) {
-        const Part& part = parts_[size_t(member)];
+        const Part* found = elementAt(parts_, member);
+        if (!found)
+            continue;
+        const Part& part = *found;
         bounds.x1 = std::min(bounds.x1, part.x);
         bounds.y1 = std::min(bounds.y1, part.y);
         bounds.x2 = std::max(bounds.x2, part.x + part.w);
@@ -48,7 +51,10 @@ void CAnimates::render(Graphics2D& g, int frame) const {
     if (!tiles_ || !tiles_->renderBegin(g))
         return;
     for (const int32_t member : engine::reversed(membersOf(frame))) {
-        const Part& part = parts_[size_t(member)];
+        const Part* found = elementAt(parts_, member);
+        if (!found)
+            continue;
+        const Part& part = *found;
         const float frameAlpha = g.mulAlpha(part.alpha);
         if (complexMode_)
             renderComplex(g, part);

@@ -37,8 +37,10 @@ bool CCollides::getFrameCD(int frame, int k, CCD& out) const {
 }
 
 void CCollides::render(Graphics2D& g, int frame, const Color& color) const {
-    for (const int32_t member : engine::reversed(membersOf(frame)))
-        cds_[size_t(member)].render(g, 0, 0, color);
+    for (const int32_t member : engine::reversed(membersOf(frame))) {
+        if (const CCD* cd = elementAt(cds_, member))
+            cd->render(g, 0, 0, color);
+    }
 }
 
 bool CCollides::touchSubCD(const CCollides& a, int frame, int k, float ax, float ay, const CCD& cd, float bx,
@@ -60,7 +62,8 @@ bool CCollides::touchCD(const CCollides& a, int frame, float ax, float ay, const
 bool CCollides::touch(const CCollides& a, int frameA, float ax, float ay, const CCollides& b, int frameB,
                       float bx, float by) {
     return touchArea(a, ax, ay, b, bx, by) && std::ranges::any_of(b.membersOf(frameB), [&](int32_t member) {
-               return touchCD(a, frameA, ax, ay, b.cds_[size_t(member)], bx, by);
+               const CCD* cd = elementAt(b.cds_, member);
+               return cd && touchCD(a, frameA, ax, ay, *cd, bx, by);
            });
 }
 

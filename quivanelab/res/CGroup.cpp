@@ -30,8 +30,6 @@ void CGroup::getAllBounds(CCD& out) const {
 
 void CGroup::setFrames(const Frames& frames) {
     frames_ = frames;
-    for (auto& members : frames_)
-        std::erase_if(members, [this](int32_t member) { return member < 0 || member >= count_; });
 }
 
 std::span<const int32_t> CGroup::membersOf(int frame) const {

@@ -21,10 +21,12 @@ public:
     void fixArea(int left, int top, int right, int bottom);
     /// Writes only the four coordinates.
     void getAllBounds(CCD& out) const;
+    /// The number of members, parts or shapes.
+    int count() const { return count_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
-    /// Entries that name no member are left out.
+    /// The lists are kept as given: an entry that names no member stays, and is passed over where it is used.
     void setFrames(const Frames& frames);
     void clearFrames() { frames_.clear(); }
     const Frames& getFramesRef() const { return frames_; }

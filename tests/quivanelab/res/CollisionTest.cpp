@@ -49,14 +49,16 @@ TEST(Collision, GroupsTouchOnlyWithTheShapesOfTheirFrames) {
     EXPECT_FALSE(CCollides::touch(group, 7, 0, 0, group, 0, 0, 0));
 }
 
-TEST(Collision, FrameEntriesThatNameNoShapeAreLeftOut) {
+TEST(Collision, FrameEntriesThatNameNoShapeStayButFindNothing) {
     CCollides group(1);
     group.setCDRect(0, 1, 0, 0, 10, 10);
     group.setFrames({{3, 0, -1}});
-    EXPECT_EQ(group.getComboFrameCount(0), 1);
+    EXPECT_EQ(group.getComboFrameCount(0), 3);
     CCD shape;
-    EXPECT_TRUE(group.getFrameCD(0, 0, shape));
+    EXPECT_FALSE(group.getFrameCD(0, 0, shape));
+    EXPECT_TRUE(group.getFrameCD(0, 1, shape));
     EXPECT_EQ(shape, CCD::createCDRect(1, 0, 0, 10, 10));
+    EXPECT_FALSE(group.getFrameCD(0, 2, shape));
     EXPECT_TRUE(CCollides::touch(group, 0, 0, 0, group, 0, 5, 5));
 }
 

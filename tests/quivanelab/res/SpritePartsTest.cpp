@@ -22,7 +22,8 @@ TEST(SpriteParts, APartWidensTheBoxAboutTheOriginAndAQuarterTurnSwapsItsSides) {
     parts.setPart(0, -10, -20, 0, kTransNone, 1, 0, 1, 1);
     parts.setPart(1, 40, 0, 0, kTransRotate90, 1, 0, 1, 1);
     parts.setPart(2, 500, 500, 0, kTransNone, 1, 0, 1, 1);
-    parts.setFrames({{0}, {1}});
+    parts.setFrames({{0, 7}, {1}});
+    EXPECT_EQ(parts.getComboFrameCount(0), 2) << "an entry that names no part stays in its frame";
     parts.getAllBounds(bounds);
     EXPECT_EQ(bounds, CCD::createCDLine(3, -10, -20, 56, 32));
     EXPECT_EQ(std::pair(parts.width(), parts.height()), std::pair(66, 52));
@@ -30,6 +31,7 @@ TEST(SpriteParts, APartWidensTheBoxAboutTheOriginAndAQuarterTurnSwapsItsSides) {
     EXPECT_EQ(std::pair(parts.getFrameW(0, 0), parts.getFrameH(0, 0)), std::pair(32.f, 16.f));
     EXPECT_EQ(std::pair(parts.getFrameW(1, 0), parts.getFrameH(1, 0)), std::pair(16.f, 32.f));
     EXPECT_EQ(parts.getFrameBounds(0), CCD::createCDRect_2Point(0, -10, -20, 22, -4));
+    EXPECT_EQ(std::pair(parts.getFrameW(0, 1), parts.getFrameH(0, 1)), std::pair(0.f, 0.f));
 }
 
 TEST(SpriteParts, AnAnimationIsFoundByTheLastOfItsName) {
