@@ -12,6 +12,7 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/shop/caravan/RunBusiness.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "sample/server/modules/World.h"
@@ -249,6 +250,17 @@ TEST_F(InGameScene, LeavingTheGuildBattleAsksForItsResultOnce) {
     EXPECT_FALSE(asksAfterEntering(MapKind::LegionBattle));
     EXPECT_TRUE(asksAfterEntering(MapKind::OpenWorld));
     EXPECT_FALSE(asksAfterEntering(MapKind::OpenWorld));
+}
+
+TEST_F(InGameScene, LeavingTheCaravansMapOpensTheCaravanTrackOnce) {
+    const auto opensAfterEntering = [&](MapKind kind) {
+        enterMap(kind);
+        waitForReplies();
+        return RunBusiness::getInstance() != nullptr;
+    };
+    EXPECT_FALSE(opensAfterEntering(MapKind::Caravan));
+    EXPECT_TRUE(opensAfterEntering(MapKind::OpenWorld));
+    EXPECT_FALSE(opensAfterEntering(MapKind::OpenWorld));
 }
 
 TEST_F(InGameScene, AMapChangeShowsItsProgressAndKeepsPackagesForTheNewScene) {

@@ -1,9 +1,12 @@
+#include "Classes/app/GameSetData.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/battle/AttactWarning.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/battle/SkillElement.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Npc.h"
@@ -58,6 +61,27 @@ TEST_F(WorldCombat, BuffsRunOutRestackAndEnd) {
     EXPECT_EQ(find(1)->stackCount, 3u);
     push(buff(1, 1).u32(0));
     EXPECT_FALSE(find(1));
+}
+
+TEST_F(WorldCombat, AnotherUnitsBuffShowsOnlyAtTheHighestQualityWithoutTheEffectLimit) {
+    constexpr uint16_t kAura = 8004;
+    uint32_t number = 0;
+    // The memory check sets the limit anew on every frame, so the buff is handed over between frames.
+    const auto shows = [&](const sample::Id& on, bool limited = false) {
+        const UnitId buffId = toUnitId(makeId(9, ++number));
+        PublicConst::getInstance()->skillLimited = limited;
+        world().spStateAdd(buffId, toUnitId(on), {.templateId = 50, .stackCount = 1, .effect = kAura});
+        const State* buff = unit<UnitSprite>(on)->getStateFromUID(buffId);
+        return buff && buff->getEffect() && buff->getEffect()->getBody() &&
+               buff->getEffect()->getBody()->isLoadFinish();
+    };
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kHighQuality, false);
+    EXPECT_TRUE(shows(kSlime));
+    EXPECT_FALSE(shows(kSlime, true));
+    EXPECT_TRUE(shows(kRole, true));
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kMiddleQuality, false);
+    EXPECT_FALSE(shows(kSlime));
+    EXPECT_TRUE(shows(kRole));
 }
 
 TEST_F(WorldCombat, BattleValuesReachTheirFigures) {
