@@ -315,6 +315,27 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     EXPECT_EQ(other->getAim(), near);
 }
 
+TEST_F(LowSynchro, AnIdlePlayerWithNoMonsterBesideItWalksToOneInReachAfterTenSeconds) {
+    SinglePlayer* other = SinglePlayer::initSinglePlayer();
+    other->reset();
+    other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 55)));
+    other->setPosition(tileCentre({6, 24}));
+    world().addSp(other);
+    dummy({10, 24});
+
+    // Four tiles off is too far to strike, so it stands until its idle time passes 10 s.
+    runFor(9.6);
+    EXPECT_TRUE(other->getActList().empty());
+    EXPECT_EQ(other->getPosition(), tileCentre({6, 24}));
+    ASSERT_TRUE(runUntil([&] { return !other->getActList().empty(); }, 1));
+    const engine::Point halt = other->getActList().back().position;
+    bool nearAMonster = false;
+    for (SingleMonster* monster : world().unitsOf<SingleMonster>())
+        nearAMonster |= monster->isLive() && halt.distanceTo(monster->getPosition()) <= 2 * kTileSize;
+    EXPECT_TRUE(nearAMonster) << "walks to a monster, ending a tile before it";
+    EXPECT_EQ(other->getAim(), nullptr);
+}
+
 TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
     SinglePet* pet = SinglePet::initSinglePet();
     pet->setUId(toUnitId(sample::makeId(sample::kPetUnit, 53)));

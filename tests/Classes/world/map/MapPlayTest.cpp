@@ -276,6 +276,27 @@ TEST_F(Minimap, DotsFollowTheUnitsThatAreInRange) {
     EXPECT_FALSE(dotAt({-10, 1}));
 }
 
+class MinimapInField : public Minimap {
+protected:
+    void prepare(sample::Realm& realm) override {
+        auto& role = realm.state<sample::Role>();
+        role.map.id = sample::kField;
+        role.tile = {6, 22};
+    }
+};
+
+TEST_F(MinimapInField, AMonsterHasADotWhileInRangeAndLosesItWhenItLeaves) {
+    ASSERT_TRUE(bring(kSlime, {40, 24}));
+    EXPECT_TRUE(dotAt({5, 3}));
+    bring(kSlime, {336, 24});
+    EXPECT_FALSE(dotAt({42, 3})) << "beyond the circle to the side";
+    bring(kSlime, {-40, 24});
+    ASSERT_TRUE(dotAt({-5, 3}));
+    push(sample::leaveOf(kSlime));
+    runFor(1);
+    EXPECT_FALSE(dotAt({-5, 3}));
+}
+
 TEST_F(Minimap, ShowsTheNameAndTheClockAndKeepsATapFromTheMap) {
     push(test::Packet(msg::RequestSystemClockReply).u32(90000 + 7 * 60 + 59));
     EXPECT_TRUE(showsText("01 07"));
