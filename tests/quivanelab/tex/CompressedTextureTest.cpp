@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/gl/GLState.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/tex/GpuFormats.h"
@@ -107,8 +108,6 @@ protected:
     }
 
     QVTexture2D texture{PixelFormat::RGBA8888, false};
-
-private:
     GpuFormats probed_;
 };
 
@@ -391,6 +390,20 @@ TEST(TextureReaderTest, Etc1IsDecodedInSoftwareToThePicturesOwnSize) {
     rgb.clear();
     EXPECT_EQ(TextureETC::_ktxUnpackETC(std::span(blocks).first(31), rgb, 6, 6), KtxStatus::InvalidValue);
     EXPECT_TRUE(rgb.empty());
+}
+
+TEST_F(CompressedTextureTest, TheGpuIsAskedOnlyOnceThoughTheContextIsLost) {
+    // Answers that the GPU would not give, so that asking again would show.
+    const GpuFormats standIn{.pvrtc = !probed_.pvrtc, .s3tc = !probed_.s3tc};
+    gpuFormats() = standIn;
+    std::vector<std::string> logged;
+    const engine::LogSink before =
+        engine::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    loseContext();
+    QVTexture2DManager::listSupportCompressedFormats();
+    engine::setLogSink(before);
+    EXPECT_EQ(gpuFormats(), standIn);
+    EXPECT_THAT(logged, testing::Not(testing::Contains(testing::HasSubstr("GL_"))));
 }
 
 TEST(GpuFormatsTest, FamiliesAreFoundByExtensionName) {
