@@ -141,9 +141,10 @@ void WorldMapListener::SetAutoRunLister() {
 bool WorldMapListener::autoRunFinishCallback(intptr_t) {
     UserData& data = *MainController::userData;
     GameWorld* world = GameWorld::current();
-    if (data.worldMapTargetId < 0 || !world)
+    if (data.worldMapTargetId < 0)
         return true;
-    if (Unit* target = world->getSpFromTemId(uint32_t(data.worldMapTargetId))) {
+    Unit* target = world ? world->getSpFromTemId(uint32_t(data.worldMapTargetId)) : nullptr;
+    if (target && world->getUser()) {
         world->getUser()->setAim(target);
         world->getUser()->aimChosen = true;
         world->doOk(false);

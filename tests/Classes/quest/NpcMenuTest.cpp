@@ -8,9 +8,12 @@
 #include "Classes/quest/npc/NpcMenuUI.h"
 #include "Classes/quest/npc/NpcTransfer.h"
 #include "Classes/shop/npc/NpcTradeUI.h"
+#include "Classes/unit/player/User.h"
 #include "engine/gl/GLState.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/support/game/BattlefieldLists.h"
@@ -146,6 +149,46 @@ TEST_F(NpcMenus, TheTeleporterSendsThePlayerAlongTheRoadChosen) {
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
     EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(NpcMenus, TeleportRowsWarnOfTheLevelNeededAndStandOneBelowTheOther) {
+    user().setLevel(5);
+    ASSERT_TRUE(openMenuOf(kTeleporter));
+    ASSERT_TRUE(tapText("Teleport"));
+    waitForReplies();
+    NpcTransfer* dialog = findNode<NpcTransfer>();
+    ASSERT_TRUE(dialog);
+    const auto viewOf = [&](const std::string& words) -> const TextShow* {
+        for (const TextShow* each : findAll<TextShow>()) {
+            if (dialog->findChildRecursion(each) && each->displayedText() == words)
+                return each;
+        }
+        return nullptr;
+    };
+    const std::pair<const char*, Rgb> colours[] = {
+        {"Windmere Lv.5", rgb::kWhite}, {"Ironpeak Pass Lv.30", rgb::kRed}, {"150", rgb::kWhite}};
+    for (const auto& [words, colour] : colours) {
+        const TextShow* view = viewOf(words);
+        ASSERT_TRUE(view) << words;
+        EXPECT_EQ(view->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu, colour) << words;
+    }
+
+    // A row and its components share its tag: the row is the outermost of them.
+    std::vector<const engine::Node*> rows;
+    const auto components = findAll<qv_uiedit::UEComponent>();
+    for (int tag = 10; tag < 14; ++tag) {
+        const auto found = std::ranges::find_if(components, [&](const qv_uiedit::UEComponent* each) {
+            return each->getTag() == tag && each->getParent() && each->getParent()->getTag() != tag &&
+                   dialog->findChildRecursion(each);
+        });
+        ASSERT_NE(found, components.end()) << tag;
+        rows.push_back(*found);
+    }
+    for (size_t row = 1; row < rows.size(); ++row) {
+        EXPECT_NEAR(std::abs(rows[row]->getPosition().y - rows[row - 1]->getPosition().y),
+                    rows[row - 1]->getContentSize().height, 0.5)
+            << "row " << row;
+    }
 }
 
 TEST_F(NpcMenus, ClosingTheTeleportDialogBringsTheListBack) {

@@ -81,6 +81,16 @@ TEST(WorldMapData, RegionsYieldARecordForEachMapInFileOrder) {
         EXPECT_EQ(data->isNeedHideReturnBtn(mapId), hides) << mapId;
 }
 
+TEST(WorldMapData, AnArrivalWithoutAWorldStillEndsTheTrip) {
+    auto kept = std::exchange(MainController::userData, std::make_unique<UserData>());
+    MainController::userData->worldMapTargetId = 102;
+    MainController::userData->worldMapOpen = true;
+    EXPECT_TRUE(WorldMapListener::Instance()->autoRunFinishCallback(0));
+    EXPECT_EQ(MainController::userData->worldMapTargetId, -1);
+    EXPECT_FALSE(MainController::userData->worldMapOpen);
+    MainController::userData = std::move(kept);
+}
+
 class WorldMapScreen : public InGame {
 protected:
     void openWorldMap() {
@@ -472,18 +482,23 @@ TEST_F(WorldMapScreen, ClosedWithTheOtherScreensByTheBackKeyItOpensAgainOnTheNex
 }
 
 TEST_F(WorldMapScreen, IsNotOpenedInADungeonNorWhileOpen) {
+    openWorldMap();
+    const WorldMapManager* const open = manager();
     userData().mapKind = MapKind::Dungeon;
     WorldMapListener::Instance()->Init();
-    EXPECT_EQ(warningLine(), "The world map cannot be opened here.");
-    EXPECT_FALSE(manager());
-    userData().mapKind = MapKind::OpenWorld;
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "") << "an open world map makes a second opening do nothing, not even warn";
+    EXPECT_EQ(manager(), open);
 
-    openWorldMap();
     tap("close");
     runFrames(2);
     EXPECT_FALSE(manager());
     EXPECT_FALSE(userData().worldMapOpen);
     EXPECT_FALSE(WorldMapListener::Instance()->isOpen());
+
+    WorldMapListener::Instance()->Init();
+    EXPECT_EQ(warningLine(), "The world map cannot be opened here.");
+    EXPECT_FALSE(manager());
 }
 
 } // namespace
