@@ -27,6 +27,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <map>
+
 namespace test {
 namespace {
 
@@ -259,6 +261,50 @@ TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
     ASSERT_TRUE(userData().isOnHook());
     ASSERT_FALSE(loop().getSkills().empty());
     EXPECT_EQ(loop().getSkills().back().get(), user().getFast(UserData::kBasicAttackSlot));
+}
+
+TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLast) {
+    startAutoFight();
+    uint32_t lastId = 900;
+    const auto skill = [&](FastKind kind, int uses) {
+        auto fast = engine::makeRef<SkillFast>(SkillShortcutRecord{.id = ++lastId, .iconId = 1}, kind);
+        fast->setNum(uses);
+        return fast;
+    };
+    const auto soul = skill(FastKind::Soul, SkillFast::kUnlimitedUses);
+    const auto first = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    const auto twentieth = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    const auto basic = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    const std::map<uint8_t, engine::Ref<SkillFast>> bar = {
+        {0, first},
+        {5, skill(FastKind::Skill, 3)}, // a skill of limited uses is never the loop's
+        {20, twentieth},
+        {21, soul},
+        {UserData::kSoulCatchSlot, skill(FastKind::Soul, SkillFast::kUnlimitedUses)},
+        {UserData::kBasicAttackSlot, basic},
+    };
+    const auto list = [&] {
+        std::vector<const Fast*> skills;
+        for (const auto& each : loop().getSkills())
+            skills.push_back(each.get());
+        return skills;
+    };
+
+    for (uint8_t slot = 0; slot <= UserData::kBasicAttackSlot; ++slot)
+        user().changeFast(bar.contains(slot) ? bar.at(slot) : nullptr, slot);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{twentieth.get(), first.get(), basic.get()}));
+    loop().setSoulSkill(true);
+    loop().setSoulSkill(true);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{soul.get(), twentieth.get(), first.get(), basic.get()}));
+    loop().setSoulSkill(false);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{twentieth.get(), first.get(), basic.get()}));
+    userData().getProtectionAI()->setSoulSkillFunction(true);
+    loop().initFast();
+    EXPECT_EQ(list().front(), soul.get()) << "the setting lets the soul skill in at the front";
+
+    for (uint8_t slot = 0; slot < UserData::kBasicAttackSlot; ++slot)
+        user().changeFast(nullptr, slot);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{basic.get()}));
 }
 
 TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
