@@ -319,6 +319,27 @@ TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
     ASSERT_TRUE(runUntil([&] { return loop().getOriginDistance() < 64; }, 15));
 }
 
+TEST_F(AutoFight, WalksBackOnlyBeyondItsLeashAndNeverInADungeon) {
+    startAutoFight();
+    // Nothing here to hunt, so that only the leash moves the player.
+    loop().setTargetType(OnHookAI::kPlayers);
+    user().removeAim();
+    const engine::Point here = user().getPosition();
+    const struct {
+        int away;
+        MapKind map;
+        bool walksBack;
+    } cases[] = {
+        {320, MapKind::OpenWorld, false}, {321, MapKind::Dungeon, false}, {321, MapKind::OpenWorld, true}};
+    for (const auto& test : cases) {
+        userData().mapKind = test.map;
+        loop().setOrigin(int(here.x) + test.away, int(here.y));
+        // A failed search waits a second, and the leash is looked at only between such waits.
+        EXPECT_EQ(runUntil([&] { return user().isAutoRunning(); }, 8), test.walksBack)
+            << test.away << " pixels away";
+    }
+}
+
 TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
     auto bag = engine::makeRef<PacksackResponse>(true);
     bag->readTest(Pack::Kind::Bag); // Empty: auto-buy brings the potion.
