@@ -27,6 +27,8 @@
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
+#include <map>
+
 namespace test {
 namespace {
 
@@ -261,6 +263,50 @@ TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
     EXPECT_EQ(loop().getSkills().back().get(), user().getFast(UserData::kBasicAttackSlot));
 }
 
+TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLast) {
+    startAutoFight();
+    uint32_t lastId = 900;
+    const auto skill = [&](FastKind kind, int uses) {
+        auto fast = engine::makeRef<SkillFast>(SkillShortcutRecord{.id = ++lastId, .iconId = 1}, kind);
+        fast->setNum(uses);
+        return fast;
+    };
+    const auto soul = skill(FastKind::Soul, SkillFast::kUnlimitedUses);
+    const auto first = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    const auto twentieth = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    const auto basic = skill(FastKind::Skill, SkillFast::kUnlimitedUses);
+    const std::map<uint8_t, engine::Ref<SkillFast>> bar = {
+        {0, first},
+        {5, skill(FastKind::Skill, 3)}, // a skill of limited uses is never the loop's
+        {20, twentieth},
+        {21, soul},
+        {UserData::kSoulCatchSlot, skill(FastKind::Soul, SkillFast::kUnlimitedUses)},
+        {UserData::kBasicAttackSlot, basic},
+    };
+    const auto list = [&] {
+        std::vector<const Fast*> skills;
+        for (const auto& each : loop().getSkills())
+            skills.push_back(each.get());
+        return skills;
+    };
+
+    for (uint8_t slot = 0; slot <= UserData::kBasicAttackSlot; ++slot)
+        user().changeFast(bar.contains(slot) ? bar.at(slot) : nullptr, slot);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{twentieth.get(), first.get(), basic.get()}));
+    loop().setSoulSkill(true);
+    loop().setSoulSkill(true);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{soul.get(), twentieth.get(), first.get(), basic.get()}));
+    loop().setSoulSkill(false);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{twentieth.get(), first.get(), basic.get()}));
+    userData().getProtectionAI()->setSoulSkillFunction(true);
+    loop().initFast();
+    EXPECT_EQ(list().front(), soul.get()) << "the setting lets the soul skill in at the front";
+
+    for (uint8_t slot = 0; slot < UserData::kBasicAttackSlot; ++slot)
+        user().changeFast(nullptr, slot);
+    EXPECT_EQ(list(), (std::vector<const Fast*>{basic.get()}));
+}
+
 TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
     startAutoFight();
     loop().stop(OnHookAI::kJoystick);
@@ -271,6 +317,27 @@ TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
     loop().start(OnHookAI::kJoystick);
     loop().setOrigin(int(origin.x) - 321, int(origin.y));
     ASSERT_TRUE(runUntil([&] { return loop().getOriginDistance() < 64; }, 15));
+}
+
+TEST_F(AutoFight, WalksBackOnlyBeyondItsLeashAndNeverInADungeon) {
+    startAutoFight();
+    // Nothing here to hunt, so that only the leash moves the player.
+    loop().setTargetType(OnHookAI::kPlayers);
+    user().removeAim();
+    const engine::Point here = user().getPosition();
+    const struct {
+        int away;
+        MapKind map;
+        bool walksBack;
+    } cases[] = {
+        {320, MapKind::OpenWorld, false}, {321, MapKind::Dungeon, false}, {321, MapKind::OpenWorld, true}};
+    for (const auto& test : cases) {
+        userData().mapKind = test.map;
+        loop().setOrigin(int(here.x) + test.away, int(here.y));
+        // A failed search waits a second, and the leash is looked at only between such waits.
+        EXPECT_EQ(runUntil([&] { return user().isAutoRunning(); }, 8), test.walksBack)
+            << test.away << " pixels away";
+    }
 }
 
 TEST_F(AutoFight, DrinksAPotionAtItsThresholdAndNotAtFullHealth) {
@@ -362,6 +429,7 @@ TEST_F(AutoFight, AWarningOfAMissingPotionShowsAtOnceAndOnceAMinute) {
     ProtectionAI& protection = *userData().getProtectionAI();
     protection.setBuyFunction(false);
     protection.setProportion(0, 50);
+    protection.getItem(0)->name = "<Red> & tonic";
     // A confirm box on the screen holds nothing back.
     GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the field?", nullptr);
     ASSERT_TRUE(waitForConfirm());
@@ -369,7 +437,8 @@ TEST_F(AutoFight, AWarningOfAMissingPotionShowsAtOnceAndOnceAMinute) {
     server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500, {.name = "Bandit"}); });
     ASSERT_TRUE(runUntil([&] { return 2 * user().getHP() < user().getMaxHP(); }, 3));
     ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }, 1));
-    EXPECT_THAT(warningLine(), testing::StartsWith("You carry no "));
+    EXPECT_THAT(warningLine(), testing::StartsWith("You carry no <Red> & tonic"))
+        << "the name is text, not markup";
     saveScreenshot("auto_fight_warning_over_the_box");
     EXPECT_FALSE(server.received(0x2A02));
     runFor(5);
