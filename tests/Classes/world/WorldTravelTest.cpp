@@ -136,8 +136,8 @@ TEST_F(WorldTravel, AMoveCheckThatWouldStrandTheHeroChangesNothingButAMapEntryPu
 }
 
 TEST_F(WorldTravel, ALostConnectionIsRestoredOnTheSameMap) {
-    server.replyTo(0x1048,
-                   Packet(0x1049).string("").u32(0).string("127.0.0.1").u16(server.port()).string("key").u64(0));
+    server.replyTo(
+        0x1048, Packet(0x1049).string("").u32(0).string("127.0.0.1").u16(server.port()).string("key").u64(0));
     server.replyTo(0x200E, Packet(0x200F));
     server.handle(0x2006, [](sample::Realm& realm, sample::Request&) {
         realm.send(Packet(0x2007));
