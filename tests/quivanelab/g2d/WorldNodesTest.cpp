@@ -90,6 +90,40 @@ TEST_F(WorldNodes, InComplexModeAPartTurnsAndScalesAboutItsMiddle) {
     EXPECT_THAT(at(142, 142), IsColor(kRed));
 }
 
+TEST_F(WorldNodes, EachPartShowsTheFramesAlphaTimesOnlyItsOwn) {
+    CAnimates parts(3, tiles);
+    parts.setPart(0, 100, 100, 0, kTransNone, 0.5f, 0, 1, 1);
+    parts.setPart(1, 120, 100, 1, kTransNone, 1, 0, 1, 1);
+    parts.setPart(2, 140, 100, 3, kTransNone, 0.5f, 0, 1, 1);
+    parts.setFrames({{0, 1, 2}});
+    float after = 0;
+    paint([&](Graphics2D& g) {
+        g.setAlpha(0.8f);
+        parts.render(g, 0);
+        after = g.getAlpha();
+        g.setAlpha(1);
+    });
+    EXPECT_THAT(at(108, 108), IsColor(0x660000));
+    EXPECT_THAT(at(128, 108), IsColor(0x00CC00));
+    EXPECT_THAT(at(148, 108), IsColor(0x666666));
+    EXPECT_EQ(after, 0.8f);
+}
+
+TEST_F(WorldNodes, AShapeWithoutCategoriesIsNotOutlined) {
+    const CCD inert = CCD::createCDLine(0, 0, 0, 40, 0);
+    const CCD shown = CCD::createCDLine(1, 0, 0, 40, 0);
+    Color colourAfterInert;
+    paint([&](Graphics2D& g) {
+        g.setColor(Color::fromARGB(0xFF0000FF));
+        inert.render(g, 100, 100.5f, Color::fromARGB(0xFFFFFFFF));
+        colourAfterInert = g.getColor();
+        shown.render(g, 100, 150.5f, Color::fromARGB(0xFFFF0000));
+    });
+    EXPECT_EQ(colourAfterInert, Color::fromARGB(0xFF0000FF));
+    EXPECT_THAT(at(120, 100), IsColor(kBlack));
+    EXPECT_THAT(at(120, 150), IsColor(kRed));
+}
+
 TEST_F(WorldNodes, APlacedSpritePlaysTenFramesASecond) {
     WorldObjectSprite record;
     record.animateId = 1;
