@@ -1,6 +1,7 @@
 #include "Classes/world/worldmap/WorldMap.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/nearby/CNEAR.h"
 #include "Classes/unit/Npc.h"
@@ -496,6 +497,15 @@ TEST_F(WorldMapScreen, IsNotOpenedInADungeonNorWhileOpen) {
     EXPECT_FALSE(userData().worldMapOpen);
     EXPECT_FALSE(WorldMapListener::Instance()->isOpen());
 
+    WorldMapListener::Instance()->Init();
+    EXPECT_EQ(warningLine(), "The world map cannot be opened here.");
+    EXPECT_FALSE(manager());
+
+    // A battlefield refuses it too, on any kind of map, and every call warns again.
+    TopMessage::getInstance()->closeWarning();
+    ASSERT_TRUE(runUntil([&] { return warningLine().empty(); }));
+    userData().mapKind = MapKind::OpenWorld;
+    userData().setBattlefieldFlag(true);
     WorldMapListener::Instance()->Init();
     EXPECT_EQ(warningLine(), "The world map cannot be opened here.");
     EXPECT_FALSE(manager());
