@@ -187,10 +187,7 @@ void FriendListUI::createListInfo(LayoutView row, const ROLE_INFO& record) const
     if (!bar)
         return;
     auto* fill = row.get(kBarFill);
-    if (!fill)
-        return;
-    const int width = fill->getWidth();
-    setSecretBar(width, record.intimacy, record.intimacyNext, fill);
+    setSecretBar(fill ? int(fill->getWidth()) : 0, record.intimacy, record.intimacyNext, fill);
     row.setText("7", qv::stringFormat("LV.{0%d}", int(record.intimacyLevel)));
     row.setText("8", qv::stringFormat("{0%d}/{1%d}", int(record.intimacy), int(record.intimacyNext)), colour);
 }
