@@ -191,6 +191,48 @@ TEST_F(NpcMenus, TeleportRowsWarnOfTheLevelNeededAndStandOneBelowTheOther) {
     }
 }
 
+// A name that wraps makes its row taller by as much as its text is taller, and the row below moves down.
+TEST_F(NpcMenus, AWrappingDestinationNameMakesItsRowTallerByAsMuch) {
+    const std::string longName = "The long road over the glaciers of Ironpeak to the northern watchtower";
+    Packet list(0x5001);
+    list.u32(3);
+    list.u32(1).string("Greenhollow").u32(0).u32(1);
+    list.u32(2).string(longName).u32(20).u32(1);
+    list.u32(4).string("Barrow Hill").u32(40).u32(1);
+    server.replyTo(0x5000, list);
+    ASSERT_TRUE(openMenuOf(kTeleporter));
+    ASSERT_TRUE(tapText("Teleport"));
+    waitForReplies();
+    NpcTransfer* dialog = findNode<NpcTransfer>();
+    ASSERT_TRUE(dialog);
+
+    const auto rowOf = [&](int tag) -> const engine::Node* {
+        for (const qv_uiedit::UEComponent* each : findAll<qv_uiedit::UEComponent>())
+            if (each->getTag() == tag && each->getParent() && each->getParent()->getTag() != tag &&
+                dialog->findChildRecursion(each))
+                return each;
+        return nullptr;
+    };
+    const auto wordsOf = [&](const engine::Node* row) -> const TextShow* {
+        for (const TextShow* each : findAll<TextShow>())
+            if (liesIn(each, row) && each->displayedText().find(" Lv.") != std::string::npos)
+                return each;
+        return nullptr;
+    };
+    const engine::Node* shortRow = rowOf(10);
+    const engine::Node* longRow = rowOf(11);
+    const engine::Node* nextRow = rowOf(12);
+    ASSERT_TRUE(shortRow && longRow && nextRow);
+    const TextShow* shortWords = wordsOf(shortRow);
+    const TextShow* longWords = wordsOf(longRow);
+    ASSERT_TRUE(shortWords && longWords);
+    const float extra = longWords->getContentSize().height - shortWords->getContentSize().height;
+    ASSERT_GT(extra, 1) << "the long name wraps";
+    EXPECT_NEAR(longRow->getContentSize().height - shortRow->getContentSize().height, extra, 0.5);
+    EXPECT_NEAR(std::abs(nextRow->getPosition().y - longRow->getPosition().y),
+                longRow->getContentSize().height, 0.5);
+}
+
 TEST_F(NpcMenus, ClosingTheTeleportDialogBringsTheListBack) {
     NpcMenu* menu = openMenuOf(kTeleporter);
     ASSERT_TRUE(menu);
