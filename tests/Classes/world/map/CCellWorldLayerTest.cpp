@@ -2,6 +2,8 @@
 
 #include "Classes/world/map/CCellWorld.h"
 #include "engine/texture/Image.h"
+#include "quivanelab/g2d/world/CCellMapDynamic.h"
+#include "quivanelab/res/CellResource.h"
 #include "quivanelab/res/ResourceManager.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -52,6 +54,26 @@ TEST_F(WorldLayer, TheCameraKeepsToTheMapAndGoesAnywhereWithoutOne) {
     }
     bounded.moveCamera(5, 400);
     EXPECT_EQ(bounded.getMapCamera(), Point(0, 520));
+}
+
+TEST_F(WorldLayer, TheFirstDefinedMapIsDrawnUnderTheLayer) {
+    CCellWorld& plain = worldOf({"none"});
+    EXPECT_EQ(plain.getChildrenCount(), 1) << "no map definition gives no tile map";
+
+    CCellWorld& drawn = worldOf({"none", "narrow", "wide"});
+    const auto* tiles = dynamic_cast<qv::CCellMapDynamic*>(drawn.getChildByTag(0));
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->getMeta(), drawn.getCellResource()->getMapMeta("a", "narrow"));
+    const engine::ChildList children = drawn.getChildren();
+    EXPECT_EQ(children[children.size() - 1], drawn.getCurrentLayer());
+
+    // Both are told the same camera; the layer keeps to the last map, the wide one, and the tile map to its
+    // own.
+    drawn.setCameraSize(800, 480);
+    drawn.locateCamera(150, 0);
+    EXPECT_EQ(drawn.getCurrentLayer()->getMapCamera(), Point(150, 0));
+    EXPECT_EQ(tiles->getCamera().width, 600);
+    EXPECT_EQ(tiles->getCamera().x, 0);
 }
 
 TEST_F(WorldLayer, EachNodeGoesToTheDepthLayerOfItsTagAndSortsByItsY) {
