@@ -71,7 +71,6 @@ constexpr int kButtonTexts = 5;
 /// The level from which the second guides of kinds 2 and 3 start.
 constexpr int32_t kSecondGuideLevel = 18;
 /// Auto-fight's pause code for a forced step.
-constexpr uint8_t kGuidePause = 7;
 
 /// The missions whose requests wait for the held-mission bit.
 constexpr std::array<uint32_t, 2> kHeldMissions{10007, 1786};
@@ -536,7 +535,7 @@ void NewPlayerHelper::onGuideDestroyed() {
     PopUpNode::setOrderByCreateTime(false);
     if (UserData* player = MainController::userData.get()) {
         if (OnHookAI* autoFight = player->getOnHookAI())
-            autoFight->start(kGuidePause);
+            autoFight->start(OnHookAI::kForcedGuideStep);
     }
     if (ManorUI* manor = ManorUI::getInstance()) {
         if (auto* game = dynamic_cast<ManorGame*>(manor->getManor()))

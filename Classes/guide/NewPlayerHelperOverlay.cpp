@@ -71,7 +71,6 @@ constexpr float kBubbleFlipShift = 100;
 constexpr uint32_t kPanelMissions[] = {1500, 1700};
 
 /// Pause reason of the automatic fight while the guide holds the touches.
-constexpr uint8_t kGuidePause = 7;
 constexpr int kForcedTouchPriority = -128;
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -406,7 +405,7 @@ void NewPlayerHelper::actionWithForce(bool on) {
         PopUpNode::setCreateFutureVisiable(false);
         PopUpNode::setOrderByCreateTime(true);
         if (autoFight) {
-            autoFight->stop(kGuidePause);
+            autoFight->stop(OnHookAI::kForcedGuideStep);
         }
         if (skipButton) {
             skipButton->setVisible(true);
@@ -422,7 +421,7 @@ void NewPlayerHelper::actionWithForce(bool on) {
         PopUpNode::setCreateFutureVisiable(true);
         PopUpNode::setOrderByCreateTime(false);
         if (autoFight) {
-            autoFight->start(kGuidePause);
+            autoFight->start(OnHookAI::kForcedGuideStep);
         }
         if (skipButton) {
             skipButton->setVisible(false);

@@ -307,6 +307,61 @@ TEST_F(AutoFight, FiresTheSoulSkillFirstThenTheSlotsDownwardsAndTheBasicAttackLa
     EXPECT_EQ(list(), (std::vector<const Fast*>{basic.get()}));
 }
 
+TEST_F(AutoFight, FiresAnAreaSkillOnlyWhenItsAreaHoldsTheAim) {
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    startAutoFight();
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+    const struct {
+        engine::Size area; ///< In tiles.
+        bool fires;
+    } cases[] = {{{1, 1}, false}, {{0, 1}, true}, {{41, 41}, true}};
+    uint32_t lastId = 950;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.area.width);
+        auto area = engine::makeRef<SkillFast>(SkillShortcutRecord{.id = ++lastId, .iconId = 1});
+        area->setNum(SkillFast::kUnlimitedUses);
+        area->setAvailable(true);
+        area->active = true;
+        area->targetType = SkillFast::kAreaTarget;
+        area->size = test.area;
+        // First in the list, ahead of the role's own skills.
+        user().changeFast(area, 20);
+        server.forgetRequests();
+        runFor(4);
+        bool fired = false;
+        while (server.received(0x9102)) {
+            sample::Request attack = server.next(0x9102);
+            attack.u64();
+            fired = fired || attack.u32() == area->getId();
+        }
+        EXPECT_EQ(fired, test.fires);
+    }
+}
+
+TEST_F(AutoFight, HeldStillItDropsItsAimAndLooksForNoOther) {
+    const sample::Id slime = sample::makeId(sample::kMonsterUnit, 1);
+    startAutoFight();
+    ASSERT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+    loop().setCanMove(false);
+    EXPECT_EQ(user().getAim(), nullptr);
+    EXPECT_FALSE(user().canMove());
+    runFor(3);
+    EXPECT_EQ(user().getAim(), nullptr) << "no search while it may not move";
+    loop().setCanMove(true);
+    EXPECT_TRUE(runUntil([&] { return user().getAim() == unit(slime); }, 5));
+}
+
+TEST_F(AutoFight, WaitsWhileTheGatheringAssistantLives) {
+    startAutoFight();
+    world().startGatherAI();
+    EXPECT_FALSE(loop().isRunning());
+    userData().onHookActionStop(false);
+    userData().onHookActionStart(true);
+    EXPECT_FALSE(loop().isRunning()) << "begun while the assistant gathers, it waits too";
+    world().stopGatherAI();
+    EXPECT_TRUE(loop().isRunning());
+}
+
 TEST_F(AutoFight, YieldsToTheJoystickAndWalksBackWhenItHasStrayed) {
     startAutoFight();
     loop().stop(OnHookAI::kJoystick);

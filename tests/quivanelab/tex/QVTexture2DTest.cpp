@@ -163,9 +163,10 @@ TEST_F(QVTexture2DTest, ALostContextBringsBackWhatHasARecordOrAListener) {
         }
     } loader;
     const Image image = quarters(20, 20);
-    QVTexture2D raw, fromImage, fromLoader;
+    QVTexture2D raw, fromImage, fromLoader, unloaded;
     ASSERT_TRUE(raw.initWithImageData(&image) && fromImage.initWithImage(&image) &&
-                fromLoader.initWithLoader(&loader));
+                fromLoader.initWithLoader(&loader) && unloaded.initWithImage(&image));
+    unloaded.unload();
     const auto fromFile = load(image);
     paint([&](Graphics2D&) {
         raw.drawAtPoint({0, 0});
@@ -183,6 +184,7 @@ TEST_F(QVTexture2DTest, ALostContextBringsBackWhatHasARecordOrAListener) {
     for (const int x : {20, 40, 60})
         EXPECT_THAT(quartersAt(x, 0, 20, 20), AreQuarters()) << x;
     EXPECT_EQ(QVTexture2DManager::getInstance()->allTexMemSize(), memory - 32 * 32 * 4);
+    EXPECT_EQ(unloaded.getGLName(), 0U) << "what was unloaded stays so";
 }
 
 TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
