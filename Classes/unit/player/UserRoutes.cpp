@@ -155,7 +155,8 @@ void User::commandListProcess(FollowTarget::Route& route) {
         const bool endsStep = entry.kind == ActPack::kAttack;
         route.pop_front();
         if (waypoint && route.empty()) {
-            // Or the walk would run on past its goal until the next update.
+            // The world lands the player on the waypoint but leaves him walking, and at the end of a follow's
+            // route nothing else would stop him before its next plan.
             stopWalking();
             return autoMoveEnd();
         }

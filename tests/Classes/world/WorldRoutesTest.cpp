@@ -265,7 +265,8 @@ TEST_F(WorldRoutes, TheFirstCountdownOnAMapIsShortenedByTheLoadingAndClosesTheSc
 }
 
 // An item's use warns with its words for results 0 and 1 only. An item of the protection cools down in full
-// when it was used, and otherwise for at least as long as the server says.
+// when it was used, and otherwise for at least as long as the server says; its price and full cooldown come
+// with the price list.
 TEST_F(WorldRoutes, AnItemUseWarnsOfTwoResultsAndTheProtectionsItemCoolsDown) {
     for (const uint8_t result : {0, 1, 2}) {
         showNetWait();
@@ -286,6 +287,16 @@ TEST_F(WorldRoutes, AnItemUseWarnsOfTwoResultsAndTheProtectionsItemCoolsDown) {
     EXPECT_NEAR(hp.cdNow, 12, 0.5);
     push(Packet(0x2A03).u8(0).u32(0));
     EXPECT_NEAR(hp.cdNow, 30, 0.5);
+
+    // The price list gives each item its price, then its cooldown, and is no change of the player's.
+    protection->saveSet();
+    push(Packet(0x590B).u32(25).u32(6).u32(40).u32(8));
+    const ProtectionItem& mp = *protection->getItem(1);
+    EXPECT_EQ(hp.price, 25);
+    EXPECT_EQ(hp.cdTotal, 6);
+    EXPECT_EQ(mp.price, 40);
+    EXPECT_EQ(mp.cdTotal, 8);
+    EXPECT_FALSE(protection->isChanged());
 }
 
 TEST_F(WorldRoutes, AFloatingNoticeStartsOverThePlayersHead) {

@@ -228,6 +228,23 @@ TEST_F(LocalPlayer, AFollowEndsWithItsShortcutOrItsTarget) {
     EXPECT_FALSE(user().isFollowTarget());
 }
 
+// The world lands the player on a waypoint but leaves him walking: at the end of a follow's route, with the
+// next plan not yet due and the target still out of reach, he stands there and waits for it.
+TEST_F(LocalPlayer, AFollowStandsAtTheEndOfItsRouteUntilItsNextPlan) {
+    const Point start = user().getPosition();
+    Monster* far = place(Monster::initMonster(), tileAt(start) + Point{14, 0}, UnitId::kMonster);
+    auto follow = std::make_unique<FollowTarget>(far, 1);
+    const Point waypoint = start + Point{48, 0};
+    follow->route.push_back({.kind = ActPack::kStop, .position = waypoint, .direction = dir::kRight});
+    follow->replanTimer = 2;
+    user().setFollow(std::move(follow));
+    ASSERT_TRUE(runUntil([&] { return user().getPosition() == waypoint; }, 1));
+    runFor(0.5);
+    EXPECT_EQ(user().getPosition(), waypoint);
+    EXPECT_FALSE(user().getMoveData().moving);
+    EXPECT_TRUE(user().isFollowTarget());
+}
+
 TEST_F(LocalPlayer, AWalkTellsOfItsArrivalOnlyTheListenerThatItWasStartedWith) {
     struct Arrivals : AutoRunListener {
         bool autoRunFinishCallback(intptr_t data) override {
