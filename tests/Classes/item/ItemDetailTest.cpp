@@ -690,7 +690,21 @@ const sample::Item kGown{.templateId = 1201,
                          .flags = 0x20,
                          .price = 50};
 
-using ItemDetailMenu = ItemDetailPopUp;
+class ItemDetailMenu : public ItemDetailPopUp {
+protected:
+    /// Opens the order pop-up of the gown at an NPC, whose order allows 5 and 5, and waits until it can be
+    /// touched.
+    engine::Ref<ItemDetail> openGownOrder(UnitId npc) {
+        Packet detail(0x400F);
+        detail.u32(5).u32(5);
+        server.replyTo(0x400E, sample::writeDetail(detail, kGown));
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
+        openScreen(popUp);
+        settle(popUp);
+        return popUp;
+    }
+};
 
 TEST_F(ItemDetailMenu, TheMallAsksThePriceThenBuysWhatWasConfirmed) {
     server.replyTo(0x4E04, describing(0x4E05, kGown));
@@ -947,13 +961,7 @@ TEST_F(ItemDetailMenu, AnOrdersDetailOrCountCutShortChangesNothing) {
     EXPECT_EQ(NpcSupply::maxCanSupplyNum, 4);
     EXPECT_FALSE(netWaitShown());
 
-    Packet detail(0x400F);
-    detail.u32(5).u32(5);
-    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
-    engine::Ref<ItemDetail> popUp(
-        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
-    openScreen(popUp);
-    settle(popUp);
+    engine::Ref<ItemDetail> popUp = openGownOrder(npc);
     EXPECT_EQ(NpcSupply::maxCanSupplyNum, 5);
     // A count accepted without its quote asks for no quoted detail, and the pop-up stays to be answered.
     server.forgetRequests();
@@ -972,13 +980,7 @@ TEST_F(ItemDetailMenu, AnOrdersDetailOrCountCutShortChangesNothing) {
 // the pop-up's count: the pop-up takes only the answer to its own question.
 TEST_F(ItemDetailMenu, APriceEvaluationOfTheBoardIsNoAnswerToTheCountOfThePopUp) {
     const UnitId npc(7u);
-    Packet detail(0x400F);
-    detail.u32(5).u32(5);
-    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
-    engine::Ref<ItemDetail> popUp(
-        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
-    openScreen(popUp);
-    settle(popUp);
+    engine::Ref<ItemDetail> popUp = openGownOrder(npc);
     server.replyTo(0x401C, Packet(0xD043).u32(120));
     popUp->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
     waitForReplies();
@@ -997,13 +999,7 @@ TEST_F(ItemDetailMenu, APriceEvaluationOfTheBoardIsNoAnswerToTheCountOfThePopUp)
 
 TEST_F(ItemDetailMenu, TheOrdersForAnItemAreAskedFiveToAPageByTheLowByteOfItsTemplate) {
     const UnitId npc(7u);
-    Packet detail(0x400F);
-    detail.u32(5).u32(5);
-    server.replyTo(0x400E, sample::writeDetail(detail, kGown));
-    engine::Ref<ItemDetail> popUp(
-        ItemDetail::supplyNode(npc, UnitId(9u), kGown.templateId, ItemContext::SupplyCount));
-    openScreen(popUp);
-    settle(popUp);
+    engine::Ref<ItemDetail> popUp = openGownOrder(npc);
     server.forgetRequests();
     popUp->doFunction(ItemFunction::PublishOrder);
     EXPECT_TRUE(netWaitShown());
