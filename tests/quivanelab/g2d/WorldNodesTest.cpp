@@ -145,6 +145,21 @@ TEST_F(WorldNodes, APlacedImageHangsByItsAnchor) {
     }
 }
 
+TEST_F(WorldNodes, APlacedImageIsDrawnAboutItsAnchorByARendererOfItsOwn) {
+    WorldObjectImage record;
+    record.tileId = 4;
+    record.anchor = int32_t(ImageAnchor::Center);
+    record.x = 100;
+    record.y = 100;
+    show(engine::create<CCellWorldImage>(tiles, record));
+    Graphics2D::getGobal()->setAlpha(0.5f);
+    runFrame();
+    Graphics2D::getGobal()->setAlpha(1);
+    EXPECT_THAT(at(90, 90), IsColor(kRed));
+    EXPECT_THAT(at(110, 110), IsColor(kWhite));
+    EXPECT_THAT(at(120, 120), IsColor(kBlack));
+}
+
 TEST_F(WorldNodes, NodesThatOutliveTheirResourceDrawNothing) {
     show(engine::create<CCellSprite>(blink));
     resource.destory();
