@@ -165,6 +165,19 @@ TEST_F(Effects, ARangeReplacesTheExtentOfTheOriginShape) {
     EXPECT_GT(furthest, 40);
 }
 
+TEST_F(Effects, ASystemBearsItsParticlesInItsRangeOnlyWhenTheRangeHasAWidth) {
+    const std::string origin = shape("Rectangle", "w=1 h=1");
+    play(origin)->setRange({40, 0, 1, 1});
+    ParticleSystem* flat = play(origin);
+    flat->setPosition(300, 100);
+    flat->setRange({40, 0, 0, 1});
+    runFrame();
+    EXPECT_THAT(at(140, 100), IsColor(kRed));
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_THAT(at(300, 100), IsColor(kRed)) << "a range without a width is none";
+    EXPECT_THAT(at(340, 100), IsColor(kBlack));
+}
+
 TEST_F(Effects, LayersEmitAtTheirPaceUpToTheirCapacity) {
     const std::pair<const char*, std::vector<int>> countsByFrame[] = {
         {"particles__capacity=5 particles__per__frame=2", {2, 4, 5, 5, 5}},
