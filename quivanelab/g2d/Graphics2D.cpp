@@ -7,6 +7,7 @@
 #include "quivanelab/tex/QVTexture2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,16 +20,23 @@ namespace {
 constexpr float kFullTurn = 360;
 constexpr int kOvalSegments = 32;
 
-/// A full turn leaves out its last point, which would be the first again.
-std::vector<engine::Point> arcPoints(const Rectangle2D& bounds, float start, float extent) {
+/// Room for the centre of a filled arc and a rim of one point more than an oval's, so that no draw allocates.
+using ArcPoints = std::array<engine::Point, kOvalSegments + 2>;
+
+/// The rim of the arc, after the ellipse's centre when `withCentre`. A full turn leaves out its last point,
+/// which would be the first again, and needs no centre.
+std::span<const engine::Point> arcPoints(ArcPoints& points, const Rectangle2D& bounds, float start,
+                                         float extent, bool withCentre) {
     constexpr float kRadiansPerDegree = 2 * std::numbers::pi_v<float> / kFullTurn;
     extent = std::clamp(extent, -kFullTurn, kFullTurn);
-    const int count = std::abs(extent) == kFullTurn ? kOvalSegments : kOvalSegments + 1;
-    std::vector<engine::Point> points;
-    for (int i = 0; i < count; ++i)
-        points.push_back(
-            pointOnEllipse(bounds, (start + extent * float(i) / kOvalSegments) * kRadiansPerDegree));
-    return points;
+    const bool fullTurn = std::abs(extent) == kFullTurn;
+    size_t count = 0;
+    if (withCentre && !fullTurn)
+        points[count++] = {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    for (int i = 0; i < (fullTurn ? kOvalSegments : kOvalSegments + 1); ++i)
+        points[count++] =
+            pointOnEllipse(bounds, (start + extent * float(i) / kOvalSegments) * kRadiansPerDegree);
+    return {points.data(), count};
 }
 
 /// Calls `draw(offset, size)` for each tile of that size along a length; the last is cut to fit.
@@ -160,14 +168,13 @@ void Graphics2D::fillOval(float x, float y, float w, float h) {
 }
 
 void Graphics2D::drawArc(float x, float y, float w, float h, float start, float extent) {
-    drawPolygon(arcPoints({x, y, w, h}, start, extent));
+    ArcPoints points;
+    drawPolygon(arcPoints(points, {x, y, w, h}, start, extent, false));
 }
 
 void Graphics2D::fillArc(float x, float y, float w, float h, float start, float extent) {
-    auto points = arcPoints({x, y, w, h}, start, extent);
-    if (std::abs(extent) < kFullTurn)
-        points.insert(points.begin(), {x + w / 2, y + h / 2});
-    fillPolygon(points);
+    ArcPoints points;
+    fillPolygon(arcPoints(points, {x, y, w, h}, start, extent, true));
 }
 
 // Images

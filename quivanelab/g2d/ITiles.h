@@ -29,25 +29,26 @@ public:
     ITiles& operator=(const ITiles&) = delete;
 
     const std::string& getName() const { return name_; }
-    int getCount() const { return int(clips_.size()); }
+    virtual int getCount() const { return int(clips_.size()); }
     int getImageWidth() const { return imageWidth_; }
     int getImageHeight() const { return imageHeight_; }
 
-    void setTile(int index, int x, int y, int width, int height);
-    Rectangle2D getClipRect(int index) const;
-    float getWidth(int index) const { return getClipRect(index).width; }
-    float getHeight(int index) const { return getClipRect(index).height; }
+    virtual void setTile(int index, int x, int y, int width, int height);
+    virtual Rectangle2D getClipRect(int index) const;
+    virtual float getWidth(int index) const { return getClipRect(index).width; }
+    virtual float getHeight(int index) const { return getClipRect(index).height; }
     /// Whether the tile has both a width and a height.
-    bool isActive(int index) const;
+    virtual bool isActive(int index) const;
 
     /// Whether tiles share textures.
     virtual bool isGroup() const = 0;
 
     /// Opens a run of `render` calls. False when the set has nothing to draw with.
     virtual bool renderBegin(Graphics2D& graphics);
-    void render(Graphics2D& graphics, int index, float x, float y, int transform);
+    virtual void render(Graphics2D& graphics, int index, float x, float y, int transform);
     /// Stretched to `width` x `height` before the transform turns it.
-    void render(Graphics2D& graphics, int index, float x, float y, float width, float height, int transform);
+    virtual void render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                        int transform);
     virtual void renderEnd(Graphics2D&) {}
 
     /// Over all the set's textures.
@@ -60,7 +61,7 @@ public:
     /// and are fed to the engine's batch, so this needs no GL context and a lost one takes nothing with it:
     /// there is no GL buffer that a new context could lack, and so no switch (s_useReloadGLBuffer) to
     /// rebuild one.
-    void initGLBuffer();
+    virtual void initGLBuffer();
     /// Forgets the quads; the next draw prepares them again.
     void cleanGLBuffer();
     static void cleanAllGLBuffer();

@@ -26,10 +26,10 @@ public:
 
     virtual ~TextureReader() = default;
 
-    uint32_t getWidth() const { return width_; }
-    uint32_t getHeight() const { return height_; }
-    engine::PixelFormat getFormat() const { return format_; }
-    bool getHasAlpha() const { return hasAlpha_; }
+    virtual uint32_t getWidth() const { return width_; }
+    virtual uint32_t getHeight() const { return height_; }
+    virtual engine::PixelFormat getFormat() const { return format_; }
+    virtual bool getHasAlpha() const { return hasAlpha_; }
 
     /// Fills the texture, which the caller has made and bound. False when the GPU does not take the data.
     virtual bool createGLTexture(uint32_t glName) = 0;

@@ -154,6 +154,22 @@ TEST_F(Graphics2DTest, ShapeNodesFillTheirOutline) {
     EXPECT_EQ(at(231, 101), kBlack);
 }
 
+TEST_F(Graphics2DTest, AnImageOfATransparentColourIsClearThroughout) {
+    const auto clear = IImage::createWithSize(100, 60, {1, 1, 1, 0});
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->getWidth(), 100);
+    EXPECT_EQ(clear->getTexture2D()->getPow2W(), 128U);
+    paint([&](Graphics2D& g) {
+        g.setColor(COLOR_BLUE);
+        g.fillRect(0, 0, 128, 64);
+        // Under this blend a texel of colour but no alpha would brighten what lies below.
+        g.setBlend(BLEND_PREMULTIPLIED);
+        g.drawImageRegionSize(clear->getTexture2D(), 0, 0, 128, 64, 0, 0, 128, 64);
+    });
+    EXPECT_EQ(at(50, 30), kBlue);
+    EXPECT_EQ(at(120, 62), kBlue);
+}
+
 TEST_F(Graphics2DTest, ImagesComeBackAfterALostContext) {
     const auto solid = IImage::createWithSize(100, 60, COLOR_BLUE);
     const auto text = IImage::createWithText("HH", "", 40, true, 16, COLOR_RED);

@@ -197,6 +197,12 @@ TEST_F(CompressedTextureTest, PlainTexelsUploadFromPvrAndFromKtxOfTheOtherByteOr
     ASSERT_TRUE(draw("a.ktx", kKtxIdentifier + header + words({4, 0xF800001F, 4, 0}, true)));
     EXPECT_EQ(at(0, 0), kRed);
     EXPECT_EQ(at(1, 0), kBlue);
+
+    // Words of four bytes are turned whole: the file's bytes FF 00 FF FF become FF FF 00 FF.
+    const std::string wide =
+        words({0x04030201, GL_UNSIGNED_BYTE, 4, GL_RGBA, GL_RGBA, GL_RGBA, 1, 1, 0, 0, 1, 1, 0}, true);
+    ASSERT_TRUE(draw("b.ktx", kKtxIdentifier + wide + words({4, 0xFF00FFFF}, true)));
+    EXPECT_EQ(at(0, 0), 0xFFFF00U);
 }
 
 TEST_F(CompressedTextureTest, AtcDataIsStoredInPowersOfTwoAndEachFileUploadsOnce) {
@@ -241,6 +247,7 @@ TEST_F(CompressedTextureTest, WhatTheGpuCannotTakeIsAFailure) {
     const Trunks files{
         {"pvrtc.pvr", pvr(8, 8, 25, std::string(32, '\0'))},
         {"short.pvr", pvr(8, 8, 18, std::string(255, '\0'))},
+        {"empty.pvr", pvr(8, 8, 18, "")},
         {"a.atc", atc(8, 8, "ATC ")},
         {"a.dds", "any data"},
         {"cube.ktx", withWord(kBlankKtx, 52, 6)},
