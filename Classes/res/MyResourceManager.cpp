@@ -56,8 +56,7 @@ bool isOfType(const std::string& path, MyResourceManager::ResType type) {
     return !inKnownFolder && (type == Other || type == OtherParticle);
 }
 
-/// The first two fields of each line of a list that has as many. They are trimmed: the editor writes its
-/// lists with carriage returns, which would otherwise end up in the paths and scene names made of them.
+/// The first two fields of each line of a list that has as many, as they stand.
 std::vector<std::pair<std::string, std::string>> readPairs(const std::string& path,
                                                            std::string_view separator) {
     std::vector<std::string> lines;
@@ -65,7 +64,7 @@ std::vector<std::pair<std::string, std::string>> readPairs(const std::string& pa
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const std::string& line : lines) {
         if (const auto fields = qv::stringSplit(line, separator); fields.size() >= 2)
-            pairs.emplace_back(qv::stringTrim(fields[0]), qv::stringTrim(fields[1]));
+            pairs.emplace_back(fields[0], fields[1]);
     }
     return pairs;
 }
@@ -252,7 +251,7 @@ void MyResourceManager::doCleanAllResInfo() {
 
 void MyResourceManager::loadSceneList() {
     for (const auto& [file, name] : readPairs(savedPath("scenes/scene.list"), "?name="))
-        sceneNames_[qv::stringToInt(qv::stringTrimNumber(name))] = file;
+        sceneNames_[qv::stringToInt(qv::stringTrimNumber(name))] = qv::stringTrim(file);
 }
 
 std::string MyResourceManager::getParticleFile(const std::string& name) const {

@@ -43,8 +43,8 @@ public:
     qv::CellResource* getEffectResource(const std::string& name) override;
 
     // A scene draws between these two, and what it draws reports with the next two.
-    void beginRender();
-    void endRender();
+    virtual void beginRender();
+    virtual void endRender();
     /// Only ever raises the levels, and never takes `resident` back.
     void setResourceInfo(qv::CellResource* resource, bool resident, uint32_t level, uint32_t secondLevel);
     void onRenderResource(qv::CellResource* resource) override;
@@ -61,13 +61,13 @@ public:
     void doCleanAllResInfo();
 
     /// Reads which saved file holds each scene's effects. The packages must be mounted.
-    void loadSceneList();
+    virtual void loadSceneList();
     /// That file for a scene number, or the empty text.
-    std::string getParticleFile(const std::string& name) const;
+    virtual std::string getParticleFile(const std::string& name) const;
 
     /// Registers the project's avatar parts and effects without reading their pictures.
-    void initCaches();
-    void initCache(const std::string& listPath, const std::string& kind, const std::string& fileName);
+    virtual void initCaches();
+    virtual void initCache(const std::string& listPath, const std::string& kind, const std::string& fileName);
 
 protected:
     MyResourceManager();

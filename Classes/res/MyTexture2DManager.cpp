@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
+#include <cstdlib>
 #include <optional>
 
 using qv::FileControl;
@@ -44,15 +44,13 @@ std::vector<std::string> readTrimmedLines(std::string_view list) {
     return lines;
 }
 
-/// The number in a record's second field; nothing when it has no such field.
-std::optional<int64_t> statedSize(const std::string& record) {
+/// The number in a record's second field, a signed 32-bit one read as `atoi` reads it; nothing when the
+/// record has no such field.
+std::optional<int32_t> statedSize(const std::string& record) {
     const auto fields = qv::stringSplit(record, ":");
     if (fields.size() < 2)
         return std::nullopt;
-    const std::string digits = qv::stringTrim(fields[1]);
-    uint32_t size = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), size);
-    return size;
+    return int32_t(std::strtoll(fields[1].c_str(), nullptr, 10));
 }
 
 /// A record's path begins with its set's folder. The package's own name must not count.
@@ -137,9 +135,11 @@ bool MyTexture2DManager::checkIsTinyRes() {
     if (!exists(kCandidateList))
         return false;
 
-    const int64_t neededKilobytes = totalBytes(readTrimmedLines(kCandidateList)) / 1024 + kSpareKilobytes;
-    const int freeKilobytes = qv::PlatformHelper::getDirFreeMemory();
-    if (neededKilobytes >= freeKilobytes) {
+    const auto neededKilobytes =
+        uint64_t(totalBytes(readTrimmedLines(kCandidateList)) / 1024 + kSpareKilobytes);
+    // Compared unsigned: a device with more room than an int counts in kilobytes reports a negative figure.
+    const auto freeKilobytes = int64_t{qv::PlatformHelper::getDirFreeMemory()};
+    if (neededKilobytes >= uint64_t(freeKilobytes)) {
         FileControl::removeFile(kCandidateList);
         return true;
     }

@@ -139,7 +139,7 @@ TEST_F(MemoryStrategy, TheProjectsListsNameSceneFilesAndResourcesToRegister) {
         "lists.mpq",
         test::PackageBuilder()
             .add("/g2d/project.g2d.save/scenes/scene.list", " 12.xml ?name=Meadow(012)\r\n13.xml\n")
-            .add("/g2d/project.g2d.save/resources/avatar_list.list", "0;hat\r\nstray\n")
+            .add("/g2d/project.g2d.save/resources/avatar_list.list", "0;hat\nstray\n")
             .add("/g2d/avatar/hat/output/item.xml", "<output/>")
             .build());
     ASSERT_TRUE(qv::loadFileSystem("lists.mpq"));

@@ -75,9 +75,10 @@ TEST_F(MyTexture2DManagerTest, TheFullSetIsChosenOnlyWhenItFitsWithRoomToSpare) 
     const std::string_view list = "a:999999999:no-archive.mpq\n"
                                   "a:20971520:d/all/a.mpq\r\n"
                                   "a:10485760:d/all/a.mpq.zip\n"
+                                  "a:-10485760:d/030/b.mpq\na:10485760:d/030/b.mpq.zip\n"
                                   "malformed.mpq\nmalformed.mpq.zip\n"
                                   "a:999999999:b.mpq\na:999999999:b.mpq.zip\n";
-    for (const auto& [freeKilobytes, tiny] : {std::pair{61440, true}, {61441, false}, {-1, true}}) {
+    for (const auto& [freeKilobytes, tiny] : {std::pair{61440, true}, {61441, false}, {-1, false}}) {
         host.shell().define(engine::shell::kQVAssetsHelp, "getCurrentDirFreeMemKB",
                             [free = freeKilobytes] { return int32_t(free); });
         qv::FileControl::removeFile("res/update_version.txt");

@@ -45,9 +45,13 @@ TEST_F(ResourceCache, KeepsOneResourceForEachPathUntilItIsDestroyed) {
 
 TEST_F(ResourceCache, AFailedLoadIsReportedAndTriedAgain) {
     host.writeAsset("foreign.bin", std::string("PK not one of ours"));
-    for (const char* path : {"res://foreign.bin", "res://hero/actor.xml", "res://other.txt"})
-        EXPECT_EQ(cache.addResource(path, false), nullptr) << path;
-    EXPECT_THAT(host.messageBoxes(), ElementsAre("res://foreign.bin", "res://hero/actor.xml"));
+    for (int round = 0; round < 2; ++round) {
+        for (const char* path : {"res://foreign.bin", "res://hero/actor.xml", "res://other.txt"})
+            EXPECT_EQ(cache.addResource(path, false), nullptr) << path;
+    }
+    EXPECT_THAT(host.messageBoxes(), ElementsAre("res://foreign.bin", "res://hero/actor.xml",
+                                                 "res://foreign.bin", "res://hero/actor.xml"));
+    EXPECT_EQ(cache.getResource("res://foreign.bin"), nullptr);
     EXPECT_NE(cache.addResource(writeResource(), false), nullptr);
 }
 
