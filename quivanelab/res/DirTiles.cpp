@@ -8,8 +8,6 @@ namespace qv {
 
 namespace {
 
-constexpr uint32_t kMaxBlocksPerSide = std::numeric_limits<uint8_t>::max();
-
 engine::PixelFormat formatOf(const ImagesSet& set) {
     if (set.imageInfo.starts_with("png24"))
         return engine::PixelFormat::RGBA8888;
@@ -24,10 +22,6 @@ std::unique_ptr<QVTexture2D> makeTexture(const ImagesSet& set) {
 
 uint32_t blocksAlong(int32_t side, int32_t blockSize) {
     return blockSize > 0 ? std::max(qvNextPOT(uint32_t(side)) / uint32_t(blockSize), 1U) : 1;
-}
-
-bool isSplittable(int32_t side, int32_t blockSize) {
-    return side >= 0 && side <= kMaxCoordinate && blocksAlong(side, blockSize) <= kMaxBlocksPerSide;
 }
 
 } // namespace
@@ -62,10 +56,6 @@ void DirTilesGroup::readPictures() {
     if (texture->initWithImageFile(path))
         setImageSize(int(texture->getPow2W()), int(texture->getPow2H()));
     setTexture(std::move(texture));
-}
-
-bool DirTilesSplitGroup::canHold(const ImagesSet& set) {
-    return isSplittable(set.allWidth, set.totalSplit) && isSplittable(set.allHeight, set.totalSplit);
 }
 
 DirTilesSplitGroup::DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)

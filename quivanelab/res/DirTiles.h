@@ -64,9 +64,6 @@ private:
 /// One picture stored in square pieces: NAME_COLUMN_ROW.EXT.
 class DirTilesSplitGroup final : public DirTiles<TilesSplitGroup> {
 public:
-    /// Whether the set's picture has a size and number of pieces that a tile set can hold.
-    static bool canHold(const ImagesSet& set);
-
     DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName);
 
 private:

@@ -89,11 +89,9 @@ std::unique_ptr<ITiles> OutputLoader::createImagesFromSet(const ImagesSet& set, 
     const std::string name = fileDir_ + "/" + set.name;
     if (set.isTile)
         return makeTiles<DirTilesClips>(set, fileDir_, name + "." + set.ext, deferImages);
-    if (set.totalSplit <= 0)
-        return makeTiles<DirTilesGroup>(set, fileDir_, name, deferImages);
-    if (!DirTilesSplitGroup::canHold(set))
-        return nullptr;
-    return makeTiles<DirTilesSplitGroup>(set, fileDir_, name, deferImages);
+    if (set.totalSplit > 0)
+        return makeTiles<DirTilesSplitGroup>(set, fileDir_, name, deferImages);
+    return makeTiles<DirTilesGroup>(set, fileDir_, name, deferImages);
 }
 
 engine::Ref<CSpriteMeta> OutputLoader::createSpriteFromSet(const SpriteSet& set, ITiles* tiles) const {

@@ -42,7 +42,7 @@ public:
     const ByName<WorldSet>& worldSets() const { return worldSets_; }
 
     /// With `deferImages` the pictures are not read before the first `reload()`; `asyncHint` has no effect.
-    /// Null for a set whose sizes or file names are not usable.
+    /// Null for a set whose file names would lead out of the output file's folder.
     virtual std::unique_ptr<ITiles> createImagesFromSet(const ImagesSet& set, bool asyncHint,
                                                         bool deferImages);
 

@@ -65,16 +65,19 @@ std::vector<int32_t> CCellMapDynamic::tilesAround(uint32_t margin) const {
 // Residency is decided by tile, not by cell: every cell that shows a tile shares its one texture, so a
 // texture that one far cell shows is still kept while any cell near the camera shows it. Going cell by cell,
 // the far cell would release the texture that the near ones had just loaded, and they would draw empty in
-// every frame. Only the textures near the camera are made ready to draw, so that far ones are not uploaded;
-// those of every layer near it are, so that a tile that the upper layers share with the ground comes back
-// with it. Only the ground layer's textures are released.
+// every frame. The tiles near the camera are those of every layer, so that a tile that the upper layers share
+// with the ground comes back with it. Only the ground layer's textures are released.
 void CCellMapDynamic::updateInBounds(uint32_t margin) {
     const TilesClips* clips = clipsOf(*getMeta());
     if (!clips)
         return;
+    for (const int32_t tile : groundTiles_) {
+        if (QVTexture2D* texture = clips->getTile(tile))
+            texture->beginRender();
+    }
     for (const int32_t tile : tilesAround(margin)) {
         QVTexture2D* texture = clips->getTile(tile);
-        if (texture && !texture->beginRender() && !texture->isAsyncLoading())
+        if (texture && !texture->isAsyncLoading() && !texture->beginRender())
             texture->reload();
     }
 }
@@ -86,7 +89,8 @@ void CCellMapDynamic::updateOutBounds(uint32_t margin) {
     const std::vector<int32_t> nearby = tilesAround(margin);
     for (const int32_t tile : groundTiles_) {
         QVTexture2D* texture = clips->getTile(tile);
-        if (texture && !texture->isAsyncLoading() && !std::ranges::binary_search(nearby, tile))
+        if (texture && !texture->isAsyncLoading() && texture->getGLName() != 0 &&
+            !std::ranges::binary_search(nearby, tile))
             texture->unload();
     }
 }

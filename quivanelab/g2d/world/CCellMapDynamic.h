@@ -21,7 +21,7 @@ public:
     /// The texture of a cell; null unless each tile has its own.
     QVTexture2D* getTile(int layer, int x, int y) const;
 
-    /// Loads the textures of the cells within `margin` cells of the camera.
+    /// Readies every ground texture, and loads those of the cells within `margin` cells of the camera.
     void updateInBounds(uint32_t margin);
     /// Releases the ground layer's textures that no cell within `margin` cells of the camera shows.
     void updateOutBounds(uint32_t margin);

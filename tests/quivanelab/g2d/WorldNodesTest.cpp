@@ -6,6 +6,8 @@
 #include "quivanelab/res/DirTiles.h"
 #include "tests/quivanelab/res/EditorTest.h"
 
+#include <thread>
+
 namespace qv {
 namespace {
 
@@ -17,6 +19,23 @@ protected:
         ASSERT_TRUE(CellResource::initCellResourceXML(writeResource(), &resource, false, false));
         blink = resource.getSpriteMeta("blink");
         tiles = resource.getImages("tiles");
+    }
+
+    /// A tile set of `count` clips, each a picture of its own; its pictures wait for their upload when read
+    /// on a loading thread.
+    std::unique_ptr<DirTilesClips> strip(int count, bool onLoadingThread) {
+        ImagesSet set(0, "strip");
+        set.ext = "png";
+        set.resizeClips(count);
+        set.w = set.h = std::vector(size_t(count), 32);
+        for (int i = 0; i < count; ++i)
+            host.writeAsset("map/strip/" + std::to_string(i) + ".png", quarters(32, 32).encodePng());
+        auto clips = std::make_unique<DirTilesClips>(set, "res://map", "strip");
+        if (onLoadingThread)
+            std::thread([&] { clips->init(); }).join();
+        else
+            clips->init();
+        return clips;
     }
 
     CellResource resource;
@@ -233,35 +252,83 @@ TEST_F(WorldNodes, AMapWhosePictureIsNotReadyStillCountsTheCellsItWalks) {
     EXPECT_EQ(counts[1], counts[0]);
 }
 
+/// A mark for each ground cell of the single row: '#' while its texture has GL storage.
+std::string loadedGround(const CCellMapDynamic& map) {
+    std::string cells;
+    for (int x = 0; x < map.getMeta()->getWidthBlock(); ++x)
+        cells += map.getTile(0, x, 0)->getGLName() ? '#' : '.';
+    return cells;
+}
+
 TEST_F(WorldNodes, TheDynamicMapKeepsOnlyTheTexturesAroundTheCamera) {
     constexpr int kColumns = 8;
-    ImagesSet set(0, "strip");
-    set.ext = "png";
-    set.resizeClips(kColumns);
-    set.w = set.h = std::vector(kColumns, 32);
-    for (int i = 0; i < kColumns; ++i)
-        host.writeAsset("map/strip/" + std::to_string(i) + ".png", quarters(32, 32).encodePng());
-    DirTilesClips clips(set, "res://map", "strip");
-    clips.init();
-    // The last cell shares its tile with the first.
-    const auto meta = engine::makeRef<CMapMeta>(&clips, 32, 32, 1, kColumns, 1);
-    for (int x = 0; x < kColumns; ++x)
-        meta->fillMapCell(0, x, 0, x % (kColumns - 1), 0, 0);
-
-    CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 31.f, 32.f));
-    const auto loadedAfterFrame = [&] {
-        runFrame();
-        std::string cells;
+    // Read on a loading thread, only the cell that is drawn is uploaded before the first walk, which readies
+    // every ground texture and then releases the far ones.
+    const struct {
+        bool onLoadingThread;
+        const char* settling;
+    } cases[] = {{false, "########"}, {true, "#......#"}};
+    for (const auto& [onLoadingThread, settling] : cases) {
+        SCOPED_TRACE(onLoadingThread ? "read on a loading thread" : "read on the GL thread");
+        const auto clips = strip(kColumns, onLoadingThread);
+        // The last cell shares its tile with the first.
+        const auto meta = engine::makeRef<CMapMeta>(clips.get(), 32, 32, 1, kColumns, 1);
         for (int x = 0; x < kColumns; ++x)
-            cells += map->getTile(0, x, 0)->getGLName() ? '#' : '.';
-        return cells;
-    };
-    for (int frame = 0; frame < 11; ++frame)
-        ASSERT_EQ(loadedAfterFrame(), "########");
-    EXPECT_EQ(loadedAfterFrame(), "###....#");
-    EXPECT_THAT(quartersAt(0, 0, 32, 32), AreQuarters());
+            meta->fillMapCell(0, x, 0, x % (kColumns - 1), 0, 0);
+
+        CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 31.f, 32.f));
+        for (int frame = 0; frame < 11; ++frame) {
+            runFrame();
+            ASSERT_EQ(loadedGround(*map), settling);
+        }
+        runFrame();
+        EXPECT_EQ(loadedGround(*map), "###....#");
+        EXPECT_THAT(quartersAt(0, 0, 32, 32), AreQuarters());
+        map->locateCamera(4 * 32, 0);
+        runFrame();
+        EXPECT_EQ(loadedGround(*map), "..####..");
+        map->removeFromParent();
+    }
+}
+
+TEST_F(WorldNodes, AGroundTextureThatAnUpperLayerShowsNearTheCameraComesBackAndStays) {
+    constexpr int kColumns = 10;
+    const auto clips = strip(kColumns, false);
+    const auto meta = engine::makeRef<CMapMeta>(clips.get(), 32, 32, 2, kColumns, 1);
+    for (int x = 0; x < kColumns; ++x) {
+        meta->fillMapCell(0, x, 0, x, 0, 0);
+        meta->fillMapCell(1, x, 0, x == kColumns - 1 ? 0 : -1, 0, 0);
+    }
+    CCellMapDynamic* map = show(engine::create<CCellMapDynamic>(meta.get(), 31.f, 32.f));
+    for (int frame = 0; frame < 12; ++frame)
+        runFrame();
     map->locateCamera(4 * 32, 0);
-    EXPECT_EQ(loadedAfterFrame(), "..####..");
+    runFrame();
+    ASSERT_EQ(loadedGround(*map), "..####....");
+    // The last cell's upper layer shows the first ground tile, whose only ground cell is far away.
+    map->locateCamera(9 * 32, 0);
+    runFrame();
+    EXPECT_EQ(loadedGround(*map), "#.......##");
+}
+
+TEST_F(WorldNodes, OnlyTheWorldMapScrollsByFractionsOfAPixel) {
+    const auto meta = engine::makeRef<CMapMeta>(tiles, 16, 16, 1, 3, 1);
+    for (int x = 0; x < 3; ++x)
+        meta->fillMapCell(0, x, 0, x % 2, 0, 0);
+    // At 16.2 the green cell ends at 15.8 where it moves by fractions, and at 15 where it is moved to whole
+    // pixels, rounded up.
+    const std::pair<std::function<CCellMap*()>, int> cases[] = {
+        {[&] { return engine::create<CCellMapDynamic>(meta.get(), 16.f, 16.f); }, kGreen},
+        {[&] { return engine::create<CCellMapDirect>(meta.get(), 16.f, 16.f); }, kRed},
+    };
+    for (const auto& [make, colour] : cases) {
+        CCellMap* map = show(make());
+        map->locateCamera(16.2f, 0);
+        runFrame();
+        EXPECT_THAT(at(14, 8), IsColor(kGreen));
+        EXPECT_THAT(at(15, 8), IsColor(colour));
+        map->removeFromParent();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "quivanelab/g2d/ITiles.h"
 #include "quivanelab/g2d/world/CMapMeta.h"
 #include "quivanelab/res/BINOutputLoader.h"
+#include "quivanelab/res/DirTiles.h"
 #include "quivanelab/res/XMLOutputLoader.h"
 
 #include <gmock/gmock.h>
@@ -233,13 +234,28 @@ TEST(XMLOutputLoader, RefusesImpossibleCounts) {
 
 TEST(OutputLoader, MakesNothingOfASetThatCannotBeUsed) {
     const auto loader = readResources(R"(
-        <images name="../secret"/><images name="crumbs" all_width="4096" all_height="8" total_split="8"/>
+        <images name="../secret"/>
         <map name="flat" xcount="1" ycount="1" cellw="0" cellh="32"/>
         <map name="vast" xcount="9" ycount="1" cellw="2000000000" cellh="32"/>)");
     for (const auto& [name, set] : loader->imagesSets())
         EXPECT_FALSE(loader->createImagesFromSet(*set, false, true)) << name;
     for (const auto& [name, set] : loader->mapSets().at(""))
         EXPECT_FALSE(loader->createMapFromSet(*set, nullptr)) << name;
+}
+
+TEST(OutputLoader, TheTileFlagWinsOverPiecesAndPiecesAreCountedInEightBits) {
+    const auto loader = readResources(R"(
+        <images name="both" output_type="tile" all_width="1024" all_height="512" total_split="512"/>
+        <images name="crumbs" all_width="4096" all_height="8" total_split="8"/>)");
+    const auto tiles = [&](const char* name) {
+        return loader->createImagesFromSet(*loader->imagesSets().at(name), false, true);
+    };
+    EXPECT_NE(dynamic_cast<DirTilesClips*>(tiles("both").get()), nullptr);
+    const auto crumbs = tiles("crumbs");
+    const auto* split = dynamic_cast<const DirTilesSplitGroup*>(crumbs.get());
+    ASSERT_NE(split, nullptr);
+    // 512 pieces across do not fit in eight bits.
+    EXPECT_EQ(std::tuple(split->getColumns(), split->getRows()), std::tuple(0, 1));
 }
 
 TEST(WorldSet, ATerrainCellOutsideTheGridReadsAsBlankAndCannotBeCleared) {
