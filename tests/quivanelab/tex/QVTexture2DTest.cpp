@@ -125,6 +125,36 @@ TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://corrupt.png"));
 }
 
+TEST_F(QVTexture2DTest, APictureWiderThanTheGpuTakesFailsOnAnyThread) {
+    const int tooWide = engine::gl::maxTextureSize() + 1;
+    const Image wide(tooWide, 1, std::vector<uint8_t>(size_t(tooWide) * 4, 0xFF), Image::Alpha::Straight);
+    for (const bool onALoadingThread : {false, true}) {
+        QVTexture2D texture;
+        bool loaded = true;
+        const auto init = [&] { loaded = texture.initWithImage(&wide); };
+        onALoadingThread ? std::thread(init).join() : init();
+        EXPECT_FALSE(loaded) << onALoadingThread;
+        EXPECT_EQ(texture.getMemSize(), 0U) << onALoadingThread;
+    }
+}
+
+TEST_F(QVTexture2DTest, ATextureDescribesWhatItWasMadeFrom) {
+    const Image image = quarters(100, 60);
+    QVTexture2D fromImage, fromText, fromNothing;
+    ASSERT_TRUE(fromImage.initWithImage(&image) && fromText.initWithString("Ironpeak", "", 12));
+    const auto fromFile = load(image);
+    const std::tuple<const QVTexture2D&, std::string, std::string> cases[] = {
+        {fromImage, "Image-100x60", "INIT_WithImage : 10060"},
+        {*fromFile, "File-res://picture.png", "INIT_WithImageFile : res://picture.png"},
+        {fromText, "String-Ironpeak", "INIT_WithString : Ironpeak"},
+        {fromNothing, "", ""},
+    };
+    for (const auto& [texture, res, desc] : cases) {
+        EXPECT_EQ(texture.getCreateRes(), res);
+        EXPECT_EQ(texture.getCreateDesc(), desc);
+    }
+}
+
 TEST_F(QVTexture2DTest, NarrowOpaqueRowsAreReadAsTheyArePacked) {
     // One and two texels wide, rows of RGB888 are 3 and 6 bytes long: no multiple of 4.
     for (const int width : {1, 2}) {
