@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "quivanelab/tex/Texels.h"
@@ -227,6 +228,23 @@ TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
     loseContext();
     paint([&](Graphics2D& g) { g.drawImage(texture.get(), 0, 0); });
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+}
+
+TEST_F(QVTexture2DTest, TheRegistryTotalsAndListsTheLiveTextures) {
+    const Image square = quarters(64, 64), wide = quarters(64, 32), small = quarters(32, 16);
+    QVTexture2D first, second, third;
+    ASSERT_TRUE(first.initWithImage(&square) && second.initWithImage(&wide) && third.initWithImage(&small));
+    auto* registry = QVTexture2DManager::getInstance();
+    ASSERT_EQ(registry->getTextureCount(), 3U);
+    EXPECT_EQ(registry->allTexMemSize(), 26624U);
+
+    std::vector<std::string> lines;
+    const auto before = engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    registry->dumpTextureInfo();
+    engine::setLogSink(before);
+    EXPECT_THAT(lines, testing::ElementsAre("begin dumpTextureInfo", testing::_, testing::_, testing::_,
+                                            "end dumpTextureInfo(3),total mem(0M)"));
+    EXPECT_THAT(lines, testing::Contains("texture(Image-64x32),size(64*32),mem(8K)"));
 }
 
 TEST_F(QVTexture2DTest, APictureIsDecodedAsAJpegByItsEndingAndAsAPngOtherwise) {
