@@ -101,6 +101,23 @@ TEST_F(QVTexture2DTest, AnUnloadedTextureDrawsNothingUntilItIsBuiltAgainFromItsR
     EXPECT_EQ(texture.getGLName(), name);
 }
 
+TEST_F(QVTexture2DTest, QuadsDrawnTogetherLeaveTheSpaceBetweenThemEmpty) {
+    const Image white(1, 1, {0xFF, 0xFF, 0xFF, 0xFF}, Image::Alpha::None);
+    QVTexture2D texture(PixelFormat::RGBA8888, false);
+    ASSERT_TRUE(texture.initWithImage(&white));
+    QuadCorners vertices[2], texcoords[2];
+    qvSetVertices(vertices[0], 0, 0, 10, 10);
+    qvSetVertices(vertices[1], 30, 20, 10, 10);
+    qvSetVertices(texcoords[0], 0, 0, 1, 1);
+    qvSetVertices(texcoords[1], 0, 0, 1, 1);
+    paint([&](Graphics2D&) { texture.drawQuards(vertices, texcoords, COLOR_WHITE); });
+    EXPECT_EQ(at(5, 5), kWhite);
+    EXPECT_EQ(at(35, 25), kWhite);
+    // Where one strip through both would join them.
+    EXPECT_EQ(at(13, 13), kBlack);
+    EXPECT_EQ(at(26, 16), kBlack);
+}
+
 TEST_F(QVTexture2DTest, ATextureMadeAgainLetsItsOldStorageGo) {
     const Image image = quarters(4, 4);
     QVTexture2D texture(PixelFormat::RGBA8888, false);
