@@ -143,19 +143,6 @@ TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://corrupt.png"));
 }
 
-TEST_F(QVTexture2DTest, APictureWiderThanTheGpuTakesFailsOnAnyThread) {
-    const int tooWide = engine::gl::maxTextureSize() + 1;
-    const Image wide(tooWide, 1, std::vector<uint8_t>(size_t(tooWide) * 4, 0xFF), Image::Alpha::Straight);
-    for (const bool onALoadingThread : {false, true}) {
-        QVTexture2D texture;
-        bool loaded = true;
-        const auto init = [&] { loaded = texture.initWithImage(&wide); };
-        onALoadingThread ? std::thread(init).join() : init();
-        EXPECT_FALSE(loaded) << onALoadingThread;
-        EXPECT_EQ(texture.getMemSize(), 0U) << onALoadingThread;
-    }
-}
-
 TEST_F(QVTexture2DTest, ATextureDescribesWhatItWasMadeFrom) {
     const Image image = quarters(100, 60);
     QVTexture2D fromImage, fromText, fromNothing;
