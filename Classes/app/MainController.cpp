@@ -28,10 +28,10 @@
 #include "Classes/update/SlicedDownloadScene.h"
 #include "Classes/update/UpdateScene.h"
 #include "engine/scene/Director.h"
-#include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/file/IniSimpleTool.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/SimpleMessageBox.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -314,7 +314,7 @@ void MainController::AppOnExit() {
     ui::UEEditDecode::destoryInstance();
     TextParse::release();
     getInstance()->removeM();
-    engine::TextureCache::sharedTextureCache()->removeAllTextures();
+    qv::UITextureCache::sharedTextureCache()->removeAllTextures();
     if (MyResourceManager* resources = MyResourceManager::getInstance(false))
         resources->destoryAll();
     MyResourceManager::destroyInstance();

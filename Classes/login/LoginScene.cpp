@@ -30,7 +30,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
-#include "engine/texture/TextureCache.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/kinds/UEButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -153,7 +153,7 @@ void LoginScene::addVersionLabel() {
 
 void LoginScene::onEnter() {
     MyResourceManager::getInstance(true)->releaseRes(kReleaseLevel);
-    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
+    qv::UITextureCache::sharedTextureCache()->removeUnusedTextures();
     Layer::onEnter();
 }
 

@@ -4,7 +4,7 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/action/Actions.h"
-#include "engine/texture/TextureCache.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -98,7 +98,7 @@ engine::Sprite* addLoginBackdrop(engine::Node& scene) {
 
 void dropCloudTextures() {
     for (const Cloud& cloud : kClouds)
-        engine::TextureCache::sharedTextureCache()->removeTextureForKey(cloud.picture);
+        qv::UITextureCache::sharedTextureCache()->removeTextureForKey(cloud.picture);
 }
 
 void LoginLogo::build(engine::Node& layer, int zOrder, LogoListener& listener) {

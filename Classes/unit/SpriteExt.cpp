@@ -1,7 +1,7 @@
 #include "Classes/unit/SpriteExt.h"
 
 #include "engine/gl/MatrixStack.h"
-#include "engine/texture/TextureCache.h"
+#include "quivanelab/tex/UITextureCache.h"
 
 namespace quivane {
 
@@ -43,7 +43,7 @@ void SpriteExt::loadAnimation(const std::string& path) {
 }
 
 void SpriteExt::loadTexture(const std::string& path) {
-    initWithTexture(engine::TextureCache::sharedTextureCache()->addImage(path));
+    initWithTexture(qv::UITextureCache::sharedTextureCache()->addImage(path));
 }
 
 bool SpriteExt::setAction(int action) {

@@ -44,13 +44,14 @@ struct Applied {
     std::array<GLuint, TextureUnits::kCount> bound{};
     GLenum active = TextureUnits::kFirst;
     std::optional<BlendFunc> blend;
-    int maxTextureSize = 0;
 };
 
 Wanted wanted;
 Applied applied;
 uint32_t generation = 1;
 std::atomic<std::thread::id> contextThread;
+/// Read by loading threads, which format pictures for the context without using it.
+std::atomic<int> knownMaxTextureSize = 0;
 
 ShaderProgram::Projection projection() {
     const Rect& area = wanted.visibleArea;
@@ -127,6 +128,8 @@ void resetContext() {
     contextThread = std::this_thread::get_id();
     applied = {};
     quadBatch().reset();
+    knownMaxTextureSize = 0;
+    maxTextureSize();
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -149,9 +152,12 @@ bool isContextThread() {
 }
 
 int maxTextureSize() {
-    if (applied.maxTextureSize == 0)
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &applied.maxTextureSize);
-    return applied.maxTextureSize;
+    if (knownMaxTextureSize == 0 && isContextThread()) {
+        GLint size = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+        knownMaxTextureSize = size;
+    }
+    return knownMaxTextureSize;
 }
 
 std::string_view extensions() {

@@ -49,6 +49,8 @@ uint32_t contextGeneration();
 /// Whether the caller is the thread that the latest context was made current on. Any thread may ask.
 bool isContextThread();
 
+/// The device's largest texture side. Any thread may ask: elsewhere than on the context's thread it is the
+/// figure that the latest context gave, 0 before there was one.
 int maxTextureSize();
 /// The space-separated extension names; empty when the driver gives none.
 std::string_view extensions();

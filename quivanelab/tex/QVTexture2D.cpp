@@ -33,9 +33,10 @@ PixelFormat storageFormatOf(const engine::Image& image, PixelFormat requested) {
     return requested == PixelFormat::A8 ? PixelFormat::RGBA8888 : requested;
 }
 
-/// Only the GL thread can ask; elsewhere the upload finds out.
+/// Before there was a context the limit is unknown, and the upload finds out.
 bool exceedsGpuLimit(uint32_t width, uint32_t height) {
-    return gl::isContextThread() && std::max(width, height) > uint32_t(gl::maxTextureSize());
+    const int limit = gl::maxTextureSize();
+    return limit > 0 && std::max(width, height) > uint32_t(limit);
 }
 
 template <typename Element> std::span<const float> asFloats(std::span<const Element> points) {

@@ -1,6 +1,7 @@
 #include "quivanelab/core/XMLNode.h"
 #include "quivanelab/fx/AvatarDisplayNode.h"
 #include "quivanelab/fx/ParticleSystem.h"
+#include "quivanelab/fx/TAvatar.h"
 #include "quivanelab/fx/TEffect.h"
 #include "quivanelab/res/G2DStudio.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
@@ -357,6 +358,25 @@ TEST_F(Effects, AnAvatarsFrameWrapsForwardButNotBackAndASyncedEffectIgnoresItsPo
 
     runFrame();
     EXPECT_THAT(at(100, 100), IsColor(kBlue)) << "shown at the avatar's origin, whatever its positions say";
+}
+
+TEST(AvatarEmitter, AFrameTakesTheFirstPositionOfItsOwnOrOfTheNearestFrameBefore) {
+    qv_g2d::AvatarParticleEmitter emitter;
+    emitter.positions = {{.anim = 0, .frame = 0, .x = 1},
+                         {.anim = 0, .frame = 5, .x = 2},
+                         {.anim = 0, .frame = 5, .x = 3},
+                         {.anim = 1, .frame = 2, .x = 4}};
+    const struct {
+        int animate;
+        int frame;
+        float x; // 0: none
+    } cases[] = {{0, 0, 1}, {0, 4, 1}, {0, 5, 2}, {0, 9, 2}, {1, 1, 0}, {1, 7, 4}, {2, 3, 0}, {0, -1, 0}};
+    for (const auto& [animate, frame, x] : cases) {
+        const qv_g2d::AvatarFramePosition* found = emitter.findFirstPos(animate, frame);
+        EXPECT_EQ(found ? found->x : 0, x) << animate << "/" << frame;
+    }
+    EXPECT_EQ(emitter.getPos(0, 4), nullptr);
+    EXPECT_EQ(emitter.getPos(0, 5), &emitter.positions[1]);
 }
 
 TEST(EffectDefinition, ReadsItsBoxTheKeysSubListsBlendsAndResourceTypes) {

@@ -151,6 +151,9 @@ TEST_F(CompressedTextureTest, AContainersMaskIsTheAlphaOfBothKindsOfTexture) {
                                            {"a.g3z", deflated(current, current.size())}}) {
         ASSERT_TRUE(draw(name, file)) << name;
         EXPECT_EQ(texture.getContentSize(), engine::Size(48, 24));
+        // The older layout takes the picture's part of the data from the header's size.
+        EXPECT_FLOAT_EQ(texture.getMaxS(), 0.75F) << name;
+        EXPECT_FLOAT_EQ(texture.getMaxT(), 0.75F) << name;
         EXPECT_EQ(texture.getMemSize(), 64U * 32 * 3);
         EXPECT_THAT(quartersAt(0, 0, 48, 24), masked) << name;
     }

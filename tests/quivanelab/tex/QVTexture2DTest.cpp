@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "quivanelab/tex/Texels.h"
@@ -100,6 +101,23 @@ TEST_F(QVTexture2DTest, AnUnloadedTextureDrawsNothingUntilItIsBuiltAgainFromItsR
     EXPECT_EQ(texture.getGLName(), name);
 }
 
+TEST_F(QVTexture2DTest, QuadsDrawnTogetherLeaveTheSpaceBetweenThemEmpty) {
+    const Image white(1, 1, {0xFF, 0xFF, 0xFF, 0xFF}, Image::Alpha::None);
+    QVTexture2D texture(PixelFormat::RGBA8888, false);
+    ASSERT_TRUE(texture.initWithImage(&white));
+    QuadCorners vertices[2], texcoords[2];
+    qvSetVertices(vertices[0], 0, 0, 10, 10);
+    qvSetVertices(vertices[1], 30, 20, 10, 10);
+    qvSetVertices(texcoords[0], 0, 0, 1, 1);
+    qvSetVertices(texcoords[1], 0, 0, 1, 1);
+    paint([&](Graphics2D&) { texture.drawQuards(vertices, texcoords, COLOR_WHITE); });
+    EXPECT_EQ(at(5, 5), kWhite);
+    EXPECT_EQ(at(35, 25), kWhite);
+    // Where one strip through both would join them.
+    EXPECT_EQ(at(13, 13), kBlack);
+    EXPECT_EQ(at(26, 16), kBlack);
+}
+
 TEST_F(QVTexture2DTest, ATextureMadeAgainLetsItsOldStorageGo) {
     const Image image = quarters(4, 4);
     QVTexture2D texture(PixelFormat::RGBA8888, false);
@@ -123,6 +141,23 @@ TEST_F(QVTexture2DTest, WhatCannotBeStoredFailsAndHoldsNothing) {
     EXPECT_EQ(texture.beginRender(), 0U);
     EXPECT_EQ(texture.getMemSize(), 0U);
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre("res://corrupt.png"));
+}
+
+TEST_F(QVTexture2DTest, ATextureDescribesWhatItWasMadeFrom) {
+    const Image image = quarters(100, 60);
+    QVTexture2D fromImage, fromText, fromNothing;
+    ASSERT_TRUE(fromImage.initWithImage(&image) && fromText.initWithString("Ironpeak", "", 12));
+    const auto fromFile = load(image);
+    const std::tuple<const QVTexture2D&, std::string, std::string> cases[] = {
+        {fromImage, "Image-100x60", "INIT_WithImage : 10060"},
+        {*fromFile, "File-res://picture.png", "INIT_WithImageFile : res://picture.png"},
+        {fromText, "String-Ironpeak", "INIT_WithString : Ironpeak"},
+        {fromNothing, "", ""},
+    };
+    for (const auto& [texture, res, desc] : cases) {
+        EXPECT_EQ(texture.getCreateRes(), res);
+        EXPECT_EQ(texture.getCreateDesc(), desc);
+    }
 }
 
 TEST_F(QVTexture2DTest, NarrowOpaqueRowsAreReadAsTheyArePacked) {
@@ -197,6 +232,23 @@ TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
     loseContext();
     paint([&](Graphics2D& g) { g.drawImage(texture.get(), 0, 0); });
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+}
+
+TEST_F(QVTexture2DTest, TheRegistryTotalsAndListsTheLiveTextures) {
+    const Image square = quarters(64, 64), wide = quarters(64, 32), small = quarters(32, 16);
+    QVTexture2D first, second, third;
+    ASSERT_TRUE(first.initWithImage(&square) && second.initWithImage(&wide) && third.initWithImage(&small));
+    auto* registry = QVTexture2DManager::getInstance();
+    ASSERT_EQ(registry->getTextureCount(), 3U);
+    EXPECT_EQ(registry->allTexMemSize(), 26624U);
+
+    std::vector<std::string> lines;
+    const auto before = engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    registry->dumpTextureInfo();
+    engine::setLogSink(before);
+    EXPECT_THAT(lines, testing::ElementsAre("begin dumpTextureInfo", testing::_, testing::_, testing::_,
+                                            "end dumpTextureInfo(3),total mem(0M)"));
+    EXPECT_THAT(lines, testing::Contains("texture(Image-64x32),size(64*32),mem(8K)"));
 }
 
 TEST_F(QVTexture2DTest, APictureIsDecodedAsAJpegByItsEndingAndAsAPngOtherwise) {
