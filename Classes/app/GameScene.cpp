@@ -207,7 +207,7 @@ void GameScene::visit() {
 GameMessCountdown* GameScene::createGameMessCountdown() {
     // The ticker is made here when the HUD has none yet; it is null only when its pictures are missing.
     const TouchChat* chat = TouchChat::getInstance();
-    const float x = chat ? chat->getPositionX() : 0;
+    const float x = chat ? chat->getPositionX() : engine::Director::instance().getWinSize().width / 2;
     GameMessCountdown* countdown = GameMessCountdown::node();
     countdown->setPosition(std::trunc(x), kCountdownY);
     countdown->setAnchorPoint(kCountdownAnchor);

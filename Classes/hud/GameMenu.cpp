@@ -110,12 +110,6 @@ bool GameMenu::init() {
     mainUI_->setScaleY(-1);
     mainUI_->setPosition(0, engine::Director::instance().getWinSize().height);
     addChild(mainUI_, 0, kMainUITag);
-    // Made now, at the HUD's z order, so that every screen, which comes later at the same z order, lies over
-    // it; it shows with the first time that it is given.
-    caravanLabel_ = outlinedLabel("", kCaravanFontSize, rgb::kRed, "Arial");
-    caravanLabel_->setPosition(getContentSize().width - kCaravanFromRight, kCaravanY);
-    caravanLabel_->setVisible(false);
-    addChild(caravanLabel_);
 
     notices_ = ShowItemLayer::getNode();
     addChild(notices_, kNoticeZ);
@@ -261,8 +255,8 @@ void GameMenu::openRoleBag(const UnitId* itemId) {
     else
         screens_->closeMenu();
     screens_->setMenuController(ChildMenuUI::node(ChildMenuUI::kCharacterFrame));
-    if (Packsack* bag = Packsack::getInstance())
-        bag->setPageByItemId(itemId);
+    if (RoleBag* bag = RoleBag::getInstance(); bag && bag->getPacksack())
+        bag->getPacksack()->setPageByItemId(itemId);
 }
 
 bool GameMenu::setWarning(bool probe) {
@@ -288,12 +282,12 @@ void GameMenu::creatrCountDown(int32_t seconds, int32_t x, int32_t y) {
 // The caravan's time
 
 void GameMenu::showRunLeftTime(int32_t seconds) {
+    // A time already past counts as none: counted down from below nought, it would never stop.
     caravanSeconds_ = std::max(seconds, 0);
     if (caravanSeconds_ > 0)
         return schedule(&GameMenu::remainRunTimeUpdate, 1);
     closeRunSchedule();
-    // No caravan is on the road: a clock standing at nought over the town would say that one is.
-    caravanLabel_->setVisible(false);
+    createRunBussinessTime();
 }
 
 void GameMenu::closeRunSchedule() {
@@ -309,8 +303,11 @@ void GameMenu::remainRunTimeUpdate() {
 void GameMenu::createRunBussinessTime() {
     const std::string time = qv::stringFormat("{0%d}{1%s}{2%d}{3%s}", caravanSeconds_ / 60,
                                               text(kMinutesUnit), caravanSeconds_ % 60, text(kSecondsUnit));
-    caravanLabel_->setString(time);
-    caravanLabel_->setVisible(true);
+    if (caravanLabel_)
+        return caravanLabel_->setString(time);
+    caravanLabel_ = outlinedLabel(time, kCaravanFontSize, rgb::kRed, "Arial");
+    caravanLabel_->setPosition(getContentSize().width - kCaravanFromRight, kCaravanY);
+    addChild(caravanLabel_);
 }
 
 // What the layer does for every layout

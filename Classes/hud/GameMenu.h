@@ -77,7 +77,7 @@ public:
 
     // The time that the caravan has left.
 
-    /// The label appears with the first tick, and stays when the time is over.
+    /// The label appears with the first tick, or at once when there is no time left, and then stays.
     void showRunLeftTime(int32_t seconds);
     void closeRunSchedule();
 

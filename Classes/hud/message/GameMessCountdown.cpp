@@ -24,29 +24,13 @@ void removeLabel(engine::LabelTTF*& label) {
         std::exchange(label, nullptr)->removeFromParent();
 }
 
-/// Whether the pattern has a place for the time.
-bool holdsTime(const std::string& pattern) {
-    return qv::stringFormat(pattern, "\x01") != pattern;
-}
-
 } // namespace
 
 GameMessCountdown* GameMessCountdown::node() {
     return engine::create<GameMessCountdown>();
 }
 
-void GameMessCountdown::showCountdown(std::string format, float seconds, const std::string& givenTitle) {
-    // The callers cut one line of the server's in two, and do not agree on which half comes first: the half
-    // with a place for the time is the format, whichever argument it came in. A format without one gets the
-    // time at its end, apart from the words, so that no countdown loses its number.
-    std::string title = givenTitle;
-    if (!holdsTime(format) && holdsTime(title)) {
-        std::swap(format, title);
-    } else if (!holdsTime(format)) {
-        if (!format.empty() && format.back() != ' ')
-            format += ' ';
-        format += "{0%s}";
-    }
+void GameMessCountdown::showCountdown(std::string format, float seconds, const std::string& title) {
     format_ = std::move(format);
     secondsLeft_ = seconds;
     if (!title_ && !title.empty())

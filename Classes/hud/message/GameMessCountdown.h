@@ -16,8 +16,7 @@ public:
     /// Autoreleased.
     static GameMessCountdown* node();
 
-    /// `format` has one placeholder, for the time as text; when only `title` has one, the two change places,
-    /// and when neither has, the time follows the format. A running count goes on with the new format and
+    /// `format` has one placeholder, for the time as text. A running count goes on with the new format and
     /// time, and keeps its title.
     void showCountdown(std::string format, float seconds, const std::string& title);
 

@@ -308,8 +308,7 @@ TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
     EXPECT_EQ(line.getShoutText(), "Hold") << "a shout without time stays shut until the next";
     EXPECT_EQ((*line.getChildren().begin())->getScaleX(), 0);
     menu().showRunLeftTime(0);
-    runFor(1.1);
-    EXPECT_FALSE(showsText("0m0s")) << "the run is over: its clock goes";
+    EXPECT_TRUE(showsText("0m0s")) << "the run is over: its clock stands at nought";
     menu().showRunLeftTime(3);
     runFor(1.1);
     EXPECT_TRUE(showsText("0m2s"));
@@ -341,25 +340,33 @@ TEST_F(MenuLayer, OnlyTheTitleACountdownStartsWithLiftsItsLine) {
     EXPECT_EQ(placeOf(titled, "Starts in 5s"), engine::Point(0, title->getContentSize().height));
 }
 
-TEST_F(MenuLayer, TheCaravanTimeLiesUnderAWindowOpenedBeforeItStarted) {
+TEST_F(MenuLayer, TheCaravanTimeIsMadeWhenFirstShownAndStaysAtNought) {
+    const auto caravanLabels = [] {
+        std::vector<engine::LabelTTF*> labels;
+        for (engine::Node* child : menu().getChildren()) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child))
+                labels.push_back(label);
+        }
+        return labels;
+    };
+    ASSERT_TRUE(caravanLabels().empty()) << "nothing before the first time";
     openScreen(ChildMenuUI::node(ChildMenuUI::kCharacterFrame, ChildMenuUI::kDivination));
     runFor(1);
-    menu().showRunLeftTime(60);
-    runFor(1.1);
-    ASSERT_TRUE(showsText("0m59s"));
-    const auto children = menu().getChildren();
-    const auto placeOf = [&](const auto& found) {
-        return std::ranges::find_if(children, [&](const engine::Node* child) { return found(*child); }) -
-               children.begin();
-    };
-    const auto label = placeOf([](const engine::Node& child) {
-        const auto* text = dynamic_cast<const engine::LabelTTF*>(&child);
-        return text && text->getString() == "0m59s";
-    });
-    const auto window = placeOf(
-        [](const engine::Node& child) { return dynamic_cast<const ChildMenuUI*>(&child) != nullptr; });
-    ASSERT_LT(window, std::ssize(children));
-    EXPECT_LT(label, window) << "drawn before the window, and so under it";
+    // A time that is already past shows nought at once, and nothing counts on from it.
+    menu().showRunLeftTime(-5);
+    ASSERT_EQ(caravanLabels().size(), 1u);
+    engine::LabelTTF& label = *caravanLabels().front();
+    EXPECT_EQ(label.getString(), "0m0s");
+    EXPECT_EQ(label.getZOrder(), 0);
+    EXPECT_EQ(label.getScaleY(), -1);
+    EXPECT_EQ(label.getPosition(), engine::Point(menu().getContentSize().width - 235, 100));
+    runFor(2.1);
+    EXPECT_EQ(label.getString(), "0m0s");
+    menu().showRunLeftTime(2);
+    runFor(2.1);
+    EXPECT_EQ(caravanLabels().size(), 1u);
+    EXPECT_EQ(label.getString(), "0m0s");
+    EXPECT_TRUE(label.isVisible());
 }
 
 TEST_F(MenuLayer, StacksKeepOnlyTheirNewestFour) {

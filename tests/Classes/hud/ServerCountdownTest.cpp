@@ -41,19 +41,13 @@ TEST_F(ServerCountdown, ThePatternGetsOnlyTheTimeAsText) {
     }
 }
 
-TEST_F(ServerCountdown, TheHalfWithAPlaceForTheTimeCountsDownWhicheverComesFirst) {
-    const struct {
-        const char* line;
-        std::vector<std::string> shows;
-    } cases[] = {
-        {"Arena<br/>Gates open in {0%s}", {"Arena", "Gates open in 2s"}},
-        {"Gates open in <br/>Arena", {"Arena", "Gates open in 2s"}},
-    };
-    for (const auto& [line, shows] : cases) {
-        push(Packet(msg::MessageCountdown).u16(2).string(line));
-        EXPECT_EQ(shown(), shows) << line;
-        runFor(3);
-    }
+TEST_F(ServerCountdown, TheFirstHalfIsThePatternAndOneWithoutTimeStandsForItsSeconds) {
+    push(Packet(msg::MessageCountdown).u16(2).string("The gates are open<br/>Arena"));
+    EXPECT_THAT(shown(), ElementsAre("Arena", "The gates are open"));
+    runFor(1.2);
+    EXPECT_THAT(shown(), ElementsAre("Arena", "The gates are open"));
+    runFor(1);
+    EXPECT_THAT(shown(), ElementsAre());
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(SealBattle, ItsMapShowsThePlayersFiguresAndTheyOutliveThePanel) {
     EXPECT_TRUE(findAll<SealBattleInfoUI>().empty());
 }
 
-// A pattern without a place for the time still counts down, the time after its words.
+// A pattern without a place for the time shows as it stands, for as long as its time lasts.
 TEST_F(SealBattle, ANoticeIsCutIntoItsPatternAndTitleAtTheFirstBreak) {
     GameMenu::current()->addChild(SealBattleInfoUI::getInstance());
     struct Case {
@@ -85,11 +85,10 @@ TEST_F(SealBattle, ANoticeIsCutIntoItsPatternAndTitleAtTheFirstBreak) {
         const char* notice;
         std::vector<std::string> lines;
     };
-    for (const Case& each : {Case{msg::SealBattleNotice,
-                                  "Hold on<br/>The altar<br/>falls",
-                                  {"Hold on 30s", "The altar<br/>falls"}},
-                             Case{msg::SealBattleNoticeToo, "Hold on", {"Hold on 30s"}},
-                             Case{msg::SealBattleNotice, "Hold on<br/>", {"Hold on 30s"}}}) {
+    for (const Case& each :
+         {Case{msg::SealBattleNotice, "Hold on<br/>The altar<br/>falls", {"Hold on", "The altar<br/>falls"}},
+          Case{msg::SealBattleNoticeToo, "Hold on", {"Hold on"}},
+          Case{msg::SealBattleNotice, "Hold on<br/>", {"Hold on"}}}) {
         push(Packet(each.type).u32(30).string(each.notice));
         std::vector<std::string> lines = noticeLines();
         std::ranges::sort(lines);

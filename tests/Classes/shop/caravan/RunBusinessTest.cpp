@@ -172,8 +172,8 @@ TEST_F(CaravanTrack, TheStandInRunsTheRoleCaravanToItsEnd) {
 
 // The own cart on the road is looked at as any other, and cannot be robbed. Back from a dungeon with the
 // tower's news, the caravan's return lies over the news, answers its own button, and the HUD's clock of the
-// run goes; the news is there to read after it.
-TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndTakesItsClock) {
+// run stops at nought; the news is there to read after it.
+TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndStopsItsClock) {
     openScreen(RunBusiness::node());
     waitForReplies();
     tap("ksps");
@@ -209,7 +209,7 @@ TEST_F(CaravanTrack, TheOwnCartIsLookedAtAndTheReturnOverTheNewsAnswersAndTakesI
     EXPECT_TRUE(server.received(0x6A06)) << "the return's own button answers it";
     EXPECT_EQ(findNode<RunBusinessResult>(), nullptr);
     EXPECT_TRUE(showsText("A star woke."));
-    EXPECT_FALSE(showsText("0m0s")) << "no caravan on the road, no clock";
+    EXPECT_TRUE(showsText("0m0s")) << "the run is over: its clock stands at nought";
     tap("close");
     runFrames(3);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr);
