@@ -1,6 +1,8 @@
 // The HUD's widgets and function buttons, as they are played.
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
@@ -9,6 +11,8 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
@@ -327,6 +331,48 @@ TEST_F(Hud, TheDungeonButtonIsRingedWhileTheGuildDungeonIsOpen) {
     runFor(7);
     EXPECT_EQ(userData().getOpenLegionUndercity(), 0);
     EXPECT_EQ(button.getChildByTag(MainUI::kRingTag), nullptr);
+
+    // A late tick takes whole seconds off what is left, rounding towards zero.
+    userData().setOpenLegionUndercity(10);
+    hud().showUndercityIconAnim(true);
+    hud().updateLegionUnderCityTime(1.02f);
+    EXPECT_EQ(userData().getOpenLegionUndercity(), 8);
+    EXPECT_NE(button.getChildByTag(MainUI::kRingTag), nullptr);
+}
+
+TEST_F(Hud, TheLockedDungeonsNoticeOnlyCloses) {
+    const auto shownBox = [] {
+        const PopUpNode* holder = PopUpNode::getInstance();
+        return holder ? holder->getShownPopUp() : nullptr;
+    };
+    user().setLevel(3);
+    tap(*hud().getMenuButton(MainUI::kDungeonButton));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("not open to you yet"));
+    EXPECT_EQ(shownBox()->getActionListener(), &hud());
+    EXPECT_FALSE(shownBox()->getCancelButton() && shownBox()->getCancelButton()->isVisible());
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(shownBox(), nullptr);
+    EXPECT_TRUE(mainScreenStack()->menuEmpty());
+    EXPECT_TRUE(warningLine().empty());
+}
+
+TEST_F(Hud, ComingBackFromTheMainMenuShowsTheButtonOfTheAutoFightStateThen) {
+    hud().hideMenuUI(false);
+    for (const int button :
+         {MainUI::kRewardButton, MainUI::kDungeonButton, MainUI::kAutoFightButton, MainUI::kStopFightButton})
+        EXPECT_FALSE(hud().getMenuButton(button)->isVisible()) << button;
+    EXPECT_FALSE(hud().getTouchWheel()->isVisible());
+    EXPECT_FALSE(hud().getChildByTag(MainUI::kSidePanelTag)->isVisible());
+
+    userData().onHookActionStart(false);
+    hud().hideMenuUI(true);
+    EXPECT_TRUE(hud().getMenuButton(MainUI::kStopFightButton)->isVisible());
+    EXPECT_FALSE(hud().getMenuButton(MainUI::kAutoFightButton)->isVisible());
+    EXPECT_TRUE(hud().getMenuButton(MainUI::kRewardButton)->isVisible());
+    EXPECT_TRUE(hud().getTouchWheel()->isVisible());
+    userData().onHookActionStop(false);
 }
 
 } // namespace
