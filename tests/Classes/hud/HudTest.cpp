@@ -174,6 +174,30 @@ TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
     EXPECT_EQ((*gauge)->getPercentage(), 75);
 }
 
+TEST_F(Hud, FiguresThatAreAllZeroLeaveTheLabelsAsTheyAre) {
+    const auto textsOf = [](engine::Node& block) {
+        std::vector<std::string> texts;
+        for (const test::Widget& widget : test::visibleWidgets(block))
+            texts.push_back(widget.text);
+        return texts;
+    };
+    user().setMaxHP(0);
+    user().setHP(0);
+    user().setMaxMP(0);
+    user().setMP(0);
+    const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
+    ASSERT_TRUE(block);
+    hud().addChild(block);
+    runFrames(1);
+    EXPECT_THAT(textsOf(*block), Not(testing::Contains("0/0")));
+
+    user().setMaxHP(10);
+    user().setHP(5);
+    runFrames(1);
+    EXPECT_THAT(textsOf(*block), testing::Contains("5/10"));
+    block->removeFromParent();
+}
+
 TEST_F(Hud, TheNameCarriesTheBadgeOfTheVipLevelOnly) {
     loseFile("vip9.xml");
     TouchHeroIcon& hero = *hud().getTouchHeroIcon();
