@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/MainUI.h"
@@ -102,6 +103,19 @@ TEST_F(Hud, ASecondFingerStopsThePlayerAndLostControlKeepsItStill) {
     touch(TouchPhase::Began, stick() + Point{30, 0});
     EXPECT_FALSE(walking());
     EXPECT_THAT(warningLine(), HasSubstr("cannot control"));
+}
+
+TEST_F(Hud, SteeringPausesAutomaticFightingUntilTheFingerLifts) {
+    userData().onHookActionStart(false);
+    const OnHookAI& loop = *userData().getOnHookAI();
+    ASSERT_TRUE(loop.isRunning());
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_FALSE(loop.isRunning());
+    touch(TouchPhase::Moved, stick() + Point{30, 20});
+    EXPECT_FALSE(loop.isRunning());
+    touch(TouchPhase::Ended, stick() + Point{30, 20});
+    EXPECT_TRUE(loop.isRunning());
+    userData().onHookActionStop(false);
 }
 
 TEST_F(Hud, TheLatestHeldArrowKeySteers) {
