@@ -20,6 +20,7 @@
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
 #include "tests/support/game/InGame.h"
@@ -308,6 +309,39 @@ TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {
     EXPECT_THAT(lines(), Not(HasSubstr("first")));
     chat.showPrivateTip(false);
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
+}
+
+TEST_F(Hud, TheChatTickerShowsAVoiceClipAsItsFaceAndALineOfItsOwnInItsColour) {
+    TouchChat& chat = *hud().getTouchChat();
+    const qv::TextLayer& layer = *childrenOf<TextShow>(chat).at(0)->getLayer();
+    const auto styleOf = [&](const std::u32string& words) {
+        const size_t at = layer.getText().toWString().find(words);
+        return at == std::u32string::npos ? qv::TextAttribute() : layer.getText().attributeAt(at);
+    };
+    const auto showsFace = [&] {
+        const qv::AttributedString& text = layer.getText();
+        for (size_t i = 0; i < text.length(); ++i) {
+            if (text.attributeAt(i).img == "face/mu330.png")
+                return true;
+        }
+        return false;
+    };
+
+    CHAT_MESSAGE spoken = ChatData::getBaseMessage();
+    spoken.channel = CHAT_CHANNEL_TEAM;
+    spoken.content = "spoken words";
+    chat.newMessage(spoken);
+    EXPECT_FALSE(showsFace());
+    spoken.content = "recorded words";
+    spoken.voiceFileName = "clip";
+    spoken.voiceSeconds = "3";
+    chat.newMessage(spoken);
+    EXPECT_TRUE(showsFace());
+    EXPECT_THAT(layer.getText().toString(), HasSubstr("spoken words"));
+    EXPECT_THAT(layer.getText().toString(), Not(HasSubstr("recorded words")));
+
+    chat.addMessage("all quiet", rgb::kGreen);
+    EXPECT_EQ(styleOf(U"all quiet").color.toARGB() & 0xFFFFFF, 0x00FF00u);
 }
 
 TEST_F(Hud, TheChatButtonOpensThePrivateTabOnlyUntilTheChatRoomHasClosed) {
