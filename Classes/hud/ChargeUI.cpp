@@ -153,7 +153,7 @@ void ChargeUI::setNameShow(const std::string& name) {
 }
 
 void ChargeUI::setPercentage(uint32_t percent) {
-    percent_ = std::min(percent, kFull);
+    percent_ = percent;
     finishing_ = false;
     cutStrip(fill_, endMarker_, percent_);
     if (gauge_)

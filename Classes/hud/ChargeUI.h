@@ -40,7 +40,6 @@ public:
     uint32_t getType() const { return kind_; }
     void setNameShow(const std::string& name);
 
-    /// Above 100 is 100.
     void setPercentage(uint32_t percent);
     uint32_t getPercentage() const { return percent_; }
 

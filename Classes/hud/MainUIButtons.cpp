@@ -13,6 +13,7 @@
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/hud/HudPicture.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/activity.h"
@@ -44,6 +45,8 @@ namespace {
 constexpr TextId kDungeonsLocked{TextFile::Warning, 543};
 
 constexpr char kFunctionAction[] = "function";
+/// The OK of the notice that the dungeons are locked: `itemAction` takes it for nothing, and the box closes.
+constexpr char kNoticeOkAction[] = "mainui_ok";
 
 constexpr int kFirstButtonTag = 4095;
 /// The centre of the first button, from the display's top right corner.
@@ -221,7 +224,8 @@ void MainUI::goUnderCityUI() {
     if (refusedByRule(userData().checkMap()))
         return;
     if (!UndercityUI::canOpenUI()) {
-        showNoticeBox(text(kDungeonsLocked));
+        if (PopUpNode* holder = popUpHolder())
+            holder->createPopUpUI(kNoticeOkAction, "", text(kDungeonsLocked), this);
         return;
     }
     closeScreens();

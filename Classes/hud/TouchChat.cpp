@@ -78,8 +78,7 @@ void TouchChat::newMessage(const CHAT_MESSAGE& message) {
 
 void TouchChat::addMessage(const std::string& markup, Rgb color) {
     CHAT_MESSAGE notice = ChatData::getBaseMessage();
-    // In place of no channel at all: the drawing takes the record's own colour only for this one, and with
-    // the channel's name hidden nothing else of it shows.
+    // The channel word of none, for which the drawing takes the record's own colour.
     notice.channel = CHAT_CHANNEL_LOCAL;
     notice.nameColor = int32_t(color);
     notice.content = markup;

@@ -7,7 +7,6 @@
 #include "Classes/unit/UnitListeners.h"
 #include "engine/scene/Node.h"
 
-#include <optional>
 #include <utility>
 
 namespace engine {
@@ -62,7 +61,8 @@ private:
         LayoutView layout;
         const char* label = nullptr;
         float fullWidth = 0;
-        std::optional<std::pair<uint32_t, uint32_t>> figures;
+        /// The value and maximum that the label was last written from.
+        std::pair<uint32_t, uint32_t> figures{0, 0};
     };
 
     void addPortrait();

@@ -187,7 +187,7 @@ TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {
     broken->setPercentage(37);
     broken->doFinish();
     ChargeUI* complete = show(ChargeUI::getChargeUI(400, 300, ChargeUI::kGathering, ""));
-    complete->setPercentage(250);
+    complete->setPercentage(100);
     complete->doFinish();
     EXPECT_EQ(stripsOf(60.31f), 2);
     EXPECT_EQ(stripsOf(163), 1);

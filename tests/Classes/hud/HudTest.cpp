@@ -1,7 +1,10 @@
 // The HUD's widgets and function buttons, as they are played.
 
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/ChargeUI.h"
 #include "Classes/hud/MainUI.h"
@@ -9,12 +12,15 @@
 #include "Classes/hud/TouchHeroIcon.h"
 #include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
 #include "tests/support/game/InGame.h"
@@ -100,6 +106,19 @@ TEST_F(Hud, ASecondFingerStopsThePlayerAndLostControlKeepsItStill) {
     EXPECT_THAT(warningLine(), HasSubstr("cannot control"));
 }
 
+TEST_F(Hud, SteeringPausesAutomaticFightingUntilTheFingerLifts) {
+    userData().onHookActionStart(false);
+    const OnHookAI& loop = *userData().getOnHookAI();
+    ASSERT_TRUE(loop.isRunning());
+    touch(TouchPhase::Began, stick() + Point{30, 0});
+    EXPECT_FALSE(loop.isRunning());
+    touch(TouchPhase::Moved, stick() + Point{30, 20});
+    EXPECT_FALSE(loop.isRunning());
+    touch(TouchPhase::Ended, stick() + Point{30, 20});
+    EXPECT_TRUE(loop.isRunning());
+    userData().onHookActionStop(false);
+}
+
 TEST_F(Hud, TheLatestHeldArrowKeySteers) {
     desktop::connectGamePad(loop);
     const auto key = [&](SDL_EventType type, SDL_Keycode code) {
@@ -168,6 +187,30 @@ TEST_F(Hud, TheHeroBlockFollowsTheFigures) {
         gauges, [](const engine::Node* node) { return hud().getTouchHeroIcon()->findChildRecursion(node); });
     ASSERT_NE(gauge, gauges.end());
     EXPECT_EQ((*gauge)->getPercentage(), 75);
+}
+
+TEST_F(Hud, FiguresThatAreAllZeroLeaveTheLabelsAsTheyAre) {
+    const auto textsOf = [](engine::Node& block) {
+        std::vector<std::string> texts;
+        for (const test::Widget& widget : test::visibleWidgets(block))
+            texts.push_back(widget.text);
+        return texts;
+    };
+    user().setMaxHP(0);
+    user().setHP(0);
+    user().setMaxMP(0);
+    user().setMP(0);
+    const engine::Ref<TouchHeroIcon> block(TouchHeroIcon::create());
+    ASSERT_TRUE(block);
+    hud().addChild(block);
+    runFrames(1);
+    EXPECT_THAT(textsOf(*block), Not(testing::Contains("0/0")));
+
+    user().setMaxHP(10);
+    user().setHP(5);
+    runFrames(1);
+    EXPECT_THAT(textsOf(*block), testing::Contains("5/10"));
+    block->removeFromParent();
 }
 
 TEST_F(Hud, TheNameCarriesTheBadgeOfTheVipLevelOnly) {
@@ -268,6 +311,39 @@ TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {
     EXPECT_EQ(button.getChildByTag(TouchChat::kPrivateTipTag), nullptr);
 }
 
+TEST_F(Hud, TheChatTickerShowsAVoiceClipAsItsFaceAndALineOfItsOwnInItsColour) {
+    TouchChat& chat = *hud().getTouchChat();
+    const qv::TextLayer& layer = *childrenOf<TextShow>(chat).at(0)->getLayer();
+    const auto styleOf = [&](const std::u32string& words) {
+        const size_t at = layer.getText().toWString().find(words);
+        return at == std::u32string::npos ? qv::TextAttribute() : layer.getText().attributeAt(at);
+    };
+    const auto showsFace = [&] {
+        const qv::AttributedString& text = layer.getText();
+        for (size_t i = 0; i < text.length(); ++i) {
+            if (text.attributeAt(i).img == "face/mu330.png")
+                return true;
+        }
+        return false;
+    };
+
+    CHAT_MESSAGE spoken = ChatData::getBaseMessage();
+    spoken.channel = CHAT_CHANNEL_TEAM;
+    spoken.content = "spoken words";
+    chat.newMessage(spoken);
+    EXPECT_FALSE(showsFace());
+    spoken.content = "recorded words";
+    spoken.voiceFileName = "clip";
+    spoken.voiceSeconds = "3";
+    chat.newMessage(spoken);
+    EXPECT_TRUE(showsFace());
+    EXPECT_THAT(layer.getText().toString(), HasSubstr("spoken words"));
+    EXPECT_THAT(layer.getText().toString(), Not(HasSubstr("recorded words")));
+
+    chat.addMessage("all quiet", rgb::kGreen);
+    EXPECT_EQ(styleOf(U"all quiet").color.toARGB() & 0xFFFFFF, 0x00FF00u);
+}
+
 TEST_F(Hud, TheChatButtonOpensThePrivateTabOnlyUntilTheChatRoomHasClosed) {
     const auto chatRoomTab = [&] {
         tap(*hud().getTouchChat()->getChildByTag(TouchChat::kChatButtonTag));
@@ -327,6 +403,48 @@ TEST_F(Hud, TheDungeonButtonIsRingedWhileTheGuildDungeonIsOpen) {
     runFor(7);
     EXPECT_EQ(userData().getOpenLegionUndercity(), 0);
     EXPECT_EQ(button.getChildByTag(MainUI::kRingTag), nullptr);
+
+    // A late tick takes whole seconds off what is left, rounding towards zero.
+    userData().setOpenLegionUndercity(10);
+    hud().showUndercityIconAnim(true);
+    hud().updateLegionUnderCityTime(1.02f);
+    EXPECT_EQ(userData().getOpenLegionUndercity(), 8);
+    EXPECT_NE(button.getChildByTag(MainUI::kRingTag), nullptr);
+}
+
+TEST_F(Hud, TheLockedDungeonsNoticeOnlyCloses) {
+    const auto shownBox = [] {
+        const PopUpNode* holder = PopUpNode::getInstance();
+        return holder ? holder->getShownPopUp() : nullptr;
+    };
+    user().setLevel(3);
+    tap(*hud().getMenuButton(MainUI::kDungeonButton));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_THAT(confirmText(), HasSubstr("not open to you yet"));
+    EXPECT_EQ(shownBox()->getActionListener(), &hud());
+    EXPECT_FALSE(shownBox()->getCancelButton() && shownBox()->getCancelButton()->isVisible());
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(shownBox(), nullptr);
+    EXPECT_TRUE(mainScreenStack()->menuEmpty());
+    EXPECT_TRUE(warningLine().empty());
+}
+
+TEST_F(Hud, ComingBackFromTheMainMenuShowsTheButtonOfTheAutoFightStateThen) {
+    hud().hideMenuUI(false);
+    for (const int button :
+         {MainUI::kRewardButton, MainUI::kDungeonButton, MainUI::kAutoFightButton, MainUI::kStopFightButton})
+        EXPECT_FALSE(hud().getMenuButton(button)->isVisible()) << button;
+    EXPECT_FALSE(hud().getTouchWheel()->isVisible());
+    EXPECT_FALSE(hud().getChildByTag(MainUI::kSidePanelTag)->isVisible());
+
+    userData().onHookActionStart(false);
+    hud().hideMenuUI(true);
+    EXPECT_TRUE(hud().getMenuButton(MainUI::kStopFightButton)->isVisible());
+    EXPECT_FALSE(hud().getMenuButton(MainUI::kAutoFightButton)->isVisible());
+    EXPECT_TRUE(hud().getMenuButton(MainUI::kRewardButton)->isVisible());
+    EXPECT_TRUE(hud().getTouchWheel()->isVisible());
+    userData().onHookActionStop(false);
 }
 
 } // namespace
