@@ -107,6 +107,21 @@ TEST_F(SidePanel, FoldingDuringASlideHoldsOverTheSlidesEnd) {
     EXPECT_FLOAT_EQ(panel().getPositionX(), folded);
 }
 
+TEST_F(SidePanel, OnABattleMapUnfoldingLeavesThePanelFoldedButRemembersIt) {
+    foldFirst();
+    const float folded = panel().getPositionX();
+    for (const MapKind kind : {MapKind::WorldBoss, MapKind::LegionDungeon}) {
+        userData().mapKind = kind;
+        panel().Fold(false);
+        EXPECT_TRUE(userData().sidePanelUnfolded) << int(kind);
+        const bool heldFolded = kind != MapKind::LegionDungeon;
+        EXPECT_EQ(panel().getCurState(), heldFolded ? TouchTaskTeam::kFolded : TouchTaskTeam::kUnfolded)
+            << int(kind);
+        EXPECT_EQ(panel().getPositionX() == folded, heldFolded) << int(kind);
+        panel().Fold(true);
+    }
+}
+
 TEST_F(SidePanel, ASidewaysSwipeFoldsAndUnfoldsButADriftingOneDoesNot) {
     foldFirst();
     // Each begins on the task tab and ends beside it, so that it is no tap.

@@ -155,7 +155,16 @@ TEST_F(SkillPad, TheSnowBattlePadThrowsTheCountedBasicAttack) {
     SkillButton& thrower = *snowPad->getSkillButton(UserData::kBasicAttackSlot);
     EXPECT_EQ(thrower.getNumLabel()->getString(), "5");
     EXPECT_EQ(snowPad->getChildByTag(RightPad::kBlockerTagBase + kEmptySlot), nullptr);
+    // The thrower wears the snow battle's pictures and throws what slot 23 holds.
+    const auto* pressed = dynamic_cast<const engine::Sprite*>(thrower.getSelectSprite());
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(pressed->getTexture(), hudSprite("sbbclick")->getTexture());
+    EXPECT_EQ(firedBy(thrower), snowballs.get());
 
+    // A count that falls does not pop; one that rises does.
+    thrower.updateNum(4);
+    EXPECT_EQ(thrower.getNumLabel()->getString(), "4");
+    EXPECT_EQ(thrower.getNumLabel()->getRunningActionCount(), 0);
     thrower.updateNum(6);
     EXPECT_EQ(thrower.getNumLabel()->getString(), "6");
     EXPECT_TRUE(thrower.getNumLabel()->getRunningActionCount() > 0);

@@ -19,7 +19,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/RecordingAudio.h"
 #include "tests/support/game/InGame.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace quivane {
 namespace {
@@ -49,6 +53,12 @@ protected:
     void power(uint32_t value, uint32_t maximum, uint8_t result = 0) {
         push(Packet(msg::SoulPower, result).u32(value).u32(maximum));
     }
+    /// How often the full-power sound has played.
+    size_t fullSounds() {
+        return std::ranges::count_if(host.audio().effects, [](const test::RecordingAudio::Sound& sound) {
+            return std::filesystem::path(sound.path).stem() == "soul";
+        });
+    }
     bool cast() {
         const bool sent = runUntil([&] { return server.received(msg::UserAttack); }, 1);
         server.forgetRequests();
@@ -64,15 +74,20 @@ TEST_F(SoulButtonPlay, ATapCastsTheSoulSkillOnlyOnceThePowerIsFull) {
     tapButton();
     EXPECT_FALSE(cast());
 
-    // Full power shows only after a while, with its effect.
+    // Full power shows only after a while, with its effect and its sound.
     power(100, 100);
     runFor(4);
     EXPECT_FALSE(button().showsFullEffect());
     EXPECT_EQ(button().getShownPercent(), 40);
+    EXPECT_EQ(fullSounds(), 0u);
     runFor(1.5);
     EXPECT_TRUE(button().showsFullEffect());
     EXPECT_EQ(button().getShownPercent(), 100);
     EXPECT_TRUE(button().getIcon()->isVisible());
+    EXPECT_EQ(fullSounds(), 1u);
+    // The bar that already shows the share changes nothing, and sounds no more.
+    button().setIconShowProportion(SoulButton::kFullPower, true);
+    EXPECT_EQ(fullSounds(), 1u);
     saveScreenshot("soul_button_full");
     tapButton();
     EXPECT_TRUE(cast());
