@@ -33,9 +33,9 @@ Point mix(Point from, Point to, float progress) {
 
 /// `path` gives the position for a starting point and a progress.
 template <typename Path> Action follow(float duration, Path path) {
-    return tweenFrom(duration, &Node::getPosition, [path](Node& node, Point start, float progress) {
-        node.setPosition(path(start, progress));
-    });
+    return tweenFrom(
+        duration, [](const Node& node) { return node.getPosition(); },
+        [path](Node& node, Point start, float progress) { node.setPosition(path(start, progress)); });
 }
 
 Point jumpLift(float height, int jumps, float progress) {

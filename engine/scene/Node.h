@@ -33,9 +33,11 @@ public:
     virtual void setPosition(float x, float y);
     virtual void setPositionX(float x);
     virtual void setPositionY(float y);
-    Point getPosition() const { return position_; }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
+    virtual Point getPosition() const { return position_; }
+    /// Writes each coordinate whose pointer is not null.
+    virtual void getPosition(float* x, float* y) const;
+    virtual float getPositionX() const { return position_.x; }
+    virtual float getPositionY() const { return position_.y; }
 
     virtual void setContentSize(Size size);
     virtual Size getContentSize() const { return contentSize_; }

@@ -34,6 +34,13 @@ void Node::setPositionY(float y) {
     setPosition(Point{position_.x, y});
 }
 
+void Node::getPosition(float* x, float* y) const {
+    if (x)
+        *x = position_.x;
+    if (y)
+        *y = position_.y;
+}
+
 void Node::setContentSize(Size size) {
     setPlacement(contentSize_, size);
 }

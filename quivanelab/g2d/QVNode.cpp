@@ -58,6 +58,10 @@ void QVNode::copyTo(engine::Node* node) {
     // The engine's nodes carry no camera or grid, so there is none to share with the copy.
 }
 
+void QVNode::setPosition(engine::Point position) {
+    Node::setPosition(position);
+}
+
 void QVNode::setPosition(float x, float y) {
     Node::setPosition(engine::Point{x, y});
 }
@@ -70,12 +74,20 @@ void QVNode::setPositionY(float y) {
     Node::setPosition(engine::Point{getPositionX(), y});
 }
 
+engine::Point QVNode::getPosition() const {
+    return Node::getPosition();
+}
+
 void QVNode::getPosition(float* x, float* y) const {
-    const engine::Point position = getPosition();
-    if (x)
-        *x = position.x;
-    if (y)
-        *y = position.y;
+    Node::getPosition(x, y);
+}
+
+float QVNode::getPositionX() const {
+    return Node::getPositionX();
+}
+
+float QVNode::getPositionY() const {
+    return Node::getPositionY();
 }
 
 void QVNode::visit() {

@@ -36,16 +36,20 @@ public:
     /// is a `QVNode`.
     virtual void copyTo(engine::Node* node);
 
-    virtual const engine::Rect& getRect() const { return rect_; }
+    /// The local bounds, which callers may change in place.
+    virtual engine::Rect& getRect() { return rect_; }
+    const engine::Rect& getRect() const { return rect_; }
     virtual void setRect(const engine::Rect& rect) { rect_ = rect; }
 
-    // Each sets the position directly: overriding one does not catch the others.
-    using Node::setPosition;
+    // Each setter sets the position directly: overriding one does not catch the others.
+    void setPosition(engine::Point position) override;
     void setPosition(float x, float y) override;
     void setPositionX(float x) override;
     void setPositionY(float y) override;
-    void getPosition(float* x, float* y) const;
-    using Node::getPosition;
+    engine::Point getPosition() const override;
+    void getPosition(float* x, float* y) const override;
+    float getPositionX() const override;
+    float getPositionY() const override;
 
     /// `pushAndTransform`, `draw`, every child whatever its z order, `drawAfter`, `popTransform`.
     void visit() override;

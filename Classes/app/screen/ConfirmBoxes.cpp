@@ -13,7 +13,6 @@
 namespace quivane {
 namespace {
 
-constexpr char kOkCommand[] = "ok";
 constexpr char kCancelCommand[] = "cancel";
 
 /// Turns what a box reports into calls of its handlers. It is a child of the box, and so lasts as long.
@@ -25,7 +24,7 @@ public:
     explicit Answers(const ConfirmBox& box) : box_(box) {}
 
     void itemAction(ui::UIComponent*, ui::ActionEvent* event) override {
-        (event->name() == kOkCommand ? box_.onOk : box_.onCancel)();
+        (event->name() == box_.okCommand ? box_.onOk : box_.onCancel)();
     }
 
     using UECompTouchListener::onTouchFromUEComp;
@@ -81,7 +80,7 @@ PopUpUI* openConfirmBox(const ConfirmBox& box) {
     }
     auto* answers = engine::create<Answers>(box);
     PopUpUI* opened =
-        holder->createPopUpUI(kOkCommand, box.withCancel ? kCancelCommand : "", box.text, answers,
+        holder->createPopUpUI(box.okCommand, box.withCancel ? kCancelCommand : "", box.text, answers,
                               box.priority, box.event, box.subject, 0, false, rgb::kWhite, box.withCheckBox);
     if (!opened)
         return nullptr;
@@ -93,8 +92,9 @@ PopUpUI* openConfirmBox(const ConfirmBox& box) {
     return opened;
 }
 
-PopUpUI* showNoticeBox(std::string markup) {
-    return openConfirmBox({.text = std::move(markup), .withCancel = false});
+PopUpUI* showNoticeBox(std::string markup, std::string okCommand) {
+    return openConfirmBox(
+        {.text = std::move(markup), .withCancel = false, .okCommand = std::move(okCommand)});
 }
 
 void closeConfirmBox(PopUpEvent event) {

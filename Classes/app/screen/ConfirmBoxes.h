@@ -26,7 +26,8 @@ struct ConfirmBox {
     Callback<> onOk{};
     Callback<> onCancel{};
     bool withCancel = true;
-    std::string okCaption{}; ///< Empty for the usual one.
+    std::string okCommand = "ok"; ///< What the OK button sends.
+    std::string okCaption{};      ///< Empty for the usual one.
     std::string cancelCaption{};
 
     uint8_t priority = 0; ///< Of the boxes that wait, the highest is shown.
@@ -68,7 +69,7 @@ private:
 /// A box without an owner, which stays until it is answered. Its handlers must not refer to a screen.
 PopUpUI* openConfirmBox(const ConfirmBox& box);
 /// The same with OK alone, which only closes it.
-PopUpUI* showNoticeBox(std::string markup);
+PopUpUI* showNoticeBox(std::string markup, std::string okCommand = "ok");
 /// Closes the oldest box of that event, whoever opened it.
 void closeConfirmBox(PopUpEvent event);
 

@@ -57,8 +57,12 @@ constexpr HolderBadge kHolderBadges[] = {{"zpjb", HomeLand::kRouletteBadge},
                                          {"myztjb", HomeLand::kDailyTaskBadge},
                                          {"dtjb", HomeLand::kQuizBadge}};
 
-void tellLocked(TextId why) {
-    showNoticeBox(text(why));
+/// What the OK buttons of the notices send: no one listens, and the button only closes the notice.
+constexpr char kTradersCommand[] = "paoshang_ok";
+constexpr char kMysteryShopCommand[] = "yld";
+
+void tellLocked(TextId why, const char* okCommand) {
+    showNoticeBox(text(why), okCommand);
 }
 
 } // namespace
@@ -102,7 +106,7 @@ void HomeLand::addBadges() {
 
 void HomeLand::openCaravan() {
     if (playerLevel() < kCaravanLevel)
-        return tellLocked(kCaravanLocked);
+        return tellLocked(kCaravanLocked, kTradersCommand);
     if (refusedByRule(userData().checkMap()))
         return;
     openScreen(RunBusiness::node());
@@ -110,7 +114,7 @@ void HomeLand::openCaravan() {
 
 void HomeLand::openRoulette() {
     if (playerLevel() < kRouletteLevel)
-        return tellLocked(kRouletteLocked);
+        return tellLocked(kRouletteLocked, kTradersCommand);
     openScreenAbove(*this, RouletteUI::node(0));
 }
 
@@ -124,7 +128,7 @@ void HomeLand::openShop() {
 
 void HomeLand::openMysteryShop() {
     if (playerLevel() < qv::stringToInt(text(kMysteryShopLevel)))
-        return tellLocked(kMysteryShopLocked);
+        return tellLocked(kMysteryShopLocked, kMysteryShopCommand);
     openScreen(MysteryShop::node());
 }
 

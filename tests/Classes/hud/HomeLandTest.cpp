@@ -1,10 +1,15 @@
 // The homeland, the notice board of the day and the links screen, as they are played.
 
 #include "Classes/hud/menu/HomeLand.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/menu/AppExtendUI.h"
 #include "Classes/hud/menu/DailyNotic.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/message/TopMessage.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/reward/roulette/RouletteUI.h"
@@ -14,6 +19,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/InGame.h"
 
 namespace quivane {
@@ -41,12 +47,67 @@ protected:
         const size_t before = logged().size();
         tap(building);
         if (std::string box = confirmText(); !box.empty()) {
+            const auto* popUp = findNode<PopUpUI>();
+            if (popUp && popUp->getOkAction())
+                box += " [" + popUp->getOkAction()->toString() + "]";
             confirm();
             return box;
         }
         return logged().substr(before);
     }
+
+    /// The badge that hangs on the named component, or null.
+    BackLog* badgeOn(const std::string& name) const {
+        const auto widget = find(name);
+        for (BackLog* badge : findAll<BackLog>()) {
+            if (widget && badge->getParent() == widget->node)
+                return badge;
+        }
+        return nullptr;
+    }
+
+    /// The colour of the warning line's first character, as 0xRRGGBB; 0 while no warning shows.
+    uint32_t warningColour() const {
+        const std::string shown = warningLine();
+        for (const TextShow* view : findAll<TextShow>()) {
+            if (!shown.empty() && view->getLayer() && view->displayedText() == shown)
+                return view->getLayer()->getText().attributeAt(0).color.toARGB() & 0xFFFFFFu;
+        }
+        return 0;
+    }
 };
+
+TEST_F(Homeland, EachBuildingCarriesTheBadgeOfWhatWaitsThere) {
+    const struct {
+        const char* holder;
+        tEBackLogType kind;
+    } holders[] = {{"zpjb", tEBackLogType(12)},
+                   {"zyjb", tEBackLogType(3)},
+                   {"yldjb", tEBackLogType(14)},
+                   {"myztjb", tEBackLogType(4)},
+                   {"dtjb", tEBackLogType(22)}};
+    for (const auto& [holder, kind] : holders) {
+        const BackLog* badge = badgeOn(holder);
+        ASSERT_NE(badge, nullptr) << holder;
+        EXPECT_EQ(badge->getKind(), kind) << holder;
+        EXPECT_EQ(badge->getAnchorPoint(), engine::Point(0.5f, 0.5f)) << holder;
+        EXPECT_EQ(badge->getPosition(), badge->getParent()->getContentSize().centre()) << holder;
+    }
+
+    const struct {
+        const char* button;
+        tEBackLogType kind;
+        float y;
+    } buttons[] = {{"ps", tEBackLogType(23), 175}, {"gc", tEBackLogType(24), 95}};
+    for (const auto& [button, kind, y] : buttons) {
+        const BackLog* badge = badgeOn(button);
+        ASSERT_NE(badge, nullptr) << button;
+        EXPECT_EQ(badge->getKind(), kind) << button;
+        const float width = badge->getParent()->getContentSize().width;
+        EXPECT_EQ(badge->getPosition(), engine::Point(width - badge->getContentSize().width - 30, y))
+            << button;
+    }
+}
 
 TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
     EXPECT_FALSE(world().isVisible());
@@ -58,8 +119,11 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
         const char* outcome;
     } cases[] = {
         {"ps", 33, "traders from level 34"},
+        {"ps", 33, "[paoshang_ok]"},
         {"zp", 40, "roulette opens at level 41"},
+        {"zp", 40, "[paoshang_ok]"},
         {"gc", 29, "mystery shop opens at level 30"},
+        {"gc", 29, "[yld]"},
         {"yld", 1, "hall of heroes opens at level 20"},
     };
     for (const auto& [building, level, outcome] : cases)
@@ -108,6 +172,7 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
 
     tap("cbg");
     EXPECT_EQ(warningLine(), "This is not available yet.");
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 
     // The daily board opens above it.
     tap("myzt");
@@ -123,11 +188,13 @@ TEST_F(Homeland, CoversTheWorldAndLetsPlayersInByLevel) {
 
 TEST_F(Homeland, TheCaravanStaysShutWhereTheMapForbidsIt) {
     userData().mapKind = MapKind::Dungeon;
-    ASSERT_NE(userData().checkMap(), 0);
+    const int why = userData().checkMap();
+    ASSERT_NE(why, 0);
     user().setLevel(40);
     tap("ps");
     EXPECT_THAT(logged(), Not(HasSubstr("RunBusiness")));
-    EXPECT_FALSE(warningLine().empty());
+    EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, why}));
+    EXPECT_EQ(warningColour(), 0xFF0000u);
 }
 
 class NoticeBoard : public test::InGame {};

@@ -34,6 +34,56 @@ TEST_F(QVNodeTest, VisitDrawsAllChildrenAfterTheParentAndVisitSelfKeepsTheEngine
     EXPECT_EQ(order, "-p+");
 }
 
+TEST_F(QVNodeTest, DrawAfterComesAfterTheChildrenAndBeforeTheMatrixIsRestored) {
+    struct Hooked : Drawing<QVNode> {
+        void drawAfter() override { onDrawAfter(); }
+        std::function<void()> onDrawAfter;
+    };
+    std::string order;
+    auto* parent = engine::create<Hooked>();
+    parent->onDraw = [&] { order += 'p'; };
+    glm::mat4 after{};
+    parent->onDrawAfter = [&] {
+        order += 'a';
+        after = engine::modelView().top();
+    };
+    parent->addChild(drawing([&] { order += '+'; }), 1);
+    parent->addChild(drawing([&] { order += '-'; }), -1);
+    parent->setPosition(30, 40);
+    engine::modelView().reset();
+    parent->visit();
+    EXPECT_EQ(order, "p-+a");
+    EXPECT_EQ(after[3], glm::vec4(30, 40, 0, 1));
+    EXPECT_EQ(engine::modelView().top(), glm::mat4(1));
+}
+
+TEST_F(QVNodeTest, ThePositionSettersEndInTheEnginesOwnAndTheGettersCanBeHooked) {
+    struct Watched : QVNode {
+        void setPosition(engine::Point position) override {
+            ++pointSets;
+            QVNode::setPosition(position);
+        }
+        using QVNode::setPosition;
+        engine::Point getPosition() const override { return QVNode::getPosition() + engine::Point{1, 1}; }
+        using QVNode::getPosition;
+        int pointSets = 0;
+    };
+    auto* node = engine::create<Watched>();
+    node->setPosition(3, 4);
+    node->setPositionX(5);
+    node->setPositionY(6);
+    EXPECT_EQ(node->pointSets, 0);
+    float x = 0, y = 0;
+    node->getPosition(&x, &y);
+    EXPECT_EQ(std::pair(x, y), std::pair(5.f, 6.f));
+    EXPECT_EQ(std::pair(node->getPositionX(), node->getPositionY()), std::pair(5.f, 6.f));
+    const engine::Node& asEngineNode = *node;
+    EXPECT_EQ(asEngineNode.getPosition(), engine::Point(6, 7));
+
+    node->getRect().size = {8, 9};
+    EXPECT_EQ(node->getRect(), engine::Rect(0, 0, 8, 9));
+}
+
 TEST_F(QVNodeTest, ALeafIsOnlyMoved) {
     glm::mat4 matrix{};
     auto* leaf = drawing<QVNodeLeaf>([&] { matrix = engine::modelView().top(); });
