@@ -206,16 +206,11 @@ void MainMenuUI::doFunction(int function) {
         // The plaza has no other way in on this client, so the menu carries a button for it.
         return openAbove(SquareMainUI::create());
     default:
-        // A button without a function leaves the menu as it was: a menu left hidden would stay over the map,
-        // with the HUD's own buttons hidden, until the menu key is pressed again.
-        return showCurrentScreen(true);
+        return;
     }
 }
 
 void MainMenuUI::openAbove(MenuController* screen) {
-    // One that cannot be made, for want of its layout, leaves the menu as it was.
-    if (!screen)
-        return showCurrentScreen(true);
     openScreenAbove(*this, screen);
 }
 

@@ -50,7 +50,7 @@ private:
     void onTap(Layout::Component& component);
     void showCurrentScreen(bool visible);
     void refuse(const std::string& reason);
-    /// Stays hidden under it.
+    /// The menu stays hidden under it, and also where it cannot be made.
     void openAbove(MenuController* screen);
     void openSouls();
     void openPetCards();

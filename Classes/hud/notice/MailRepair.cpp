@@ -427,10 +427,7 @@ void MailRepair::openSlicedDownReward() {
 }
 
 void MailRepair::openFirstRecharge() {
-    // An offer already open stays where it is: handing the same screen to the stack again would chain it
-    // twice.
-    if (!FirstRecharge::instance())
-        openScreen(FirstRecharge::getInstance());
+    openScreen(FirstRecharge::getInstance());
     showFirstRechargeIconEffect(false);
     userData().setShouChongIconAnim(false);
 }

@@ -95,20 +95,27 @@ TEST_F(MenuLayer, ALockedFunctionNamesTheLevelItChecksAndLeavesTheMenuShown) {
     EXPECT_EQ(menu().getMenuManage()->getController(), MainMenuUI::getInstance());
 }
 
-TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuShown) {
+TEST_F(MenuLayer, AFunctionThatOpensNothingLeavesTheMenuHiddenUntilTheMenuKey) {
     loseFile("kuang/ui_waikuang.gui.xml");
     loseFile("xitongshezhi/ui_xitongshezhi.gui.xml");
-    openMainMenu();
-    for (const char* function : {"1", "10"}) {
+    for (const int function : {1, 10, 12}) {
         SCOPED_TRACE(function);
-        tap(function);
+        openMainMenu();
+        if (function == 12)
+            MainMenuUI::getInstance()->doFunction(function);
+        else
+            tap(std::to_string(function));
         EXPECT_EQ(menu().getMenuManage()->getController(), MainMenuUI::getInstance());
-        EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
-    }
-    EXPECT_EQ(findNode<CSystem>(), nullptr);
+        EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
+        EXPECT_EQ(findNode<CSystem>(), nullptr);
+        EXPECT_FALSE(joystickShown());
 
-    MainMenuUI::getInstance()->doFunction(12);
-    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+        // The menu key slides the hidden menu out, and the HUD has its buttons again.
+        tap("nk2");
+        runFor(1);
+        EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+        EXPECT_TRUE(joystickShown());
+    }
 }
 
 TEST_F(MenuLayer, WithoutItsLayoutTheMainMenuDoesNotOpenAndTheHudKeepsItsButtons) {

@@ -2,7 +2,9 @@
 
 #include "Classes/social/plaza/SquareMainUI.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/social/plaza/SquareCacheData.h"
 #include "Classes/social/plaza/SquareFlowers.h"
@@ -336,7 +338,7 @@ TEST_F(Plaza, RefusalsAreShownAndChangeNothing) {
 
 using PlazaWithoutLayout = InGame;
 
-TEST_F(PlazaWithoutLayout, OpensNoPanelAndLeavesTheMainMenuShown) {
+TEST_F(PlazaWithoutLayout, OpensNoPanelAndLeavesTheMainMenuHiddenAsAnyFunctionDoes) {
     loseFile("guangchang/ui_gc_kuang1.gui.xml");
     tap("nk2");
     ASSERT_NE(MainMenuUI::getInstance(), nullptr);
@@ -344,7 +346,8 @@ TEST_F(PlazaWithoutLayout, OpensNoPanelAndLeavesTheMainMenuShown) {
     tap("11");
     runFrames(2);
     EXPECT_EQ(findNode<SquareMainUI>(), nullptr);
-    EXPECT_TRUE(MainMenuUI::getInstance()->isVisible());
+    EXPECT_EQ(mainScreenStack()->getController(), MainMenuUI::getInstance());
+    EXPECT_FALSE(MainMenuUI::getInstance()->isVisible());
 }
 
 TEST_F(Plaza, AnotherPlayersCardTakesFlowersAndFollows) {
