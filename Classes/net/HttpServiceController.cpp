@@ -50,28 +50,28 @@ public:
         number("type", static_cast<int>(operation));
     }
 
-    Form& number(std::string_view name, int value) { return verbatim(name, std::to_string(value)); }
+    Form& number(std::string_view name, int value) { return field(name, std::to_string(value)); }
 
-    /// A text that the player typed.
-    Form& typed(std::string_view name, std::string_view text) {
-        return verbatim(name, qv::percentEncode(text));
-    }
-
-    /// A value that the service expects exactly as its source gave it.
-    Form& verbatim(std::string_view name, std::string_view value) {
-        query_.append("&").append(name).append("=").append(value);
-        return *this;
+    /// Any text, whoever gave it: a player's, a channel's token or the cipher of a password. Escaped, it can
+    /// neither end its field nor lose a "+" to a space.
+    Form& text(std::string_view name, std::string_view value) {
+        return field(name, qv::percentEncode(value));
     }
 
     /// The push-notification id, on a platform that has one.
     Form& pushId() {
         std::string id;
-        return qv::TolvarPlatformHelper::getApnsID(id) ? verbatim("apnsID", qv::base64Encode(id)) : *this;
+        return qv::TolvarPlatformHelper::getApnsID(id) ? text("apnsID", qv::base64Encode(id)) : *this;
     }
 
     const std::string& query() const { return query_; }
 
 private:
+    Form& field(std::string_view name, std::string_view value) {
+        query_.append("&").append(name).append("=").append(value);
+        return *this;
+    }
+
     std::string query_;
 };
 
@@ -126,7 +126,7 @@ std::optional<std::string> HttpServiceController::encrypt(std::string_view passw
 AccountSend HttpServiceController::getServerState(int appid, std::string_view mac, int channel, int version,
                                                   int ostype) {
     Form form(appid, Operation::ServerState);
-    form.verbatim("mac", mac).number("channel", channel).number("version", version).number("ostype", ostype);
+    form.text("mac", mac).number("channel", channel).number("version", version).number("ostype", ostype);
     form.number("svn", PublicConst::getInstance()->getSVN());
     return sendRequest(AccountRequest::ServerState, form.query());
 }
@@ -136,18 +136,18 @@ AccountSend HttpServiceController::loginServer(std::string_view username, std::s
                                                std::string_view expansion, std::string_view sdkversion) {
     Form form(appid, Operation::Login);
     form.number("channel", channel).number("ostype", ostype).number("logintype", logintype);
-    form.typed("username", username).number("version", version);
+    form.text("username", username).number("version", version);
     if (!password.empty()) {
         const auto cipher = encrypt(password);
         if (!cipher)
             return AccountSend::PasswordNotEncrypted;
-        form.verbatim("password", *cipher);
+        form.text("password", *cipher);
     }
     if (!expansion.empty())
-        form.verbatim("expansion", expansion);
+        form.text("expansion", expansion);
     if (!sdkversion.empty())
-        form.verbatim("sdkversion", sdkversion);
-    form.verbatim("mac", qv::PlatformHelper::getDeviceUUID()).pushId();
+        form.text("sdkversion", sdkversion);
+    form.text("mac", qv::PlatformHelper::getDeviceUUID()).pushId();
     return sendRequest(AccountRequest::Login, form.query());
 }
 
@@ -159,29 +159,29 @@ AccountSend HttpServiceController::accountRegist(std::string_view username, std:
         return AccountSend::PasswordNotEncrypted;
     Form form(appid, Operation::Register);
     form.number("channel", channel).number("ostype", ostype).number("logintype", logintype);
-    form.typed("username", username).verbatim("password", *cipher).verbatim("mac", mac).pushId();
+    form.text("username", username).text("password", *cipher).text("mac", mac).pushId();
     return sendRequest(AccountRequest::Register, form.query());
 }
 
 AccountSend HttpServiceController::refreshServerList(int appid, int version, std::string_view username) {
     Form form(appid, Operation::ServerList);
     return sendRequest(AccountRequest::ServerList,
-                       form.number("version", version).typed("username", username).query());
+                       form.number("version", version).text("username", username).query());
 }
 
 AccountSend HttpServiceController::checkAccount(int appid, std::string_view username) {
     Form form(appid, Operation::CheckAccount);
-    return sendRequest(AccountRequest::CheckAccount, form.typed("username", username).query());
+    return sendRequest(AccountRequest::CheckAccount, form.text("username", username).query());
 }
 
 AccountSend HttpServiceController::checkPWD(int appid, std::string_view password) {
     Form form(appid, Operation::CheckPassword);
-    return sendRequest(AccountRequest::CheckPassword, form.typed("password", password).query());
+    return sendRequest(AccountRequest::CheckPassword, form.text("password", password).query());
 }
 
 AccountSend HttpServiceController::getPasswordBack(int appid, std::string_view msisdn) {
     Form form(appid, Operation::RecoverPassword);
-    return sendRequest(AccountRequest::RecoverPassword, form.typed("msisdn", msisdn).query());
+    return sendRequest(AccountRequest::RecoverPassword, form.text("msisdn", msisdn).query());
 }
 
 AccountSend HttpServiceController::changePassword(int appid, std::string_view username,
@@ -191,7 +191,7 @@ AccountSend HttpServiceController::changePassword(int appid, std::string_view us
     if (!oldCipher || !newCipher)
         return AccountSend::PasswordNotEncrypted;
     Form form(appid, Operation::ChangePassword);
-    form.typed("username", username).verbatim("oldpwd", *oldCipher).verbatim("newpwd", *newCipher);
+    form.text("username", username).text("oldpwd", *oldCipher).text("newpwd", *newCipher);
     return sendRequest(AccountRequest::ChangePassword, form.query());
 }
 
@@ -225,7 +225,7 @@ AccountSend HttpServiceController::sendPhoneRequest(AccountRequest id, Form form
     const auto cipher = encrypt(password);
     if (!cipher)
         return AccountSend::PasswordNotEncrypted;
-    form.typed("username", username).verbatim("password", *cipher).typed(lastField, lastValue);
+    form.text("username", username).text("password", *cipher).text(lastField, lastValue);
     return sendRequest(id, form.query());
 }
 

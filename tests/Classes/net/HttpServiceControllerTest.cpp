@@ -70,7 +70,7 @@ protected:
 TEST_F(HttpServiceTest, PostsEachOperationsFormAndDeliversTheRepliesInOrder) {
     HttpServiceController& account = service();
     account.loginServer("a&b =\xC3\xA9", "pw", 9, 1, 2, 3, 4, "", "");
-    account.loginServer("u", "", 9, 1, 2, 3, 4, "e%20", "1.0");
+    account.loginServer("u", "", 9, 1, 2, 3, 4, "t+k&type=9%", "1.0 b");
     account.accountRegist("u", "pw", 9, 1, 2, 3, "m");
     account.refreshServerList(9, 4, "u");
     account.checkAccount(9, "broken");
@@ -85,19 +85,20 @@ TEST_F(HttpServiceTest, PostsEachOperationsFormAndDeliversTheRepliesInOrder) {
     account.getServerState(9, "m", 1, 4, 3);
 
     const std::string mac = "&mac=" + qv::PlatformHelper::getDeviceUUID();
-    const std::string who = "&username=u&password=(pw+77+65537)";
+    const std::string who = "&username=u&password=%28pw%2B77%2B65537%29";
     const std::vector expected{
         echo(2, "type=2&channel=1&ostype=3&logintype=2&username=a%26b%20%3D%C3%A9&version=4"
-                "&password=(pw+77+65537)" +
+                "&password=%28pw%2B77%2B65537%29" +
                     mac),
-        echo(2, "type=2&channel=1&ostype=3&logintype=2&username=u&version=4&expansion=e%20&sdkversion=1.0" +
+        echo(2, "type=2&channel=1&ostype=3&logintype=2&username=u&version=4&expansion=t%2Bk%26type%3D9%25"
+                "&sdkversion=1.0%20b" +
                     mac),
         echo(3, "type=1&channel=1&ostype=3&logintype=2" + who + "&mac=m"),
         echo(4, "type=101&version=4&username=u"),
         echo(5, "type=15&username=u"),
         echo(6, "type=16&password=p%26type%3D2"),
         echo(7, "type=26&msisdn=%2B12"),
-        echo(8, "type=3&username=u&oldpwd=(old+77+65537)&newpwd=(new+77+65537)"),
+        echo(8, "type=3&username=u&oldpwd=%28old%2B77%2B65537%29&newpwd=%28new%2B77%2B65537%29"),
         echo(9, "type=22" + who + "&msisdn=12"),
         echo(16, "type=23" + who + "&verificationcode=3%204"),
         echo(17, "type=24" + who + "&msisdn=12"),
