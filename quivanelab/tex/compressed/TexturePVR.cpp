@@ -1,5 +1,6 @@
 #include "quivanelab/tex/compressed/TexturePVR.h"
 
+#include "engine/gl/GLState.h"
 #include "quivanelab/core/io/ByteOrder.h"
 #include "quivanelab/tex/GpuFormats.h"
 
@@ -86,10 +87,13 @@ bool TexturePVR::unpackPVRData(std::span<const uint8_t> file) {
     return true;
 }
 
-bool TexturePVR::createGLTexture(uint32_t /*glName*/) {
+bool TexturePVR::createGLTexture(uint32_t glName) {
     const auto plain = TexelType::of(getFormat());
     // A file without data would upload nothing, which is no texture.
-    if (levels_.empty() || (!plain && !gpuFormats().pvrtc))
+    if (levels_.empty())
+        return false;
+    engine::gl::bindTexture(glName);
+    if (!plain && !gpuFormats().pvrtc)
         return false;
     return std::ranges::all_of(levels_, [&](const TextureLevel& level) {
         return plain ? uploadLevel(level, *plain) : uploadCompressedLevel(level, compressedFormat_);

@@ -208,6 +208,21 @@ TEST_F(CompressedTextureTest, PlainTexelsUploadFromPvrAndFromKtxOfTheOtherByteOr
     EXPECT_EQ(at(0, 0), 0xFFFF00U);
 }
 
+TEST_F(CompressedTextureTest, APvrFileUploadsIntoTheTextureItIsGivenWhateverIsBound) {
+    const Image image = quarters(8, 4);
+    const std::string file = pvr(8, 4, 18, {image.getData().begin(), image.getData().end()});
+    const auto reader = TextureReader::parse(TextureFamily::Pvr, asBytes(file));
+    ASSERT_NE(reader, nullptr);
+    const uint32_t given = engine::gl::createTexture({});
+    const uint32_t other = engine::gl::createTexture({});
+    EXPECT_TRUE(reader->createGLTexture(given));
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(uint32_t(bound), given);
+    engine::gl::deleteTexture(other);
+    engine::gl::deleteTexture(given);
+}
+
 TEST_F(CompressedTextureTest, AtcDataIsStoredInPowersOfTwoAndEachFileUploadsOnce) {
     const auto atcData = read("wide.atc", atc(100, 60, "ATCA"));
     ASSERT_NE(atcData, nullptr);
