@@ -32,11 +32,11 @@ public:
     virtual bool init(qv_g2d::TEffect* effect);
 
     /// The area to emit in instead of each layer's own; one without a width means none.
-    void setRange(const Rectangle2D& range) { range_ = range; }
+    virtual void setRange(const Rectangle2D& range) { range_ = range; }
     /// The caller keeps the node alive for as long as the system emits.
-    void setSpawnTargetSpace(engine::Node* target) { spawnTargetSpace_ = target; }
+    virtual void setSpawnTargetSpace(engine::Node* target) { spawnTargetSpace_ = target; }
     /// Which frame the sprite particles that are spawned from now on show.
-    void setAnimateFrame(bool fixed, int32_t animation, int32_t frame);
+    virtual void setAnimateFrame(bool fixed, int32_t animation, int32_t frame);
 
     /// Moves where the effect is drawn without moving the node.
     void setOriginOffset(engine::Point offset) { originOffset_ = offset; }
@@ -45,25 +45,28 @@ public:
     void setParticleScale(Vector2D scale) { particleScale_ = scale; }
 
     /// One emission of every layer, continued or not. `range` may be null.
-    void spawn(const Rectangle2D* range);
+    virtual void spawn(const Rectangle2D* range);
     /// How many particles were ever made, active or not.
-    int getParticlesCount() const;
-    void reloadImage();
+    virtual int getParticlesCount() const;
+    virtual void reloadImage();
 
     void draw() override;
     int getAllNodesCount() override;
+
+protected:
+    virtual void particlesUpdate(const Rectangle2D* range);
+    virtual void particlesRender(Graphics2D& g);
+    virtual void addParticle(const Rectangle2D* range, ParticleSpawnLayer& spawnLayer);
+    /// Called by a display node as it goes.
+    virtual void unregistNode(ParticleDisplayNode* node) { displayNodes_.erase(node); }
 
 private:
     friend class ParticleDisplayNode;
 
     static inline bool g_enableParticles = true;
 
-    void particlesUpdate(const Rectangle2D* range);
-    void particlesRender(Graphics2D& g);
-    void addParticle(const Rectangle2D* range, ParticleSpawnLayer& spawnLayer);
     bool leavesBehind(const qv_g2d::ParticleLayer& layer) const;
     void leaveBehind(ParticleDisplay& particle, const qv_g2d::ParticleLayer& layer);
-    void unregistNode(ParticleDisplayNode* node) { displayNodes_.erase(node); }
     void clearLayers();
 
     engine::Ref<qv_g2d::TEffect> effect_;

@@ -84,6 +84,8 @@ void ITiles::draw(Graphics2D& graphics, int index, const Rectangle2D& area, int 
             transformTilePoint(corner, area.width, area.height, transform) + engine::Point{area.x, area.y};
     if (!stretched || !stretchesWholePicture())
         return tile.texture->drawQuard(corners, tile.texcoords, graphics.getRenderColor4F());
+    // A clip's picture becomes the renderer's image, as a stretched draw of an image does.
+    graphics.beginImage(tile.texture);
     const engine::Size size = tile.texture->getContentSize();
     QuadCorners whole;
     qvSetTexcoords(whole, 0, 0, size.width, size.height, *tile.texture);

@@ -119,11 +119,14 @@ TEST_F(ITilesTest, AClipShowsItsRectangleOfItsPictureButStretchedTheWholePicture
         tiles.render(g, 0, 0, 0, kTransNone);
         tiles.render(g, 0, 100, 0, 32, 32, kTransNone);
         tiles.render(g, 0, 200, 0, 32, 64, kTransRotate90);
+        // The stretched draw leaves the clip's picture as the renderer's image.
+        g.drawImage(300, 0);
     });
     EXPECT_THAT(quartersAt(0, 0, 16, 16), Each(kRed));
     EXPECT_EQ(at(16, 8), kBlack);
     EXPECT_THAT(quartersAt(100, 0, 32, 32), AreQuarters());
     EXPECT_THAT(quartersAt(200, 0, 64, 32), testing::ElementsAre(kBlue, kRed, kWhite, kGreen));
+    EXPECT_THAT(quartersAt(300, 0, 32, 32), AreQuarters());
 }
 
 } // namespace
