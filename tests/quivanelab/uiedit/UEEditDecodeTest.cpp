@@ -45,12 +45,15 @@ TEST_F(UEEditDecodeTest, LogsWhatIsMissingUnlessAskedQuietly) {
     EXPECT_EQ(surface->getUEButton("tab"), nullptr);
     EXPECT_EQ(decoder().copyWithSurface(surface, "row", 0), nullptr);
     EXPECT_EQ(decoder().createFromFile("res://b.gui.xml"), nullptr);
+    decoder().preLoad("c.gui.xml");
     EXPECT_EQ(decoder().getCurSurface(), surface);
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(surface));
     EXPECT_EQ(decoder().getRoot(), "ui_edit");
-    EXPECT_THAT(missing, ElementsAre("missing: picture ui_edit/res/gone.png",
-                                     "missing: component \"tab\" in a.gui.xml (it is of another kind)",
-                                     "missing: component \"row\" in a.gui.xml",
-                                     "missing: layout res://ui_edit/b.gui.xml"));
+    EXPECT_THAT(missing,
+                ElementsAre("missing: picture ui_edit/res/gone.png",
+                            "missing: component \"tab\" in a.gui.xml (it is of another kind)",
+                            "missing: component \"row\" in a.gui.xml",
+                            "missing: layout res://ui_edit/b.gui.xml", "missing: layout ui_edit/c.gui.xml"));
 }
 
 TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
