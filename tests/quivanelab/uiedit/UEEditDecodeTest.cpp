@@ -219,6 +219,19 @@ TEST_F(UEEditDecodeAtlasTest, AnElementGivesUpItsIdWhenDestroyedThoughACopyStill
     EXPECT_NE(iconCopy->image, nullptr);
 }
 
+TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXmlFilesAreResources) {
+    host.writeAsset("ui_edit/res/loose.png", quarters(8, 8).encodePng());
+    const qv::SharedImage loose = decoder().getUIResImage("res://loose.png");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(decoder().getUIResImage("loose.png"), loose) << "the first to ask decided the folder";
+    EXPECT_EQ(decoder().getUIResImage("gone.png"), nullptr);
+    host.writeAsset("ui_edit/res/gone.png", quarters(8, 8).encodePng());
+    EXPECT_EQ(decoder().getUIResImage("res://gone.png"), nullptr) << "remembered as missing";
+
+    EXPECT_EQ(decoder().getCellResource("tiles.png"), nullptr);
+    EXPECT_NE(decoder().getCellResource("atlas.xml"), nullptr);
+}
+
 TEST_F(UEEditDecodeTest, OnlyAnEntryOfExactlyTheResourceAndItsSetSmoothsAnAtlas) {
     decoder().addToSetAntiAliasTexture("atlas.xml", "tiles");
     decoder().addToSetAntiAliasTexture("a|b|c");
