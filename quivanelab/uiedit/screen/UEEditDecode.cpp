@@ -18,13 +18,6 @@ constexpr char kLayoutRoot[] = "ui_edit";
 UEEditDecode* sharedDecoder = nullptr;
 qv::G2DStudio* sharedStudio = nullptr;
 
-/// Whether a screen was loaded from one layout.
-struct ScreenNodeFinder {
-    const std::string& layoutName;
-
-    bool operator()(const UESurfaceNode* surface) const { return surface->getConfigXmlName() == layoutName; }
-};
-
 engine::Point pixelsToDesignUnits(engine::Point pixels) {
     const engine::Size design = Director::instance().getWinSize();
     const engine::Size shown = Director::instance().getViewScaleSize();

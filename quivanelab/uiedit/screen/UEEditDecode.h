@@ -17,6 +17,19 @@
 
 namespace ui {
 
+/// Whether a screen was loaded from one layout. It keeps a copy of the layout's name.
+class ScreenNodeFinder {
+public:
+    explicit ScreenNodeFinder(std::string layoutName) : layoutName_(std::move(layoutName)) {}
+
+    bool operator()(const UESurfaceNode* surface) const {
+        return surface && surface->getConfigXmlName() == layoutName_;
+    }
+
+private:
+    std::string layoutName_;
+};
+
 class UEEditDecode : public qv_uiedit::UIEdit {
 public:
     using Component = qv_uiedit::UEComponent;

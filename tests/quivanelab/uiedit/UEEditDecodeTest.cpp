@@ -45,12 +45,15 @@ TEST_F(UEEditDecodeTest, LogsWhatIsMissingUnlessAskedQuietly) {
     EXPECT_EQ(surface->getUEButton("tab"), nullptr);
     EXPECT_EQ(decoder().copyWithSurface(surface, "row", 0), nullptr);
     EXPECT_EQ(decoder().createFromFile("res://b.gui.xml"), nullptr);
+    decoder().preLoad("c.gui.xml");
     EXPECT_EQ(decoder().getCurSurface(), surface);
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(surface));
     EXPECT_EQ(decoder().getRoot(), "ui_edit");
-    EXPECT_THAT(missing, ElementsAre("missing: picture ui_edit/res/gone.png",
-                                     "missing: component \"tab\" in a.gui.xml (it is of another kind)",
-                                     "missing: component \"row\" in a.gui.xml",
-                                     "missing: layout res://ui_edit/b.gui.xml"));
+    EXPECT_THAT(missing,
+                ElementsAre("missing: picture ui_edit/res/gone.png",
+                            "missing: component \"tab\" in a.gui.xml (it is of another kind)",
+                            "missing: component \"row\" in a.gui.xml",
+                            "missing: layout res://ui_edit/b.gui.xml", "missing: layout ui_edit/c.gui.xml"));
 }
 
 TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
@@ -214,6 +217,19 @@ TEST_F(UEEditDecodeAtlasTest, AnElementGivesUpItsIdWhenDestroyedThoughACopyStill
     EXPECT_EQ(decoder().requestVirtualSurfaceId(), 0);
     EXPECT_NE(frameCopy->getImage(), nullptr);
     EXPECT_NE(iconCopy->image, nullptr);
+}
+
+TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXmlFilesAreResources) {
+    host.writeAsset("ui_edit/res/loose.png", quarters(8, 8).encodePng());
+    const qv::SharedImage loose = decoder().getUIResImage("res://loose.png");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(decoder().getUIResImage("loose.png"), loose) << "the first to ask decided the folder";
+    EXPECT_EQ(decoder().getUIResImage("gone.png"), nullptr);
+    host.writeAsset("ui_edit/res/gone.png", quarters(8, 8).encodePng());
+    EXPECT_EQ(decoder().getUIResImage("res://gone.png"), nullptr) << "remembered as missing";
+
+    EXPECT_EQ(decoder().getCellResource("tiles.png"), nullptr);
+    EXPECT_NE(decoder().getCellResource("atlas.xml"), nullptr);
 }
 
 TEST_F(UEEditDecodeTest, OnlyAnEntryOfExactlyTheResourceAndItsSetSmoothsAnAtlas) {

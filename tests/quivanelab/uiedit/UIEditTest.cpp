@@ -318,6 +318,8 @@ TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
                   .attributeAt(0)
                   .size,
               defaultSize);
+    auto* narrow = read<UETextBox>(element("TextBox", "visible='true' width='4' height='40' Text='H'"));
+    EXPECT_EQ(narrow->getTextBox()->getContentSize(), engine::Size(0, 34)) << "narrower than its insets";
     for (const auto& [written, size] : {std::pair{"9", defaultSize}, {"20", 20.0f}}) {
         auto* input = read<UETextInput>(element("TextInput", kShown + "textFontSize='" + written + "'"));
         EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), size) << written;
