@@ -144,6 +144,16 @@ TEST_F(TouchTest, AFingerWhoseEndWasLostDoesNotBlockItsNode) {
               (Events{"button began 0", "button ended", "button began 0", "button ended"}));
 }
 
+TEST_F(TouchTest, AFingerDownWhenTouchesAreTurnedAwayStillEndsWhereItBegan) {
+    Node* button = add<Button>(scene, "button");
+    touch({Began});
+    TouchDispatcher::instance().setEnabled(false);
+    EXPECT_EQ(touch({Began}, 71), Events{});
+    EXPECT_EQ(touch({Moved, Ended}), (Events{"button moved", "button ended"}));
+    EXPECT_FALSE(director.IsGetTouchingNode(button));
+    TouchDispatcher::instance().setEnabled(true);
+}
+
 TEST_F(TouchTest, AFreedTouchGoesNowhere) {
     Node* button = add<Button>(scene, "button");
     EXPECT_FALSE(director.freeNodeTouch(button, true));
