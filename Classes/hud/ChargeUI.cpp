@@ -133,7 +133,6 @@ void ChargeUI::setType(uint32_t kind) {
     const auto* pictures = std::ranges::find(kPictures, kind, &Pictures::kind);
     if (!background_ || pictures == std::end(kPictures))
         return;
-    kind_ = kind;
     background_->removeAllChildren();
     fill_ = addStrip(background_, pictures->fill);
     endMarker_ = addPicture(fill_, pictures->endMarker);

@@ -67,12 +67,10 @@ constexpr float kCaravanFontSize = 16;
 constexpr float kCaravanFromRight = 235;
 constexpr float kCaravanY = 100;
 
-/// Where the ticker's lower left corner goes: below the portrait, which keeps to the display's top edge, as
-/// the notification column does, so that on a taller display the ticker stays between the column's rows.
+/// Where the ticker's lower left corner goes: where the portrait says its messages start.
 engine::Point tickerOrigin(const MainUI& hud) {
     const TouchHeroIcon* hero = hud.getTouchHeroIcon();
-    const engine::Point belowPortrait = hero ? hero->getPostStartPosition() : engine::Point{0, kTickerHeight};
-    return belowPortrait - engine::Point{0, ui::UEEditDecode::getRealOffetPoint().y};
+    return hero ? hero->getPostStartPosition() : engine::Point{0, kTickerHeight};
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/scene/Director.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -70,20 +71,32 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
     shoot("hud");
 
     const engine::Node& plate = *hud.getTouchWheel()->getTouchWheelBackNode();
-    const std::vector<engine::Rect> widgets{
-        find("nk2")->rect, test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
-        test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)), test::viewRect(plate),
-        test::viewRect(*hud.getTouchChat()),
-        // The ticker's whole box, not only its words.
-        test::viewRect(*findNode<Post>()), test::viewRect(*hud.getRightPad()->getOkButton()),
-        test::viewRect(*hud.getRightPad()->getSkillButton(0)),
-        test::viewRect(*hud.getRightPad()->getSkillButton(4)), test::viewRect(*hud.getSoulButton()),
-        find("naijiu")->rect, find("paoshang")->rect, find("zxljkuang")->rect, find("hdsd")->rect,
-        find("yjfbk")->rect, test::viewRect(*TaskListDispatcher::getInstance()), find("renwu")->rect};
+    const std::vector<engine::Rect> widgets{find("nk2")->rect,
+                                            test::viewRect(*hud.getMenuButton(MainUI::kRewardButton)),
+                                            test::viewRect(*hud.getMenuButton(MainUI::kAutoFightButton)),
+                                            test::viewRect(plate),
+                                            test::viewRect(*hud.getTouchChat()),
+                                            test::viewRect(*hud.getRightPad()->getOkButton()),
+                                            test::viewRect(*hud.getRightPad()->getSkillButton(0)),
+                                            test::viewRect(*hud.getRightPad()->getSkillButton(4)),
+                                            test::viewRect(*hud.getSoulButton()),
+                                            find("naijiu")->rect,
+                                            find("paoshang")->rect,
+                                            find("zxljkuang")->rect,
+                                            find("hdsd")->rect,
+                                            find("yjfbk")->rect,
+                                            test::viewRect(*TaskListDispatcher::getInstance()),
+                                            find("renwu")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(widgets[i].intersects(widgets[j])) << i << " and " << j;
     }
+
+    // The ticker lies where the portrait's messages start, whatever the display's shape.
+    const Post& ticker = *findNode<Post>();
+    const engine::Point start = hud.getTouchHeroIcon()->getPostStartPosition();
+    EXPECT_EQ(ticker.getPosition(), start);
+    EXPECT_EQ(ticker.getContentSize().width, engine::Director::instance().getWinSize().width - 2 * start.x);
 
     // On a display of another shape, the plate's far corner lies outside the design area.
     const engine::Point corner = test::viewRect(plate).centre() + engine::Point{-60, 60};
