@@ -110,9 +110,9 @@ template <typename Visit> void MyResourceManager::forEachInfo(Visit visit) {
 }
 
 qv::CellResource* MyResourceManager::addResource(const std::string& path, bool asyncHint) {
+    // On a worker too: a texture decodes there and waits for the GL thread to upload it.
     qv::CellResource* resource = G2DStudio::addResource(path, asyncHint);
-    // After a background load, a resource that had lost its textures gets them back when it is drawn.
-    if (resource && !isLoadingInBackground())
+    if (resource)
         resource->reload();
     return resource;
 }
