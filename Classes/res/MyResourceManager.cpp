@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
-#include "quivanelab/tex/SheetPages.h"
 
 namespace quivane {
 
@@ -88,11 +87,7 @@ MyResourceManager::~MyResourceManager() {
         instance = nullptr;
 }
 
-MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {
-    // The bodies of units, monsters and players alike, so that a crowd of many kinds draws in few calls.
-    for (const char* folder : {kActorFolder, kAvatarFolder})
-        qv::SheetPages::shareFolder(folder);
-}
+MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {}
 
 int32_t MyResourceManager::freeMemory() const {
     return PublicConst::getInstance()->getFreeMemory();
