@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
-#include "quivanelab/tex/SheetPages.h"
 
 namespace quivane {
 
@@ -88,11 +87,7 @@ MyResourceManager::~MyResourceManager() {
         instance = nullptr;
 }
 
-MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {
-    // The bodies of units, monsters and players alike, so that a crowd of many kinds draws in few calls.
-    for (const char* folder : {kActorFolder, kAvatarFolder})
-        qv::SheetPages::shareFolder(folder);
-}
+MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {}
 
 int32_t MyResourceManager::freeMemory() const {
     return PublicConst::getInstance()->getFreeMemory();
@@ -110,9 +105,9 @@ template <typename Visit> void MyResourceManager::forEachInfo(Visit visit) {
 }
 
 qv::CellResource* MyResourceManager::addResource(const std::string& path, bool asyncHint) {
+    // On a worker too: a texture decodes there and waits for the GL thread to upload it.
     qv::CellResource* resource = G2DStudio::addResource(path, asyncHint);
-    // After a background load, a resource that had lost its textures gets them back when it is drawn.
-    if (resource && !isLoadingInBackground())
+    if (resource)
         resource->reload();
     return resource;
 }

@@ -32,8 +32,8 @@ public:
     static void setIsTinyRes(bool tiny);
     static bool isTinyRes();
 
-    /// Looks at the list in use, "res/update_version.txt" in the writable root.
-    static ListKind isTinyConfigFile();
+    /// Looks at the list in use, "res/update_version.txt" in the writable root, whatever `name` says.
+    static ListKind isTinyConfigFile(const std::string& name);
 
     /// Whether the tiny set is to be used. With a list in use, that decides. Otherwise the candidate list
     /// "res/update_version_b.txt" becomes the list in use if its packages fit the free space, and is deleted

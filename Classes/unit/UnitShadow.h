@@ -1,7 +1,7 @@
 #pragma once
 
-// The shadow at a unit's feet. It is drawn from the shared page of the bodies' sheets, in their blend, so
-// that a crowd's shadows and bodies join one draw call however they overlap.
+// The shadow at a unit's feet. It is drawn from a shared page, so that a crowd's shadows join one draw call
+// however they overlap.
 
 #include "engine/scene/Node.h"
 #include "quivanelab/tex/SheetPages.h"

@@ -110,7 +110,7 @@ void DownLoadResources::chooseListFile() {
     listFile_ = folder::kListName;
     if (!checkResConfig || MyTexture2DManager::getFullVersion() != 0)
         return;
-    const auto saved = MyTexture2DManager::isTinyConfigFile();
+    const auto saved = MyTexture2DManager::isTinyConfigFile(std::string("res/") + kCandidateListName);
     if (saved != MyTexture2DManager::ListKind::Missing)
         return MyTexture2DManager::setIsTinyRes(saved == MyTexture2DManager::ListKind::Tiny);
     folder::remove(folder::kListName);

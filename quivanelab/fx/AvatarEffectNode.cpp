@@ -26,7 +26,7 @@ bool AvatarEffectNode::init(qv_g2d::TAvatar* avatar, G2DStudio* studio) {
     return true;
 }
 
-const std::vector<AvatarEffectNode::Effect>& AvatarEffectNode::effects() {
+std::vector<AvatarEffectNode::Effect>& AvatarEffectNode::effects() {
     std::erase_if(effects_, [this](const Effect& effect) { return !findChildRecursion(effect.system); });
     return effects_;
 }
@@ -48,11 +48,11 @@ void AvatarEffectNode::reloadImage() {
 
 void AvatarEffectNode::draw() {
     Graphics2D::getGobal()->setAlpha(getAlpha());
-    for (const auto& [system, emitter] : effects()) {
-        if (emitter->syncAnimation)
-            followAnimation(*system);
+    for (Effect& effect : effects()) {
+        if (effect.emitter->syncAnimation)
+            followAnimation(*effect.system);
         else
-            place(*system, *emitter);
+            place(effect, currentAnimate_, currentFrame_);
     }
     Graphics2D::getGobal()->setAlpha(1);
 }
@@ -64,17 +64,31 @@ void AvatarEffectNode::followAnimation(ParticleSystem& system) const {
     system.setAnimateFrame(true, currentAnimate_, currentFrame_);
 }
 
-void AvatarEffectNode::place(ParticleSystem& system, const qv_g2d::AvatarParticleEmitter& emitter) const {
-    const qv_g2d::AvatarFramePosition* position = emitter.findFirstPos(currentAnimate_, currentFrame_);
-    system.setVisible(position && !position->hide);
+void AvatarEffectNode::place(Effect& effect, int animate, int frame) {
+    const qv_g2d::AvatarFramePosition* position = effect.emitter->findFirstPos(animate, frame);
+    effect.system->setVisible(position && !position->hide);
     if (!position)
         return;
-    system.setOriginOffset({position->x, position->y});
-    // The children are kept in z order, so the z that the frame gives takes the effect to its place among
-    // them at once: a z that only changed the number would put the children out of order for the next one
-    // added.
-    if (const int zOrder = wholePixels(position->z); zOrder != system.getZOrder())
-        system.setZOrder(zOrder);
+    effect.system->setOriginOffset({position->x, position->y});
+    // The effects keep their place among the children until these are next put in order.
+    effect.frameZOrder = wholePixels(position->z);
+}
+
+void AvatarEffectNode::applyFrameZOrders() {
+    for (Effect& effect : effects()) {
+        if (const auto zOrder = std::exchange(effect.frameZOrder, std::nullopt))
+            QVNode::reorderChild(effect.system, *zOrder);
+    }
+}
+
+void AvatarEffectNode::addChild(engine::Node* child, int zOrder, int tag) {
+    applyFrameZOrders();
+    QVNode::addChild(child, zOrder, tag);
+}
+
+void AvatarEffectNode::reorderChild(engine::Node* child, int zOrder) {
+    applyFrameZOrders();
+    QVNode::reorderChild(child, zOrder);
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 
 #include "quivanelab/g2d/QVNode.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv_g2d {
@@ -34,6 +35,10 @@ public:
     void reloadImage();
 
     void draw() override;
+    using QVNode::addChild;
+    /// The depths that the frames gave the effects take their place in the next order of the children.
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    void reorderChild(engine::Node* child, int zOrder) override;
 
 protected:
     int currentAnimate_ = 0;
@@ -43,12 +48,15 @@ private:
     struct Effect {
         engine::Ref<ParticleSystem> system;
         const qv_g2d::AvatarParticleEmitter* emitter;
+        /// The depth of the last frame's position, until the children are next put in order.
+        std::optional<int> frameZOrder;
     };
 
     /// Without those that someone has taken out of the node meanwhile.
-    const std::vector<Effect>& effects();
+    std::vector<Effect>& effects();
     void followAnimation(ParticleSystem& system) const;
-    void place(ParticleSystem& system, const qv_g2d::AvatarParticleEmitter& emitter) const;
+    static void place(Effect& effect, int animate, int frame);
+    void applyFrameZOrders();
 
     engine::Ref<qv_g2d::TAvatar> avatar_;
     std::vector<Effect> effects_;

@@ -110,7 +110,7 @@ private:
     int32_t imageHeight_ = 1;
 };
 
-/// All tiles on one texture: one of its own, or a sheet on a shared page.
+/// All tiles on one texture: one of its own, or a sheet on a shared page (`setSheet`).
 class TilesGroup : public ITiles {
 public:
     /// Null until the loader has set it.

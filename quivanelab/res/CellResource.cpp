@@ -132,14 +132,14 @@ uint64_t CellResource::getMemSize() const {
 }
 
 void CellResource::unload() {
-    if (std::exchange(unloaded_, true))
+    if (unloaded_.exchange(true))
         return;
     for (const auto& [name, tiles] : images_)
         tiles->unload();
 }
 
 void CellResource::reload() {
-    if (!std::exchange(unloaded_, false))
+    if (!unloaded_.exchange(false))
         return;
     for (const auto& [name, tiles] : images_)
         tiles->reload();

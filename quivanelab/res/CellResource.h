@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -98,7 +99,9 @@ private:
     std::map<std::string, std::unique_ptr<ITiles>> images_;
     ByImages<CSpriteMeta> sprites_;
     ByImages<CMapMeta> maps_;
-    bool unloaded_ = false;
+    /// A background load brings back the textures of a resource that it fetches, while the GL thread may
+    /// release them.
+    std::atomic<bool> unloaded_ = false;
     ResourceListener* renderListener_ = nullptr;
 };
 

@@ -29,31 +29,9 @@ uint32_t blocksAlong(int32_t side, int32_t blockSize) {
 DirTilesGroup::DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)
     : DirTiles(set, dir, std::move(tilesName)) {}
 
-engine::Size DirTilesGroup::usedArea() const {
-    // The ring of repeated edge pixels around each tile is kept too.
-    int width = 0;
-    int height = 0;
-    for (int index = 0; index < getCount(); ++index) {
-        if (!isActive(index))
-            continue;
-        const Rectangle2D clip = getClipRect(index);
-        width = std::max(width, wholePixels(clip.x + clip.width) + 1);
-        height = std::max(height, wholePixels(clip.y + clip.height) + 1);
-    }
-    return {float(width), float(height)};
-}
-
 void DirTilesGroup::readPictures() {
-    const std::string path = stem_ + "." + set_.ext;
-    if (SheetPages::isShared(path)) {
-        if (SheetPages::Sheet sheet = SheetPages::place(path, formatOf(set_), usedArea())) {
-            const engine::Size size = sheet.size();
-            setImageSize(int(qvNextPOT(uint32_t(size.width))), int(qvNextPOT(uint32_t(size.height))));
-            return setSheet(std::move(sheet));
-        }
-    }
     auto texture = makeTexture(set_);
-    if (texture->initWithImageFile(path))
+    if (texture->initWithImageFile(stem_ + "." + set_.ext))
         setImageSize(int(texture->getPow2W()), int(texture->getPow2H()));
     setTexture(std::move(texture));
 }

@@ -56,8 +56,6 @@ public:
     DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName);
 
 private:
-    /// The part of the picture that its tiles reach.
-    engine::Size usedArea() const;
     void readPictures() override;
 };
 

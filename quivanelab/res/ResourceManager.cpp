@@ -7,12 +7,6 @@
 
 namespace qv {
 
-namespace {
-
-thread_local bool loadingInBackground = false;
-
-} // namespace
-
 class ResourceManager::LoadResourceTask final : public Runnable {
 public:
     LoadResourceTask(ResourceManager& manager, std::string path)
@@ -23,11 +17,7 @@ public:
     /// new load, where a load left pending would keep its holders forever and block the path for good.
     ~LoadResourceTask() override { manager_.deliver(path_, resource_); }
 
-    void run(const std::string&) override {
-        loadingInBackground = true;
-        resource_ = manager_.addResource(path_, false);
-        loadingInBackground = false;
-    }
+    void run(const std::string&) override { resource_ = manager_.addResource(path_, false); }
 
 private:
     ResourceManager& manager_;
@@ -125,10 +115,6 @@ void ResourceManager::loadResourceAsync(const std::string& path, Holder* holder,
 bool ResourceManager::isLoading(const std::string& path) {
     const std::lock_guard guard(loadingLock_);
     return pendingLoads_.contains(path);
-}
-
-bool ResourceManager::isLoadingInBackground() {
-    return loadingInBackground;
 }
 
 void ResourceManager::deliver(const std::string& path, CellResource* resource) {

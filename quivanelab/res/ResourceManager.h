@@ -56,9 +56,6 @@ protected:
     static std::unique_ptr<CellResource> load(std::unique_ptr<CellResource> resource, const std::string& path,
                                               bool asyncHint, bool deferImages);
 
-    /// Whether the calling thread is running a background load, and so must leave textures alone.
-    static bool isLoadingInBackground();
-
     /// Calls `visit(path, resource)` for each cached resource, with the cache locked.
     template <typename Visit> void forEachResource(Visit visit) {
         const std::lock_guard guard(resourceLock_);

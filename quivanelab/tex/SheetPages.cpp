@@ -20,11 +20,6 @@ constexpr int kPageSide = 2048;
 /// keep a few MiB.
 constexpr int kFirstPageSide = 512;
 
-std::vector<std::string>& sharedFolders() {
-    static auto* const folders = new std::vector<std::string>;
-    return *folders;
-}
-
 } // namespace
 
 struct SheetPages::Page final : QVTexture2DListener {
@@ -211,16 +206,6 @@ bool SheetPages::Page::onContentReload(QVTexture2D* target) {
                                        uint32_t(cell.sheetHeight));
     }
     return true;
-}
-
-void SheetPages::shareFolder(std::string folder) {
-    if (!isShared(folder))
-        sharedFolders().push_back(std::move(folder));
-}
-
-bool SheetPages::isShared(std::string_view path) {
-    return std::ranges::any_of(sharedFolders(),
-                               [path](const std::string& folder) { return path.starts_with(folder); });
 }
 
 SheetPages::Sheet SheetPages::place(const std::string& path, engine::PixelFormat format, engine::Size used) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared textures for the sheets that unit bodies are cut from, so that bodies of different kinds drawn over
-// one another still join one draw call. Only the sheets of folders named by `shareFolder` go to a page.
+// Shared textures for small pictures drawn in numbers, such as the units' shadows, so that many of them drawn
+// over one another still join one draw call.
 //
 // A page is a rectangle of power-of-two sides, each no larger than its sheets need; a sheet takes the
 // highest free place that holds it, in the first page of its format that has one or can grow to have one,
@@ -58,10 +58,6 @@ public:
         size_t cell_ = 0;
         bool loaded_ = true;
     };
-
-    /// Sheets whose files lie under `folder` (the beginning of their paths) share pages from now on.
-    static void shareFolder(std::string folder);
-    static bool isShared(std::string_view path);
 
     /// A cell that shows the picture file at `path`, in a page of `format`: the one that shows it already, if
     /// any. Only the top left `used` of the picture is kept, where that is smaller. Empty when the file is

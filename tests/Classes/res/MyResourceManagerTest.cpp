@@ -1,5 +1,7 @@
 #include "Classes/res/MyResourceManager.h"
 
+#include "quivanelab/fx/ParticleAppearance.h"
+#include "quivanelab/fx/TEffect.h"
 #include "quivanelab/g2d/world/CSpriteMeta.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/quivanelab/res/EditorTest.h"
@@ -14,7 +16,7 @@ using test::IsColor;
 /// A manager with a budget of 200 MB, of which the test says how much is free.
 struct Manager : MyResourceManager {
     int32_t freeMemory() const override { return free; }
-    int32_t totalMemory() const override { return 200; }
+    int32_t totalMemory() const override { return total; }
 
     void idle(int frames) {
         while (frames-- > 0) {
@@ -24,6 +26,7 @@ struct Manager : MyResourceManager {
     }
 
     int32_t free = 200;
+    int32_t total = 200;
 };
 
 class MemoryStrategy : public test::EditorTest {
@@ -100,20 +103,24 @@ TEST_F(MemoryStrategy, ReleasedTexturesComeBackWhenTheyAreDrawnAndThereIsRoom) {
     };
     EXPECT_THAT(drawWith(39, 80), IsColor(kBlack));
     EXPECT_THAT(drawWith(-1, 80), IsColor(kBlack));
+    manager.total = 0;
+    EXPECT_THAT(drawWith(40, 80), IsColor(kBlack));
+    manager.total = 200;
     EXPECT_THAT(drawWith(40, 80), IsColor(kRed));
     hero.unload();
     EXPECT_THAT(drawWith(-1, 100), IsColor(kRed));
 }
 
-TEST_F(MemoryStrategy, ABackgroundLoadLeavesACachedResourceAsItIs) {
+TEST_F(MemoryStrategy, ABackgroundLoadBringsBackTheTexturesOfACachedResource) {
     ui::MyResInfo& hero = add("hero");
     hero.unload();
     qv::ResourceManager::Holder holder;
     manager.loadResourceAsync("res://hero/actor.xml", &holder, 0);
     host.waitForTasks();
     EXPECT_EQ(holder.get(), &hero);
-    EXPECT_TRUE(hero.isUnload());
-    EXPECT_FALSE(manager.getResource("res://hero/actor.xml")->isUnload());
+    EXPECT_FALSE(hero.isUnload());
+    paint([&](qv::Graphics2D& g) { hero.getSpriteMeta("blink")->render(g, 0, 0); });
+    EXPECT_THAT(at(4, 4), IsColor(kRed));
 }
 
 TEST_F(MemoryStrategy, ResourcesAreClearedByType) {
@@ -173,6 +180,23 @@ TEST_F(SampleProject, AnEffectIsFoundInThePackagesAndKeptLoaded) {
     ASSERT_NE(pictures, nullptr);
     EXPECT_TRUE(pictures->isParticle);
     EXPECT_THAT(host.messageBoxes(), testing::IsEmpty());
+}
+
+TEST_F(SampleProject, AnEffectKeptPastItsPicturesNoLongerDrawsFromThem) {
+    ASSERT_TRUE(qv::loadFileSystem("res/updates__etc_g3z/all/world.mpq"));
+    const qv_g2d::TEffect* effect = manager.createEffectMeta(9000);
+    ASSERT_NE(effect, nullptr);
+    const auto bound = [&] {
+        return std::ranges::count_if(effect->layers(), [](const qv_g2d::ParticleLayer& layer) {
+            return layer.appearance && layer.appearance->resource();
+        });
+    };
+    ASSERT_GT(bound(), 0);
+    manager.destoryAll();
+    EXPECT_EQ(bound(), 0);
+    // The definition stays, and binds to the pictures loaded again.
+    EXPECT_EQ(manager.createEffectMeta(9000), effect);
+    EXPECT_GT(bound(), 0);
 }
 
 } // namespace

@@ -56,7 +56,9 @@ TEST_F(MyTexture2DManagerTest, AnImageGivesWayToTheBestContainerBesideIt) {
 }
 
 TEST_F(MyTexture2DManagerTest, TheListInUseNamesItsSetInItsFirstRecord) {
-    EXPECT_EQ(MyTexture2DManager::isTinyConfigFile(), ListKind::Missing);
+    // The name given is not the list read.
+    save("res/update_version_b.txt", "a:1:updates__etc_m3z_tiny/all/a.mpq\n");
+    EXPECT_EQ(MyTexture2DManager::isTinyConfigFile("res/update_version_b.txt"), ListKind::Missing);
     EXPECT_FALSE(MyTexture2DManager::checkIsTinyRes());
     const std::pair<std::string_view, ListKind> cases[] = {
         {"", ListKind::Missing},
@@ -66,7 +68,7 @@ TEST_F(MyTexture2DManagerTest, TheListInUseNamesItsSetInItsFirstRecord) {
     };
     for (const auto& [list, kind] : cases) {
         save("res/update_version.txt", list);
-        EXPECT_EQ(MyTexture2DManager::isTinyConfigFile(), kind) << list;
+        EXPECT_EQ(MyTexture2DManager::isTinyConfigFile("res/update_version_b.txt"), kind) << list;
         EXPECT_EQ(MyTexture2DManager::checkIsTinyRes(), kind == ListKind::Tiny) << list;
     }
 }

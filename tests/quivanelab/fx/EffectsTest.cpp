@@ -421,7 +421,7 @@ TEST(EffectDefinition, ReadsItsBoxTheKeysSubListsBlendsAndResourceTypes) {
     }
 }
 
-TEST_F(Effects, AnAvatarsEffectsTakeTheirPlaceByTheFramesDepthAndOutliveTheProjectsCache) {
+TEST_F(Effects, AnAvatarsEffectsTakeTheFramesDepthAtTheNextOrderOfItsChildrenAndOutliveTheProjectsCache) {
     const int red = writeEffect("");
     const int blue = writeEffect(appearance("Image", "cpj__image__id=2"));
     const auto emitter = [](int effect, int priority, const char* position) {
@@ -433,8 +433,13 @@ TEST_F(Effects, AnAvatarsEffectsTakeTheirPlaceByTheFramesDepthAndOutliveTheProje
     writeObject("tavatar", 9,
                 element("com.cell.rpg.template.TAvatar",
                         element("particles", emitter(red, 0, "z=5") + emitter(blue, 1, "z=0"))));
-    show(studio.createAvatarEffectNode(9))->setPosition(100, 100);
+    AvatarEffectNode* avatar = show(studio.createAvatarEffectNode(9));
+    avatar->setPosition(100, 100);
     runFrame();
+    runFrame();
+    EXPECT_THAT(at(100, 100), IsColor(kBlue)) << "the effects keep the order of their priorities";
+    // The next order of the children takes the depths that the frame gave.
+    avatar->addChild(QVNode::create());
     runFrame();
     EXPECT_THAT(at(100, 100), IsColor(kRed)) << "the frame puts the first effect above the second";
 

@@ -2,6 +2,7 @@
 
 #include "engine/gl/QuadBatch.h"
 #include "quivanelab/res/DirTiles.h"
+#include "quivanelab/tex/PowerOfTwo.h"
 #include "tests/quivanelab/g2d/CanvasTest.h"
 
 namespace qv {
@@ -15,9 +16,30 @@ constexpr int kBodySide = 30;
 constexpr int kStep = kBodySide / 2;
 constexpr int kBodies = 9;
 
-/// A set of one tile at the top left of its sheet, in a ring of one pixel.
-std::unique_ptr<DirTilesGroup> bodySet(const std::string& folder, const std::string& name,
-                                       int width = kBodySide, int height = kBodySide) {
+/// One tile on a sheet of a page, as a tile set may draw from one.
+class PagedTiles final : public TilesGroup {
+public:
+    /// The tile at `x`, `y` of the picture; only what reaches one pixel past it is kept.
+    PagedTiles(const std::string& path, int x, int y, int width, int height) : TilesGroup(path, 1) {
+        setTile(0, x, y, width, height);
+        const engine::Size used{float(x + width + 1), float(y + height + 1)};
+        if (SheetPages::Sheet sheet = SheetPages::place(path, engine::PixelFormat::RGBA8888, used)) {
+            setImageSize(int(qvNextPOT(uint32_t(sheet.size().width))),
+                         int(qvNextPOT(uint32_t(sheet.size().height))));
+            setSheet(std::move(sheet));
+        }
+        initGLBuffer();
+    }
+
+    bool isLoaded() const override { return true; }
+};
+
+/// A set of one tile at the top left of its sheet, in a ring of one pixel: on a page in the folder "shared/",
+/// on a texture of its own elsewhere.
+std::unique_ptr<TilesGroup> bodySet(const std::string& folder, const std::string& name, int width = kBodySide,
+                                    int height = kBodySide) {
+    if (folder == "res://shared/")
+        return std::make_unique<PagedTiles>(folder + name + ".png", 1, 1, width, height);
     ImagesSet set(0, name);
     set.ext = "png";
     set.count = 1;
@@ -50,11 +72,10 @@ public:
             kinds[size_t(body) % kinds.size()]->render(graphics, 0, float(body * kStep), 20, kTransNone);
     }
 
-    std::vector<std::unique_ptr<DirTilesGroup>> kinds;
+    std::vector<std::unique_ptr<TilesGroup>> kinds;
 };
 
 TEST_F(SheetPagesTest, OverlappingBodiesOfSeveralKindsDrawInOneCallWhenTheirSheetsShareAPage) {
-    SheetPages::shareFolder("res://shared/");
     const struct {
         const char* folder;
         uint32_t drawCalls;
@@ -72,7 +93,6 @@ TEST_F(SheetPagesTest, OverlappingBodiesOfSeveralKindsDrawInOneCallWhenTheirShee
 }
 
 TEST_F(SheetPagesTest, APageComesBackAfterALostContextOrAnUnloadAndGoesWithItsLastSheet) {
-    SheetPages::shareFolder("res://shared/");
     {
         const Bodies bodies(host, "shared/");
         const Bodies again(host, "shared/");
@@ -102,7 +122,6 @@ TEST_F(SheetPagesTest, APageComesBackAfterALostContextOrAnUnloadAndGoesWithItsLa
 }
 
 TEST_F(SheetPagesTest, APageGrowsForASheetThatItCannotHoldAndWhatItHeldStillShows) {
-    SheetPages::shareFolder("res://shared/");
     const Bodies bodies(host, "shared/");
     paint([&](Graphics2D& g) { bodies.draw(g); });
     const QVTexture2D* page = bodies.kinds[0]->getTextuer2D();
@@ -133,7 +152,6 @@ TEST_F(SheetPagesTest, APageGrowsForASheetThatItCannotHoldAndWhatItHeldStillShow
 }
 
 TEST_F(SheetPagesTest, APageIsNoLargerThanItsSheetsNeedAndFillsTheRoomBesideATallSheetBeforeItGrows) {
-    SheetPages::shareFolder("res://shared/");
     struct Placed {
         int width;
         int height;
@@ -149,7 +167,7 @@ TEST_F(SheetPagesTest, APageIsNoLargerThanItsSheetsNeedAndFillsTheRoomBesideATal
         // The page grows its shorter side first.
         {512, 128, kWhite, {512, 1024}},
     };
-    std::vector<std::unique_ptr<DirTilesGroup>> sets;
+    std::vector<std::unique_ptr<TilesGroup>> sets;
     for (const Placed& sheet : cases) {
         SCOPED_TRACE(sets.size());
         engine::Image picture;
@@ -175,16 +193,13 @@ TEST_F(SheetPagesTest, APageIsNoLargerThanItsSheetsNeedAndFillsTheRoomBesideATal
         EXPECT_EQ(at(int(i) * 40 + 10, 30), cases[i].colour) << i;
 }
 
-TEST_F(SheetPagesTest, ASheetThatWouldCrowdAPageKeepsATextureOfItsOwn) {
-    SheetPages::shareFolder("res://shared/");
+TEST_F(SheetPagesTest, ASheetThatWouldCrowdAPageIsNotPlaced) {
     const int width = std::min(2048, engine::gl::maxTextureSize()) / 2 + 1;
     engine::Image wide;
     wide.initWithSize(width, 8);
     host.writeAsset("shared/wide.png", wide.encodePng());
-    const auto tiles = bodySet("res://shared/", "wide", width - 2);
+    EXPECT_FALSE(SheetPages::place("res://shared/wide.png", engine::PixelFormat::RGBA8888));
     EXPECT_EQ(SheetPages::pageCount(), 0u);
-    ASSERT_NE(tiles->getTextuer2D(), nullptr);
-    EXPECT_NE(tiles->getTextuer2D()->getGLName(), 0u);
 }
 
 } // namespace
