@@ -77,11 +77,11 @@ bool PlatformHelper::RSAEnCrypto(const std::string& text, std::string& out, cons
     constexpr engine::JavaMethod kEncrypt{
         kQVHelper, "RSAEnCrypto",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"};
-    std::string encrypted = callJava<std::string>(kEncrypt, text, modulus, exponent).value_or("");
-    if (encrypted.empty())
+    auto encrypted = callJava<std::string>(kEncrypt, text, modulus, exponent);
+    if (!encrypted)
         return false;
-    out = std::move(encrypted);
-    return true;
+    out = std::move(*encrypted);
+    return !out.empty();
 }
 
 void PlatformHelper::openLocalAlbums(int width, int height, int quality, const DataCallback&) {

@@ -44,7 +44,8 @@ public:
     /// Opens the system's Wi-Fi settings.
     static void openWIFI();
 
-    /// Encrypts under the public key given as two decimal numbers. Leaves `out` alone when it fails.
+    /// Encrypts under the public key given as two decimal numbers. `out` takes whatever the shell answers,
+    /// and is left alone only when the shell lacks the method; an empty answer is a failure.
     static bool RSAEnCrypto(const std::string& text, std::string& out, const char* modulus,
                             const char* exponent);
 

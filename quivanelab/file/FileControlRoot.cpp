@@ -101,7 +101,8 @@ std::optional<std::vector<std::string>> listDirectory(const std::string& fullPat
     return names;
 }
 
-/// Links are not followed, so nothing outside the tree is ever removed.
+/// A link to a file goes with the tree; a link to a directory stays, and so does the tree, but what it points
+/// to is never entered, so nothing outside the tree is removed.
 bool removeTree(const std::string& fullPath) {
     const auto names = listDirectory(fullPath);
     if (!names)
@@ -111,10 +112,15 @@ bool removeTree(const std::string& fullPath) {
         struct stat status {};
         if (lstat(child.c_str(), &status) != 0)
             continue;
-        if (S_ISDIR(status.st_mode))
-            removeTree(child);
-        else if (!S_ISREG(status.st_mode) || unlink(child.c_str()) != 0)
+        const bool isLink = S_ISLNK(status.st_mode);
+        if (isLink && stat(child.c_str(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode)) {
+            if (!isLink)
+                removeTree(child);
+        } else if (!S_ISREG(status.st_mode) || unlink(child.c_str()) != 0) {
             return false;
+        }
     }
     engine::log("%s", fullPath.c_str());
     const bool removed = rmdir(fullPath.c_str()) == 0;

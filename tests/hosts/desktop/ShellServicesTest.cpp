@@ -1,5 +1,7 @@
 #include <latch>
 
+#include "engine/platform/ShellClasses.h"
+#include "hosts/desktop/shell/NativeShell.h"
 #include "hosts/desktop/shell/TaskPool.h"
 #include "quivanelab/core/AndroidMemInfo.h"
 #include "tests/support/FrameworkTest.h"
@@ -53,10 +55,18 @@ TEST_F(DesktopShell, RsaResultDecryptsWithThePrivateKey) {
                     "\"))' | openssl pkeyutl -decrypt -inkey key"),
               "pass 密码");
 
+    for (const char* malformed : {"", "0", "12x"}) {
+        std::string answer = "old";
+        EXPECT_FALSE(PlatformHelper::RSAEnCrypto("x", answer, malformed, "65537")) << malformed;
+        EXPECT_EQ(answer, "") << malformed;
+    }
+    std::string answer = "old";
+    EXPECT_FALSE(PlatformHelper::RSAEnCrypto(std::string(54, 'x'), answer, modulus.c_str(), "65537"));
+    EXPECT_EQ(answer, "");
+
+    host.shell().removeClass(engine::shell::kQVHelper);
     std::string untouched = "old";
-    EXPECT_FALSE(PlatformHelper::RSAEnCrypto(std::string(54, 'x'), untouched, modulus.c_str(), "65537"));
-    for (const char* malformed : {"", "0", "12x"})
-        EXPECT_FALSE(PlatformHelper::RSAEnCrypto("x", untouched, malformed, "65537")) << malformed;
+    EXPECT_FALSE(PlatformHelper::RSAEnCrypto("x", untouched, modulus.c_str(), "65537"));
     EXPECT_EQ(untouched, "old");
 }
 

@@ -110,11 +110,34 @@ TEST_F(Files, TreesAreListedAndRemovedWithoutFollowingLinks) {
     EXPECT_THAT(names, testing::UnorderedElementsAre("b", "y"));
 
     fs::create_directory_symlink(host.home() / "kept", host.home() / "x/link");
+    fs::create_symlink(host.home() / "kept/file", host.home() / "x/y/fileLink");
+    fs::create_symlink(host.home() / "gone", host.home() / "x/y/dangling");
     EXPECT_FALSE(FileControl::removeDirRecursion("x"));
     EXPECT_TRUE(FileControl::isFileOrDirExist("kept/file", FileLocation::AssetsThenWritable));
-    EXPECT_TRUE(FileControl::removeFile("x/link"));
+    EXPECT_FALSE(FileControl::isFileOrDirExist("x/b", FileLocation::Writable));
+    EXPECT_FALSE(fs::is_symlink(host.home() / "x/y/fileLink"));
+    // A link whose target is gone has no kind to go by, and is left.
+    EXPECT_TRUE(fs::is_symlink(host.home() / "x/y/dangling"));
+    EXPECT_TRUE(FileControl::removeFile("x/link") && FileControl::removeFile("x/y/dangling"));
+    fs::create_symlink(host.home() / "kept/file", host.home() / "x/fileLink");
     EXPECT_TRUE(FileControl::removeDirRecursion((host.home() / "x").string()));
+    EXPECT_TRUE(FileControl::isFileOrDirExist("kept/file", FileLocation::Writable));
     EXPECT_FALSE(FileControl::removeDirRecursion("x"));
+}
+
+TEST_F(Files, WhatAnObjectWritesOrCannotReadIsNeverTakenForItsContent) {
+    host.writeHome("record", "abc");
+    const auto file = FileControl::createFileControl("record", "r+b");
+    ASSERT_TRUE(file && file->getFileData());
+    ASSERT_TRUE(file->seek(0, SEEK_SET));
+    EXPECT_EQ(file->writeData("x", 1), 1u);
+    ASSERT_TRUE(file->getFileData());
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(file->getFileData()), file->getFileSize()),
+              "xbc");
+
+    host.writeHome("copy", "kept");
+    EXPECT_FALSE(FileControl::createFileControl("record", "ab")->saveToFile("copy", false));
+    EXPECT_EQ(readFile(host.home() / "copy"), "kept");
 }
 
 TEST_F(Files, IniDocumentsLoadBySchemeAndSaveUnderTheRoot) {

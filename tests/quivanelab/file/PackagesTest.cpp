@@ -55,6 +55,21 @@ TEST_F(Packages, EachSchemeNamesOneSource) {
     EXPECT_THAT(lines, testing::ElementsAre("a\r", "", "b"));
 }
 
+TEST_F(Packages, MountsTheWritableCopyOfAPackageBeforeTheShippedOne) {
+    host.writeAsset("res/a.mpq", PackageBuilder().add("/which", "shipped").build());
+    host.writeHome("res/a.mpq", PackageBuilder().add("/which", "downloaded").build());
+    ASSERT_TRUE(loadFileSystem("res/a.mpq"));
+    EXPECT_EQ(read("which"), "downloaded");
+    EXPECT_FALSE(loadFileSystem("res/none.mpq"));
+
+    const std::pair<std::string, std::string> schemes[] = {
+        {"mpq://x", "mpq://"}, {"res://a/b", "res://"}, {"save://c", "save://"}, {"x", ""}, {"res:/x", ""}};
+    for (const auto& [path, scheme] : schemes) {
+        EXPECT_EQ(getPriFix(path), scheme) << path;
+        EXPECT_EQ(getSubFix(path), path.substr(scheme.size())) << path;
+    }
+}
+
 TEST_F(Packages, ANameWithoutItsSlashIsFoundWhateverItsLength) {
     // Every length up to two words and a half, so that each kind of tail meets the missing slash.
     constexpr std::string_view kLongest = "abcdefghij";
