@@ -105,6 +105,12 @@ TEST_F(NativeFontLabel, ACharacterIsLoadedOnceAndOneTheFontLacksIsKeptAsASpace) 
     EXPECT_EQ(lacking->rect.size, space->rect.size);
     EXPECT_EQ(lacking->xAdvance, space->xAdvance);
     EXPECT_EQ(atlas->getGlyph(U'\U0001F600', true), lacking);
+
+    // The shell takes one UTF-16 unit: cut to it, this one would be drawn as an "A".
+    const NativeFontCache::GlyphRecord* beyond = atlas->getGlyph(U'\U00010041', false);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(beyond->rect.size, space->rect.size);
+    EXPECT_NE(atlas->getGlyph(U'A', false)->rect.size, space->rect.size);
 }
 
 TEST_F(NativeFontLabel, LooksTheSameAfterItsAtlasGrowsOrTheContextIsLost) {
