@@ -161,6 +161,11 @@ TEST_F(NativeFontLabel, AWordTooLongForItsLineKeepsTheEmptyLineAboveIt) {
     label->setString("0\n\n0000000");
     EXPECT_EQ(label->getContentSize().height, 3 * lineHeight);
     EXPECT_THAT(lineLengths(*label), testing::ElementsAre(1, 7));
+
+    const engine::Size laidOut = label->getContentSize();
+    label->setString("");
+    EXPECT_TRUE(lineLengths(*label).empty());
+    EXPECT_EQ(label->getContentSize(), laidOut);
 }
 
 TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {
