@@ -138,12 +138,12 @@ void GameWorld::move(float seconds) {
 }
 
 void GameWorld::showDueResults(float seconds) {
-    if (!notes_->dungeonResult && !notes_->towerResult)
-        return;
-    // The two kinds share the timer, so that it counts each frame once.
-    notes_->resultTimer += seconds;
+    // The two kinds share the timer, and each that waits counts the frame on it.
     const auto showWhenDue = [&](engine::Ref<UnderCityScoreResponse>& result, UnderCityResult::eFBTpye kind) {
-        if (!result || notes_->resultTimer <= kResultDelay)
+        if (!result)
+            return;
+        notes_->resultTimer += seconds;
+        if (notes_->resultTimer <= kResultDelay)
             return;
         openScreen(UnderCityResult::node(result, kind));
         result.reset();

@@ -167,8 +167,7 @@ void SimpleTextInputArea::renderCaret(Graphics2D* g) {
         last = {0, 0, 0, attribute_.size};
     g->pushColor();
     g->setBlend(BLEND_ALPHA);
-    // The pulse scales the renderer's alpha rather than taking its place, so that the caret fades with its
-    // area as the text does, and leaves the alpha as it found it.
+    // A filled rectangle takes its alpha from its colour alone: the pulse, whatever the context's alpha.
     g->setColor(1, 1, 1, std::sin(caretPhase_) / 2 + 0.5f);
     g->fillRect(last.x + last.width, last.y, kCaretWidth, last.height);
     g->popColor();

@@ -170,7 +170,7 @@ TEST_F(WorldRoutes, TheScoresOfARunWaitBeforeTheirScreenAndTheNewestWins) {
     EXPECT_FALSE(world().notes().dungeonResult);
 }
 
-TEST_F(WorldRoutes, ADungeonAndATowerScoreWaitTheirFourSecondsInTurn) {
+TEST_F(WorldRoutes, ADungeonAndATowerScoreCountOnOneTimerAndTheTowerWaitsItsFourSecondsAfter) {
     userData().mapKind = MapKind::Dungeon;
     Packet dungeon = Packet(0x4317).u8(0).u32(1).u32(2).u32(5).u32(0);
     Packet tower = Packet(0x4338).u8(0).u32(1).u32(2).u32(3).u32(4);
@@ -181,11 +181,13 @@ TEST_F(WorldRoutes, ADungeonAndATowerScoreWaitTheirFourSecondsInTurn) {
     push(dungeon.u32(3).u32(4));
     push(tower.u32(5).u32(6));
     const WorldNotes& notes = world().notes();
-    runFor(3.5);
+    // While both wait, each counts every frame on the timer: the first is due after two seconds.
+    runFor(1.5);
     EXPECT_TRUE(notes.dungeonResult && notes.towerResult);
     runFor(1);
     EXPECT_FALSE(notes.dungeonResult);
-    runFor(3);
+    EXPECT_TRUE(notes.towerResult);
+    runFor(2.5);
     EXPECT_TRUE(notes.towerResult);
     runFor(1.5);
     EXPECT_FALSE(notes.towerResult);

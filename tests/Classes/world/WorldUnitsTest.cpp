@@ -121,6 +121,27 @@ TEST_F(WorldUnits, MonstersAndRobotsAreBuiltFromTheFirstRecordAtTheCentreOfTheir
     EXPECT_EQ(robot->getPosition(), Point(912, 720));
     EXPECT_EQ(robot->getWeaponType(), 1);
     EXPECT_EQ(robot->getUnitTouchPriority(), -10);
+
+    // One that spawns walking to the right keeps to the row of its tile: robots walk in pixels.
+    const sample::Id walkerId = makeId(UnitId::kRobot, 9);
+    server.push(Packet(0x9011).id(walkerId).string("Echo").u8(2).u8(1).u8(0).u32(1).u32(1).u64(0));
+    push(Packet(0x9006)
+             .id(walkerId)
+             .u16(28)
+             .u16(22)
+             .u8(3)
+             .u32(78)
+             .u8(9)
+             .u16(0)
+             .u32(50)
+             .u32(50)
+             .u64(0)
+             .u16(60)
+             .u16(0));
+    runFor(1);
+    ASSERT_TRUE(unit<Robot>(walkerId));
+    EXPECT_GT(unit<Robot>(walkerId)->getPositionX(), 912);
+    EXPECT_NEAR(unit<Robot>(walkerId)->getPositionY(), 720, 1);
 }
 
 TEST_F(WorldUnits, AtLowQualityFiveOfTheOwnNationAreShown) {

@@ -105,6 +105,12 @@ TEST_F(NativeFontLabel, ACharacterIsLoadedOnceAndOneTheFontLacksIsKeptAsASpace) 
     EXPECT_EQ(lacking->rect.size, space->rect.size);
     EXPECT_EQ(lacking->xAdvance, space->xAdvance);
     EXPECT_EQ(atlas->getGlyph(U'\U0001F600', true), lacking);
+
+    // The shell takes one UTF-16 unit: cut to it, this one would be drawn as an "A".
+    const NativeFontCache::GlyphRecord* beyond = atlas->getGlyph(U'\U00010041', false);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(beyond->rect.size, space->rect.size);
+    EXPECT_NE(atlas->getGlyph(U'A', false)->rect.size, space->rect.size);
 }
 
 TEST_F(NativeFontLabel, LooksTheSameAfterItsAtlasGrowsOrTheContextIsLost) {
@@ -155,6 +161,11 @@ TEST_F(NativeFontLabel, AWordTooLongForItsLineKeepsTheEmptyLineAboveIt) {
     label->setString("0\n\n0000000");
     EXPECT_EQ(label->getContentSize().height, 3 * lineHeight);
     EXPECT_THAT(lineLengths(*label), testing::ElementsAre(1, 7));
+
+    const engine::Size laidOut = label->getContentSize();
+    label->setString("");
+    EXPECT_TRUE(lineLengths(*label).empty());
+    EXPECT_EQ(label->getContentSize(), laidOut);
 }
 
 TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {

@@ -184,6 +184,17 @@ TEST_F(TextInput, AnAreaDropsAnInsertThatPassesItsLimit) {
 
 TEST_F(TextInput, TheCaretPulsesAfterTheLastCharacter) {
     tap(kOnArea);
+    // With nothing written it stands at the area's corner, as tall as the style's size.
+    std::set<uint32_t> atCorner;
+    std::set<uint32_t> belowIt;
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrame();
+        atCorner.insert(colorAt({201, 10}) & 0xFF);
+        belowIt.insert(colorAt({201, 14}) & 0xFF);
+    }
+    EXPECT_GT(*atCorner.rbegin(), 250U);
+    EXPECT_LT(*belowIt.rbegin(), 5U);
+
     type("ab");
     area->setTextStyle({COLOR_RED, 30, "song"});
     const Rectangle2D last = area->getTextLayer()->getCharRect(1);
