@@ -349,6 +349,7 @@ public:
     bool inRobotHall = false;
     bool inCaravan = false;
     bool monstersPresent = false;  ///< The client simulates monsters on this map.
+    uint8_t worldMade = 0;         ///< 1 once a map's world has been made.
     uint8_t undercityListMode = 0; ///< The list at which the dungeon screen opens.
     int32_t teamWaitEndTime = 0;   ///< By `getCurrentTime`; 0 for none.
 

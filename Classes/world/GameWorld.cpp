@@ -67,6 +67,7 @@ GameWorld::~GameWorld() {
 
 bool GameWorld::init() {
     UserData& data = *MainController::userData;
+    data.worldMade = 1;
     data.monstersPresent = false;
 
     map_ = GameMap::create();

@@ -21,9 +21,11 @@ using WorldTravel = InGame;
 
 TEST_F(WorldTravel, AnAutoRunCrossesIntoTheFieldAndTheRoleKeepsItsState) {
     user().setHP(123);
+    userData().worldMade = 0;
     world().setAutoRun(sample::kField, 10, 24);
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
+    EXPECT_EQ(userData().worldMade, 1);
     EXPECT_EQ(user().getHP(), 123u);
     EXPECT_EQ(ThirdSdkMgr::s2gb_microblog, static_cast<Sdk2GameBridge_Microblog*>(&world()));
     EXPECT_FALSE(unit(sample::makeId(sample::kNpcUnit, 101)));
