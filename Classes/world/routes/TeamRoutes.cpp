@@ -44,17 +44,13 @@ void dropTeam() {
     refreshVoiceChannel();
 }
 
-/// A tip of an achievement, or, when the tip is empty, the card of a title that the player has earned. The
-/// empty tip is how the server names a title: the obtained-item cards give its card, and the card is the only
-/// way to the list of titles from this notice, so an empty tip shows the card rather than nothing.
-void onAchievementTip(GameWorld& world, NetPackage& package) {
+/// A tip of an achievement; an empty one shows nothing.
+void onAchievementTip(GameWorld&, NetPackage& package) {
     if (!route::obtainedNoticesMayShow())
         return;
     const std::string tip = package.popString();
-    if (package.truncated())
+    if (package.truncated() || tip.empty())
         return;
-    if (tip.empty())
-        return route::showTitleObtained(world, package);
     if (GameMenu* menu = GameMenu::current())
         menu->showTip(tip);
 }

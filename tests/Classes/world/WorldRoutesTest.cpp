@@ -15,6 +15,7 @@
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/CHuoDong.h"
+#include "Classes/reward/tip/AchievementTip.h"
 #include "Classes/shop/ActivityShopItem.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/unit/player/User.h"
@@ -198,24 +199,25 @@ TEST_F(WorldRoutes, ABossShoutsButItsSoundStaysInTheSoundFolder) {
     EXPECT_THAT(logged(), HasSubstr("../../../x is not a sound name"));
 }
 
-TEST_F(WorldRoutes, AnEmptyAchievementTipShowsTheCardOfATitleThatOpensTheTitles) {
+TEST_F(WorldRoutes, AnAchievementTipShowsItsTextAndAnEmptyOneShowsNothing) {
     auto* notices = GameMenu::current()->getShowItemLayer();
+    const auto banners = [] {
+        size_t count = 0;
+        for (engine::Node* child : GameMenu::current()->getChildren())
+            count += dynamic_cast<AchievementTip*>(child) != nullptr;
+        return count;
+    };
     push(Packet(0xD008).string("Ten wolves hunted"));
-    EXPECT_EQ(notices->getChildrenCount(), 0u);
+    EXPECT_EQ(banners(), 1u);
+    runFor(3.5);
+    ASSERT_EQ(banners(), 0u);
 
+    // What follows an empty tip is no title of the player's: nothing is shown and nothing of it is read.
     push(Packet(0xD008).string("").u32(9).string("Wolfbane"));
-    ASSERT_EQ(notices->getChildrenCount(), 1u);
-    EXPECT_TRUE(showsText("Wolfbane"));
     runFor(1);
-    tap("totalcontainers");
-    EXPECT_EQ(server.next(0x6400).type, 0x6400);
-
-    // While notices may not show, nothing of the message is read.
-    ItemObtain::setShow(false);
-    push(Packet(0xD008).string("").u32(9).string("Wolfbane"));
-    ItemObtain::setShow(true);
-    runFor(4);
+    EXPECT_EQ(banners(), 0u);
     EXPECT_EQ(notices->getChildrenCount(), 0u);
+    EXPECT_FALSE(showsText("Wolfbane"));
 }
 
 TEST_F(WorldRoutes, AnActivityListWaitsForItsScreenButARefusalOnlyShowsItsText) {
