@@ -179,7 +179,7 @@ public:
 
     void spriteTouched(Unit* unit) override;
     /// The action button. With `fromPanel`, a player who is aimed at gets the player menu.
-    void doOk(bool fromPanel);
+    virtual void doOk(bool fromPanel);
     void doInteract(Unit* player, Unit* target) override;
     Unit* checkTouchUnit(PickMode mode, engine::Point point, engine::Size size = {});
     Unit* checkTouchUnitByPoint(engine::Point point);

@@ -35,11 +35,13 @@ bool isProtectedPlayer(const Unit& unit) {
 void GameWorld::useShortcut(Fast* shortcut) {
     if (!user_->canControl())
         return showError(kCannotAct);
-    if (auto* skill = dynamic_cast<SkillFast*>(shortcut)) {
+    auto* skill = dynamic_cast<SkillFast*>(shortcut);
+    auto* item = dynamic_cast<ItemFast*>(shortcut);
+    if (skill && skill->isSkillAndSoulFast()) {
         if (skill->getNum() == 0)
             return showError(kNoUsesLeft);
         doSkillFast(skill, false, false);
-    } else if (auto* item = dynamic_cast<ItemFast*>(shortcut)) {
+    } else if (item && item->isItemFast()) {
         if (item->getCdNow() > 0)
             return showError(kItemCoolingDown);
         user_->doItemFast(item);

@@ -51,7 +51,7 @@ enum class SoulSkill : bool { Refused, Allowed };
 
 void useBasicAttack(GameWorld& world, SoulSkill soulSkill) {
     auto* skill = dynamic_cast<SkillFast*>(world.getUser()->getFast(UserData::kBasicAttackSlot));
-    if (skill && (skill->isSkillFast() || soulSkill == SoulSkill::Allowed))
+    if (skill && (soulSkill == SoulSkill::Allowed ? skill->isSkillAndSoulFast() : skill->isSkillFast()))
         world.doSkillFast(skill, false, false);
 }
 

@@ -103,6 +103,7 @@ void onMicroblogShared(GameWorld&, NetPackage& package) {
     if (package.truncated())
         return;
     showError(answer);
+    engine::log("DT_RP_WEIBO_CONFIRM = %s", answer.c_str());
     // The confirmation is about the text that was posted: a newer invitation's text is not shared yet.
     WeiboUI* screen = WeiboUI::getIntance();
     if (screen && screen->currentText() == SdkWeiBo::getInstance()->postedText)

@@ -126,6 +126,11 @@ TEST_F(SoulButtonPlay, AFlyingSoulAddsItsPowerToWhatTheBarShows) {
     push(Packet(msg::SoulAbsorbed).u32(500).u32(12).u32(22));
     ASSERT_TRUE(runUntil([] { return button().getShownPercent() != 60; }));
     EXPECT_EQ(button().getShownPercent(), 75);
+
+    // A tile off the map, far enough that its pixels overflow, sends no soul.
+    for (const uint32_t tile : {400u, 0x7FFFFFFFu})
+        push(Packet(msg::SoulAbsorbed).u32(20).u32(tile).u32(22));
+    EXPECT_TRUE(findAll<Parabola>().empty());
 }
 
 TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {

@@ -8,10 +8,13 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/instance/dungeon/UnderCityScoreResponse.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/notice/ItemObtain.h"
+#include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/quest/TaskListDispatcher.h"
 #include "Classes/quest/TaskListNotifify.h"
 #include "Classes/reward/activity/CHuoDong.h"
@@ -141,6 +144,35 @@ TEST_F(WorldRoutes, OnlyTheNewestConfirmationCanBeConfirmed) {
     confirm();
     EXPECT_EQ(server.next(0x4C17).body, fromHex("0300 04000000 0100 05000000 0000"));
     EXPECT_EQ(confirmText(), "");
+}
+
+TEST_F(WorldRoutes, ARatingWithRewardsSetsItsCellsInARowAndAnEmptyCheckOpensTheRecharge) {
+    Packet rating = Packet(0x4A0C).string("Rate the game?").u32(3);
+    for (const uint32_t item : {11u, 12u, 13u})
+        rating.u32(item).u32(2).u32(0);
+    push(rating);
+    EXPECT_EQ(confirmText(), "Rate the game?");
+    std::vector<ItemShow*> cells;
+    for (ItemShow* cell : findAll<ItemShow>()) {
+        if (dynamic_cast<PopUpUI*>(cell->getParent()))
+            cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 3u);
+    const float step = cells[0]->getContentSize().width + 10;
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i]->getPosition(), engine::Point(-150 + step * float(i), 0)) << i;
+    confirm();
+    waitForReplies();
+    EXPECT_TRUE(server.received(0x3C10));
+
+    push(Packet(0x4C16).u16(1).u32(2).u16(0).u16(0).string("Refine the blade?"));
+    EXPECT_EQ(confirmText(), "Refine the blade?");
+    push(Packet(0x4C18).string(""));
+    EXPECT_FALSE(world().notes().pendingPopUp);
+    EXPECT_TRUE(findNode<CardRecharge>());
+    confirm();
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x4C17)) << "the request was given up";
 }
 
 TEST_F(WorldRoutes, NoticeLinesAndCountdownsTakeTheirPartsOfTheText) {
