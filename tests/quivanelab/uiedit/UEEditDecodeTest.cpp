@@ -183,6 +183,20 @@ TEST_F(UEEditDecodeAtlasTest, AnAtlasStaysWhileASpriteOrAComponentStillDrawsFrom
     EXPECT_EQ(textures(), before);
 }
 
+TEST_F(UEEditDecodeAtlasTest, AnImageBoxTakesATileAsItsBackgroundAndKeepsItsImage) {
+    ui::UEPImageBox* box =
+        open(component("ImageBox", "box", 0, "x_scaleX='100' x_scaleY='100'"))->getUEImageBox("box");
+    box->setImage(decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 2));
+    runFrame();
+    EXPECT_THAT(colorAt({25, 25}), IsColor(kBlue));
+    EXPECT_THAT(colorAt({12, 12}), IsColor(kBlack));
+
+    box->setImage("atlas.xml", "tiles", 4);
+    runFrame();
+    EXPECT_THAT(colorAt({25, 25}), IsColor(kBlue));
+    EXPECT_THAT(colorAt({12, 12}), IsColor(kRed));
+}
+
 TEST_F(UEEditDecodeAtlasTest, ElementsOutsideScreensHoldTheirPicturesUnderIdsOfTheirOwn) {
     const size_t before = textures();
     UESurfaceNode* surface = open(greenTile);

@@ -336,5 +336,21 @@ TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
     }
 }
 
+TEST_F(RuntimeControlsTest, ACanvasMadeInCodeReportsOnlyOnceBoundToAScreen) {
+    UESurfaceNode* surface = open("");
+    auto* canvas = engine::create<ui::UEPCanvas>();
+    canvas->changeName("made");
+    canvas->setSize(50, 50);
+    canvas->setEnable(true);
+    surface->getMainRoot()->addChild(canvas);
+    tap({25, 25});
+    EXPECT_THAT(heard.names, IsEmpty());
+
+    canvas->setMySurface(surface);
+    tap({25, 25});
+    EXPECT_THAT(heard.names, ElementsAre("made"));
+    EXPECT_EQ(canvas->getMyEdit(), &decoder());
+}
+
 } // namespace
 } // namespace test
