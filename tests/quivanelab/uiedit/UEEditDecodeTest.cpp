@@ -73,6 +73,19 @@ TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
     EXPECT_EQ(ui::UEEditDecode::getParentFileNode(one->getUELabel("after")), one);
     EXPECT_EQ(one->getUEFileNode("inner")->getUEFileNode("again")->getContent(), nullptr);
     EXPECT_EQ(surface->getUEFileNode("lost")->getContent(), nullptr);
+    EXPECT_EQ(one->getUEButton("after"), nullptr);
+    EXPECT_NE(one->getUENode("after"), nullptr);
+    missing.clear();
+
+    std::string wideRoot = root("");
+    wideRoot.replace(wideRoot.find("width='50' height='50'"), 22, "width='120' height='40'");
+    pack("wide.xml", wideRoot);
+    ui::UEPFileNode* wide =
+        open(component("FileNode", "wide", 0, "fileName='wide.xml'", background("img='lost.png'")))
+            ->getUEFileNode("wide");
+    ASSERT_NE(wide->getContent(), nullptr);
+    EXPECT_EQ(wide->getContentSize(), engine::Size(120, 40)) << "the nested root's, not the element's";
+    EXPECT_EQ(wide->getLayerRect(), nullptr);
 }
 
 TEST_F(UEEditDecodeTest, CopiesCarryTheirTagAndReportToTheirScreen) {
