@@ -73,6 +73,19 @@ TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
     EXPECT_EQ(ui::UEEditDecode::getParentFileNode(one->getUELabel("after")), one);
     EXPECT_EQ(one->getUEFileNode("inner")->getUEFileNode("again")->getContent(), nullptr);
     EXPECT_EQ(surface->getUEFileNode("lost")->getContent(), nullptr);
+    EXPECT_EQ(one->getUEButton("after"), nullptr);
+    EXPECT_NE(one->getUENode("after"), nullptr);
+    missing.clear();
+
+    std::string wideRoot = root("");
+    wideRoot.replace(wideRoot.find("width='50' height='50'"), 22, "width='120' height='40'");
+    pack("wide.xml", wideRoot);
+    ui::UEPFileNode* wide =
+        open(component("FileNode", "wide", 0, "fileName='wide.xml'", background("img='lost.png'")))
+            ->getUEFileNode("wide");
+    ASSERT_NE(wide->getContent(), nullptr);
+    EXPECT_EQ(wide->getContentSize(), engine::Size(120, 40)) << "the nested root's, not the element's";
+    EXPECT_EQ(wide->getLayerRect(), nullptr);
 }
 
 TEST_F(UEEditDecodeTest, CopiesCarryTheirTagAndReportToTheirScreen) {
@@ -181,6 +194,20 @@ TEST_F(UEEditDecodeAtlasTest, AnAtlasStaysWhileASpriteOrAComponentStillDrawsFrom
     EXPECT_THAT(colorAt({25, 25}), IsColor(kGreen));
     survivor->setLayerRect(nullptr);
     EXPECT_EQ(textures(), before);
+}
+
+TEST_F(UEEditDecodeAtlasTest, AnImageBoxTakesATileAsItsBackgroundAndKeepsItsImage) {
+    ui::UEPImageBox* box =
+        open(component("ImageBox", "box", 0, "x_scaleX='100' x_scaleY='100'"))->getUEImageBox("box");
+    box->setImage(decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 2));
+    runFrame();
+    EXPECT_THAT(colorAt({25, 25}), IsColor(kBlue));
+    EXPECT_THAT(colorAt({12, 12}), IsColor(kBlack));
+
+    box->setImage("atlas.xml", "tiles", 4);
+    runFrame();
+    EXPECT_THAT(colorAt({25, 25}), IsColor(kBlue));
+    EXPECT_THAT(colorAt({12, 12}), IsColor(kRed));
 }
 
 TEST_F(UEEditDecodeAtlasTest, ElementsOutsideScreensHoldTheirPicturesUnderIdsOfTheirOwn) {

@@ -336,5 +336,24 @@ TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
     }
 }
 
+TEST_F(RuntimeControlsTest, ACanvasMadeInCodeReportsOnlyOnceBoundToAScreen) {
+    open("");
+    UESurfaceNode* surface = open("");
+    ASSERT_NE(surface->getId(), 0) << "so that the canvas's first id cannot pass for the screen's";
+    auto* canvas = engine::create<ui::UEPCanvas>();
+    canvas->changeName("made");
+    canvas->setSize(50, 50);
+    canvas->setEnable(true);
+    surface->getMainRoot()->addChild(canvas);
+    tap({25, 25});
+    EXPECT_THAT(heard.names, IsEmpty());
+
+    canvas->setMySurface(surface);
+    tap({25, 25});
+    EXPECT_THAT(heard.names, ElementsAre("made"));
+    EXPECT_EQ(canvas->getMyEdit(), &decoder());
+    EXPECT_EQ(canvas->getId(), surface->getId());
+}
+
 } // namespace
 } // namespace test
