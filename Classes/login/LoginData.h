@@ -27,7 +27,7 @@ struct LoginData {
     std::string zoneName; ///< The name of the server's group.
     int32_t picId = 0;    ///< The number of the server's name picture.
     std::string serverIp;
-    uint16_t serverPort = 0;
+    int32_t serverPort = 0;  ///< Used as 16 bits.
     std::string validateKey; ///< Received with a line switch, and shown to the new line.
 
     // The chosen role.

@@ -106,6 +106,8 @@ bool LoginScene::init() {
     addVersionLabel();
     reset();
 
+    if (FrameTag == Frame::Login)
+        show(ThirdSdkMgr::isSdkLogin() ? kLoginMenu : kAccountEntry);
     if (FrameTag == Frame::RoleList) {
         SendHandler::getRoles(MainController::loginData->account, MainController::loginData->serverId);
         getTopMessage()->setNetWaiting(this, kRoleListWaitSeconds);
@@ -242,10 +244,12 @@ void LoginScene::showCover() {
         isShowSdk = true;
         return;
     }
-    const bool covered = frame == Frame::RoleList || isShown(kServerList) || isShown(kRoleList) ||
-                         isShown(kRoleCreation) || isShown(kRegistration) || isShown(kAccountSecurity);
-    show(kLoginMenu, !covered && !hasAccount);
-    show(kAccountEntry, !covered && hasAccount);
+    if (frame == Frame::RoleList || isShown(kServerList) || isShown(kRoleList) || isShown(kRoleCreation) ||
+        isShown(kRegistration) || isShown(kAccountSecurity)) {
+        hide(kLoginMenu);
+        return hide(kAccountEntry);
+    }
+    show(hasAccount ? kAccountEntry : kLoginMenu);
 }
 
 void LoginScene::returnToLogin() {
@@ -423,7 +427,6 @@ void LoginScene::onConnectionLost(int code) {
         login.roleId = 0;
         return MainController::getInstance()->closeConnect();
     }
-    closeNetWait();
     PopUpNode::release();
     if (PopUpUI* box = getPopUpNode()->createPopUpUI("netclose", "", text(connectionLostText(code)), this))
         box->setOkCancelString(text(kOk), text(kCancel));

@@ -81,7 +81,7 @@ public:
     static inline int32_t preServerId = 0;
     static inline int32_t prePicId = 0;
     static inline std::string preIp;
-    static inline uint16_t prePort = 0;
+    static inline int32_t prePort = 0;
     static inline uint8_t m_sPreWorkState = 0;
     static inline uint8_t m_sPreShowState = 0;
     static inline int32_t m_sPreLv = 0;

@@ -4,6 +4,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/Text.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/AccountServiceReply.h"
@@ -20,6 +21,8 @@
 namespace quivane {
 
 namespace {
+
+constexpr TextId kUnderMaintenance{TextFile::Warning, 182};
 
 constexpr int kKyLoggedIn = 0;
 constexpr int kKyRefused = 1;
@@ -123,7 +126,7 @@ void LoginScene::parserLogin(const AccountServiceReply& reply) {
     if (login.lastServerOpen != ServerListInfo::kMaintenance)
         reconnect(login.serverIp, login.serverPort);
     else
-        showMaintenanceBox();
+        getPopUpNode()->createPopUpUI("weifu_ok", "", text(kUnderMaintenance), this);
 }
 
 void LoginScene::parserServerList(const std::string& text) {

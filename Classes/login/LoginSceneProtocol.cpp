@@ -323,10 +323,6 @@ void LoginScene::onValidation(const NetPackage& package) {
 
 void LoginScene::onRoleList(NetPackage& package) {
     closeNetWait();
-    // Before the list is built, which names its server by this picture, also while a fast enter keeps it
-    // hidden: a time-out shows it.
-    if (login().fastEnter)
-        login().picId = login().lastPicId;
     if (!package.succeeded())
         return onRoleListRefused(package);
     std::vector<RoleProperty> roles = readList<uint16_t>(package, RoleProperty::read);
@@ -334,6 +330,10 @@ void LoginScene::onRoleList(NetPackage& package) {
         return recoverFromRoleList();
 
     awaitsRoleList_ = false;
+    // Before the list is built, which names its server by this picture, also while a fast enter keeps it
+    // hidden: a time-out shows it.
+    if (login().fastEnter)
+        login().picId = login().lastPicId;
     rolesProcess(std::move(roles));
     if (!login().fastEnter)
         return;

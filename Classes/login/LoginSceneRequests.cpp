@@ -242,7 +242,8 @@ void LoginScene::enterGame(const std::string& account) {
 
 void LoginScene::saveLoginData() {
     const LoginData& login = *MainController::loginData;
-    saveLogin(login, ThirdSdkMgr::isBDDKCocode() ? userName : login.account);
+    if (!saveLogin(login, ThirdSdkMgr::isBDDKCocode() ? userName : login.account))
+        engine::log("the saved login could not be written");
 }
 
 void LoginScene::getGameInitData() {

@@ -113,7 +113,7 @@ void CreateRolesScene::initRecruit() {
 
     const bool hidden = ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation() ||
                         ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isDovevivCocode();
-    if (hidden && layout_.has(kRecruitHint) && layout_.has(kRecruitCaption))
+    if (hidden && layout_.has(kRecruitCode) && layout_.has(kRecruitHint) && layout_.has(kRecruitCaption))
         layout_.hide(kRecruitCode, kRecruitHint, kRecruitCaption);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/hud/message/PopUpNode.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/RoleProperty.h"
@@ -126,7 +127,8 @@ void showLastRole(LayoutView entry, const ServerListInfo::LastRole& role) {
 }
 
 void showMaintenanceBox() {
-    showNoticeBox(text(kUnderMaintenance));
+    if (PopUpNode* holder = popUpHolder())
+        holder->createPopUpUI("weifu_ok", "", text(kUnderMaintenance), nullptr);
 }
 
 void connectToServer(int32_t areaId, const ServerListInfo& server) {

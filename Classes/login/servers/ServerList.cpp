@@ -59,7 +59,7 @@ public:
                               .showState = byte(kShowState),
                               .picId = number(kPicId),
                               .address = qv::stringTrim(text(kAddress)),
-                              .port = uint16_t(number(kPort)),
+                              .port = number(kPort),
                               .number = number(kNumber)};
         if (has(kRoleGender))
             server.setRoleInfo(number(kRoleLevel), byte(kRoleGender), byte(kRoleProfession), byte(kRoleRace));

@@ -43,7 +43,7 @@ struct ServerListInfo {
     uint8_t showState = 0;
     int32_t picId = 0; ///< The number of its name picture.
     std::string address{};
-    uint16_t port = 0;
+    int32_t port = 0;   ///< Used as 16 bits.
     int32_t number = 0; ///< Only stored, as is an area's `zoneNumber`.
     LastRole lastRole{};
 };

@@ -587,6 +587,30 @@ TEST_F(Login, TheTaiwanPublishersServersKnowTheAccountByTheirOwnNameOverTheSocke
     EXPECT_EQ(choice.u32(), 2u) << "the server";
 }
 
+TEST_F(Login, ALayerOpenedForTheLoginShowsTheEntryWithoutASavedAccount) {
+    using Frame = LoginScene::Frame;
+    for (const Frame frame : {Frame::Default, Frame::Login, Frame::None}) {
+        SCOPED_TRACE(int(frame));
+        LoginScene::FrameTag = frame;
+        start(kOverHttp);
+        EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+        EXPECT_EQ(LoginScene::isShown(LoginScene::kAccountEntry), frame == Frame::Login);
+    }
+}
+
+TEST_F(Login, TheCardEditionSavesTheRememberedAccountAndTheOthersTheRecordsOwn) {
+    constexpr int16_t kCardChannel = 9999;
+    for (const int16_t channel : {kCardChannel, int16_t(0)}) {
+        SCOPED_TRACE(channel);
+        start(kOverHttp, channel);
+        LoginScene::userName = "remembered";
+        login().account = "typed";
+        LoginScene::saveLoginData();
+        const std::string saved = contentsOf(writableRoot() / "userLogin.dat");
+        EXPECT_EQ(saved.substr(0, saved.find('\0')), channel == kCardChannel ? "remembered" : "typed");
+    }
+}
+
 TEST_F(Login, EachEditionChecksTheAccountByItsOwnRuleAndShowsItsLogo) {
     struct Edition {
         const char* name;

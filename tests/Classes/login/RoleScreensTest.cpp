@@ -280,6 +280,22 @@ TEST_F(RoleScreens, CreationWorksWithoutARecommendedRace) {
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kServerList));
 }
 
+TEST_F(RoleScreens, TheInternationalEditionLeavesARecruitCodeWithoutItsFieldAsTheLayoutHasIt) {
+    constexpr int16_t kInternational = 1614;
+    changeFile("denglu_ui/ui_juesechuangjian.gui.xml", [](std::string layout) {
+        const size_t named = layout.find(" name=\"nkk1\"");
+        EXPECT_NE(named, std::string::npos);
+        return layout.replace(named, 12, " name=\"nkk9\"");
+    });
+    server.with([&](sample::Realm& realm) { sample::setRoles(realm, kAccount, {}); });
+    start(kOverHttp, kInternational);
+    logIn();
+    tapServer(0);
+    ASSERT_TRUE(waitFor("suiji"));
+    EXPECT_TRUE(isShown("mjjjh"));
+    EXPECT_TRUE(isShown("mmhhgg1"));
+}
+
 TEST_F(RoleScreens, TheStageWaitsSafelyForTheRecommendedRace) {
     server.replyTo(0xD064, std::vector<Packet>{});
     arriveWith({});
