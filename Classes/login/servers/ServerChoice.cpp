@@ -126,7 +126,7 @@ void showLastRole(LayoutView entry, const ServerListInfo::LastRole& role) {
 }
 
 void showMaintenanceBox() {
-    showNoticeBox(text(kUnderMaintenance));
+    showNoticeBox(text(kUnderMaintenance), "weifu_ok");
 }
 
 void connectToServer(int32_t areaId, const ServerListInfo& server) {
