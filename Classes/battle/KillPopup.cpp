@@ -163,10 +163,14 @@ void KillPopup::choosePriced() {
 }
 
 void KillPopup::askToLeave() {
-    boxes_.ask(text(kReallyLeaveBossMap), [] {
-        showNetWait();
-        SendHandler::reqQuitWorldBoss(nullptr);
-    });
+    boxes_.open({.text = text(kReallyLeaveBossMap),
+                 .onOk =
+                     [] {
+                         showNetWait();
+                         SendHandler::reqQuitWorldBoss(nullptr);
+                     },
+                 .okCommand = "exitworldboss",
+                 .cancelCommand = "backworldboss"});
 }
 
 void KillPopup::takeRevenge() {

@@ -302,6 +302,7 @@ void CSwallowUI::createPopupUI(std::string text) {
 void CSwallowUI::confirmAutoSwallow() {
     boxes_.open({.text = quivane::text(kReallyStartAuto),
                  .onOk = {this, &CSwallowUI::startAutoSwallow},
+                 .okCommand = "erci",
                  .priority = kBoxPriority});
 }
 

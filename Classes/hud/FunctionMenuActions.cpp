@@ -146,6 +146,8 @@ void FunctionMenu::blacklist() {
         if (PopUpUI* box = boxes_.open({.text = text(kReallyBlacklist),
                                         .onOk = [this] { onCommand(kBlacklistOk, 0); },
                                         .onCancel = [this] { onCommand(kBlacklistNo, 0); },
+                                        .okCommand = kBlacklistOk,
+                                        .cancelCommand = kBlacklistNo,
                                         .event = PopUpEvent::PlayerMenu}))
             box->setTouchUnable();
         return;
@@ -257,6 +259,8 @@ void FunctionMenu::confirm(const std::string& text, const std::string& okCommand
     boxes_.open({.text = text,
                  .onOk = [this, okCommand] { onCommand(okCommand, 0); },
                  .onCancel = [this, cancelCommand] { onCommand(cancelCommand, 0); },
+                 .okCommand = okCommand,
+                 .cancelCommand = cancelCommand,
                  .priority = priority});
 }
 

@@ -228,13 +228,14 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
                              set->setLegion(set->getCheck(), true);
                          },
                      .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                     .okCommand = "loollegiontableok",
                      .withCheckBox = true,
                      .onCheck = [](bool on) { GameSetData::getInstance()->setCheck(on); }});
         return;
     }
     hideTopScreen(true);
     if (reply.showInBox)
-        boxes_.tell(reply.GetErrorMsg());
+        boxes_.open({.text = reply.GetErrorMsg(), .withCancel = false, .okCommand = "legionOP_ok"});
     else
         showError(reply.GetErrorMsg());
 }
@@ -294,9 +295,10 @@ void LegionOP::HandleDeclaration(NetPackage& package) {
 
 void LegionOP::Quit(const UnitId*) {
     ReSetData();
-    boxes_.ask(
-        LegionHelp::LHGetText(kReallyQuit), [] { SendHandler::sendMessage(LQuitRequest()); },
-        [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.open({.text = LegionHelp::LHGetText(kReallyQuit),
+                 .onOk = [] { SendHandler::sendMessage(LQuitRequest()); },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "quitok"});
 }
 
 void LegionOP::HandleQuit(NetPackage& package) {
@@ -316,10 +318,10 @@ void LegionOP::Disband(const UnitId* npc) {
     const UserData* user = MainController::userData.get();
     const UnitId guild = user && user->legionId ? *user->legionId : UnitId();
     const UnitId at = npc_ ? *npc_ : UnitId();
-    boxes_.ask(
-        LegionHelp::LHGetText(kReallyDisband),
-        [at, guild] { SendHandler::sendMessage(LDisbandRequest(at, guild)); },
-        [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.open({.text = LegionHelp::LHGetText(kReallyDisband),
+                 .onOk = [at, guild] { SendHandler::sendMessage(LDisbandRequest(at, guild)); },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "disbandok"});
 }
 
 void LegionOP::HandleDisband(NetPackage& package) {
@@ -370,6 +372,8 @@ void LegionOP::askAboutInvitation() {
                              .text = invitation.text,
                              .onOk = [this] { answerShown(true); },
                              .onCancel = [this] { answerShown(false); },
+                             .okCommand = "notify_invite_ok",
+                             .cancelCommand = "notify_invite_cancel",
                              .priority = kInvitationPriority,
                              .seconds = invitation.seconds > 0 ? float(invitation.seconds) : 0.f,
                              .onTimeOver = [this] { ClearCurPop(); },

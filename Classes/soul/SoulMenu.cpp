@@ -55,7 +55,7 @@ void SoulMenu::tapSlots() {
 void SoulMenu::tapTree() {
     if (playerLevel() < qv::stringToInt(text(kTreeLevel))) {
         layout_.setChecked(kTabNames[kTree], false);
-        boxes_.tell(text(kTreeLocked));
+        boxes_.open({.text = text(kTreeLocked), .withCancel = false, .okCommand = "zhuhun_ok"});
         return;
     }
     setState(kTree);

@@ -13,8 +13,6 @@
 namespace quivane {
 namespace {
 
-constexpr char kCancelCommand[] = "cancel";
-
 /// Turns what a box reports into calls of its handlers. It is a child of the box, and so lasts as long.
 class Answers : public engine::Node,
                 public ui::ActionListener,
@@ -79,9 +77,9 @@ PopUpUI* openConfirmBox(const ConfirmBox& box) {
         return nullptr;
     }
     auto* answers = engine::create<Answers>(box);
-    PopUpUI* opened =
-        holder->createPopUpUI(box.okCommand, box.withCancel ? kCancelCommand : "", box.text, answers,
-                              box.priority, box.event, box.subject, 0, false, rgb::kWhite, box.withCheckBox);
+    PopUpUI* opened = holder->createPopUpUI(box.okCommand, box.withCancel ? box.cancelCommand : std::string(),
+                                            box.text, answers, box.priority, box.event, box.subject, 0, false,
+                                            rgb::kWhite, box.withCheckBox);
     if (!opened)
         return nullptr;
     opened->addChild(answers);

@@ -26,8 +26,9 @@ struct ConfirmBox {
     Callback<> onOk{};
     Callback<> onCancel{};
     bool withCancel = true;
-    std::string okCommand = "ok"; ///< What the OK button sends.
-    std::string okCaption{};      ///< Empty for the usual one.
+    std::string okCommand = "ok";         ///< What the OK button sends.
+    std::string cancelCommand = "cancel"; ///< What the cancel button sends, when there is one.
+    std::string okCaption{};              ///< Empty for the usual one.
     std::string cancelCaption{};
 
     uint8_t priority = 0; ///< Of the boxes that wait, the highest is shown.

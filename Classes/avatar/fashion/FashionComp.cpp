@@ -243,10 +243,14 @@ bool FashionComp::checkSelectItem() {
     for (const FASHIONITEM& material : compInfo_->items) {
         if (material.selected && material.needConfirm == 1) {
             // A compose info that comes meanwhile clears the ticks that the question is about.
-            boxes_.ask(text(kAsksFirst), [this, asked = std::weak_ptr(compInfo_)] {
-                if (asked.lock() == compInfo_)
-                    doComp();
-            });
+            boxes_.open({.text = text(kAsksFirst),
+                         .onOk =
+                             [this, asked = std::weak_ptr(compInfo_)] {
+                                 if (asked.lock() == compInfo_)
+                                     doComp();
+                             },
+                         .okCommand = "comp",
+                         .cancelCommand = "back"});
             return false;
         }
     }

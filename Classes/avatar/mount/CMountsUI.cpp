@@ -330,7 +330,10 @@ void CMountsUI::onTrainPrice(NetPackage& package, bool super) {
     auto confirm = [id, super] {
         super ? SendHandler::MountsSuperTrainAffirm(id) : SendHandler::MountsTrainAffirm(id);
     };
-    boxes_.open({.text = question, .onOk = confirm, .event = PopUpEvent::OneAtATime});
+    boxes_.open({.text = question,
+                 .onOk = confirm,
+                 .okCommand = super ? "sok" : "ok",
+                 .event = PopUpEvent::OneAtATime});
 }
 
 void CMountsUI::onTrainResult(NetPackage& package) {
@@ -340,8 +343,10 @@ void CMountsUI::onTrainResult(NetPackage& package) {
         return showRefusal(package);
     if (package.getResult() != 0) {
         const std::string why = package.popString();
-        boxes_.open(
-            {.text = why, .onOk = {this, &CMountsUI::offerRecharge}, .event = PopUpEvent::OneAtATime});
+        boxes_.open({.text = why,
+                     .onOk = {this, &CMountsUI::offerRecharge},
+                     .okCommand = "chongzhi",
+                     .event = PopUpEvent::OneAtATime});
         return;
     }
     const uint32_t gain = package.popU32();
@@ -387,6 +392,7 @@ void CMountsUI::onFosterResult(NetPackage& package) {
         const bool atCap = package.getResult() == kFosterAtCap;
         boxes_.open({.text = why,
                      .onOk = atCap ? Callback<>{} : Callback<>{this, &CMountsUI::offerRecharge},
+                     .okCommand = atCap ? "max" : "no_vip",
                      .event = PopUpEvent::OneAtATime});
         return;
     }
@@ -478,7 +484,10 @@ void CMountsUI::onEvolveResult(NetPackage& package) {
         const std::string why = package.popString();
         const uint8_t kind = package.popU8();
         if (kind == kFailureInBox)
-            boxes_.open({.text = why, .onOk = {this, &CMountsUI::offerRecharge}, .withCancel = false});
+            boxes_.open({.text = why,
+                         .onOk = {this, &CMountsUI::offerRecharge},
+                         .withCancel = false,
+                         .okCommand = "evolve_ok"});
         else if (kind == kEvolveFailureInLine)
             showError(why);
         return;

@@ -149,10 +149,14 @@ void ChangeProMenu::askToConfirm() {
     if (offers_.empty() || chosenIndex_ < 0)
         return;
     const uint8_t code = offers_[chosen_];
-    boxes_.ask(text(kReallyChange, escapeMarkup(professionName(table::row(chosenIndex_)))), [code] {
-        showNetWait();
-        SendHandler::requestChangePro(code);
-    });
+    boxes_.open({.text = text(kReallyChange, escapeMarkup(professionName(table::row(chosenIndex_)))),
+                 .onOk =
+                     [code] {
+                         showNetWait();
+                         SendHandler::requestChangePro(code);
+                     },
+                 .okCommand = "confirm",
+                 .cancelCommand = "back"});
 }
 
 } // namespace quivane

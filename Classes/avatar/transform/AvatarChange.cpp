@@ -206,11 +206,15 @@ void AvatarChange::askToCreate() {
     if (current_ < 0)
         return;
     const int code = currentCode();
-    boxes_.ask(text(kReallyCreate, escapeMarkup(formProfessionName(code))), [this, code] {
-        SendHandler::reqCreateAvatar(uint8_t(code));
-        closeTheFrame();
-        setClosedEvent();
-    });
+    boxes_.open({.text = text(kReallyCreate, escapeMarkup(formProfessionName(code))),
+                 .onOk =
+                     [this, code] {
+                         SendHandler::reqCreateAvatar(uint8_t(code));
+                         closeTheFrame();
+                         setClosedEvent();
+                     },
+                 .okCommand = "selected",
+                 .cancelCommand = "calcel"});
 }
 
 void AvatarChange::askToBuy() {
@@ -218,11 +222,15 @@ void AvatarChange::askToBuy() {
         return;
     const auto button = size_t(current_);
     const int code = currentCode();
-    boxes_.ask(text(kReallyBuy, needDiamonds_, escapeMarkup(formProfessionName(code))), [this, button, code] {
-        showNetWait();
-        buying_ = button;
-        SendHandler::reqBufAvatar(uint8_t(code));
-    });
+    boxes_.open({.text = text(kReallyBuy, needDiamonds_, escapeMarkup(formProfessionName(code))),
+                 .onOk =
+                     [this, button, code] {
+                         showNetWait();
+                         buying_ = button;
+                         SendHandler::reqBufAvatar(uint8_t(code));
+                     },
+                 .okCommand = "buyAvatar",
+                 .cancelCommand = "calcel"});
 }
 
 void AvatarChange::change() {
@@ -251,11 +259,14 @@ void AvatarChange::onChanged(NetPackage& package) {
     if (!asked)
         return;
     repUpdateTogButton(*asked, code);
-    boxes_.ask(words, [] {
-        showNetWait();
-        SendHandler::reqAvatarOrUserGoBattle();
-        closeTheFrame();
-    });
+    boxes_.open({.text = words,
+                 .onOk =
+                     [] {
+                         showNetWait();
+                         SendHandler::reqAvatarOrUserGoBattle();
+                         closeTheFrame();
+                     },
+                 .okCommand = "changeAvatar"});
 }
 
 void AvatarChange::repUpdateTogButton(size_t button, int code) {

@@ -189,7 +189,11 @@ void OnHookFightUI::onToggle(const std::string& name, bool on) {
 
 void OnHookFightUI::askForPrivilege(TextId question) {
     // The world's box: it offers the recharge whether or not the settings are still open.
-    openConfirmBox({.text = text(question), .onOk = [] { openRecharge(); }, .priority = 10});
+    openConfirmBox({.text = text(question),
+                    .onOk = [] { openRecharge(); },
+                    .okCommand = "p_two_ok",
+                    .cancelCommand = "p_cancel",
+                    .priority = 10});
 }
 
 void OnHookFightUI::toggleAutoFight() {
@@ -216,6 +220,8 @@ void OnHookFightUI::popupNeedHigherLvlItem() {
         return;
     boxes_.open({.text = text(kBetterItemOffer),
                  .onOk = [this] { openSelect(OnHookSettings::kHpItem); },
+                 .okCommand = "exchangeConfirm",
+                 .cancelCommand = "exchangeLater",
                  .okCaption = text(kExchangeNow),
                  .cancelCaption = text(kExchangeLater)});
     ai.setNeedHigherLvlItem(false);

@@ -22,6 +22,8 @@ struct PickupUI::Quality {
     void (ProtectionAI::*setDecomposing)(bool);
     TextId dropPickingUp;   ///< Asked before decomposing wins over picking up.
     TextId stopDecomposing; ///< Asked before picking up wins over decomposing.
+    const char* dropPickingUpCommand;
+    const char* stopDecomposingCommand;
 };
 
 namespace {
@@ -42,7 +44,9 @@ const std::array<PickupUI::Quality, 2>& allQualities() {
          &ProtectionAI::isFenjieWhite,
          &ProtectionAI::setFenjieWhite,
          {TextFile::Warning, 401},
-         {TextFile::Warning, 403}},
+         {TextFile::Warning, 403},
+         "baisetishi",
+         "nopuwhite"},
         {"button2",
          "button4",
          "t4",
@@ -52,7 +56,9 @@ const std::array<PickupUI::Quality, 2>& allQualities() {
          &ProtectionAI::isFenjieBlue,
          &ProtectionAI::setFenjieBlue,
          {TextFile::Warning, 402},
-         {TextFile::Warning, 404}},
+         {TextFile::Warning, 404},
+         "lansetishi",
+         "nopublue"},
     }};
     return all;
 }
@@ -99,7 +105,7 @@ void PickupUI::onPickUp(const Quality& quality, bool on) {
     if (!on || !(ai.*quality.decomposing)())
         return (ai.*quality.setPicking)(on);
     layout_.setChecked(quality.pickUp, false);
-    ask(text(quality.stopDecomposing), [this, &quality] {
+    ask(text(quality.stopDecomposing), quality.stopDecomposingCommand, [this, &quality] {
         layout_.setChecked(quality.pickUp, true);
         (settings().*quality.setPicking)(true);
         (settings().*quality.setDecomposing)(false);
@@ -118,7 +124,7 @@ void PickupUI::doFenjie(const Quality& quality) {
     const auto* toggle = layout_.get(quality.decompose);
     const int needed = toggle ? toggle->getEditUserTag() : 0;
     if (VipState::getCurVIPLevel() < needed) {
-        ask(text(kVipLevelNeeded, needed), [] { openRecharge(); });
+        ask(text(kVipLevelNeeded, needed), "ok", [] { openRecharge(); });
         return;
     }
     ProtectionAI& ai = settings();
@@ -130,11 +136,12 @@ void PickupUI::doFenjie(const Quality& quality) {
     };
     if (!(ai.*quality.picking)())
         return decompose();
-    ask(text(quality.dropPickingUp), decompose);
+    ask(text(quality.dropPickingUp), quality.dropPickingUpCommand, decompose);
 }
 
-void PickupUI::ask(std::string markup, Callback<> onOk) {
-    boxes_.open({.text = std::move(markup), .onOk = std::move(onOk), .event = kBoxEvent});
+void PickupUI::ask(std::string markup, const char* okCommand, Callback<> onOk) {
+    boxes_.open(
+        {.text = std::move(markup), .onOk = std::move(onOk), .okCommand = okCommand, .event = kBoxEvent});
 }
 
 } // namespace quivane

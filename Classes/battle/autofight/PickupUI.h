@@ -23,7 +23,7 @@ private:
     void onDecompose(const Quality& quality, bool on);
     void doFenjie(const Quality& quality);
     void showVipLevel(const Quality& quality, int level);
-    void ask(std::string markup, Callback<> onOk);
+    void ask(std::string markup, const char* okCommand, Callback<> onOk);
 
     ProtectionAI& settings() const;
 };

@@ -86,7 +86,7 @@ bool CDivine::init() {
     windowSize_ = engine::Director::instance().getWinSize();
     if (int(playerLevel()) < lowestLevel()) {
         // A screen with nothing to show closes at once, so that the next opening asks again.
-        showNoticeBox(text(kLevelTooLow));
+        showNoticeBox(text(kLevelTooLow), "cdivine");
         setClosed();
         return true;
     }
@@ -222,9 +222,11 @@ void CDivine::drawMonthCard() {
     const uint32_t total = monthCardTotal();
     if (total == 0 && !(monthCard_ && discountLeft_ != 0 && freeSlots_ > 0))
         return draw(8, MonthCard);
-    boxes_.ask(
-        text(kFillThePack, discountLeft_, total), [this] { itemAction("onesupper"); },
-        [this] { itemAction("back"); });
+    boxes_.open({.text = text(kFillThePack, discountLeft_, total),
+                 .onOk = [this] { itemAction("onesupper"); },
+                 .onCancel = [this] { itemAction("back"); },
+                 .okCommand = "onesupper",
+                 .cancelCommand = "back"});
 }
 
 void CDivine::sendDraw(uint8_t type) {

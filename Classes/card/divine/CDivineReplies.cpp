@@ -315,7 +315,8 @@ void CDivine::onAutoStatus(NetPackage& package) {
         return;
     curState_ = AutoUpgrading;
     if (status.seconds == 0) {
-        boxes_.tell(text(kAutoUpgradeFinished, status.exp));
+        boxes_.open(
+            {.text = text(kAutoUpgradeFinished, status.exp), .withCancel = false, .okCommand = "finish"});
         setShiLi(status.strength);
         return;
     }

@@ -279,10 +279,12 @@ void SoulShop::askToBuy(Layout::Component& button) {
     const std::string name =
         qv::stringFormat("<f color=\"{0%X}\">{1%s}</f>", 0xFF000000u | qualityColor(selected_->colour),
                          escapeMarkup(selected_->name));
-    boxes_.ask(
-        text(kReallyBuy, "img=\"txtimg/xhsp.png\"", selected_->fragmentPrice, "img=\"txtimg/jb.png\"",
-             selected_->goldPrice, name),
-        [card = selected_] { buy(*card); }, [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.open({.text = text(kReallyBuy, "img=\"txtimg/xhsp.png\"", selected_->fragmentPrice,
+                              "img=\"txtimg/jb.png\"", selected_->goldPrice, name),
+                 .onOk = [card = selected_] { buy(*card); },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "soulShopBuy",
+                 .cancelCommand = "back"});
 }
 
 void SoulShop::buy(const SoulShopItem& card) {

@@ -94,6 +94,7 @@ void CQuickenUpgradeUI::confirmBox() {
                             if (SwallowHost* divine = SwallowHost::divine())
                                 divine->quickenConfirmed();
                         },
+                    .okCommand = "QuickenConfirm",
                     .priority = 0,
                     .event = PopUpEvent::QuickenUpgrade});
 }

@@ -59,6 +59,8 @@ public:
     engine::Node* getCancelButton() const;
     /// What the OK button sends; its name is the OK command.
     const ui::Action* getOkAction() const { return okAction_.get(); }
+    /// What the cancel button sends; its name is the cancel command, empty when the box has no cancel.
+    const ui::Action* getCancelAction() const { return cancelAction_.get(); }
 
     // The countdown.
 

@@ -242,7 +242,7 @@ bool BattlefieldList::checkTeamMatesLevel() {
 void BattlefieldList::onHelp(NetPackage& package) {
     const std::string help = package.popString();
     if (!package.truncated())
-        boxes_.tell(help);
+        boxes_.open({.text = help, .withCancel = false, .okCommand = "bf_help"});
 }
 
 // Body: u32 the expected wait in seconds.
@@ -259,7 +259,10 @@ void BattlefieldList::onJoined(NetPackage& package) {
     else
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", base, int(wait / 60), text(kWaitMinutes));
     // Of the join boxes: the battlefield's call closes it with the others.
-    openConfirmBox({.text = std::move(notice), .withCancel = false, .event = PopUpEvent::JoinInvitation});
+    openConfirmBox({.text = std::move(notice),
+                    .withCancel = false,
+                    .okCommand = "queue_join",
+                    .event = PopUpEvent::JoinInvitation});
     setClosedEvent();
 }
 
@@ -270,7 +273,10 @@ void BattlefieldList::onJoinRefused(NetPackage& package) {
     if (why.empty())
         return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
                            rgb::kRed);
-    boxes_.open({.text = why, .withCancel = false, .event = PopUpEvent::JoinInvitation});
+    boxes_.open({.text = why,
+                 .withCancel = false,
+                 .okCommand = "queue_join_failed",
+                 .event = PopUpEvent::JoinInvitation});
 }
 
 // Body: u8, 1 when the player was in no queue.

@@ -132,7 +132,7 @@ bool UndercityUI::init() {
     layout_.onTap("yfb", [this] {
         if (playerLevel() < kSecondListLevel) {
             updateButton(userData().undercityListMode);
-            boxes_.tell(text(kSecondListLocked));
+            boxes_.open({.text = text(kSecondListLocked), .withCancel = false, .okCommand = "yingixo_ok"});
             return;
         }
         sendList(kSecondList);
@@ -140,7 +140,7 @@ bool UndercityUI::init() {
     layout_.onTap("hfb", [this] {
         if (playerLevel() < kThirdListLevel) {
             updateButton(kFirstList);
-            boxes_.tell(text(kThirdListLocked));
+            boxes_.open({.text = text(kThirdListLocked), .withCancel = false, .okCommand = "yingixong_ok"});
             return;
         }
         sendList(kThirdList);
@@ -454,11 +454,16 @@ void UndercityUI::askToStart(int settingId) {
         question += text(kThirdListNote);
     // The box starts the dungeon it names: a new list meanwhile selects its default row.
     if (settingId == 0) {
-        boxes_.ask(question, [this, dungeon = record->id] { doStartOf(dungeon, 0); });
+        boxes_.open({.text = question,
+                     .onOk = [this, dungeon = record->id] { doStartOf(dungeon, 0); },
+                     .okCommand = "startok",
+                     .cancelCommand = "back"});
         return;
     }
     boxes_.open({.text = question,
                  .onOk = [this, dungeon = record->id, settingId] { doStartOf(dungeon, settingId); },
+                 .okCommand = "challengetStart",
+                 .cancelCommand = "back",
                  .event = PopUpEvent::DungeonStart,
                  .subject = settingId});
 }
@@ -515,10 +520,14 @@ void UndercityUI::fastClear() {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    boxes_.ask(text(kReallyClearFast, escapeMarkup(record->name)), [id = record->id] {
-        SendHandler::ucFast(id);
-        showNetWait();
-    });
+    boxes_.open({.text = text(kReallyClearFast, escapeMarkup(record->name)),
+                 .onOk =
+                     [id = record->id] {
+                         SendHandler::ucFast(id);
+                         showNetWait();
+                     },
+                 .okCommand = "fastok",
+                 .cancelCommand = "back"});
 }
 
 void UndercityUI::onFastCleared(NetPackage& package) {
@@ -633,6 +642,8 @@ void UndercityUI::onPowerFee(NetPackage& package) {
                          SendHandler::ucPowerUp();
                          showNetWait();
                      },
+                 .okCommand = "pufee",
+                 .cancelCommand = "back",
                  .priority = 1});
 }
 

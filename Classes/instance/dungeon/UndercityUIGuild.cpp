@@ -143,7 +143,7 @@ const LegionUnderCityInfo* UndercityUI::selectedGuildCity() const {
 void UndercityUI::showGuildHelp() {
     // The help is the server's own text, shown as it was sent.
     if (const LegionUnderCityInfo* record = selectedGuildCity())
-        showNoticeBox(record->help);
+        showNoticeBox(record->help, "bf_help");
 }
 
 void UndercityUI::enterGuildDungeon() {

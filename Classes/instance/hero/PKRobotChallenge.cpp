@@ -268,7 +268,10 @@ void PKRobotChallenge::getRefreshInfo() {
                            });
     if (!claimable)
         return sendRefreshInfo();
-    boxes_.ask(text(kClaimBeforeRefresh), {this, &PKRobotChallenge::sendRefreshInfo});
+    boxes_.open({.text = text(kClaimBeforeRefresh),
+                 .onOk = {this, &PKRobotChallenge::sendRefreshInfo},
+                 .okCommand = "sendrefreshinfo",
+                 .cancelCommand = "back"});
 }
 
 void PKRobotChallenge::sendRefreshInfo() {
@@ -280,7 +283,10 @@ void PKRobotChallenge::onRefreshTerms(NetPackage& package) {
     const std::string terms = package.popString();
     if (package.truncated())
         return;
-    boxes_.ask(terms, [] { SendHandler::refreshPKRobotChallenge(); });
+    boxes_.open({.text = terms,
+                 .onOk = [] { SendHandler::refreshPKRobotChallenge(); },
+                 .okCommand = "refresh",
+                 .cancelCommand = "back"});
 }
 
 qv_uiedit::UEComponent* PKRobotChallenge::getRobotWithIndex(int row, int col) const {

@@ -98,7 +98,10 @@ void PKRobotInfoUI::onFee(NetPackage& package) {
     const std::string question = package.popString();
     if (package.truncated())
         return;
-    boxes_.ask(question, [this] { requestDuel(true); });
+    boxes_.open({.text = question,
+                 .onOk = [this] { requestDuel(true); },
+                 .okCommand = "pkrobotfee",
+                 .cancelCommand = "back"});
 }
 
 } // namespace quivane

@@ -39,7 +39,10 @@ void showQueueJoinNotice(NetPackage& package) {
         const std::string why = package.popString();
         if (why.empty())
             return showError("battlefield request error,result=" + std::to_string(package.getResult()));
-        openConfirmBox({.text = why, .withCancel = false, .event = PopUpEvent::ArenaAgain});
+        openConfirmBox({.text = why,
+                        .withCancel = false,
+                        .okCommand = "queue_join_failed",
+                        .event = PopUpEvent::ArenaAgain});
         return;
     }
     PVPResponseToQueueUp reply;
@@ -56,7 +59,8 @@ void showQueueJoinNotice(NetPackage& package) {
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", intro, int64_t(minutes), text(kWaitMinutes));
     else
         notice = qv::stringFormat("{0%s}{1%d}{2%s}</a>", intro, int64_t(wait), text(kWaitSeconds));
-    openConfirmBox({.text = notice, .withCancel = false, .event = PopUpEvent::ArenaAgain});
+    openConfirmBox(
+        {.text = notice, .withCancel = false, .okCommand = "queue_join", .event = PopUpEvent::ArenaAgain});
 }
 
 PvpArenaBattleAgain::PvpArenaBattleAgain() {

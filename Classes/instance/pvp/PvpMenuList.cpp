@@ -215,7 +215,7 @@ void PvpMenuList::onHelp(NetPackage& package) {
         return showRefusal(package);
     const std::string help = package.popString();
     if (!package.truncated())
-        openConfirmBox({.text = help, .withCancel = false});
+        showNoticeBox(help, "bf_help");
 }
 
 void PvpMenuList::onQuit(NetPackage& package) {

@@ -126,8 +126,11 @@ void TOFFBDetail::askToEnter() {
     const std::string question =
         freeEntriesLeft_ != 0 ? text(kEnterFree, name) : text(kEnterForPrice, detail_->price, name);
     // The box enters the floor that it names, whatever detail comes meanwhile.
-    boxes_.open(
-        {.text = question, .onOk = [this, floor = detail_->floorId] { enter(floor); }, .priority = 1});
+    boxes_.open({.text = question,
+                 .onOk = [this, floor = detail_->floorId] { enter(floor); },
+                 .okCommand = "tof_pay_ok",
+                 .cancelCommand = "back",
+                 .priority = 1});
 }
 
 void TOFFBDetail::enter(uint32_t floorId) {

@@ -292,7 +292,9 @@ void Packsack::openShop() {
     if (shopCooldown_ > 0) {
         const std::string left =
             UtilExt::secondToString(static_cast<int>(shopCooldown_ + 1), TimeUnit::Seconds);
-        boxes_.ask(text(kShopCoolingDown, left), [] { openRecharge(); });
+        boxes_.open({.text = text(kShopCoolingDown, left),
+                     .onOk = [] { openRecharge(); },
+                     .okCommand = "open_trade"});
         return;
     }
     SendHandler::openTradeUI();
@@ -503,10 +505,14 @@ void Packsack::onExpansionPrice(NetPackage& package) {
     if (!package.succeeded())
         return showError(question);
     const int32_t count = unlockCount_;
-    boxes_.ask(question, [count] {
-        SendHandler::addPack(count);
-        showNetWait();
-    });
+    boxes_.open({.text = question,
+                 .onOk =
+                     [count] {
+                         SendHandler::addPack(count);
+                         showNetWait();
+                     },
+                 .okCommand = kExpandAction,
+                 .cancelCommand = "back"});
     unlockCount_ = 0;
 }
 
@@ -532,7 +538,7 @@ void Packsack::onShop(NetPackage& package) {
     if (!package.truncated())
         shopCooldown_ = static_cast<float>(cooldown);
     if (!package.succeeded()) {
-        showNoticeBox(package.popString());
+        showNoticeBox(package.popString(), "shangdian");
         return;
     }
     // An answer cut short before its cool-down opens nothing; the shop may be asked for again.

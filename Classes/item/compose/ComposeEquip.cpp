@@ -89,9 +89,11 @@ void ComposeEquip::goBack(int uiType, int flag) {
         return;
     if (entry->goldFee == 0)
         return checkGem();
-    boxes_.ask(text(kRemoveGemsForFee, kCoinPicture,
-                    qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", entry->goldFee)),
-               {this, &ComposeEquip::removeGems});
+    boxes_.open({.text = text(kRemoveGemsForFee, kCoinPicture,
+                              qv::stringFormat("<f color=\"ffffffff\">{0%d}</f>", entry->goldFee)),
+                 .onOk = {this, &ComposeEquip::removeGems},
+                 .okCommand = "gemfree",
+                 .cancelCommand = "back"});
 }
 
 void ComposeEquip::checkGem() {
@@ -100,7 +102,9 @@ void ComposeEquip::checkGem() {
         return;
     if (!entry->flag)
         return doComposeEquip(selected_);
-    boxes_.ask(text(kGemsWillBeLost), [this] { doComposeEquip(selected_); });
+    boxes_.open({.text = text(kGemsWillBeLost),
+                 .onOk = [this] { doComposeEquip(selected_); },
+                 .cancelCommand = "back"});
 }
 
 void ComposeEquip::removeGems() {

@@ -241,16 +241,18 @@ void NpcDepot::onSlotsChanged(NetPackage& package) {
 
 void NpcDepot::offerExpansion(NetPackage& package) {
     const std::string question = package.popString();
-    boxes_.ask(
-        question,
-        [this] {
-            if (expansion_ > 0) {
-                SendHandler::addDepot(npcId_, expansion_);
-                showNetWait();
-            }
-            expansion_ = -1;
-        },
-        [this] { expansion_ = -1; });
+    boxes_.open({.text = question,
+                 .onOk =
+                     [this] {
+                         if (expansion_ > 0) {
+                             SendHandler::addDepot(npcId_, expansion_);
+                             showNetWait();
+                         }
+                         expansion_ = -1;
+                     },
+                 .onCancel = [this] { expansion_ = -1; },
+                 .okCommand = "addok",
+                 .cancelCommand = "back"});
 }
 
 void NpcDepot::onExpanded(NetPackage& package) {

@@ -255,15 +255,11 @@ void ItemDetail::ask(const std::string& markup, const std::string& okCommand,
     box.text = markup;
     box.priority = priority;
     box.withCheckBox = withCheckBox;
-    if (okCommand.empty()) {
-        // Only the cancel button: its command is that of the one button there is.
-        box.withCancel = false;
-        box.onOk = [this, cancelCommand, data] { runCommand(cancelCommand, data); };
-    } else {
-        box.onOk = [this, okCommand, data] { runCommand(okCommand, data); };
-        box.withCancel = !cancelCommand.empty();
-        box.onCancel = [this, cancelCommand, data] { runCommand(cancelCommand, data); };
-    }
+    box.okCommand = okCommand;
+    box.cancelCommand = cancelCommand;
+    box.withCancel = !cancelCommand.empty();
+    box.onOk = [this, okCommand, data] { runCommand(okCommand, data); };
+    box.onCancel = [this, cancelCommand, data] { runCommand(cancelCommand, data); };
     boxes_.open(box);
 }
 

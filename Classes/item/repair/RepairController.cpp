@@ -93,6 +93,8 @@ void RepairController::onFee(NetPackage& package) {
     boxes_.open({.text = text(kRepairFee, fee),
                  .onOk = {this, &RepairController::sendRepair},
                  .onCancel = &RepairController::release,
+                 .okCommand = "repairok",
+                 .cancelCommand = "back",
                  .priority = kFeeBoxPriority,
                  .subject = mark});
 }
@@ -101,6 +103,8 @@ void RepairController::offerNearestRepairer() {
     boxes_.open({.text = text(kNoRepairerInReach),
                  .onOk = {this, &RepairController::sendFindNearestRepairer},
                  .onCancel = &RepairController::release,
+                 .okCommand = "findRepairNPC",
+                 .cancelCommand = "back",
                  .okCaption = text(kWalkToRepairer)});
 }
 

@@ -158,6 +158,7 @@ void LegionBattleInfo::askToClearTime() {
                          showNetWait();
                          SendHandler::reqClearLegionTimeLeft();
                      },
+                 .cancelCommand = "calcel",
                  .event = PopUpEvent::OneAtATime});
 }
 

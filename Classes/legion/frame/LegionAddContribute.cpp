@@ -131,6 +131,7 @@ void LegionAddContribute::askToContribute() {
                          setVisible(false);
                          AddContribute();
                      },
+                 .cancelCommand = "calcel",
                  .event = PopUpEvent::OneAtATime});
 }
 

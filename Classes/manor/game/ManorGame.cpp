@@ -357,10 +357,14 @@ void ManorGame::showResult() {
     const std::string words =
         score_ != 0 ? text(kResult, int64_t(score_), double(rewardOf(score_, scoreRate_, harvestLimit_)))
                     : text(kNoCatch);
-    boxes_.tell(words, [this] {
-        if (gameOverListener_)
-            gameOverListener_->gameOverCallBack(int(score_));
-    });
+    boxes_.open({.text = words,
+                 .onOk =
+                     [this] {
+                         if (gameOverListener_)
+                             gameOverListener_->gameOverCallBack(int(score_));
+                     },
+                 .withCancel = false,
+                 .okCommand = "gameResult"});
 }
 
 } // namespace quivane

@@ -266,7 +266,10 @@ std::string CardRecharge::updateVipExpBar(uint32_t current, uint32_t next, int l
 }
 
 void CardRecharge::overTimeResult() {
-    boxes_.tell(text(kNoCardList), {this, &CardRecharge::setClosedEvent});
+    boxes_.open({.text = text(kNoCardList),
+                 .onOk = {this, &CardRecharge::setClosedEvent},
+                 .withCancel = false,
+                 .okCommand = "recharge_error"});
 }
 
 void CardRecharge::saveRechargeData(uint8_t tab) {

@@ -179,7 +179,10 @@ void RechargeBDDK::onCardList(NetPackage& package) {
 }
 
 void RechargeBDDK::overTimeResult() {
-    boxes_.tell(text(kNoCardList), {this, &RechargeBDDK::setClosedEvent});
+    boxes_.open({.text = text(kNoCardList),
+                 .onOk = {this, &RechargeBDDK::setClosedEvent},
+                 .withCancel = false,
+                 .okCommand = "recharge_error"});
 }
 
 bool RechargeBDDK::attachWithIME(qv::UICompoment* field) {

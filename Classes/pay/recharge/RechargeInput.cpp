@@ -78,7 +78,10 @@ void RechargeInput::submit() {
         return void(boxes_.tell(text(kNoNumber)));
     if (textOf(password_).empty())
         return void(boxes_.tell(text(kNoPassword)));
-    boxes_.ask(text(kReallyPay, title_), {this, &RechargeInput::send});
+    boxes_.open({.text = text(kReallyPay, title_),
+                 .onOk = {this, &RechargeInput::send},
+                 .okCommand = "pay_ok",
+                 .cancelCommand = "pay_no"});
 }
 
 void RechargeInput::send() {

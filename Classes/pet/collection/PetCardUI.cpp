@@ -469,7 +469,7 @@ void PetCardUI::close() {
 
 void PetCardUI::openMagicArray() {
     if (playerLevel() < qv::stringToInt(text(kMagicArrayLevel))) {
-        boxes_.tell(text(kMagicArrayLocked));
+        boxes_.open({.text = text(kMagicArrayLocked), .withCancel = false, .okCommand = "yinld_ok"});
         return;
     }
     openScreenAbove(*this, PetMagicArrayUI::create());

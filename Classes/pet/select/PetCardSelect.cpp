@@ -665,6 +665,8 @@ void PetCardSelect::sellPicked() {
     if (rare) {
         boxes_.open({.text = text(kRareAmongSold),
                      .onOk = {this, &PetCardSelect::sell},
+                     .okCommand = "sale",
+                     .cancelCommand = "cancle",
                      .event = PopUpEvent::OneAtATime});
         return;
     }

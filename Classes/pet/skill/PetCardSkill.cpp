@@ -233,6 +233,8 @@ void PetCardSkill::onRefreshText(NetPackage& package) {
                          if (cardId)
                              refresh(*cardId);
                      },
+                 .okCommand = "reset",
+                 .cancelCommand = "cancle",
                  .event = PopUpEvent::OneAtATime});
 }
 

@@ -104,7 +104,9 @@ void PetCardObtain::askTenFromAllowance() {
     if (infoRecord_ && infoRecord_->drawsLeft < kTen) {
         if (infoRecord_->drawsLeft == 0)
             return showWarning(kNoSummonsLeft, rgb::kRed);
-        boxes_.ask(text(kSomeSummonsLeft), [this] { summonTen(kFromAllowance); });
+        boxes_.open({.text = text(kSomeSummonsLeft),
+                     .onOk = [this] { summonTen(kFromAllowance); },
+                     .okCommand = "NotTenOk"});
         return;
     }
     summonTen(kFromAllowance);
@@ -112,8 +114,10 @@ void PetCardObtain::askTenFromAllowance() {
 
 void PetCardObtain::askTenWithDiamonds() {
     if (hasMonthCard_ && monthCardTimes_ != 0) {
-        boxes_.ask(qv::stringFormat(text(kMonthCardTen), int(monthCardTimes_), int(tenPrice_)),
-                   [this] { summonTen(kWithDiamonds); });
+        boxes_.open({.text = qv::stringFormat(text(kMonthCardTen), int(monthCardTimes_), int(tenPrice_)),
+                     .onOk = [this] { summonTen(kWithDiamonds); },
+                     .okCommand = "tenGets",
+                     .cancelCommand = "back"});
         return;
     }
     summonTen(kWithDiamonds);

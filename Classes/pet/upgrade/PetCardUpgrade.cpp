@@ -192,6 +192,8 @@ void PetCardUpgrade::upgrade() {
                              if (card_ && card_->id == cardId && !feedCards_.empty())
                                  sendUpgrade();
                          },
+                     .okCommand = "upgrade",
+                     .cancelCommand = "cancle",
                      .event = PopUpEvent::OneAtATime});
         return;
     }

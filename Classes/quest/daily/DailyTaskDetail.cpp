@@ -84,30 +84,42 @@ bool DailyTaskDetail::cardStillStands() const {
 }
 
 void DailyTaskDetail::askToAbandon() {
-    boxes_.ask(text(kReallyAbandon), [this] {
-        if (!cardStillStands())
-            return setClosedEvent();
-        SendHandler::dailyTaskAbandon(card_.index);
-        showNetWait();
-        setClosedEvent();
-    });
+    boxes_.open({.text = text(kReallyAbandon),
+                 .onOk =
+                     [this] {
+                         if (!cardStillStands())
+                             return setClosedEvent();
+                         SendHandler::dailyTaskAbandon(card_.index);
+                         showNetWait();
+                         setClosedEvent();
+                     },
+                 .okCommand = "abandon_ok",
+                 .cancelCommand = "abandon_no"});
 }
 
 void DailyTaskDetail::askToQuickFinish() {
     if (userData().getDiamond() < 0 || uint32_t(userData().getDiamond()) < card_.price) {
-        boxes_.ask(text(kTooFewDiamonds, card_.price), [this] {
-            if (MenuManage* stack = stack_.lock().get())
-                openRecharge(stack);
-        });
+        boxes_.open({.text = text(kTooFewDiamonds, card_.price),
+                     .onOk =
+                         [this] {
+                             if (MenuManage* stack = stack_.lock().get())
+                                 openRecharge(stack);
+                         },
+                     .okCommand = "recharge_ok",
+                     .cancelCommand = "recharge_no"});
         return;
     }
-    boxes_.ask(text(kQuickFinishCost, card_.price), [this] {
-        if (!cardStillStands())
-            return setClosedEvent();
-        SendHandler::dailyTaskQuickFinish(card_.index);
-        showNetWait();
-        setClosedEvent();
-    });
+    boxes_.open({.text = text(kQuickFinishCost, card_.price),
+                 .onOk =
+                     [this] {
+                         if (!cardStillStands())
+                             return setClosedEvent();
+                         SendHandler::dailyTaskQuickFinish(card_.index);
+                         showNetWait();
+                         setClosedEvent();
+                     },
+                 .okCommand = "quickFinish_ok",
+                 .cancelCommand = "quickFinish_no"});
 }
 
 } // namespace quivane

@@ -374,7 +374,7 @@ void DailyTaskUI::onListRefused(NetPackage& package) {
     const std::string why = package.popString();
     const uint8_t inBox = package.popU8();
     if (inBox == kNoticeInBox)
-        showNoticeBox(why);
+        showNoticeBox(why, "daily_ok");
     else
         showError(why);
     setClosedEvent();

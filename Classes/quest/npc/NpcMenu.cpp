@@ -341,7 +341,9 @@ void NpcMenu::onFunction(int function) {
     case kStatueBoards:
         return showStatueBoards();
     case kStatueTip:
-        boxes_.tell(text(npcMenuText(kStatueTip + npc_->getType())));
+        boxes_.open({.text = text(npcMenuText(kStatueTip + npc_->getType())),
+                     .withCancel = false,
+                     .okCommand = "specilatips"});
         return;
     default:
         return;
@@ -396,18 +398,25 @@ void NpcMenu::leaveModeMap() {
     const UserData& user = userData();
     if (user.getSealBattleFlag())
         return SendHandler::reqQuitSealBattle(npcId_);
-    const auto askToLeave = [this](TextId question, void (*leave)()) {
-        boxes_.ask(text(question), [leave] {
-            showNetWait();
-            leave();
-        });
+    const auto askToLeave = [this](TextId question, const char* okCommand, const char* cancelCommand,
+                                   void (*leave)()) {
+        boxes_.open({.text = text(question),
+                     .onOk =
+                         [leave] {
+                             showNetWait();
+                             leave();
+                         },
+                     .okCommand = okCommand,
+                     .cancelCommand = cancelCommand});
     };
     if (user.getWorldBossFlag())
-        return askToLeave(kLeaveWorldBoss, [] { SendHandler::reqQuitWorldBoss(nullptr); });
+        return askToLeave(kLeaveWorldBoss, "exitworldboss", "backworldboss",
+                          [] { SendHandler::reqQuitWorldBoss(nullptr); });
     if (user.getEndLessTrialFlag())
-        return askToLeave(kLeaveEndlessTrial, [] { SendHandler::reqQuitEndLessTrial(nullptr); });
+        return askToLeave(kLeaveEndlessTrial, "exitendless", "backendless",
+                          [] { SendHandler::reqQuitEndLessTrial(nullptr); });
     if (user.getAnswerFlag())
-        return askToLeave(kLeaveQuiz, [] { SendHandler::answerExitMap(); });
+        return askToLeave(kLeaveQuiz, "exitanswer", "backanswer", [] { SendHandler::answerExitMap(); });
     if (user.mapKind == MapKind::OtherEvent)
         SendHandler::reqMoveOutHall();
 }
@@ -550,6 +559,8 @@ void NpcMenu::onAgreedDivorce(NetPackage& package) {
                                         SendHandler::reqAgreemDevorce();
                                         showNetWait();
                                     },
+                                .okCommand = "devorce_ok",
+                                .cancelCommand = "devorce_no",
                                 .priority = kAgreedDivorcePriority,
                                 .event = PopUpEvent::NpcQuestion});
     if (box)
@@ -582,6 +593,8 @@ void NpcMenu::onForcedDivorce(NetPackage& package) {
                                         SendHandler::reqDevorceEnforce();
                                         showNetWait();
                                     },
+                                .okCommand = "enforc_ok",
+                                .cancelCommand = "enforc_no",
                                 .event = PopUpEvent::SecondNpcQuestion});
     if (box)
         box->setTouchUnable();

@@ -330,8 +330,11 @@ void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
                                               markupColor(qualityColor(offer.item->quality)).c_str(),
                                               escapeMarkup(offer.item->name).c_str());
     const int64_t total = int64_t(offer.price) * quantity_;
-    boxes_.ask(text(kReallyBuy, currencyPicture(offer.currency), total, name), {this, &ActivityShop::buy},
-               [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.open({.text = text(kReallyBuy, currencyPicture(offer.currency), total, name),
+                 .onOk = {this, &ActivityShop::buy},
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "actShopBuy",
+                 .cancelCommand = "back"});
 }
 
 void ActivityShop::buy() {

@@ -329,10 +329,13 @@ void CoinExchange::askToBuy(size_t index) {
     const ExchangeListResponse::Offer& offer = marketList_->offers[index];
     // One question at a time, whoever asked the one before.
     PopUpNode::release();
-    boxes_.ask(text(kReallyBuy, int64_t(offer.diamonds), int64_t(offer.gold)), [this, id = offer.id] {
-        showNetWait();
-        SendHandler::exchangeConfirm(npcId_, id);
-    });
+    boxes_.open({.text = text(kReallyBuy, int64_t(offer.diamonds), int64_t(offer.gold)),
+                 .onOk =
+                     [this, id = offer.id] {
+                         showNetWait();
+                         SendHandler::exchangeConfirm(npcId_, id);
+                     },
+                 .okCommand = "buyconfirm"});
     for (size_t row = 0; row < marketRows_.size(); ++row)
         marketRows_.record(row).setVisible(kSelected, row == index);
 }
@@ -385,10 +388,13 @@ void CoinExchange::askToWithdraw(size_t index) {
     const ExchangeListResponse::Offer& offer = ownList_->offers[index];
     // One question at a time, whoever asked the one before.
     PopUpNode::release();
-    boxes_.ask(text(kReallyWithdraw, int64_t(offer.gold), int64_t(offer.diamonds)), [this, id = offer.id] {
-        showNetWait();
-        SendHandler::exchangeCancel(npcId_, id);
-    });
+    boxes_.open({.text = text(kReallyWithdraw, int64_t(offer.gold), int64_t(offer.diamonds)),
+                 .onOk =
+                     [this, id = offer.id] {
+                         showNetWait();
+                         SendHandler::exchangeCancel(npcId_, id);
+                     },
+                 .okCommand = "cancelconfirm"});
     for (size_t row = 0; row < ownRows_.size(); ++row)
         ownRows_.record(row).setVisible(kSelected, row == index);
 }

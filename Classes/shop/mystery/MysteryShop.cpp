@@ -176,9 +176,11 @@ void MysteryShop::close() {
 
 void MysteryShop::askFreeRefresh() {
     if (freeRefreshReady())
-        boxes_.ask(
-            text(kReallyRefreshFree), [this] { refresh(kFree); },
-            [] { GameSetData::getInstance()->setCheck(false); });
+        boxes_.open({.text = text(kReallyRefreshFree),
+                     .onOk = [this] { refresh(kFree); },
+                     .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                     .okCommand = "mystery_free_refresh",
+                     .cancelCommand = "back"});
 }
 
 void MysteryShop::askPaidRefresh() {
@@ -195,6 +197,8 @@ void MysteryShop::askPaidRefresh() {
                          refresh(kPaid);
                      },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "mystery_refresh",
+                 .cancelCommand = "back",
                  .withCheckBox = true,
                  .onCheck = [](bool on) { GameSetData::getInstance()->setCheck(on); }});
 }
@@ -216,16 +220,18 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
     const auto slot = uint8_t(index);
     // The server knows the goods by their place, and a set that is renewed while the question is open may
     // put other goods there: the answer buys only the goods that it named, at the price that it named.
-    boxes_.ask(
-        text(kReallyBuy, currencyPicture(entry.currency), int(entry.price), goods),
-        [this, slot, asked = entry] {
-            if (!stillOffers(slot, asked))
-                return;
-            buyIndex_ = slot;
-            showNetWait();
-            SendHandler::mysteryShopBuy(slot);
-        },
-        [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.open({.text = text(kReallyBuy, currencyPicture(entry.currency), int(entry.price), goods),
+                 .onOk =
+                     [this, slot, asked = entry] {
+                         if (!stillOffers(slot, asked))
+                             return;
+                         buyIndex_ = slot;
+                         showNetWait();
+                         SendHandler::mysteryShopBuy(slot);
+                     },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "mystery_buy",
+                 .cancelCommand = "back"});
 }
 
 bool MysteryShop::stillOffers(uint8_t slot, const MYSTERYSHOP_ITEM& asked) const {

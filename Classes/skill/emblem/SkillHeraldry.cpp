@@ -330,7 +330,7 @@ void HeraldryScreen::onRow(int row) {
 
 void HeraldryScreen::request(void (*send)(int32_t, int32_t)) {
     if (selectedId_ == 0) {
-        boxes_.tell(text(kChooseAnEmblem));
+        boxes_.open({.text = text(kChooseAnEmblem), .withCancel = false, .okCommand = "heraldryok"});
         return;
     }
     showNetWait();

@@ -219,7 +219,10 @@ void SkillTree::onUnlockQuestion(NetPackage& package) {
     const std::string question = package.popString();
     if (package.truncated() || question.empty())
         return;
-    boxes_.ask(question, {this, &SkillTree::confirmUnlock});
+    boxes_.open({.text = question,
+                 .onOk = {this, &SkillTree::confirmUnlock},
+                 .okCommand = kConfirmUnlock,
+                 .cancelCommand = "back"});
 }
 
 void SkillTree::onUnlockResult(NetPackage& package) {
@@ -496,7 +499,10 @@ void SkillTree::selectSkill(intptr_t flatIndex) {
 }
 
 void SkillTree::askToReset() {
-    boxes_.ask(text(kReallyReset), {this, &SkillTree::confirmReset});
+    boxes_.open({.text = text(kReallyReset),
+                 .onOk = {this, &SkillTree::confirmReset},
+                 .okCommand = "confirm",
+                 .cancelCommand = "back"});
 }
 
 void SkillTree::confirmReset() {

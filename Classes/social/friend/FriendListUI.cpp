@@ -287,6 +287,8 @@ void FriendListUI::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
         // removes nobody.
         if (PopUpUI* box = boxes_.open({.text = text(kReallyRemove),
                                         .onOk = {this, &FriendListUI::delPlayer},
+                                        .okCommand = "delete_ok",
+                                        .cancelCommand = "delete_no",
                                         .event = PopUpEvent::FriendList}))
             box->setTouchUnable();
     }

@@ -296,6 +296,8 @@ void MailListUI::askDeleteAll() {
                          settings->setAutoDeleteEmail(settings->getCheck(), true);
                      },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "deleteAllEmail",
+                 .cancelCommand = "back",
                  .withCheckBox = true,
                  .onCheck = [](bool checked) { GameSetData::getInstance()->setCheck(checked); }});
 }
@@ -363,6 +365,8 @@ void MailListUI::confirmDelete(const std::string& question, Confirming kind) {
     boxes_.open({.text = question,
                  .onOk = [this, mailId, kind] { confirmed(mailId, kind); },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "deletemail",
+                 .cancelCommand = "back",
                  .withCheckBox = withCheckBox,
                  .onCheck = [](bool checked) { GameSetData::getInstance()->setCheck(checked); }});
 }

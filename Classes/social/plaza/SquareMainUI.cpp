@@ -78,7 +78,9 @@ void SquareMainUI::onTab(int index) {
     const int tab = index + 1;
     if (tab == kOwnProfile && !SquareCacheData::getInstance()->isRegistered()) {
         tabs_.mark(tab_ - 1);
-        boxes_.ask(text(kRegisterFirst), [this] { openScreenAbove(*this, SquareInfoModify::create()); });
+        boxes_.open({.text = text(kRegisterFirst),
+                     .onOk = [this] { openScreenAbove(*this, SquareInfoModify::create()); },
+                     .okCommand = "modifyInfo"});
         return;
     }
     switchLabel(tab);

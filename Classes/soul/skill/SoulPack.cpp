@@ -367,7 +367,10 @@ void SoulPack::unlock() {
 }
 
 void SoulPack::onPrice(NetPackage& package) {
-    boxes_.ask(package.popString(), {this, &SoulPack::addSlot});
+    boxes_.open({.text = package.popString(),
+                 .onOk = {this, &SoulPack::addSlot},
+                 .okCommand = "addok",
+                 .cancelCommand = "back"});
 }
 
 void SoulPack::addSlot() {

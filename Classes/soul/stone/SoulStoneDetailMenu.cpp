@@ -424,6 +424,7 @@ void SoulStoneDetailMenu::close() {
                                                                  true);
                      },
                  .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = "closeConfirm",
                  .withCheckBox = true});
 }
 
@@ -466,17 +467,18 @@ void SoulStoneDetailMenu::openEnhancement() {
 
 void SoulStoneDetailMenu::popupForUsingDiamonds(std::string offer, bool forOpening) {
     // Its cancel is the close box's: it also leaves "do not ask again" unticked.
-    boxes_.ask(
-        std::move(offer),
-        [this, forOpening] {
-            if (forOpening) {
-                showNetWait();
-                SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), pendingOpenLine_);
-            } else {
-                SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
-            }
-        },
-        [] { GameSetData::getInstance()->setCheck(false); });
+    boxes_.open({.text = std::move(offer),
+                 .onOk =
+                     [this, forOpening] {
+                         if (forOpening) {
+                             showNetWait();
+                             SendHandler::reqUseDiamondsForSoulStoneDeblock(currentStone(), pendingOpenLine_);
+                         } else {
+                             SendHandler::reqUseDiamondsForSoulStoneRefresh(currentStone(), getRefreshType());
+                         }
+                     },
+                 .onCancel = [] { GameSetData::getInstance()->setCheck(false); },
+                 .okCommand = forOpening ? "useDiamondForDeblock" : "useDiamondForRefresh"});
 }
 
 } // namespace quivane

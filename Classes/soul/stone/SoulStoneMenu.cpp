@@ -156,11 +156,15 @@ void SoulStoneMenu::requestStoneDetail(uint16_t id) {
     const SoulStoneShow& stone = list_->stones[id - 1];
     if (stone.state == SoulStoneShow::kOpenable)
         return openScreen(SoulStoneDetailMenu::create(id));
-    boxes_.ask(stone.hint, [] {
-        // Inside the tower-of-fate box the hint leads to its page of the guide; elsewhere it only closes.
-        if (TOFMenuUI* frame = TOFMenuUI::getInstance())
-            frame->createMenu(kTOFTower);
-    });
+    boxes_.open({.text = stone.hint,
+                 .onOk =
+                     [] {
+                         // Inside the tower-of-fate box the hint leads to its page of the guide; elsewhere it
+                         // only closes.
+                         if (TOFMenuUI* frame = TOFMenuUI::getInstance())
+                             frame->createMenu(kTOFTower);
+                     },
+                 .okCommand = "findNPC"});
 }
 
 void SoulStoneMenu::showAllEffects() {

@@ -100,8 +100,9 @@ void SlicedDownReward::offerDownload() {
     const int64_t bytes = MainController::userData->needToDownloadAllOthersRes();
     if (bytes == 0)
         return;
-    boxes_.ask(text(kReallyDownload, bytes / kBytesPerMegabyte),
-               [] { MainController::getInstance()->changeToSlicedDownloadScene(); });
+    boxes_.open({.text = text(kReallyDownload, bytes / kBytesPerMegabyte),
+                 .onOk = [] { MainController::getInstance()->changeToSlicedDownloadScene(); },
+                 .okCommand = "slicedDownload"});
 }
 
 void SlicedDownReward::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {

@@ -144,10 +144,14 @@ bool WorldMap::init() {
     layout_.onTap("but9", [this] {
         if (!manager_)
             return;
-        boxes_.ask(text(kReturnTripCost, int(manager_->getReturnTripCost())), [this] {
-            if (manager_)
-                manager_->WMM_ReqReturnTrip();
-        });
+        boxes_.open({.text = text(kReturnTripCost, int(manager_->getReturnTripCost())),
+                     .onOk =
+                         [this] {
+                             if (manager_)
+                                 manager_->WMM_ReqReturnTrip();
+                         },
+                     .okCommand = "returnTrip",
+                     .cancelCommand = "returnCancel"});
     });
     layout_.onTap(kEntry, {this, &WorldMap::selectEntry});
     for (const char* pane : {kMapView, kList}) {

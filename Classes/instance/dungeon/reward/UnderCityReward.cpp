@@ -179,7 +179,10 @@ void UnderCityReward::onCardTapped(uint8_t card) {
     }
     if (!layout_.isChecked(kPayWithoutAsking) && price->kind == Cost::Diamonds) {
         if (!doOverLimited())
-            boxes_.ask(text(kPayDiamonds, price->price), [this, card] { doCard(card, false); });
+            boxes_.open({.text = text(kPayDiamonds, price->price),
+                         .onOk = [this, card] { doCard(card, false); },
+                         .okCommand = "docard",
+                         .cancelCommand = "back"});
         return;
     }
     doCard(card, false);
@@ -199,9 +202,11 @@ void UnderCityReward::doCard(uint8_t card, bool skipPriceCheck) {
         const std::string offer = qv::stringFormat(kDiamondPrice, diamonds->price);
         // The jump to the diamond slot belongs to this offer alone: refused, it would carry the next turn
         // that the player pays in gold past the gold slots before it.
-        boxes_.ask(
-            text(kDiamondsInstead, offer), [this, card] { doCard(card, true); },
-            [this] { pendingSlot_ = -1; });
+        boxes_.open({.text = text(kDiamondsInstead, offer),
+                     .onOk = [this, card] { doCard(card, true); },
+                     .onCancel = [this] { pendingSlot_ = -1; },
+                     .okCommand = "offset",
+                     .cancelCommand = "back"});
         return;
     }
     SendHandler::getCardReward(card);
@@ -266,7 +271,10 @@ void UnderCityReward::updateFree() {
 void UnderCityReward::setClosedEvent() {
     const UnderCityRewardResponse::Price* price = priceOf(nextSlot_);
     if (price && price->kind == Cost::Free && haveCard()) {
-        boxes_.ask(text(kFreeTurnLeft), [this] { setClosed(); });
+        boxes_.open({.text = text(kFreeTurnLeft),
+                     .onOk = [this] { setClosed(); },
+                     .okCommand = "exit",
+                     .cancelCommand = "back"});
         return;
     }
     setClosed();

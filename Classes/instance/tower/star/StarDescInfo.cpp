@@ -99,10 +99,14 @@ void StarDescInfo::touchLockedStar(Layout::Component& button) {
         return;
     const StarItem& star = info_->stars[size_t(index)];
     if (star.kind == StarItem::kNotOpen && !star.openText.empty()) {
-        boxes_.ask(star.openText, [] {
-            if (TOFMenuUI* frame = TOFMenuUI::getInstance())
-                frame->createMenu(kTOFTower);
-        });
+        boxes_.open({.text = star.openText,
+                     .onOk =
+                         [] {
+                             if (TOFMenuUI* frame = TOFMenuUI::getInstance())
+                                 frame->createMenu(kTOFTower);
+                         },
+                     .okCommand = "star_open",
+                     .cancelCommand = "back"});
     } else if (star.kind == StarItem::kBlocked && !star.message.empty()) {
         showError(star.message);
     }

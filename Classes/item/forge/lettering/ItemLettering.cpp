@@ -98,7 +98,11 @@ void ItemLettering::onEngraved(NetPackage& package) {
     if (package.truncated())
         return;
     // The text that was taken at the first touch goes again, whatever the field holds now.
-    boxes_.open({.text = question, .onOk = [this] { send(1); }, .event = PopUpEvent::OneAtATime});
+    boxes_.open({.text = question,
+                 .onOk = [this] { send(1); },
+                 .okCommand = "lettering_ok",
+                 .cancelCommand = "lettering_cancel",
+                 .event = PopUpEvent::OneAtATime});
 }
 
 // The pop-up shows the piece's fresh record. It is the one with the piece's id: the slot may hold another by

@@ -185,7 +185,8 @@ void ItemRefining::RefiningSend() {
 void ItemRefining::refineOrAsk() {
     if (!ThirdSdkMgr::isKoreaVersion())
         return RefiningSend();
-    boxes_.ask(text(kReallyRefine), {this, &ItemRefining::RefiningSend});
+    boxes_.open(
+        {.text = text(kReallyRefine), .onOk = {this, &ItemRefining::RefiningSend}, .okCommand = "send"});
 }
 
 void ItemRefining::showMaterialDetail(size_t index) {
@@ -318,11 +319,14 @@ void ItemRefining::onMakeUpOffer(NetPackage& package) {
     const std::string offer = package.popString();
     if (package.truncated())
         return;
-    boxes_.ask(offer, [this] {
-        if (const PropItemDisplay* item = forgeItem())
-            SendHandler::refining(frame()->getPackOrEqu(), kFromRefiningScreen, frame()->currentSlot(),
-                                  item->unitId);
-    });
+    boxes_.open({.text = offer,
+                 .onOk =
+                     [this] {
+                         if (const PropItemDisplay* item = forgeItem())
+                             SendHandler::refining(frame()->getPackOrEqu(), kFromRefiningScreen,
+                                                   frame()->currentSlot(), item->unitId);
+                     },
+                 .okCommand = "ok2"});
 }
 
 void ItemRefining::updateStoneInfo(NetPackage& package) {

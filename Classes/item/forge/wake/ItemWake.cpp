@@ -330,13 +330,13 @@ void ItemWake::awaken() {
     if (!response_)
         return;
     if (direction_ == 0 && wakeState_ != 0) {
-        boxes_.tell(text(kNoDirection));
+        boxes_.open({.text = text(kNoDirection), .withCancel = false, .okCommand = "wakeupnodirec"});
         return;
     }
     if (const std::string* refused = response_->refuseTextOf(direction_); refused && !refused->empty())
         return showError(*refused);
     if (!getFlagType(direction_)) {
-        boxes_.tell(text(kLacking));
+        boxes_.open({.text = text(kLacking), .withCancel = false, .okCommand = "wakeupnomatials"});
         return;
     }
     if (wakeState_ == 0)
@@ -347,10 +347,14 @@ void ItemWake::awaken() {
                    stateName(wakeState_ + 1))
             : text(kAwakenOtherWay, directionName(direction_), stateName(wakeState_));
     // An answer at the highest state clears the pick while the box is open: then its OK awakens nothing.
-    boxes_.ask(question, [this, asked = direction_] {
-        if (direction_ == asked)
-            sendStep();
-    });
+    boxes_.open({.text = question,
+                 .onOk =
+                     [this, asked = direction_] {
+                         if (direction_ == asked)
+                             sendStep();
+                     },
+                 .okCommand = "wake_ok",
+                 .cancelCommand = "back"});
 }
 
 void ItemWake::sendStep() {
@@ -383,7 +387,7 @@ void ItemWake::openSet(int index) {
 
 void ItemWake::openPickedSet() {
     if (direction_ == 0) {
-        boxes_.tell(text(kNoDirection));
+        boxes_.open({.text = text(kNoDirection), .withCancel = false, .okCommand = "wakeupnodirec"});
         return;
     }
     openSet(direction_);

@@ -166,15 +166,21 @@ void SquareMessageBoard::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     } else if (command == kFlower) {
         openScreen(SquareFlowers::create(value));
     } else if (command == kDeletePlayer) {
-        boxes_.ask(text(kReallyDeletePlayer), [value] {
-            SendHandler::squareMsgPlayerDelRq(value);
-            showNetWait();
-        });
+        boxes_.open({.text = text(kReallyDeletePlayer),
+                     .onOk =
+                         [value] {
+                             SendHandler::squareMsgPlayerDelRq(value);
+                             showNetWait();
+                         },
+                     .okCommand = "confirm_deleteMsgP"});
     } else if (command == kDeleteSystem) {
-        boxes_.ask(text(kReallyDeleteSystem), [value] {
-            SendHandler::squareMsgSystemDelRq(value);
-            showNetWait();
-        });
+        boxes_.open({.text = text(kReallyDeleteSystem),
+                     .onOk =
+                         [value] {
+                             SendHandler::squareMsgSystemDelRq(value);
+                             showNetWait();
+                         },
+                     .okCommand = "confirm_deleteMsgS"});
     }
 }
 
@@ -190,16 +196,22 @@ bool SquareMessageBoardUser::init() {
     ownerId = ownId();
     layout_.hide("dk3");
     layout_.onTap("b4", [this] {
-        boxes_.ask(text(kReallyClearPlayer), [] {
-            SendHandler::squareMsgPlayerDelRq(0);
-            showNetWait();
-        });
+        boxes_.open({.text = text(kReallyClearPlayer),
+                     .onOk =
+                         [] {
+                             SendHandler::squareMsgPlayerDelRq(0);
+                             showNetWait();
+                         },
+                     .okCommand = "confirm_clearMsgP"});
     });
     layout_.onTap("b5", [this] {
-        boxes_.ask(text(kReallyClearSystem), [] {
-            SendHandler::squareMsgSystemDelRq(0);
-            showNetWait();
-        });
+        boxes_.open({.text = text(kReallyClearSystem),
+                     .onOk =
+                         [] {
+                             SendHandler::squareMsgSystemDelRq(0);
+                             showNetWait();
+                         },
+                     .okCommand = "confirm_clearMsgS"});
     });
     replies_.onSuccess(msg::SquareMsgSystemRqReply, [this](NetPackage& package) {
         auto messages = readSquareMessages(package);

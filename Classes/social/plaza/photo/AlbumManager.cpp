@@ -308,7 +308,10 @@ bool PhotoDetail::init(const SquarePhotoData& photo) {
         else
             client.defaultPhoto(uid, constants.getAppid(), constants.getCocode(), account(), photo_.filePath);
     };
-    layout_.onTap("b2", [this, ask] { boxes_.ask(text(kReallyDelete), [ask] { ask(true); }); });
+    layout_.onTap("b2", [this, ask] {
+        boxes_.open(
+            {.text = text(kReallyDelete), .onOk = [ask] { ask(true); }, .okCommand = "confirm_deletePhoto"});
+    });
     layout_.onTap("b3", [ask] { ask(false); });
     return true;
 }

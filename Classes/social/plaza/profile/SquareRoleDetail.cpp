@@ -53,7 +53,9 @@ void SquareRoleDetail::askForProfile(uint32_t id) {
 }
 
 void SquareRoleDetail::askToRegister() {
-    boxes_.ask(text(kRegisterFirst), [] { openScreen(SquareInfoModify::create()); });
+    boxes_.open({.text = text(kRegisterFirst),
+                 .onOk = [] { openScreen(SquareInfoModify::create()); },
+                 .okCommand = "modifyInfo"});
 }
 
 void SquareRoleDetail::resetUI() {
