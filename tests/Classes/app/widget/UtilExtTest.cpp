@@ -105,12 +105,20 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     EXPECT_EQ(UtilExt::addVipSp(plate, 7, kTag), 6);
     EXPECT_EQ(UtilExt::addVipSp(plate, 8, kTag), 10);
     EXPECT_EQ(plate->getChildrenCount(), 1);
+    const engine::Node* badge = plate->getChildByTag(kTag);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getAnchorPoint(), engine::Point(1, 0.5f)) << "its right edge stands left of the plate";
+    EXPECT_EQ(badge->getPosition(), engine::Point(-20, plate->getContentSize().height / 2));
     EXPECT_EQ(UtilExt::addVipSp(plate, 11, kTag), 0);
     EXPECT_EQ(plate->getChildrenCount(), 0);
 
     UtilExt::addVipSp(plate, "Ash", 2, qv::COLOR_WHITE);
     UtilExt::addVipSp(plate, "Rowan", 10, qv::COLOR_YELLOW);
     EXPECT_EQ(plate->getChildrenCount(), 1);
+    const engine::Node* name = plate->getChildByTag(633);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getPosition(), plate->getContentSize().centre() + engine::Point(10, 0));
+    EXPECT_EQ(name->getChildByTag(11)->getPosition(), engine::Point(-20, name->getContentSize().height / 2));
 
     ui::UIButtonControl* button = show(UtilExt::getUIButtonControl(
         {70, 70}, UtilExt::getUILayerRect(qv::UILayerStyle::All9, "mu88.png", 8, false), nullptr, "", "",
