@@ -109,9 +109,13 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_EQ(characters[0]->getPositionY(), first);
 
     // A character beyond the first 65536 stays itself rather than becoming another.
-    const LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
+    LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
     ASSERT_EQ(wide->getLabels().size(), 2u);
     EXPECT_EQ(wide->getLabels()[1]->getString(), "\U0001F600");
+    // Plain characters take the text colour alone.
+    wide->setColor(0x00FF00, 0xFF000000);
+    for (const auto& character : wide->getLabels())
+        EXPECT_EQ(character->getColor().rgb(), 0x00FF00u);
 }
 
 TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
