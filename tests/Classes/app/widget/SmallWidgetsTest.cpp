@@ -129,6 +129,7 @@ TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
         item.normal->bgFrame = "button.png";
         item.selected = std::make_unique<BUTTON_LAYER>(*item.normal);
         item.selected->text = "on";
+        item.selected->textSize = 16;
     }
     auto* menu = show(engine::create<UIMenuList>(this));
     menu->setMenuList(9, std::move(items), UIMenuList::Layout::Rows, 10, 0, 200);
@@ -159,15 +160,16 @@ TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints)
     EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
 }
 
-TEST_F(SmallWidgets, AButtonsTextOfNoSizeShowsAtTheUsualOneAndAnEmptyTextOnlyRemovesIt) {
+TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
     addFrames({"button.png"});
     UITextButton* button = show(UITextButton::buttonWithSpriteFrameName("button.png"));
     ASSERT_NE(button, nullptr);
     allowMissing("none.png");
     EXPECT_EQ(UITextButton::buttonWithSpriteFrameName("none.png"), nullptr);
-    button->setText("Go", 0);
+    button->setText("Go", 24);
     const auto* text = findNode<TextShow>();
     ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getFontSize(), 24);
     EXPECT_GT(text->getContentSize().height, 0);
     button->setText("", 20);
     EXPECT_EQ(findNode<TextShow>(), nullptr);
