@@ -212,6 +212,11 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
     EXPECT_EQ(layer->getChildrenCount(), 0);
     EXPECT_TRUE(effects.createParticleEffect(9010, OnOwner));
     EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
+    // An effect that was taken off already is forgotten without giving its share back.
+    effects.getAvatarEffectNode(9010)->removeFromParent();
+    effects.removeParticleEffect(9010);
+    EXPECT_EQ(effects.getAvatarEffectNode(9010), nullptr);
+    EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
     crowd.reset();
     EXPECT_TRUE(effects.createParticleEffect(9011, OnOwner));
 }
