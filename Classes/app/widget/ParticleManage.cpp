@@ -61,7 +61,7 @@ bool ParticleManage::createParticleEffect(int32_t id, Kind kind) {
     return true;
 }
 
-void ParticleManage::removeParticleEffect(int32_t id) {
+void ParticleManage::removeParticleEffect(int32_t id, int32_t) {
     const auto entry = effects_.extract(id);
     if (!entry || !entry.mapped()->getParent())
         return;

@@ -41,7 +41,8 @@ public:
 
     /// False only when the limit refuses it: an id that is attached already or has no effect gives true.
     bool createParticleEffect(int32_t id, Kind kind);
-    void removeParticleEffect(int32_t id);
+    /// The second argument is spare: nothing reads it.
+    void removeParticleEffect(int32_t id, int32_t = 0);
     void removeAllEffect();
 
     qv::AvatarEffectNode* getAvatarEffectNode(int32_t id) const;

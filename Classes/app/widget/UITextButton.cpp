@@ -33,7 +33,7 @@ void UITextButton::setText(const std::string& text, int fontSize) {
         return;
 
     TextShow* view = TextShow::node(int(getContentSize().width));
-    view->setFont(fontSize > 0 ? fontSize : kGameFontSize, kGameFont);
+    view->setFont(fontSize, kGameFont);
     view->setText(text, kTextColor, qv::TextAnchor::Center);
     view->setPosition(0, (getContentSize().height - view->getContentSize().height) / 2);
     addChild(view);

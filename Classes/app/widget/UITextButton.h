@@ -12,7 +12,7 @@ public:
     static UITextButton* buttonWithSpriteFrameName(const std::string& frameName);
     static UITextButton* buttonWithFile(const std::string& path);
 
-    /// Replaces the text; an empty one only removes it. A size of 0 is the usual one.
+    /// Replaces the text, in the game's face at that size; an empty one only removes it.
     void setText(const std::string& text, int fontSize);
 
 private:

@@ -1,6 +1,7 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/input/CommonInputComponent.h"
 #include "Classes/app/input/NumInput.h"
+#include "engine/scene/Director.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -87,6 +88,26 @@ TEST_F(InputPopUps, TheOneLinePopUpShowsItsTextsAndTakesFortyCharacters) {
     for (int typed = 0; typed < 42; ++typed)
         type("x");
     EXPECT_EQ(popUp->inputText(), std::string(40, 'x'));
+}
+
+/// A page of the gift-code screen rather than a pop-up of its own.
+class GiftCodePage : public Rename {
+public:
+    GiftCodePage() { setCDKeyParent(true); }
+};
+
+TEST_F(InputPopUps, OnlyTheOneLinePopUpOfItsOwnTakesTheWholeWindowsTouches) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    auto* popUp = open(engine::create<Rename>());
+    EXPECT_TRUE(popUp->isEnable());
+    EXPECT_EQ(popUp->getContentSize(), window);
+    screens().closeMenu();
+    runFrames(1);
+
+    auto* page = open(engine::create<GiftCodePage>());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isEnable());
+    EXPECT_EQ(textOf("bt"), "Rename");
 }
 
 } // namespace

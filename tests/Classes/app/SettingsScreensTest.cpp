@@ -50,6 +50,27 @@ TEST_F(SettingsScreens, SwitchesActAtOnceAndAreSavedOnClosing) {
     EXPECT_EQ(settings().getFrameQuality(), GameSetData::kLowQuality);
 }
 
+// Each switch shows the setting as the store holds it when the screen opens, some of them inverted.
+TEST_F(SettingsScreens, TheSwitchesShowTheStoredSettings) {
+    for (const bool on : {false, true}) {
+        settings().setPlayerInfo(on);
+        MainController::userData->setIsShow(on ? 1 : 0);
+        settings().setAbleTeamInvite(on);
+        settings().setEffectSound(on, false);
+        settings().setFriend(on);
+        settings().setFrameQuality(on ? GameSetData::kMiddleQuality : GameSetData::kLowQuality, false);
+        engine::Ref<CSystem> screen(open(CSystem::create()));
+        const std::pair<const char*, bool> checked[] = {
+            {"checkbox0", !on},   {"checkbox1", on}, {"checkbox2", !on}, {"checkbox3", !on},
+            {"checkbox4", false}, {"checkbox5", on}, {"checkbox6", !on}, {"checkbox7", on},
+        };
+        for (const auto& [name, expected] : checked)
+            EXPECT_EQ(isChecked(name), expected) << name << (on ? " with all on" : " with all off");
+        screen->setClosedEvent();
+        runFrames(1);
+    }
+}
+
 TEST_F(SettingsScreens, LeavingIsAskedAboutFirst) {
     server.replyTo(0x200C, {});
     server.replyTo(0x2008, {});

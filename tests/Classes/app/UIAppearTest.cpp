@@ -48,6 +48,22 @@ TEST_F(PanelAppearing, EachMovementGoesThereAndBack) {
     }
 }
 
+TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener) {
+    engine::Node* panel = panelAt({100, 200});
+    const engine::Ref<UIAppear> appear = UIAppear::createUpDownAnimation(panel, nullptr, 1, 1);
+    appear->runAppearAnimation();
+    EXPECT_EQ(appear->getCurState(), UIAppear::State::Appearing);
+    runFor(0.5);
+    EXPECT_GT(panel->getPositionY(), 60) << "without its bounce it would stand half way, at -40";
+    runFor(0.6);
+    EXPECT_EQ(appear->getCurState(), UIAppear::State::Appeared);
+    appear->runRemoveAnimation();
+    runFor(0.5);
+    EXPECT_NEAR(panel->getPositionY(), -40, 9) << "the way out is not eased";
+    runFor(0.6);
+    EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
+}
+
 TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
     engine::Node* panel = panelAt({0, 0});
     UIAppear::createScaleAnimationByPosition(panel, {200, 100}, {400, 120}, this, 0.2f, 0.1f)

@@ -109,9 +109,13 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_EQ(characters[0]->getPositionY(), first);
 
     // A character beyond the first 65536 stays itself rather than becoming another.
-    const LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
+    LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
     ASSERT_EQ(wide->getLabels().size(), 2u);
     EXPECT_EQ(wide->getLabels()[1]->getString(), "\U0001F600");
+    // Plain characters take the text colour alone.
+    wide->setColor(0x00FF00, 0xFF000000);
+    for (const auto& character : wide->getLabels())
+        EXPECT_EQ(character->getColor().rgb(), 0x00FF00u);
 }
 
 TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
@@ -125,6 +129,7 @@ TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
         item.normal->bgFrame = "button.png";
         item.selected = std::make_unique<BUTTON_LAYER>(*item.normal);
         item.selected->text = "on";
+        item.selected->textSize = 16;
     }
     auto* menu = show(engine::create<UIMenuList>(this));
     menu->setMenuList(9, std::move(items), UIMenuList::Layout::Rows, 10, 0, 200);
@@ -155,15 +160,16 @@ TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints)
     EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
 }
 
-TEST_F(SmallWidgets, AButtonsTextOfNoSizeShowsAtTheUsualOneAndAnEmptyTextOnlyRemovesIt) {
+TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
     addFrames({"button.png"});
     UITextButton* button = show(UITextButton::buttonWithSpriteFrameName("button.png"));
     ASSERT_NE(button, nullptr);
     allowMissing("none.png");
     EXPECT_EQ(UITextButton::buttonWithSpriteFrameName("none.png"), nullptr);
-    button->setText("Go", 0);
+    button->setText("Go", 24);
     const auto* text = findNode<TextShow>();
     ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getFontSize(), 24);
     EXPECT_GT(text->getContentSize().height, 0);
     button->setText("", 20);
     EXPECT_EQ(findNode<TextShow>(), nullptr);
@@ -205,6 +211,11 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
     runFrames(2);
     EXPECT_EQ(layer->getChildrenCount(), 0);
     EXPECT_TRUE(effects.createParticleEffect(9010, OnOwner));
+    EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
+    // An effect that was taken off already is forgotten without giving its share back.
+    effects.getAvatarEffectNode(9010)->removeFromParent();
+    effects.removeParticleEffect(9010);
+    EXPECT_EQ(effects.getAvatarEffectNode(9010), nullptr);
     EXPECT_FALSE(effects.createParticleEffect(9011, OnOwner));
     crowd.reset();
     EXPECT_TRUE(effects.createParticleEffect(9011, OnOwner));

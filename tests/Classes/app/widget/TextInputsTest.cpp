@@ -79,6 +79,16 @@ TEST_F(GameInputs, AScrollingAreaGrowsFollowsItsEndAndIsFocusedByTapsAlone) {
     EXPECT_FALSE(host.isKeyboardOpen());
     tap(inside);
     EXPECT_TRUE(host.isKeyboardOpen());
+
+    // A finger lifted from the area after it was switched off does nothing.
+    tap(inside);
+    ASSERT_FALSE(host.isKeyboardOpen());
+    touch(engine::TouchPhase::Began, inside);
+    runFrames(1);
+    box->setEnable(false);
+    touch(engine::TouchPhase::Ended, inside);
+    runFrames(2);
+    EXPECT_FALSE(host.isKeyboardOpen());
 }
 
 } // namespace

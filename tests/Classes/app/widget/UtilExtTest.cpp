@@ -90,13 +90,27 @@ TEST_F(Utilities, DescribeASkillFromItsReply) {
               "          Cleave(2/10)\n\rSlash rank 5 needed\n\rHits hard.\n\r<Area skill>\n\r"
               "<Cast time 1.50s>\n\r<Cooldown 10:m5s>\n\r<Reach x2:4 tiles Area>\n\r"
               "summary\n\rdetail\n\rmore\n\r");
+    const auto lineColours = [](const qv::AttributedString& lines) {
+        std::vector<uint32_t> colours;
+        for (size_t at = 0; at < lines.length(); ++at) {
+            if (at == 0 || lines.toWString()[at - 1] == U'\r')
+                colours.push_back(lines.attributeAt(at).color.toARGB() & 0xFFFFFF);
+        }
+        return colours;
+    };
+    EXPECT_THAT(lineColours(detail), testing::ElementsAre(0xFF0000, 0xFF0000, 0xE7E7E7, 0xE7E7E7, 0xFFFF00,
+                                                          0xFFFF00, 0xFFFF00, 0x00DE00, 0x00DE00, 0x00DE00));
     show(TextShow::node(300))->addAttributedString(detail);
     runFrames(1);
     saveScreenshot("skill_detail");
 
-    reply.info.emplace().longTime = 36'000;
-    EXPECT_EQ(UtilExt::createSkillDetailWithoutName(reply, false).toString(),
-              "<Passive>\n\r<Cooldown 1:h0:m0s>\n\r");
+    SkillInfoData& passive = reply.info.emplace();
+    passive.longTime = 36'000;
+    passive.extraValue = 7;
+    passive.summaryLines = {"summary"};
+    const qv::AttributedString passiveDetail = UtilExt::createSkillDetailWithoutName(reply, false);
+    EXPECT_EQ(passiveDetail.toString(), "<Passive>\n\r<Cooldown 1:h0:m0s>\n\r<Lasts 7s>summary\n\r");
+    EXPECT_THAT(lineColours(passiveDetail), testing::ElementsAre(0xFFFF00, 0xFFFF00, 0x00FF00));
 }
 
 TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
@@ -105,12 +119,20 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     EXPECT_EQ(UtilExt::addVipSp(plate, 7, kTag), 6);
     EXPECT_EQ(UtilExt::addVipSp(plate, 8, kTag), 10);
     EXPECT_EQ(plate->getChildrenCount(), 1);
+    const engine::Node* badge = plate->getChildByTag(kTag);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getAnchorPoint(), engine::Point(1, 0.5f)) << "its right edge stands left of the plate";
+    EXPECT_EQ(badge->getPosition(), engine::Point(-20, plate->getContentSize().height / 2));
     EXPECT_EQ(UtilExt::addVipSp(plate, 11, kTag), 0);
     EXPECT_EQ(plate->getChildrenCount(), 0);
 
     UtilExt::addVipSp(plate, "Ash", 2, qv::COLOR_WHITE);
     UtilExt::addVipSp(plate, "Rowan", 10, qv::COLOR_YELLOW);
     EXPECT_EQ(plate->getChildrenCount(), 1);
+    const engine::Node* name = plate->getChildByTag(633);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getPosition(), plate->getContentSize().centre() + engine::Point(10, 0));
+    EXPECT_EQ(name->getChildByTag(11)->getPosition(), engine::Point(-20, name->getContentSize().height / 2));
 
     ui::UIButtonControl* button = show(UtilExt::getUIButtonControl(
         {70, 70}, UtilExt::getUILayerRect(qv::UILayerStyle::All9, "mu88.png", 8, false), nullptr, "", "",
