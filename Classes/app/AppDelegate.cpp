@@ -43,17 +43,11 @@ bool autoViewOn(engine::Platform platform) {
     }
 }
 
-/// The value of "Last Changed Rev" in "rev.txt"; empty without one.
-std::string readBuildRevision() {
+/// The value of "Last Changed Rev"; empty without one.
+std::string buildRevision(std::string_view revisionFile) {
     std::map<std::string, std::string> properties;
-    qv::stringToProperties(properties, qv::loadData("res://rev.txt").text(), ":");
+    qv::stringToProperties(properties, revisionFile, ":");
     return properties["Last Changed Rev"];
-}
-
-/// 0 unless the revision is a number of two digits or more.
-int32_t revisionNumber(const std::string& revision) {
-    uint32_t number = 0;
-    return revision.size() > 1 && qv::stringToU32(revision, &number) ? int32_t(number) : 0;
 }
 
 void releaseMemory() {
@@ -73,6 +67,12 @@ engine::Size AppDelegate::designSizeFor(engine::Platform platform, engine::Size 
     return autoView && large ? kTabletDesignSize : kPhoneDesignSize;
 }
 
+int32_t AppDelegate::buildRevisionNumber(std::string_view revisionFile) {
+    const std::string revision = buildRevision(revisionFile);
+    uint32_t number = 0;
+    return revision.size() > 1 && qv::stringToU32(revision, &number) ? int32_t(number) : 0;
+}
+
 AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
 
@@ -86,8 +86,9 @@ bool AppDelegate::onLaunch() {
     director.replaceScene(MainController::getInstance()->init());
 
     deviceId_ = qv::PlatformHelper::getDeviceUUID();
-    revision_ = readBuildRevision();
-    PublicConst::getInstance()->setSVN(revisionNumber(revision_));
+    const std::string revisionFile{qv::loadData("res://rev.txt").text()};
+    revision_ = buildRevision(revisionFile);
+    PublicConst::getInstance()->setSVN(buildRevisionNumber(revisionFile));
     director.setDisplayDebugLine(false);
     director.setDisplayStats(false);
     return true;

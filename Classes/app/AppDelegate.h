@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class MyTexture2DManager;
 
@@ -20,6 +21,8 @@ public:
 
     /// The design size for a screen of `uiSize`: the tablet's under auto view, when the screen holds it.
     static engine::Size designSizeFor(engine::Platform platform, engine::Size uiSize);
+    /// The build's revision number for the text of "rev.txt": 0 without a revision of two digits or more.
+    static int32_t buildRevisionNumber(std::string_view revisionFile);
 
     bool onLaunch() override;
     void onEnterBackground() override;
@@ -27,8 +30,8 @@ public:
     void onUpdate() override;
 
     /// When set, the next frame frees what it can and clears the flag.
-    bool getLowMemory() const { return lowMemory_; }
-    void setLowMemory(bool low) { lowMemory_ = low; }
+    virtual bool getLowMemory() const { return lowMemory_; }
+    virtual void setLowMemory(bool low) { lowMemory_ = low; }
 
     /// Ends the application.
     void removeAll();

@@ -93,10 +93,14 @@ void loadUserEquip() {
     player.addHair(wornOrDefault(kFashionHair, kHair));
     player.addClothes(wornOrDefault(kFashionClothes, kClothes));
     player.addPants(wornOrDefault(kFashionPants, kPants));
-    player.addFace(user().equipLook[kFace]);
-    player.addRoleBack(user().equipLook[kBack]);
+    // A role without a face, back or mount loads none, even where a map dresses every role in one.
+    if (const uint32_t face = user().equipLook[kFace]; face != 0)
+        player.addFace(face);
+    if (const uint32_t back = user().equipLook[kBack]; back != 0)
+        player.addRoleBack(back);
     player.addWeapon(uint16_t(wornOrDefault(kWeapon, kWeapon)));
-    player.addHorse(user().horse);
+    if (user().horse != 0)
+        player.addHorse(user().horse);
 }
 
 /// An attribute of the element at `path` in the prologue's configuration; 0 when there is no such element.
@@ -113,7 +117,9 @@ void loadSingleUserEquip() {
     player.addClothes(player.getEquipArray()[equip_slot::kClothes]);
     player.addPants(player.getEquipArray()[equip_slot::kPants]);
     player.addWeapon(uint16_t(prologueSetting({"procfg", qv::stringFormat("p{0%d}", user().pro)}, "anim")));
-    player.addHorse(uint16_t(prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse")));
+    if (const auto horse =
+            uint16_t(prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse")))
+        player.addHorse(horse);
 }
 
 void loadOwnEquipment() {

@@ -165,13 +165,9 @@ MapEntry readMapEntry(NetPackage& package) {
     map.mapSceneId = package.popU16();
     map.mapMusicId = package.popU16();
     map.mapName = package.popString();
-    engine::log("current map:%s", map.mapName.c_str());
     readPairs(package, map.monsterIds, map.monsterLooks);
     readPairs(package, map.mapPairsA, map.mapPairsB);
     map.neighbours = readList<int16_t>(package, readNeighbour);
-    engine::log("neighborNum========%d", int(map.neighbours.size()));
-    for (const MapNeighbour& neighbour : map.neighbours)
-        engine::log("pNum========%d", int(neighbour.points.size()));
     map.tipsType = package.popU8();
     map.showHorse = package.popU32() != 0;
     return map;

@@ -48,6 +48,11 @@ public:
     RecordingAudio& audio() override { return audio_; }
     void showMessageBox(const std::string& text, const std::string& title) override;
     void openUrl(const std::string& url) override { openedUrls_.push_back(url); }
+    /// The bytes of memory that the game takes the device to have; 0 for this machine's.
+    int64_t deviceMemory() const override {
+        return deviceMemory_ > 0 ? deviceMemory_ : DesktopHost::deviceMemory();
+    }
+    void setDeviceMemory(int64_t bytes) { deviceMemory_ = bytes; }
 
 private:
     std::filesystem::path assets_;
@@ -55,6 +60,7 @@ private:
     mutable std::mutex messageBoxMutex_;
     std::vector<std::string> messageBoxes_;
     std::vector<std::string> openedUrls_;
+    int64_t deviceMemory_ = 0;
 };
 
 } // namespace test

@@ -15,6 +15,8 @@ namespace {
 
 /// How far, along each axis, the finger may have moved for its release to be a tap.
 constexpr float kTapSlack = 10;
+/// Links are tapped before what lies under the view, which gets none of the view's touches.
+constexpr int kLinkTouchPriority = -128;
 
 } // namespace
 
@@ -147,7 +149,7 @@ void TextShow::draw() {
 
 void TextShow::setTouch(TextLinkListener* listener) {
     linkListener_ = listener;
-    setEnable(true);
+    setEnable(true, kLinkTouchPriority, true);
 }
 
 bool TextShow::testCacheTouch(const qv::TouchEvent& event) {

@@ -134,6 +134,22 @@ TEST_F(Preloading, OnlyThePrologueReadsItsOwnListAndBuildsItsRole) {
         EXPECT_EQ(effectAsked(profession), profession == user().pro ? 1u : 0u) << profession;
 }
 
+TEST_F(Preloading, ARoleWithoutAFaceOrBackLoadsNoneOnTheSnowfield) {
+    // The snowfield dresses every face and back in its own, but only over one that the role wears.
+    const auto snowPart = [](uint32_t part) {
+        return qv::stringFormat("g2d/avatar/item_{0%06u}/output/item.bin", part);
+    };
+    allowMissing("item_006119");
+    allowMissing("item_007113");
+    user().mapKind = MapKind::SnowBattle;
+    user().gender = 0;
+    user().equipLook.fill(0);
+    MapPreloader preloader;
+    preloader.runStage(70);
+    EXPECT_EQ(timesAsked(snowPart(6119)), 0u);
+    EXPECT_EQ(timesAsked(snowPart(7113)), 0u);
+}
+
 TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
     mountPrologueList();
     user().setSingleMode(true);

@@ -31,5 +31,25 @@ TEST_F(Constants, TheLocalizedTablesAnswerByNumber) {
     constants.init();
 }
 
+TEST_F(Constants, TheLargeBudgetNeedsTheMemoryThatTheConfigurationAsks) {
+    constexpr int64_t kMiB = int64_t{1} << 20;
+    PublicConst& constants = *PublicConst::getInstance();
+    const auto budgetWith = [&](int64_t deviceMiB, bool readRange) {
+        host.setDeviceMemory(deviceMiB * kMiB);
+        constants.caculateTotalMemory(readRange);
+        return constants.getTotalMemory();
+    };
+    EXPECT_EQ(budgetWith(1023, false), PublicConst::kSmallBudget);
+    EXPECT_EQ(budgetWith(1024, false), PublicConst::kLargeBudget);
+    changeFile("config.ini", [](std::string) { return std::string("[MEM]\nmin=2048\n"); });
+    EXPECT_EQ(budgetWith(1536, true), PublicConst::kSmallBudget);
+    EXPECT_EQ(budgetWith(2048, true), PublicConst::kLargeBudget);
+    EXPECT_EQ(budgetWith(1536, false), PublicConst::kLargeBudget);
+    // Without the file the default minimum stands.
+    loseFile("config.ini");
+    EXPECT_EQ(budgetWith(1023, true), PublicConst::kSmallBudget);
+    EXPECT_EQ(budgetWith(1024, true), PublicConst::kLargeBudget);
+}
+
 } // namespace
 } // namespace quivane

@@ -92,6 +92,20 @@ TEST_F(LeavingForTheRoles, WhatTheClosedConnectionBroughtInGoesWithIt) {
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
 }
 
+TEST_F(LeavingForTheRoles, OnlyAGameWithoutTheServersLeadStraightToTheRoleList) {
+    EXPECT_FALSE(MainController::goToSelectRoleScreen());
+    runFrames(2);
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Game);
+    EXPECT_FALSE(MainController::clearFlag);
+
+    MainController::userData->lowSynchro = true;
+    EXPECT_TRUE(MainController::goToSelectRoleScreen());
+    EXPECT_TRUE(MainController::clearFlag);
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    // The login scene that it leads to asks for the role list at once.
+    EXPECT_TRUE(runUntil([&] { return server.received(0x2002); }, 1));
+}
+
 using LoginAgain = test::AtLogin;
 
 TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {

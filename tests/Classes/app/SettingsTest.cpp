@@ -88,8 +88,8 @@ TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
     EXPECT_EQ(heard.effects[1].path, host.assets() / "sound/ogg/item2.mp3");
 
     // A volume reads back as it was set, also where its hundredth has no exact float.
-    sound().setBGVolume(29);
-    EXPECT_EQ(sound().getBGVolume(), 29);
+    sound().setBGVolume(53);
+    EXPECT_EQ(sound().getBGVolume(), 53);
     EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{1}), 0u);
     EXPECT_EQ(sound().playOggEffect("../../secret"), 0u) << "a name that leaves the sound folder";
     EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{20}), 0u);

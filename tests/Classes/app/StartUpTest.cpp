@@ -22,6 +22,14 @@ using StartUp = test::GameTest;
 using Shell = test::OnBareStage;
 
 TEST_F(StartUp, TakesTheBuildFromTheAssets) {
+    // A revision of one character, one that is no number and a file without the line all give 0.
+    const std::pair<std::string_view, int32_t> revisions[] = {{"Last Changed Rev: 7\n", 0},
+                                                              {"Last Changed Rev: 47a1\n", 0},
+                                                              {"URL: svn://host/trunk\n", 0},
+                                                              {"", 0},
+                                                              {"Last Changed Rev : 12 \n", 12}};
+    for (const auto& [file, number] : revisions)
+        EXPECT_EQ(AppDelegate::buildRevisionNumber(file), number) << file;
     host.writeAsset("rev.txt", std::string("URL: svn://host/trunk\r\nLast Changed Rev: 4711\r\n"));
     launch();
     EXPECT_EQ(constants().getSVN(), 4711);
