@@ -230,7 +230,7 @@ std::string_view functionName(ItemFunction function) {
     return entry ? entry->name : std::string_view();
 }
 
-uint16_t getMenuNamePic(ItemFunction function) {
+uint16_t captionOf(ItemFunction function) {
     const FunctionEntry* entry = functionEntry(function);
     return entry ? entry->caption : kPlainCaption;
 }

@@ -119,7 +119,7 @@ std::span<const ItemFunction> menuOf(ItemContext context);
 /// "equip", "discard"...; empty for a number that is no function.
 std::string_view functionName(ItemFunction function);
 /// The tile of "dongtai" with the function's caption.
-uint16_t getMenuNamePic(ItemFunction function);
+uint16_t captionOf(ItemFunction function);
 /// The layout's own button for the function; null for one that gets a place in the two columns.
 const char* fixedButtonOf(ItemFunction function);
 

@@ -183,6 +183,8 @@ public:
     // Functions.
 
     MenuState checkMenu(ItemFunction function) const;
+    /// The frame of "dongtai" with the caption of the function's button.
+    static uint16_t getMenuNamePic(ItemFunction function) { return captionOf(function); }
     /// Does nothing unless `checkMenu` says `Shown`.
     void doFunction(ItemFunction function);
     /// The buttons of the two columns, from 0. Null while a cached description is shown.
@@ -224,8 +226,8 @@ public:
     /// Not 0 when a count may be chosen.
     uint8_t getShopStack() const { return mall_.stack; }
     void setShopStack(uint8_t stack) { mall_.stack = stack; }
-    uint32_t getShopPrice() const { return mall_.price; }
-    void setShopPrice(uint32_t price) { mall_.price = price; }
+    uint16_t getShopPrice() const { return mall_.price; }
+    void setShopPrice(uint16_t price) { mall_.price = price; }
     /// The NPC of a holder through which an item dropped beside a shop or the warehouse is sold or stored.
     void setNpcId(UnitIdRef npcId) { takeNpcId(npcId); }
     /// For `GemChoice`: the gem's position in the opener's list.
@@ -252,7 +254,7 @@ private:
     struct Mall {
         uint32_t goodsId = 0;
         int32_t buyCount = 0;
-        uint32_t price = 0;
+        uint16_t price = 0;
         uint8_t type = 0;
         uint8_t stack = 0;
     };

@@ -217,7 +217,7 @@ void ShoppingItemList::showDetail(int index) {
             return !isPieceSlot(piece.slot);
         }))
         return;
-    detail->setShopPrice(goods->price);
+    detail->setShopPrice(uint16_t(goods->price));
     if (!hot)
         detail->setParabyte(goods->tryOn);
     detail->setClickListener(shop);

@@ -2,6 +2,7 @@
 
 #include "Classes/item/detail/ItemContext.h"
 #include "Classes/item/detail/ItemDescription.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/shop/AuctionRecords.h"
 #include "Classes/social/intimacy/IntimacyMessages.h"
 #include "sample/server/modules/Items.h"
@@ -60,14 +61,15 @@ TEST(ItemFunctions, HaveANameACaptionAndSometimesAButtonOfTheirOwn) {
         {F::GetInDungeon, 163, nullptr},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(getMenuNamePic(each.function), each.caption) << functionName(each.function);
+        EXPECT_EQ(ItemDetail::getMenuNamePic(each.function), each.caption) << functionName(each.function);
         EXPECT_STREQ(fixedButtonOf(each.function), each.fixedButton) << functionName(each.function);
     }
     std::set<std::string_view> names;
     for (int32_t number = 0; number < kItemFunctionCount; ++number)
         names.insert(functionName(ItemFunction(number)));
     EXPECT_EQ(names.size(), size_t(kItemFunctionCount));
-    EXPECT_EQ(getMenuNamePic(ItemFunction(53)), 53) << "an unknown function gets the plain caption";
+    EXPECT_EQ(ItemDetail::getMenuNamePic(ItemFunction(53)), 53)
+        << "an unknown function gets the plain caption";
     EXPECT_EQ(fixedButtonOf(ItemFunction(99)), nullptr);
     EXPECT_TRUE(functionName(ItemFunction(-2)).empty());
 }
