@@ -89,6 +89,33 @@ TEST_F(Units, Geometry) {
     EXPECT_EQ(unit->getPosition(), Point(52, 202));
 }
 
+TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
+    Monster* unit = addMonster({4, 4});
+    unit->doInGameAnimation();
+    EXPECT_EQ(unit->getAlpha(), 0);
+    for (int step = 0; step < 19; ++step)
+        unit->doAlpha();
+    EXPECT_NEAR(unit->getAlpha(), 0.95f, 1e-4f);
+    unit->doAlpha();
+    unit->doAlpha();
+    EXPECT_EQ(unit->getAlpha(), 1);
+    unit->doleaveGameAnimation();
+    for (int step = 0; step < 25; ++step)
+        unit->doAlpha();
+    EXPECT_EQ(unit->getAlpha(), 0);
+
+    unit->setSpriteScale(15);
+    EXPECT_FLOAT_EQ(unit->getBody()->getScale(), 1.5f);
+    int shadows = 0;
+    for (const engine::Node* child : unit->getChildren()) {
+        if (child->getZOrder() == -2) {
+            ++shadows;
+            EXPECT_FLOAT_EQ(child->getScale(), 1.5f);
+        }
+    }
+    EXPECT_EQ(shadows, 1);
+}
+
 TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {
     Monster* unit = addMonster({5, 5});
     for (int hit = 0; hit < 3; ++hit)
