@@ -29,7 +29,7 @@ struct BuffLog : BufferListner {
 
 /// A fighter that shows nothing and notes what it is told to do.
 struct Fighter : UnitSprite {
-    void toWait() override {}
+    void toWait() override { ++waits; }
     void toAttack() override {}
     void toSkillFire(uint8_t) override {}
     void changeDir(int16_t) override {}
@@ -37,6 +37,7 @@ struct Fighter : UnitSprite {
     void playHitSound(HitSound sound) override { sounds.push_back(sound); }
 
     int cancels = 0;
+    int waits = 0;
     std::vector<HitSound> sounds;
 };
 
@@ -144,6 +145,13 @@ TEST_F(Units, AChannelEndsOnceAndHitSoundsStayAHundredUpdatesApart) {
         fighter->skillCharging(Unit::kUpdateInterval);
     EXPECT_EQ(fighter->cancels, 1);
     EXPECT_EQ(fighter->getChannelTimeMax(), 0);
+    // Cut short, a channel goes back to waiting only with a whole second of it left.
+    for (const float left : {0.9f, 1.0f}) {
+        fighter->resetChannelTime(left);
+        fighter->cancelChannel();
+        EXPECT_EQ(fighter->getChannelTime(), 0);
+    }
+    EXPECT_EQ(fighter->waits, 1);
 
     const auto hit = [&](uint8_t kind) {
         fighter->addDamageData({.kind = kind});
