@@ -122,9 +122,7 @@ void Monster::setAction(int action) {
 }
 
 void Monster::changeDir(int16_t direction) {
-    // Turns, stops and attacks bring their direction from the server unchecked, and the direction picks the
-    // animation and the velocity: one beyond the four leaves the monster facing as it was.
-    if (direction == direction_ || !dir::isValid(direction))
+    if (direction == direction_)
         return;
     direction_ = direction;
     setAction(action_);
@@ -339,7 +337,7 @@ void Monster::initCharging(const SkillDisplay& display) {
         return;
     auto* bar = getChildByTag<ChargeUI>(unit_tag::kChargeBar);
     if (!bar) {
-        bar = ChargeUI::getMonstChargeUI(this, ChargeUI::kMonsterCast, "");
+        bar = ChargeUI::getMonstChargeUI(nullptr, ChargeUI::kMonsterCast, "");
         bar->setScaleY(-1);
         bar->setAnchorPoint(name_plate::kStanding);
         bar->setPosition(0, headY() - kChargeBarGap);

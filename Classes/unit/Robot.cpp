@@ -58,8 +58,6 @@ void Robot::setShowName(bool show) {
     guild->setAnchorPoint(name_plate::kHanging);
     guild->setPosition(0, y - name_plate::kLineHeight);
     guild->setString(guildName_);
-    // The guild's name keeps the colour of the side, which may have changed since it was made.
-    guild->setColor(engine::Color3::fromRgb(guildColor));
 }
 
 void Robot::hidePlate() {

@@ -167,9 +167,17 @@ TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     robot->setShowName(false);
     EXPECT_FALSE(enemysName->getParent()) << "a change of side makes the name again";
     EXPECT_EQ(line(robot, unit_tag::kName).getColor().rgb(), name_plate::kCyan);
-    EXPECT_EQ(line(robot, unit_tag::kGuild).getColor().rgb(), rgb::kGreen);
+    EXPECT_EQ(line(robot, unit_tag::kGuild).getColor().rgb(), rgb::kRed)
+        << "the guild keeps the colour it was made in";
     EXPECT_EQ(line(robot, unit_tag::kName).getPositionY(), -178);
     EXPECT_EQ(line(robot, unit_tag::kGuild).getPositionY(), -218);
+
+    Robot* ally = enter(Robot::initRobot(), {300, 300}, UnitId::kRobot);
+    ally->setFriendly(1);
+    ally->setLegionName("Dawn");
+    ally->setShowName(true);
+    EXPECT_EQ(line(ally, unit_tag::kName).getColor().rgb(), name_plate::kCyan);
+    EXPECT_EQ(line(ally, unit_tag::kGuild).getColor().rgb(), rgb::kGreen);
 
     GameSetData::getInstance()->setPlayerInfo(false);
     robot->setShowName(false);

@@ -29,7 +29,7 @@ struct BuffLog : BufferListner {
 
 /// A fighter that shows nothing and notes what it is told to do.
 struct Fighter : UnitSprite {
-    void toWait() override {}
+    void toWait() override { ++waits; }
     void toAttack() override {}
     void toSkillFire(uint8_t) override {}
     void changeDir(int16_t) override {}
@@ -37,6 +37,7 @@ struct Fighter : UnitSprite {
     void playHitSound(HitSound sound) override { sounds.push_back(sound); }
 
     int cancels = 0;
+    int waits = 0;
     std::vector<HitSound> sounds;
 };
 
@@ -89,6 +90,33 @@ TEST_F(Units, Geometry) {
     EXPECT_EQ(unit->getPosition(), Point(52, 202));
 }
 
+TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
+    Monster* unit = addMonster({4, 4});
+    unit->doInGameAnimation();
+    EXPECT_EQ(unit->getAlpha(), 0);
+    for (int step = 0; step < 19; ++step)
+        unit->doAlpha();
+    EXPECT_NEAR(unit->getAlpha(), 0.95f, 1e-4f);
+    unit->doAlpha();
+    unit->doAlpha();
+    EXPECT_EQ(unit->getAlpha(), 1);
+    unit->doleaveGameAnimation();
+    for (int step = 0; step < 25; ++step)
+        unit->doAlpha();
+    EXPECT_EQ(unit->getAlpha(), 0);
+
+    unit->setSpriteScale(15);
+    EXPECT_FLOAT_EQ(unit->getBody()->getScale(), 1.5f);
+    int shadows = 0;
+    for (const engine::Node* child : unit->getChildren()) {
+        if (child->getZOrder() == -2) {
+            ++shadows;
+            EXPECT_FLOAT_EQ(child->getScale(), 1.5f);
+        }
+    }
+    EXPECT_EQ(shadows, 1);
+}
+
 TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {
     Monster* unit = addMonster({5, 5});
     for (int hit = 0; hit < 3; ++hit)
@@ -117,6 +145,13 @@ TEST_F(Units, AChannelEndsOnceAndHitSoundsStayAHundredUpdatesApart) {
         fighter->skillCharging(Unit::kUpdateInterval);
     EXPECT_EQ(fighter->cancels, 1);
     EXPECT_EQ(fighter->getChannelTimeMax(), 0);
+    // Cut short, a channel goes back to waiting only with a whole second of it left.
+    for (const float left : {0.9f, 1.0f}) {
+        fighter->resetChannelTime(left);
+        fighter->cancelChannel();
+        EXPECT_EQ(fighter->getChannelTime(), 0);
+    }
+    EXPECT_EQ(fighter->waits, 1);
 
     const auto hit = [&](uint8_t kind) {
         fighter->addDamageData({.kind = kind});
