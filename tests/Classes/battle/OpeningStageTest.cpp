@@ -6,6 +6,9 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
 #include "Classes/battle/stage/steps/TeachingScreens.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
@@ -14,7 +17,10 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/ui/TouchEvent.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
 
 namespace test {
@@ -224,6 +230,28 @@ TEST_F(OpeningStage, ItKeepsTouchesFromTheMapUnderItsLetterboxAndBetweenSteps) {
     tap(kScreenCentre);
     ASSERT_TRUE(runUntil([&] { return !stage().isControllerOk(); }));
     EXPECT_TRUE(stage().testCacheTouch(centre));
+}
+
+TEST_F(OpeningStage, AfterTheJoystickLessonTheJoystickTakesNoTouchFromWhatLiesOverIt) {
+    reach(StepType::BlackInfo);
+    reach(StepType::TouchWheelTeach, 60);
+    // Without the guide, whose step would have let the joystick go.
+    ASSERT_TRUE(NewPlayerHelper::getInstance());
+    NewPlayerHelper::getInstance()->setClose(false);
+    ASSERT_TRUE(runUntil([] { return !NewPlayerHelper::isRunning(); }));
+    tap(kScreenCentre);
+    ASSERT_TRUE(runUntil([&] { return stepType() != StepType::TouchWheelTeach; }));
+
+    TouchWheel* wheel = MainUI::getInstance()->getTouchWheel();
+    ASSERT_TRUE(wheel && wheel->getTouchWheelBackNode());
+    const engine::Ref<ui::UIComponent> cover{ui::UIComponent::create(800, 480)};
+    cover->setEnable(true);
+    stage().addChild(cover.get(), 5);
+    const engine::Point onTheWheel = viewRect(*wheel->getTouchWheelBackNode()).centre();
+    touch(engine::TouchPhase::Began, onTheWheel);
+    EXPECT_EQ(engine::Director::instance().getTouchingNode(), cover.get());
+    touch(engine::TouchPhase::Ended, onTheWheel);
+    cover->removeFromParent();
 }
 
 TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
