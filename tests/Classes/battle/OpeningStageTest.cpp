@@ -317,6 +317,34 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_TRUE(first->isUnShow());
     waiting->removeFromParent();
 
+    // A dialog's first touch completes the line and the next moves on; a whole line is held 5 s. Each side
+    // has its own corner.
+    stage().unscheduleUpdate();
+    const SingleCartoonData talk{.type = StepType::Dialog,
+                                 .dialog = SingleDialogData{{{"Ten chars!", true, 0}, {"Abc", false, 4}}}};
+    const auto dialog = run(DialogScreen::node(), talk);
+    auto& lines = dynamic_cast<DialogScreen&>(*dialog);
+    ASSERT_FALSE(dialog->getChildren().empty());
+    const engine::Node& box = *dialog->getChildren()[0];
+    EXPECT_EQ(box.getAnchorPoint(), (engine::Point{0, 1}));
+    runFor(0.5);
+    EXPECT_FALSE(lines.isLineComplete());
+    tap(kScreenCentre);
+    EXPECT_TRUE(lines.isLineComplete());
+    EXPECT_EQ(lines.getDialogIndex(), 0u);
+    tap(kScreenCentre);
+    EXPECT_EQ(lines.getDialogIndex(), 1u);
+    EXPECT_FALSE(lines.isLineComplete());
+    EXPECT_EQ(box.getAnchorPoint(), (engine::Point{1, 1}));
+    runFor(0.6);
+    ASSERT_TRUE(lines.isLineComplete()) << "three characters type out in a little over 0.3 s";
+    runFor(4.5);
+    EXPECT_FALSE(dialog->isOver());
+    runFor(0.6);
+    EXPECT_TRUE(dialog->isOver());
+    dialog->removeFromParent();
+    stage().scheduleUpdate();
+
     // An area's right and lower edges lie outside it.
     const SingleCartoonData area{.type = StepType::MoveTo, .moveAreas = {{9, 20, 3, 5}}};
     const std::pair<engine::Point, bool> places[] = {
