@@ -6,6 +6,9 @@
 #include "Classes/battle/stage/SingleUser.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
 #include "Classes/battle/stage/steps/TeachingScreens.h"
+#include "Classes/guide/NewPlayerHelper.h"
+#include "Classes/hud/MainUI.h"
+#include "Classes/hud/TouchWheel.h"
 #include "Classes/hud/pad/SoulButton.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
@@ -14,7 +17,10 @@
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/ui/TouchEvent.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/AtLogin.h"
 
 namespace test {
@@ -226,6 +232,28 @@ TEST_F(OpeningStage, ItKeepsTouchesFromTheMapUnderItsLetterboxAndBetweenSteps) {
     EXPECT_TRUE(stage().testCacheTouch(centre));
 }
 
+TEST_F(OpeningStage, AfterTheJoystickLessonTheJoystickTakesNoTouchFromWhatLiesOverIt) {
+    reach(StepType::BlackInfo);
+    reach(StepType::TouchWheelTeach, 60);
+    // Without the guide, whose step would have let the joystick go.
+    ASSERT_TRUE(NewPlayerHelper::getInstance());
+    NewPlayerHelper::getInstance()->setClose(false);
+    ASSERT_TRUE(runUntil([] { return !NewPlayerHelper::isRunning(); }));
+    tap(kScreenCentre);
+    ASSERT_TRUE(runUntil([&] { return stepType() != StepType::TouchWheelTeach; }));
+
+    TouchWheel* wheel = MainUI::getInstance()->getTouchWheel();
+    ASSERT_TRUE(wheel && wheel->getTouchWheelBackNode());
+    const engine::Ref<ui::UIComponent> cover{ui::UIComponent::create(800, 480)};
+    cover->setEnable(true);
+    stage().addChild(cover.get(), 5);
+    const engine::Point onTheWheel = viewRect(*wheel->getTouchWheelBackNode()).centre();
+    touch(engine::TouchPhase::Began, onTheWheel);
+    EXPECT_EQ(engine::Director::instance().getTouchingNode(), cover.get());
+    touch(engine::TouchPhase::Ended, onTheWheel);
+    cover->removeFromParent();
+}
+
 TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
     reach(StepType::BlackInfo);
     const SingleCartoonData step{.type = StepType::Arrow, .time = 3, .value = 3};
@@ -288,6 +316,34 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_TRUE(waiting->isOver());
     EXPECT_TRUE(first->isUnShow());
     waiting->removeFromParent();
+
+    // A dialog's first touch completes the line and the next moves on; a whole line is held 5 s. Each side
+    // has its own corner.
+    stage().unscheduleUpdate();
+    const SingleCartoonData talk{.type = StepType::Dialog,
+                                 .dialog = SingleDialogData{{{"Ten chars!", true, 0}, {"Abc", false, 4}}}};
+    const auto dialog = run(DialogScreen::node(), talk);
+    auto& lines = dynamic_cast<DialogScreen&>(*dialog);
+    ASSERT_FALSE(dialog->getChildren().empty());
+    const engine::Node& box = *dialog->getChildren()[0];
+    EXPECT_EQ(box.getAnchorPoint(), (engine::Point{0, 1}));
+    runFor(0.5);
+    EXPECT_FALSE(lines.isLineComplete());
+    tap(kScreenCentre);
+    EXPECT_TRUE(lines.isLineComplete());
+    EXPECT_EQ(lines.getDialogIndex(), 0u);
+    tap(kScreenCentre);
+    EXPECT_EQ(lines.getDialogIndex(), 1u);
+    EXPECT_FALSE(lines.isLineComplete());
+    EXPECT_EQ(box.getAnchorPoint(), (engine::Point{1, 1}));
+    runFor(0.6);
+    ASSERT_TRUE(lines.isLineComplete()) << "three characters type out in a little over 0.3 s";
+    runFor(4.5);
+    EXPECT_FALSE(dialog->isOver());
+    runFor(0.6);
+    EXPECT_TRUE(dialog->isOver());
+    dialog->removeFromParent();
+    stage().scheduleUpdate();
 
     // An area's right and lower edges lie outside it.
     const SingleCartoonData area{.type = StepType::MoveTo, .moveAreas = {{9, 20, 3, 5}}};

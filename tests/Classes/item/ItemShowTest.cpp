@@ -130,5 +130,38 @@ TEST_F(ItemSlot, OnlyEquipmentThatNeedsRepairOrRenewalShowsTheRepairMark) {
     EXPECT_EQ(part(ItemShow::kRepairMark), nullptr);
 }
 
+TEST_F(ItemSlot, TheCountAndTheRefineLevelSitInOppositeRightCornersAndTheNewMarkTopLeft) {
+    struct Case {
+        int yScale;
+        engine::Point countAnchor;
+        bool countAtOrigin;
+        engine::Point refineAnchor;
+        bool refineAtOrigin;
+        engine::Point newMarkAnchor;
+        float newMarkY;
+    };
+    constexpr float kSide = 48;
+    for (const Case& layout : {Case{ItemShow::kInLayout, {1, 1}, false, {1, 1}, true, {0, 1}, 0},
+                               Case{1, {1, 0}, true, {1, 0}, false, {0, 0}, kSide}}) {
+        ItemShow* slot = show(ItemShow::node(layout.yScale, false, {kSide, kSide}, true));
+        slot->updateItem(7, 12, 0, 3);
+        slot->setNewIcon(true);
+        const auto placedAt = [&](ItemShow::Child child, engine::Point anchor, bool atOrigin) {
+            const engine::Node* label = slot->getChildByTag(child);
+            ASSERT_NE(label, nullptr) << child;
+            EXPECT_EQ(label->getAnchorPoint(), anchor) << child << " " << layout.yScale;
+            EXPECT_EQ(label->getScaleY(), float(layout.yScale)) << child;
+            const float y = atOrigin ? 3 : kSide - label->getContentSize().height - 3;
+            EXPECT_EQ(label->getPosition(), (engine::Point{kSide - 3, y})) << child << " " << layout.yScale;
+        };
+        placedAt(ItemShow::kCount, layout.countAnchor, layout.countAtOrigin);
+        placedAt(ItemShow::kRefineLevel, layout.refineAnchor, layout.refineAtOrigin);
+        const engine::Node* mark = slot->getChildByTag(ItemShow::kNewMark);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->getAnchorPoint(), layout.newMarkAnchor);
+        EXPECT_EQ(mark->getPosition(), (engine::Point{0, layout.newMarkY}));
+    }
+}
+
 } // namespace
 } // namespace quivane
