@@ -1,3 +1,4 @@
+#include "Classes/app/Text.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/NumEffectShow.h"
@@ -175,6 +176,23 @@ TEST_F(ScreenEffects, ANumberTakesItsPicturesFromItsKindAndFromWhomItStruck) {
         EXPECT_EQ(word.empty(), expected.word.empty());
     }
     EXPECT_FALSE(NumEffectShow::getNode({.kind = 0}));
+}
+
+TEST_F(ScreenEffects, AGainRisesInGreenAndGoes) {
+    const NumEffectShow* gain = showNumber({.kind = NumEffectShow::kGain, .value = 30, .burstIndex = 5});
+    const auto* label = findNode<engine::LabelTTF>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getParent(), gain);
+    EXPECT_EQ(label->getString(), text({TextFile::Menu, 124}) + "+30");
+    EXPECT_EQ(label->getColor().r, 0);
+    EXPECT_EQ(label->getColor().g, 255);
+    EXPECT_EQ(label->getZOrder(), 1);
+    runFor(0.45);
+    EXPECT_NEAR(label->getPositionY(), 15, 0.5f);
+    runFor(1);
+    EXPECT_NEAR(label->getPositionY(), 50, 4);
+    runFor(0.1);
+    EXPECT_FALSE(findNode<NumEffectShow>());
 }
 
 TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {
