@@ -56,6 +56,14 @@ TEST_F(ScreenEffects, AResultReplacesWhatShowsAndOnlyOneLevelUpQueues) {
     runFor(0.5);
     EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kRefined);
     EXPECT_EQ(animationsOn(effects), 1u);
+
+    // A pause asked for by itself clears what shows, and then the layer is idle.
+    effects->addEffect(EffectCartoon::kPause);
+    EXPECT_EQ(animationsOn(effects), 0u);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    runFor(0.05);
+    EXPECT_EQ(animationsOn(effects), 0u);
+    ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }));
 }
 
 TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
