@@ -8,7 +8,6 @@
 #include "Classes/res/MyResourceManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
@@ -41,7 +40,7 @@ constexpr EffectCartoonData kEffects[] = {
     {kItemUsed, "uieffect/xingyunshi/shiyongchenggong.xml", "chenggong"},
     {kExchanged, "uieffect/duihuanchenggong/duihuanchenggong.xml", "gif"},
 };
-/// Only ever queued before a level-up, never asked for.
+/// Queued before each level-up; asked for by itself, it clears the queue and just waits.
 constexpr EffectCartoonData kPauseData{kPause, nullptr, nullptr};
 
 std::optional<UiSound> soundOf(int kind) {
@@ -67,6 +66,8 @@ constexpr float kLineHeadStart = 5;
 constexpr float kLineTravel = 80;
 
 const EffectCartoonData* findEffect(int kind) {
+    if (kind == kPause)
+        return &kPauseData;
     const auto* found = std::ranges::find(kEffects, kind, &EffectCartoonData::kind);
     return found == std::end(kEffects) ? nullptr : found;
 }
@@ -87,11 +88,6 @@ TextId captionOf(int kind) {
     default:
         return kFiguresCaption;
     }
-}
-
-bool isInScene(const engine::Node* node) {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    return node && scene && scene->findChildRecursion(node);
 }
 
 } // namespace
@@ -176,9 +172,8 @@ bool EffectCartoon::doEffect(const char* path, const char* name) {
     cache->setResourceInfo(animation_->getCellResource(), true, kReleaseLevel, 0);
 
     engine::Node* target = target_.get();
-    const bool onTarget = isInScene(target);
-    const engine::Size room = onTarget ? target->getContentSize() : engine::Director::instance().getWinSize();
-    (onTarget ? target : this)->addChild(animation_);
+    const engine::Size room = target ? target->getContentSize() : engine::Director::instance().getWinSize();
+    (target ? target : this)->addChild(animation_);
     animation_->setPosition(room.centre());
     animation_->setLifeEndWithPlayEnd(true);
     animation_->play(false);

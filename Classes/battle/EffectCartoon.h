@@ -47,8 +47,8 @@ public:
 
     /// What is no `Kind` is ignored.
     void addEffect(int kind);
-    /// Animations that start from now on play in the middle of that node, for as long as it is in the scene.
-    /// Null returns them to this layer.
+    /// Animations that start from now on play in the middle of that node, for as long as it lives. Null
+    /// returns them to this layer.
     void setCNode(engine::Node* node) { target_ = node; }
     /// The kind that is playing or about to, a level-up during the pause before it; 0 for none.
     int getCurrentKind() const;

@@ -20,6 +20,10 @@ constexpr float kSecondsPerPixel = 0.002f;
 constexpr float kShortestFlight = 0.4f;
 /// A particle's life, in flights.
 constexpr engine::ParticleEmitter::Spread kLife{2, 0.2f};
+/// What the emitter starts with; each flight sets its own angle and life.
+constexpr float kAllRound = 360;
+constexpr float kFirstLife = 2;
+constexpr float kFirstLifeVariance = 0.5f;
 /// How far a curve may swing out across the player's line of sight.
 constexpr float kSwing = 100;
 
@@ -53,6 +57,8 @@ LineEffect::LineEffect(const UnitId& source)
     : source_(source), emitter_(engine::ParticleEmitter::createSwirl(
                            qv::UITextureCache::sharedTextureCache()->addImage("res://fire.png"))) {
     auto& settings = emitter_->settings();
+    settings.angle = {kAllRound, 0};
+    settings.life = {kFirstLife, kFirstLifeVariance};
     settings.speed = {};
     settings.radialAcceleration = {};
     settings.tangentialAcceleration = {};

@@ -200,6 +200,19 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     EXPECT_FALSE(findNode<SkillElement>());
 }
 
+TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
+    const engine::Ref<FlySkill> projectile = FlySkill::initFlySkill(&user(), slime(), 3, 0, 0);
+    const engine::Point target = slime()->getPosition();
+    projectile->setPosition(target - engine::Point{100, 10});
+    EXPECT_FALSE(projectile->checkCollistion());
+    EXPECT_TRUE(projectile->checkMove(target + engine::Point{100, 30}));
+    EXPECT_TRUE(projectile->checkMove(target));
+    EXPECT_FALSE(projectile->checkMove(target - engine::Point{1, 0}));
+    EXPECT_FALSE(projectile->checkMove(target + engine::Point{100, -11}));
+    projectile->setAim(nullptr);
+    EXPECT_FALSE(projectile->checkMove(target + engine::Point{100, 30}));
+}
+
 TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     world().addAbsorbSoulEffect(toUnitId(kSlime));
     runFor(1.5);
@@ -209,6 +222,10 @@ TEST_F(Fight, TheBeamRunsUntilItsSourceIsGone) {
     EXPECT_TRUE(goes<LineEffect>());
     world().addAbsorbSoulEffect(toUnitId(kSlime));
     EXPECT_FALSE(findNode<LineEffect>());
+
+    const float flights[][2] = {{1000, 2}, {1000.9f, 2}, {50, 0.4f}, {0, 0.4f}, {250, 0.5f}};
+    for (const auto& [distance, seconds] : flights)
+        EXPECT_FLOAT_EQ(LineEffect::flightSeconds(distance), seconds) << distance;
 }
 
 TEST_F(Fight, TheAlarmRepeatsItsLineOnlyEveryEightSeconds) {

@@ -171,6 +171,40 @@ TEST_F(LowSynchro, AMonsterThatMayNotAttackHoldsItsGroundBesideThePlayer) {
     EXPECT_EQ(wisp->getPosition(), spawn);
 }
 
+TEST_F(LowSynchro, AMonsterSpendsItsMpOnSkillsBetweenBlowsAndOneRootedToItsTileNeverStrikes) {
+    ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
+    SingleAttribute record = harmless();
+    record.attackKind = 0;
+    record.aggressive = SingleAttribute::kAggressive;
+    record.aggroRange = 4;
+    record.chaseRange = 6;
+    record.actionValue = 64;
+    record.mp = 50;
+    const auto withSkill = [](SingleMonster* monster) {
+        monster->addSkill(std::make_unique<MonsterSkill>(
+            MonsterSkill{.min = 1, .max = 2, .range = 2, .interval = 0.5f, .mp = 20}));
+        return monster;
+    };
+
+    record.mobility = SingleAttribute::kNeverMoves;
+    SingleMonster* rooted = withSkill(addMonster(record, {7, 22}));
+    ASSERT_TRUE(runUntil([&] { return rooted->getState() == SingleMonster::State::Fighting; }, 5));
+    const uint32_t hp = user().getHP();
+    runFor(4);
+    EXPECT_EQ(rooted->getState(), SingleMonster::State::Fighting);
+    EXPECT_EQ(rooted->getMP(), 50u);
+    EXPECT_EQ(user().getHP(), hp);
+    world().removeSp(rooted);
+
+    record.mobility = 0;
+    SingleMonster* caster = withSkill(addMonster(record, {7, 22}));
+    ASSERT_TRUE(runUntil([&] { return caster->getMP() == 30; }, 5));
+    EXPECT_LT(user().getHP(), hp);
+    ASSERT_TRUE(runUntil([&] { return caster->getMP() == 10; }, 5));
+    runFor(3);
+    EXPECT_EQ(caster->getMP(), 10u) << "too little left for another";
+}
+
 TEST_F(LowSynchro, AStrayMonsterPatrolsHomewardsAndIsRebornOnItsSpawnTile) {
     ASSERT_TRUE(runUntil([&] { return ghoul() != nullptr; }));
     SingleAttribute record = harmless();

@@ -1,3 +1,4 @@
+#include "Classes/app/Text.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/battle/NumEffectShow.h"
@@ -55,6 +56,14 @@ TEST_F(ScreenEffects, AResultReplacesWhatShowsAndOnlyOneLevelUpQueues) {
     runFor(0.5);
     EXPECT_EQ(effects->getCurrentKind(), EffectCartoon::kRefined);
     EXPECT_EQ(animationsOn(effects), 1u);
+
+    // A pause asked for by itself clears what shows, and then the layer is idle.
+    effects->addEffect(EffectCartoon::kPause);
+    EXPECT_EQ(animationsOn(effects), 0u);
+    effects->addEffect(EffectCartoon::kLevelUp);
+    runFor(0.05);
+    EXPECT_EQ(animationsOn(effects), 0u);
+    ASSERT_TRUE(runUntil([&] { return animationsOn(effects) == 1; }));
 }
 
 TEST_F(ScreenEffects, TheQueueGoesOnWhenItsTargetIsLost) {
@@ -175,6 +184,23 @@ TEST_F(ScreenEffects, ANumberTakesItsPicturesFromItsKindAndFromWhomItStruck) {
         EXPECT_EQ(word.empty(), expected.word.empty());
     }
     EXPECT_FALSE(NumEffectShow::getNode({.kind = 0}));
+}
+
+TEST_F(ScreenEffects, AGainRisesInGreenAndGoes) {
+    const NumEffectShow* gain = showNumber({.kind = NumEffectShow::kGain, .value = 30, .burstIndex = 5});
+    const auto* label = findNode<engine::LabelTTF>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getParent(), gain);
+    EXPECT_EQ(label->getString(), text({TextFile::Menu, 124}) + "+30");
+    EXPECT_EQ(label->getColor().r, 0);
+    EXPECT_EQ(label->getColor().g, 255);
+    EXPECT_EQ(label->getZOrder(), 1);
+    runFor(0.45);
+    EXPECT_NEAR(label->getPositionY(), 15, 0.5f);
+    runFor(1);
+    EXPECT_NEAR(label->getPositionY(), 50, 4);
+    runFor(0.1);
+    EXPECT_FALSE(findNode<NumEffectShow>());
 }
 
 TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {
