@@ -614,8 +614,7 @@ void Packsack::followInDetail(Pack::Change change, PropItemDisplay& item, Pack::
         return;
     if (detail->nextUiUseItem())
         detail->checkCloseItemByUID(now);
-    // The pop-up may have taken the new record already, as it follows its container too.
-    else if (detail->isOldDisplay(now) && detail->getDisplay() != now)
+    else if (detail->isOldDisplay(now))
         detail->reset(now);
 }
 

@@ -189,8 +189,6 @@ void RoleBag::onTransformedLook(NetPackage& package) {
     if (secondEffect != 0)
         look->createParticleEffect(static_cast<int>(secondEffect), 2);
     look->setVisible(false);
-    if (transformedLook_)
-        transformedLook_->removeFromParent();
     addChild(look);
     transformedLook_ = look;
     buildEquipment(*look);

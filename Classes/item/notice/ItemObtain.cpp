@@ -111,11 +111,12 @@ void GainNotice::touched() {
     if (!onTouch_)
         return;
     // Each notice answers one touch; it goes on fading as before.
+    const engine::Ref<GainNotice> alive(this);
     const TouchHandler handler = std::move(onTouch_);
     onTouch_ = {};
+    handler(this);
     layout_.setEnabled(kContainer, false);
     NewPlayerHelper::cleanStaticTramEffect();
-    handler(this);
 }
 
 void GainNotice::exitDialogue() {
@@ -200,10 +201,19 @@ void ItemObtain::addPictures(const char* iconPath, int16_t count, uint8_t kind, 
     label->setPosition(centreOf("ms2"));
     content_->addChild(label);
 
-    // A framework node, drawn as it comes; it removes itself when it has played, as the pop-up's own
-    // end-frame call (`animFinishCB`) would.
-    if (auto* sparkle = oneShotAnimation(kSparkle, "gif"))
+    // A framework node, drawn as it comes.
+    if (auto* sparkle = ui::SimpleAnimat::createFromPathAndSrcId(kSparkle, "gif")) {
+        sparkle->setAnimateWithIndex(0);
+        sparkle->setPosition(0, 0);
+        sparkle->setScale(1);
+        sparkle->setEndFrameCallback(&ItemObtain::animFinishCB);
         content_->addChild(sparkle);
+        sparkle->play(false);
+    }
+}
+
+void ItemObtain::animFinishCB(ui::SimpleAnimat* sparkle) {
+    sparkle->safeRemoveFromParent(true);
 }
 
 void ItemObtain::startActions() {

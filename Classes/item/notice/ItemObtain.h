@@ -13,6 +13,10 @@
 #include <optional>
 #include <string>
 
+namespace ui {
+class SimpleAnimat;
+}
+
 namespace quivane {
 
 class NodeRGB;
@@ -83,6 +87,9 @@ public:
     uint16_t bagSlot = 0;
     int32_t rewardTab = 0;
     int32_t rewardValue = 0;
+
+    /// The sparkle has played: it goes.
+    static void animFinishCB(ui::SimpleAnimat* sparkle);
 
 private:
     static bool g_isShow;

@@ -16,6 +16,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
@@ -288,6 +289,25 @@ TEST_F(GainNotices, ACardFadesInStaysAndGoesByItself) {
     runFor(0.6);
     EXPECT_FALSE(card->getParent());
     EXPECT_TRUE(card->getClosed());
+}
+
+TEST_F(GainNotices, TheSparkleGoesOnceItHasPlayedAndTheCardStays) {
+    auto* card = show(ItemObtain::itemObtainWith("", 1, ItemObtain::kChallenge, "Ten foes felled", 0));
+    const auto sparkles = [card] {
+        size_t count = 0;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& parent) {
+            for (engine::Node* child : parent.getChildren()) {
+                count += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
+                visit(*child);
+            }
+        };
+        visit(*card);
+        return count;
+    };
+    EXPECT_EQ(sparkles(), 1u);
+    runFor(2.5);
+    ASSERT_TRUE(card->getParent());
+    EXPECT_EQ(sparkles(), 0u);
 }
 
 TEST_F(GainNotices, ABatchOfIconsFadesTheQuickerTheLargerItIs) {

@@ -378,11 +378,12 @@ TEST_F(RoleBagScreen, TheTransformationsLookDressesTheEquipmentViewWhateverTheRe
     EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), looks()[0]->getEquipArray());
 
     push(lookReply(weapon + 1));
-    ASSERT_EQ(looks().size(), 1u) << "a second look takes the first one's place";
-    EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1);
+    ASSERT_EQ(looks().size(), 2u) << "a second look is built beside the first";
+    EXPECT_EQ(looks()[1]->getWeaponType(), weapon + 1);
+    EXPECT_EQ(bag.getEquipShow()->getRoleShow()->getPlayer()->getEquipArray(), looks()[1]->getEquipArray());
 
     push(test::cutShort(lookReply(weapon + 2)));
-    EXPECT_EQ(looks()[0]->getWeaponType(), weapon + 1) << "a short reply changes nothing";
+    EXPECT_EQ(looks().size(), 2u) << "a short reply changes nothing";
 }
 
 TEST_F(RoleBagScreen, InTheChatPickerNothingIsDraggedAndNoCooldownIsAskedFor) {
@@ -431,6 +432,34 @@ TEST_F(RoleBagScreen, OnlyACouponChangeRedrawsTheCoupons) {
     EXPECT_EQ(textOf("liquanshowed"), before);
     push(Packet(0x350C).u8(5).u32(1).u32(4321).string("").u8(0));
     EXPECT_EQ(textOf("liquanshowed"), "4321");
+}
+
+TEST_F(RoleBagScreen, ATabIsMarkedWhileItsBagHoldsSomethingNewUntilTheBagCloses) {
+    openBag();
+    ASSERT_FALSE(userData().getPacksack()->haveNewIcon());
+    EXPECT_FALSE(isShown("new1"));
+    // An item of its own slot, not one more on a stack.
+    server.with([](sample::Realm& realm) {
+        for (const uint32_t kind : {sample::kTreasureChest, sample::kSpiritHerb, sample::kIronOre}) {
+            if (sample::bagCountOf(realm, kind) == 0) {
+                sample::putIntoBag(realm, {sample::itemOf(kind)});
+                return;
+            }
+        }
+        ADD_FAILURE() << "the bag holds one of each already";
+    });
+    waitForReplies();
+    runFrames(2);
+    ASSERT_TRUE(userData().getPacksack()->haveNewIcon());
+    EXPECT_TRUE(isShown("new1"));
+    EXPECT_FALSE(isShown("new2")) << "the fashion bag holds nothing new";
+
+    pressBack();
+    runFrames(2);
+    ASSERT_FALSE(RoleBag::getInstance());
+    EXPECT_FALSE(userData().getPacksack()->haveNewIcon()) << "what the bag showed is no longer new";
+    openBag();
+    EXPECT_FALSE(isShown("new1"));
 }
 
 TEST(BagClock, ShowsMinutesAndSeconds) {
