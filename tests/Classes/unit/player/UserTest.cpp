@@ -1,10 +1,15 @@
 #include "Classes/unit/player/User.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
+#include "engine/scene/Director.h"
 #include "tests/support/game/InGame.h"
 
 #include <functional>
@@ -310,6 +315,28 @@ TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
     runFor(0.7);
     EXPECT_FALSE(user().gatherDone);
     EXPECT_EQ(user().getGatherTotal(), 0);
+}
+
+TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
+    // Zoomed, the map's drawing no longer matches its camera's view in window units.
+    world().getMap()->scaleMap(0.5f);
+    const Point camera = world().getMap()->getMap()->getCurrentLayer()->getMapCamera();
+    const float height = engine::Director::instance().getWinSize().height;
+    user().soulEffect();
+    BlinkSkill* effect = nullptr;
+    for (engine::Node* child : world().getChildren()) {
+        if (auto* blink = dynamic_cast<BlinkSkill*>(child))
+            effect = blink;
+    }
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPosition(), Point(int(user().getPositionX() - camera.x),
+                                           int(height - (user().getPositionY() - camera.y)) - 10));
+    EXPECT_EQ(effect->getScaleY(), -1);
+    EXPECT_EQ(effect->getZOrder(), 100);
+
+    // Its own aim is no other player whose plate it redraws.
+    user().setAim(&user());
+    user().updateSelectEff();
 }
 
 TEST_F(LocalPlayer, AnEnemysNameTellsWhoMayFight) {
