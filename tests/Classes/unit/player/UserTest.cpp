@@ -186,6 +186,23 @@ TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     EXPECT_EQ(user().getPowerProportion(), 100);
 }
 
+TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
+    user().setAction(player_action::kUseItem);
+    EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kBusy);
+    EXPECT_FALSE(user().isSkilling());
+    EXPECT_THAT(sent(kAttack), IsEmpty());
+    user().setAction(player_action::kStand);
+    EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
+    EXPECT_EQ(sent(kAttack).size(), 1u);
+
+    user().setMP(4999);
+    runFor(0.1);
+    EXPECT_FALSE(skill(kCostly)->isAffordable());
+    user().setMP(5000);
+    runFor(0.1);
+    EXPECT_TRUE(skill(kCostly)->isAffordable());
+}
+
 TEST_F(LocalPlayer, WalkingBreaksOffAWindUp) {
     ASSERT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
     EXPECT_EQ(user().isUsable(skill(kQuick)).message, "You are still casting.");
