@@ -77,7 +77,7 @@ void InteractMetiral::setSelectedEffect(bool on) {
 
 void InteractMetiral::setShowName(bool show) {
     if (!show)
-        removeChildByTag(unit_tag::kName);
+        removeChildByTag(unit_tag::kName, false);
     else if (!getChildByTag(unit_tag::kName))
         addNameLabel(*this, unit_tag::kName, name_, rgb::kRed, kNameY, name_plate::kHanging);
 }

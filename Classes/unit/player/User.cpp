@@ -15,6 +15,10 @@
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/State.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
+#include "engine/scene/Director.h"
 
 namespace quivane {
 
@@ -256,13 +260,18 @@ void User::countArrow(float seconds) {
 
 void User::soulEffect() {
     GameWorld* world = GameWorld::current();
-    if (!world)
+    const CCellWorld* scene = world && world->getMap() ? world->getMap()->getMap() : nullptr;
+    if (!scene || !scene->getCurrentLayer())
         return;
-    // It lies over the whole map, in the upright world layer, and stays where the player is seen now.
-    const engine::Point feet = world->convertToNodeSpace(convertToWorldSpace({}));
+    // It lies over the whole map, in the world layer, where the camera shows the player now; the window's
+    // y runs upwards.
+    const engine::Point camera = scene->getCurrentLayer()->getMapCamera();
+    const float height = engine::Director::instance().getWinSize().height;
+    const int x = int(getPositionX() - camera.x);
+    const int y = int(height - (getPositionY() - camera.y));
     BlinkSkill* effect = BlinkSkill::initBlinkSKill(dir::kUp);
     effect->setShow("xihun", "xihun");
-    effect->setPosition(int(feet.x), int(feet.y) - kSoulEffectDrop);
+    effect->setPosition(x, y - kSoulEffectDrop);
     effect->setScaleY(-1);
     world->addChild(effect, kOverlayZ);
 }

@@ -116,6 +116,17 @@ protected:
     }
 };
 
+TEST_F(OpeningStage, TheHeroCannotFallHere) {
+    const uint32_t hp = player().getHP();
+    ASSERT_GT(hp, 1u);
+    server.forgetRequests();
+    player().hpChange({.kind = DamagedData::kHit, .value = hp + 50});
+    EXPECT_EQ(player().getHP(), 1u);
+    EXPECT_FALSE(player().isDead());
+    runFor(0.2);
+    EXPECT_FALSE(server.received(0xAD05));
+}
+
 TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     EXPECT_EQ(player().getFast(UserData::kBasicAttackSlot)->getId(), 1000u);
     EXPECT_EQ(player().getFast(0)->getId(), 500u);

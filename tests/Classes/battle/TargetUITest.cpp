@@ -2,7 +2,9 @@
 #include "Classes/battle/TargetPanels.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/unit/Pet.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
@@ -95,6 +97,24 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
     ASSERT_FALSE(findNode<FunctionMenu>());
     ASSERT_TRUE(tap("tm"));
     EXPECT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+}
+
+TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {
+    tap("nk2");
+    ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance() != nullptr; }, 1));
+    aimAt(kSlime);
+    ASSERT_TRUE(findNode<TargetUI>());
+    EXPECT_FALSE(findNode<TargetUI>()->isVisible());
+
+    Pet* pet = Pet::initPet();
+    UnitId id(880001);
+    id.setType(UnitId::kPet);
+    pet->setUId(id);
+    pet->setPosition(user().getPosition() + engine::Point{40, 0});
+    world().addSp(pet, true, GameWorld::kUnitLayer);
+    user().setAim(pet);
+    runFrames(1);
+    EXPECT_FALSE(findNode<TargetUI>());
 }
 
 TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {

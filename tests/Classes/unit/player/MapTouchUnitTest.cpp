@@ -167,5 +167,14 @@ TEST_F(MapTouch, TheMarkerIsGoneWithItsMap) {
     EXPECT_FALSE(marker->getParent());
 }
 
+TEST_F(MapTouch, AMarkerThatLeavesTheSceneIsNoLongerTheOne) {
+    const engine::Ref<MapTouchUnit> spare = MapTouchUnit::initMapTouchUnit();
+    EXPECT_EQ(spare->getUnitId()->getType(), UnitId::kTouchMarker);
+    GameWorld::current()->addChild(spare.get());
+    ASSERT_EQ(MapTouchUnit::getInstance(), spare.get());
+    spare->removeFromParent();
+    EXPECT_EQ(MapTouchUnit::getInstance(), nullptr);
+}
+
 } // namespace
 } // namespace test

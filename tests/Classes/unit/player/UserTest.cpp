@@ -1,10 +1,15 @@
 #include "Classes/unit/player/User.h"
 
 #include "Classes/app/UserData.h"
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
+#include "engine/scene/Director.h"
 #include "tests/support/game/InGame.h"
 
 #include <functional>
@@ -181,6 +186,23 @@ TEST_F(LocalPlayer, ASoulSkillWaitsForFullPowerAndNotForItsCooldown) {
     EXPECT_EQ(user().getPowerProportion(), 100);
 }
 
+TEST_F(LocalPlayer, AWindUpWaitsForThePlayerToBeFreeAndACostlySkillForMana) {
+    user().setAction(player_action::kUseItem);
+    EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kBusy);
+    EXPECT_FALSE(user().isSkilling());
+    EXPECT_THAT(sent(kAttack), IsEmpty());
+    user().setAction(player_action::kStand);
+    EXPECT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
+    EXPECT_EQ(sent(kAttack).size(), 1u);
+
+    user().setMP(4999);
+    runFor(0.1);
+    EXPECT_FALSE(skill(kCostly)->isAffordable());
+    user().setMP(5000);
+    runFor(0.1);
+    EXPECT_TRUE(skill(kCostly)->isAffordable());
+}
+
 TEST_F(LocalPlayer, WalkingBreaksOffAWindUp) {
     ASSERT_EQ(user().doSkillFast(skill(kSlow)), User::kCast);
     EXPECT_EQ(user().isUsable(skill(kQuick)).message, "You are still casting.");
@@ -310,6 +332,28 @@ TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
     runFor(0.7);
     EXPECT_FALSE(user().gatherDone);
     EXPECT_EQ(user().getGatherTotal(), 0);
+}
+
+TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
+    // Zoomed, the map's drawing no longer matches its camera's view in window units.
+    world().getMap()->scaleMap(0.5f);
+    const Point camera = world().getMap()->getMap()->getCurrentLayer()->getMapCamera();
+    const float height = engine::Director::instance().getWinSize().height;
+    user().soulEffect();
+    BlinkSkill* effect = nullptr;
+    for (engine::Node* child : world().getChildren()) {
+        if (auto* blink = dynamic_cast<BlinkSkill*>(child))
+            effect = blink;
+    }
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getPosition(), Point(int(user().getPositionX() - camera.x),
+                                           int(height - (user().getPositionY() - camera.y)) - 10));
+    EXPECT_EQ(effect->getScaleY(), -1);
+    EXPECT_EQ(effect->getZOrder(), 100);
+
+    // Its own aim is no other player whose plate it redraws.
+    user().setAim(&user());
+    user().updateSelectEff();
 }
 
 TEST_F(LocalPlayer, AnEnemysNameTellsWhoMayFight) {
