@@ -48,7 +48,8 @@ public:
     /// The new screen, which is also the current one. It is autoreleased: add it to the scene. Null, with
     /// nothing changed, when the layout is missing.
     UESurfaceNode* createFromFile(const std::string& path) override;
-    /// Reads a layout once without showing it, so that it is parsed when it is needed.
+    /// Reads a layout once without showing it, so that it is parsed when it is needed. Its screen, which
+    /// nobody claims, is the current one until the frame ends, even when the layout is missing.
     void preLoad(const std::string& path);
     /// Reads a nested layout, whose names go into `names`. Null when it is missing or includes itself.
     virtual UEPRoot* fileNodeCreateFromFile(NodeMap* names, const std::string& path);
@@ -227,7 +228,7 @@ private:
 
     const qv::XMLNode* loadDocument(const std::string& fullPath);
     UESurfaceNode* openSurface(const std::string& layoutName, const std::string& fullPath,
-                               const qv::XMLNode& document);
+                               const qv::XMLNode* document);
     UEPRoot* readLayout(const std::string& fullPath, const qv::XMLNode& document, NodeMap& names);
     Component* initCreateComp(Component* component);
     const qv::XMLNode* getTemplate(const UESurfaceNode* surface, std::string_view name) const;

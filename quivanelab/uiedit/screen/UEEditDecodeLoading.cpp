@@ -52,7 +52,7 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
     if (!document)
         return nullptr;
 
-    UESurfaceNode* surface = openSurface(path, fullPath, *document);
+    UESurfaceNode* surface = openSurface(path, fullPath, document);
     const std::clock_t parsed = std::clock();
     setRoot(root);
     UEPRoot* mainRoot = readLayout(fullPath, *document, surface->getNodeMap());
@@ -62,12 +62,15 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
     return surface;
 }
 
-// A layout that is missing opens no screen here either, so the current screen stays what it was, as after a
-// failed load.
+// The screen is opened before its layout is looked for, so that it is current even when the layout is
+// missing; nobody claims it, and it goes at the end of the frame.
 void UEEditDecode::preLoad(const std::string& path) {
     const std::string fullPath = getRoot() + "/" + path;
-    if (const XMLNode* document = loadDocument(fullPath))
-        readLayout(fullPath, *document, openSurface(path, fullPath, *document)->getNodeMap());
+    UESurfaceNode* surface = openSurface(path, fullPath, nullptr);
+    if (const XMLNode* document = loadDocument(fullPath)) {
+        surface->document_ = document;
+        readLayout(fullPath, *document, surface->getNodeMap());
+    }
 }
 
 UEPRoot* UEEditDecode::fileNodeCreateFromFile(NodeMap* names, const std::string& path) {
@@ -90,10 +93,10 @@ const XMLNode* UEEditDecode::loadDocument(const std::string& fullPath) {
 }
 
 UESurfaceNode* UEEditDecode::openSurface(const std::string& layoutName, const std::string& fullPath,
-                                         const XMLNode& document) {
+                                         const XMLNode* document) {
     UESurfaceNode* surface = UESurfaceNode::create();
     surface->decoder_ = this;
-    surface->document_ = &document;
+    surface->document_ = document;
     surface->layoutName_ = layoutName;
     surface->layoutPath_ = fullPath;
     surface->id_ = requestAnSurfaceId();

@@ -275,6 +275,26 @@ TEST_F(Login, AChannelsMenuStaysWhileNoServerIsOffered) {
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kServerList));
 }
 
+TEST_F(Login, AChannelsLayerOpensAtTheRoleListOnlyTheOnceItIsAskedTo) {
+    constexpr int16_t kUcChannel = 503;
+    host.shell().define(Sdk_uc::kClass, "loginUCSDK", [](bool) {});
+    start(kOverSocket, kUcChannel);
+    const LoginScene* first = LoginScene::getInstance();
+    MainController::leaveForRoleList();
+    ASSERT_TRUE(
+        runUntil([first] { return LoginScene::getInstance() && LoginScene::getInstance() != first; }));
+    EXPECT_TRUE(netWaitShown()) << "the layer waits for the role list";
+
+    // The next layer, after a lost connection, is the channel's login again and waits for nothing.
+    const LoginScene* second = LoginScene::getInstance();
+    MainController::getInstance()->resetGame();
+    ASSERT_TRUE(
+        runUntil([second] { return LoginScene::getInstance() && LoginScene::getInstance() != second; }));
+    runFrames(2);
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
+}
+
 TEST_F(Login, AFastEnterChecksTheAccountAndStopsWhereTheServerDoes) {
     start(kOverHttp);
     enterOnce();

@@ -45,10 +45,15 @@ TEST_F(UEEditDecodeTest, LogsWhatIsMissingUnlessAskedQuietly) {
     EXPECT_EQ(surface->getUEButton("tab"), nullptr);
     EXPECT_EQ(decoder().copyWithSurface(surface, "row", 0), nullptr);
     EXPECT_EQ(decoder().createFromFile("res://b.gui.xml"), nullptr);
+    EXPECT_EQ(decoder().getCurSurface(), surface);
+    EXPECT_EQ(decoder().getRoot(), "ui_edit");
     decoder().preLoad("c.gui.xml");
+    UESurfaceNode* preloaded = decoder().getCurSurface();
+    ASSERT_NE(preloaded, surface) << "a preloaded layout has its screen even when the file is missing";
+    EXPECT_EQ(preloaded->getXmlNode(), nullptr);
+    runFrame();
     EXPECT_EQ(decoder().getCurSurface(), surface);
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(surface));
-    EXPECT_EQ(decoder().getRoot(), "ui_edit");
     EXPECT_THAT(missing,
                 ElementsAre("missing: picture ui_edit/res/gone.png",
                             "missing: component \"tab\" in a.gui.xml (it is of another kind)",
@@ -106,6 +111,13 @@ TEST_F(UEEditDecodeTest, CopiesCarryTheirTagAndReportToTheirScreen) {
     EXPECT_EQ(surface->getNodeMap(), names);
     tap({210, 210});
     EXPECT_THAT(heard.names, ElementsAre("buy"));
+
+    // Built into a screen that has none of the template's names, the copy still gives it none, not even those
+    // after the nested layout.
+    UESurfaceNode* other = open("");
+    const ui::NodeMap otherNames = other->getNodeMap();
+    ASSERT_NE(decoder().copyWithSurfaceName(surface->getConfigXmlName(), "row", 5), nullptr);
+    EXPECT_EQ(other->getNodeMap(), otherNames);
 }
 
 TEST_F(UEEditDecodeTest, APictureGoesWithTheLastScreenUnlessReleaseIsOff) {
