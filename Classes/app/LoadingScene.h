@@ -5,6 +5,7 @@
 
 #include "Classes/app/LoadingTips.h"
 #include "Classes/app/MapPreloader.h"
+#include "Classes/net/NetListeners.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Sprite;
 
 namespace quivane {
 
-class LoadingScene : public engine::Layer {
+class LoadingScene : public engine::Layer, public NetPackageListener {
 public:
     /// The scene stays empty when the background picture is missing.
     static engine::Scene* scene();
@@ -30,6 +31,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void update(float seconds) override;
     void onExit() override;
+    /// The scene takes no packages: they wait in the queue until the game scene has entered.
+    void onReceived(NetPackage&) override {}
 
     const MapPreloader& preloader() const { return preloader_; }
 

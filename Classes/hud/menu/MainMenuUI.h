@@ -5,10 +5,11 @@
 
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 namespace quivane {
 
-class MainMenuUI : public Screen, public OpenInstance<MainMenuUI, Opens::OnCall> {
+class MainMenuUI : public Screen, public ui::ActionListener, public OpenInstance<MainMenuUI, Opens::OnCall> {
 public:
     /// The user tags of the buttons.
     enum Function : int {
@@ -41,12 +42,14 @@ public:
     bool isFullVisible() const;
     /// A name that no button has is ignored.
     void setMenuVisible(const std::string& name, bool visible);
+    /// The menu's buttons come as taps; an action handed to it changes nothing.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
 private:
     void slideIn();
     void addBadges();
     /// What a touch listener's `onTouchFromUEComp` would hear, taken from the layout's taps as every screen
-    /// here does; "close" is the base's. Nobody sends the menu actions, so it keeps no `itemAction`.
+    /// here does; "close" is the base's.
     void onTap(Layout::Component& component);
     void showCurrentScreen(bool visible);
     void refuse(const std::string& reason);

@@ -71,6 +71,20 @@ TEST_F(InTown, ATapWalksStraightThereOrRoundAWallAndTheCameraFollows) {
     saveScreenshot("map-behind-wall");
 }
 
+// A tap ends the walk under way with its destination: kept, that walk would be taken up again on the next
+// map that the player is brought to.
+TEST_F(InTown, ATapEndsTheWalkThatWasUnderWayOnEveryMap) {
+    world().setAutoRun(sample::kField, 9, 20);
+    ASSERT_TRUE(runUntil([&] { return user().getAutoRun() != nullptr; }));
+    tap(onScreen(user().getPosition() + Point{0, 64}));
+    server.forgetRequests();
+    travelTo(sample::kField, {10, 24});
+    EXPECT_EQ(userData().mapId, sample::kField);
+    runFor(3);
+    EXPECT_FALSE(server.received(msg::GetRoots));
+    EXPECT_FALSE(user().isAutoRunning());
+}
+
 TEST_F(InTown, APlayerWithoutControlNeitherWalksNorAims) {
     user().setARL(User::kNoControl);
     tapTile({33, 23});
