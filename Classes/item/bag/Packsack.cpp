@@ -7,6 +7,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/PropItemDetailInfoReponse.h"
 #include "Classes/item/bag/RoleBag.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
@@ -429,7 +430,8 @@ void Packsack::onBagSorted(NetPackage& package) {
         return showError(text(kSortCoolingDown, static_cast<int>(wholeSeconds(bagSortCooldown_))));
     if (!MainController::userData)
         return;
-    // The new records keep the details that the old ones had: by id, or else by template and auction bit.
+    // The new records keep the details that the old ones had: by id, or else by a detail of the same template
+    // and auction bit. An item's own detail goes before one of its twins that came earlier.
     std::vector<engine::Ref<PropItemDisplay>> old;
     if (const Pack* bag = MainController::userData->getPacksack()) {
         for (const auto& [slot, item] : bag->getItems()) {
@@ -444,8 +446,9 @@ void Packsack::onBagSorted(NetPackage& package) {
                 return before->unitId == item->unitId;
             });
             const auto twin = std::ranges::find_if(old, [&](const engine::Ref<PropItemDisplay>& before) {
-                return before->templateId == item->templateId &&
-                       ItemFlags::canAuction(before->functionFlags) ==
+                const PropItemDetailInfoReponse* detail = before->getDetailInfo();
+                return detail->templateId == item->templateId &&
+                       ItemFlags::canAuction(detail->detailFlags) ==
                            ItemFlags::canAuction(item->functionFlags);
             });
             const auto chosen = same != old.end() ? same : twin;

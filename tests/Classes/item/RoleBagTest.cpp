@@ -243,6 +243,28 @@ TEST_F(RoleBagScreen, ASortedBagKeepsTheDescriptionsItHadCached) {
     EXPECT_EQ(after->getDetailInfo(), cached.get());
 }
 
+TEST_F(RoleBagScreen, ASortedItemOfANewIdTakesTheDescriptionOfItsTemplateAndAuctionBit) {
+    openBag();
+    PropItemDisplay* before = MainController::userData->getPacksack()->getItem(0);
+    ASSERT_TRUE(before && before->getDetailInfo());
+    const engine::Ref<PropItemDetailInfoReponse> cached(before->getDetailInfo());
+    const UnitId id = before->unitId;
+    // The description says what the item is; its old record, here with another id and the auction bit the
+    // other way, is not what the match reads.
+    constexpr uint32_t kAuctionBit = 0x400;
+    cached->templateId = before->templateId;
+    cached->detailFlags = before->functionFlags;
+    before->functionFlags ^= kAuctionBit;
+    before->unitId = UnitId(0x7777);
+
+    tap("zhenglianniu");
+    server.next(0x2502);
+    waitForReplies();
+    const PropItemDisplay* after = MainController::userData->getPacksack()->getItemByUnitId(id);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->getDetailInfo(), cached.get());
+}
+
 /// Two swords of one template, the second a slot after the demo bag's last item.
 class RoleBagWithTwinSwords : public RoleBagScreen {
 protected:
