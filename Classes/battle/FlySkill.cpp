@@ -72,7 +72,7 @@ Point FlySkill::targetPosition() const {
     return haveTarget() ? getAim()->getPosition() : getPosition();
 }
 
-void FlySkill::setMoveData(bool moving, float degrees) {
+void FlySkill::setMoveData(int, bool moving, float degrees) {
     const Point velocity = heading::step(degrees) * move_.speed;
     move_.moving = moving;
     move_.angle = degrees;
@@ -84,7 +84,7 @@ void FlySkill::caculateDir() {
     if (!haveTarget())
         return;
     const Point way = targetPosition() - getPosition();
-    setMoveData(true, heading::of({way.x, -way.y}));
+    setMoveData(0, true, heading::of({way.x, -way.y}));
     if (element_)
         element_->setRotation(move_.angle);
 }

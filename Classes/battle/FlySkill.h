@@ -26,8 +26,10 @@ public:
     void setShow(uint16_t soundId, uint16_t effectId);
     /// A sprite of "g2d/effect/`name`", which does not turn.
     void setShow(const std::string& name, const std::string& spriteName) { showNamed(name, spriteName); }
-    /// The area that it may fly in.
-    void setShowRect(const engine::Rect& area) { area_ = area; }
+    /// The area that it may fly in, in pixels.
+    void setShowRect(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
+        area_ = {float(x), float(y), float(width), float(height)};
+    }
     /// What the target plays on arrival.
     void setTargetEffect(uint32_t effectId, uint32_t soundId, uint16_t direction);
 
@@ -41,7 +43,8 @@ public:
     virtual float getTargetY() const { return targetPosition().y; }
 
     const MoveData& getMoveData() const { return move_; }
-    void setMoveData(bool moving, float degrees);
+    /// The first number, a direction, is not used: a projectile flies along its heading.
+    void setMoveData(int direction, bool moving, float degrees);
     /// Turns to the target.
     virtual void caculateDir();
     /// Whether the step to `next` would reach or pass the target.

@@ -105,7 +105,7 @@ void Monster::stepAnimation() {
         setAction(kStand);
 }
 
-void Monster::setShow(uint16_t actorId, bool keep, float level) {
+void Monster::setShow(uint16_t, uint16_t actorId, bool, bool keep, float level) {
     if (isDiffDisplay()) {
         initDiffDisplay();
         // Without any variant in the file, the monster keeps its template's own look rather than none.
@@ -152,7 +152,7 @@ void Monster::doInGameAnimation() {
 
 // Orders
 
-void Monster::setMoveData(int direction, bool moving) {
+void Monster::setMoveData(int direction, bool moving, int) {
     if (dead_)
         return;
     if (dir::isValid(direction))
@@ -204,7 +204,7 @@ bool Monster::processOrder() {
 
 bool Monster::processMove(const ActPack& order) {
     move_.speed = order.speed;
-    setMoveData(order.facing(), true);
+    setMoveData(order.facing(), true, order.angle);
     fixMovePosition(order.position, order.facing());
 
     if (actList_.size() > getActListLimit()) {
@@ -222,7 +222,7 @@ bool Monster::processMove(const ActPack& order) {
 
 bool Monster::processStop(const ActPack& order) {
     move_.speed = order.speed;
-    setMoveData(order.facing(), false);
+    setMoveData(order.facing(), false, 0);
     const bool walksOn = actList_.size() > 1 && actList_[1].kind == ActPack::kMove;
     if (!walksOn)
         fixPosition(order.position);
@@ -261,7 +261,8 @@ bool Monster::finishOrder(int8_t kind, int16_t direction) {
     return !actList_.empty() && kind != ActPack::kAttack;
 }
 
-void Monster::getNewAct(int8_t kind, int16_t direction) {
+void Monster::getNewAct(int8_t kind, int16_t direction, const ActPack*) {
+    // The queue owns its orders: taking the first off ends `done`.
     if (finishOrder(kind, direction))
         actProcess();
 }

@@ -51,8 +51,10 @@ public:
 
     // Looks.
 
-    /// Loads the figure; `templateId` must be set. See `SpriteExt1::loadAnimation` for the last two.
-    virtual void setShow(uint16_t actorId, bool keep = false, float level = kReleaseLevel);
+    /// Loads the figure of `actorId`; `templateId` must be set. The kind of look is the template's, which the
+    /// figure does not need, and every load is made at once, whatever `async` says. See
+    /// `SpriteExt1::loadAnimation` for the last two.
+    virtual void setShow(uint16_t showKind, uint16_t actorId, bool async, bool keep, float level);
     virtual void setAction(int action);
     int getAction() const { return action_; }
     void changeDir(int16_t direction) override;
@@ -62,16 +64,17 @@ public:
 
     // Orders.
 
-    /// Starts or ends the walk. A direction that is none keeps the present one.
-    void setMoveData(int direction, bool moving);
+    /// Starts or ends the walk. A direction that is none keeps the present one. A monster walks along its
+    /// direction, so the heading in degrees that comes with a move is not used.
+    void setMoveData(int direction, bool moving, int angle);
     /// Nothing: the world moves a monster by its move record.
     virtual void move(float) {}
     /// Works off the queue as far as it can now.
     virtual void actProcess();
     /// With more orders waiting than this, the monster jumps to catch up.
     virtual size_t getActListLimit() const;
-    /// Ends the first order, which is of that kind and direction, and goes on with the next.
-    void getNewAct(int8_t kind, int16_t direction);
+    /// Ends the first order, `done`, which is of that kind and direction, and goes on with the next.
+    void getNewAct(int8_t kind, int16_t direction, const ActPack* done);
 
     void toWait() override;
     void toAttack() override;

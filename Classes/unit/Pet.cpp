@@ -32,7 +32,7 @@ void Pet::setSpriteScale(uint16_t tenths) {
     scaleBodyAndShadow(displayScale_);
 }
 
-void Pet::setShow(uint16_t actorId, bool keep, float level) {
+void Pet::setShow(uint16_t, uint16_t actorId, bool, bool keep, float level) {
     actorId_ = actorId;
     if (!keep && !isMyPet_ && petsAreLimited())
         loadFigure(kPlainActor, kPlainScale, keep, level);
@@ -57,7 +57,7 @@ void Pet::changeToLowRes(bool low) {
 }
 
 void Pet::refreshPet() {
-    setShow(actorId_);
+    setShow(actorId_, actorId_, true, false, kReleaseLevel);
 }
 
 void Pet::setShowName(bool show) {

@@ -28,7 +28,7 @@ public:
     void setScaleValueParam(uint8_t percent) { scaleFactor_ = percent / 100.0f; }
 
     void setSpriteScale(uint16_t tenths) override;
-    void setShow(uint16_t actorId, bool keep = false, float level = kReleaseLevel) override;
+    void setShow(uint16_t showKind, uint16_t actorId, bool async, bool keep, float level) override;
     void changeToLowRes(bool low);
     /// Chooses the figure again, after the settings have changed.
     void refreshPet();

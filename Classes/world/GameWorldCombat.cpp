@@ -247,7 +247,7 @@ void GameWorld::createFlySkill(Unit* from, Unit* target, uint32_t skillId, uint3
     FlySkill* projectile = FlySkill::initFlySkill(from, target, skillId, effectId, soundId);
     if (!projectile)
         return;
-    projectile->setShowRect({0, 0, map_->getMapWidth(), map_->getMapHeight()});
+    projectile->setShowRect(0, 0, uint32_t(map_->getMapWidth()), uint32_t(map_->getMapHeight()));
     projectile->setAddSpriteListner(this);
     addSp(projectile);
 }

@@ -224,7 +224,7 @@ void GameWorld::applyTemplate(Monster& monster, const MonsterInfo& info) {
     monster.soulId = info.soulId;
     monster.soulLimit = info.soulLimit;
     monster.soulIcon = info.soulIcon;
-    monster.setShow(info.actorId);
+    monster.setShow(info.showKind, info.actorId, true, false, Monster::kReleaseLevel);
     monster.setSpriteScale(info.scale);
 }
 
@@ -285,7 +285,7 @@ void GameWorld::petAdd(const spawn::Head& head, NetPackage& package) {
     pet->grade = info->grade;
     pet->scale = info->scale;
     pet->setSpriteScale(info->scale);
-    pet->setShow(info->actorId);
+    pet->setShow(info->showKind, info->actorId, true, false, Monster::kReleaseLevel);
     enterMonster(*pet, head, fighter);
 
     if (const Player* master = getPlayerFromUnitId(masterId))

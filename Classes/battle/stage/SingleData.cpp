@@ -259,7 +259,7 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNo
     monster->setUId(id);
     monster->setMonsterName(data.name);
     monster->setTitle(data.title);
-    monster->setShow(data.actor, false, kStageActorLevel);
+    monster->setShow(data.pic, data.actor, true, false, kStageActorLevel);
     monster->getMoveData().speed = int16_t(data.speed);
     monster->grade = data.rank;
     monster->setFriendly(1);

@@ -75,7 +75,7 @@ void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, con
     this->templateId = templateId;
     setMonsterName(record.name);
     setTitle(record.title);
-    setShow(record.actorNumber, false, kLowSynchroActorLevel);
+    setShow(record.valueE, record.actorNumber, true, false, kLowSynchroActorLevel);
     displayScale = int16_t(record.spriteScale);
     move_.speed = int16_t(record.actionValue);
     grade = record.kind;
@@ -118,7 +118,7 @@ void SingleMonster::initData(engine::Point tile, int direction, bool rebirth, bo
     reborn();
     setState(State::Appearing);
     setVisible(true);
-    Monster::setMoveData(direction, false);
+    Monster::setMoveData(direction, false, 0);
     if (deathTime_ == 0)
         deathTime_ = kStageDeathTime;
     rebirthTime_ = kStageRebirthTime;

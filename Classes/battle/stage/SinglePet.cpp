@@ -114,7 +114,7 @@ bool SinglePet::processOrder() {
 
 bool SinglePet::halt(const ActPack& order) {
     // Where it stands: a pet's halt is not put back onto its tile.
-    setMoveData(order.facing(), false);
+    setMoveData(order.facing(), false, order.angle);
     return finishOrder(order.kind, order.facing());
 }
 
@@ -122,12 +122,12 @@ bool SinglePet::takeOrder(const ActPack& order) {
     move_.speed = order.speed;
     // A monster's walk follows its direction; the heading only turns it.
     if (actList_.size() == 1) {
-        setMoveData(order.facing(), true);
+        setMoveData(order.facing(), true, order.angle);
         return false;
     }
     if (actList_.size() > kCatchUpAfter) {
         placeAt(tileCentre(order.position));
-        setMoveData(order.facing(), true);
+        setMoveData(order.facing(), true, order.angle);
         return finishOrder(order.kind, order.facing());
     }
     const ActPack& next = actList_[1];
@@ -144,7 +144,7 @@ bool SinglePet::walk(const ActPack& order) {
         actList_.pop_front();
         return true;
     }
-    setMoveData(order.facing(), true);
+    setMoveData(order.facing(), true, order.angle);
     return false;
 }
 
@@ -165,7 +165,7 @@ bool SinglePet::walkToHalt(const ActPack& order, engine::Point halt) {
                             .angle = int32_t(heading)};
         return true;
     }
-    setMoveData(facing, true);
+    setMoveData(facing, true, int(heading));
     return false;
 }
 

@@ -38,12 +38,19 @@ GameMessTip::GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv
 void GameMessTip::addTip(const std::string& markup) {
     if (markup.empty())
         return;
-    if (getChildrenCount() > maximum_)
-        removeChild(*getChildren().begin());
     engine::Node* tip = createTip(markup);
-    tip->runAction(act::sequence(act::delay(kRestSeconds), fadeAway(), act::removeSelf()));
+    tip->runAction(
+        act::sequence(act::delay(kRestSeconds), fadeAway(), act::call(this, &GameMessTip::finishShow)));
+    if (tips_.size() > maximum_)
+        finishShow(tips_.front());
+    tips_.push_back(tip);
     addChild(tip);
     resetPosition();
+}
+
+void GameMessTip::finishShow(engine::Node* tip) {
+    if (std::erase(tips_, tip) != 0)
+        removeChild(tip);
 }
 
 engine::Node* GameMessTip::createTip(const std::string& markup) const {
@@ -62,7 +69,7 @@ engine::Node* GameMessTip::createTip(const std::string& markup) const {
 
 void GameMessTip::resetPosition() {
     float y = 0;
-    for (engine::Node* tip : getChildren()) {
+    for (engine::Node* tip : tips_) {
         tip->setPosition(0, y);
         y += tip->getContentSize().height;
     }

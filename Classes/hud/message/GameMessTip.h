@@ -6,6 +6,8 @@
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
+#include <vector>
+
 namespace quivane {
 
 class GameMessTipListner {
@@ -26,11 +28,14 @@ public:
 
     /// An empty text is ignored.
     void addTip(const std::string& markup) override;
+    /// Takes the tip off the stack at once.
+    void finishShow(engine::Node* tip);
 
 private:
     engine::Node* createTip(const std::string& markup) const;
     void resetPosition();
 
+    std::vector<engine::Node*> tips_; ///< Children, the oldest first.
     std::string face_;
     qv::TextAnchor anchor_;
     Rgb color_;

@@ -345,7 +345,7 @@ void Packsack::openDetail(int slot) {
         popUp = ItemDetail::gemNode(item->templateId, context, paraByte_, unitId_, item->unitId);
         break;
     case kNpcShop:
-        popUp = ItemDetail::depotAndSaleNode(unitId_, item, ItemContext::BagBesideNpcShop);
+        popUp = ItemDetail::depotAndSaleNode(unitId_, item, ItemContext::BagBesideNpcShop, remoteShop_);
         break;
     default:
         popUp = ItemDetail::roleBagAndEquipNodeWithCache(item, context, true, shown_ == kFashionBag);

@@ -156,7 +156,7 @@ void NpcDepot::openDetail(int slot) {
     PropItemDisplay* item = depot_->getItemDisplay(slot);
     MenuManage* stack = manage_.lock().get();
     ItemDetail* popUp =
-        item && stack ? ItemDetail::depotAndSaleNode(npcId_, item, ItemContext::Warehouse) : nullptr;
+        item && stack ? ItemDetail::depotAndSaleNode(npcId_, item, ItemContext::Warehouse, false) : nullptr;
     if (!popUp)
         return;
     popUp->followContainer(depot_->getPack());

@@ -68,8 +68,9 @@ public:
     static ItemDetail* avatarEquipNode(PropItemDisplay* item, ItemContext context);
     static ItemDetail* itemListNode(int16_t slot, UnitIdRef itemId);
     static ItemDetail* ObtainNode(UnitIdRef itemId, bool isEquipment, uint16_t slot, bool fashion);
-    /// For `Warehouse` and `BagBesideNpcShop`.
-    static ItemDetail* depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context);
+    /// For `Warehouse` and `BagBesideNpcShop`. Whether the shop is the remote one changes nothing here.
+    static ItemDetail* depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context,
+                                        bool remoteShop);
     /// A holder that shows nothing, through which a function is run on a dropped item. Open it, then call
     /// `doFunction`; it closes when that is over.
     static ItemDetail* detailNode(PropItemDisplay* item, ItemContext context);
@@ -99,8 +100,9 @@ public:
     static ItemDetail* mysteryShopNode(uint32_t id, ItemContext context);
     static ItemDetail* tradeNode(UnitIdRef npcId, PropItemDisplay* item, bool byInstance, ItemContext context,
                                  uint8_t kind);
+    /// The goods' template id is not needed: the goods are asked for by their id.
     static ItemDetail* activityNode(tActivityShopIemDetail* goods, uint32_t goodsId, int32_t value,
-                                    PropItemDisplay* item, ItemContext context,
+                                    PropItemDisplay* item, ItemContext context, uint32_t templateId,
                                     CActivityShopListener* listener);
     static ItemDetail* marketNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context,
                                   ItemMarketListener* listener);

@@ -151,7 +151,7 @@ ItemDetail* ItemDetail::ObtainNode(UnitIdRef itemId, bool isEquipment, uint16_t 
         });
 }
 
-ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context) {
+ItemDetail* ItemDetail::depotAndSaleNode(UnitIdRef npcId, PropItemDisplay* item, ItemContext context, bool) {
     if (!item)
         return nullptr;
     const bool inWarehouse = context == ItemContext::Warehouse;
@@ -310,7 +310,7 @@ ItemDetail* ItemDetail::tradeNode(UnitIdRef npcId, PropItemDisplay* item, bool b
 }
 
 ItemDetail* ItemDetail::activityNode(tActivityShopIemDetail* goods, uint32_t goodsId, int32_t value,
-                                     PropItemDisplay* item, ItemContext context,
+                                     PropItemDisplay* item, ItemContext context, uint32_t,
                                      CActivityShopListener* listener) {
     return awaiting(msg::ActivityShopDetailReply, context, [&](ItemDetail& popUp) {
         popUp.setActivityShopIemDetail(goods);

@@ -418,7 +418,8 @@ void ActivityShop::openDetail(size_t index) {
     detail->canBuy = offer.buyable;
     detailOffers_[int32_t(index)] = offer.goodsId;
     openScreenAbove(*this, ItemDetail::activityNode(detail.get(), offer.goodsId, int32_t(index),
-                                                    offer.item.get(), ItemContext::ActivityShop, this));
+                                                    offer.item.get(), ItemContext::ActivityShop,
+                                                    offer.item ? offer.item->templateId : 0, this));
 }
 
 void ActivityShop::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {

@@ -314,7 +314,7 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     SinglePet* pet = SinglePet::initSinglePet();
     pet->setUId(toUnitId(petId));
     pet->setPosition(tileCentre({5, 24}));
-    pet->setShow(kGhoulActor);
+    pet->setShow(0, kGhoulActor, true, false, Monster::kReleaseLevel);
     world().addSp(pet);
 
     // Pixels for a player, tiles for a pet; the direction byte and the heading are not theirs to follow. The
@@ -374,7 +374,7 @@ TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
     SinglePet* pet = SinglePet::initSinglePet();
     pet->setUId(toUnitId(sample::makeId(sample::kPetUnit, 53)));
     pet->setPosition(tileCentre({5, 24}));
-    pet->setShow(kGhoulActor);
+    pet->setShow(0, kGhoulActor, true, false, Monster::kReleaseLevel);
     world().addSp(pet);
     // A halt of kind 0 ends the walk as a stop does, and a cancel behind a move does not hold the queue up.
     pet->addAct({.kind = ActPack::kMove, .position = {5, 24}, .direction = dir::kRight, .speed = 32});

@@ -386,6 +386,10 @@ TEST_F(MenuLayer, StacksKeepOnlyTheirNewestFour) {
     }
     EXPECT_EQ(tips->getChildrenCount(), 4);
     EXPECT_EQ(notices[0]->getPositionY(), -350);
+    const engine::Ref<engine::Node> oldest(tips->getChildren()[0]);
+    tips->finishShow(oldest.get());
+    EXPECT_EQ(tips->getChildrenCount(), 3);
+    EXPECT_FALSE(oldest->getParent());
     EXPECT_FALSE(notices[1]->isVisible());
     EXPECT_TRUE(notices[2]->isVisible());
     runFor(3.6);

@@ -550,7 +550,7 @@ TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
     PropItemDisplay* ring = bagItem(kRubyRing);
     const UnitId ringId = ring->unitId;
     engine::Ref<ItemDetail> popUp(
-        ItemDetail::depotAndSaleNode(toUnitId(keeper), ring, ItemContext::BagBesideWarehouse));
+        ItemDetail::depotAndSaleNode(toUnitId(keeper), ring, ItemContext::BagBesideWarehouse, false));
     openScreen(popUp);
     settle(popUp);
     press(*popUp, ItemFunction::PutIn);
@@ -566,8 +566,8 @@ TEST_F(ItemDetailPopUp, PuttingAnItemIntoTheWarehouseSendsTheKeepersId) {
 
 TEST_F(ItemDetailPopUp, SellingAStackToAnNpcAsksTheCount) {
     const sample::Id merchant = sample::makeId(sample::kNpcUnit, 103);
-    engine::Ref<ItemDetail> popUp(
-        ItemDetail::depotAndSaleNode(toUnitId(merchant), bagItem(kRedPotion), ItemContext::BagBesideNpcShop));
+    engine::Ref<ItemDetail> popUp(ItemDetail::depotAndSaleNode(toUnitId(merchant), bagItem(kRedPotion),
+                                                               ItemContext::BagBesideNpcShop, false));
     openScreen(popUp);
     settle(popUp);
     press(*popUp, ItemFunction::SellToNpc);
@@ -837,7 +837,7 @@ TEST_F(ItemDetailMenu, TheRemoteShopTradesForItsAllZeroKeeper) {
         return request.body.size() < 8 ? Bytes() : Bytes(request.body.begin(), request.body.begin() + 8);
     };
     engine::Ref<ItemDetail> sale(
-        ItemDetail::depotAndSaleNode(UnitId(), bagItem(kRubyRing), ItemContext::BagBesideNpcShop));
+        ItemDetail::depotAndSaleNode(UnitId(), bagItem(kRubyRing), ItemContext::BagBesideNpcShop, true));
     openScreen(sale);
     settle(sale);
     press(*sale, ItemFunction::SellToNpc);

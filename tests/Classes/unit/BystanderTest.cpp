@@ -88,7 +88,7 @@ TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
     addGatherable({610, 210}, 4002);
 
     Pet* fox = enter(Pet::initPet(), {720, 210}, UnitId::kPet);
-    fox->setShow(3001);
+    fox->setShow(0, 3001, true, false, Monster::kReleaseLevel);
     fox->setMonsterName("Ember");
     fox->setMasterName("Ayla");
     fox->setShowName(true);

@@ -109,7 +109,7 @@ TEST_F(Monsters, TheDeadStayDown) {
 TEST_F(Monsters, OneTemplateChangesItsLookWithItsHp) {
     Monster* boss = addMonster({5, 5});
     boss->templateId = 228265;
-    boss->setShow(kWolf);
+    boss->setShow(0, kWolf, true, false, Monster::kReleaseLevel);
     struct Step {
         uint32_t hp, maxHp;
         const char* look;
@@ -135,7 +135,7 @@ TEST_F(Monsters, OnlyOtherPlayersPetsTurnPlain) {
     pet->setMonsterName("Ember");
     pet->setMasterName("Ayla");
     pet->setQuality(3);
-    pet->setShow(3001);
+    pet->setShow(0, 3001, true, false, Monster::kReleaseLevel);
     pet->setShowName(true);
     EXPECT_EQ(pet->getBody()->getId(), "001082");
     EXPECT_FLOAT_EQ(pet->getBody()->getScale(), 1.35f);

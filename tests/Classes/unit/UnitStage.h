@@ -24,7 +24,7 @@ protected:
 
     quivane::Monster* addMonster(engine::Point tile, uint16_t actor = kWolf) {
         auto* monster = quivane::Monster::initMonster();
-        monster->setShow(actor);
+        monster->setShow(0, actor, true, false, quivane::Monster::kReleaseLevel);
         return enter(monster, quivane::tileCentre(tile), quivane::UnitId::kMonster);
     }
 

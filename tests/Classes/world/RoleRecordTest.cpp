@@ -306,7 +306,7 @@ TEST_F(GrocerTrade, ASalePaysAtOnceAndTheNextPurchaseCostsItsPriceAlone) {
     ASSERT_TRUE(draughts);
     const Figures before = clientFigures();
     engine::Ref<ItemDetail> popUp(
-        ItemDetail::depotAndSaleNode(toUnitId(kGrocer), draughts, ItemContext::BagBesideNpcShop));
+        ItemDetail::depotAndSaleNode(toUnitId(kGrocer), draughts, ItemContext::BagBesideNpcShop, false));
     openScreen(popUp);
     waitForReplies();
     runFor(0.6);
