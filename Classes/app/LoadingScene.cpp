@@ -4,7 +4,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/SoundController.h"
-#include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
@@ -20,6 +19,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/Random.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -104,6 +104,8 @@ LoadingScene::LoadingScene() {
     MainController::userData->loadStartTime = uint32_t(UserData::getCurrentTime());
 }
 
+LoadingScene::~LoadingScene() = default;
+
 bool LoadingScene::init() {
     setContentSize(ui::UEEditDecode::getRealUsedScreenSize());
     setPosition(ui::UEEditDecode::getRealZeroPositon());
@@ -116,7 +118,7 @@ bool LoadingScene::init() {
     background->setAnchorPoint({0.5f, 0.5f});
     background->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(background);
-    tips_.loadString(TextParse::loadText("res://txt/tips.txt"));
+    loadString();
     return true;
 }
 
@@ -154,7 +156,7 @@ engine::Node& LoadingScene::drawBar() {
 }
 
 void LoadingScene::drawString(const engine::Node& bar) {
-    const std::string tip = tips_.randString(MainController::userData->tipsType);
+    const std::string tip = randString(MainController::userData->tipsType);
     if (tip.empty())
         return;
     TextShow* view = TextShow::node(kTipWidth, kTipBorderWidth);
@@ -179,10 +181,10 @@ void LoadingScene::drawVersion() {
 }
 
 void LoadingScene::update(float) {
-    preloader_.runStage(++stage_);
+    runStage(++stage_);
     if (progress_)
-        progress_->setPercentage(100.f * float(stage_) / MapPreloader::kStageCount);
-    if (stage_ < MapPreloader::kStageCount)
+        progress_->setPercentage(100.f * float(stage_) / kStageCount);
+    if (stage_ < kStageCount)
         return;
     unscheduleUpdate();
     MainController::getInstance()->changeScene(GAMESTATE::Game);
@@ -190,7 +192,7 @@ void LoadingScene::update(float) {
 
 void LoadingScene::onExit() {
     hideAdvertisement();
-    preloader_.dropPrologueList();
+    singleResources_.reset();
     Director::instance().setFrameInterval(kNormalFrameInterval);
     Layer::onExit();
 }

@@ -1,7 +1,5 @@
 // The loading of a new map's resources, stage by stage, and the scene that shows it.
 
-#include "Classes/app/MapPreloader.h"
-
 #include "Classes/app/LoadingScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
@@ -64,6 +62,12 @@ protected:
         for (uint32_t index = 0; index < count; ++index)
             user().monsterLooks.push_back(kFirstLook + index);
     }
+    /// A loading scene that is not on the stage, whose stages the test runs itself.
+    static engine::Ref<LoadingScene> loader() {
+        engine::Ref<LoadingScene> scene(LoadingScene::create());
+        EXPECT_TRUE(scene);
+        return scene;
+    }
     void mountPrologueList() {
         test::writeFile(writableRoot() / "prologue-list.mpq",
                         PackageBuilder().add("/new_player/singleres.xml", kPrologueList).build());
@@ -74,39 +78,39 @@ protected:
 TEST_F(Preloading, TheMapSceneIsNamedBySixDigitsAndTheMonstersComeOneAFrameThenAllTheRest) {
     user().mapSceneId = 12;
     giveLooks(20);
-    MapPreloader preloader;
+    auto preloader = loader();
     for (int stage = 1; stage <= 80; ++stage)
-        preloader.runStage(stage);
+        preloader->runStage(stage);
     EXPECT_EQ(timesAsked("g2d/scene/scene_000012/output/scene.xml"), 1u);
     EXPECT_EQ(monstersAsked(), 0u);
     for (int stage = 81; stage <= 94; ++stage) {
-        preloader.runStage(stage);
+        preloader->runStage(stage);
         EXPECT_EQ(monstersAsked(), size_t(stage - 80)) << stage;
         EXPECT_EQ(timesAsked(actor(kFirstLook + uint32_t(stage - 81))), 1u) << stage;
     }
-    preloader.runStage(95);
+    preloader->runStage(95);
     EXPECT_EQ(monstersAsked(), 20u);
     EXPECT_EQ(timesAsked(actor(kFirstLook + 19)), 1u);
 }
 
 TEST_F(Preloading, AFewMonsterLooksComeOneAFrameAndNoneTwice) {
     giveLooks(3);
-    MapPreloader preloader;
+    auto preloader = loader();
     for (int stage = 1; stage <= 80; ++stage)
-        preloader.runStage(stage);
+        preloader->runStage(stage);
     for (int stage = 81; stage <= 84; ++stage) {
-        preloader.runStage(stage);
+        preloader->runStage(stage);
         EXPECT_EQ(monstersAsked(), size_t(std::min(stage - 80, 3))) << stage;
     }
-    for (int stage = 85; stage <= MapPreloader::kStageCount; ++stage)
-        preloader.runStage(stage);
+    for (int stage = 85; stage <= LoadingScene::kStageCount; ++stage)
+        preloader->runStage(stage);
     for (uint32_t index = 0; index < 3; ++index)
         EXPECT_EQ(timesAsked(actor(kFirstLook + index)), 1u) << index;
 }
 
 TEST_F(Preloading, OnlyThePrologueReadsItsOwnListAndBuildsItsRole) {
     mountPrologueList();
-    const auto runAll = [](MapPreloader& preloader) {
+    const auto runAll = [](LoadingScene& preloader) {
         for (int stage = 1; stage <= 69; ++stage)
             preloader.runStage(stage);
     };
@@ -116,17 +120,17 @@ TEST_F(Preloading, OnlyThePrologueReadsItsOwnListAndBuildsItsRole) {
     };
     user().pro = 1;
     user().mapSceneId = 12;
-    MapPreloader online;
-    runAll(online);
-    EXPECT_FALSE(online.holdsPrologueList());
+    auto online = loader();
+    runAll(*online);
+    EXPECT_FALSE(online->holdsPrologueList());
     EXPECT_EQ(user().mapSceneId, 12);
     EXPECT_EQ(timesAsked(actor(910001)), 0u);
     EXPECT_EQ(effectAsked(1), 0u);
 
     user().setSingleMode(true);
-    MapPreloader prologue;
-    runAll(prologue);
-    EXPECT_TRUE(prologue.holdsPrologueList());
+    auto prologue = loader();
+    runAll(*prologue);
+    EXPECT_TRUE(prologue->holdsPrologueList());
     EXPECT_EQ(timesAsked(actor(910001)), 1u);
     // The prologue's role and map are its own.
     EXPECT_NE(user().mapSceneId, 12);
@@ -144,8 +148,8 @@ TEST_F(Preloading, ARoleWithoutAFaceOrBackLoadsNoneOnTheSnowfield) {
     user().mapKind = MapKind::SnowBattle;
     user().gender = 0;
     user().equipLook.fill(0);
-    MapPreloader preloader;
-    preloader.runStage(70);
+    auto preloader = loader();
+    preloader->runStage(70);
     EXPECT_EQ(timesAsked(snowPart(6119)), 0u);
     EXPECT_EQ(timesAsked(snowPart(7113)), 0u);
 }
@@ -156,9 +160,9 @@ TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
     engine::Ref<LoadingScene> loading(LoadingScene::create());
     ASSERT_TRUE(loading);
     stage().addChild(loading.get());
-    ASSERT_TRUE(runUntil([&] { return loading->preloader().holdsPrologueList(); }));
+    ASSERT_TRUE(runUntil([&] { return loading->holdsPrologueList(); }));
     loading->removeFromParent();
-    EXPECT_FALSE(loading->preloader().holdsPrologueList());
+    EXPECT_FALSE(loading->holdsPrologueList());
 }
 
 class LetterboxedLoading : public test::GameTest {

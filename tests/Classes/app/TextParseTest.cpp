@@ -1,6 +1,6 @@
 #include "Classes/app/TextParse.h"
 
-#include "Classes/app/LoadingTips.h"
+#include "Classes/app/LoadingScene.h"
 #include "Classes/app/Text.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -51,14 +51,11 @@ TEST_F(TextTables, AFileIsReadOnceUntilReleased) {
 }
 
 TEST(LoadingTips, OnlyTheFirstRunOfAGroupCounts) {
-    LoadingTips tips;
-    tips.loadString("1=one\n2=two\r\n1=again\n3=level 12=high");
-    for (int draw = 0; draw < 20; ++draw)
-        EXPECT_EQ(tips.randString(1), "one\n");
-    EXPECT_EQ(tips.randString(2), "two\r\n");
-    EXPECT_EQ(tips.randString(3), "level 12=high");
-    EXPECT_EQ(tips.randString(12), "high");
-    EXPECT_EQ(tips.randString(4), "");
+    const LoadingScene::Tips tips = LoadingScene::readTips("\xEF\xBB\xBF"
+                                                           "1=one\n2=two\r\n1=again\n3=level 12=high");
+    const LoadingScene::Tips expected{
+        {1, {"one\n"}}, {2, {"two\r\n"}}, {3, {"level 12=high"}}, {12, {"high"}}};
+    EXPECT_EQ(tips, expected);
 }
 
 } // namespace

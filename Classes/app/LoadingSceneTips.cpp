@@ -1,0 +1,63 @@
+// The loading scene's tips: lines "group=text" of a text file, of which one of the player's group is shown.
+
+#include "Classes/app/LoadingScene.h"
+#include "Classes/app/TextParse.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+namespace quivane {
+
+namespace {
+
+constexpr char kTipsFile[] = "res://txt/tips.txt";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+void LoadingScene::loadString() {
+    tips_ = readTips(TextParse::loadText(kTipsFile));
+}
+
+LoadingScene::Tips LoadingScene::readTips(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    Tips tips;
+    std::optional<int> runGroup;
+    bool runCounts = false;
+    for (size_t at = text.find('='); at != std::string_view::npos; at = text.find('=', at + 1)) {
+        const int group = getKey(text, at);
+        if (group != runGroup) {
+            runGroup = group;
+            runCounts = !tips.contains(group);
+        }
+        if (runCounts)
+            tips[group].emplace_back(getString(text, at));
+    }
+    return tips;
+}
+
+int LoadingScene::getKey(std::string_view text, size_t equals) {
+    const std::string_view before = text.substr(0, equals);
+    const std::string_view digits = before.substr(before.find_last_not_of("0123456789") + 1);
+    int group = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), group);
+    return group;
+}
+
+std::string_view LoadingScene::getString(std::string_view text, size_t equals) {
+    const std::string_view rest = text.substr(equals + 1);
+    const size_t lineFeed = rest.find('\n');
+    return lineFeed == std::string_view::npos ? rest : rest.substr(0, lineFeed + 1);
+}
+
+std::string LoadingScene::randString(int group) const {
+    const auto found = tips_.find(group);
+    if (found == tips_.end() || found->second.empty())
+        return {};
+    const auto& list = found->second;
+    return list[size_t(lrand48()) % list.size()];
+}
+
+} // namespace quivane
