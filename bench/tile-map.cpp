@@ -96,7 +96,7 @@ public:
 private:
     SDL_Window* window_ = SDL_GL_GetCurrentWindow();
     SDL_GLContext context_ = SDL_GL_GetCurrentContext();
-    qv::DirTilesGroup tiles_{atlasSet(), "res://map", "atlas"};
+    qv::DirTilesGroup tiles_{atlasSet(), "res://map", "atlas", false};
     qv::CCellMapDynamic* map_;
 };
 

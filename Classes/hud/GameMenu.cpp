@@ -103,8 +103,8 @@ bool GameMenu::init() {
     addChild(effects_, kEffectZ);
 
     mainUI_ = MainUI::node();
-    if (!mainUI_->init())
-        return false;
+    // Only a layer that cannot be a layer fails: a HUD that lacks parts goes in with those it has.
+    mainUI_->init();
     mainUI_->setScaleY(-1);
     mainUI_->setPosition(0, engine::Director::instance().getWinSize().height);
     addChild(mainUI_, 0, kMainUITag);

@@ -33,7 +33,7 @@ public:
     static constexpr int kMainUITag = 520;
     static constexpr int kCountDownTag = 101;
 
-    /// Autoreleased. It needs the game scene's world.
+    /// Autoreleased.
     static GameMenu* create();
     /// The layer of the running game scene, or null.
     static GameMenu* current();

@@ -26,24 +26,30 @@ uint32_t blocksAlong(int32_t side, int32_t blockSize) {
 
 } // namespace
 
-DirTilesGroup::DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)
+DirTilesGroup::DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName, bool)
     : DirTiles(set, dir, std::move(tilesName)) {}
 
-void DirTilesGroup::readPictures() {
+bool DirTilesGroup::readPictures() {
     auto texture = makeTexture(set_);
-    if (texture->initWithImageFile(stem_ + "." + set_.ext))
+    const bool read = texture->initWithImageFile(stem_ + "." + set_.ext);
+    if (read) {
+        setTiles();
         setImageSize(int(texture->getPow2W()), int(texture->getPow2H()));
+    }
+    // One that fails keeps its texture, and is not read again.
     setTexture(std::move(texture));
+    return read;
 }
 
-DirTilesSplitGroup::DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName)
+DirTilesSplitGroup::DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName,
+                                       bool)
     : DirTiles(set, dir, std::move(tilesName)) {
     setImageSize(int(qvNextPOT(uint32_t(set.allWidth))), int(qvNextPOT(uint32_t(set.allHeight))));
     setBlocks(uint8_t(blocksAlong(set.allWidth, set.totalSplit)),
               uint8_t(blocksAlong(set.allHeight, set.totalSplit)), set.totalSplit);
 }
 
-void DirTilesSplitGroup::readPictures() {
+bool DirTilesSplitGroup::readPictures() {
     for (int column = 0; column < getColumns(); ++column) {
         for (int row = 0; row < getRows(); ++row) {
             auto texture = makeTexture(set_);
@@ -52,20 +58,23 @@ void DirTilesSplitGroup::readPictures() {
                 setBlock(column, row, std::move(texture));
         }
     }
+    setTiles();
+    return true;
 }
 
-DirTilesClips::DirTilesClips(const ImagesSet& set, const std::string& dir, std::string tilesName)
+DirTilesClips::DirTilesClips(const ImagesSet& set, const std::string& dir, std::string tilesName, bool)
     : DirTiles(set, dir, std::move(tilesName)) {}
 
-void DirTilesClips::readPictures() {
+bool DirTilesClips::readPictures() {
     int imageWidth = 1;
     int imageHeight = 1;
-    for (int index = 0; index < getCount(); ++index) {
+    for (int index = getCount() - 1; index >= 0; --index) {
         if (!isActive(index))
             continue;
         // One that fails keeps its slot and draws nothing; it is not read again.
         auto texture = makeTexture(set_);
-        texture->initWithImageFile(stem_ + "/" + std::to_string(index) + "." + set_.ext);
+        if (texture->initWithImageFile(stem_ + "/" + std::to_string(index) + "." + set_.ext))
+            setTileFromSet(index);
         setTileTexture(index, std::move(texture));
 
         const Rectangle2D clip = getClipRect(index);
@@ -73,6 +82,7 @@ void DirTilesClips::readPictures() {
         imageHeight = std::max(imageHeight, wholePixels(clip.y + clip.height));
     }
     setImageSize(imageWidth, imageHeight);
+    return true;
 }
 
 } // namespace qv

@@ -11,12 +11,13 @@ namespace qv {
 /// What the three share. `Form` is one of the forms of `ITiles`.
 template <typename Form> class DirTiles : public Form {
 public:
-    /// Reads the pictures, the first time that it is called.
+    /// Reads the pictures, the first time that it is called. A group whose picture cannot be read prepares
+    /// no quads here.
     void init() {
         if (std::exchange(initialised_, true))
             return;
-        readPictures();
-        this->initGLBuffer();
+        if (readPictures())
+            this->initGLBuffer();
     }
 
     void unload() override {
@@ -36,11 +37,22 @@ public:
 protected:
     DirTiles(const ImagesSet& set, const std::string& dir, std::string tilesName)
         : Form(std::move(tilesName), set.count), set_(set), stem_(dir + "/" + set.name) {
-        for (size_t i = 0; i < set.x.size(); ++i)
-            this->setTile(int(i), set.x[i], set.y[i], set.w[i], set.h[i]);
+        setTiles();
     }
 
-    virtual void readPictures() = 0;
+    /// False when the tiles have nothing to be prepared with.
+    virtual bool readPictures() = 0;
+
+    /// Takes every tile's rectangle from the set again, from the last to the first.
+    void setTiles() {
+        for (size_t i = set_.x.size(); i-- > 0;)
+            setTileFromSet(int(i));
+    }
+    void setTileFromSet(int index) {
+        const auto i = size_t(index);
+        if (i < set_.x.size())
+            this->setTile(index, set_.x[i], set_.y[i], set_.w[i], set_.h[i]);
+    }
 
     const ImagesSet set_;
     /// What the path of each of the set's files begins with.
@@ -53,28 +65,31 @@ private:
 /// One picture for all tiles: NAME.EXT.
 class DirTilesGroup final : public DirTiles<TilesGroup> {
 public:
-    DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName);
+    /// `asyncHint` has no effect: the pictures are read on the calling thread.
+    DirTilesGroup(const ImagesSet& set, const std::string& dir, std::string tilesName, bool asyncHint);
 
 private:
-    void readPictures() override;
+    bool readPictures() override;
 };
 
 /// One picture stored in square pieces: NAME_COLUMN_ROW.EXT.
 class DirTilesSplitGroup final : public DirTiles<TilesSplitGroup> {
 public:
-    DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName);
+    /// `asyncHint` has no effect: the pictures are read on the calling thread.
+    DirTilesSplitGroup(const ImagesSet& set, const std::string& dir, std::string tilesName, bool asyncHint);
 
 private:
-    void readPictures() override;
+    bool readPictures() override;
 };
 
 /// A picture for each tile: NAME/INDEX.EXT.
 class DirTilesClips final : public DirTiles<TilesClips> {
 public:
-    DirTilesClips(const ImagesSet& set, const std::string& dir, std::string tilesName);
+    /// `asyncHint` has no effect: the pictures are read on the calling thread.
+    DirTilesClips(const ImagesSet& set, const std::string& dir, std::string tilesName, bool asyncHint);
 
 private:
-    void readPictures() override;
+    bool readPictures() override;
 };
 
 } // namespace qv

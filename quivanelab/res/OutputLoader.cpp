@@ -23,8 +23,8 @@ bool hasSafeFileNames(const ImagesSet& set) {
 
 template <typename Tiles>
 std::unique_ptr<ITiles> makeTiles(const ImagesSet& set, const std::string& dir, std::string name,
-                                  bool defer) {
-    auto tiles = std::make_unique<Tiles>(set, dir, std::move(name));
+                                  bool asyncHint, bool defer) {
+    auto tiles = std::make_unique<Tiles>(set, dir, std::move(name), asyncHint);
     if (!defer)
         tiles->init();
     return tiles;
@@ -83,15 +83,16 @@ void OutputLoader::reject() {
     worldSets_.clear();
 }
 
-std::unique_ptr<ITiles> OutputLoader::createImagesFromSet(const ImagesSet& set, bool, bool deferImages) {
+std::unique_ptr<ITiles> OutputLoader::createImagesFromSet(const ImagesSet& set, bool asyncHint,
+                                                          bool deferImages) {
     if (!hasSafeFileNames(set))
         return nullptr;
     const std::string name = fileDir_ + "/" + set.name;
     if (set.isTile)
-        return makeTiles<DirTilesClips>(set, fileDir_, name + "." + set.ext, deferImages);
+        return makeTiles<DirTilesClips>(set, fileDir_, name + "." + set.ext, asyncHint, deferImages);
     if (set.totalSplit > 0)
-        return makeTiles<DirTilesSplitGroup>(set, fileDir_, name, deferImages);
-    return makeTiles<DirTilesGroup>(set, fileDir_, name, deferImages);
+        return makeTiles<DirTilesSplitGroup>(set, fileDir_, name, asyncHint, deferImages);
+    return makeTiles<DirTilesGroup>(set, fileDir_, name, asyncHint, deferImages);
 }
 
 engine::Ref<CSpriteMeta> OutputLoader::createSpriteFromSet(const SpriteSet& set, ITiles* tiles) const {

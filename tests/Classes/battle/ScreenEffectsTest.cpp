@@ -223,6 +223,23 @@ TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {
     EXPECT_FALSE(findNode<ChargeUI>());
 }
 
+TEST_F(ScreenEffects, AChargeBarsFillIsCutToItsShareAndItsEndStandsOnAWholePoint) {
+    const struct {
+        uint32_t percent;
+        float fillWidth;
+        float endX;
+    } cases[] = {{50, 81.5f, 81}, {0, 0, 0}, {100, 163, 163}};
+    ChargeUI* bar = show(ChargeUI::getChargeUI(400, 200, ChargeUI::kCast, ""));
+    for (const auto& [percent, fillWidth, endX] : cases) {
+        bar->setPercentage(percent);
+        const auto* fill = dynamic_cast<engine::Sprite*>(bar->getChildren()[0]->getChildren()[0]);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_FLOAT_EQ(fill->getTextureRect().size.width, fillWidth) << percent;
+        ASSERT_EQ(fill->getChildrenCount(), 1) << percent;
+        EXPECT_EQ(fill->getChildren()[0]->getPosition(), Point(endX, 4.5f)) << percent;
+    }
+}
+
 TEST_F(ScreenEffects, ASoulTurnsAlongTheShorterArcAndArrivesOnce) {
     const float turns[][3] = {{90, 10, 80}, {10, 90, 20}, {-10, 30, 30}, {30, -10, -10}, {15, 10, 15}};
     for (const auto& [heading, goal, expected] : turns)

@@ -159,8 +159,10 @@ TEST_F(MenuLayer, ATabbedWindowCoversTheWorldAndSwapsItsPages) {
     engine::Node* waiting = engine::create<engine::Node>();
     waiting->setVisible(false);
     GameScene::getInstance()->getCommonLayer()->addChild(waiting, 0, 8);
+    const size_t soundsBefore = host.audio().effects.size();
     tap("close");
     runFrames(2);
+    ASSERT_EQ(host.audio().effects.size(), soundsBefore + 1) << "a close button sounds as a close alone";
     EXPECT_THAT(host.audio().effects.back().path, HasSubstr("close"));
     EXPECT_EQ(findNode<ChildMenuUI>(), nullptr);
     EXPECT_TRUE(world().isVisible());

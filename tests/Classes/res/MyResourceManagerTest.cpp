@@ -142,17 +142,19 @@ TEST_F(MemoryStrategy, ResourcesAreClearedByType) {
 }
 
 TEST_F(MemoryStrategy, TheProjectsListsNameSceneFilesAndResourcesToRegister) {
-    host.writeAsset(
-        "lists.mpq",
-        test::PackageBuilder()
-            .add("/g2d/project.g2d.save/scenes/scene.list", " 12.xml ?name=Meadow(012)\r\n13.xml\n")
-            .add("/g2d/project.g2d.save/resources/avatar_list.list", "0;hat\nstray\n")
-            .add("/g2d/avatar/hat/output/item.xml", "<output/>")
-            .build());
+    host.writeAsset("lists.mpq",
+                    test::PackageBuilder()
+                        .add("/g2d/project.g2d.save/scenes/scene.list",
+                             " 12.xml ?name=Meadow(012)\r\n13.xml\nfar.xml?name=Cave-1\n")
+                        .add("/g2d/project.g2d.save/resources/avatar_list.list", "0;hat\nstray\n")
+                        .add("/g2d/avatar/hat/output/item.xml", "<output/>")
+                        .build());
     ASSERT_TRUE(qv::loadFileSystem("lists.mpq"));
     manager.loadSceneList();
     EXPECT_EQ(manager.getParticleFile("12"), "12.xml");
     EXPECT_EQ(manager.getParticleFile("13"), "");
+    // A name that is not a number looks under -1.
+    EXPECT_EQ(manager.getParticleFile("hill"), "far.xml");
 
     manager.initCaches();
     const qv::CellResource* hat = manager.ResourceManager::getResource("g2d/avatar/hat/output/item.xml");

@@ -64,7 +64,7 @@ TEST_F(MyTexture2DManagerTest, TheListInUseNamesItsSetInItsFirstRecord) {
         {"", ListKind::Missing},
         {"a:1:updates__etc_m3z_tiny/all/a.mpq\n", ListKind::Tiny},
         {"......Begin......!\r\na:1:updates__etc_m3z_tiny\\all\\a.mpq\r\n", ListKind::Tiny},
-        {"......Begin......!\na:1:updates__etc_g3z/all/city.mpq\n", ListKind::Full},
+        {"a:1:updates__etc_g3z/all/city.mpq\n", ListKind::Full},
     };
     for (const auto& [list, kind] : cases) {
         save("res/update_version.txt", list);
@@ -78,9 +78,10 @@ TEST_F(MyTexture2DManagerTest, TheFullSetIsChosenOnlyWhenItFitsWithRoomToSpare) 
                                   "a:20971520:d/all/a.mpq\r\n"
                                   "a:10485760:d/all/a.mpq.zip\n"
                                   "a:-10485760:d/030/b.mpq\na:10485760:d/030/b.mpq.zip\n"
-                                  "malformed.mpq\nmalformed.mpq.zip\n"
+                                  // An archive without a size ends the sum, after its package's.
+                                  "a:1024:d/all/c.mpq\nmalformed.mpq.zip\n"
                                   "a:999999999:b.mpq\na:999999999:b.mpq.zip\n";
-    for (const auto& [freeKilobytes, tiny] : {std::pair{61440, true}, {61441, false}, {-1, false}}) {
+    for (const auto& [freeKilobytes, tiny] : {std::pair{61441, true}, {61442, false}, {-1, false}}) {
         host.shell().define(engine::shell::kQVAssetsHelp, "getCurrentDirFreeMemKB",
                             [free = freeKilobytes] { return int32_t(free); });
         qv::FileControl::removeFile("res/update_version.txt");

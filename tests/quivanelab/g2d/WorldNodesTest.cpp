@@ -30,7 +30,7 @@ protected:
         set.w = set.h = std::vector(size_t(count), 32);
         for (int i = 0; i < count; ++i)
             host.writeAsset("map/strip/" + std::to_string(i) + ".png", quarters(32, 32).encodePng());
-        auto clips = std::make_unique<DirTilesClips>(set, "res://map", "strip");
+        auto clips = std::make_unique<DirTilesClips>(set, "res://map", "strip", false);
         if (onLoadingThread)
             std::thread([&] { clips->init(); }).join();
         else
@@ -237,8 +237,8 @@ TEST_F(WorldNodes, AMapWhosePictureIsNotReadyStillCountsTheCellsItWalks) {
     set.resizeClips(1);
     set.w = set.h = {32};
     host.writeAsset("map/ground.png", quarters(32, 32).encodePng());
-    DirTilesGroup loaded(set, "res://map", "ground");
-    DirTilesGroup missing(set, "res://nowhere", "ground");
+    DirTilesGroup loaded(set, "res://map", "ground", false);
+    DirTilesGroup missing(set, "res://nowhere", "ground", false);
     int counts[2] = {};
     for (DirTilesGroup* tiles : {&loaded, &missing}) {
         tiles->init();

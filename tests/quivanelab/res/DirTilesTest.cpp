@@ -45,9 +45,12 @@ TEST_F(DirTilesTest, ASplitPictureReadsEachPieceByItsColumnAndRow) {
                                 quarters(8, 8).encodePng());
         }
     }
-    DirTilesSplitGroup tiles(set, "res://g2d", "res://g2d/land");
+    DirTilesSplitGroup tiles(set, "res://g2d", "res://g2d/land", false);
     EXPECT_EQ(tiles.getBlock(0, 0), nullptr);
+    // Reading takes the rectangles from the set again.
+    tiles.setTile(1, 5, 5, 5, 5);
     tiles.init();
+    EXPECT_EQ(tiles.getClipRect(1), Rectangle2D(768, 256, 32, 32));
     EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(1024, 512));
     ASSERT_EQ(std::tuple(tiles.getColumns(), tiles.getRows()), std::tuple(4, 2));
     for (int column = 0; column < 4; ++column) {
@@ -63,7 +66,7 @@ TEST_F(DirTilesTest, ASplitPictureReadsEachPieceByItsColumnAndRow) {
 
     // A picture narrower than one piece still has a column.
     set.allWidth = 100;
-    const DirTilesSplitGroup narrow(set, "res://g2d", "res://g2d/land");
+    const DirTilesSplitGroup narrow(set, "res://g2d", "res://g2d/land", false);
     EXPECT_EQ(std::tuple(narrow.getColumns(), narrow.getRows()), std::tuple(1, 2));
 }
 
@@ -71,8 +74,10 @@ TEST_F(DirTilesTest, ClipsReadAPictureForEachTileWithASizeAndSpanTheirRectangles
     const ImagesSet set = imagesSet("icons", "png24", {{0, 0, 40, 30}, {40, 0, 24, 60}, {0, 0, 0, 90}});
     host.writeAsset("g2d/icons/0.png", quarters(40, 30).encodePng());
     host.writeAsset("g2d/icons/2.png", quarters(8, 8).encodePng());
-    DirTilesClips tiles(set, "res://g2d", "res://g2d/icons.png");
+    DirTilesClips tiles(set, "res://g2d", "res://g2d/icons.png", false);
+    tiles.setTile(0, 1, 1, 1, 1);
     tiles.init();
+    EXPECT_EQ(tiles.getClipRect(0), Rectangle2D(0, 0, 40, 30));
     // Not rounded to powers of two; the tile without a width reaches nothing.
     EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(64, 60));
     ASSERT_NE(tiles.getTile(0), nullptr);
@@ -86,11 +91,14 @@ TEST_F(DirTilesTest, ClipsReadAPictureForEachTileWithASizeAndSpanTheirRectangles
 
 TEST_F(DirTilesTest, ADeferredGroupReadsItsPictureAtItsFirstReload) {
     host.writeAsset("g2d/sheet.png", quarters(40, 20).encodePng());
-    DirTilesGroup tiles(imagesSet("sheet", "jpg quality", {{0, 0, 20, 10}}), "res://g2d", "res://g2d/sheet");
+    DirTilesGroup tiles(imagesSet("sheet", "jpg quality", {{0, 0, 20, 10}}), "res://g2d", "res://g2d/sheet",
+                        false);
     tiles.unload();
     EXPECT_EQ(tiles.getTextuer2D(), nullptr);
     EXPECT_TRUE(tiles.isLoaded());
+    tiles.setTile(0, 5, 5, 5, 5);
     tiles.reload();
+    EXPECT_EQ(tiles.getClipRect(0), Rectangle2D(0, 0, 20, 10));
     ASSERT_NE(tiles.getTextuer2D(), nullptr);
     EXPECT_EQ(tiles.getTextuer2D()->getPixelFormat(), engine::kDefaultAlphaPixelFormat);
     EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(64, 32));
@@ -99,6 +107,21 @@ TEST_F(DirTilesTest, ADeferredGroupReadsItsPictureAtItsFirstReload) {
             tiles.render(g, 0, 10, 10, kTransNone);
     });
     EXPECT_EQ(at(12, 12), kRed);
+}
+
+TEST_F(DirTilesTest, AGroupWhosePictureIsMissingKeepsItsTextureAndItsRectangles) {
+    DirTilesGroup tiles(imagesSet("gone", "png24", {{0, 0, 20, 10}}), "res://g2d", "res://g2d/gone", false);
+    tiles.setTile(0, 5, 5, 5, 5);
+    tiles.init();
+    ASSERT_NE(tiles.getTextuer2D(), nullptr);
+    EXPECT_EQ(tiles.getTextuer2D()->getGLName(), 0u);
+    EXPECT_EQ(tiles.getClipRect(0), Rectangle2D(5, 5, 5, 5));
+    EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(1, 1));
+    paint([&](Graphics2D& g) {
+        if (tiles.renderBegin(g))
+            tiles.render(g, 0, 10, 10, kTransNone);
+    });
+    EXPECT_NE(at(12, 12), kRed);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ std::unique_ptr<TilesGroup> bodySet(const std::string& folder, const std::string
     set.y = {1};
     set.w = {width};
     set.h = {height};
-    auto tiles = std::make_unique<DirTilesGroup>(set, folder, name);
+    auto tiles = std::make_unique<DirTilesGroup>(set, folder, name, false);
     tiles->init();
     return tiles;
 }

@@ -12,7 +12,7 @@ TEST(SpriteParts, APartWidensTheBoxAboutTheOriginAndAQuarterTurnSwapsItsSides) {
     set.resizeClips(1);
     set.w = {32};
     set.h = {16};
-    DirTilesGroup tiles(set, "g2d", "g2d/tiles");
+    DirTilesGroup tiles(set, "g2d", "g2d/tiles", false);
     CAnimates parts(2, &tiles);
 
     CCD bounds = CCD::createCDLine(3, 9, 9, 9, 9);
