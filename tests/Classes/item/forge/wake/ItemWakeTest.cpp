@@ -434,7 +434,7 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     push(replyWith(1, 1, [](Packet& block) {
         block.u8(0).u8(0).u8(0).u8(0).u8(1).string("Long regalia").u8(1).u8(12).u8(12);
         for (int piece = 1; piece <= 12; ++piece)
-            block.string("Health +" + std::to_string(piece * 10)).u8(piece == 1).u8(uint8_t(piece));
+            block.string("Health <+" + std::to_string(piece * 10) + ">").u8(piece == 1).u8(uint8_t(piece));
     }));
     tapOnPage("nk43");
     runFor(0.5);
@@ -442,6 +442,11 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     ASSERT_TRUE(popUp);
     ui::UIScrollViewExt* list = popUp->list();
     ASSERT_TRUE(list);
+    std::vector<std::string> lines;
+    for (engine::Node* child : list->getComponents())
+        if (auto* line = dynamic_cast<TextShow*>(child))
+            lines.push_back(line->displayedText());
+    EXPECT_THAT(lines, testing::Contains("1 pieces: Health <+10>")) << "a bonus shows as the server words it";
     EXPECT_FLOAT_EQ(list->getContentSize().height, 290 - 2 * 16);
     EXPECT_TRUE(list->isEnableScrollY());
     EXPECT_FALSE(list->isEnableScrollX());
