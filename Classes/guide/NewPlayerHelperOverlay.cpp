@@ -322,15 +322,12 @@ void NewPlayerHelper::rebuildDarkTexture() {
 }
 
 void NewPlayerHelper::resetDrawPixel() {
-    // The component's size is whole units; the screen may reach a fraction of one further.
-    const engine::Size screen = ui::UEEditDecode::getRealUsedScreenSize();
-    const int width = std::max<int>(getWidth(), static_cast<int>(std::ceil(screen.width)));
-    const int height = std::max<int>(getHeigh(), static_cast<int>(std::ceil(screen.height)));
-    if (maskImage_.isEmpty() || maskImage_.getWidth() != width || maskImage_.getHeight() != height) {
-        if (!maskImage_.initWithSize(width, height)) {
-            return;
-        }
+    // Made once, of the guide's size, and kept for as long as the guide lives.
+    if (maskImage_.isEmpty() && !maskImage_.initWithSize(getWidth(), getHeigh())) {
+        return;
     }
+    const int width = maskImage_.getWidth();
+    const int height = maskImage_.getHeight();
     maskImage_.setPixels(kMaskAlpha, 0, 0, width, height);
     holeArea_ = {};
 }
@@ -356,15 +353,13 @@ void NewPlayerHelper::setGuideNodeDrawPixel(engine::Node* node, bool on) {
 
     // The rectangle rises from the node's bottom edge, so that the extra size widens it evenly on every side.
     const engine::Point bottomLeft = corner - engine::Point{0, size.height};
-    // Into the mask's pixels, wherever the guide lies on the screen.
+    // Into the mask's pixels, wherever the guide lies on the screen. A corner off the image moves onto its
+    // edge and the rectangle keeps its size from there, cut only where it passes the far edges.
     const engine::Point first = convertToNodeSpace(bottomLeft);
-    const engine::Point second = convertToNodeSpace(bottomLeft + engine::Point{width, height});
-    const int left = std::max(0, static_cast<int>(std::floor(std::min(first.x, second.x))));
-    const int row = std::max(0, static_cast<int>(std::floor(std::min(first.y, second.y))));
-    const int right =
-        std::min(maskImage_.getWidth(), static_cast<int>(std::ceil(std::max(first.x, second.x))));
-    const int bottom =
-        std::min(maskImage_.getHeight(), static_cast<int>(std::ceil(std::max(first.y, second.y))));
+    const int left = std::max(0, static_cast<int>(std::floor(first.x)));
+    const int row = std::max(0, static_cast<int>(std::floor(first.y)));
+    const int right = std::min(maskImage_.getWidth(), left + static_cast<int16_t>(std::ceil(width)));
+    const int bottom = std::min(maskImage_.getHeight(), row + static_cast<int16_t>(std::ceil(height)));
     if (right <= left || bottom <= row) {
         return;
     }

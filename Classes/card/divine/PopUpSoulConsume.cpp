@@ -19,10 +19,10 @@ constexpr std::string_view kBoxPrefix = "check";
 /// Card id 0 dissolves every pack card of the chosen colours.
 constexpr uint64_t kEveryCard = 0;
 
-bool isChecked(const Layout::Component& box) {
-    if (const auto* toggle = dynamic_cast<const qv_uiedit::UEToggleButton*>(&box))
+bool isChecked(const qv::UICompoment* box) {
+    if (const auto* toggle = dynamic_cast<const qv_uiedit::UEToggleButton*>(box))
         return toggle->getIsChecked();
-    const auto* check = dynamic_cast<const qv_uiedit::UECheckBox*>(&box);
+    const auto* check = dynamic_cast<const qv_uiedit::UECheckBox*>(box);
     return check && check->getIsChecked();
 }
 
@@ -44,7 +44,7 @@ bool PopUpSoulConsume::init(unsigned char bits) {
     // Any box whose name begins so, whatever follows; its user tag says which colour it is.
     layout_.onOtherTap([this](Layout::Component& component) {
         if (component.getName().starts_with(kBoxPrefix))
-            setOptions(component.getEditUserTag(), isChecked(component));
+            setOptions(component.getEditUserTag(), &component);
     });
     layout_.onTap("button5", {this, &PopUpSoulConsume::consume});
     setButtonState();
@@ -58,9 +58,10 @@ void PopUpSoulConsume::setClosedEvent() {
     setClosed();
 }
 
-void PopUpSoulConsume::setOptions(int tag, bool selected) {
-    if (tag < 1 || tag > kBoxes)
+void PopUpSoulConsume::setOptions(int tag, qv::UICompoment* toggle) {
+    if (tag < 1 || tag > kBoxes || !toggle)
         return;
+    const bool selected = isChecked(toggle);
     const auto bit = uint8_t(1u << (tag - 1));
     filterBits_ = selected ? uint8_t(filterBits_ | bit) : uint8_t(filterBits_ & ~bit);
 }

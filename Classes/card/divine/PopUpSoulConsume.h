@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace qv {
+class UICompoment;
+}
+
 namespace quivane {
 
 class PopUpSoulConsume final : public Screen {
@@ -19,8 +23,8 @@ public:
     bool init(unsigned char bits);
     void setClosedEvent() override;
 
-    /// Applies the change of the box whose user tag is `tag`, 1 to 4; any other changes nothing.
-    void setOptions(int tag, bool selected);
+    /// Applies the change of `toggle`, the box whose user tag is `tag`, 1 to 4; any other changes nothing.
+    void setOptions(int tag, qv::UICompoment* toggle);
     /// Shows `filterBits` on the four boxes.
     void setButtonState();
     uint8_t getFilterBits() const { return filterBits_; }

@@ -184,7 +184,8 @@ TEST_F(GuideOverlay, AClosedHoleIsDarkerAndTheLowestQualityDrawsNoMask) {
     engine::Node& target = hudButton();
     guide->resetDrawPixel();
     const engine::Image& mask = guide->getMaskImage();
-    ASSERT_GE(mask.getWidth(), guide->getWidth());
+    ASSERT_EQ(mask.getWidth(), guide->getWidth());
+    ASSERT_EQ(mask.getHeight(), guide->getHeigh());
     EXPECT_EQ(mask.getPixel(0, 0), H::kMaskAlpha);
 
     guide->addCurStepNode(&target, false);
@@ -229,6 +230,21 @@ qv::UICompoment* box(engine::Node& parent, uint16_t width, uint16_t height, bool
     component->setClipBounds(clip);
     parent.addChild(component);
     return component;
+}
+
+TEST_F(GuideOverlay, AHoleOverTheLeftEdgeKeepsItsWholeWidthFromTheEdge) {
+    guide->resetDrawPixel();
+    const engine::Image& mask = guide->getMaskImage();
+    // A 60 x 40 target whose left 20 units lie off the mask, half way up the screen.
+    qv::UICompoment* target = box(*GameScene::getInstance(), 60, 40, false);
+    const engine::Point at = guide->convertToNodeSpace(target->convertToWorldSpace({0, 0}));
+    target->setPosition(target->getPosition() + engine::Point{-20 - at.x, mask.getHeight() / 2.0f - at.y});
+    guide->addCurStepNode(target, false);
+
+    const int row = mask.getHeight() / 2 - 20;
+    EXPECT_EQ(mask.getPixel(0, row), 0);
+    EXPECT_EQ(mask.getPixel(59, row), 0) << "the hole starts at the edge and is as wide as its target";
+    EXPECT_EQ(mask.getPixel(60, row), H::kMaskAlpha);
 }
 
 TEST_F(GuideOverlay, APointerInAClippingAreaIsCarriedAboveIt) {

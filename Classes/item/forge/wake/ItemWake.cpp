@@ -310,7 +310,8 @@ void ItemWake::setWakeContent(const std::string& panel, int index) {
     y = float(rowBase);
 
     for (const std::string& effect : block->effectTexts) {
-        TextShow* line = addLine(*view, width - kLeftX, "<f>" + text(kEffect, effect) + "</f>", kLeftX, y);
+        TextShow* line =
+            addLine(*view, width - kLeftX, "<f>" + text(kEffect, escapeMarkup(effect)) + "</f>", kLeftX, y);
         y += line->getContentSize().height;
     }
     if (!block->suitName.empty()) {

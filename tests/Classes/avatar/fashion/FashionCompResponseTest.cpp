@@ -97,6 +97,12 @@ TEST(FashionCompRecords, TheMaterialListTakesTheLowByteOfALevelAndAnEmptyStepTab
     EXPECT_EQ(info.levelCount, 2);
     EXPECT_EQ(info.levelExp, (std::vector<int32_t>{100, 200}));
     EXPECT_EQ(info.levelBonus, (std::vector<int16_t>{12, 24}));
+
+    // A negative step count reads as no steps, so that a selection never adds negative levels.
+    ASSERT_TRUE(readSelectList(info, Packet(0x5F13).u16(0xFFFE).u16(0)));
+    EXPECT_EQ(info.levelCount, 0);
+    EXPECT_TRUE(info.levelExp.empty());
+    EXPECT_EQ(info.coveredLevels(), 0);
 }
 
 TEST(FashionCompRecords, TheTickedExperienceCoversWholeStepsOnly) {

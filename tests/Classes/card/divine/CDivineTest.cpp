@@ -371,8 +371,11 @@ TEST_F(Divination, TheConsumePopUpDissolvesByColourAndClosesOnTheResult) {
     tap("check1");
     tap("check3");
     EXPECT_EQ(box->getFilterBits(), 0x05);
+    // A ticked box whose tag names no colour changes nothing.
+    auto* ticked = boxes.get<qv::UICompoment>("check1");
+    ASSERT_NE(ticked, nullptr);
     for (const int tag : {0, 5})
-        box->setOptions(tag, true);
+        box->setOptions(tag, ticked);
     EXPECT_EQ(box->getFilterBits(), 0x05);
     saveScreenshot("divination-consume");
     tap("button5");

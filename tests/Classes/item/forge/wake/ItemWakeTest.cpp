@@ -342,7 +342,7 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
         block.u8(4).string("Atk").u32(5).u32(5).string("Mag").u32(3).u32(8).string("Def").u32(7).u32(7);
         block.string("Res <fire>").u32(7).u32(7);
         block.u8(2).string("Crit").u32(1).u32(12).string("Dodge & <f>").u32(0).u32(12);
-        block.u8(1).string("Burns");
+        block.u8(1).string("Burns <foes>");
         block.u8(1).string("Regalia <II>").u8(1).u8(4).u8(0);
     }));
     const std::vector<Line> shown = lines("nk42");
@@ -353,7 +353,7 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
                             Line{"Hp + 40", 200, 60}, Line{"Crit + 12%", 30, 80},
                             Line{"Dodge & <f> + 12", 200, 80}))
         << "names are shown as they are, never read as markup";
-    EXPECT_EQ(shown[8], (Line{"Effect: Burns", 30, 100}));
+    EXPECT_EQ(shown[8], (Line{"Effect: Burns <foes>", 30, 100}));
     EXPECT_EQ(shown[9].text, "Set: Regalia <II> (1/4)");
     EXPECT_GT(shown[9].y, 100);
     EXPECT_TRUE(page().isVisible("nk43"));
@@ -434,7 +434,7 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     push(replyWith(1, 1, [](Packet& block) {
         block.u8(0).u8(0).u8(0).u8(0).u8(1).string("Long regalia").u8(1).u8(12).u8(12);
         for (int piece = 1; piece <= 12; ++piece)
-            block.string("Health +" + std::to_string(piece * 10)).u8(piece == 1).u8(uint8_t(piece));
+            block.string("Health <+" + std::to_string(piece * 10) + ">").u8(piece == 1).u8(uint8_t(piece));
     }));
     tapOnPage("nk43");
     runFor(0.5);
@@ -442,6 +442,11 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     ASSERT_TRUE(popUp);
     ui::UIScrollViewExt* list = popUp->list();
     ASSERT_TRUE(list);
+    std::vector<std::string> lines;
+    for (engine::Node* child : list->getComponents())
+        if (auto* line = dynamic_cast<TextShow*>(child))
+            lines.push_back(line->displayedText());
+    EXPECT_THAT(lines, testing::Contains("1 pieces: Health <+10>")) << "a bonus shows as the server words it";
     EXPECT_FLOAT_EQ(list->getContentSize().height, 290 - 2 * 16);
     EXPECT_TRUE(list->isEnableScrollY());
     EXPECT_FALSE(list->isEnableScrollX());
