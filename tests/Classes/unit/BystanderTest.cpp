@@ -59,7 +59,9 @@ TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {
     gatherer->setAim(herb);
 
     herb->setHide(5);
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kBeingGathered);
     tick(herb, 98);
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kGathered);
     EXPECT_FALSE(herb->isVisible());
     EXPECT_FALSE(herb->getCanTouch());
     EXPECT_EQ(gatherer->getAim(), nullptr);
@@ -71,6 +73,15 @@ TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {
     EXPECT_EQ(herb->getAction(), InteractMetiral::kIdle);
     tick(herb, 20);
     EXPECT_EQ(herb->getAction(), InteractMetiral::kSecondIdle);
+    herb->setInteract(true);
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kSecondIdle) << "it was back already";
+
+    // Switched off while already off, it shows the gathered form and nobody aims at it.
+    herb->setInteract(false);
+    gatherer->setAim(herb);
+    herb->setInteract(false);
+    EXPECT_EQ(herb->getAction(), InteractMetiral::kGathered);
+    EXPECT_EQ(gatherer->getAim(), nullptr);
 }
 
 TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
@@ -103,6 +114,16 @@ TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
     const std::vector<Unit*> chosen = {merchant, champion, herb, monsters[1]};
     for (Unit* unit : chosen)
         unit->setSelectedEffect(true);
+    herb->setShowName(true);
+    int herbNames = 0;
+    for (engine::Node* child : herb->getChildren())
+        herbNames += child->getTag() == unit_tag::kName;
+    EXPECT_EQ(herbNames, 1);
+    const auto* herbName = herb->getChildByTag<engine::LabelTTF>(unit_tag::kName);
+    ASSERT_NE(herbName, nullptr);
+    EXPECT_EQ(herbName->getPosition(), engine::Point(0, -130));
+    EXPECT_EQ(herbName->getScaleY(), -1);
+    EXPECT_EQ(herbName->getZOrder(), 100);
     runFor(0.7);
     monsters[5]->setPhysicEffect(true);
     runFor(0.1);

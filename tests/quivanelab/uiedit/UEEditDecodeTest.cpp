@@ -35,6 +35,27 @@ TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first));
 }
 
+TEST_F(UEEditDecodeTest, TheDisplayIsMeasuredInDesignUnitsAroundTheDesignArea) {
+    director().setDesignSize({800, 480});
+    const struct {
+        engine::PixelSize display;
+        engine::Size used;
+        engine::Point zero;
+        bool offsetAlongOneAxis;
+    } cases[] = {
+        {{1000, 480}, {1000, 480}, {-100, 0}, true},
+        {{1600, 1200}, {800, 600}, {0, -60}, true},
+        {{1600, 960}, {800, 480}, {0, 0}, false},
+    };
+    for (const auto& [display, used, zero, offsetAlongOneAxis] : cases) {
+        resize(display);
+        EXPECT_EQ(ui::UEEditDecode::getRealUsedScreenSize(), used) << display.width;
+        EXPECT_EQ(ui::UEEditDecode::getRealZeroPositon(), zero) << display.width;
+        EXPECT_EQ(ui::UEEditDecode::getRealOffetPoint(), engine::Point() - zero) << display.width;
+        EXPECT_EQ(ui::UEEditDecode::isDirectinalViewPt(), offsetAlongOneAxis) << display.width;
+    }
+}
+
 TEST_F(UEEditDecodeTest, LogsWhatIsMissingUnlessAskedQuietly) {
     pack("a.gui.xml", root(component("ToggleButton", "tab") + component("Button", "ok", 0) +
                            component("Button", "ok", 99, "", background("img='gone.png'"))));

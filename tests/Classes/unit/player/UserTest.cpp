@@ -1,5 +1,6 @@
 #include "Classes/unit/player/User.h"
 
+#include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/battle/BlinkSkill.h"
 #include "Classes/battle/Fast.h"
@@ -332,6 +333,37 @@ TEST_F(LocalPlayer, GatheringEndsQuietlyUnlessThePlayerWalksOff) {
     runFor(0.7);
     EXPECT_FALSE(user().gatherDone);
     EXPECT_EQ(user().getGatherTotal(), 0);
+}
+
+TEST_F(LocalPlayer, TheCaptionNamesTheActivityAndTheArrowStaysUntilAWhileAfterTheFirstStep) {
+    const auto caption = [&] { return user().getChildByTag<engine::LabelTTF>(unit_tag::kName); };
+    const struct {
+        User::Activity activity;
+        int textNumber;
+    } captions[] = {
+        {User::Activity::AutoRun, 525}, {User::Activity::Gathering, 524}, {User::Activity::AutoFight, 61}};
+    for (const auto& [activity, textNumber] : captions) {
+        user().setShowOnHook(true, activity);
+        ASSERT_NE(caption(), nullptr);
+        EXPECT_EQ(caption()->getString(), text(TextId{TextFile::Warning, textNumber})) << textNumber;
+        EXPECT_EQ(caption()->getPosition(), Point(0, -130));
+        EXPECT_EQ(caption()->getScaleY(), -1);
+        EXPECT_EQ(caption()->getZOrder(), 100);
+    }
+    user().setShowOnHook(false);
+    EXPECT_EQ(caption(), nullptr);
+
+    user().showArrow(true);
+    const auto arrow = [&] { return user().getChildByTag(unit_tag::kGuideArrow); };
+    ASSERT_NE(arrow(), nullptr);
+    EXPECT_EQ(arrow()->getPosition(), Point(0, -145));
+    runFor(5);
+    ASSERT_NE(arrow(), nullptr) << "the player has not moved yet";
+    world().setPosition(&user(), user().getPosition() + Point(kTileSize, 0));
+    runFor(2.8);
+    EXPECT_NE(arrow(), nullptr);
+    runFor(0.4);
+    EXPECT_EQ(arrow(), nullptr);
 }
 
 TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
