@@ -61,6 +61,7 @@ public:
     Color3 getColor() const override;
     /// The two colours of an outlined label.
     void setColorCBG(uint32_t textColor, uint32_t outlineColor);
+    Color3 getOutlineColor() const { return outlineColor_; }
     /// The line is as long as the label is wide now, whatever the text becomes.
     void setUnderLine(Color3 color);
     /// The underline's length and colour; none when the label has no underline.

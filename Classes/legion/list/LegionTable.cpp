@@ -16,8 +16,10 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
 namespace quivane {
@@ -36,6 +38,14 @@ constexpr int kPageCanvasTag = 100;
 constexpr Rgb kMet = rgb::kGreen;
 constexpr Rgb kUnmet = rgb::kRed;
 constexpr Rgb kByApplicationColour = 0x00CCCC;
+
+/// A row's label in its colour, drawn with a black edge whatever edge its layout gives it.
+void paint(LayoutView row, std::string_view name, const std::string& words, Rgb colour) {
+    row.setText(name, words, colour);
+    auto* label = row.find<qv_uiedit::UELabel>(name);
+    if (engine::LabelTTF* text = label ? label->getLabel() : nullptr)
+        text->setColorCBG(colour, rgb::kBlack);
+}
 
 struct JoinStateLook {
     TextId text;
@@ -131,16 +141,18 @@ void LegionTable::ShowPageEx(int page) {
 }
 
 void LegionTable::fillRow(LayoutView row, const TE& record) const {
-    row.setText("1", record.name, rgb::kWhite);
-    row.setText("2", record.secondName, rgb::kWhite);
-    row.setNumber("3", record.level, rgb::kWhite);
-    row.setText("4", qv::stringFormat("{0%d}/{1%d}", record.memberCount, record.memberLimit),
-                record.memberCount < record.memberLimit ? kMet : kUnmet);
-    row.setNumber("7", record.requiredLevel, playerLevel() < record.requiredLevel ? kUnmet : kMet);
-    row.setNumber("8", record.secondRequirement, ownValue_ < record.secondRequirement ? kUnmet : kMet);
+    paint(row, "1", record.name, rgb::kWhite);
+    paint(row, "2", record.secondName, rgb::kWhite);
+    paint(row, "3", std::to_string(record.level), rgb::kWhite);
+    paint(row, "4", qv::stringFormat("{0%d}/{1%d}", record.memberCount, record.memberLimit),
+          record.memberCount < record.memberLimit ? kMet : kUnmet);
+    paint(row, "7", std::to_string(record.requiredLevel),
+          playerLevel() < record.requiredLevel ? kUnmet : kMet);
+    paint(row, "8", std::to_string(record.secondRequirement),
+          ownValue_ < record.secondRequirement ? kUnmet : kMet);
     if (record.joinState < std::size(kJoinStates)) {
         const JoinStateLook& look = kJoinStates[record.joinState];
-        row.setText("9", text(look.text), look.colour);
+        paint(row, "9", text(look.text), look.colour);
     } else {
         row.setText("9", "");
     }
@@ -236,8 +248,7 @@ void LegionTable::changeStatus(const UnitId& guild) {
         if (const auto shown = pages_.find(pager_.page()); shown != pages_.end()) {
             const auto row = std::ranges::find(shown->second, guild, &TE::guildId);
             if (row != shown->second.end())
-                pager_.row(size_t(row - shown->second.begin()))
-                    .setText("9", text(kAppliedText), rgb::kYellow);
+                paint(pager_.row(size_t(row - shown->second.begin())), "9", text(kAppliedText), rgb::kYellow);
         }
         return;
     }

@@ -323,6 +323,9 @@ TEST_F(SidePanel, ATouchOnASlotOffersTheTeamCommandsAndCompanionsComeAfterTheMem
     ASSERT_TRUE(tap("duiwu"));
     runFor(1.5);
     EXPECT_EQ(textOf("mingzi3"), "Rook") << "the companion after the members";
+    EXPECT_EQ(find("xue3")->rect.size.width, TeamShow::kFullBar / 2);
+    push(Packet(0x2435).u64(77).u32(5).u32(20));
+    EXPECT_EQ(find("xue3")->rect.size.width, TeamShow::kFullBar / 4) << "the companion's new life";
     EXPECT_EQ(marks(1), 1u) << "the portrait alone: the player leads";
 
     team().doTouchMate(0);

@@ -9,7 +9,7 @@ COLUMNS = (("1", "Guild", 150), ("2", "Tag", 60), ("3", "Lv", 40), ("4", "Member
 
 
 def guild_row():
-    labels = (label(name, "", 15, w=width, anchor="C_C") for name, _, width in COLUMNS)
+    labels = (label(name, "", 15, w=width, anchor="C_C", outlined=True) for name, _, width in COLUMNS)
     return screen(canvas("", toggle("xuanzhong", skin=None, down=SHADE, w=ROW[0], h=ROW[1]).at(0, 0),
                          row(*labels, gap=4, h=ROW[1]).at(8, 0), w=ROW[0], h=ROW[1]),
                   w=ROW[0], h=ROW[1], anchor="TOP_LEFT", touch=False)

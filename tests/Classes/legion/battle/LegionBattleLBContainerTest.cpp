@@ -1,6 +1,7 @@
 // The guild battle's rankings, against the stand-in server's.
 
 #include "Classes/legion/battle/LegionBattleLBContainer.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -68,6 +69,13 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     EXPECT_EQ(rows.ownRow(), rows.row(5).root());
     EXPECT_EQ(colorOf(rows.row(5), "2"), ranking::kOwnColor);
     EXPECT_EQ(rows.row(3).textOf("1"), "4");
+    const PublicConst& names = *PublicConst::getInstance();
+    ASSERT_NE(names.getRecommendProfession(11), "11");
+    EXPECT_EQ(rows.row(3).textOf("3"), names.getRecommendProfession(11)) << "the fighter's profession";
+    EXPECT_EQ(rows.row(3).textOf("4"), names.getCountry(1));
+    EXPECT_EQ(rows.row(3).textOf("5"), "996");
+    EXPECT_EQ(colorOf(rows.row(3), "1"), ranking::kPlaceColor);
+    EXPECT_EQ(colorOf(rows.row(3), "2"), ranking::kTextColor);
     EXPECT_TRUE(showsText("Your rank:\u00a06"));
     saveScreenshot("guild_battle_fighters");
 

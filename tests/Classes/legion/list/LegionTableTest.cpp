@@ -31,6 +31,10 @@ engine::Color3 colourOf(const LayoutView& row, const char* name) {
     return row.get<qv_uiedit::UELabel>(name)->getLabel()->getColor();
 }
 
+engine::Color3 edgeOf(const LayoutView& row, const char* name) {
+    return row.get<qv_uiedit::UELabel>(name)->getLabel()->getOutlineColor();
+}
+
 class GuildList : public InGame {
 protected:
     LegionTable* openList() {
@@ -91,6 +95,9 @@ TEST_F(GuildList, PagesShowTheirGuildsWithTheRequirementsColoured) {
         EXPECT_EQ(colourOf(list->pager().row(each.row), each.label), engine::Color3::fromRgb(each.colour))
             << each.why;
     EXPECT_EQ(list->pager().row(1).textOf("9"), "By application");
+    // The rows' labels are outlined in the layout's own edge colour, which the list turns black.
+    for (const char* name : {"1", "2", "3", "4", "7", "8", "9"})
+        EXPECT_EQ(edgeOf(open, name), engine::Color3::fromRgb(0)) << name;
 
     turnPage(*list, "Next page");
     EXPECT_EQ(list->currentPage(), 2);
@@ -134,6 +141,7 @@ TEST_F(GuildList, AnApplicationTurnsItsRowYellowAndAnOpenGuildIsJoinedAtOnce) {
     EXPECT_EQ(warningLine(), "Your application is sent. The guild will answer it.");
     EXPECT_EQ(list->pager().row(1).textOf("9"), "Applied");
     EXPECT_EQ(colourOf(list->pager().row(1), "9"), engine::Color3::fromRgb(0xFFFF00));
+    EXPECT_EQ(edgeOf(list->pager().row(1), "9"), engine::Color3::fromRgb(0));
     server.with([](sample::Realm& realm) {
         const auto& applicants = realm.state<sample::Guilds>().listed[1].applicants;
         ASSERT_EQ(applicants.size(), 1u) << "the guild's own list, which its leader reads";

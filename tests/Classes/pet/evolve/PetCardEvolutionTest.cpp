@@ -6,7 +6,9 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pet/PetCardMessages.h"
 #include "Classes/pet/detail/PetCardDetail.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/Classes/pet/PetCardScreens.h"
 #include "tests/support/game/Received.h"
 
@@ -32,6 +34,10 @@ protected:
         return *page_;
     }
     const Layout& shown() const { return page_->layout(); }
+    Rgb colourOf(const std::string& name) const {
+        const auto* label = shown().get<qv_uiedit::UELabel>(name);
+        return label && label->getLabel() ? label->getLabel()->getColor().rgb() : 0x123456;
+    }
     size_t detailsOpen() {
         size_t count = 0;
         for (engine::Node* child : collection_->getParent()->getChildren())
@@ -140,6 +146,25 @@ TEST_F(CardEvolving, AnotherRecordClearsTheMaterialsAndOnlyFiveAreKept) {
     runFrames(2);
     EXPECT_TRUE(page.supplementCards().empty()) << "another record, even of the same card, starts afresh";
     EXPECT_FALSE(shown().get("5")->getChildren().empty()) << "the plus mark is back";
+}
+
+// Names take the colour of their grade's class, tags the colour that they name.
+TEST_F(CardEvolving, ThePreviewColoursNamesByTheirGradeAndTagsByTheirOwnColour) {
+    PetCardEvolution& page = openWith(kReefCrab);
+    Packet preview(0x6629);
+    preview.u64(kReefCrab);
+    preview.u8(7).u16(1).u16(40).u16(40).string("Reef Crab").string("Sea").u8(4);
+    preview.u8(11).u16(1).u16(1).u16(50).string("Reef Crab").string("Deep").u8(2);
+    preview.u8(12).string("Water card").u16(2).u8(1);
+    server.replyTo(0x6628, preview);
+    page.setMasterPetCard(page.getMasterPetCard());
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(colourOf("tx1"), 0xF19C9Fu) << "grade 7 is of class 4";
+    EXPECT_EQ(colourOf("xl1"), 0xF19C9Fu) << "tag colour 4";
+    EXPECT_EQ(colourOf("tx3"), 0xEB6100u) << "grade 11 is of class 5";
+    EXPECT_EQ(colourOf("xl2"), 0x3D84DCu) << "tag colour 2";
+    EXPECT_EQ(colourOf("tx5"), 0xEB6100u) << "the material's grade 12 is of class 5";
 }
 
 TEST_F(CardEvolving, RefusalsLeaveTheScreenAsItWas) {

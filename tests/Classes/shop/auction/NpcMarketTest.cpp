@@ -285,6 +285,24 @@ TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
     EXPECT_EQ(warningLine(), "Nothing on the market matches your search.");
 }
 
+TEST_F(Market, ShowsTheMoneyAsItChangesAndAFilledOrderAsksForThePublishedOrders) {
+    openMarket();
+    userData().setMoney(31000);
+    EXPECT_EQ(searchPage().textOf("m2"), "31000");
+    EXPECT_EQ(listingsPage().textOf("m2"), "31000");
+
+    pushAndTake(Packet(0x401D, 1).string("The order is filled already."));
+    EXPECT_FALSE(server.received(0x4016));
+    pushAndTake(Packet(0x401D));
+    sample::Request asked = server.next(0x4016);
+    EXPECT_EQ(asked.id(), sample::Id{});
+    EXPECT_EQ(asked.u32(), 0u);
+    EXPECT_EQ(asked.u8(), NpcMarket::kPageSize);
+    for (int criterion = 0; criterion < 7; ++criterion)
+        EXPECT_EQ(asked.u8(), 0) << criterion;
+    EXPECT_EQ(asked.string(), "");
+}
+
 // The level in a listing's row is the one that the item's detail gives, and that wearing it asks. What asks
 // for none, as a draught or a gem, lists as level 1, and its detail names no level.
 TEST_F(Market, AListingsLevelIsTheOneItsDetailGives) {

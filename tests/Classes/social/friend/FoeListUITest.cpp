@@ -10,6 +10,7 @@
 #include "Classes/social/friend/FriendListUI.h"
 #include "Classes/social/team/TeamListUI.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -55,6 +56,14 @@ protected:
                 return area;
         }
         ADD_FAILURE() << "no row for " << roleId;
+        return nullptr;
+    }
+
+    const engine::LabelTTF* label(const std::string& text) const {
+        for (auto* each : findAll<engine::LabelTTF>()) {
+            if (each->getString() == text && enemies()->findChildRecursion(each))
+                return each;
+        }
         return nullptr;
     }
 
@@ -110,6 +119,13 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     ASSERT_EQ(enemies()->records().size(), 2u);
     EXPECT_TRUE(showsText("Ulfar"));
     EXPECT_TRUE(showsText("Not fought"));
+    // Ulfar is online and Vex is not: their rows are white and grey.
+    const engine::LabelTTF* online = label("Defeated you");
+    const engine::LabelTTF* offline = label("Marked");
+    ASSERT_TRUE(online && offline);
+    EXPECT_EQ(online->getColor().rgb(), 0xFFFFFFu);
+    EXPECT_EQ(offline->getColor().r, offline->getColor().g);
+    EXPECT_NEAR(offline->getColor().g, 128, 1);
     EXPECT_FALSE(findNode<FriendListUI>()->getSurface()->isVisible());
     saveScreenshot("enemy_list");
 
