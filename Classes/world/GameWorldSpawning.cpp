@@ -201,7 +201,7 @@ void GameWorld::npcAdd(const spawn::Head& head, NetPackage& package) {
     npc->templateId = info->templateId;
     npc->setNpcName(info->name);
     npc->setFriendly(friendly);
-    npc->setShow(info->actorId);
+    npc->setShow(info->showKind, info->actorId, true);
     npc->scale = info->scale;
     npc->setSpriteScale(info->scale);
     npc->setTitle(info->title);

@@ -11,7 +11,7 @@ class Bystanders : public test::UnitStage {
 protected:
     Npc* addNpc(engine::Point position, uint16_t actor, const std::string& name) {
         Npc* npc = Npc::initNpc();
-        npc->setShow(actor);
+        npc->setShow(0, actor, false);
         npc->setNpcName(name);
         return enter(npc, position, UnitId::kNpc);
     }
