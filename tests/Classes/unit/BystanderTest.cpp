@@ -18,7 +18,7 @@ protected:
 
     InteractMetiral* addGatherable(engine::Point position, uint16_t actor) {
         InteractMetiral* object = InteractMetiral::initInteractMetiral();
-        object->setShow(actor);
+        object->setShow(0, actor);
         object->setInteractName("Moonpetal");
         return enter(object, position, UnitId::kGatherable);
     }
