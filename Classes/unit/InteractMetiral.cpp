@@ -59,7 +59,7 @@ void InteractMetiral::stepAnimation() {
         body_->changeToNextFrame();
 }
 
-void InteractMetiral::setShow(uint16_t actorId) {
+void InteractMetiral::setShow(uint16_t, uint16_t actorId) {
     body_->loadActor(actorId, false, kReleaseLevel);
 }
 

@@ -19,7 +19,8 @@ public:
     bool init() override;
     void update(float seconds) override;
 
-    void setShow(uint16_t actorId);
+    /// The kind is the server's and changes nothing here.
+    void setShow(uint16_t showKind, uint16_t actorId);
     virtual void setAction(int action);
     int getAction() const { return action_; }
     void resetMatirial() { setAction(kReappearing); }

@@ -81,7 +81,7 @@ void Npc::update(float) {
 
 // The figure
 
-void Npc::setShow(uint16_t actorId) {
+void Npc::setShow(uint16_t, uint16_t actorId, bool) {
     actorId_ = actorId;
     body_->loadActor(actorId, false, kReleaseLevel);
 }

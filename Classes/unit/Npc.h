@@ -38,7 +38,8 @@ public:
     void setType(uint8_t type);
     uint8_t getType() const { return type_; }
 
-    void setShow(uint16_t actorId);
+    /// The kind is the server's and changes nothing here; figures load at once, even if `async`.
+    void setShow(uint16_t showKind, uint16_t actorId, bool async);
     uint32_t getActorId() const { return actorId_; }
     virtual void setAction(int action);
     void setShowName(bool show) override;

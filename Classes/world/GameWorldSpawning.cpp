@@ -201,7 +201,7 @@ void GameWorld::npcAdd(const spawn::Head& head, NetPackage& package) {
     npc->templateId = info->templateId;
     npc->setNpcName(info->name);
     npc->setFriendly(friendly);
-    npc->setShow(info->actorId);
+    npc->setShow(info->showKind, info->actorId, true);
     npc->scale = info->scale;
     npc->setSpriteScale(info->scale);
     npc->setTitle(info->title);
@@ -365,7 +365,7 @@ void GameWorld::enterPlayer(Player& player, const PlayerInfo& info, const spawn:
 
 void GameWorld::materialAdd(const spawn::Head& head, NetPackage& package) {
     const std::string name = package.popString();
-    package.skip(sizeof(uint16_t));
+    const uint16_t showKind = package.popU16();
     const uint16_t actorId = package.popU16();
     const std::string caption = package.popString();
     const uint16_t seconds = package.popU16();
@@ -377,7 +377,7 @@ void GameWorld::materialAdd(const spawn::Head& head, NetPackage& package) {
     InteractMetiral* material = InteractMetiral::initInteractMetiral();
     placeUnit(*material, head);
     material->setInteractName(name);
-    material->setShow(actorId);
+    material->setShow(showKind, actorId);
     material->setInteractDis(caption);
     material->setModeId(modeId);
     material->setInteractTime(seconds);

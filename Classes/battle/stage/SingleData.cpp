@@ -304,7 +304,7 @@ void SingleData::addSingleNpe(const qv::XMLNode& config) {
         npc->setNpcName(stageText(*entry, "name"));
         npc->setUId(UnitId(number(*entry, "id") + kNpcIdBase));
         npc->setFriendly(1);
-        npc->setShow(uint16_t(number(*entry, "anim")));
+        npc->setShow(uint16_t(number(*entry, "pic")), uint16_t(number(*entry, "anim")), true);
         npc->scale = uint16_t(number(*entry, "shadow"));
         npc->setTouchListner(world);
         world->addSp(npc, true, GameWorld::kUnitLayer);

@@ -24,7 +24,7 @@ NpcFigure* NpcFigure::addTo(engine::Node* box, uint32_t actorId) {
     holder->figure_ = Npc::initNpc();
     holder->figure_->setUnitTouch(false, 0);
     holder->figure_->getBody()->setLoadListener(holder);
-    holder->figure_->setShow(uint16_t(actorId));
+    holder->figure_->setShow(0, uint16_t(actorId), false);
     holder->addChild(holder->figure_);
     return holder;
 }

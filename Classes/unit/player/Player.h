@@ -189,8 +189,8 @@ public:
 
     /// Works off the queue as far as it can now.
     virtual void actProcess();
-    /// Ends the first order, which is of that kind and direction, and goes on with the next.
-    void getNewAct(int8_t kind, int16_t direction);
+    /// Ends the first order, `done`, which is of that kind and direction, and goes on with the next.
+    void getNewAct(int8_t kind, int16_t direction, const ActPack* done);
 
     static int16_t getDirFromDegree(int degrees);
     /// The heading from one point to another.

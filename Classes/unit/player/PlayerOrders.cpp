@@ -83,7 +83,8 @@ void Player::actProcess() {
     }
 }
 
-void Player::getNewAct(int8_t kind, int16_t direction) {
+void Player::getNewAct(int8_t kind, int16_t direction, const ActPack*) {
+    // The queue owns its orders: taking the first off ends `done`.
     if (finishOrder(kind, direction))
         actProcess();
 }

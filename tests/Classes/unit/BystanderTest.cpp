@@ -11,14 +11,14 @@ class Bystanders : public test::UnitStage {
 protected:
     Npc* addNpc(engine::Point position, uint16_t actor, const std::string& name) {
         Npc* npc = Npc::initNpc();
-        npc->setShow(actor);
+        npc->setShow(0, actor, false);
         npc->setNpcName(name);
         return enter(npc, position, UnitId::kNpc);
     }
 
     InteractMetiral* addGatherable(engine::Point position, uint16_t actor) {
         InteractMetiral* object = InteractMetiral::initInteractMetiral();
-        object->setShow(actor);
+        object->setShow(0, actor);
         object->setInteractName("Moonpetal");
         return enter(object, position, UnitId::kGatherable);
     }

@@ -169,7 +169,7 @@ TEST_F(WorldCombat, AnAttackWarnsOnlyBehindAScreenAndOnAutoFightOnlyOfAPlayer) {
 TEST_F(WorldCombat, AQuestMarkGoesOnlyToAnNpcOfTheNpcsKind) {
     const auto place = [&](const sample::Id& id) {
         Npc* npc = Npc::initNpc();
-        npc->setShow(1001);
+        npc->setShow(0, 1001, false);
         npc->setUId(toUnitId(id));
         npc->setPosition(user().getPosition() + engine::Point{64, 0});
         world().addSp(npc);
