@@ -84,9 +84,13 @@ void TextField::insertText(std::string_view text) {
         return !delegate_ || !delegate_->onTextFieldInsertText(this, part);
     };
     const std::string_view line = firstLine(text);
-    // What is typed is not logged: it may be a password or a private message.
-    if (!line.empty() && accepted(line))
-        setString(input_ + std::string(fitted(line, getCharCount())));
+    if (!line.empty() && accepted(line)) {
+        const std::string kept(fitted(line, getCharCount()));
+        // A password never reaches the log.
+        if (!password_)
+            log("%s", kept.c_str());
+        setString(input_ + kept);
+    }
     if (line.size() < text.size() && accepted("\n"))
         detachWithIME();
 }

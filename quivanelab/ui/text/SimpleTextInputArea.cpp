@@ -40,8 +40,7 @@ void SimpleTextInputArea::setTextStyle(const TextAttribute& attribute) {
 
 std::string SimpleTextInputArea::getContentText() const {
     const std::string text = textLayer_.getText().toString();
-    // What a player writes here may be a private message: the log learns only how long it is.
-    engine::log("getContentText %zu bytes", text.size());
+    engine::log("getContentText %s", text.c_str());
     return std::string(engine::utf8::truncate(text, kMaxContentBytes));
 }
 

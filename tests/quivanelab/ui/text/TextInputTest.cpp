@@ -150,15 +150,19 @@ TEST_F(TextInput, APasswordIsNeitherShownNorLogged) {
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr("cret")));
 }
 
-TEST_F(TextInput, WhatIsWrittenInAnAreaIsNotLogged) {
+TEST_F(TextInput, WhatIsTypedIsLoggedUnlessItIsAPassword) {
     std::string logged;
     const auto sink = engine::setLogSink([&](std::string_view text) { logged += text; });
+    line->setMaxCharCount(4);
+    tap(kOnLine);
+    ime.dispatchInsertText("dawnlight");
     tap(kOnArea);
-    type("meet me at dawn");
-    EXPECT_EQ(area->getContentText(), "meet me at dawn");
+    type("meet me");
+    EXPECT_EQ(area->getContentText(), "meet me");
     engine::setLogSink(sink);
-    EXPECT_THAT(logged, testing::HasSubstr("getContentText 15 bytes"));
-    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("dawn")));
+    EXPECT_THAT(logged, testing::HasSubstr("dawn"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("light")));
+    EXPECT_THAT(logged, testing::HasSubstr("getContentText meet me"));
 }
 
 TEST_F(TextInput, AnAreaDropsAnInsertThatPassesItsLimit) {
