@@ -277,6 +277,14 @@ TEST_F(UEEditDecodeAtlasTest, AnElementGivesUpItsIdWhenDestroyedThoughACopyStill
     EXPECT_EQ(decoder().requestVirtualSurfaceId(), 0);
     EXPECT_NE(frameCopy->getImage(), nullptr);
     EXPECT_NE(iconCopy->image, nullptr);
+
+    // A frame that found nothing to hold still keeps its id, or the next element would share it and lose its
+    // holds when the frame goes.
+    const auto empty =
+        decoder().createUILayoutRectFromAtlas("lost.xml", "tiles", 0, qv::UILayerStyle::Back4, 0);
+    const auto held = decoder().createUILayerImageFromAtlas("atlas.xml", "tiles", 0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(decoder().requestVirtualSurfaceId(), 2);
 }
 
 TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXmlFilesAreResources) {
