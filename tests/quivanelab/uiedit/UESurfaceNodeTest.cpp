@@ -318,7 +318,16 @@ TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
     canvas->setSize(101, 31);
     canvas->setCanvasAsLabel("one");
     EXPECT_EQ(label()->getPosition(), engine::Point(50, 15));
+    EXPECT_EQ(label()->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(label()->getFontName(), "song");
+    EXPECT_EQ(label()->getFontSize(), 16);
+    EXPECT_EQ(label()->getColor(), engine::Color3(255, 255, 255));
     canvas->setCanvasAsTextBox(false, "box", kRedText, true, engine::TextAlignment::Left, 16, "hei");
+    // The box stands by its left edge, under the label, both upright in the flipped layout.
+    EXPECT_EQ(box()->getAnchorPoint(), engine::Point(0, 0.5f));
+    EXPECT_LT(box()->getZOrder(), label()->getZOrder());
+    EXPECT_EQ(label()->getScaleY(), -1);
+    EXPECT_EQ(box()->getScaleY(), -1);
     EXPECT_EQ(box()->getFontName(), "song");
     EXPECT_EQ(box()->getColor(), kRedText);
     EXPECT_EQ(box()->getDimensions(), engine::Size(101, 31));
