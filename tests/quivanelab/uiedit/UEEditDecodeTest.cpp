@@ -35,6 +35,19 @@ TEST_F(UEEditDecodeTest, KeepsTheOpenScreensInOrderAndReusesTheirIds) {
     EXPECT_THAT(decoder().getAllSurface(), ElementsAre(first));
 }
 
+TEST_F(UEEditDecodeTest, ALayoutWithASchemeTakesItsPicturesFromThatSchemeAndTheRootComesBack) {
+    host.writeAsset("ui_edit/box.gui.xml",
+                    root(component("Canvas", "c", 0, "", background("img='only-here.png'"))));
+    host.writeAsset("ui_edit/res/only-here.png", quarters(8, 8).encodePng());
+    UESurfaceNode* surface = decoder().createFromFile("res://box.gui.xml");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->getConfigXmlName(), "res://box.gui.xml");
+    EXPECT_EQ(surface->getConfigXmlPath(), "res://ui_edit/box.gui.xml");
+    EXPECT_NE(surface->getUECanvas("c")->getLayerRect()->getImage(), nullptr);
+    EXPECT_EQ(decoder().getRoot(), "ui_edit");
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST_F(UEEditDecodeTest, TheDisplayIsMeasuredInDesignUnitsAroundTheDesignArea) {
     director().setDesignSize({800, 480});
     const struct {
