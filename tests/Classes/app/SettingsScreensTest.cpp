@@ -28,7 +28,11 @@ protected:
 TEST_F(SettingsScreens, SwitchesActAtOnceAndAreSavedOnClosing) {
     MainController::userData->setIsShow(1);
     open(CSystem::create());
-    EXPECT_FALSE(isShown("checkbox8"));
+    // The layout shows them all; an edition without a community of its own offers none, and power saving
+    // is not offered.
+    for (const char* hidden : {"checkbox8", "t8", "sq"})
+        EXPECT_FALSE(isShown(hidden)) << hidden;
+    EXPECT_TRUE(isShown("qh"));
     for (const char* name : {"checkbox0", "checkbox1", "checkbox2", "checkbox3", "checkbox7", "checkbox6"})
         tap(name);
     tap("checkbox6");

@@ -110,5 +110,31 @@ TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
     EXPECT_TRUE(heard.music.loop);
 }
 
+TEST_F(Settings, PowerSavingAndATemporarySwitchLeaveTheStoredSwitches) {
+    auto& heard = host.audio();
+    host.writeAsset("sound/tone/5.mp3", std::string("mp3"));
+    ASSERT_NE(sound().playEffect(5), 0u);
+    MainController::userData->ecSoundOn = true;
+    EXPECT_EQ(sound().playEffect(5), 0u);
+    EXPECT_FALSE(sound().getIsBg());
+    MainController::userData->ecSoundOn = false;
+    EXPECT_TRUE(sound().getIsEff());
+
+    sound().loadBGMusic(12);
+    sound().playBGMusic();
+    sound().setIsBGMusic(false, true);
+    EXPECT_TRUE(heard.music.stopped);
+    EXPECT_TRUE(sound().getIsBg());
+    // The stored switch is still on, so turning it on changes nothing: the music stays stopped.
+    heard.music = {};
+    sound().setIsBGMusic(true, false);
+    EXPECT_EQ(heard.music.path, "");
+
+    sound().loadBGMusic(0);
+    EXPECT_EQ(sound().getBGIndex(), 0);
+    sound().playBGMusic();
+    EXPECT_EQ(heard.music.path, "");
+}
+
 } // namespace
 } // namespace quivane
