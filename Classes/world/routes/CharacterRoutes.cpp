@@ -32,6 +32,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace quivane {
 
@@ -50,6 +51,7 @@ constexpr uint8_t kLevelTracked = 15;
 constexpr int kLevelTrackingEvent = 12213;
 constexpr uint8_t kWithNumberEffect = 1;
 constexpr intptr_t kSoulSkillNotice = 3;
+constexpr double kFarthestSoulPixel = std::numeric_limits<int32_t>::max() / 2;
 
 SoulButton* soulButton() {
     MainUI* hud = MainUI::getInstance();
@@ -224,19 +226,18 @@ void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
     const int32_t tileX = package.popI32();
     const int32_t tileY = package.popI32();
     SoulButton* button = soulButton();
-    const GameMap& map = *world.getMap();
-    const CCellWorld* scene = map.getMap();
-    // A tile off the map sends no soul: the flight steers by whole pixels, which such a tile overflows.
-    const bool onMap =
-        tileX >= 0 && tileY >= 0 && tileX < map.getMapTileWidthNum() && tileY < map.getMapTileHeightNum();
-    if (package.truncated() || !onMap || !button || !scene || !scene->getCurrentLayer())
+    const CCellWorld* scene = world.getMap()->getMap();
+    if (package.truncated() || !button || !scene || !scene->getCurrentLayer())
         return;
     // From where the tile lies on the window, whose y runs upwards.
     const engine::Point camera = scene->getCurrentLayer()->getMapCamera();
-    const float height = engine::Director::instance().getWinSize().height;
-    const engine::Point from{std::trunc(tileX * kTileSize - camera.x),
-                             std::trunc(height - (tileY * kTileSize - camera.y))};
-    world.createSoulParabola(from, button->getPosition(), value, button);
+    const double height = engine::Director::instance().getWinSize().height;
+    const double x = std::trunc(double(tileX) * kTileSize - camera.x);
+    const double y = std::trunc(height - (double(tileY) * kTileSize - camera.y));
+    // The flight steers by differences of whole pixels, which a start this far away would overflow.
+    if (std::abs(x) > kFarthestSoulPixel || std::abs(y) > kFarthestSoulPixel)
+        return;
+    world.createSoulParabola({float(x), float(y)}, button->getPosition(), value, button);
 }
 
 void onSoulSkillObtained(GameWorld& world, NetPackage& package) {

@@ -127,10 +127,12 @@ TEST_F(SoulButtonPlay, AFlyingSoulAddsItsPowerToWhatTheBarShows) {
     ASSERT_TRUE(runUntil([] { return button().getShownPercent() != 60; }));
     EXPECT_EQ(button().getShownPercent(), 75);
 
-    // A tile off the map, far enough that its pixels overflow, sends no soul.
-    for (const uint32_t tile : {400u, 0x7FFFFFFFu})
+    // A tile so far that its pixels overflow sends no soul; one merely off the map still does.
+    for (const uint32_t tile : {0x7FFFFFFFu, 0x80000000u})
         push(Packet(msg::SoulAbsorbed).u32(20).u32(tile).u32(22));
     EXPECT_TRUE(findAll<Parabola>().empty());
+    push(Packet(msg::SoulAbsorbed).u32(20).u32(400).u32(22));
+    EXPECT_EQ(findAll<Parabola>().size(), 1u);
 }
 
 TEST_F(SoulButtonPlay, AHeldPressCatchesTheTargetsSoulWhileAutoFightWaits) {
