@@ -6,6 +6,7 @@
 #include "Classes/battle/Fast.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Monster.h"
+#include "Classes/unit/Robot.h"
 #include "Classes/world/GameWorld.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "Classes/world/map/CCellWorldLayer.h"
@@ -386,6 +387,18 @@ TEST_F(LocalPlayer, TheAbsorbedSoulShowsWhereTheCameraSeesThePlayer) {
     // Its own aim is no other player whose plate it redraws.
     user().setAim(&user());
     user().updateSelectEff();
+}
+
+TEST_F(LocalPlayer, ARobotThatMayFightIsYellowToAPlayerWhoMayNot) {
+    Robot* robot = place(Robot::initRobot(), {33, 23}, UnitId::kRobot);
+    robot->setPlayerName("Echo");
+    const auto color = [&] { return robot->getChildByTag<engine::LabelTTF>(unit_tag::kName)->getColor(); };
+    user().setPVPFlag(0);
+    robot->setShowName(true);
+    EXPECT_EQ(color(), engine::Color3::fromRgb(rgb::kRed));
+    user().setPVPFlag(1);
+    robot->setShowName(true);
+    EXPECT_EQ(color(), engine::Color3::fromRgb(rgb::kYellow));
 }
 
 TEST_F(LocalPlayer, AnEnemysNameTellsWhoMayFight) {
