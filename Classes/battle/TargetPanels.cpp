@@ -12,6 +12,7 @@
 #include "Classes/unit/player/Player.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 
 namespace quivane {
 namespace {
@@ -98,7 +99,9 @@ bool PlayerTargetUI::init(Player& player) {
     layout_.setText("mingzi", player.getPlayerName());
     hpBar_.replace(layout_, "xue", pathOf(kHpBar));
     mpBar_.replace(layout_, "lan", pathOf(kMpBar));
-    place(layout_.get("touxiang1"), uprightSprite(pathOf(portraitOf(player))), align::kTopLeft);
+    // Kept loaded for as long as the panel may be made again.
+    place(layout_.get("touxiang1"), upright(ui::UIResourcesManage::create(pathOf(portraitOf(player)), false)),
+          align::kTopLeft);
     update(0);
     scheduleUpdate();
     return true;

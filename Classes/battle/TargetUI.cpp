@@ -11,6 +11,7 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -74,7 +75,8 @@ void TargetUI::stopListening() {
 bool TargetUI::loadXMLFile(Frame frame) {
     if (!layout_.open(*this, "kuang/ui_zhujiemian1.gui.xml"))
         return false;
-    layout_.letTouchesThrough();
+    // The surface takes no touch that none of its components takes; the root keeps what its layout gives it.
+    layout_.surface()->setTouchEnable(false);
     layout_.setVisible("tm", frame == Frame::Player);
     layout_.setVisible("tm1", frame == Frame::Other);
     layout_.onTap("tm", [] {

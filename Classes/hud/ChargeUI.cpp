@@ -47,21 +47,22 @@ constexpr Pictures kPictures[] = {
     {ChargeUI::kMonsterCast, "fonts/11.png", "fonts/10.png"},
 };
 
-// Pictures may be missing, so these take null.
+/// A missing picture gives an empty sprite, so that the bar keeps its parts and its name.
+Sprite* picture(const char* path) {
+    Sprite* sprite = ui::UIResourcesManage::create(path);
+    return sprite ? sprite : Sprite::create();
+}
 
 Sprite* addPicture(engine::Node* parent, const char* path) {
-    Sprite* picture = parent ? ui::UIResourcesManage::create(path) : nullptr;
-    if (picture)
-        parent->addChild(picture);
-    return picture;
+    Sprite* sprite = picture(path);
+    parent->addChild(sprite);
+    return sprite;
 }
 
 Sprite* addStrip(Sprite* background, const char* path) {
     Sprite* strip = addPicture(background, path);
-    if (strip) {
-        strip->setAnchorPoint({0, 0});
-        strip->setPosition(kBarOrigin);
-    }
+    strip->setAnchorPoint({0, 0});
+    strip->setPosition(kBarOrigin);
     return strip;
 }
 
@@ -109,7 +110,7 @@ bool ChargeUI::init(uint32_t kind) {
         return true;
     }
     background_ = addPicture(this, "fonts/13.png");
-    if (background_ && kind == kMonsterCast)
+    if (kind == kMonsterCast)
         background_->setScale(kMonsterScale);
     setType(kind);
     return true;
@@ -117,11 +118,9 @@ bool ChargeUI::init(uint32_t kind) {
 
 void ChargeUI::buildGauge() {
     circle_ = upright(addPicture(this, "fonts/ss1.png"));
-    if (circle_) {
-        circle_->setAnchorPoint(kFoot);
-        circle_->setTag(kCircleTag);
-    }
-    gauge_ = upright(engine::ProgressTimer::create(ui::UIResourcesManage::create("fonts/ss2.png")));
+    circle_->setAnchorPoint(kFoot);
+    circle_->setTag(kCircleTag);
+    gauge_ = upright(engine::ProgressTimer::create(picture("fonts/ss2.png")));
     gauge_->setType(engine::ProgressTimer::Type::Bar);
     gauge_->setMidpoint(kFoot);
     gauge_->setBarChangeRate({0, 1});
@@ -161,11 +160,16 @@ void ChargeUI::setPercentage(uint32_t percent) {
 
 void ChargeUI::doFinish() {
     finishing_ = true;
-    runAction(act::sequence(act::delay(kSecondsToRemoval), act::call(this, &ChargeUI::finishCharge)));
+    runAction(act::sequence(act::fadeOut(kSecondsToRemoval), act::call(this, &ChargeUI::finishCharge)));
     if (background_ && percent_ != kFull)
         breakBar();
     else
         fadeQuietly();
+}
+
+void ChargeUI::finishCharge() {
+    removeChildByTag(kCircleTag);
+    removeFromParent();
 }
 
 void ChargeUI::fadeQuietly() {
@@ -178,20 +182,20 @@ void ChargeUI::fadeQuietly() {
 void ChargeUI::breakBar() {
     const engine::Action fadeLate = act::sequence(act::delay(0.4f), act::fadeOut(1));
 
-    if (Sprite* broken = addStrip(background_, "fonts/k2.png")) {
-        Sprite* brokenEnd = addPicture(broken, "fonts/k3.png");
-        if (kind_ != kMonsterCast)
-            cutStrip(broken, brokenEnd, percent_);
-        broken->setOpacity(0);
-        broken->runAction(act::sequence(act::delay(0.1f), act::fadeIn(0), act::delay(0.3f), act::fadeOut(1)));
-        run(brokenEnd, fadeLate);
-    }
-    if (Sprite* flash = addPicture(background_, "fonts/k1.png")) {
-        flash->setOpacity(kFlashOpacity);
-        flash->setPosition(background_->getContentSize().centre());
-        flash->runAction(
-            act::sequence(act::fadeTo(0.1f, 255), act::fadeTo(0.1f, kFlashOpacity), act::fadeTo(0, 0)));
-    }
+    Sprite* broken = addStrip(background_, "fonts/k2.png");
+    Sprite* brokenEnd = addPicture(broken, "fonts/k3.png");
+    if (kind_ != kMonsterCast)
+        cutStrip(broken, brokenEnd, percent_);
+    broken->setOpacity(0);
+    broken->runAction(
+        act::sequence(act::fadeOut(0), act::delay(0.1f), act::fadeIn(0), act::delay(0.3f), act::fadeOut(1)));
+    brokenEnd->runAction(fadeLate);
+
+    Sprite* flash = addPicture(background_, "fonts/k1.png");
+    flash->setOpacity(kFlashOpacity);
+    flash->setPosition(background_->getContentSize().centre());
+    flash->runAction(
+        act::sequence(act::fadeTo(0.1f, 255), act::fadeTo(0.1f, kFlashOpacity), act::fadeTo(0, 0)));
     run(background_, fadeLate);
     run(fill_, act::fadeOut(0.3f));
     run(endMarker_, act::fadeOut(0.3f));

@@ -50,9 +50,9 @@ private:
     void buildGauge();
     void fadeQuietly();
     void breakBar();
-    void finishCharge() { removeFromParent(); }
+    void finishCharge();
 
-    // A bar has the first three and a gauge the others. Any is null when its picture is missing.
+    // A bar has the first three and a gauge the others.
     engine::Ref<engine::Sprite> background_;
     engine::Ref<engine::Sprite> fill_;
     engine::Ref<engine::Sprite> endMarker_;

@@ -31,6 +31,7 @@
 #include "quivanelab/uiedit/kinds/UEButton.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace quivane {
 
@@ -160,7 +161,8 @@ bool MainMenuUI::testCacheTouch(const qv::TouchEvent&) {
 void MainMenuUI::onTap(Layout::Component& component) {
     if (isNetWaiting() || closing_)
         return;
-    if (qv::stringToInt(component.getName()) < 1)
+    // Read as its leading digits: a name without them closes the menu.
+    if (std::atoi(component.getName().c_str()) < 1)
         setClosedEvent();
     else
         doFunction(component.getEditUserTag());

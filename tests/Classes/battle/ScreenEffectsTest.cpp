@@ -240,6 +240,47 @@ TEST_F(ScreenEffects, AChargeBarsFillIsCutToItsShareAndItsEndStandsOnAWholePoint
     }
 }
 
+TEST_F(ScreenEffects, ASoulCatchesGaugeFillsUpwardsUnderItsNameAndGoesWithItsCircle) {
+    ChargeUI* bar = show(ChargeUI::getChargeUI(400, 200, ChargeUI::kSoulCatch, "Catching"));
+    const engine::Node* circle = bar->getChildByTag(1988);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->getAnchorPoint(), Point(0.5f, 0));
+    EXPECT_EQ(circle->getScaleY(), -1);
+    engine::ProgressTimer* gauges[2] = {};
+    std::ranges::transform(bar->getChildren(), gauges,
+                           [](engine::Node* child) { return dynamic_cast<engine::ProgressTimer*>(child); });
+    ASSERT_EQ(bar->getChildrenCount(), 2);
+    ASSERT_NE(gauges[1], nullptr);
+    engine::ProgressTimer& gauge = *gauges[1];
+    EXPECT_EQ(gauge.getAnchorPoint(), Point(0.5f, 0));
+    EXPECT_EQ(gauge.getScaleY(), -1);
+    const auto* name = dynamic_cast<engine::LabelTTF*>(gauge.getChildByTag(987));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Catching");
+    EXPECT_EQ(name->getPosition(), Point(gauge.getContentSize().width / 2, gauge.getContentSize().height));
+
+    bar->setPercentage(40);
+    EXPECT_EQ(gauge.getPercentage(), 40);
+    bar->doFinish();
+    runFor(2.1);
+    EXPECT_FALSE(findNode<ChargeUI>());
+}
+
+TEST_F(ScreenEffects, AChargeBarWithoutItsBackgroundPictureKeepsItsNameAndStillBreaks) {
+    loseFile("fonts/13.png");
+    ChargeUI* bar = show(ChargeUI::getChargeUI(400, 200, ChargeUI::kCast, "Fireball"));
+    const auto names = [&] {
+        return std::ranges::count_if(findAll<engine::LabelTTF>(), [](const engine::LabelTTF* label) {
+            return label->getString() == "Fireball";
+        });
+    };
+    EXPECT_EQ(names(), 1);
+    bar->setPercentage(37);
+    const size_t before = findAll<engine::Sprite>().size();
+    bar->doFinish();
+    EXPECT_EQ(findAll<engine::Sprite>().size(), before + 3) << "the broken bar, its end and the flash";
+}
+
 TEST_F(ScreenEffects, ASoulTurnsAlongTheShorterArcAndArrivesOnce) {
     const float turns[][3] = {{90, 10, 80}, {10, 90, 20}, {-10, 30, 30}, {30, -10, -10}, {15, 10, 15}};
     for (const auto& [heading, goal, expected] : turns)

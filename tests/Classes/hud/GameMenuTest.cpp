@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/settings/CSystem.h"
+#include "Classes/app/widget/TextShow.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/ShowItemLayer.h"
@@ -396,6 +397,30 @@ TEST_F(MenuLayer, StacksKeepOnlyTheirNewestFour) {
     EXPECT_TRUE(notices[2]->isVisible());
     runFor(3.6);
     EXPECT_EQ(tips->getChildrenCount(), 0);
+}
+
+TEST_F(MenuLayer, TipStacksDropTheOldestAndLayTheRestDownInOrder) {
+    for (const auto& [anchor, point] : {std::pair(qv::TextAnchor::Center, engine::Point(0.5f, 1)),
+                                        std::pair(qv::TextAnchor::Right, engine::Point(1, 1))}) {
+        auto* tips = GameMessTip::getGameMessTip(3, 16, "song", anchor, rgb::kWhite);
+        menu().getMainUI()->addChild(tips);
+        for (const char* text : {"first", "second", "third", "fourth", "fifth"})
+            tips->addTip(text);
+        std::vector<std::string> shown;
+        float y = 0;
+        for (engine::Node* child : tips->getChildren()) {
+            auto* tip = dynamic_cast<TextShow*>(child);
+            ASSERT_NE(tip, nullptr);
+            shown.push_back(tip->displayedText());
+            EXPECT_EQ(tip->getAnchorPoint(), point);
+            EXPECT_EQ(tip->getPosition(), engine::Point(0, y));
+            EXPECT_GT(tip->getContentSize().height, 0);
+            y += tip->getContentSize().height;
+        }
+        EXPECT_THAT(shown, ElementsAre(HasSubstr("second"), HasSubstr("third"), HasSubstr("fourth"),
+                                       HasSubstr("fifth")));
+        tips->removeFromParent();
+    }
 }
 
 } // namespace
