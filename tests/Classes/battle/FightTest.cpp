@@ -177,6 +177,11 @@ TEST_F(Fight, ABlinkEndsStaysOrLoops) {
     EXPECT_TRUE(blinks[1]->getBody()->isEnd());
     EXPECT_EQ(blinks[1]->getBody()->getCurrentAction(), -1);
     EXPECT_TRUE(runUntil([&] { return blinks[2]->getBody()->getCurentFrame() == 0; }));
+
+    BlinkSkill* unturned = BlinkSkill::initBlinkSKill(dir::kLeft);
+    unturned->setShow(0, kBurst);
+    ASSERT_LE(unturned->getBody()->getAnimateCount(), 2);
+    EXPECT_EQ(unturned->getBody()->getCurrentAction(), 0);
 }
 
 TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
