@@ -2,6 +2,8 @@
 #include "Classes/app/input/CommonInputComponent.h"
 #include "Classes/app/input/NumInput.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -33,11 +35,20 @@ TEST_F(InputPopUps, TheKeypadPinsItsNumberToTheMaximum) {
                                                         {99, 12, "<4", "14"},
                                                         {99, 0, "<", "0"},
                                                         {0, 0, "4294967297", "999999999"}}) {
-        auto* keypad = open(NumInput::node(&opener, 0, each.max));
+        NumInput* keypad = open(NumInput::node(&opener, 0, each.max));
         keypad->initNum(each.first);
+        // The keypad centres the number itself, whatever the layout's label says.
+        qv_uiedit::UELabel* display = nullptr;
+        for (auto* label : findAll<qv_uiedit::UELabel>())
+            display = label->getName() == "shuziinput" ? label : display;
+        ASSERT_NE(display, nullptr);
+        display->setTextAnchor(qv::ImageAnchor::TopLeft);
         for (const char key : each.keys)
             tap(key == '<' ? "del" : std::string(1, key));
         EXPECT_EQ(textOf("shuziinput"), each.shown) << each.keys;
+        const engine::Size box = display->getContentSize();
+        EXPECT_EQ(display->getLabel()->getPosition(), engine::Point(box.width / 2, box.height / 2))
+            << each.keys;
         if (each.max == 0)
             saveScreenshot("keypad");
         screens().closeMenu();

@@ -66,12 +66,35 @@ TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener
 
 TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
     engine::Node* panel = panelAt({0, 0});
-    UIAppear::createScaleAnimationByPosition(panel, {200, 100}, {400, 120}, this, 0.2f, 0.1f)
-        ->runAppearAnimation();
+    engine::Ref<UIAppear> appear =
+        UIAppear::createScaleAnimationByPosition(panel, {200, 100}, {400, 120}, this, 0.2f, 0.1f);
+    appear->runAppearAnimation();
     EXPECT_EQ(panel->getPosition(), (Point{100, 75}));
+    EXPECT_EQ(panel->getScaleX(), 0) << "it grows from nothing";
     runFor(0.4);
     EXPECT_EQ(panel->getScaleX(), 1);
     EXPECT_EQ(panel->getScaleY(), -1);
+    EXPECT_EQ(heard, "in ");
+
+    // Let go in mid-movement, the animation still shrinks the panel, and tells nobody.
+    appear->runRemoveAnimation();
+    appear.reset();
+    runFor(0.3);
+    EXPECT_EQ(panel->getScaleX(), 0);
+    EXPECT_EQ(panel->getScaleY(), 0);
+    EXPECT_EQ(heard, "in ");
+}
+
+TEST_F(PanelAppearing, APanelThatHasGoneIsNotMoved) {
+    engine::Node* panel = panelAt({100, 200});
+    const engine::Ref<UIAppear> appear = UIAppear::createLeftRighAnimation(panel, this, 0.2f, 0.1f);
+    panel->removeFromParent();
+    runFrames(1);
+    ASSERT_EQ(appear->getShowNode(), nullptr);
+    appear->runAppearAnimation();
+    appear->runRemoveAnimation();
+    runFor(0.4);
+    EXPECT_EQ(appear->getCurState(), UIAppear::State::Idle);
     EXPECT_EQ(heard, "");
 }
 
