@@ -154,14 +154,14 @@ void TouchRoot::removePriorityTouchNode(Node* node) {
 // Held touches
 
 bool TouchRoot::freeNodeTouch(Node* node, bool forceCancel) {
-    const auto held = std::ranges::find_if(state_.holders, isHeldBy(node));
-    if (held == state_.holders.end())
+    if (!IsGetTouchingNode(node))
         return false;
-    // The record goes first, so that a hook that frees the touch again finds nothing to free.
-    state_.holders.erase(held);
     if (forceCancel)
         node->onNodeTouchForceCancel();
     onLastTouchUpNodeDestroyed(node);
+    // Looked up again: the hook may have ended the node's touch itself.
+    if (const auto held = std::ranges::find_if(state_.holders, isHeldBy(node)); held != state_.holders.end())
+        state_.holders.erase(held);
     return true;
 }
 

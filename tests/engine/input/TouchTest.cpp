@@ -20,7 +20,9 @@ protected:
         }
         void onNodeTouchMoved(const Touch&) override { note("moved"); }
         void onNodeTouchEnded(const Touch&) override { note("ended"); }
-        void onNodeTouchForceCancel() override { note("robbed"); }
+        void onNodeTouchForceCancel() override {
+            note(Director::instance().IsGetTouchingNode(this) ? "robbed while holding" : "robbed");
+        }
     };
 
     /// Claims every targeted touch.
@@ -159,7 +161,7 @@ TEST_F(TouchTest, AFreedTouchGoesNowhere) {
     EXPECT_FALSE(director.freeNodeTouch(button, true));
     touch({Began});
     EXPECT_TRUE(director.freeNodeTouch(button, true));
-    EXPECT_EQ(events(), Events{"button robbed"});
+    EXPECT_EQ(events(), Events{"button robbed while holding"});
     EXPECT_EQ(touch({Moved, Ended}), Events{});
 
     touch({Began});

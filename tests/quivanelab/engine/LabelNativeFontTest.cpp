@@ -61,6 +61,21 @@ TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
     EXPECT_EQ(atlas->getGlyph(1, true), nullptr);
 }
 
+TEST_F(NativeFontLabel, AGlyphThatWouldReachOutsideTheAtlasFindsItFull) {
+    auto* atlas = NativeFontCache::create("song", 30, false, {64, 64});
+    const auto save = [&](char32_t code, int width, int height) {
+        Glyph glyph{float(width), float(height), float(width)};
+        glyph.bitmap.assign(size_t(width) * size_t(height) * Glyph::kBytesPerPixel, 0xFF);
+        return atlas->saveGlyph(code, glyph);
+    };
+    // Wider than a row, then taller than what is left below the first row.
+    EXPECT_EQ(save(1, 80, 5), nullptr);
+    EXPECT_EQ(atlas->getTexture()->getPixelsWide(), 128);
+    EXPECT_EQ(save(2, 10, 200), nullptr);
+    EXPECT_EQ(atlas->getTexture()->getPixelsHigh(), 256);
+    EXPECT_EQ(save(3, 80, 5)->rect, engine::Rect(0, 0, 80, 5));
+}
+
 TEST_F(NativeFontLabel, TheAtlasHoldsLuminanceAndAlphaInTwoBytesAPixel) {
     const std::unique_ptr<NativeFont> font = NativeFont::create();
     font->setFont("song", 20, false);
