@@ -11,6 +11,7 @@
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "tests/support/game/GameTest.h"
 
@@ -238,6 +239,30 @@ TEST_F(ScreenEffects, AChargeBarsFillIsCutToItsShareAndItsEndStandsOnAWholePoint
         ASSERT_EQ(fill->getChildrenCount(), 1) << percent;
         EXPECT_EQ(fill->getChildren()[0]->getPosition(), Point(endX, 4.5f)) << percent;
     }
+}
+
+TEST_F(ScreenEffects, AMonstersBarIsSmallerItsNameStandsUnderItAndItBreaksWhole) {
+    ChargeUI* bar = show(ChargeUI::getMonstChargeUI(nullptr, ChargeUI::kMonsterCast, "Ogre"));
+    ASSERT_EQ(bar->getChildrenCount(), 1);
+    engine::Node& background = *bar->getChildren()[0];
+    EXPECT_FLOAT_EQ(background.getScaleX(), 0.7f);
+    const engine::Node* name = background.getChildByTag(987);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getPosition(), Point(background.getContentSize().width / 2, 0));
+    EXPECT_EQ(name->getAnchorPoint(), Point(0.5f, 0));
+    EXPECT_EQ(name->getScaleY(), -1);
+    EXPECT_EQ(name->getZOrder(), 0);
+
+    bar->setPercentage(37);
+    const size_t before = background.getChildrenCount();
+    bar->doFinish();
+    ASSERT_EQ(background.getChildrenCount(), before + 2) << "the broken bar and the flash";
+    const auto* broken = dynamic_cast<engine::Sprite*>(background.getChildren()[before]);
+    ASSERT_NE(broken, nullptr);
+    const engine::Sprite* whole = ui::UIResourcesManage::create("fonts/k2.png");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_FLOAT_EQ(broken->getTextureRect().size.width, whole->getTextureRect().size.width);
+    EXPECT_NE(broken->getTextureRect().size.width, 60.31f);
 }
 
 TEST_F(ScreenEffects, ASoulCatchesGaugeFillsUpwardsUnderItsNameAndGoesWithItsCircle) {
