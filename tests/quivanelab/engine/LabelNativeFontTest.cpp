@@ -183,6 +183,31 @@ TEST_F(NativeFontLabel, AWordTooLongForItsLineKeepsTheEmptyLineAboveIt) {
     EXPECT_EQ(label->getContentSize(), laidOut);
 }
 
+TEST_F(NativeFontLabel, CentresOrRightAlignsEachLineInTheWidestOne) {
+    const auto rightEdge = [](const LabelNativeFont& label, int tag) {
+        const engine::Node& glyph = *label.getChildByTag(tag);
+        return glyph.getPositionX() + glyph.getContentSize().width / 2;
+    };
+    const auto* left = LabelNativeFont::create("a\nbbbb", "song", 16);
+    const float width = left->getContentSize().width;
+    const float shortLine = rightEdge(*left, 0);
+    const float longLine = rightEdge(*left, 5);
+    ASSERT_LT(shortLine, longLine);
+
+    const struct {
+        engine::TextAlignment alignment;
+        float share;
+    } cases[] = {{engine::TextAlignment::Center, 0.5f}, {engine::TextAlignment::Right, 1}};
+    for (const auto& [alignment, share] : cases) {
+        const auto* label = LabelNativeFont::create("a\nbbbb", "song", 16, -1, alignment);
+        EXPECT_FLOAT_EQ(rightEdge(*label, 0), shortLine + (width - shortLine) * share) << share;
+        EXPECT_FLOAT_EQ(rightEdge(*label, 5), longLine + (width - longLine) * share) << share;
+        EXPECT_FLOAT_EQ(label->getChildByTag(2)->getPositionX() - left->getChildByTag(2)->getPositionX(),
+                        (width - longLine) * share)
+            << "the whole line moves";
+    }
+}
+
 TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {
     auto* label = LabelNativeFont::create("", "song", 16);
     label->setString(u"a\u00e9\n\U0001D11E\xD800", true);
