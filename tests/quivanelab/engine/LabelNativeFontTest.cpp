@@ -159,6 +159,7 @@ TEST_F(NativeFontLabel, WrapsAtWordsOrAnywhereWithOrWithoutAnOutline) {
         auto* label = LabelNativeFont::create("00000", "song", 16);
         if (outlined)
             label->setColorCBG(0xFFFFFF, 0);
+        const float lineHeight = label->getContentSize().height;
         label->setWidth(label->getContentSize().width);
         label->setString("00 0000\n0000000");
         EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 4, 7));
@@ -166,6 +167,8 @@ TEST_F(NativeFontLabel, WrapsAtWordsOrAnywhereWithOrWithoutAnOutline) {
         EXPECT_THAT(lineLengths(*label), testing::ElementsAre(5, 2, 5, 2));
         label->setWidth(1);
         EXPECT_EQ(lineLengths(*label).size(), 13U);
+        EXPECT_EQ(label->getContentSize().height, 13 * lineHeight)
+            << "no empty line before a line's first glyph";
     }
 }
 
