@@ -87,7 +87,9 @@ bool TouchRoot::offerToScene(Touches touches) {
     for (const Touch* touch : touches) {
         const ChildList children = scene->getChildren();
         for (Node* child : reversed(children)) {
-            Node* taker = child->getParent() == scene ? child->onNodeTouchBegan(*touch) : nullptr;
+            if (child->getParent() != scene)
+                break; // A child gone from the scene ends this touch's walk.
+            Node* taker = child->onNodeTouchBegan(*touch);
             if (!taker)
                 continue;
             if (!IsGetTouchingNode(taker)) {

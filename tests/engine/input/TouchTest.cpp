@@ -82,6 +82,25 @@ TEST_F(TouchTest, ANodeThatHoldsATouchRefusesASecondFinger) {
     EXPECT_EQ(touch({Ended}), Events{"over ended"});
 }
 
+TEST_F(TouchTest, AChildGoneFromTheSceneEndsTheWalkOfThatTouch) {
+    /// Takes nothing, but closes the node below it when a touch begins.
+    struct Closer : Spy<Node> {
+        using Spy::Spy;
+        Ref<Node> below;
+        Node* onNodeTouchBegan(const Touch&) override {
+            note("began");
+            below->removeFromParent();
+            return nullptr;
+        }
+    };
+    add<Button>(scene, "under");
+    auto* closer = add<Closer>(scene, "closer", 2);
+    closer->below = add(scene, "closed", 1);
+
+    EXPECT_EQ(touch({Began, Ended}), (Events{"closer began", "closed exit"}));
+    EXPECT_EQ(touch({Began, Ended}), (Events{"closer began", "under began 0", "under ended"}));
+}
+
 TEST_F(TouchTest, TheMultiTouchFlagsAdmitOnlyTheFirstFinger) {
     touch({Began});
     Node* panel = add(scene, "panel");
