@@ -1,6 +1,7 @@
 #include "Classes/app/input/NumInput.h"
 
 #include "engine/base/Log.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 
 #include <algorithm>
@@ -47,8 +48,11 @@ void NumInput::initNum(uint32_t number) {
     auto* display = layout_.get<qv_uiedit::UELabel>("shuziinput");
     if (!display)
         return;
+    if (engine::LabelTTF* text = display->getLabel()) {
+        const engine::Size box = display->getContentSize();
+        text->setPosition(box.width / 2, box.height / 2);
+    }
     display->setText(std::to_string(number));
-    display->setTextAnchor(qv::ImageAnchor::Center);
 }
 
 void NumInput::onDigit(int digit) {

@@ -43,12 +43,15 @@ TEST_F(InputPopUps, TheKeypadPinsItsNumberToTheMaximum) {
             display = label->getName() == "shuziinput" ? label : display;
         ASSERT_NE(display, nullptr);
         display->setTextAnchor(qv::ImageAnchor::TopLeft);
+        const engine::Point layoutAnchor = display->getLabel()->getAnchorPoint();
         for (const char key : each.keys)
             tap(key == '<' ? "del" : std::string(1, key));
         EXPECT_EQ(textOf("shuziinput"), each.shown) << each.keys;
         const engine::Size box = display->getContentSize();
         EXPECT_EQ(display->getLabel()->getPosition(), engine::Point(box.width / 2, box.height / 2))
             << each.keys;
+        // Only the position moves: the anchor stays as the layout's label has it.
+        EXPECT_EQ(display->getLabel()->getAnchorPoint(), layoutAnchor) << each.keys;
         if (each.max == 0)
             saveScreenshot("keypad");
         screens().closeMenu();

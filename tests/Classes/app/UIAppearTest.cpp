@@ -66,10 +66,12 @@ TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener
 
 TEST_F(PanelAppearing, AGrowingPanelKeepsItsPlaceAndOutlivesItsAnimation) {
     engine::Node* panel = panelAt({0, 0});
+    panel->setAnchorPoint({0.25f, 0.5f});
     engine::Ref<UIAppear> appear =
         UIAppear::createScaleAnimationByPosition(panel, {200, 100}, {400, 120}, this, 0.2f, 0.1f);
+    EXPECT_EQ(panel->getAnchorPoint(), (Point{0.5f, 0.75f}));
     appear->runAppearAnimation();
-    EXPECT_EQ(panel->getPosition(), (Point{100, 75}));
+    EXPECT_EQ(panel->getPosition(), (Point{50, 25}));
     EXPECT_EQ(panel->getScaleX(), 0) << "it grows from nothing";
     runFor(0.4);
     EXPECT_EQ(panel->getScaleX(), 1);

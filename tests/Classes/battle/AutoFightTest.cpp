@@ -668,5 +668,28 @@ TEST_F(ShortcutMessages, ReplaceEmptyAndCoolDownOnlyTheSlotsThatExist) {
     EXPECT_GT(user().getFast(UserData::kSoulCatchSlot)->getCdNow(), 11);
 }
 
+TEST_F(ShortcutMessages, AStateCountsItemsAndSkillsOfLimitedUsesButNotUnlimitedOnes) {
+    struct Case {
+        uint8_t slot;
+        uint16_t usesLeft; ///< Of a skill; 0 makes the slot an item's.
+        int expected;
+    };
+    for (const Case& each :
+         std::initializer_list<Case>{{3, 0, 9}, {4, 5, 9}, {6, sample::Skill::kUnlimited, 0xFFFF}}) {
+        sample::Packet set(0x3400);
+        if (each.usesLeft == 0)
+            push(sample::writeShortcut(set.u8(1).u8(each.slot),
+                                       sample::ItemShortcut{.templateId = 41, .icon = 42, .count = 2}));
+        else
+            push(sample::writeShortcut(
+                set.u8(0).u8(each.slot),
+                sample::Skill{.id = 12, .icon = 8, .available = false, .usesLeft = each.usesLeft}));
+        ASSERT_FALSE(user().getFast(each.slot)->isNull());
+        push(Packet(0x3407).u8(each.slot).u8(1).u32(9));
+        EXPECT_TRUE(user().getFast(each.slot)->isAvailable()) << int(each.slot);
+        EXPECT_EQ(user().getFast(each.slot)->getNum(), each.expected) << int(each.slot);
+    }
+}
+
 } // namespace
 } // namespace test

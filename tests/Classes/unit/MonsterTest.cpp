@@ -150,6 +150,37 @@ TEST_F(Monsters, OnlyOtherPlayersPetsTurnPlain) {
     EXPECT_FLOAT_EQ(line(pet, unit_tag::kTitle).getPositionY(), nameY - 20);
 }
 
+TEST_F(Monsters, AnotherPlayersPetTurnsPlainOnceAndBackAndShowsItsMasterOnceNamed) {
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kHighQuality, false);
+    Pet* pet = enter(Pet::initPet(), {100, 200}, UnitId::kPet);
+    pet->scale = 12;
+    pet->setScaleValueParam(150);
+    pet->setMonsterName("Ember");
+    pet->setShow(0, 3001, true, false, Monster::kReleaseLevel);
+    EXPECT_EQ(pet->getBody()->getId(), "003001");
+    pet->setShowName(true);
+    EXPECT_TRUE(pet->getChildByTag(unit_tag::kName));
+    EXPECT_FALSE(pet->getChildByTag(unit_tag::kTitle)) << "no master name, no second line";
+
+    pet->changeToLowRes(true);
+    EXPECT_EQ(pet->getBody()->getId(), "001082");
+    EXPECT_FLOAT_EQ(pet->getBody()->getScale(), 1.35f);
+    // A second request changes nothing, so the new factor does not reach the figure.
+    pet->setScaleValueParam(200);
+    pet->changeToLowRes(true);
+    EXPECT_FLOAT_EQ(pet->getBody()->getScale(), 1.35f);
+    pet->changeToLowRes(false);
+    EXPECT_EQ(pet->getBody()->getId(), "003001");
+    EXPECT_FLOAT_EQ(pet->getBody()->getScale(), 2.4f);
+
+    pet->setMasterName("Ayla");
+    pet->setNameColorType(NameColorKind::Hostile);
+    pet->setShowName(true);
+    EXPECT_EQ(line(pet, unit_tag::kTitle).getColor().rgb(), rgb::kRed);
+    EXPECT_FLOAT_EQ(line(pet, unit_tag::kTitle).getPositionY(),
+                    line(pet, unit_tag::kName).getPositionY() - 20);
+}
+
 TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     Robot* robot = enter(Robot::initRobot(), {100, 300}, UnitId::kRobot);
     robot->setPlayerName("Echo");

@@ -69,6 +69,21 @@ TEST_F(WorldRoutes, MoneyAndLevelReachTheRole) {
     EXPECT_TRUE(showsText("Experience gained: 10"));
 }
 
+TEST_F(WorldRoutes, EachCurrencyTellsItsChangeUnlessItBringsItsOwnLineOrDoesNotChange) {
+    push(Packet(0x350C).u8(4).u32(0).u32(500).string("").u8(0));
+    EXPECT_EQ(userData().getMoney(), 500);
+    push(Packet(0x350C).u8(5).u32(7).u32(9).string("").u8(0));
+    EXPECT_EQ(userData().getCoupon(), 9);
+    push(Packet(0x350C).u8(2).u32(3).u32(40).string("A gift of diamonds").u8(0));
+    EXPECT_EQ(userData().getDiamond(), 40);
+    runFrames(1);
+    EXPECT_FALSE(showsText("Gold gained:"));
+    EXPECT_FALSE(showsText("Gold spent:"));
+    EXPECT_TRUE(showsText("Coupons gained: 7"));
+    EXPECT_TRUE(showsText("A gift of diamonds"));
+    EXPECT_FALSE(showsText("Diamonds gained:"));
+}
+
 TEST_F(WorldRoutes, ThePromptSwitchesTakeTheSecondByteOfEachPairAndTheMissingOnesGoOff) {
     GameSetData& settings = *GameSetData::getInstance();
     settings.setAllValue({1, 1, 1, 1, 1, 1, 1, 1});
