@@ -2,7 +2,9 @@
 #include "Classes/battle/TargetPanels.h"
 #include "Classes/hud/BufferIcon.h"
 #include "Classes/hud/FunctionMenu.h"
+#include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/pad/SoulButton.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/State.h"
@@ -138,6 +140,30 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
 
     push(sample::leaveOf(kSlime));
     EXPECT_TRUE(runUntil([&] { return !findNode<TargetUI>(); }));
+}
+
+TEST_F(TargetPanel, ASoulMonsterMarksTheSoulButtonForAsLongAsItsPanel) {
+    userData().soulTip = true;
+    userData().setSoulTotolSize(userData().soulCount + 1);
+    userData().souls[7] = 1;
+    Monster& slime = *unit<Monster>(kSlime);
+    slime.soulId = 7;
+    slime.soulLimit = 2;
+    slime.soulIcon = 5;
+    const SoulButton* button = MainUI::getInstance()->getSoulButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->showsSoulMonsterHint());
+
+    // Held, but at a lower level than the monster gives.
+    aimAt(kSlime);
+    EXPECT_TRUE(button->showsSoulMonsterHint());
+    aimAt(kRaider);
+    EXPECT_FALSE(button->showsSoulMonsterHint()) << "the mark goes with the monster's panel";
+
+    // Held at the monster's own level: nothing to gain.
+    slime.soulLimit = 1;
+    aimAt(kSlime);
+    EXPECT_FALSE(button->showsSoulMonsterHint());
 }
 
 } // namespace

@@ -307,6 +307,7 @@ TEST_F(MenuLayer, ShoutsAndCountdownsRunOut) {
 
     // The format is the server's, and gets nothing but the time.
     event.showCountdown("{0%n}%s{1%s}{0%d}", 1, "ignored");
+    EXPECT_THAT(textsOf(event), ElementsAre("Arena", "Starts in 1s")) << "the running count keeps its title";
     line.setBossShout("Begone", rgb::kRed, 9);
     menu().creatrCountDown(0, 0, 0);
     runFor(1.6);
