@@ -60,16 +60,23 @@ ShaderProgram::Projection projection() {
     return {scaleX, scaleY, -1 - area.minX() * scaleX, -1 - area.minY() * scaleY};
 }
 
-/// The pixel box of a rectangle in design units: the origin goes through the view port's scale and origin,
-/// the size through its scale, and each is cut down to whole pixels. A negative size gives an empty box.
+/// The pixel edge nearest to a design coordinate, kept on the surface.
+int pixelEdge(float value, float visibleStart, float visibleLength, int pixels) {
+    const float edge = (value - visibleStart) / visibleLength * float(pixels);
+    return int(std::lround(std::fmin(std::fmax(edge, 0.0f), float(pixels))));
+}
+
 PixelBox toPixels(const Rect& area) {
     const Rect& visible = wanted.visibleArea;
-    const float scaleX = float(wanted.pixelWidth) / visible.size.width;
-    const float scaleY = float(wanted.pixelHeight) / visible.size.height;
-    const float originX = -visible.minX() * scaleX;
-    const float originY = -visible.minY() * scaleY;
-    return {int(area.minX() * scaleX + originX), int(area.minY() * scaleY + originY),
-            std::max(int(area.size.width * scaleX), 0), std::max(int(area.size.height * scaleY), 0)};
+    const auto column = [&](float x) {
+        return pixelEdge(x, visible.minX(), visible.size.width, wanted.pixelWidth);
+    };
+    const auto row = [&](float y) {
+        return pixelEdge(y, visible.minY(), visible.size.height, wanted.pixelHeight);
+    };
+    const int left = column(area.minX());
+    const int bottom = row(area.minY());
+    return {left, bottom, std::max(column(area.maxX()) - left, 0), std::max(row(area.maxY()) - bottom, 0)};
 }
 
 void applyScissor() {

@@ -190,6 +190,9 @@ Point Director::convertToView(Point glPoint) const {
 }
 
 void Director::setScissorInView(float x, float y, float width, float height) {
+    // Each edge goes to its nearest pixel, rather than the origin and the size being cut down apart: that
+    // could take up to two pixels off the far edges, and made a clip a pixel narrower than the same clip
+    // one point further along, so that rows and panes that meet left a seam or overlapped.
     gl::setScissor({x, y, width, height});
 }
 

@@ -120,7 +120,7 @@ TEST_F(DirectorDrawingTest, MarginsAreDrawnInAndTheScissorFollowsTheLetterbox) {
         EXPECT_THAT(colorAt(outside), IsColor(0x000000));
 }
 
-TEST_F(DirectorDrawingTest, TheScissorCutsItsOriginAndItsSizeDownToWholePixels) {
+TEST_F(DirectorDrawingTest, ClipsThatMeetLeaveNoSeamAndCutNoPixelInsideThem) {
     struct Clip : Node {
         float left = 0;
         void visit() override {
@@ -130,16 +130,16 @@ TEST_F(DirectorDrawingTest, TheScissorCutsItsOriginAndItsSizeDownToWholePixels) 
             gl::setScissorEnabled(false);
         }
     };
-    // Each clip is nine pixels wide from the pixel its origin falls in.
+    // The two meet at 10.8; a pixel wholly inside either is drawn, and only those.
     for (const float left : {0.9f, 10.8f}) {
         auto* clip = show(create<Clip>());
         clip->left = left;
         clip->addChild(ColorLayer::create({255, 0, 0, 255}));
     }
     runFrame();
-    for (const int column : {0, 8, 10, 18})
+    for (int column = 1; column < 20; ++column)
         EXPECT_THAT(colorAt({column + 0.5f, 240}), IsColor(0xFF0000)) << column;
-    for (const int column : {9, 19})
+    for (const int column : {0, 21})
         EXPECT_THAT(colorAt({column + 0.5f, 240}), IsColor(0x000000)) << column;
 }
 
