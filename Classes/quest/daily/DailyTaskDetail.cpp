@@ -83,16 +83,17 @@ bool DailyTaskDetail::cardStillStands() const {
     return task.state == state && task.award.kind == card_.awardKind && task.award.value == card_.awardValue;
 }
 
+void DailyTaskDetail::sendForCardAndClose(void (*request)(uint8_t)) {
+    if (cardStillStands()) {
+        request(card_.index);
+        showNetWait();
+    }
+    setClosedEvent();
+}
+
 void DailyTaskDetail::askToAbandon() {
     boxes_.open({.text = text(kReallyAbandon),
-                 .onOk =
-                     [this] {
-                         if (!cardStillStands())
-                             return setClosedEvent();
-                         SendHandler::dailyTaskAbandon(card_.index);
-                         showNetWait();
-                         setClosedEvent();
-                     },
+                 .onOk = [this] { sendForCardAndClose(&SendHandler::dailyTaskAbandon); },
                  .okCommand = "abandon_ok",
                  .cancelCommand = "abandon_no"});
 }
@@ -110,14 +111,7 @@ void DailyTaskDetail::askToQuickFinish() {
         return;
     }
     boxes_.open({.text = text(kQuickFinishCost, card_.price),
-                 .onOk =
-                     [this] {
-                         if (!cardStillStands())
-                             return setClosedEvent();
-                         SendHandler::dailyTaskQuickFinish(card_.index);
-                         showNetWait();
-                         setClosedEvent();
-                     },
+                 .onOk = [this] { sendForCardAndClose(&SendHandler::dailyTaskQuickFinish); },
                  .okCommand = "quickFinish_ok",
                  .cancelCommand = "quickFinish_no"});
 }

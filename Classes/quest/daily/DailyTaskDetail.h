@@ -32,6 +32,8 @@ private:
     /// a board dealt afresh while a box was open holds another card there, which the answer leaves alone.
     bool cardStillStands() const;
     void accept();
+    /// Sends `request` for the card, unless the board holds another card at its place by now, and closes.
+    void sendForCardAndClose(void (*request)(uint8_t));
     void askToAbandon();
     void askToQuickFinish();
 
