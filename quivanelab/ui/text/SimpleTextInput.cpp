@@ -1,6 +1,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 
 #include "engine/action/Actions.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UIStage.h"
 
 namespace qv {
@@ -22,6 +23,8 @@ SimpleTextInput::SimpleTextInput(const std::string& placeholder, const std::stri
     field_->setDelegate(this);
     field_->setScaleY(-1);
     centreField();
+    if (engine::Texture2D* texture = field_->getTexture())
+        texture->setAntiAliasTexParameters();
     addChild(field_);
 }
 
@@ -110,6 +113,10 @@ bool SimpleTextInput::onTextFieldDetachWithIME(engine::TextField*) {
 bool SimpleTextInput::onTextFieldInsertText(engine::TextField*, std::string_view text) {
     startBlinking();
     return text != "\n" && field_->getCharCount() >= maxCharCount_;
+}
+
+bool SimpleTextInput::onTextFieldResetText(engine::TextField*, std::string_view) {
+    return false;
 }
 
 bool SimpleTextInput::onTextFieldDeleteBackward(engine::TextField*, std::string_view deleted) {

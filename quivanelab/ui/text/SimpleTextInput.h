@@ -28,6 +28,10 @@ public:
     virtual void addIMEListener(IMEListener* listener) { listeners_.addIMEListener(listener); }
     virtual void removeIMEListener(IMEListener* listener) { listeners_.removeIMEListener(listener); }
 
+    void onTouchBegan(const TouchEvent*) override {}
+    void onTouchEnded(const TouchEvent*) override {}
+    bool shouldFocused() override { return true; }
+    bool shouldLostFocus() override { return true; }
     void onFocused() override;
     void onLostFocus() override;
     void onEnter() override;
@@ -38,6 +42,7 @@ public:
     bool onTextFieldDetachWithIME(engine::TextField* field) override;
     bool onTextFieldInsertText(engine::TextField* field, std::string_view text) override;
     bool onTextFieldDeleteBackward(engine::TextField* field, std::string_view deleted) override;
+    bool onTextFieldResetText(engine::TextField* field, std::string_view text) override;
 
 private:
     void centreField();

@@ -53,10 +53,19 @@ public:
     bool canDetachWithIME() override;
     void didDetachWithIME() override;
     void keyboardWillShow(const engine::KeyboardInfo& info) override;
+    void keyboardWillHide(const engine::KeyboardInfo&) override {}
     void keyboardDidHide(const engine::KeyboardInfo& info) override;
     void textinputControlWillOk(std::string_view text) override;
     void textinputControlWillClose(std::string_view text) override;
+    void textinputControlWillCancel(std::string_view) override {}
+    int returnKeyType() const override { return 0; }
 
+    void onTouchBegan(const TouchEvent*) override {}
+    void onTouchMoved(const TouchEvent*) override {}
+    void onTouchEnded(const TouchEvent*) override {}
+    void onTouchCancelled(const TouchEvent*) override {}
+    bool shouldFocused() override { return true; }
+    bool shouldLostFocus() override { return true; }
     void onFocused() override;
     void onLostFocus() override;
     void onExit() override;

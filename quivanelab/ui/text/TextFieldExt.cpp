@@ -18,7 +18,8 @@ TextFieldExt* TextFieldExt::textFieldWithPlaceHolder(const std::string& placehol
                                                      engine::TextAlignment alignment,
                                                      const std::string& fontName, float fontSize) {
     auto* field = engine::create<TextFieldExt>();
-    field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize);
+    if (!field->initWithPlaceHolder(placeholder, dimensions, alignment, fontName, fontSize))
+        return nullptr;
     return field;
 }
 
