@@ -54,6 +54,7 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
 
     UESurfaceNode* surface = openSurface(path, fullPath, document);
     const std::clock_t parsed = std::clock();
+    componentTag_ = 0;
     setRoot(root);
     UEPRoot* mainRoot = readLayout(fullPath, *document, surface->getNodeMap());
     setRoot(getOrigenRoot());
@@ -67,6 +68,7 @@ UESurfaceNode* UEEditDecode::createFromFile(const std::string& path) {
 void UEEditDecode::preLoad(const std::string& path) {
     const std::string fullPath = getRoot() + "/" + path;
     UESurfaceNode* surface = openSurface(path, fullPath, nullptr);
+    componentTag_ = 0;
     if (const XMLNode* document = loadDocument(fullPath)) {
         surface->document_ = document;
         readLayout(fullPath, *document, surface->getNodeMap());
