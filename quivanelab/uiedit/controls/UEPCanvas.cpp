@@ -16,7 +16,9 @@ constexpr char kFace[] = "song";
 constexpr int kDefaultFontSize = 16;
 constexpr int kOutlineWidth = 8;
 constexpr engine::Color3 kWhite{255, 255, 255};
-constexpr engine::Color3 kBlack{0, 0, 0};
+// 0xAARRGGBB: an outlined box is made white on black, then takes its colour.
+constexpr uint32_t kOutlinedText = 0xFFFFFFFF;
+constexpr uint32_t kOutline = 0xFF000000;
 constexpr float kTextBoxInset = 3;
 constexpr int kTextBoxZOrder = 0;
 constexpr int kLabelZOrder = 1;
@@ -59,7 +61,7 @@ void UEPCanvas::setCanvasAsTextBox(bool rebuild, const std::string& text, engine
         return;
     LabelTTF* box =
         outline ? LabelTTF::labelWithStringCBG(text, getContentSize(), alignment, kFace, float(fontSize),
-                                               kOutlineWidth, color.rgb(), kBlack.rgb())
+                                               kOutlineWidth, kOutlinedText, kOutline)
                 : LabelTTF::create(text, getContentSize(), alignment, kFace, float(fontSize));
     styleUpright(*box, color);
     box->setAnchorPoint({0, 0.5f});
@@ -88,6 +90,14 @@ void UEPCanvas::setMySurface(UESurfaceNode* surface, UEEditDecode* decoder) {
         return;
     setMyEdit(decoder ? decoder : UEEditDecode::getInstance());
     setId(surface->getId());
+}
+
+void UEPCanvas::onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) {
+    UECanvas::onRead(reader, element);
+}
+
+void UEPCanvas::copyTo(engine::Node* node) {
+    UECanvas::copyTo(node);
 }
 
 void UEPCanvas::onTouchMoved(const qv::TouchEvent* event) {

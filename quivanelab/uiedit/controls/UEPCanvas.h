@@ -35,6 +35,8 @@ public:
     /// decoder.
     void setMySurface(UESurfaceNode* surface, UEEditDecode* decoder = nullptr);
 
+    void onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) override;
+    void copyTo(engine::Node* node) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
 

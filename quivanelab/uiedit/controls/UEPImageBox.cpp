@@ -16,6 +16,10 @@ void UEPImageBox::setImage(const std::string& atlas, const std::string& setName,
         atlas, setName, index, qv::UILayerStyle::Back4Center, kClipSize, nullptr));
 }
 
+void UEPImageBox::copyTo(engine::Node* node) {
+    UEImageBox::copyTo(node);
+}
+
 void UEPImageBox::onTouchMoved(const qv::TouchEvent* event) {
     giveUpTouchOutside(*event);
     reports::touchMoved(*this, event);

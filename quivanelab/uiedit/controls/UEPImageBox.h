@@ -14,6 +14,7 @@ public:
     /// Makes a tile of an atlas the background, centred. The image stays as it is.
     void setImage(const std::string& atlas, const std::string& setName, int index);
 
+    void copyTo(engine::Node* node) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
 };
