@@ -7,7 +7,7 @@
 #include "quivanelab/file/FileControl.h"
 
 #include <cmath>
-#include <memory>
+#include <utility>
 
 namespace quivane {
 
@@ -23,7 +23,8 @@ constexpr std::string_view kUiSoundNames[] = {
     "getride",    "getsoul",  "accepttask", "finishtask", "item1",  "item2",
 };
 
-std::unique_ptr<SoundController> instance;
+// Not destroyed with the process: its destructor needs the host's audio, which may be gone by then.
+SoundController* instance = nullptr;
 
 engine::AudioEngine& audio() {
     return engine::AudioEngine::shared();
@@ -65,16 +66,18 @@ void playSound(UiSound sound) {
 
 SoundController* SoundController::getInstance(bool create) {
     if (!instance && create)
-        instance = std::make_unique<SoundController>();
-    return instance.get();
+        instance = new SoundController();
+    return instance;
 }
 
 void SoundController::destroyInstance() {
-    if (!instance)
-        return;
-    instance->stopBGMusic();
+    // Forgotten first, so that nothing the destructor calls finds it.
+    delete std::exchange(instance, nullptr);
+}
+
+SoundController::~SoundController() {
+    stopBGMusic();
     audio().end();
-    instance.reset();
 }
 
 std::string SoundController::validateSoundFilePath(std::string_view path) {

@@ -41,8 +41,13 @@ class SoundController {
 public:
     /// Null when there is none yet and `create` is false.
     static SoundController* getInstance(bool create = true);
-    /// Also stops the music and shuts the audio engine down.
     static void destroyInstance();
+
+    SoundController() = default;
+    SoundController(const SoundController&) = delete;
+    SoundController& operator=(const SoundController&) = delete;
+    /// Stops the music and shuts the audio engine down.
+    virtual ~SoundController();
 
     /// The full path of the downloaded copy if there is one, else that of the asset.
     static std::string validateSoundFilePath(std::string_view path);
