@@ -1,6 +1,7 @@
 #include "Classes/app/settings/CContact.h"
 
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShowParse.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
@@ -70,6 +71,7 @@ void CContact::drawParagraphs(std::initializer_list<TextId> paragraphs) {
     float y = 0;
     for (const TextId paragraph : paragraphs) {
         auto* view = TextShowParse::node(canvas->getWidth(), kOutlineWidth);
+        view->setFont(kGameFontSize, kGameFont);
         view->parseTxt(text(paragraph), rgb::kWhite);
         place(canvas, view, align::kTopLeft, {0, y});
         y += view->getContentSize().height + kParagraphGap;

@@ -28,6 +28,9 @@ constexpr TextId kJapanCommunityAddress{TextFile::Contact, 30};
 constexpr TextId kJapanContactAddress{TextFile::Contact, 32};
 
 constexpr uint8_t kLeavePriority = 3;
+constexpr char kToRolesCommand[] = "backrole";
+constexpr char kToLoginCommand[] = "backlogin";
+constexpr char kStayCommand[] = "back";
 /// A button that has sent the player on his way takes no further touch, and lets none through.
 constexpr int kSpentButtonPriority = -128;
 constexpr int kQualityCount = 3;
@@ -208,7 +211,7 @@ void CSystem::ShowPlayer(bool show) {
 
 void CSystem::onSwitchRole() {
     if (!MainController::goToSelectRoleScreen())
-        return askToLeave(kToRoleSelection, &SendHandler::quitToRole);
+        return askToLeave(kToRoleSelection, kToRolesCommand, &SendHandler::quitToRole);
     if (inPrologue())
         return;
     if (auto* button = layout_.get("qh"))
@@ -219,12 +222,14 @@ void CSystem::onSwitchRole() {
 void CSystem::onExitGame() {
     if (inPrologue())
         return CloseChild::closeChild(this, nullptr, this, false);
-    askToLeave(kToLogin, &leaveToLogin);
+    askToLeave(kToLogin, kToLoginCommand, &leaveToLogin);
 }
 
-void CSystem::askToLeave(TextId destination, Callback<> leave) {
+void CSystem::askToLeave(TextId destination, std::string okCommand, Callback<> leave) {
     boxes_.open({.text = text(kReallyLeave, text(destination)),
                  .onOk = std::move(leave),
+                 .okCommand = std::move(okCommand),
+                 .cancelCommand = kStayCommand,
                  .priority = kLeavePriority});
 }
 

@@ -46,7 +46,7 @@ private:
     void onExitGame();
     void onCommunity();
     void onContact();
-    void askToLeave(TextId destination, Callback<> leave);
+    void askToLeave(TextId destination, std::string okCommand, Callback<> leave);
 };
 
 } // namespace quivane

@@ -2,11 +2,12 @@
 
 // The eight switches that turn confirmation prompts off. The server keeps them, and is told of each change.
 
+#include "Classes/app/CloseChild.h"
 #include "Classes/app/screen/Screen.h"
 
 namespace quivane {
 
-class PopUpOptions : public Screen {
+class PopUpOptions : public Screen, public CloseChildListner {
 public:
     static PopUpOptions* create();
 

@@ -33,6 +33,8 @@ constexpr BoxCommands kBoxes[] = {
      "abandon_no"},
     {"QuickFinishDuty", "DailyTaskUI", "(1s) bt0 (1s) button1 (1s) myzt (1s) bt0 (1s) button4",
      "quickFinish_ok", "quickFinish_no"},
+    {"LeaveForTheRoles", "CSystem", "qh", "backrole", "back"},
+    {"LeaveForTheLogin", "CSystem", "tc", "backlogin", "back"},
 };
 
 /// The steps, a blank between two but within a text in brackets.
