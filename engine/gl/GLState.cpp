@@ -304,7 +304,11 @@ void deleteTexture(uint32_t name) {
 }
 
 bool apply(const Material& material) {
-    if (!material.shader->use(projection()))
+    return apply(material, ShaderProgram::kPlaced);
+}
+
+bool apply(const Material& material, const std::array<float, 16>& placement) {
+    if (!material.shader->use(projection(), placement))
         return false;
     applyTextures(material.shader->samplerUnits(), material.texture, material.mask);
     applyBlend(material.blend);

@@ -53,6 +53,11 @@ public:
     void addFan(const Material& material, std::span<const float> positions, std::span<const float> texCoords,
                 Color4 color);
 
+    /// Draws `count` quads from the array buffer `buffer` at once, after what is queued, through the current
+    /// model-view matrix: from byte `offset` on, four vertices a quad in the order of `addQuads`, each of the
+    /// floats x, y, s, t. A quad that is built once and kept in GL so costs no vertices here.
+    void drawBuffer(const Material& material, uint32_t buffer, uint32_t offset, uint32_t count, Color4 color);
+
     /// Draws what is queued. The functions of GLState.h do so where they must; raw GL calls need it first.
     void flush();
     /// Forgets what is queued, and the statistics.
