@@ -303,6 +303,13 @@ void deleteTexture(uint32_t name) {
     std::ranges::replace(applied.bound, name, 0U);
 }
 
+void deleteBuffer(uint32_t name) {
+    if (name == 0)
+        return;
+    glDeleteBuffers(1, &name);
+    quadBatch().forgetBuffer(name);
+}
+
 bool apply(const Material& material) {
     return apply(material, ShaderProgram::kPlaced);
 }

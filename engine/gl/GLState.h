@@ -88,6 +88,8 @@ void setTextureParameters(uint32_t name, const TextureParameters& parameters);
 bool setTextureUnits(TextureUnits units);
 TextureUnits textureUnits();
 void deleteTexture(uint32_t name);
+/// A vertex buffer that was made with glGenBuffers in this context.
+void deleteBuffer(uint32_t name);
 
 /// For QuadBatch: makes GL ready to draw with the material. False when its shader cannot be built.
 /// `placement` is the shader's (see ShaderProgram::Placement); the batch's own vertices need none.

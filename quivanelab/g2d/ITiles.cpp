@@ -149,10 +149,8 @@ bool ITiles::glKnowsBuffer() const {
 }
 
 void ITiles::cleanGLBuffer() {
-    if (glKnowsBuffer()) {
-        const GLuint name = buffer_;
-        glDeleteBuffers(1, &name);
-    }
+    if (glKnowsBuffer())
+        engine::gl::deleteBuffer(buffer_);
     buffer_ = 0;
     pendingQuads_ = {};
 }
@@ -206,6 +204,7 @@ TilesGroup::TilesGroup(std::string name, int count) : ITiles(std::move(name), co
 }
 
 bool TilesGroup::renderBegin(Graphics2D& graphics) {
+    ITiles::renderBegin(graphics);
     QVTexture2D* texture = getTextuer2D();
     if (!texture || !texture->beginRender())
         return false;

@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <thread>
+
 namespace qv {
 namespace {
 
@@ -121,26 +123,45 @@ TEST_F(ITilesTest, EachTileIsAQuadOfTheSetsOneBufferDrawnInItsTurnWithOneCall) {
 }
 
 TEST_F(ITilesTest, ACleanedBufferIsBuiltAgainOnlyWhereTheSwitchSaysSo) {
-    Clips tiles(1);
+    Group group(1);
+    group.setTexture(load(quarters(20, 12)));
+    Clips clips(1);
+    clips.setTileTexture(0, load(quarters(20, 12)));
+    for (ITiles* tiles : std::initializer_list<ITiles*>{&group, &clips}) {
+        SCOPED_TRACE(tiles->isGroup());
+        tiles->setTile(0, 0, 0, 20, 12);
+        tiles->initGLBuffer();
+        const uint32_t buffer = tiles->getGLBuffer();
+        const auto draw = [&](Graphics2D& g) {
+            tiles->renderBegin(g);
+            tiles->render(g, 0, 0, 0, kTransNone);
+        };
+
+        ITiles::cleanAllGLBuffer();
+        EXPECT_EQ(tiles->getGLBuffer(), 0U);
+        EXPECT_FALSE(glIsBuffer(buffer));
+        paint(draw);
+        EXPECT_THAT(quartersAt(0, 0, 20, 12), Each(kBlack));
+
+        ASSERT_FALSE(ITiles::s_useReloadGLBuffer);
+        ITiles::s_useReloadGLBuffer = true;
+        paint(draw);
+        ITiles::s_useReloadGLBuffer = false;
+        EXPECT_NE(tiles->getGLBuffer(), 0U);
+        EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+    }
+}
+
+TEST_F(ITilesTest, QuadsBuiltOnALoadingThreadGoToGLWithTheFirstDraw) {
+    Group tiles(1);
     tiles.setTile(0, 0, 0, 20, 12);
-    tiles.setTileTexture(0, load(quarters(20, 12)));
-    tiles.initGLBuffer();
-    const uint32_t buffer = tiles.getGLBuffer();
-    const auto draw = [&](Graphics2D& g) {
+    tiles.setTexture(load(quarters(20, 12)));
+    std::thread([&] { tiles.initGLBuffer(); }).join();
+    EXPECT_EQ(tiles.getGLBuffer(), 0U);
+    paint([&](Graphics2D& g) {
         tiles.renderBegin(g);
         tiles.render(g, 0, 0, 0, kTransNone);
-    };
-
-    ITiles::cleanAllGLBuffer();
-    EXPECT_EQ(tiles.getGLBuffer(), 0U);
-    EXPECT_FALSE(glIsBuffer(buffer));
-    paint(draw);
-    EXPECT_THAT(quartersAt(0, 0, 20, 12), Each(kBlack));
-
-    ASSERT_FALSE(ITiles::s_useReloadGLBuffer);
-    ITiles::s_useReloadGLBuffer = true;
-    paint(draw);
-    ITiles::s_useReloadGLBuffer = false;
+    });
     EXPECT_NE(tiles.getGLBuffer(), 0U);
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
 }
