@@ -303,8 +303,19 @@ void deleteTexture(uint32_t name) {
     std::ranges::replace(applied.bound, name, 0U);
 }
 
+void deleteBuffer(uint32_t name) {
+    if (name == 0)
+        return;
+    glDeleteBuffers(1, &name);
+    quadBatch().forgetBuffer(name);
+}
+
 bool apply(const Material& material) {
-    if (!material.shader->use(projection()))
+    return apply(material, ShaderProgram::kPlaced);
+}
+
+bool apply(const Material& material, const std::array<float, 16>& placement) {
+    if (!material.shader->use(projection(), placement))
         return false;
     applyTextures(material.shader->samplerUnits(), material.texture, material.mask);
     applyBlend(material.blend);

@@ -7,6 +7,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/gl/BlendFunc.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -87,9 +88,13 @@ void setTextureParameters(uint32_t name, const TextureParameters& parameters);
 bool setTextureUnits(TextureUnits units);
 TextureUnits textureUnits();
 void deleteTexture(uint32_t name);
+/// A vertex buffer that was made with glGenBuffers in this context.
+void deleteBuffer(uint32_t name);
 
 /// For QuadBatch: makes GL ready to draw with the material. False when its shader cannot be built.
+/// `placement` is the shader's (see ShaderProgram::Placement); the batch's own vertices need none.
 bool apply(const Material& material);
+bool apply(const Material& material, const std::array<float, 16>& placement);
 
 } // namespace gl
 } // namespace engine

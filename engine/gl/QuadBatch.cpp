@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -153,6 +154,47 @@ QuadBatch::Run* QuadBatch::runFor(const Material& material, const Box& box) {
     return nullptr;
 }
 
+void QuadBatch::drawBuffer(const Material& material, uint32_t buffer, uint32_t offset, uint32_t count,
+                           Color4 color) {
+    if (!material.shader || buffer == 0 || count == 0)
+        return;
+    // What was queued before lies under these quads.
+    flush();
+    Material applied = material;
+    if (material.opaque && color.a == 255 && coversWhenOpaque(material.blend))
+        applied.blend = kBlendOpaque;
+    // Column-major: x and y take the matrix's x, y and w rows, and the translation comes with the 1.
+    const float* m = glm::value_ptr(modelView().top());
+    const std::array<float, 16> placement{m[0], m[1], m[3], 0, m[4],  m[5],  m[7],  0,
+                                          0,    0,    1,    0, m[12], m[13], m[15], 1};
+    if (!gl::apply(applied, placement))
+        return;
+    constexpr uint32_t kStride = 4 * sizeof(float);
+    // The arrays keep reading from the buffer between draws of its quads, as a set's tiles come one by one.
+    const uint32_t skipped = offset % kStride;
+    if (fedBuffer_ != buffer || skipped != 0) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glEnableVertexAttribArray(ShaderProgram::kPosition);
+        glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<const void*>(uintptr_t(skipped)));
+        glEnableVertexAttribArray(ShaderProgram::kTexCoord);
+        glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<const void*>(uintptr_t(skipped) + 2 * sizeof(float)));
+        // One colour for all: the batch's next draw feeds its vertices' colours again.
+        glDisableVertexAttribArray(ShaderProgram::kColor);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        fedBuffer_ = skipped == 0 ? buffer : 0;
+    }
+    glVertexAttrib4f(ShaderProgram::kColor, float(color.r) / 255, float(color.g) / 255, float(color.b) / 255,
+                     float(color.a) / 255);
+    // Each quad a strip of its own, so that no triangle joins one quad to the next.
+    const uint32_t first = offset / kStride;
+    for (uint32_t quad = 0; quad < count; ++quad)
+        glDrawArrays(GL_TRIANGLE_STRIP, GLint(first + quad * kQuadVertices), GLsizei(kQuadVertices));
+    statistics_.drawCalls += count;
+    statistics_.quads += count;
+}
+
 void QuadBatch::flush() {
     if (runCount_ == 0)
         return;
@@ -187,7 +229,13 @@ void QuadBatch::upload() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
 }
 
+void QuadBatch::forgetBuffer(uint32_t buffer) {
+    if (fedBuffer_ == buffer)
+        fedBuffer_ = 0;
+}
+
 void QuadBatch::draw(const Run& run, size_t first) {
+    fedBuffer_ = 0;
     Material material = run.material;
     if (material.opaque && !run.translucent && coversWhenOpaque(material.blend))
         material.blend = kBlendOpaque;
@@ -209,6 +257,7 @@ void QuadBatch::draw(const Run& run, size_t first) {
 
 void QuadBatch::reset() {
     runCount_ = 0;
+    fedBuffer_ = 0;
     statistics_ = {};
 }
 

@@ -53,6 +53,14 @@ public:
     void addFan(const Material& material, std::span<const float> positions, std::span<const float> texCoords,
                 Color4 color);
 
+    /// Draws `count` quads from the array buffer `buffer` at once, after what is queued, through the current
+    /// model-view matrix: from byte `offset` on, four vertices a quad in the order of `addQuads`, each of the
+    /// floats x, y, s, t. A quad that is built once and kept in GL so costs no vertices here.
+    void drawBuffer(const Material& material, uint32_t buffer, uint32_t offset, uint32_t count, Color4 color);
+
+    /// For `gl::deleteBuffer`: the name may come back for another buffer.
+    void forgetBuffer(uint32_t buffer);
+
     /// Draws what is queued. The functions of GLState.h do so where they must; raw GL calls need it first.
     void flush();
     /// Forgets what is queued, and the statistics.
@@ -107,6 +115,8 @@ private:
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
     uint32_t buffersGeneration_ = 0;
+    /// The buffer that the arrays of `drawBuffer` read from, or 0.
+    uint32_t fedBuffer_ = 0;
     Statistics statistics_;
 };
 

@@ -8,16 +8,20 @@
 namespace engine {
 namespace {
 
-// The position arrives as (x, y, w), already through the model-view matrix.
+// The batch's positions arrive as (x, y, w), already through the model-view matrix, and u_placement is the
+// identity for them. A quad drawn from a vertex buffer of its own arrives as (x, y, 0), and u_placement takes
+// it where the model-view matrix would.
 constexpr const char* kVertexSource = R"(
 uniform vec4 u_projection;
+uniform mat4 u_placement;
 attribute vec3 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
 varying vec4 v_color;
 varying vec2 v_texCoord;
 void main() {
-    gl_Position = vec4(a_position.xy * u_projection.xy + a_position.z * u_projection.zw, 0.0, a_position.z);
+    vec3 placed = (u_placement * vec4(a_position, 1.0)).xyz;
+    gl_Position = vec4(placed.xy * u_projection.xy + placed.z * u_projection.zw, 0.0, placed.z);
     v_color = a_color;
     v_texCoord = a_texCoord;
 })";
@@ -128,7 +132,7 @@ const ShaderProgram* ShaderProgram::named(std::string_view name) {
     return nullptr;
 }
 
-bool ShaderProgram::use(const Projection& projection) const {
+bool ShaderProgram::use(const Projection& projection, const Placement& placement) const {
     if (generation_ != gl::contextGeneration())
         build();
     if (program_ == 0)
@@ -140,6 +144,10 @@ bool ShaderProgram::use(const Projection& projection) const {
     if (projection != projection_) {
         glUniform4fv(projectionLocation_, 1, projection.data());
         projection_ = projection;
+    }
+    if (placement != placement_) {
+        glUniformMatrix4fv(placementLocation_, 1, GL_FALSE, placement.data());
+        placement_ = placement;
     }
     if (const gl::TextureUnits units = samplerUnits(); units != units_) {
         glUniform1i(glGetUniformLocation(program_, "u_texture"),
@@ -154,12 +162,14 @@ bool ShaderProgram::use(const Projection& projection) const {
 void ShaderProgram::build() const {
     generation_ = gl::contextGeneration();
     projection_ = {};
+    placement_ = {};
     program_ = linkProgram(fragmentSource_);
     if (program_ == 0)
         return;
     glUseProgram(program_);
     inUse = this;
     projectionLocation_ = glGetUniformLocation(program_, "u_projection");
+    placementLocation_ = glGetUniformLocation(program_, "u_placement");
     // A new program samples unit 0 until told otherwise.
     units_ = {.colour = gl::TextureUnits::kFirst, .mask = gl::TextureUnits::kFirst};
 }

@@ -18,6 +18,10 @@ public:
 
     /// Scale x, scale y, offset x, offset y: from design units to clip space.
     using Projection = std::array<float, 4>;
+    /// A column-major matrix that takes a vertex from (x, y, 0, 1) to (x', y', w'); the identity leaves the
+    /// batch's vertices, which come placed, as they are.
+    using Placement = std::array<float, 16>;
+    static constexpr Placement kPlaced{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
     /// The vertex colour alone.
     static const ShaderProgram& flat();
@@ -36,7 +40,7 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     /// Makes this the current program. False when it cannot be built, which is logged once.
-    bool use(const Projection& projection) const;
+    bool use(const Projection& projection, const Placement& placement = kPlaced) const;
     /// Where its textures must be bound.
     gl::TextureUnits samplerUnits() const {
         return onSetUnits_ ? gl::textureUnits() : gl::kEngineTextureUnits;
@@ -53,6 +57,8 @@ private:
     mutable uint32_t program_ = 0;
     mutable int32_t projectionLocation_ = -1;
     mutable Projection projection_{};
+    mutable int32_t placementLocation_ = -1;
+    mutable Placement placement_{};
     /// What the program's samplers are set to.
     mutable gl::TextureUnits units_;
 };

@@ -9,7 +9,7 @@ void ParticleAffectGravity::init(const qv::XMLNode& node) {
     pull_ = {floatField(node, "x"), floatField(node, "y")};
 }
 
-void ParticleAffectGravity::update(ParticleMotion& particle) const {
+void ParticleAffectGravity::update(float /*t*/, ParticleMotion& particle) const {
     qv::Math::move(particle.velocity, pull_.x, pull_.y);
 }
 
@@ -17,7 +17,7 @@ void ParticleAffectWind::init(const qv::XMLNode& node) {
     drift_ = {floatField(node, "x"), floatField(node, "y")};
 }
 
-void ParticleAffectWind::update(ParticleMotion& particle) const {
+void ParticleAffectWind::update(float /*t*/, ParticleMotion& particle) const {
     qv::Math::move(particle.position, drift_.x, drift_.y);
 }
 
@@ -26,7 +26,7 @@ void ParticleAffectVortex::init(const qv::XMLNode& node) {
     force_ = floatField(node, "force");
 }
 
-void ParticleAffectVortex::update(ParticleMotion& particle) const {
+void ParticleAffectVortex::update(float /*t*/, ParticleMotion& particle) const {
     qv::Math::movePolar(particle.velocity, qv::Math::getDegree(particle.velocity) + angle_, force_);
 }
 

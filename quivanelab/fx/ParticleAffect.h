@@ -23,14 +23,15 @@ public:
     virtual ~ParticleAffect() = default;
 
     virtual void init(const qv::XMLNode& node) = 0;
-    virtual void update(ParticleMotion& particle) const = 0;
+    /// `t` is where the particle stands in its life, 0 to 1; no force depends on it.
+    virtual void update(float t, ParticleMotion& particle) const = 0;
 };
 
 /// Adds to the velocity.
 class ParticleAffectGravity final : public ParticleAffect {
 public:
     void init(const qv::XMLNode& node) override;
-    void update(ParticleMotion& particle) const override;
+    void update(float t, ParticleMotion& particle) const override;
 
 private:
     qv::Vector2D pull_;
@@ -40,7 +41,7 @@ private:
 class ParticleAffectWind final : public ParticleAffect {
 public:
     void init(const qv::XMLNode& node) override;
-    void update(ParticleMotion& particle) const override;
+    void update(float t, ParticleMotion& particle) const override;
 
 private:
     qv::Vector2D drift_;
@@ -50,7 +51,7 @@ private:
 class ParticleAffectVortex final : public ParticleAffect {
 public:
     void init(const qv::XMLNode& node) override;
-    void update(ParticleMotion& particle) const override;
+    void update(float t, ParticleMotion& particle) const override;
 
 private:
     float angle_ = 0;

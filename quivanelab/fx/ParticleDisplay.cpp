@@ -20,7 +20,9 @@ Vector2D polar(float angle, float length) {
 }
 
 Vector2D pickPosition(const ParticleLayer& layer, const qv::Rectangle2D* range) {
-    Vector2D position = layer.originShape ? layer.originShape->getRandomPosition(range) : Vector2D();
+    Vector2D position;
+    if (layer.originShape)
+        layer.originShape->getRandomPosition(position, range);
     Math::scale(position, layer.originScale.x, layer.originScale.y);
     Math::rotate(position, layer.originRotation);
     return Math::vectorAdd(position, layer.origin);
@@ -85,7 +87,7 @@ void ParticleAffectNode::update(const ParticleLayer& layer) {
     endSpin_.updateTimeZoneRange(layer.endSpinKeys, &ParticleTimeNode::endSpin, t);
 
     for (const auto& affect : layer.affects)
-        affect->update(motion_);
+        affect->update(t, motion_);
 }
 
 void ParticleAffectNode::render(qv::Graphics2D& g, const ParticleLayer& layer) const {

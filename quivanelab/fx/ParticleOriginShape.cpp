@@ -34,15 +34,13 @@ void ParticleOriginRing::init(const qv::XMLNode& node) {
     radius2_ = floatField(node, "radius2");
 }
 
-qv::Vector2D ParticleOriginRing::getRandomPosition(const qv::Rectangle2D* range) const {
+void ParticleOriginRing::getRandomPosition(qv::Vector2D& out, const qv::Rectangle2D* range) const {
     float from = radius1_;
     float to = radius2_;
     if (range)
         (from > to ? from : to) = range->width / 2;
     const float angle = qv::getRandomF(0, 2 * std::numbers::pi_v<float>);
-    qv::Vector2D position;
-    qv::Math::movePolar(position, angle, qv::getRandomF(from, to));
-    return position;
+    qv::Math::movePolar(out, angle, qv::getRandomF(from, to));
 }
 
 void ParticleOriginRectangle::init(const qv::XMLNode& node) {
@@ -51,16 +49,14 @@ void ParticleOriginRectangle::init(const qv::XMLNode& node) {
     borderRange_ = floatField(node, "broderRange");
 }
 
-qv::Vector2D ParticleOriginRectangle::getRandomPosition(const qv::Rectangle2D* range) const {
+void ParticleOriginRectangle::getRandomPosition(qv::Vector2D& out, const qv::Rectangle2D* range) const {
     const qv::Rectangle2D& area = range ? *range : area_;
-    qv::Vector2D position{qv::getRandomF(area.x, area.x + area.width),
-                          qv::getRandomF(area.y, area.y + area.height)};
+    out = {qv::getRandomF(area.x, area.x + area.width), qv::getRandomF(area.y, area.y + area.height)};
     if (borderOnly_) {
-        position = pushToSide(position, area, qv::getRandomI(0, kSideDraw) % kSideCount);
+        out = pushToSide(out, area, qv::getRandomI(0, kSideDraw) % kSideCount);
         const float jitter = qv::getRandomF(-borderRange_, borderRange_);
-        qv::Math::move(position, jitter, jitter);
+        qv::Math::move(out, jitter, jitter);
     }
-    return position;
 }
 
 } // namespace qv_g2d

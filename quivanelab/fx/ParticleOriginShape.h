@@ -16,14 +16,14 @@ public:
     virtual ~ParticleOriginShape() = default;
 
     virtual void init(const qv::XMLNode& node) = 0;
-    /// A `range`, if there is one, replaces the shape's own extent.
-    virtual qv::Vector2D getRandomPosition(const qv::Rectangle2D* range) const = 0;
+    /// Into `out`, which the caller has zeroed. A `range`, if there is one, replaces the shape's own extent.
+    virtual void getRandomPosition(qv::Vector2D& out, const qv::Rectangle2D* range) const = 0;
 };
 
 class ParticleOriginRing final : public ParticleOriginShape {
 public:
     void init(const qv::XMLNode& node) override;
-    qv::Vector2D getRandomPosition(const qv::Rectangle2D* range) const override;
+    void getRandomPosition(qv::Vector2D& out, const qv::Rectangle2D* range) const override;
 
 private:
     float radius1_ = 0;
@@ -33,7 +33,7 @@ private:
 class ParticleOriginRectangle final : public ParticleOriginShape {
 public:
     void init(const qv::XMLNode& node) override;
-    qv::Vector2D getRandomPosition(const qv::Rectangle2D* range) const override;
+    void getRandomPosition(qv::Vector2D& out, const qv::Rectangle2D* range) const override;
 
 private:
     qv::Rectangle2D area_;

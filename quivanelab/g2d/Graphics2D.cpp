@@ -204,9 +204,11 @@ void Graphics2D::drawImageRegionSize(float sx, float sy, float sw, float sh, flo
                                      float h) {
     if (!image_)
         return;
-    _Quard_4V quad;
-    initQuard4V(quad, x, y, w, h, sx, sy, sw, sh, *image_);
-    image_->drawQuard(quad.positions, quad.texcoords, renderColor_);
+    QuadCorners positions;
+    QuadCorners texcoords;
+    qvSetVertices(positions, x, y, w, h);
+    qvSetTexcoords(texcoords, sx, sy, sw, sh, *image_);
+    image_->drawQuard(positions, texcoords, renderColor_);
 }
 
 void Graphics2D::drawImageRegionShape(const EllipseTriangleFan& shape) {

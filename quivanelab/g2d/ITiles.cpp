@@ -2,9 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
+#include "engine/gl/GLState.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/tex/QVTexture2D.h"
+
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <mutex>
@@ -34,7 +37,12 @@ ITiles::ITiles(std::string name, int count)
     engine::log("+ create Tiles :%d - %s ", ++live.s_totalITilesCount, name_.c_str());
 }
 
+bool ITiles::s_useReloadGLBuffer = false;
+
 ITiles::~ITiles() {
+    // Only the GL thread may ask GL, and a set that goes elsewhere never had a buffer.
+    if (buffer_ != 0 && engine::gl::isContextThread())
+        cleanGLBuffer();
     LiveSets& live = ITiles::live();
     const std::lock_guard lock(live.mutex);
     live.s_totalTiles.erase(this);
@@ -42,10 +50,8 @@ ITiles::~ITiles() {
 }
 
 void ITiles::setTile(int index, int x, int y, int width, int height) {
-    if (!contains(index))
-        return;
-    clips_[size_t(index)] = {x, y, width, height};
-    cleanGLBuffer();
+    if (contains(index))
+        clips_[size_t(index)] = {x, y, width, height};
 }
 
 Rectangle2D ITiles::getClipRect(int index) const {
@@ -57,39 +63,33 @@ bool ITiles::isActive(int index) const {
 }
 
 bool ITiles::renderBegin(Graphics2D& /*graphics*/) {
+    if (s_useReloadGLBuffer && !glKnowsBuffer()) {
+        buffer_ = 0;
+        initGLBuffer();
+    }
     return true;
 }
 
-void ITiles::render(Graphics2D& graphics, int index, float x, float y, int transform) {
-    const Rectangle2D clip = getClipRect(index);
-    draw(graphics, index, {x, y, clip.width, clip.height}, transform, false);
-}
-
-void ITiles::render(Graphics2D& graphics, int index, float x, float y, float width, float height,
-                    int transform) {
-    draw(graphics, index, {x, y, width, height}, transform, true);
-}
-
-void ITiles::draw(Graphics2D& graphics, int index, const Rectangle2D& area, int transform, bool stretched) {
-    if (!contains(index))
+void ITiles::renderBuffered(Graphics2D& graphics, QVTexture2D* texture, int index, float x, float y,
+                            int transform) {
+    // An index past the buffer would have GL read beyond it.
+    if (!texture || !contains(index))
         return;
-    initGLBuffer();
-    const PreparedTile& tile = prepared_[size_t(index)];
-    if (!tile.texture)
+    uploadQuads();
+    if (buffer_ == 0)
         return;
-    QuadCorners corners;
-    qvSetVertices(corners, 0, 0, area.width, area.height);
-    for (engine::Point& corner : corners)
-        corner =
-            transformTilePoint(corner, area.width, area.height, transform) + engine::Point{area.x, area.y};
-    if (!stretched || !stretchesWholePicture())
-        return tile.texture->drawQuard(corners, tile.texcoords, graphics.getRenderColor4F());
-    // A clip's picture becomes the renderer's image, as a stretched draw of an image does.
-    graphics.beginImage(tile.texture);
-    const engine::Size size = tile.texture->getContentSize();
-    QuadCorners whole;
-    qvSetTexcoords(whole, 0, 0, size.width, size.height, *tile.texture);
-    tile.texture->drawQuard(corners, whole, graphics.getRenderColor4F());
+    const auto offset = uint32_t(index) * uint32_t(sizeof(_Quard_4V));
+    if (transform == kTransNone) {
+        graphics.translate(x, y);
+        texture->drawQuardsBuffer(buffer_, offset, 1, graphics.getRenderColor4F());
+        graphics.translate(-x, -y);
+        return;
+    }
+    graphics.pushTransform();
+    graphics.translate(x, y);
+    qvTransform(graphics, getWidth(index), getHeight(index), transform);
+    texture->drawQuardsBuffer(buffer_, offset, 1, graphics.getRenderColor4F());
+    graphics.popTransform();
 }
 
 uint64_t ITiles::getMemSize() const {
@@ -113,23 +113,46 @@ void ITiles::reload() {
     }
 }
 
-void ITiles::initGLBuffer() {
-    if (!prepared_.empty())
+void ITiles::buildGLBuffer() {
+    if (buffer_ != 0 || !pendingQuads_.empty())
         return;
-    prepared_.resize(clips_.size());
-    // From the last tile to the first, so that misplaced tiles are reported in that order.
+    std::vector<_Quard_4V> quads(clips_.size(), _Quard_4V{});
     for (int index = getCount() - 1; index >= 0; --index) {
         const auto [texture, origin] = locate(index);
-        if (!texture || !isActive(index))
+        if (!texture)
             continue;
-        PreparedTile& tile = prepared_[size_t(index)];
-        tile.texture = texture;
-        qvSetTexcoords(tile.texcoords, origin.x, origin.y, getWidth(index), getHeight(index), *texture);
+        const float width = getWidth(index);
+        const float height = getHeight(index);
+        initQuard4V(quads[size_t(index)], 0, 0, width, height, origin.x, origin.y, width, height, *texture);
     }
+    pendingQuads_ = std::move(quads);
+    if (engine::gl::isContextThread())
+        uploadQuads();
+}
+
+void ITiles::uploadQuads() {
+    if (pendingQuads_.empty() || !engine::gl::isContextThread())
+        return;
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(pendingQuads_.size() * sizeof(_Quard_4V)), pendingQuads_.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    buffer_ = name;
+    bufferGeneration_ = engine::gl::contextGeneration();
+    pendingQuads_ = {};
+}
+
+bool ITiles::glKnowsBuffer() const {
+    return buffer_ != 0 && bufferGeneration_ == engine::gl::contextGeneration() && glIsBuffer(buffer_);
 }
 
 void ITiles::cleanGLBuffer() {
-    prepared_.clear();
+    if (glKnowsBuffer())
+        engine::gl::deleteBuffer(buffer_);
+    buffer_ = 0;
+    pendingQuads_ = {};
 }
 
 void ITiles::cleanAllGLBuffer() {
@@ -137,6 +160,19 @@ void ITiles::cleanAllGLBuffer() {
     const std::lock_guard lock(live.mutex);
     for (ITiles* tiles : live.s_totalTiles)
         tiles->cleanGLBuffer();
+}
+
+void ITiles::reloadAllGLBuffer() {
+    LiveSets& live = ITiles::live();
+    const std::lock_guard lock(live.mutex);
+    // A set that has a buffer was made on the GL thread, or handed to it: it is whole, and only this thread
+    // touches it now.
+    for (ITiles* tiles : live.s_totalTiles) {
+        if (tiles->buffer_ == 0)
+            continue;
+        tiles->cleanGLBuffer();
+        tiles->initGLBuffer();
+    }
 }
 
 bool ITiles::isAsyncLoading() const {
@@ -150,7 +186,6 @@ void ITiles::setImageSize(int width, int height) {
 }
 
 void ITiles::resetTextures(size_t count) {
-    cleanGLBuffer();
     textures_.clear();
     textures_.resize(count);
 }
@@ -160,10 +195,8 @@ QVTexture2D* ITiles::textureAt(size_t slot) const {
 }
 
 void ITiles::storeTexture(size_t slot, std::unique_ptr<QVTexture2D> texture) {
-    if (slot >= textures_.size())
-        return;
-    cleanGLBuffer();
-    textures_[slot] = std::move(texture);
+    if (slot < textures_.size())
+        textures_[slot] = std::move(texture);
 }
 
 TilesGroup::TilesGroup(std::string name, int count) : ITiles(std::move(name), count) {
@@ -171,11 +204,35 @@ TilesGroup::TilesGroup(std::string name, int count) : ITiles(std::move(name), co
 }
 
 bool TilesGroup::renderBegin(Graphics2D& graphics) {
+    ITiles::renderBegin(graphics);
     QVTexture2D* texture = getTextuer2D();
     if (!texture || !texture->beginRender())
         return false;
     graphics.beginImage(texture);
     return true;
+}
+
+void TilesGroup::render(Graphics2D& graphics, int index, float x, float y, int transform) {
+    renderBuffered(graphics, getTextuer2D(), index, x, y, transform);
+}
+
+void TilesGroup::render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                        int transform) {
+    // An empty tile, as a map's cell without one, would smear a texel over its place.
+    if (!isActive(index))
+        return;
+    // The region on the renderer's image, which `renderBegin` made this set's texture.
+    const Source source = locate(index);
+    const Rectangle2D clip = getClipRect(index);
+    if (transform == kTransNone)
+        return graphics.drawImageRegionSize(source.origin.x, source.origin.y, clip.width, clip.height, x, y,
+                                            width, height);
+    graphics.pushTransform();
+    graphics.translate(x, y);
+    qvTransform(graphics, width, height, transform);
+    graphics.drawImageRegionSize(source.origin.x, source.origin.y, clip.width, clip.height, 0, 0, width,
+                                 height);
+    graphics.popTransform();
 }
 
 void TilesGroup::setTexture(std::unique_ptr<QVTexture2D> texture) {
@@ -230,6 +287,38 @@ void TilesSplitGroup::setBlock(int column, int row, std::unique_ptr<QVTexture2D>
         storeTexture(size_t(column * rows_ + row), std::move(texture));
 }
 
+QVTexture2D* TilesSplitGroup::blockOf(int index) const {
+    const Rectangle2D clip = getClipRect(index);
+    if (blockSize_ <= 0)
+        return getBlock(0, 0);
+    return getBlock(int(int64_t(clip.x) / blockSize_), int(int64_t(clip.y) / blockSize_));
+}
+
+void TilesSplitGroup::render(Graphics2D& graphics, int index, float x, float y, int transform) {
+    QVTexture2D* block = blockOf(index);
+    if (block && block->beginRender())
+        renderBuffered(graphics, block, index, x, y, transform);
+}
+
+void TilesSplitGroup::render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                             int transform) {
+    const Rectangle2D clip = getClipRect(index);
+    if (!isActive(index) || clip.x < 0 || clip.y < 0)
+        return;
+    QVTexture2D* block = blockOf(index);
+    if (!block || !block->beginRender())
+        return;
+    const auto local = [&](float coordinate) {
+        return blockSize_ > 0 ? float(int64_t(coordinate) % blockSize_) : float(int64_t(coordinate));
+    };
+    graphics.pushTransform();
+    graphics.translate(x, y);
+    qvTransform(graphics, width, height, transform);
+    graphics.drawImageRegionSize(block, local(clip.x), local(clip.y), clip.width, clip.height, 0, 0, width,
+                                 height);
+    graphics.popTransform();
+}
+
 ITiles::Source TilesSplitGroup::locate(int index) const {
     const Rectangle2D clip = getClipRect(index);
     if (clip.x < 0 || clip.y < 0) {
@@ -252,6 +341,27 @@ TilesClips::TilesClips(std::string name, int count) : ITiles(std::move(name), co
 
 void TilesClips::setTileTexture(int index, std::unique_ptr<QVTexture2D> texture) {
     storeTexture(size_t(index), std::move(texture));
+}
+
+void TilesClips::render(Graphics2D& graphics, int index, float x, float y, int transform) {
+    QVTexture2D* texture = getTile(index);
+    if (texture && texture->beginRender())
+        renderBuffered(graphics, texture, index, x, y, transform);
+}
+
+void TilesClips::render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                        int transform) {
+    QVTexture2D* texture = getTile(index);
+    if (!isActive(index) || !texture || !texture->beginRender())
+        return;
+    graphics.beginImage(texture);
+    if (transform == kTransNone)
+        return graphics.drawImageSize(x, y, width, height);
+    graphics.pushTransform();
+    graphics.translate(x, y);
+    qvTransform(graphics, width, height, transform);
+    graphics.drawImageSize(0, 0, width, height);
+    graphics.popTransform();
 }
 
 ITiles::Source TilesClips::locate(int index) const {

@@ -22,6 +22,9 @@ class QVTexture2D;
 
 /// An index that the set lacks is an empty tile; an empty tile, or one whose picture is missing or unloaded,
 /// draws nothing.
+///
+/// Each set keeps one static GL vertex buffer with a quad for each tile (`_Quard_4V`, tile i at byte
+/// i x 64), so that a tile drawn at its own size costs a translate and one draw call, and no vertices.
 class ITiles {
 public:
     virtual ~ITiles();
@@ -45,10 +48,11 @@ public:
 
     /// Opens a run of `render` calls. False when the set has nothing to draw with.
     virtual bool renderBegin(Graphics2D& graphics);
-    virtual void render(Graphics2D& graphics, int index, float x, float y, int transform);
-    /// Stretched to `width` x `height` before the transform turns it.
+    /// At the tile's own size, from the vertex buffer.
+    virtual void render(Graphics2D& graphics, int index, float x, float y, int transform) = 0;
+    /// Stretched to `width` x `height` before the transform turns it, through the renderer's own quad.
     virtual void render(Graphics2D& graphics, int index, float x, float y, float width, float height,
-                        int transform);
+                        int transform) = 0;
     virtual void renderEnd(Graphics2D&) {}
 
     /// Over all the set's textures.
@@ -57,14 +61,20 @@ public:
     virtual void reload();
     virtual bool isLoaded() const = 0;
 
-    /// Prepares each tile's quad, once the rectangles and the textures are there. The quads stay in memory
-    /// and are fed to the engine's batch, so this needs no GL context and a lost one takes nothing with it:
-    /// there is no GL buffer that a new context could lack, and so no switch (s_useReloadGLBuffer) to
-    /// rebuild one.
-    virtual void initGLBuffer();
-    /// Forgets the quads; the next draw prepares them again.
+    /// Builds the vertex buffer, once the rectangles and the textures are there; nothing when the set has
+    /// one. Off the GL thread the quads wait in memory for the set's first draw.
+    virtual void initGLBuffer() = 0;
+    /// Deletes the vertex buffer where GL knows it; the set has none afterwards in any case.
     void cleanGLBuffer();
     static void cleanAllGLBuffer();
+    /// Builds again the vertex buffer of every set that has one: after a new context, whose GL no longer
+    /// knows any of them, and when a texture's coordinates have moved.
+    static void reloadAllGLBuffer();
+    /// The GL name of the vertex buffer, 0 when there is none.
+    uint32_t getGLBuffer() const { return buffer_; }
+
+    /// Has `renderBegin` build anew a vertex buffer that GL no longer knows. Off unless someone sets it.
+    static bool s_useReloadGLBuffer;
 
 protected:
     ITiles(std::string name, int count);
@@ -75,8 +85,15 @@ protected:
         engine::Point origin;
     };
     virtual Source locate(int index) const = 0;
-    /// Whether a stretched tile shows the whole of its texture rather than its rectangle of it.
-    virtual bool stretchesWholePicture() const { return false; }
+
+    /// The body of the forms' `initGLBuffer`: from the last tile to the first, a quad of the tile's own size
+    /// at the origin, with the texture coordinates of its rectangle where `locate` finds it. A tile without
+    /// a texture keeps a zero quad.
+    void buildGLBuffer();
+    /// Draws the tile's quad from the vertex buffer with the texture, at (x, y) and turned by `transform`.
+    void renderBuffered(Graphics2D& graphics, QVTexture2D* texture, int index, float x, float y,
+                        int transform);
+    bool contains(int index) const { return index >= 0 && index < getCount(); }
 
     /// Null where a picture is missing.
     std::span<const std::unique_ptr<QVTexture2D>> textures() const { return textures_; }
@@ -94,18 +111,20 @@ private:
     struct LiveSets;
     static LiveSets& live();
 
-    struct PreparedTile {
-        QVTexture2D* texture = nullptr;
-        QuadCorners texcoords;
-    };
-
-    bool contains(int index) const { return index >= 0 && index < getCount(); }
-    void draw(Graphics2D& graphics, int index, const Rectangle2D& area, int transform, bool stretched);
+    /// Whether the buffer's name is one that GL knows. A name from a lost context means nothing, or another
+    /// buffer by now.
+    bool glKnowsBuffer() const;
+    /// Makes the buffer of quads that were built off the GL thread.
+    void uploadQuads();
 
     std::string name_;
     std::vector<Rectangle2D> clips_;
     std::vector<std::unique_ptr<QVTexture2D>> textures_;
-    std::vector<PreparedTile> prepared_;
+    uint32_t buffer_ = 0;
+    /// The context that made the buffer.
+    uint32_t bufferGeneration_ = 0;
+    /// Built on a loading thread, waiting for the GL thread.
+    std::vector<_Quard_4V> pendingQuads_;
     int32_t imageWidth_ = 1;
     int32_t imageHeight_ = 1;
 };
@@ -117,8 +136,12 @@ public:
     QVTexture2D* getTextuer2D() const { return sheet_ ? sheet_.texture() : textureAt(0); }
 
     bool isGroup() const override { return true; }
-    /// Also makes the texture the renderer's image.
+    /// Also makes the texture the renderer's image, which the stretched draws take.
     bool renderBegin(Graphics2D& graphics) override;
+    void render(Graphics2D& graphics, int index, float x, float y, int transform) override;
+    void render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                int transform) override;
+    void initGLBuffer() override { buildGLBuffer(); }
 
     uint64_t getMemSize() const override;
     void unload() override;
@@ -140,6 +163,12 @@ private:
 class TilesSplitGroup : public ITiles {
 public:
     bool isGroup() const override { return true; }
+    void render(Graphics2D& graphics, int index, float x, float y, int transform) override;
+    /// From the tile's block, as the unscaled draw.
+    void render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                int transform) override;
+    /// A tile at a negative place is reported in a message box and left blank.
+    void initGLBuffer() override { buildGLBuffer(); }
 
     int getColumns() const { return columns_; }
     int getRows() const { return rows_; }
@@ -156,6 +185,8 @@ protected:
 
 private:
     bool hasBlock(int column, int row) const;
+    /// The block that holds the tile's top left, or null.
+    QVTexture2D* blockOf(int index) const;
 
     uint8_t columns_ = 0;
     uint8_t rows_ = 0;
@@ -168,14 +199,17 @@ public:
     QVTexture2D* getTile(int index) const { return textureAt(size_t(index)); }
 
     bool isGroup() const override { return false; }
+    void render(Graphics2D& graphics, int index, float x, float y, int transform) override;
+    /// Stretched, a tile is the whole of its own picture, which stays the renderer's image.
+    void render(Graphics2D& graphics, int index, float x, float y, float width, float height,
+                int transform) override;
+    void initGLBuffer() override { buildGLBuffer(); }
 
 protected:
     TilesClips(std::string name, int count);
 
     void setTileTexture(int index, std::unique_ptr<QVTexture2D> texture);
     Source locate(int index) const override;
-    /// Stretched, a tile is the whole of its own picture.
-    bool stretchesWholePicture() const override { return true; }
 };
 
 } // namespace qv

@@ -19,8 +19,13 @@ void qvSetTexcoords(std::span<engine::Point> points, const QVTexture2D& texture)
 
 void initQuard4V(_Quard_4V& quad, float x, float y, float w, float h, float sx, float sy, float sw, float sh,
                  const QVTexture2D& texture) {
-    qvSetVertices(quad.positions, x, y, w, h);
-    qvSetTexcoords(quad.texcoords, sx, sy, sw, sh, texture);
+    QuadCorners positions;
+    QuadCorners texcoords;
+    qvSetVertices(positions, x, y, w, h);
+    qvSetTexcoords(texcoords, sx, sy, sw, sh, texture);
+    for (size_t corner = 0; corner < quad.vertices.size(); ++corner)
+        quad.vertices[corner] = {positions[corner].x, positions[corner].y, texcoords[corner].x,
+                                 texcoords[corner].y};
 }
 
 } // namespace qv

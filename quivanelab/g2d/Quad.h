@@ -14,10 +14,14 @@ class QVTexture2D;
 /// In triangle-strip order: (x, y), (x + w, y), (x, y + h), (x + w, y + h).
 using QuadCorners = std::array<engine::Point, 4>;
 
+/// One textured quad as a vertex buffer holds it: four vertices of x, y, s, t, in the order of `QuadCorners`.
 struct _Quard_4V {
-    QuadCorners positions;
-    QuadCorners texcoords;
+    struct Vertex {
+        float x, y, s, t;
+    };
+    std::array<Vertex, 4> vertices;
 };
+static_assert(sizeof(_Quard_4V) == 64, "a tile's quad lies at 64 times its index in its set's buffer");
 
 constexpr void qvSetVertices(QuadCorners& out, float x, float y, float w, float h) {
     out = {{{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}}};

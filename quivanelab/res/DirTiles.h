@@ -11,8 +11,8 @@ namespace qv {
 /// What the three share. `Form` is one of the forms of `ITiles`.
 template <typename Form> class DirTiles : public Form {
 public:
-    /// Reads the pictures, the first time that it is called. A group whose picture cannot be read prepares
-    /// no quads here.
+    /// Reads the pictures and builds the vertex buffer, the first time that it is called. A group whose
+    /// picture cannot be read builds no buffer.
     void init() {
         if (std::exchange(initialised_, true))
             return;

@@ -343,9 +343,9 @@ void QVTexture2D::drawQuards(std::span<const QuadCorners> vertices, std::span<co
         engine::quadBatch().addQuads(material(), asFloats(vertices), asFloats(texcoords), vertexColor(color));
 }
 
-void QVTexture2D::drawQuardsBuffer(std::span<const _Quard_4V> quads, const Color& color) {
-    for (const _Quard_4V& quad : quads)
-        drawQuard(quad.positions, quad.texcoords, color);
+void QVTexture2D::drawQuardsBuffer(uint32_t buffer, uint32_t offset, uint32_t count, const Color& color) {
+    if (name_ != 0)
+        engine::quadBatch().drawBuffer(material(), buffer, offset, count, vertexColor(color));
 }
 
 void QVTexture2D::drawFan(std::span<const engine::Point> vertices, std::span<const engine::Point> texcoords,

@@ -96,9 +96,9 @@ public:
     void drawQuard(const QuadCorners& vertices, const QuadCorners& texcoords, const Color& color);
     void drawQuards(std::span<const QuadCorners> vertices, std::span<const QuadCorners> texcoords,
                     const Color& color);
-    /// Quads that are built once and kept, as a tile set keeps one for each tile. They stay in memory
-    /// rather than in a GL buffer, which a lost context would take.
-    void drawQuardsBuffer(std::span<const _Quard_4V> quads, const Color& color);
+    /// `count` quads of a GL array buffer of `_Quard_4V`, from byte `offset` on, as a tile set keeps one
+    /// for each tile. Uploads nothing first: a texture without storage draws nothing.
+    void drawQuardsBuffer(uint32_t buffer, uint32_t offset, uint32_t count, const Color& color);
     /// A triangle fan about the first vertex.
     void drawFan(std::span<const engine::Point> vertices, std::span<const engine::Point> texcoords,
                  const Color& color);

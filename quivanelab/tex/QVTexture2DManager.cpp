@@ -7,6 +7,7 @@
 #include "engine/text/TextImage.h"
 #include "engine/texture/TextureHooks.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/g2d/ITiles.h"
 #include "quivanelab/tex/GpuFormats.h"
 #include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/tex/compressed/CompressedTextureData.h"
@@ -45,7 +46,11 @@ public:
     }
 
     void onGLDefaultsSet() override { QVTexture2DManager::listSupportCompressedFormats(); }
-    void onTexturesRebuilt() override { QVTexture2DManager::getInstance()->reloadAllTextures(); }
+    void onTexturesRebuilt() override {
+        QVTexture2DManager::getInstance()->reloadAllTextures();
+        // The tile sets' vertex buffers went with the old context.
+        ITiles::reloadAllGLBuffer();
+    }
 };
 
 /// What passes from one registry to the next.

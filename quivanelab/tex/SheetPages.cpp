@@ -178,8 +178,8 @@ std::optional<size_t> SheetPages::Page::growFor(int sheetWidth, int sheetHeight,
         cell = cellFor(sheetWidth, sheetHeight);
     }
     if (cell && texture->initWithLoader(this)) {
-        // The tiles keep their texture coordinates, which the larger page has moved.
-        ITiles::cleanAllGLBuffer();
+        // The tiles' buffers hold texture coordinates, which the larger page has moved.
+        ITiles::reloadAllGLBuffer();
         return cell;
     }
     width = widthBefore;

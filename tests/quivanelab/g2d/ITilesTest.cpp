@@ -1,7 +1,12 @@
 #include "quivanelab/g2d/ITiles.h"
 
 #include "engine/gl/QuadBatch.h"
+#include "quivanelab/g2d/Graphics2D.h"
 #include "tests/quivanelab/g2d/CanvasTest.h"
+
+#include <GLES2/gl2.h>
+
+#include <thread>
 
 namespace qv {
 namespace {
@@ -43,6 +48,7 @@ TEST_F(ITilesTest, TheEightTransformsTurnATileInsideItsCell) {
     Group tiles(1);
     tiles.setTile(0, 34, 22, 32, 16);
     tiles.setTexture(load(quarters(100, 60)));
+    tiles.initGLBuffer();
     paint([&](Graphics2D& g) {
         ASSERT_TRUE(tiles.renderBegin(g));
         for (int code = 0; code < 8; ++code) {
@@ -55,7 +61,6 @@ TEST_F(ITilesTest, TheEightTransformsTurnATileInsideItsCell) {
             g.popTransform();
         }
     });
-    EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 1U);
     for (int code = 0; code < 8; ++code) {
         SCOPED_TRACE(code);
         const auto& [width, height, colours] = expected[code];
@@ -68,22 +73,97 @@ TEST_F(ITilesTest, TheEightTransformsTurnATileInsideItsCell) {
 }
 
 TEST_F(ITilesTest, ASplitGroupDrawsFromTheTilesBlockAndSkipsWhatItLacks) {
-    Split tiles(4);
+    Split tiles(5);
     tiles.setBlocks(2, 2, 64);
     tiles.setBlock(1, 0, load(quarters(64, 64)));
     tiles.setTile(0, 64 + 22, 22, 20, 20);
     tiles.setTile(1, 0, 64, 20, 20);
     tiles.setTile(2, 640, 0, 20, 20);
     tiles.setTile(3, -1, 0, 20, 20);
+    tiles.setTile(4, 64, -2, 20, 20);
     tiles.initGLBuffer();
     paint([&](Graphics2D& g) {
         tiles.render(g, 0, 0, 0, kTransNone);
-        for (const int index : {-1, 1, 2, 3, 4})
+        for (const int index : {-1, 1, 2, 3, 4, 5})
             tiles.render(g, index, 50, 0, kTransNone);
     });
     EXPECT_THAT(quartersAt(0, 0, 20, 20), AreQuarters());
     EXPECT_THAT(quartersAt(50, 0, 20, 20), Each(kBlack));
-    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("index: 3 , clipX: -1.0")));
+    // The buffer is built from the last tile to the first.
+    EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("index: 4 , clipX: 64.0"),
+                                                          testing::HasSubstr("index: 3 , clipX: -1.0")));
+}
+
+TEST_F(ITilesTest, EachTileIsAQuadOfTheSetsOneBufferDrawnInItsTurnWithOneCall) {
+    Group tiles(3);
+    tiles.setTile(0, 0, 0, 10, 10);
+    tiles.setTile(1, 30, 0, 10, 10);
+    tiles.setTile(2, 30, 30, 10, 10);
+    tiles.setTexture(load(quarters(60, 60)));
+    EXPECT_EQ(tiles.getGLBuffer(), 0U);
+    tiles.initGLBuffer();
+    const uint32_t buffer = tiles.getGLBuffer();
+    ASSERT_NE(buffer, 0U);
+    tiles.initGLBuffer();
+    EXPECT_EQ(tiles.getGLBuffer(), buffer);
+
+    paint([&](Graphics2D& g) {
+        ASSERT_TRUE(tiles.renderBegin(g));
+        // What the batch holds lies under the tile, and what comes after it over it.
+        g.setColor(COLOR_BLUE);
+        g.fillRect(0, 0, 100, 20);
+        tiles.render(g, 2, 0, 0, kTransNone);
+        tiles.render(g, 1, 20, 0, kTransNone);
+        g.fillRect(25, 0, 10, 20);
+        tiles.render(g, 0, 40, 0, kTransRotate90);
+    });
+    EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 5U);
+    EXPECT_THAT((std::array{at(5, 5), at(22, 5), at(28, 5), at(45, 5), at(5, 15)}),
+                testing::ElementsAre(kWhite, kGreen, kBlue, kRed, kBlue));
+}
+
+TEST_F(ITilesTest, ACleanedBufferIsBuiltAgainOnlyWhereTheSwitchSaysSo) {
+    Group group(1);
+    group.setTexture(load(quarters(20, 12)));
+    Clips clips(1);
+    clips.setTileTexture(0, load(quarters(20, 12)));
+    for (ITiles* tiles : std::initializer_list<ITiles*>{&group, &clips}) {
+        SCOPED_TRACE(tiles->isGroup());
+        tiles->setTile(0, 0, 0, 20, 12);
+        tiles->initGLBuffer();
+        const uint32_t buffer = tiles->getGLBuffer();
+        const auto draw = [&](Graphics2D& g) {
+            tiles->renderBegin(g);
+            tiles->render(g, 0, 0, 0, kTransNone);
+        };
+
+        ITiles::cleanAllGLBuffer();
+        EXPECT_EQ(tiles->getGLBuffer(), 0U);
+        EXPECT_FALSE(glIsBuffer(buffer));
+        paint(draw);
+        EXPECT_THAT(quartersAt(0, 0, 20, 12), Each(kBlack));
+
+        ASSERT_FALSE(ITiles::s_useReloadGLBuffer);
+        ITiles::s_useReloadGLBuffer = true;
+        paint(draw);
+        ITiles::s_useReloadGLBuffer = false;
+        EXPECT_NE(tiles->getGLBuffer(), 0U);
+        EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+    }
+}
+
+TEST_F(ITilesTest, QuadsBuiltOnALoadingThreadGoToGLWithTheFirstDraw) {
+    Group tiles(1);
+    tiles.setTile(0, 0, 0, 20, 12);
+    tiles.setTexture(load(quarters(20, 12)));
+    std::thread([&] { tiles.initGLBuffer(); }).join();
+    EXPECT_EQ(tiles.getGLBuffer(), 0U);
+    paint([&](Graphics2D& g) {
+        tiles.renderBegin(g);
+        tiles.render(g, 0, 0, 0, kTransNone);
+    });
+    EXPECT_NE(tiles.getGLBuffer(), 0U);
+    EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
 }
 
 TEST_F(ITilesTest, ASetDrawsNothingWhileUnloadedAndReturnsAfterALostContext) {
@@ -92,6 +172,7 @@ TEST_F(ITilesTest, ASetDrawsNothingWhileUnloadedAndReturnsAfterALostContext) {
     tiles.setTile(1, 0, 0, 20, 12);
     tiles.setTileTexture(0, load(quarters(20, 12)));
     tiles.setTileTexture(1, std::make_unique<QVTexture2D>());
+    tiles.initGLBuffer();
     paint([&](Graphics2D& g) {
         g.setColor(COLOR_BLUE);
         g.fillRect(0, 0, 20, 12);
@@ -105,8 +186,8 @@ TEST_F(ITilesTest, ASetDrawsNothingWhileUnloadedAndReturnsAfterALostContext) {
     EXPECT_EQ(tiles.getMemSize(), 0U);
     EXPECT_THAT(quartersAt(0, 0, 20, 12), Each(kBlue));
 
+    // The new context knows none of the old buffers; the set builds its own again.
     tiles.reload();
-    ITiles::cleanAllGLBuffer();
     loseContext();
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
 }
@@ -115,6 +196,7 @@ TEST_F(ITilesTest, AClipShowsItsRectangleOfItsPictureButStretchedTheWholePicture
     Clips tiles(1);
     tiles.setTile(0, 0, 0, 16, 16);
     tiles.setTileTexture(0, load(quarters(32, 32)));
+    tiles.initGLBuffer();
     paint([&](Graphics2D& g) {
         tiles.render(g, 0, 0, 0, kTransNone);
         tiles.render(g, 0, 100, 0, 32, 32, kTransNone);

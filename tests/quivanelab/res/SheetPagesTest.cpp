@@ -66,8 +66,18 @@ public:
         }
     }
 
-    /// Bodies of the kinds in turn, from left to right, each over the one before it.
+    /// Bodies of the kinds in turn, from left to right, each over the one before it, drawn through the
+    /// renderer's quads, which join where their textures are one.
     void draw(Graphics2D& graphics) const {
+        for (int body = 0; body < kBodies; ++body) {
+            TilesGroup& kind = *kinds[size_t(body) % kinds.size()];
+            kind.renderBegin(graphics);
+            kind.render(graphics, 0, float(body * kStep), 20, kBodySide, kBodySide, kTransNone);
+        }
+    }
+
+    /// The same from the sets' vertex buffers.
+    void drawFromBuffers(Graphics2D& graphics) const {
         for (int body = 0; body < kBodies; ++body)
             kinds[size_t(body) % kinds.size()]->render(graphics, 0, float(body * kStep), 20, kTransNone);
     }
@@ -143,9 +153,16 @@ TEST_F(SheetPagesTest, APageGrowsForASheetThatItCannotHoldAndWhatItHeldStillShow
     constexpr int kWideTop = 60;
     paint([&](Graphics2D& g) {
         bodies.draw(g);
-        tiles->render(g, 0, 0, kWideTop, kTransNone);
+        tiles->renderBegin(g);
+        tiles->render(g, 0, 0, kWideTop, float(width - 2), kBodySide, kTransNone);
     });
     EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 1u);
+    EXPECT_EQ(at(kStep, kWideTop + kBodySide / 2), 0xFFFFFFu);
+    // The sets' buffers were built again for the places on the larger page.
+    paint([&](Graphics2D& g) {
+        bodies.drawFromBuffers(g);
+        tiles->render(g, 0, 0, kWideTop, kTransNone);
+    });
     for (int body = 0; body < kBodies; ++body)
         EXPECT_EQ(at(body * kStep + kStep / 2, 20 + kBodySide / 2), kKinds[body % 3]) << body;
     EXPECT_EQ(at(kStep, kWideTop + kBodySide / 2), 0xFFFFFFu);
@@ -185,8 +202,11 @@ TEST_F(SheetPagesTest, APageIsNoLargerThanItsSheetsNeedAndFillsTheRoomBesideATal
     // Four tiles side by side, each in its own colour where the next leaves it uncovered, in one draw call:
     // no sheet was painted over another.
     paint([&](Graphics2D& g) {
-        for (size_t i = 0; i < sets.size(); ++i)
-            sets[i]->render(g, 0, float(i * 40), 20, kTransNone);
+        for (size_t i = 0; i < sets.size(); ++i) {
+            sets[i]->renderBegin(g);
+            sets[i]->render(g, 0, float(i * 40), 20, float(cases[i].width - 2), float(cases[i].height - 2),
+                            kTransNone);
+        }
     });
     EXPECT_EQ(engine::quadBatch().statistics().drawCalls, 1u);
     for (size_t i = 0; i < sets.size(); ++i)
