@@ -77,20 +77,26 @@ void TargetBar::replace(const LayoutView& layout, const char* box, const std::st
     }
 }
 
+void TargetBar::set(uint32_t value, uint32_t maximum) {
+    if (bar_)
+        bar_->setPercentage(maximum == 0 ? 0 : float(value) / float(maximum) * 100);
+}
+
 bool TargetBar::show(uint32_t value, uint32_t maximum) {
-    if (shown_ == std::pair{value, maximum})
+    if (value == lastValue_ && maximum == lastMaximum_)
         return false;
-    shown_ = {value, maximum};
-    bar_->setPercentage(maximum == 0 ? 0 : float(value) / float(maximum) * 100);
+    lastValue_ = value;
+    lastMaximum_ = maximum;
+    set(value, maximum);
     return true;
 }
 
-// Players
-
-std::string PlayerTargetUI::getPerHP(uint32_t hp, uint32_t maxHp) {
+std::string hpInPercent(uint32_t hp, uint32_t maxHp) {
     const uint64_t percent = hp < maxHp ? uint64_t(hp) * 100 / maxHp : 100;
     return std::to_string(percent == 0 && hp > 0 ? 1 : percent) + "%";
 }
+
+// Players
 
 bool PlayerTargetUI::init(Player& player) {
     if (!loadXMLFile(Frame::Player))
@@ -98,13 +104,24 @@ bool PlayerTargetUI::init(Player& player) {
     player_ = &player;
     layout_.setText("mingzi", player.getPlayerName());
     hpBar_.replace(layout_, "xue", pathOf(kHpBar));
+    hpBar_.set(player.getHP(), player.getMaxHP());
+    showHp(player.getHP(), player.getMaxHP());
     mpBar_.replace(layout_, "lan", pathOf(kMpBar));
+    mpBar_.set(player.getMP(), player.getMaxMP());
+    layout_.setText("lan1", fraction(player.getMP(), player.getMaxMP()));
+    layout_.setNumber("dengji", player.getLevel());
     // Kept loaded for as long as the panel may be made again.
     place(layout_.get("touxiang1"), upright(ui::UIResourcesManage::create(pathOf(portraitOf(player)), false)),
           align::kTopLeft);
-    update(0);
     scheduleUpdate();
     return true;
+}
+
+void PlayerTargetUI::showHp(uint32_t hp, uint32_t maxHp) {
+    if (MainController::userData->mapKind == MapKind::SnowBattle)
+        layout_.setText("xue1", hpInPercent(hp, maxHp));
+    else
+        getAllHP();
 }
 
 void PlayerTargetUI::update(float) {
@@ -112,15 +129,15 @@ void PlayerTargetUI::update(float) {
         return;
     const uint32_t hp = player_->getHP();
     const uint32_t maxHp = player_->getMaxHP();
-    if (hpBar_.show(hp, maxHp)) {
-        if (MainController::userData->mapKind == MapKind::SnowBattle)
-            layout_.setText("xue1", getPerHP(hp, maxHp));
-        else
-            getAllHP();
-    }
+    if (hpBar_.show(hp, maxHp))
+        showHp(hp, maxHp);
     if (mpBar_.show(player_->getMP(), player_->getMaxMP()))
         layout_.setText("lan1", fraction(player_->getMP(), player_->getMaxMP()));
     layout_.setNumber("dengji", player_->getLevel());
+}
+
+std::string PlayerTargetUI::getPerHP() const {
+    return player_ ? hpInPercent(player_->getHP(), player_->getMaxHP()) : hpInPercent(0, 0);
 }
 
 std::string PlayerTargetUI::getAllHP() {
@@ -142,15 +159,16 @@ bool MonsterTargetUI::init(Monster& monster) {
         return false;
     monster_ = &monster;
     layout_.setText("mingzi1", monster.getMonsterName());
-    layout_.setNumber("dengji1", monster.getLevel());
     hpBar_.replace(layout_, "xue2", pathOf(kHpBar), {-1, -1});
+    // Its numbers wait for the first update.
+    hpBar_.set(monster.getHP(), monster.getMaxHP());
     if (offersSoul(monster)) {
         markSoulButton(true);
         setPortrait("skillicon/" + std::to_string(monster.soulIcon) + ".png", kSoulIconScale);
     } else {
         setPortrait(pathOf(monster.grade == Monster::kBossGrade ? kBossPortrait : kMonsterPortrait));
     }
-    update(0);
+    layout_.setNumber("dengji1", monster.getLevel());
     scheduleUpdate();
     return true;
 }

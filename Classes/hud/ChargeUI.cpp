@@ -167,7 +167,7 @@ void ChargeUI::doFinish() {
         fadeQuietly();
 }
 
-void ChargeUI::finishCharge() {
+void ChargeUI::finishCharge(engine::Node*) {
     removeChildByTag(kCircleTag);
     removeFromParent();
 }

@@ -45,12 +45,13 @@ public:
 
     void doFinish();
     bool isFinishing() const { return finishing_; }
+    /// The end of the fade; the node that ran it is not needed.
+    void finishCharge(engine::Node* node);
 
 private:
     void buildGauge();
     void fadeQuietly();
     void breakBar();
-    void finishCharge();
 
     // A bar has the first three and a gauge the others.
     engine::Ref<engine::Sprite> background_;

@@ -14,8 +14,8 @@ constexpr int kSlotZ = 10;
 } // namespace
 
 std::unique_ptr<BagController> BagController::node(ui::UESurfaceNode* surface, int perPage,
-                                                   ui::ActionListener* listener, bool dragDrop,
-                                                   std::string name) {
+                                                   ui::ActionListener* listener, bool /*ownsReply*/,
+                                                   bool dragDrop, std::string name) {
     return std::make_unique<BagController>(surface, perPage, listener, dragDrop, std::move(name));
 }
 

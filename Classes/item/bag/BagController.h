@@ -50,8 +50,12 @@ public:
     };
 
     /// Draws nothing until `setPack` and `updateController`. `listener` hears the slots' actions.
+    /// `ownsReply` says that the grid is the one that keeps the replies it is given: it holds each by
+    /// reference while it shows it, so an owned reply goes with the grid or its successor, and one that
+    /// another keeps stays with that one.
     static std::unique_ptr<BagController> node(ui::UESurfaceNode* surface, int perPage,
-                                               ui::ActionListener* listener, bool dragDrop, std::string name);
+                                               ui::ActionListener* listener, bool ownsReply, bool dragDrop,
+                                               std::string name);
 
     BagController(ui::UESurfaceNode* surface, int perPage, ui::ActionListener* listener, bool dragDrop,
                   std::string name);
@@ -74,8 +78,8 @@ public:
     /// Opens more slots.
     void expandSize(int added);
 
-    Mask getIsItemSet() const { return mask_; }
-    void setIsItemSet(Mask mask) { mask_ = mask; }
+    virtual Mask getIsItemSet() const { return mask_; }
+    virtual void setIsItemSet(Mask mask) { mask_ = mask; }
 
     void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override;
     void packReplaced(Pack& replacement) override;

@@ -92,8 +92,8 @@ Packsack::~Packsack() {
 }
 
 void Packsack::init(bool dragDrop, uint8_t packType) {
-    grid_ =
-        BagController::node(surface_, BagController::kSlotsPerPage, this, dragDrop, BagController::kBagGrid);
+    grid_ = BagController::node(surface_, BagController::kSlotsPerPage, this, bool(otherReply_), dragDrop,
+                                BagController::kBagGrid);
     showOptional(kShopButton, false);
     UserData* player = MainController::userData.get();
     if (player && view().find(kMoney)) {

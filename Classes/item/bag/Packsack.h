@@ -90,7 +90,7 @@ public:
     void setPageByPropItemDisplay(const PropItemDisplay* item);
     void setPageByItemId(const UnitId* id);
     int getCurPageIndex() const;
-    void updatePage(engine::Node* view = nullptr);
+    virtual void updatePage(engine::Node* view = nullptr);
 
     /// Refreshes the role bag's mark of that container's tab.
     static void updateItemNewIcon(uint8_t type);
@@ -99,22 +99,22 @@ public:
     void setClearMarksOnClose(bool clear) { clearMarksOnClose_ = clear; }
 
     // What the hosts hand on to the item's detail.
-    const UnitId* getUNITID() const { return unitId_; }
-    void setUNITID(const UnitId* id) { unitId_ = id; }
-    PropItemDisplay* getMydisplay() const { return myDisplay_; }
-    void setMydisplay(PropItemDisplay* item) { myDisplay_ = item; }
-    uint8_t getParaByte() const { return paraByte_; }
-    void setParaByte(uint8_t value) { paraByte_ = value; }
-    PublishedOrderResponse* getPublishedOrder() const { return publishedOrder_; }
-    void setPublishedOrder(PublishedOrderResponse* order) { publishedOrder_ = order; }
-    ItemMarketListener* getMarketListener() const { return marketListener_.get(); }
-    void setMarketListener(ItemMarketListener* listener) { marketListener_ = listener; }
-    const UnitId* getPUid() const { return pUid_; }
-    void setPUid(const UnitId* id) { pUid_ = id; }
+    virtual const UnitId* getUNITID() const { return unitId_; }
+    virtual void setUNITID(const UnitId* id) { unitId_ = id; }
+    virtual PropItemDisplay* getMydisplay() const { return myDisplay_; }
+    virtual void setMydisplay(PropItemDisplay* item) { myDisplay_ = item; }
+    virtual uint8_t getParaByte() const { return paraByte_; }
+    virtual void setParaByte(uint8_t value) { paraByte_ = value; }
+    virtual PublishedOrderResponse* getPublishedOrder() const { return publishedOrder_; }
+    virtual void setPublishedOrder(PublishedOrderResponse* order) { publishedOrder_ = order; }
+    virtual ItemMarketListener* getMarketListener() const { return marketListener_.get(); }
+    virtual void setMarketListener(ItemMarketListener* listener) { marketListener_ = listener; }
+    virtual const UnitId* getPUid() const { return pUid_; }
+    virtual void setPUid(const UnitId* id) { pUid_ = id; }
     void setPackOrEqu(uint8_t place) { packOrEqu_ = place; }
 
     /// The host calls it every frame.
-    void update(float seconds);
+    virtual void update(float seconds);
 
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override;
@@ -124,7 +124,7 @@ public:
     void onStartDragDropFromUEComp(qv::UICompoment* dragged) override;
     void updateMoney(int32_t money) override;
     void updateDiamond(int32_t diamond) override;
-    void updateGiftNum(int32_t coupons);
+    virtual void updateGiftNum(int32_t coupons);
 
     /// "mm:ss" of whole seconds; "00:00" for none.
     static std::string getTimeString(float seconds);

@@ -55,7 +55,7 @@ bool NpcDepot::init(const UnitId* npcId, MenuManage* manage) {
         return false;
     }
     layout_.forwardTo(this);
-    depot_ = BagController::node(getSurface(), BagController::kSlotsPerPage, this, true,
+    depot_ = BagController::node(getSurface(), BagController::kSlotsPerPage, this, true, true,
                                  BagController::kDepotGrid);
     selectAmong(layout_.inside(kDepotToggles), 1, kDepotPages, 0);
     setUpPages();

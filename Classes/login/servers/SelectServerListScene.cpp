@@ -9,6 +9,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 namespace quivane {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr char kRows[] = "framebody";
 constexpr float kRowStep = 75;
-constexpr size_t kRowsInSight = 3;
+constexpr uint8_t kRowsInSight = 3;
 
 /// This list knows only two loads.
 void showLoad(LayoutView row, uint8_t workState) {
@@ -33,8 +34,12 @@ SelectServerListScene* SelectServerListScene::create() {
 }
 
 bool SelectServerListScene::init() {
+    removeAllChildren();
     if (!openList("denglu_ui/ui_fuwuqixuanze.gui.xml", "button2", "button6"))
         return false;
+    serverIndex_ = 0;
+    zoneIndex_ = 0;
+    zoneCount_ = uint8_t(list_.size());
     const LoginData& login = *MainController::loginData;
     if (!login.zoneName.empty() && hasLastServer()) {
         if (engine::Node* holder = layout_.get("shangcidenglu1")) {
@@ -46,7 +51,7 @@ bool SelectServerListScene::init() {
     layout_.hide("gun", "gun1");
 
     qv::UIScrollView* view = layout_.scrollView(kRows);
-    if (view && list_.size() <= kRowsInSight) {
+    if (view && zoneCount_ <= kRowsInSight) {
         view->setShowSlider(false);
         view->setEnableElasticity(false);
         view->setEnableScrollX(false);
@@ -61,15 +66,18 @@ void SelectServerListScene::initServerContent() {
         return;
     view->removeAllComponent();
     float y = 0;
-    for (size_t zone = 0; zone < list_.size(); ++zone) {
-        const ServerListInfo* server = serverAt(zone, 0);
+    // The list may have been emptied since the screen was built; a zone that it lacks gets no row.
+    for (uint8_t zone = 0; zone < zoneCount_; ++zone) {
+        const ServerListInfo* server = serverAt(zone, serverIndex_);
         const LayoutView row = server ? addEntry(*view, *server, int(zone)) : LayoutView();
         if (!row)
             continue;
         row.root()->setPosition(row.root()->getPosition().x, y);
         y += kRowStep;
         row.clear("mingzi");
-        place(row.get("mingzi"), uprightSprite(namePicture(std::nullopt, *server)), align::kBottomLeft);
+        place(row.get("mingzi"),
+              upright(ui::UIContainer::containerWithImage(namePicture(std::nullopt, *server))),
+              align::kBottomLeft);
         if (server->isOpen())
             showLoad(row, server->workState);
     }
@@ -77,10 +85,10 @@ void SelectServerListScene::initServerContent() {
 }
 
 void SelectServerListScene::onEntryChosen(int zone) {
-    const ServerListInfo* server = serverAt(size_t(zone), 0);
+    zoneIndex_ = uint8_t(zone);
+    const ServerListInfo* server = serverAt(zoneIndex_, serverIndex_);
     if (!checkOpen(server))
         return;
-    zoneIndex_ = size_t(zone);
     LoginData& login = *MainController::loginData;
     login.picId = server->picId;
     if (server->serverId != login.serverId)
@@ -111,7 +119,7 @@ void SelectServerListScene::enterRoleList_tw() {
 }
 
 bool SelectServerListScene::selectChosen() {
-    const ServerListInfo* server = serverAt(zoneIndex_, 0);
+    const ServerListInfo* server = serverAt(zoneIndex_, serverIndex_);
     if (!checkOpen(server))
         return false;
     LoginData& login = *MainController::loginData;

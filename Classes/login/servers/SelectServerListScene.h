@@ -35,7 +35,12 @@ private:
     /// False, and the player is told, when the server cannot be entered.
     bool selectChosen();
 
-    size_t zoneIndex_ = 0;
+    /// The row chosen last.
+    uint8_t zoneIndex_ = 0;
+    /// A row stands for the first server of its zone.
+    uint8_t serverIndex_ = 0;
+    /// Of the list as it was when the screen was built.
+    uint8_t zoneCount_ = 0;
 };
 
 } // namespace quivane

@@ -68,10 +68,10 @@ protected:
 };
 
 TEST(TargetHp, InPercentNeverShowsTheLivingAsDead) {
-    EXPECT_EQ(PlayerTargetUI::getPerHP(1, 1000), "1%");
-    EXPECT_EQ(PlayerTargetUI::getPerHP(0, 1000), "0%");
-    EXPECT_EQ(PlayerTargetUI::getPerHP(0, 0), "100%");
-    EXPECT_EQ(PlayerTargetUI::getPerHP(3'000'000'000, 4'000'000'000), "75%");
+    EXPECT_EQ(hpInPercent(1, 1000), "1%");
+    EXPECT_EQ(hpInPercent(0, 1000), "0%");
+    EXPECT_EQ(hpInPercent(0, 0), "100%");
+    EXPECT_EQ(hpInPercent(3'000'000'000, 4'000'000'000), "75%");
 }
 
 TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
@@ -88,10 +88,21 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
     // The bars take the places of the layout's boxes, which go.
     EXPECT_FALSE(panelHolds("xue") || panelHolds("lan"));
     EXPECT_TRUE(panelHolds("xue1"));
+    // Large numbers are told in ten-thousands.
+    Player& raider = *unit<Player>(kRaider);
+    const uint32_t maxHp = raider.getMaxHP();
+    raider.setMaxHP(2'000'000);
+    raider.setHP(1'234'567);
+    runFrames(1);
+    EXPECT_THAT(textOf("xue1"),
+                testing::AllOf(testing::StartsWith("123"), testing::Not(testing::HasSubstr("1234567"))));
+    raider.setMaxHP(maxHp);
+
     userData().mapKind = MapKind::SnowBattle;
     push(Packet(0x9107, 0).id(kRaider).u32(40));
     runFrames(1);
     EXPECT_EQ(textOf("xue1"), "40%");
+    EXPECT_EQ(findNode<PlayerTargetUI>()->getPerHP(), "40%");
     saveScreenshot("target-player");
     EXPECT_FALSE(TargetUI::setTarget(Unit::initUnit()));
 
@@ -140,6 +151,20 @@ TEST_F(TargetPanel, AMonstersPanelFollowsItsHpAndBuffs) {
 
     push(sample::leaveOf(kSlime));
     EXPECT_TRUE(runUntil([&] { return !findNode<TargetUI>(); }));
+}
+
+// What the panel showed last starts at 0 of 0, so a monster at 0 of 0 keeps the layout's words.
+TEST_F(TargetPanel, AMonstersHpIsWrittenOnceItDiffersFromWhatWasShown) {
+    Monster& slime = *unit<Monster>(kSlime);
+    slime.setMaxHP(0);
+    slime.setHP(0);
+    aimAt(kSlime);
+    ASSERT_TRUE(findNode<MonsterTargetUI>());
+    EXPECT_EQ(textOf("xue3"), "");
+    slime.setMaxHP(120);
+    slime.setHP(90);
+    runFrames(1);
+    EXPECT_EQ(textOf("xue3"), "90/120");
 }
 
 TEST_F(TargetPanel, ASoulMonsterMarksTheSoulButtonForAsLongAsItsPanel) {

@@ -23,6 +23,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/controls/Controls.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -349,6 +350,14 @@ TEST_F(MenuLayer, OnlyTheTitleACountdownStartsWithLiftsItsLine) {
     ASSERT_EQ(title->getString(), "Arena");
     EXPECT_GT(title->getContentSize().height, 0);
     EXPECT_EQ(placeOf(titled, "Starts in 5s"), engine::Point(0, title->getContentSize().height));
+    for (engine::Node* child : titled.getChildren()) {
+        const auto& label = dynamic_cast<engine::LabelTTF&>(*child);
+        SCOPED_TRACE(label.getString());
+        EXPECT_EQ(std::pair(label.getFontName(), label.getFontSize()),
+                  std::pair(std::string("fonts/123.ttf"), 18.f));
+        EXPECT_EQ(std::pair(label.getColor().rgb(), label.getOutlineColor().rgb()), std::pair(0xFF1A1Au, 0u));
+        EXPECT_EQ(label.getAnchorPoint(), engine::Point(0.5f, 0));
+    }
 }
 
 TEST_F(MenuLayer, TheCaravanTimeIsMadeWhenFirstShownAndStaysAtNought) {
@@ -403,7 +412,8 @@ TEST_F(MenuLayer, StacksKeepOnlyTheirNewestFour) {
 TEST_F(MenuLayer, TipStacksDropTheOldestAndLayTheRestDownInOrder) {
     for (const auto& [anchor, point] : {std::pair(qv::TextAnchor::Center, engine::Point(0.5f, 1)),
                                         std::pair(qv::TextAnchor::Right, engine::Point(1, 1))}) {
-        auto* tips = GameMessTip::getGameMessTip(3, 16, "song", anchor, rgb::kWhite);
+        auto* tips = GameMessTip::getGameMessTip(3, 16, "song", anchor, 0x12AB34);
+        EXPECT_EQ(tips->getScaleY(), -1);
         menu().getMainUI()->addChild(tips);
         for (const char* text : {"first", "second", "third", "fourth", "fifth"})
             tips->addTip(text);
@@ -416,6 +426,10 @@ TEST_F(MenuLayer, TipStacksDropTheOldestAndLayTheRestDownInOrder) {
             EXPECT_EQ(tip->getAnchorPoint(), point);
             EXPECT_EQ(tip->getPosition(), engine::Point(0, y));
             EXPECT_GT(tip->getContentSize().height, 0);
+            const qv::TextAttribute& look = tip->getLayer()->getText().attributeAt(0);
+            EXPECT_EQ(look.color.toARGB(), 0xFF12AB34u);
+            EXPECT_EQ(std::pair(look.size, look.face), std::pair(16.f, std::string("song")));
+            EXPECT_EQ(tip->getLayer()->getAnchor(), anchor);
             y += tip->getContentSize().height;
         }
         EXPECT_THAT(shown, ElementsAre(HasSubstr("second"), HasSubstr("third"), HasSubstr("fourth"),

@@ -17,6 +17,10 @@
 #include "Classes/social/chat/ChatRoomUI.h"
 #include "Classes/unit/State.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "Classes/world/map/CCellWorldLayer.h"
+#include "Classes/world/map/GameMap.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/text/LabelTTF.h"
 #include "hosts/desktop/ConnectGamePad.h"
@@ -281,6 +285,16 @@ TEST_F(Hud, AChannelsBarRunsDownAndGoesWhenItEnds) {
     runFrames(1);
     EXPECT_TRUE(bars()[0]->isFinishing());
     EXPECT_TRUE(runUntil([&] { return bars().empty(); }, 5));
+}
+
+// The hero stands off the whole points, so that the gauge's place is seen to be cut to them.
+TEST_F(Hud, ASoulCatchesGaugeStandsOverTheHeroAndTheBarsWhereTheyAreSent) {
+    user().setPosition(user().getPosition() + Point(0.75f, 0.75f));
+    const Point feet = user().getPosition() - world().getMap()->getMap()->getCurrentLayer()->getMapCamera();
+    const engine::Ref<ChargeUI> gauge = ChargeUI::getChargeUI(1, 2, ChargeUI::kSoulCatch, "");
+    EXPECT_EQ(gauge->getPosition(), Point(std::trunc(feet.x), std::trunc(feet.y) + 30));
+    const engine::Ref<ChargeUI> bar = ChargeUI::getChargeUI(1, 2, ChargeUI::kCast, "");
+    EXPECT_EQ(bar->getPosition(), Point(1, 2));
 }
 
 TEST_F(Hud, TheChatTickerKeepsTheLatestLinesAndMarksPrivateOnes) {

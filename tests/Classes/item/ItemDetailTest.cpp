@@ -775,6 +775,54 @@ TEST_F(ItemDetailMenu, ALoneButtonStandsAtItsTemplateAndAGreyedOneDoesNothing) {
     EXPECT_THAT(logged(), testing::Not(HasSubstr("MailMenuUI")));
 }
 
+TEST_F(ItemDetailMenu, ItsButtonsFillTwoColumnsRowByRowAndTheCanvasEndsBelowTheLastRow) {
+    // Every function that the item's own flags allow.
+    bagItem(kIronSword)->functionFlags = ~0u;
+    engine::Ref<ItemDetail> popUp = openBagItem(kIronSword);
+    const int count = popUp->getMenuButtonCount();
+    ASSERT_GE(count, 3) << "a second row";
+    const LayoutView layout(popUp->getSurface());
+    const engine::Node& canvas = *layout.get("tz1");
+    const float width = canvas.getContentSize().width;
+    const float row = layout.sizeOf("but1").height + 6;
+    const float top = popUp->getButtonWithIndex(0)->getPositionY();
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(index);
+        const engine::Node& made = *popUp->getButtonWithIndex(index);
+        EXPECT_EQ(made.getPositionX(), float(int(index % 2 == 0 ? width / 4 : width * 3 / 4)));
+        EXPECT_EQ(made.getPositionY(), top + float(index / 2) * row);
+        EXPECT_EQ(made.getAnchorPoint(), engine::Point(0.5f, 0));
+    }
+    const float lastRow = top + float((count - 1) / 2) * row;
+    EXPECT_EQ(canvas.getContentSize().height, lastRow + row + 16) << "the last row and the margin";
+}
+
+// Another player's item stands where the opener says, unless it is of a suit, which takes the suit's place.
+TEST_F(ItemDetailMenu, AnotherPlayersItemStandsAtItsOpenersXUnlessItIsOfASuit) {
+    constexpr int32_t kAtX = 120;
+    const sample::Item blade{
+        .templateId = 106, .name = "Sunforged blade", .kind = 1, .subtype = 1, .icon = 3};
+    for (const sample::Item& worn : {kGown, blade}) {
+        SCOPED_TRACE(worn.name);
+        server.replyTo(0x220E, describing(0x220F, worn));
+        engine::Ref<ItemDetail> popUp(
+            ItemDetail::otherPlayerNode(2004, UnitId(77u), ItemContext::ViewOnly, worn.templateId, 3));
+        popUp->setParaInt(kAtX);
+        openScreen(popUp);
+        settle(popUp);
+        EXPECT_EQ(server.next(0x220E).type, 0x220E);
+        const LayoutView layout(popUp->getSurface());
+        const engine::Node& detail = *layout.get("tz1");
+        const bool suit = popUp->getDetail()->equip && popUp->getDetail()->equip->hasSuit;
+        EXPECT_EQ(suit, worn.templateId == blade.templateId);
+        EXPECT_EQ(detail.getAnchorPoint(), engine::Point(0, 0.5f));
+        EXPECT_EQ(detail.getPositionX() == float(kAtX), !suit);
+        EXPECT_EQ(layout.get("tz")->isVisible(), suit);
+        popUp->setClosedEvent();
+        runFrames(2);
+    }
+}
+
 TEST_F(ItemDetailMenu, AnObtainedItemCanBeWornAtOnce) {
     PropItemDisplay* sword = bagItem(kIronSword);
     const UnitId swordId = sword->unitId;

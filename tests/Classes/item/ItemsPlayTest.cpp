@@ -76,6 +76,30 @@ TEST_F(ItemsPlay, ASlotDroppedOnTheHalfItCameFromDoesNothing) {
     EXPECT_EQ(userData().getPacksack()->getItem(kIronSwordSlot)->name, "Iron Sword");
 }
 
+/// The demo bag with its third slot emptied.
+class ItemsPlayWithAGap : public ItemsPlay {
+protected:
+    static constexpr int16_t kGap = 2;
+
+    void prepare(sample::Realm& realm) override {
+        realm.state<sample::Containers>().at(sample::Place::Bag).items.erase(kGap);
+    }
+};
+
+TEST_F(ItemsPlayWithAGap, AnEmptySlotDroppedOnTheFigureDoesNothing) {
+    RoleBag& bag = openBag();
+    ItemShow* gap = bagGrid().getItemShow(kGap);
+    ASSERT_TRUE(gap && !gap->getIsLock());
+    ASSERT_FALSE(bagGrid().getItemDisplay(kGap));
+    server.forgetRequests();
+    // An empty slot does not follow the finger; a drop of it, as the host hands one on, is not taken either.
+    drag(viewRect(*gap).centre(), viewRect(*bag.getEquipShow()->getRoleShow()).centre(), kLongTap);
+    Packsack::getInstance()->onStopDragDropFromUEComp(bag.getEquipShow()->getRoleShow(), gap);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x2802));
+    EXPECT_FALSE(findNode<ItemDetail>());
+}
+
 TEST_F(ItemsPlay, AnItemReceivedShowsItsCardWhichOpensItsDetail) {
     push(Packet(0x250F).id(sample::makeId(0, 0x10001)).string("Worn Sword").u8(2).u16(1).u16(1).u16(0).u8(1));
     auto* notices = GameMenu::current()->getShowItemLayer();
