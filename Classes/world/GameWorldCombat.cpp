@@ -249,7 +249,7 @@ void GameWorld::createFlySkill(Unit* from, Unit* target, uint32_t skillId, uint3
         return;
     projectile->setShowRect(0, 0, uint32_t(map_->getMapWidth()), uint32_t(map_->getMapHeight()));
     projectile->setAddSpriteListner(this);
-    addSp(projectile);
+    addSp(projectile, false, true, kUnitLayer);
 }
 
 void GameWorld::createSoulParabola(engine::Point from, engine::Point to, intptr_t data,
