@@ -262,9 +262,12 @@ public:
     void addDamageNum(const DamagedData& damage, engine::Point position) override;
     void createFlySkill(Unit* from, Unit* target, uint32_t skillId, uint32_t effectId,
                         uint32_t soundId) override;
-    /// A soul flies between two points of the screen; then `listener` gets an action with `data`.
-    void createSoulParabola(engine::Point from, engine::Point to, intptr_t data,
-                            ui::ActionListener* listener);
+    /// What callers hand the soul's flight besides its value.
+    static constexpr uint32_t kSoulFlight = 2011;
+    /// A soul flies between two points of the screen; then `listener` gets an action with `data`. The three
+    /// numbers between are not read.
+    void createSoulParabola(engine::Point from, engine::Point to, int32_t a, uint32_t b, uint32_t c,
+                            int32_t data, ui::ActionListener* listener);
     void addAbsorbSoulEffect(const UnitId& id);
     void removeAbsorbSoulEffect();
 
