@@ -127,11 +127,11 @@ void LoadingScene::loadDefaultEquip() {
     for (const uint8_t nation : {0, 1}) {
         for (const uint8_t gender : {0, 1}) {
             Player& player = mannequin(gender, nation);
-            player.addHair(0, true);
+            player.addHair(0, false, true);
             if (nation != 0)
                 continue;
-            player.addClothes(0, true);
-            player.addPants(0, true);
+            player.addClothes(0, false, true);
+            player.addPants(0, false, true);
         }
     }
 }
@@ -143,9 +143,9 @@ void LoadingScene::loadUserEquip() {
         const uint32_t look = user().equipLook[worn];
         return look != 0 ? look : player.getEquipArray()[fallback];
     };
-    player.addHair(wornOrDefault(kFashionHair, kHair));
-    player.addClothes(wornOrDefault(kFashionClothes, kClothes));
-    player.addPants(wornOrDefault(kFashionPants, kPants));
+    player.addHair(wornOrDefault(kFashionHair, kHair), false, false);
+    player.addClothes(wornOrDefault(kFashionClothes, kClothes), false, false);
+    player.addPants(wornOrDefault(kFashionPants, kPants), false, false);
     // A role without a face, back or mount loads none, even where a map dresses every role in one.
     if (const uint32_t face = user().equipLook[kFace]; face != 0)
         player.addFace(face);
@@ -153,18 +153,18 @@ void LoadingScene::loadUserEquip() {
         player.addRoleBack(back);
     player.addWeapon(uint16_t(wornOrDefault(kWeapon, kWeapon)));
     if (user().horse != 0)
-        player.addHorse(user().horse);
+        player.addHorse(user().horse, false, false);
 }
 
 void LoadingScene::loadSingleUserEquip() {
     Player& player = mannequin(user().gender, user().nation, user().pro + 1);
-    player.addHair(player.getEquipArray()[equip_slot::kHair]);
-    player.addClothes(player.getEquipArray()[equip_slot::kClothes]);
-    player.addPants(player.getEquipArray()[equip_slot::kPants]);
+    player.addHair(player.getEquipArray()[equip_slot::kHair], false, false);
+    player.addClothes(player.getEquipArray()[equip_slot::kClothes], false, false);
+    player.addPants(player.getEquipArray()[equip_slot::kPants], false, false);
     player.addWeapon(uint16_t(prologueSetting({"procfg", qv::stringFormat("p{0%d}", user().pro)}, "anim")));
     if (const auto horse =
             uint16_t(prologueSetting({"user", "horse", user().nation == 1 ? "n1" : "n2"}, "horse")))
-        player.addHorse(horse);
+        player.addHorse(horse, false, false);
 }
 
 void LoadingScene::loadOwnEquipment() {

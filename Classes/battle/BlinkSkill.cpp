@@ -26,7 +26,7 @@ void BlinkSkill::setShow(uint16_t soundId, uint16_t effectId) {
 }
 
 void BlinkSkill::setShowByPath(const std::string& path, const std::string& spriteName) {
-    body_->loadAnimation(path, spriteName, true, kKeptLevel);
+    body_->loadAnimation(path, spriteName, false, true, kKeptLevel);
     body_->setAction(0, true);
 }
 

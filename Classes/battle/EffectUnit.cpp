@@ -20,7 +20,7 @@ bool EffectUnit::init() {
 
 void EffectUnit::loadNumbered(SpriteExt1& sprite, uint16_t effectId, bool keep, float level) {
     const std::string name = editorName(effectId);
-    sprite.loadAnimation(effectPath("effect_" + name), name, keep, level);
+    sprite.loadAnimation(effectPath("effect_" + name), name, true, keep, level);
 }
 
 void EffectUnit::playEffectSound(uint32_t soundId) {
@@ -29,7 +29,7 @@ void EffectUnit::playEffectSound(uint32_t soundId) {
 }
 
 void EffectUnit::showNamed(const std::string& name, const std::string& spriteName) {
-    body_->loadAnimation(effectPath(name), spriteName, false, kReleaseLevel);
+    body_->loadAnimation(effectPath(name), spriteName, false, false, kReleaseLevel);
     body_->setAction(0, true);
 }
 

@@ -38,7 +38,7 @@ SpriteExt1* cardIconAnimation(uint32_t colour, uint32_t animId) {
         engine::log("card icon %s of %s is missing", name.c_str(), scene.c_str());
         return icon;
     }
-    icon->loadAnimation(scene, name, false, kCacheLevel);
+    icon->loadAnimation(scene, name, false, false, kCacheLevel);
     icon->schedule(&SpriteExt1::updateFrame, kFrameSeconds);
     return icon;
 }

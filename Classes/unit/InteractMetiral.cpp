@@ -60,7 +60,7 @@ void InteractMetiral::stepAnimation() {
 }
 
 void InteractMetiral::setShow(uint16_t, uint16_t actorId) {
-    body_->loadActor(actorId, false, kReleaseLevel);
+    body_->loadActor(actorId, true, false, kReleaseLevel);
 }
 
 void InteractMetiral::setAction(int action) {

@@ -105,14 +105,14 @@ void Monster::stepAnimation() {
         setAction(kStand);
 }
 
-void Monster::setShow(uint16_t, uint16_t actorId, bool, bool keep, float level) {
+void Monster::setShow(uint16_t, uint16_t actorId, bool async, bool keep, float level) {
     if (isDiffDisplay()) {
         initDiffDisplay();
         // Without any variant in the file, the monster keeps its template's own look rather than none.
         if (const DiffMonsterDisplay* variant = getDisPlay(hp_, maxHp_))
             return changeShow(variant);
     }
-    body_->loadActor(actorId, keep, level);
+    body_->loadActor(actorId, async, keep, level);
     setAction(action_);
 }
 
@@ -425,7 +425,7 @@ void Monster::changeShow(const DiffMonsterDisplay* variant) {
 }
 
 void Monster::setDiffShow(const std::string& fileId, const std::string& show) {
-    body_->loadAnimation(actorPath(fileId), show, true, kVariantReleaseLevel);
+    body_->loadAnimation(actorPath(fileId), show, false, true, kVariantReleaseLevel);
     setAction(action_);
 }
 

@@ -81,9 +81,9 @@ void Npc::update(float) {
 
 // The figure
 
-void Npc::setShow(uint16_t, uint16_t actorId, bool) {
+void Npc::setShow(uint16_t, uint16_t actorId, bool async) {
     actorId_ = actorId;
-    body_->loadActor(actorId, false, kReleaseLevel);
+    body_->loadActor(actorId, async, false, kReleaseLevel);
 }
 
 void Npc::setAction(int action) {

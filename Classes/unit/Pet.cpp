@@ -32,17 +32,17 @@ void Pet::setSpriteScale(uint16_t tenths) {
     scaleBodyAndShadow(displayScale_);
 }
 
-void Pet::setShow(uint16_t, uint16_t actorId, bool, bool keep, float level) {
+void Pet::setShow(uint16_t, uint16_t actorId, bool async, bool keep, float level) {
     actorId_ = actorId;
     if (!keep && !isMyPet_ && petsAreLimited())
-        loadFigure(kPlainActor, kPlainScale, keep, level);
+        loadFigure(kPlainActor, kPlainScale, async, keep, level);
     else
-        loadFigure(actorId, scale, keep, level);
+        loadFigure(actorId, scale, async, keep, level);
 }
 
-void Pet::loadFigure(uint16_t actorId, uint16_t tenths, bool keep, float level) {
+void Pet::loadFigure(uint16_t actorId, uint16_t tenths, bool async, bool keep, float level) {
     setSpriteScale(tenths);
-    body_->loadActor(actorId, keep, level);
+    body_->loadActor(actorId, async, keep, level);
     setAction(getAction());
     refreshName();
 }
@@ -53,7 +53,7 @@ void Pet::changeToLowRes(bool low) {
     if (!low)
         refreshPet();
     else if (!isMyPet_)
-        loadFigure(kPlainActor, kPlainScale, false, kReleaseLevel);
+        loadFigure(kPlainActor, kPlainScale, true, false, kReleaseLevel);
 }
 
 void Pet::refreshPet() {

@@ -38,7 +38,7 @@ public:
     void refreshName();
 
 private:
-    void loadFigure(uint16_t actorId, uint16_t tenths, bool keep, float level);
+    void loadFigure(uint16_t actorId, uint16_t tenths, bool async, bool keep, float level);
     void showMasterName();
     float nameY() const;
     float masterNameY() const;

@@ -11,12 +11,6 @@
 
 namespace quivane {
 
-namespace {
-
-constexpr uint32_t kSecondLevel = 20;
-
-} // namespace
-
 std::string editorName(uint32_t number) {
     char name[16];
     std::snprintf(name, sizeof name, "%06u", unsigned(number));
@@ -38,7 +32,8 @@ SpriteExt1* SpriteExt1::spriteWithFile(const std::string&) {
     return engine::create<SpriteExt1>();
 }
 
-void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bool keep, float level) {
+void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bool /*async*/, bool keep,
+                               float level) {
     keep_ = keep;
     releaseLevel_ = level;
     // The same sprite is loaded again only where the cache has destroyed its resource since, which took the
@@ -62,9 +57,9 @@ void SpriteExt1::loadAnimation(const std::string& key, const std::string& id, bo
     }
 }
 
-void SpriteExt1::loadActor(uint32_t actorId, bool keep, float level) {
+void SpriteExt1::loadActor(uint32_t actorId, bool async, bool keep, float level) {
     const std::string name = editorName(actorId);
-    loadAnimation(actorPath(name), name, keep, level);
+    loadAnimation(actorPath(name), name, async, keep, level);
 }
 
 void SpriteExt1::onInitRes(qv::CellResource* resource) {
@@ -100,9 +95,11 @@ void SpriteExt1::parserExtData() {
         const auto fields = qv::stringSplit(line, "=");
         if (fields.size() != 2)
             continue;
-        if (fields[0] == "scale" && sprite_)
+        if (fields[0] == "scale" && sprite_) {
             sprite_->setDrawScale(qv::stringToFloat(fields[1]));
-        else if (fields[0] == "shield" && listener_)
+            sprite_->setScaleX(sprite_->getScaleX());
+            sprite_->setScaleY(sprite_->getScaleY());
+        } else if (fields[0] == "shield" && listener_)
             listener_->loadExt(fields[0], fields[1]);
     }
 }
@@ -157,7 +154,7 @@ void SpriteExt1::showAction(int action) {
         setAction(action, true);
 }
 
-void SpriteExt1::setActionAndFrame(int action, int frame) {
+void SpriteExt1::setActionAndFrame(int action, int frame, int /*maxFrame*/) {
     if (!sprite_)
         return;
     setCanVisible(getMeta()->getFrameCount(std::abs(action)) > 0);
@@ -222,7 +219,7 @@ void SpriteExt1::visit() {
     QVNode::visit();
     if (qv::CellResource* resource = liveResource()) {
         MyResourceManager* cache = MyResourceManager::getInstance(true);
-        cache->setResourceInfo(resource, keep_, uint32_t(releaseLevel_), kSecondLevel);
+        cache->setResourceInfo(resource, keep_, uint32_t(releaseLevel_), uint32_t(secondLevel_));
         cache->onRenderResource(resource);
     }
 }

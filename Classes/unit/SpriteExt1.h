@@ -45,15 +45,16 @@ public:
 
     // Loading.
 
-    /// Loads the sprite `id` of the resource file `key`, before it returns. Under memory pressure the cache
-    /// drops textures of a low `level` first, and those to `keep` never.
-    void loadAnimation(const std::string& key, const std::string& id, bool keep, float level);
+    /// Loads the sprite `id` of the resource file `key`, before it returns, whatever `async` asks. Under
+    /// memory pressure the cache drops textures of a low `level` first, and those to `keep` never.
+    void loadAnimation(const std::string& key, const std::string& id, bool async, bool keep, float level);
     /// The same for the figure of a monster, pet, NPC or gatherable.
-    void loadActor(uint32_t actorId, bool keep, float level);
+    void loadActor(uint32_t actorId, bool async, bool keep, float level);
     void removeAnim();
     /// Shows a node that the caller has made instead.
     virtual void setCellResoure(qv::CCellSprite* sprite);
-    bool isLoadFinish() const { return sprite_ != nullptr; }
+    /// Whatever `flag` says.
+    bool isLoadFinish(bool /*flag*/ = false) const { return sprite_ != nullptr; }
 
     const std::string& getKey() const { return key_; }
     const std::string& getId() const { return id_; }
@@ -72,8 +73,8 @@ public:
     bool setAction(int action, bool reset);
     /// Starts the action unless it is the one shown.
     void showAction(int action);
-    /// An action that the sprite lacks hides it until one that it has is set.
-    void setActionAndFrame(int action, int frame);
+    /// An action that the sprite lacks hides it until one that it has is set. `maxFrame` is not read.
+    void setActionAndFrame(int action, int frame, int maxFrame);
     void setCurrentFrame(int frame);
     /// The next frame; the first follows the last.
     virtual void updateFrame(float seconds = 0);
@@ -119,6 +120,7 @@ private:
     qv::CCD visibleBounds_;
     float alpha_ = 1;
     float releaseLevel_ = 100;
+    float secondLevel_ = 20;
     bool keep_ = true;
     bool canVisible_ = true;
     bool needVisible_ = true;

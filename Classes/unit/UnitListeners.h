@@ -25,8 +25,9 @@ protected:
 /// The world's services.
 class AddSpriteListener {
 public:
-    /// Puts the unit into the map's layer with that tag and, when `listed`, into the list of all units.
-    virtual void addSp(Unit* unit, bool listed, int layer) = 0;
+    /// Puts the unit into the map's layer with that tag and, when `listed`, into the list of all units. The
+    /// second argument is not read.
+    virtual void addSp(Unit* unit, bool ignored, bool listed, int layer) = 0;
     virtual void removeSp(Unit* unit) = 0;
     /// Moves the unit, keeping the map's drawing order and the camera right.
     virtual void setPosition(Unit* unit, engine::Point position) = 0;

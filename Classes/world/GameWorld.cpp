@@ -76,13 +76,12 @@ bool GameWorld::init() {
     addUser();
     MapTouchUnit* marker = MapTouchUnit::initMapTouchUnit();
     marker->setTouchListner(this);
-    addSp(marker, false, kTouchMarkerLayer);
+    addSp(marker, false, false, kTouchMarkerLayer);
     addChild(map_);
 
     scheduleUpdate();
     schedule(&GameWorld::sortAllsprite, kSortInterval);
     setKeypadEnabled(true);
-    nationCounter_.setOwnNation(user_->getNation());
     setNationCounterMax();
     sendFirstRequests();
     return Layer::init();

@@ -10,7 +10,6 @@
 #include "Classes/pay/SdkBridges.h"
 #include "Classes/unit/Unit.h"
 #include "Classes/world/AutoRunListener.h"
-#include "Classes/world/NationCounter.h"
 #include "Classes/world/UnitInfo.h"
 #include "engine/scene/Layer.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -116,7 +115,7 @@ public:
         }
         return found;
     }
-    void addSp(Unit* unit, bool listed = true, int layer = kUnitLayer) override;
+    void addSp(Unit* unit, bool ignored, bool listed, int layer) override;
     void removeSp(Unit* unit) override;
     /// The unit has gone out of view.
     void spRemove(const UnitId& id);
@@ -132,8 +131,15 @@ public:
     /// The nearest NPC, monster or visible gatherable of that template.
     Unit* getSpFromTemId(uint32_t templateId) const;
 
+    // How many players and pets of the local player's nation are shown. Those of other nations, who may
+    // attack, always are.
+
     /// Sets, by the picture quality, how many units of the local player's nation are shown.
     void setNationCounterMax();
+    /// Whether one more unit of that nation may be shown; one of the local player's nation is then counted.
+    /// One that is not `limited` always may.
+    bool checkNationCounter(uint8_t nation, bool limited);
+    void removeNationCounter(uint8_t nation);
 
     // The info records: GameWorldInfo.cpp. Their addresses hold for as long as the world is in the scene.
 
@@ -256,9 +262,12 @@ public:
     void addDamageNum(const DamagedData& damage, engine::Point position) override;
     void createFlySkill(Unit* from, Unit* target, uint32_t skillId, uint32_t effectId,
                         uint32_t soundId) override;
-    /// A soul flies between two points of the screen; then `listener` gets an action with `data`.
-    void createSoulParabola(engine::Point from, engine::Point to, intptr_t data,
-                            ui::ActionListener* listener);
+    /// What callers hand the soul's flight besides its value.
+    static constexpr uint32_t kSoulFlight = 2011;
+    /// A soul flies between two points of the screen; then `listener` gets an action with `data`. The three
+    /// numbers between are not read.
+    void createSoulParabola(engine::Point from, engine::Point to, int32_t a, uint32_t b, uint32_t c,
+                            int32_t data, ui::ActionListener* listener);
     void addAbsorbSoulEffect(const UnitId& id);
     void removeAbsorbSoulEffect();
 
@@ -361,6 +370,7 @@ private:
     void addUser();
     void placeUser();
     void npcAdd(const spawn::Head& head, NetPackage& package);
+    void makeNpc(const spawn::Head& head, const NpcInfo& info, uint8_t friendly);
     void monsterAdd(const spawn::Head& head, NetPackage& package);
     void petAdd(const spawn::Head& head, NetPackage& package);
     void robotAdd(const spawn::Head& head, NetPackage& package);
@@ -400,7 +410,8 @@ private:
     std::deque<NpcInfo> npcInfos_;
     std::deque<MonsterInfo> monsterInfos_;
     std::deque<PlayerInfo> playerInfos_;
-    NationCounter nationCounter_;
+    int16_t nationCounterMax_ = 0;
+    int16_t nationCount_ = 0;
     /// From a role's id to its spouse's.
     std::map<uint32_t, uint32_t> couples_;
 

@@ -249,11 +249,11 @@ void GameWorld::createFlySkill(Unit* from, Unit* target, uint32_t skillId, uint3
         return;
     projectile->setShowRect(0, 0, uint32_t(map_->getMapWidth()), uint32_t(map_->getMapHeight()));
     projectile->setAddSpriteListner(this);
-    addSp(projectile);
+    addSp(projectile, false, true, kUnitLayer);
 }
 
-void GameWorld::createSoulParabola(engine::Point from, engine::Point to, intptr_t data,
-                                   ui::ActionListener* listener) {
+void GameWorld::createSoulParabola(engine::Point from, engine::Point to, int32_t /*a*/, uint32_t /*b*/,
+                                   uint32_t /*c*/, int32_t data, ui::ActionListener* listener) {
     const auto action = engine::makeRef<ui::Action>("");
     action->setActionData(data);
     if (Parabola* soul = Parabola::node(from, to, listener, action))

@@ -71,7 +71,7 @@ bool isOfTemplate(const Unit& unit, uint32_t templateId) {
 
 } // namespace
 
-void GameWorld::addSp(Unit* unit, bool listed, int layer) {
+void GameWorld::addSp(Unit* unit, bool /*ignored*/, bool listed, int layer) {
     if (listed)
         addToAllSprite(unit);
     map_->addSprite(unit, layer);
@@ -106,10 +106,10 @@ void GameWorld::spRemove(const UnitId& id) {
     if (!unit || isUser(unit))
         return;
     if (const auto* player = dynamic_cast<Player*>(unit); player && unit->getKind() == UnitId::kPlayer) {
-        nationCounter_.removeNationCounter(player->getNation());
+        removeNationCounter(player->getNation());
         coupleOutView(player->getRoleId());
     } else if (const auto* pet = dynamic_cast<Pet*>(unit)) {
-        nationCounter_.removeNationCounter(pet->getNation());
+        removeNationCounter(pet->getNation());
     }
     if (TouchSmallMap::SmallMap)
         TouchSmallMap::SmallMap->removeAllSprite(unit);
@@ -188,12 +188,29 @@ Unit* GameWorld::getSpFromTemId(uint32_t templateId) const {
 void GameWorld::setNationCounterMax() {
     switch (GameSetData::getInstance()->getFrameQuality()) {
     case GameSetData::kLowQuality:
-        return nationCounter_.setMaximum(kShownAtLowQuality);
+        nationCounterMax_ = kShownAtLowQuality;
+        break;
     case GameSetData::kMiddleQuality:
-        return nationCounter_.setMaximum(kShownAtMiddleQuality);
+        nationCounterMax_ = kShownAtMiddleQuality;
+        break;
     default:
-        return nationCounter_.setMaximum(kShownAtHighQuality);
+        nationCounterMax_ = kShownAtHighQuality;
+        break;
     }
+}
+
+bool GameWorld::checkNationCounter(uint8_t nation, bool limited) {
+    if (nation != user_->getNation())
+        return true;
+    if (limited && nationCount_ >= nationCounterMax_)
+        return false;
+    ++nationCount_;
+    return true;
+}
+
+void GameWorld::removeNationCounter(uint8_t nation) {
+    if (nationCount_ >= 1 && nation == user_->getNation())
+        --nationCount_;
 }
 
 } // namespace quivane

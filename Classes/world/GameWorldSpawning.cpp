@@ -57,10 +57,10 @@ struct Fighter {
         fighter.maxHp = package.popU32();
         fighter.mp = package.popU32();
         fighter.maxMp = package.popU32();
-        fighter.speed = package.popI16();
+        fighter.speed = package.popU16();
         fighter.friendly = package.popU8();
         const bool isPlayer = head.id.getType() == UnitId::kPlayer;
-        fighter.heading = isPlayer ? package.popI16() : GameWorld::dirctionToDegree(head.direction);
+        fighter.heading = isPlayer ? package.popU16() : uint16_t(GameWorld::dirctionToDegree(head.direction));
         fighter.dead = package.popU8() == 1;
         return fighter;
     }
@@ -82,9 +82,9 @@ struct Fighter {
     uint32_t maxHp = 0;
     uint32_t mp = 0;
     uint32_t maxMp = 0;
-    int16_t speed = 0; ///< 0 while it stands.
+    uint16_t speed = 0; ///< Pixels a second; 0 while it stands.
     uint8_t friendly = 0;
-    int16_t heading = 0;
+    uint16_t heading = 0; ///< Degrees.
     bool dead = false;
 };
 
@@ -132,6 +132,8 @@ void GameWorld::addUser() {
         user_ = SingleUser::initSingleUser();
     else
         user_ = User::initUser();
+    if (OnHookAI* autoFight = data.getOnHookAI())
+        autoFight->setUser(user_);
     data.setUserData(user_);
 
     user_->setDefaultEquip(data.gender, shownProfession(data.pro));
@@ -143,15 +145,17 @@ void GameWorld::addUser() {
     user_->setAction(user_->getAction());
     user_->resetZorder();
     user_->setFrame();
-    // A walk from the map before goes on telling its own listener of its arrival; where that was the world
-    // of that map, this one takes its place, with the NPC that the walk is to talk to. A walk that asked for
-    // no listener gets none, and neither does the arrival of a later one.
-    if (std::exchange(data.autoRunHeardByWorld, false))
+    // The world hears of the arrival, with what the walk from the map before brought, as the NPC that a walk
+    // to a smith is to talk to. A walk that the guide or the world map started goes on telling them: taken
+    // over here, it would arrive to nobody who waits for it, and the guide would wait for ever.
+    const bool heardByOldWorld = std::exchange(data.autoRunHeardByWorld, false);
+    if (heardByOldWorld || !user_->getAutoRunTargetLiser())
         user_->setAutoRunTargetLiser(this, user_->getAutoRunListenerData());
     user_->setWeaponType(data.weaponType);
     user_->setRoleId(MainController::loginData->roleId);
 
     placeUser();
+    map_->setSpiritPosition(user_, user_->getPosition());
     if (OnHookAI* autoFight = data.getOnHookAI())
         autoFight->setUser(user_);
 }
@@ -160,7 +164,7 @@ void GameWorld::placeUser() {
     const engine::Point position = tileCentre(userData().position);
     user_->setPosition(position);
     user_->setAddSpriteListner(this);
-    addSp(user_);
+    addSp(user_, true, true, kUnitLayer);
     if (!userData().getIsSingleMode())
         return map_->setCamera(position);
     autoCamera_ = false;
@@ -193,24 +197,28 @@ void GameWorld::parseSprite(NetPackage& package) {
 void GameWorld::npcAdd(const spawn::Head& head, NetPackage& package) {
     const NpcInfo* info = getNpcMode(package.popU32());
     const uint8_t friendly = package.popU8();
-    if (package.truncated() || !info || getSpFromId(head.id))
+    if (package.truncated())
         return;
-
-    Npc* npc = Npc::initNpc();
-    placeUnit(*npc, head);
-    npc->templateId = info->templateId;
-    npc->setNpcName(info->name);
-    npc->setFriendly(friendly);
-    npc->setShow(info->showKind, info->actorId, true);
-    npc->scale = info->scale;
-    npc->setSpriteScale(info->scale);
-    npc->setTitle(info->title);
-    npc->setVipLevel(info->vipLevel);
-    npc->setType(info->type);
-    npc->setTouchListner(this);
-    addSp(npc);
+    if (info && !getSpFromId(head.id))
+        makeNpc(head, *info, friendly);
     if (TouchSmallMap::SmallMap)
         TouchSmallMap::SmallMap->addNpc(head.place);
+}
+
+void GameWorld::makeNpc(const spawn::Head& head, const NpcInfo& info, uint8_t friendly) {
+    Npc* npc = Npc::initNpc();
+    placeUnit(*npc, head);
+    npc->templateId = info.templateId;
+    npc->setNpcName(info.name);
+    npc->setFriendly(friendly);
+    npc->setShow(info.showKind, info.actorId, true);
+    npc->scale = info.scale;
+    npc->setSpriteScale(info.scale);
+    npc->setTitle(info.title);
+    npc->setVipLevel(info.vipLevel);
+    npc->setType(info.type);
+    npc->setTouchListner(this);
+    addSp(npc, true, true, kUnitLayer);
 }
 
 void GameWorld::applyTemplate(Monster& monster, const MonsterInfo& info) {
@@ -247,8 +255,8 @@ void GameWorld::enterMonster(Monster& monster, const spawn::Head& head, const sp
     monster.flagValue = fighter.flags;
     monster.setAddSpriteListner(this);
     if (fighter.speed != 0)
-        addMove(&monster, ActPack::kMove, head.place, head.direction, fighter.speed, 0);
-    addSp(&monster);
+        addMove(&monster, ActPack::kMove, head.place, head.direction, int16_t(fighter.speed), 0);
+    addSp(&monster, true, true, kUnitLayer);
     if (fighter.dead)
         monster.toDeath();
 }
@@ -266,7 +274,7 @@ void GameWorld::petAdd(const spawn::Head& head, NetPackage& package) {
     const MonsterInfo* info = getMonsterMode(fighter.templateId);
     // The pet is counted only once it is sure to be made: one whose template has not come is never removed,
     // and would hold its place in the count for the rest of the visit.
-    if (package.truncated() || !info || !nationCounter_.checkNationCounter(nation, !mine))
+    if (package.truncated() || !info || !checkNationCounter(nation, !mine))
         return;
 
     Pet* pet = userData().getIsLowSynchro() ? SinglePet::initSinglePet() : Pet::initPet();
@@ -302,13 +310,15 @@ void GameWorld::robotAdd(const spawn::Head& head, NetPackage& package) {
     if (package.truncated() || !info)
         return;
     info->equipment[equip_slot::kWeapon] = {uint16_t(info->robotWeapon), uint8_t(info->robotWeaponType)};
-    enterPlayer(*Robot::initRobot(), *info, head, fighter);
+    Robot* robot = Robot::initRobot();
+    robot->setWeaponType(uint16_t(info->robotWeaponType));
+    enterPlayer(*robot, *info, head, fighter);
 }
 
 void GameWorld::playerAdd(const spawn::Head& head, NetPackage& package) {
     const auto fighter = spawn::Fighter::read(package, head);
     PlayerInfo* info = getPlayerModeByRoleId(fighter.templateId);
-    if (package.truncated() || !info || !nationCounter_.checkNationCounter(info->nation, true))
+    if (package.truncated() || !info || !checkNationCounter(info->nation, true))
         return;
     info->profession = shownProfession(info->profession);
 
@@ -355,9 +365,10 @@ void GameWorld::enterPlayer(Player& player, const PlayerInfo& info, const spawn:
         changeToLowResHorse(&player, true);
     }
 
-    addSp(&player);
+    addSp(&player, true, true, kUnitLayer);
     if (fighter.speed != 0 && !userData().getIsLowSynchro())
-        addMove(&player, ActPack::kMove, head.pixels(), head.direction, fighter.speed, fighter.heading);
+        addMove(&player, ActPack::kMove, head.pixels(), head.direction, int16_t(fighter.speed),
+                int16_t(fighter.heading));
     showParticleEffects(player, info);
     if (fighter.dead)
         player.toDeath();
@@ -384,7 +395,7 @@ void GameWorld::materialAdd(const spawn::Head& head, NetPackage& package) {
     material->setTouchListner(this);
     material->setAddSpriteListner(this);
     material->setFriendly(true);
-    addSp(material);
+    addSp(material, true, true, kUnitLayer);
 }
 
 void GameWorld::tripAdd(const spawn::Head& head, NetPackage& package) {
@@ -405,7 +416,7 @@ void GameWorld::tripAdd(const spawn::Head& head, NetPackage& package) {
     placeUnit(*trap, head);
     trap->setIsBuff(true);
     trap->setShow(mine ? sound : 0, effect);
-    addSp(trap);
+    addSp(trap, true, true, kUnitLayer);
 }
 
 } // namespace quivane

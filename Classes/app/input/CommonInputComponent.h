@@ -27,8 +27,8 @@ public:
     virtual std::string getPlaceHolder() = 0;
 
     /// Set before `init`, it makes this a page of the gift-code screen instead of a modal pop-up.
-    virtual void setCDKeyParent(bool isPage) { isGiftCodePage_ = isPage; }
-    virtual bool getCDKeyParent() const { return isGiftCodePage_; }
+    virtual void setCDKeyParent(bool isPage) { CDKeyParent_ = isPage; }
+    virtual bool getCDKeyParent() const { return CDKeyParent_; }
 
     ui::UEPLabel* getTitleNode() const;
     ui::UEPLabel* getDescriptionNode() const;
@@ -45,7 +45,7 @@ protected:
     virtual void onReceived(NetPackage&) {}
 
 private:
-    bool isGiftCodePage_ = false;
+    bool CDKeyParent_ = false;
 };
 
 } // namespace quivane

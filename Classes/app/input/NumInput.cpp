@@ -26,7 +26,7 @@ bool NumInput::init(UINumInputListener* listener, uint8_t kind, int32_t max, Clo
 
 bool NumInput::init(UINumInputListener* listener, uint8_t kind, int32_t max) {
     typed_ = false;
-    number_ = 0;
+    numCurr_ = 0;
     listener_.reset();
     if (listener)
         listener_ = listener->keypadListenerLifetime_.watch();
@@ -44,7 +44,7 @@ bool NumInput::init(UINumInputListener* listener, uint8_t kind, int32_t max) {
 }
 
 void NumInput::initNum(uint32_t number) {
-    number_ = number;
+    numCurr_ = number;
     auto* display = layout_.get<qv_uiedit::UELabel>("shuziinput");
     if (!display)
         return;
@@ -52,24 +52,25 @@ void NumInput::initNum(uint32_t number) {
         const engine::Size box = display->getContentSize();
         text->setPosition(box.width / 2, box.height / 2);
     }
-    display->setText(std::to_string(number));
+    display->setText(std::to_string(int32_t(number)));
 }
 
 void NumInput::onDigit(int digit) {
-    const uint64_t before = std::exchange(typed_, true) ? number_ : 0;
-    // Typing past the maximum pins the number there.
-    initNum(uint32_t(std::min<uint64_t>(before * kBase + uint64_t(digit), max_)));
+    const uint64_t before = std::exchange(typed_, true) ? numCurr_ : 0;
+    // Typing past the maximum pins the number there; the sum is taken wide, so that a tenth digit cannot
+    // wrap.
+    initNum(uint32_t(std::min<uint64_t>(before * kBase + uint64_t(digit), uint64_t(max_))));
 }
 
 void NumInput::onDelete() {
     typed_ = true;
-    initNum(number_ / kBase);
+    initNum(numCurr_ / kBase);
 }
 
 void NumInput::onEnterKey() {
     engine::log("enterTag is %d", kind_);
     if (const auto listener = listener_.lock())
-        listener->getInputNum(int32_t(number_), kind_);
+        listener->getInputNum(int32_t(numCurr_), kind_);
     closeAsAsked();
 }
 

@@ -44,12 +44,12 @@ public:
     /// Shows the number. Unless a key has been pressed, the first digit replaces it.
     void initNum(uint32_t number);
     /// Here 0 is a maximum, and only a negative one is `kNoMaximum`.
-    void resetMax(int32_t max) { max_ = uint32_t(max < 0 ? kNoMaximum : max); }
+    void resetMax(int32_t max) { max_ = max < 0 ? kNoMaximum : max; }
 
-    uint32_t getNum() const { return number_; }
-    uint32_t getNumCurr() const { return number_; }
+    uint32_t getNum() const { return numCurr_; }
+    uint32_t getNumCurr() const { return numCurr_; }
     /// Without showing it.
-    void setNumCurr(uint32_t number) { number_ = number; }
+    void setNumCurr(uint32_t number) { numCurr_ = number; }
 
 private:
     void onDigit(int digit);
@@ -59,8 +59,8 @@ private:
     void closeAsAsked();
 
     std::weak_ptr<UINumInputListener> listener_;
-    uint32_t number_ = 0;
-    uint32_t max_ = kNoMaximum;
+    uint32_t numCurr_ = 0;
+    int32_t max_ = kNoMaximum;
     uint8_t kind_ = 0;
     CloseMode closeMode_ = CloseMode::MarkClosed;
     bool typed_ = false;

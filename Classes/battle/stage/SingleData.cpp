@@ -288,7 +288,7 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNo
     }
     monster->setTouchListner(world);
     monster->setAddSpriteListner(world);
-    world->addSp(monster, true, GameWorld::kUnitLayer);
+    world->addSp(monster, true, true, GameWorld::kUnitLayer);
     return monster;
 }
 
@@ -307,7 +307,7 @@ void SingleData::addSingleNpe(const qv::XMLNode& config) {
         npc->setShow(uint16_t(number(*entry, "pic")), uint16_t(number(*entry, "anim")), true);
         npc->scale = uint16_t(number(*entry, "shadow"));
         npc->setTouchListner(world);
-        world->addSp(npc, true, GameWorld::kUnitLayer);
+        world->addSp(npc, true, true, GameWorld::kUnitLayer);
     }
 }
 

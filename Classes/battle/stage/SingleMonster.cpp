@@ -357,7 +357,8 @@ void SingleMonster::flySoulToButton() {
     const float height = ui::UEEditDecode::getRealUsedScreenSize().height;
     const engine::Point at = getPosition();
     const engine::Point from{std::trunc(at.x - camera.x), std::trunc(height - (at.y - camera.y))};
-    scene->createSoulParabola(from, button->getPosition(), soulValue, button);
+    scene->createSoulParabola(from, button->getPosition(), GameWorld::kSoulFlight, GameWorld::kSoulFlight, 0,
+                              int32_t(soulValue), button);
 }
 
 // Fighting

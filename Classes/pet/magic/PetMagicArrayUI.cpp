@@ -180,7 +180,7 @@ void PetMagicArrayUI::showMain() {
         SpriteExt1* model = SpriteExt1::spriteWithNULL(nullptr);
         const std::string name = qv::stringFormat("{0%06d}", int(card.figureId));
         const std::string file = "g2d/actor/actor_" + name + "/output/actor.bin";
-        model->loadAnimation(file, name, false, kModelLoadLevel);
+        model->loadAnimation(file, name, true, false, kModelLoadLevel);
         model->setAction(0, true);
         const engine::Size size = stage->getContentSize();
         model->setPosition(size.width * 0.5f, size.height * 0.8f);

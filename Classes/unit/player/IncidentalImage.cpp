@@ -55,7 +55,8 @@ bool IncidentalImage::init(const Player& player) {
 void IncidentalImage::setIncidentalFrame(const Player& player) {
     const auto pose = frozenPoseOf(player);
     if (pose && player.getHorse() == 0)
-        body_->setActionAndFrame(player_action::animation(false, pose->action, direction_), pose->frame);
+        body_->setActionAndFrame(player_action::animation(false, pose->action, direction_), pose->frame,
+                                 body_->getMaxFrame());
 }
 
 } // namespace quivane

@@ -69,7 +69,7 @@ void Player::initLayers() {
 void Player::addWeaponEffect() {
     weaponEffect_ = SpriteExt1::spriteWithNULL();
     weaponEffect_->loadAnimation("atteff/" + std::to_string(gender_) + "/output/effect.xml", "unamed_Sprite",
-                                 true, kWeaponEffectLevel);
+                                 false, true, kWeaponEffectLevel);
     weaponEffect_->setNeedVisible(false);
     layers_[kWeaponLayer]->addChild(weaponEffect_, 1, kWeaponEffectTag);
 }
@@ -87,10 +87,11 @@ void Player::visit() {
 void Player::setFrame() {
     const int action = body_->getCurrentAction();
     const int frame = body_->getCurentFrame();
+    const int frames = body_->getMaxFrame();
     for (SpriteExt1* layer : layers_) {
         layer->setAlpha(alpha_);
         if (layer != body_)
-            layer->setActionAndFrame(action, frame);
+            layer->setActionAndFrame(action, frame, frames);
     }
     showWeaponEffect();
 }
@@ -105,7 +106,8 @@ void Player::showWeaponEffect() {
         return;
     // The two trails lie where a figure has its walk and its stand.
     const Action trail = action_ == kSlash ? kWalk : kStand;
-    weaponEffect_->setActionAndFrame(animation(mounted_, trail, direction_), body_->getCurentFrame());
+    weaponEffect_->setActionAndFrame(animation(mounted_, trail, direction_), body_->getCurentFrame(),
+                                     body_->getMaxFrame());
 }
 
 void Player::resetZorder() {
@@ -143,7 +145,7 @@ void Player::changeHorse(uint16_t id, int16_t offset) {
     setHorse(id);
     horseOffset_ = offset;
     if (!lowResHorse_ || id == 0) {
-        addHorse(id);
+        addHorse(id, true, false);
         setEquipPos(offset);
         setAction(action_);
     }
@@ -157,7 +159,7 @@ void Player::changeToLowResHorse(bool on) {
     if (mounted_ && on)
         changeHorse(0, 0);
     else if (mounted_)
-        addHorse(horse_);
+        addHorse(horse_, true, false);
     setAction(action_);
 }
 

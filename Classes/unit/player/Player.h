@@ -117,14 +117,14 @@ public:
 
     // The layers. `keep` is as for `SpriteExt1::loadAnimation`. The first three show a look for id 0 too.
 
-    void addClothes(uint32_t id, bool keep = false);
-    void addPants(uint32_t id, bool keep = false);
-    void addHair(uint32_t id, bool keep = false);
+    void addClothes(uint32_t id, bool async, bool keep);
+    void addPants(uint32_t id, bool async, bool keep);
+    void addHair(uint32_t id, bool async, bool keep);
     void addFace(uint32_t id);
     void addRoleBack(uint32_t id);
     virtual void addWeapon(uint16_t id);
     void addShield(uint32_t id);
-    void addHorse(uint16_t id, bool keep = false);
+    void addHorse(uint16_t id, bool async, bool keep);
 
     SpriteExt1* getLayer(Layer layer) const { return layers_[layer]; }
     bool isLoaded(Layer layer) const;
@@ -278,10 +278,10 @@ private:
     void loadSlot(int16_t slot, uint32_t id, uint16_t weaponType);
     /// What stands in for the fashion of that slot.
     void loadPlainLook(int16_t fashionSlot);
-    void loadPart(Layer layer, uint32_t file, uint32_t sprite, bool keep, float level);
-    void loadGarment(Layer layer, uint32_t number, bool keep);
+    void loadPart(Layer layer, uint32_t file, uint32_t sprite, bool async, bool keep, float level);
+    void loadGarment(Layer layer, uint32_t number, bool async, bool keep);
     /// Both genders are in one file. File 0 clears the layer.
-    void loadAccessory(Layer layer, uint32_t file, float level);
+    void loadAccessory(Layer layer, uint32_t file, bool async, float level);
     /// The look that is shown for the one that is worn.
     uint32_t loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const;
     uint32_t genderOffset() const;

@@ -98,22 +98,22 @@ void Player::loadSlot(int16_t slot, uint32_t id, uint16_t weaponType) {
         return addWeapon(uint16_t(id));
     case kHair:
         if (equip_[kFashionHair] == 0)
-            addHair(equip_[kHair]);
+            addHair(equip_[kHair], true, false);
         return;
     case kClothes:
         if (equip_[kFashionClothes] == 0)
-            addClothes(equip_[kClothes]);
+            addClothes(equip_[kClothes], true, false);
         return;
     case kPants:
         if (equip_[kFashionPants] == 0 && id != 0)
-            addPants(id);
+            addPants(id, true, false);
         return;
     case kFashionHair:
-        return addHair(idOr(kHair));
+        return addHair(idOr(kHair), true, false);
     case kFashionClothes:
-        return addClothes(idOr(kClothes));
+        return addClothes(idOr(kClothes), true, false);
     case kFashionPants:
-        return addPants(idOr(kPants));
+        return addPants(idOr(kPants), true, false);
     case kFace:
         return addFace(id);
     case kBack:
@@ -124,11 +124,11 @@ void Player::loadSlot(int16_t slot, uint32_t id, uint16_t weaponType) {
 void Player::loadPlainLook(int16_t fashionSlot) {
     switch (fashionSlot) {
     case kFashionHair:
-        return addHair(defaultLook(kHair, kPlainProfession));
+        return addHair(defaultLook(kHair, kPlainProfession), true, false);
     case kFashionClothes:
-        return addClothes(defaultLook(kClothes, kPlainProfession));
+        return addClothes(defaultLook(kClothes, kPlainProfession), true, false);
     case kFashionPants:
-        return addPants(defaultLook(kPants, kPlainProfession));
+        return addPants(defaultLook(kPants, kPlainProfession), true, false);
     case kFace:
         return addFace(0);
     case kBack:
@@ -236,46 +236,46 @@ uint32_t Player::loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const 
     return limited && !keep && !wearsWholeLook() ? defaultLook(slot, kPlainProfession) : id;
 }
 
-void Player::loadPart(Layer layer, uint32_t file, uint32_t sprite, bool keep, float level) {
+void Player::loadPart(Layer layer, uint32_t file, uint32_t sprite, bool async, bool keep, float level) {
     layers_[layer]->loadAnimation("g2d/avatar/item_" + editorName(file) + "/output/item.bin",
-                                  editorName(sprite), keep, level);
+                                  editorName(sprite), async, keep, level);
     // Or the new sprite would show its first animation until the next update.
     setFrame();
 }
 
-void Player::loadGarment(Layer layer, uint32_t number, bool keep) {
-    loadPart(layer, number + genderOffset(), number + genderOffset(), keep, partLevel(kGarmentLevel));
+void Player::loadGarment(Layer layer, uint32_t number, bool async, bool keep) {
+    loadPart(layer, number + genderOffset(), number + genderOffset(), async, keep, partLevel(kGarmentLevel));
 }
 
-void Player::addClothes(uint32_t id, bool keep) {
-    loadGarment(kClothesLayer, kClothesBase + loadEquipWithCheck(kClothes, id, keep), keep);
+void Player::addClothes(uint32_t id, bool async, bool keep) {
+    loadGarment(kClothesLayer, kClothesBase + loadEquipWithCheck(kClothes, id, keep), async, keep);
 }
 
-void Player::addPants(uint32_t id, bool keep) {
-    loadGarment(kPantsLayer, kPantsBase + loadEquipWithCheck(kPants, id, keep), keep);
+void Player::addPants(uint32_t id, bool async, bool keep) {
+    loadGarment(kPantsLayer, kPantsBase + loadEquipWithCheck(kPants, id, keep), async, keep);
 }
 
-void Player::addHair(uint32_t id, bool keep) {
+void Player::addHair(uint32_t id, bool async, bool keep) {
     const uint32_t look = loadEquipWithCheck(kHair, id, keep);
     const uint32_t nationHair = nation_ == 1 ? 0 : 1;
-    loadGarment(kHairLayer, kHairBase + (look != 0 ? look : nationHair), keep);
+    loadGarment(kHairLayer, kHairBase + (look != 0 ? look : nationHair), async, keep);
 }
 
-void Player::loadAccessory(Layer layer, uint32_t file, float level) {
+void Player::loadAccessory(Layer layer, uint32_t file, bool async, float level) {
     if (file == 0)
         layers_[layer]->removeAnim();
     else
-        loadPart(layer, file, file + genderOffset(), false, level);
+        loadPart(layer, file, file + genderOffset(), async, false, level);
 }
 
 void Player::addFace(uint32_t id) {
     const uint32_t look = isSnowBattle() ? kSnowFace : id;
-    loadAccessory(kFaceLayer, look != 0 ? kFaceBase + look : 0, partLevel(kGarmentLevel));
+    loadAccessory(kFaceLayer, look != 0 ? kFaceBase + look : 0, true, partLevel(kGarmentLevel));
 }
 
 void Player::addRoleBack(uint32_t id) {
     const uint32_t look = isSnowBattle() ? kSnowBack : id;
-    loadAccessory(kBackLayer, look != 0 ? kBackBase + look : 0, kGarmentLevel);
+    loadAccessory(kBackLayer, look != 0 ? kBackBase + look : 0, true, kGarmentLevel);
 }
 
 void Player::addWeapon(uint16_t id) {
@@ -283,25 +283,25 @@ void Player::addWeapon(uint16_t id) {
     // A weapon's sprite may name the shield that goes with it.
     SpriteExt1* weapon = layers_[kWeaponLayer];
     weapon->setLoadListener(this);
-    loadAccessory(kWeaponLayer, id != 0 ? uint16_t(kWeaponBase + id) : 0, kWeaponLevel);
+    loadAccessory(kWeaponLayer, id != 0 ? uint16_t(kWeaponBase + id) : 0, false, kWeaponLevel);
     weapon->setLoadListener(nullptr);
     if (isSnowBattle())
         weapon->setScale(0);
 }
 
 void Player::addShield(uint32_t id) {
-    loadAccessory(kShieldLayer, id, kWeaponLevel);
+    loadAccessory(kShieldLayer, id, false, kWeaponLevel);
     if (isSnowBattle())
         layers_[kShieldLayer]->setScale(0);
 }
 
-void Player::addHorse(uint16_t id, bool keep) {
+void Player::addHorse(uint16_t id, bool async, bool keep) {
     // The rear half stays loaded: having no animations on foot, it hides itself.
     if (id == 0)
         return layers_[kMountFrontLayer]->removeAnim();
     const uint32_t file = kMountBase + id;
-    loadPart(kMountFrontLayer, file, file, keep, partLevel(kMountLevel));
-    loadPart(kMountRearLayer, file, file + kSecondForm, keep, partLevel(kMountLevel));
+    loadPart(kMountFrontLayer, file, file, async, keep, partLevel(kMountLevel));
+    loadPart(kMountRearLayer, file, file + kSecondForm, async, keep, partLevel(kMountLevel));
 }
 
 void Player::loadResutl(bool ok, int) {

@@ -264,7 +264,7 @@ void Player::createIncidentalImage(engine::Point from, engine::Point to, float s
         const engine::Point place = from + (to - from) / count * (index + 1);
         IncidentalImage* image = IncidentalImage::initIncidentalImage(*this, lifetime);
         image->setPosition(std::max(0, int(place.x)), std::max(0, int(place.y)));
-        addSpriteListener_->addSp(image, false, GameWorld::kUnitLayer);
+        addSpriteListener_->addSp(image, false, false, GameWorld::kUnitLayer);
     }
 }
 

@@ -237,7 +237,7 @@ void User::showArrow(bool on) {
     auto* arrow = getChildByTag<SpriteExt1>(unit_tag::kGuideArrow);
     if (!arrow) {
         arrow = SpriteExt1::spriteWithNULL();
-        arrow->loadAnimation("uieffect/irow/irow.xml", "gif", true, kArrowLevel);
+        arrow->loadAnimation("uieffect/irow/irow.xml", "gif", false, true, kArrowLevel);
         arrow->schedule(&SpriteExt1::updateFrame, kUpdateInterval);
         arrow->setAnchorPoint({0.5f, 0.5f});
         arrow->setPosition(0, plateY() - kArrowAbovePlate);

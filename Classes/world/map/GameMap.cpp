@@ -45,7 +45,7 @@ std::string sceneFile(uint16_t sceneId, const char* name) {
 SpriteExt1* teleportAnimation() {
     SpriteExt1* sprite = SpriteExt1::spriteWithNULL();
     sprite->setBlend(qv::QVTexture2DManager::getEffectBlend());
-    sprite->loadAnimation("txtimg/telepot/output/effect.xml", "telepot", true, kMarkerReleaseLevel);
+    sprite->loadAnimation("txtimg/telepot/output/effect.xml", "telepot", false, true, kMarkerReleaseLevel);
     sprite->setAction(0, true);
     sprite->schedule(&SpriteExt1::updateFrame, Unit::kUpdateInterval);
     return sprite;

@@ -237,7 +237,8 @@ void onSoulAbsorbed(GameWorld& world, NetPackage& package) {
     // The flight steers by differences of whole pixels, which a start this far away would overflow.
     if (std::abs(x) > kFarthestSoulPixel || std::abs(y) > kFarthestSoulPixel)
         return;
-    world.createSoulParabola({float(x), float(y)}, button->getPosition(), value, button);
+    world.createSoulParabola({float(x), float(y)}, button->getPosition(), GameWorld::kSoulFlight,
+                             GameWorld::kSoulFlight, 0, int32_t(value), button);
 }
 
 void onSoulSkillObtained(GameWorld& world, NetPackage& package) {

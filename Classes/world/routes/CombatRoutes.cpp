@@ -82,7 +82,7 @@ void addSimulatedMonster(GameWorld& world, const LowSynchroMonster& place, const
     monster->setSpriteScale(record.spriteScale);
     monster->setTouchListner(&world);
     monster->setAddSpriteListner(&world);
-    world.addSp(monster, true, GameWorld::kUnitLayer);
+    world.addSp(monster, true, true, GameWorld::kUnitLayer);
 }
 
 /// The attribute records come first; each monster names its record by template, and most monsters share

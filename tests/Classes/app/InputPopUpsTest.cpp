@@ -3,6 +3,9 @@
 #include "Classes/app/input/NumInput.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/ui/text/TextFieldExt.h"
+#include "quivanelab/uiedit/controls/UEPTextInput.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/GameTest.h"
 
@@ -73,6 +76,8 @@ TEST_F(InputPopUps, TheKeypadReportsAndClosesAsItWasAsked) {
         runFrames(1);
         EXPECT_EQ(isShown("enter"), mode == CloseMode::LeaveToOpener);
     }
+    // The enter key leaves the back flag alone; only the close key sets it.
+    EXPECT_EQ(screens().getController()->getBackFlag(), 0);
     tap("close");
     EXPECT_EQ(opener->heard, "7/0 7/1 7/2 closed ");
     EXPECT_EQ(screens().getController()->getBackFlag(), 1);
@@ -94,6 +99,8 @@ TEST_F(InputPopUps, TheOneLinePopUpShowsItsTextsAndTakesFortyCharacters) {
     auto* popUp = open(engine::create<Rename>());
     EXPECT_EQ(textOf("bt"), "Rename");
     EXPECT_EQ(textOf("button1"), "Change");
+    EXPECT_EQ(textOf("tx"), "What shall your role be called?");
+    EXPECT_EQ(popUp->getInputNode()->getTextField()->getTextField()->getPlaceHolder(), "New name");
     push(test::Packet::refusal(0x4C0D, "That will not do."));
     EXPECT_EQ(textOf("tx0"), "That will not do.");
     saveScreenshot("one_line_input");

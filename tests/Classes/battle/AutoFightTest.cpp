@@ -205,7 +205,7 @@ TEST_F(AutoFight, StrikesTheRobotThatItFindsWhenItHuntsEveryFighter) {
     id.setType(UnitId::kRobot);
     robot->setUId(id);
     robot->setPosition(tileCentre({7, 22}));
-    world().addSp(robot, true, GameWorld::kUnitLayer);
+    world().addSp(robot, true, true, GameWorld::kUnitLayer);
     startAutoFight();
     loop().setTargetType(OnHookAI::kAllFighters);
     user().removeAim();

@@ -126,7 +126,7 @@ TEST_F(Fight, AnElementsLayersFollowItsDirectionAndLeaveWithIt) {
 
 TEST_F(Fight, AnElementWithoutOwnerLeavesThroughItsListenerAndTurnsOnlyItsLayers) {
     struct : AddSpriteListener {
-        void addSp(Unit*, bool, int) override {}
+        void addSp(Unit*, bool, bool, int) override {}
         void removeSp(Unit* unit) override {
             removed.push_back(unit);
             unit->removeFromParent();

@@ -46,7 +46,7 @@ protected:
         SingleMonster* monster = SingleMonster::initSingleMonster();
         monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastAdded_)), kGhoul,
                                    record, tile, dir::kLeft);
-        world().addSp(monster);
+        world().addSp(monster, true, true, GameWorld::kUnitLayer);
         return monster;
     }
 
@@ -310,12 +310,12 @@ TEST_F(LowSynchro, AnotherPlayerAndAPetFindTheirOwnWayAndTheIdlePlayerStrikesANe
     other->setUId(toUnitId(otherId));
     other->setRoleId(kOtherRole);
     other->setPosition(tileCentre({6, 24}));
-    world().addSp(other);
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
     SinglePet* pet = SinglePet::initSinglePet();
     pet->setUId(toUnitId(petId));
     pet->setPosition(tileCentre({5, 24}));
     pet->setShow(0, kGhoulActor, true, false, Monster::kReleaseLevel);
-    world().addSp(pet);
+    world().addSp(pet, true, true, GameWorld::kUnitLayer);
 
     // Pixels for a player, tiles for a pet; the direction byte and the heading are not theirs to follow. The
     // player's walk ends at the waypoint before the last tile of its path, the pet's within a tile of its
@@ -354,7 +354,7 @@ TEST_F(LowSynchro, AnIdlePlayerWithNoMonsterBesideItWalksToOneInReachAfterTenSec
     other->reset();
     other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 55)));
     other->setPosition(tileCentre({6, 24}));
-    world().addSp(other);
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
     dummy({10, 24});
 
     // Four tiles off is too far to strike, so it stands until its idle time passes 10 s.
@@ -375,7 +375,7 @@ TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
     pet->setUId(toUnitId(sample::makeId(sample::kPetUnit, 53)));
     pet->setPosition(tileCentre({5, 24}));
     pet->setShow(0, kGhoulActor, true, false, Monster::kReleaseLevel);
-    world().addSp(pet);
+    world().addSp(pet, true, true, GameWorld::kUnitLayer);
     // A halt of kind 0 ends the walk as a stop does, and a cancel behind a move does not hold the queue up.
     pet->addAct({.kind = ActPack::kMove, .position = {5, 24}, .direction = dir::kRight, .speed = 32});
     pet->addAct({.kind = ActPack::kHalt, .position = {6, 24}, .direction = dir::kRight});
@@ -393,7 +393,7 @@ TEST_F(LowSynchro, APetsOrdersNeverStallAndAnIdlePlayerLeavesAHiddenAimAlone) {
     other->reset();
     other->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 54)));
     other->setPosition(tileCentre({6, 26}));
-    world().addSp(other);
+    world().addSp(other, true, true, GameWorld::kUnitLayer);
     SingleMonster* hidden = dummy({7, 26});
     hidden->setUnShow();
     other->setAim(hidden);

@@ -275,6 +275,7 @@ TEST_F(OpeningStage, AnArrowBobsOnWhileItWaits) {
     EXPECT_FALSE(arrow->isEnable()) << "the player acts under the arrow";
     const auto* sprite = dynamic_cast<SpriteExt1*>(arrow->getChildByTag(1));
     ASSERT_TRUE(sprite && sprite->isLoadFinish());
+    EXPECT_TRUE(sprite->isKept()) << "the cache never drops the arrow's pictures";
     bool left = false;
     bool back = false;
     for (int frame = 0; frame < 120 && !back; ++frame) {

@@ -124,7 +124,7 @@ TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {
     id.setType(UnitId::kPet);
     pet->setUId(id);
     pet->setPosition(user().getPosition() + engine::Point{40, 0});
-    world().addSp(pet, true, GameWorld::kUnitLayer);
+    world().addSp(pet, true, true, GameWorld::kUnitLayer);
     user().setAim(pet);
     runFrames(1);
     EXPECT_FALSE(findNode<TargetUI>());

@@ -187,7 +187,8 @@ TEST_F(SoulButtonPlay, ItLetsGoOfTheShortcutsThatTheServerReplaces) {
 
     sample::Skill storm{.id = 77, .name = "Soul Tide", .icon = 8};
     Packet set(msg::ShortcutSet);
-    push(sample::writeShortcut(set.u8(kSoulKind).u8(UserData::kSoulSkillSlot), storm));
+    // A soul skill goes to its own slot, whatever slot the message names.
+    push(sample::writeShortcut(set.u8(kSoulKind).u8(5), storm));
     EXPECT_EQ(button().getSoulFast(), user().getFast(UserData::kSoulSkillSlot));
     EXPECT_EQ(button().getSoulFast()->getId(), 77u);
     // Bound while the bar stands full, it comes grey, and turns coloured when the bar next fills.

@@ -101,7 +101,7 @@ TEST_F(Teams, AMembersUnitOnTheMapIsMarkedUntilItLeavesThePartyOrThePartyGoes) {
     Player* neighbour = Player::initPlayer();
     neighbour->setUId(toUnitId(sample::makeId(sample::kPlayerUnit, 51)));
     neighbour->setRoleId(kNeighbour);
-    world().addSp(neighbour);
+    world().addSp(neighbour, true, true, GameWorld::kUnitLayer);
 
     send(roster(self(), {self(), kNeighbour}));
     EXPECT_TRUE(neighbour->isTeamMate());

@@ -24,17 +24,17 @@ struct LoadLog : LoadResutlListener {
 TEST_F(EditorSprite, MirrorsAndHidesByItsAction) {
     SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL());
     EXPECT_FALSE(sprite->setAction(1, true));
-    sprite->loadActor(2002, false, 80);
+    sprite->loadActor(2002, true, false, 80);
 
-    sprite->setActionAndFrame(-4, 2);
+    sprite->setActionAndFrame(-4, 2, 0);
     EXPECT_EQ(sprite->getCurrentAction(), -4);
     EXPECT_EQ(sprite->getCurentFrame(), 2);
-    sprite->setActionAndFrame(sprite->getAnimateCount(), 0);
+    sprite->setActionAndFrame(sprite->getAnimateCount(), 0, 0);
     EXPECT_FALSE(sprite->isVisible());
     EXPECT_EQ(sprite->getCurrentAction(), -4);
 
     sprite->setNeedVisible(false);
-    sprite->setActionAndFrame(0, 0);
+    sprite->setActionAndFrame(0, 0, 0);
     EXPECT_FALSE(sprite->isVisible());
     sprite->setNeedVisible(true);
     EXPECT_TRUE(sprite->isVisible());
@@ -44,14 +44,14 @@ TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
     allowMissing("999999");
     LoadLog log;
     SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL(&log));
-    sprite->loadActor(2002, false, 80);
-    sprite->loadActor(2002, false, 80);
+    sprite->loadActor(2002, true, false, 80);
+    sprite->loadActor(2002, true, false, 80);
     EXPECT_THAT(log.results, testing::ElementsAre(true));
 
     MyResourceManager::getInstance(true)->ClearByResType(MyResourceManager::ResType::Actor, true);
     runFrames(1);
-    sprite->loadActor(2002, false, 80);
-    sprite->loadAnimation(sprite->getKey(), "999999", false, 80);
+    sprite->loadActor(2002, true, false, 80);
+    sprite->loadAnimation(sprite->getKey(), "999999", true, false, 80);
     EXPECT_THAT(log.results, testing::ElementsAre(true, true, false));
     EXPECT_FALSE(sprite->isLoadFinish());
 }
@@ -59,9 +59,9 @@ TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
 TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
     LoadLog log;
     SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL(&log));
-    sprite->loadActor(2002, false, 80);
+    sprite->loadActor(2002, true, false, 80);
     SpriteExt1* other = show(SpriteExt1::spriteWithNULL());
-    other->loadActor(1001, false, 80);
+    other->loadActor(1001, true, false, 80);
     ASSERT_TRUE(sprite->getCellSprite() && other->getMeta());
 
     const engine::Ref<qv::CCellSprite> stranger = engine::makeRef<qv::CCellSprite>(other->getMeta());
@@ -70,7 +70,7 @@ TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {
     EXPECT_EQ(stranger->getParent(), sprite);
     runFrames(1);
     // Asked for its own figure again, it loads it in the stranger's place.
-    sprite->loadActor(2002, false, 80);
+    sprite->loadActor(2002, true, false, 80);
     EXPECT_NE(sprite->getCellSprite(), stranger.get());
     EXPECT_EQ(stranger->getParent(), nullptr);
     EXPECT_THAT(log.results, testing::ElementsAre(true, true));

@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    void addSp(quivane::Unit* unit, bool, int) override { show(unit); }
+    void addSp(quivane::Unit* unit, bool, bool, int) override { show(unit); }
     void removeSp(quivane::Unit* unit) override { unit->removeFromParent(); }
     void setPosition(quivane::Unit* unit, engine::Point position) override { unit->setPosition(position); }
     void doInteract(quivane::Unit*, quivane::Unit*) override {}

@@ -172,7 +172,7 @@ TEST_F(WorldCombat, AQuestMarkGoesOnlyToAnNpcOfTheNpcsKind) {
         npc->setShow(0, 1001, false);
         npc->setUId(toUnitId(id));
         npc->setPosition(user().getPosition() + engine::Point{64, 0});
-        world().addSp(npc);
+        world().addSp(npc, true, true, GameWorld::kUnitLayer);
         push(Packet(0x900c).id(id).u32(0x2100));
         return npc->getUse();
     };

@@ -41,6 +41,7 @@ protected:
 TEST_F(WorldUnits, TheRoleArrivesInATownFullOfPeople) {
     EXPECT_EQ(user().getPosition(), Point(976, 720));
     EXPECT_EQ(world().getAllSprite().front(), &user());
+    EXPECT_EQ(user().getAutoRunTargetLiser(), &world()) << "the world hears of a walk that asks for nobody";
     for (const uint16_t request : {0x5600, 0x5602, 0x9012, 0x3417, 0xA302})
         EXPECT_TRUE(server.received(request)) << std::hex << request;
     EXPECT_FALSE(server.received(0x9300));

@@ -338,7 +338,7 @@ void SkillShowScreen::createSkillShow(engine::Point point) {
         return;
     engine::Node* holder = engine::Node::create();
     SpriteExt1* effect = SpriteExt1::spriteWithNULL();
-    effect->loadAnimation(step_->skill->effectFile, step_->skill->effectName, false, kResourceLevel);
+    effect->loadAnimation(step_->skill->effectFile, step_->skill->effectName, false, true, kResourceLevel);
     effect->setAction(0, true);
     effect->schedule("frames", kArrowFrameInterval, [effect](float) { effect->updateFrame(); });
     holder->addChild(effect);
@@ -456,7 +456,7 @@ bool ArrowScreen::init() {
     setEnable(false);
     const engine::Size screen = screenSize();
     arrow_ = SpriteExt1::spriteWithNULL();
-    arrow_->loadAnimation(kArrowFile, kAnimationSprite, false, kResourceLevel);
+    arrow_->loadAnimation(kArrowFile, kAnimationSprite, false, true, kResourceLevel);
     const bool right = step_ && step_->value == kArrowOnTheRight;
     arrow_->setAnchorPoint({right ? 1.0f : 0.0f, 0.5f});
     arrow_->setPosition(right ? screen.width - kArrowInset : kArrowInset, kArrowHeightShare * screen.height);

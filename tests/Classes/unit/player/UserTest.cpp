@@ -77,7 +77,7 @@ protected:
         id.setType(kind);
         unit->setUId(id);
         unit->setPosition(tileCentre(tile));
-        world().addSp(unit, true, GameWorld::kUnitLayer);
+        world().addSp(unit, true, true, GameWorld::kUnitLayer);
         return unit;
     }
 
