@@ -214,11 +214,17 @@ TEST_F(NativeFontLabel, CentresOrRightAlignsEachLineInTheWidestOne) {
     }
 }
 
-TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {
+TEST_F(NativeFontLabel, LaysUtf16TextOutAUnitAtATimeAndGivesItBackAsUtf8) {
     auto* label = LabelNativeFont::create("", "song", 16);
     label->setString(u"a\u00e9\n\U0001D11E\xD800", true);
     EXPECT_EQ(label->getString(), "a\u00e9\n\U0001D11E?");
-    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 2));
+    // Both halves of the pair, and the unpaired one, show as the font's space.
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 3));
+    const engine::Node* half = label->getChildByTag(3);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->getContentSize(), label->getChildByTag(5)->getContentSize());
+    label->setString("\U0001D11E", true);
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2));
 }
 
 TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {
