@@ -127,10 +127,10 @@ bool TouchTaskTeam::init() {
     return true;
 }
 
-engine::Node* TouchTaskTeam::onNodeTouchBegan(const engine::Touch& touch) {
+engine::Node* TouchTaskTeam::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
     if (swipe_)
         swipe_->TouchBegan(touch);
-    return ui::UIComponent::onNodeTouchBegan(touch);
+    return ui::UIComponent::onNodeTouchBegan(touch, engineEvent);
 }
 
 float TouchTaskTeam::foldDistance() const {

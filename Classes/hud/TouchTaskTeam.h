@@ -58,7 +58,7 @@ public:
     static TouchTaskTeam* getInstance();
 
     bool init() override;
-    engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;
+    engine::Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
 
     State getCurState() const { return state_; }
     void Fold(bool fold);

@@ -130,6 +130,10 @@ void MyResourceManager::destoryAll() {
     ResourceManager::destoryAll();
 }
 
+void MyResourceManager::onDestoryResource(qv::CellResource* resource) {
+    G2DStudio::onDestoryResource(resource);
+}
+
 qv::CellResource* MyResourceManager::trackCharacter(qv::CellResource* resource) {
     if (auto* info = dynamic_cast<ui::MyResInfo*>(resource)) {
         info->releaseLevel = kCharacterReleaseLevel;

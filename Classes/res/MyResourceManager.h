@@ -75,6 +75,9 @@ protected:
     /// Run once the instance is made, for resources that the game would build into itself; it has none.
     void initEmbendResource() {}
 
+    /// Effects drawn later must not draw from pictures that leave the cache, so they are unbound first.
+    void onDestoryResource(qv::CellResource* resource) override;
+
     // In megabytes.
     virtual int32_t freeMemory() const;
     virtual int32_t totalMemory() const;

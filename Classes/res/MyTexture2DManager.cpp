@@ -76,6 +76,8 @@ int64_t totalBytes(const std::vector<std::string>& lines) {
 
 } // namespace
 
+MyTexture2DManager::~MyTexture2DManager() = default;
+
 std::string MyTexture2DManager::redirectTextureFile(const std::string& path) {
     const bool tiny = tinyRes;
     // The downloaded set's own container is taken on any GPU: its ETC1 can be decoded in software.

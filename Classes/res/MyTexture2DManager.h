@@ -19,6 +19,8 @@ public:
     /// What a package list describes.
     enum class ListKind { Full = 0, Tiny = 1, Missing = 2 };
 
+    ~MyTexture2DManager() override;
+
     std::string redirectTextureFile(const std::string& path) override;
 
     /// The compressed family in use.

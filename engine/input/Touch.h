@@ -8,6 +8,10 @@ class Node;
 
 enum class TouchPhase { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
+/// What a set of touches arrives with. It holds nothing of its own; the touch hooks hand it on with the
+/// touch.
+class Event {};
+
 /// One finger on the screen. The dispatcher's touches stay at their addresses for good and follow their
 /// fingers, so a node may keep a pointer to the one it holds.
 class Touch {

@@ -60,7 +60,8 @@ void TouchDispatcher::handle(TouchPhase phase, std::span<const Pointer> pointers
     if (touches.empty())
         return;
 
-    const bool takenByRoot = Director::instance().onRootTouches(touches, phase);
+    Event event;
+    const bool takenByRoot = Director::instance().onRootTouches(touches, &event, phase);
     for (const Touch* touch : touches) {
         if (phase != TouchPhase::Began)
             deliverToClaimants(phase, *touch);

@@ -18,11 +18,11 @@ auto isHeldBy(const Node* node) {
 
 // Dispatch
 
-bool TouchRoot::onRootTouches(Touches touches, TouchPhase phase) {
+bool TouchRoot::onRootTouches(Touches touches, Event* event, TouchPhase phase) {
     noteActivity(phase);
     if (phase == TouchPhase::Began)
-        return beginTouches(touches);
-    continueTouches(touches, phase);
+        return beginTouches(touches, event);
+    continueTouches(touches, event, phase);
     return false;
 }
 
@@ -38,19 +38,19 @@ void TouchRoot::noteActivity(TouchPhase phase) {
     }
 }
 
-bool TouchRoot::beginTouches(Touches touches) {
+bool TouchRoot::beginTouches(Touches touches, Event* event) {
     // Ids are reused, and the end of an earlier touch may have gone unrouted.
     for (const Touch* touch : touches)
         state_.holders.erase(touch->getId());
 
-    const auto takenWithPriority = [this](const Touch* touch) { return offerToPriorityNodes(*touch); };
-    const bool taken =
-        (state_.priorityEnabled && std::ranges::any_of(touches, takenWithPriority)) || offerToScene(touches);
+    const auto takenWithPriority = [&](const Touch* touch) { return offerToPriorityNodes(*touch, event); };
+    const bool taken = (state_.priorityEnabled && std::ranges::any_of(touches, takenWithPriority)) ||
+                       offerToScene(touches, event);
     releaseHeldTakers();
     return taken;
 }
 
-bool TouchRoot::offerToPriorityNodes(const Touch& touch) {
+bool TouchRoot::offerToPriorityNodes(const Touch& touch, Event* event) {
     for (Node* node : std::vector(state_.priorityNodes)) {
         // An earlier node's hook may have withdrawn or destroyed this one.
         if (std::ranges::find(state_.priorityNodes, node) == state_.priorityNodes.end())
@@ -58,15 +58,15 @@ bool TouchRoot::offerToPriorityNodes(const Touch& touch) {
         Node* scene = touchScene();
         if (!scene || !scene->findChildRecursion(node))
             removePriorityTouchNode(node);
-        else if (offerToPriorityNode(*node, touch))
+        else if (offerToPriorityNode(*node, touch, event))
             return true;
     }
     return false;
 }
 
-bool TouchRoot::offerToPriorityNode(Node& node, const Touch& touch) {
+bool TouchRoot::offerToPriorityNode(Node& node, const Touch& touch, Event* event) {
     const Ref<Node> keptAlive = &node;
-    if (Node* taker = node.onNodeTouchBegan(touch)) {
+    if (Node* taker = node.onNodeTouchBegan(touch, event)) {
         giveTouch(touch, taker);
         return true;
     }
@@ -79,7 +79,7 @@ bool TouchRoot::offerToPriorityNode(Node& node, const Touch& touch) {
     return true;
 }
 
-bool TouchRoot::offerToScene(Touches touches) {
+bool TouchRoot::offerToScene(Touches touches, Event* event) {
     const Node* scene = touchScene();
     if (!scene)
         return false;
@@ -89,7 +89,7 @@ bool TouchRoot::offerToScene(Touches touches) {
         for (Node* child : reversed(children)) {
             if (child->getParent() != scene)
                 break; // A child gone from the scene ends this touch's walk.
-            Node* taker = child->onNodeTouchBegan(*touch);
+            Node* taker = child->onNodeTouchBegan(*touch, event);
             if (!taker)
                 continue;
             if (!IsGetTouchingNode(taker)) {
@@ -108,33 +108,34 @@ void TouchRoot::giveTouch(const Touch& touch, Node* taker) {
     state_.touchingPoint = touch.getLocation();
 }
 
-void TouchRoot::continueTouches(Touches touches, TouchPhase phase) {
+void TouchRoot::continueTouches(Touches touches, Event* event, TouchPhase phase) {
     const Node* scene = touchScene();
     if (!scene || scene->getChildrenCount() == 0)
         return;
     for (const Touch* touch : touches) {
         if (const auto held = state_.holders.find(touch->getId()); held != state_.holders.end())
-            tryTouchEventAfterBeginLocked(held->second, phase, *touch);
+            tryTouchEventAfterBeginLocked(held->second, phase, *touch, event);
     }
 }
 
-void TouchRoot::tryTouchEventAfterBeginLocked(Node* node, TouchPhase phase, const Touch& touch) {
+void TouchRoot::tryTouchEventAfterBeginLocked(Node* node, TouchPhase phase, const Touch& touch,
+                                              Event* event) {
     const Ref<Node> keptAlive = node;
     state_.touchingPoint = touch.getLocation();
     switch (phase) {
     case TouchPhase::Began:
         break;
     case TouchPhase::Moved:
-        node->onNodeTouchMoved(touch);
+        node->onNodeTouchMoved(touch, event);
         break;
     case TouchPhase::Ended:
         state_.latestTouchUpNode = node;
-        node->onNodeTouchEnded(touch);
+        node->onNodeTouchEnded(touch, event);
         state_.holders.erase(touch.getId());
         state_.touchingNode = nullptr;
         break;
     case TouchPhase::Cancelled:
-        node->onNodeTouchEnded(touch);
+        node->onNodeTouchEnded(touch, event);
         state_.holders.erase(touch.getId());
         break;
     }

@@ -28,9 +28,9 @@ public:
 
     /// For touches that begin, returns whether a node took or refused one; if not, the targeted delegates
     /// are asked.
-    bool onRootTouches(Touches touches, TouchPhase phase);
+    bool onRootTouches(Touches touches, Event* event, TouchPhase phase);
     /// Gives a later phase of a touch to a node. A cancel arrives as an end.
-    void tryTouchEventAfterBeginLocked(Node* node, TouchPhase phase, const Touch& touch);
+    void tryTouchEventAfterBeginLocked(Node* node, TouchPhase phase, const Touch& touch, Event* event);
 
     /// The node added last is asked first. One that has left the scene is dropped at the next touch.
     void addPriorityTouchNode(Node* node);
@@ -97,11 +97,11 @@ private:
     };
 
     void noteActivity(TouchPhase phase);
-    bool beginTouches(Touches touches);
-    bool offerToPriorityNodes(const Touch& touch);
-    bool offerToPriorityNode(Node& node, const Touch& touch);
-    bool offerToScene(Touches touches);
-    void continueTouches(Touches touches, TouchPhase phase);
+    bool beginTouches(Touches touches, Event* event);
+    bool offerToPriorityNodes(const Touch& touch, Event* event);
+    bool offerToPriorityNode(Node& node, const Touch& touch, Event* event);
+    bool offerToScene(Touches touches, Event* event);
+    void continueTouches(Touches touches, Event* event, TouchPhase phase);
     void giveTouch(const Touch& touch, Node* taker);
     void releaseHeldTakers();
 

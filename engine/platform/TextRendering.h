@@ -2,6 +2,8 @@
 
 // What the engine asks of the host's font machinery: whole texts as pictures, and single glyphs.
 
+#include "engine/base/Object.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,12 +48,23 @@ struct TextBitmap {
     std::vector<uint8_t> pixels;
 };
 
-struct GlyphBitmap {
-    /// Also the glyph's advance.
-    int width = 0;
-    int height = 0;
-    /// One byte of coverage a pixel, top row first.
-    std::vector<uint8_t> alpha;
+/// One character as a glyph font drew it.
+class Glyph : public Object {
+public:
+    static constexpr int kBytesPerPixel = 2;
+
+    Glyph(float width, float height, float advance, float xOffset, float yOffset)
+        : width(width), height(height), advance(advance), xOffset(xOffset), yOffset(yOffset) {}
+
+    // In pixels.
+    float width;
+    float height;
+    float advance;
+    /// Of the bitmap inside its cell; the fonts leave both at 0.
+    float xOffset;
+    float yOffset;
+    /// Width x height pixels, top row first, each a luminance and an alpha byte: white with the coverage.
+    std::vector<uint8_t> bitmap;
 };
 
 /// One font at one size, drawn a character at a time into cells as high as a line.
@@ -62,8 +75,8 @@ public:
     virtual void setFont(const std::string& face, int size, bool bold, bool italic) = 0;
     /// The height of a line in pixels.
     virtual int getHeight() = 0;
-    /// Nothing when no font has the character.
-    virtual std::optional<GlyphBitmap> renderGlyph(char16_t character) = 0;
+    /// Fills the glyph; false when no font has the character. The character is cut to one UTF-16 unit.
+    virtual bool loadCharactor(char32_t code, Glyph* glyph) = 0;
 };
 
 } // namespace engine

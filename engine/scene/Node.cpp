@@ -251,12 +251,12 @@ void Node::visitChildren() {
 
 // Touches
 
-Node* Node::onNodeTouchBegan(const Touch& touch) {
+Node* Node::onNodeTouchBegan(const Touch& touch, Event* event) {
     if (!visible_ || !(touch.isFirstFinger() || childrenMultiTouch_))
         return nullptr;
     const ChildList children = getChildren();
     for (Node* child : reversed(children)) {
-        Node* taker = child->parent_ == this ? child->onNodeTouchBegan(touch) : nullptr;
+        Node* taker = child->parent_ == this ? child->onNodeTouchBegan(touch, event) : nullptr;
         if (taker && (touch.isFirstFinger() || taker->multiTouch_)) {
             Director::instance().holdDuringDispatch(taker);
             return taker;
@@ -265,11 +265,11 @@ Node* Node::onNodeTouchBegan(const Touch& touch) {
     return nullptr;
 }
 
-void Node::onNodeTouchStationary(const Touch&) {}
+void Node::onNodeTouchStationary(const Touch&, Event*) {}
 
-void Node::onNodeTouchMoved(const Touch&) {}
+void Node::onNodeTouchMoved(const Touch&, Event*) {}
 
-void Node::onNodeTouchEnded(const Touch&) {}
+void Node::onNodeTouchEnded(const Touch&, Event*) {}
 
 void Node::onNodeTouchForceCancel() {}
 

@@ -12,6 +12,7 @@ namespace engine {
 
 class Action;
 class ActionPlayer;
+class Event;
 class Touch;
 
 /// An element of the scene graph: it has a place in its parent, retains its children, and has timers and
@@ -196,11 +197,11 @@ public:
 
     /// The node that takes the touch, or null. The base asks the children, front to back, and never takes
     /// it itself.
-    virtual Node* onNodeTouchBegan(const Touch& touch);
-    virtual void onNodeTouchStationary(const Touch& touch);
-    virtual void onNodeTouchMoved(const Touch& touch);
+    virtual Node* onNodeTouchBegan(const Touch& touch, Event* event);
+    virtual void onNodeTouchStationary(const Touch& touch, Event* event);
+    virtual void onNodeTouchMoved(const Touch& touch, Event* event);
     /// Also ends a touch that the system cancelled.
-    virtual void onNodeTouchEnded(const Touch& touch);
+    virtual void onNodeTouchEnded(const Touch& touch, Event* event);
     /// The touch was taken away from the node.
     virtual void onNodeTouchForceCancel();
 

@@ -1,7 +1,5 @@
 #include "hosts/android/JavaFont.h"
 
-#include <utility>
-
 #include "engine/platform/ShellClasses.h"
 #include "hosts/android/Jni.h"
 
@@ -10,22 +8,28 @@ namespace {
 
 constexpr size_t kLocalReferences = 4;
 constexpr int kAlphaShift = 24;
+constexpr uint8_t kWhite = 0xFF;
 
-/// Where the call-back leaves its glyph. GL thread only.
-std::optional<engine::GlyphBitmap> loadedGlyph;
+/// The glyph being loaded, which the call-back fills. GL thread only.
+engine::Glyph* loadingGlyph = nullptr;
 
 jmethodID findMethod(JNIEnv* env, jclass owner, const char* name, const char* signature) {
     jmethodID method = env->GetMethodID(owner, name, signature);
     return jni::clearException(env) ? nullptr : method;
 }
 
-std::optional<engine::GlyphBitmap> glyphFromArgb(const std::vector<jint>& argb, int width) {
+/// White with the alpha of each 0xAARRGGBB value. A glyph without a width is left as it was.
+void fillGlyph(engine::Glyph& glyph, const std::vector<jint>& argb, int width) {
     if (width <= 0)
-        return std::nullopt;
-    engine::GlyphBitmap glyph{width, static_cast<int>(argb.size()) / width};
-    for (int i = 0; i < glyph.width * glyph.height; ++i)
-        glyph.alpha.push_back(static_cast<uint8_t>(argb[i] >> kAlphaShift));
-    return glyph;
+        return;
+    glyph.bitmap.assign(argb.size() * engine::Glyph::kBytesPerPixel, 0);
+    for (size_t i = 0; i < argb.size(); ++i) {
+        glyph.bitmap[2 * i] = kWhite;
+        glyph.bitmap[2 * i + 1] = static_cast<uint8_t>(static_cast<uint32_t>(argb[i]) >> kAlphaShift);
+    }
+    glyph.width = static_cast<float>(width);
+    glyph.height = static_cast<float>(static_cast<int>(argb.size()) / width);
+    glyph.advance = static_cast<float>(width);
 }
 
 } // namespace
@@ -71,18 +75,19 @@ int JavaFont::getHeight() {
     return jni::clearException(env) ? 0 : height;
 }
 
-std::optional<engine::GlyphBitmap> JavaFont::renderGlyph(char16_t character) {
+bool JavaFont::loadCharactor(char32_t code, engine::Glyph* glyph) {
     JNIEnv* env = jni::environment();
-    const bool drawn = env->CallBooleanMethod(font_, loadCharactor_, static_cast<jchar>(character));
-    auto glyph = std::exchange(loadedGlyph, std::nullopt);
-    if (jni::clearException(env) || !drawn)
-        return std::nullopt;
-    return glyph;
+    loadingGlyph = glyph;
+    const bool drawn = env->CallBooleanMethod(font_, loadCharactor_, static_cast<jchar>(code));
+    // A call-back out of turn finds no glyph to write into.
+    loadingGlyph = nullptr;
+    return !jni::clearException(env) && drawn;
 }
 
 } // namespace android
 
 JAVA_NATIVE(void)
 Java_com_tolvar_shell_ShellFont_onCharactorLoaded(JNIEnv* env, jobject, jintArray argb, jint width) {
-    android::loadedGlyph = android::glyphFromArgb(jni::fromJava(env, argb), width);
+    if (android::loadingGlyph)
+        android::fillGlyph(*android::loadingGlyph, jni::fromJava(env, argb), width);
 }

@@ -22,7 +22,9 @@ public:
 
     void setFont(const std::string& face, int size, bool bold, bool italic) override;
     int getHeight() override;
-    std::optional<engine::GlyphBitmap> renderGlyph(char16_t character) override;
+    /// The shell's font draws the character, cut to one UTF-16 unit, and hands its pixels to the call-back,
+    /// which writes them into `glyph`.
+    bool loadCharactor(char32_t code, engine::Glyph* glyph) override;
 
 private:
     JavaFont() = default;

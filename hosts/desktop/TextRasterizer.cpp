@@ -19,6 +19,8 @@ constexpr int kOutlineUnitsPerPixel = 8;
 constexpr int kMaxOutlinePixels = 8;
 /// From here on come the scripts that may break between any two characters.
 constexpr char32_t kFirstIdeograph = 0x2E80;
+/// The luminance of a glyph's pixels: white, with the coverage as alpha.
+constexpr uint8_t kWhite = 0xFF;
 
 using Line = std::u32string_view;
 
@@ -168,14 +170,21 @@ public:
 
     int getHeight() override { return fonts_ ? fonts_->lineHeight() : 0; }
 
-    std::optional<engine::GlyphBitmap> renderGlyph(char16_t character) override {
-        const std::u32string text(1, character);
-        const int width = fonts_ && fonts_->has(character) ? fonts_->widthOf(text) : 0;
+    bool loadCharactor(char32_t code, engine::Glyph* glyph) override {
+        // As the shell's font: one UTF-16 unit.
+        const std::u32string text(1, char16_t(code));
+        const int width = fonts_ && fonts_->has(text[0]) ? fonts_->widthOf(text) : 0;
         if (width == 0)
-            return std::nullopt;
+            return false;
         Coverage ink(width, fonts_->lineHeight());
         fonts_->draw(text, ink, 0, 0);
-        return engine::GlyphBitmap{ink.width, ink.height, std::move(ink.values)};
+        glyph->width = float(ink.width);
+        glyph->height = float(ink.height);
+        glyph->advance = float(ink.width);
+        glyph->bitmap.clear();
+        for (const uint8_t alpha : ink.values)
+            glyph->bitmap.insert(glyph->bitmap.end(), {kWhite, alpha});
+        return true;
     }
 
 private:

@@ -55,6 +55,25 @@ std::u32string fromUtf16(std::u16string_view text) {
     return codePoints;
 }
 
+std::u16string toUtf16(std::u32string_view codePoints) {
+    std::u16string units;
+    units.reserve(codePoints.size());
+    for (const char32_t c : codePoints) {
+        if (c > 0xFFFF) {
+            units += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            units += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            units += char16_t(c);
+        }
+    }
+    return units;
+}
+
+/// One character for each unit.
+std::u32string unitsOf(std::u16string_view text) {
+    return {text.begin(), text.end()};
+}
+
 NativeFontCache* atlasForSize(int size) {
     const std::string key = "Default_" + std::to_string(size);
     NativeFontManager* manager = NativeFontManager::sharedNativeFontManager();
@@ -115,20 +134,30 @@ void LabelNativeFont::onFontCacheRebuild(NativeFontCache* atlas) {
     updateLabel();
 }
 
-void LabelNativeFont::setString(const std::string& text, bool update) {
-    if (update) {
-        text_ = text;
-        updateLabel();
-    } else {
-        createFontChars(StringConvert::utf8ToWS(text));
-    }
+void LabelNativeFont::setString(const std::string& text) {
+    setString(text, true);
 }
 
-// The text is kept as UTF-8 whichever form it came in, so that `getString` gives what is shown rather than
-// the last UTF-8 text set; and a character is a code point, so that a surrogate pair is one glyph, not two
-// halves that no font draws.
+void LabelNativeFont::setString(const std::string& text, bool update) {
+    if (update)
+        text_ = text;
+    show(toUtf16(StringConvert::utf8ToWS(text)), update);
+}
+
+// UTF-16 text is kept as UTF-8 too, so that `getString` gives what is shown rather than the last UTF-8 text.
 void LabelNativeFont::setString(std::u16string_view text, bool update) {
-    setString(StringConvert::wsToUTF8(fromUtf16(text)), update);
+    if (update)
+        text_ = StringConvert::wsToUTF8(fromUtf16(text));
+    show(std::u16string(text), update);
+}
+
+void LabelNativeFont::show(std::u16string text, bool update) {
+    if (update) {
+        initial_ = std::move(text);
+        updateLabel();
+    } else {
+        createFontChars(unitsOf(text));
+    }
 }
 
 int LabelNativeFont::kerningAmountForFirst(char32_t, char32_t) {
@@ -173,7 +202,7 @@ void LabelNativeFont::setAnchorPoint(Point anchor) {
 }
 
 void LabelNativeFont::updateLabel() {
-    std::u32string text = StringConvert::utf8ToWS(text_);
+    std::u32string text = unitsOf(initial_);
     if (!createFontChars(text))
         return;
     if (width_ > 0) {

@@ -40,22 +40,24 @@ public:
     bool initWithString(const std::string& text, const std::string& fontName, int fontSize, float width,
                         engine::TextAlignment alignment, engine::Point imageOffset);
 
+    virtual void setString(const std::string& text);
     /// Without `update` the text is only shown as it is, until the next layout brings the kept one back.
     /// An empty text keeps the content size.
-    void setString(const std::string& text, bool update = true);
-    /// The same for UTF-16 text; an unpaired surrogate reads as "?".
-    void setString(std::u16string_view text, bool update);
-    void setCString(const std::string& text) { setString(text); }
-    const std::string& getString() const { return text_; }
+    virtual void setString(const std::string& text, bool update);
+    /// The same for UTF-16 text. Each unit is a character, as the glyph fonts take them.
+    virtual void setString(std::u16string_view text, bool update);
+    virtual void setCString(const std::string& text) { setString(text); }
+    /// The text last kept, in UTF-8 whichever form it came in; an unpaired surrogate reads as "?".
+    virtual const std::string& getString() const { return text_; }
     std::string displayedText() const override { return text_; }
 
     /// Lays the text out again: wraps it and aligns its lines.
-    void updateLabel();
-    void setAlignment(engine::TextAlignment alignment);
+    virtual void updateLabel();
+    virtual void setAlignment(engine::TextAlignment alignment);
     /// Lines wrap where their scaled width would pass this.
-    void setWidth(float width);
+    virtual void setWidth(float width);
     /// Break before the character that overflows, not before its word.
-    void setLineBreakWithoutSpace(bool anywhere);
+    virtual void setLineBreakWithoutSpace(bool anywhere);
 
     /// These two are only kept: the atlas is chosen once, by the size.
     void setFontSize(float size) { fontSize_ = size; }
@@ -64,9 +66,9 @@ public:
     const std::string& getFontName() const { return fontName_; }
     std::string fontFace() const override { return fontName_; }
 
-    void setUnderLine(engine::Color3 color) { underlineColor_ = color; }
+    virtual void setUnderLine(engine::Color3 color) { underlineColor_ = color; }
     /// Both are 0xRRGGBB. The outline, one pixel wide, appears with the next layout.
-    void setColorCBG(uint32_t textColor, uint32_t outlineColor);
+    virtual void setColorCBG(uint32_t textColor, uint32_t outlineColor);
 
     // The displayed values are the label's own, scaled by what `updateDisplayed...` was last given. They pass
     // on to the glyphs unless cascading is off.
@@ -97,8 +99,14 @@ public:
     void setAnchorPoint(engine::Point anchor) override;
     void draw() override;
 
-private:
+    /// The atlas has a new texture: the text is laid out against it.
     void onFontCacheRebuild(NativeFontCache* atlas);
+    // A glyph's edges in the label's scale.
+    float getLetterPosXLeft(const engine::Sprite& sprite) const;
+    float getLetterPosXRight(const engine::Sprite& sprite) const;
+
+private:
+    void show(std::u16string text, bool update);
     bool createFontChars(std::u32string_view text);
     void placeGlyph(size_t index, const engine::Rect& source, engine::Point position);
     void placeSprite(int tag, bool isOutline, const engine::Rect& source, engine::Point position);
@@ -111,12 +119,12 @@ private:
 
     int spritesPerCharacter() const;
     engine::Sprite* spriteOf(size_t index) const;
-    float getLetterPosXLeft(const engine::Sprite& sprite) const;
-    float getLetterPosXRight(const engine::Sprite& sprite) const;
 
     engine::Ref<NativeFontCache> atlas_;
     quivane::delegates::DelegateUnlink subscription_;
     std::string text_;
+    /// What is laid out, unwrapped.
+    std::u16string initial_;
     std::string fontName_;
     float fontSize_ = 0;
     float width_ = kNoWrapping;

@@ -2,30 +2,14 @@
 
 // The device's font engine, as a glyph atlas uses it: one font at one size, a character at a time.
 
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
+#include "engine/platform/TextRendering.h"
 
-namespace engine {
-class GlyphFont;
-}
+#include <memory>
+#include <string>
 
 namespace qv {
 
-/// One character as the font drew it.
-struct Glyph {
-    static constexpr int kBytesPerPixel = 2;
-
-    float width = 0;
-    float height = 0;
-    float advance = 0;
-    /// Of the bitmap inside its cell; the font leaves both at 0.
-    float xOffset = 0;
-    float yOffset = 0;
-    /// Width x height pixels, top row first, each a luminance and an alpha byte: white with the coverage.
-    std::vector<uint8_t> bitmap;
-};
+using engine::Glyph;
 
 class NativeFont {
 public:
@@ -35,8 +19,9 @@ public:
     virtual ~NativeFont() = default;
 
     virtual void setFont(const std::string& name, int size, bool bold) = 0;
-    /// Nothing when the font cannot render the character.
-    virtual std::optional<Glyph> loadCharactor(char32_t code) = 0;
+    /// Fills `glyph`, or a new autoreleased one when it is null, and returns it; null when the font cannot
+    /// render the character.
+    virtual Glyph* loadCharactor(char32_t code, Glyph* glyph) = 0;
     /// The height of a line; 0 before `setFont`.
     virtual float getDefaultHeight() const = 0;
 };
@@ -48,7 +33,7 @@ public:
     ~NativeFontAndroid() override;
 
     void setFont(const std::string& name, int size, bool bold) override;
-    std::optional<Glyph> loadCharactor(char32_t code) override;
+    Glyph* loadCharactor(char32_t code, Glyph* glyph) override;
     float getDefaultHeight() const override { return defaultHeight_; }
 
 private:

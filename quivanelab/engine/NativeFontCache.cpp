@@ -32,7 +32,7 @@ bool NativeFontCache::init(const std::string& name, int size, bool bold, engine:
         return false;
     font_->setFont(name, size, bold);
     size_ = atlasSize;
-    listenBackToForeground();
+    listenBackToForeground(nullptr);
     return true;
 }
 
@@ -40,7 +40,7 @@ uint32_t NativeFontCache::getDefaultHeight() const {
     return uint32_t(font_->getDefaultHeight());
 }
 
-void NativeFontCache::listenBackToForeground() {
+void NativeFontCache::listenBackToForeground(engine::Object*) {
     purgeFontDefDictionary();
     purgeKerningDictionary();
     penX_ = 0;
@@ -67,15 +67,17 @@ const NativeFontCache::GlyphRecord* NativeFontCache::getGlyph(char32_t code, boo
 }
 
 const NativeFontCache::GlyphRecord* NativeFontCache::loadCharactor(char32_t code) {
-    auto glyph = font_->loadCharactor(code);
+    Glyph* glyph = font_->loadCharactor(code, nullptr);
     if (!glyph)
-        glyph = font_->loadCharactor(U' ');
+        glyph = font_->loadCharactor(U' ', nullptr);
     return glyph ? saveGlyph(code, *glyph) : nullptr;
 }
 
 const NativeFontCache::GlyphRecord* NativeFontCache::saveGlyph(char32_t code, const Glyph& glyph) {
     const int width = int(glyph.width);
     const int height = int(glyph.height);
+    if (!texture_)
+        createTexture(int(size_.width), int(size_.height));
     if (!makeRoom(width, height)) {
         startOver();
         return nullptr;
@@ -127,7 +129,7 @@ void NativeFontCache::startOver() {
     if (size_.width < kLargestWidth)
         size_ = size_ * 2;
     refillingLargest_ = size_.width >= kLargestWidth;
-    listenBackToForeground();
+    listenBackToForeground(nullptr);
     refillingLargest_ = false;
 }
 

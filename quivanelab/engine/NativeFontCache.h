@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/TextRendering.h"
 #include "quivanelab/core/Delegate.h"
 
 #include <memory>
@@ -20,7 +21,6 @@ class Texture2D;
 namespace qv {
 
 class NativeFont;
-struct Glyph;
 
 class NativeFontCache : public engine::Object {
 public:
@@ -50,12 +50,16 @@ public:
     /// the atlas was found full: the caller then gives up its pass, which the rebuild has done anew.
     const GlyphRecord* getGlyph(char32_t code, bool onlyCached);
     const GlyphRecord* loadCharactor(char32_t code);
-    const GlyphRecord* saveGlyph(char32_t code, const Glyph& glyph);
+    const GlyphRecord* saveGlyph(char32_t code, const engine::Glyph& glyph);
 
+    /// Replaces the texture by an empty one of that size, leaving the glyphs and the pen as they are.
+    void createTexture(int width, int height);
+
+    // Neither looks at the sender.
     /// Starts over with an empty texture. A lost context needs no such call: the texture keeps its pixels.
-    void listenBackToForeground();
+    void listenBackToForeground(engine::Object* sender);
     /// Forgets the glyphs, but not the room they take.
-    void listenForeToBackground() {
+    void listenForeToBackground(engine::Object*) {
         purgeFontDefDictionary();
         purgeKerningDictionary();
     }
@@ -66,7 +70,6 @@ public:
     uint32_t getDefaultHeight() const;
 
 private:
-    void createTexture(int width, int height);
     bool makeRoom(int width, int height);
     bool copyTexels(std::span<const uint8_t> bitmap, int width, int height);
     void startOver();

@@ -137,7 +137,8 @@ template <typename Record> void readPlacements(InputStream* in, std::map<int32_t
 
 } // namespace
 
-BINOutputLoader::BINOutputLoader(InputStream* stream, const std::string& path) : OutputLoader(path) {
+BINOutputLoader::BINOutputLoader(InputStream* stream, const std::string& path)
+    : name_(path), fileDir_(directoryOf(path)) {
     if (!init(stream))
         reject();
 }

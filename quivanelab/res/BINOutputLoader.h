@@ -15,6 +15,9 @@ public:
     /// Reads the whole stream and keeps no reference to it. Ask `isValid()` afterwards.
     BINOutputLoader(InputStream* stream, const std::string& path);
 
+    std::string getName() const override { return name_; }
+    std::string getFileDir() const override { return fileDir_; }
+
     uint32_t getVersion() const { return version_; }
 
     /// The version field: four bytes, the first most significant.
@@ -34,6 +37,8 @@ private:
     void readWorldSet(InputStream* in, WorldSet& set) const;
 
     uint32_t version_ = 0;
+    std::string name_;
+    std::string fileDir_;
 };
 
 } // namespace qv

@@ -13,7 +13,7 @@ template <typename Form> class DirTiles : public Form {
 public:
     /// Reads the pictures and builds the vertex buffer, the first time that it is called. A group whose
     /// picture cannot be read builds no buffer.
-    void init() {
+    virtual void init() {
         if (std::exchange(initialised_, true))
             return;
         if (readPictures())

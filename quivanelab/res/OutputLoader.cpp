@@ -47,8 +47,9 @@ void fillCells(CMapMeta& meta, const MapSet& set) {
 
 } // namespace
 
-OutputLoader::OutputLoader(const std::string& path)
-    : name_(path), fileDir_(path.substr(0, path.rfind('/'))) {}
+std::string OutputLoader::directoryOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
 
 OutputLoader::~OutputLoader() = default;
 
@@ -87,12 +88,13 @@ std::unique_ptr<ITiles> OutputLoader::createImagesFromSet(const ImagesSet& set, 
                                                           bool deferImages) {
     if (!hasSafeFileNames(set))
         return nullptr;
-    const std::string name = fileDir_ + "/" + set.name;
+    const std::string dir = getFileDir();
+    const std::string name = dir + "/" + set.name;
     if (set.isTile)
-        return makeTiles<DirTilesClips>(set, fileDir_, name + "." + set.ext, asyncHint, deferImages);
+        return makeTiles<DirTilesClips>(set, dir, name + "." + set.ext, asyncHint, deferImages);
     if (set.totalSplit > 0)
-        return makeTiles<DirTilesSplitGroup>(set, fileDir_, name, asyncHint, deferImages);
-    return makeTiles<DirTilesGroup>(set, fileDir_, name, asyncHint, deferImages);
+        return makeTiles<DirTilesSplitGroup>(set, dir, name, asyncHint, deferImages);
+    return makeTiles<DirTilesGroup>(set, dir, name, asyncHint, deferImages);
 }
 
 engine::Ref<CSpriteMeta> OutputLoader::createSpriteFromSet(const SpriteSet& set, ITiles* tiles) const {
@@ -116,7 +118,7 @@ engine::Ref<CSpriteMeta> OutputLoader::createSpriteFromSet(const SpriteSet& set,
 
 engine::Ref<CMapMeta> OutputLoader::createMapFromSet(const MapSet& set, ITiles* tiles) const {
     if (!isUsableSide(set.xCount, set.cellW) || !isUsableSide(set.yCount, set.cellH)) {
-        engine::log("error : can not create map %s from \"%s\"", set.name.c_str(), name_.c_str());
+        engine::log("error : can not create map %s from \"%s\"", set.name.c_str(), getName().c_str());
         return nullptr;
     }
     auto meta =

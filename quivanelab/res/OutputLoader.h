@@ -28,13 +28,13 @@ public:
     bool isValid() const { return valid_; }
 
     /// The path of the file, and its folder without the last "/".
-    const std::string& getName() const { return name_; }
-    const std::string& getFileDir() const { return fileDir_; }
+    virtual std::string getName() const = 0;
+    virtual std::string getFileDir() const = 0;
 
     // The file-wide defaults for its image sets.
-    bool isTile() const { return tile_; }
-    bool isGroup() const { return group_; }
-    const std::string& getImageExtentions() const { return imageExtension_; }
+    virtual bool isTile() const { return tile_; }
+    virtual bool isGroup() const { return group_; }
+    virtual std::string getImageExtentions() const { return imageExtension_; }
 
     const ByName<ImagesSet>& imagesSets() const { return imagesSets_; }
     const ByImages<SpriteSet>& spriteSets() const { return spriteSets_; }
@@ -52,7 +52,10 @@ public:
     engine::Ref<CMapMeta> createMapFromSet(const MapSet& set, ITiles* tiles) const;
 
 protected:
-    explicit OutputLoader(const std::string& path);
+    OutputLoader() = default;
+
+    /// A path up to its last "/"; the whole path when it has none.
+    static std::string directoryOf(const std::string& path);
 
     /// Whether a map or a terrain can have that many of each.
     static bool isGridSize(int32_t columns, int32_t rows, int32_t layers);
@@ -71,9 +74,6 @@ protected:
     bool group_ = false;
 
 private:
-    // The loader's name and fileDir, with the house's trailing underscore; both readers keep them here.
-    std::string name_;
-    std::string fileDir_;
     bool valid_ = true;
     ByName<ImagesSet> imagesSets_;
     ByImages<SpriteSet> spriteSets_;

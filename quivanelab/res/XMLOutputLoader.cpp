@@ -181,7 +181,8 @@ void linkWaypoints(const XMLNode& world, std::map<int32_t, WorldObjectWaypoint>&
 
 } // namespace
 
-XMLOutputLoader::XMLOutputLoader(const XMLNode* root, const std::string& path) : OutputLoader(path) {
+XMLOutputLoader::XMLOutputLoader(const XMLNode* root, const std::string& path)
+    : name_(path), fileDir_(directoryOf(path)) {
     for (const auto& child : root->children()) {
         const std::string& name = child->getName();
         if (name == "IMAGE_TYPE")

@@ -16,6 +16,9 @@ public:
     /// Takes all it needs from the tree, which may go afterwards. Ask `isValid()` then.
     XMLOutputLoader(const XMLNode* root, const std::string& path);
 
+    std::string getName() const override { return name_; }
+    std::string getFileDir() const override { return fileDir_; }
+
 private:
     /// A count in the text is backed by no data, so the lists of one file are bounded as a whole.
     static constexpr int64_t kMaxElements = 1 << 23;
@@ -34,6 +37,8 @@ private:
     bool claimGrid(int32_t columns, int32_t rows, int32_t layers);
     bool claim(bool possible, int64_t elements);
 
+    std::string name_;
+    std::string fileDir_;
     int64_t elementsLeft_ = kMaxElements;
     bool malformed_ = false;
 };

@@ -166,8 +166,8 @@ bool UICompoment::testCacheTouch(const TouchEvent& event) {
            includeBounds(event.localPoint.x, event.localPoint.y);
 }
 
-engine::Node* UICompoment::onNodeTouchBegan(const engine::Touch& touch) {
-    if (Node* taker = childrenEnabled_ ? QVNode::onNodeTouchBegan(touch) : nullptr)
+engine::Node* UICompoment::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
+    if (Node* taker = childrenEnabled_ ? QVNode::onNodeTouchBegan(touch, engineEvent) : nullptr)
         return taker;
 
     const TouchEvent event = lastTouchEvent_ = TouchEvent::fromTouchEvent(this, touch);
@@ -194,7 +194,7 @@ bool UICompoment::wantsDragDrop() {
     return dragOnLongTap_ ? longTap_ : dragDrop_ && tryStartDragDrop();
 }
 
-void UICompoment::onNodeTouchMoved(const engine::Touch& touch) {
+void UICompoment::onNodeTouchMoved(const engine::Touch& touch, engine::Event*) {
     const engine::Ref<UICompoment> alive = this;
     const TouchEvent event = lastTouchEvent_ = TouchEvent::fromTouchEvent(this, touch);
     if (wantsDragDrop()) {
@@ -210,7 +210,7 @@ void UICompoment::onNodeTouchMoved(const engine::Touch& touch) {
     notifyTouchMoved(event);
 }
 
-void UICompoment::onNodeTouchEnded(const engine::Touch& touch) {
+void UICompoment::onNodeTouchEnded(const engine::Touch& touch, engine::Event*) {
     const engine::Ref<UICompoment> alive = this;
     // A long tap lifts the component even where drag and drop itself is off, so the release drops whatever
     // the stage is dragging: asking for the flag as well would leave that drag hanging over the screen.

@@ -89,9 +89,9 @@ public:
     void setLongTapSeconds(float seconds) { longTapSeconds_ = seconds; }
     bool isLongTap() const { return longTap_; }
 
-    engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;
-    void onNodeTouchMoved(const engine::Touch& touch) override;
-    void onNodeTouchEnded(const engine::Touch& touch) override;
+    engine::Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchMoved(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) override;
 
     // Focus. The two questions only decide whether the call-back is made.
 

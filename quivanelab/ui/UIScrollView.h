@@ -187,9 +187,9 @@ public:
     /// Stops passing the touch on if it goes to `node`, without telling it.
     void forgetTouchedChild(const engine::Node* node);
 
-    engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;
-    void onNodeTouchMoved(const engine::Touch& touch) override;
-    void onNodeTouchEnded(const engine::Touch& touch) override;
+    engine::Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchMoved(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onNodeTouchForceCancel() override;
 
     /// The view takes touches for as long as it is in the scene.

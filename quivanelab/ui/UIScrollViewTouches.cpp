@@ -17,9 +17,9 @@ engine::Point localPointOf(const TouchEvent& event) {
 
 } // namespace
 
-engine::Node* UIScrollView::onNodeTouchBegan(const engine::Touch& touch) {
+engine::Node* UIScrollView::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
     if (!scrolls())
-        return UICompoment::onNodeTouchBegan(touch);
+        return UICompoment::onNodeTouchBegan(touch, engineEvent);
     const TouchEvent event = TouchEvent::fromTouchEvent(this, touch);
     if (!testCacheTouch(event))
         return nullptr;
@@ -32,7 +32,7 @@ engine::Node* UIScrollView::onNodeTouchBegan(const engine::Touch& touch) {
     fingerId_ = touch.getId();
     processTouchDown(localPointOf(event));
     if (!swallowsTouches_) {
-        Node* taker = UICompoment::onNodeTouchBegan(touch);
+        Node* taker = UICompoment::onNodeTouchBegan(touch, engineEvent);
         touchedChild_ = taker == this ? nullptr : taker;
         heldTouch_ = &touch;
     }
@@ -41,9 +41,9 @@ engine::Node* UIScrollView::onNodeTouchBegan(const engine::Touch& touch) {
     return this;
 }
 
-void UIScrollView::onNodeTouchMoved(const engine::Touch& touch) {
+void UIScrollView::onNodeTouchMoved(const engine::Touch& touch, engine::Event* engineEvent) {
     if (!scrolls())
-        return UICompoment::onNodeTouchMoved(touch);
+        return UICompoment::onNodeTouchMoved(touch, engineEvent);
     if (touch.getId() != fingerId_)
         return;
     // Scrolling would cancel the content's touch, and with it the drop.
@@ -60,14 +60,14 @@ void UIScrollView::onNodeTouchMoved(const engine::Touch& touch) {
         dragTouchedChild();
     }
     if (const engine::Ref<Node> child = touchedChildInside())
-        child->onNodeTouchMoved(touch);
+        child->onNodeTouchMoved(touch, engineEvent);
 }
 
-void UIScrollView::onNodeTouchEnded(const engine::Touch& touch) {
+void UIScrollView::onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) {
     // A gesture that began as a scroll is finished as one, even if both axes were switched off meanwhile:
     // the plain release would leave the view in its touch state and the touched child without its end.
     if (!scrolls() && state_ != State::Touch)
-        return UICompoment::onNodeTouchEnded(touch);
+        return UICompoment::onNodeTouchEnded(touch, engineEvent);
     if (touch.getId() != fingerId_)
         return;
 
@@ -78,7 +78,8 @@ void UIScrollView::onNodeTouchEnded(const engine::Touch& touch) {
     notifyTouchEnded(event);
     // After a drag there is no touched child any more.
     if (Node* child = touchedChildInside())
-        Director::instance().tryTouchEventAfterBeginLocked(child, engine::TouchPhase::Ended, touch);
+        Director::instance().tryTouchEventAfterBeginLocked(child, engine::TouchPhase::Ended, touch,
+                                                           engineEvent);
     endTouch();
 }
 

@@ -64,21 +64,21 @@ void ComboxTextInputArea::resetBounds() {
     engine::log("input area: %d x %d", getWidth(), getHeigh());
 }
 
-engine::Node* ComboxTextInputArea::onNodeTouchBegan(const engine::Touch& touch) {
+engine::Node* ComboxTextInputArea::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
     inTouchBegan_ = true;
-    Node* taker = TextInputAreaUI::onNodeTouchBegan(touch);
+    Node* taker = TextInputAreaUI::onNodeTouchBegan(touch, engineEvent);
     inTouchBegan_ = false;
     return taker;
 }
 
-void ComboxTextInputArea::onNodeTouchEnded(const engine::Touch& touch) {
+void ComboxTextInputArea::onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) {
     if (!isEnable())
         return;
     if (focused_)
         endEditing();
     else if (!scrollView_.getMoving())
         beginEditing();
-    TextInputAreaUI::onNodeTouchEnded(touch);
+    TextInputAreaUI::onNodeTouchEnded(touch, engineEvent);
 }
 
 void ComboxTextInputArea::onLostFocus() {

@@ -28,8 +28,8 @@ public:
     /// Ahead of the other components' touches, and keeping them.
     void setEnable(bool enabled) { TextInputAreaUI::setEnable(enabled, kTouchPriority, true); }
 
-    engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;
-    void onNodeTouchEnded(const engine::Touch& touch) override;
+    engine::Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onFocused() override {}
     void onLostFocus() override;
 

@@ -16,7 +16,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::Node* onNodeTouchBegan(const engine::Touch&) override { return nullptr; }
+    engine::Node* onNodeTouchBegan(const engine::Touch&, engine::Event*) override { return nullptr; }
     bool targetedTouchBegan(const engine::Touch& touch) override;
 
     /// The last touch, in this node's space.

@@ -108,10 +108,10 @@ void UESurfaceNode::onStopDragDrop(qv::UICompoment* target, qv::UICompoment* dra
     tellListener([&](UECompTouchListener& listener) { listener.onStopDragDropFromUEComp(target, dragged); });
 }
 
-engine::Node* UESurfaceNode::onNodeTouchBegan(const engine::Touch& touch) {
+engine::Node* UESurfaceNode::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
     if (!isVisible() || allTouchesOff_)
         return nullptr;
-    if (Node* taker = UIStage::onNodeTouchBegan(touch))
+    if (Node* taker = UIStage::onNodeTouchBegan(touch, engineEvent))
         return taker;
     return touchEnabled_ && mainRoot_ && mainRoot_->isEnable() ? this : nullptr;
 }

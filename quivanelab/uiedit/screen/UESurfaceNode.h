@@ -83,7 +83,7 @@ public:
     void onStartDragDrop(qv::UICompoment* dragged) override;
     void onStopDragDrop(qv::UICompoment* target, qv::UICompoment* dragged) override;
 
-    engine::Node* onNodeTouchBegan(const engine::Touch& touch) override;
+    engine::Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onEnter() override;
     void visit() override;
     void draw() override;

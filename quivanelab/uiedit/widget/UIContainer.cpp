@@ -141,7 +141,7 @@ bool UIContainer::testCacheTouch(const qv::TouchEvent& event) {
     return true;
 }
 
-engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
+engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
     const bool wasActive = activeContainer.is(this);
     if (isDragType()) {
         const auto event = qv::TouchEvent::fromTouchEvent(this, touch);
@@ -155,21 +155,21 @@ engine::Node* UIContainer::onNodeTouchBegan(const engine::Touch& touch) {
     // again only when its own test, which comes after theirs, lets it take the touch itself.
     if (!wasActive)
         stopBeingActive();
-    return UIComponent::onNodeTouchBegan(touch);
+    return UIComponent::onNodeTouchBegan(touch, engineEvent);
 }
 
-void UIContainer::onNodeTouchMoved(const engine::Touch& touch) {
+void UIContainer::onNodeTouchMoved(const engine::Touch& touch, engine::Event* engineEvent) {
     const engine::Ref<UIContainer> alive = this;
-    UIComponent::onNodeTouchMoved(touch);
+    UIComponent::onNodeTouchMoved(touch, engineEvent);
     if (!dragPoint_)
         return;
     const engine::Point point = toPoint(qv::TouchEvent::fromTouchEvent(this, touch).localPoint);
     dragBy(point - std::exchange(*dragPoint_, point));
 }
 
-void UIContainer::onNodeTouchEnded(const engine::Touch& touch) {
+void UIContainer::onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) {
     dragPoint_.reset();
-    UIComponent::onNodeTouchEnded(touch);
+    UIComponent::onNodeTouchEnded(touch, engineEvent);
 }
 
 void UIContainer::onNodeTouchForceCancel() {

@@ -122,9 +122,9 @@ public:
     void visit() override;
 
     bool testCacheTouch(const qv::TouchEvent& event) override;
-    Node* onNodeTouchBegan(const engine::Touch& touch) override;
-    void onNodeTouchMoved(const engine::Touch& touch) override;
-    void onNodeTouchEnded(const engine::Touch& touch) override;
+    Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchMoved(const engine::Touch& touch, engine::Event* engineEvent) override;
+    void onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onNodeTouchForceCancel() override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;

@@ -98,8 +98,8 @@ void UIScrollViewExt::removeAllComponent(bool cleanup) {
     endButton_.reset();
 }
 
-engine::Node* UIScrollViewExt::onNodeTouchBegan(const engine::Touch& touch) {
-    Node* taker = UIScrollView::onNodeTouchBegan(touch);
+engine::Node* UIScrollViewExt::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
+    Node* taker = UIScrollView::onNodeTouchBegan(touch, engineEvent);
     const Node* child = taker == this ? getTouchedChild() : nullptr;
     if (child && (child == beginButton_ || child == endButton_)) {
         const PageButtonCallback callback = child == beginButton_ ? onBeginButton_ : onEndButton_;

@@ -48,7 +48,7 @@ public:
     void addComponent(Node* node) override;
     void removeAllComponent(bool cleanup = true) override;
 
-    Node* onNodeTouchBegan(const engine::Touch& touch) override;
+    Node* onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onTouchBegan(const qv::TouchEvent* event) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;

@@ -45,8 +45,13 @@ TEST_F(MemoryStrategy, IdleResourcesGoSoonerTheLessIsFree) {
                                                         {21, 900},    {20, 300},  {-5, 300}};
     for (const auto& [free, frames] : idleFramesByFree) {
         manager.free = free;
-        const ui::MyResInfo& info = add("hero");
+        ui::MyResInfo& info = add("hero");
         manager.idle(frames + 1);
+        EXPECT_FALSE(info.isUnload()) << free;
+        // Past its limit, but reported at the top level in that frame.
+        manager.beginRender();
+        manager.setResourceInfo(&info, false, 100, 0);
+        manager.endRender();
         EXPECT_FALSE(info.isUnload()) << free;
         manager.idle(1);
         EXPECT_TRUE(info.isUnload()) << free;

@@ -14,12 +14,12 @@ protected:
     struct Button : Spy<Node> {
         using Spy::Spy;
 
-        Node* onNodeTouchBegan(const Touch& touch) override {
+        Node* onNodeTouchBegan(const Touch& touch, Event*) override {
             note("began " + std::to_string(touch.getId()));
             return this;
         }
-        void onNodeTouchMoved(const Touch&) override { note("moved"); }
-        void onNodeTouchEnded(const Touch&) override { note("ended"); }
+        void onNodeTouchMoved(const Touch&, Event*) override { note("moved"); }
+        void onNodeTouchEnded(const Touch&, Event*) override { note("ended"); }
         void onNodeTouchForceCancel() override {
             note(Director::instance().IsGetTouchingNode(this) ? "robbed while holding" : "robbed");
         }
@@ -87,7 +87,7 @@ TEST_F(TouchTest, AChildGoneFromTheSceneEndsTheWalkOfThatTouch) {
     struct Closer : Spy<Node> {
         using Spy::Spy;
         Ref<Node> below;
-        Node* onNodeTouchBegan(const Touch&) override {
+        Node* onNodeTouchBegan(const Touch&, Event*) override {
             note("began");
             below->removeFromParent();
             return nullptr;

@@ -103,13 +103,20 @@ TEST_F(Rasterizer, OddRequestsAreHarmless) {
 TEST(GlyphFont, DrawsCellsAsHighAsALineAndRefusesUnknownCharacters) {
     const auto font = TextRasterizer::createGlyphFont();
     font->setFont("Arial", 16, false, false);
-    const auto glyph = font->renderGlyph(u'中');
-    ASSERT_TRUE(glyph);
-    EXPECT_EQ(glyph->width, 16);
-    EXPECT_EQ(glyph->height, font->getHeight());
-    EXPECT_THAT(glyph->alpha, testing::Contains(testing::Gt(200)));
-    EXPECT_TRUE(font->renderGlyph(u' '));
-    EXPECT_FALSE(font->renderGlyph(u'\u0B85'));
+    engine::Glyph glyph(0, 0, 0, 0, 0);
+    ASSERT_TRUE(font->loadCharactor(U'中', &glyph));
+    EXPECT_EQ(glyph.width, 16);
+    EXPECT_EQ(glyph.advance, 16);
+    EXPECT_EQ(glyph.height, float(font->getHeight()));
+    ASSERT_EQ(glyph.bitmap.size(), size_t(glyph.width * glyph.height) * 2);
+    bool inked = false;
+    for (size_t i = 0; i < glyph.bitmap.size(); i += 2) {
+        EXPECT_EQ(glyph.bitmap[i], 0xFF);
+        inked = inked || glyph.bitmap[i + 1] > 200;
+    }
+    EXPECT_TRUE(inked);
+    EXPECT_TRUE(font->loadCharactor(U' ', &glyph));
+    EXPECT_FALSE(font->loadCharactor(U'\u0B85', &glyph));
 }
 
 } // namespace

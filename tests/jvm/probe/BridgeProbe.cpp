@@ -130,10 +130,13 @@ JAVA_NATIVE(jstring) Java_BridgeTest_renderText(JNIEnv* env, jclass) {
 JAVA_NATIVE(jstring) Java_BridgeTest_renderGlyphs(JNIEnv* env, jclass) {
     const auto font = Host::current().createGlyphFont();
     font->setFont("song", 12, true, false);
-    const auto glyph = font->renderGlyph(u'中').value_or(engine::GlyphBitmap{});
+    engine::Glyph glyph(0, 0, 0, 0, 0);
+    const bool drawn = font->loadCharactor(U'中', &glyph);
     std::ostringstream seen;
-    seen << "height " << font->getHeight() << ", " << describe(glyph.width, glyph.height, glyph.alpha)
-         << ", other " << font->renderGlyph(u'x').has_value();
+    seen << "height " << font->getHeight() << ", " << drawn << " "
+         << describe(int(glyph.width), int(glyph.height), glyph.bitmap) << " advance " << glyph.advance
+         << ", other " << font->loadCharactor(U'x', &glyph) << ", cut to 16 bits "
+         << font->loadCharactor(U'中' + 0x10000, &glyph);
     return jni::toJava(env, seen.str());
 }
 

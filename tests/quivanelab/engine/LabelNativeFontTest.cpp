@@ -45,7 +45,7 @@ TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
     int rebuilds = 0;
     atlas->rebuildEvent += [&](NativeFontCache*) { ++rebuilds; };
     const auto save = [&](char32_t code, int width) {
-        Glyph glyph{float(width), 5, float(width)};
+        Glyph glyph{float(width), 5, float(width), 0, 0};
         glyph.bitmap.resize(size_t(width) * 5 * Glyph::kBytesPerPixel);
         return atlas->saveGlyph(code, glyph);
     };
@@ -64,7 +64,7 @@ TEST_F(NativeFontLabel, TheAtlasPacksRowsAndStartsOverLargerWhenFull) {
 TEST_F(NativeFontLabel, AGlyphThatWouldReachOutsideTheAtlasFindsItFull) {
     auto* atlas = NativeFontCache::create("song", 30, false, {64, 64});
     const auto save = [&](char32_t code, int width, int height) {
-        Glyph glyph{float(width), float(height), float(width)};
+        Glyph glyph{float(width), float(height), float(width), 0, 0};
         glyph.bitmap.assign(size_t(width) * size_t(height) * Glyph::kBytesPerPixel, 0xFF);
         return atlas->saveGlyph(code, glyph);
     };
@@ -79,8 +79,11 @@ TEST_F(NativeFontLabel, AGlyphThatWouldReachOutsideTheAtlasFindsItFull) {
 TEST_F(NativeFontLabel, TheAtlasHoldsLuminanceAndAlphaInTwoBytesAPixel) {
     const std::unique_ptr<NativeFont> font = NativeFont::create();
     font->setFont("song", 20, false);
-    const std::optional<Glyph> glyph = font->loadCharactor(U'W');
-    ASSERT_TRUE(glyph);
+    // The glyph given is the one filled.
+    Glyph given(0, 0, 0, 0, 0);
+    const Glyph* glyph = font->loadCharactor(U'W', &given);
+    ASSERT_EQ(glyph, &given);
+    EXPECT_EQ(glyph->advance, glyph->width);
     ASSERT_EQ(glyph->bitmap.size(), size_t(glyph->width * glyph->height) * 2);
     bool inked = false;
     for (size_t i = 0; i < glyph->bitmap.size(); i += 2) {
@@ -211,11 +214,17 @@ TEST_F(NativeFontLabel, CentresOrRightAlignsEachLineInTheWidestOne) {
     }
 }
 
-TEST_F(NativeFontLabel, TakesUtf16TextWithItsPairsAndAnUnpairedSurrogateAsAQuestionMark) {
+TEST_F(NativeFontLabel, LaysUtf16TextOutAUnitAtATimeAndGivesItBackAsUtf8) {
     auto* label = LabelNativeFont::create("", "song", 16);
     label->setString(u"a\u00e9\n\U0001D11E\xD800", true);
     EXPECT_EQ(label->getString(), "a\u00e9\n\U0001D11E?");
-    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 2));
+    // Both halves of the pair, and the unpaired one, show as the font's space.
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 3));
+    const engine::Node* half = label->getChildByTag(3);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->getContentSize(), label->getChildByTag(5)->getContentSize());
+    label->setString("\U0001D11E", true);
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2));
 }
 
 TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {
