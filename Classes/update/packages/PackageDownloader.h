@@ -124,7 +124,6 @@ private:
     void unZipAllFiles();
     void doUnzip();
     bool unzipPackage(const qv::DLoadData& package);
-    void reportUnzipped(int64_t bytes);
     bool mountPackages();
 
     const kDownloadResEvent afterDownload_;
@@ -145,8 +144,8 @@ private:
     /// With what the running request has brought.
     std::atomic<int64_t> downloadedBytes_ = 0;
 
-    int64_t unzipTotalBytes_ = 0;
-    int64_t unzipDoneBytes_ = 0;
+    std::atomic<uint32_t> unzipTotalBytes_ = 0;
+    std::atomic<uint32_t> unzipDoneBytes_ = 0;
     std::atomic<int> unzipPercent_ = 0;
     std::atomic<qv::UnzipListener*> unzipListener_ = nullptr;
 
