@@ -30,6 +30,8 @@ constexpr char kEarlyGroup[] = "030";
 constexpr char kCopyTask[] = "copying";
 constexpr char kSoundList[] = "/sound/soundlist.txt";
 constexpr uint32_t kKilobyte = 1024;
+/// Up to this many bytes the unzip percent is taken of the bytes times 100.
+constexpr uint32_t kPlainShareLimit = 10000;
 
 /// Most events' messages follow this id, by their numbers.
 constexpr TextId kEventMessages{TextFile::Download, 3};
@@ -218,6 +220,12 @@ void DownLoadResources::onMounted() {
     processSoundFile();
     PublicConst::getInstance()->caculateTotalMemory(true);
     mountAwaited = false;
+}
+
+/// Past 10000 bytes the total is divided by 100 first, so that the 32-bit sums never overflow.
+void DownLoadResources::onArchiveUnzipped(uint32_t done, uint32_t total) {
+    setUnzipPercent(
+        int(done > kPlainShareLimit && total > kPlainShareLimit ? done / (total / 100) : done * 100 / total));
 }
 
 // Copying the bundled packages

@@ -69,6 +69,7 @@ private:
     bool isWanted(const qv::DLoadData& package) const override { return !isSilcedDownloadRes(package.group); }
     bool checkFile(const std::string& path, int64_t size) const override;
     void onMounted() override;
+    void onArchiveUnzipped(uint32_t done, uint32_t total) override;
 
     void chooseListFile();
     NextScene mountOrDownload();

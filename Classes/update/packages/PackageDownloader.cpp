@@ -26,8 +26,6 @@ constexpr int kRangeNotSatisfiable = 416;
 constexpr int64_t kKilobyte = 1024;
 /// Keeps the total above 0.
 constexpr uint32_t kUnzipTotalAtStart = 1024;
-/// Up to this many bytes a share is taken of the bytes times 100.
-constexpr uint32_t kPlainShareLimit = 10000;
 
 /// Runs another's work. The pool deletes it whether it ran or not, and that is what the owner waits for.
 class AwaitedTask final : public qv::Runnable {
@@ -271,11 +269,8 @@ void PackageDownloader::doUnzip() {
             return unZipErro(kExtractionFailed);
         }
         folder::remove(package.zipPath);
-        const uint32_t done = unzipDoneBytes_ += uint32_t(package.mpqSize);
-        const uint32_t total = unzipTotalBytes_;
-        // Past 10000 bytes the total is divided by 100 first, so that the 32-bit sums never overflow.
-        unzipPercent_ = int(done > kPlainShareLimit && total > kPlainShareLimit ? done / (total / 100)
-                                                                                : done * 100 / total);
+        unzipDoneBytes_ += uint32_t(package.mpqSize);
+        onArchiveUnzipped(unzipDoneBytes_, unzipTotalBytes_);
     }
     setDownLoadEvent(kDownloadResMount);
 }
@@ -299,8 +294,15 @@ bool PackageDownloader::unzipPackage(const qv::DLoadData& package) {
            folder::sizeOf(package.mpqPath) == package.mpqSize;
 }
 
+void PackageDownloader::onArchiveUnzipped(uint32_t done, uint32_t total) {
+    raiseUnzipPercent(int64_t{done} * 100 / total);
+}
+
 void PackageDownloader::unZipData(qv::tCurUnzipInfo info) {
-    const int64_t percent = (int64_t{unzipDoneBytes_} + info.done) * 100 / unzipTotalBytes_;
+    raiseUnzipPercent((int64_t{unzipDoneBytes_} + info.done) * 100 / unzipTotalBytes_);
+}
+
+void PackageDownloader::raiseUnzipPercent(int64_t percent) {
     if (percent >= unzipPercent_ && percent <= 100)
         unzipPercent_ = int(percent);
 }

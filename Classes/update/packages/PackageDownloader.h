@@ -88,6 +88,12 @@ protected:
     virtual bool checkFile(const std::string& path, int64_t size) const;
     /// The last step of a mount that has succeeded.
     virtual void onMounted() {}
+    /// Sets the unzip percent after an archive has been unzipped; by default it only ever rises. Bytes are
+    /// those of the packages, with the unzip total's start.
+    virtual void onArchiveUnzipped(uint32_t done, uint32_t total);
+    /// Takes a percent that is not below the present one, up to 100.
+    void raiseUnzipPercent(int64_t percent);
+    void setUnzipPercent(int percent) { unzipPercent_ = percent; }
 
     /// The list to work on, before it is cleaned up and counted.
     void takePackages(PackageList packages) { packages_ = std::move(packages); }

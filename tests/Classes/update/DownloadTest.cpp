@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/update/DLPartResources.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/download/DownloadAside.h"
@@ -418,6 +419,26 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     fs::remove(local(kSet + "050/update_version.txt"));
     expectInstalled();
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
+    leaveSlicesForLater();
+    installPackages();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    fetchedArchives();
+    for (const std::vector<std::string>& groups : {std::vector<std::string>{"050", "060"}, {"999"}}) {
+        DLPartResources manager;
+        manager.startDownLoad(groups);
+        EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResListReady);
+        manager.doing();
+        EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResReadyToUnzip);
+        manager.setDownLoadEvent(kDownloadResUnzip);
+        ASSERT_TRUE(runUntil([&] { return manager.m_bLoaded.load(); }));
+        EXPECT_THAT(fetchedArchives(), IsEmpty());
+    }
+    EXPECT_TRUE(isFinished("050") && isFinished("060"));
+    expectInstalled();
 }
 
 TEST_F(Download, TheCopyShareNeverPassesTheWhole) {
