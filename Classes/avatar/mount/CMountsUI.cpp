@@ -444,7 +444,7 @@ void CMountsUI::onRecharged(NetPackage&) {
 
 void CMountsUI::inherit() {
     if (mounts_.size() <= 1) {
-        boxes_.tell(text(kAtLeastTwoMounts));
+        boxes_.open({.text = text(kAtLeastTwoMounts), .withCancel = false, .okCommand = "mi_err1"});
         return;
     }
     MountsInherit* screen = MountsInherit::node(getChooseMounts());
