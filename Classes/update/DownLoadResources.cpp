@@ -122,10 +122,17 @@ void DownLoadResources::requestConfigFile(bool) {
     chooseListFile();
     if (m_pVersionAddress.empty())
         m_pVersionAddress = baseUrl();
+    listUrl_ = m_pVersionAddress + getTextureDir() + folder::kListName;
+    sendListRequest();
+}
+
+// The HTTP worker sends a failed request again from here: what it reads was settled on the GL thread, where
+// the service's settings keep changing while its notice board stands.
+void DownLoadResources::sendListRequest() {
     auto request = std::make_unique<qv::NHttpRequest>();
     request->setRequestType(qv::NHttpRequest::HttpRequestType::Get);
     request->setRequestPort(qv::NHttpRequest::kDefaultPort);
-    request->parseURL(m_pVersionAddress + getTextureDir() + folder::kListName);
+    request->parseURL(listUrl_);
     request->setResponseSavedFile(folder::locate(listFile_), /*append=*/false, /*open=*/true);
     request->setListener(this);
 
@@ -142,7 +149,7 @@ void DownLoadResources::httpComplete(qv::NHttpResponse& response) {
     if (response.isSucceed())
         listState_ = ListState::Arrived;
     else
-        requestConfigFile();
+        sendListRequest();
 }
 
 /// Only a sound list is acted on: the clean-up deletes every package that the list does not name, so a list

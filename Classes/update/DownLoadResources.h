@@ -72,6 +72,8 @@ private:
     void onArchiveUnzipped(uint32_t done, uint32_t total) override;
 
     void chooseListFile();
+    /// To `listUrl_`, saved into `listFile_`.
+    void sendListRequest();
     NextScene mountOrDownload();
     void initCopy();
     void doCopying();
@@ -93,7 +95,8 @@ private:
     std::atomic<ListState> listState_ = ListState::Awaited;
     /// The last marker test passed.
     std::atomic<bool> listMarker_ = false;
-    /// Where the running list request saves the list.
+    /// Where the running list request asks, and where it saves the list.
+    std::string listUrl_;
     std::string listFile_;
 
     /// The last event that has a message.
