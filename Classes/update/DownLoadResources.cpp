@@ -6,7 +6,6 @@
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/packages/DownloadFolder.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Host.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/ExtractedFile.h"
 #include "quivanelab/file/FileControl.h"
@@ -24,14 +23,15 @@ namespace folder = download_folder;
 /// The full set's list waits here until it is known that the set fits.
 constexpr char kCandidateListName[] = "update_version_b.txt";
 constexpr int kTimeOutSeconds = 20;
-constexpr double kListRetrySeconds = 1;
 
 constexpr char kBasicGroup[] = "all";
 constexpr char kEarlyGroup[] = "030";
 
 constexpr char kCopyTask[] = "copying";
 constexpr char kSoundList[] = "/sound/soundlist.txt";
-constexpr int64_t kKilobyte = 1024;
+constexpr uint32_t kKilobyte = 1024;
+/// Up to this many bytes the unzip percent is taken of the bytes times 100.
+constexpr uint32_t kPlainShareLimit = 10000;
 
 /// Most events' messages follow this id, by their numbers.
 constexpr TextId kEventMessages{TextFile::Download, 3};
@@ -40,11 +40,6 @@ constexpr TextId kCopying{TextFile::Download, 30};
 
 DownLoadResources* instance = nullptr;
 std::atomic<bool> mountAwaited = false;
-
-bool saveWhole(const std::string& path, const std::string& text) {
-    qv::ExtractedFile file(folder::locate(path));
-    return file.write({reinterpret_cast<const uint8_t*>(text.data()), text.size()}) && file.commit();
-}
 
 } // namespace
 
@@ -107,27 +102,41 @@ std::string DownLoadResources::getCurDownMsg() const {
 // The list
 
 void DownLoadResources::chooseListFile() {
+    if (MyTexture2DManager::getFullVersion() != 0)
+        checkResConfig = false;
     listFile_ = folder::kListName;
-    if (!checkResConfig || MyTexture2DManager::getFullVersion() != 0)
+    if (!checkResConfig)
         return;
-    const auto saved = MyTexture2DManager::isTinyConfigFile(std::string("res/") + kCandidateListName);
+    if (!qv::FileControl::isFileOrDirExist(folder::locate(folder::kListName), qv::FileLocation::Writable)) {
+        listFile_ = kCandidateListName;
+        return;
+    }
+    const auto saved = MyTexture2DManager::isTinyConfigFile(folder::locate(folder::kListName));
     if (saved != MyTexture2DManager::ListKind::Missing)
         return MyTexture2DManager::setIsTinyRes(saved == MyTexture2DManager::ListKind::Tiny);
-    folder::remove(folder::kListName);
     listFile_ = kCandidateListName;
+    folder::remove(folder::kListName);
 }
 
 void DownLoadResources::requestConfigFile(bool) {
     chooseListFile();
     if (m_pVersionAddress.empty())
         m_pVersionAddress = baseUrl();
+    listUrl_ = m_pVersionAddress + getTextureDir() + folder::kListName;
+    sendListRequest();
+}
+
+// The HTTP worker sends a failed request again from here: what it reads was settled on the GL thread, where
+// the service's settings keep changing while its notice board stands.
+void DownLoadResources::sendListRequest() {
     auto request = std::make_unique<qv::NHttpRequest>();
     request->setRequestType(qv::NHttpRequest::HttpRequestType::Get);
-    request->parseURL(m_pVersionAddress + getTextureDir() + folder::kListName);
+    request->setRequestPort(qv::NHttpRequest::kDefaultPort);
+    request->parseURL(listUrl_);
+    request->setResponseSavedFile(folder::locate(listFile_), /*append=*/false, /*open=*/true);
     request->setListener(this);
 
     listState_ = ListState::Awaited;
-    repeatListAt_.reset();
     qv::NHttpClient* client = qv::NHttpClient::getInstance();
     client->setNoFlowTimeout(kTimeOutSeconds);
     client->setConnectTimeout(kTimeOutSeconds);
@@ -137,54 +146,37 @@ void DownLoadResources::requestConfigFile(bool) {
 void DownLoadResources::httpComplete(qv::NHttpResponse& response) {
     if (getDownLoadEvent() != kDownloadResListRequested)
         return PackageDownloader::httpComplete(response);
-    fetchedList_ = std::move(response.getResponseData());
-    listState_ = response.isSucceed() ? ListState::Arrived : ListState::Failed;
+    if (response.isSucceed())
+        listState_ = ListState::Arrived;
+    else
+        sendListRequest();
 }
 
-/// A failed list request is sent again a second later rather than at once: without a pause, a server that
-/// refuses at once would have the client send request after request as fast as the line allows.
-void DownLoadResources::repeatListRequest() {
-    const double now = engine::Host::current().now();
-    if (!repeatListAt_)
-        repeatListAt_ = now + kListRetrySeconds;
-    else if (now >= *repeatListAt_)
-        requestConfigFile();
-}
-
-std::optional<PackageList> DownLoadResources::readList(std::string_view list) {
-    if (isCheckUpdateFile && !hasListMarkers(list))
-        return std::nullopt;
-    return parsePackageList(list);
-}
-
-/// Only a sound list replaces the saved one: the clean-up deletes every package that the list does not name,
-/// so a list cut short, empty or with a malformed pair would throw away packages that are whole, and one with
-/// a path that leads out of the download folder would let the server name any file.
-bool DownLoadResources::takeList() {
-    if (!readList(fetchedList_) || !saveWhole(listFile_, fetchedList_))
-        return false;
+/// Only a sound list is acted on: the clean-up deletes every package that the list does not name, so a list
+/// without packages or with a malformed pair would throw away packages that are whole, and one with a path
+/// that leads out of the download folder would let the server name any file.
+void DownLoadResources::initDownload() {
     checkResConfig = false;
-    // The tiny set's list is on its way: the client waits for it, with no box. The full set's list has been
-    // found sound already, so a box asking to fetch the list again would only report a failure that is none.
-    if (!folder::sizeOf(folder::kListName) && MyTexture2DManager::checkIsTinyRes()) {
-        MyTexture2DManager::setIsTinyRes(true);
-        requestConfigFile();
-        return true;
-    }
-    return initDownload();
-}
-
-bool DownLoadResources::initDownload() {
     waitForTask();
-    if (isCheckUpdateFile && !checkUpdateFile())
-        return false;
+    // The tiny set's list is on its way: the client waits for it, with no box. The full set's list has been
+    // received whole, so a box asking to fetch the list again would report a failure that is none.
+    if (!qv::FileControl::isFileOrDirExist(folder::locate(folder::kListName), qv::FileLocation::Writable) &&
+        MyTexture2DManager::checkIsTinyRes()) {
+        MyTexture2DManager::setIsTinyRes(true);
+        return requestConfigFile();
+    }
+    if (isCheckUpdateFile && !checkUpdateFile()) {
+        listState_ = ListState::Refused;
+        return;
+    }
     auto list = parsePackageList(qv::loadFromSave(folder::locate(folder::kListName)).text());
-    if (!list)
-        return false;
+    if (!list) {
+        listState_ = ListState::Refused;
+        return;
+    }
     takePackages(std::move(*list));
     cleanFile();
     initDownLoadFile();
-    return true;
 }
 
 bool DownLoadResources::checkUpdateFile() {
@@ -197,11 +189,8 @@ DownLoadResources::NextScene DownLoadResources::getNextScene() {
         return mountOrDownload();
     if (getDownLoadEvent() != kDownloadResListRequested)
         return kStillWaiting;
-    const ListState state = listState_;
-    if (state == ListState::Failed)
-        repeatListRequest();
-    else if (state == ListState::Arrived && !takeList())
-        listState_ = ListState::Refused;
+    if (listState_ == ListState::Arrived)
+        initDownload();
     return listState_ == ListState::Refused ? kListRefused : kStillWaiting;
 }
 
@@ -240,22 +229,29 @@ void DownLoadResources::onMounted() {
     mountAwaited = false;
 }
 
+/// Past 10000 bytes the total is divided by 100 first, so that the 32-bit sums never overflow.
+void DownLoadResources::onArchiveUnzipped(uint32_t done, uint32_t total) {
+    setUnzipPercent(
+        int(done > kPlainShareLimit && total > kPlainShareLimit ? done / (total / 100) : done * 100 / total));
+}
+
 // Copying the bundled packages
 
 void DownLoadResources::initCopy() {
     copyList_.clear();
-    m_nCopySize = copiedBytes_ = 0;
+    m_nCopySize = 0;
+    copiedBytes_ = 0;
     qv::UnzipArchive::m_pUnzipSize = 0;
     for (const qv::DLoadData& package : packages()) {
         if (isNeedCopy(package.mpqPath, package.mpqSize)) {
             copyList_.push_back(package.mpqPath);
-            m_nCopySize += package.mpqSize;
+            m_nCopySize += uint32_t(package.mpqSize);
         }
     }
     if (copyList_.empty())
         return setDownLoadEvent(kDownloadResReadyToUnzip);
     const int freeKilobytes = qv::PlatformHelper::getDirFreeMemory();
-    m_bCopyNoSpace = m_nCopySize / kKilobyte > freeKilobytes;
+    m_bCopyNoSpace = int64_t{m_nCopySize / kKilobyte} > freeKilobytes;
     if (!m_bCopyNoSpace)
         startTask(kCopyTask);
 }

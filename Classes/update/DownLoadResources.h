@@ -38,9 +38,10 @@ public:
     void requestConfigFile(bool = true);
     /// Polled every frame until it names a scene. When nothing is missing, it mounts the packages itself.
     NextScene getNextScene();
-    /// Reads the saved list, clears away what that does not name, and prepares the download. False, with
-    /// nothing removed, when the list is not sound.
-    bool initDownload();
+    /// Reads the saved list, clears away what that does not name, and prepares the download. A list that is
+    /// not sound is refused with nothing removed; one of a set that does not fit is fetched again for the
+    /// tiny set.
+    void initDownload();
     /// Whether the saved list is framed by its markers; the answer is kept as well.
     bool checkUpdateFile();
 
@@ -57,10 +58,10 @@ public:
     /// The bundled packages do not fit, and the copy has not been started.
     bool m_bCopyNoSpace = false;
     /// Their bytes.
-    int64_t m_nCopySize = 0;
+    uint32_t m_nCopySize = 0;
 
 private:
-    enum class ListState { Awaited, Failed, Arrived, Refused };
+    enum class ListState { Awaited, Arrived, Refused };
 
     DownLoadResources();
     ~DownLoadResources() override;
@@ -68,12 +69,11 @@ private:
     bool isWanted(const qv::DLoadData& package) const override { return !isSilcedDownloadRes(package.group); }
     bool checkFile(const std::string& path, int64_t size) const override;
     void onMounted() override;
+    void onArchiveUnzipped(uint32_t done, uint32_t total) override;
 
-    /// The packages of a list, when it is sound and, where they are asked for, framed by its markers.
-    static std::optional<PackageList> readList(std::string_view list);
     void chooseListFile();
-    void repeatListRequest();
-    bool takeList();
+    /// To `listUrl_`, saved into `listFile_`.
+    void sendListRequest();
     NextScene mountOrDownload();
     void initCopy();
     void doCopying();
@@ -95,10 +95,9 @@ private:
     std::atomic<ListState> listState_ = ListState::Awaited;
     /// The last marker test passed.
     std::atomic<bool> listMarker_ = false;
-    /// The HTTP worker's until the state is `Arrived`.
-    std::string fetchedList_;
+    /// Where the running list request asks, and where it saves the list.
+    std::string listUrl_;
     std::string listFile_;
-    std::optional<double> repeatListAt_;
 
     /// The last event that has a message.
     std::atomic<kDownloadResEvent> announced_ = kDownloadResNone;

@@ -168,7 +168,10 @@ void DownloadScene::postAnim1(engine::Node* node) {
 
 /// A saved list that is no longer sound gives nothing to resume: the box says that the download has failed.
 void DownloadScene::retry() {
-    if (manager_ && !manager_->initDownload())
+    if (!manager_)
+        return;
+    manager_->initDownload();
+    if (manager_->getDownLoadEvent() != kDownloadResListReady)
         giveUp(kListLost);
 }
 

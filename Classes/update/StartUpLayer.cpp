@@ -1,6 +1,7 @@
 #include "Classes/update/StartUpLayer.h"
 
 #include "Classes/app/MainController.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -39,6 +40,10 @@ engine::Scene* StartUpLayer::sceneWith(StartUpLayer* layer) {
 
 void StartUpLayer::exitGame() {
     MainController::getInstance()->exitGame();
+}
+
+void StartUpLayer::quitGame() {
+    engine::Director::instance().end();
 }
 
 } // namespace quivane

@@ -24,6 +24,8 @@ protected:
     static engine::Scene* sceneWith(StartUpLayer* layer);
     /// Leaves the way the channel wants it.
     static void exitGame();
+    /// Ends the main loop at once, past the channel's own way out.
+    static void quitGame();
 
     SceneBoxes boxes_{*this};
 };

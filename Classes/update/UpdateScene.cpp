@@ -151,10 +151,10 @@ void UpdateScene::processPacket(NetPackage& package) {
     if (package.succeeded()) {
         std::string address = package.popString();
         const uint8_t update = package.popU8();
-        if (package.truncated())
-            return;
-        updateAddress_ = std::move(address);
-        offerUpdate(update);
+        if (!package.truncated()) {
+            updateAddress_ = std::move(address);
+            offerUpdate(update);
+        }
     } else {
         showRefusal(package.popString());
     }
@@ -163,7 +163,7 @@ void UpdateScene::processPacket(NetPackage& package) {
 
 void UpdateScene::showRefusal(const std::string& reason) {
     closeNetWait();
-    boxes_.tell(kRefusalBox, reason, {kExit, exitGame});
+    boxes_.tell(kRefusalBox, reason, {kExit, quitGame});
 }
 
 // The notice board
@@ -194,7 +194,7 @@ void UpdateScene::showServiceClosed() {
         if (state_.isOpen())
             return doUpdate();
         boxes_.close(kServiceClosedBox);
-        exitGame();
+        quitGame();
     };
     boxes_.ask(kServiceClosedBox, text(kServiceClosed), {.label = kOk, .action = tryAgain, .closes = false},
                {kCancel, {}});
@@ -236,11 +236,10 @@ void UpdateScene::pollDownloadManager() {
     stopPolling();
     if (next == DownLoadResources::kListRefused)
         return askToFetchListAgain();
-    // It takes the HTTP client along, so it goes before the next scene can send anything.
+    MainController::getInstance()->changeScene(GAMESTATE(next));
     if (next != DownLoadResources::kDownloadScene)
         DownLoadResources::destroyInstance();
     MainController::getInstance()->closeConnect();
-    MainController::getInstance()->changeScene(GAMESTATE(next));
 }
 
 void UpdateScene::stopPolling() {
@@ -256,7 +255,7 @@ void UpdateScene::askToFetchListAgain() {
         scheduleUpdate();
     };
     boxes_.ask(kListCheckBox, text(kListUnsound), {startup_text::kYes, fetchAgain},
-               {startup_text::kNo, exitGame});
+               {startup_text::kNo, quitGame});
 }
 
 // No answer
@@ -277,7 +276,7 @@ void UpdateScene::onConnectionLost() {
 void UpdateScene::showConnectionBox() {
     const bool offline = SocketController::getCloseResult() == SocketController::kNoNetwork;
     const TextId timedOut = ready_ ? kListTimedOut : kCheckTimedOut;
-    boxes_.tell(kConnectionBox, text(offline ? startup_text::kNoNetwork : timedOut), {kOk, exitGame});
+    boxes_.tell(kConnectionBox, text(offline ? startup_text::kNoNetwork : timedOut), {kOk, quitGame});
 }
 
 } // namespace quivane

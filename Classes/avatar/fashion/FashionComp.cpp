@@ -17,6 +17,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 
 #include <algorithm>
@@ -97,7 +98,14 @@ FashionComp::FashionComp() {
             doComp();
     });
     layout_.onTap(kSlotFrame, {this, &FashionComp::openSelectUI});
-    layout_.onTapOneOf(numbered("", 1, int(kMaterialSlots)), [this](int) { openSelectUI(); });
+    // Any numbered child of the slots' frame opens the selection too.
+    layout_.onOtherTap([this](Layout::Component& touched) {
+        const auto* frame = dynamic_cast<const Layout::Component*>(touched.getParent());
+        int number = 0;
+        if (frame && frame->getName() == kSlotFrame && qv::stringToInt(touched.getName(), &number) &&
+            number >= 1)
+            openSelectUI();
+    });
     layout_.onTap(kIcon, {this, &FashionComp::showCurrentDetail});
 }
 

@@ -168,13 +168,13 @@ void EquipShow::addSlots(const EquipSlotPlace& place, engine::Node& canvas) {
 }
 
 void EquipShow::setShowType(uint8_t type) {
+    if (type == showType_)
+        return;
     const LayoutView view(surface_);
     if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kEquipmentTab))
         tab->setChecked(type == kEquipment);
     if (auto* tab = view.find<qv_uiedit::UEToggleButton>(kFashionTab))
         tab->setChecked(type == kFashion);
-    if (type == showType_)
-        return;
     showType_ = type;
     if (equipLayer_)
         equipLayer_->setVisible(type == kEquipment);

@@ -101,7 +101,7 @@ public:
     void updateItem(Pack::Change change, PropItemDisplay* item, Pack::Kind kind) override;
     void packReplaced(Pack& replacement) override;
     /// An equipment slot dropped outside the view: it is taken off.
-    void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged);
+    virtual void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged);
 
 private:
     void buildLayers(engine::Node& canvas) override;

@@ -63,10 +63,11 @@ private:
     void sizeBar(size_t bar, const char* part, int value, const char* heightOf = nullptr);
     void showBarText(size_t bar, int value);
     void stepBar(size_t bar);
-    void updateLiLiangExpBar(float);
-    void updateMinJieExpBar(float);
-    void updateZhiLiExpBar(float);
-    void updateZhuanZhuExpBar(float);
+    // The per-frame moves of bars 0 to 3: strength, agility, intelligence and focus.
+    virtual void updateLiLiangExpBar(float);
+    virtual void updateMinJieExpBar(float);
+    virtual void updateZhiLiExpBar(float);
+    virtual void updateZhuanZhuExpBar(float);
     /// The attributes that arrived, at most the four that have bars.
     size_t bars(size_t count) const { return std::min(count, kBars); }
 

@@ -355,7 +355,7 @@ void CMountsUI::onTrainResult(NetPackage& package) {
 }
 
 void CMountsUI::offerRecharge() {
-    openRecharge();
+    openRecharge(getControllerMenuManage());
 }
 
 // Fostering.
@@ -444,7 +444,7 @@ void CMountsUI::onRecharged(NetPackage&) {
 
 void CMountsUI::inherit() {
     if (mounts_.size() <= 1) {
-        boxes_.tell(text(kAtLeastTwoMounts));
+        boxes_.open({.text = text(kAtLeastTwoMounts), .withCancel = false, .okCommand = "mi_err1"});
         return;
     }
     MountsInherit* screen = MountsInherit::node(getChooseMounts());
@@ -484,10 +484,8 @@ void CMountsUI::onEvolveResult(NetPackage& package) {
         const std::string why = package.popString();
         const uint8_t kind = package.popU8();
         if (kind == kFailureInBox)
-            boxes_.open({.text = why,
-                         .onOk = {this, &CMountsUI::offerRecharge},
-                         .withCancel = false,
-                         .okCommand = "evolve_ok"});
+            boxes_.open(
+                {.text = why, .onOk = [] { openRecharge(); }, .withCancel = false, .okCommand = "evolve_ok"});
         else if (kind == kEvolveFailureInLine)
             showError(why);
         return;

@@ -90,6 +90,7 @@ private:
     void inherit();
     void askEvolve();
     void showPetCards();
+    /// In this screen's chain.
     void offerRecharge();
 
     std::vector<MountsInfo> mounts_;

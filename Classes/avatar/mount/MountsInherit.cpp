@@ -163,7 +163,10 @@ void MountsInherit::choosePerfect() {
         return resetDSTInheritInfo();
     }
     setMode(kNormal);
-    boxes_.ask(text(kPerfectNeedsVip), {this, &MountsInherit::offerRecharge});
+    boxes_.open({.text = text(kPerfectNeedsVip),
+                 .onOk = {this, &MountsInherit::offerRecharge},
+                 .okCommand = "open_chongzhi",
+                 .cancelCommand = "cancel"});
 }
 
 void MountsInherit::chooseNormal() {
@@ -186,19 +189,22 @@ void MountsInherit::chooseTarget(size_t index) {
 }
 
 void MountsInherit::checkInherit() {
-    if (mountScreenMounts().size() <= 1) {
-        boxes_.tell(text(kAtLeastTwoMounts));
-        return;
-    }
+    if (mountScreenMounts().size() <= 1)
+        return tell(kAtLeastTwoMounts, "mi_err1");
     const INHERIT_INFO* quoted = entry();
-    if (!quoted || !target()) {
-        boxes_.tell(text(kNoQuote));
-        return;
+    if (!quoted || !target())
+        return tell(kNoQuote, "mi_err2");
+    if (mode_ == kPerfect) {
+        boxes_.open({.text = quoted->text,
+                     .onOk = whileQuoted(&MountsInherit::confirmPerfect),
+                     .okCommand = "perfect_inherit_ok",
+                     .cancelCommand = "perfect_inherit_cancel"});
+    } else {
+        boxes_.open({.text = quoted->text,
+                     .onOk = whileQuoted(&MountsInherit::confirmNormal),
+                     .okCommand = "normal_inherit_ok",
+                     .cancelCommand = "normal_inherit_cancel"});
     }
-    if (mode_ == kPerfect)
-        boxes_.ask(quoted->text, whileQuoted(&MountsInherit::confirmPerfect));
-    else
-        boxes_.ask(quoted->text, whileQuoted(&MountsInherit::confirmNormal));
 }
 
 bool MountsInherit::checkProperty() const {
@@ -210,12 +216,13 @@ void MountsInherit::confirmNormal() {
     const INHERIT_INFO* quoted = entry();
     if (!quoted)
         return;
-    if (userData().getMoney() < quoted->money) {
-        boxes_.tell(text(kTooLittleMoney));
-        return;
-    }
+    if (userData().getMoney() < quoted->money)
+        return tell(kTooLittleMoney, "mi_err3");
     if (!checkProperty()) {
-        boxes_.ask(text(kSomeAttributeFalls), whileQuoted(&MountsInherit::doInherit));
+        boxes_.open({.text = text(kSomeAttributeFalls),
+                     .onOk = whileQuoted(&MountsInherit::doInherit),
+                     .okCommand = "property_ok",
+                     .cancelCommand = "property_cancel"});
         return;
     }
     doInherit();
@@ -226,7 +233,10 @@ void MountsInherit::confirmPerfect() {
     if (!quoted)
         return;
     if (userData().getDiamond() < quoted->diamond) {
-        boxes_.ask(text(kTooFewDiamonds), {this, &MountsInherit::offerRecharge});
+        boxes_.open({.text = text(kTooFewDiamonds),
+                     .onOk = {this, &MountsInherit::offerRecharge},
+                     .okCommand = "charge_ok",
+                     .cancelCommand = "charge_cancel"});
         return;
     }
     // With the diamonds at hand, the money and the falling attributes are asked as in a normal one.
@@ -243,6 +253,10 @@ void MountsInherit::doInherit() {
 
 void MountsInherit::offerRecharge() {
     openRecharge();
+}
+
+void MountsInherit::tell(TextId words, const char* command) {
+    boxes_.open({.text = text(words), .withCancel = false, .okCommand = command});
 }
 
 Callback<> MountsInherit::whileQuoted(void (MountsInherit::*step)()) {

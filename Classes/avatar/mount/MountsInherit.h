@@ -60,6 +60,8 @@ private:
     void confirmPerfect();
     void doInherit();
     void offerRecharge();
+    /// A box of one button that only closes, reporting `command`.
+    void tell(TextId words, const char* command);
     /// The answer of a box about the quote and the target as they stand: it takes that step only while they
     /// do, and not once a later quote has replaced or cleared the quote.
     Callback<> whileQuoted(void (MountsInherit::*step)());

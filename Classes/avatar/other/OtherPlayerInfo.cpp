@@ -6,6 +6,7 @@
 #include "Classes/avatar/look/EquipShow.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
 #include "Classes/item/ItemShow.h"
+#include "Classes/item/bag/Packsack.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -42,7 +43,6 @@ constexpr Rgb kPartNameColor = 0x2e345d;
 constexpr int16_t kLastEquipSlot = 12;
 constexpr int16_t kLastFashionSlot = 20;
 constexpr float kModelDrop = 50;
-constexpr int16_t kFacingViewer = 2;
 
 // The lists of `SendHandler::addPlayerList`.
 constexpr uint8_t kFriendList = 0;
@@ -194,13 +194,10 @@ void OtherPlayerInfo::showModel() {
     layout_.clear(kModel);
     const PlayerInfoResponse& player = *response_;
     Player* model = Player::initPlayer();
-    model->setDisplay(true);
-    model->setRoleId(player.roleId);
     model->setNation(player.nation);
     model->setDirectGender(player.gender);
     model->setPro(player.profession);
     model->setPlayerName(player.name);
-    model->changeDir(kFacingViewer);
     model->reset();
     for (const PlayerInfoResponse::WornItem& worn : player.items) {
         if (worn.item && worn.slot < equip_slot::kCount)
@@ -261,12 +258,17 @@ void OtherPlayerInfo::writeMail() {
     MenuManage* stack = getControllerMenuManage();
     if (!stack || !response_)
         return;
-    if (!MailMenuUI::getInstance())
+    const bool opened = !MailMenuUI::getInstance();
+    if (opened)
         stack->setMenuController(
             ChildMenuUI::node(kMailFrame, kMailFrameTitle, MailMenuUI::node(kMailWriteMode)));
     if (MailMenuUI* mail = MailMenuUI::getInstance()) {
         mail->initUI(kMailWriteMode);
-        if (MailInputUI* compose = mail->getMailInputUI())
+        MailInputUI* compose = mail->getMailInputUI();
+        // The details of the bag beside a mail opened from here open on this view's chain.
+        if (Packsack* bag = compose && opened ? compose->getPacksack() : nullptr)
+            bag->setMenuMange(stack);
+        if (compose)
             compose->setName(response_->name);
     }
 }

@@ -334,7 +334,7 @@ void PersonalAttribute::showSelect() {
     if (!titleList_)
         return;
     if (titleList_->titles.empty()) {
-        boxes_.tell(text(kNoTitles));
+        boxes_.open({.text = text(kNoTitles), .withCancel = false, .okCommand = "personal_ok"});
         return;
     }
     engine::Node* holder = layout_.get(kTitleHolder);

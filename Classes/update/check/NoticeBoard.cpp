@@ -20,15 +20,18 @@ void close(bool closedByCross) {
 
 NoticeBoard* NoticeBoard::getNoticeBoard(const qv::AttributedString* content,
                                          const std::string& forumAddress) {
-    return engine::create<NoticeBoard>(content, forumAddress);
+    NoticeBoard* board = engine::create<NoticeBoard>(content);
+    if (board)
+        board->forumAddress_ = forumAddress;
+    return board;
 }
 
-bool NoticeBoard::init(const qv::AttributedString* content, const std::string& forumAddress) {
+bool NoticeBoard::init(const qv::AttributedString* content) {
     if (!layout_.open(*this, "res://ui_gonggao.gui.xml"))
         return false;
     layout_.onTap("close", [] { close(true); });
     layout_.onTap("ok", [] { close(false); });
-    layout_.onTap("enter", [forumAddress] { qv::PlatformHelper::openURL(forumAddress.c_str()); });
+    layout_.onTap("enter", [this] { qv::PlatformHelper::openURL(forumAddress_.c_str(), false); });
     if (layout_.has(kContentPane))
         showContent(content);
     schedule(&NoticeBoard::update, kRefreshSeconds);

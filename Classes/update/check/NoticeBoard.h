@@ -17,13 +17,15 @@ public:
     /// Autoreleased; null without its layout. `content` is copied, and may be null.
     static NoticeBoard* getNoticeBoard(const qv::AttributedString* content, const std::string& forumAddress);
 
-    bool init(const qv::AttributedString* content, const std::string& forumAddress);
+    bool init(const qv::AttributedString* content);
     void update(float seconds) override;
 
 private:
     /// The pane gets its text view even without a notice, which leaves it empty.
     void showContent(const qv::AttributedString* content);
 
+    /// The page that "enter" opens.
+    std::string forumAddress_;
     Layout layout_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "Classes/update/download/DownloadProgress.h"
 #include "Classes/update/packages/PackageDownloader.h"
-#include "engine/scene/Director.h"
 #include "quivanelab/core/Strings.h"
 
 namespace quivane {
@@ -19,11 +18,6 @@ constexpr TextId kUnzipFailed{TextFile::LoadingRes, 19};
 
 constexpr int kProgressZ = 100;
 constexpr int64_t kKilobytesPerMegabyte = 1024;
-
-/// At once, without the channel's way of leaving.
-void quit() {
-    engine::Director::instance().end();
-}
 
 } // namespace
 
@@ -51,11 +45,11 @@ bool DownloadLayer::checkSpace(const PackageDownloader& manager) {
 
 void DownloadLayer::showNoSpace(int64_t kilobytes) {
     const std::string megabytes = std::to_string(kilobytes / kKilobytesPerMegabyte + 1);
-    boxes_.tell(tags_.noSpace, qv::stringReplace(text(kNoSpace), "%d", megabytes), {kYes, quit});
+    boxes_.tell(tags_.noSpace, qv::stringReplace(text(kNoSpace), "%d", megabytes), {kYes, quitGame});
 }
 
 void DownloadLayer::giveUp(TextId reason) {
-    boxes_.tell(tags_.failure, text(reason), {startup_text::kOk, quit});
+    boxes_.tell(tags_.failure, text(reason), {startup_text::kOk, quitGame});
     unscheduleUpdate();
 }
 
@@ -64,7 +58,7 @@ void DownloadLayer::askToRetry() {
         progress_->endStage();
         retry();
     };
-    boxes_.ask(tags_.unzipError, text(kUnzipFailed), {kYes, tryAgain}, {kNo, quit});
+    boxes_.ask(tags_.unzipError, text(kUnzipFailed), {kYes, tryAgain}, {kNo, quitGame});
 }
 
 void DownloadLayer::buildDisplay(PictureShow* show, float barFromBottom, bool fileLine) {

@@ -25,7 +25,7 @@ constexpr int kSecondsLeftAtStandstill = 1860;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr int64_t kKilobyte = 1024;
 /// Keeps the total above 0.
-constexpr int64_t kUnzipTotalAtStart = 1024;
+constexpr uint32_t kUnzipTotalAtStart = 1024;
 
 /// Runs another's work. The pool deletes it whether it ran or not, and that is what the owner waits for.
 class AwaitedTask final : public qv::Runnable {
@@ -197,18 +197,18 @@ void PackageDownloader::httpComplete(qv::NHttpResponse& response) {
     downLoadSource();
 }
 
-/// Never beyond the total: a server that sends more than an archive's listed bytes would otherwise show the
-/// bar past its end until the archive is found too long and removed.
 uint64_t PackageDownloader::getDownLoadFileSize() const {
-    return std::clamp<int64_t>(downloadedBytes_, 0, totalBytes_);
+    return uint64_t(downloadedBytes_.load());
 }
 
+/// A server that sends more than an archive's listed bytes takes the figure past the total: no time is left
+/// then, where the difference of the unsigned figures would be a count of seconds beyond any int.
 int PackageDownloader::getTimeLeft() const {
     const double speed = qv::NHttpClient::getInstance()->getDownloadSpeed();
     if (speed <= 0)
         return kSecondsLeftAtStandstill;
-    const double seconds = double(getTotalFileSize() - getDownLoadFileSize()) / speed;
-    return int(std::min<double>(seconds, std::numeric_limits<int>::max()));
+    const auto bytesLeft = std::max<int64_t>(totalBytes_ - downloadedBytes_, 0);
+    return int(std::min<double>(double(bytesLeft) / speed, std::numeric_limits<int>::max()));
 }
 
 float PackageDownloader::downloadPercent(float seconds) {
@@ -247,9 +247,9 @@ void PackageDownloader::unZipAllFiles() {
     unzipTotalBytes_ = kUnzipTotalAtStart;
     unzipDoneBytes_ = 0;
     for (const qv::DLoadData& package : packages_) {
-        unzipTotalBytes_ += package.mpqSize;
+        unzipTotalBytes_ += uint32_t(package.mpqSize);
         if (hasPackage(package))
-            unzipDoneBytes_ += package.mpqSize;
+            unzipDoneBytes_ += uint32_t(package.mpqSize);
     }
     startTask(kUnzipTask);
 }
@@ -269,8 +269,8 @@ void PackageDownloader::doUnzip() {
             return unZipErro(kExtractionFailed);
         }
         folder::remove(package.zipPath);
-        unzipDoneBytes_ += package.mpqSize;
-        reportUnzipped(unzipDoneBytes_);
+        unzipDoneBytes_ += uint32_t(package.mpqSize);
+        onArchiveUnzipped(unzipDoneBytes_, unzipTotalBytes_);
     }
     setDownLoadEvent(kDownloadResMount);
 }
@@ -294,14 +294,16 @@ bool PackageDownloader::unzipPackage(const qv::DLoadData& package) {
            folder::sizeOf(package.mpqPath) == package.mpqSize;
 }
 
-void PackageDownloader::unZipData(qv::tCurUnzipInfo info) {
-    reportUnzipped(unzipDoneBytes_ + info.done);
+void PackageDownloader::onArchiveUnzipped(uint32_t done, uint32_t total) {
+    raiseUnzipPercent(int64_t{done} * 100 / total);
 }
 
-/// The bytes are 64 bits wide, so the share is taken exactly, without dividing the total by 100 first.
-void PackageDownloader::reportUnzipped(int64_t bytes) {
-    const int64_t percent = bytes * 100 / unzipTotalBytes_;
-    if (percent > unzipPercent_ && percent <= 100)
+void PackageDownloader::unZipData(qv::tCurUnzipInfo info) {
+    raiseUnzipPercent((int64_t{unzipDoneBytes_} + info.done) * 100 / unzipTotalBytes_);
+}
+
+void PackageDownloader::raiseUnzipPercent(int64_t percent) {
+    if (percent >= unzipPercent_ && percent <= 100)
         unzipPercent_ = int(percent);
 }
 

@@ -88,6 +88,12 @@ protected:
     virtual bool checkFile(const std::string& path, int64_t size) const;
     /// The last step of a mount that has succeeded.
     virtual void onMounted() {}
+    /// Sets the unzip percent after an archive has been unzipped; by default it only ever rises. Bytes are
+    /// those of the packages, with the unzip total's start.
+    virtual void onArchiveUnzipped(uint32_t done, uint32_t total);
+    /// Takes a percent that is not below the present one, up to 100.
+    void raiseUnzipPercent(int64_t percent);
+    void setUnzipPercent(int percent) { unzipPercent_ = percent; }
 
     /// The list to work on, before it is cleaned up and counted.
     void takePackages(PackageList packages) { packages_ = std::move(packages); }
@@ -124,7 +130,6 @@ private:
     void unZipAllFiles();
     void doUnzip();
     bool unzipPackage(const qv::DLoadData& package);
-    void reportUnzipped(int64_t bytes);
     bool mountPackages();
 
     const kDownloadResEvent afterDownload_;
@@ -145,8 +150,8 @@ private:
     /// With what the running request has brought.
     std::atomic<int64_t> downloadedBytes_ = 0;
 
-    int64_t unzipTotalBytes_ = 0;
-    int64_t unzipDoneBytes_ = 0;
+    std::atomic<uint32_t> unzipTotalBytes_ = 0;
+    std::atomic<uint32_t> unzipDoneBytes_ = 0;
     std::atomic<int> unzipPercent_ = 0;
     std::atomic<qv::UnzipListener*> unzipListener_ = nullptr;
 

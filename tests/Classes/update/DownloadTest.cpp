@@ -4,6 +4,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/update/DLPartResources.h"
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/download/DownloadAside.h"
@@ -159,7 +160,7 @@ TEST_F(Download, AnArchiveOfTheWrongSizeIsAFailureAndIsNotKept) {
     EXPECT_FALSE(exists(local(kArchive)));
 }
 
-TEST_F(Download, AnArchiveLongerThanListedNeverTakesTheBarPastItsEnd) {
+TEST_F(Download, AnArchiveLongerThanListedLeavesNoTimeLeft) {
     installAllBut(kPackage);
     packages.replace(kArchive, archive + std::string(4096, 'x'));
     packages.stallAt(kArchive, archive.size() + 2048);
@@ -168,7 +169,8 @@ TEST_F(Download, AnArchiveLongerThanListedNeverTakesTheBarPastItsEnd) {
     const DownLoadResources& manager = *DownLoadResources::getInstance(false);
     ASSERT_TRUE(runUntil(
         [&] { return fs::exists(local(kArchive)) && fs::file_size(local(kArchive)) > archive.size(); }));
-    EXPECT_EQ(manager.getDownLoadFileSize(), manager.getTotalFileSize());
+    ASSERT_TRUE(runUntil([&] { return manager.getDownLoadFileSize() > manager.getTotalFileSize(); }));
+    EXPECT_EQ(manager.getTimeLeft(), 0);
 }
 
 TEST_F(Download, ACorruptArchiveGivesABoxSparesTheOldPackageAndIsFetchedAgain) {
@@ -278,7 +280,7 @@ TEST_F(Download, ADeviceWithLittleRoomGetsTheTinySet) {
     EXPECT_FALSE(exists(local(kSet)));
 }
 
-TEST_F(Download, AnUnsoundListChangesNothingAndCanBeFetchedAgain) {
+TEST_F(Download, AnUnsoundListRemovesNothingAndCanBeFetchedAgain) {
     installPackages();
     const std::string list = *packages.content(kList);
     const std::string unsound[] = {"", list.substr(0, list.rfind("......End")),
@@ -287,6 +289,8 @@ TEST_F(Download, AnUnsoundListChangesNothingAndCanBeFetchedAgain) {
         packages.replace(kList, text);
         &text == unsound ? launch() : tapOk();
         waitForText("The list of game content is damaged");
+        EXPECT_EQ(readFile(local("update_version.txt")), text);
+        writeFile(local("update_version.txt"), original("update_version.txt"));
         expectInstalled();
     }
     packages.restore(kList);
@@ -294,14 +298,14 @@ TEST_F(Download, AnUnsoundListChangesNothingAndCanBeFetchedAgain) {
     expectToFinishWith({});
 }
 
-TEST_F(Download, AFailedListRequestIsRepeatedEverySecond) {
+TEST_F(Download, AFailedListRequestIsSentAgainAtOnce) {
     installPackages();
     packages.cutAt(kList, 100);
     launch();
-    runFor(3.6);
-    EXPECT_EQ(packages.takeFetches().size(), 4u);
-    expectInstalled();
-    runFor(27);
+    ASSERT_TRUE(runUntil([&] { return !packages.takeFetches().empty(); }));
+    runFor(0.5);
+    EXPECT_GE(packages.takeFetches().size(), 3u);
+    runFor(30);
     EXPECT_TRUE(showsText("The list of game content did not arrive"));
     packages.restore(kList);
     expectToFinishWith({});
@@ -415,6 +419,26 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     fs::remove(local(kSet + "050/update_version.txt"));
     expectInstalled();
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {
+    leaveSlicesForLater();
+    installPackages();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    fetchedArchives();
+    for (const std::vector<std::string>& groups : {std::vector<std::string>{"050", "060"}, {"999"}}) {
+        DLPartResources manager;
+        manager.startDownLoad(groups);
+        EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResListReady);
+        manager.doing();
+        EXPECT_EQ(manager.getDownLoadEvent(), kDownloadResReadyToUnzip);
+        manager.setDownLoadEvent(kDownloadResUnzip);
+        ASSERT_TRUE(runUntil([&] { return manager.m_bLoaded.load(); }));
+        EXPECT_THAT(fetchedArchives(), IsEmpty());
+    }
+    EXPECT_TRUE(isFinished("050") && isFinished("060"));
+    expectInstalled();
 }
 
 TEST_F(Download, TheCopyShareNeverPassesTheWhole) {

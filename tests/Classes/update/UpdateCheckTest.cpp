@@ -51,9 +51,12 @@ protected:
     std::vector<std::string> updates;
 };
 
+// The box ends the game itself, even where the channel would first ask the player in a way out of its own.
 TEST_F(UpdateCheck, ARefusalEndsTheGame) {
     accounts.replyTo(kServerState, {{"status", "0"}, {"message", "This channel has closed."}});
     launch();
+    constexpr int16_t kChannelWithItsOwnExit = 499;
+    PublicConst::getInstance()->setCocode(kChannelWithItsOwnExit);
     expectLastWords("This channel has closed.");
 }
 

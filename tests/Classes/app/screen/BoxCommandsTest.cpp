@@ -35,6 +35,9 @@ constexpr BoxCommands kBoxes[] = {
      "quickFinish_ok", "quickFinish_no"},
     {"LeaveForTheRoles", "CSystem", "qh", "backrole", "back"},
     {"LeaveForTheLogin", "CSystem", "tc", "backlogin", "back"},
+    {"InheritWithoutAQuote", "MountsInherit", "bt1", "mi_err2", ""},
+    {"InheritNormally", "MountsInherit", "leixing bt1", "normal_inherit_ok", "normal_inherit_cancel"},
+    {"InheritPerfectlyBelowVipFive", "MountsInherit", "checkbox4", "open_chongzhi", "cancel"},
 };
 
 /// The steps, a blank between two but within a text in brackets.
@@ -78,7 +81,7 @@ TEST_P(BoxCommandsSent, TheBoxSendsTheCommandsOfItsScreen) {
     EXPECT_EQ(nameOf(popUp->getCancelAction()), box.cancel);
     const engine::Node* cancelButton = popUp->getCancelButton();
     EXPECT_EQ(cancelButton && cancelButton->isVisible(), !box.cancel.empty());
-    cancel();
+    box.cancel.empty() ? confirm() : cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxCommandsSent, testing::ValuesIn(kBoxes),

@@ -3,11 +3,13 @@
 
 #include "Classes/avatar/mount/CMountsUI.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
 #include <set>
@@ -312,6 +314,9 @@ TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     tap("b5");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "You need at least two mounts for that.");
+    const auto* box = findNode<PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "mi_err1");
     confirm();
 
     screen().setClosedEvent();

@@ -9,11 +9,13 @@
 #include "Classes/avatar/sheet/PeresonalDetail.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -205,6 +207,10 @@ TEST_F(AttributeSheet, ARefusedListShowsTheOneBeforeAndAnEmptyOneSaysSo) {
     tap("titleshow");
     waitForReplies();
     EXPECT_EQ(confirmText(), "You have not earned any title yet.");
+    const auto* box = findNode<PopUpUI>();
+    ASSERT_TRUE(box && box->getOkAction());
+    EXPECT_EQ(box->getOkAction()->toString(), "personal_ok");
+    EXPECT_FALSE(box->getCancelButton() && box->getCancelButton()->isVisible());
     EXPECT_FALSE(sheet.titleListShown());
 }
 
