@@ -18,6 +18,7 @@
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
@@ -255,6 +256,9 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x7507).body, fromHex("64000000"));
     auto* own = findNode<SquareUserDetail>();
     ASSERT_NE(own, nullptr);
+    // Touches beside the card go on to the plaza's tabs; the card's own components still fire.
+    EXPECT_TRUE(own->getSurface()->isTouchEnable());
+    EXPECT_FALSE(own->getSurface()->getMainRoot()->isEnable());
     EXPECT_EQ(own->info().name, "Quill");
     EXPECT_TRUE(showsText("Quill"));
     EXPECT_TRUE(showsText("West"));
