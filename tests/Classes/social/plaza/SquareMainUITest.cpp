@@ -160,6 +160,14 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 01"));
     EXPECT_THAT(names(), testing::ElementsAre("Mira", "Fenwick", "Nyle"));
     EXPECT_FALSE(isShown("b1"));
+    // Touches beside the cards go on to the plaza's tabs; the cards' own components still fire.
+    const ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : list()->getChildren())
+        if (auto* found = dynamic_cast<const ui::UESurfaceNode*>(child))
+            surface = found;
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
     tap("num2");
     EXPECT_FALSE(server.received(0x7503));
 
