@@ -67,7 +67,7 @@ public:
 
     // Each makes a fresh `info`.
     void read(NetPackage& package) override;
-    void soulTreeRead(NetPackage& package);
+    virtual void soulTreeRead(NetPackage& package);
 
     std::optional<SkillInfoData> info;
 };

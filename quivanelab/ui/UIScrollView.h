@@ -88,6 +88,7 @@ public:
     virtual void setElasticityTime(float frames);
     /// The share of its speed that a coasting view keeps in each frame.
     virtual void setScrollAcc(float factor);
+    float getScrollAcc() const { return scrollAcceleration_; }
     /// Makes the view come to rest on multiples of these steps; 0 is no step.
     void setShowItemNum(uint32_t stepX, uint32_t stepY);
 

@@ -228,7 +228,8 @@ void Writer::writeAwakening() {
     }
     x_ = 0;
     for (const std::string& line : wake.lines()) {
-        TextShow* box = addMarkup("<f color=\"ffda70d6\">" + line + "</f>", width_, 0, y_, true);
+        TextShow* box =
+            addMarkup("<f color=\"ffda70d6\">" + escapeMarkup(line) + "</f>", width_, 0, y_, true);
         y_ += box->getContentSize().height;
     }
     separatorPending_ = true;

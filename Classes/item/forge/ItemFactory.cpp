@@ -4,13 +4,16 @@
 #include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWake.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 
 bool ItemMenu::openPage(const std::string& path) {
     if (!openLayout(path))
         return false;
-    layout_.letTouchesThrough();
+    // The surface itself keeps taking touches, so that its components still fire their own events.
+    if (auto* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     return true;
 }

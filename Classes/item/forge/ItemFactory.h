@@ -23,8 +23,8 @@ public:
     void setClosedEvent() override {}
 
 protected:
-    /// Opens the page's layout with its root and "totalcontainers" switched off, whatever the layout gives:
-    /// touches beside the page's components go on to the frame's tabs and close.
+    /// Opens the page's layout with its main root and "totalcontainers" switched off, whatever the layout
+    /// gives: touches beside the page's components go on to the frame's tabs and close.
     [[nodiscard]] bool openPage(const std::string& path);
 };
 

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/EffectCartoon.h"
 #include "Classes/net/NetPackage.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -21,7 +22,9 @@ bool GemTrade::openPage(const char* file) {
         setClosedEvent();
         return false;
     }
-    layout_.letTouchesThrough();
+    // Touches beside the page's components are let through; its surface still fires its components' events.
+    if (auto* root = layout_.mainRoot())
+        root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
     layout_.onTap("zuidazhi", {this, &GemTrade::chooseLargest});
     layout_.onTap("shuru", {this, &GemTrade::chooseCount});

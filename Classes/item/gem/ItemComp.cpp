@@ -217,7 +217,6 @@ void ItemComp::showMaterial() {
 
     if (response_->extraPerCompose == 0)
         return layout_.show("none");
-    layout_.hide("none");
     const PropItemDisplay& extra = *response_->extra;
     const uint16_t extraNeeded = secondMaterialNeeded(response_->extraPerCompose, count_, card_);
     fillSlot(kExtraSlot, extra, extraNeeded, int16_t(extra.refineLevel));

@@ -280,7 +280,10 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
     case kLower:
         // Whatever else was asked is dropped: this question comes alone.
         PopUpNode::release();
-        boxes_.ask(text(kReallyLower), {this, &SkillDetailPopUp::lowerConfirmed});
+        boxes_.open({.text = text(kReallyLower),
+                     .onOk = {this, &SkillDetailPopUp::lowerConfirmed},
+                     .okCommand = "confirm",
+                     .cancelCommand = "back"});
         break;
     case kLearn:
         busy_ = true;
@@ -297,7 +300,10 @@ void SkillDetailPopUp::onMenuButton(Layout::Component& button) {
         SendHandler::setSoulFast(skillId);
         break;
     case kRemoveSoulShortcut:
-        boxes_.ask(text(kReallyRemoveSoulShortcut), {this, &SkillDetailPopUp::removeSoulShortcutConfirmed});
+        boxes_.open({.text = text(kReallyRemoveSoulShortcut),
+                     .onOk = {this, &SkillDetailPopUp::removeSoulShortcutConfirmed},
+                     .okCommand = "delsoul",
+                     .cancelCommand = "back"});
         break;
     case kLearnSoulNode:
     case kRaiseSoulNode:

@@ -76,11 +76,11 @@ public:
     void delChatListener(ChatListener* listener) { listeners_.remove(listener); }
 
     /// Whom private messages from the chat window go to.
-    const std::string& getSavePrivateName() const { return savePrivateName_; }
-    void setSavePrivateName(std::string name) { savePrivateName_ = std::move(name); }
+    virtual const std::string& getSavePrivateName() const { return savePrivateName_; }
+    virtual void setSavePrivateName(std::string name) { savePrivateName_ = std::move(name); }
     /// The channel that the chat window last sent on, by the window's own numbers.
-    int getSaveChannel() const { return saveChannel_; }
-    void setSaveChannel(int channel) { saveChannel_ = channel; }
+    virtual int getSaveChannel() const { return saveChannel_; }
+    virtual void setSaveChannel(int channel) { saveChannel_ = channel; }
 
     void onReceived(NetPackage& package) override;
 

@@ -421,11 +421,15 @@ void ChatRoomUI::newMessage(const CHAT_MESSAGE& message) {
     roomToBottom();
 }
 
-void ChatRoomUI::update(float /*seconds*/) {
+void ChatRoomUI::visit() {
     if (qv::UIScrollView* pane = layout_.scrollView(kList)) {
         if (undrawn_ > 0 && pane->getViewPortRect().y <= pane->getContentSize().height * kTopShare)
             addMessToScrollView();
     }
+    Screen::visit();
+}
+
+void ChatRoomUI::update(float /*seconds*/) {
     if (!overlay_ || startTime_ == 0)
         return;
     const int64_t remaining =

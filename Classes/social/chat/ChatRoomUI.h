@@ -99,6 +99,8 @@ public:
     const TextShow* preview() const { return preview_; }
 
     void update(float seconds) override;
+    /// Draws the next older line before the frame, while the player has scrolled up to the top.
+    void visit() override;
     void setClosedEvent() override;
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     void textLink(const std::string& link, engine::Point worldPoint) override;

@@ -21,6 +21,11 @@ class SquareCacheData {
 public:
     static SquareCacheData* getInstance();
 
+    SquareCacheData() = default;
+    SquareCacheData(SquareCacheData&&) = default;
+    SquareCacheData& operator=(SquareCacheData&&) = default;
+    virtual ~SquareCacheData() = default;
+
     /// Stores the body of the configuration reply `msg::SquareCacheDataRqReply` whole; a short one changes
     /// nothing. True when read.
     bool readConfiguration(NetPackage& package);
@@ -32,7 +37,7 @@ public:
     bool isRegistered() const { return id != 0; }
     bool dataCached() const { return !sexData.empty() && !ageData.empty() && !regionData.empty(); }
 
-    SquarePlayerInfo& getUserInfo() { return *userInfo; }
+    virtual SquarePlayerInfo& getUserInfo() { return *userInfo; }
 
     uint32_t id = 0; ///< The own plaza id; 0 while the player has no profile.
     uint8_t nameLenMin = 2;
@@ -50,30 +55,30 @@ public:
 
     std::unique_ptr<SquarePlayerInfo> userInfo = std::make_unique<SquarePlayerInfo>();
 
-    uint32_t getId() const { return id; }
-    void setId(uint32_t value) { id = value; }
-    uint8_t getNameLenMin() const { return nameLenMin; }
-    void setNameLenMin(uint8_t value) { nameLenMin = value; }
-    uint8_t getNameLenMax() const { return nameLenMax; }
-    void setNameLenMax(uint8_t value) { nameLenMax = value; }
-    const std::vector<std::string>& getSexData() const { return sexData; }
-    void setSexData(std::vector<std::string> value) { sexData = std::move(value); }
-    const std::vector<std::string>& getAgeData() const { return ageData; }
-    void setAgeData(std::vector<std::string> value) { ageData = std::move(value); }
-    const std::vector<std::string>& getRegionData() const { return regionData; }
-    void setRegionData(std::vector<std::string> value) { regionData = std::move(value); }
-    uint8_t getSex() const { return sex; }
-    void setSex(uint8_t value) { sex = value; }
-    uint8_t getAge() const { return age; }
-    void setAge(uint8_t value) { age = value; }
-    uint8_t getRegion() const { return region; }
-    void setRegion(uint8_t value) { region = value; }
-    uint8_t getPhoto() const { return photo; }
-    void setPhoto(uint8_t value) { photo = value; }
-    const std::string& getName() const { return name; }
-    void setName(std::string value) { name = std::move(value); }
+    virtual uint32_t getId() const { return id; }
+    virtual void setId(uint32_t value) { id = value; }
+    virtual uint8_t getNameLenMin() const { return nameLenMin; }
+    virtual void setNameLenMin(uint8_t value) { nameLenMin = value; }
+    virtual uint8_t getNameLenMax() const { return nameLenMax; }
+    virtual void setNameLenMax(uint8_t value) { nameLenMax = value; }
+    virtual const std::vector<std::string>& getSexData() const { return sexData; }
+    virtual void setSexData(std::vector<std::string> value) { sexData = std::move(value); }
+    virtual const std::vector<std::string>& getAgeData() const { return ageData; }
+    virtual void setAgeData(std::vector<std::string> value) { ageData = std::move(value); }
+    virtual const std::vector<std::string>& getRegionData() const { return regionData; }
+    virtual void setRegionData(std::vector<std::string> value) { regionData = std::move(value); }
+    virtual uint8_t getSex() const { return sex; }
+    virtual void setSex(uint8_t value) { sex = value; }
+    virtual uint8_t getAge() const { return age; }
+    virtual void setAge(uint8_t value) { age = value; }
+    virtual uint8_t getRegion() const { return region; }
+    virtual void setRegion(uint8_t value) { region = value; }
+    virtual uint8_t getPhoto() const { return photo; }
+    virtual void setPhoto(uint8_t value) { photo = value; }
+    virtual const std::string& getName() const { return name; }
+    virtual void setName(std::string value) { name = std::move(value); }
     /// Replaces the own profile with a copy of `info`.
-    void setUserInfo(const SquarePlayerInfo& info) { *userInfo = info; }
+    virtual void setUserInfo(const SquarePlayerInfo& info) { *userInfo = info; }
 };
 
 } // namespace quivane

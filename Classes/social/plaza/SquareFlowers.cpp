@@ -60,10 +60,8 @@ void SquareFlowers::update(float dt) {
 
 void SquareFlowers::onOffers(NetPackage& package) {
     auto offers = readList<uint8_t>(package, [](NetPackage& body) {
-        SquareFlowersData offer;
-        offer.type = body.popU8();
-        offer.value = float(body.popU32());
-        return offer;
+        const uint8_t type = body.popU8();
+        return SquareFlowersData(type, float(body.popU32()));
     });
     if (package.truncated())
         return;
@@ -146,7 +144,7 @@ void SquareFlowers::onSent(NetPackage& package) {
     const uint32_t value = package.popU32();
     if (package.truncated() || index >= offers_.size())
         return;
-    offers_[index] = {type, float(value)};
+    offers_[index] = SquareFlowersData(type, float(value));
     waiting_.erase(index);
     updateLabel(index);
 }

@@ -13,6 +13,16 @@ namespace quivane {
 struct SquareFlowersData {
     enum Type : uint8_t { kFree = 0, kPriced = 1 };
 
+    SquareFlowersData(uint8_t type = kFree, float value = 0) : type(type), value(value) {}
+    SquareFlowersData(const SquareFlowersData&) = default;
+    SquareFlowersData& operator=(const SquareFlowersData&) = default;
+    virtual ~SquareFlowersData() = default;
+
+    virtual uint8_t getType() const { return type; }
+    virtual void setType(uint8_t kind) { type = kind; }
+    virtual float getValue() const { return value; }
+    virtual void setValue(float amount) { value = amount; }
+
     uint8_t type = kFree;
     float value = 0; ///< The free one's seconds to wait, 0 when it can be sent; else the price.
 };

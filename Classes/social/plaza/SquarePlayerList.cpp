@@ -16,6 +16,7 @@
 #include "Classes/social/plaza/profile/SquarePlayerDetail.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -72,7 +73,8 @@ SquarePlayerList::SquarePlayerList() : qv::UICompoment(0, 0) {}
 bool SquarePlayerList::init() {
     if (!layout_.open(*this, kLayout))
         return false;
-    layout_.letTouchesThrough();
+    // The layout's main root, whatever its name, and the containers by their names.
+    takeNoTouch(layout_.mainRoot());
     for (const char* container : {"root", "totalcontainers"})
         takeNoTouch(layout_.find(container));
     PhotoRequest::getInstance()->addRequestListener(this);

@@ -14,6 +14,13 @@ class NetPackage;
 
 /// One player's plaza card. A card's sex, age and region index the option lists of `SquareCacheData`.
 struct SquareCardData {
+    SquareCardData() = default;
+    SquareCardData(const SquareCardData&) = default;
+    SquareCardData(SquareCardData&&) = default;
+    SquareCardData& operator=(const SquareCardData&) = default;
+    SquareCardData& operator=(SquareCardData&&) = default;
+    virtual ~SquareCardData() = default;
+
     /// One card of a card window: id, name, sex, age, region, photo, flowers and signature.
     static SquareCardData read(NetPackage& package);
 
@@ -29,39 +36,54 @@ struct SquareCardData {
     std::string signature;
     bool concern = false; ///< The local player follows this one.
 
-    uint32_t getId() const { return id; }
-    void setId(uint32_t value) { id = value; }
-    const std::string& getName() const { return name; }
-    void setName(std::string value) { name = std::move(value); }
-    uint8_t getSex() const { return sex; }
-    void setSex(uint8_t value) { sex = value; }
-    uint8_t getAge() const { return age; }
-    void setAge(uint8_t value) { age = value; }
-    uint8_t getRegion() const { return region; }
-    void setRegion(uint8_t value) { region = value; }
-    const std::string& getPhoto() const { return photo; }
-    void setPhoto(std::string value) { photo = std::move(value); }
-    uint32_t getFlowers() const { return flowers; }
-    void setFlowers(uint32_t value) { flowers = value; }
-    const std::string& getSignature() const { return signature; }
-    void setSignature(std::string value) { signature = std::move(value); }
-    bool getConcern() const { return concern; }
-    void setConcern(bool value) { concern = value; }
+    virtual uint32_t getId() const { return id; }
+    virtual void setId(uint32_t value) { id = value; }
+    virtual const std::string& getName() const { return name; }
+    virtual void setName(std::string value) { name = std::move(value); }
+    virtual uint8_t getSex() const { return sex; }
+    virtual void setSex(uint8_t value) { sex = value; }
+    virtual uint8_t getAge() const { return age; }
+    virtual void setAge(uint8_t value) { age = value; }
+    virtual uint8_t getRegion() const { return region; }
+    virtual void setRegion(uint8_t value) { region = value; }
+    virtual const std::string& getPhoto() const { return photo; }
+    virtual void setPhoto(std::string value) { photo = std::move(value); }
+    virtual uint32_t getFlowers() const { return flowers; }
+    virtual void setFlowers(uint32_t value) { flowers = value; }
+    virtual const std::string& getSignature() const { return signature; }
+    virtual void setSignature(std::string value) { signature = std::move(value); }
+    virtual bool getConcern() const { return concern; }
+    virtual void setConcern(bool value) { concern = value; }
 };
 
 /// One photo of an album.
 struct SquarePhotoData {
+    SquarePhotoData() = default;
+    SquarePhotoData(uint8_t status, std::string path) : imgStatus(status), filePath(std::move(path)) {}
+    SquarePhotoData(const SquarePhotoData&) = default;
+    SquarePhotoData(SquarePhotoData&&) = default;
+    SquarePhotoData& operator=(const SquarePhotoData&) = default;
+    SquarePhotoData& operator=(SquarePhotoData&&) = default;
+    virtual ~SquarePhotoData() = default;
+
     uint8_t imgStatus = 0; ///< 0 a photo, 1 one that the service marked on its upload, 2 the card photo.
     std::string filePath;  ///< The photo server's path.
 
-    uint8_t getImgStatus() const { return imgStatus; }
-    void setImgStatus(uint8_t value) { imgStatus = value; }
-    const std::string& getFilePath() const { return filePath; }
-    void setFilePath(std::string value) { filePath = std::move(value); }
+    virtual uint8_t getImgStatus() const { return imgStatus; }
+    virtual void setImgStatus(uint8_t value) { imgStatus = value; }
+    virtual const std::string& getFilePath() const { return filePath; }
+    virtual void setFilePath(std::string value) { filePath = std::move(value); }
 };
 
 /// One message of a plaza board. Its content may hold expression codes: "/" and two characters.
 struct SquareChatData {
+    SquareChatData() = default;
+    SquareChatData(const SquareChatData&) = default;
+    SquareChatData(SquareChatData&&) = default;
+    SquareChatData& operator=(const SquareChatData&) = default;
+    SquareChatData& operator=(SquareChatData&&) = default;
+    virtual ~SquareChatData() = default;
+
     /// tag, author id, sex, name, content and time.
     static SquareChatData read(NetPackage& package);
 
@@ -74,18 +96,18 @@ struct SquareChatData {
     std::string content;
     std::string time; ///< Display text, shown as it arrives.
 
-    uint32_t getTag() const { return tag; }
-    void setTag(uint32_t value) { tag = value; }
-    uint32_t getId() const { return id; }
-    void setId(uint32_t value) { id = value; }
-    uint8_t getSex() const { return sex; }
-    void setSex(uint8_t value) { sex = value; }
-    const std::string& getName() const { return name; }
-    void setName(std::string value) { name = std::move(value); }
-    const std::string& getContent() const { return content; }
-    void setContent(std::string value) { content = std::move(value); }
-    const std::string& getTime() const { return time; }
-    void setTime(std::string value) { time = std::move(value); }
+    virtual uint32_t getTag() const { return tag; }
+    virtual void setTag(uint32_t value) { tag = value; }
+    virtual uint32_t getId() const { return id; }
+    virtual void setId(uint32_t value) { id = value; }
+    virtual uint8_t getSex() const { return sex; }
+    virtual void setSex(uint8_t value) { sex = value; }
+    virtual const std::string& getName() const { return name; }
+    virtual void setName(std::string value) { name = std::move(value); }
+    virtual const std::string& getContent() const { return content; }
+    virtual void setContent(std::string value) { content = std::move(value); }
+    virtual const std::string& getTime() const { return time; }
+    virtual void setTime(std::string value) { time = std::move(value); }
 };
 
 /// A whole profile: the card, the album and the latest messages of the board.
@@ -96,10 +118,10 @@ struct SquarePlayerInfo : SquareCardData {
     std::vector<SquarePhotoData> photos;
     std::vector<SquareChatData> msg;
 
-    const std::vector<SquarePhotoData>& getPhotos() const { return photos; }
-    void setPhotos(std::vector<SquarePhotoData> value) { photos = std::move(value); }
-    const std::vector<SquareChatData>& getMsg() const { return msg; }
-    void setMsg(std::vector<SquareChatData> value) { msg = std::move(value); }
+    virtual const std::vector<SquarePhotoData>& getPhotos() const { return photos; }
+    virtual void setPhotos(std::vector<SquarePhotoData> value) { photos = std::move(value); }
+    virtual const std::vector<SquareChatData>& getMsg() const { return msg; }
+    virtual void setMsg(std::vector<SquareChatData> value) { msg = std::move(value); }
 };
 
 /// The cards of one window of a player list, and where the window stands among the pages.

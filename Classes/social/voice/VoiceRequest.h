@@ -32,12 +32,17 @@ public:
 
     VoiceRequestPack() = default;
     VoiceRequestPack(uint8_t kind, std::string result) : kind_(kind), result_(std::move(result)) {}
+    VoiceRequestPack(const VoiceRequestPack&) = default;
+    VoiceRequestPack(VoiceRequestPack&&) = default;
+    VoiceRequestPack& operator=(const VoiceRequestPack&) = default;
+    VoiceRequestPack& operator=(VoiceRequestPack&&) = default;
 
-    uint8_t getType() const { return kind_; }
-    void setType(uint8_t kind) { kind_ = kind; }
+    virtual uint8_t getType() const { return kind_; }
+    virtual void setType(uint8_t kind) { kind_ = kind; }
     /// An upload's reply text, or the file name of a downloaded clip (empty when its body was).
-    const std::string& getResult() const { return result_; }
-    void setResult(std::string result) { result_ = std::move(result); }
+    virtual const std::string& getResult() const { return result_; }
+    virtual void setResult(std::string result) { result_ = std::move(result); }
+    virtual ~VoiceRequestPack() = default;
 
 private:
     uint8_t kind_ = kNone;

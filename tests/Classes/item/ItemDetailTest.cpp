@@ -278,6 +278,14 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     read(*layout.get("tz11"));
     EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Sunforged helm")));
     EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
+
+    // A set effect shows as the server words it.
+    equip.suitEffects = {{.text = "Wards <all> blows", .active = true, .pieces = 2}};
+    popUp->show();
+    runFrames(2);
+    firstPage.clear();
+    read(*layout.get("tz11"));
+    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Wards <all> blows")));
 }
 
 TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheFinger) {

@@ -656,6 +656,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "second "
      "material's detail from its three slots; it switches the touch of none of them, nor of its frame or its "
      "main root."},
+    {"ItemComp", "hecheng/ui_hecheng.gui.xml", LookKind::Shown, "none",
+     "The gem compose shows \"none\" for a compose that needs no second material; for one that needs one, "
+     "it leaves the picture as the layout has it."},
     {"ItemDetail", "wupin/ui_wupin.gui.xml", LookKind::Scrolls, "hd1",
      "The detail turns the suit pager's sideways scrolling on or off for an item of a suit only; for any "
      "other item, as the road's, it leaves the pager's directions to the layout."},

@@ -8,6 +8,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/User.h"
@@ -75,6 +76,14 @@ protected:
     }
     uint8_t levelOf(const SkillDetailPopUp& popUp) const { return popUp.getReply()->info->level; }
 
+    using BoxCommands = std::pair<std::string, std::string>;
+    /// The OK and cancel commands of the open confirm box.
+    BoxCommands boxCommands() const {
+        const auto* box = findNode<PopUpUI>();
+        if (!box || !box->getOkAction() || !box->getCancelAction())
+            return {};
+        return {box->getOkAction()->toString(), box->getCancelAction()->toString()};
+    }
     void tapMenu(SkillDetailPopUp& popUp, int n) {
         engine::Node* button = popUp.getMenuButton(n);
         ASSERT_NE(button, nullptr);
@@ -450,6 +459,7 @@ TEST_F(SkillDetails, LearningRaisingAndLoweringSpendThePointsAndRedrawThePopUpAn
         tapMenu(*mend, 1);
         EXPECT_FALSE(server.received(twin.type(0x04))) << "not before the question is answered";
         EXPECT_THAT(confirmText(), testing::HasSubstr("Lower this skill"));
+        EXPECT_EQ(boxCommands(), BoxCommands("confirm", "back"));
         confirm();
         waitForReplies();
         runFrames(2);
@@ -585,6 +595,11 @@ TEST_F(SkillDetails, AHandedInReplyStaysTheCallersAndTheSoulSlotHidesSettingTheS
     EXPECT_EQ(typeOf(popUp->getMenuButton(0)), SkillDetailPopUp::kRemoveSoulShortcut);
     EXPECT_EQ(popUp->getMenuButton(0)->getPositionX(), kThreeQuarters);
     EXPECT_FALSE(view(*popUp).isVisible("but2")) << "the shortcut button belongs to the skill mode";
+    tapMenu(*popUp, 0);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(boxCommands(), BoxCommands("delsoul", "back"));
+    cancel();
+    runFrames(2);
 
     // The refresh that the emblems ask for replaces the reply with one of the pop-up's own.
     popUp->refresh();

@@ -211,12 +211,10 @@ void ItemWake::changeWakeDirection(int direction) {
     }
 }
 
-// A slot that the list does not reach goes out of sight, so that no material of another direction shows.
+// A slot that the list does not reach keeps what it showed; only the view without a direction clears them.
+// The page has no slot beyond its two.
 void ItemWake::showMaterials(const std::vector<WakingNeed>& needs) {
     const size_t shown = std::min(needs.size(), size_t(kMaterialSlots));
-    for (size_t index = shown; index < size_t(kMaterialSlots); ++index)
-        layout_.hide(numbered("dj", int(index)), numbered("cailiao", int(index)),
-                     numbered("shuliang", int(index)));
     for (size_t index = 0; index < shown; ++index) {
         const WakingNeed& need = needs[index];
         const std::string slot = numbered("dj", int(index));

@@ -40,7 +40,8 @@ ui::UIScrollViewExt& listIn(engine::Node& canvas) {
                                                      uint16_t(std::max(size.height - 2 * kMargin, 1.0f)));
     list->setEnableScrollX(false);
     list->setEnableScrollY(true);
-    list->setEnableElasticity(false);
+    // Without inertia: the list stops where the finger leaves it.
+    list->setScrollAcc(0);
     list->setShowSlider(false);
     list->setEnable(false);
     list->setPosition(0, kMargin);

@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
+#include "Classes/app/widget/TextInputUI.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/net/NetPackage.h"
@@ -276,15 +277,14 @@ bool SquareMessageBoardPlayer::init(uint32_t owner) {
         preview_->setAnchorPoint({0, 0.5f});
         preview_->setPosition({5, size.height / 2});
         box->addChild(preview_);
-        input_ =
-            engine::create<qv::SimpleTextInput>(std::string(), std::string(kGameFont), float(kInputFontSize));
+        input_ = TextInputUI::node("", {std::max(size.width - 10, 1.0f), size.height});
         if (input_) {
-            input_->setContentSize({std::max(size.width - 10, 1.0f), size.height});
+            input_->setStyle(engine::Color3::fromRgb(kWhite), kGameFont, kInputFontSize,
+                             engine::TextAlignment::Left, "");
             input_->setTag(1);
             input_->setAnchorPoint({0, 0.5f});
             input_->setPosition({5, size.height / 2});
-            input_->getTextField()->setColor(engine::Color3::fromRgb(kWhite));
-            input_->setMaxCharCount(kMaxInput);
+            input_->setTextSize(kMaxInput);
             input_->setEnable(true);
             input_->addIMEListener(this);
             box->addChild(input_);
@@ -323,15 +323,15 @@ bool SquareMessageBoardPlayer::attachWithIME(qv::UICompoment*) {
     if (preview_)
         preview_->clearText();
     if (input_)
-        input_->getTextField()->setString(draft);
+        input_->setString(draft);
     return true;
 }
 
 bool SquareMessageBoardPlayer::detachWithIME(qv::UICompoment*) {
     if (!input_)
         return true;
-    draft = input_->getText();
-    input_->getTextField()->setString("");
+    draft = input_->getString();
+    input_->setString("");
     parseChatString();
     return true;
 }
@@ -363,7 +363,7 @@ void SquareMessageBoardPlayer::post() {
     if (preview_)
         preview_->clearText();
     if (input_)
-        input_->getTextField()->setString("");
+        input_->setString("");
 }
 
 } // namespace quivane

@@ -11,11 +11,9 @@
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
-namespace qv {
-class SimpleTextInput;
-}
-
 namespace quivane {
+
+class TextInputUI;
 
 class SquareMessageBoard : public Screen, public TextLinkListener, public ui::ActionListener {
 public:
@@ -31,7 +29,7 @@ protected:
     bool openBoard();
     void askForMessages();
     virtual void switchLabel(int tab) = 0;
-    void resetPlayerMsgList();
+    virtual void resetPlayerMsgList();
     void showMessages(const std::vector<SquareChatData>& messages);
     /// Removes the message of that tag, or all of them for 0.
     static void removeMessage(std::vector<SquareChatData>& messages, uint32_t tag);
@@ -71,7 +69,7 @@ public:
     static SquareMessageBoardPlayer* create(uint32_t ownerId);
     ~SquareMessageBoardPlayer() override;
 
-    bool init(uint32_t owner);
+    virtual bool init(uint32_t owner);
 
     /// An expression of the picker: its "/" code goes at the end of the draft.
     void onExpressionSelected(int index) override;
@@ -83,11 +81,11 @@ protected:
 private:
     bool attachWithIME(qv::UICompoment* field) override;
     bool detachWithIME(qv::UICompoment* field) override;
-    void parseChatString();
+    virtual void parseChatString();
     void post();
 
     TextShow* preview_ = nullptr;
-    engine::Ref<qv::SimpleTextInput> input_;
+    engine::Ref<TextInputUI> input_;
     /// The expression picker that this board opened, told to forget the board when the board goes first.
     engine::Ref<SquareChatExpression> picker_;
     std::string draft;

@@ -40,14 +40,14 @@ public:
 
     const std::vector<SquarePhotoData>& photos() const { return photos_; }
     /// The pending picture, decoded, until it moves into the photo cache.
-    const qv::SharedImage& getImage() const { return pendingImage_; }
-    void setImage(qv::SharedImage image) { pendingImage_ = std::move(image); }
+    virtual const qv::SharedImage& getImage() const { return pendingImage_; }
+    virtual void setImage(qv::SharedImage image) { pendingImage_ = std::move(image); }
     /// The pending picture's encoded bytes, which carry their own length.
-    const std::vector<uint8_t>& getImageData() const { return pendingBytes_; }
-    void setImageData(std::vector<uint8_t> bytes) { pendingBytes_ = std::move(bytes); }
-    uint32_t getDataLen() const { return uint32_t(pendingBytes_.size()); }
+    virtual const std::vector<uint8_t>& getImageData() const { return pendingBytes_; }
+    virtual void setImageData(std::vector<uint8_t> bytes) { pendingBytes_ = std::move(bytes); }
+    virtual uint32_t getDataLen() const { return uint32_t(pendingBytes_.size()); }
     /// Keeps the first `length` bytes of the pending picture; a longer length keeps them all.
-    void setDataLen(uint32_t length) {
+    virtual void setDataLen(uint32_t length) {
         if (length < pendingBytes_.size())
             pendingBytes_.resize(length);
     }

@@ -26,12 +26,17 @@ class PhotoRequestPack {
 public:
     PhotoRequestPack() = default;
     PhotoRequestPack(uint8_t type, std::string result) : type_(type), result_(std::move(result)) {}
+    PhotoRequestPack(const PhotoRequestPack&) = default;
+    PhotoRequestPack(PhotoRequestPack&&) = default;
+    PhotoRequestPack& operator=(const PhotoRequestPack&) = default;
+    PhotoRequestPack& operator=(PhotoRequestPack&&) = default;
 
-    uint8_t getType() const { return type_; }
-    void setType(uint8_t type) { type_ = type; }
+    virtual uint8_t getType() const { return type_; }
+    virtual void setType(uint8_t type) { type_ = type; }
     /// The service's reply for the kinds 1 to 3; for a download the file name, or empty for an empty body.
-    std::string getResult() const { return result_; }
-    void setResult(std::string result) { result_ = std::move(result); }
+    virtual std::string getResult() const { return result_; }
+    virtual void setResult(std::string result) { result_ = std::move(result); }
+    virtual ~PhotoRequestPack() = default;
 
 private:
     uint8_t type_ = 0;

@@ -22,9 +22,9 @@ protected:
     void askToRegister();
 
     virtual void updateBaseInfo();
-    void updatePhoto();
-    void updateMessage();
-    void updatePageButton();
+    virtual void updatePhoto();
+    virtual void updateMessage();
+    virtual void updatePageButton();
     void onPageChanged(ui::UIScrollCacheList* list) override;
     void onRequestResult(PhotoRequestPack pack) override;
 

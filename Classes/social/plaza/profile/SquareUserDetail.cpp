@@ -10,6 +10,7 @@
 #include "Classes/social/plaza/SquareInfoModify.h"
 #include "Classes/social/plaza/board/SquareMessageBoard.h"
 #include "Classes/social/plaza/photo/AlbumManager.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 namespace quivane {
 namespace {
@@ -34,8 +35,9 @@ SquareUserDetail* SquareUserDetail::create() {
 bool SquareUserDetail::init() {
     if (!openProfile(kLayout, Presentation::Plain))
         return false;
-    layout_.letTouchesThrough();
-    // The containers by their names, whichever of them is the layout's main root.
+    // The layout's main root, whatever its name, and the containers by their names.
+    if (auto* root = layout_.mainRoot())
+        root->setEnable(false);
     for (const char* container : {"root", "totalcontainers"})
         if (layout_.has(container))
             layout_.setEnabled(container, false);

@@ -47,7 +47,7 @@ def compose_layout():
         "Compose gems", "close",
         space(h=6),
         row(gem_column(2, "Gems"), sign("+"),
-            gem_column(3, "Material", image("none", NO_MATERIAL, SLOT_SIZE, SLOT_SIZE)), sign("="),
+            gem_column(3, "Material", image("none", NO_MATERIAL, SLOT_SIZE, SLOT_SIZE, visible=False)), sign("="),
             gem_column(1, "Makes"), gap=10, justify=0.5),
         count_row(), cost_row(*month_card()),
         row(button("hc", "Compose", w=150), justify=0.5),

@@ -7,6 +7,7 @@
 #include "Classes/item/forge/refine/ItemRefining.h"
 #include "Classes/item/forge/wake/ItemWake.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
@@ -62,9 +63,14 @@ TEST_F(ForgeFrame, EachTabIndexMakesItsOwnScreenAndTheOthersNone) {
         forge.createMenu(static_cast<_INTENSIFY_INDEX>(each.index));
         waitForReplies();
         MenuController* tab = forge.currentTab();
-        if (each.is)
-            EXPECT_TRUE(tab && each.is(tab));
-        else
+        if (each.is) {
+            ASSERT_TRUE(tab && each.is(tab));
+            // Touches beside the page's components go on to the frame, and the page's own still fire.
+            ui::UESurfaceNode* page = dynamic_cast<Screen*>(tab)->getSurface();
+            EXPECT_TRUE(page->isTouchEnable());
+            EXPECT_FALSE(page->getMainRoot()->isEnable());
+            EXPECT_FALSE(LayoutView(page).find("totalcontainers")->isEnable());
+        } else
             EXPECT_FALSE(tab) << "the tab before is closed and none takes its place";
     }
 }

@@ -2,11 +2,14 @@
 
 #include "Classes/item/forge/punch/ItemPunched.h"
 #include "Classes/app/screen/LayoutView.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
+#include "tests/support/PackageBuilder.h"
 
 namespace test {
 namespace {
@@ -126,6 +129,31 @@ TEST_F(Punching, ShowsLocksGemsAndCostsAsTheReplySays) {
     runFor(0.5);
     EXPECT_EQ(confirmText(), "") << "no question, no punching";
     EXPECT_FALSE(server.received(0x5802));
+}
+
+TEST_F(Punching, APunchingDuringAGuideMarksTheGuidesPunchingStepOnEitherTab) {
+    test::PackageBuilder package;
+    package.add("/new_player/waiting.ini", "[Condition]\nno_jump=1\n[1]\nNormalAction=sleep:1000000\n",
+                1'000'000);
+    host.writeAsset("guide_waiting.mpq", package.build());
+    ASSERT_TRUE(qv::loadFileSystem("guide_waiting.mpq"));
+    openPunching();
+    const engine::Ref<NewPlayerHelper> guide(NewPlayerHelper::initInstance("waiting.ini", 1));
+    ASSERT_TRUE(guide);
+    guide->setEnable(true);
+    // The guide holds the touches, so the frame is told which tab to show.
+    for (const _INTENSIFY_INDEX tab : {kPunching, kGemSetting}) {
+        SCOPED_TRACE(tab);
+        ItemMenuUI::itemMenu()->createMenu(tab);
+        waitForReplies();
+        ASSERT_EQ(ItemMenuUI::itemMenu()->getLabelIndex(), tab);
+        userData().setGuideTag(0x1);
+        server.forgetRequests();
+        push(Packet(0x5803));
+        EXPECT_EQ(server.next(0x3410).body, Packet(0).u32(0x1 | 0x4).body);
+        waitForReplies();
+    }
+    guide->setEnable(false);
 }
 
 } // namespace

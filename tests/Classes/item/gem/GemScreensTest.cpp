@@ -12,7 +12,9 @@
 #include "Classes/item/gem/ItemExchange.h"
 #include "Classes/net/SendHandler.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/Classes/item/forge/ForgeFixture.h"
 #include "tests/support/game/InGame.h"
@@ -338,6 +340,8 @@ TEST_F(GemScreens, ATransformationIsChosenInThePickerThenRunAsOftenAsTheGemsAllo
     EXPECT_EQ(server.next(0x5F18).body, Packet(0).u32(kRuby).body);
     auto* change = ItemChange::getInstance();
     ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->getSurface()->isTouchEnable());
+    EXPECT_FALSE(change->getSurface()->getMainRoot()->isEnable());
     EXPECT_TRUE(isShown("wenhao"));
     EXPECT_FALSE(isShown("bsxy1"));
     EXPECT_EQ(textOf("bssy2"), "9/1");
@@ -437,6 +441,8 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     EXPECT_EQ(server.next(0x5F2C).body, Packet(0).u32(kRuby).body);
     auto* exchange = ItemExchange::getInstance();
     ASSERT_NE(exchange, nullptr);
+    EXPECT_TRUE(exchange->getSurface()->isTouchEnable());
+    EXPECT_FALSE(exchange->getSurface()->getMainRoot()->isEnable());
     EXPECT_EQ(textOf("bssy1"), "9/1");
     EXPECT_EQ(textOf("feiyong1"), "250");
     tap("shuru");

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameScene.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
@@ -12,6 +13,8 @@
 #include "Classes/social/voice/VoiceRoomShow.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -144,6 +147,25 @@ TEST_F(ChatWindow, ALongerListDrawnAtOnceStacksItsLinesOldestFirst) {
     ASSERT_TRUE(first && second && third);
     EXPECT_GE(second->rect.minY(), first->rect.maxY());
     EXPECT_GE(third->rect.minY(), second->rect.maxY());
+}
+
+TEST_F(ChatWindow, OlderLinesAreDrawnOneAFrameOnceThePlayerHasScrolledUpToThem) {
+    for (int number = 0; number < 40; ++number)
+        line(CHAT_CHANNEL_PRIVATE, "line " + std::to_string(number));
+    ChatRoomUI& window = openWindow(1);
+    const size_t undrawn = window.undrawnCount();
+    ASSERT_GT(undrawn, 1u) << "only what fills the list is drawn at first";
+    EXPECT_FALSE(findText("line 0"));
+    runFrames(3);
+    EXPECT_EQ(window.undrawnCount(), undrawn) << "nothing more while the list shows its newest lines";
+
+    qv::UIScrollView* list = LayoutView(window.getSurface()).scrollView("lk1");
+    ASSERT_TRUE(list);
+    list->lookAt(list->getViewPortRect().x, 0, false);
+    runFrames(1);
+    EXPECT_EQ(window.undrawnCount(), undrawn - 1) << "one a frame";
+    loop.step(0.1, engine::Director::Drawing::Off);
+    EXPECT_EQ(window.undrawnCount(), undrawn - 1) << "only before a frame is drawn";
 }
 
 TEST_F(ChatWindow, AChoiceOfTheInsertMenuLeavesItsPickerOpenUntilATouchBesideIt) {

@@ -18,6 +18,7 @@
 #include "Classes/social/plaza/profile/SquareUserDetail.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Plaza.h"
@@ -159,6 +160,14 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 01"));
     EXPECT_THAT(names(), testing::ElementsAre("Mira", "Fenwick", "Nyle"));
     EXPECT_FALSE(isShown("b1"));
+    // Touches beside the cards go on to the plaza's tabs; the cards' own components still fire.
+    const ui::UESurfaceNode* surface = nullptr;
+    for (engine::Node* child : list()->getChildren())
+        if (auto* found = dynamic_cast<const ui::UESurfaceNode*>(child))
+            surface = found;
+    ASSERT_TRUE(surface);
+    EXPECT_TRUE(surface->isTouchEnable());
+    EXPECT_FALSE(surface->getMainRoot()->isEnable());
     tap("num2");
     EXPECT_FALSE(server.received(0x7503));
 
@@ -255,6 +264,9 @@ TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     EXPECT_EQ(server.next(0x7507).body, fromHex("64000000"));
     auto* own = findNode<SquareUserDetail>();
     ASSERT_NE(own, nullptr);
+    // Touches beside the card go on to the plaza's tabs; the card's own components still fire.
+    EXPECT_TRUE(own->getSurface()->isTouchEnable());
+    EXPECT_FALSE(own->getSurface()->getMainRoot()->isEnable());
     EXPECT_EQ(own->info().name, "Quill");
     EXPECT_TRUE(showsText("Quill"));
     EXPECT_TRUE(showsText("West"));

@@ -230,19 +230,23 @@ TEST_F(Awakening, EachDirectionIsCheckedForRefusalsAndMaterialsThenConfirmed) {
     tapOnPage("nk22");
     EXPECT_EQ(askedAfter("jxbut"), "Awaken in Flame instead? It starts again from Awake.");
     cancel();
+    const std::string flameSecond = nameOf("cailiao1");
+    const std::string flameSecondCount = page().textOf("shuliang1");
+    ASSERT_FALSE(flameSecond.empty());
 
-    // Frost has one material, which the bag lacks; nothing of what Flame drew stays in the second slot.
+    // Frost has one material, which the bag lacks; the second slot keeps what Flame drew, and leads nowhere.
     tapOnPage("nk23");
     EXPECT_EQ(page().textOf("shuliang0"), "1/3");
     EXPECT_EQ(colorOf("shuliang0"), engine::Color3::fromRgb(0xFF0000));
     EXPECT_EQ(nameColorOf("cailiao0"), UtilExt::getColor(0xF19C9F)) << "by the material's quality";
     for (const char* second : {"dj1", "cailiao1", "shuliang1"})
-        EXPECT_FALSE(page().isVisible(second)) << second;
+        EXPECT_TRUE(page().isVisible(second)) << second;
+    EXPECT_EQ(nameOf("cailiao1"), flameSecond);
+    EXPECT_EQ(page().textOf("shuliang1"), flameSecondCount);
+    tapOnPage("dj1");
+    EXPECT_FALSE(netWaitShown());
     EXPECT_EQ(askedAfter("jxbut"), "You lack some of the materials.");
     confirm();
-    tapOnPage("nk22");
-    EXPECT_TRUE(page().isVisible("dj1")) << "Flame's second material shows again";
-    tapOnPage("nk23");
 
     // Stone is refused before its materials are looked at.
     tapOnPage("nk25");
@@ -450,6 +454,7 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     EXPECT_FLOAT_EQ(list->getContentSize().height, 290 - 2 * 16);
     EXPECT_TRUE(list->isEnableScrollY());
     EXPECT_FALSE(list->isEnableScrollX());
+    EXPECT_EQ(list->getScrollAcc(), 0) << "without inertia";
 
     const std::optional<Widget> panel = find("tz");
     ASSERT_TRUE(panel);
