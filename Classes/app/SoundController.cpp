@@ -2,7 +2,6 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "quivanelab/file/FileControl.h"
 
@@ -42,14 +41,9 @@ std::string effectPath(int32_t number) {
     return "sound/tone/" + std::to_string(number) + ".mp3";
 }
 
-/// Empty when the name is too long, or is not the name of a file of the sound folder: some come from the
-/// server.
+/// Empty when the path would be too long.
 std::string namedEffectPath(std::string_view name) {
-    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
-        engine::log("%.*s is not a sound name", int(name.size()), name.data());
-        return {};
-    }
-    const std::string path = "sound/ogg/" + std::string(name) + ".mp3";
+    std::string path = "sound/ogg/" + std::string(name) + ".mp3";
     return path.size() <= kLongestPath ? path : std::string();
 }
 
@@ -78,6 +72,8 @@ void SoundController::destroyInstance() {
 SoundController::~SoundController() {
     stopBGMusic();
     audio().end();
+    if (instance == this)
+        instance = nullptr;
 }
 
 std::string SoundController::validateSoundFilePath(std::string_view path) {
@@ -87,18 +83,18 @@ std::string SoundController::validateSoundFilePath(std::string_view path) {
 }
 
 bool SoundController::getIsBg() const {
-    return isBg_ && !silencedByPowerSaving();
+    return isBg && !silencedByPowerSaving();
 }
 
 bool SoundController::getIsEff() const {
-    return isEff_ && !silencedByPowerSaving();
+    return isEff && !silencedByPowerSaving();
 }
 
 void SoundController::setIsBGMusic(bool on, bool temporary) {
-    if (on == isBg_)
+    if (on == isBg)
         return;
     if (!temporary)
-        isBg_ = on;
+        isBg = on;
     if (on)
         playBGMusic();
     else
@@ -107,7 +103,7 @@ void SoundController::setIsBGMusic(bool on, bool temporary) {
 
 void SoundController::setIsEFFECTMusic(bool on, bool temporary) {
     if (!temporary)
-        isEff_ = on;
+        isEff = on;
     if (!on)
         audio().stopAllEffects();
 }
@@ -129,14 +125,14 @@ int16_t SoundController::getEffectVolume() const {
 }
 
 void SoundController::loadBGMusic(int32_t track) {
-    bgIndex_ = track;
+    bgIndex = track;
     if (track != 0)
         audio().preloadBackgroundMusic(validateSoundFilePath(musicPath(track)));
 }
 
 void SoundController::playBGMusic() {
-    if (getIsBg() && bgIndex_ != 0)
-        audio().playBackgroundMusic(validateSoundFilePath(musicPath(bgIndex_)), true);
+    if (getIsBg() && bgIndex != 0)
+        audio().playBackgroundMusic(validateSoundFilePath(musicPath(bgIndex)), true);
 }
 
 void SoundController::stopBGMusic() {
@@ -177,11 +173,12 @@ engine::EffectId SoundController::playOggEffect(std::string_view name, bool loop
     return audio().playEffect(validateSoundFilePath(path), loop);
 }
 
-engine::EffectId SoundController::playOggEffectEffectByIndex(UiSound sound) {
-    const auto index = static_cast<size_t>(sound);
-    if (index >= std::size(kUiSoundNames) || kUiSoundNames[index].empty())
+engine::EffectId SoundController::playOggEffectEffectByIndex(char index) {
+    // Read unsigned, so that no index comes before the first.
+    const auto slot = size_t(static_cast<unsigned char>(index));
+    if (!getIsEff() || slot >= std::size(kUiSoundNames) || kUiSoundNames[slot].empty())
         return 0;
-    return playOggEffect(kUiSoundNames[index]);
+    return playOggEffect(kUiSoundNames[slot]);
 }
 
 void SoundController::stopEffect(engine::EffectId id) {

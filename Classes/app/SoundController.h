@@ -46,7 +46,7 @@ public:
     SoundController() = default;
     SoundController(const SoundController&) = delete;
     SoundController& operator=(const SoundController&) = delete;
-    /// Stops the music and shuts the audio engine down.
+    /// Stops the music, shuts the audio engine down, and is the instance no longer.
     virtual ~SoundController();
 
     /// The full path of the downloaded copy if there is one, else that of the asset.
@@ -69,7 +69,7 @@ public:
     // Music. Track 0 is none.
 
     void loadBGMusic(int32_t track);
-    int32_t getBGIndex() const { return bgIndex_; }
+    int32_t getBGIndex() const { return bgIndex; }
     /// Loops the loaded track.
     void playBGMusic();
     void stopBGMusic();
@@ -82,16 +82,20 @@ public:
     engine::EffectId playEffect(int32_t number, bool loop = false);
     void loadOggEffect(std::string_view name);
     engine::EffectId playOggEffect(std::string_view name, bool loop = false);
-    engine::EffectId playOggEffectEffectByIndex(UiSound sound);
+    /// One of the interface's sounds by its number, as `UiSound` names them.
+    engine::EffectId playOggEffectEffectByIndex(char index);
+    engine::EffectId playOggEffectEffectByIndex(UiSound sound) {
+        return playOggEffectEffectByIndex(static_cast<char>(sound));
+    }
 
     void stopEffect(engine::EffectId id);
     void pauseEfffect(engine::EffectId id);
     void resumeEffect(engine::EffectId id);
 
 private:
-    int32_t bgIndex_ = 0;
-    bool isBg_ = true;
-    bool isEff_ = true;
+    int32_t bgIndex = 0;
+    bool isBg = true;
+    bool isEff = true;
 };
 
 } // namespace quivane

@@ -92,21 +92,21 @@ void ITiles::renderBuffered(Graphics2D& graphics, QVTexture2D* texture, int inde
     graphics.popTransform();
 }
 
-uint64_t ITiles::getMemSize() const {
+uint64_t ITiles::texturesMemSize() const {
     uint64_t total = 0;
     for (const auto& texture : textures_)
         total += texture ? texture->getMemSize() : 0;
     return total;
 }
 
-void ITiles::unload() {
+void ITiles::unloadTextures() {
     for (const auto& texture : textures_) {
         if (texture)
             texture->unload();
     }
 }
 
-void ITiles::reload() {
+void ITiles::reloadTextures() {
     for (const auto& texture : textures_) {
         if (texture)
             texture->reload();
@@ -246,16 +246,16 @@ void TilesGroup::setSheet(SheetPages::Sheet sheet) {
 }
 
 uint64_t TilesGroup::getMemSize() const {
-    return ITiles::getMemSize() + sheet_.getMemSize();
+    return texturesMemSize() + sheet_.getMemSize();
 }
 
 void TilesGroup::unload() {
-    ITiles::unload();
+    unloadTextures();
     sheet_.unload();
 }
 
 void TilesGroup::reload() {
-    ITiles::reload();
+    reloadTextures();
     sheet_.reload();
 }
 
@@ -352,7 +352,7 @@ void TilesClips::render(Graphics2D& graphics, int index, float x, float y, int t
 void TilesClips::render(Graphics2D& graphics, int index, float x, float y, float width, float height,
                         int transform) {
     QVTexture2D* texture = getTile(index);
-    if (!isActive(index) || !texture || !texture->beginRender())
+    if (!texture || !texture->beginRender())
         return;
     graphics.beginImage(texture);
     if (transform == kTransNone)

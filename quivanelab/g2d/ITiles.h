@@ -20,8 +20,8 @@ namespace qv {
 class Graphics2D;
 class QVTexture2D;
 
-/// An index that the set lacks is an empty tile; an empty tile, or one whose picture is missing or unloaded,
-/// draws nothing.
+/// An index that the set lacks draws nothing, nor does a tile whose picture is missing or unloaded, or an
+/// empty tile of a group.
 ///
 /// Each set keeps one static GL vertex buffer with a quad for each tile (`_Quard_4V`, tile i at byte
 /// i x 64), so that a tile drawn at its own size costs a translate and one draw call, and no vertices.
@@ -56,9 +56,9 @@ public:
     virtual void renderEnd(Graphics2D&) {}
 
     /// Over all the set's textures.
-    virtual uint64_t getMemSize() const;
-    virtual void unload();
-    virtual void reload();
+    virtual uint64_t getMemSize() const = 0;
+    virtual void unload() = 0;
+    virtual void reload() = 0;
     virtual bool isLoaded() const = 0;
 
     /// Builds the vertex buffer, once the rectangles and the textures are there; nothing when the set has
@@ -97,6 +97,10 @@ protected:
 
     /// Null where a picture is missing.
     std::span<const std::unique_ptr<QVTexture2D>> textures() const { return textures_; }
+    /// The memory of the textures that the set holds.
+    uint64_t texturesMemSize() const;
+    void unloadTextures();
+    void reloadTextures();
     /// Whether some texture is still being read.
     bool isAsyncLoading() const;
     void setImageSize(int width, int height);
@@ -170,6 +174,10 @@ public:
     /// A tile at a negative place is reported in a message box and left blank.
     void initGLBuffer() override { buildGLBuffer(); }
 
+    uint64_t getMemSize() const override { return texturesMemSize(); }
+    void unload() override { unloadTextures(); }
+    void reload() override { reloadTextures(); }
+
     int getColumns() const { return columns_; }
     int getRows() const { return rows_; }
     int getBlockSize() const { return blockSize_; }
@@ -204,6 +212,10 @@ public:
     void render(Graphics2D& graphics, int index, float x, float y, float width, float height,
                 int transform) override;
     void initGLBuffer() override { buildGLBuffer(); }
+
+    uint64_t getMemSize() const override { return texturesMemSize(); }
+    void unload() override { unloadTextures(); }
+    void reload() override { reloadTextures(); }
 
 protected:
     TilesClips(std::string name, int count);

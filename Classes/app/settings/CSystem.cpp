@@ -79,7 +79,7 @@ bool CSystem::init() {
     layout_.onTap("tssz", [] { openScreen(PopUpOptions::create()); });
     layout_.onOtherTap([this](Layout::Component& tapped) {
         if (tapped.getName().starts_with(kSwitchPrefix))
-            setSystemSet(Switch(tapped.getTag()), &tapped);
+            setSystemSet(tapped.getTag(), &tapped);
     });
     initButtonTag();
     initButtonState();
@@ -138,11 +138,12 @@ void CSystem::fitButtonsToEdition() {
 
 // The switches
 
-void CSystem::setSystemSet(Switch which, qv::UICompoment* component) {
+void CSystem::setSystemSet(int tag, qv::UICompoment* component) {
     auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component);
     if (!toggle)
         return;
     GameSetData& settings = *GameSetData::getInstance();
+    const auto which = Switch(tag);
     switch (which) {
     case Switch::HidePlayerInfo: {
         const bool shown = !settings.isPlayerInfo();

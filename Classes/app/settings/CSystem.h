@@ -30,8 +30,9 @@ public:
         PowerSaving,
     };
 
-    /// Flips the setting, or chooses the quality. It does nothing unless `component` is a toggle button.
-    void setSystemSet(Switch which, qv::UICompoment* component);
+    /// Flips the setting of the switch with that tag, or chooses the quality. It does nothing unless
+    /// `component` is a toggle button, or for a tag of no switch.
+    void setSystemSet(int tag, qv::UICompoment* component);
     void setFrameButSate(int32_t quality);
     /// Whether other players are shown. The server is told.
     void ShowPlayer(bool show);

@@ -18,8 +18,7 @@ constexpr int kBlinkActionTag = 1;
 SimpleTextInput::SimpleTextInput(const std::string& placeholder, const std::string& fontName, float fontSize)
     : UICompoment(kInitialSide, kInitialSide),
       field_(TextFieldExt::textFieldWithPlaceHolder(placeholder, fontName, fontSize)) {
-    field_->setNotifyCallBack(
-        [this](Node* field, const KeyboardNotice& notice) { notifyCallBack(field, notice); });
+    field_->setNotifyCallBack(this, &SimpleTextInput::notifyCallBack);
     field_->setDelegate(this);
     field_->setScaleY(-1);
     centreField();

@@ -156,21 +156,25 @@ void SimpleTextInputArea::onExit() {
 void SimpleTextInputArea::render(Graphics2D* g) {
     UICompoment::render(g);
     textLayer_.render(g, 0, 0, getWidth(), getHeigh(), 0, 0);
-    if (focused_)
+    if (focused_ && caret_)
         renderCaret(g);
 }
 
 void SimpleTextInputArea::renderCaret(Graphics2D* g) {
-    Rectangle2D last = textLayer_.getCharRect(textLayer_.getTextLength() - 1);
-    if (last.height == 0)
-        last = {0, 0, 0, attribute_.size};
+    const float alpha = g->getAlpha();
     g->pushColor();
-    g->setBlend(BLEND_ALPHA);
-    // A filled rectangle takes its alpha from its colour alone: the pulse, whatever the context's alpha.
-    g->setColor(1, 1, 1, std::sin(caretPhase_) / 2 + 0.5f);
-    g->fillRect(last.x + last.width, last.y, kCaretWidth, last.height);
-    g->popColor();
+    const float pulse = std::sin(caretPhase_) / 2 + 0.5f;
+    g->setAlpha(pulse);
+    // A filled panel takes its alpha from its own colour, not from the renderer's.
+    caret_->fillColor.a = pulse;
+    const Rectangle2D last = textLayer_.getCharRect(textLayer_.getTextLength() - 1);
+    if (last.height != 0)
+        caret_->render(g, last.x + last.width, last.y, kCaretWidth, last.height);
+    else
+        caret_->render(g, 0, 0, kCaretWidth, attribute_.size);
     caretPhase_ = std::fmod(caretPhase_ + kCaretPhaseStep, kFullTurn);
+    g->setAlpha(alpha);
+    g->popColor();
 }
 
 } // namespace qv

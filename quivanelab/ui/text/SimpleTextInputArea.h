@@ -7,6 +7,7 @@
 #include "engine/text/TextSource.h"
 #include "quivanelab/core/Delegate.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/ui/text/TextLayer.h"
 
@@ -78,6 +79,8 @@ private:
 
     IMEListenerDispatcher listeners_;
     TextLayer textLayer_;
+    /// A white panel without a border.
+    const std::unique_ptr<UILayerRect> caret_ = UILayerRect::createWithColor(COLOR_WHITE, COLOR_WHITE);
     TextAttribute attribute_{COLOR_WHITE, 12, "song"};
     int maxCount_ = kNoLimit;
     float caretPhase_ = 0;

@@ -30,6 +30,16 @@ public:
                                                   const std::string& fontName, float fontSize);
 
     void setNotifyCallBack(NotifyCallBack callback) { notifyCallBack_ = std::move(callback); }
+    /// The member `callback` of `target`, which must outlive the field or take the call-back away.
+    template <typename Target>
+    void setNotifyCallBack(Target* target, void (Target::*callback)(engine::Node*, const KeyboardNotice&)) {
+        if (target && callback)
+            notifyCallBack_ = [target, callback](engine::Node* field, const KeyboardNotice& notice) {
+                (target->*callback)(field, notice);
+            };
+        else
+            notifyCallBack_ = nullptr;
+    }
 
     /// False, doing nothing, while this field is already detaching.
     bool detachWithIME() override;

@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <set>
 #include <thread>
 
 namespace qv {
@@ -190,6 +191,33 @@ TEST_F(ITilesTest, ASetDrawsNothingWhileUnloadedAndReturnsAfterALostContext) {
     tiles.reload();
     loseContext();
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
+}
+
+TEST_F(ITilesTest, ANewContextGivesEverySetABufferOfItsOwnAndTheOldNamesTakeNoneOfThem) {
+    // The new context hands out the old names again: a set that took one for its old buffer would delete
+    // the new buffer of another, or draw from it.
+    std::vector<std::unique_ptr<Group>> sets;
+    for (int set = 0; set < 4; ++set) {
+        sets.push_back(std::make_unique<Group>(1));
+        sets.back()->setTile(0, 0, 0, 20, 12);
+        sets.back()->setTexture(load(quarters(20, 12), "set" + std::to_string(set) + ".png"));
+        sets.back()->initGLBuffer();
+    }
+    loseContext();
+    std::set<uint32_t> buffers;
+    for (const auto& tiles : sets) {
+        EXPECT_TRUE(glIsBuffer(tiles->getGLBuffer()));
+        buffers.insert(tiles->getGLBuffer());
+    }
+    EXPECT_EQ(buffers.size(), sets.size());
+    paint([&](Graphics2D& g) {
+        for (size_t set = 0; set < sets.size(); ++set) {
+            sets[set]->renderBegin(g);
+            sets[set]->render(g, 0, float(set * 30), 0, kTransNone);
+        }
+    });
+    for (size_t set = 0; set < sets.size(); ++set)
+        EXPECT_THAT(quartersAt(int(set) * 30, 0, 20, 12), AreQuarters()) << set;
 }
 
 TEST_F(ITilesTest, AClipShowsItsRectangleOfItsPictureButStretchedTheWholePicture) {
