@@ -76,6 +76,8 @@ private:
     size_t defaultSelection() const;
     void selectRow(size_t index);
     void updateInfo(const UnderCityInfo* record, bool wait);
+    /// The dungeon's picture in "map1", in place of the one there; none takes it away.
+    void showPicture(std::optional<uint32_t> pictureId);
     void showMarks(const UnderCityInfo& record);
     void showEntryCount(const UnderCityInfo& record);
     void setTeamWaitButton(bool wait);

@@ -19,8 +19,6 @@ constexpr TextId kRangeSuffix{TextFile::Menu, 132};
 constexpr TextId kSettingsSaved{TextFile::Menu, 236};
 constexpr TextId kNoGuild{TextFile::Menu, 237};
 
-constexpr char kPicture[] = "map1";
-
 /// The guild view's own components; the normal view's are hidden while it shows.
 constexpr const char* kGuildView[] = {"innerframea", "button1a", "button2a", "yaoqinganiua", "shezhibut"};
 constexpr const char* kNormalView[] = {"innerframe", "button1", "button2"};
@@ -115,7 +113,7 @@ void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, i
     selected_ = size_t(index);
     for (size_t i = 0; i < guildRows_.size(); ++i)
         guildRows_[i].setSelected(i == size_t(index));
-    layout_.setPicture(kPicture, qv::stringFormat("dungeon/{0%d}.png", record->pictureId));
+    showPicture(record->pictureId);
     layout_.setVisible("shezhibut", record->canEdit);
     const auto setOptional = [this](const char* name, const std::string& words) {
         if (layout_.has(name))
