@@ -398,6 +398,18 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     const std::vector<Widget> shown = widgets();
     const auto firstIcon = std::ranges::find(shown, "11", &Widget::name);
     ASSERT_NE(firstIcon, shown.end());
+    std::vector<int> iconTags;
+    for (const Widget& widget : shown) {
+        if (widget.name != "11")
+            continue;
+        for (engine::Node* child : widget.node->getChildren()) {
+            if (auto* icon = dynamic_cast<engine::Sprite*>(child))
+                iconTags.push_back(icon->getTag());
+        }
+    }
+    ASSERT_FALSE(iconTags.empty());
+    for (size_t j = 0; j < iconTags.size(); ++j)
+        EXPECT_EQ(iconTags[j], int(j)) << "a skill's icon carries its index";
     tap(firstIcon->rect.centre());
     waitForReplies();
     EXPECT_EQ(server.next(0x3317).body, fromHex("b90b0000 02000000")) << "Ember Wraith at level 2";
