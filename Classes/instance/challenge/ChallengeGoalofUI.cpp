@@ -3,6 +3,7 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/instance/dungeon/gift/UCRewardSlot.h"
+#include "Classes/net/NetPackage.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -132,6 +133,10 @@ bool ChallengeShareofUI::init() {
 void ChallengeShareofUI::onTouchFromUEComp(const std::string& name) {
     if (name == "close")
         setClosedEvent();
+}
+
+void ChallengeShareofUI::onReceived(NetPackage& package) {
+    static_cast<void>(package.getType());
 }
 
 } // namespace quivane

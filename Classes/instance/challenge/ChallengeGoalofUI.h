@@ -5,6 +5,7 @@
 // row is selected, and always opens on the first.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/net/NetListeners.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <vector>
@@ -39,7 +40,7 @@ private:
 };
 
 /// A layout of the challenge goals that shows and does nothing more: no touch reaches it.
-class ChallengeShareofUI : public MenuController {
+class ChallengeShareofUI : public MenuController, public NetPackageListener {
 public:
     /// Null without its layout.
     static ChallengeShareofUI* create();
@@ -47,6 +48,8 @@ public:
     bool init() override;
     void setClosedEvent() override { setClosed(); }
     void onTouchFromUEComp(const std::string& name);
+    /// It listens for no type; what reaches it anyway is only looked at.
+    void onReceived(NetPackage& package) override;
     ui::UESurfaceNode* getSurface() const { return surface_.get(); }
 
 private:
