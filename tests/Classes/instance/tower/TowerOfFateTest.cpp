@@ -508,11 +508,21 @@ TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {
     TOFCountReward* notice = findNode<TOFCountReward>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(LayoutView(notice->getSurface()).textOf("2"), "Clear three floors today: a Fate Shard.");
-    EXPECT_TRUE(towerView().isVisible("sm1") && towerView().isVisible("sm2"));
+    // The notice opens over the frame, which holds the tower in a chain of its own: the tower is not the
+    // notice's father, and its marks stay.
+    EXPECT_EQ(dynamic_cast<TOFMainGui*>(notice->getFather()), nullptr);
+    EXPECT_FALSE(towerView().isVisible("sm1") || towerView().isVisible("sm2"));
     saveScreenshot("tower-extra-reward");
     tap(*LayoutView(notice->getSurface()).get("b1"));
     runFrames(2);
     EXPECT_EQ(findNode<TOFCountReward>(), nullptr);
+
+    // Opened above the tower itself, the notice turns the tower's extra-reward flag off, which shows its
+    // lines.
+    openScreenAbove(*TOFMainGui::getInstance(), TOFCountReward::create());
+    waitForReplies();
+    ASSERT_NE(findNode<TOFCountReward>(), nullptr);
+    EXPECT_TRUE(towerView().isVisible("sm1") && towerView().isVisible("sm2"));
 }
 
 TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
