@@ -264,6 +264,12 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     EXPECT_TRUE(shown.isVisible("lq"));
     EXPECT_FALSE(shown.isVisible("sd1"));
     EXPECT_FALSE(shown.isVisible("ewtz") || shown.isVisible("jts") || shown.isVisible("xiaohao"));
+    const engine::Sprite* picture = nullptr;
+    for (engine::Node* child : shown.get("kuang")->getChildren())
+        picture = picture ? picture : dynamic_cast<const engine::Sprite*>(child);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(picture->getScaleY(), 0);
+    EXPECT_EQ(picture->getZOrder(), -1) << "the floor's picture lies beneath what the canvas holds";
     saveScreenshot("tower-floor");
     tap("lq");
     ASSERT_TRUE(waitForConfirm());
