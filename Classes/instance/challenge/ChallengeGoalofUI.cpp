@@ -68,7 +68,7 @@ void ChallengeGoalofUI::initDetail(size_t selected) {
             toggle->setTag(int(index));
             if (index == selected) {
                 selectedMission(selected);
-                currentToggle_ = toggle;
+                currentToggle = toggle;
                 toggle->setSelectedTouchInvalid(true);
                 toggle->setSelected(true);
             }
@@ -81,11 +81,11 @@ void ChallengeGoalofUI::onRowTapped(Layout::Component& component) {
     auto* toggle = dynamic_cast<ui::UEPToggleButton*>(&component);
     if (!toggle)
         return;
-    if (currentToggle_ && currentToggle_ != toggle) {
-        currentToggle_->setSelectedTouchInvalid(false);
-        currentToggle_->setSelected(false);
+    if (currentToggle && currentToggle != toggle) {
+        currentToggle->setSelectedTouchInvalid(false);
+        currentToggle->setSelected(false);
     }
-    currentToggle_ = toggle;
+    currentToggle = toggle;
     toggle->setSelectedTouchInvalid(true);
     toggle->setSelected(true);
     selectedMission(size_t(toggle->getTag()));

@@ -34,7 +34,7 @@ private:
     void onRowTapped(Layout::Component& component);
     void selectedMission(size_t index);
 
-    ui::UEPToggleButton* currentToggle_ = nullptr; ///< Of a row of this layout.
+    ui::UEPToggleButton* currentToggle = nullptr; ///< Of a row of this layout.
     std::vector<engine::Ref<engine::Node>> rows_;
     int selected_ = -1;
 };
