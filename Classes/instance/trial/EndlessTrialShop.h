@@ -56,6 +56,7 @@ public:
     static EndlessTrialShop* create();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
     /// The frame listens for no type: its tab hears the shop's replies.
     void onReceived(NetPackage&) override {}
 
