@@ -152,7 +152,7 @@ bool UndercityUI::init() {
     rowList_.attach(layout_, "taskbar1a", kRowTemplate);
     rowList_.onTap(kRowToggle, [this](size_t index) {
         if (guildView_)
-            return updateLegionUndercityInfo(guildRows_[index].getLegionUndercityInfo(), int(index));
+            return selectGuildRow(index);
         selectRow(index);
     });
 
@@ -258,7 +258,7 @@ void UndercityUI::initUndercityUI() {
 
     if (!list.cities.empty()) {
         for (const UnderCityInfo& city : list.cities) {
-            UndercityItem row = UndercityItem::node(&city, rowList_.add(), char(list.listKind));
+            UndercityItem row = UndercityItem::node(&city, rowList_.add(), this, char(list.listKind));
             row.setTeamWait(city.id == list.waitingId);
             rows_.push_back(row);
         }
@@ -315,10 +315,10 @@ size_t UndercityUI::defaultSelection() const {
 void UndercityUI::selectRow(size_t index) {
     if (index >= rows_.size())
         return;
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].setSelected(i == index);
     selected_ = index;
-    updateInfo(rows_[index].getInfo(), rows_[index].teamWait());
+    // The selected row shows its dungeon.
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].setSelected(i == index, false);
 }
 
 const UnderCityInfo* UndercityUI::cityOf(uint16_t dungeon) const {

@@ -98,11 +98,11 @@ void UndercityUI::buildGuildList() {
     if (guild_->getCityCount() < 1)
         return rowList_.finish();
     for (size_t i = 0; i < guild_->cities.size(); ++i)
-        guildRows_.push_back(LegionUndercityItem::node(&guild_->cities[i], rowList_.add(), int(i)));
+        guildRows_.push_back(LegionUndercityItem::node(&guild_->cities[i], rowList_.add(), this, int(i)));
     rowList_.finish();
     if (guildSelection_ >= guildRows_.size())
         guildSelection_ = 0;
-    updateLegionUndercityInfo(guildRows_[guildSelection_].getLegionUndercityInfo(), int(guildSelection_));
+    selectGuildRow(guildSelection_);
     rowList_.scrollToTop();
 }
 
@@ -111,8 +111,6 @@ void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, i
         return;
     guildSelection_ = uint32_t(index);
     selected_ = size_t(index);
-    for (size_t i = 0; i < guildRows_.size(); ++i)
-        guildRows_[i].setSelected(i == size_t(index));
     showPicture(record->pictureId);
     layout_.setVisible("shezhibut", record->canEdit);
     const auto setOptional = [this](const char* name, const std::string& words) {
@@ -130,6 +128,12 @@ void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, i
     setOptional("tx5a", qv::stringFormat("{0%d}-{1%d}{2%s}", record->rangeLow, record->rangeHigh,
                                          text(kRangeSuffix)));
     setOptional("tx6a", std::to_string(record->shownNumber));
+}
+
+void UndercityUI::selectGuildRow(size_t index) {
+    // The selected row shows its guild dungeon.
+    for (size_t i = 0; i < guildRows_.size(); ++i)
+        guildRows_[i].setSelected(i == index, false);
 }
 
 const LegionUnderCityInfo* UndercityUI::selectedGuildCity() const {
