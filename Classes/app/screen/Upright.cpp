@@ -23,8 +23,8 @@ ui::SimpleAnimat* playAnimation(const std::string& file, const std::string& spri
 
 } // namespace
 
-engine::Sprite* uprightSprite(const std::string& path) {
-    return upright(ui::UIResourcesManage::create(path));
+engine::Sprite* uprightSprite(const std::string& path, bool mayRelease) {
+    return upright(ui::UIResourcesManage::create(path, mayRelease));
 }
 
 engine::LabelTTF* uprightLabel(const std::string& text, float size, Rgb color, const std::string& font) {

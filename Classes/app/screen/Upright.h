@@ -38,8 +38,8 @@ template <typename T> T* upright(T* node) {
     return node;
 }
 
-/// Null when the picture is missing.
-engine::Sprite* uprightSprite(const std::string& path);
+/// Null when the picture is missing. `mayRelease` goes to the resource manager with the request.
+engine::Sprite* uprightSprite(const std::string& path, bool mayRelease = true);
 engine::LabelTTF* uprightLabel(const std::string& text, float size, Rgb color = rgb::kWhite,
                                const std::string& font = kGameFont);
 /// With the usual thin black outline.

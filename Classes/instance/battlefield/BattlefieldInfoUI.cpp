@@ -54,9 +54,6 @@ bool BattlefieldInfoUI::init() {
         ownLabel_ = "text11";
         timeLabel_ = "text21";
         layout_.hide("1");
-        // The transformed form's labels stand in canvas "2", which a layout may hide as the other form's:
-        // left so, the player would see no score and no time.
-        layout_.show("2");
     } else {
         layout_.hide("2");
     }

@@ -124,7 +124,6 @@ void BattlefieldList::copyListItem(int tag, const std::string& caption, uint8_t 
     if (!row)
         return;
     row.setText("b1", caption, rgb::kWhite);
-    row.clear("b2");
     if (qv::UICompoment* picture = UtilExt::getIcon(icon)) {
         row.fill("b2", picture);
         row.setVisible("b2", tag != kShopEntry);
@@ -165,10 +164,11 @@ void BattlefieldList::onRow(size_t index) {
     default:
         break;
     }
-    // Beside the battlemaster's one battlefield, the second and third entries are the shop and the board.
-    if (!npc_ && tag == kShopEntry)
+    // The second and third entries are the shop and the board, whatever their names; the battlemaster lists
+    // only the first.
+    if (tag == kShopEntry)
         return openShop();
-    if (!npc_ && tag == kBoardEntry)
+    if (tag == kBoardEntry)
         return openBoard();
     join(size_t(tag));
 }
@@ -241,8 +241,9 @@ bool BattlefieldList::checkTeamMatesLevel() {
 
 void BattlefieldList::onHelp(NetPackage& package) {
     const std::string help = package.popString();
+    // The help and the refusals stand by themselves: nothing of the list's closes them.
     if (!package.truncated())
-        boxes_.open({.text = help, .withCancel = false, .okCommand = "bf_help"});
+        openConfirmBox({.text = help, .withCancel = false, .okCommand = "bf_help"});
 }
 
 // Body: u32 the expected wait in seconds.
@@ -273,10 +274,10 @@ void BattlefieldList::onJoinRefused(NetPackage& package) {
     if (why.empty())
         return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
                            rgb::kRed);
-    boxes_.open({.text = why,
-                 .withCancel = false,
-                 .okCommand = "queue_join_failed",
-                 .event = PopUpEvent::JoinInvitation});
+    openConfirmBox({.text = why,
+                    .withCancel = false,
+                    .okCommand = "queue_join_failed",
+                    .event = PopUpEvent::JoinInvitation});
 }
 
 // Body: u8, 1 when the player was in no queue.

@@ -166,10 +166,8 @@ void BattlefieldResult::getPlayerListItem(LayoutView row, const BattlefieldResul
 }
 
 void BattlefieldResult::leave() {
+    // The layer stays until the map is left, and with it the way to ask again.
     SendHandler::battlefieldQuit();
-    // The window goes, and the layer stays until the map is left: while the quit is on its way, or when it
-    // is refused, the map takes the touches again. A later result shows the window anew.
-    layout_.surface()->setVisible(false);
 }
 
 } // namespace quivane

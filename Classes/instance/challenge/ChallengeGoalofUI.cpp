@@ -3,6 +3,7 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/instance/dungeon/gift/UCRewardSlot.h"
+#include "Classes/net/NetPackage.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
@@ -67,7 +68,7 @@ void ChallengeGoalofUI::initDetail(size_t selected) {
             toggle->setTag(int(index));
             if (index == selected) {
                 selectedMission(selected);
-                currentToggle_ = toggle;
+                currentToggle = toggle;
                 toggle->setSelectedTouchInvalid(true);
                 toggle->setSelected(true);
             }
@@ -80,11 +81,11 @@ void ChallengeGoalofUI::onRowTapped(Layout::Component& component) {
     auto* toggle = dynamic_cast<ui::UEPToggleButton*>(&component);
     if (!toggle)
         return;
-    if (currentToggle_ && currentToggle_ != toggle) {
-        currentToggle_->setSelectedTouchInvalid(false);
-        currentToggle_->setSelected(false);
+    if (currentToggle && currentToggle != toggle) {
+        currentToggle->setSelectedTouchInvalid(false);
+        currentToggle->setSelected(false);
     }
-    currentToggle_ = toggle;
+    currentToggle = toggle;
     toggle->setSelectedTouchInvalid(true);
     toggle->setSelected(true);
     selectedMission(size_t(toggle->getTag()));
@@ -132,6 +133,10 @@ bool ChallengeShareofUI::init() {
 void ChallengeShareofUI::onTouchFromUEComp(const std::string& name) {
     if (name == "close")
         setClosedEvent();
+}
+
+void ChallengeShareofUI::onReceived(NetPackage& package) {
+    static_cast<void>(package.getType());
 }
 
 } // namespace quivane

@@ -5,6 +5,7 @@
 // row is selected, and always opens on the first.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/net/NetListeners.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <vector>
@@ -33,13 +34,13 @@ private:
     void onRowTapped(Layout::Component& component);
     void selectedMission(size_t index);
 
-    ui::UEPToggleButton* currentToggle_ = nullptr; ///< Of a row of this layout.
+    ui::UEPToggleButton* currentToggle = nullptr; ///< Of a row of this layout.
     std::vector<engine::Ref<engine::Node>> rows_;
     int selected_ = -1;
 };
 
 /// A layout of the challenge goals that shows and does nothing more: no touch reaches it.
-class ChallengeShareofUI : public MenuController {
+class ChallengeShareofUI : public MenuController, public NetPackageListener {
 public:
     /// Null without its layout.
     static ChallengeShareofUI* create();
@@ -47,6 +48,8 @@ public:
     bool init() override;
     void setClosedEvent() override { setClosed(); }
     void onTouchFromUEComp(const std::string& name);
+    /// It listens for no type; what reaches it anyway is only looked at.
+    void onReceived(NetPackage& package) override;
     ui::UESurfaceNode* getSurface() const { return surface_.get(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Classes/instance/dungeon/DungeonMessages.h"
 #include "Classes/instance/dungeon/LegionDungeonMessages.h"
+#include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/core/StringFormat.h"
 
@@ -35,8 +36,10 @@ std::string levelText(uint32_t level) {
 
 } // namespace
 
-UndercityItem UndercityItem::node(const UnderCityInfo* record, LayoutView row, char kind) {
+UndercityItem UndercityItem::node(const UnderCityInfo* record, LayoutView row, UndercityUI* owner,
+                                  char kind) {
     UndercityItem item;
+    item.owner_ = owner;
     item.record_ = record;
     item.row_ = row;
     if (!record || !row)
@@ -62,12 +65,16 @@ void UndercityItem::setTeamWait(bool wait) {
     teamWait_ = wait;
 }
 
-void UndercityItem::setSelected(bool selected) const {
+void UndercityItem::setSelected(bool selected, bool) const {
+    if (selected && owner_)
+        owner_->updateInfo(record_, teamWait_);
     row_.setChecked(kToggle, selected);
 }
 
-LegionUndercityItem LegionUndercityItem::node(const LegionUnderCityInfo* record, LayoutView row, int index) {
+LegionUndercityItem LegionUndercityItem::node(const LegionUnderCityInfo* record, LayoutView row,
+                                              UndercityUI* owner, int index) {
     LegionUndercityItem item;
+    item.owner_ = owner;
     item.record_ = record;
     item.row_ = row;
     item.index_ = index;
@@ -83,7 +90,9 @@ void LegionUndercityItem::initUI() const {
     row_.setText(kLevel, levelText(record_->requiredLevel));
 }
 
-void LegionUndercityItem::setSelected(bool selected) const {
+void LegionUndercityItem::setSelected(bool selected, bool) const {
+    if (selected && owner_)
+        owner_->updateLegionUndercityInfo(record_, index_);
     row_.setChecked(kToggle, selected);
 }
 

@@ -89,9 +89,14 @@ void UndercityQueryUI::showItems() {
 }
 
 void UndercityQueryUI::showSoulSkills() {
-    for (const SimpleSoulSkillItem& skill : reply_->soulSkills) {
-        const LayoutView row = skillRows_.add();
-        row.setPicture(kSkillIcon, qv::stringFormat("skillicon/{0%d}.png", skill.iconId));
+    for (size_t j = 0; j < reply_->soulSkills.size(); ++j) {
+        const SimpleSoulSkillItem& skill = reply_->soulSkills[j];
+        const LayoutView row = skillRows_.addTagged(int(j));
+        // The icon carries the skill's index, as its canvas does.
+        if (engine::Sprite* icon = uprightSprite(qv::stringFormat("skillicon/{0%d}.png", skill.iconId))) {
+            row.fillCentered(kSkillIcon, icon);
+            icon->setTag(int(j));
+        }
         row.setText("22", text(kSkillLevel, skill.level));
         row.setText("33", skill.firstText);
         row.setText("6", skill.secondText);

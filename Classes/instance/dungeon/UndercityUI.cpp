@@ -56,6 +56,7 @@ const std::vector<std::string> kTabs{"fb", "yfb", "hfb", "hdfb", "jtfb"};
 constexpr char kRowTemplate[] = "1";
 constexpr char kRowToggle[] = "1";
 constexpr char kPicture[] = "map1";
+constexpr int kPictureTag = 99;
 constexpr char kStars[] = "xingji";
 constexpr char kPowerBar[] = "jindu";
 constexpr char kRecoveryText[] = "hfts";
@@ -151,7 +152,7 @@ bool UndercityUI::init() {
     rowList_.attach(layout_, "taskbar1a", kRowTemplate);
     rowList_.onTap(kRowToggle, [this](size_t index) {
         if (guildView_)
-            return updateLegionUndercityInfo(guildRows_[index].getLegionUndercityInfo(), int(index));
+            return selectGuildRow(index);
         selectRow(index);
     });
 
@@ -257,7 +258,7 @@ void UndercityUI::initUndercityUI() {
 
     if (!list.cities.empty()) {
         for (const UnderCityInfo& city : list.cities) {
-            UndercityItem row = UndercityItem::node(&city, rowList_.add(), char(list.listKind));
+            UndercityItem row = UndercityItem::node(&city, rowList_.add(), this, char(list.listKind));
             row.setTeamWait(city.id == list.waitingId);
             rows_.push_back(row);
         }
@@ -314,10 +315,10 @@ size_t UndercityUI::defaultSelection() const {
 void UndercityUI::selectRow(size_t index) {
     if (index >= rows_.size())
         return;
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].setSelected(i == index);
     selected_ = index;
-    updateInfo(rows_[index].getInfo(), rows_[index].teamWait());
+    // The selected row shows its dungeon.
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].setSelected(i == index, false);
 }
 
 const UnderCityInfo* UndercityUI::cityOf(uint16_t dungeon) const {
@@ -338,7 +339,7 @@ void UndercityUI::updateInfo(const UnderCityInfo* record, bool wait) {
     auto* stars = layout_.get(kStars);
     const auto starViews = stars ? stars->getChildren() : engine::ChildList{};
     if (!record) {
-        layout_.clear(kPicture);
+        showPicture(std::nullopt);
         layout_.hide("ytg");
         for (const char* name : {"tx1", "tx2", "tx4", "tx6", "tx3", "tx5"})
             layout_.setText(name, "");
@@ -346,7 +347,7 @@ void UndercityUI::updateInfo(const UnderCityInfo* record, bool wait) {
             star->setVisible(false);
         return setTeamWaitButton(false);
     }
-    layout_.setPicture(kPicture, pictureOf(record->pictureId));
+    showPicture(record->pictureId);
     layout_.setText("tx1", qv::stringFormat("{0%d}", record->requiredGs));
     layout_.setText("tx2", qv::stringFormat("{0%d}:00-{1%d}:00", record->openHourStart, record->openHourEnd));
     const uint32_t gs = list_ ? list_->list.gs : 0;
@@ -365,6 +366,19 @@ void UndercityUI::updateInfo(const UnderCityInfo* record, bool wait) {
         star->setVisible(k++ + 1 < record->stars);
     layout_.setVisible("ytg", record->cleared);
     setTeamWaitButton(wait);
+}
+
+void UndercityUI::showPicture(std::optional<uint32_t> pictureId) {
+    engine::Node* canvas = layout_.get(kPicture);
+    if (!canvas)
+        return;
+    canvas->removeChildByTag(kPictureTag);
+    if (!pictureId)
+        return;
+    if (engine::Sprite* picture = uprightSprite(pictureOf(*pictureId), false)) {
+        place(canvas, picture);
+        picture->setTag(kPictureTag);
+    }
 }
 
 void UndercityUI::showMarks(const UnderCityInfo& record) {

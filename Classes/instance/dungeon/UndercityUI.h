@@ -57,7 +57,10 @@ public:
     // The guild dungeon.
     void getLegionUnderCityInfo();
     void showLegionUndercityUI(bool show);
+    /// The guild dungeon's details; its row, when selected, calls it.
     void updateLegionUndercityInfo(const LegionUnderCityInfo* record, int index);
+    /// The details of a dungeon of the player's lists, or an empty pane; its row, when selected, calls it.
+    void updateInfo(const UnderCityInfo* record, bool wait);
 
     int listMode() const { return listMode_; }
     bool isWaiting() const { return waiting_; }
@@ -75,7 +78,9 @@ private:
     void initUndercityUI();
     size_t defaultSelection() const;
     void selectRow(size_t index);
-    void updateInfo(const UnderCityInfo* record, bool wait);
+    void selectGuildRow(size_t index);
+    /// The dungeon's picture in "map1", in place of the one there; none takes it away.
+    void showPicture(std::optional<uint32_t> pictureId);
     void showMarks(const UnderCityInfo& record);
     void showEntryCount(const UnderCityInfo& record);
     void setTeamWaitButton(bool wait);

@@ -19,8 +19,6 @@ constexpr TextId kRangeSuffix{TextFile::Menu, 132};
 constexpr TextId kSettingsSaved{TextFile::Menu, 236};
 constexpr TextId kNoGuild{TextFile::Menu, 237};
 
-constexpr char kPicture[] = "map1";
-
 /// The guild view's own components; the normal view's are hidden while it shows.
 constexpr const char* kGuildView[] = {"innerframea", "button1a", "button2a", "yaoqinganiua", "shezhibut"};
 constexpr const char* kNormalView[] = {"innerframe", "button1", "button2"};
@@ -100,11 +98,11 @@ void UndercityUI::buildGuildList() {
     if (guild_->getCityCount() < 1)
         return rowList_.finish();
     for (size_t i = 0; i < guild_->cities.size(); ++i)
-        guildRows_.push_back(LegionUndercityItem::node(&guild_->cities[i], rowList_.add(), int(i)));
+        guildRows_.push_back(LegionUndercityItem::node(&guild_->cities[i], rowList_.add(), this, int(i)));
     rowList_.finish();
     if (guildSelection_ >= guildRows_.size())
         guildSelection_ = 0;
-    updateLegionUndercityInfo(guildRows_[guildSelection_].getLegionUndercityInfo(), int(guildSelection_));
+    selectGuildRow(guildSelection_);
     rowList_.scrollToTop();
 }
 
@@ -113,9 +111,7 @@ void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, i
         return;
     guildSelection_ = uint32_t(index);
     selected_ = size_t(index);
-    for (size_t i = 0; i < guildRows_.size(); ++i)
-        guildRows_[i].setSelected(i == size_t(index));
-    layout_.setPicture(kPicture, qv::stringFormat("dungeon/{0%d}.png", record->pictureId));
+    showPicture(record->pictureId);
     layout_.setVisible("shezhibut", record->canEdit);
     const auto setOptional = [this](const char* name, const std::string& words) {
         if (layout_.has(name))
@@ -132,6 +128,12 @@ void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, i
     setOptional("tx5a", qv::stringFormat("{0%d}-{1%d}{2%s}", record->rangeLow, record->rangeHigh,
                                          text(kRangeSuffix)));
     setOptional("tx6a", std::to_string(record->shownNumber));
+}
+
+void UndercityUI::selectGuildRow(size_t index) {
+    // The selected row shows its guild dungeon.
+    for (size_t i = 0; i < guildRows_.size(); ++i)
+        guildRows_[i].setSelected(i == index, false);
 }
 
 const LegionUnderCityInfo* UndercityUI::selectedGuildCity() const {

@@ -10,6 +10,7 @@
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
+#include "Classes/res/MyResourceManager.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/unit/player/User.h"
@@ -117,8 +118,6 @@ bool ActivityAnswer::isInAnswerQuestion() {
 
 ActivityAnswer::ActivityAnswer() {
     layout_.onTap("close", {this, &ActivityAnswer::askToQuit});
-    for (size_t option = 0; option < kOptionPlaces; ++option)
-        layout_.onTap(kOptionLayouts[option], [this, option] { answer(int(option)); });
     layout_.onOtherTap([this](Layout::Component& component) {
         // Every button of an option's nested layout answers with that option.
         const ui::UEPFileNode* holder = ui::UEEditDecode::getParentFileNode(&component);
@@ -329,7 +328,8 @@ void ActivityAnswer::nextProgram(int option) {
 }
 
 void ActivityAnswer::resultCount(uint8_t kind) {
-    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(kResultEffect, kResultSprite);
+    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true),
+                                                                        kResultEffect, kResultSprite);
     switch (kind) {
     case Option::kWrong:
         if (effect)

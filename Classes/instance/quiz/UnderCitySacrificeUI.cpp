@@ -9,6 +9,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/community.h"
 #include "Classes/net/messages/guild.h"
+#include "Classes/res/MyResourceManager.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -27,7 +28,6 @@ using namespace quiz_board;
 constexpr char kProgress[] = "xjjdk";
 constexpr char kCell[] = "jdt1";
 constexpr char kCellLit[] = "t2";
-/// The countdown canvas (`countdownCanvas`), found by this name each time it is written.
 constexpr char kCountdown[] = "daojishi";
 constexpr char kEffectHolder[] = "zhuangtai";
 constexpr std::array<const char*, 4> kAnswerLayouts{"a", "b", "c", "d"};
@@ -104,6 +104,7 @@ void UnderCitySacrificeUI::updateUiData(std::shared_ptr<const LegoinUnderCitySac
     const auto& answers = question_->answers();
     for (size_t each = 0; each < answers.size(); ++each)
         showTextBox(layout_, qv::stringFormat("neirong{0%d}", int(each)), answers[each]);
+    countdownCanvas = layout_.find<ui::UEPCanvas>(kCountdown);
     showSeconds();
 }
 
@@ -135,8 +136,9 @@ void UnderCitySacrificeUI::showProgress() {
 }
 
 void UnderCitySacrificeUI::showSeconds() {
-    if (auto* canvas = layout_.find<ui::UEPCanvas>(kCountdown))
-        canvas->setCanvasAsLabel(false, std::to_string(int(timeLeft_)), white(), true, kTextSize, kTextFont);
+    if (countdownCanvas)
+        countdownCanvas->setCanvasAsLabel(false, std::to_string(int(timeLeft_)), white(), true, kTextSize,
+                                          kTextFont);
 }
 
 // One answer goes for each question: a second touch while the first waits for its judgement would give the
@@ -197,7 +199,8 @@ void UnderCitySacrificeUI::setRightUI(bool right, bool withEffect) {
     layout_.clear(kEffectHolder);
     if (!withEffect)
         return;
-    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(kResultEffect, kResultSprite);
+    ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true),
+                                                                        kResultEffect, kResultSprite);
     Layout::Component* holder = layout_.get(kEffectHolder);
     if (!effect || !holder)
         return runActionFinishCall();
@@ -223,7 +226,7 @@ void UnderCitySacrificeUI::updateTime(float seconds) {
     if (timeLeft_ <= 0)
         return;
     timeLeft_ -= seconds;
-    if (!layout_.find<ui::UEPCanvas>(kCountdown))
+    if (!countdownCanvas)
         return;
     if (timeLeft_ <= 0) {
         // A question that has had its answer sends nothing more when its time runs out.

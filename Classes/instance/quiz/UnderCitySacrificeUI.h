@@ -10,6 +10,10 @@
 
 #include <memory>
 
+namespace ui {
+class UEPCanvas;
+}
+
 namespace quivane {
 
 class UnderCitySacrificeUI : public Screen, public OpenInstance<UnderCitySacrificeUI> {
@@ -50,6 +54,8 @@ private:
     /// Whether the current question has had its answer, time-out or surrender sent.
     bool sent_ = false;
     float timeLeft_ = 0;
+    /// The countdown canvas of the layout, null until the first question.
+    ui::UEPCanvas* countdownCanvas = nullptr;
     std::shared_ptr<const LegoinUnderCitySacrificeRespose> question_;
 };
 

@@ -7,6 +7,7 @@
 #include "Classes/item/RewardSlot.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
+#include "Classes/res/MyResourceManager.h"
 #include "engine/base/Create.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kOutcomePictures[] = {"zhankuang1", "zhankuang", "zhankuang2"};
 constexpr int kMvpZ = -1;
+/// The mark's frames stay loaded for as long as the screen shows them.
+constexpr uint32_t kMvpResidentLevel = 100;
 
 struct RewardPlace {
     const char* frame;
@@ -78,6 +81,8 @@ void SnowBattleResultUI::showScore(const SBResultResponse& reply) {
         if (!player.best || !label)
             continue;
         if (ui::SimpleAnimat* mvp = loopingAnimation("uieffect/mvp/output/mvp.xml", "mvp")) {
+            if (MyResourceManager* resources = MyResourceManager::getInstance(true))
+                resources->setResourceInfo(mvp->getCellResource(), true, kMvpResidentLevel, 0);
             const float textWidth = label->getLabel() ? label->getLabel()->getContentSize().width : 0;
             mvp->setPosition(2 * textWidth, label->getContentSize().height / 2);
             label->addChild(mvp, kMvpZ);

@@ -34,16 +34,16 @@ void TOFCountReward::onReward(NetPackage& package) {
 void TOFCountReward::fillData(const TOFResponseToOtherReward* reward) {
     if (!reward)
         return;
-    // The screen waits for the reply before it shows anything: without its layout it leaves again.
-    if (!layout_.surface() && !openLayout(kLayout, Presentation::Modal))
+    // The screen waits for the reply before it shows anything, and each reply gets a layout of its own:
+    // without its layout it leaves again.
+    if (!openLayout(kLayout, Presentation::Modal))
         return setClosedEvent();
     const std::pair<const char*, const std::string*> lines[] = {
         {"1", &reward->text1}, {"2", &reward->text2}, {"3", &reward->text3}};
     for (const auto& [name, line] : lines)
         if (layout_.has(name))
             layout_.setText(name, *line);
-    // The tower screen sits in the frame's own stack, under the frame that this notice opened above.
-    if (TOFMainGui* tower = TOFMainGui::getInstance())
+    if (auto* tower = dynamic_cast<TOFMainGui*>(getFather()))
         tower->setVisibleRewardBtn(false);
 }
 

@@ -55,8 +55,7 @@ bool TOFFBDetail::init(uint32_t floorId, uint8_t state, uint32_t picture, uint16
     freeEntriesLeft_ = freeEntriesLeft;
     page_ = page;
     // As on the tower's pages, the floor's picture lies beneath what the canvas holds.
-    layout_.clear("kuang");
-    place(layout_.get("kuang"), uprightSprite(qv::stringFormat(kPicture, picture)), align::kCenter, {},
+    place(layout_.get("kuang"), uprightSprite(qv::stringFormat(kPicture, picture), false), align::kCenter, {},
           kPictureZOrder);
     const bool locked = FloorState(state) == FloorState::Locked;
     layout_.setVisible("sd1", locked);

@@ -92,21 +92,20 @@ void TOFMainGui::onGlobalInfo(NetPackage& package) {
 }
 
 void TOFMainGui::createGui() {
-    if (!layout_.surface()) {
-        if (!openLayout(kLayout))
-            return;
-        layout_.letTouchesThrough();
-        layout_.setEnabled("total", false);
-        if (qv::UIScrollView* pager = layout_.scrollView(kPager)) {
-            pager->setViewPortAlignPage(true);
-            pager->setMoveComplete([this](engine::Node*, bool) { updatePage(); });
-            pager->setDragThreshold(kDragThreshold);
-            pager->setPageViewAttribute(true, true, 0);
-            pager->setElasticityTime(kElasticityTime);
-        }
-        layout_.setEnabled(kPreviousArrow, true);
-        layout_.setEnabled(kNextArrow, true);
+    // Each answer gets a layout of its own, so that nothing of an earlier one stays.
+    if (!openLayout(kLayout))
+        return;
+    layout_.letTouchesThrough();
+    layout_.setEnabled("total", false);
+    if (qv::UIScrollView* pager = layout_.scrollView(kPager)) {
+        pager->setViewPortAlignPage(true);
+        pager->setMoveComplete([this](engine::Node*, bool) { updatePage(); });
+        pager->setDragThreshold(kDragThreshold);
+        pager->setPageViewAttribute(true, true, 0);
+        pager->setElasticityTime(kElasticityTime);
     }
+    layout_.setEnabled(kPreviousArrow, true);
+    layout_.setEnabled(kNextArrow, true);
     refreshState();
     fillData();
 }
@@ -141,12 +140,9 @@ void TOFMainGui::fillData() {
             if (chosen == -1 && state == FloorState::Passed && group == groups - 1)
                 chosen = int(group);
             // The floor's picture lies beneath what the canvas holds.
-            if (page.has(floorName(kFloorCanvas, index))) {
-                const std::string canvas = floorName(kFloorCanvas, index);
-                page.clear(canvas);
-                place(page.get(canvas), uprightSprite(qv::stringFormat(kPicture, floor.picture)),
-                      align::kCenter, {}, kPictureZOrder);
-            }
+            if (auto* canvas = page.find(floorName(kFloorCanvas, index)))
+                place(canvas, uprightSprite(qv::stringFormat(kPicture, floor.picture), false), align::kCenter,
+                      {}, kPictureZOrder);
         }
     }
     // Once the player has entered a floor, the tower opens on its page until the next game entry.
@@ -171,14 +167,12 @@ void TOFMainGui::updatePage(engine::Node*) {
     const int number = std::min(pager->getPageIndex(qv::ScrollAxis::Horizontal) + 1, pages);
     const bool hasPrevious = layout_.has(kPreviousArrow);
     const bool hasNext = layout_.has(kNextArrow);
-    if (number == 1) {
-        if (hasPrevious)
-            layout_.hide(kPreviousArrow);
+    if (number == 1 && hasPrevious) {
+        layout_.hide(kPreviousArrow);
         if (hasNext)
             layout_.show(kNextArrow);
-    } else if (number == pages) {
-        if (hasNext)
-            layout_.hide(kNextArrow);
+    } else if (number == pages && hasNext) {
+        layout_.hide(kNextArrow);
         if (hasPrevious)
             layout_.show(kPreviousArrow);
     } else if (hasPrevious && hasNext) {
@@ -192,7 +186,7 @@ void TOFMainGui::updatePage(engine::Node*) {
     }
     if (auto* dots = layout_.find(kPageDots)) {
         int position = 0;
-        for (engine::Node* child : dots->getChildren()) {
+        for (engine::Node* child : dots->getComponents()) {
             if (auto* dot = dynamic_cast<ui::UEPToggleButton*>(child))
                 dot->setChecked(position == currentPage_);
             ++position;

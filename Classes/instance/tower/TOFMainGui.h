@@ -32,8 +32,8 @@ public:
     /// Before the first answer it does nothing.
     void setVisibleRewardBtn(bool taken);
     void updateOtherRewardBtn();
-    /// Arrows, group name and page dots for the page on show.
-    void updatePage(engine::Node* unused = nullptr);
+    /// Arrows, group name and page dots for the page on show; also the pager's move-complete callback.
+    virtual void updatePage(engine::Node* unused = nullptr);
 
     const TOFResponseToGlobalInfo* info() const { return info_.get(); }
     int currentPage() const { return currentPage_; }

@@ -33,8 +33,8 @@ class ETDrugRequest : public Request {
 public:
     ETDrugRequest() : Request(msg::ETDrugList) {}
     void write(NetPackage& package) const override;
-    int32_t getTab() const { return tab; }
-    void setTab(int32_t value) { tab = value; }
+    virtual int32_t getTab() const { return tab; }
+    virtual void setTab(int32_t value) { tab = value; }
 
 private:
     int32_t tab = 0;
@@ -44,8 +44,8 @@ class ETDrugResponse : public RefusableResponse {
 public:
     explicit ETDrugResponse(bool success) : RefusableResponse(msg::ETDrugListReply, success) {}
     void read(NetPackage& package) override;
-    uint32_t getMaterial() const { return material; }
-    void setMaterial(uint32_t value) { material = value; }
+    virtual uint32_t getMaterial() const { return material; }
+    virtual void setMaterial(uint32_t value) { material = value; }
 
     std::vector<_drugItem> items;
 
@@ -57,8 +57,8 @@ class ETDrugUpdateRequest : public Request {
 public:
     ETDrugUpdateRequest() : Request(msg::ETDrugUpdate) {}
     void write(NetPackage& package) const override;
-    int32_t getId() const { return id; }
-    void setId(int32_t value) { id = value; }
+    virtual int32_t getId() const { return id; }
+    virtual void setId(int32_t value) { id = value; }
 
 private:
     int32_t id = 0;

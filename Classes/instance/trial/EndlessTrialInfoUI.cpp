@@ -39,9 +39,12 @@ bool EndlessTrialInfoUI::init() {
     layout_.setEnabled(kShopButton, true);
     layout_.onTap(kShopButton, {this, &EndlessTrialInfoUI::openShop});
     shopButton = layout_.get(kShopButton);
+    // A view of a lone label finds it by its own name.
+    stoneLabel = layout_.get(kStoneLabel);
+    percentLabel = layout_.get(kPercentLabel);
     drawQuanQuan(shopButton, kRingTag);
-    layout_.setNumber(kStoneLabel, MainController::userData->getEndLessStoneCount());
-    layout_.setText(kPercentLabel, "100%");
+    LayoutView(stoneLabel).setNumber(kStoneLabel, MainController::userData->getEndLessStoneCount());
+    LayoutView(percentLabel).setText(kPercentLabel, "100%");
     replies_.onAnswer(msg::EndlessTrialOver, {this, &EndlessTrialInfoUI::onOver});
     replies_.onAnswer(msg::EndlessTrialWarning, {this, &EndlessTrialInfoUI::onWarning});
     replies_.onAnswer(msg::EndlessTrialStones, {this, &EndlessTrialInfoUI::onStones});
@@ -106,7 +109,7 @@ void EndlessTrialInfoUI::onStones(NetPackage& package) {
     const int32_t stones = package.popI32();
     if (package.truncated())
         return;
-    layout_.setNumber(kStoneLabel, stones);
+    LayoutView(stoneLabel).setNumber(kStoneLabel, stones);
     const std::string notice = package.popString();
     if (package.truncated() || notice.empty())
         return;
@@ -127,7 +130,7 @@ void EndlessTrialInfoUI::onShopCountdown(NetPackage& package) {
 void EndlessTrialInfoUI::onPercent(NetPackage& package) {
     const int32_t percent = package.popI32();
     if (!package.truncated())
-        layout_.setText(kPercentLabel, std::to_string(percent) + "%");
+        LayoutView(percentLabel).setText(kPercentLabel, std::to_string(percent) + "%");
 }
 
 } // namespace quivane

@@ -38,7 +38,10 @@ private:
 
     Layout layout_;
     Replies replies_;
+    // Components of the panel's own layout.
     Layout::Component* shopButton = nullptr;
+    Layout::Component* stoneLabel = nullptr;
+    Layout::Component* percentLabel = nullptr;
 };
 
 } // namespace quivane

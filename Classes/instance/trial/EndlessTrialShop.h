@@ -7,6 +7,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/trial/ETDrugMessages.h"
+#include "Classes/net/NetListeners.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
@@ -45,7 +46,7 @@ private:
     RowList list;
 };
 
-class EndlessTrialShop : public Screen {
+class EndlessTrialShop : public Screen, public NetPackageListener {
 public:
     static constexpr const char* kLayout = "shilian/ui_shiliankuang.gui.xml";
     static constexpr int kTabTag = 100;
@@ -55,6 +56,9 @@ public:
     static EndlessTrialShop* create();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
+    /// The frame listens for no type: its tab hears the shop's replies.
+    void onReceived(NetPackage&) override {}
 
     /// Null when the tab could not be built.
     ETDrug* shownTab() const;

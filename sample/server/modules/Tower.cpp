@@ -565,4 +565,8 @@ void forgetTowerNews(Realm& realm) {
     realm.state<TowerNewsTold>() = {};
 }
 
+void forgetTheExtraNotice(Realm& realm) {
+    ofToday<TowerExtras>(realm).read = false;
+}
+
 } // namespace sample

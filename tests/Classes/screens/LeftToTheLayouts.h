@@ -1799,9 +1799,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"SlicedDownReward", "kuang/ui_gengxinyouli.gui.xml", LookKind::Touch, "(main root)",
      "The download reward adds its layout and finds its two buttons and the item holders by name; nothing "
      "of its opening sets its main root's touch, and the window itself holds the taps beside the buttons."},
-    {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Shown, "2, text01, text11, text21",
-     "The snow battle's panel uses the labels of one form and leaves the other form's canvas to the layout.",
-     "SnowBattleResultUI"},
     {"SnowBattleInfoUI", "zhanchang/ui_zhanchang_xinxi.gui.xml", LookKind::Touch, "1, 2, daojishi",
      "The snow battle's panel switches off its main root and \"totalcontainers\" only; the battlefield's "
      "panel also the canvases \"1\" and \"2\", and the countdown's canvas gets no touch step of either.",

@@ -487,7 +487,11 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"RunBusinessUI", fromScreen("RunBusiness", "ksps"), "paoshang/paoshang2.gui.xml", asVeteran},
     {"StarMainUI", fromScreen("TOFMenuUI", "num3"), "shierxingzuo/ui_12xingzuo.gui.xml"},
     {"SoulStoneMenu", fromScreen("TOFMenuUI", "num2"), "hunji/ui_fenghun2.gui.xml"},
-    {"TOFCountReward", fromScreen("TOFMenuUI", "b1"), "mingyunzhita/ui_zhaohuijiangli.gui.xml"},
+    // Reading the notice marks it read for the day: each walk finds it unread.
+    {.screen = "TOFCountReward",
+     .road = fromScreen("TOFMenuUI", "b1"),
+     .layout = "mingyunzhita/ui_zhaohuijiangli.gui.xml",
+     .renew = sample::forgetTheExtraNotice},
     {"TOFReward", fromScreen("TOFMenuUI", "jdjlk"), "mingyunzhita/ui_jindujiangli.gui.xml"},
     {"CardRecharge", fromScreen("QVVipMainScene", "cz"), "chongzhi/ui_chongzhi2.gui.xml"},
     {"CContact", fromScreen("CSystem", "lx"), "xitongshezhi/ui_lianxifangshi.gui.xml"},

@@ -17,6 +17,7 @@ public:
     /// Null when the layout is missing. Without a reply the layout shows unfilled.
     static LegionUndercityRankUI* node(engine::Ref<LegionUndercityRankResponse> reply);
     bool init(engine::Ref<LegionUndercityRankResponse> reply);
+    void setClosedEvent() override { setClosed(); }
 
     /// The medal of ranks 1 to 3 is `getRankIcon(rank + 19)`.
     static ui::UIComponent* getRankIcon(int frame) { return ranking::medal(frame); }

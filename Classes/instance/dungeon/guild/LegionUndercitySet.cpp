@@ -9,6 +9,7 @@
 #include "quivanelab/ui/text/SimpleTextInput.h"
 #include "quivanelab/ui/text/TextFieldExt.h"
 #include "quivanelab/uiedit/controls/UEPTextInput.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
 #include <charconv>
 
@@ -65,6 +66,10 @@ bool LegionUndercitySet::init(engine::Ref<LegionUndercitySetInfoRespose> reply, 
         if (layout_.has(numbered("text", i + 1)))
             layout_.setText(numbered("text", i + 1), choice.name);
     }
+    std::vector<ui::UEPToggleButton*> group;
+    for (const std::string& name : numbered("button", 1, kChoices))
+        group.push_back(layout_.find<ui::UEPToggleButton>(name));
+    ui::UEPToggleButton::mutexCheckedState(group);
     const std::pair<const char*, uint32_t> times[] = {{kHour, reply_->getTimeHour()},
                                                       {kMinute, reply_->getTimeMin()}};
     for (const auto& [name, value] : times) {
@@ -88,10 +93,8 @@ bool LegionUndercitySet::detachWithIME(qv::UICompoment*) {
 }
 
 void LegionUndercitySet::choose(int index) {
+    // The toggles are one group: the one tapped is the one on.
     selected_ = index;
-    // One group: the toggle tapped is the one on.
-    for (int i = 0; i < kChoices; ++i)
-        layout_.setChecked(numbered("button", i + 1), i == index);
 }
 
 void LegionUndercitySet::save() {

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/battle/CDCartoon.h"
 #include "Classes/battle/EffectCartoon.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/dungeon/result/UnderCityResult.h"
 #include "Classes/instance/dungeon/reward/UnderCityCard.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -81,8 +82,10 @@ void UnderCityReward::offerToLeave() const {
         return;
     PopUpUI* box =
         route::ask(*world, {"uc_exit", "uc_back", 0, PopUpEvent::QuizOrDungeonReward}, text(kLeaveDungeon));
+    // The player answers it, or it closes at zero.
     const float left = closeTime_ - elapsed_ + float(record_->exitDelaySeconds);
-    route::countDown(box, float(int32_t(left)));
+    if (box)
+        box->setTime(float(int32_t(left)), nullptr, true);
 }
 
 void UnderCityReward::createUI() {
@@ -198,13 +201,13 @@ void UnderCityReward::doCard(uint8_t card, bool skipPriceCheck) {
                                            [](const auto& slot) { return slot.kind == Cost::Diamonds; });
         if (diamonds == prices.end())
             return;
-        pendingSlot_ = int16_t(diamonds - prices.begin());
+        pendingSlot_ = int8_t(uint8_t(diamonds - prices.begin()));
         const std::string offer = qv::stringFormat(kDiamondPrice, diamonds->price);
         // The jump to the diamond slot belongs to this offer alone: refused, it would carry the next turn
         // that the player pays in gold past the gold slots before it.
         boxes_.open({.text = text(kDiamondsInstead, offer),
                      .onOk = [this, card] { doCard(card, true); },
-                     .onCancel = [this] { pendingSlot_ = -1; },
+                     .onCancel = [this] { pendingSlot_ = kNoPendingSlot; },
                      .okCommand = "offset",
                      .cancelCommand = "back"});
         return;
@@ -218,7 +221,7 @@ void UnderCityReward::onCard(NetPackage& package) {
     closeNetWait();
     if (!package.succeeded()) {
         // The refused turn takes its jump to a diamond slot with it.
-        pendingSlot_ = -1;
+        pendingSlot_ = kNoPendingSlot;
         return showError(status);
     }
     auto record = engine::makeRef<UnderCityCardResponse>();
@@ -234,9 +237,9 @@ void UnderCityReward::onCard(NetPackage& package) {
         return;
     ++ownTurns_;
     playSound(UiSound::UnderCard);
-    if (pendingSlot_ >= 0) {
+    if (pendingSlot_ != kNoPendingSlot) {
         nextSlot_ = uint8_t(pendingSlot_);
-        pendingSlot_ = -1;
+        pendingSlot_ = kNoPendingSlot;
     }
     ++nextSlot_;
     updateFree();

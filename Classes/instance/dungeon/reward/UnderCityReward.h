@@ -25,6 +25,8 @@ public:
     static constexpr int kCardCount = 12;
     /// The turns that the first phase allows.
     static constexpr uint8_t kFirstPhaseSlots = 3;
+    /// A slot number held in eight signed bits: -1 stands for none, and any other is read back unsigned.
+    static constexpr int8_t kNoPendingSlot = -1;
 
     /// The open screen, or null.
     static UnderCityReward* instance() { return openInstance(); }
@@ -78,7 +80,7 @@ private:
     bool started_ = false;
     uint8_t nextSlot_ = 0;
     /// The diamond slot that a turn jumps to when the gold ran short; -1 for none.
-    int16_t pendingSlot_ = -1;
+    int8_t pendingSlot_ = kNoPendingSlot;
     std::array<UnderCityCard*, kCardCount> cards_{};
 };
 

@@ -21,8 +21,6 @@ namespace {
 
 constexpr TextId kNoChallenge{TextFile::Warning, 347};
 
-// The pattern toggles and the target buttons (`normalButton`, `challengeButton`, `targetButtons`) are found
-// by these names whenever they are set; the screen keeps no pointer of its own into its layout for them.
 constexpr const char* kNormalButton = "button2";
 constexpr const char* kChallengeButton = "button3";
 constexpr const char* kDescription = "mubiaomiaoshu";
@@ -68,8 +66,13 @@ bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
         return false;
     cityId_ = cityId;
     fatherType_ = fatherType;
-    for (const char* name : {kNormalButton, kChallengeButton, "mb1", "mb2", "mb3"}) {
-        if (auto* toggle = layout_.get<ui::UEPToggleButton>(name))
+    normalButton = layout_.get<ui::UEPToggleButton>(kNormalButton);
+    challengeButton = layout_.get<ui::UEPToggleButton>(kChallengeButton);
+    for (size_t i = 0; i < targetButtons.size(); ++i)
+        targetButtons[i] = layout_.get<ui::UEPToggleButton>(kTargetButtons[i]);
+    for (ui::UEPToggleButton* toggle :
+         {normalButton, challengeButton, targetButtons[0], targetButtons[1], targetButtons[2]}) {
+        if (toggle)
             toggle->setSelectedTouchInvalid(true);
     }
     layout_.setVisible("b1", fatherType_ != kFromTeamWait);
@@ -81,8 +84,6 @@ bool UnderCitySetting::init(uint32_t cityId, uint8_t fatherType) {
     layout_.onTapOneOf(kTargetButtons, [this](int index) {
         if (pattern_ == kChallengePattern)
             showAimInfo(size_t(index));
-        else
-            updateChallengeButton(kTargetButtons.size());
     });
     // A setting hidden by a team wait stays open: the reply to a later setting's request is that one's.
     replies_.once(msg::ReqYJFBSettingReply, {this, &UnderCitySetting::onSetting});
@@ -102,8 +103,8 @@ void UnderCitySetting::onSetting(NetPackage& package) {
     if (package.truncated())
         return;
     challengeId_ = challengeId;
-    normalTargets_ = std::move(normal);
-    challengeTargets_ = std::move(challenge);
+    normalTargets = std::move(normal);
+    challengeTargets = std::move(challenge);
     if (engine::Node* label = layout_.get(kFriendName)) {
         const engine::Size size = label->getContentSize();
         TextShow* view = TextShow::node(int(size.width), 0, qv::COLOR_BLACK);
@@ -126,7 +127,8 @@ void UnderCitySetting::onSetting(NetPackage& package) {
 
 void UnderCitySetting::askForChallenge() {
     if (challengeId_ == 0) {
-        layout_.setChecked(kChallengeButton, false);
+        if (challengeButton)
+            challengeButton->setChecked(false);
         return showError(kNoChallenge);
     }
     updatePatternButton(kChallengePattern);
@@ -135,8 +137,10 @@ void UnderCitySetting::askForChallenge() {
 void UnderCitySetting::updatePatternButton(uint8_t pattern) {
     ucSelcted[cityId_] = _kPattern(pattern);
     pattern_ = pattern;
-    layout_.setChecked(kNormalButton, pattern == kNormalPattern);
-    layout_.setChecked(kChallengeButton, pattern == kChallengePattern);
+    if (normalButton)
+        normalButton->setChecked(pattern == kNormalPattern);
+    if (challengeButton)
+        challengeButton->setChecked(pattern == kChallengePattern);
     layout_.setVisible("unname41", pattern == kNormalPattern);
     layout_.setVisible("unname4", pattern == kChallengePattern);
     updateRightInfo(pattern);
@@ -161,9 +165,9 @@ void UnderCitySetting::updateRightInfo(uint8_t pattern) {
 
 void UnderCitySetting::showInfo(uint8_t pattern) {
     if (pattern == kNormalPattern) {
-        if (normalTargets_.empty())
+        if (normalTargets.empty())
             return layout_.setText(kDescription, "");
-        const _milesSone& target = normalTargets_.front();
+        const _milesSone& target = normalTargets.front();
         layout_.setVisible(kAchieved, target.achieved);
         for (size_t i = 0; i < target.rewards.size(); ++i) {
             const std::string canvas = numbered(kNormalRewards, int(i + 1));
@@ -175,15 +179,15 @@ void UnderCitySetting::showInfo(uint8_t pattern) {
     }
     if (pattern != kChallengePattern)
         return;
-    if (challengeTargets_.empty())
+    if (challengeTargets.empty())
         return layout_.setText(kDescription, "");
-    for (size_t i = 0; i < challengeTargets_.size() && i < kChallengeTargets; ++i)
-        showTargetPictures(kTargetButtons[i], challengeTargets_[i].id);
+    for (size_t i = 0; i < challengeTargets.size() && i < kChallengeTargets; ++i)
+        showTargetPictures(kTargetButtons[i], challengeTargets[i].id);
     showAimInfo(0);
 }
 
 void UnderCitySetting::showAimInfo(size_t index) {
-    if (pattern_ == kNormalPattern || index >= challengeTargets_.size()) {
+    if (pattern_ == kNormalPattern || index >= challengeTargets.size()) {
         layout_.setText(kDescription, "");
         // A touch on a button without a target leaves the selection as it was.
         if (pattern_ == kChallengePattern)
@@ -193,7 +197,7 @@ void UnderCitySetting::showAimInfo(size_t index) {
     for (const std::string& canvas : kChallengeRewards)
         layout_.hide(canvas);
     updateChallengeButton(index);
-    const _milesSone& target = challengeTargets_[index];
+    const _milesSone& target = challengeTargets[index];
     layout_.setText(kDescription, target.description);
     layout_.setVisible(kAchieved, target.achieved);
     for (size_t i = 0; i < target.rewards.size() && i < kChallengeRewards.size(); ++i)
@@ -202,8 +206,10 @@ void UnderCitySetting::showAimInfo(size_t index) {
 
 void UnderCitySetting::updateChallengeButton(size_t index) {
     shownTarget_ = index;
-    for (size_t i = 0; i < kTargetButtons.size(); ++i)
-        layout_.setChecked(kTargetButtons[i], i == index);
+    for (size_t i = 0; i < targetButtons.size(); ++i) {
+        if (targetButtons[i])
+            targetButtons[i]->setChecked(i == index);
+    }
 }
 
 void UnderCitySetting::showTargetPictures(const std::string& button, uint32_t targetId) {

@@ -8,6 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct _milesSone {
 };
 
 class UndercityUI;
+
+} // namespace quivane
+
+namespace ui {
+class UEPToggleButton;
+}
+
+namespace quivane {
 
 class UnderCitySetting : public Screen, public ui::ActionListener {
 public:
@@ -64,9 +73,13 @@ private:
     void quickStart();
     void teamWait();
 
+    // Toggles of the screen's own layout.
+    ui::UEPToggleButton* normalButton = nullptr;
+    ui::UEPToggleButton* challengeButton = nullptr;
+    std::array<ui::UEPToggleButton*, kChallengeTargets> targetButtons{};
     engine::Ref<UndercityUI> undercityUI_;
-    std::vector<_milesSone> normalTargets_;
-    std::vector<_milesSone> challengeTargets_;
+    std::vector<_milesSone> normalTargets;
+    std::vector<_milesSone> challengeTargets;
     uint32_t challengeId_ = 0;
     uint32_t cityId_ = 0;
     uint8_t fatherType_ = kFromTeamWait;

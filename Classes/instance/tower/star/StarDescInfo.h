@@ -6,12 +6,13 @@
 // upgrade.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/net/NetListeners.h"
 
 namespace quivane {
 
 class StarInfoResponse;
 
-class StarDescInfo final : public Screen {
+class StarDescInfo final : public Screen, public NetPackageListener {
 public:
     /// Autoreleased; null for a sign outside 1 to 12, or without its layout. `info` must outlive it.
     static StarDescInfo* node(int sign, const StarInfoResponse* info);
@@ -20,6 +21,8 @@ public:
 
     bool init() override;
     void createUI();
+    /// The panel listens for no type: it draws from the page's reply alone.
+    void onReceived(NetPackage&) override {}
 
     int sign() const { return sign_; }
 

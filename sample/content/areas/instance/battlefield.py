@@ -45,14 +45,15 @@ def result_layout():
 
 def info_layout():
     """Both camps' scores and the time left at the display's top, above the large countdown."""
-    def scores(name, suffix, visible=True):
+    def scores(name, suffix):
         return canvas(name, column(label(f"text0{suffix}", w=220, outlined=True),
                                    label(f"text1{suffix}", w=220, outlined=True),
                                    label(f"text2{suffix}", w=220, outlined=True), gap=2, pad=6),
-                      w=232, h=96, skin=SHADE, visible=visible)
-    # The second board serves a player in a transformation's form.
-    board = stack(scores("1", ""), scores("2", "1", visible=False))
-    return screen(canvas("totalcontainers", board.at(0, 0), w=232, h=96).pin(0.5, 0, 0, 64),
+                      w=232, h=96)
+    # The second board serves a player in a transformation's form; the battlefield's panel hides the board it
+    # does not use. The shade is the frame's, so that a board left empty shows nothing over the other.
+    board = stack(scores("1", ""), scores("2", "1"))
+    return screen(canvas("totalcontainers", board.at(0, 0), w=232, h=96, skin=SHADE).pin(0.5, 0, 0, 64),
                   canvas("daojishi", w=160, h=160).pin(0.5, 0.5), touch=False)
 
 

@@ -17,13 +17,14 @@ def frame():
 
 
 def floor(index):
-    """Floor `index` of a page: its canvas, name and note carry no number for the first."""
+    """Floor `index` of a page: its canvas, name and note carry no number for the first. The screen sets the
+    note's anchor itself."""
     suffix = str(index) if index else ""
     picture = stack(canvas(f"kuang{suffix}", w=FLOOR_PICTURE, h=FLOOR_PICTURE, skin=SLOT, touch=True),
                     image(f"sd{index + 1}", "mingyunzhita/suo.png", w=40, h=40, visible=False).pin(0.5, 0.5),
                     w=FLOOR_PICTURE, h=FLOOR_PICTURE)
     return column(picture, label(f"name{suffix}", "", 16, art.GOLD, "C_C", w=140),
-                  label(f"ms{suffix}", "", 14, w=140), gap=4, align=0.5, fills=False)
+                  label(f"ms{suffix}", "", 14, anchor="C_C", w=140), gap=4, align=0.5, fills=False)
 
 
 def floor_page():
@@ -47,7 +48,7 @@ def tower_page():
                       stack(image("wlqjl", "mingyunzhita/wlqjl.png", w=160, h=22, visible=False),
                             image("ylqjl", "mingyunzhita/ylqjl.png", w=160, h=22), w=160, h=22),
                       gap=0, fills=False)
-    body = column(label("name", "", 20, art.GOLD, "C_C", w=400), pager, row(dots, justify=0.5),
+    body = column(label("name", "", 16, art.GOLD, "C_C", w=400, h=28), pager, row(dots, justify=0.5),
                   row(entries, extra, progress, gap=40, justify=0.5, align=0), gap=8, align=0.5)
     return screen(stack(canvas("total", w=PAGE[0], h=PAGE[1]), body, w=PAGE[0], h=PAGE[1]).at(22, 66), touch=False)
 

@@ -334,6 +334,28 @@ TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
     EXPECT_NE(list(), nullptr);
 }
 
+// The help and a refused queue stand by themselves: a reply that closes the list leaves them open.
+TEST_F(BattlefieldListPlay, TheHelpAndARefusalOutliveTheList) {
+    const Packet left = Packet(msg::BattlefieldQueueQuitReply).u8(0);
+    openWithoutNpc({field(1, "Banner Vale", 3, 1, 99)});
+    tapRow(0);
+    ASSERT_THAT(confirmText(), HasSubstr("Queue at the battlemaster."));
+    push(left);
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_THAT(confirmText(), HasSubstr("Queue at the battlemaster."));
+    confirm();
+
+    openWithoutNpc({field(1, "Banner Vale", 3, 1, 99)});
+    server.replyTo(msg::BattlefieldQueueJoin,
+                   Packet::refusal(msg::BattlefieldQueueJoinReply, "The vale is shut."));
+    tapRow(1);
+    push(left);
+    runFrames(2);
+    EXPECT_EQ(list(), nullptr);
+    EXPECT_EQ(confirmText(), "The vale is shut.");
+}
+
 TEST_F(BattlefieldListPlay, AnEmptyListOffersToLeaveTheQueue) {
     openWithoutNpc({});
     EXPECT_EQ(list()->rowTags(),

@@ -129,12 +129,7 @@ TEST_F(BattlefieldPanels, TheResultShowsBothTablesOnceItsAnimationHasPlayed) {
     EXPECT_EQ(BattlefieldResult::getInstance(), layer);
 }
 
-class BattlefieldLeaving : public BattlefieldPanels {
-protected:
-    void prepare(sample::Realm& realm) override { sample::placeRole(realm, sample::kTown, {27, 24}); }
-};
-
-TEST_F(BattlefieldLeaving, AQuitThatGoesUnansweredLeavesTheHeroToBeWalked) {
+TEST_F(BattlefieldPanels, AQuitThatGoesUnansweredLeavesTheWindowToAskAgain) {
     server.replyTo(msg::BattlefieldQuit, std::vector<Packet>{});
     push(resultOf(1, {{me(), 3}}, {{"Isolde", 0}}));
     runFor(1);
@@ -142,19 +137,10 @@ TEST_F(BattlefieldLeaving, AQuitThatGoesUnansweredLeavesTheHeroToBeWalked) {
     tap("b4");
     EXPECT_TRUE(server.next(msg::BattlefieldQuit).body.empty());
     runFrames(2);
-    EXPECT_FALSE(isShown("b4")) << "the window has gone";
-    EXPECT_EQ(BattlefieldResult::getInstance(), layer) << "the layer stays until the map is left";
-
-    server.forgetRequests();
-    tapTile({32, 24});
-    EXPECT_TRUE(
-        runUntil([&] { return user().getPosition() == engine::Point(32 * 32 + 16, 24 * 32 + 16); }, 5))
-        << "the hero walks";
-    EXPECT_TRUE(server.received(0x9100)) << "the server hears of the walk";
-
-    push(resultOf(2, {{me(), -3}}, {{"Isolde", 3}}));
-    runFor(1);
-    EXPECT_TRUE(isShown("b4")) << "a later result shows the window again";
+    EXPECT_TRUE(isShown("b4")) << "the window stays until the map is left";
+    EXPECT_EQ(BattlefieldResult::getInstance(), layer);
+    tap("b4");
+    EXPECT_TRUE(server.next(msg::BattlefieldQuit).body.empty()) << "the player asks again";
 }
 
 TEST_F(BattlefieldPanels, AnotherResultReplacesTheRowsAndADrawMarksNobody) {

@@ -10,6 +10,7 @@
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/skill/detail/SkillDetail.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -87,6 +88,15 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     tapRow("Mossy Cellar");
     EXPECT_EQ(textOf("tx3"), "1/3");
     EXPECT_EQ(textOf("tx2"), "8:00-22:00");
+    // The dungeon's picture stands upright under the tag by which the next row's replaces it.
+    std::vector<engine::Sprite*> pictures;
+    for (engine::Node* child : quivane::LayoutView(screen_->getSurface()).get("map1")->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+            pictures.push_back(sprite);
+    }
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->getTag(), 99);
+    EXPECT_LT(pictures[0]->getScaleY(), 0);
 }
 
 /// A hero of level 6, whom most of the first list is above.
@@ -388,6 +398,18 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     const std::vector<Widget> shown = widgets();
     const auto firstIcon = std::ranges::find(shown, "11", &Widget::name);
     ASSERT_NE(firstIcon, shown.end());
+    std::vector<int> iconTags;
+    for (const Widget& widget : shown) {
+        if (widget.name != "11")
+            continue;
+        for (engine::Node* child : widget.node->getChildren()) {
+            if (auto* icon = dynamic_cast<engine::Sprite*>(child))
+                iconTags.push_back(icon->getTag());
+        }
+    }
+    ASSERT_FALSE(iconTags.empty());
+    for (size_t j = 0; j < iconTags.size(); ++j)
+        EXPECT_EQ(iconTags[j], int(j)) << "a skill's icon carries its index";
     tap(firstIcon->rect.centre());
     waitForReplies();
     EXPECT_EQ(server.next(0x3317).body, fromHex("b90b0000 02000000")) << "Ember Wraith at level 2";

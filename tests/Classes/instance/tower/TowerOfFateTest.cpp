@@ -129,6 +129,58 @@ TEST_F(TowerOfFate, TheTowerOpensOnTheLastOpenFloorsPageAndPagesByArrowsAndDots)
     EXPECT_TRUE(dynamic_cast<ui::UEPToggleButton*>(dots->getChildren()[0])->getIsChecked());
 }
 
+TEST_F(TowerOfFate, APageLaysItsFloorsOutAndTurnsOnlyByADragOfMoreThanFiftyPoints) {
+    TOFMainGui& tower = openTower();
+    const LayoutView view = towerView();
+    auto* groupName = view.get<qv_uiedit::UELabel>("name");
+    ASSERT_TRUE(groupName && groupName->getLabel());
+    EXPECT_EQ(groupName->getLabel()->getFontSize(), 20) << "the layout's is smaller";
+    auto* note = pageView(2).get<qv_uiedit::UELabel>("ms1");
+    ASSERT_TRUE(note && note->getLabel());
+    EXPECT_EQ(note->getLabel()->getAnchorPoint(), (engine::Point{0, 0.5f})) << "the layout centres its notes";
+
+    Layout::Component* canvas = pageView(2).get("kuang1");
+    ASSERT_NE(canvas, nullptr);
+    engine::Sprite* picture = nullptr;
+    for (engine::Node* child : canvas->getChildren())
+        picture = picture ? picture : dynamic_cast<engine::Sprite*>(child);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(picture->getScaleY(), 0);
+    EXPECT_EQ(picture->getZOrder(), -1);
+    EXPECT_EQ(picture->getPosition(),
+              (engine::Point{canvas->getContentSize().width / 2, canvas->getContentSize().height / 2}));
+
+    const engine::Point middle = centreOf("huad");
+    drag(middle, middle + engine::Point{-40, 0});
+    runFor(3);
+    EXPECT_EQ(tower.currentPage(), 1) << "a drag of 40 points does not start";
+    drag(middle, middle + engine::Point{-80, 0});
+    runFor(3);
+    EXPECT_EQ(tower.currentPage(), 2);
+    EXPECT_EQ(view.textOf("name"), "The Upper Vaults");
+}
+
+TEST_F(TowerOfFate, ASecondAnswerBuildsTheTowerAnew) {
+    server.replyTo(kTowerAsked, towerOf({{0}, {2}}));
+    TOFMainGui& tower = openTower();
+    const engine::Color3 layoutColour = colourOf(pageView(3), "ms");
+    EXPECT_EQ(colourOf(pageView(1), "ms"), engine::Color3::fromRgb(0xFF0000));
+    EXPECT_TRUE(pageView(1).isVisible("sd1"));
+
+    push(towerOf({{1}, {1}}));
+    EXPECT_EQ(tower.currentPage(), 1);
+    EXPECT_EQ(colourOf(pageView(1), "ms"), layoutColour) << "an open floor keeps the layout's colour";
+    EXPECT_FALSE(pageView(1).isVisible("sd1"));
+    size_t surfaces = 0;
+    for (engine::Node* child : tower.getChildren())
+        surfaces += dynamic_cast<ui::UESurfaceNode*>(child) ? 1 : 0;
+    EXPECT_EQ(surfaces, 1u);
+    size_t pictures = 0;
+    for (engine::Node* child : pageView(1).get("kuang")->getChildren())
+        pictures += dynamic_cast<engine::Sprite*>(child) ? 1 : 0;
+    EXPECT_EQ(pictures, 1u);
+}
+
 TEST_F(TowerOfFate, TheFloorStatesChooseTheFirstPage) {
     const struct {
         std::vector<std::vector<uint8_t>> groups;
@@ -156,6 +208,12 @@ TEST_F(TowerOfFate, TheFloorStatesChooseTheFirstPage) {
     EXPECT_FALSE(towerView().isVisible("sm1")) << "flag 1";
     EXPECT_FALSE(towerView().isVisible("but1"));
     EXPECT_TRUE(towerView().isVisible("but2")) << "one page: the previous arrow hides, the next shows";
+    // Without a previous arrow, the first page of the four is neither the first nor the last: the arrows
+    // stay as they are.
+    TOFMainGui::getInstance()->getSurface()->getNodeMap().erase("but1");
+    towerView().hide("but2");
+    TOFMainGui::getInstance()->updatePage();
+    EXPECT_FALSE(towerView().isVisible("but2"));
 }
 
 TEST_F(TowerOfFate, ARefusedTowerShowsItsTextAndCloses) {
@@ -206,6 +264,12 @@ TEST_F(TowerOfFate, AnOpenFloorIsEnteredFreeThenForItsPriceAndTheTowerReopensOnI
     EXPECT_TRUE(shown.isVisible("lq"));
     EXPECT_FALSE(shown.isVisible("sd1"));
     EXPECT_FALSE(shown.isVisible("ewtz") || shown.isVisible("jts") || shown.isVisible("xiaohao"));
+    const engine::Sprite* picture = nullptr;
+    for (engine::Node* child : shown.get("kuang")->getChildren())
+        picture = picture ? picture : dynamic_cast<const engine::Sprite*>(child);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(picture->getScaleY(), 0);
+    EXPECT_EQ(picture->getZOrder(), -1) << "the floor's picture lies beneath what the canvas holds";
     saveScreenshot("tower-floor");
     tap("lq");
     ASSERT_TRUE(waitForConfirm());
@@ -450,11 +514,21 @@ TEST_F(TowerOfFate, TheExtraRewardShowsTheServersThreeLines) {
     TOFCountReward* notice = findNode<TOFCountReward>();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(LayoutView(notice->getSurface()).textOf("2"), "Clear three floors today: a Fate Shard.");
-    EXPECT_TRUE(towerView().isVisible("sm1") && towerView().isVisible("sm2"));
+    // The notice opens over the frame, which holds the tower in a chain of its own: the tower is not the
+    // notice's father, and its marks stay.
+    EXPECT_EQ(dynamic_cast<TOFMainGui*>(notice->getFather()), nullptr);
+    EXPECT_FALSE(towerView().isVisible("sm1") || towerView().isVisible("sm2"));
     saveScreenshot("tower-extra-reward");
     tap(*LayoutView(notice->getSurface()).get("b1"));
     runFrames(2);
     EXPECT_EQ(findNode<TOFCountReward>(), nullptr);
+
+    // Opened above the tower itself, the notice turns the tower's extra-reward flag off, which shows its
+    // lines.
+    openScreenAbove(*TOFMainGui::getInstance(), TOFCountReward::create());
+    waitForReplies();
+    ASSERT_NE(findNode<TOFCountReward>(), nullptr);
+    EXPECT_TRUE(towerView().isVisible("sm1") && towerView().isVisible("sm2"));
 }
 
 TEST_F(TowerOfFate, TheQuartermasterOpensTheFrameOnTheTowerPage) {
