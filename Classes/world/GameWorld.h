@@ -33,6 +33,7 @@ class SkillFast;
 class UnitSprite;
 class User;
 struct ActPack;
+struct SkillDisplay;
 struct MoveData;
 struct WorldNotes;
 
@@ -175,8 +176,11 @@ public:
                       int16_t speed);
     void spActAddMove(int8_t kind, engine::Point position, int16_t direction, const UnitId& id,
                       int16_t speed);
-    /// Queues an attack or a skill. A robot's position is given as a tile.
-    void spActAddAttack(const UnitId& id, ActPack order);
+    /// Queues an attack or a skill on the unit of `id`; the order keeps its own copies of the display and the
+    /// aim. A robot's position is given as a tile.
+    void spActAddAttack(int8_t kind, engine::Point position, int16_t direction, const UnitId& id,
+                        uint32_t skillId, const SkillDisplay& display, const UnitId* aimId,
+                        uint8_t attackParam, uint8_t attackSound);
 
     // Touch, selection and targeting: map/GameWorldTargeting.cpp. Ranges are in pixels.
 

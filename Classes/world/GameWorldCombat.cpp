@@ -146,8 +146,8 @@ void GameWorld::readAttackEffect(NetPackage& package) {
         return;
     if (user_->hasId(targetId))
         onUserAttacked(attackerId);
-    order.setAim(targetId);
-    spActAddAttack(attackerId, order);
+    spActAddAttack(order.kind, order.position, order.direction, attackerId, order.skillId, order.display,
+                   &targetId, order.attackParam, order.attackSound);
 }
 
 void GameWorld::onUserAttacked(const UnitId& attackerId) {

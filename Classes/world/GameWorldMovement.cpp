@@ -179,13 +179,24 @@ void GameWorld::spActAddMove(int8_t kind, Point position, int16_t direction, con
     addMove(getSpFromId(id), kind, position, direction, speed, 0);
 }
 
-void GameWorld::spActAddAttack(const UnitId& id, ActPack order) {
+void GameWorld::spActAddAttack(int8_t kind, Point position, int16_t direction, const UnitId& id,
+                               uint32_t skillId, const SkillDisplay& display, const UnitId* aimId,
+                               uint8_t attackParam, uint8_t attackSound) {
     auto* attacker = dynamic_cast<UnitSprite*>(getSpFromId(id));
     if (!attacker)
         return;
     if (id.getType() == UnitId::kRobot)
-        order.position = tileCentre(order.position);
-    if (order.skillId != kPlainAttackSkill && areSkillEffectsReduced())
+        position = tileCentre(position);
+    ActPack order{.kind = kind,
+                  .position = position,
+                  .direction = direction,
+                  .skillId = skillId,
+                  .display = display,
+                  .attackParam = attackParam,
+                  .attackSound = attackSound};
+    if (aimId)
+        order.setAim(*aimId);
+    if (skillId != kPlainAttackSkill && areSkillEffectsReduced())
         removeEffects(order.display);
     attacker->addAct(order);
 }

@@ -366,12 +366,9 @@ void SingleMonster::flySoulToButton() {
 void SingleMonster::attackAt(const Unit& target, bool withDamage, bool skill) {
     removeActList();
     if (world() && getUnitId() && target.getUnitId()) {
-        ActPack attack{.kind = ActPack::kAttack,
-                       .position = tileAt(getPosition()),
-                       .direction = GameWorld::getDirToAim(getPosition(), target.getPosition()),
-                       .skillId = kPlainAttackSkill};
-        attack.setAim(*target.getUnitId());
-        world()->spActAddAttack(*getUnitId(), attack);
+        world()->spActAddAttack(ActPack::kAttack, tileAt(getPosition()),
+                                GameWorld::getDirToAim(getPosition(), target.getPosition()), *getUnitId(),
+                                kPlainAttackSkill, {}, target.getUnitId(), 0, 0);
     }
     if (withDamage)
         damagedShow(skill);

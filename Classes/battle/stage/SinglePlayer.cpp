@@ -96,12 +96,9 @@ Unit* SinglePlayer::chooseOpponent(GameWorld& world) const {
 void SinglePlayer::attack(GameWorld& world, Unit& opponent) {
     if (!getUnitId() || !opponent.getUnitId())
         return;
-    ActPack strike{.kind = ActPack::kAttack,
-                   .position = tileAt(getPosition()),
-                   .direction = GameWorld::getDirToAim(getPosition(), opponent.getPosition()),
-                   .skillId = kPlainAttackSkill};
-    strike.setAim(*opponent.getUnitId());
-    world.spActAddAttack(*getUnitId(), strike);
+    world.spActAddAttack(ActPack::kAttack, tileAt(getPosition()),
+                         GameWorld::getDirToAim(getPosition(), opponent.getPosition()), *getUnitId(),
+                         kPlainAttackSkill, {}, opponent.getUnitId(), 0, 0);
     auto* monster = dynamic_cast<SingleMonster*>(&opponent);
     if (!monster)
         return;

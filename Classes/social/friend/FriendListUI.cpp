@@ -24,6 +24,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <algorithm>
@@ -305,8 +306,8 @@ void FriendListUI::addPlayer() {
 }
 
 void FriendListUI::openFoeList() {
-    if (auto* surface = getSurface())
-        surface->setVisible(false);
+    if (auto* root = layout_.mainRoot())
+        root->setVisible(false);
     if (foeList_) {
         foeList_->setVisible(true);
         foeList_->init();
@@ -319,8 +320,8 @@ void FriendListUI::openFoeList() {
 
 void FriendListUI::closeFoeList() {
     requestList();
-    if (auto* surface = getSurface())
-        surface->setVisible(true);
+    if (auto* root = layout_.mainRoot())
+        root->setVisible(true);
     if (!foeList_)
         return;
     foeList_->setVisible(false);

@@ -18,6 +18,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/SimpleTextInput.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UETextInput.h"
 
 #include <cctype>
@@ -66,8 +67,8 @@ MailInputUI::MailInputUI() {
     if (!layout_.open(*this, kLayout))
         return;
     layout_.forwardTo(this);
-    // The main root, whatever the layout calls it, goes with the surface.
-    layout_.letTouchesThrough();
+    if (auto* root = layout_.mainRoot())
+        root->setEnable(false);
     if (auto* component = layout_.find("totalcontainers"))
         component->setEnable(false);
 

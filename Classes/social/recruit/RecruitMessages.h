@@ -34,14 +34,14 @@ public:
     /// Ask the package afterwards whether it was `truncated()`.
     void read(NetPackage& package) override;
 
-    const std::string& getOwnCode() const { return ownCode_; }
-    void setOwnCode(std::string code) { ownCode_ = std::move(code); }
-    uint16_t getSuccLevel() const { return succLevel_; }
-    void setSuccLevel(uint16_t level) { succLevel_ = level; }
-    uint16_t getCurrRecruitNum() const { return currRecruitNum_; }
-    void setCurrRecruitNum(uint16_t count) { currRecruitNum_ = count; }
-    const std::vector<_RecruitReward>& getItemNums() const { return rewards_; }
-    void setItemNums(std::vector<_RecruitReward> rewards) { rewards_ = std::move(rewards); }
+    virtual const std::string& getOwnCode() const { return ownCode_; }
+    virtual void setOwnCode(std::string code) { ownCode_ = std::move(code); }
+    virtual uint16_t getSuccLevel() const { return succLevel_; }
+    virtual void setSuccLevel(uint16_t level) { succLevel_ = level; }
+    virtual uint16_t getCurrRecruitNum() const { return currRecruitNum_; }
+    virtual void setCurrRecruitNum(uint16_t count) { currRecruitNum_ = count; }
+    virtual const std::vector<_RecruitReward>& getItemNums() const { return rewards_; }
+    virtual void setItemNums(std::vector<_RecruitReward> rewards) { rewards_ = std::move(rewards); }
 
 private:
     std::string ownCode_;
@@ -55,8 +55,8 @@ public:
     GetRecruitRewardRequset();
     void write(NetPackage& package) const override;
 
-    int32_t getNeedNum() const { return needNum_; }
-    void setNeedNum(int32_t needed) { needNum_ = needed; }
+    virtual int32_t getNeedNum() const { return needNum_; }
+    virtual void setNeedNum(int32_t needed) { needNum_ = needed; }
 
 private:
     int32_t needNum_ = 0;

@@ -239,8 +239,6 @@ uint32_t Player::loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const 
 void Player::loadPart(Layer layer, uint32_t file, uint32_t sprite, bool async, bool keep, float level) {
     layers_[layer]->loadAnimation("g2d/avatar/item_" + editorName(file) + "/output/item.bin",
                                   editorName(sprite), async, keep, level);
-    // Or the new sprite would show its first animation until the next update.
-    setFrame();
 }
 
 void Player::loadGarment(Layer layer, uint32_t number, bool async, bool keep) {

@@ -4,6 +4,8 @@
 #include "Classes/unit/SpriteExt1.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/g2d/world/CCellSprite.h"
+#include "quivanelab/res/CellResource.h"
+#include "quivanelab/res/ResourceSets.h"
 #include "tests/support/FrameworkTest.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/GameTest.h"
@@ -54,6 +56,25 @@ TEST_F(EditorSprite, LoadsOnceAndOutlivesItsResource) {
     sprite->loadAnimation(sprite->getKey(), "999999", true, false, 80);
     EXPECT_THAT(log.results, testing::ElementsAre(true, true, false));
     EXPECT_FALSE(sprite->isLoadFinish());
+}
+
+TEST_F(EditorSprite, AScaleLineScalesTheDrawingAndNotTheNode) {
+    SpriteExt1* sprite = show(SpriteExt1::spriteWithNULL());
+    sprite->loadActor(2002, true, false, 80);
+    qv::CellResource* resource = MyResourceManager::getInstance(true)->addResource(sprite->getKey(), false);
+    ASSERT_TRUE(resource && resource->getSetSprite(sprite->getId()));
+    // The sample's actors carry no scale line, so this one is given two: a broken one and a good one.
+    auto& lines = const_cast<qv::SpriteSet*>(resource->getSetSprite(sprite->getId()))->appendData;
+    const size_t before = lines.size();
+    lines.insert(lines.end(), {"scale", "scale=0.8"});
+    sprite->setAction(-1, true);
+    // The same sprite again only reads its lines.
+    const qv::CCellSprite* node = sprite->getCellSprite();
+    sprite->loadActor(2002, true, false, 80);
+    EXPECT_EQ(sprite->getCellSprite(), node);
+    EXPECT_FLOAT_EQ(sprite->getCellSprite()->getDrawScale(), 0.8f);
+    EXPECT_EQ(sprite->getNodeScaleX(), -1);
+    lines.resize(before);
 }
 
 TEST_F(EditorSprite, AHandedOverNodeGivesWayToTheNextLoad) {

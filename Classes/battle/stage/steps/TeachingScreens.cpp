@@ -324,12 +324,9 @@ void SkillShowScreen::attack() {
     GameWorld* world = GameWorld::current();
     if (!monster || !player || !world || !monster->getUnitId() || !player->getUnitId())
         return;
-    ActPack order{.kind = ActPack::kAttack,
-                  .position = tileOf(*monster),
-                  .direction = GameWorld::getDirToAim(monster->getPosition(), player->getPosition()),
-                  .skillId = kPlainAttackSkill};
-    order.setAim(*player->getUnitId());
-    world->spActAddAttack(*monster->getUnitId(), order);
+    world->spActAddAttack(ActPack::kAttack, tileOf(*monster),
+                          GameWorld::getDirToAim(monster->getPosition(), player->getPosition()),
+                          *monster->getUnitId(), kPlainAttackSkill, {}, player->getUnitId(), 0, 0);
 }
 
 void SkillShowScreen::createSkillShow(engine::Point point) {

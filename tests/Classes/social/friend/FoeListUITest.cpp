@@ -11,6 +11,7 @@
 #include "Classes/social/team/TeamListUI.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -126,7 +127,11 @@ TEST_F(Enemies, ListsTheEnemiesInPlaceOfTheBlacklistAndGoesBack) {
     EXPECT_EQ(online->getColor().rgb(), 0xFFFFFFu);
     EXPECT_EQ(offline->getColor().r, offline->getColor().g);
     EXPECT_NEAR(offline->getColor().g, 128, 1);
-    EXPECT_FALSE(findNode<FriendListUI>()->getSurface()->isVisible());
+    // The blacklist's components give way; its surface stays.
+    const ui::UESurfaceNode* blacklist = findNode<FriendListUI>()->getSurface();
+    EXPECT_TRUE(blacklist->isVisible());
+    ASSERT_NE(blacklist->getMainRoot(), nullptr);
+    EXPECT_FALSE(blacklist->getMainRoot()->isVisible());
     saveScreenshot("enemy_list");
 
     using enum FunctionMenu::Entry;
