@@ -98,10 +98,11 @@ std::string hpInPercent(uint32_t hp, uint32_t maxHp) {
 
 // Players
 
-bool PlayerTargetUI::init(Player& player) {
-    if (!loadXMLFile(Frame::Player))
+bool PlayerTargetUI::init() {
+    player_ = dynamic_cast<Player*>(target_.get());
+    if (!player_)
         return false;
-    player_ = &player;
+    Player& player = *player_;
     layout_.setText("mingzi", player.getPlayerName());
     hpBar_.replace(layout_, "xue", pathOf(kHpBar));
     hpBar_.set(player.getHP(), player.getMaxHP());
@@ -154,19 +155,22 @@ MonsterTargetUI::~MonsterTargetUI() {
     markSoulButton(false);
 }
 
-bool MonsterTargetUI::init(Monster& monster) {
-    if (!loadXMLFile(Frame::Other))
+bool MonsterTargetUI::init() {
+    monster_ = dynamic_cast<Monster*>(target_.get());
+    if (!monster_)
         return false;
-    monster_ = &monster;
+    Monster& monster = *monster_;
     layout_.setText("mingzi1", monster.getMonsterName());
     hpBar_.replace(layout_, "xue2", pathOf(kHpBar), {-1, -1});
     // Its numbers wait for the first update.
     hpBar_.set(monster.getHP(), monster.getMaxHP());
     if (offersSoul(monster)) {
         markSoulButton(true);
-        setPortrait("skillicon/" + std::to_string(monster.soulIcon) + ".png", kSoulIconScale);
+        setPortrait(ui::UIResourcesManage::create("skillicon/" + std::to_string(monster.soulIcon) + ".png"),
+                    kSoulIconScale);
     } else {
-        setPortrait(pathOf(monster.grade == Monster::kBossGrade ? kBossPortrait : kMonsterPortrait));
+        setPortrait(engine::Sprite::create(
+            pathOf(monster.grade == Monster::kBossGrade ? kBossPortrait : kMonsterPortrait)));
     }
     layout_.setNumber("dengji1", monster.getLevel());
     scheduleUpdate();
@@ -180,12 +184,20 @@ void MonsterTargetUI::update(float) {
 
 // Those who do not fight
 
-bool NpcTargetUI::init(const Npc& npc) {
-    return showBystander(npc.getNpcName(), pathOf(kNpcPortrait));
+bool NpcTargetUI::init() {
+    const auto* npc = dynamic_cast<const Npc*>(target_.get());
+    if (!npc)
+        return false;
+    showBystander(npc->getNpcName(), pathOf(kNpcPortrait));
+    return true;
 }
 
-bool MaterialTargetUI::init(const InteractMetiral& material) {
-    return showBystander(material.getInteractName(), pathOf(kMaterialPortrait));
+bool MaterialTargetUI::init() {
+    const auto* material = dynamic_cast<const InteractMetiral*>(target_.get());
+    if (!material)
+        return false;
+    showBystander(material->getInteractName(), pathOf(kMaterialPortrait));
+    return true;
 }
 
 } // namespace quivane

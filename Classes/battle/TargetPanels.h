@@ -43,8 +43,7 @@ public:
     /// The player's HP and its most, as the panel writes them into its HP label, which it writes too.
     std::string getAllHP();
 
-    using TargetUI::init;
-    bool init(Player& player);
+    bool init() override;
     void update(float seconds) override;
 
 private:
@@ -58,8 +57,7 @@ private:
 class MonsterTargetUI : public TargetUI {
 public:
     ~MonsterTargetUI() override;
-    using TargetUI::init;
-    bool init(Monster& monster);
+    bool init() override;
     void update(float seconds) override;
 
 private:
@@ -69,14 +67,12 @@ private:
 
 class NpcTargetUI : public TargetUI {
 public:
-    using TargetUI::init;
-    bool init(const Npc& npc);
+    bool init() override;
 };
 
 class MaterialTargetUI : public TargetUI {
 public:
-    using TargetUI::init;
-    bool init(const InteractMetiral& material);
+    bool init() override;
 };
 
 } // namespace quivane

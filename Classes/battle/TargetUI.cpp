@@ -20,23 +20,23 @@ constexpr char kContainer[] = "totalcontainers";
 constexpr engine::Point kBuffStripOrigin{92, 77};
 constexpr int kBuffSpacing = 20;
 
-template <typename Panel, typename Target> TargetUI* createPanel(Unit* unit) {
-    auto* target = dynamic_cast<Target*>(unit);
-    return target ? engine::create<Panel>(*target) : nullptr;
+bool isPlayerKind(int16_t kind) {
+    return kind == UnitId::kPlayer || kind == UnitId::kRobot;
 }
 
-TargetUI* createPanelFor(Unit* unit) {
-    switch (unit->getKind()) {
+/// Constructed only: the panel is filled once it knows its target.
+engine::Ref<TargetUI> panelOfKind(int16_t kind) {
+    switch (kind) {
     case UnitId::kNpc:
-        return createPanel<NpcTargetUI, Npc>(unit);
+        return engine::makeRef<NpcTargetUI>();
     case UnitId::kMonster:
     case UnitId::kSecondMonster:
-        return createPanel<MonsterTargetUI, Monster>(unit);
+        return engine::makeRef<MonsterTargetUI>();
     case UnitId::kPlayer:
     case UnitId::kRobot:
-        return createPanel<PlayerTargetUI, Player>(unit);
+        return engine::makeRef<PlayerTargetUI>();
     case UnitId::kGatherable:
-        return createPanel<MaterialTargetUI, InteractMetiral>(unit);
+        return engine::makeRef<MaterialTargetUI>();
     default:
         return nullptr;
     }
@@ -45,15 +45,19 @@ TargetUI* createPanelFor(Unit* unit) {
 } // namespace
 
 TargetUI* TargetUI::setTarget(Unit* unit) {
-    TargetUI* panel = unit ? createPanelFor(unit) : nullptr;
+    engine::Ref<TargetUI> panel = unit ? panelOfKind(unit->getKind()) : nullptr;
     if (!panel)
         return nullptr;
+    panel->target_ = unit;
+    if (!panel->loadXMLFile() || !panel->init())
+        return nullptr;
     panel->addBuffStrip();
-    if (unit->isSprite()) {
-        panel->buffOwner_ = static_cast<UnitSprite*>(unit);
-        panel->buffOwner_->setBufferListner(panel);
-    }
-    panel->setVisible(!MainMenuUI::getInstance());
+    if (unit->isSprite())
+        static_cast<UnitSprite*>(unit)->setBufferListner(panel);
+    if (MainMenuUI::getInstance())
+        panel->setVisible(false);
+    panel->retain();
+    panel->autorelease();
     return panel;
 }
 
@@ -68,17 +72,18 @@ void TargetUI::onExit() {
 }
 
 void TargetUI::stopListening() {
-    if (UnitSprite* owner = std::exchange(buffOwner_, nullptr))
-        owner->removeBufferListner(this);
+    if (Unit* target = target_; target && target->isSprite())
+        static_cast<UnitSprite*>(target)->removeBufferListner(this);
 }
 
-bool TargetUI::loadXMLFile(Frame frame) {
-    if (!layout_.open(*this, "kuang/ui_zhujiemian1.gui.xml"))
+bool TargetUI::loadXMLFile() {
+    if (!target_ || !layout_.open(*this, "kuang/ui_zhujiemian1.gui.xml"))
         return false;
     // The surface takes no touch that none of its components takes; the root keeps what its layout gives it.
     layout_.surface()->setTouchEnable(false);
-    layout_.setVisible("tm", frame == Frame::Player);
-    layout_.setVisible("tm1", frame == Frame::Other);
+    const bool player = isPlayerKind(target_->getKind());
+    layout_.setVisible("tm", player);
+    layout_.setVisible("tm1", !player);
     layout_.onTap("tm", [] {
         if (GameWorld* world = GameWorld::current())
             world->doOk(true);
@@ -86,20 +91,17 @@ bool TargetUI::loadXMLFile(Frame frame) {
     return true;
 }
 
-bool TargetUI::showBystander(const std::string& name, const std::string& portrait) {
-    if (!loadXMLFile(Frame::Other))
-        return false;
+void TargetUI::showBystander(const std::string& name, const std::string& portrait) {
     layout_.setText("mingzi1", name);
+    setPortrait(engine::Sprite::create(portrait));
     layout_.setText("dengji1", "N");
-    setPortrait(portrait);
-    return true;
 }
 
-void TargetUI::setPortrait(const std::string& path, float scale) {
-    if (engine::Sprite* portrait = uprightSprite(path)) {
-        portrait->setScale(-scale);
-        layout_.fillCentered("touxiang", portrait);
-    }
+void TargetUI::setPortrait(engine::Sprite* portrait, float scale) {
+    if (!portrait)
+        return;
+    portrait->setScale(-scale);
+    place(layout_.get("touxiang"), portrait, align::kCenter);
 }
 
 engine::Point TargetUI::getTargetUIPosition() const {

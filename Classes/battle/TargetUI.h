@@ -8,9 +8,11 @@
 #include "Classes/unit/UnitRef.h"
 #include "engine/scene/Node.h"
 
-namespace quivane {
+namespace engine {
+class Sprite;
+}
 
-class UnitSprite;
+namespace quivane {
 
 class TargetUI : public engine::Node, public BufferListner {
 public:
@@ -18,6 +20,10 @@ public:
     static TargetUI* setTarget(Unit* unit);
 
     ~TargetUI() override;
+    /// Each kind fills its frame; a panel of no kind has nothing to show.
+    bool init() override { return true; }
+    /// Only the panels of those who fight follow their figures.
+    void update(float) override {}
     void onExit() override;
 
     /// The middle of the frame's lower edge, where the player menu opens.
@@ -28,22 +34,21 @@ public:
     void removeBuffer(const UnitId& id) override;
 
 protected:
-    enum class Frame { Player, Other };
-
-    /// Opens the layout with that frame showing.
-    bool loadXMLFile(Frame frame);
+    /// Opens the layout with the frame of the target's kind showing.
+    bool loadXMLFile();
     /// Name, level and portrait of what does not fight.
-    bool showBystander(const std::string& name, const std::string& portrait);
+    void showBystander(const std::string& name, const std::string& portrait);
     /// In the frame that is not the players'. It is mirrored, to look towards the player's own.
-    void setPortrait(const std::string& path, float scale = 1);
+    void setPortrait(engine::Sprite* portrait, float scale = 1);
 
+    /// Not owned: the HUD makes a new panel for each aim.
+    UnitRef<Unit> target_;
     Layout layout_;
 
 private:
     void addBuffStrip();
     void stopListening();
 
-    UnitRef<UnitSprite> buffOwner_;
     engine::Ref<engine::Node> buffStrip_;
 };
 

@@ -90,16 +90,16 @@ Point gaugePosition(const GameWorld& world) {
 
 } // namespace
 
-ChargeUI* ChargeUI::getChargeUI(uint32_t x, uint32_t y, uint32_t kind, const std::string& name) {
-    ChargeUI* bar = getMonstChargeUI(nullptr, kind, name);
+ChargeUI* ChargeUI::getChargeUI(uint32_t x, uint32_t y, uint32_t kind, std::string name) {
+    ChargeUI* bar = getMonstChargeUI(nullptr, kind, std::move(name));
     const GameWorld* world = kind == kSoulCatch ? GameWorld::current() : nullptr;
     bar->setPosition(world ? gaugePosition(*world) : Point{x, y});
     return bar;
 }
 
-ChargeUI* ChargeUI::getMonstChargeUI(Unit*, uint32_t kind, const std::string& name) {
+ChargeUI* ChargeUI::getMonstChargeUI(Unit*, uint32_t kind, std::string name) {
     auto* bar = engine::create<ChargeUI>(kind);
-    bar->setNameShow(name);
+    bar->setNameShow(std::move(name));
     return bar;
 }
 
@@ -137,7 +137,7 @@ void ChargeUI::setType(uint32_t kind) {
     endMarker_ = addPicture(fill_, pictures->endMarker);
 }
 
-void ChargeUI::setNameShow(const std::string& name) {
+void ChargeUI::setNameShow(std::string name) {
     engine::Node* parent = background_ ? static_cast<engine::Node*>(background_) : gauge_;
     if (name.empty() || !parent)
         return;

@@ -29,16 +29,16 @@ public:
     // Both are autoreleased, for a space whose y grows downward. An empty name adds no label.
 
     /// At that point; a `kSoulCatch` goes to where the local player is on the screen.
-    static ChargeUI* getChargeUI(uint32_t x, uint32_t y, uint32_t kind, const std::string& name);
+    static ChargeUI* getChargeUI(uint32_t x, uint32_t y, uint32_t kind, std::string name);
     /// Not placed: the unit places it.
-    static ChargeUI* getMonstChargeUI(Unit* unit, uint32_t kind, const std::string& name);
+    static ChargeUI* getMonstChargeUI(Unit* unit, uint32_t kind, std::string name);
 
     using Node::init;
     bool init(uint32_t kind);
     /// Gives a bar the pictures of that kind. The name is lost.
     void setType(uint32_t kind);
     uint32_t getType() const { return kind_; }
-    void setNameShow(const std::string& name);
+    void setNameShow(std::string name);
 
     void setPercentage(uint32_t percent);
     uint32_t getPercentage() const { return percent_; }

@@ -293,30 +293,34 @@ bool TaskListDispatcher::autoRunFinishCallback(intptr_t) {
         (mission->target.mapId() != user.mapId ||
          !checkAutoRunResult(mission->target.tileX, mission->target.tileY, x, y)))
         return false;
-    if (mission)
-        faceTargetOnArrival(*mission);
+    faceTargetOnArrival(mission);
     arrivalFrames_ = 0;
     return true;
 }
 
-void TaskListDispatcher::faceTargetOnArrival(const TaskListNotifyMission& mission) {
+void TaskListDispatcher::faceTargetOnArrival(const TaskListNotifyMission* mission) {
     GameWorld& world = *GameWorld::current();
     User& user = *world.getUser();
-    Unit* target = mission.target.targetUnit != 0 ? world.getSpFromTemId(mission.target.targetUnit) : nullptr;
+    Unit* target = mission && mission->target.targetUnit != 0
+                       ? world.getSpFromTemId(mission->target.targetUnit)
+                       : nullptr;
     if (target) {
         user.setAim(target);
         user.aimChosen = true;
         // Or the end of the walk would choose another aim.
         user.movedThisWalk = false;
     }
+    // Whatever the walk was for, the hero ends it facing what it aims at.
     if (user.getAim())
         user.changeDirToAim();
-    if (dynamic_cast<Npc*>(target) && mission.finishMode != MissionFields::kFinishWithoutDialog)
+    if (!mission)
+        return;
+    if (dynamic_cast<Npc*>(target) && mission->finishMode != MissionFields::kFinishWithoutDialog)
         world.doOk(false);
     else if (dynamic_cast<InteractMetiral*>(target))
         world.startGatherAI();
     if (user.getLevel() > kAutoFightLevel && !MainController::userData->isOnHook() &&
-        mission.target.autoFight)
+        mission->target.autoFight)
         SendHandler::startOnHook();
 }
 

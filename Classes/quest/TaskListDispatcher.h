@@ -81,7 +81,7 @@ public:
 
 private:
     void rebuild(const TaskListNotifify& list);
-    void faceTargetOnArrival(const TaskListNotifyMission& mission);
+    void faceTargetOnArrival(const TaskListNotifyMission* mission);
 
     SidePanelList rows_;
     /// The mission that the player was last sent to. It stays after the arrival, when the player drops the

@@ -68,7 +68,7 @@ void TaskListNotifify::updateTaskListFromChange(const MissionChangeNotify& notic
             missions.push_back(change.mission);
             continue;
         }
-        const auto stored = findMissionSpec(change.mission->missionId);
+        const auto stored = findMissionSpec(change.changeFlag, change.mission->missionId);
         if (stored == missions.end())
             continue;
         if (change.changeKind == Change::Kind::Update)
@@ -83,18 +83,18 @@ void TaskListNotifify::sortMissions() {
     std::ranges::stable_sort(missions, {}, sortKey);
 }
 
-TaskListNotifify::Missions::const_iterator TaskListNotifify::findMission(uint32_t id) const {
+TaskListNotifify::Missions::const_iterator TaskListNotifify::findMission(uint8_t, uint32_t id) const {
     return std::ranges::find_if(missions, [=](const auto& mission) { return mission->missionId == id; });
 }
 
-TaskListNotifify::Missions::const_iterator TaskListNotifify::findMissionSpec(uint32_t id) const {
+TaskListNotifify::Missions::const_iterator TaskListNotifify::findMissionSpec(uint8_t, uint32_t id) const {
     return std::ranges::find_if(missions, [=](const auto& mission) {
         return mission->missionId == id && (!mission->hasHiddenType() || mission->isAccepted());
     });
 }
 
 TaskListNotifyMission* TaskListNotifify::getMissionFromId(uint32_t id) const {
-    const auto found = findMission(id);
+    const auto found = findMission(0, id);
     return found != missions.end() ? found->get() : nullptr;
 }
 

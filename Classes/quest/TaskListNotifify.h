@@ -48,9 +48,10 @@ public:
     void sortMissions();
     void clearMissions() { missions.clear(); }
 
-    Missions::const_iterator findMission(uint32_t id) const;
+    /// `kind`, the change flag of a notice or 0, does not narrow the search.
+    Missions::const_iterator findMission(uint8_t kind, uint32_t id) const;
     /// The same, but a hidden mission is found only once it is accepted.
-    Missions::const_iterator findMissionSpec(uint32_t id) const;
+    Missions::const_iterator findMissionSpec(uint8_t kind, uint32_t id) const;
     TaskListNotifyMission* getMissionFromId(uint32_t id) const;
     TaskListNotifyMission* getNextFinishMission() const;
     TaskListNotifyMission* getNextCanTakeMission() const;

@@ -30,7 +30,7 @@ GameMessCountdown* GameMessCountdown::node() {
     return engine::create<GameMessCountdown>();
 }
 
-void GameMessCountdown::showCountdown(std::string format, float seconds, const std::string& title) {
+void GameMessCountdown::showCountdown(std::string format, float seconds, std::string title) {
     format_ = std::move(format);
     secondsLeft_ = seconds;
     if (!title_ && !title.empty())

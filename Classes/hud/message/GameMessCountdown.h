@@ -18,7 +18,7 @@ public:
 
     /// `format` has one placeholder, for the time as text. A running count goes on with the new format and
     /// time, and keeps its title.
-    void showCountdown(std::string format, float seconds, const std::string& title);
+    void showCountdown(std::string format, float seconds, std::string title);
 
     void update(float seconds) override;
 

@@ -1,6 +1,5 @@
 #include "Classes/hud/message/GameMessTip.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
@@ -15,6 +14,7 @@ namespace {
 constexpr float kRestSeconds = 1.4f;
 constexpr float kFadeSeconds = 2;
 constexpr int kRightAlignedOutline = 4;
+constexpr uint32_t kOpaque = 0xFF000000;
 
 engine::Action fadeAway() {
     return act::tween(kFadeSeconds, [](engine::Node& tip, float progress) {
@@ -25,17 +25,17 @@ engine::Action fadeAway() {
 } // namespace
 
 GameMessTip* GameMessTip::getGameMessTip(uint8_t maximum, uint8_t fontSize, std::string face,
-                                         qv::TextAnchor anchor, Rgb color) {
+                                         qv::TextAnchor anchor, int32_t color) {
     return engine::create<GameMessTip>(maximum, fontSize, std::move(face), anchor, color);
 }
 
 GameMessTip::GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv::TextAnchor anchor,
-                         Rgb color)
+                         int32_t color)
     : face_(std::move(face)), anchor_(anchor), color_(color), maximum_(maximum), fontSize_(fontSize) {
     setScaleY(-1);
 }
 
-void GameMessTip::addTip(const std::string& markup) {
+void GameMessTip::addTip(std::string markup) {
     if (markup.empty())
         return;
     engine::Node* tip = createTip(markup);
@@ -62,7 +62,8 @@ engine::Node* GameMessTip::createTip(const std::string& markup) const {
         tip->setBorder(kRightAlignedOutline, qv::COLOR_BLACK);
     }
     tip->addText(qv::stringFormat(R"(<f color="{0%s}" size="{1%d}" face="{2%s}">{3%s}</f>)",
-                                  markupColor(color_), fontSize_, face_, markup),
+                                  qv::stringFormat("{0%X}", uint32_t(color_) + kOpaque), fontSize_, face_,
+                                  markup),
                  anchor_);
     return tip;
 }

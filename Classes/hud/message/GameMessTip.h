@@ -2,7 +2,6 @@
 
 // A stack of short rich-text tips, oldest on top, which go by themselves.
 
-#include "Classes/app/screen/Rgb.h"
 #include "quivanelab/ui/text/TextAttribute.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -12,7 +11,7 @@ namespace quivane {
 
 class GameMessTipListner {
 public:
-    virtual void addTip(const std::string& markup) = 0;
+    virtual void addTip(std::string markup) = 0;
 
 protected:
     ~GameMessTipListner() = default;
@@ -21,13 +20,14 @@ protected:
 class GameMessTip : public ui::UIComponent, public GameMessTipListner {
 public:
     /// Autoreleased, and flipped for a space whose y grows upward. A new tip joins at most `maximum` others.
+    /// `color` is 0xRRGGBB.
     static GameMessTip* getGameMessTip(uint8_t maximum, uint8_t fontSize, std::string face,
-                                       qv::TextAnchor anchor, Rgb color);
+                                       qv::TextAnchor anchor, int32_t color);
 
-    GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv::TextAnchor anchor, Rgb color);
+    GameMessTip(uint8_t maximum, uint8_t fontSize, std::string face, qv::TextAnchor anchor, int32_t color);
 
     /// An empty text is ignored.
-    void addTip(const std::string& markup) override;
+    void addTip(std::string markup) override;
     /// Takes the tip off the stack at once.
     void finishShow(engine::Node* tip);
 
@@ -38,7 +38,7 @@ private:
     std::vector<engine::Node*> tips_; ///< Children, the oldest first.
     std::string face_;
     qv::TextAnchor anchor_;
-    Rgb color_;
+    int32_t color_;
     uint8_t maximum_;
     uint8_t fontSize_;
 };

@@ -148,7 +148,7 @@ public:
     /// Builds the pop-up from its description, or builds it again.
     void show();
     /// Turns on the button of the suit page that is in view.
-    void updatePage(engine::Node* view);
+    virtual void updatePage(engine::Node* view);
 
     // The pieces of its columns.
 
@@ -218,18 +218,18 @@ public:
     bool getIsFormFashionPack() const { return isFormFashionPack_; }
     void setIsFormFashionPack(bool fashion) { isFormFashionPack_ = fashion; }
     /// The mall's try-on state, or the order list to ask for after an order is cancelled.
-    uint8_t getParabyte() const { return parabyte_; }
-    void setParabyte(uint8_t value) { parabyte_ = value; }
+    virtual uint8_t getParabyte() const { return parabyte_; }
+    virtual void setParabyte(uint8_t value) { parabyte_ = value; }
     /// The x of the pop-up of another player's item.
-    int32_t getParaInt() const { return paraInt_; }
-    void setParaInt(int32_t value) { paraInt_ = value; }
-    uint8_t getShopType() const { return mall_.type; }
-    void setShopType(uint8_t type) { mall_.type = type; }
+    virtual int32_t getParaInt() const { return paraInt_; }
+    virtual void setParaInt(int32_t value) { paraInt_ = value; }
+    virtual uint8_t getShopType() const { return mall_.type; }
+    virtual void setShopType(uint8_t type) { mall_.type = type; }
     /// Not 0 when a count may be chosen.
-    uint8_t getShopStack() const { return mall_.stack; }
-    void setShopStack(uint8_t stack) { mall_.stack = stack; }
-    uint16_t getShopPrice() const { return mall_.price; }
-    void setShopPrice(uint16_t price) { mall_.price = price; }
+    virtual uint8_t getShopStack() const { return mall_.stack; }
+    virtual void setShopStack(uint8_t stack) { mall_.stack = stack; }
+    virtual uint16_t getShopPrice() const { return mall_.price; }
+    virtual void setShopPrice(uint16_t price) { mall_.price = price; }
     /// The NPC of a holder through which an item dropped beside a shop or the warehouse is sold or stored.
     void setNpcId(UnitIdRef npcId) { takeNpcId(npcId); }
     /// For `GemChoice`: the gem's position in the opener's list.

@@ -21,6 +21,9 @@ public:
     static void showStateIcon(uint8_t workState, engine::Node& button);
 
 protected:
+    /// Both lists take the touches that their layout leaves, before most of the game, and decline each.
+    static constexpr int kTouchPriority = -128;
+
     explicit SelectServerListBase(ServerList& list) : list_(list) {}
 
     /// `openEntry` and `closedEntry` name the templates of a server that can be entered and of one that

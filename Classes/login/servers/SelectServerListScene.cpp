@@ -8,6 +8,7 @@
 #include "Classes/login/servers/ServerChoice.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/input/TouchDispatcher.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 
@@ -33,6 +34,10 @@ SelectServerListScene* SelectServerListScene::create() {
     return engine::create<SelectServerListScene>();
 }
 
+void SelectServerListScene::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
+}
+
 bool SelectServerListScene::init() {
     removeAllChildren();
     if (!openList("denglu_ui/ui_fuwuqixuanze.gui.xml", "button2", "button6"))
@@ -44,7 +49,12 @@ bool SelectServerListScene::init() {
     if (!login.zoneName.empty() && hasLastServer()) {
         if (engine::Node* holder = layout_.get("shangcidenglu1")) {
             holder->removeAllChildren();
-            place(holder, uprightSprite(smallNamePicture(std::nullopt, login.lastPicId)), align::kTopLeft);
+            // Standing on its foot at its own height, the flipped picture fills the top left of the canvas.
+            if (engine::Sprite* picture = uprightSprite(smallNamePicture(std::nullopt, login.lastPicId))) {
+                picture->setAnchorPoint({0, 0});
+                picture->setPosition(0, picture->getContentSize().height);
+                holder->addChild(picture);
+            }
         }
     }
     initServerContent();

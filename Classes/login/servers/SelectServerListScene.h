@@ -14,8 +14,13 @@ public:
 
     static SelectServerListScene* create();
 
-    SelectServerListScene() : SelectServerListBase(serverSelectData) {}
+    SelectServerListScene() : SelectServerListBase(serverSelectData) { setTouchEnabled(true); }
     bool init() override;
+
+    /// All input comes through the layout's components: the screen declines every touch of its own.
+    void registerWithTouchDispatcher() override;
+    bool targetedTouchBegan(const engine::Touch&) override { return false; }
+    void targetedTouchEnded(const engine::Touch&) override {}
 
     /// A zone without servers gets no row.
     void initServerContent() override;

@@ -7,6 +7,7 @@
 #include "Classes/login/servers/ServerChoice.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/input/TouchDispatcher.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
@@ -39,6 +40,10 @@ void setScrolling(qv::UIScrollView& view, bool scrolls) {
 
 SelectServerNewListScene* SelectServerNewListScene::create() {
     return engine::create<SelectServerNewListScene>();
+}
+
+void SelectServerNewListScene::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
 }
 
 bool SelectServerNewListScene::init() {

@@ -14,8 +14,13 @@ public:
 
     static SelectServerNewListScene* create();
 
-    SelectServerNewListScene() : SelectServerListBase(serverSelectData) {}
+    SelectServerNewListScene() : SelectServerListBase(serverSelectData) { setTouchEnabled(true); }
     bool init() override;
+
+    /// All input comes through the layout's components: the screen declines every touch of its own.
+    void registerWithTouchDispatcher() override;
+    bool targetedTouchBegan(const engine::Touch&) override { return false; }
+    void targetedTouchEnded(const engine::Touch&) override {}
 
     void initServerContent() override;
     /// Chooses a server, by its place in the list.

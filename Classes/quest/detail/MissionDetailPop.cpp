@@ -93,9 +93,11 @@ void MissionDetailPop::setMissionDetailNotPopUp(bool flag) {
 }
 
 bool MissionDetailPop::init(TaskListNotifyMission* mission) {
-    // Upside down about the middle of the window, as the game menu turns what it holds.
+    if (!engine::Layer::init())
+        return false;
+    // A layer turns about the middle of the window: upside down in place, as the game menu turns what it
+    // holds.
     setScaleY(-1);
-    setPosition(0, engine::Director::instance().getWinSize().height);
     const bool daily = mission->missionType == MissionType::Daily;
     if (!layout_.open(*this, daily ? kDailyLayout : kLayout, Presentation::Modal))
         return false;

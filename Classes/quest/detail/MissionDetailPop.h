@@ -7,13 +7,13 @@
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/quest/detail/MissionDetail.h"
-#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "engine/scene/Layer.h"
 
 #include <memory>
 
 namespace quivane {
 
-class MissionDetailPop : public ui::UIComponent, public MissionDetailDataLisener {
+class MissionDetailPop : public engine::Layer, public MissionDetailDataLisener {
 public:
     /// Its tag among the children of the game menu, or of the scene's common layer while it waits.
     static constexpr int kTag = 8;
@@ -26,6 +26,7 @@ public:
 
     ~MissionDetailPop() override;
 
+    using engine::Layer::init;
     bool init(TaskListNotifyMission* mission);
     MissionDetail* getMissionDetail() const { return detail_.get(); }
     TaskListNotifyMission* getMission() const { return mission_.get(); }

@@ -42,6 +42,7 @@
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
 #include "engine/base/WeakRef.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 
@@ -195,6 +196,8 @@ void NpcMenu::buildListWhenReady() {
     if (created_ || !missionList_ || !dialogReceived_ || !topicsReady_ || !specialInfoReady_)
         return;
     created_ = true;
+    // Until now the touches went by; from now on the menu holds the whole screen.
+    setInterceptTouch(true, engine::Director::instance().getWinSize());
     NpcMenuUI::Content content{.npc = npc_.get(),
                                .dialogText = dialogText_,
                                .rows = listedRows(),

@@ -68,7 +68,7 @@ uint32_t autoRunMissionId() {
 uint32_t listedAutoRunMissionId(const TaskListNotifify& list) {
     const TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
     const TaskListNotifyMission* mission = dispatcher ? dispatcher->getAutoRunMission() : nullptr;
-    return mission && list.findMission(mission->missionId) != list.missions.end() ? mission->missionId : 0;
+    return mission && list.findMission(0, mission->missionId) != list.missions.end() ? mission->missionId : 0;
 }
 
 /// Points the dispatcher's auto-run mission into the new list, or clears it.

@@ -54,6 +54,8 @@ public:
     void setLineSpace(uint16_t space);
     /// Outlines the characters that are added from now on.
     void setBorder(int width, const Color& color);
+    int getBorderWidth() const { return borderWidth_; }
+    const Color& getBorderColor() const { return borderColor_; }
 
     void setString(AttributedString text);
     void append(const AttributedString& text);

@@ -224,6 +224,46 @@ TEST_F(ScreenEffects, AChargeBarBreaksWhereItWasInterrupted) {
     EXPECT_FALSE(findNode<ChargeUI>());
 }
 
+// An interrupted bar flashes, blinks its broken part and fades from the inside out; a completed one fades
+// whole over a second.
+TEST_F(ScreenEffects, AChargeBarsEndIsPlayedOnItsOwnClock) {
+    const auto opacity = [](const engine::Node& node) {
+        return int(dynamic_cast<const engine::Tintable&>(node).getOpacity());
+    };
+    ChargeUI* interrupted = show(ChargeUI::getChargeUI(400, 200, ChargeUI::kCast, "Fireball"));
+    interrupted->setPercentage(37);
+    engine::Node& background = *interrupted->getChildren()[0];
+    engine::Node& fill = *background.getChildren()[0];
+    const engine::Node& name = *background.getChildByTag(987);
+    const size_t before = background.getChildrenCount();
+    interrupted->doFinish();
+    ASSERT_EQ(background.getChildrenCount(), before + 2);
+    const engine::Node& broken = *background.getChildren()[before];
+    const engine::Node& flash = *background.getChildren()[before + 1];
+    ChargeUI* completed = show(ChargeUI::getChargeUI(400, 300, ChargeUI::kGathering, "Herbs"));
+    completed->setPercentage(100);
+    engine::Node& whole = *completed->getChildren()[0];
+    completed->doFinish();
+
+    runFor(0.05);
+    EXPECT_EQ(opacity(broken), 0) << "the broken bar waits a tenth";
+    EXPECT_GT(opacity(flash), 128);
+    runFor(0.1);
+    EXPECT_EQ(opacity(broken), 255);
+    EXPECT_LT(opacity(flash), 255);
+    EXPECT_NEAR(opacity(fill), 128, 40) << "the fill goes in 0.3 s";
+    runFor(0.1);
+    EXPECT_EQ(opacity(flash), 0);
+    EXPECT_EQ(opacity(background), 255) << "the background waits 0.4 s";
+    runFor(0.55);
+    EXPECT_NEAR(opacity(background), 128, 30);
+    EXPECT_NEAR(opacity(broken), 128, 30);
+    EXPECT_LT(opacity(name), 20) << "the name goes in 0.8 s";
+    EXPECT_EQ(opacity(fill), 0);
+    EXPECT_NEAR(opacity(whole), 255 * 0.2, 30) << "a completed bar fades over a second";
+    EXPECT_EQ(opacity(*whole.getChildByTag(987)), opacity(whole));
+}
+
 TEST_F(ScreenEffects, AChargeBarsFillIsCutToItsShareAndItsEndStandsOnAWholePoint) {
     const struct {
         uint32_t percent;

@@ -12,12 +12,14 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
 namespace {
 
 using namespace quivane;
+using engine::Point;
 using sample::makeId;
 
 const sample::Id kSlime = makeId(sample::kMonsterUnit, 1);
@@ -57,6 +59,27 @@ protected:
             }
         }
         return false;
+    }
+
+    /// The panel's component of that name, shown or not.
+    engine::Node* panelNode(const std::string& name) const {
+        for (qv_uiedit::UEComponent* node : findAll<qv_uiedit::UEComponent>()) {
+            for (const engine::Node* up = node; up && node->getName() == name; up = up->getParent()) {
+                if (dynamic_cast<const TargetUI*>(up))
+                    return node;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The one sprite that the panel put into that box.
+    static const engine::Sprite* pictureIn(const engine::Node* box) {
+        const engine::Sprite* found = nullptr;
+        for (const engine::Node* child : box ? box->getChildren() : engine::ChildList{}) {
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+                found = sprite;
+        }
+        return found;
     }
 
     std::vector<float> iconPlaces() const {
@@ -110,6 +133,58 @@ TEST_F(TargetPanel, EachKindOfUnitHasItsFrame) {
     ASSERT_FALSE(findNode<FunctionMenu>());
     ASSERT_TRUE(tap("tm"));
     EXPECT_TRUE(runUntil([&] { return findNode<FunctionMenu>() != nullptr; }));
+}
+
+// Each frame shows its own canvas, portrait and bars, whatever its layout shows.
+TEST_F(TargetPanel, EachFrameIsDrawnAsItsKindWants) {
+    const auto mirrored = [](const engine::Node& node, float scale) {
+        return node.getScaleX() == -scale && node.getScaleY() == -scale;
+    };
+    aimAt(makeId(sample::kNpcUnit, 106));
+    ASSERT_TRUE(findNode<NpcTargetUI>());
+    EXPECT_FALSE(panelNode("tm")->isVisible());
+    EXPECT_TRUE(panelNode("tm1")->isVisible());
+    const engine::Node* box = panelNode("touxiang");
+    const engine::Sprite* portrait = pictureIn(box);
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_EQ(portrait->getPosition(),
+              Point(box->getContentSize().width / 2, box->getContentSize().height / 2));
+    EXPECT_TRUE(mirrored(*portrait, 1));
+    const ui::UESurfaceNode* surface = nullptr;
+    for (const engine::Node* child : findNode<TargetUI>()->getChildren())
+        surface = surface ? surface : dynamic_cast<const ui::UESurfaceNode*>(child);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_FALSE(surface->isTouchEnable());
+    const engine::Node& holder = *panelNode("totalcontainers");
+    const engine::Node* strip = holder.getChildren()[holder.getChildrenCount() - 1];
+    EXPECT_TRUE(mirrored(*strip, 1));
+    EXPECT_EQ(strip->getPosition(), Point(92, 77));
+
+    aimAt(kRaider);
+    ASSERT_TRUE(findNode<PlayerTargetUI>());
+    EXPECT_TRUE(panelNode("tm")->isVisible());
+    EXPECT_FALSE(panelNode("tm1")->isVisible());
+    portrait = pictureIn(panelNode("touxiang1"));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->getAnchorPoint(), Point(0, 1));
+    EXPECT_EQ(portrait->getScaleY(), -1);
+    const engine::ProgressTimer* bar = hpBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getType(), engine::ProgressTimer::Type::BarFromRight);
+    EXPECT_EQ(bar->getAnchorPoint(), Point(0, 1));
+    EXPECT_EQ(bar->getScaleY(), -1);
+    EXPECT_EQ(bar->getZOrder(), -1);
+
+    Monster& slime = *unit<Monster>(kSlime);
+    userData().soulTip = true;
+    userData().setSoulTotolSize(userData().soulCount + 1);
+    slime.soulId = 7;
+    slime.soulIcon = 5;
+    aimAt(kSlime);
+    portrait = pictureIn(panelNode("touxiang"));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(mirrored(*portrait, 1.2888889f)) << "a soul's icon, a little larger";
 }
 
 TEST_F(TargetPanel, OneMadeUnderTheMainMenuStartsHiddenAndAPetHasNone) {

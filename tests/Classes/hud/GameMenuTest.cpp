@@ -430,6 +430,11 @@ TEST_F(MenuLayer, TipStacksDropTheOldestAndLayTheRestDownInOrder) {
             EXPECT_EQ(look.color.toARGB(), 0xFF12AB34u);
             EXPECT_EQ(std::pair(look.size, look.face), std::pair(16.f, std::string("song")));
             EXPECT_EQ(tip->getLayer()->getAnchor(), anchor);
+            // Only a right-aligned tip is outlined, in opaque black.
+            EXPECT_EQ(tip->getLayer()->getBorderWidth(), anchor == qv::TextAnchor::Right ? 4 : 0);
+            if (anchor == qv::TextAnchor::Right) {
+                EXPECT_EQ(tip->getLayer()->getBorderColor().toARGB(), 0xFF000000u);
+            }
             y += tip->getContentSize().height;
         }
         EXPECT_THAT(shown, ElementsAre(HasSubstr("second"), HasSubstr("third"), HasSubstr("fourth"),

@@ -9,8 +9,10 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/social/team/Team.h"
 #include "Classes/social/team/TeamShow.h"
+#include "Classes/unit/Direction.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/player/User.h"
+#include "Classes/world/GameWorld.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -251,6 +253,18 @@ TEST_F(SidePanel, TheSingaporeEditionWritesItsRowsSmallerButForItsChineseVariant
         tasks().listUpdate(nullptr);
         EXPECT_EQ(sizeOfProgress(), size) << code;
     }
+}
+
+TEST_F(SidePanel, AWalkThatEndsWithoutAMissionStillTurnsTheHeroToItsAim) {
+    ASSERT_EQ(tasks().getAutoRunMission(), nullptr);
+    Unit* elder = world().getSpFromTemId(101);
+    ASSERT_NE(elder, nullptr);
+    user().setAim(elder);
+    user().changeDirToAim();
+    const int16_t facing = user().getDirection();
+    user().setDirection(facing == dir::kUp ? dir::kDown : dir::kUp);
+    EXPECT_TRUE(tasks().autoRunFinishCallback(0));
+    EXPECT_EQ(user().getDirection(), facing);
 }
 
 TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {

@@ -12,6 +12,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/input/TouchDispatcher.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -436,6 +437,9 @@ TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
 
     tap("button1");
     ASSERT_TRUE(waitFor("fuwuqi")) << "the empty list asks for another";
+    const std::vector<SelectServerNewListScene*> lists = findAll<SelectServerNewListScene>();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_TRUE(engine::TouchDispatcher::instance().hasDelegate(lists[0])) << "it takes and declines touches";
     setLoad(5, sample::ListedServer::kSmooth);
     ASSERT_TRUE(runUntil([this] { return !isShown("weihu"); }));
     EXPECT_TRUE(isShown("tuijian")) << "a rebuilt list keeps its recommendation";

@@ -1,7 +1,9 @@
 // The plain server list, which a login over the game socket offers: a row for each zone.
 
+#include "Classes/login/servers/SelectServerListScene.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
@@ -20,6 +22,8 @@ struct Zone {
     int32_t id;
     const char* name;
     std::vector<int32_t> servers;
+    uint8_t workState = 1;
+    uint8_t showState = 0;
 };
 
 const std::vector<Zone> kThreeZones = {{1, "East", {2, 3, 4}}, {5, "West", {6}}, {7, "North", {1, 5}}};
@@ -31,14 +35,14 @@ protected:
         start(kOverSocket);
     }
 
-    /// The login that the game server answers with these zones, all of their servers open.
+    /// The login that the game server answers with these zones.
     void offer(const std::vector<Zone>& zones) {
         Packet reply(0x1003);
         reply.u8(0).string(kAccount).string("token").u8(uint8_t(zones.size()));
         for (const Zone& zone : zones) {
             reply.u32(zone.id).string(zone.name).u8(uint8_t(zone.servers.size()));
             for (const int32_t id : zone.servers)
-                reply.u32(id).u8(1).string("").u8(0).u32(id);
+                reply.u32(id).u8(zone.workState).string("").u8(zone.showState).u32(id);
         }
         server.replyTo(0x1002, reply.u32(0).u8(0));
         logIn();
@@ -73,6 +77,10 @@ TEST_F(SelectServerList, ARowStandsForTheFirstServerOfEachZoneAndTheRowsStand75A
     EXPECT_FALSE(isShown("gun"));
     EXPECT_FALSE(isShown("gun1"));
     saveScreenshot("plain-server-list");
+    const std::vector<SelectServerListScene*> screens = findAll<SelectServerListScene>();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(engine::TouchDispatcher::instance().hasDelegate(screens[0]))
+        << "it takes and declines touches";
 
     // The player may touch the row anywhere, its server's name too.
     ASSERT_EQ(all("mingzi").size(), kThreeZones.size());
@@ -148,7 +156,17 @@ TEST_F(SelectServerList, TheLastServerShowsOnlyWithItsZonesName) {
         const engine::Rect holder = test::viewRect(*canvas);
         EXPECT_EQ(std::pair(placed.minX(), placed.minY()), std::pair(holder.minX(), holder.minY()))
             << "at the canvas's top left corner";
+        EXPECT_EQ(picture.getPosition(), engine::Point(0, picture.getContentSize().height));
     }
+}
+
+TEST_F(SelectServerList, ARowsMarksFollowItsServersWorkAndShowStates) {
+    // Smooth and new; any other open state, recommended; under maintenance, in a row of its own kind.
+    offer({{1, "East", {2}, 1, 1}, {5, "West", {6}, 3, 2}, {7, "North", {3}, 0, 0}});
+    ASSERT_EQ(all("fuwuqi").size(), 3u);
+    EXPECT_EQ(all("weihu").size(), 1u);
+    for (const char* mark : {"liuchang", "liuchang1", "yongji", "yongji1", "new", "jian"})
+        EXPECT_EQ(all(mark).size(), 1u) << mark;
 }
 
 TEST_F(SelectServerList, TheServerOfAKeptValidationAsksForTheRolesAtOnceInAnyZone) {

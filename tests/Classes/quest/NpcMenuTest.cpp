@@ -10,6 +10,7 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/player/User.h"
 #include "engine/gl/GLState.h"
+#include "engine/scene/Director.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
@@ -295,6 +296,10 @@ protected:
 
 TEST_F(QuietNpc, ShowsOnlyItsWords) {
     ASSERT_TRUE(openMenuOf(kElder));
+    // Built, the menu holds the whole window.
+    const NpcMenu& menu = *NpcMenu::getNpcMenu();
+    EXPECT_TRUE(menu.isEnable());
+    EXPECT_EQ(menu.getContentSize(), engine::Director::instance().getWinSize());
     EXPECT_TRUE(waitForText("The fields beyond the east gate are restless."));
     // The words are black, and read on their panel.
     const auto words = find("neirong");
