@@ -2,6 +2,7 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "quivanelab/file/FileControl.h"
 
@@ -41,8 +42,13 @@ std::string effectPath(int32_t number) {
     return "sound/tone/" + std::to_string(number) + ".mp3";
 }
 
-/// Empty when the path would be too long.
+/// Empty when the path would be too long, or when the name is not that of a file of the sound folder: a
+/// boss's shout names its sound from the server.
 std::string namedEffectPath(std::string_view name) {
+    if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) {
+        engine::log("%.*s is not a sound name", int(name.size()), name.data());
+        return {};
+    }
     std::string path = "sound/ogg/" + std::string(name) + ".mp3";
     return path.size() <= kLongestPath ? path : std::string();
 }

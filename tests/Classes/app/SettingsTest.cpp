@@ -91,6 +91,7 @@ TEST_F(Settings, SoundsFollowTheSwitchesAndPreferTheDownloadedCopy) {
     sound().setBGVolume(53);
     EXPECT_EQ(sound().getBGVolume(), 53);
     EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{1}), 0u);
+    EXPECT_EQ(sound().playOggEffect("../../secret"), 0u) << "a name that leaves the sound folder";
     EXPECT_EQ(sound().playOggEffectEffectByIndex(UiSound{20}), 0u);
     EXPECT_EQ(sound().playEffect(987654), 0u);
     EXPECT_EQ(sound().playOggEffect(std::string(86, 'x')), 0u);
