@@ -24,7 +24,7 @@ constexpr char kNoRaise[] = "disUpdate";
 constexpr char kNoStudy[] = "disStudy";
 /// The item's picture lies over what its canvas holds.
 constexpr int kPictureOrder = 2;
-/// The level-up effect plays over the page, a little below the middle of the screen.
+/// The level-up effect plays over the page, 30 points off the middle of the screen.
 constexpr int kLevelUpOrder = 1;
 constexpr float kLevelUpBelowMiddle = 30;
 

@@ -141,7 +141,7 @@ TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
     server.forgetRequests();
     tap(*row(1).get(AvatarSync::kStudy));
     EXPECT_EQ(server.next(0x7322).u32(), 2u);
-    // The page has no size of its own: the effect plays over it a little below the middle of the window.
+    // The page has no size of its own: the effect plays over it, 30 points off the middle of the window.
     ASSERT_TRUE(runUntil([&] { return effects() == 1; }, 2));
     const engine::Size window = engine::Director::instance().getWinSize();
     for (const engine::Node* child : sync_->getChildren()) {
