@@ -9,6 +9,7 @@
 #include "Classes/avatar/profession/ProfessionTable.h"
 #include "Classes/unit/player/Player.h"
 #include "engine/action/Actions.h"
+#include "quivanelab/ui/text/TextLayer.h"
 
 namespace quivane {
 namespace {
@@ -20,6 +21,8 @@ constexpr uint8_t kFirstFireStep = 0;
 constexpr float kFeetBelowCentre = 50;
 /// What the description leaves free of the canvas's width, half on each side.
 constexpr int kDescriptionInset = 10;
+/// Extra space between the description's lines.
+constexpr uint16_t kDescriptionLineSpace = 4;
 
 void fire(Player& figure, const profession_table::Row& row, int& effect) {
     effect = effect >= 1 ? 0 : effect + 1;
@@ -36,6 +39,7 @@ void showProfessionDescription(const LayoutView& layout, std::string_view canvas
     if (!box)
         return;
     auto* description = TextShowParse::node(int(box->getContentSize().width) - kDescriptionInset);
+    description->getLayer()->setLineSpace(kDescriptionLineSpace);
     description->parseTxt(text(TextId{TextFile::RoleIntro, row.descriptionText}), rgb::kBlack);
     layout.fill(canvas, description);
     description->setPosition(kDescriptionInset / 2.0f, kDescriptionInset / 2.0f);

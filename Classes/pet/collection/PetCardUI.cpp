@@ -1,5 +1,6 @@
 #include "Classes/pet/collection/PetCardUI.h"
 
+#include "Classes/app/GameScene.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/avatar/mount/CMountsUI.h"
@@ -75,8 +76,11 @@ bool PetCardUI::init() {
     return true;
 }
 
+// The world comes back whoever hid it, and also when nothing had.
 void PetCardUI::setClosedEvent() {
     setClosed();
+    if (const auto* scene = GameScene::getInstance(); scene && scene->getGameWorld())
+        scene->getGameWorld()->setVisible(true);
 }
 
 // Building.

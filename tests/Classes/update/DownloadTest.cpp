@@ -229,6 +229,17 @@ TEST_F(Download, BundledPackagesAndArchivesAreNotFetched) {
     host.writeAsset("res/" + kPackage, original(kPackage));
     host.writeAsset("res/" + zipped + ".zip", *packages.content(zipped + ".zip"));
     launch();
+    // The copy and then the unzip: each stage shows its own share on the overlay, never the copy's beside it.
+    size_t mostShares = 0;
+    ASSERT_TRUE(runUntil([&] {
+        size_t shares = 0;
+        for (const test::Widget& widget : widgets())
+            shares += widget.text.ends_with("%") &&
+                      widget.text.find_first_not_of("0123456789%") == std::string::npos;
+        mostShares = std::max(mostShares, shares);
+        return MainController::gameState == GAMESTATE::Login;
+    }));
+    EXPECT_EQ(mostShares, 1u);
     expectToFinishWith({});
 }
 

@@ -10,10 +10,9 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/avatar.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "quivanelab/ui/UIScrollView.h"
 #include <cstdio>
@@ -25,6 +24,9 @@ constexpr char kNoRaise[] = "disUpdate";
 constexpr char kNoStudy[] = "disStudy";
 /// The item's picture lies over what its canvas holds.
 constexpr int kPictureOrder = 2;
+/// The level-up effect plays over the page, 30 points off the middle of the screen.
+constexpr int kLevelUpOrder = 1;
+constexpr float kLevelUpBelowMiddle = 30;
 
 } // namespace
 
@@ -93,15 +95,14 @@ void AvatarSync::onList(NetPackage& package) {
 void AvatarSync::onUpdated(NetPackage& package) {
     if (package.getResult() != 0)
         return;
-    if (ui::UESurfaceNode* surface = layout_.surface()) {
-        if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
-            effect->setFrameInterval(kLevelUpFrameSeconds);
-            // A page in the frame has no size of its own: the effect takes the middle of its layout.
-            ui::UEPRoot* root = surface->getMainRoot();
-            const engine::Size size = root->getContentSize();
-            effect->setPosition(size.width * 0.5f, size.height * 0.5f - 30);
-            root->addChild(effect, 1);
-        }
+    if (ui::SimpleAnimat* effect = oneShotAnimation(kLevelUpEffect, kLevelUpSprite)) {
+        effect->setFrameInterval(kLevelUpFrameSeconds);
+        // The page takes no size of its own in the frame, so the middle of the screen is the window's,
+        // taken into the page's space.
+        const engine::Size window = engine::Director::instance().getWinSize();
+        const engine::Point middle = convertToNodeSpace({window.width * 0.5f, window.height * 0.5f});
+        effect->setPosition(middle.x, middle.y - kLevelUpBelowMiddle);
+        addChild(effect, kLevelUpOrder);
     }
     reqAvatarSyncList();
 }

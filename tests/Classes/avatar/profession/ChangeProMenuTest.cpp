@@ -2,9 +2,12 @@
 // change.
 
 #include "Classes/avatar/profession/ChangeProMenu.h"
+#include "Classes/app/widget/TextShowParse.h"
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/text/TextLayer.h"
+#include "quivanelab/ui/text/TextLayerLine.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -35,6 +38,18 @@ protected:
                 return player;
         return nullptr;
     }
+    /// The gap between the first two lines of the description.
+    float descriptionLineGap(const ChangeProMenu& menu) const {
+        auto* canvas = menu.layout().get("zyms");
+        for (engine::Node* child : canvas ? canvas->getChildren() : engine::ChildList())
+            if (auto* view = dynamic_cast<TextShowParse*>(child)) {
+                const qv::TextLayer& layer = *view->getLayer();
+                if (layer.getLineCount() < 2)
+                    return -1;
+                return layer.getLine(1)->getY() - layer.getLine(0)->getY() - layer.getLine(0)->getH();
+            }
+        return -1;
+    }
 };
 
 TEST_F(ProfessionChange, ShowsBothOffersAndSwitchesBetweenThem) {
@@ -46,6 +61,7 @@ TEST_F(ProfessionChange, ShowsBothOffersAndSwitchesBetweenThem) {
     EXPECT_EQ(menu->chosenIndex(), 0);
     EXPECT_TRUE(
         showsText("Holds the line behind a wall of steel, and draws the foe's blows away from friends."));
+    EXPECT_EQ(descriptionLineGap(*menu), 4);
     const Player* guardian = figure(*menu);
     ASSERT_NE(guardian, nullptr);
     EXPECT_TRUE(guardian->isDisplay());

@@ -4,10 +4,9 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/transform/AvatarMessages.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
-#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
-#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -38,7 +37,7 @@ protected:
     /// The level-up effects playing over the page.
     size_t effects() const {
         size_t count = 0;
-        for (engine::Node* child : sync_->getSurface()->getMainRoot()->getChildren())
+        for (engine::Node* child : sync_->getChildren())
             count += dynamic_cast<ui::SimpleAnimat*>(child) != nullptr;
         return count;
     }
@@ -142,13 +141,15 @@ TEST_F(SyncItems, StudiesAndRaisesThenReloads) {
     server.forgetRequests();
     tap(*row(1).get(AvatarSync::kStudy));
     EXPECT_EQ(server.next(0x7322).u32(), 2u);
-    // The page's own node has no size: the effect plays in the middle of its layout.
+    // The page has no size of its own: the effect plays over it, 30 points off the middle of the window.
     ASSERT_TRUE(runUntil([&] { return effects() == 1; }, 2));
-    const engine::Node* root = sync_->getSurface()->getMainRoot();
-    for (const engine::Node* child : root->getChildren()) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    for (const engine::Node* child : sync_->getChildren()) {
         if (dynamic_cast<const ui::SimpleAnimat*>(child)) {
-            EXPECT_EQ(child->getPosition(), (engine::Point{root->getContentSize().width / 2,
-                                                           root->getContentSize().height / 2 - 30}));
+            EXPECT_EQ(child->getZOrder(), 1);
+            const engine::Point middle = sync_->convertToNodeSpace({window.width / 2, window.height / 2});
+            EXPECT_NEAR(child->getPosition().x, middle.x, 0.5f);
+            EXPECT_NEAR(child->getPosition().y, middle.y - 30, 0.5f);
         }
     }
     waitForReplies();

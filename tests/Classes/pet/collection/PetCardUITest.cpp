@@ -115,6 +115,8 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     EXPECT_EQ(entry(kStormHawk).textOf("tx3"), "210-260");
     saveScreenshot("pet_cards");
 
+    // A surface without its backdrop brings back nothing as it goes: the closing itself shows the world.
+    collection.getSurface()->setBackBlack(false);
     tap("close");
     runFrames(3);
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
