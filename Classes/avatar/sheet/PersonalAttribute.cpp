@@ -275,8 +275,8 @@ void PersonalAttribute::onTap(Layout::Component& component) {
     if (name == kTitleButton)
         return SendHandler::titleList();
     if (name == kDetailsButton) {
-        showNetWait();
         detailsAsked_ = true;
+        detailsWait_.show([this] { detailsAsked_ = false; });
         SendHandler::attributInfo();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
@@ -87,6 +88,8 @@ private:
     std::unique_ptr<PersonalDetailResponse> details_;
     /// Whether the sheet waits for the details that "b1" asked for.
     bool detailsAsked_ = false;
+    /// The wait for that answer; a request that it outlasts is asked no longer.
+    NetWait detailsWait_;
     ProgressBars bars_;
 };
 

@@ -268,7 +268,7 @@ void SoulShop::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     selected_ = cards()[size_t(index)].get();
     detailAsked_ = true;
     SendHandler::getSoulShopItemInfo(selected_->nameId, selected_->colour);
-    showNetWait();
+    detailWait_.show([this] { detailAsked_ = false; });
 }
 
 void SoulShop::askToBuy(Layout::Component& button) {

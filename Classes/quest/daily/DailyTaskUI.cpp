@@ -336,7 +336,7 @@ void DailyTaskUI::onTap(size_t index) {
     case DailyTaskInfo::kAccepted:
         detailAsked_ = true;
         SendHandler::dailyTaskDetail(uint8_t(index));
-        return showNetWait();
+        return detailWait_.show([this] { detailAsked_ = false; });
     case DailyTaskInfo::kFaceDown:
         SendHandler::dailyTaskSetCartoonState(uint8_t(index));
         return showNetWait();

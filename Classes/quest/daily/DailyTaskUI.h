@@ -5,6 +5,7 @@
 // alike are marked as a match. Beside the cards stand the day's chests, two lines about the rewards and the
 // marks of the stage reached.
 
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskList.h"
@@ -72,6 +73,8 @@ private:
     int8_t current_ = -1;
     /// Whether the board waits for the detail of the card taken, which it asked for.
     bool detailAsked_ = false;
+    /// The wait for that answer; a request that it outlasts is asked no longer.
+    NetWait detailWait_;
 };
 
 } // namespace quivane

@@ -65,10 +65,7 @@ void SquareFlowers::onOffers(NetPackage& package) {
     });
     if (package.truncated())
         return;
-    // A later list takes the place of the one shown: appended after it, it would fall beyond the rows and the
-    // rows would go on showing, and sending, the offers that the server has replaced.
-    offers_ = std::move(offers);
-    waiting_.clear();
+    offers_.insert(offers_.end(), offers.begin(), offers.end());
     initFlowerData();
 }
 
@@ -90,7 +87,8 @@ void SquareFlowers::initFlowerData() {
 }
 
 void SquareFlowers::updateLabel(uint8_t index) {
-    if (index >= offers_.size() || index >= rows())
+    // An offer beyond the layout's rows is not shown.
+    if (index >= offers_.size() || index >= rows() || !layout_.has(labelOf(index)))
         return;
     const SquareFlowersData& offer = offers_[index];
     if (offer.type == SquareFlowersData::kPriced)

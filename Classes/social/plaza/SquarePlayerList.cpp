@@ -109,9 +109,12 @@ void SquarePlayerList::askForWindow(uint32_t startPage, bool wait) {
         showNetWait();
 }
 
-void SquarePlayerList::requestPage(int, int, int startPage) {
-    if (kind() != 0)
-        askForWindow(uint32_t(std::max(startPage, 0)), true);
+void SquarePlayerListFriend::requestPage(int, int, int startPage) {
+    askForWindow(uint32_t(std::max(startPage, 0)), true);
+}
+
+void SquarePlayerListConcern::requestPage(int, int, int startPage) {
+    askForWindow(uint32_t(std::max(startPage, 0)), true);
 }
 
 void SquarePlayerList::onWindow(NetPackage& package) {

@@ -36,7 +36,8 @@ public:
 protected:
     /// 0 for the list that only shows what the searches bring.
     virtual uint8_t kind() const { return 0; }
-    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
+    /// What the searches found has no window past the first.
+    void requestPage(int /*linesPerPage*/, int /*bufferPages*/, int /*startPage*/) override {}
     void onPageChanged(ui::UIScrollCacheList* list) override;
     void onRequestResult(PhotoRequestPack pack) override;
 
@@ -65,6 +66,7 @@ public:
 
 protected:
     uint8_t kind() const override { return SquareCardWindow::kFriends; }
+    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
 };
 
 /// Also reloads its window when the player follows or stops following someone.
@@ -75,6 +77,7 @@ public:
 
 protected:
     uint8_t kind() const override { return SquareCardWindow::kConcern; }
+    void requestPage(int linesPerPage, int bufferPages, int startPage) override;
 };
 
 } // namespace quivane

@@ -73,6 +73,24 @@ TEST_F(ITilesTest, TheEightTransformsTurnATileInsideItsCell) {
     }
 }
 
+TEST_F(ITilesTest, AnEmptyTileOfAGroupDrawsNothingStretched) {
+    Group tiles(2);
+    tiles.setTile(0, 0, 0, 10, 10);
+    // A map's cell without a tile: a region of no size at the red corner of the picture.
+    tiles.setTile(1, 5, 5, 0, 0);
+    tiles.setTexture(load(quarters(60, 60)));
+    tiles.initGLBuffer();
+    paint([&](Graphics2D& g) {
+        ASSERT_TRUE(tiles.renderBegin(g));
+        tiles.render(g, 1, 0, 0, 32, 32, kTransNone);
+        tiles.render(g, 1, 50, 0, 32, 32, kTransRotate90);
+        tiles.render(g, 0, 100, 0, 20, 20, kTransNone);
+    });
+    EXPECT_THAT(quartersAt(0, 0, 32, 32), Each(kBlack));
+    EXPECT_THAT(quartersAt(50, 0, 32, 32), Each(kBlack));
+    EXPECT_EQ(at(105, 5), kRed);
+}
+
 TEST_F(ITilesTest, ASplitGroupDrawsFromTheTilesBlockAndSkipsWhatItLacks) {
     Split tiles(5);
     tiles.setBlocks(2, 2, 64);

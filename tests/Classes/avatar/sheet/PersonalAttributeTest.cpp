@@ -273,6 +273,15 @@ TEST_F(AttributeSheet, TheDetailsOpenOnlyAsTheAnswerToTheirOwnRequestThoughAnyRe
     runFrames(2);
     EXPECT_TRUE(findAll<PeresonalDetail>().empty());
 
+    // Nor after the wait for a request that got no answer ran out.
+    server.replyTo(0x3521, std::vector<Packet>{});
+    tap("b1");
+    runFor(21);
+    push(details);
+    runFrames(2);
+    EXPECT_TRUE(findAll<PeresonalDetail>().empty());
+    server.restore(0x3521);
+
     tap("b1");
     waitForReplies();
     push(details);

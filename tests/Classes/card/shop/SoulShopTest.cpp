@@ -193,6 +193,16 @@ TEST_F(SoulShopTest, OnlyTheAnswerToATouchedCardOpensTheInfoBoxAndOnlyOnce) {
     push(cardDetail());
     runFrames(2);
     EXPECT_EQ(findAll<CCardMegBox>().size(), 1u) << "one touch, one box";
+    findNode<CCardMegBox>()->setClosedEvent();
+    runFrames(2);
+
+    // A touch whose answer never came is asked no longer once its wait has run out.
+    server.replyTo(0x6123, std::vector<Packet>{});
+    tap(*page(0).get("kuang2"));
+    runFor(21);
+    push(cardDetail());
+    runFrames(2);
+    EXPECT_FALSE(findNode<CCardMegBox>()) << "the wait for it ran out";
 }
 
 TEST_F(SoulShopTest, ARefusedCardDetailOpensNothingAndAnyLateReplyAfterTheShopClosedIsUnheard) {

@@ -158,6 +158,13 @@ TEST_F(DailyBoard, ADetailRefusedUnaskedSaysWhyAndOnlyTheAskedDetailOpens) {
     push(detail);
     runFrames(2);
     EXPECT_TRUE(findAll<DailyTaskDetail>().empty()) << "nobody asked";
+    server.replyTo(0x2722, std::vector<Packet>{});
+    tapCard(0);
+    runFor(21);
+    push(detail);
+    runFrames(2);
+    EXPECT_TRUE(findAll<DailyTaskDetail>().empty()) << "the wait for the one asked ran out";
+    server.restore(0x2722);
     tapCard(0);
     push(detail);
     runFrames(2);

@@ -40,6 +40,12 @@ TEST_F(FacePicker, TheChatsPickerPutsTheFaceIntoTheInput) {
     EXPECT_THAT(window->rawInput(), testing::StartsWith("/"));
     tap(engine::Point{10, 10});
     EXPECT_TRUE(picker->getClosed());
+
+    // The box's own close, which both pickers share with their layout, closes the chat's too.
+    auto* again = open(SelectFace::node());
+    const engine::Ref<SelectFace> keptAgain(again);
+    tap("close");
+    EXPECT_TRUE(again->getClosed());
 }
 
 } // namespace

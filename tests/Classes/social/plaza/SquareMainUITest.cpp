@@ -470,11 +470,12 @@ TEST_F(Plaza, APricedFlowerIsPaidInDiamondsAndRefusedWhenThePurseIsShort) {
     waitForReplies();
     ASSERT_NE(findNode<SquareFlowers>(), nullptr);
     const uint32_t diamonds = recordedView(server).figures.diamonds;
-    // A later list of offers takes the place of the one shown.
+    // A later list of offers goes after the one shown, beyond the rows, which keep the first offers.
+    const size_t listed = findNode<SquareFlowers>()->offers().size();
     push(Packet(0x7510).u8(2).u8(1).u32(25).u8(1).u32(40));
-    EXPECT_TRUE(showsText("25"));
-    EXPECT_TRUE(showsText("40"));
-    EXPECT_FALSE(showsText("Free flower"));
+    EXPECT_EQ(findNode<SquareFlowers>()->offers().size(), listed + 2);
+    EXPECT_TRUE(showsText("50"));
+    EXPECT_FALSE(showsText("40"));
 
     // The rose, of 10 diamonds.
     tap("b2");
