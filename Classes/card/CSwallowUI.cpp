@@ -28,6 +28,8 @@ constexpr uint8_t kEveryAllowedCard = 0;
 constexpr uint32_t kQuoteAmount = 0;
 constexpr uint8_t kBoxPriority = 2;
 constexpr int kFigureOutline = 4;
+/// The kinds up to this one show their attributes as whole numbers, the others as percentages.
+constexpr uint32_t kLastPlainKind = 7;
 /// How far the name picture stands below the level badge of a cell.
 constexpr float kNameBelowLevel = 37;
 
@@ -201,9 +203,7 @@ void CSwallowUI::showBloodAtt() {
         bar->setContentSize({float(uint32_t(filled)), height});
     }
 
-    // The kinds whose values are plain numbers are those of the card's info box: were only the name ids up to
-    // 7 plain here, one value of kinds 19 to 24 would read as a number there and as a percentage here.
-    const bool asPercent = CCardMegBox::isFormatToPercent(card);
+    const bool asPercent = card.nameId > kLastPlainKind;
     const std::string attribute = detail.attrNames.empty() ? std::string() : detail.attrNames.front();
     const uint32_t value = detail.attrValues.empty() ? 0 : detail.attrValues.front();
     const uint32_t next = detail.nextValues.empty() ? 0 : detail.nextValues.front();

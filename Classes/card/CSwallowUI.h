@@ -58,8 +58,8 @@ public:
     /// A card cell was tapped: it is fed to the target.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
-    /// An attribute as the server sends it, in tenths: a whole number, or a percentage. Whether a card's are
-    /// percentages is the card info box's one rule (`CCardMegBox::isFormatToPercent`).
+    /// An attribute as the server sends it, in tenths: a whole number, or a percentage. On this panel the
+    /// kinds up to 7 show whole numbers.
     static std::string attributeText(const std::string& name, uint32_t tenths, bool asPercent);
 
     /// Floats `text` over `canvas` from `start` to `end`, then removes it. Green when it ends at y 0, else
