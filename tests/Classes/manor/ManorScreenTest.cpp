@@ -177,6 +177,7 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
     tap("t3");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Rose now for 5 diamonds"));
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("immediateHarvestOK", "cancel")));
     confirm();
     waitForReplies();
     auto now = server.next(0x630B);
@@ -191,6 +192,7 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
 
     tap("button2");
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("harvestAll_ok", "harvestAll_no")));
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x630B).u8(), 2);
@@ -220,6 +222,7 @@ TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) 
     tap("t6");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Open this field for 2000 gold?");
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("showOpenFeeFieldRequestOK", "cancel")));
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x6305).u8(), 6);
@@ -230,6 +233,7 @@ TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) 
     tap("t9");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("VIP players"));
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("intoVipUI", "cancel")));
     confirm();
     waitForReplies();
     EXPECT_NE(quivane::QVVipMainScene::getInstance(false), nullptr);
