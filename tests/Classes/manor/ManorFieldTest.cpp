@@ -40,6 +40,14 @@ TEST_F(ManorScreen, AFieldAsksForItsCropsStatesOnceAtHalfAndOnceWhenRipe) {
     EXPECT_LT(own(3)->getSeed()->getLeavGrownTime(), 1800);
     EXPECT_THAT(stateRequests(server), ElementsAre(3));
 
+    // Two reductions whose texts rise at once each take their own time off.
+    const float before = own(3)->getSeed()->getLeavGrownTime();
+    push(test::Packet(0xD073).u8(1).u8(3).u32(300));
+    runFor(1);
+    push(test::Packet(0xD073).u8(1).u8(3).u32(60));
+    runFor(2.5);
+    EXPECT_NEAR(own(3)->getSeed()->getLeavGrownTime(), before - 360 - 3.5f, 2);
+
     // A crop planted where one was harvested asks again.
     tap("t1");
     waitForReplies();
