@@ -345,10 +345,10 @@ TEST_F(ManorScreen, EveryTouchOfAFriendsRowVisitsSoARefusedVisitMayBeTriedAgain)
 TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     auto* pane = LayoutView(manor().getSurface()).scrollView("hygd");
     ASSERT_NE(pane, nullptr);
-    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string("Nobody lives nearby."));
+    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string("Nobody lives <f>nearby</f>."));
     tap("tjhybut");
     waitForReplies();
-    EXPECT_TRUE(showsText("Nobody lives nearby."));
+    EXPECT_TRUE(showsText("Nobody lives <f>nearby</f>.")) << "the server's words are shown as they stand";
     saveScreenshot("manor_no_friends");
     EXPECT_FALSE(showsText("Brenna"));
     EXPECT_FALSE(pane->isEnableScrollY());
@@ -357,7 +357,7 @@ TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     server.restore(0x6303);
     manor().friendList()->initListData(
         *NetPackage::packWithBody(0xD047, test::fromHex("01 01 01 d1070000 0500 48617a656c 00 01 00")));
-    EXPECT_FALSE(showsText("Nobody lives nearby."));
+    EXPECT_FALSE(showsText("Nobody lives"));
     EXPECT_TRUE(showsText("Hazel"));
     EXPECT_TRUE(pane->isEnableScrollY());
 }
