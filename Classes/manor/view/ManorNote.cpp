@@ -1,7 +1,6 @@
 #include "Classes/manor/view/ManorNote.h"
 
 #include "Classes/app/screen/Markup.h"
-
 #include "Classes/app/widget/TextShow.h"
 
 namespace quivane {
