@@ -76,6 +76,14 @@ TEST_F(ManorScreen, AFriendsFieldIsWateredInEveryState) {
     EXPECT_EQ(warningLine(), "These fields need no water now.");
 }
 
+TEST_F(ManorScreen, TwoWateringsOfOneFieldEachTellWhatTheyDid) {
+    visit("Brenna");
+    friends(1)->setWateringAnimeData(120, 11, 0);
+    runFrames(2);
+    friends(1)->setWateringAnimeData(300, 11, 0);
+    EXPECT_TRUE(runUntil([this] { return showsText("-2min") && showsText("-5min"); }, 3));
+}
+
 TEST_F(ManorScreen, WithoutItsWateringAnimationAFriendsFieldStillShowsWhatTheWateringDid) {
     loseFile("zhuangyuan.xml");
     visit("Brenna");
