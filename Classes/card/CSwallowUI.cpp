@@ -243,12 +243,13 @@ void CSwallowUI::initBloodAction() {
         return;
     const engine::Size size = canvas->getContentSize();
     createBloodAction(canvas, {size.width, float(int(size.height / 2))}, {size.width, 0},
-                      qv::stringFormat("+{0%d}", gainedExperience_), false);
+                      qv::stringFormat("+{0%d}", gainedExperience_), this, false);
     gainedExperience_ = 0;
 }
 
 void CSwallowUI::createBloodAction(engine::Node* canvas, engine::Point start, engine::Point end,
-                                   const std::string& text, bool centred) {
+                                   const std::string& text, [[maybe_unused]] engine::Node* target,
+                                   bool centred) {
     if (!canvas)
         return;
     const Rgb color = end.y == 0 ? rgb::kGreen : rgb::kRed;

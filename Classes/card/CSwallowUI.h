@@ -64,8 +64,10 @@ public:
 
     /// Floats `text` over `canvas` from `start` to `end`, then removes it. Green when it ends at y 0, else
     /// red; anchored at its centre when `centred`, else at its right edge. A null canvas shows nothing.
+    /// `target` is the object whose label it is; the end, which takes the label off the canvas, needs
+    /// nothing of it.
     static void createBloodAction(engine::Node* canvas, engine::Point start, engine::Point end,
-                                  const std::string& text, bool centred);
+                                  const std::string& text, engine::Node* target, bool centred);
 
     /// The end of a floating label: it leaves `canvas`, when there is one.
     static void ExpBarMoveToCallBack(engine::Node* label, engine::Node* canvas);
