@@ -28,6 +28,8 @@ constexpr uint8_t kEveryAllowedCard = 0;
 constexpr uint32_t kQuoteAmount = 0;
 constexpr uint8_t kBoxPriority = 2;
 constexpr int kFigureOutline = 4;
+/// The kinds up to this one show their attributes as whole numbers, the others as percentages.
+constexpr uint32_t kLastPlainKind = 7;
 /// How far the name picture stands below the level badge of a cell.
 constexpr float kNameBelowLevel = 37;
 
@@ -201,9 +203,7 @@ void CSwallowUI::showBloodAtt() {
         bar->setContentSize({float(uint32_t(filled)), height});
     }
 
-    // The kinds whose values are plain numbers are those of the card's info box: were only the name ids up to
-    // 7 plain here, one value of kinds 19 to 24 would read as a number there and as a percentage here.
-    const bool asPercent = CCardMegBox::isFormatToPercent(card);
+    const bool asPercent = card.nameId > kLastPlainKind;
     const std::string attribute = detail.attrNames.empty() ? std::string() : detail.attrNames.front();
     const uint32_t value = detail.attrValues.empty() ? 0 : detail.attrValues.front();
     const uint32_t next = detail.nextValues.empty() ? 0 : detail.nextValues.front();
@@ -243,12 +243,13 @@ void CSwallowUI::initBloodAction() {
         return;
     const engine::Size size = canvas->getContentSize();
     createBloodAction(canvas, {size.width, float(int(size.height / 2))}, {size.width, 0},
-                      qv::stringFormat("+{0%d}", gainedExperience_), false);
+                      qv::stringFormat("+{0%d}", gainedExperience_), this, false);
     gainedExperience_ = 0;
 }
 
 void CSwallowUI::createBloodAction(engine::Node* canvas, engine::Point start, engine::Point end,
-                                   const std::string& text, bool centred) {
+                                   const std::string& text, [[maybe_unused]] engine::Node* target,
+                                   bool centred) {
     if (!canvas)
         return;
     const Rgb color = end.y == 0 ? rgb::kGreen : rgb::kRed;

@@ -58,14 +58,16 @@ public:
     /// A card cell was tapped: it is fed to the target.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
-    /// An attribute as the server sends it, in tenths: a whole number, or a percentage. Whether a card's are
-    /// percentages is the card info box's one rule (`CCardMegBox::isFormatToPercent`).
+    /// An attribute as the server sends it, in tenths: a whole number, or a percentage. On this panel the
+    /// kinds up to 7 show whole numbers.
     static std::string attributeText(const std::string& name, uint32_t tenths, bool asPercent);
 
     /// Floats `text` over `canvas` from `start` to `end`, then removes it. Green when it ends at y 0, else
     /// red; anchored at its centre when `centred`, else at its right edge. A null canvas shows nothing.
+    /// `target` is the object whose label it is; the end, which takes the label off the canvas, needs
+    /// nothing of it.
     static void createBloodAction(engine::Node* canvas, engine::Point start, engine::Point end,
-                                  const std::string& text, bool centred);
+                                  const std::string& text, engine::Node* target, bool centred);
 
     /// The end of a floating label: it leaves `canvas`, when there is one.
     static void ExpBarMoveToCallBack(engine::Node* label, engine::Node* canvas);

@@ -191,8 +191,12 @@ bool ManorUI::openManor() {
     return true;
 }
 
-void ManorUI::ask(const std::string& question, Callback<> onOk, bool withCancel) {
-    boxes_.open({.text = question, .onOk = std::move(onOk), .withCancel = withCancel});
+void ManorUI::ask(const std::string& question, Callback<> onOk, std::string okCommand,
+                  std::string cancelCommand) {
+    boxes_.open({.text = question,
+                 .onOk = std::move(onOk),
+                 .okCommand = std::move(okCommand),
+                 .cancelCommand = std::move(cancelCommand)});
 }
 
 // Touches.
@@ -435,7 +439,7 @@ void ManorUI::showOwnManor(ManorInfo& info) {
 }
 
 void ManorUI::onManorInfoRefused(NetPackage& package) {
-    showNoticeBox(package.popString());
+    showNoticeBox(package.popString(), "manor_ok");
     setClosedEvent();
 }
 
@@ -518,10 +522,13 @@ void ManorUI::onHarvest(NetPackage& package) {
     if (!showingOwn())
         return;
     if (package.getResult() == kHarvestAllQuestion) {
-        return ask(package.popString(), [] {
-            SendHandler::harvestCropRq(kHarvestAllConfirmed, kAllFields);
-            showNetWait();
-        });
+        return ask(
+            package.popString(),
+            [] {
+                SendHandler::harvestCropRq(kHarvestAllConfirmed, kAllFields);
+                showNetWait();
+            },
+            "harvestAll_ok", "harvestAll_no");
     }
     if (package.getResult() != 0)
         return showRefusal(package);
@@ -600,30 +607,39 @@ void ManorUI::onHarvestFee(NetPackage& package) {
     std::string question = package.popString();
     if (package.truncated())
         return;
-    ask(question, [id] {
-        SendHandler::harvestCropRq(kHarvestNow, id);
-        showNetWait();
-    });
+    ask(
+        question,
+        [id] {
+            SendHandler::harvestCropRq(kHarvestNow, id);
+            showNetWait();
+        },
+        "immediateHarvestOK", "cancel");
 }
 
 void ManorUI::onOpeningFee(NetPackage& package) {
     if (!showingOwn())
         return;
     if (package.getResult() == kOpeningNeedsVip)
-        return ask(package.popString(), [] {
-            if (!QVVipMainScene::getInstance(false))
-                openScreen(QVVipMainScene::getInstance(true));
-        });
+        return ask(
+            package.popString(),
+            [] {
+                if (!QVVipMainScene::getInstance(false))
+                    openScreen(QVVipMainScene::getInstance(true));
+            },
+            "intoVipUI", "cancel");
     if (package.getResult() != 0)
         return showRefusal(package);
     const uint8_t id = package.popU8();
     std::string question = package.popString();
     if (package.truncated())
         return;
-    ask(question, [id] {
-        SendHandler::openLandRq(id);
-        showNetWait();
-    });
+    ask(
+        question,
+        [id] {
+            SendHandler::openLandRq(id);
+            showNetWait();
+        },
+        "showOpenFeeFieldRequestOK", "cancel");
 }
 
 void ManorUI::onBottles(NetPackage& package) {
@@ -643,10 +659,13 @@ void ManorUI::onBottles(NetPackage& package) {
 
 void ManorUI::onGameStart(NetPackage& package) {
     if (package.getResult() == kGameQuestion) {
-        return ask(package.popString(), [] {
-            SendHandler::manorGameStart(kConfirmed);
-            showNetWait();
-        });
+        return ask(
+            package.popString(),
+            [] {
+                SendHandler::manorGameStart(kConfirmed);
+                showNetWait();
+            },
+            "enterGameConfirm", "enterGameCancel");
     }
     if (package.getResult() != 0)
         return showRefusal(package);
@@ -672,10 +691,14 @@ void ManorUI::onGameStart(NetPackage& package) {
     showAbsentFields();
     if (start.showRules) {
         engine::Ref<ManorGame> shown(game);
-        PopUpUI* rules = boxes_.tell(game->getRuleDesc(), [this, shown] {
-            if (manor_ == shown.get())
-                shown->readyToGame();
-        });
+        PopUpUI* rules = boxes_.open({.text = game->getRuleDesc(),
+                                      .onOk =
+                                          [this, shown] {
+                                              if (manor_ == shown.get())
+                                                  shown->readyToGame();
+                                          },
+                                      .withCancel = false,
+                                      .okCommand = "gameRule"});
         // The rules are a text to read, not a question: they run from the left.
         if (rules)
             rules->setTextAnchor(qv::TextAnchor::Left);

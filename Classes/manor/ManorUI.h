@@ -76,7 +76,7 @@ private:
     void requestOwnManor();
     void startGame();
     void addFriends();
-    void ask(const std::string& question, Callback<> onOk, bool withCancel = true);
+    void ask(const std::string& question, Callback<> onOk, std::string okCommand, std::string cancelCommand);
 
     // The replies.
     void onOpened(NetPackage& package);

@@ -170,7 +170,7 @@ void CMounts::createExpAction(int gain) {
         return;
     const engine::Size size = canvas->getContentSize();
     CSwallowUI::createBloodAction(canvas, {size.width, static_cast<float>(static_cast<int>(size.height / 2))},
-                                  {size.width, 0}, qv::stringFormat("+{0%d}", gain), false);
+                                  {size.width, 0}, qv::stringFormat("+{0%d}", gain), this, false);
 }
 
 void CMounts::setEvolveButton(int level, int mountCount, int quality, int maxQuality) {

@@ -219,6 +219,9 @@ uint32_t CDivine::monthCardTotal() const {
 void CDivine::drawMonthCard() {
     if (flyingCount_ != 0)
         return;
+    // Pressed, the button is the one the cards of its draw fly from, whether the box asks first or not.
+    lastDrawButton_ = 8;
+    drawType_ = MonthCard;
     const uint32_t total = monthCardTotal();
     if (total == 0 && !(monthCard_ && discountLeft_ != 0 && freeSlots_ > 0))
         return draw(8, MonthCard);
@@ -230,8 +233,6 @@ void CDivine::drawMonthCard() {
 }
 
 void CDivine::sendDraw(uint8_t type) {
-    // The cards fly from the button whose draw the box confirmed, not from the one pressed before it.
-    lastDrawButton_ = type == MonthCard ? 8 : 7;
     drawType_ = type;
     showNetWait();
     SendHandler::getCardInfo(type);

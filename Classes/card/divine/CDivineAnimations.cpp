@@ -236,7 +236,7 @@ void CDivine::createExpAction(unsigned char kind, std::string text) {
     const engine::Size size = canvas->getContentSize();
     const engine::Point start{float(int(size.width) / 2), float(int(size.height) / 2)};
     const engine::Point end{start.x, kind == 1 ? 0 : size.height};
-    CSwallowUI::createBloodAction(canvas, start, end, text, true);
+    CSwallowUI::createBloodAction(canvas, start, end, text, this, true);
 }
 
 } // namespace quivane

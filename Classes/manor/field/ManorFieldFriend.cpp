@@ -88,23 +88,25 @@ void ManorFieldFriend::setWateringAnimeData(uint32_t reducedSeconds, uint32_t an
                                                            "jiaoshui");
     if (!water) {
         // Without the animation the field still tells what the watering did.
-        return wateringAnimeFinishCB(nullptr);
+        return wateringAnimeFinishCB(nullptr, reducedSeconds, experience);
     }
     water->setAnimateWithIndex(0);
     water->setScale(kAnimationScale);
     water->setPosition(getContentSize().width, 0);
-    water->setEndFrameCallback([this](ui::SimpleAnimat* animation) { wateringAnimeFinishCB(animation); });
+    water->setEndFrameCallback([this, reducedSeconds, experience](ui::SimpleAnimat* animation) {
+        wateringAnimeFinishCB(animation, reducedSeconds, experience);
+    });
     addChild(water);
     water->play(true);
 }
 
-void ManorFieldFriend::wateringAnimeFinishCB(ui::SimpleAnimat* animation) {
+void ManorFieldFriend::wateringAnimeFinishCB(ui::SimpleAnimat* animation, uint32_t reducedSeconds,
+                                             uint32_t experience) {
     if (animation)
         animation->runAction(engine::act::removeSelf());
-    showLabelDynamic(0,
-                     text(kTimeTakenOff) + ManorUI::formatTimeWithSecconsInChinese(float(reducedSeconds_)));
-    if (gainedExp_ != 0)
-        showLabelDynamic(kExpDelay, qv::stringFormat("{0%s}{1%d}", text(kExpGained), int(gainedExp_)));
+    showLabelDynamic(0, text(kTimeTakenOff) + ManorUI::formatTimeWithSecconsInChinese(float(reducedSeconds)));
+    if (experience != 0)
+        showLabelDynamic(kExpDelay, qv::stringFormat("{0%s}{1%d}", text(kExpGained), int(experience)));
 }
 
 } // namespace quivane

@@ -40,7 +40,8 @@ public:
 private:
     using ManorField::initDate;
 
-    void wateringAnimeFinishCB(ui::SimpleAnimat* animation);
+    /// The end of a watering's animation: it tells what that watering did, whatever came after it.
+    void wateringAnimeFinishCB(ui::SimpleAnimat* animation, uint32_t reducedSeconds, uint32_t experience);
 
     uint32_t friendId_ = 0;
     uint8_t fieldState_ = FriendFieldRecord::kLocked;

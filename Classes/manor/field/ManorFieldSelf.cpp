@@ -201,14 +201,16 @@ void ManorFieldSelf::openFieldFinished() {
 void ManorFieldSelf::showReduceTime(uint32_t seconds) {
     reduceSeconds_ = seconds;
     const std::string words = text(kTimeTakenOff) + ManorUI::formatTimeWithSecconsInChinese(float(seconds));
-    showLabelDynamic(0, kReductionMove, words, kReductionColour, kReductionSize, [this](engine::Node* label) {
-        label->removeFromParent();
-        if (seed_) {
-            const float left = seed_->getLeavGrownTime() - float(reduceSeconds_);
-            seed_->setLeavGrownTime(left > 0 ? left : 0);
-        }
-        showSeedCountDownInSelfManor();
-    });
+    // Each text takes off the time it told of: a second reduction may start while the first still rises.
+    showLabelDynamic(0, kReductionMove, words, kReductionColour, kReductionSize,
+                     [this, seconds](engine::Node* label) {
+                         label->removeFromParent();
+                         if (seed_) {
+                             const float left = seed_->getLeavGrownTime() - float(seconds);
+                             seed_->setLeavGrownTime(left > 0 ? left : 0);
+                         }
+                         showSeedCountDownInSelfManor();
+                     });
 }
 
 void ManorFieldSelf::touchEvent() {

@@ -39,9 +39,9 @@ class FloatingLabel : public OnBareStage {};
 
 TEST_F(FloatingLabel, RisesGreenToTheTopOrSinksRedAndIsThenRemoved) {
     auto* canvas = show(engine::Node::create());
-    CSwallowUI::createBloodAction(canvas, {100, 10}, {100, 0}, "+120", false);
-    CSwallowUI::createBloodAction(canvas, {50, 10}, {50, 30}, "-5", true);
-    CSwallowUI::createBloodAction(nullptr, {0, 0}, {0, 0}, "nowhere", false);
+    CSwallowUI::createBloodAction(canvas, {100, 10}, {100, 0}, "+120", canvas, false);
+    CSwallowUI::createBloodAction(canvas, {50, 10}, {50, 30}, "-5", nullptr, true);
+    CSwallowUI::createBloodAction(nullptr, {0, 0}, {0, 0}, "nowhere", nullptr, false);
     ASSERT_EQ(canvas->getChildrenCount(), 2);
     auto* rising = dynamic_cast<engine::LabelTTF*>(canvas->getChildren()[0]);
     auto* sinking = dynamic_cast<engine::LabelTTF*>(canvas->getChildren()[1]);

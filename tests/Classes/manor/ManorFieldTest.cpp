@@ -40,6 +40,14 @@ TEST_F(ManorScreen, AFieldAsksForItsCropsStatesOnceAtHalfAndOnceWhenRipe) {
     EXPECT_LT(own(3)->getSeed()->getLeavGrownTime(), 1800);
     EXPECT_THAT(stateRequests(server), ElementsAre(3));
 
+    // Two reductions whose texts rise at once each take their own time off.
+    const float before = own(3)->getSeed()->getLeavGrownTime();
+    push(test::Packet(0xD073).u8(1).u8(3).u32(300));
+    runFor(1);
+    push(test::Packet(0xD073).u8(1).u8(3).u32(60));
+    runFor(2.5);
+    EXPECT_NEAR(own(3)->getSeed()->getLeavGrownTime(), before - 360 - 3.5f, 2);
+
     // A crop planted where one was harvested asks again.
     tap("t1");
     waitForReplies();
@@ -66,6 +74,14 @@ TEST_F(ManorScreen, AFriendsFieldIsWateredInEveryState) {
         server.forgetRequests();
     }
     EXPECT_EQ(warningLine(), "These fields need no water now.");
+}
+
+TEST_F(ManorScreen, TwoWateringsOfOneFieldEachTellWhatTheyDid) {
+    visit("Brenna");
+    friends(1)->setWateringAnimeData(120, 11, 0);
+    runFrames(2);
+    friends(1)->setWateringAnimeData(300, 11, 0);
+    EXPECT_TRUE(runUntil([this] { return showsText("-2min") && showsText("-5min"); }, 3));
 }
 
 TEST_F(ManorScreen, WithoutItsWateringAnimationAFriendsFieldStillShowsWhatTheWateringDid) {

@@ -21,6 +21,7 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     tap("zcz");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "The insect hunt takes one bottle. Start it?");
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("enterGameConfirm", "enterGameCancel")));
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x6312).u8(), 0);
@@ -37,6 +38,7 @@ TEST_F(ManorScreen, TheInsectGameIsPlayedToItsEndAndTakesGrowthOffTheFields) {
     EXPECT_THAT(confirmText(), HasSubstr("Touch the insects"));
     ASSERT_FALSE(findAll<PopUpUI>().empty());
     EXPECT_EQ(findAll<PopUpUI>().back()->getTextAnchor(), qv::TextAnchor::Left);
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("gameRule", "")));
     runFor(2);
     EXPECT_FALSE(game->isRunning());
     confirm();

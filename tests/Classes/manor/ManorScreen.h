@@ -3,6 +3,7 @@
 // The manor, opened from the homeland by the demo role, as most manor tests begin.
 
 #include "Classes/hud/menu/MainMenuUI.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/manor/ManorUI.h"
 #include "Classes/manor/field/ManorFieldFriend.h"
 #include "Classes/manor/field/ManorFieldSelf.h"
@@ -33,6 +34,15 @@ protected:
         tap("nk2");
         ASSERT_TRUE(runUntil([] { return MainMenuUI::getInstance()->isFullVisible(); }, 1));
         tap("5");
+    }
+
+    /// The OK and cancel commands of the open question; the cancel one is empty without its button.
+    std::pair<std::string, std::string> boxCommands() const {
+        const auto* box = findNode<PopUpUI>();
+        if (!box || !box->getOkAction())
+            return {};
+        return {box->getOkAction()->toString(),
+                box->getCancelAction() ? box->getCancelAction()->toString() : std::string()};
     }
 
     ManorUI& manor() const { return *ManorUI::getInstance(); }

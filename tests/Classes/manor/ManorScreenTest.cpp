@@ -177,6 +177,7 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
     tap("t3");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("Rose now for 5 diamonds"));
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("immediateHarvestOK", "cancel")));
     confirm();
     waitForReplies();
     auto now = server.next(0x630B);
@@ -191,6 +192,7 @@ TEST_F(ManorScreen, AGrowingCropIsHarvestedAtOnceAndAllAfterTheServersQuestion) 
 
     tap("button2");
     ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("harvestAll_ok", "harvestAll_no")));
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x630B).u8(), 2);
@@ -220,6 +222,7 @@ TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) 
     tap("t6");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Open this field for 2000 gold?");
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("showOpenFeeFieldRequestOK", "cancel")));
     confirm();
     waitForReplies();
     EXPECT_EQ(server.next(0x6305).u8(), 6);
@@ -230,6 +233,7 @@ TEST_F(ManorScreen, ALockedFieldOpensForItsFeeAndTheVipFieldsOfferTheVipScreen) 
     tap("t9");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_THAT(confirmText(), HasSubstr("VIP players"));
+    EXPECT_EQ(boxCommands(), (std::pair<std::string, std::string>("intoVipUI", "cancel")));
     confirm();
     waitForReplies();
     EXPECT_NE(quivane::QVVipMainScene::getInstance(false), nullptr);
@@ -341,10 +345,10 @@ TEST_F(ManorScreen, EveryTouchOfAFriendsRowVisitsSoARefusedVisitMayBeTriedAgain)
 TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     auto* pane = LayoutView(manor().getSurface()).scrollView("hygd");
     ASSERT_NE(pane, nullptr);
-    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string("Nobody lives nearby."));
+    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string("Nobody lives <f>nearby</f>."));
     tap("tjhybut");
     waitForReplies();
-    EXPECT_TRUE(showsText("Nobody lives nearby."));
+    EXPECT_TRUE(showsText("Nobody lives <f>nearby</f>.")) << "the server's words are shown as they stand";
     saveScreenshot("manor_no_friends");
     EXPECT_FALSE(showsText("Brenna"));
     EXPECT_FALSE(pane->isEnableScrollY());
@@ -353,7 +357,7 @@ TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     server.restore(0x6303);
     manor().friendList()->initListData(
         *NetPackage::packWithBody(0xD047, test::fromHex("01 01 01 d1070000 0500 48617a656c 00 01 00")));
-    EXPECT_FALSE(showsText("Nobody lives nearby."));
+    EXPECT_FALSE(showsText("Nobody lives"));
     EXPECT_TRUE(showsText("Hazel"));
     EXPECT_TRUE(pane->isEnableScrollY());
 }

@@ -425,9 +425,7 @@ void ItemRefining::updateLuckyPrgs(uint32_t value, uint32_t max, bool showLabel)
         if (!picture)
             return;
         bar = engine::ProgressTimer::create(picture);
-        bar->setType(engine::ProgressTimer::Type::Bar);
-        bar->setMidpoint({0, 0.5f});
-        bar->setBarChangeRate({1, 0});
+        bar->setType(engine::ProgressTimer::Type::BarFromLeft);
         bar->setAnchorPoint({0, 0});
         bar->setPosition({anchor->getPositionX(), anchor->getPositionY() + picture->getContentSize().height});
         bar->setScaleY(-1);

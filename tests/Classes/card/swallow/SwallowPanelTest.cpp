@@ -188,12 +188,12 @@ TEST_F(SwallowPanel, ARedrawFloatsUpWhatTheTargetGained) {
     panel->reorderBloodAtt(fed, false);
     EXPECT_EQ(gain(), "+0") << "every redraw floats what was gained since the last";
 
-    // The panel keeps the info box's percentage rule: whole numbers for the kinds 1 to 7 and 19 to 24.
-    for (const auto& [nameId, shown] : std::vector<std::pair<uint32_t, std::string>>{{8, "Attack12.5%"},
-                                                                                     {18, "Attack12.5%"},
-                                                                                     {19, "Attack12"},
-                                                                                     {24, "Attack12"},
-                                                                                     {25, "Attack12.5%"}}) {
+    // Whole numbers for the kinds up to 7, percentages for every later one.
+    for (const auto& [nameId, shown] : std::vector<std::pair<uint32_t, std::string>>{{1, "Attack12"},
+                                                                                     {7, "Attack12"},
+                                                                                     {8, "Attack12.5%"},
+                                                                                     {19, "Attack12.5%"},
+                                                                                     {24, "Attack12.5%"}}) {
         fed.nameId = nameId;
         fed.detail.attrValues = {120};
         panel->reorderBloodAtt(fed, true);

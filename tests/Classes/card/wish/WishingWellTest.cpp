@@ -122,7 +122,8 @@ protected:
     }
 
     /// A wish reply whose tiers stand at 10, 30, 60 and 90, with these prizes.
-    static Packet wishReply(uint16_t current, uint8_t results) {
+    static Packet wishReply(uint16_t current, uint8_t results,
+                            const std::string& line = "A coin for the well") {
         Packet reply(0x7804);
         reply.u8(results);
         for (uint8_t n = 0; n < results; ++n)
@@ -137,7 +138,7 @@ protected:
                 .string("Travel scroll")
                 .u8(threshold == 30)
                 .u16(threshold);
-        return reply.string("A coin for the well").u16(10).u16(90).u16(current).u16(100);
+        return reply.string(line).u16(10).u16(90).u16(current).u16(100);
     }
 };
 
@@ -282,13 +283,15 @@ TEST_F(WishingWell, AWishWithoutPrizeRedrawsCountsAndTiersOnly) {
     engine::Node* line = layout().get("cishudi");
     ASSERT_NE(line, nullptr);
     line->setPosition(7, 3);
-    server.push(wishReply(30, 0));
+    // The server's words are shown as they stand, markup and all.
+    server.push(wishReply(30, 0, "<f color=\"ffff0000\">Gold</f>"));
     waitForReplies();
     TreviFountain& screen = *well();
-    const engine::Node* words = nullptr;
+    const TextShow* words = nullptr;
     for (const engine::Node* child : line->getChildren())
-        words = dynamic_cast<const TextShow*>(child) ? child : words;
+        words = dynamic_cast<const TextShow*>(child) ? dynamic_cast<const TextShow*>(child) : words;
     ASSERT_NE(words, nullptr);
+    EXPECT_THAT(words->displayedText(), testing::HasSubstr("<f color=\"ffff0000\">Gold</f>: one wish"));
     EXPECT_EQ(words->getPosition(), (engine::Point{7, 3 + line->getContentSize().height / 2}));
     EXPECT_EQ(words->getAnchorPoint(), (engine::Point{0, 0.5f}));
     EXPECT_FALSE(screen.revealing());
