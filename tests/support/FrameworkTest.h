@@ -7,6 +7,7 @@
 #include "quivanelab/file/FileControl.h"
 #include "quivanelab/file/FileSystemReader.h"
 #include "quivanelab/file/LoadData.h"
+#include "quivanelab/tex/QVTexture2DManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace test {
@@ -17,6 +18,10 @@ public:
     explicit FrameworkScope(TestHost& host) : host_(host) {
         qv::FileControl::resetPathState();
         desktop::connectFramework(host);
+        // The game makes its texture registry at launch, and from then on the engine's textures read the
+        // framework's files, where a name without a scheme is a package entry. Made here, that holds in
+        // every test, and not only in those that run after one that made a framework texture.
+        qv::QVTexture2DManager::getInstance();
     }
 
     ~FrameworkScope() {

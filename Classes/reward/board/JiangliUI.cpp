@@ -17,6 +17,7 @@
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,11 +190,11 @@ void JiangliUI::ShowPKReward() {
         const LayoutView row = categoryRows_.add();
         if (auto* button = row.get(kCategoryButton)) {
             const engine::Size size = button->getContentSize();
-            if (auto* picture = uprightSprite(qv::stringFormat(kCategoryPicture, int(category.pictureId)))) {
-                picture->setAnchorPoint(kPictureAnchor);
-                picture->setPosition({size.width / 2, size.height / 2});
-                button->addChild(picture, kPictureZOrder);
-            }
+            auto* picture = upright(ui::UIContainer::containerWithImage(
+                qv::stringFormat(kCategoryPicture, int(category.pictureId))));
+            picture->setAnchorPoint(kPictureAnchor);
+            picture->setPosition({size.width / 2, size.height / 2});
+            button->addChild(picture, kPictureZOrder);
         }
         if (category.canAwardNum != 0)
             ++claimableCategories_;

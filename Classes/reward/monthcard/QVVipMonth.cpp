@@ -49,8 +49,10 @@ std::string QVVipMonth::formatRemainTime(int seconds) {
 
 bool QVVipMonth::init() {
     // Without its page nothing waits for the cards: the wait would hold the VIP screen until it timed out.
-    if (!layout_.open(*this, kLayout, Presentation::FullScreen))
+    if (!layout_.open(*this, kLayout))
         return false;
+    // The VIP screen beneath is the modal one; the page only covers the world as the level page does.
+    layout_.coverWorld();
     showNetWait();
     SendHandler::reqMonthCardVip();
     layout_.surface()->setTag(kLayoutTag);

@@ -29,6 +29,8 @@ public:
     static std::string formatRemainTime(int seconds);
 
     bool init() override;
+    /// The page goes through its tabs and its close button.
+    virtual void setClosedEvent() {}
 
     /// The tabs as this page has them: "yueka" down.
     void setButtonState();

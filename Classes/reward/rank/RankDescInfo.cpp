@@ -9,6 +9,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
 #include <cmath>
+#include <utility>
 
 namespace quivane {
 namespace {
@@ -30,11 +31,12 @@ RankDescInfo* RankDescInfo::node(int page, const ActiveRankInfoResponse* reply) 
     return engine::create<RankDescInfo>(page, reply);
 }
 
-bool RankDescInfo::init(int page, const ActiveRankInfoResponse* reply) {
-    if (!Node::init())
-        return false;
-    page_ = page;
-    if (!layout_.open(*this, qv::stringFormat("{0%s}{1%d}.gui.xml", kLayoutStem, page)))
+RankDescInfo::RankDescInfo(int page, const ActiveRankInfoResponse* reply) : page_(page), reply_(reply) {}
+
+bool RankDescInfo::init() {
+    // The reply is the frame's: the page keeps nothing of it once built.
+    const ActiveRankInfoResponse* reply = std::exchange(reply_, nullptr);
+    if (!openLayout(qv::stringFormat("{0%s}{1%d}.gui.xml", kLayoutStem, page_)))
         return false;
     // The frame beneath holds the tabs and the close button.
     layout_.letTouchesThrough();

@@ -33,6 +33,7 @@ constexpr engine::Point kNameOffset{0, 13};
 constexpr uint8_t kRefusedWithReason = 2;
 constexpr TextId kClaimed{TextFile::Vip, 27};
 constexpr TextId kRefused{TextFile::Vip, 23};
+constexpr char kCancelAction[] = "cancel";
 
 } // namespace
 
@@ -162,6 +163,11 @@ void QVVipGiftBag::showDetail(Layout::Component& icon) {
     const int index = icon.getTag();
     if (reply_ && index >= 0 && size_t(index) < reply_->bags.size())
         openScreen(ItemDetail::vipNode(reply_->bags[size_t(index)].goodsId));
+}
+
+void QVVipGiftBag::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
+    if (event && event->name() == kCancelAction)
+        setClosedEvent();
 }
 
 void QVVipGiftBag::close() {

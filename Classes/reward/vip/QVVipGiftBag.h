@@ -8,6 +8,7 @@
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/reward/vip/VipMessages.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <deque>
@@ -16,12 +17,18 @@
 
 namespace quivane {
 
-class QVVipGiftBag final : public ui::UIComponent, public OpenInstance<QVVipGiftBag> {
+class QVVipGiftBag final : public ui::UIComponent,
+                           public ui::ActionListener,
+                           public OpenInstance<QVVipGiftBag> {
 public:
     /// Made on the first call with `create`; the caller adds it to the VIP screen. Null when it is not there.
     static QVVipGiftBag* getInstance(bool create);
 
     bool init() override;
+    /// The panel closes itself through its close button.
+    virtual void setClosedEvent() {}
+    /// A box's "cancel" calls `setClosedEvent`; its "ok" does nothing.
+    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     /// Claims bag `index` of the list.
     void buttonGetGift(uint8_t index);

@@ -81,8 +81,10 @@ QVVipPrivilege* QVVipPrivilege::getInstance(bool create) {
 
 bool QVVipPrivilege::init() {
     SendHandler::sendMessage(QVVIPPrivilegeRequest());
-    if (!layout_.open(*this, kLayout, Presentation::FullScreen))
+    // The VIP screen beneath is the modal one; the panel only covers the world as the level page does.
+    if (!layout_.open(*this, kLayout))
         return false;
+    layout_.coverWorld();
     layout_.surface()->setTag(kLayoutTag);
     layout_.hide(kFirstEntry, kSecondEntry);
     layout_.setChecked("vip", false);

@@ -8,13 +8,16 @@
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/reward/vip/VipMessages.h"
+#include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <memory>
 
 namespace quivane {
 
-class QVVipPrivilege final : public ui::UIComponent, public OpenInstance<QVVipPrivilege> {
+class QVVipPrivilege final : public ui::UIComponent,
+                             public ui::ActionListener,
+                             public OpenInstance<QVVipPrivilege> {
 public:
     /// The tag of the panel's layout among its children.
     static constexpr int kLayoutTag = 68;
@@ -23,6 +26,10 @@ public:
     static QVVipPrivilege* getInstance(bool create);
 
     bool init() override;
+    /// The panel closes itself through its tabs and its close button.
+    virtual void setClosedEvent() {}
+    /// It opens no box of its own: the confirm box of a closed entry answers to the world.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     /// The last list of functions, or null.
     const QVVIPPrivilegeResponse* functions() const { return reply_.get(); }

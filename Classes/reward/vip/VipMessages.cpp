@@ -9,6 +9,15 @@ template <typename Record> std::vector<Record> readRecords(NetPackage& package) 
     return readList<uint8_t>(package, Record::read);
 }
 
+/// For the records that read themselves.
+template <typename Record> std::vector<Record> readEachOf(NetPackage& package) {
+    return readList<uint8_t>(package, [](NetPackage& from) {
+        Record record;
+        record.read(from);
+        return record;
+    });
+}
+
 } // namespace
 
 void QVVIPGetGiftRequest::write(NetPackage& package) const {
@@ -42,26 +51,26 @@ void QVVIPLevelResponse::read(NetPackage& package) {
     levelGifts = readList<uint8_t>(package, readRecords<VipGiftBagDetailed>);
 }
 
-auto QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) -> GiftBagDetaild {
-    return {.iconId = package.popU16(),
-            .claimable = package.popU8(),
-            .goodsId = package.popU32(),
-            .name = package.popString()};
+void QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) {
+    iconId = package.popU16();
+    claimable = package.popU8();
+    goodsId = package.popU32();
+    name = package.popString();
 }
 
 void QVVIPGiftBagResponse::read(NetPackage& package) {
-    bags = readRecords<GiftBagDetaild>(package);
+    bags = readEachOf<GiftBagDetaild>(package);
 }
 
-auto QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package) -> PrivilegeFunctionDetaild {
-    return {.functionType = package.popU16(),
-            .pictureId = package.popU16(),
-            .open = package.popU8(),
-            .needLevel = package.popU16()};
+void QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package) {
+    functionType = package.popU16();
+    pictureId = package.popU16();
+    open = package.popU8();
+    needLevel = package.popU16();
 }
 
 void QVVIPPrivilegeResponse::read(NetPackage& package) {
-    functions = readRecords<PrivilegeFunctionDetaild>(package);
+    functions = readEachOf<PrivilegeFunctionDetaild>(package);
 }
 
 } // namespace quivane

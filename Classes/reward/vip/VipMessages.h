@@ -90,7 +90,9 @@ public:
 class QVVIPGiftBagResponse : public Response {
 public:
     struct GiftBagDetaild {
-        static GiftBagDetaild read(NetPackage& package);
+        virtual ~GiftBagDetaild() = default;
+        /// Pops the fields in their wire order.
+        virtual void read(NetPackage& package);
 
         uint16_t iconId = 0;
         uint8_t claimable = 0; ///< Not 0 while it can be claimed.
@@ -107,7 +109,9 @@ public:
 class QVVIPPrivilegeResponse : public Response {
 public:
     struct PrivilegeFunctionDetaild {
-        static PrivilegeFunctionDetaild read(NetPackage& package);
+        virtual ~PrivilegeFunctionDetaild() = default;
+        /// Pops the fields in their wire order.
+        virtual void read(NetPackage& package);
 
         uint16_t functionType = 0; ///< What it opens, and its icon.
         uint16_t pictureId = 0;

@@ -112,7 +112,7 @@ TEST_F(AnimationFile, IsDrawnCutByCut) {
     host.writeAsset("sheet.png", picture.encodePng());
     host.writeAsset("walk.anim", test::hex(kModules + kFrames + kActions));
 
-    SpriteExt* sprite = show(SpriteExt::spriteWithFile("sheet.png"));
+    SpriteExt* sprite = show(SpriteExt::spriteWithFile("res://sheet.png"));
     sprite->loadAnimation("walk.anim");
     sprite->setPosition(100, 200);
     EXPECT_FALSE(sprite->setAction(1));

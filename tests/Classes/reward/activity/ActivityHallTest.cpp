@@ -24,6 +24,8 @@
 #include "Classes/reward/vip/QVVipPrivilege.h"
 #include "Classes/shop/mall/Shopping.h"
 #include "Classes/unit/player/User.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -682,6 +684,28 @@ TEST_F(ActivityHall, RowsCarryTheirTagsAndALimitedRowItsActivitysId) {
     EXPECT_EQ(findNode<LimitAchieveUI>()->getActivityId(), 1);
     EXPECT_TRUE(again[0].get<ui::UEPToggleButton>("huodong")->getSelected());
     EXPECT_FALSE(again[1].get<ui::UEPToggleButton>("huodong")->getSelected());
+}
+
+TEST_F(ActivityHall, ARowCarriesTheMarkOfItsActivityInItsTopLeftCorner) {
+    openByPush();
+    const auto rows = rowsOf(view(), "huadong");
+    ASSERT_GE(rows.size(), 3u);
+    const auto markOf = [](const LayoutView& row) -> const engine::Sprite* {
+        for (const engine::Node* child : row.root()->getChildren())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+                sprite && child->getZOrder() == 100)
+                return sprite;
+        return nullptr;
+    };
+    // The harvest is marked as an activity, the sign-in not at all, the ranking as a prize.
+    const engine::Sprite* activity = markOf(rows[0]);
+    ASSERT_TRUE(activity);
+    EXPECT_THAT(activity->getTexture()->getPath(), testing::EndsWith("icon19.png"));
+    EXPECT_EQ(activity->getAnchorPoint(), (engine::Point{0, 1}));
+    EXPECT_EQ(activity->getPosition(), (engine::Point{5, 8}));
+    EXPECT_FALSE(markOf(rows[1]));
+    ASSERT_TRUE(markOf(rows[2]));
+    EXPECT_THAT(markOf(rows[2])->getTexture()->getPath(), testing::EndsWith("icon18.png"));
 }
 
 TEST_F(ActivityHall, TheEventsButtonAndTheSampleDailyMissionOpenIt) {

@@ -10,6 +10,7 @@
 #include "Classes/reward/board/AchievementRank.h"
 #include "Classes/reward/board/JiangliUI.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Role.h"
 #include "sample/server/modules/RoleChanges.h"
@@ -314,6 +315,36 @@ TEST_F(RewardBoardWithoutPoints, ThePointsKeepTheLayoutsTextAndBarUntilTheyCome)
     runFrames(1);
     EXPECT_EQ(page.textOf("txt3"), "500/1000");
     EXPECT_EQ(page.get("jingyan1")->getWidth(), 130);
+}
+
+TEST_F(RewardBoardWithoutPoints, PointsThatCameBeforeTheTotalAreShownAgainstItOnceItComes) {
+    server.replyTo(0x5300, std::vector<Packet>{});
+    openScreen(GetRewardMainUI::node(1, 0));
+    waitForReplies();
+    const LayoutView page = viewOf(pageOf<JiangliUI>());
+    ASSERT_EQ(page.textOf("txt3"), "160/0");
+    EXPECT_EQ(page.get("jingyan1")->getWidth(), 0);
+
+    push(Packet(0x5301).u16(1).u32(21).u32(1).u8(0).u8(1).u8(2).u32(1000));
+    runFrames(1);
+    EXPECT_EQ(page.textOf("txt3"), "160/1000");
+    EXPECT_EQ(page.get("jingyan1")->getWidth(), 260 * 160 / 1000);
+}
+
+TEST_F(RewardBoard, EachCategoryButtonCarriesItsPictureUprightAtItsCentre) {
+    for (const LayoutView& row : categories()) {
+        const auto* button = row.get("bt1");
+        const ui::UIContainer* picture = nullptr;
+        for (const engine::Node* child : button->getChildren())
+            if (const auto* container = dynamic_cast<const ui::UIContainer*>(child))
+                picture = container;
+        ASSERT_TRUE(picture);
+        EXPECT_GT(picture->getContentSize().width, 0) << "its picture loaded";
+        EXPECT_EQ(picture->getZOrder(), 2);
+        EXPECT_EQ(picture->getScaleY(), -1);
+        EXPECT_EQ(picture->getAnchorPoint(), (engine::Point{0.65f, 0.5f}));
+        EXPECT_EQ(picture->getPosition(), button->getContentSize().centre());
+    }
 }
 
 TEST_F(RewardBoard, EachListGoesDownFromWhereItsTemplateStands) {

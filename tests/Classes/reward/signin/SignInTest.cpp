@@ -3,6 +3,7 @@
 
 #include "Classes/reward/signin/SignIn.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "sample/server/modules/Role.h"
 #include "tests/Classes/reward/RewardPages.h"
 #include "tests/support/game/InGame.h"
@@ -79,8 +80,16 @@ TEST_F(SignInPage, TheCalendarShowsTheMonthAndTheServersMarks) {
     server.replyTo(0x5310, Packet(0x5311).u16(2).u32(0b101 | 0x80000000));
     openPage();
     EXPECT_EQ(view().textOf("tianshu"), "2");
-    for (int day = 1; day <= get_totoal_day_of_month(); ++day)
+    for (int day = 1; day <= get_totoal_day_of_month(); ++day) {
         EXPECT_EQ(view().textOf(cellOf(day)), std::to_string(day)) << day;
+        // Sundays and Saturdays, in the first and last column, stand out in green.
+        const auto* number = view().find<qv_uiedit::UELabel>(cellOf(day));
+        const int column = cellOf(day).back() - '0';
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->getTextColor().toARGB() & 0xFFFFFF,
+                  column == 1 || column == 7 ? 0x00FF00u : 0xFFFFFFu)
+            << day;
+    }
     EXPECT_TRUE(view().isVisible("bs" + cellOf(1)));
     EXPECT_FALSE(view().isVisible("bs" + cellOf(2)));
     EXPECT_TRUE(view().isVisible("bs" + cellOf(3)));

@@ -32,7 +32,8 @@ protected:
 
     /// Red, green when selected and blue when disabled.
     ui::UIButtonControl* addButton(engine::Node* parent = nullptr) {
-        auto* button = ui::UIButtonControl::buttonWithFileName("red.png", "green.png", "blue.png");
+        auto* button =
+            ui::UIButtonControl::buttonWithFileName("res://red.png", "res://green.png", "res://blue.png");
         button->setEventActionByTag(7, this, "buy");
         return place(button, {100, 100}, parent);
     }
@@ -101,7 +102,7 @@ TEST_F(Widgets, OnlyACentredBackgroundWithAPictureBecomesASprite) {
     const auto setBackground = [&](qv::UILayerStyle style, const char* image) {
         auto background = std::make_unique<qv::UILayerRect>(style);
         background->imageName = image;
-        widget->setLayerRect(std::move(background), "pictures");
+        widget->setLayerRect(std::move(background), "res://pictures");
     };
     writePicture("pictures/dot.png", 20, 20, 0x00FF00FF);
     setBackground(qv::UILayerStyle::Back4, "dot.png");
@@ -152,7 +153,8 @@ TEST_F(Widgets, APushButtonFiresOnlyWhenReleasedWithoutLeavingIt) {
     EXPECT_THAT(events, IsEmpty());
 
     // Without a selected image, pressing leaves the normal image as it was: hidden by the disabled look.
-    auto* plain = place(ui::UIButtonControl::buttonWithFileName("red.png", nullptr, "blue.png"), {100, 100});
+    auto* plain = place(ui::UIButtonControl::buttonWithFileName("res://red.png", nullptr, "res://blue.png"),
+                        {100, 100});
     button->removeFromParent();
     plain->setIsEnabled(false);
     touchDown(kOnButton);
@@ -217,8 +219,8 @@ TEST_F(Widgets, ScrollingAwayFromAPressedButtonRestoresItsLookAndScale) {
     EXPECT_EQ(button->getScale(), 1);
     EXPECT_THAT(events, IsEmpty());
 
-    auto* image = place(ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("red.png"),
-                                                              engine::Sprite::create("green.png")),
+    auto* image = place(ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("res://red.png"),
+                                                              engine::Sprite::create("res://green.png")),
                         {100, 100}, view->getPanContainer());
     button->removeFromParent();
     touchDown(kOnButton);
@@ -251,9 +253,9 @@ TEST_F(Widgets, AButtonControlComesBackFromItsSelectedLookWhole) {
 }
 
 TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
-    EXPECT_EQ(ui::ImageButton::buttonWithFile("missing.png"), nullptr);
-    auto* button = ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("red.png"),
-                                                         engine::Sprite::create("green.png"));
+    EXPECT_EQ(ui::ImageButton::buttonWithFile("res://missing.png"), nullptr);
+    auto* button = ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("res://red.png"),
+                                                         engine::Sprite::create("res://green.png"));
     place(button, {100, 100})->setAction("open", this);
     touchDown(kOnButton);
     EXPECT_THAT(look(), IsColor(kGreen));
@@ -266,8 +268,8 @@ TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
 }
 
 TEST_F(Widgets, AContainerClickGoesToTheFirstHandlerThatIsSet) {
-    EXPECT_EQ(ui::UIContainer::containerWithImage("missing.png")->getChildrenCount(), 0);
-    auto* container = place(ui::UIContainer::containerWithImage("red.png"), {100, 100});
+    EXPECT_EQ(ui::UIContainer::containerWithImage("res://missing.png")->getChildrenCount(), 0);
+    auto* container = place(ui::UIContainer::containerWithImage("res://red.png"), {100, 100});
     container->setAction("card", this);
     tap(kOnButton);
     container->setClickCallback([this](auto*) { events.push_back("click"); });
@@ -286,9 +288,10 @@ TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
     // The second card lies in a drag container, which tests the touch before its children do.
     auto* board = place(ui::UIContainer::containerWithSize(100, 60), {200, 100});
     board->setMoveType(MoveType::Horizontal);
-    place(ui::UIContainer::containerWithImage("red.png"), {0, 0}, board)
+    place(ui::UIContainer::containerWithImage("res://red.png"), {0, 0}, board)
         ->setEventActionByTag(200, this, "card");
-    place(ui::UIContainer::containerWithImage("red.png"), {100, 100})->setEventActionByTag(100, this, "card");
+    place(ui::UIContainer::containerWithImage("res://red.png"), {100, 100})
+        ->setEventActionByTag(100, this, "card");
     tap(kOffButton);
     tap({120, 120});
     tap({220, 120});
@@ -297,7 +300,7 @@ TEST_F(Widgets, OneContainerAtATimeTakesTouchesUntilItsOwnTouchIsOver) {
 
     // A card whose touch a scroll view takes over lets the others in again.
     auto* view = add<qv::UIScrollView>({0, 200, 400, 200});
-    place(ui::UIContainer::containerWithImage("red.png"), {0, 0}, view->getPanContainer())
+    place(ui::UIContainer::containerWithImage("res://red.png"), {0, 0}, view->getPanContainer())
         ->setEventActionByTag(300, this, "card");
     touchDown({20, 220});
     touchMove({40, 220});
