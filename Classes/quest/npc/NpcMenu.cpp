@@ -223,6 +223,13 @@ std::vector<NpcMenuRow> NpcMenu::listedRows() const {
     return rows;
 }
 
+bool NpcMenu::testCacheTouch(const qv::TouchEvent& event) {
+    const auto& children = getChildren();
+    const bool shows =
+        std::ranges::any_of(children, [](const engine::Node* child) { return child->isVisible(); });
+    return shows && Screen::testCacheTouch(event);
+}
+
 void NpcMenu::showMenuList(bool visible) {
     if (menuList_)
         menuList_->setVisible(visible);

@@ -41,6 +41,10 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float seconds) override;
+    /// The menu holds the whole screen once its list is built, but only while something of it shows: with its
+    /// list hidden and no dialog of it in sight (a guild dialog waiting for an answer that was refused), an
+    /// invisible layer would keep every touch from the world.
+    bool testCacheTouch(const qv::TouchEvent& event) override;
 
     /// Mode 1 closes the menu; any other closes `child` at the next frame and shows the list again.
     void goBack(int mode, engine::Node* child);
