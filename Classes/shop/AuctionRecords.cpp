@@ -19,18 +19,16 @@ void AuctionItemInfoReponse::read(NetPackage& package) {
     marker = package.popU8();
 }
 
-OrderFormItem OrderFormItem::read(NetPackage& package) {
-    OrderFormItem order;
-    order.orderId = package.popUnitId();
-    order.item = PropItemDisplay::readWithoutSlot(package);
-    order.remainingTime = package.popU32();
-    order.publisherName = package.popString();
-    order.secondValue = package.popU32();
-    order.quantity = package.popU32();
-    order.unitPrice = package.popU32();
-    order.firstFlag = package.popU8();
-    order.orderValue = package.popU8();
-    return order;
+void OrderFormItem::read(NetPackage& package) {
+    orderId = package.popUnitId();
+    item = PropItemDisplay::readWithoutSlot(package);
+    remainingTime = package.popU32();
+    publisherName = package.popString();
+    secondValue = package.popU32();
+    quantity = package.popU32();
+    unitPrice = package.popU32();
+    firstFlag = package.popU8();
+    orderValue = package.popU8();
 }
 
 } // namespace quivane

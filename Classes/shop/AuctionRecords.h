@@ -29,7 +29,9 @@ public:
 
 /// One purchase order.
 struct OrderFormItem {
-    static OrderFormItem read(NetPackage& package);
+    /// Fills the row from the package's read position. Ask the package afterwards whether it was
+    /// `truncated()`.
+    void read(NetPackage& package);
 
     UnitId orderId;
     engine::Ref<PropItemDisplay> item;

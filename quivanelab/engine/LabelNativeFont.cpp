@@ -38,23 +38,6 @@ uint8_t scaled(uint8_t value, uint8_t factor) {
     return uint8_t(value * factor / 255);
 }
 
-std::u32string fromUtf16(std::u16string_view text) {
-    std::u32string codePoints;
-    codePoints.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        const bool leads = unit >= 0xD800 && unit < 0xDC00;
-        const bool follows = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
-        if (leads && follows)
-            codePoints += char32_t(0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
-        else if (unit >= 0xD800 && unit < 0xE000)
-            codePoints += U'?';
-        else
-            codePoints += char32_t(unit);
-    }
-    return codePoints;
-}
-
 std::u16string toUtf16(std::u32string_view codePoints) {
     std::u16string units;
     units.reserve(codePoints.size());
@@ -141,22 +124,15 @@ void LabelNativeFont::setString(const std::string& text) {
 void LabelNativeFont::setString(const std::string& text, bool update) {
     if (update)
         text_ = text;
-    show(toUtf16(StringConvert::utf8ToWS(text)), update);
+    setString(toUtf16(StringConvert::utf8ToWS(text)), update);
 }
 
-// UTF-16 text is kept as UTF-8 too, so that `getString` gives what is shown rather than the last UTF-8 text.
 void LabelNativeFont::setString(std::u16string_view text, bool update) {
-    if (update)
-        text_ = StringConvert::wsToUTF8(fromUtf16(text));
-    show(std::u16string(text), update);
-}
-
-void LabelNativeFont::show(std::u16string text, bool update) {
     if (update) {
-        initial_ = std::move(text);
+        initial_ = text;
         updateLabel();
     } else {
-        createFontChars(unitsOf(text));
+        laidOut_ = createFontChars(unitsOf(text));
     }
 }
 
@@ -202,12 +178,15 @@ void LabelNativeFont::setAnchorPoint(Point anchor) {
 }
 
 void LabelNativeFont::updateLabel() {
-    std::u32string text = unitsOf(initial_);
-    if (!createFontChars(text))
+    const std::u16string initial = initial_;
+    setString(initial, false);
+    if (!laidOut_)
         return;
+    std::u32string text = unitsOf(initial);
     if (width_ > 0) {
         text = wrapped(text);
-        if (!createFontChars(text))
+        setString(toUtf16(text), false);
+        if (!laidOut_)
             return;
     }
     if (alignment_ != TextAlignment::Left)

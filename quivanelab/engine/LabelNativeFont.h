@@ -44,10 +44,11 @@ public:
     /// Without `update` the text is only shown as it is, until the next layout brings the kept one back.
     /// An empty text keeps the content size.
     virtual void setString(const std::string& text, bool update);
-    /// The same for UTF-16 text. Each unit is a character, as the glyph fonts take them.
+    /// The same for UTF-16 text, which the UTF-8 forms come down to. Each unit is a character, as the glyph
+    /// fonts take them.
     virtual void setString(std::u16string_view text, bool update);
     virtual void setCString(const std::string& text) { setString(text); }
-    /// The text last kept, in UTF-8 whichever form it came in; an unpaired surrogate reads as "?".
+    /// The UTF-8 text last kept; UTF-16 text leaves it as it was.
     virtual const std::string& getString() const { return text_; }
     std::string displayedText() const override { return text_; }
 
@@ -106,7 +107,6 @@ public:
     float getLetterPosXRight(const engine::Sprite& sprite) const;
 
 private:
-    void show(std::u16string text, bool update);
     bool createFontChars(std::u32string_view text);
     void placeGlyph(size_t index, const engine::Rect& source, engine::Point position);
     void placeSprite(int tag, bool isOutline, const engine::Rect& source, engine::Point position);
@@ -125,6 +125,9 @@ private:
     std::string text_;
     /// What is laid out, unwrapped.
     std::u16string initial_;
+    /// Whether the last pass placed every glyph. One that found the atlas full was cut short, after the
+    /// atlas's rebuild had laid the label out again.
+    bool laidOut_ = false;
     std::string fontName_;
     float fontSize_ = 0;
     float width_ = kNoWrapping;

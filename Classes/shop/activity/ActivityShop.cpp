@@ -119,9 +119,9 @@ void ActivityShop::createUI() {
     buildPages();
     buildIndicators();
     if (qv::UIScrollView* pane = layout_.scrollView(kPages)) {
-        turnByPages(*pane, [this](engine::Node*) { updatePage(); });
+        turnByPages(*pane, [this](engine::Node* moved) { updatePage(moved); });
     }
-    updatePage();
+    updatePage(nullptr);
 }
 
 void ActivityShop::showOutlined(const char* canvas, const std::string& markup) {
@@ -289,7 +289,7 @@ void ActivityShop::resetButtonPos() {
         indicators_[size_t(each)]->setPositionX(first + kIndicatorStep * float(each));
 }
 
-void ActivityShop::updatePage() {
+void ActivityShop::updatePage(engine::Node*) {
     checkShownPage(indicators_, layout_.scrollView(kPages));
 }
 
@@ -303,7 +303,7 @@ void ActivityShop::onTap(LayoutView::Component& component) {
 
 void ActivityShop::jumpToPage(int page) {
     turnToPage(layout_.scrollView(kPages), page, pages_.size());
-    updatePage();
+    updatePage(nullptr);
 }
 
 void ActivityShop::askQuantity(size_t index) {
@@ -400,7 +400,7 @@ void ActivityShop::onOffers(NetPackage& package) {
     // a grid left as it was would sell, at a slot, another offer than the one it shows.
     buildPages();
     buildIndicators();
-    updatePage();
+    updatePage(nullptr);
 }
 
 void ActivityShop::openDetail(size_t index) {

@@ -9,6 +9,7 @@
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetailListeners.h"
 #include "engine/base/Ref.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -23,9 +24,10 @@ namespace quivane {
 class ActivityShopItem;
 
 class ActivityShop : public Screen,
+                     public ui::ActionListener,
+                     public PackListener,
                      public UINumInputListener,
                      public CActivityShopListener,
-                     public ui::ActionListener,
                      public OpenInstance<ActivityShop> {
 public:
     using Offers = std::vector<engine::Ref<ActivityShopItem>>;
@@ -38,6 +40,11 @@ public:
     ActivityShop(Offers offers, uint32_t secondsLeft, uint32_t value);
 
     bool init() override;
+    /// The shop shows no bag; nothing changes with it.
+    void updateItem(Pack::Change, PropItemDisplay*, Pack::Kind) override {}
+    void packReplaced(Pack&) override {}
+    /// Marks the indicator of the page that the pages' view shows once `moved` has come to rest.
+    virtual void updatePage(engine::Node* moved);
     void getInputNum(int32_t quantity, uint8_t kind) override;
     void updataCoinAndDiamond(int32_t count, int32_t index) override;
 
@@ -56,7 +63,6 @@ private:
     void buildPages();
     void buildIndicators();
     void resetButtonPos();
-    void updatePage();
     void fillSlot(size_t index);
     /// Hides a slot of the layout's own page that shows an offer of an earlier list, past the new one's end.
     void hideSlot(size_t index);

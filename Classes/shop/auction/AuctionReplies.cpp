@@ -26,7 +26,11 @@ MarketSettings::Named readNamed(NetPackage& package) {
 }
 
 std::vector<OrderFormItem> readOrders(NetPackage& package) {
-    return readElements(package, package.popCount<uint8_t>(kLeastOrderSize), OrderFormItem::read);
+    return readElements(package, package.popCount<uint8_t>(kLeastOrderSize), [](NetPackage& body) {
+        OrderFormItem order;
+        order.read(body);
+        return order;
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Classes/net/messages/market.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -136,6 +137,8 @@ bool CoinExchange::init(const UnitId& npcId) {
     setUpMarket();
     setUpOwnOffers();
     setUpPublishing();
+    for (Layout* layout : {&layout_, &market_, &own_, &publishing_})
+        layout->forwardTo(this);
     layout_.setChecked(kMarketTab, true);
     layout_.setChecked(kOwnTab, false);
 
@@ -253,6 +256,10 @@ void CoinExchange::updateDiamond(int32_t diamonds) {
         if (page->surface() && page->has("m2"))
             page->setNumber("m2", diamonds);
     }
+}
+
+void CoinExchange::onStopDragDropFromUEComp(qv::UICompoment*, qv::UICompoment*) {
+    engine::log("CoinExchange: a drop ends on the exchange");
 }
 
 void CoinExchange::getInputNum(int32_t number, uint8_t kind) {

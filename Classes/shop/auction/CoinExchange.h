@@ -10,6 +10,7 @@
 #include "Classes/app/screen/PagedRows.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/shop/auction/ExchangeRecords.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
 namespace engine {
 class LabelTTF;
@@ -17,7 +18,10 @@ class LabelTTF;
 
 namespace quivane {
 
-class CoinExchange : public Screen, public UINumInputListener, public UserUpdateListener {
+class CoinExchange : public Screen,
+                     public UINumInputListener,
+                     public ui::UECompTouchListener,
+                     public UserUpdateListener {
 public:
     static constexpr uint8_t kPageSize = 50;
     /// The upper bound of a search that gives only a lower one.
@@ -39,6 +43,8 @@ public:
     void getInputNum(int32_t number, uint8_t kind) override;
     void updateMoney(int32_t money) override;
     void updateDiamond(int32_t diamonds) override;
+    /// Drops end nowhere on the exchange; the line says that one did.
+    void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) override;
 
 private:
     bool openPage(Layout& page, const std::string& path);

@@ -256,10 +256,10 @@ void NpcMarket::listen() {
     for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
         search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
     search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
-    // The buttons page the list that is shown, as its paging rows do: under a bag item's listings or the
-    // whole market, the criteria's next page would be another list's.
-    search_.onTap("p1", {this, &NpcMarket::previousSearchPage});
-    search_.onTap("p2", {this, &NpcMarket::nextSearchPage});
+    // The buttons beneath the list page the criteria, whatever the list shows; its paging rows page the list
+    // that is shown.
+    search_.onTap("p1", [this] { turnCriteriaPage(-1); });
+    search_.onTap("p2", [this] { turnCriteriaPage(1); });
     for (int column = 1; column <= kSortColumns; ++column)
         search_.onTap(numbered("sbq", column), [this, column] { sortBy(column); });
     resultRows_.onRecord({this, &NpcMarket::openResult});
@@ -489,6 +489,13 @@ void NpcMarket::nextSearchPage() {
         askSearchPage(searchPage_.index + 1);
 }
 
+void NpcMarket::turnCriteriaPage(int step) {
+    if (step < 0 ? searchPage_.index == 0 : searchPage_.index >= searchPage_.count)
+        return;
+    searchPage_.index = step < 0 ? searchPage_.index - 1 : searchPage_.index + 1;
+    doSearch();
+}
+
 void NpcMarket::openResult(size_t index) {
     if (index >= results_.size())
         return;
@@ -617,8 +624,10 @@ void NpcMarket::onSearchResults(NetPackage& package) {
         layout_.setChecked(kSearchTab, true);
         layout_.setChecked(kListingsTab, false);
     }
-    // A list of the criteria or of everything takes the place of a bag item's, and pages as such.
-    quickSearch_ = quick;
+    // Only the listings tab ends a quick search: until then the paging rows page the bag item's listings,
+    // whatever list the page shows.
+    if (quick)
+        quickSearch_ = true;
     searchPage_ = found.page;
     results_ = std::move(found.listings);
     refreshSearchList();

@@ -141,6 +141,8 @@ private:
     void askSearchPage(uint32_t page);
     void previousSearchPage();
     void nextSearchPage();
+    /// For the buttons "p1" and "p2": the criteria's page before or after the one shown.
+    void turnCriteriaPage(int step);
     void openResult(size_t index);
     void quickSearch(uint32_t page);
 

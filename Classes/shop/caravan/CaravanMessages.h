@@ -39,10 +39,10 @@ public:
     StartRunBusinessRequset();
     void write(NetPackage& package) const override;
 
-    uint8_t getRoadType() const { return roadType_; }
-    void setRoadType(uint8_t roadType) { roadType_ = roadType; }
-    const std::string& getFriendName() const { return friendName_; }
-    void setFriendName(const std::string& name) { friendName_ = name; }
+    virtual uint8_t getRoadType() const { return roadType_; }
+    virtual void setRoadType(uint8_t roadType) { roadType_ = roadType; }
+    virtual const std::string& getFriendName() const { return friendName_; }
+    virtual void setFriendName(const std::string& name) { friendName_ = name; }
 
 private:
     uint8_t roadType_ = 0; ///< The road's place in the list, from 0.
@@ -55,8 +55,8 @@ public:
     RobberyRunBusinessRequset();
     void write(NetPackage& package) const override;
 
-    int32_t getRoleId() const { return roleId_; }
-    void setRoleId(int32_t roleId) { roleId_ = roleId; }
+    virtual int32_t getRoleId() const { return roleId_; }
+    virtual void setRoleId(int32_t roleId) { roleId_ = roleId; }
 
 private:
     int32_t roleId_ = 0;
@@ -68,8 +68,8 @@ public:
     EnterRunBusinessFlagRequset();
     void write(NetPackage& package) const override;
 
-    int32_t getRoldID() const { return roleId_; }
-    void setRoldID(int32_t roleId) { roleId_ = roleId; }
+    virtual int32_t getRoldID() const { return roleId_; }
+    virtual void setRoldID(int32_t roleId) { roleId_ = roleId; }
 
 private:
     int32_t roleId_ = 0;
@@ -93,16 +93,16 @@ public:
     explicit RunBusinessResponse(bool = true);
     void read(NetPackage& package) override;
 
-    int getPlayerPer() const { return playerPer_; }
-    void setPlayerPer(int percent) { playerPer_ = percent; }
-    float getCdTime() const { return cdTime_; }
-    void setCdTime(float seconds) { cdTime_ = seconds; }
-    float getRemainTime() const { return remainTime_; }
-    void setRemainTime(float seconds) { remainTime_ = seconds; }
-    int getMsgNum() const { return msgNum_; }
-    void setMsgNum(int count) { msgNum_ = count; }
-    int getPlayerNum() const { return playerNum_; }
-    void setPlayerNum(int count) { playerNum_ = count; }
+    virtual int getPlayerPer() const { return playerPer_; }
+    virtual void setPlayerPer(int percent) { playerPer_ = percent; }
+    virtual float getCdTime() const { return cdTime_; }
+    virtual void setCdTime(float seconds) { cdTime_ = seconds; }
+    virtual float getRemainTime() const { return remainTime_; }
+    virtual void setRemainTime(float seconds) { remainTime_ = seconds; }
+    virtual int getMsgNum() const { return msgNum_; }
+    virtual void setMsgNum(int count) { msgNum_ = count; }
+    virtual int getPlayerNum() const { return playerNum_; }
+    virtual void setPlayerNum(int count) { playerNum_ = count; }
 
     /// Rich text, in the order of arrival.
     std::vector<std::string> messages;
@@ -130,8 +130,8 @@ public:
     explicit StartRunBusinessInfoResponse(bool = true);
     void read(NetPackage& package) override;
 
-    int getRoadNum() const { return roadNum_; }
-    void setRoadNum(int count) { roadNum_ = count; }
+    virtual int getRoadNum() const { return roadNum_; }
+    virtual void setRoadNum(int count) { roadNum_ = count; }
 
     /// In display order; the first is selected.
     std::vector<RunBusinessItem> roads;
@@ -145,10 +145,10 @@ public:
     explicit RunBusinessOverResponse(bool = true);
     void read(NetPackage& package) override;
 
-    uint8_t getWinType() const { return winType_; }
-    void setWinType(uint8_t type) { winType_ = type; }
-    const std::string& getStrTip() const { return strTip_; }
-    void setStrTip(const std::string& tip) { strTip_ = tip; }
+    virtual uint8_t getWinType() const { return winType_; }
+    virtual void setWinType(uint8_t type) { winType_ = type; }
+    virtual const std::string& getStrTip() const { return strTip_; }
+    virtual void setStrTip(const std::string& tip) { strTip_ = tip; }
 
 private:
     uint8_t winType_ = 0;
@@ -165,22 +165,22 @@ public:
     explicit RobberyRunBusinessResponse(bool = true);
     void read(NetPackage& package) override;
 
-    uint8_t getPlundType() const { return plundType_; }
-    void setPlundType(uint8_t type) { plundType_ = type; }
-    uint8_t getProfId() const { return profId_; }
-    void setProfId(uint8_t profession) { profId_ = profession; }
-    const std::string& getPlayerName() const { return playerName_; }
-    void setPlayerName(const std::string& name) { playerName_ = name; }
-    const std::string& getFriendName() const { return friendName_; }
-    void setFriendName(const std::string& name) { friendName_ = name; }
-    const std::string& getPlayerHp() const { return playerHp_; }
-    void setPlayerHp(const std::string& hp) { playerHp_ = hp; }
-    uint8_t getPlayerPer() const { return playerPer_; }
-    void setPlayerPer(uint8_t percent) { playerPer_ = percent; }
-    float getRemainTime() const { return remainTime_; }
-    void setRemainTime(float seconds) { remainTime_ = seconds; }
-    uint32_t getAwardNum() const { return awardNum_; }
-    void setAwardNum(uint32_t award) { awardNum_ = award; }
+    virtual uint8_t getPlundType() const { return plundType_; }
+    virtual void setPlundType(uint8_t type) { plundType_ = type; }
+    virtual uint8_t getProfId() const { return profId_; }
+    virtual void setProfId(uint8_t profession) { profId_ = profession; }
+    virtual const std::string& getPlayerName() const { return playerName_; }
+    virtual void setPlayerName(const std::string& name) { playerName_ = name; }
+    virtual const std::string& getFriendName() const { return friendName_; }
+    virtual void setFriendName(const std::string& name) { friendName_ = name; }
+    virtual const std::string& getPlayerHp() const { return playerHp_; }
+    virtual void setPlayerHp(const std::string& hp) { playerHp_ = hp; }
+    virtual uint8_t getPlayerPer() const { return playerPer_; }
+    virtual void setPlayerPer(uint8_t percent) { playerPer_ = percent; }
+    virtual float getRemainTime() const { return remainTime_; }
+    virtual void setRemainTime(float seconds) { remainTime_ = seconds; }
+    virtual uint32_t getAwardNum() const { return awardNum_; }
+    virtual void setAwardNum(uint32_t award) { awardNum_ = award; }
 
 private:
     uint8_t plundType_ = 0;
@@ -198,10 +198,10 @@ public:
     explicit StartRunBusinessResponse(bool = true);
     void read(NetPackage& package) override;
 
-    int getPlayerPer() const { return playerPer_; }
-    void setPlayerPer(int percent) { playerPer_ = percent; }
-    float getRemainTime() const { return remainTime_; }
-    void setRemainTime(float seconds) { remainTime_ = seconds; }
+    virtual int getPlayerPer() const { return playerPer_; }
+    virtual void setPlayerPer(int percent) { playerPer_ = percent; }
+    virtual float getRemainTime() const { return remainTime_; }
+    virtual void setRemainTime(float seconds) { remainTime_ = seconds; }
 
 private:
     int playerPer_ = 0;

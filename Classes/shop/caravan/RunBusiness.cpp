@@ -254,7 +254,7 @@ void RunBusiness::showRunBusinessMsg() {
     for (const std::string& line : messages_)
         lines += "<p>" + line + "</p>";
     auto* block = TextShow::node(int(news->getContentSize().width));
-    block->addText(colored(lines, rgb::kBlack), qv::TextAnchor::Left);
+    block->addText(lines, qv::TextAnchor::Left);
     block->setPosition(0, 10);
     news->addComponent(block);
     news->resetBounds();

@@ -172,7 +172,8 @@ void RunBusinessUI::closeInviteMenu(const std::string& name) {
                 block->setTag(kEscortTextTag);
                 place(canvas, block);
             }
-            block->addText(colored(escapeMarkup(name), rgb::kBlack), qv::TextAnchor::Center);
+            // The name is the player's own, and enters the markup as plain text.
+            block->addText("<a>" + escapeMarkup(name) + "</a>", qv::TextAnchor::Center);
         }
     }
     removeChildByTag(kMemberListTag);

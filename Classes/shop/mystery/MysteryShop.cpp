@@ -98,9 +98,19 @@ void MysteryShop::onContent(NetPackage& package) {
         layout_.onTap(kBuy, {this, &MysteryShop::askToBuy});
         layout_.onTap(kPicture, {this, &MysteryShop::showDetail});
         userData().addSaveIconConfig(UserData::kMysteryShopIcon, true);
+        scheduleUpdate();
     }
     drawGoods();
-    freeRefresh_.start(content_->secondsToFreeRefresh, {this, &MysteryShop::showTime});
+    freeRefresh_.start(content_->secondsToFreeRefresh);
+    counting_ = freeRefresh_.running();
+    showTime(freeRefresh_.remaining());
+}
+
+void MysteryShop::update(float) {
+    if (!counting_)
+        return;
+    counting_ = freeRefresh_.running();
+    showTime(freeRefresh_.remaining());
 }
 
 void MysteryShop::drawGoods() {
@@ -135,10 +145,10 @@ bool MysteryShop::freeRefreshReady() const {
     return !freeRefresh_.running() && content_->freeRefreshes > 0;
 }
 
-void MysteryShop::showTime(int32_t secondsLeft) {
+void MysteryShop::showTime(double secondsLeft) {
     std::string status;
     if (secondsLeft > 0)
-        status = text(kFreeRefreshIn, hoursMinutesSeconds(secondsLeft), int(content_->refreshPrice));
+        status = text(kFreeRefreshIn, hoursMinutesSeconds(int64_t(secondsLeft)), int(content_->refreshPrice));
     else
         status = text(kFreeRefreshesLeft, int(content_->freeRefreshes));
     bool free = secondsLeft <= 0;

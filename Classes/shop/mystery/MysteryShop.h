@@ -17,13 +17,16 @@ public:
     static MysteryShop* node();
 
     bool init() override;
+    /// Redraws the status each frame while the free refresh counts down.
+    void update(float seconds) override;
 
 private:
     void onContent(NetPackage& package);
     void onRefused(NetPackage& package);
     void onBought(NetPackage& package);
     void drawGoods();
-    void showTime(int32_t secondsLeft);
+    /// The time is shown in whole seconds, cut down: the last part of a second shows 00:00:00.
+    void showTime(double secondsLeft);
     void writeStatus(const std::string& status);
     /// Free refreshes are left and the countdown is over.
     bool freeRefreshReady() const;
@@ -39,6 +42,8 @@ private:
 
     std::unique_ptr<MySteryShopResponse> content_ = std::make_unique<MySteryShopResponse>();
     Countdown freeRefresh_;
+    /// Whether the status still shows the countdown, which it redraws each frame until the end.
+    bool counting_ = false;
     uint8_t buyIndex_ = 0;
 };
 

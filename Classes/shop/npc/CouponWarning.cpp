@@ -9,6 +9,7 @@
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "quivanelab/uiedit/UEComponent.h"
 
 namespace quivane {
 namespace {
@@ -42,7 +43,10 @@ bool CouponWarning::init(bool shortage) {
     return true;
 }
 
-void CouponWarning::onTouchFromUEComp(const std::string& name, qv::UICompoment*) {
+void CouponWarning::onTouchFromUEComp(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
+    if (!component)
+        return;
+    const std::string& name = component->getName();
     if (name == "close")
         return safeRemoveFromParent(true);
     if (name == "b1")

@@ -21,7 +21,8 @@ public:
     CouponWarning() : qv::UICompoment(0, 0) {}
     bool init(bool shortage);
 
-    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    void onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    using UECompTouchListener::onTouchFromUEComp;
 
 private:
     void openRewards();

@@ -24,6 +24,7 @@
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -262,7 +263,10 @@ PropItemDisplay* NpcTradeUI::itemOfCell(const qv::UICompoment& cell) const {
 
 // Touches.
 
-void NpcTradeUI::onTouchFromUEComp(const std::string& name, qv::UICompoment* component) {
+void NpcTradeUI::onTouchFromUEComp(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
+    if (!component)
+        return;
+    const std::string name = component->getName();
     if (name == "close")
         return setClose();
     if (name.starts_with(kTabPrefix)) {

@@ -91,7 +91,8 @@ public:
     /// Asks for the count of the dragged goods item.
     virtual void doDrag(qv::UICompoment* dragged);
     void getInputNum(int32_t count, uint8_t tag) override;
-    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    void onTouchFromUEComp(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) override;
+    using UECompTouchListener::onTouchFromUEComp;
     void onStopDragDropFromUEComp(qv::UICompoment* target, qv::UICompoment* dragged) override;
     void onStartDragDropFromUEComp(qv::UICompoment* dragged) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

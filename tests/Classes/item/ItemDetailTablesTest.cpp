@@ -100,7 +100,8 @@ TEST(MarketRecords, AListingAndAnOrderAreReadWholeAndAShortOneIsMarked) {
     sample::writeItem(row.id(sample::makeId(7, 6)), kBlade);
     row.u32(60).string("Borin").u32(2).u32(10).u32(35).u8(0).u8(8);
     const auto package = received(row);
-    const OrderFormItem order = OrderFormItem::read(*package);
+    OrderFormItem order;
+    order.read(*package);
     EXPECT_FALSE(package->truncated());
     EXPECT_EQ(package->remaining(), 0u);
     EXPECT_EQ(order.publisherName, "Borin");

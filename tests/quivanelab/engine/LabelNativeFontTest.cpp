@@ -214,17 +214,38 @@ TEST_F(NativeFontLabel, CentresOrRightAlignsEachLineInTheWidestOne) {
     }
 }
 
-TEST_F(NativeFontLabel, LaysUtf16TextOutAUnitAtATimeAndGivesItBackAsUtf8) {
-    auto* label = LabelNativeFont::create("", "song", 16);
+/// Hears the UTF-16 setter, which the other forms and the layout come down to.
+class HearingLabel : public LabelNativeFont {
+public:
+    using LabelNativeFont::setString;
+    void setString(std::u16string_view text, bool update) override {
+        heard.emplace_back(text, update);
+        LabelNativeFont::setString(text, update);
+    }
+
+    std::vector<std::pair<std::u16string, bool>> heard;
+};
+
+TEST_F(NativeFontLabel, LaysUtf16TextOutAUnitAtATimeAndKeepsTheUtf8TextForGetString) {
+    auto* label = engine::create<HearingLabel>();
+    label->setString("kept", true);
     label->setString(u"a\u00e9\n\U0001D11E\xD800", true);
-    EXPECT_EQ(label->getString(), "a\u00e9\n\U0001D11E?");
+    EXPECT_EQ(label->getString(), "kept");
     // Both halves of the pair, and the unpaired one, show as the font's space.
     EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2, 3));
     const engine::Node* half = label->getChildByTag(3);
     ASSERT_NE(half, nullptr);
     EXPECT_EQ(half->getContentSize(), label->getChildByTag(5)->getContentSize());
+
+    label->setLineBreakWithoutSpace(true);
+    label->setWidth(1);
+    label->heard.clear();
     label->setString("\U0001D11E", true);
-    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(2));
+    EXPECT_EQ(label->getString(), "\U0001D11E");
+    EXPECT_THAT(lineLengths(*label), testing::ElementsAre(1, 1));
+    EXPECT_THAT(label->heard, testing::Contains(std::pair<std::u16string, bool>(u"\U0001D11E", true)));
+    EXPECT_THAT(label->heard, testing::Contains(std::pair<std::u16string, bool>(u"\xD834\n\xDD1E", false)))
+        << "the wrapped text is laid out through it too";
 }
 
 TEST_F(NativeFontLabel, AnOutlineIsFourCopiesBehindEachGlyph) {

@@ -52,6 +52,8 @@ TEST_F(DirTilesTest, ASplitPictureReadsEachPieceByItsColumnAndRow) {
     tiles.init();
     EXPECT_EQ(tiles.getClipRect(1), Rectangle2D(768, 256, 32, 32));
     EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(1024, 512));
+    // A missing piece does not keep the others from their buffer.
+    EXPECT_NE(tiles.getGLBuffer(), 0u);
     ASSERT_EQ(std::tuple(tiles.getColumns(), tiles.getRows()), std::tuple(4, 2));
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 2; ++row) {
@@ -87,6 +89,7 @@ TEST_F(DirTilesTest, ClipsReadAPictureForEachTileWithASizeAndSpanTheirRectangles
     ASSERT_NE(tiles.getTile(1), nullptr);
     EXPECT_EQ(tiles.getTile(1)->getGLName(), 0u);
     EXPECT_EQ(tiles.getTile(2), nullptr);
+    EXPECT_NE(tiles.getGLBuffer(), 0u);
 }
 
 TEST_F(DirTilesTest, ADeferredGroupReadsItsPictureAtItsFirstReload) {
@@ -117,6 +120,7 @@ TEST_F(DirTilesTest, AGroupWhosePictureIsMissingKeepsItsTextureAndItsRectangles)
     EXPECT_EQ(tiles.getTextuer2D()->getGLName(), 0u);
     EXPECT_EQ(tiles.getClipRect(0), Rectangle2D(5, 5, 5, 5));
     EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(1, 1));
+    EXPECT_EQ(tiles.getGLBuffer(), 0u);
     paint([&](Graphics2D& g) {
         if (tiles.renderBegin(g))
             tiles.render(g, 0, 10, 10, kTransNone);

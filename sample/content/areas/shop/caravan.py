@@ -24,7 +24,7 @@ def run_screen():
                  label("3", w=190, size=13), gap=4)
     buttons = column(button("ksps", "Start a caravan", w=170), button("zjjs", "Finish now", w=170, visible=False),
                      toggle("xlqh", "Hide plain carts", w=170), gap=6)
-    news = scroll("xx", w=300, h=110, skin=stretched("paoshang/ps_paper.png"))
+    news = scroll("xx", w=300, h=110, skin=stretched("paoshang/ps_news.png"))
     return screen(window("Caravans", "close", column(track(), row(news, own, buttons, gap=10), gap=10, pad=4),
                          w=TRACK[0] + 40, h=TRACK[1] + 230))
 
@@ -42,6 +42,8 @@ def wheels():
 def build(content):
     content.layout("paoshang/paoshang_cart.gui.xml", cart())
     content.layout("paoshang/paoshang.gui.xml", run_screen())
+    # A dark board: the news lines take the rich text's own white unless the server colours them.
+    content.ui_picture("paoshang/ps_news.png", art.plate(300, 110, art.NIGHT, art.GOLD))
     content.ui_picture("paoshang/ps_track.png", art.landscape(*TRACK, art.BLUE, art.mix(art.GREEN, art.GOLD, 0.4)))
     content.resource("uieffect/mache/output/mache.xml", flipbook("unamed_Sprite", wheels()))
     content.texts(Text.WARNING, {281: "Your caravan is {0%d}% whole.", 282: "Next caravan in {0%s}.",

@@ -18,7 +18,7 @@ def start_screen():
                      canvas("zqyx", w=DETAIL, h=70),
                      row(label("", "Escort", w=80),
                          stack(canvas("xk", w=140, h=30, skin=stretched(FOLDER + "ps_name.png")),
-                               label("whs", "None yet", w=140, anchor="C_C", colour=art.NIGHT), w=140, h=30),
+                               label("whs", "None yet", w=140, anchor="C_C", colour=art.MIST), w=140, h=30),
                          button("yqhs", "Invite", w=110)),
                      gap=6)
     body = column(strip, row(details, space().grow(), button("ksps", "Set out", w=140), align=1), gap=10,
@@ -36,4 +36,5 @@ def build(content):
     for road in range(1, ROADS + 1):
         content.ui_picture(f"{FOLDER}ps_map{2 * road}.png", art.icon(str(road), art.hue(road), 36, round_=True))
         content.ui_picture(f"{FOLDER}ps_map{2 * road - 1}.png", art.icon("★", art.GOLD, 36, round_=True))
-    content.ui_picture(FOLDER + "ps_name.png", art.plate(140, 30, art.PAPER, art.GOLD))
+    # A dark plate: the escort's name is written on it in the rich text's own white.
+    content.ui_picture(FOLDER + "ps_name.png", art.plate(140, 30, art.NIGHT, art.GOLD))

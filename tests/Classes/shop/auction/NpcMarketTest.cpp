@@ -717,12 +717,22 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     sorted.id();
     EXPECT_EQ(sorted.u32(), 301u);
     waitForReplies();
-    // So does the page button, while the page is below the count.
+    // The page button pages the criteria, while the page is below the count; the rows still page the bag
+    // item's listings.
+    server.forgetRequests();
     tap("p2");
-    sample::Request paged = server.next(0x4023);
-    paged.id();
-    EXPECT_EQ(paged.u32(), 301u);
-    EXPECT_EQ(paged.u32(), 1u);
+    const Search paged = nextSearch();
+    EXPECT_EQ(paged.page, 1u);
+    EXPECT_EQ(paged.sort, 8);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x4023));
+    server.forgetRequests();
+    ASSERT_EQ(rows(searchPage()).front().root()->getTag(), PagedRows::kPreviousTag);
+    tapRow(searchPage(), 0);
+    sample::Request back = server.next(0x4023);
+    back.id();
+    EXPECT_EQ(back.u32(), 301u);
+    EXPECT_EQ(back.u32(), 0u);
     waitForReplies();
 
     // Meanwhile the bag changes: the ruby and the item in the last slot change places.
@@ -749,7 +759,8 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     ASSERT_TRUE(popUp()->getDisplay());
     EXPECT_EQ(popUp()->getDisplay()->unitId, ruby) << "on the ruby, wherever the bag has put it";
 
-    // Once the market tab shows the whole market again, its pages are the market's, not the bag item's.
+    // The market tab shows the whole market again, but until the listings tab its paging rows page the bag
+    // item's listings.
     tap("but7");
     waitForReplies();
     tap("title1");
@@ -757,8 +768,11 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     server.forgetRequests();
     ASSERT_EQ(rows(searchPage()).back().root()->getTag(), PagedRows::kNextTag);
     tapRow(searchPage(), rows(searchPage()).size() - 1);
-    EXPECT_EQ(nextSearch().page, 1u);
-    EXPECT_FALSE(server.received(0x4023));
+    sample::Request turned = server.next(0x4023);
+    turned.id();
+    EXPECT_EQ(turned.u32(), 301u);
+    EXPECT_EQ(turned.u32(), 1u);
+    EXPECT_FALSE(server.received(0x4004));
 }
 
 TEST_F(Market, AListingNamesItsSellerByTheNameThatTheRoleBearsNow) {

@@ -95,6 +95,7 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_EQ(canvas->getChildByTag(1110), block);
     EXPECT_EQ(canvas->getChildrenCount(), 2);
     EXPECT_EQ(other->getParent(), canvas);
+    saveScreenshot("caravan_start_escort");
 
     tap("ksps");
     EXPECT_EQ(server.next(0x6A07).body, hex("01 | 0d00 3c623e4272656e6e613c2f623e 45"));

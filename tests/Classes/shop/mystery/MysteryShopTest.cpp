@@ -122,10 +122,15 @@ TEST_F(MysteryShopTest, ARefusedContentClosesTheShopAndCloseHidesTheHudIcon) {
 
 TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     openShop(content(2, 10));
-    EXPECT_THAT(textOf("l1"), HasSubstr("00:00:10"));
+    // The frames of the opening have begun the count.
+    EXPECT_THAT(textOf("l1"), HasSubstr("00:00:09"));
     EXPECT_FALSE(view().isVisible("b1"));
     EXPECT_TRUE(view().isVisible("b2"));
-    runFor(10.2);
+    // Whole seconds, cut down: the last part of a second still counts, at nought.
+    runFor(9.3);
+    EXPECT_THAT(textOf("l1"), HasSubstr("00:00:00"));
+    EXPECT_TRUE(view().isVisible("b2"));
+    runFor(0.9);
     EXPECT_THAT(textOf("l1"), HasSubstr("Free refreshes left: 2"));
     EXPECT_TRUE(view().isVisible("b1"));
     EXPECT_FALSE(view().isVisible("b2"));
@@ -136,7 +141,7 @@ TEST_F(MysteryShopTest, TheFreeRefreshWaitsForItsCountdown) {
     confirm();
     EXPECT_EQ(server.next(0x7B04).body, Bytes{0});
     waitForReplies();
-    EXPECT_THAT(textOf("l1"), HasSubstr("02:00:00"));
+    EXPECT_THAT(textOf("l1"), HasSubstr("01:59:59"));
     EXPECT_FALSE(view().isVisible("b1"));
 }
 

@@ -26,6 +26,7 @@
 #include "sample/server/modules/Items.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 namespace test {
 namespace {
@@ -276,23 +277,31 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     tap("b2");
     EXPECT_TRUE(runUntil([] { return DailyTaskUI::getInstance(false) != nullptr; }));
 
-    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself. At level
-    // 34 the map decides: in a dungeon it refuses with the rule's own text.
+    // The daily board lies over the reminder now: the caravan jump is asked of the reminder itself, as its
+    // surface tells it of a tap on its button. At level 34 the map decides: in a dungeon it refuses with the
+    // rule's own text.
     user().setLevel(34);
     ASSERT_TRUE(findNode<CouponWarning>());
+    const auto press = [this](std::string_view name) {
+        CouponWarning* reminder = findNode<CouponWarning>();
+        ASSERT_TRUE(reminder);
+        qv_uiedit::UEComponent* button = layoutsOwn(*reminder, name);
+        ASSERT_TRUE(button) << name;
+        reminder->onTouchFromUEComp(nullptr, button);
+    };
     userData().mapKind = MapKind::Dungeon;
-    findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
+    press("b3");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 109}));
     runFrames(2);
     EXPECT_FALSE(findNode<RunBusiness>());
     userData().mapKind = MapKind::OpenWorld;
-    findNode<CouponWarning>()->onTouchFromUEComp("b3", nullptr);
+    press("b3");
     EXPECT_TRUE(runUntil([this] { return findNode<RunBusiness>() != nullptr; }));
 
     // The reward hub opens once; asked again while it is open, the reminder says so.
-    findNode<CouponWarning>()->onTouchFromUEComp("b1", nullptr);
+    press("b1");
     EXPECT_TRUE(runUntil([] { return GetRewardMainUI::getInstance() != nullptr; }));
-    findNode<CouponWarning>()->onTouchFromUEComp("b1", nullptr);
+    press("b1");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 560}));
 }
 
