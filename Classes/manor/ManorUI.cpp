@@ -715,7 +715,7 @@ void ManorUI::onTimeTakenOff(NetPackage& package) {
     for (const auto& entry : entries)
         if (entry.seconds > 0)
             if (auto* field = ownField(entry.fieldId))
-                field->showReduceTime(uint32_t(entry.seconds));
+                field->showReduceTime(entry.seconds);
 }
 
 void ManorUI::onFriendAdded(NetPackage& package) {

@@ -198,7 +198,7 @@ void ManorFieldSelf::openFieldFinished() {
     }
 }
 
-void ManorFieldSelf::showReduceTime(uint32_t seconds) {
+void ManorFieldSelf::showReduceTime(int32_t seconds) {
     reduceSeconds_ = seconds;
     const std::string words = text(kTimeTakenOff) + ManorUI::formatTimeWithSecconsInChinese(float(seconds));
     // Each text takes off the time it told of: a second reduction may start while the first still rises.

@@ -46,7 +46,7 @@ public:
     /// Type 1: the crop has grown a stage; 2: it is ripe.
     void updateCropStatus(int type, uint32_t pictureId, uint32_t animeId);
     /// Takes the seconds off when their floating text ends.
-    void showReduceTime(uint32_t seconds);
+    void showReduceTime(int32_t seconds);
 
     bool halfGrownReported() const { return halfGrownReported_; }
     bool matureReported() const { return matureReported_; }
@@ -69,7 +69,7 @@ private:
     bool halfGrownReported_ = false;
     bool matureReported_ = false;
     bool countingDown_ = false;
-    uint32_t reduceSeconds_ = 0;
+    int32_t reduceSeconds_ = 0;
 };
 
 } // namespace quivane

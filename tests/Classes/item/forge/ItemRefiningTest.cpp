@@ -118,6 +118,15 @@ TEST_F(Refining, ShowsTheMaterialsAndRefinesThroughEveryOutcomeToTheRepair) {
 
 TEST_F(Refining, TheLuckyBarShowsItsShareCutDownAndFullOnlyAtTheTop) {
     openRefining();
+    // The bar fills from the left, drawn upside down from under the hidden "jingyan".
+    auto* bar = dynamic_cast<engine::ProgressTimer*>(page().get("expimage")->getChildByTag(123));
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->getType(), engine::ProgressTimer::Type::BarFromLeft);
+    EXPECT_EQ(bar->getScaleY(), -1.0f);
+    EXPECT_EQ(bar->getAnchorPoint().x, 0.0f);
+    EXPECT_EQ(bar->getAnchorPoint().y, 0.0f);
+    EXPECT_FALSE(page().isVisible("jingyan"));
+    EXPECT_EQ(bar->getPositionX(), page().get("jingyan")->getPositionX());
     const struct {
         uint32_t value, max;
         const char* label; ///< Null when it is hidden.
