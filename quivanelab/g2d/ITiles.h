@@ -204,7 +204,7 @@ private:
 /// A texture for each tile.
 class TilesClips : public ITiles {
 public:
-    QVTexture2D* getTile(int index) const { return textureAt(size_t(index)); }
+    virtual QVTexture2D* getTile(int index) const { return textureAt(size_t(index)); }
 
     bool isGroup() const override { return false; }
     void render(Graphics2D& graphics, int index, float x, float y, int transform) override;

@@ -275,8 +275,8 @@ void PersonalAttribute::onTap(Layout::Component& component) {
     if (name == kTitleButton)
         return SendHandler::titleList();
     if (name == kDetailsButton) {
-        detailsAsked_ = true;
-        detailsWait_.show([this] { detailsAsked_ = false; });
+        detailsAsked_.start();
+        showNetWait();
         SendHandler::attributInfo();
     }
 }
@@ -300,7 +300,7 @@ void PersonalAttribute::closeTitleList() {
 void PersonalAttribute::onDetails(NetPackage& package) {
     // Only the answer to the sheet's own request opens the details: one that comes unasked, or again, would
     // stack another. A refusal says why whenever it comes.
-    const bool asked = std::exchange(detailsAsked_, false);
+    const bool asked = detailsAsked_.take();
     if (!package.succeeded())
         return showRefusal(package);
     if (!asked)

@@ -7,7 +7,7 @@
 
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
-#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
@@ -86,10 +86,8 @@ private:
     std::unique_ptr<PersonalAttributeResponse> attributes_;
     std::unique_ptr<TitleListResponse> titleList_;
     std::unique_ptr<PersonalDetailResponse> details_;
-    /// Whether the sheet waits for the details that "b1" asked for.
-    bool detailsAsked_ = false;
-    /// The wait for that answer; a request that it outlasts is asked no longer.
-    NetWait detailsWait_;
+    /// From the request of "b1" for the details until their answer, or until the wait for them has run out.
+    PendingRequest detailsAsked_;
     ProgressBars bars_;
 };
 

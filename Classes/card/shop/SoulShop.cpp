@@ -266,9 +266,9 @@ void SoulShop::itemAction(ui::UIComponent*, ui::ActionEvent* event) {
     if (event->name() != kCellAction || index < 0 || size_t(index) >= cards().size())
         return;
     selected_ = cards()[size_t(index)].get();
-    detailAsked_ = true;
+    detailAsked_.start();
     SendHandler::getSoulShopItemInfo(selected_->nameId, selected_->colour);
-    detailWait_.show([this] { detailAsked_ = false; });
+    showNetWait();
 }
 
 void SoulShop::askToBuy(Layout::Component& button) {
@@ -295,7 +295,7 @@ void SoulShop::buy(const SoulShopItem& card) {
 void SoulShop::onCardDetail(NetPackage& package) {
     // Only the answer to the shop's own request opens the info box: one that comes unasked would offer a
     // card nobody touched, and one that comes again would stack a second box.
-    const bool asked = std::exchange(detailAsked_, false);
+    const bool asked = detailAsked_.take();
     if (!package.succeeded() || !asked)
         return;
     CCardInfo detail;

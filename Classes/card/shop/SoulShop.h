@@ -5,7 +5,7 @@
 // can be bought; its buy button asks first. After a purchase the shop lowers its own balances, floats the
 // amounts spent away from them, and tells the divination screen the card that came.
 
-#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/card/CCardAtt.h"
 #include "Classes/item/Pack.h"
@@ -93,10 +93,9 @@ private:
     uint32_t soulPoints_;
     const SoulShopItem* selected_ = nullptr;
     CCardAtt shownCard_;
-    /// Whether the shop waits for the detail of the card touched last, which it asked for.
-    bool detailAsked_ = false;
-    /// The wait for that answer; a request that it outlasts is asked no longer.
-    NetWait detailWait_;
+    /// From the request for the detail of the card touched last until its answer, or until the wait for it
+    /// has run out.
+    PendingRequest detailAsked_;
     TextShow* goldView_ = nullptr;
     TextShow* fragmentView_ = nullptr;
     std::vector<engine::Ref<engine::Node>> pages_;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr TextId kTimedOut{TextFile::LoadingRes, 16};
 
-constexpr float kDefaultWaitSeconds = 20;
 constexpr float kSpinnerDegreesPerFrame = 13;
 
 constexpr float kBannerSeconds = 3;

@@ -38,6 +38,9 @@ public:
 
     // The net wait.
 
+    /// How long a wait lasts unless it is given its own time.
+    static constexpr float kDefaultWaitSeconds = 20;
+
     /// Replaces a running wait. After `seconds` (20 unless above 0) a warning is shown and `listener` is
     /// told.
     void setNetWaiting(WaitingListener* listener = nullptr, int32_t seconds = 0,

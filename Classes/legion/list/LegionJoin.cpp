@@ -94,11 +94,11 @@ void LegionJoin::Join() {
     LJoinRequest request(guildId_);
     request.npcId = npc_.value_or(UnitId());
     SendHandler::sendMessage(request);
-    joinAsked_ = true;
+    joinAsked_.start();
 }
 
 void LegionJoin::HandleJoin(NetPackage& package) {
-    if (!std::exchange(joinAsked_, false))
+    if (!joinAsked_.take())
         return;
     LJoinResponse reply(package.getResult() == 0);
     reply.read(package);

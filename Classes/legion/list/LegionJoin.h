@@ -4,6 +4,7 @@
 // the button that asks to join. It is a child of the list, which it tells of a successful join.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/legion/LegionRecords.h"
 #include "Classes/unit/UnitId.h"
@@ -44,9 +45,9 @@ private:
     std::optional<UnitId> npc_;
     UnitId guildId_;
     engine::WeakRef<LegionTable> list_; ///< The list beneath, which may go first.
-    /// Whether this dialog asked to join and waits for the answer: a join reply that it did not ask for
-    /// answers the dialog of another guild, closed since.
-    bool joinAsked_ = false;
+    /// From this dialog's request to join until its answer, or until the time a reply takes has run out: a
+    /// join reply that it did not ask for answers the dialog of another guild, closed since.
+    PendingRequest joinAsked_;
 };
 
 } // namespace quivane

@@ -3,6 +3,7 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/Messages.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
@@ -83,7 +84,7 @@ uint32_t PetCardObtain::expGain(uint32_t before, uint32_t beforeMax, uint32_t no
 // Touches.
 
 void PetCardObtain::touch(const std::string& name) {
-    if (busy_)
+    if (busy())
         return;
     if (name == "close") {
         setClosedEvent();
@@ -124,21 +125,20 @@ void PetCardObtain::askTenWithDiamonds() {
 }
 
 void PetCardObtain::summonOne(uint8_t payKind) {
-    busy_ = true;
+    busy_.start();
     SendHandler::sendMessage(PetCardObtainOneRequest(payKind));
     waitForReply();
 }
 
 void PetCardObtain::summonTen(uint8_t payKind) {
-    busy_ = true;
+    busy_.start();
     tenPayKind_ = payKind;
     SendHandler::sendMessage(PetCardObtainTenRequest(payKind));
     waitForReply();
 }
 
 void PetCardObtain::waitForReply() {
-    // A reply that never comes must not leave the screen deaf to every touch.
-    netWait_.show([this] { busy_ = false; });
+    showNetWait();
 }
 
 // Replies.
@@ -148,7 +148,7 @@ bool PetCardObtain::refused(NetPackage& package) {
         return false;
     closeNetWait();
     showWarning(package.popString(), rgb::kRed);
-    busy_ = false;
+    busy_.forget();
     return true;
 }
 
@@ -206,7 +206,7 @@ void PetCardObtain::onOne(NetPackage& package) {
     const MonthCardStanding monthCard = readMonthCard(package);
     if (package.truncated() || !reply->card) {
         closeNetWait();
-        busy_ = false;
+        busy_.forget();
         return;
     }
     takeMonthCard(monthCard);
@@ -228,7 +228,7 @@ void PetCardObtain::onTen(NetPackage& package) {
     const MonthCardStanding monthCard = readMonthCard(package);
     if (package.truncated()) {
         closeNetWait();
-        busy_ = false;
+        busy_.forget();
         return;
     }
     takeMonthCard(monthCard);
@@ -241,7 +241,7 @@ void PetCardObtain::onTen(NetPackage& package) {
     if (hasMonthCard_ && infoRecord_)
         tenPrice_ = tenPriceOf(infoRecord_->xs1Value, monthCardTimes_, regularPrice_);
     SoundController::getInstance(true)->playOggEffectEffectByIndex(UiSound::UnderCard);
-    busy_ = false;
+    busy_.forget();
 }
 
 // The screen.
@@ -355,7 +355,7 @@ void PetCardObtain::cardActionAllDone() {
         detail->setCloseCB(this, {this, &PetCardObtain::DetailCloseCB});
         openScreenAbove(*this, detail);
     } else {
-        busy_ = false;
+        busy_.forget();
     }
     SendHandler::sendMessage(PetCardListRequest());
     forgetCards();
@@ -374,7 +374,7 @@ void PetCardObtain::forgetCards() {
 void PetCardObtain::DetailCloseCB(engine::Object*) {
     layout_.setEnabled("b1", true);
     layout_.setEnabled("b3", true);
-    busy_ = false;
+    busy_.forget();
 }
 
 } // namespace quivane

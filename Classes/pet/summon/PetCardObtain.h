@@ -5,7 +5,7 @@
 // card over and then shows its detail; ten go to the result screen.
 
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/Object.h"
 
@@ -46,7 +46,7 @@ public:
     static uint32_t expGain(uint32_t before, uint32_t beforeMax, uint32_t now);
 
     const Layout& layout() const { return layout_; }
-    bool busy() const { return busy_; }
+    bool busy() const { return busy_.waiting(); }
     uint32_t tenPrice() const { return tenPrice_; }
     int tenPayKind() const { return tenPayKind_; }
 
@@ -89,11 +89,12 @@ private:
     engine::Ref<PetCardObtainOneResponse> oneReply_;
     engine::Ref<engine::Sprite> frontCard_;
     engine::Ref<engine::Sprite> backCard_;
-    NetWait netWait_;
     uint32_t lastExp_ = 0;
     uint32_t lastExpMax_ = 0;
     bool expKnown_ = false;
-    bool busy_ = false;
+    /// From a summons until its answer, or until the wait for it has run out: a reply that never comes
+    /// must not leave the screen deaf to every touch.
+    PendingRequest busy_;
     int tenPayKind_ = 0;
     bool firstInfoDone_ = false;
     bool hasMonthCard_ = false;

@@ -334,9 +334,9 @@ void DailyTaskUI::onTap(size_t index) {
                                                                .description = task.award.name},
                                                               stack));
     case DailyTaskInfo::kAccepted:
-        detailAsked_ = true;
+        detailAsked_.start();
         SendHandler::dailyTaskDetail(uint8_t(index));
-        return detailWait_.show([this] { detailAsked_ = false; });
+        return showNetWait();
     case DailyTaskInfo::kFaceDown:
         SendHandler::dailyTaskSetCartoonState(uint8_t(index));
         return showNetWait();
@@ -383,7 +383,7 @@ void DailyTaskUI::onListRefused(NetPackage& package) {
 void DailyTaskUI::onDetail(NetPackage& package) {
     // Only the answer to the board's own request opens a detail: one that comes unasked, or again, would
     // stack another. A refusal says why whenever it comes.
-    const bool asked = std::exchange(detailAsked_, false);
+    const bool asked = detailAsked_.take();
     if (!package.succeeded())
         return showRefusal(package);
     if (!asked)

@@ -5,8 +5,8 @@
 // alike are marked as a match. Beside the cards stand the day's chests, two lines about the rewards and the
 // marks of the stage reached.
 
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/quest/daily/DailyTaskList.h"
 
@@ -71,10 +71,9 @@ private:
     std::weak_ptr<MenuManage> stack_;
     DailyTaskList list_;
     int8_t current_ = -1;
-    /// Whether the board waits for the detail of the card taken, which it asked for.
-    bool detailAsked_ = false;
-    /// The wait for that answer; a request that it outlasts is asked no longer.
-    NetWait detailWait_;
+    /// From the request for the detail of the card taken until its answer, or until the wait for it has run
+    /// out.
+    PendingRequest detailAsked_;
 };
 
 } // namespace quivane

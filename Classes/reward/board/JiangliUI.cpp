@@ -206,7 +206,7 @@ void JiangliUI::ShowPKReward() {
     if (preselectedRow_ >= 1 && size_t(preselectedRow_) <= categories_.size()) {
         selected_ = size_t(preselectedRow_ - 1);
         categoryRows_.checkOnly(*selected_, kCategoryButton);
-        claimPending_ = false;
+        claimPending_.forget();
         reqSubReward(categories_[*selected_].pkTypeId);
     }
 }
@@ -231,13 +231,10 @@ void JiangliUI::HandleSubReward(NetPackage& package) {
         return showError(reply.GetErrorMsg());
     if (package.truncated())
         return;
-    if (claimPending_) {
-        if (reply.getPkCanAwardNum() == 0 && --claimableCategories_ < 1) {
-            userData().setJiangLiInfo(false);
-            if (MainUI* hud = MainUI::getInstance())
-                hud->removeQuanQuanByParentTag(MainUI::kRewardButton);
-        }
-        claimPending_ = false;
+    if (claimPending_.take() && reply.getPkCanAwardNum() == 0 && --claimableCategories_ < 1) {
+        userData().setJiangLiInfo(false);
+        if (MainUI* hud = MainUI::getInstance())
+            hud->removeQuanQuanByParentTag(MainUI::kRewardButton);
     }
     if (selected_) {
         const LayoutView row = categoryRows_.row(*selected_);
@@ -297,7 +294,7 @@ void JiangliUI::ShowSubReward() {
 void JiangliUI::claim(size_t row) {
     if (row >= entries_.size())
         return;
-    claimPending_ = true;
+    claimPending_.start();
     scrollToTop_ = false;
     reqGetReward(selectedTypeId(), entries_[row].subTypeId);
 }
@@ -321,11 +318,12 @@ void JiangliUI::HandleGetReward(NetPackage& package) {
         closeNetWait();
         // Nothing was claimed: the next entries, of whichever category, must not count as a claim's and
         // take the ring off the reward button while rewards still wait.
-        claimPending_ = false;
+        claimPending_.forget();
         return showError(reply.GetErrorMsg());
     }
     showError(kClaimed);
     // The wait goes on until the refreshed entries are in.
+    claimPending_.start();
     reqSubReward(selectedTypeId());
 }
 
@@ -353,15 +351,15 @@ void JiangliUI::fetchPackage(int32_t level) {
 }
 
 void JiangliUI::openRanking() {
-    rankingAsked_ = true;
     // A ranking that never came is asked for no more: the next board of that type is the pet cards'.
-    rankingWait_.show([this] { rankingAsked_ = false; });
+    rankingAsked_.start();
+    showNetWait();
     SendHandler::achieventRank();
 }
 
 void JiangliUI::onRanking(NetPackage& package) {
     // Unasked for, it is the pet cards' leader board, and its wait is not this page's to close.
-    if (!std::exchange(rankingAsked_, false))
+    if (!rankingAsked_.take())
         return;
     closeNetWait();
     if (!package.succeeded())

@@ -5,7 +5,7 @@
 // progress, ready to claim, claimed, or waiting for a package to be fetched. Above them the player's
 // achievement points fill a bar, beside the button that opens the achievement ranking.
 
-#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/board/AchievementMessages.h"
@@ -60,12 +60,13 @@ private:
 
     int32_t preselectedRow_ = 0;
     int32_t second_ = 0;
-    bool claimPending_ = false;
+    /// From a claim until the entries that follow it, or until the wait for them has run out: only those
+    /// count as the claim's.
+    PendingRequest claimPending_;
     bool scrollToTop_ = false;
     /// The pet cards' leader board answers with the ranking's type, so a reply is this page's only while its
     /// own request is out.
-    bool rankingAsked_ = false;
-    NetWait rankingWait_;
+    PendingRequest rankingAsked_;
     std::optional<size_t> selected_;
     uint32_t points_ = 0;
     bool pointsCame_ = false; ///< Until then "txt3" and the bar keep the layout's.

@@ -100,15 +100,16 @@ void LoginRewardUI::claim(const Layout::Component& button) {
         std::ranges::find_if(claimRows_, [&](const ClaimRow& each) { return each.button == &button; });
     if (row == claimRows_.end())
         return;
-    pendingClaims_.push_back(row->dayId);
+    pendingClaims_.emplace_back(row->dayId);
     SendHandler::reqGetLoginReward(row->dayId);
 }
 
 void LoginRewardUI::onClaimed(NetPackage&) {
     // Only the claim of a day that was asked for takes the HUD's icon away.
+    forgetUnansweredClaims();
     if (pendingClaims_.empty())
         return;
-    const uint32_t day = pendingClaims_.front();
+    const uint32_t day = pendingClaims_.front().dayId;
     pendingClaims_.pop_front();
     rewardWaiting_ = false;
     // The claimed day's own row turns to its mark, also where a list has come since the claim.
@@ -121,7 +122,13 @@ void LoginRewardUI::onClaimed(NetPackage&) {
         row->mark->setVisible(true);
 }
 
+void LoginRewardUI::forgetUnansweredClaims() {
+    while (!pendingClaims_.empty() && !pendingClaims_.front().asked.waiting())
+        pendingClaims_.pop_front();
+}
+
 void LoginRewardUI::onClaimRefused(NetPackage& package) {
+    forgetUnansweredClaims();
     if (!pendingClaims_.empty())
         pendingClaims_.pop_front();
     showRefusal(package);

@@ -8,6 +8,7 @@
 // an open one to fetch the list again when the server reports a new reward.
 
 #include "Classes/app/screen/OpenInstance.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/login/LoginRewardInfo.h"
 #include "engine/base/Ref.h"
@@ -42,6 +43,7 @@ private:
     void onInfoRefused(NetPackage& package);
     void onClaimed(NetPackage& package);
     void onClaimRefused(NetPackage& package);
+    void forgetUnansweredClaims();
     void claim(const Layout::Component& button);
 
     void showUI();
@@ -65,9 +67,15 @@ private:
         uint32_t dayId = 0;
     };
     std::vector<ClaimRow> claimRows_;
+    /// A claim not yet answered. One that got no answer in the time a reply takes is no longer waited for.
+    struct PendingClaim {
+        explicit PendingClaim(uint32_t day) : dayId(day) { asked.start(); }
+        uint32_t dayId;
+        PendingRequest asked;
+    };
     /// The days claimed and not yet answered, in the order asked. A list that comes meanwhile changes the
     /// rows, not what each answer is about.
-    std::deque<uint32_t> pendingClaims_;
+    std::deque<PendingClaim> pendingClaims_;
 };
 
 } // namespace quivane

@@ -341,7 +341,8 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
         replies_.once(msg::BetterEquipmentWayReply, {this, &CActiveUI::onWayToEquipment});
         SendHandler::sendMessage(Request(msg::BetterEquipmentWay));
         // An answer that never came leaves the next one to the notice that asks.
-        return wayWait_.show([this] { replies_.stop(msg::BetterEquipmentWayReply); });
+        wayAsked_.start(0, [this] { replies_.stop(msg::BetterEquipmentWayReply); });
+        return showNetWait();
     case kPetCards:
         if (!PetCardUI::getInstance(true))
             openScreen(PetCardUI::getInstance(false));
@@ -370,6 +371,7 @@ void CActiveUI::changeTo(uint32_t activityId, uint32_t level) {
 }
 
 void CActiveUI::onWayToEquipment(NetPackage& package) {
+    wayAsked_.forget();
     // A refusal leaves the wait to its time-out.
     if (package.getResult() != 0)
         return;

@@ -5,7 +5,7 @@
 // instead. Beside the list a bar fills with the player's points towards four reward chests. Touching a chest
 // or a reward shows what it holds; nothing is claimed here.
 
-#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/points/ActiveRecords.h"
@@ -51,7 +51,8 @@ private:
     std::vector<ActiveReward> chests_;
     std::vector<ActiveListInfo> activities_;
     RowList rows_;
-    NetWait wayWait_;
+    /// While the answer to the way to better equipment is awaited.
+    PendingRequest wayAsked_;
     /// Where the bar's top edge lies when it is full.
     float barTop_ = 0;
     uint16_t barFullHeight_ = 0;

@@ -72,10 +72,10 @@ void SelectItem::setUIType(int type) {
         if (!window || !window->getPetCardList()) {
             // The tab goes down once the cards are there.
             layout_.setChecked(kPetButton, false);
-            waitingForPets_ = true;
-            SendHandler::sendMessage(PetCardListRequest());
             // A list that never came is asked for again on the tab, and the next one is not taken for it.
-            petsWait_.show([this] { waitingForPets_ = false; });
+            waitingForPets_.start();
+            SendHandler::sendMessage(PetCardListRequest());
+            showNetWait();
             return;
         }
         showPets();
@@ -113,9 +113,8 @@ void SelectItem::showBag() {
 
 void SelectItem::onPetCards(NetPackage& package) {
     // Only the answer to the request counts.
-    if (!waitingForPets_)
+    if (!waitingForPets_.take())
         return;
-    waitingForPets_ = false;
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);

@@ -3,8 +3,8 @@
 // The chat's pick list: the bag, or the pet cards, from which the player links an item or a pet into the
 // line being written. The item's or the pet's detail pop-up, opened from the list, hands the choice back.
 
-#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/unit/UnitId.h"
 
@@ -46,8 +46,7 @@ private:
 
     std::weak_ptr<MenuManage> manage_; ///< The chain that the bag opens details on; it may go first.
     int8_t tab_ = kNoTab;
-    bool waitingForPets_ = false;
-    NetWait petsWait_;
+    PendingRequest waitingForPets_;
     RoleBag* bagView_ = nullptr;         ///< A child while shown.
     ChatSelectPetUI* petView_ = nullptr; ///< A child while shown.
 };

@@ -76,7 +76,7 @@ bool FirstRank::init() {
         layout_.onTap(name, {this, &FirstRank::askForReward});
     replies_.onSuccess(msg::ReqFirstRankReply, {this, &FirstRank::onInfo});
     replies_.onSuccess(msg::ReqFirstRankAwardReply, {this, &FirstRank::onAward}, [this](NetPackage& package) {
-        awardAsked_ = false;
+        awardAsked_.forget();
         showRefusal(package);
     });
     updatePage();
@@ -154,14 +154,14 @@ void FirstRank::askForReward(LayoutView::Component& button) {
     const int step = button.getEditUserTag();
     if (step <= 0)
         return;
-    awardAsked_ = true;
+    awardAsked_.start();
     SendHandler::reqFirstRankAward(uint8_t(page_ + 1), uint8_t(step));
     showNetWait();
 }
 
 void FirstRank::onAward(NetPackage& package) {
     // Only the answer to a request opens the rewards: one that comes unasked, or again, would stack another.
-    if (!std::exchange(awardAsked_, false))
+    if (!awardAsked_.take())
         return;
     FirstRankAwardInfoResponse award;
     award.read(package);

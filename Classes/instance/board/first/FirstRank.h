@@ -4,6 +4,7 @@
 // with its two texts and a figure of whoever reached it first. A reward button asks for that step's
 // rewards and shows them in `FirstRankAward`.
 
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/board/first/FirstRankMessages.h"
 #include "quivanelab/core/Delegate.h"
@@ -42,8 +43,8 @@ private:
 
     std::unique_ptr<FirstRankInfoResponse> info_;
     int16_t page_ = 0;
-    /// Set from a reward request until its answer.
-    bool awardAsked_ = false;
+    /// From a reward request until its answer, or until the wait for it has run out.
+    PendingRequest awardAsked_;
     delegates::DelegateUnlink unlink_;
 };
 

@@ -123,10 +123,10 @@ TEST_F(RaceToFirst, ARewardThatTheServerRefusesIsShownInRed) {
 TEST_F(RaceToFirst, RewardsThatComeUnaskedOpenNothingButTheirRefusalShows) {
     openRace();
     server.push(Packet(0x3C29).string("Wealth: the first's rewards").u8(0).u8(0));
-    runFrames(2);
+    runFor(1);
     EXPECT_FALSE(isShown("tx11"));
     server.push(Packet::refusal(0x3C29, "The race is over."));
-    runFrames(2);
+    runFor(1);
     EXPECT_EQ(warningLine(), "The race is over.");
     // A refused request leaves nothing armed for the next reply.
     tap("but7");
@@ -134,7 +134,17 @@ TEST_F(RaceToFirst, RewardsThatComeUnaskedOpenNothingButTheirRefusalShows) {
     tap("reward3");
     waitForReplies();
     server.push(Packet(0x3C29).string("Wealth: the first's rewards").u8(0).u8(0));
-    runFrames(2);
+    runFor(1);
+    EXPECT_FALSE(isShown("tx11"));
+
+    // Nor does a request that got no answer, once its wait has run out, though another reply took the
+    // spinner down before then.
+    server.replyTo(0x3C28, std::vector<Packet>{});
+    tap("reward2");
+    server.push(Packet(0x3C27).u8(0));
+    runFor(21);
+    server.push(Packet(0x3C29).string("Wealth: the first's rewards").u8(0).u8(0));
+    runFor(1);
     EXPECT_FALSE(isShown("tx11"));
 }
 

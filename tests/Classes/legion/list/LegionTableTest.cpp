@@ -198,6 +198,17 @@ TEST_F(GuildList, AJoinReplyComesToTheDialogThatAskedAndMarksTheGuildItAskedToJo
     runFrames(2);
     EXPECT_EQ(list->pager().row(4).textOf("9"), before);
     EXPECT_NE(findNode<LegionTable>(), nullptr);
+
+    // Nor is a reply the answer to a request of this dialog that got none in the time a reply takes.
+    server.replyTo(0x3806, std::vector<Packet>{});
+    tap("sqjr");
+    runFor(21);
+    for (const Packet& reply : samples.at(0x3807))
+        server.push(reply);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(list->pager().row(4).textOf("9"), before);
+    EXPECT_NE(findNode<LegionTable>(), nullptr);
 }
 
 TEST_F(GuildList, ARefusedJoinIsShownAndTheListStays) {

@@ -287,6 +287,13 @@ TEST_F(Summoning, ARefusalIsShownAndFreesTheScreen) {
     runFor(21);
     EXPECT_FALSE(netWaitShown());
     EXPECT_FALSE(screen.busy());
+
+    // So it does where a short information took the spinner down before then.
+    tap("b1");
+    EXPECT_TRUE(screen.busy());
+    push(sample::Packet(0x6609));
+    runFor(21);
+    EXPECT_FALSE(screen.busy());
 }
 
 TEST_F(Summoning, WithoutItsLayoutTheScreenClosesOnTheFirstInformation) {

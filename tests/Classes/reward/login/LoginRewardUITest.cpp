@@ -101,6 +101,15 @@ TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     EXPECT_TRUE(row(0).isVisible("bj"));
     EXPECT_TRUE(row(2).isVisible("AwardItem")) << "the other waiting day keeps its button";
     EXPECT_FALSE(row(2).isVisible("bj"));
+
+    // A claim that got no answer in the time a reply takes is not the one that a later answer is about.
+    server.replyTo(0x5321, std::vector<Packet>{});
+    tap(*row(2).get("AwardItem"));
+    runFor(21);
+    push(Packet(0x5322));
+    runFor(1);
+    EXPECT_TRUE(row(2).isVisible("AwardItem"));
+    EXPECT_FALSE(row(2).isVisible("bj"));
 }
 
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
