@@ -128,7 +128,6 @@ void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t icon
     // The row's button carries both the tag that decides what a press does and the caption.
     LayoutView row = rows_.addTagged(tag);
     row.setText("b1", caption, rgb::kWhite);
-    row.clear(kIcon);
     if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
         row.fill(kIcon, icon);
         row.setVisible(kIcon, tag != kShop);

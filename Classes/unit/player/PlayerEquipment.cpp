@@ -223,8 +223,7 @@ uint32_t Player::genderOffset() const {
 }
 
 float Player::partLevel(float forOthers) const {
-    // A display copy in a panel keeps its pictures as long as the player's own figure does.
-    return wearsWholeLook() ? kOwnLevel : forOthers;
+    return isLocalPlayer() ? kOwnLevel : forOthers;
 }
 
 uint32_t Player::loadEquipWithCheck(int16_t slot, uint32_t id, bool keep) const {

@@ -193,6 +193,56 @@ TEST_F(WorldUnits, AWallStopsAWalkerUnlessItCanSlideRoundTheEnd) {
     EXPECT_EQ(GameWorld::unitMove({.vx = 100, .moving = true}, {}, 1), Point(20, 0));
 }
 
+// Orders are looked at as queued, before the units take them in their next frame.
+TEST_F(WorldUnits, TheServersOrdersAreQueuedAsEachKindOfUnitTakesThem) {
+    auto& brenna = *unit<Player>(kBrenna);
+    auto& fox = *unit<UnitSprite>(kFox);
+    const auto lastOrder = [](UnitSprite& walker) { return walker.getActList().back(); };
+    constexpr int16_t kFromDirection = ActPack::kAngleFromDirection;
+
+    // A robot's attack comes with its tile, and is queued at the tile's centre. It comes first: the frames
+    // that bring the robot would play the orders queued below.
+    const sample::Id robotId = makeId(UnitId::kRobot, 8);
+    server.push(Packet(0x9011).id(robotId).string("Echo").u8(2).u8(1).u8(0).u32(1).u32(1).u64(0));
+    push(Packet(0x9006).id(robotId).u16(28).u16(22).u8(3).u32(77).u8(9).u16(0).u32(50).u32(50).u64(0).u32(0));
+    auto* robot = unit<Robot>(robotId);
+    ASSERT_TRUE(robot);
+    world().spActAddAttack(ActPack::kAttack, {30, 22}, dir::kUp, toUnitId(robotId), 300, {}, nullptr, 0, 0);
+    EXPECT_EQ(lastOrder(*robot).position, Point(976, 720));
+    EXPECT_FALSE(lastOrder(*robot).aim);
+
+    world().addMove(&brenna, ActPack::kMove, {640, 640}, dir::kLeft, 90, kFromDirection);
+    EXPECT_EQ(lastOrder(brenna).angle, 180) << "a player's heading comes from its direction";
+    EXPECT_EQ(brenna.getMoveSpeed(), 90);
+    world().addMove(&fox, ActPack::kMove, {20, 20}, dir::kLeft, 70, kFromDirection);
+    EXPECT_EQ(lastOrder(fox).angle, kFromDirection) << "a pet's is kept";
+    EXPECT_EQ(fox.getMoveData().speed, 70);
+
+    // Sounds and effects of a skill go below the best quality, but a plain attack keeps its own.
+    const SkillDisplay display{.castSound = 1, .castEffect = 2, .fireSound = 3, .flyEffect = 4};
+    const UnitId aim = toUnitId(kBrenna);
+    const struct {
+        GameSetData::FrameQuality quality;
+        uint32_t skill;
+        bool keepsEffects;
+    } cases[] = {{GameSetData::kHighQuality, 300, true},
+                 {GameSetData::kMiddleQuality, 300, false},
+                 {GameSetData::kMiddleQuality, kPlainAttackSkill, true}};
+    for (const auto& [quality, skill, keepsEffects] : cases) {
+        SCOPED_TRACE(skill);
+        GameSetData::getInstance()->setFrameQuality(quality, false);
+        world().spActAddAttack(ActPack::kAttack, {3, 4}, dir::kUp, toUnitId(kFox), skill, display, &aim, 5,
+                               6);
+        const ActPack order = lastOrder(fox);
+        EXPECT_EQ(std::tuple(order.skillId, order.position, order.attackParam, order.attackSound),
+                  std::tuple(skill, Point(3, 4), uint8_t(5), uint8_t(6)));
+        EXPECT_EQ(order.aim, aim);
+        const SkillDisplay& shown = order.display;
+        EXPECT_EQ(std::vector<int>({shown.castSound, shown.castEffect, shown.fireSound, shown.flyEffect}),
+                  keepsEffects ? std::vector<int>({1, 2, 3, 4}) : std::vector<int>(4, 0));
+    }
+}
+
 TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
     OtherPlayer brenna{
         .roleId = 2001, .title = "Warden", .equipment{{2, {0, 7}}, {20, {0, 11}}, {200, {0, 9}}}};

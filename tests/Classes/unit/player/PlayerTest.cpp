@@ -3,7 +3,9 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/UserData.h"
+#include "Classes/res/MyResourceManager.h"
 #include "Classes/unit/player/IncidentalImage.h"
+#include "quivanelab/res/MyResInfo.h"
 #include "tests/Classes/unit/UnitStage.h"
 #include "tests/support/RecordingAudio.h"
 
@@ -79,6 +81,16 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     copy->changeEquip(equip_slot::kBack, 1, 0, 0);
     copy->refreshEquip();
     EXPECT_EQ(worn(copy), ownLook);
+
+    // Its parts are kept under memory pressure as long as those of any other player, not as the hero's.
+    copy->changeEquip(equip_slot::kFashionClothes, 23, 0, 0);
+    runFrames(1);
+    const SpriteExt1& clothes = *copy->getLayer(Player::kClothesLayer);
+    ASSERT_EQ(clothes.getId(), "001023");
+    const auto* pictures = dynamic_cast<const ui::MyResInfo*>(
+        MyResourceManager::getInstance(true)->addResource(clothes.getKey(), false));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->releaseLevel, 85u);
 
     MainController::userData->mapKind = MapKind::SnowBattle;
     Player* snowy = addPlayer();
