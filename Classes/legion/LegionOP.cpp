@@ -209,12 +209,10 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
     if (package.truncated())
         return;
     if (reply.isSuccess()) {
-        // Without a frame to stack on it, the screen below stays shown.
-        LegionGetInfo* frame = LegionGetInfo::node(GIT_MENU, reply.legion, centre_);
-        if (!frame)
-            return;
         hideTopScreen(false);
-        return openScreen(frame);
+        if (LegionGetInfo* frame = LegionGetInfo::node(GIT_MENU, reply.legion, centre_))
+            openScreen(frame);
+        return;
     }
     if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
         GameSetData* settings = GameSetData::getInstance();
@@ -241,12 +239,8 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
 }
 
 void LegionOP::openGuildList() {
-    MenuManage* stack = mainScreenStack();
-    MenuController* below = stack ? stack->getController() : nullptr;
+    hideTopScreen(false);
     LegionManager::Intance()->LM_Menu1();
-    // Only a list that opened hides the screen below it.
-    if (below && stack->getController() != below)
-        below->setVisible(false);
 }
 
 // Operations at the guild NPC.
