@@ -209,10 +209,12 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
     if (package.truncated())
         return;
     if (reply.isSuccess()) {
+        // Without a frame to stack on it, the screen below stays shown.
+        LegionGetInfo* frame = LegionGetInfo::node(GIT_MENU, reply.legion, centre_);
+        if (!frame)
+            return;
         hideTopScreen(false);
-        if (LegionGetInfo* frame = LegionGetInfo::node(GIT_MENU, reply.legion, centre_))
-            openScreen(frame);
-        return;
+        return openScreen(frame);
     }
     if (package.getResult() == LGetInfoResponse::kRefusalWithoutFlag) {
         GameSetData* settings = GameSetData::getInstance();
@@ -239,8 +241,12 @@ void LegionOP::HandleGetInfo(NetPackage& package) {
 }
 
 void LegionOP::openGuildList() {
-    hideTopScreen(false);
+    MenuManage* stack = mainScreenStack();
+    MenuController* below = stack ? stack->getController() : nullptr;
     LegionManager::Intance()->LM_Menu1();
+    // Only a list that opened hides the screen below it.
+    if (below && stack->getController() != below)
+        below->setVisible(false);
 }
 
 // Operations at the guild NPC.

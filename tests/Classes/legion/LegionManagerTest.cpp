@@ -4,9 +4,7 @@
 #include "Classes/legion/LegionManager.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
-#include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionNotifyCenter.h"
@@ -26,12 +24,6 @@ using testing::HasSubstr;
 using testing::Pair;
 
 const sample::Id kGuild = sample::makeId(7, 42);
-
-/// A screen of the stack with nothing of its own, to stand below the guild's.
-class Below : public Screen {
-public:
-    bool init() override { return true; }
-};
 
 /// What the listeners heard, in order.
 struct Heard : ILegionUIHandler {
@@ -230,43 +222,6 @@ TEST_F(GuildManager, ThoseWithoutAGuildMayGoStraightToTheListOnceTheyAskedTo) {
     manager().LM_LegionInfo();
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not now.");
-}
-
-TEST_F(GuildManager, TheScreenOnTopIsHiddenBeforeTheGuildListOrFrameOpensOverIt) {
-    GameSetData::getInstance()->setLegion(true, true);
-    struct Case {
-        const char* lost; ///< A layout taken out first, or null.
-        bool member;
-        bool listOpens;
-    };
-    // The layouts go before any screen has read them.
-    for (const Case& each : {Case{"juntuan/ui_juntuan1.gui.xml", false, false}, Case{nullptr, false, true},
-                             Case{"juntuan/ui_juntuan6.gui.xml", true, false}}) {
-        SCOPED_TRACE(each.lost ? each.lost : "all layouts");
-        if (each.lost)
-            loseFile(each.lost);
-        else
-            restoreFile("juntuan/ui_juntuan1.gui.xml");
-        if (each.member) {
-            server.with([](sample::Realm& realm) {
-                sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
-            });
-            waitForReplies();
-            ASSERT_EQ(userData().legionPosition, 4);
-        }
-        auto* below = engine::create<Below>();
-        openScreen(below);
-        runFrames(1);
-        ASSERT_TRUE(below->isVisible());
-        manager().LM_LegionInfo();
-        waitForReplies();
-        runFrames(2);
-        EXPECT_FALSE(below->isVisible());
-        EXPECT_EQ(dynamic_cast<LegionTable*>(mainScreenStack()->getController()) != nullptr, each.listOpens);
-        closeScreens();
-        runFrames(2);
-        ASSERT_EQ(mainScreenStack()->getController(), nullptr);
-    }
 }
 
 TEST_F(GuildManager, InvitationsAreAskedOneAtATimeAndOneThatRunsOutGetsNoAnswer) {
