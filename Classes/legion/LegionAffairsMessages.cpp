@@ -19,7 +19,7 @@ template <typename Item> void readItemHead(NetPackage& package, Item& item) {
 
 LegionRequirement readRequirement(NetPackage& package) {
     LegionRequirement requirement;
-    requirement.value = package.popI32();
+    requirement.value = package.popU32();
     requirement.met = package.popU8();
     return requirement;
 }

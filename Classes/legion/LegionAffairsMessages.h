@@ -19,7 +19,7 @@ class TaskListNotifyMission;
 
 /// A requirement that an item of the skills or manor page lists: a value, in yellow once met, else in red.
 struct LegionRequirement {
-    int32_t value = 0;
+    uint32_t value = 0;
     uint8_t met = 0;
 };
 
@@ -43,7 +43,9 @@ struct _ResSkillInfo {
 
 /// A building of the guild manor; what it has not been told is -1, or 255 for a byte.
 struct _DemesneInfoStu : _ResSkillInfo {
-    _DemesneInfoStu() : _ResSkillInfo{-1, -1, {}, {}, {}, 255, 255, {}} { requirements.fill({-1, 255}); }
+    _DemesneInfoStu() : _ResSkillInfo{-1, -1, {}, {}, {}, 255, 255, {}} {
+        requirements.fill({uint32_t(-1), 255});
+    }
 };
 
 /// A skill that a member may study. It lists one requirement.

@@ -21,7 +21,7 @@ public:
 
     static bool LHGetRight(uint8_t rights, LegionRankRight right) { return (rights & right) != 0; }
     static std::string LHGetProfession(uint8_t profession);
-    /// Positions 0 to 6 have names; any other gives the empty text.
+    /// The names of positions 0 to 6 stand under those keys of the guild texts.
     static std::string LHGetRankName(uint8_t position) { return LHGetText(position); }
     /// The text under key `n`, written in decimal; empty when the key is missing. The file is read on each
     /// call, so that a text changed by a resource update shows at once.

@@ -92,13 +92,13 @@ void LegionDeclaration::ModifyDecla() {
 }
 
 void LegionDeclaration::HandleModifyDecla(NetPackage& package) {
-    LModifyDeclarResponse reply;
-    reply.read(package);
+    // The stored declaration, or why it was refused.
+    const std::string text = package.popString();
     if (package.truncated())
         return;
     if (package.getResult() != 0)
-        return showError(reply.text);
-    area_.setText(reply.text);
+        return showError(text);
+    area_.setText(text);
     UpdatePageInfo();
     showError(LegionHelp::LHGetText(kSaved));
 }

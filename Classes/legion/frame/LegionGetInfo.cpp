@@ -176,7 +176,7 @@ void LegionGetInfo::UpdatePageShow() {
 
 void LegionGetInfo::SetModifyAnnoun(uint8_t rights) {
     const bool mayEdit = LegionHelp::LHGetRight(rights, LRR_EDIT_ANNOUNCEMENT);
-    layout_.setVisible(kSave, mayEdit && currentTab() == LT_INFO);
+    layout_.setVisible(kSave, mayEdit);
     announcement_.setEditable(mayEdit);
     const UserData* user = MainController::userData.get();
     const bool leader = user && user->legionId && user->legionPosition == kLeader;

@@ -9,6 +9,7 @@
 #include "Classes/legion/LegionRecords.h"
 #include "Classes/unit/UnitId.h"
 #include "engine/base/WeakRef.h"
+#include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <optional>
@@ -18,7 +19,7 @@ namespace quivane {
 class ComboxTextInputArea;
 class LegionTable;
 
-class LegionJoin : public ui::UIComponent {
+class LegionJoin : public ui::UIComponent, public qv::IMEListener {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan3.gui.xml";
 
@@ -28,6 +29,9 @@ public:
 
     bool init() override;
     void setChangStateListener(LegionTable* list);
+    /// The public text is only read, so the keyboard changes nothing here.
+    bool attachWithIME(qv::UICompoment*) override { return true; }
+    bool detachWithIME(qv::UICompoment*) override { return true; }
 
     const UnitId& guildId() const { return guildId_; }
 

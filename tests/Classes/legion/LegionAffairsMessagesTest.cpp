@@ -40,10 +40,10 @@ TEST(LegionAffairsMessages, SkillsCarryTheirRequirementsEvenWhenTheyShowNone) {
     EXPECT_EQ(research.highlight, "");
     EXPECT_EQ(research.description, "Go");
     EXPECT_EQ(research.hasRequirements, 0);
-    EXPECT_EQ(research.requirements[1].value, 500);
-    EXPECT_EQ(research.requirements[2].value, -1);
+    EXPECT_EQ(research.requirements[1].value, 500u);
+    EXPECT_EQ(research.requirements[2].value, 0xFFFFFFFFu) << "unsigned";
     ASSERT_EQ(skills.studySkills.size(), 1u);
-    EXPECT_EQ(skills.studySkills[0].requirement.value, 300);
+    EXPECT_EQ(skills.studySkills[0].requirement.value, 300u);
     EXPECT_EQ(skills.studySkills[0].requirement.met, 1);
 
     LLookSKillResponse onlyStudy(true);
@@ -60,7 +60,7 @@ TEST(LegionAffairsMessages, SkillsCarryTheirRequirementsEvenWhenTheyShowNone) {
 
 TEST(LegionAffairsMessages, BuildingsContributionsAndMissionsReadTheirBodies) {
     EXPECT_EQ(_DemesneInfoStu().state, 255);
-    EXPECT_EQ(_DemesneInfoStu().requirements[2].value, -1);
+    EXPECT_EQ(_DemesneInfoStu().requirements[2].value, 0xFFFFFFFFu);
 
     LLookDemesneResponse manor(true);
     ASSERT_TRUE(readsWhole(manor, withBody(0x382D, std::string("07000000 08000000 09000000 0100") +

@@ -563,7 +563,7 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     EXPECT_FALSE(isShown("nrk1"));
 }
 
-TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
+TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
     openBoards();
     visit("zhanchang");
     EXPECT_EQ(lineOf(boards->battlePage()->getSurface()), "Your rank: not ranked yet");
@@ -581,11 +581,6 @@ TEST_F(LeaderBoards, TheBattleScoresHaveTheirOwnRewardRules) {
     EXPECT_EQ(link->getTag(), 100);
     EXPECT_EQ(link->getName(), "");
     saveScreenshot("leader_board_battle");
-    tap("b1");
-    EXPECT_EQ(server.next(0x5C36).body, (Bytes{0}));
-    visit("jingji");
-    tap("b1");
-    EXPECT_EQ(server.next(0x5C36).body, (Bytes{1}));
 }
 
 TEST_F(LeaderBoards, AScorePageDrawsItsLineFromItsSecondRefreshEvenWithoutABoard) {

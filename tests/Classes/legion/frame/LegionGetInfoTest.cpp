@@ -244,6 +244,7 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     tap("xx");
     EXPECT_TRUE(server.received(0x3824)) << "also when it is selected";
     EXPECT_TRUE(page.isChecked("xx"));
+    waitForReplies();
 
     tap("cy");
     runFrames(2);
@@ -252,6 +253,11 @@ TEST_F(GuildFrame, TabsSwapTheirPagesAndTheInformationTabAsksAgain) {
     EXPECT_FALSE(page.isVisible("xggg"));
     EXPECT_EQ(frame->currentTab(), LT_MEMBERS);
     EXPECT_NE(findNode<LegionMembers>(), nullptr);
+    // A record that comes meanwhile gives the save button back to one with the right, under the page.
+    frame->ReloadInfo();
+    waitForReplies();
+    EXPECT_TRUE(page.isVisible("xggg"));
+    EXPECT_FALSE(page.isVisible("nk"));
     tap("jn");
     EXPECT_NE(findNode<LegionSkills>(), nullptr) << "the new page comes at once";
     waitForReplies();
