@@ -152,6 +152,18 @@ LayoutView RowList::add(engine::Node* row) {
     return row;
 }
 
+LayoutView RowList::addAt(engine::Node* row, qv::UIScrollView* list, engine::Point at) {
+    if (!pane_ || !row || !list)
+        return {};
+    row->setPosition(at);
+    if (!row->getParent())
+        list->addComponent(row);
+    row->setVisible(true);
+    rows_.emplace_back(row);
+    tags_.push_back(row->getTag());
+    return row;
+}
+
 void RowList::finish() {
     qv::UIScrollView* view = scrollView();
     if (!view)

@@ -72,6 +72,8 @@ public:
     Layout::Component* copyNext(int tag);
     /// Appends a node that has its size, and its origin at its top left: a copy, or one made in code.
     LayoutView add(engine::Node* row);
+    /// Appends a row that its screen places itself, at `at` in `list`, the view of this list's pane.
+    LayoutView addAt(engine::Node* row, qv::UIScrollView* list, engine::Point at);
     /// Fits the scroll range to the rows. Call it after the last `add`.
     void finish();
 

@@ -44,6 +44,8 @@ constexpr TextId kActivityTitle{TextFile::NpcMenu, 58};
 constexpr TextId kNoneYet{TextFile::NpcMenu, 56};
 
 constexpr char kLayout[] = "shangdian/ui_npc.gui.xml";
+constexpr char kRows[] = "gongneng";
+constexpr char kRowTemplate[] = "1";
 constexpr char kVipTitle[] = "vip_icon/privilege/bag_text/5.png";
 constexpr Rgb kWordsColour = 0x00FFFF;
 constexpr int kWordsSize = 20;
@@ -71,16 +73,22 @@ bool BattlefieldList::init(Npc* npc, std::string text, std::vector<BattlefieldIn
     else
         showWithoutNpc(firstByte, secondByte, number);
 
-    rows_.attach(layout_, "gongneng", "1");
+    rows_.attach(layout_, kRows, kRowTemplate);
     rows_.onTap("b1", {this, &BattlefieldList::onRow});
     rows_.clear();
-    copyListItem(kHelpRow, quivane::text(kHelpCaption), 0);
+    qv::UIScrollView* list = rows_.scrollView();
+    const int rowHeight = int(layout_.sizeOf(kRowTemplate).height);
+    int y = 0;
+    copyListItem(list, y, kHelpRow, quivane::text(kHelpCaption), 0);
+    y += rowHeight;
     // The battlemaster offers only the first battlefield.
     const size_t listed = npc_ ? std::min<size_t>(items_.size(), 1) : items_.size();
-    for (size_t index = 0; index < listed; ++index)
-        copyListItem(int(index), items_[index].name, items_[index].iconKind);
+    for (size_t index = 0; index < listed; ++index) {
+        copyListItem(list, y, int(index), items_[index].name, items_[index].iconKind);
+        y += rowHeight;
+    }
     if (items_.empty())
-        copyListItem(kLeaveQueueRow, quivane::text(kLeaveQueueCaption), 0);
+        copyListItem(list, y, kLeaveQueueRow, quivane::text(kLeaveQueueCaption), 0);
     rows_.finish();
 
     replies_.onSuccess(msg::GetBattlefieldHelpReply, {this, &BattlefieldList::onHelp});
@@ -117,17 +125,20 @@ void BattlefieldList::showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint
     layout_.setText("p6", count(secondByte));
 }
 
-void BattlefieldList::copyListItem(int tag, const std::string& caption, uint8_t icon) {
+void BattlefieldList::copyListItem(qv::UIScrollView* list, int y, int tag, const std::string& caption,
+                                   uint8_t icon) {
     // The row's button carries the tag that decides what a press does, which the guide finds rows by too,
     // and the caption.
-    LayoutView row = rows_.addTagged(tag);
-    if (!row)
+    Layout::Component* copy = rows_.copyNext(tag);
+    if (!copy)
         return;
+    const LayoutView row(copy);
     row.setText("b1", caption, rgb::kWhite);
     if (qv::UICompoment* picture = UtilExt::getIcon(icon)) {
         row.fill("b2", picture);
         row.setVisible("b2", tag != kShopEntry);
     }
+    rows_.addAt(copy, list, {0, float(y)});
 }
 
 void BattlefieldList::setClosedEvent() {

@@ -48,7 +48,8 @@ public:
 private:
     void showWithNpc(const std::string& words);
     void showWithoutNpc(uint8_t firstByte, uint8_t secondByte, uint32_t number);
-    void copyListItem(int tag, const std::string& caption, uint8_t icon);
+    /// Adds a row of the template at (0, y) of `list`.
+    void copyListItem(qv::UIScrollView* list, int y, int tag, const std::string& caption, uint8_t icon);
     /// The tag of a row's button, or -1 without one.
     int rowTag(size_t index) const;
     void onRow(size_t index);

@@ -10,6 +10,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace quivane {
 namespace {
@@ -39,6 +40,9 @@ ChallengeShow* ChallengeShow::getInstance() {
 
 bool ChallengeShow::init() {
     rows_.build(*this);
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    clip_ = {origin.x, origin.y, used.width, used.height};
     rows_.list->setEnable(false, kListTouchPriority, true);
     listUpdate(false);
     return true;

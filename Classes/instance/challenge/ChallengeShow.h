@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/UIStage.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -19,7 +20,7 @@ class UIScrollView;
 
 namespace quivane {
 
-class ChallengeShow : public ui::UIComponent, public ui::ActionListener, public OpenInstance<ChallengeShow> {
+class ChallengeShow : public qv::UIStage, public ui::ActionListener, public OpenInstance<ChallengeShow> {
 public:
     /// The data of an action that acts as a tap on the mission that its component carries.
     static constexpr intptr_t kMissionAction = 99;
@@ -37,6 +38,8 @@ public:
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void setTaskInLookAt(engine::Node* row);
     void openUI(int) {}
+    /// What the display draws into: the part of the screen that the interface uses.
+    const qv::Rectangle2D& clipArea() const { return clip_; }
 
     engine::Texture2D* getSelectImg() const { return rows_.picture.get(); }
     qv::UIScrollView* rowList() const { return rows_.list; }

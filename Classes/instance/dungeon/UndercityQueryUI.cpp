@@ -10,6 +10,7 @@
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
 namespace {
@@ -59,8 +60,12 @@ void UndercityQueryUI::setViewSleceted(int tab) {
 }
 
 void UndercityQueryUI::reflashScrollPan(int tab) {
+    // The tab's list starts from an empty pane, the row templates taken out too: the rows are copied from
+    // the layout's own table of them.
     itemRows_.clear();
     skillRows_.clear();
+    if (qv::UIScrollView* view = itemRows_.scrollView())
+        view->removeAllComponent();
     if (tab == kItems)
         showItems();
     else if (tab == kSoulSkills)

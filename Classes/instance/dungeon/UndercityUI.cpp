@@ -21,7 +21,6 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -664,7 +663,6 @@ void UndercityUI::onPowerFee(NetPackage& package) {
 void UndercityUI::onPowerBought(NetPackage& package) {
     const uint32_t power = package.popU32();
     const std::string why = package.popString();
-    engine::log("->%s", why.c_str());
     if (package.truncated())
         return;
     if (!package.succeeded())

@@ -91,16 +91,23 @@ bool PvpMenuList::init(Npc* npc, std::unique_ptr<PvpResponseToMenuInfo>& reply) 
     replies_.onAnswer(msg::PvpQuitQueueUpReply, {this, &PvpMenuList::onQuit});
     replies_.onAnswer(msg::PvpHelpStringReply, {this, &PvpMenuList::onHelp});
 
-    if (const std::string help = texts.GetString(kTextSection, "helpItem", ""); !help.empty())
-        copyListItem(kHelp, help, 0);
+    qv::UIScrollView* list = rows_.scrollView();
+    const int itemHeight = int(layout_.sizeOf(kRowTemplate).height);
+    int y = 0;
+    if (const std::string help = texts.GetString(kTextSection, "helpItem", ""); !help.empty()) {
+        copyListItem(list, y, kHelp, help, 0);
+        y += itemHeight;
+    }
     if (!info.menuItems.empty()) {
         lastKind_ = info.menuItems[0].entryKind;
         // At an NPC only the first entry is offered; the hall lists them all.
         const size_t listed = npc ? 1 : info.menuItems.size();
-        for (size_t index = 0; index < listed; ++index)
-            copyListItem(int(index), info.menuItems[index].caption, info.menuItems[index].iconId);
+        for (size_t index = 0; index < listed; ++index) {
+            copyListItem(list, y, int(index), info.menuItems[index].caption, info.menuItems[index].iconId);
+            y += itemHeight;
+        }
     } else if (const std::string quit = texts.GetString(kTextSection, "exit", ""); !quit.empty()) {
-        copyListItem(kQuit, quit, 0);
+        copyListItem(list, y, kQuit, quit, 0);
     }
     rows_.finish();
     return true;
@@ -124,14 +131,19 @@ void PvpMenuList::setClosedEvent() {
         menu->getMenuList()->setVisible(true);
 }
 
-void PvpMenuList::copyListItem(int tag, const std::string& caption, uint8_t iconId) {
+void PvpMenuList::copyListItem(qv::UIScrollView* list, int y, int tag, const std::string& caption,
+                               uint8_t iconId) {
     // The row's button carries both the tag that decides what a press does and the caption.
-    LayoutView row = rows_.addTagged(tag);
+    Layout::Component* copy = rows_.copyNext(tag);
+    if (!copy)
+        return;
+    const LayoutView row(copy);
     row.setText("b1", caption, rgb::kWhite);
     if (qv::UICompoment* icon = UtilExt::getIcon(iconId)) {
         row.fill(kIcon, icon);
         row.setVisible(kIcon, tag != kShop);
     }
+    rows_.addAt(copy, list, {0, float(y)});
 }
 
 std::vector<int> PvpMenuList::tags() const {

@@ -43,7 +43,8 @@ public:
 private:
     /// The master's words, in the talk colour, clipped to their canvas.
     void showTalk(const std::string& talk);
-    void copyListItem(int tag, const std::string& caption, uint8_t iconId);
+    /// Adds an item of the template at (0, y) of `list`.
+    void copyListItem(qv::UIScrollView* list, int y, int tag, const std::string& caption, uint8_t iconId);
     void onRow(size_t row);
     void openArenaRanking();
     void queueUp(size_t entry);

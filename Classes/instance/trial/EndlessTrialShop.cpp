@@ -25,6 +25,7 @@ constexpr std::array<Tab, 4> kTabs{{{"yj", ShopType::Drug},
                                     {"qh", ShopType::Follower}}};
 
 constexpr int kFirstRowTag = 100;
+constexpr char kRowTemplate[] = "1";
 constexpr char kUpgrade[] = "updateItem";
 /// Shows that the upgrade is not to be had; it does nothing.
 constexpr char kNoUpgrade[] = "disUpdate";
@@ -60,7 +61,7 @@ bool ETDrug::init(ShopType type) {
     layout_.letTouchesThrough();
     layout_.setEnabled("totalcontainers", false);
     layout_.hide("1");
-    list.attach(layout_, "nrk", "1");
+    list.attach(layout_, "nrk", kRowTemplate);
     list.tagFrom(kFirstRowTag);
     list.rename("7", kUpgrade);
     list.rename("8", kNoUpgrade);
@@ -115,10 +116,26 @@ void ETDrug::upgrade(size_t row) {
 void ETDrug::showDrugList() {
     if (list.size() == 0)
         list.scrollToTop();
-    list.show(items, [this](LayoutView row, const _drugItem& record) { CreateDrugItem(row, record); });
+    list.clear();
+    qv::UIScrollView* view = list.scrollView();
+    const engine::Size size = layout_.sizeOf(kRowTemplate);
+    // Each row one template height below the one before, the fraction dropped after each.
+    int y = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (Layout::Component* row = CreateDrugItem(kFirstRowTag + int(index), size, y, items[index]))
+            list.addAt(row, view, {0, float(y)});
+        y = int(float(y) + size.height);
+    }
+    list.finish();
 }
 
-void ETDrug::CreateDrugItem(LayoutView row, const _drugItem& record) const {
+Layout::Component* ETDrug::CreateDrugItem(int tag, engine::Size, int y, const _drugItem& record) {
+    Layout::Component* copy = list.copyNext(tag);
+    if (!copy)
+        return nullptr;
+    copy->setPosition(0, float(y));
+    copy->setTag(tag);
+    const LayoutView row(copy);
     // A picture that is missing leaves the canvas empty.
     row.clear("0");
     engine::Node* canvas = row.get("0");
@@ -155,6 +172,7 @@ void ETDrug::CreateDrugItem(LayoutView row, const _drugItem& record) const {
     default:
         break;
     }
+    return copy;
 }
 
 EndlessTrialShop* EndlessTrialShop::create() {

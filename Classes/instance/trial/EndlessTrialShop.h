@@ -36,7 +36,8 @@ private:
     void onUpdated(NetPackage& package);
     void upgrade(size_t row);
     void showDrugList();
-    void CreateDrugItem(LayoutView row, const _drugItem& record) const;
+    /// A copy of the row template with that tag at (0, y), filled from the record; not yet in the list.
+    Layout::Component* CreateDrugItem(int tag, engine::Size size, int y, const _drugItem& record);
 
     ShopType shopType = ShopType::Reinforce;
     uint32_t material = 0;

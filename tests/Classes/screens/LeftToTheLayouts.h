@@ -2140,14 +2140,11 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Shown, "3, k2, 4",
      "The dungeon drops show a row's right half only when it has a second item; a row without one keeps the "
      "template's look there."},
-    {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Shown, "1, 11, 2, 22, 33, 6, 8, hj, li, root",
-     "The dungeon drops copy their rows from the templates \"li\" and \"hj\" and leave the templates "
-     "themselves, and so these parts of them, as laid out."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "window",
      "The dungeon drops fill their two tabs' rows; the window around them is none of their steps."},
-    {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "1, 11",
-     "The dungeon drops lay an item's or a soul skill's icon in these canvases and answer the tap, but set "
-     "no touch of their own there."},
+    {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "1",
+     "The dungeon drops lay an item's icon in this canvas and answer the tap, but set no touch of their own "
+     "there."},
     {"UndercityQueryUI", "fuben/ui_dllb.gui.xml", LookKind::Touch, "(main root)",
      "The dungeon drops set no touch on the top node of their layout; as a page of its own the screen takes "
      "the touches beside its rows."},

@@ -5,6 +5,8 @@
 // not enter it.
 
 #include "Classes/app/screen/LayoutView.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UEScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <string_view>
@@ -33,6 +35,21 @@ inline bool liesIn(const engine::Node* node, const engine::Node* ancestor) {
             return true;
     }
     return false;
+}
+
+/// Where the rows copied from the template stand in the scroll pane, in the pane's order.
+inline std::vector<engine::Point> copiedRowPlaces(engine::Node& screen, std::string_view pane,
+                                                  std::string_view rowTemplate) {
+    std::vector<engine::Point> places;
+    auto* scroll = dynamic_cast<qv_uiedit::UEScrollPan*>(layoutsOwn(screen, pane));
+    const engine::Node* own = layoutsOwn(screen, rowTemplate);
+    if (!scroll || !scroll->getUIScrollView())
+        return places;
+    for (engine::Node* row : scroll->getUIScrollView()->getComponents()) {
+        if (row != own)
+            places.push_back(row->getPosition());
+    }
+    return places;
 }
 
 } // namespace test

@@ -232,6 +232,11 @@ TEST_F(BattlefieldListPlay, WithoutAnNpcTheSecondAndThirdEntriesOpenTheShopAndTh
                     field(3, "Battle scores", 0, 1, 255, 55), field(4, "Banner Vale", 3, 10, 60, 26)});
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->rowTags(), (std::vector<int>{BattlefieldList::kHelpRow, 0, 1, 2, 3}));
+    // Each row stands a template's height below the one before, from the top of the list.
+    const float height = test::layoutsOwn(*list(), "1")->getContentSize().height;
+    EXPECT_EQ(
+        test::copiedRowPlaces(*list(), "gongneng", "1"),
+        (std::vector<engine::Point>{{0, 0}, {0, height}, {0, 2 * height}, {0, 3 * height}, {0, 4 * height}}));
     EXPECT_FALSE(isShown("neirong"));
     EXPECT_TRUE(isShown("pvpneirong"));
     EXPECT_FALSE(isShown("p1"));

@@ -10,6 +10,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
@@ -62,6 +63,11 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     push(missionList({{"Swift blade", 1, 0}, {"Untouched", 0, 0}}));
     ASSERT_NE(display(), nullptr) << "the side panel switched to its tab";
     EXPECT_EQ(display()->rowList()->getComponentCount(), 2);
+    // The rows' stage is the display, which draws only into the part of the screen that the interface uses.
+    EXPECT_EQ(rowOf(0)->getUIStage(), display());
+    const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
+    const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
+    EXPECT_EQ(display()->clipArea(), (qv::Rectangle2D{origin.x, origin.y, used.width, used.height}));
     const auto done = textsOf(*rowOf(0));
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0], "Swift blade (complete)");

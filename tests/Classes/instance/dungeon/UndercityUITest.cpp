@@ -18,6 +18,7 @@
 #include "sample/server/modules/Power.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 namespace test {
 namespace {
@@ -378,6 +379,11 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
     EXPECT_EQ(server.next(0x4321).body, fromHex("0b000000"));
     auto* drops = findNode<quivane::UndercityQueryUI>();
     ASSERT_NE(drops, nullptr);
+    // A tab's list starts from an empty pane: the row templates leave it too.
+    for (const char* name : {"li", "hj"}) {
+        ASSERT_NE(layoutsOwn(*drops, name), nullptr) << name;
+        EXPECT_EQ(layoutsOwn(*drops, name)->getParent(), nullptr) << name;
+    }
     EXPECT_TRUE(showsText("Ember Ring"));
     EXPECT_TRUE(showsText("Forge Key"));
     std::vector<int> leftIconTags;

@@ -211,6 +211,11 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
         openFromHall(menuInfo({{1, "Duel"}, {2, "Shop"}, {3, "Ranking"}, {6, "Teams"}}, 0, 7, 1210));
     ASSERT_NE(open, nullptr);
     EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0, 1, 2, 3));
+    // Each item stands a template's height below the one before, from the top of the list.
+    const float height = test::layoutsOwn(*open, "1")->getContentSize().height;
+    EXPECT_EQ(
+        test::copiedRowPlaces(*open, "gongneng", "1"),
+        (std::vector<engine::Point>{{0, 0}, {0, height}, {0, 2 * height}, {0, 3 * height}, {0, 4 * height}}));
     // The template shows as the layout has it, beneath the first row.
     std::vector<std::string> captions;
     const engine::Node* rowTemplate = test::layoutsOwn(*open, "1");

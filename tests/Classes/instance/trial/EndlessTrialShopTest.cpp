@@ -11,6 +11,9 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
+
+#include <cmath>
 
 namespace quivane {
 namespace {
@@ -146,6 +149,13 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
     EXPECT_FALSE(server.received(msg::ETDrugUpdate));
     // The guide finds a row's parts by their tag: 100 for the first row.
     EXPECT_EQ(find("disUpdate")->node->getTag(), 100);
+    // Each row stands a template's height, in whole points, below the one before.
+    push(listOf(8, {{7, 0, 1}, {8, 0, 1}, {9, 0, 1}}));
+    ETDrug* shown = findNode<ETDrug>();
+    ASSERT_NE(shown, nullptr);
+    const float height = std::trunc(test::layoutsOwn(*shown, "1")->getContentSize().height);
+    EXPECT_EQ(test::copiedRowPlaces(*shown, "nrk", "1"),
+              (std::vector<engine::Point>{{0, 0}, {0, height}, {0, 2 * height}}));
 
     // An empty list takes the rows away.
     push(listOf(3, {}));
