@@ -7,6 +7,10 @@
 #include "engine/base/Ref.h"
 #include "engine/texture/Texture2D.h"
 
+namespace engine {
+class Node;
+}
+
 namespace qv {
 class UIScrollView;
 }
@@ -27,6 +31,8 @@ struct SidePanelList {
 
     /// Loads the row picture and adds the list to `tab`, which takes the list's size.
     void build(ui::UIComponent& tab);
+    /// The same for a parent that keeps its own size.
+    void addTo(engine::Node& parent);
     /// After the rows are laid out: the list scrolls only when there are more than fit, and shows the top.
     void settle(size_t rows);
 
