@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace qv {
+class UICompoment;
+}
+
 namespace quivane {
 
 class MenuManage;
@@ -29,7 +33,7 @@ public:
     /// Autoreleased, asking for the list. Without a stack it opens its pop-ups on one of its own.
     static DailyTaskUI* node(MenuManage* stack);
     /// The picture of a reward, 50 points square; null for a kind that has none.
-    static engine::Node* getIcon(uint8_t kind, int32_t value);
+    static qv::UICompoment* getIcon(uint8_t kind, int32_t value);
 
     explicit DailyTaskUI(MenuManage* stack);
     ~DailyTaskUI() override;
