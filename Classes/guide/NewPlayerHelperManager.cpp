@@ -602,11 +602,9 @@ void NewPlayerHelper::onSkip() {
     ui::SimpleMessageBox::setContentAlign(engine::TextAlignment::Left);
     if (!box)
         return;
-    // A layout's y axis runs downward, the guide's upward. The guide stands at the display's lower corner
-    // already, in place of the box, which would put itself there: mirrored from the guide's top, the box
-    // covers the display, as every confirm box does, whatever bars it has.
+    // A layout's y axis runs downward, the guide's upward.
     box->setScaleY(-1);
-    box->setPosition({0, getContentSize().height});
+    box->setPosition({0, getContentSize().height - getPositionY()});
     addChild(box, kSkipBoxZ);
     skipBox_ = box->watch();
     engine::Director::instance().setPriorityTouchNodeEnable(false);

@@ -15,11 +15,11 @@ constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
 } // namespace
 
 void SidePanelList::build(ui::UIComponent& tab) {
-    build(static_cast<engine::Node&>(tab));
+    addTo(tab);
     tab.setSize(uint16_t(rowSize.width), uint16_t(kHeight));
 }
 
-void SidePanelList::build(engine::Node& tab) {
+void SidePanelList::addTo(engine::Node& parent) {
     // Without the picture the rows keep their texts, at the size that two lines of them take, and show no
     // highlight.
     engine::Sprite* row = uprightSprite(kRowPicture);
@@ -30,7 +30,7 @@ void SidePanelList::build(engine::Node& tab) {
     list->setEnableScrollY(true);
     list->setEnableElasticity(false);
     list->setShowSlider(false);
-    tab.addChild(list);
+    parent.addChild(list);
 }
 
 void SidePanelList::settle(size_t rows) {

@@ -31,8 +31,8 @@ struct SidePanelList {
 
     /// Loads the row picture and adds the list to `tab`, which takes the list's size.
     void build(ui::UIComponent& tab);
-    /// The same for a tab that keeps its own size.
-    void build(engine::Node& tab);
+    /// The same for a parent that keeps its own size.
+    void addTo(engine::Node& parent);
     /// After the rows are laid out: the list scrolls only when there are more than fit, and shows the top.
     void settle(size_t rows);
 

@@ -36,6 +36,7 @@
 namespace quivane {
 namespace {
 
+constexpr int kRowTouchPriority = -128;
 constexpr int kArrivalRange = 4;
 constexpr float kTilePixels = 32;
 /// The guide's wait for the player to find a mission's target ends this many frames after arrival.
@@ -121,7 +122,9 @@ TaskListDispatcher* TaskListDispatcher::getInstance() {
 }
 
 bool TaskListDispatcher::init() {
-    rows_.build(*this);
+    rows_.addTo(*this);
+    // The list takes no touch of its own until it enters, when it takes those that no row takes.
+    rows_.list->setEnable(false, kRowTouchPriority, true);
 
     if (TaskListNotifify* tasks = MainController::userData->getTaskList(false))
         tasks->updateListener = nullptr;
@@ -138,7 +141,7 @@ void TaskListDispatcher::onExit() {
         tasks && tasks->updateListener.is(this))
         tasks->updateListener = nullptr;
     stopBeingOpen();
-    ui::UIComponent::onExit();
+    qv::UIStage::onExit();
 }
 
 void TaskListDispatcher::listUpdate(TaskListNotifyMission* mission) {
@@ -325,7 +328,7 @@ void TaskListDispatcher::faceTargetOnArrival(const TaskListNotifyMission* missio
 }
 
 void TaskListDispatcher::visit() {
-    ui::UIComponent::visit();
+    qv::UIStage::visit();
     if (arrivalFrames_ < 0 || ++arrivalFrames_ < kFindWaitFrames)
         return;
     arrivalFrames_ = -1;
@@ -344,7 +347,7 @@ ShowMissionNode::ShowMissionNode(TaskListDispatcher& panel, TaskListNotifyMissio
                                  engine::Size size)
     : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), panel_(panel), index_(index) {
     setTag(tagOf(*mission));
-    setEnable(true);
+    setEnable(true, kRowTouchPriority, true);
     if (engine::Texture2D* picture = panel.getSelectImg())
         highlight_ = upright(engine::Sprite::createWithTexture(picture));
     place(this, highlight_, align::kTopLeft);

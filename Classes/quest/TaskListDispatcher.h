@@ -11,6 +11,7 @@
 #include "Classes/world/AutoRunListener.h"
 #include "engine/base/Ref.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/ui/UIStage.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -22,7 +23,7 @@ namespace quivane {
 
 class ShowMissionNode;
 
-class TaskListDispatcher : public ui::UIComponent,
+class TaskListDispatcher : public qv::UIStage,
                            public ui::ActionListener,
                            public TaskListUpdateListener,
                            public AutoRunListener,

@@ -39,7 +39,7 @@ ChallengeShow* ChallengeShow::getInstance() {
 }
 
 bool ChallengeShow::init() {
-    rows_.build(*this);
+    rows_.addTo(*this);
     const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
     const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
     clip_ = {origin.x, origin.y, used.width, used.height};

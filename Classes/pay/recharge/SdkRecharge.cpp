@@ -305,9 +305,8 @@ bool SdkRecharge::init() {
 }
 
 void SdkRecharge::onEnter() {
-    // The SDK shows a payment screen of its own. A build of no flavour starts nothing, and closes too: left
-    // open, a screen with no layout and no way out would stay the current screen of its stack for good.
-    if (Mgr::isSdkRecharge_simple() || !Mgr::isSdkRecharge())
+    // The SDK shows a payment screen of its own.
+    if (Mgr::isSdkRecharge_simple())
         setClosedEvent();
     Screen::onEnter();
 }

@@ -36,25 +36,33 @@ void fillWithWords(LayoutView view, std::string_view name, const std::string& wo
 
 } // namespace
 
-DailyTaskDetail* DailyTaskDetail::node(Card card, MenuManage* stack) {
-    return engine::create<DailyTaskDetail>(std::move(card), stack);
+DailyTaskDetail* DailyTaskDetail::node(Mode mode, uint8_t index, std::string goalText, qv::UICompoment* icon,
+                                       std::string description, int32_t price, MenuManage* stack) {
+    return engine::create<DailyTaskDetail>(mode, index, std::move(goalText), icon, std::move(description),
+                                           price, stack);
 }
 
-DailyTaskDetail::DailyTaskDetail(Card card, MenuManage* stack)
-    : card_(std::move(card)), stack_(watchChain(stack)) {}
+DailyTaskDetail::DailyTaskDetail(Mode mode, uint8_t index, std::string goalText, qv::UICompoment* icon,
+                                 std::string description, int32_t price, MenuManage* stack)
+    : mode_(mode), index_(index), goal_(std::move(goalText)), icon_(icon),
+      description_(std::move(description)), price_(price), stack_(watchChain(stack)) {
+    if (const DailyTaskUI* board = DailyTaskUI::getInstance(false); board && index < board->tasks().size())
+        award_ = board->tasks()[index].award;
+}
 
 bool DailyTaskDetail::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    if (card_.mode == kAccepted) {
-        fillWithWords(layout_, "task3", card_.goal);
+    if (mode_ == kAccepted) {
+        fillWithWords(layout_, "task3", goal_);
         layout_.hide("task2");
     }
-    layout_.fillCentered("task6", DailyTaskUI::getIcon(card_.awardKind, card_.awardValue));
-    std::string description = card_.description;
+    if (icon_)
+        layout_.fillCentered("task6", icon_.get());
+    std::string description = description_;
     std::erase(description, '\n');
     fillWithWords(layout_, "task5", description);
-    if (card_.mode == kOnOffer)
+    if (mode_ == kOnOffer)
         layout_.hide("button3", "button4");
     else
         layout_.hide("button1", "button2");
@@ -67,7 +75,7 @@ bool DailyTaskDetail::init() {
 }
 
 void DailyTaskDetail::accept() {
-    SendHandler::dailyTaskAccept(card_.index);
+    SendHandler::dailyTaskAccept(index_);
     showNetWait();
     setClosedEvent();
 }
@@ -76,16 +84,16 @@ bool DailyTaskDetail::cardStillStands() const {
     const DailyTaskUI* board = DailyTaskUI::getInstance(false);
     if (!board)
         return true;
-    if (card_.index >= board->tasks().size())
+    if (!award_ || index_ >= board->tasks().size())
         return false;
-    const DailyTaskInfo& task = board->tasks()[card_.index];
-    const uint8_t state = card_.mode == kAccepted ? DailyTaskInfo::kAccepted : DailyTaskInfo::kOpen;
-    return task.state == state && task.award.kind == card_.awardKind && task.award.value == card_.awardValue;
+    const DailyTaskInfo& task = board->tasks()[index_];
+    const uint8_t state = mode_ == kAccepted ? DailyTaskInfo::kAccepted : DailyTaskInfo::kOpen;
+    return task.state == state && task.award.kind == award_->kind && task.award.value == award_->value;
 }
 
 void DailyTaskDetail::sendForCardAndClose(void (*request)(uint8_t)) {
     if (cardStillStands()) {
-        request(card_.index);
+        request(index_);
         showNetWait();
     }
     setClosedEvent();
@@ -99,8 +107,8 @@ void DailyTaskDetail::askToAbandon() {
 }
 
 void DailyTaskDetail::askToQuickFinish() {
-    if (userData().getDiamond() < 0 || uint32_t(userData().getDiamond()) < card_.price) {
-        boxes_.open({.text = text(kTooFewDiamonds, card_.price),
+    if (userData().getDiamond() < price_) {
+        boxes_.open({.text = text(kTooFewDiamonds, price_),
                      .onOk =
                          [this] {
                              if (MenuManage* stack = stack_.lock().get())
@@ -110,7 +118,7 @@ void DailyTaskDetail::askToQuickFinish() {
                      .cancelCommand = "recharge_no"});
         return;
     }
-    boxes_.open({.text = text(kQuickFinishCost, card_.price),
+    boxes_.open({.text = text(kQuickFinishCost, price_),
                  .onOk = [this] { sendForCardAndClose(&SendHandler::dailyTaskQuickFinish); },
                  .okCommand = "quickFinish_ok",
                  .cancelCommand = "quickFinish_no"});

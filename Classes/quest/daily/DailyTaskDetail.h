@@ -4,6 +4,11 @@
 // a quick finish for diamonds for the card that is taken.
 
 #include "Classes/app/screen/Screen.h"
+#include "Classes/quest/daily/DailyTaskList.h"
+#include "engine/base/Ref.h"
+#include "quivanelab/ui/UICompoment.h"
+
+#include <optional>
 
 namespace quivane {
 
@@ -11,20 +16,12 @@ class DailyTaskDetail : public Screen {
 public:
     enum Mode : uint8_t { kOnOffer = 0, kAccepted = 1 };
 
-    struct Card {
-        Mode mode = kOnOffer;
-        uint8_t index = 0;
-        std::string goal;
-        uint8_t awardKind = 0;
-        int32_t awardValue = 0;
-        std::string description;
-        uint32_t price = 0; ///< In diamonds, of a quick finish.
-    };
+    /// Autoreleased; its own pop-ups open on `stack`. The icon, which may be null, is placed as it is.
+    static DailyTaskDetail* node(Mode mode, uint8_t index, std::string goalText, qv::UICompoment* icon,
+                                 std::string description, int32_t price, MenuManage* stack);
 
-    /// Autoreleased; its own pop-ups open on `stack`.
-    static DailyTaskDetail* node(Card card, MenuManage* stack);
-
-    DailyTaskDetail(Card card, MenuManage* stack);
+    DailyTaskDetail(Mode mode, uint8_t index, std::string goalText, qv::UICompoment* icon,
+                    std::string description, int32_t price, MenuManage* stack);
     bool init() override;
 
 private:
@@ -37,7 +34,14 @@ private:
     void askToAbandon();
     void askToQuickFinish();
 
-    Card card_;
+    Mode mode_;
+    uint8_t index_;
+    std::string goal_;
+    engine::Ref<qv::UICompoment> icon_;
+    std::string description_;
+    int32_t price_; ///< In diamonds, of a quick finish.
+    /// The card that the board held at the detail's place when the detail was made.
+    std::optional<AwardInfo> award_;
     /// The list's chain, which may go first.
     std::weak_ptr<MenuManage> stack_;
 };

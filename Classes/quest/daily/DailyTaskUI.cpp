@@ -79,12 +79,16 @@ engine::Sprite* cardPicture(const char* path) {
     return uprightSprite(path);
 }
 
-/// An icon in the middle of a card's picture, turned as the picture is.
+qv::UICompoment* flipped(qv::UICompoment* icon) {
+    icon->setScaleY(-1);
+    return icon;
+}
+
+/// An icon in the middle of a card's picture, as `getIcon` made it.
 void putCentred(engine::Node* parent, engine::Node* child) {
     if (!parent || !child)
         return;
     place(parent, child);
-    child->setScaleY(-child->getScaleY());
 }
 
 } // namespace
@@ -189,8 +193,8 @@ void DailyTaskUI::resetAward(uint8_t finishFlag, uint8_t stage) {
         layout_.setVisible(numbered("finish", number), number == stage);
 }
 
-engine::Node* DailyTaskUI::getIcon(uint8_t kind, int32_t value) {
-    const auto fromAtlas = [](const char* set, int tile) -> engine::Node* {
+qv::UICompoment* DailyTaskUI::getIcon(uint8_t kind, int32_t value) {
+    const auto fromAtlas = [](const char* set, int tile) {
         auto* icon = engine::create<qv::UICompoment>(uint16_t(kIconSize), uint16_t(kIconSize));
         icon->setLayerRect(UtilExt::getAtlasPicture(set, tile));
         return icon;
@@ -206,9 +210,9 @@ engine::Node* DailyTaskUI::getIcon(uint8_t kind, int32_t value) {
         return icon;
     }
     case kTaskIcon:
-        return fromAtlas(kDailyIcons, value + 2);
+        return flipped(fromAtlas(kDailyIcons, value + 2));
     case kFinishIcon:
-        return fromAtlas(kDailyIcons, value);
+        return flipped(fromAtlas(kDailyIcons, value));
     default:
         return nullptr;
     }
@@ -326,13 +330,9 @@ void DailyTaskUI::onTap(size_t index) {
     case DailyTaskInfo::kOpen:
         if (!stack)
             return;
-        return stack->setMenuController(DailyTaskDetail::node({.mode = DailyTaskDetail::kOnOffer,
-                                                               .index = uint8_t(index),
-                                                               .goal = text(kOfferedGoal),
-                                                               .awardKind = task.award.kind,
-                                                               .awardValue = task.award.value,
-                                                               .description = task.award.name},
-                                                              stack));
+        return stack->setMenuController(
+            DailyTaskDetail::node(DailyTaskDetail::kOnOffer, uint8_t(index), text(kOfferedGoal),
+                                  getIcon(task.award.kind, task.award.value), task.award.name, 0, stack));
     case DailyTaskInfo::kAccepted:
         detailAsked_.start();
         SendHandler::dailyTaskDetail(uint8_t(index));
@@ -390,20 +390,15 @@ void DailyTaskUI::onDetail(NetPackage& package) {
         return;
     const uint8_t index = package.popU8();
     std::string goal = package.popString();
-    const uint32_t price = package.popU32();
+    const int32_t price = package.popI32();
     if (package.truncated() || !validCard(index))
         return;
     MenuManage* stack = stack_.lock().get();
     if (!stack)
         return;
     const AwardInfo& award = list_.tasks[index].award;
-    stack->setMenuController(DailyTaskDetail::node({.mode = DailyTaskDetail::kAccepted,
-                                                    .index = index,
-                                                    .goal = std::move(goal),
-                                                    .awardKind = award.kind,
-                                                    .awardValue = award.value,
-                                                    .description = award.name,
-                                                    .price = price},
+    stack->setMenuController(DailyTaskDetail::node(DailyTaskDetail::kAccepted, index, std::move(goal),
+                                                   getIcon(award.kind, award.value), award.name, price,
                                                    stack));
 }
 

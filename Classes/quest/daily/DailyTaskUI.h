@@ -12,6 +12,10 @@
 
 #include <memory>
 
+namespace qv {
+class UICompoment;
+}
+
 namespace quivane {
 
 class MenuManage;
@@ -30,7 +34,7 @@ public:
     /// Autoreleased, asking for the list. Without a stack it opens its pop-ups on one of its own.
     static DailyTaskUI* node(MenuManage* stack);
     /// The picture of a reward, 50 points square; null for a kind that has none.
-    static engine::Node* getIcon(uint8_t kind, int32_t value);
+    static qv::UICompoment* getIcon(uint8_t kind, int32_t value);
 
     explicit DailyTaskUI(MenuManage* stack);
     ~DailyTaskUI() override;

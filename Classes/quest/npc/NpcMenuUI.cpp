@@ -170,11 +170,8 @@ void NpcMenuUI::showRows() {
 }
 
 Layout::Component* NpcMenuUI::getNpcMenuItem(const std::string& name) const {
-    for (size_t index = 0; index < content_.rows.size(); ++index) {
-        if (buttonNameOf(content_.rows[index]) == name)
-            return rowButton(index);
-    }
-    return nullptr;
+    Layout::Component* pane = layout_.get(kRows);
+    return pane ? pane->findChild(name, true) : nullptr;
 }
 
 Layout::Component* NpcMenuUI::rowButton(size_t index) const {

@@ -6,7 +6,7 @@
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/social/friend/FriendNameCallBack.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/g2d/QVNode.h"
 #include "quivanelab/ui/text/IMEListener.h"
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
@@ -22,7 +22,7 @@ class Packsack;
 class PropItemDisplay;
 class TextInputAreaUI;
 
-class MailInputUI : public engine::Node,
+class MailInputUI : public qv::QVNode,
                     public ui::UECompTouchListener,
                     public qv::IMEListener,
                     public ui::ActionListener,

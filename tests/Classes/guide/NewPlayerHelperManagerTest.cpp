@@ -693,7 +693,7 @@ protected:
     TallGuide() : GuideManager({800, 600}) {}
 };
 
-TEST_F(TallGuide, TheSkipQuestionStandsInTheMiddleOfTheDisplay) {
+TEST_F(TallGuide, TheSkipQuestionStandsFromTheGuidesHeightLessItsPlace) {
     engine::Ref<H> guide = running();
     ASSERT_LT(guide->getPositionY(), 0);
     ui::Action skip("TagAction");
@@ -703,9 +703,11 @@ TEST_F(TallGuide, TheSkipQuestionStandsInTheMiddleOfTheDisplay) {
     ASSERT_TRUE(waitFor("msgbox_leftbtn"));
     const ui::UESurfaceNode* box = ui::UESurfaceNode::above(find("msgbox_leftbtn")->node);
     ASSERT_TRUE(box && box->getMainRoot());
-    const engine::Rect shown = test::viewRect(*box->getMainRoot());
-    // The layouts' area of 480 is centred on the display, and so is every confirm box.
-    EXPECT_FLOAT_EQ(shown.origin.y + shown.size.height / 2, 240);
+    // Mirrored, from the guide's height less the guide's own place.
+    EXPECT_EQ(box->getParent(), guide.get());
+    EXPECT_EQ(box->getZOrder(), 101);
+    EXPECT_EQ(box->getScaleY(), -1);
+    EXPECT_EQ(box->getPosition(), engine::Point(0, guide->getContentSize().height - guide->getPositionY()));
     saveScreenshot("guide-skip-question-tall");
     tap("msgbox_leftbtn");
     runFrames(2);

@@ -168,6 +168,9 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     // The progress line is as wide and high as its row, and wraps within it.
     const ShowMissionNode* row = tasks().getMissionDisplay(1);
     ASSERT_TRUE(row);
+    // The panel is its rows' stage, and the list, built untouchable, takes touches once shown.
+    EXPECT_EQ(row->getUIStage(), &tasks());
+    EXPECT_TRUE(tasks().rowList()->isEnable());
     for (const engine::LabelTTF* label : findAll<engine::LabelTTF>()) {
         if (label->getString() == "Wolves slain 0/5") {
             EXPECT_EQ(label->getDimensions(), row->getContentSize());

@@ -378,6 +378,11 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindo
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("task", 0), std::pair("task", 1),
                                                        std::pair("task", 2)));
+    // The guide's look-up takes any component of the name below the pane, the last row's first.
+    const LayoutView::Component* found = NpcMenu::getNpcMenu()->getNpcMenuItem("task");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->getTag(), 2);
+    EXPECT_TRUE(NpcMenu::getNpcMenu()->getNpcMenuItem("b3"));
     // The first row is the layout's own, where the layout has it, and the next one follows it down.
     NpcMenuUI* list = NpcMenu::getNpcMenu()->getMenuList();
     const auto surfaces = findAll<ui::UESurfaceNode>();

@@ -102,6 +102,8 @@ TEST_F(CardRechargeScreen, ListsTheCardsAndTakesAGoodOneOnce) {
     saveScreenshot("card_recharge_input");
 
     enterCard("1234567890", "654321");
+    EXPECT_TRUE(showsText("1234567890"));
+    EXPECT_FALSE(showsText("654321")) << "the card's password shows only as stars";
     Request card = server.next(0x4C02);
     EXPECT_EQ(card.u8(), 1);
     EXPECT_EQ(card.u32(), 100u);

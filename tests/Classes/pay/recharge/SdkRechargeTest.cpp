@@ -328,16 +328,20 @@ TEST_F(ChannelRecharge, DovevivAsksWithTheKeysOfItsParameterText) {
     EXPECT_FALSE(netWaitShown());
 }
 
-TEST_F(ChannelRecharge, SimpleBuildsPayAtOnceAndBuildsOfNoWayOpenNothingLasting) {
+TEST_F(ChannelRecharge, SimpleBuildsPayAtOnceAndABuildOfNoWayStartsNothing) {
     note(Sdk_360::pay360Sdk);
     build(679);
     openRecharge();
     EXPECT_EQ(takeCalls(), "pay360SDK(qvtolvar,679,abc,3, tok);");
     EXPECT_FALSE(findNode<SdkRecharge>());
 
+    // A build of no way starts nothing; the back key closes the screen.
     build(1360, 46);
     openRecharge();
     EXPECT_EQ(takeCalls(), "");
+    EXPECT_TRUE(findNode<SdkRecharge>());
+    pressBack();
+    runFrames(2);
     EXPECT_FALSE(findNode<SdkRecharge>());
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/world/GameWorld.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
@@ -19,6 +20,8 @@
 #include "sample/server/modules/RoleChanges.h"
 #include "tests/support/game/InGame.h"
 #include "tests/support/game/RoleViews.h"
+
+#include <set>
 
 namespace test {
 namespace {
@@ -145,6 +148,67 @@ TEST_F(DailyBoard, AcceptingClosesTheBoardAndTheTakenCardIsAbandonedFromItsDetai
     waitForReplies();
     EXPECT_EQ(stateOf(0), DailyTaskInfo::kOpen);
     EXPECT_EQ(board()->current(), -1);
+}
+
+TEST_F(DailyBoard, OnlyTheDailyIconsAreTurnedAndTheCardsPlaceEachIconAsItIsMade) {
+    openBoard();
+    struct Case {
+        uint8_t kind;
+        float scaleY;
+    };
+    for (const Case& icon : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, -1}, Case{4, -1}}) {
+        const engine::Ref made = DailyTaskUI::getIcon(icon.kind, 1);
+        ASSERT_TRUE(made) << int(icon.kind);
+        EXPECT_EQ(made->getContentSize(), engine::Size(50, 50));
+        EXPECT_EQ(made->getScaleY(), icon.scaleY) << int(icon.kind);
+    }
+    EXPECT_FALSE(DailyTaskUI::getIcon(5, 1));
+
+    // Face-up cards of gold, an item, a daily icon and one finished at once.
+    push(Packet(0x2721)
+             .u16(4)
+             .u8(1)
+             .u8(DailyTaskInfo::kRevealed)
+             .u8(0)
+             .u32(500)
+             .string("Gold")
+             .u8(1)
+             .u8(DailyTaskInfo::kRevealed)
+             .u8(2)
+             .u32(1)
+             .string("Meteor Grit")
+             .u8(1)
+             .u8(DailyTaskInfo::kRevealed)
+             .u8(3)
+             .u32(3)
+             .string("Grit")
+             .u8(1)
+             .u8(DailyTaskInfo::kQuickFinished)
+             .u8(3)
+             .u32(1)
+             .string("Done")
+             .u16(0)
+             .u16(0)
+             .u8(0)
+             .u8(0));
+    ASSERT_EQ(board()->tasks().size(), 4u);
+    std::set<float> seen;
+    for (size_t card = 0; card < board()->tasks().size(); ++card) {
+        const DailyTaskInfo& task = board()->tasks()[card];
+        if (task.state != DailyTaskInfo::kRevealed && task.state != DailyTaskInfo::kQuickFinished)
+            continue;
+        const engine::Node* picture =
+            view().get(numbered("bt", int(card)))->getChildByTag(DailyTaskUI::kPictureTag);
+        ASSERT_TRUE(picture) << card;
+        const qv::UICompoment* icon = nullptr;
+        for (engine::Node* child : picture->getChildren())
+            icon = icon ? icon : dynamic_cast<const qv::UICompoment*>(child);
+        ASSERT_TRUE(icon) << card;
+        const uint8_t kind = task.state == DailyTaskInfo::kQuickFinished ? 4 : task.award.kind;
+        EXPECT_EQ(icon->getScaleY(), kind >= 3 ? -1 : 1) << card;
+        seen.insert(icon->getScaleY());
+    }
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(DailyBoard, ADetailRefusedUnaskedSaysWhyAndOnlyTheAskedDetailOpens) {
