@@ -17,6 +17,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/InGame.h"
 
@@ -85,7 +86,7 @@ TEST_P(HudOnDisplay, ItsWidgetsAreApartAndWithinReach) {
                                             find("zxljkuang")->rect,
                                             find("hdsd")->rect,
                                             find("yjfbk")->rect,
-                                            test::viewRect(*TaskListDispatcher::getInstance()),
+                                            test::viewRect(*TaskListDispatcher::getInstance()->rowList()),
                                             find("renwu")->rect};
     for (size_t i = 0; i < widgets.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
