@@ -197,18 +197,18 @@ void onCaravanTime(GameWorld&, NetPackage& package) {
 
 void onGuildBattleResult(GameWorld&, NetPackage& package) {
     package.popString();
-    std::array<uint32_t, 5> figures{};
-    for (uint32_t& figure : figures)
-        figure = package.popU32();
+    std::array<int32_t, 5> figures{};
+    for (int32_t& figure : figures)
+        figure = package.popI32();
     if (package.truncated())
         return;
     const auto [a, b, c, d, e] = figures;
-    // The share is summed without wrapping, and one too large for the list is kept at the largest.
-    const uint64_t sum = uint64_t(a) + b;
+    // Summed in 64 bits so that two large shares cannot overflow; one too large for the list is kept at
+    // the largest.
+    const int64_t sum = int64_t(a) + b;
     if (sum > 0)
-        userData().legionBattleResults.push_back({int32_t(c), int32_t(std::min<uint64_t>(sum, INT32_MAX))});
-    if (LegionBattleResult* result =
-            LegionBattleResult::create(int32_t(a), int32_t(c), int32_t(b), int32_t(e), int32_t(d))) {
+        userData().legionBattleResults.push_back({c, int32_t(std::min<int64_t>(sum, INT32_MAX))});
+    if (LegionBattleResult* result = LegionBattleResult::create(a, c, b, e, d)) {
         closeScreens();
         openScreen(result);
     }

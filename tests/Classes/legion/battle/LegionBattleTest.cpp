@@ -293,7 +293,7 @@ TEST_F(GuildBattle, TheBattleHasAMapOfItsOwnWhoseLeavingBringsBackThePanelWithTh
     EXPECT_TRUE(showsText("A streak of 2 wins, 8 points"));
 }
 
-TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsAnUnsignedShareAndIsListedOnTheNextPanel) {
+TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsAPositiveShareAndIsListedOnTheNextPanel) {
     struct Case {
         std::array<int32_t, 5> values;
         uint8_t resultByte;
@@ -304,12 +304,11 @@ TEST_F(GuildBattle, TheResultReplacesEveryScreenRecordsAnUnsignedShareAndIsListe
     const Case cases[] = {
         {{3, 5, 2, 9, 7}, 0, "Best streak: 2 wins", std::pair(2, 8)},
         {{0, 0, 4, 1, 1}, 0, "Best streak: 4 wins", std::nullopt},
-        // The figures are unsigned: a first one with its top bit set is a great share, not a negative one.
-        {{-5, 3, 0, 1, 1}, 2, "No streak this time", std::pair(0, kMost)},
+        // The figures are signed: a share that sums below nought, or to nought, is no result.
+        {{-5, 3, 0, 1, 1}, 2, "No streak this time", std::nullopt},
+        {{-1, 1, 5, 1, 1}, 0, "Best streak: 5 wins", std::nullopt},
         // A share too large to hold is kept at the largest, not wrapped below zero.
         {{kMost, 5, 3, 1, 1}, 0, "Best streak: 3 wins", std::pair(3, kMost)},
-        // Two shares whose 32-bit sum wraps to nought are still a share.
-        {{-1, 1, 5, 1, 1}, 0, "Best streak: 5 wins", std::pair(5, kMost)},
     };
     for (const Case& each : cases) {
         userData().legionBattleResults.clear();
