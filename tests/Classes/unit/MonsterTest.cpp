@@ -1,4 +1,5 @@
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/Robot.h"
 #include "tests/Classes/unit/UnitStage.h"
@@ -183,6 +184,14 @@ TEST_F(Monsters, AnotherPlayersPetTurnsPlainOnceAndBackAndShowsItsMasterOnceName
     pet->setShowName(false);
     EXPECT_FALSE(pet->getChildByTag(unit_tag::kName));
     EXPECT_FALSE(pet->getChildByTag(unit_tag::kTitle));
+
+    // Short of memory, the world limits pets whatever the frame quality.
+    PublicConst::getInstance()->petLimited = true;
+    pet->refreshPet();
+    EXPECT_EQ(pet->getBody()->getId(), "001082");
+    PublicConst::getInstance()->petLimited = false;
+    pet->refreshPet();
+    EXPECT_EQ(pet->getBody()->getId(), "003001");
 }
 
 TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
