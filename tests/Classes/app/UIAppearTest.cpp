@@ -21,28 +21,39 @@ protected:
     std::string heard;
 };
 
-TEST_F(PanelAppearing, EachMovementGoesThereAndBack) {
+TEST_F(PanelAppearing, EachMovementGoesThereAndBackFromWhereThePanelStandsWhenItStarts) {
+    // Each panel is moved home after its animation is made: the slides measure from where it stands when
+    // they start, and the plain move returns where the panel was when it was handed over.
+    constexpr Point kMade{40, 60};
     constexpr Point kHome{100, 200};
     struct Case {
         engine::Ref<UIAppear> appear;
-        Point away;
+        Point start;
         Point shown;
+        Point back;
     };
     const Case cases[] = {
-        {UIAppear::createUpDownAnimation(panelAt(kHome), this, 0.2f, 0.1f), {100, -280}, kHome},
-        {UIAppear::createLeftRighAnimation(panelAt(kHome), this, 0.2f, 0.1f), {-700, 200}, kHome},
-        {UIAppear::createRightLeftAnimation(panelAt(kHome), this, 0.2f, 0.1f), {900, 200}, kHome},
-        {UIAppear::createMoveToAnimation(panelAt(kHome), this, {300, 10}, 0.2f, 0.1f), kHome, {300, 10}},
+        {UIAppear::createUpDownAnimation(panelAt(kMade), this, 0.2f, 0.1f), {100, -280}, kHome, {100, -280}},
+        {UIAppear::createLeftRighAnimation(panelAt(kMade), this, 0.2f, 0.1f),
+         {-700, 200},
+         kHome,
+         {-700, 200}},
+        {UIAppear::createRightLeftAnimation(panelAt(kMade), this, 0.2f, 0.1f), {900, 200}, kHome, {900, 200}},
+        {UIAppear::createMoveToAnimation(panelAt(kMade), this, {300, 10}, 0.2f, 0.1f),
+         kHome,
+         {300, 10},
+         kMade},
     };
-    for (const auto& [appear, away, shown] : cases) {
+    for (const auto& [appear, start, shown, back] : cases) {
         heard.clear();
+        appear->getShowNode()->setPosition(kHome);
         appear->runAppearAnimation();
-        EXPECT_EQ(appear->getShowNode()->getPosition(), away);
+        EXPECT_EQ(appear->getShowNode()->getPosition(), start);
         runFor(0.4);
         EXPECT_EQ(appear->getShowNode()->getPosition(), shown);
         appear->runRemoveAnimation();
         runFor(0.3);
-        EXPECT_EQ(appear->getShowNode()->getPosition(), away);
+        EXPECT_EQ(appear->getShowNode()->getPosition(), back);
         EXPECT_EQ(appear->getCurState(), UIAppear::State::Removed);
         EXPECT_EQ(heard, "in out ");
     }
@@ -58,6 +69,7 @@ TEST_F(PanelAppearing, TheDroppingPanelBouncesInAndItsStatesMoveWithoutAListener
     runFor(0.6);
     EXPECT_EQ(appear->getCurState(), UIAppear::State::Appeared);
     appear->runRemoveAnimation();
+    EXPECT_EQ(appear->getCurState(), UIAppear::State::Removing);
     runFor(0.5);
     EXPECT_NEAR(panel->getPositionY(), -40, 9) << "the way out is not eased";
     runFor(0.6);

@@ -1,4 +1,5 @@
 #include "Classes/app/GameSetData.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/unit/Pet.h"
 #include "Classes/unit/Robot.h"
 #include "tests/Classes/unit/UnitStage.h"
@@ -179,6 +180,18 @@ TEST_F(Monsters, AnotherPlayersPetTurnsPlainOnceAndBackAndShowsItsMasterOnceName
     EXPECT_EQ(line(pet, unit_tag::kTitle).getColor().rgb(), rgb::kRed);
     EXPECT_FLOAT_EQ(line(pet, unit_tag::kTitle).getPositionY(),
                     line(pet, unit_tag::kName).getPositionY() - 20);
+
+    pet->setShowName(false);
+    EXPECT_FALSE(pet->getChildByTag(unit_tag::kName));
+    EXPECT_FALSE(pet->getChildByTag(unit_tag::kTitle));
+
+    // Short of memory, the world limits pets whatever the frame quality.
+    PublicConst::getInstance()->petLimited = true;
+    pet->refreshPet();
+    EXPECT_EQ(pet->getBody()->getId(), "001082");
+    PublicConst::getInstance()->petLimited = false;
+    pet->refreshPet();
+    EXPECT_EQ(pet->getBody()->getId(), "003001");
 }
 
 TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
@@ -213,6 +226,14 @@ TEST_F(Monsters, ARobotsPlateFollowsItsSideAndItsMount) {
     GameSetData::getInstance()->setPlayerInfo(false);
     robot->setShowName(false);
     EXPECT_FALSE(showsText("Echo"));
+    robot->setShowName(true);
+    EXPECT_TRUE(showsText("Echo")) << "a hidden plate forgets its side, so its name comes back";
+
+    // An enemy who may not fight is shown as a friend.
+    Robot* idle = enter(Robot::initRobot(), {500, 300}, UnitId::kRobot);
+    idle->setPVPFlag(1);
+    idle->setShowName(true);
+    EXPECT_EQ(line(idle, unit_tag::kName).getColor().rgb(), name_plate::kCyan);
 }
 
 class MonsterLooks : public test::FrameworkTest {

@@ -393,12 +393,20 @@ TEST_F(LocalPlayer, ARobotThatMayFightIsYellowToAPlayerWhoMayNot) {
     Robot* robot = place(Robot::initRobot(), {33, 23}, UnitId::kRobot);
     robot->setPlayerName("Echo");
     const auto color = [&] { return robot->getChildByTag<engine::LabelTTF>(unit_tag::kName)->getColor(); };
-    user().setPVPFlag(0);
-    robot->setShowName(true);
-    EXPECT_EQ(color(), engine::Color3::fromRgb(rgb::kRed));
-    user().setPVPFlag(1);
-    robot->setShowName(true);
-    EXPECT_EQ(color(), engine::Color3::fromRgb(rgb::kYellow));
+    struct Case {
+        uint16_t usersFlag;
+        uint16_t robotsFlag;
+        Rgb name;
+    };
+    // One robot throughout, so each row also shows its name made again for a new side.
+    for (const auto& [usersFlag, robotsFlag, name] :
+         {Case{0, 0, rgb::kRed}, Case{1, 0, rgb::kYellow}, Case{1, 1, name_plate::kCyan},
+          Case{0, 0, rgb::kRed}, Case{0, 1, name_plate::kCyan}}) {
+        user().setPVPFlag(usersFlag);
+        robot->setPVPFlag(robotsFlag);
+        robot->setShowName(true);
+        EXPECT_EQ(color(), engine::Color3::fromRgb(name)) << usersFlag << " against " << robotsFlag;
+    }
 }
 
 TEST_F(LocalPlayer, AnEnemysNameTellsWhoMayFight) {
