@@ -38,8 +38,9 @@ template <typename T> T* upright(T* node) {
     return node;
 }
 
-/// Null when the picture is missing. `mayRelease` goes to the resource manager with the request.
-engine::Sprite* uprightSprite(const std::string& path, bool mayRelease = true);
+/// Null when the picture is missing. `mayRelease` goes to the resource manager with the request; screens
+/// ask with false.
+engine::Sprite* uprightSprite(const std::string& path, bool mayRelease = false);
 engine::LabelTTF* uprightLabel(const std::string& text, float size, Rgb color = rgb::kWhite,
                                const std::string& font = kGameFont);
 /// With the usual thin black outline.

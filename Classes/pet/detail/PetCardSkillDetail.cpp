@@ -85,7 +85,7 @@ void PetCardSkillDetail::updateUI() {
 
 void PetCardSkillDetail::createIcon(engine::Node* node, uint16_t iconId) {
     if (node)
-        showSkillIcon(*node, iconId, true);
+        showSkillIcon(*node, iconId, false);
 }
 
 void PetCardSkillDetail::learn() {
