@@ -93,6 +93,27 @@ TEST_F(Component, FocusFollowsTapsAndASecondTapClearsIt) {
     EXPECT_EQ(stage->getFocuse(), nullptr);
 }
 
+TEST_F(Component, AFocusThatALostFocusCallBackMovesOnIsNotTakenBack) {
+    struct HandsOn : Probe {
+        using Probe::Probe;
+        void onLostFocus() override {
+            Probe::onLostFocus();
+            if (next)
+                getUIStage()->setFocuse(std::exchange(next, nullptr));
+        }
+        UICompoment* next = nullptr;
+    };
+    auto* first = add<HandsOn>({0, 0, 50, 50});
+    auto* tapped = add<Probe>({100, 0, 50, 50});
+    auto* handedTo = add<Probe>({200, 0, 50, 50});
+    tap({10, 10});
+    first->next = handedTo;
+    tap({110, 10});
+    EXPECT_EQ(stage->getFocuse(), handedTo);
+    EXPECT_EQ(handedTo->heard(), "focused");
+    EXPECT_EQ(tapped->heard(), "began blurred ended") << "it never held the focus";
+}
+
 TEST_F(Component, ARefusedReleaseIsCancelledAndReachesNoListener) {
     auto* probe = add<Probe>({0, 0, 50, 50});
     probe->endsInsideOnly = true;
@@ -221,6 +242,25 @@ TEST_F(Component, ACopyTakesTheLookAndTheTouchFlagsButNotTheDragging) {
     source->setLayerRect(nullptr);
     source->copyTo(copy);
     EXPECT_EQ(copy->getLayerRect(), nullptr);
+}
+
+TEST_F(Component, ADragImageIsClippedToTheStageAndMayDropOnItsOwnSource) {
+    auto* source = add<Probe>({0, 0, 40, 40});
+    source->setEnableDragDrop(true);
+    source->setEnableAcceptDragDrop(true);
+    paint(source, COLOR_RED);
+    stage->setClip(stage, 0, 0, 200, 200);
+    touchDown({10, 10});
+    touchMove({30, 10});
+    touchMove({250, 50});
+    runFrame();
+    EXPECT_THAT(colorAt({260, 60}), IsColor(0)) << "beyond the stage's clip";
+    touchMove({150, 50});
+    runFrame();
+    EXPECT_THAT(colorAt({160, 60}), IsColor(0xFF0000));
+    touchMove({30, 30});
+    touchUp({30, 30});
+    EXPECT_EQ(source->heard(), "began focused lifted accepted dropped");
 }
 
 TEST_F(Component, ALongTapLiftsItAndItsDeathEndsTheDragSilently) {
