@@ -201,8 +201,7 @@ void UICompoment::onNodeTouchMoved(const engine::Touch& touch, engine::Event*) {
         UIStage* stage = getUIStage();
         const float distance =
             std::hypot(event.localPoint.x - grabPoint_.x, event.localPoint.y - grabPoint_.y);
-        // Once it is dragged, the image follows the finger even back to where it started.
-        if (stage && (distance >= stage->getDragDropDuration() || stage->getDraggedObject() == this))
+        if (stage && distance >= stage->getDragDropDuration())
             return stage->startDragDrop(this, &touch);
     } else if (dragging_ && getParent()) {
         setPosition(touch.getLocationIn(*getParent()) - engine::Point(grabPoint_.x, grabPoint_.y));

@@ -165,6 +165,16 @@ TEST_F(TouchTest, AFingerWhoseEndWasLostDoesNotBlockItsNode) {
               (Events{"button began 0", "button ended", "button began 0", "button ended"}));
 }
 
+TEST_F(TouchTest, ATouchThatEndedWhileTheSceneWasEmptyDoesNotBlockItsNode) {
+    const Ref<Node> button = add<Button>(scene, "button");
+    touch({Began});
+    button->removeFromParent();
+    EXPECT_EQ(touch({Ended}), Events{}) << "an empty scene routes nothing";
+    scene->addChild(button);
+    add<Button>(scene, "under", -1);
+    EXPECT_EQ(tap(), (Events{"button began 0", "button ended"})) << "not refused as holding a touch";
+}
+
 TEST_F(TouchTest, AFingerDownWhenTouchesAreTurnedAwayStillEndsWhereItBegan) {
     Node* button = add<Button>(scene, "button");
     touch({Began});

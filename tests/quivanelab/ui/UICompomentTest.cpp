@@ -93,6 +93,27 @@ TEST_F(Component, FocusFollowsTapsAndASecondTapClearsIt) {
     EXPECT_EQ(stage->getFocuse(), nullptr);
 }
 
+TEST_F(Component, AFocusThatALostFocusCallBackMovesOnIsNotTakenBack) {
+    struct HandsOn : Probe {
+        using Probe::Probe;
+        void onLostFocus() override {
+            Probe::onLostFocus();
+            if (next)
+                getUIStage()->setFocuse(std::exchange(next, nullptr));
+        }
+        UICompoment* next = nullptr;
+    };
+    auto* first = add<HandsOn>({0, 0, 50, 50});
+    auto* tapped = add<Probe>({100, 0, 50, 50});
+    auto* handedTo = add<Probe>({200, 0, 50, 50});
+    tap({10, 10});
+    first->next = handedTo;
+    tap({110, 10});
+    EXPECT_EQ(stage->getFocuse(), handedTo);
+    EXPECT_EQ(handedTo->heard(), "focused");
+    EXPECT_EQ(tapped->heard(), "began blurred ended") << "it never held the focus";
+}
+
 TEST_F(Component, ARefusedReleaseIsCancelledAndReachesNoListener) {
     auto* probe = add<Probe>({0, 0, 50, 50});
     probe->endsInsideOnly = true;
@@ -162,18 +183,84 @@ TEST_F(Component, ADragStartsAtSixteenPointsAndDropsOnTheTopmostTarget) {
     EXPECT_THAT(listener.drops, testing::ElementsAre(testing::Pair(above, source)));
 }
 
-TEST_F(Component, ADraggedImageFollowsTheFingerBackToWhereItStarted) {
+TEST_F(Component, ADraggedImageMovesOnlyWhileTheFingerIsFarFromWhereItGrabbed) {
     auto* source = add<Probe>({0, 0, 40, 40});
     source->setEnableDragDrop(true);
     paint(source, COLOR_RED);
     touchDown({10, 10});
     touchMove({26, 10});
     touchMove({250, 50});
+    EXPECT_EQ(source->heard(), "began focused lifted");
     touchMove({12, 10});
     runFrame();
-    EXPECT_THAT(colorAt({250, 50}), IsColor(0)) << "the image has left the far place";
+    EXPECT_THAT(colorAt({250, 50}), IsColor(0xFF0000)) << "a move back near the grab point leaves the image";
+    EXPECT_EQ(source->heard(), "moved");
     touchUp({12, 10});
-    EXPECT_EQ(source->heard(), "began focused lifted lost") << "no moved notification while it is dragged";
+    EXPECT_EQ(source->heard(), "lost");
+}
+
+TEST_F(Component, ACopyTakesTheLookAndTheTouchFlagsButNotTheDragging) {
+    ITouchListener* heard = &listener;
+    auto* source = add({30, 40, 60, 20});
+    paint(source, COLOR_RED);
+    source->setClipBounds(true);
+    source->setEnableChildren(false);
+    source->setEnableDragDrop(true, 7, true);
+    source->setEnableAcceptDragDrop(true, 9);
+    source->setEnableDragging(true);
+    source->setLongTapSeconds(3);
+    source->setAlpha(0.5f);
+    source->setSupportNativeAlpha(true);
+    source->addTouchListener(heard);
+
+    auto* copy = engine::create<Probe>(uint16_t(1), uint16_t(1));
+    source->copyTo(copy);
+    EXPECT_EQ(copy->getContentSize(), engine::Size(60, 20));
+    EXPECT_EQ(copy->getPosition(), engine::Point(30, 40));
+    EXPECT_TRUE(copy->isClipBounds());
+    EXPECT_TRUE(copy->isEnable());
+    EXPECT_FALSE(copy->isEnableChildren());
+    EXPECT_TRUE(copy->isEnableDragDrop());
+    EXPECT_EQ(copy->getDragDropTag(), 7);
+    EXPECT_TRUE(copy->isEnableAcceptDragDrop());
+    ASSERT_NE(copy->getLayerRect(), nullptr);
+    EXPECT_NE(copy->getLayerRect(), source->getLayerRect()) << "a copy of its own";
+
+    EXPECT_FALSE(copy->isEnableDragging());
+    EXPECT_EQ(copy->getAcceptDragDropTag(), 0);
+    EXPECT_EQ(copy->getAlpha(), 1);
+    EXPECT_FALSE(copy->isSupportNativeAlpha());
+    stage->addChild(copy);
+    touchDown({31, 41});
+    runFrame(2);
+    EXPECT_TRUE(copy->isLongTap()) << "it keeps its own hold time";
+    EXPECT_EQ(stage->getDraggedObject(), nullptr) << "and its long tap lifts nothing";
+    touchUp({31, 41});
+    EXPECT_EQ(listener.ends, 0);
+    EXPECT_EQ(copy->heard(), "began focused ended");
+
+    source->setLayerRect(nullptr);
+    source->copyTo(copy);
+    EXPECT_EQ(copy->getLayerRect(), nullptr);
+}
+
+TEST_F(Component, ADragImageIsClippedToTheStageAndMayDropOnItsOwnSource) {
+    auto* source = add<Probe>({0, 0, 40, 40});
+    source->setEnableDragDrop(true);
+    source->setEnableAcceptDragDrop(true);
+    paint(source, COLOR_RED);
+    stage->setClip(stage, 0, 0, 200, 200);
+    touchDown({10, 10});
+    touchMove({30, 10});
+    touchMove({250, 50});
+    runFrame();
+    EXPECT_THAT(colorAt({260, 60}), IsColor(0)) << "beyond the stage's clip";
+    touchMove({150, 50});
+    runFrame();
+    EXPECT_THAT(colorAt({160, 60}), IsColor(0xFF0000));
+    touchMove({30, 30});
+    touchUp({30, 30});
+    EXPECT_EQ(source->heard(), "began focused lifted accepted dropped");
 }
 
 TEST_F(Component, ALongTapLiftsItAndItsDeathEndsTheDragSilently) {
@@ -265,6 +352,15 @@ TEST_F(Component, AlphaMultipliesDownTheTreeAndReachesSpritesOnRequest) {
     runFrame();
     EXPECT_THAT(colorAt({20, 20}), IsColor(0x404040));
     EXPECT_EQ(sprite->getOpacity(), 127);
+
+    // Whole alpha leaves the sprite's own opacity; one above whole reads as whole.
+    const std::pair<float, int> cases[] = {{1, 100}, {2, 255}};
+    for (const auto& [alpha, opacity] : cases) {
+        sprite->setOpacity(100);
+        parent->setAlpha(alpha);
+        runFrame();
+        EXPECT_EQ(sprite->getOpacity(), opacity) << alpha;
+    }
 }
 
 TEST_F(Component, StartsWithItsOwnCopyOfTheDefaultBackground) {
