@@ -14,6 +14,8 @@ namespace qv {
 
 class XMLNode;
 
+// Its one virtual operation is `getTChar`; the destructor is not virtual, so it is never deleted through a
+// base.
 class AttributedString {
 public:
     /// What is appended beyond this length is dropped.
@@ -43,7 +45,7 @@ public:
 
     uint16_t length() const { return uint16_t(characters_.size()); }
     bool empty() const { return characters_.empty(); }
-    bool getTChar(size_t index, char32_t& character) const;
+    virtual bool getTChar(size_t index, char32_t& character) const;
     bool getAttribute(size_t index, TextAttribute& attribute) const;
     /// `index` must be below the length. Characters that were styled together answer the same object.
     const TextAttribute& attributeAt(size_t index) const { return *attributes_[index]; }

@@ -6,8 +6,6 @@
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/file/SafePath.h"
 
-#include <algorithm>
-
 namespace qv {
 namespace {
 
@@ -41,7 +39,7 @@ TextAttribute ownAttribute(const XMLNode& element) {
     if (element.isAttribute("color"))
         own.color.setARGB(element.getAttributeAsHexU32("color"));
     if (element.isAttribute("size"))
-        own.size = float(std::clamp(element.getAttributeAsInt("size"), -1, kMaxMarkupFontSize));
+        own.size = float(element.getAttributeAsInt("size"));
     own.face = pathAttribute(element, "face");
     own.img = pictureAttribute(element);
     own.link = attributeText(element, "link");

@@ -16,8 +16,6 @@ namespace qv {
 
 class XMLNode;
 
-/// A larger size would have the glyph renderer ask for a bitmap that cannot be had.
-constexpr int kMaxMarkupFontSize = 72;
 /// Deeper elements are dropped: the nesting is read by recursion, and the stack is the limit otherwise.
 constexpr int kMaxMarkupDepth = 64;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace qv {
 namespace {
 
@@ -49,7 +51,7 @@ TEST(Markup, ChildrenInheritWhatTheyDoNotSet) {
     EXPECT_EQ(summary(3), std::tuple(0xFFFF0000, -1, "song", "inner"));
 }
 
-TEST(Markup, PicturesStayInsideTheContent) {
+TEST(Markup, PicturesAndFacesStayInsideTheContent) {
     const std::pair<std::string, bool> cases[] = {
         {"txtimg/a.png", true},      {"res://face/1.png", true}, {"mpq://a.png", true},
         {"save://photo.jpg", false}, {"res://../a.png", false},  {"res:///etc/a.png", false},
@@ -57,18 +59,28 @@ TEST(Markup, PicturesStayInsideTheContent) {
     };
     for (const auto& [path, allowed] : cases)
         EXPECT_EQ(parseMarkup("<f img='" + path + "'>.</f>")->attributeAt(0).img, allowed ? path : "");
+    // A face may name a font file.
+    const std::pair<std::string, std::string> faces[] = {{"kai", "kai"},
+                                                         {"fonts/123.ttf", "fonts/123.ttf"},
+                                                         {"../../etc/x.ttf", "song"},
+                                                         {"save://a.ttf", "song"}};
+    for (const auto& [face, kept] : faces)
+        EXPECT_EQ(parseMarkup("<f face='" + face + "'>.</f>")->attributeAt(0).face, kept) << face;
 }
 
-TEST(Markup, SizesAndNestingAreBoundedAndTheTextFillsTheString) {
+TEST(Markup, SizesAreReadAsTheyStandNestingIsBoundedAndTheTextFillsTheString) {
     const std::string link(5000, 'l');
     const auto huge =
         parseMarkup("<f size='99999' link='" + link + "'>" + std::string(70000, 'x') + "<br/></f>");
     EXPECT_EQ(huge->length(), AttributedString::kMaxLength);
-    EXPECT_EQ(huge->attributeAt(0).size, kMaxMarkupFontSize);
+    EXPECT_EQ(huge->attributeAt(0).size, 99999);
+    EXPECT_EQ(parseMarkup("<f size='-5'>x</f>")->attributeAt(0).size, -5);
     EXPECT_EQ(huge->attributeAt(0).link, link);
     // Read without a bound, this nesting runs out of stack.
     EXPECT_EQ(parseMarkup(repeated("<f>x", 5000) + repeated("</f>", 5000))->length(), kMaxMarkupDepth);
 }
+
+static_assert(std::is_polymorphic_v<AttributedString> && !std::has_virtual_destructor_v<AttributedString>);
 
 TEST(AttributedString, EditsKeepAStyleForEveryCharacter) {
     AttributedString text(U"a");
