@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint16_t kUnreadSize = 100;
 constexpr uint16_t kLayerImageClip = 8;
+/// Layout components take touches before the engine's own nodes.
+constexpr int kTouchPriority = -128;
 
 UEComponent* asComponent(engine::Node* node) {
     return dynamic_cast<UEComponent*>(node);
@@ -22,7 +24,7 @@ UEComponent* asComponent(engine::Node* node) {
 void readTouchSwitches(const Attributes& attributes, qv::UICompoment& component) {
     const bool direct = attributes.has("lock");
     const bool enabled = attributes.flag("enable");
-    component.setEnable(enabled && (direct || attributes.flag("enable_focus")));
+    component.setEnable(enabled && (direct || attributes.flag("enable_focus")), kTouchPriority, true);
     component.setEnableChildren((direct || enabled) && attributes.flag("enable_childs"));
 }
 
@@ -43,6 +45,10 @@ void UEComponent::onRead(UIEdit& reader, const qv::XMLNode& element) {
     setVisible(attributes.flag("visible"));
     setLayerRect(reader.getLayout(element.findChild("layout"), this));
     uiAnchor_ = qv::stringToUiAnchor(attributes.text("uiAnchor"));
+}
+
+void UERoot::onRead(UIEdit& reader, const qv::XMLNode& element) {
+    UEComponent::onRead(reader, element);
 }
 
 void UEComponent::onReadComplete(UIEdit& reader, const qv::XMLNode& element) {
@@ -131,12 +137,28 @@ bool UEComponent::needsFullTransform() const {
 }
 
 void UEComponent::pushAndTransform() {
-    if (needsFullTransform())
+    fullTransformPushed_ = needsFullTransform();
+    if (fullTransformPushed_)
         return UICompoment::pushAndTransform();
-    const engine::Point origin =
+    lastTranslation_ =
         isAnchorIgnoredForPosition() ? getPosition() : getPosition() - getAnchorPointInPoints();
-    engine::modelView().push();
-    engine::modelView().translate(origin.x, origin.y);
+    engine::modelView().translate(lastTranslation_.x, lastTranslation_.y);
+}
+
+void UEComponent::popTransform() {
+    if (fullTransformPushed_) {
+        fullTransformPushed_ = false;
+        return UICompoment::popTransform();
+    }
+    engine::modelView().translate(-lastTranslation_.x, -lastTranslation_.y);
+}
+
+void UEComponent::draw() {
+    UICompoment::draw();
+}
+
+void UEComponent::visit() {
+    UICompoment::visit();
 }
 
 } // namespace qv_uiedit

@@ -70,6 +70,10 @@ public:
     void setEnableTransForm(bool enabled) { transformEnabled_ = enabled; }
     bool isEnableTransForm() const { return transformEnabled_; }
     void pushAndTransform() override;
+    /// Undoes what `pushAndTransform` did: the full transform, or the translation alone.
+    void popTransform() override;
+    void draw() override;
+    void visit() override;
 
 protected:
     /// For `onTouchMoved`: when the finger has left the bounds, the touch is force-cancelled and its end
@@ -89,8 +93,13 @@ private:
     qv::ImageAnchor uiAnchor_ = qv::ImageAnchor::Center;
     UIEdit* reader_ = nullptr;
     bool transformEnabled_ = false;
+    bool fullTransformPushed_ = false;
+    engine::Point lastTranslation_;
 };
 
-class UERoot : public UEComponent {};
+class UERoot : public UEComponent {
+public:
+    void onRead(UIEdit& reader, const qv::XMLNode& element) override;
+};
 
 } // namespace qv_uiedit
