@@ -21,7 +21,7 @@
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/list/TaskListLayer.h"
 #include "engine/base/Create.h"
-#include "quivanelab/uiedit/kinds/UEButton.h"
+#include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
@@ -57,12 +57,12 @@ void closeGuideOf(uint32_t missionId) {
 }
 
 /// The action button of the layout that was read last, or null.
-qv_uiedit::UEButton* currentActionButton() {
+ui::UEPButton* currentActionButton() {
     ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
-    return decode ? LayoutView(decode->getCurSurface()).find<qv_uiedit::UEButton>(kActionButton) : nullptr;
+    return decode ? LayoutView(decode->getCurSurface()).find<ui::UEPButton>(kActionButton) : nullptr;
 }
 
-void setCaption(qv_uiedit::UEButton& button, int tile) {
+void setCaption(ui::UEPButton& button, int tile) {
     ui::UEEditDecode* decode = ui::UEEditDecode::getInstance();
     button.setImgTextDown(decode->createUILayerImageFromAtlas(kCaptionAtlas, kCaptions, tile));
     button.setImgTextUp(decode->createUILayerImageFromAtlas(kCaptionAtlas, kCaptions, tile));
@@ -150,7 +150,7 @@ void MissionDetail::setButton(Layout::Component* button) {
     button->setVisible(tag != 0);
     if (tag == 0)
         return;
-    if (qv_uiedit::UEButton* shown = currentActionButton();
+    if (ui::UEPButton* shown = currentActionButton();
         shown && (!shown->getImgTextDown() || shown->getTag() != tag))
         setCaption(*shown, caption);
     button->setTag(tag);

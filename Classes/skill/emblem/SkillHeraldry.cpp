@@ -21,7 +21,7 @@
 #include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
-#include "quivanelab/uiedit/kinds/UEToggleButton.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -169,7 +169,7 @@ void HeraldryScreen::showButtonContext(int32_t skillId, size_t tabs) {
         auto* toggle = layout_.get(name);
         if (!toggle)
             continue;
-        if (auto* pictures = dynamic_cast<qv_uiedit::UEToggleButton*>(toggle)) {
+        if (auto* pictures = dynamic_cast<ui::UEPToggleButton*>(toggle)) {
             pictures->setImgTextDown(qv::UILayerImage::createFromPath(
                 qv::stringFormat("ui_edit/res/big_picture/wz/jineng/jn{0%d}a.png", tab.iconId)));
             pictures->setImgTextUp(qv::UILayerImage::createFromPath(

@@ -1,5 +1,6 @@
 #include "quivanelab/uiedit/controls/UEPButton.h"
 
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/traits/TouchReports.h"
 
 namespace ui {
@@ -17,10 +18,22 @@ void UEPButton::onTouchMoved(const qv::TouchEvent* event) {
 }
 
 void UEPButton::onTouchEnded(const qv::TouchEvent* event) {
-    // Released first, in case it was blocked only after it had been pressed.
+    if (reports::isBlocked(*this, true))
+        return;
     UEButton::onTouchEnded(event);
-    if (!reports::isBlocked(*this, true))
-        reports::touchEnded(*this);
+    reports::touchEnded(*this);
+}
+
+void UEPButton::copyTo(engine::Node* node) {
+    UEButton::copyTo(node);
+}
+
+void UEPButton::setImgTextDown(std::unique_ptr<qv::UILayerImage> image) {
+    replaceImgTextDown(std::move(image));
+}
+
+void UEPButton::setImgTextUp(std::unique_ptr<qv::UILayerImage> image) {
+    replaceImgTextUp(std::move(image));
 }
 
 } // namespace ui

@@ -9,4 +9,8 @@ void UEPCheckBox::onTouchBegan(const qv::TouchEvent* event) {
     reports::tellListeners(*this);
 }
 
+void UEPCheckBox::onTouchEnded(const qv::TouchEvent* event) {
+    UECheckBox::onTouchEnded(event);
+}
+
 } // namespace ui

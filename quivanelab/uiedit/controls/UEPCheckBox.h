@@ -10,6 +10,8 @@ namespace ui {
 class UEPCheckBox : public RuntimeControl<qv_uiedit::UECheckBox> {
 public:
     void onTouchBegan(const qv::TouchEvent* event) override;
+    /// The flip came at the touch's beginning: its end does nothing more.
+    void onTouchEnded(const qv::TouchEvent* event) override;
 };
 
 } // namespace ui

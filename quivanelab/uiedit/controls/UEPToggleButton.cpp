@@ -1,5 +1,6 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/uiedit/controls/traits/TouchReports.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -75,9 +76,20 @@ UEPToggleButton* UEPToggleButton::getLastChecked() {
     UEPToggleButton* member = lastChecked_.lock().get();
     if (member && surface && surface->findChildRecursion(member))
         return member;
-    if (getParent())
-        lastChecked_.reset();
+    lastChecked_.reset();
     return nullptr;
+}
+
+void UEPToggleButton::setImgTextDown(std::unique_ptr<qv::UILayerImage> image) {
+    replaceImgTextDown(std::move(image));
+}
+
+void UEPToggleButton::setImgTextUp(std::unique_ptr<qv::UILayerImage> image) {
+    replaceImgTextUp(std::move(image));
+}
+
+void UEPToggleButton::copyTo(engine::Node* node) {
+    UEToggleButton::copyTo(node);
 }
 
 void UEPToggleButton::onTouchBegan(const qv::TouchEvent* event) {

@@ -25,6 +25,10 @@ public:
     static void mutexCheckedState(const engine::ChildList& children, const SelectCallback& onSelect);
     static void mutexCheckedState(const std::vector<engine::ChildList>& childLists);
 
+    /// The button owns the text image; null removes it.
+    void setImgTextDown(std::unique_ptr<qv::UILayerImage> image);
+    void setImgTextUp(std::unique_ptr<qv::UILayerImage> image);
+
     /// Checking unchecks the other members that are on a screen. Nobody is told.
     void setChecked(bool checked) override;
     void setSelected(bool checked) { setChecked(checked); }
@@ -39,6 +43,8 @@ public:
     /// The member that was checked before this one; null unless it is still on the same screen.
     UEPToggleButton* getLastChecked();
 
+    /// Carries the checked state to a toggle button; the group, the call-back and the flag stay behind.
+    void copyTo(engine::Node* node) override;
     void onTouchBegan(const qv::TouchEvent* event) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;

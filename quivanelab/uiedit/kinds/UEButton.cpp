@@ -91,11 +91,11 @@ void UEButton::setDownText(const std::string& text) {
         showCaption(pressedText_);
 }
 
-void UEButton::setImgTextDown(std::unique_ptr<qv::UILayerImage> image) {
+void UEButton::replaceImgTextDown(std::unique_ptr<qv::UILayerImage> image) {
     pressedImage_ = std::move(image);
 }
 
-void UEButton::setImgTextUp(std::unique_ptr<qv::UILayerImage> image) {
+void UEButton::replaceImgTextUp(std::unique_ptr<qv::UILayerImage> image) {
     releasedImage_ = std::move(image);
 }
 

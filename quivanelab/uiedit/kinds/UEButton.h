@@ -40,9 +40,6 @@ public:
                                      int* y = nullptr) const;
     qv::UILayerImage* getImgTextUp(qv::ImageAnchor* anchor = nullptr, int* x = nullptr,
                                    int* y = nullptr) const;
-    /// Null removes the text image.
-    void setImgTextDown(std::unique_ptr<qv::UILayerImage> image);
-    void setImgTextUp(std::unique_ptr<qv::UILayerImage> image);
 
     /// Both only move the caption; the queries go on reporting what was read.
     virtual void setTextOffet(int dx, int dy);
@@ -63,6 +60,11 @@ public:
     void onNodeTouchForceCancel() override;
     void onStopDragDrop(qv::UICompoment* target) override;
     void render(qv::Graphics2D* g) override;
+
+protected:
+    /// For the controls of a loaded screen, which alone let the text images change. Null removes one.
+    void replaceImgTextDown(std::unique_ptr<qv::UILayerImage> image);
+    void replaceImgTextUp(std::unique_ptr<qv::UILayerImage> image);
 
 private:
     struct Placement {

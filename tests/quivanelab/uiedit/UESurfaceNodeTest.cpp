@@ -148,18 +148,19 @@ TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
     close(later);
     heard.names.clear();
 
-    // A button held down when its name is listed still lets go when the finger lifts.
+    // A button whose name is listed while it is held stops at the finger's lifting, pressed as it was.
     decoder().removeDisableTouchName("ok");
     auto* button = surface->getUEButton("ok");
     touchDown({25, 25});
     EXPECT_TRUE(button->isTouchPressed());
     decoder().addDisableTouchName("ok");
     touchUp({25, 25});
-    EXPECT_FALSE(button->isTouchPressed());
+    EXPECT_TRUE(button->isTouchPressed());
     EXPECT_THAT(heard.names, IsEmpty());
 
     decoder().removeDisableTouchName("ok");
     tap({25, 25});
+    EXPECT_FALSE(button->isTouchPressed());
     EXPECT_THAT(heard.names, ElementsAre("ok"));
     EXPECT_EQ(events, 1);
     EXPECT_THAT(blocked, ElementsAre(surface->getUENode("ok"), surface->getUENode("area"), button));
@@ -252,6 +253,13 @@ TEST_F(RuntimeControlsTest, ARadioGroupHasOneCheckedMemberAndSurvivesLosingOne) 
     b->setSelected(true);
     EXPECT_FALSE(a->getSelected());
     EXPECT_THAT(selected, ElementsAre(a));
+
+    // Taken off its screen, b forgets a for good, even once it is back.
+    const engine::Ref<ui::UEPToggleButton> held = b;
+    b->removeFromParent();
+    EXPECT_EQ(b->getLastChecked(), nullptr);
+    surface->getMainRoot()->addChild(b);
+    EXPECT_EQ(b->getLastChecked(), nullptr);
     EXPECT_THAT(heard.names, ElementsAre("a"));
 }
 
