@@ -69,7 +69,9 @@ bool DirTilesClips::readPictures() {
     int imageWidth = 1;
     int imageHeight = 1;
     for (int index = getCount() - 1; index >= 0; --index) {
-        if (!isActive(index))
+        // Whether a tile has a picture is the set's to say, whatever its rectangle is now.
+        const auto i = size_t(index);
+        if (i >= set_.w.size() || set_.w[i] == 0 || set_.h[i] == 0)
             continue;
         // One that fails keeps its slot and draws nothing; it is not read again.
         auto texture = makeTexture(set_);

@@ -78,6 +78,7 @@ TEST_F(DirTilesTest, ClipsReadAPictureForEachTileWithASizeAndSpanTheirRectangles
     host.writeAsset("g2d/icons/2.png", quarters(8, 8).encodePng());
     DirTilesClips tiles(set, "res://g2d", "res://g2d/icons.png", false);
     tiles.setTile(0, 1, 1, 1, 1);
+    tiles.setTile(2, 0, 0, 8, 8);
     tiles.init();
     EXPECT_EQ(tiles.getClipRect(0), Rectangle2D(0, 0, 40, 30));
     // Not rounded to powers of two; the tile without a width reaches nothing.
