@@ -64,8 +64,10 @@ constexpr std::array kPageContainers{"root", "dakuang", "total", "wk"};
 constexpr char kListPane[] = "nrk";
 /// The three drop-down buttons, by picker.
 const std::array<std::string, 3> kPickerButtons{"bt1", "bt2", "bt3"};
-/// The drop-down's layout lies in the search page's canvas, at this point of it.
+/// The drop-down's layout lies in the search page's canvas, at this point of it; while it is open, the page's
+/// frame takes the taps beside it.
 constexpr char kPickerCanvas[] = "total";
+constexpr char kPickerFrame[] = "dakuang";
 constexpr engine::Point kPickerOrigin{-112, 21};
 constexpr int kSortColumns = 4;
 
@@ -267,6 +269,10 @@ void NpcMarket::listen() {
     resultRows_.onNext({this, &NpcMarket::nextSearchPage});
     picker_.onChoice({this, &NpcMarket::choose});
     picker_.onClose({this, &NpcMarket::onPickerClosed});
+    picker_.onOtherTap([this] { closePickerBeside(); });
+    // While the list is open, a tap anywhere on the screen but on one of its entries only closes it.
+    for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
+        layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
 
     listings_.onTap("bt4", {this, &NpcMarket::newListing});
     listings_.onTap("p1", {this, &NpcMarket::previousListingsPage});
@@ -367,16 +373,19 @@ std::vector<std::string> NpcMarket::pickerEntries(Picker picker) const {
 }
 
 void NpcMarket::showSelect(Picker picker) {
-    pickerKind_ = picker;
     const std::vector<std::string> entries = pickerEntries(picker);
-    const auto* canvas = search_.get(kPickerCanvas);
-    if (entries.empty() || !canvas || !picker_.openIn(*this, entries, *canvas, kPickerOrigin)) {
+    if (entries.empty() || picker_.isOpen()) {
         // Types and levels wait for a category; a chosen category without types says nothing.
         if (picker != Picker::Category && criteria_.category == 0)
             showError(kChooseCategoryFirst);
         else if (picker == Picker::Level)
             showError(kNoLevels);
+        return redrawPickerButtons();
     }
+    pickerKind_ = picker;
+    Layout::Component* canvas = search_.get(kPickerCanvas);
+    if (canvas && picker_.openInside(*canvas, entries, kPickerOrigin))
+        takeTouchesBesidePicker(true);
     redrawPickerButtons();
 }
 
@@ -407,12 +416,31 @@ void NpcMarket::choose(size_t index) {
 
 void NpcMarket::closeSearchSet() {
     picker_.close();
+    takeTouchesBesidePicker(false);
 }
 
 void NpcMarket::onPickerClosed() {
+    if (ui::UEPRoot* root = search_.mainRoot())
+        root->setEnableChildren(true);
+    takeTouchesBesidePicker(false);
     redrawPickerButtons();
+}
+
+bool NpcMarket::closePickerBeside() {
+    if (!picker_.isOpen())
+        return false;
+    closeSearchSet();
     layout_.setChecked(kSearchTab, true);
     layout_.setChecked(kListingsTab, false);
+    return true;
+}
+
+void NpcMarket::takeTouchesBesidePicker(bool take) {
+    Layout::Component* frame = search_.get(kPickerFrame);
+    if (!frame)
+        return;
+    frame->setEnableChildren(!take);
+    frame->setEnable(take);
 }
 
 void NpcMarket::redrawPickerButtons() {

@@ -131,6 +131,9 @@ private:
     void choose(size_t index);
     void closeSearchSet();
     void onPickerClosed();
+    /// A tap while the list is open and not on one of its entries: closes it, and goes no further.
+    bool closePickerBeside();
+    void takeTouchesBesidePicker(bool take);
     void redrawPickerButtons();
     void sortBy(int column);
     void searchFromButton();

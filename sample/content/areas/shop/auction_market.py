@@ -51,8 +51,9 @@ def search_page():
                    sort_column(4, "Price", SEARCH_COLUMNS["j1"] + 8), h=28)
     results = panel("wk", scroll("nrk", listing_row(SEARCH_COLUMNS), h=244, EnableElasticity=False), pad=4)
     footer = row(button("p1", "Previous", w=110), button("p2", "Next", w=110), space().grow(), money_line(), gap=8)
-    body = canvas("total", criteria, headings, results, footer, w=PAGE[0], h=PAGE[1], gap=8)
-    return page(canvas("dakuang", body, w=PAGE[0], h=PAGE[1]))
+    # The drop-downs lie in "total" beside the page's frame, which takes the taps beside an open one.
+    body = canvas("dakuang", criteria, headings, results, footer, w=PAGE[0], h=PAGE[1], gap=8)
+    return page(canvas("total", body, w=PAGE[0], h=PAGE[1]))
 
 
 def listings_page():

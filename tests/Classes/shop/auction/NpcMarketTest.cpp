@@ -17,6 +17,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/kinds/UEToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
@@ -435,15 +436,35 @@ TEST_F(Market, EveryDropDownOpensAtOnePlaceInTheSearchPagesCanvas) {
     EXPECT_EQ(frameCorner(), expected) << "not under its own button";
 }
 
+// The list lies in the search page's canvas and takes no touches but its entries'; a tap beside it lands on
+// the page's frame, whose own components wait until it has closed. Both contrary builds hold the other state.
 TEST_F(Market, ATapBesideAnOpenDropDownOnlyClosesIt) {
-    openMarket();
-    tap("bt1");
-    ASSERT_TRUE(showsText("Potions"));
-    tap("bt4");
-    EXPECT_FALSE(showsText("Potions"));
-    EXPECT_FALSE(searchPage().isChecked("bt1"));
-    runFor(0.5);
-    EXPECT_FALSE(server.received(0x4004));
+    for (const Contrary build : {Contrary::On, Contrary::Off}) {
+        SCOPED_TRACE(build == Contrary::On ? "every canvas takes touches" : "no canvas takes touches");
+        useContraryLayouts(build);
+        openMarket();
+        auto* frame = searchPage().get("dakuang");
+        ASSERT_TRUE(frame);
+        tap("bt1");
+        ASSERT_TRUE(showsText("Potions"));
+        const LayoutView list = page(DropDown::kLayout);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list.root()->getParent(), searchPage().get("total"));
+        EXPECT_FALSE(dynamic_cast<ui::UESurfaceNode*>(list.root())->getMainRoot()->isEnable());
+        EXPECT_FALSE(list.get("totalcontainers")->isEnable());
+        EXPECT_TRUE(frame->isEnable());
+        EXPECT_FALSE(frame->isEnableChildren());
+
+        tap("bt4");
+        EXPECT_FALSE(showsText("Potions"));
+        EXPECT_FALSE(searchPage().isChecked("bt1"));
+        EXPECT_FALSE(frame->isEnable());
+        EXPECT_TRUE(frame->isEnableChildren());
+        runFor(0.5);
+        EXPECT_FALSE(server.received(0x4004)) << "the tap only closed the list";
+        tap("close");
+        runFrames(2);
+    }
 }
 
 TEST_F(Market, SortingAColumnTwiceTurnsItsOrderAndAnotherColumnTakesTheArrow) {
