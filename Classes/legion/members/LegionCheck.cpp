@@ -53,8 +53,8 @@ bool LegionCheck::init() {
     layout_.onTap("sqsz", [] { openScreen(LCheckSetting::create()); });
     replies_.on(msg::LCheckReply, {this, &LegionCheck::HandleCheck});
     replies_.on(msg::LJoinApproveReply, {this, &LegionCheck::HandleApprove});
-    replies_.on(msg::LJoinAllApproveReply, {this, &LegionCheck::HandleAllAnswered});
-    replies_.on(msg::LJoinAllRefuseReply, {this, &LegionCheck::HandleAllAnswered});
+    replies_.on(msg::LJoinAllApproveReply, {this, &LegionCheck::HandleAllApproved});
+    replies_.on(msg::LJoinAllRefuseReply, {this, &LegionCheck::HandleAllRefused});
     CheckPage();
     return true;
 }
@@ -98,7 +98,6 @@ void LegionCheck::HandleCheck(NetPackage& package) {
         pane_->addComponent(row);
         rows_.emplace_back(row);
     }
-    removeHandledRows();
     if (qv::UIScrollView* view = layout_.scrollView(kPane))
         view->resetBounds();
 }
@@ -108,24 +107,27 @@ void LegionCheck::Approve(int row) {
         return;
     SendHandler::sendMessage(LJoinApproveRequest(applications_[size_t(row)].roleId));
     handledRows_.push_back(row);
-    removeHandledRows();
 }
 
 void LegionCheck::AllApprove() {
     SendHandler::sendMessage(LJoinAllApproveRequest());
     for (size_t row = 0; row < applications_.size(); ++row)
         handledRows_.push_back(int(row));
-    removeHandledRows();
 }
 
 void LegionCheck::AllRefuse() {
     SendHandler::sendMessage(LJoinAllRefuseRequest());
     for (size_t row = 0; row < applications_.size(); ++row)
         handledRows_.push_back(int(row));
-    removeHandledRows();
 }
 
-// A handled row goes at once and stays gone while the page is open; the others keep their places.
+void LegionCheck::visit() {
+    removeHandledRows();
+    ui::UIComponent::visit();
+}
+
+// A handled row goes before the next drawing and stays gone while the page is open; the others keep their
+// places.
 void LegionCheck::removeHandledRows() {
     if (!pane_)
         return;
@@ -143,8 +145,16 @@ void LegionCheck::HandleApprove(NetPackage& package) {
     showError(reply.isSuccess() ? LegionHelp::LHGetText(kApproved) : reply.GetMsg());
 }
 
-void LegionCheck::HandleAllAnswered(NetPackage& package) {
+// Both answers carry the server's own words, whatever their result.
+void LegionCheck::HandleAllApproved(NetPackage& package) {
     LJoinAllApproveResponse reply(package.getResult() == 0);
+    reply.read(package);
+    if (!package.truncated())
+        showError(reply.GetMsg());
+}
+
+void LegionCheck::HandleAllRefused(NetPackage& package) {
+    LJoinAllRefuseResponse reply(package.getResult() == 0);
     reply.read(package);
     if (!package.truncated())
         showError(reply.GetMsg());

@@ -25,6 +25,8 @@ public:
     explicit LegionCheck(LegionMembers* page);
 
     bool init() override;
+    /// Takes the handled rows out before each drawing.
+    void visit() override;
 
     void CheckPage();
     void Approve(int row);
@@ -36,7 +38,8 @@ public:
 private:
     void HandleCheck(NetPackage& package);
     void HandleApprove(NetPackage& package);
-    void HandleAllAnswered(NetPackage& package);
+    void HandleAllApproved(NetPackage& package);
+    void HandleAllRefused(NetPackage& package);
     void removeHandledRows();
 
     Layout layout_;

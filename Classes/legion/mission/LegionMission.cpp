@@ -16,6 +16,7 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 
 #include <algorithm>
 
@@ -199,10 +200,19 @@ void LegionMission::onRecivedDetailData(MessageType type, uint8_t result, const 
         view->resetBounds();
 }
 
-void LegionMission::clearDetail() {
-    layout_.setText(kWidgets.conditionLabel, "");
-    layout_.hide(kWidgets.rewardSlot1, kWidgets.rewardSlot2, kWidgets.amount1Icon, kWidgets.amount1Label,
-                 kWidgets.amount2Icon, kWidgets.amount2Label);
-    layout_.clear(kWidgets.textCanvas);
+void LegionMission::clearDetail(qv_uiedit::UELabel* goal, Layout::Component* reward1,
+                                Layout::Component* reward2, Layout::Component* amount1Icon,
+                                qv_uiedit::UELabel* amount1, Layout::Component* amount2Icon,
+                                qv_uiedit::UELabel* amount2, Layout::Component* story) {
+    if (goal)
+        goal->setText("");
+    for (engine::Node* part :
+         std::initializer_list<engine::Node*>{reward1, reward2, amount1Icon, amount1, amount2Icon, amount2}) {
+        if (part)
+            part->setVisible(false);
+    }
+    if (story)
+        story->removeAllChildren(true);
 }
+
 } // namespace quivane

@@ -14,6 +14,10 @@
 #include <memory>
 #include <optional>
 
+namespace qv_uiedit {
+class UELabel;
+}
+
 namespace quivane {
 
 class LegionGetInfo;
@@ -42,8 +46,12 @@ public:
     void setLegionRewardCanPublishCount(uint8_t) {}
 
     void reqMissList();
-    /// Empties the detail: its goal, rewards, amounts and story.
-    void clearDetail();
+    /// Empties a detail, its parts given as the detail fills them: the goal's text (when given), the two
+    /// reward slots, the first amount's icon and text, the second's, and the story, whose children go.
+    static void clearDetail(qv_uiedit::UELabel* goal, Layout::Component* reward1, Layout::Component* reward2,
+                            Layout::Component* amount1Icon, qv_uiedit::UELabel* amount1,
+                            Layout::Component* amount2Icon, qv_uiedit::UELabel* amount2,
+                            Layout::Component* story);
     void onRecivedDetailData(MessageType type, uint8_t result, const Response* response) override;
 
     Row selectedRow() const { return selected_; }

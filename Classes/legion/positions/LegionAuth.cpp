@@ -61,7 +61,8 @@ bool LegionAuth::init(const std::vector<LAuths>& records) {
 
 void LegionAuth::showAuths(const std::vector<LAuths>& records) {
     chosen_ = position_;
-    // The mended form: a position without a row (the leader's, 4, 5) starts with no row on.
+    // A position without a row (the leader's, 4, 5) starts with no row on: a row shown on is always the
+    // position that "button5" sends.
     selectedRow_ = rowOfPosition(position_);
     for (size_t row = 0; row < kRows; ++row) {
         if (toggles_[row])
@@ -90,7 +91,8 @@ void LegionAuth::showAuths(const std::vector<LAuths>& records) {
 void LegionAuth::choose(int row) {
     if (row < 0 || size_t(row) >= kRows || row == selectedRow_)
         return;
-    // Only a higher position may raise a member to deputy; a refused touch takes back its own check.
+    // Only a higher position may raise a member to deputy. A refused touch takes back the check that the
+    // toggle gave itself, so that the row shown on is still the position that is sent.
     if (row == 0 && !(legionPosition() < position_ && available_[0])) {
         if (toggles_[0])
             toggles_[0]->setChecked(false);

@@ -3,6 +3,7 @@
 
 #include "Classes/legion/mission/LegionMission.h"
 #include "Classes/app/UserData.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/Classes/legion/GuildPages.h"
@@ -59,6 +60,25 @@ TEST_F(GuildMissions, RowsNameKindLevelAndStateAndTheFirstIsSelected) {
     EXPECT_TRUE(server.received(0x2733)) << "the change of missions asks for the list again";
     EXPECT_EQ(page->selectedRow(), 0u);
     EXPECT_EQ(page->row(0).textOf("2"), "[Guild] [10]Clear the Wolf Den (under way)");
+}
+
+TEST_F(GuildMissions, ClearingADetailEmptiesWhatTheDetailFilled) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(showsText("Done 0/1"));
+    const LayoutView view(page->getSurface());
+    ASSERT_GT(view.get("miaoshu1")->getChildrenCount(), 0) << "the story the detail wrote";
+    const auto label = [&](const char* name) { return view.get<qv_uiedit::UELabel>(name); };
+    const std::vector<std::string> parts{"jl1", "jl2", "jl3", "jl4", "jl5", "jl6"};
+    for (const std::string& part : parts)
+        view.show(part); // as a detail with both rewards and both amounts shows them
+    LegionMission::clearDetail(label("miaoshu"), view.get("jl1"), view.get("jl2"), view.get("jl4"),
+                               label("jl6"), view.get("jl3"), label("jl5"), view.get("miaoshu1"));
+    EXPECT_EQ(view.textOf("miaoshu"), "");
+    for (const std::string& part : parts)
+        EXPECT_FALSE(view.isVisible(part)) << part;
+    EXPECT_EQ(view.get("miaoshu1")->getChildrenCount(), 0);
+    LegionMission::clearDetail(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST_F(GuildMissions, AMissionIsAbandonedBehindABoxAndARewardPublished) {
