@@ -471,8 +471,15 @@ TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
     waitForReplies();
     EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
 
-    // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
+    // The toggle of the tab shown asks nothing and keeps the tab.
     const PKRobotTab* shown = frame()->currentTab();
+    server.forgetRequests();
+    tap("fangshou");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4342));
+    EXPECT_EQ(frame()->currentTab(), shown);
+
+    // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
     frame()->setUIType(7);
     EXPECT_EQ(frame()->currentTab(), shown);
     server.forgetRequests();
