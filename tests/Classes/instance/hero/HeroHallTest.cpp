@@ -276,6 +276,18 @@ TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
     runFor(3);
     EXPECT_EQ(textOf("sj"), "00:00:00");
     EXPECT_EQ(challenge().reply()->refreshSeconds, -1);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(challenge().row(row).isVisible("wj")) << row;
+
+    // A later list of six shows the slots again, and one without a top shows the points alone.
+    push(challengeReply(6, "Top title"));
+    for (size_t slot = 0; slot < 5; ++slot)
+        EXPECT_TRUE(challenge().row(0).isVisible(slot == 0 ? "wj" : numbered("wj", int(slot)))) << slot;
+    EXPECT_TRUE(challenge().row(1).isVisible("wj"));
+    EXPECT_FALSE(challenge().row(1).isVisible("wj1"));
+    EXPECT_FALSE(layout.isVisible("jingyan"));
+    EXPECT_EQ(textOf("jingyan2"), "0");
+    EXPECT_EQ(textOf("yldwz1"), "Top title");
 }
 
 TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
