@@ -402,6 +402,10 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
             << medalled;
     }
     EXPECT_EQ(ranking.row(3).textOf("1"), "4");
+    // The rows lie one template height apart from the pane's corner.
+    const float height = ranking.layout().get("1")->getContentSize().height;
+    EXPECT_EQ(ranking.row(0).root()->getPosition(), engine::Point());
+    EXPECT_EQ(ranking.row(2).root()->getPosition(), (engine::Point{0, 2 * height}));
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
