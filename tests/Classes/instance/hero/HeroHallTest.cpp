@@ -464,6 +464,13 @@ TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
     const LayoutView unplaced = tab<PKRobotRankingList>().row(1);
     EXPECT_TRUE(unplaced.isVisible("qd"));
     EXPECT_EQ(unplaced.textOf("1"), "");
+    // Neither side without a place shows one in the info.
+    tapIn(unplaced, "qd");
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    EXPECT_EQ(std::tuple(textOf("ph"), textOf("ph1"), textOf("tx2")), std::tuple("", "", "Brann"));
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<PKRobotInfoUI>(), nullptr);
 
     server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
     tap("fangshou");
