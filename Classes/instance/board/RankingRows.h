@@ -100,6 +100,8 @@ public:
     void colourOwnPlaceOnly() { colourOthers_ = false; }
     /// The pane keeps the scroll directions of its layout, horizontal too; before `attach`.
     void keepPaneDirections() { keepDirections_ = true; }
+    /// The rows start at `origin` in the pane in place of where the template stands; after `attach`.
+    void startAt(engine::Point origin) { rows_.setSpacing(origin); }
 
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.

@@ -105,7 +105,10 @@ std::unique_ptr<PKRobotListResponse> PKRobotRankingList::read(NetPackage& packag
 }
 
 void PKRobotRankingList::attachRows() {
+    rows_.keepPaneDirections();
     rows_.attach(layout_, kList, kRowTemplate);
+    // Each row one template height below the one before, from the pane's corner.
+    rows_.startAt({0, 0});
     rows_.placeMedals(ranking::MedalSpot::InThePlace);
     rows_.colourOwnPlaceOnly();
     layout_.onTap(kDuel, [this](LayoutView::Component& touched) { openInfoFrom(touched); });
@@ -126,10 +129,11 @@ void PKRobotRankingList::showRows(const PKRobotListResponse& reply) {
         row.setText("4", robot.title);
         row.setNumber("5", robot.points);
         // Only the player's own row is coloured; the others keep their layout's colours.
-        if (own)
-            for (const char* column : {"2", "3", "4", "5"})
-                row.setColor(column, ranking::kOwnColor);
-        row.setVisible(kDuel, !own);
+        if (!own)
+            continue;
+        for (const char* column : {"2", "3", "4", "5"})
+            row.setColor(column, ranking::kOwnColor);
+        row.hide(kDuel);
     }
     rows_.finish();
 }

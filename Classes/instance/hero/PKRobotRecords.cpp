@@ -15,7 +15,7 @@ uint32_t leastBytes(PKRbotData::Fields fields) {
 
 } // namespace
 
-void PKRbotData::read(NetPackage& package, Fields fields) {
+void PKRbotData::read(NetPackage& package, bool withBeaten, bool withDefence, bool withFrame) {
     id = package.popU32();
     name = package.popString();
     profession = package.popU8();
@@ -24,14 +24,14 @@ void PKRbotData::read(NetPackage& package, Fields fields) {
     title = package.popString();
     rank = package.popI32();
     slValue = package.popU32();
-    if (fields.withBeaten)
+    if (withBeaten)
         beaten = package.popU8();
-    if (fields.withDefence) {
+    if (withDefence) {
         defenceResult = package.popI8();
         // Sent in minutes.
         elapsedSeconds = int32_t(package.popU32() * 60);
     }
-    if (fields.withFrame) {
+    if (withFrame) {
         frameA = package.popU8();
         frameB = package.popU8();
     }

@@ -27,9 +27,12 @@ struct PKRbotData {
     static constexpr Fields kRanking{};
     static constexpr Fields kDefence{.withBeaten = true, .withDefence = true};
 
-    /// u32 id, name, u8 profession, u8 level, u32 points, title, i32 rank, u32 value, then as `fields` say:
+    /// u32 id, name, u8 profession, u8 level, u32 points, title, i32 rank, u32 value, then as the flags say:
     /// u8 beaten; i8 defence result and u32 minutes; u8 and u8 frame.
-    void read(NetPackage& package, Fields fields);
+    virtual void read(NetPackage& package, bool withBeaten, bool withDefence, bool withFrame);
+    void read(NetPackage& package, Fields fields) {
+        read(package, fields.withBeaten, fields.withDefence, fields.withFrame);
+    }
     static PKRbotData readWith(NetPackage& package, Fields fields);
 
     bool ranked() const { return rank >= 0; }
@@ -67,6 +70,13 @@ struct PKRobotGroup {
     static constexpr size_t kRobots = 5;
     enum State : uint8_t { kNotEarned = 0, kClaimable = 1, kClaimed = 2 };
 
+    PKRobotGroup() = default;
+    PKRobotGroup(const PKRobotGroup&) = default;
+    PKRobotGroup(PKRobotGroup&&) = default;
+    PKRobotGroup& operator=(const PKRobotGroup&) = default;
+    PKRobotGroup& operator=(PKRobotGroup&&) = default;
+    virtual ~PKRobotGroup() = default;
+
     std::vector<PKRbotData> robots;
     uint8_t state = kNotEarned;
     /// The item template of the chest.
@@ -78,7 +88,14 @@ struct PKRobotChallengeResponse {
     static constexpr size_t kRows = 3;
     static constexpr size_t kMostRobots = kRows * PKRobotGroup::kRobots;
 
-    void read(NetPackage& package);
+    PKRobotChallengeResponse() = default;
+    PKRobotChallengeResponse(const PKRobotChallengeResponse&) = default;
+    PKRobotChallengeResponse(PKRobotChallengeResponse&&) = default;
+    PKRobotChallengeResponse& operator=(const PKRobotChallengeResponse&) = default;
+    PKRobotChallengeResponse& operator=(PKRobotChallengeResponse&&) = default;
+    virtual ~PKRobotChallengeResponse() = default;
+
+    virtual void read(NetPackage& package);
 
     std::array<PKRobotGroup, kRows> groups;
     My_PKRbotData myData;
@@ -92,25 +109,41 @@ struct PKRobotChallengeResponse {
 
 /// The robots of a list, then the own standing.
 struct PKRobotListResponse {
+    PKRobotListResponse() = default;
+    PKRobotListResponse(const PKRobotListResponse&) = default;
+    PKRobotListResponse(PKRobotListResponse&&) = default;
+    PKRobotListResponse& operator=(const PKRobotListResponse&) = default;
+    PKRobotListResponse& operator=(PKRobotListResponse&&) = default;
+    virtual ~PKRobotListResponse() = default;
+
+    virtual void read(NetPackage& package) = 0;
+
     std::vector<PKRbotData> robots;
     My_PKRbotData myData;
 };
 
 /// `msg::GetPKRobotRankingListReply`, whose count is one byte.
 struct PKRobotRankingListResponse : PKRobotListResponse {
-    void read(NetPackage& package);
+    void read(NetPackage& package) override;
 };
 
 /// `msg::GetPKRobotDefendReply`, whose count is four bytes.
 struct PKRobotDefendResponse : PKRobotListResponse {
-    void read(NetPackage& package);
+    void read(NetPackage& package) override;
 };
 
 /// `msg::RobotDuelResult`.
 struct PKRobotResultResponse {
     enum Outcome : uint8_t { kWon = 0, kLost = 1 };
 
-    void read(NetPackage& package);
+    PKRobotResultResponse() = default;
+    PKRobotResultResponse(const PKRobotResultResponse&) = default;
+    PKRobotResultResponse(PKRobotResultResponse&&) = default;
+    PKRobotResultResponse& operator=(const PKRobotResultResponse&) = default;
+    PKRobotResultResponse& operator=(PKRobotResultResponse&&) = default;
+    virtual ~PKRobotResultResponse() = default;
+
+    virtual void read(NetPackage& package);
     bool won() const { return result == kWon; }
 
     uint8_t result = kLost;

@@ -140,8 +140,8 @@ def build(content):
                    tabbed_window(("tiaozhan", "Challenge", 1), ("paihang", "Ranking", 2), ("fangshou", "Defence", 3)))
     content.layout(f"{FOLDER}/ui_yinglingdian3.gui.xml", challenge())
     content.layout(ROBOT_ROW_LAYOUT, robot_row())
-    # The ranking's rows stand in the middle of their pane, the defence record's at its left.
-    for number, columns, action, rows_at in ((1, RANK_COLUMNS, "Duel", 8), (2, DEFENCE_COLUMNS, "Answer", 0)):
+    # Both lists lay their rows from the left of their pane.
+    for number, columns, action, rows_at in ((1, RANK_COLUMNS, "Duel", 0), (2, DEFENCE_COLUMNS, "Answer", 0)):
         row_layout = f"{FOLDER}/ui_yinglingdian{number}_row.gui.xml"
         content.layout(f"{FOLDER}/ui_yinglingdian{number}.gui.xml", list_page(columns, row_layout, rows_at))
         content.layout(row_layout, list_row(columns, action, whole_row=number == 2))

@@ -276,6 +276,18 @@ TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
     runFor(3);
     EXPECT_EQ(textOf("sj"), "00:00:00");
     EXPECT_EQ(challenge().reply()->refreshSeconds, -1);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_FALSE(challenge().row(row).isVisible("wj")) << row;
+
+    // A later list of six shows the slots again, and one without a top shows the points alone.
+    push(challengeReply(6, "Top title"));
+    for (size_t slot = 0; slot < 5; ++slot)
+        EXPECT_TRUE(challenge().row(0).isVisible(slot == 0 ? "wj" : numbered("wj", int(slot)))) << slot;
+    EXPECT_TRUE(challenge().row(1).isVisible("wj"));
+    EXPECT_FALSE(challenge().row(1).isVisible("wj1"));
+    EXPECT_FALSE(layout.isVisible("jingyan"));
+    EXPECT_EQ(textOf("jingyan2"), "0");
+    EXPECT_EQ(textOf("yldwz1"), "Top title");
 }
 
 TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
@@ -390,6 +402,10 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
             << medalled;
     }
     EXPECT_EQ(ranking.row(3).textOf("1"), "4");
+    // The rows lie one template height apart from the pane's corner.
+    const float height = ranking.layout().get("1")->getContentSize().height;
+    EXPECT_EQ(ranking.row(0).root()->getPosition(), engine::Point());
+    EXPECT_EQ(ranking.row(2).root()->getPosition(), (engine::Point{0, 2 * height}));
     // The player stands at place 5.
     EXPECT_EQ(textOf("tx3"), "5");
     EXPECT_FALSE(ranking.row(4).isVisible("qd"));
@@ -448,6 +464,13 @@ TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
     const LayoutView unplaced = tab<PKRobotRankingList>().row(1);
     EXPECT_TRUE(unplaced.isVisible("qd"));
     EXPECT_EQ(unplaced.textOf("1"), "");
+    // Neither side without a place shows one in the info.
+    tapIn(unplaced, "qd");
+    ASSERT_NE(findNode<PKRobotInfoUI>(), nullptr);
+    EXPECT_EQ(std::tuple(textOf("ph"), textOf("ph1"), textOf("tx2")), std::tuple("", "", "Brann"));
+    tap("close");
+    runFrames(2);
+    ASSERT_EQ(findNode<PKRobotInfoUI>(), nullptr);
 
     server.replyTo(0xD032, Packet::refusal(0xD033, "The ranking is being counted."));
     tap("fangshou");
@@ -471,8 +494,15 @@ TEST_F(HeroHall, AFrameWithoutATabAsksNothingUntilATabIsTouched) {
     waitForReplies();
     EXPECT_EQ(tab<PKRobotDefend>().rowCount(), 3u);
 
-    // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
+    // The toggle of the tab shown asks nothing and keeps the tab.
     const PKRobotTab* shown = frame()->currentTab();
+    server.forgetRequests();
+    tap("fangshou");
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4342));
+    EXPECT_EQ(frame()->currentTab(), shown);
+
+    // A code outside the three keeps the tab shown; coming back to it asks again in the same tab.
     frame()->setUIType(7);
     EXPECT_EQ(frame()->currentTab(), shown);
     server.forgetRequests();
