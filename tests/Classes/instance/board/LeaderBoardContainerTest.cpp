@@ -563,6 +563,38 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     EXPECT_FALSE(isShown("nrk1"));
 }
 
+TEST_F(LeaderBoards, TheBattlePagesSecondBoardComingLateKeepsTheLineOfTheBoardInViewAndTheMainScore) {
+    server.replyTo(0x5C2E, Packet(0xD05D).u32(310).u32(3).u32(0));
+    server.replyTo(0x5C38, std::vector<Packet>{});
+    openBoards();
+    visit("zhanchang");
+    LBBattle* page = boards->battlePage();
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3");
+    const LayoutView view(page->getSurface());
+    EXPECT_EQ(view.textOf("paihang2"), "Your battle score: 310");
+
+    // Switched there and, once the wait has run out, back before its board comes, the page asks once and
+    // shows the main board's line.
+    tap("qiehuan");
+    EXPECT_TRUE(server.next(0x5C38).type);
+    runFor(21);
+    tap("qiehuan");
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x5C38));
+    EXPECT_EQ(page->shownBoard(), LBScorePage::kMain);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3");
+
+    // The second board's reply draws the line of the board in view, and its own score is not shown.
+    push(Packet(0xD05E).u32(999).u32(2).u32(0));
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3");
+    EXPECT_EQ(view.textOf("paihang2"), "Your battle score: 310");
+    tap("qiehuan");
+    runFrames(1);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
+    EXPECT_EQ(view.textOf("paihang2"), "Your battle score: 310");
+    EXPECT_FALSE(server.received(0x5C38));
+}
+
 TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
     openBoards();
     visit("zhanchang");
