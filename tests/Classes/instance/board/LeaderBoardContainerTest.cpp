@@ -5,6 +5,7 @@
 #include "Classes/instance/board/AwardsArticlesUI.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -698,6 +699,14 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(server.received(0x2B50));
     tap(*rules->brackets().row(0).get("itemshow1"));
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+
+    // Brackets that come again without rewards leave no item of the last ones in the layout's own row.
+    push(Packet(0x5C37).u32(1).u8(0).u32(1).u32(1).u32(0));
+    ASSERT_EQ(rules->brackets().size(), 1u);
+    const auto* cell = rules->brackets().row(0).get("itemshow1");
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(std::ranges::none_of(
+        cell->getChildren(), [](const engine::Node* child) { return dynamic_cast<const ItemShow*>(child); }));
 }
 
 TEST_F(RewardRules, WithoutBracketsTheRowOfTheLayoutStillShows) {
