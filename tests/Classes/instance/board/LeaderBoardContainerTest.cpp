@@ -206,7 +206,7 @@ TEST_F(LeaderBoards, WithTheActivityHallOpenAChoiceOfNoBoardShowsNoPageUntilATab
     EXPECT_EQ(boards->shownPage(), boards->ridingPage());
 }
 
-TEST_F(LeaderBoards, APageWithoutItsLayoutIsNeitherShownNorAskedFor) {
+TEST_F(LeaderBoards, APageWithoutItsLayoutIsNotShownButItsBoardIsAskedForOnce) {
     loseFile("ui_paihangbang4.gui.xml");
     openBoards();
     server.forgetRequests();
@@ -216,8 +216,11 @@ TEST_F(LeaderBoards, APageWithoutItsLayoutIsNeitherShownNorAskedFor) {
         EXPECT_FALSE(boards->shownPage()) << tab;
     }
     EXPECT_FALSE(boards->pvpMatchPage());
+    EXPECT_TRUE(server.next(0x5C29).type);
+    EXPECT_TRUE(server.next(0x5C2E).type);
+    // The arena board came and is held: its tab does not ask again.
+    visit("jingji");
     EXPECT_FALSE(server.received(0x5C29));
-    EXPECT_FALSE(server.received(0x5C2E));
     visit("shili");
     EXPECT_EQ(boards->shownPage(), boards->capablePage());
 }
