@@ -75,25 +75,32 @@ template <typename Page> Page* LeaderBoardContainer::pageOf(engine::Ref<Page>& p
 }
 
 void LeaderBoardContainer::InitPage(_LBTYPE type) {
+    // The board is asked for while it has not come, whether or not its page could be made: a reply without
+    // a page is kept or marked all the same.
     switch (type) {
     case _LBTYPE::kLBCapable:
-        if (pageOf(capable_) && !capableCame_)
+        pageOf(capable_);
+        if (!capableCame_)
             GetCapable();
         return;
     case _LBTYPE::kLBLegion:
-        if (pageOf(legion_) && !legionCame_)
+        pageOf(legion_);
+        if (!legionCame_)
             GetLegion();
         return;
     case _LBTYPE::kLBRiding:
-        if (pageOf(riding_) && !ridingCame_)
+        pageOf(riding_);
+        if (!ridingCame_)
             GetRiding();
         return;
     case _LBTYPE::kLBPvpMatch:
-        if (pageOf(pvpMatch_) && !arenaBoard_)
+        pageOf(pvpMatch_);
+        if (!arenaBoard_)
             GetPVPMatch();
         return;
     case _LBTYPE::kLBBattle:
-        if (pageOf(battle_) && !battleCame_)
+        pageOf(battle_);
+        if (!battleCame_)
             GetBattleScroe();
         return;
     }

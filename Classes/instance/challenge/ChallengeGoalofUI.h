@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/net/NetListeners.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <vector>
@@ -40,14 +41,15 @@ private:
 };
 
 /// A layout of the challenge goals that shows and does nothing more: no touch reaches it.
-class ChallengeShareofUI : public MenuController, public NetPackageListener {
+class ChallengeShareofUI : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
 public:
     /// Null without its layout.
     static ChallengeShareofUI* create();
 
     bool init() override;
     void setClosedEvent() override { setClosed(); }
-    void onTouchFromUEComp(const std::string& name);
+    /// No surface reports to it: only a caller of its own reaches it.
+    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     /// It listens for no type; what reaches it anyway is only looked at.
     void onReceived(NetPackage& package) override;
     ui::UESurfaceNode* getSurface() const { return surface_.get(); }

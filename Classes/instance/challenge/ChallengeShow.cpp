@@ -139,6 +139,10 @@ void ChallengeMissionNode::onTouchCancelled(const qv::TouchEvent*) {
     setPressed(false);
 }
 
+void ChallengeMissionNode::onNodeTouchForceCancel() {
+    setPressed(false);
+}
+
 void ChallengeMissionNode::onTouchEnded(const qv::TouchEvent* event) {
     setPressed(false);
     const TouchTaskTeam* side = TouchTaskTeam::getInstance();

@@ -64,6 +64,8 @@ public:
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
     void onTouchCancelled(const qv::TouchEvent* event) override;
+    /// The list took the touch over to scroll.
+    void onNodeTouchForceCancel() override;
 
 private:
     void setPressed(bool pressed);

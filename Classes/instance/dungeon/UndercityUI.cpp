@@ -649,7 +649,7 @@ void UndercityUI::onPowerFee(NetPackage& package) {
         return;
     if (!package.succeeded())
         return showError(offer);
-    boxes_.open({.text = offer,
+    boxes_.open({.text = escapeMarkup(offer),
                  .onOk =
                      [] {
                          SendHandler::ucPowerUp();

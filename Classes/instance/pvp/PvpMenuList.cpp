@@ -119,7 +119,8 @@ void PvpMenuList::showTalk(const std::string& talk) {
         return;
     TextShow* view = TextShow::node(canvas->getWidth());
     view->setFont(kTalkFontSize, kGameFont);
-    view->addText(colored(talk, kTalkColour), qv::TextAnchor::Left);
+    // The master's words are the server's: shown as they stand, not read as markup.
+    view->addText(colored(escapeMarkup(talk), kTalkColour), qv::TextAnchor::Left);
     layout_.fill(kTalk, view);
     canvas->setClipBounds(true);
 }
@@ -226,7 +227,7 @@ void PvpMenuList::onHelp(NetPackage& package) {
         return showRefusal(package);
     const std::string help = package.popString();
     if (!package.truncated())
-        showNoticeBox(help, "bf_help");
+        showNoticeBox(escapeMarkup(help), "bf_help");
 }
 
 void PvpMenuList::onQuit(NetPackage& package) {

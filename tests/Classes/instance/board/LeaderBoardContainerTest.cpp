@@ -5,6 +5,7 @@
 #include "Classes/instance/board/AwardsArticlesUI.h"
 #include "Classes/instance/board/LBPages.h"
 #include "Classes/instance/board/LBScorePages.h"
+#include "Classes/item/ItemShow.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
@@ -205,7 +206,7 @@ TEST_F(LeaderBoards, WithTheActivityHallOpenAChoiceOfNoBoardShowsNoPageUntilATab
     EXPECT_EQ(boards->shownPage(), boards->ridingPage());
 }
 
-TEST_F(LeaderBoards, APageWithoutItsLayoutIsNeitherShownNorAskedFor) {
+TEST_F(LeaderBoards, APageWithoutItsLayoutIsNotShownButItsBoardIsAskedForOnce) {
     loseFile("ui_paihangbang4.gui.xml");
     openBoards();
     server.forgetRequests();
@@ -215,8 +216,11 @@ TEST_F(LeaderBoards, APageWithoutItsLayoutIsNeitherShownNorAskedFor) {
         EXPECT_FALSE(boards->shownPage()) << tab;
     }
     EXPECT_FALSE(boards->pvpMatchPage());
+    EXPECT_TRUE(server.next(0x5C29).type);
+    EXPECT_TRUE(server.next(0x5C2E).type);
+    // The arena board came and is held: its tab does not ask again.
+    visit("jingji");
     EXPECT_FALSE(server.received(0x5C29));
-    EXPECT_FALSE(server.received(0x5C2E));
     visit("shili");
     EXPECT_EQ(boards->shownPage(), boards->capablePage());
 }
@@ -563,6 +567,38 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     EXPECT_FALSE(isShown("nrk1"));
 }
 
+TEST_F(LeaderBoards, TheBattlePagesSecondBoardComingLateKeepsTheLineOfTheBoardInViewAndTheMainScore) {
+    server.replyTo(0x5C2E, Packet(0xD05D).u32(310).u32(3).u32(0));
+    server.replyTo(0x5C38, std::vector<Packet>{});
+    openBoards();
+    visit("zhanchang");
+    LBBattle* page = boards->battlePage();
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3");
+    const LayoutView view(page->getSurface());
+    EXPECT_EQ(view.textOf("paihang2"), "Your battle score: 310");
+
+    // Switched there and, once the wait has run out, back before its board comes, the page asks once and
+    // shows the main board's line.
+    tap("qiehuan");
+    EXPECT_TRUE(server.next(0x5C38).type);
+    runFor(21);
+    tap("qiehuan");
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x5C38));
+    EXPECT_EQ(page->shownBoard(), LBScorePage::kMain);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3");
+
+    // The second board's reply draws the line of the board in view, and its own score is not shown.
+    push(Packet(0xD05E).u32(999).u32(2).u32(0));
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 3");
+    EXPECT_EQ(view.textOf("paihang2"), "Your battle score: 310");
+    tap("qiehuan");
+    runFrames(1);
+    EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
+    EXPECT_EQ(view.textOf("paihang2"), "Your battle score: 310");
+    EXPECT_FALSE(server.received(0x5C38));
+}
+
 TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
     openBoards();
     visit("zhanchang");
@@ -666,6 +702,14 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(server.received(0x2B50));
     tap(*rules->brackets().row(0).get("itemshow1"));
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+
+    // Brackets that come again without rewards leave no item of the last ones in the layout's own row.
+    push(Packet(0x5C37).u32(1).u8(0).u32(1).u32(1).u32(0));
+    ASSERT_EQ(rules->brackets().size(), 1u);
+    const auto* cell = rules->brackets().row(0).get("itemshow1");
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(std::ranges::none_of(
+        cell->getChildren(), [](const engine::Node* child) { return dynamic_cast<const ItemShow*>(child); }));
 }
 
 TEST_F(RewardRules, WithoutBracketsTheRowOfTheLayoutStillShows) {

@@ -119,6 +119,24 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
 }
 
+TEST_F(Challenges, ARowThatTheListTakesOverToScrollLosesItsHighlight) {
+    push(missionList({{"A", 0, 0}, {"B", 0, 0}, {"C", 0, 0}, {"D", 0, 0}, {"E", 0, 0}, {"F", 0, 0}}));
+    ASSERT_NE(display(), nullptr);
+    ASSERT_TRUE(display()->rowList()->isEnableScrollY());
+    unfold();
+    const engine::Rect box = viewRect(*rowOf(1));
+    touch(engine::TouchPhase::Began, box.centre());
+    runFrames(1);
+    ASSERT_TRUE(rowOf(1)->isPressed());
+    // A drag within the row, far enough for the list to scroll.
+    touch(engine::TouchPhase::Moved, box.centre() + engine::Point{0, -box.size.height / 2 + 2});
+    runFrames(1);
+    EXPECT_FALSE(rowOf(1)->isPressed());
+    touch(engine::TouchPhase::Ended, box.centre() + engine::Point{0, -box.size.height / 2 + 2});
+    runFrames(2);
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+}
+
 /// Content without the side panel's row picture, from before the panel is first built.
 class ChallengesWithoutRowPicture : public Challenges {
 protected:
@@ -244,9 +262,9 @@ TEST_F(ChallengeGoals, TheShareScreenOnlyShowsItsLayout) {
     ASSERT_NE(share, nullptr);
     ASSERT_NE(share->getSurface(), nullptr);
     EXPECT_EQ(share->getSurface()->getParent(), share);
-    share->onTouchFromUEComp("jl5");
+    share->onTouchFromUEComp("jl5", nullptr);
     EXPECT_FALSE(share->getClosed());
-    share->onTouchFromUEComp("close");
+    share->onTouchFromUEComp("close", nullptr);
     EXPECT_TRUE(share->getClosed());
 }
 

@@ -189,6 +189,25 @@ TEST_F(Arena, AMatchOfferWithNoTimeToAnswerWaitsForTheAnswer) {
     EXPECT_EQ(server.next(0x5C24).body, hex("01"));
 }
 
+TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
+    Packet info(0x5C28);
+    info.string("Steel <b>and</b> sand & more.").u8(1).u8(1).string("Duel").u8(1).u16(10).u16(60).u8(0);
+    server.replyTo(0x5C27, info.u8(0).u8(0).u32(0));
+    server.replyTo(0x5C17, Packet(0x5C18).string("Join <b>a</b> queue & win."));
+    waitForReplies();
+    tapUnit(kArenaMaster);
+    tapUnit(kArenaMaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    ASSERT_TRUE(tapText("Arena"));
+    waitForReplies();
+    runFrames(2);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(showsText("Steel <b>and</b> sand & more."));
+    ASSERT_TRUE(tapText("How the arena works"));
+    waitForReplies();
+    EXPECT_EQ(confirmText(), "Join <b>a</b> queue & win.");
+}
+
 TEST_F(Arena, OnlyTheScreenThatAskedForTheArenaMenuOpensIt) {
     waitForReplies();
     tapUnit(kArenaMaster);

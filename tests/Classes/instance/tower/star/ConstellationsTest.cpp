@@ -87,6 +87,26 @@ TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
     EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
 }
 
+TEST_F(Constellations, TheServersWordsOnAStarAndTheSetAreShownAsTheyStand) {
+    openPage();
+    StarInfoResponse info;
+    info.sign = 1;
+    info.maxLevel = 3;
+    info.setBonusText = "Guard <b>+5%</b> & more";
+    StarItem dark;
+    dark.id = 1001;
+    dark.openText = "Climb <b>two</b> floors & come back";
+    info.stars = {dark};
+    StarDescInfo* shown = StarDescInfo::node(1, &info);
+    ASSERT_NE(shown, nullptr);
+    openScreen(shown);
+    runFrames(2);
+    EXPECT_TRUE(showsText("Guard <b>+5%</b> & more"));
+    tap(*LayoutView(shown->getSurface()).inside("xz1xx1").get("1"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Climb <b>two</b> floors & come back");
+}
+
 /// A role that the player made, of the level that opens the constellations.
 class NewcomersConstellations : public Constellations {
 protected:
