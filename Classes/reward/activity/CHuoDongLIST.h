@@ -6,6 +6,7 @@
 // hall builds a new one for every list it receives.
 
 #include "Classes/app/MenuController.h"
+#include "Classes/net/NetListeners.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 namespace qv {
@@ -18,7 +19,7 @@ class Layout;
 struct LIST_INFO;
 struct _ACTIVITY_AWARD;
 
-class CHuoDongLIST : public MenuController, public ui::ActionListener {
+class CHuoDongLIST : public MenuController, public NetPackageListener, public ui::ActionListener {
 public:
     static constexpr int kRewardSlots = 5;
     /// Row i's toggle carries this tag plus i.
@@ -30,6 +31,8 @@ public:
 
     bool init() override { return true; }
     void setClosedEvent() override {}
+    /// It listens for nothing: the hall takes the replies.
+    void onReceived(NetPackage&) override {}
 
     /// The rows of the hall's list; with `scroll`, the chosen one is centred in the view.
     void createList(bool scroll);
@@ -52,6 +55,7 @@ private:
     Layout& layout_;
     engine::Ref<engine::Node> selected_;
     uint8_t selectedRow_ = 0;
+    int32_t otherIndex_ = -1; ///< Kept beside the selection; nothing reads it.
 };
 
 } // namespace quivane

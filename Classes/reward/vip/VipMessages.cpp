@@ -46,9 +46,21 @@ void QVVIPLevelResponse::read(NetPackage& package) {
     vipDiamonds = package.popU32();
     vipNextDiamonds = package.popU32();
     privileges = readList<uint8_t>(package, &NetPackage::popString);
-    levelPrivileges = readList<uint8_t>(package, readRecords<NextPrivilegeDetailed>);
+    privilegeCount = uint8_t(privileges.size());
+    levelPrivileges = readList<uint8_t>(package, [this](NetPackage& body) {
+        readPrivileges = readRecords<NextPrivilegeDetailed>(body);
+        readCount = uint8_t(readPrivileges.size());
+        return readPrivileges;
+    });
+    levelCount = uint8_t(levelPrivileges.size());
     gifts = readRecords<VipGiftBagDetailed>(package);
-    levelGifts = readList<uint8_t>(package, readRecords<VipGiftBagDetailed>);
+    giftCount = uint8_t(gifts.size());
+    levelGifts = readList<uint8_t>(package, [this](NetPackage& body) {
+        readGifts = readRecords<VipGiftBagDetailed>(body);
+        readCount = uint8_t(readGifts.size());
+        return readGifts;
+    });
+    giftLevelCount = uint8_t(levelGifts.size());
 }
 
 void QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) {
@@ -60,6 +72,7 @@ void QVVIPGiftBagResponse::GiftBagDetaild::read(NetPackage& package) {
 
 void QVVIPGiftBagResponse::read(NetPackage& package) {
     bags = readEachOf<GiftBagDetaild>(package);
+    bagCount = uint8_t(bags.size());
 }
 
 void QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package) {
@@ -71,6 +84,7 @@ void QVVIPPrivilegeResponse::PrivilegeFunctionDetaild::read(NetPackage& package)
 
 void QVVIPPrivilegeResponse::read(NetPackage& package) {
     functions = readEachOf<PrivilegeFunctionDetaild>(package);
+    functionCount = uint8_t(functions.size());
 }
 
 } // namespace quivane

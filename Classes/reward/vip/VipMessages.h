@@ -44,10 +44,8 @@ public:
     uint32_t goodsId;
 };
 
-// Each list comes after a one-byte count of its records (`privilegeCount`, `levelCount`, `giftCount`,
-// `giftLevelCount`, `bagCount`, `functionCount`); a list's size is that count, so none is kept beside it, and
-// a level's list is read whole into its place, with no working list (`readPrivileges`, `readGifts`) between.
-// A level's place in `levelPrivileges` and `levelGifts` is its key, from 0 for level 1.
+// Each list comes after a one-byte count of its records, which the message keeps beside it. A level's place
+// in `levelPrivileges` and `levelGifts` is its key, from 0 for level 1.
 class QVVIPLevelResponse : public Response {
 public:
     struct NextPrivilegeDetailed {
@@ -79,12 +77,21 @@ public:
     uint32_t vipNextDiamonds = 0;
 
     // Of the player's level.
+    uint8_t privilegeCount = 0;
     std::vector<std::string> privileges;
+    uint8_t giftCount = 0;
     std::vector<VipGiftBagDetailed> gifts;
 
     // Of every level, from level 1.
+    uint8_t levelCount = 0;
     std::vector<std::vector<NextPrivilegeDetailed>> levelPrivileges;
+    uint8_t giftLevelCount = 0;
     std::vector<std::vector<VipGiftBagDetailed>> levelGifts;
+
+    /// The count and the records of the level's list read last.
+    uint8_t readCount = 0;
+    std::vector<NextPrivilegeDetailed> readPrivileges;
+    std::vector<VipGiftBagDetailed> readGifts;
 };
 
 class QVVIPGiftBagResponse : public Response {
@@ -103,6 +110,7 @@ public:
     QVVIPGiftBagResponse() : Response(msg::VipGiftBagsReply) {}
     void read(NetPackage& package) override;
 
+    uint8_t bagCount = 0;
     std::vector<GiftBagDetaild> bags;
 };
 
@@ -122,6 +130,7 @@ public:
     QVVIPPrivilegeResponse() : Response(msg::VipPrivilegesReply) {}
     void read(NetPackage& package) override;
 
+    uint8_t functionCount = 0;
     std::vector<PrivilegeFunctionDetaild> functions;
 };
 

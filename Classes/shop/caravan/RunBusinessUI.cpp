@@ -28,7 +28,6 @@ constexpr char kInvite[] = "yqhs";
 constexpr float kCardGap = 63;
 constexpr int kMemberListTag = 100;
 constexpr int kEscortTextTag = 1110;
-constexpr int kMarkTag = 1111;
 constexpr Rgb kDescriptionColor = 0x3D84DC;
 
 std::string cardPicture(size_t index) {
@@ -126,17 +125,10 @@ void RunBusinessUI::drawCurrentChooseItem(int index, int routeNumber) {
     }
 }
 
-/// The picture over a card that says whether its road is the chosen one. It replaces the one before: one
-/// more at every choice would heap them up on each card without end.
+/// Lays one more picture over a card, which says whether its road is the chosen one.
 void RunBusinessUI::mark(size_t card, int pictureNumber) {
-    engine::Node* root = cards_.row(card).root();
-    if (!root)
-        return;
-    root->removeChildByTag(kMarkTag);
-    if (engine::Sprite* picture = uprightSprite(mapPicture(pictureNumber))) {
-        place(root, picture);
-        picture->setTag(kMarkTag);
-    }
+    if (engine::Node* root = cards_.row(card).root())
+        place(root, uprightSprite(mapPicture(pictureNumber)));
 }
 
 void RunBusinessUI::choose(size_t index) {

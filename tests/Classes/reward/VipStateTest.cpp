@@ -6,6 +6,8 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/Received.h"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -20,6 +22,13 @@ TEST_F(VipStanding, TheReplySetsTheBrowsedLevelAndThePushTheHighest) {
     ASSERT_TRUE(readsWhole(reply, levels));
     EXPECT_EQ(reply.levelPrivileges.at(1).at(0).text, "Faster");
     EXPECT_EQ(reply.levelGifts.at(0).at(0).goodsId, 77u);
+    // Each count is kept beside its list, and the working list holds the level read last.
+    EXPECT_EQ(std::tuple(reply.privilegeCount, reply.levelCount, reply.giftCount, reply.giftLevelCount),
+              std::tuple(uint8_t(1), uint8_t(2), uint8_t(0), uint8_t(1)));
+    EXPECT_EQ(reply.readCount, 1);
+    ASSERT_EQ(reply.readGifts.size(), 1u);
+    EXPECT_EQ(reply.readGifts[0].goodsId, 77u);
+    EXPECT_EQ(reply.readPrivileges.at(0).text, "Faster");
 
     VipState::updateVipInfo(*received(cutShort(levels)));
     EXPECT_EQ(VipState::getCurVIPLevel(), 0);

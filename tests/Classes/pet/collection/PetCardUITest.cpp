@@ -14,6 +14,7 @@
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/PetCards.h"
 #include "tests/support/game/InGame.h"
 
 #include <functional>
@@ -214,6 +215,15 @@ TEST_F(PetCards, ACapacityBeyondAnyListAndABurstOfListsKeepTheEntriesBounded) {
     runFrames(3);
     EXPECT_EQ(PetCardUI::getInstance(true), nullptr);
     EXPECT_TRUE(world().isVisible());
+}
+
+TEST_F(PetCards, CardsHeldBeyondTheCapacityEachHaveAnEntry) {
+    server.with([](sample::Realm& realm) { sample::petCards(realm).capacity = 5; });
+    PetCardUI& collection = openCollection();
+    ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kHeld; }));
+    runFrames(1);
+    EXPECT_EQ(textOf("cys1"), "20/5");
+    EXPECT_NE(collection.getAPetWithIndex(int(kHeld) - 1), nullptr) << "the last card held is in the list";
 }
 
 TEST_F(PetCards, AListThatCannotBeShownLeavesNoHiddenScreenBehind) {

@@ -32,13 +32,14 @@ struct Offer {
 };
 
 /// A list body; the own list starts with the count of open offers.
-Packet offers(uint16_t type, uint32_t page, uint32_t pages, const std::vector<Offer>& list, int open = -1) {
+Packet offers(uint16_t type, uint32_t page, uint32_t pages, const std::vector<Offer>& list, int open = -1,
+              uint32_t firstId = 500) {
     Packet packet(type);
     if (open >= 0)
         packet.u8(uint64_t(open));
     packet.u32(pages).u32(page).u8(list.size());
     for (size_t index = 0; index < list.size(); ++index) {
-        packet.id(sample::makeId(0x41, uint32_t(500 + index)))
+        packet.id(sample::makeId(0x41, uint32_t(firstId + index)))
             .u32(list[index].gold)
             .u32(list[index].diamonds)
             .u32(list[index].seconds)
@@ -212,6 +213,23 @@ TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("as many"));
     EXPECT_FALSE(publishingShown());
+}
+
+// Each page's rows stand for the list that they were drawn from: a market list that arrives while the own
+// offers show, as the one that follows a purchase may, leaves a tapped own offer the one withdrawn.
+TEST_F(CoinExchangeScreen, AMarketListArrivingBehindTheOwnOffersLeavesTheirRowsTheirOwn) {
+    openExchange();
+    openOwnOffers();
+    push(offers(0xD044, 0, 1, {{5000, 50}}, 1));
+    push(offers(0xD045, 0, 1, {{7000, 70}}, -1, 900));
+    server.forgetRequests();
+    ASSERT_TRUE(tapText("5000"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Withdraw your offer of 5000 gold for 50 diamonds?");
+    confirm();
+    sample::Request withdrawal = server.next(0x4032);
+    withdrawal.id();
+    EXPECT_EQ(withdrawal.id(), sample::makeId(0x41, 500));
 }
 
 TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRestToTheServer) {

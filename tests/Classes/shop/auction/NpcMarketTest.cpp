@@ -595,6 +595,19 @@ TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {
     saveScreenshot("market_listings");
 }
 
+// The listings page keeps the low byte of each page figure that its reply gives in 32 bits.
+TEST_F(Market, TheListingsPageKeepsTheLowBytesOfItsPageFigures) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    push(Packet(0x4009).u8(0).u32(0x101).u32(0x100).u8(0));
+    runFrames(2);
+    EXPECT_FALSE(showsText("Previous page")) << "page 0 of 1";
+    server.forgetRequests();
+    tap(*listingsPage().get("p2"));
+    EXPECT_EQ(server.next(0x4008).body, Packet(0).id({}).u8(NpcMarket::kPageSize).u32(1).body);
+}
+
 TEST_F(Market, AStackIsSoldByDragWithItsCountPriceAndFee) {
     openMarket();
     tap("title2");

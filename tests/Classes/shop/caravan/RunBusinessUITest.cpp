@@ -4,6 +4,8 @@
 
 #include "Classes/hud/FunctionMenu.h"
 #include "engine/base/Create.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/Hex.h"
@@ -72,11 +74,23 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
 
     tap(*laid[1]);
     EXPECT_EQ(screen->selected(), 1);
-    // Each choice puts one mark over each card, in place of the one before.
-    const int pictures = laid[2]->getChildrenCount();
-    tap(*laid[2]);
+    // Each choice lays one more picture over each card: the chosen road's picture before its own, the others'
+    // own.
+    std::vector<size_t> pictures;
+    for (const auto* card : laid)
+        pictures.push_back(card->getChildrenCount());
     tap(*laid[1]);
-    EXPECT_EQ(laid[2]->getChildrenCount(), pictures);
+    EXPECT_EQ(laid[0]->getChildrenCount(), pictures[0] + 1);
+    EXPECT_EQ(laid[1]->getChildrenCount(), pictures[1] + 2)
+        << "its details' picture, then the one of every card";
+    EXPECT_EQ(laid[2]->getChildrenCount(), pictures[2] + 1);
+    const auto topPicture = [](const engine::Node& card) {
+        const auto* picture = dynamic_cast<const engine::Sprite*>(*card.getChildren().rbegin());
+        return picture && picture->getTexture() ? picture->getTexture()->getPath() : std::string();
+    };
+    for (const auto& [card, number] : {std::pair{0, 2}, {1, 3}, {2, 6}})
+        EXPECT_THAT(topPicture(*laid[size_t(card)]), testing::EndsWith(numbered("ps_map", number) + ".png"))
+            << card;
     EXPECT_EQ(textOf("jb"), "Timber road");
     EXPECT_TRUE(showsText("Wolves watch the way."));
 

@@ -15,6 +15,7 @@
 #include "Classes/net/SendHandler.h"
 #include "Classes/quest/daily/DailyTaskUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/caravan/RunBusiness.h"
@@ -303,6 +304,23 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     EXPECT_TRUE(runUntil([] { return GetRewardMainUI::getInstance() != nullptr; }));
     press("b1");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 560}));
+}
+
+TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheReminderStays) {
+    openShop(shopNumber(1), eNpcTradeType::Coupon);
+    tap("huoquliquan");
+    for (const char* jump : {"b4", "b5", "b6"}) {
+        SCOPED_TRACE(jump);
+        CouponWarning* reminder = findNode<CouponWarning>();
+        ASSERT_TRUE(reminder);
+        // The hall opened by the jump before lies over the reminder: its button is pressed on the reminder.
+        reminder->onTouchFromUEComp(nullptr, layoutsOwn(*reminder, jump));
+        ASSERT_TRUE(runUntil([] { return CHuoDong::getInstance() != nullptr; }));
+        EXPECT_EQ(CHuoDong::getInstance()->getControllerMenuManage(), mainScreenStack());
+        CHuoDong::getInstance()->setClosed();
+        EXPECT_TRUE(runUntil([] { return CHuoDong::getInstance() == nullptr; }));
+    }
+    EXPECT_TRUE(findNode<CouponWarning>());
 }
 
 TEST_F(NpcShop, TheShortageFormNamesTheShortage) {
