@@ -164,6 +164,15 @@ TEST_F(ScrollView, ShowsAndOffersOnlyWhatMeetsTheViewPort) {
     tap({150, 90});
     tap({150, 110});
     EXPECT_THAT(log, ElementsAre("tap 1"));
+
+    view->setClipBounds(false);
+    runFrame();
+    EXPECT_THAT(colorAt({150, 20}), IsColor(0xFF0000)) << "unclipped, every row is drawn";
+    EXPECT_EQ(view->getRenderChildsNum(), 3u) << "and none is counted";
+    view->setClipBounds(true);
+    view->lookAt(0, 100);
+    runFrame();
+    EXPECT_EQ(view->getRenderChildsNum(), 4u) << "rows that only touch the view port count";
 }
 
 TEST_F(ScrollView, TheBarShowsTheVisibleShareAndABarOfAPictureFades) {
