@@ -37,10 +37,13 @@ public:
     bool init() override;
     void goBack(int backType, int backFlag) override;
 
-    ManorBaseData* getManorBaseData() const { return baseData_; }
-    void setManorBaseData(ManorBaseData* data);
-    Manor* getManor() const { return manor_; }
-    void setManor(Manor* manor);
+    void setClosedEvent() override { setClosed(); }
+
+    virtual ManorBaseData* getManorBaseData() const { return baseData_; }
+    virtual void setManorBaseData(ManorBaseData* data);
+    virtual Manor* getManor() const { return manor_; }
+    /// Takes the place of the view on screen.
+    virtual void setManor(Manor* manor);
     ViewMode viewMode() const { return viewMode_; }
     ManorFriendList* friendList() const { return friendList_; }
 

@@ -12,20 +12,10 @@ namespace qv {
 namespace {
 
 constexpr float kFullTurn = 360;
+constexpr double kHalfTurnRadians = 3.1415926;
 
 std::unique_ptr<UILayerRect> defaultBar() {
     return UILayerRect::createWithColor(COLOR_WHITE, COLOR_GRAY);
-}
-
-/// Filled shapes ignore the renderer's alpha, so a bar's colours are faded along with its picture.
-void renderFaded(UILayerRect& bar, Graphics2D& g, const Rectangle2D& place) {
-    const Color fill = bar.fillColor;
-    const Color border = bar.borderColor;
-    bar.fillColor.a *= g.getAlpha();
-    bar.borderColor.a *= g.getAlpha();
-    bar.render(&g, place.x, place.y, place.width, place.height);
-    bar.fillColor = fill;
-    bar.borderColor = border;
 }
 
 float snapped(float position, uint32_t step) {
@@ -275,7 +265,7 @@ void UIScrollView::placeContainer() {
 
 void UIScrollView::processViewValue() {
     const engine::Point toTarget = targetPoint_ - (offset() + targetOrigin_);
-    const float degrees = toDegree(std::atan2(toTarget.x, 0 - toTarget.y));
+    const auto degrees = float(std::atan2(toTarget.x, 0 - toTarget.y) * 180 / kHalfTurnRadians);
     targetDegree_ = degrees < 0 ? degrees + kFullTurn : degrees;
 }
 
@@ -304,28 +294,24 @@ void UIScrollView::drawSlider(Graphics2D* g) {
     const bool fading = fadeCounter_ < fadeTime_;
     if (!fading && !moving_)
         return;
+    // A bar of a picture fades; one that is only filled keeps its colours until it goes.
     g->pushColor();
-    g->pushBlend();
-    g->setBlend(BLEND_ALPHA);
-    const float outerAlpha = g->mulAlpha(fading ? 1 - fadeCounter_ / fadeTime_ : 1);
+    const float outerAlpha = g->setAlpha(fading ? 1 - fadeCounter_ / fadeTime_ : 1);
 
     const Rectangle2D range = getLocalBounds();
     const auto [width, height] = getContentSize();
     if (scrollX_ && range.width > 0) {
         const float scale = width / range.width;
-        renderFaded(
-            *horizontalBar_, *g,
-            {getEdgeOfLeft() * scale, height - sliderThickness_, viewPort_.width * scale, sliderThickness_});
+        horizontalBar_->render(g, getEdgeOfLeft() * scale, height - sliderThickness_, viewPort_.width * scale,
+                               sliderThickness_);
     }
     if (scrollY_ && range.height > 0) {
         const float scale = height / range.height;
-        renderFaded(
-            *verticalBar_, *g,
-            {width - sliderThickness_, getEdgeOfTop() * scale, sliderThickness_, viewPort_.height * scale});
+        verticalBar_->render(g, width - sliderThickness_, getEdgeOfTop() * scale, sliderThickness_,
+                             viewPort_.height * scale);
     }
 
     g->setAlpha(outerAlpha);
-    g->popBlend();
     g->popColor();
     ++fadeCounter_;
 }

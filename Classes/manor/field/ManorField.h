@@ -8,7 +8,7 @@
 #include "Classes/app/screen/Callback.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "engine/base/WeakRef.h"
-#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "quivanelab/ui/UICompoment.h"
 
 #include <string>
 
@@ -19,8 +19,10 @@ class UESurfaceNode;
 
 namespace quivane {
 
-class ManorField : public ui::UIComponent {
+class ManorField : public qv::UICompoment {
 public:
+    ManorField() : UICompoment(0, 0) {}
+
     /// The children that a field adds to its canvas.
     enum CanvasChild : int {
         kCropTag = 101,

@@ -28,7 +28,7 @@ public:
 
     void initDate(ui::UESurfaceNode* surface, const FriendFieldRecord& record);
     /// Reads its record whole first; a short one changes nothing.
-    void initDate(ui::UESurfaceNode* surface, NetPackage& package);
+    virtual void initDate(ui::UESurfaceNode* surface, NetPackage& package);
     void updateFieldShow() override;
     void touchEvent() override;
 

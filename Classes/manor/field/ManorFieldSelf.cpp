@@ -199,7 +199,7 @@ void ManorFieldSelf::openFieldFinished() {
 }
 
 void ManorFieldSelf::showReduceTime(int32_t seconds) {
-    reduceSeconds_ = seconds;
+    reduceSeconds_ = uint32_t(seconds);
     const std::string words = text(kTimeTakenOff) + ManorUI::formatTimeWithSecconsInChinese(float(seconds));
     // Each text takes off the time it told of: a second reduction may start while the first still rises.
     showLabelDynamic(0, kReductionMove, words, kReductionColour, kReductionSize,

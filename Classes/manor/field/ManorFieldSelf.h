@@ -28,7 +28,7 @@ public:
 
     void initDate(ui::UESurfaceNode* surface, const OwnFieldRecord& record);
     /// Reads its record whole first; a short one changes nothing.
-    void initDate(ui::UESurfaceNode* surface, NetPackage& package);
+    virtual void initDate(ui::UESurfaceNode* surface, NetPackage& package);
     void updateFieldShow() override;
     void touchEvent() override;
 
@@ -36,8 +36,8 @@ public:
     const std::string& openCondition() const { return openCondition_; }
     bool hasCroped() const { return hasCrop_; }
     void setHasCrop(bool hasCrop) { hasCrop_ = hasCrop; }
-    ManorSeed* getSeed() const { return seed_; }
-    void setSeed(ManorSeed* seed);
+    virtual ManorSeed* getSeed() const { return seed_; }
+    virtual void setSeed(ManorSeed* seed);
 
     // What the manor screen calls with the server's replies.
 
@@ -69,7 +69,7 @@ private:
     bool halfGrownReported_ = false;
     bool matureReported_ = false;
     bool countingDown_ = false;
-    int32_t reduceSeconds_ = 0;
+    uint32_t reduceSeconds_ = 0;
 };
 
 } // namespace quivane

@@ -21,6 +21,7 @@ public:
                                const std::string& scrambleKey);
 
     bool init(uint8_t cardType, int32_t value, const std::string& title, const std::string& scrambleKey);
+    void setClosedEvent() override { setClosed(); }
 
     /// Byte i becomes (p + k mod 15 + 49) mod 256, with k the key's byte i mod its length. An empty key
     /// leaves the password as it is.

@@ -26,6 +26,7 @@ public:
     ~SdkRecharge() override;
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
     void onEnter() override;
 
     void getInputNum(int32_t amount, uint8_t kind) override;

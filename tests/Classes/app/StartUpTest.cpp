@@ -7,6 +7,7 @@
 #include "Classes/login/LoginData.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/TextureCache.h"
+#include "quivanelab/ui/UIResourcesManage.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -35,6 +36,8 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     EXPECT_EQ(constants().getSVN(), 4711);
     EXPECT_EQ(Director::instance().getWinSize().width, 800);
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
+    EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getMaxMemory(), 30 * 1048576);
+    EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getReleaseProportion(), 80);
 
     const auto read = [&](const std::string& elements) {
         host.writeAsset("gs.xml", "<gs>" + elements + "</gs>");

@@ -22,6 +22,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Containers.h"
 #include "sample/server/modules/ItemTemplates.h"
@@ -167,6 +168,15 @@ TEST_F(ManorScreen, ACropRipensOnItsOwnAndIsHarvested) {
     EXPECT_TRUE(showsText("Pumpkin x3"));
     runFor(0.4);
     EXPECT_TRUE(showsText("Exp +30"));
+    // The floating gain stands over the exp figures, rises and goes.
+    engine::Node* gain = manor().getSurface()->getMainRoot()->getChildByTag(300);
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->getPositionX(), 237 + LayoutView(manor().getSurface()).sizeOf("expshow").width / 2);
+    EXPECT_LT(gain->getPositionY(), 66);
+    EXPECT_GT(gain->getPositionY(), 36);
+    EXPECT_EQ(gain->getScaleY(), -1);
+    runFor(1.5);
+    EXPECT_EQ(manor().getSurface()->getMainRoot()->getChildByTag(300), nullptr);
     EXPECT_FALSE(own(2)->hasCroped());
     EXPECT_EQ(textOf("expshow"), "150/600");
     EXPECT_EQ(cropsInTheBag(*this, server, kPumpkin), 3);

@@ -1,5 +1,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 
+#include "quivanelab/g2d/IImage.h"
+
 #include "tests/quivanelab/ui/StageFixture.h"
 
 namespace qv {
@@ -162,24 +164,41 @@ TEST_F(ScrollView, ShowsAndOffersOnlyWhatMeetsTheViewPort) {
     tap({150, 90});
     tap({150, 110});
     EXPECT_THAT(log, ElementsAre("tap 1"));
+
+    view->setClipBounds(false);
+    runFrame();
+    EXPECT_THAT(colorAt({150, 20}), IsColor(0xFF0000)) << "unclipped, every row is drawn";
+    EXPECT_EQ(view->getRenderChildsNum(), 3u) << "and none is counted";
+    view->setClipBounds(true);
+    view->lookAt(0, 100);
+    runFrame();
+    EXPECT_EQ(view->getRenderChildsNum(), 4u) << "rows that only touch the view port count";
 }
 
-TEST_F(ScrollView, TheBarShowsTheVisibleShareAndFades) {
+TEST_F(ScrollView, TheBarShowsTheVisibleShareAndABarOfAPictureFades) {
     makeList();
     view->setScrollFadeTime(10);
-    view->lookAt(0, 400);
-    swipe({{150, 280}, {150, 260}, {150, 260}});
-    runFrame();
-    EXPECT_THAT(colorAt({296, 182}), IsColor(0xFFFFFF));
-    EXPECT_THAT(colorAt({296, 178}), IsColor(0xFF0000));
-    EXPECT_THAT(colorAt({296, 222}), IsColor(0x0000FF));
-    comeToRest();
-    for (int frame = 0; frame < 4; ++frame)
+    const auto barAtRest = [&](int frames) {
+        view->lookAt(0, 400);
+        swipe({{150, 280}, {150, 260}, {150, 260}});
         runFrame();
-    EXPECT_THAT(colorAt({296, 182}), IsColor(0xFF8080));
-    for (int frame = 0; frame < 5; ++frame)
-        runFrame();
-    EXPECT_THAT(colorAt({296, 182}), IsColor(0xFF0000));
+        EXPECT_THAT(colorAt({296, 182}), IsColor(0xFFFFFF));
+        EXPECT_THAT(colorAt({296, 178}), IsColor(0xFF0000));
+        EXPECT_THAT(colorAt({296, 222}), IsColor(0x0000FF));
+        comeToRest();
+        for (int frame = 0; frame < frames; ++frame)
+            runFrame();
+        return colorAt({296, 182});
+    };
+    EXPECT_THAT(barAtRest(4), IsColor(0xFFFFFF)) << "a filled bar takes no alpha";
+    EXPECT_THAT(barAtRest(9), IsColor(0xFF0000)) << "and goes once the fade is over";
+
+    writePicture("bar.png", 4, 4, 0xFFFFFFFF);
+    view->setScrollLayout(
+        UILayerRect::createWithImage(IImage::createFromFile("res://bar.png"), UILayerStyle::Back4, 0),
+        nullptr);
+    EXPECT_THAT(barAtRest(4), IsColor(0xFF8080));
+    EXPECT_THAT(barAtRest(9), IsColor(0xFF0000));
 }
 
 TEST_F(ScrollView, TheRangeCoversTheOriginTheChildrenAndTheView) {
@@ -226,6 +245,18 @@ TEST_F(ScrollView, APageCanTurnInTheMiddleOfAGestureUnlessTheDelegateRefuses) {
     swipe({{250, 200}, {230, 200}});
     EXPECT_EQ(left(), 200);
     EXPECT_THAT(log, ElementsAre("cancel 1", "null"));
+}
+
+TEST_F(ScrollView, ARefusedPageStaysWhereTheLastMoveLeftItEvenWithoutAFrameBetween) {
+    makePages();
+    mayMove = false;
+    stroke({{250, 200}, {230, 200}});
+    touchMove({200, 200});
+    touchUp({200, 200});
+    runFrame();
+    EXPECT_EQ(left(), 30);
+    EXPECT_EQ(view->getPanContainer()->getPositionX(), -30) << "the content is drawn where the view port is";
+    EXPECT_THAT(log, ElementsAre("start", "cancel 0", "null"));
 }
 
 TEST_F(ScrollView, PagesTurnByCodeAndATouchFinishesTheTurn) {
