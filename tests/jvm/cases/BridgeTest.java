@@ -130,7 +130,7 @@ public final class BridgeTest {
     }
 
     public static void testGlyphsComeBackThroughTheCallback() {
-        Check.equal("height 14, 1 3x2 255 1 255 2 255 3 255 0 255 128 255 255 advance 3, other 0, cut to 16 bits 1",
+        Check.equal("height 14, 1 3x2 255 1 255 2 255 3 255 0 255 128 255 255 advance 3, other 1, cut to 16 bits 1",
             renderGlyphs());
         Check.calls("ShellFont.setFont[song, 12, true, false]");
     }
