@@ -230,6 +230,25 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     EXPECT_EQ(box->setViewPosY(99), 0);
 }
 
+/// A box that a drag moves sideways only.
+class SidewaysBox : public SimpleTextBox {
+public:
+    SidewaysBox(uint16_t width, uint16_t height) : SimpleTextBox(width, height) {
+        horizontalScroll_ = true;
+        verticalScroll_ = false;
+    }
+    Point2D offset() const { return viewOffset_; }
+};
+
+TEST_F(TextLayout, ADragMovesTheTextOnlyTheWaysTheBoxScrolls) {
+    auto* box = add<SidewaysBox>({100, 100, 40, 20});
+    box->appendText(blocks(U"1234567890"));
+    drag({130, 110}, {110, 104});
+    EXPECT_EQ(box->offset().x, -20);
+    EXPECT_EQ(box->offset().y, 0);
+    EXPECT_EQ(box->setViewPosY(5), 0);
+}
+
 TEST_F(TextLayout, APlainTextNodeIsAlignedAtItsPositionByItsAnchor) {
     const std::pair<TextAnchor, float> cases[] = {
         {TextAnchor::Left, 100}, {TextAnchor::Center, 90}, {TextAnchor::Right, 80}};
