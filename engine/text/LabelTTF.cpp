@@ -65,12 +65,7 @@ bool LabelTTF::initWithStringCBG(const std::string& text, Size dimensions, TextA
     textColor_ = Color3::fromRgb(textColor);
     outlineColor_ = Color3::fromRgb(outlineColor);
     Sprite::setColor({});
-    // The label keeps its texture's blend, which takes the source colour as it is, rather than blending by
-    // the source alpha: the text renderer gives colour already multiplied by its coverage, and a blend by the
-    // source alpha would apply the coverage a second time, so that the anti-aliased edges of the glyphs and
-    // of their outline came out darker and thinner than they were drawn. Colour kept that way also filters
-    // without dark fringes when the label is scaled. Fading is the same either way: the opacity goes to the
-    // vertex colour, which for this blend scales all four channels.
+    setBlendFunc(kBlendStraightAlpha);
     return initWithString(text, dimensions, alignment, fontName, fontSize);
 }
 
@@ -154,7 +149,7 @@ void LabelTTF::updateTexture() {
     }
     slot_ = {};
     const auto texture = makeRef<Texture2D>();
-    texture->initWithPainter([request = std::move(request)] { return renderText(request); });
+    texture->initWithText([request = std::move(request)] { return renderText(request); });
     setTexture(texture);
     setTextureRect({{}, texture->getContentSize()});
 }

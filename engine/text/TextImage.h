@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Premultiplied; empty when the text cannot be drawn.
+/// Straight colour with the coverage in alpha; empty when the text cannot be drawn.
 Image renderText(const TextRequest& request);
 
 } // namespace engine

@@ -28,12 +28,6 @@ constexpr FontFile kFontFiles[] = {
 constexpr double kAscent = 1.05;
 constexpr double kDescent = 0.27;
 
-bool isCombiningMark(char32_t c) {
-    const bool latinMark = c >= 0x0300 && c <= 0x036F;
-    const bool thaiMark = c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
-    return latinMark || thaiMark;
-}
-
 /// The Chinese font draws these Vietnamese letters with the wrong marks, which makes them other words.
 bool isMisdrawn(TTF_Font* font, char32_t c) {
     return (c == U'ờ' || c == U'ỡ') && TTF_GlyphIsProvided32(font, U'中') != 0;
@@ -68,6 +62,12 @@ void overlay(const SDL_Surface& source, Coverage& target, int left, int top) {
 }
 
 } // namespace
+
+bool isCombiningMark(char32_t c) {
+    const bool latinMark = c >= 0x0300 && c <= 0x036F;
+    const bool thaiMark = c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+    return latinMark || thaiMark;
+}
 
 Coverage::Coverage(int width, int height)
     : width(width), height(height), values(static_cast<size_t>(width) * height) {}

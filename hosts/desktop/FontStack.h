@@ -24,6 +24,9 @@ struct Coverage {
     std::vector<uint8_t> values;
 };
 
+/// A mark that is drawn on the character before it.
+bool isCombiningMark(char32_t c);
+
 /// The length of the text's first character together with the combining marks that follow it.
 size_t clusterLength(std::u32string_view text);
 

@@ -71,7 +71,7 @@ LabelNativeFont* LabelNativeFont::create() {
     return engine::create<LabelNativeFont>();
 }
 
-LabelNativeFont* LabelNativeFont::create(const std::string& text, const std::string& fontName, int fontSize,
+LabelNativeFont* LabelNativeFont::create(const std::string& text, const std::string& fontName, float fontSize,
                                          float width, TextAlignment alignment, Point imageOffset) {
     auto label = engine::makeRef<LabelNativeFont>();
     if (!label->initWithString(text, fontName, fontSize, width, alignment, imageOffset))
@@ -89,12 +89,12 @@ bool LabelNativeFont::init() {
     return initWithString({}, {}, kDefaultFontSize, kNoWrapping, TextAlignment::Left, {});
 }
 
-bool LabelNativeFont::initWithString(const std::string& text, const std::string& fontName, int fontSize,
+bool LabelNativeFont::initWithString(const std::string& text, const std::string& fontName, float fontSize,
                                      float width, TextAlignment alignment, Point imageOffset) {
-    fontSize_ = float(fontSize);
+    fontSize_ = fontSize;
     fontName_ = fontName;
     subscription_.unlinkAll();
-    atlas_ = atlasForSize(calSize(fontSize, kFontSizeStep));
+    atlas_ = atlasForSize(calSize(int(fontSize), kFontSizeStep));
     if (!atlas_ || !initWithTexture(atlas_->getTexture()))
         return false;
     atlas_->rebuildEvent.add(subscription_, quivane::newDelegate(this, &LabelNativeFont::onFontCacheRebuild));

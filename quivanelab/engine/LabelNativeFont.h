@@ -26,7 +26,8 @@ public:
 
     /// Null when the host has no font.
     static LabelNativeFont* create();
-    static LabelNativeFont* create(const std::string& text, const std::string& fontName, int fontSize,
+    /// The size is kept as it is given; the atlas is that of the size rounded to an even number below.
+    static LabelNativeFont* create(const std::string& text, const std::string& fontName, float fontSize,
                                    float width = kNoWrapping,
                                    engine::TextAlignment alignment = engine::TextAlignment::Left,
                                    engine::Point imageOffset = {});
@@ -37,7 +38,7 @@ public:
     static int kerningAmountForFirst(char32_t first, char32_t second);
 
     bool init() override;
-    bool initWithString(const std::string& text, const std::string& fontName, int fontSize, float width,
+    bool initWithString(const std::string& text, const std::string& fontName, float fontSize, float width,
                         engine::TextAlignment alignment, engine::Point imageOffset);
 
     virtual void setString(const std::string& text);

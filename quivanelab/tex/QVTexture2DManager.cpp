@@ -188,7 +188,6 @@ QVTexture2DManager::createEngineImage(const std::string& text, engine::Size dime
     }));
     if (image->isEmpty())
         return nullptr;
-    image->unpremultiplyAlpha();
     return image;
 }
 

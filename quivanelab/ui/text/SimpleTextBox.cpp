@@ -23,6 +23,8 @@ void SimpleTextBox::setSize(uint16_t width, uint16_t height) {
 }
 
 float SimpleTextBox::setViewPosY(float y) {
+    if (!verticalScroll_)
+        return viewOffset_.y;
     const float limit = std::max(0.0f, textLayer_.getHeight() - getHeigh());
     viewOffset_.y = -std::clamp(y, 0.0f, limit);
     return viewOffset_.y;
@@ -38,7 +40,11 @@ void SimpleTextBox::onTouchBegan(const TouchEvent* event) {
 }
 
 void SimpleTextBox::onTouchMoved(const TouchEvent* event) {
-    if (touching_)
+    if (!touching_)
+        return;
+    if (horizontalScroll_)
+        viewOffset_.x = viewOffsetAtTouch_.x + event->localPoint.x - touchStart_.x;
+    if (verticalScroll_)
         viewOffset_.y = viewOffsetAtTouch_.y + event->localPoint.y - touchStart_.y;
 }
 

@@ -17,10 +17,10 @@ public:
     virtual float getTextLayerWidth() const { return textLayer_.getWidth(); }
     virtual float getTextLayerHeigh() const { return textLayer_.getHeight(); }
 
+    /// Sideways: this only gives where the text is drawn.
+    virtual float setViewPosX(float) { return viewOffset_.x; }
     /// Scrolls as near to `y` points down as the text allows, and gives where the text is now drawn.
     virtual float setViewPosY(float y);
-    /// The box never scrolls sideways: this only gives where the text is drawn.
-    virtual float setViewPosX(float) { return viewOffset_.x; }
 
     /// A touch began on a glyph. Override it to follow links.
     virtual void onTextClicked(const TouchEvent*, const TextLayerClickInfo&) {}
@@ -32,6 +32,9 @@ public:
     void render(Graphics2D* g) override;
 
 protected:
+    /// Which ways a drag moves the text. Nothing in the box turns sideways scrolling on.
+    bool horizontalScroll_ = false;
+    bool verticalScroll_ = true;
     /// Where the text is drawn, relative to the box.
     Point2D viewOffset_;
 

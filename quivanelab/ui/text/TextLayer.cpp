@@ -25,12 +25,11 @@ bool continuesWord(char32_t c) {
     return isLatinLetter(c) || c == U',' || c == U'.' || c == U'-';
 }
 
-// What the glyph image at `index` shows: nothing for a mark that is drawn with its letter.
+// What the glyph image at `index` shows: the cluster that starts there, or the character alone. A mark in a
+// letter's cluster is thus rendered once more by itself; the renderer gives a mark with no letter no room.
 std::string clusterAt(std::u32string_view text, size_t index) {
     std::string cluster;
-    if (text[index] == U'\n')
-        return "\n";
-    if (clusterStart(text, index) == index && !ws_to_utf8_image(text, index, cluster))
+    if (!ws_to_utf8_image(text, index, cluster))
         engine::utf8::append(cluster, text[index]);
     return cluster;
 }
@@ -84,21 +83,23 @@ void TextLayer::setBorder(int width, const Color& color) {
 void TextLayer::setString(AttributedString text) {
     text_ = std::move(text);
     glyphs_.clear();
-    renderNewCharacters();
+    resetChars(0, text_.length());
 }
 
 void TextLayer::append(const AttributedString& text) {
     if (text.empty())
         return;
+    const size_t firstNew = glyphs_.size();
     text_.append(text);
-    renderNewCharacters();
+    renderNewCharacters(firstNew);
 }
 
 void TextLayer::append(std::u32string_view text) {
     if (text.empty())
         return;
+    const size_t firstNew = glyphs_.size();
     text_.append(text);
-    renderNewCharacters();
+    renderNewCharacters(firstNew);
 }
 
 void TextLayer::append(char32_t character) {
@@ -128,7 +129,8 @@ void TextLayer::deleteString(int start, int count) {
     first = std::min(first, clusterStart(characters, cut));
     while (end < characters.size() && clusterStart(characters, end) != end)
         ++end;
-    resetChars(first, end - first);
+    glyphs_.erase(glyphs_.begin() + ptrdiff_t(first), glyphs_.begin() + ptrdiff_t(end));
+    resetChars(first, int(end - first));
 }
 
 void TextLayer::clearString() {
@@ -140,45 +142,48 @@ void TextLayer::removeLine(uint16_t index) {
         deleteString(line->getFirst(), line->getLast() - line->getFirst() + 1);
 }
 
-void TextLayer::renderNewCharacters() {
-    // A mark that is typed on its own joins the letter before it.
-    const size_t first = clusterStart(text_.toWString(), glyphs_.size());
-    glyphs_.resize(text_.length());
-    resetChars(first, glyphs_.size() - first);
+// A mark that is typed after its letter joins the letter's cluster, so the letter is drawn again with it.
+void TextLayer::renderNewCharacters(size_t firstNew) {
+    const size_t first = clusterStart(text_.toWString(), firstNew);
+    glyphs_.erase(glyphs_.begin() + ptrdiff_t(first), glyphs_.end());
+    resetChars(first, int(text_.length() - first));
 }
 
-void TextLayer::resetChars(size_t start, size_t count) {
+void TextLayer::resetChars(size_t start, int count) {
+    if (count < 0) {
+        const auto first = glyphs_.begin() + ptrdiff_t(start);
+        glyphs_.erase(first, first - count);
+        resetLines();
+        return;
+    }
     std::map<std::pair<const TextAttribute*, std::string>, GlyphImage> glyphs;
     std::map<std::string, GlyphImage> pictures;
-    for (size_t i = start; i < start + count; ++i) {
+    std::vector<GlyphImage> rendered;
+    const std::u32string& characters = text_.toWString();
+    for (size_t i = start; i < start + size_t(count); ++i) {
         const TextAttribute& attribute = text_.attributeAt(i);
-        const std::string cluster = clusterAt(text_.toWString(), i);
-        const auto renderOnce = [&](auto& rendered, auto key) {
-            const auto [entry, isNew] = rendered.try_emplace(std::move(key));
+        const auto renderOnce = [&](auto& done, auto key) {
+            const auto [entry, isNew] = done.try_emplace(std::move(key));
             if (isNew)
-                entry->second = createCharImage(cluster, attribute);
+                entry->second = createCharImage(characters, i, attribute);
             return entry->second;
         };
-        glyphs_[i] = attribute.img.empty() ? renderOnce(glyphs, std::pair(&attribute, cluster))
-                                           : renderOnce(pictures, attribute.img);
+        rendered.push_back(attribute.img.empty()
+                               ? renderOnce(glyphs, std::pair(&attribute, clusterAt(characters, i)))
+                               : renderOnce(pictures, attribute.img));
     }
+    glyphs_.insert(glyphs_.begin() + ptrdiff_t(start), rendered.begin(), rendered.end());
     resetLines();
 }
 
-TextLayer::GlyphImage TextLayer::createCharImage(const std::string& cluster,
+TextLayer::GlyphImage TextLayer::createCharImage(const std::u32string& text, size_t index,
                                                  const TextAttribute& attribute) const {
-    if (!attribute.img.empty()) {
-        auto picture = QVTexture2DManager::createEngineImage(attribute.img);
-        if (picture)
-            picture->premultiplyAlpha();
-        return picture;
-    }
-    if (cluster == "\n")
+    if (!attribute.img.empty())
+        return QVTexture2DManager::createEngineImage(attribute.img);
+    if (text[index] == U'\n')
         return nullptr;
-    if (cluster.empty())
-        return std::make_shared<engine::Image>();
     return std::make_shared<engine::Image>(engine::renderText({
-        .text = cluster,
+        .text = clusterAt(text, index),
         .face = attribute.face,
         .size = int(attribute.size),
         .outlineWidth = borderWidth_,
@@ -280,13 +285,11 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     g->pushTransform();
     g->translate(x, y);
 
-    // The lines hold colour already multiplied by its coverage, so they are blended as they are at any
-    // opacity, and fading them scales every channel. Blending by the source alpha at full opacity would apply
-    // the coverage a second time, and the anti-aliased edges of the glyphs would come out darker and thinner
-    // than they were drawn.
+    // The lines hold straight colour with the coverage in alpha. Below full opacity they are blended as
+    // premultiplied, and the image colour carries the opacity in every channel.
     const Color tint = g->getRenderColor4F();
+    g->setBlend(tint.a == 1 ? BLEND_ALPHA : BLEND_PREMULTIPLIED);
     g->setRenderColor4F(tint.a, tint.a, tint.a, tint.a);
-    g->setBlend(BLEND_PREMULTIPLIED);
     const engine::Rect visible(visibleX, visibleY, visibleWidth, visibleHeight);
     for (const auto& line : lines_) {
         if (line->getW() > 0 && visible.intersects({line->getX(), line->getY(), line->getW(), line->getH()}))
@@ -294,8 +297,6 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     }
     g->beginImage(nullptr);
     g->setRenderColor4F(tint.r, tint.g, tint.b, tint.a);
-
-    g->setBlend(BLEND_ALPHA);
     renderUnderline(g);
     g->popTransform();
 }
@@ -333,7 +334,7 @@ bool TextLayer::click(float x, float y, TextLayerClickInfo& info) const {
             continue;
         const float bottom = line->getY() + line->getH();
         for (auto i = size_t(line->getFirst()); i <= size_t(line->getLast()); ++i) {
-            if (!glyphs_[i] || glyphs_[i]->isEmpty())
+            if (!glyphs_[i])
                 continue;
             const Size2D size(float(glyphs_[i]->getWidth()), float(glyphs_[i]->getHeight()));
             if (engine::Rect(left, bottom - size.height, size.width, size.height).contains({x, y})) {

@@ -28,11 +28,24 @@ struct TextLayerClickInfo {
 
 class TextLayer {
 public:
+    /// One underlined character: where its line is drawn, and in what colour.
+    struct UnderlineInfo {
+        Rectangle2D rect;
+        Color color;
+    };
+
     /// With a width of 0 or less, lines end at newlines only.
     TextLayer(float width, TextAnchor anchor);
-    ~TextLayer();
+    virtual ~TextLayer();
     TextLayer(const TextLayer&) = delete;
     TextLayer& operator=(const TextLayer&) = delete;
+
+    /// Draws, with its origin at (x, y), the lines that meet the visible rectangle.
+    virtual void render(Graphics2D* g, float x, float y, float visibleWidth, float visibleHeight,
+                        float visibleX, float visibleY);
+    virtual void render(Graphics2D* g, float x, float y);
+    /// Finds the glyph under a point. On false `info` is unchanged.
+    virtual bool click(float x, float y, TextLayerClickInfo& info) const;
 
     const AttributedString& getText() const { return text_; }
     int getTextLength() const { return text_.length(); }
@@ -66,37 +79,32 @@ public:
     void clearString();
     void removeLine(uint16_t index);
 
-    void render(Graphics2D* g, float x, float y);
-    /// Draws, with its origin at (x, y), the lines that meet the visible rectangle.
-    void render(Graphics2D* g, float x, float y, float visibleWidth, float visibleHeight, float visibleX,
-                float visibleY);
-
     /// As high as its line; all 0 when there is no such character. A newline lies at the start of the next
     /// line, where a caret would follow it.
     Rectangle2D getCharRect(int index) const;
-    /// Finds the glyph under a point. On false `info` is unchanged.
-    bool click(float x, float y, TextLayerClickInfo& info) const;
+
+protected:
+    /// Null for a newline and for a picture that is missing. Equal characters of a run share one.
+    using GlyphImage = std::shared_ptr<const engine::Image>;
+
+    /// The line that starts at `start`, or none past the end of the text.
+    virtual std::unique_ptr<TextLayerLine> testLineBreak(size_t start, float maxWidth) const;
+    /// The picture of the character at `index`.
+    virtual GlyphImage createCharImage(const std::u32string& text, size_t index,
+                                       const TextAttribute& attribute) const;
+    /// With a count of 0 or more, renders the glyphs of that many characters from `start` and inserts them
+    /// there; with a negative one, removes the glyphs of -count characters from `start`. Then lays out.
+    virtual void resetChars(size_t start, int count);
+    virtual void resetLines();
+    virtual void restUnderline();
+    virtual void renderUnderline(Graphics2D* g) const;
 
 private:
     friend class TextLayerLine;
 
-    /// Null for a newline and for a picture that is missing. Equal characters of a run share one.
-    using GlyphImage = std::shared_ptr<const engine::Image>;
-
-    struct UnderlineInfo {
-        Rectangle2D rect;
-        Color color;
-    };
-
     template <typename T> void change(T& setting, const T& value);
-    void renderNewCharacters();
-    void resetChars(size_t start, size_t count);
-    GlyphImage createCharImage(const std::string& cluster, const TextAttribute& attribute) const;
-    void resetLines();
-    std::unique_ptr<TextLayerLine> testLineBreak(size_t start, float maxWidth) const;
+    void renderNewCharacters(size_t firstNew);
     bool nextWordOverflows(size_t last, float lineWidth, float maxWidth) const;
-    void restUnderline();
-    void renderUnderline(Graphics2D* g) const;
     float advanceOf(size_t index) const;
     float leftOf(const TextLayerLine& line) const;
 

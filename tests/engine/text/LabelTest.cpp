@@ -58,7 +58,8 @@ TEST_F(Label, AnOutlinedOneRecoloursOnlyItsTextAndFadesWithoutRendering) {
 }
 
 TEST_F(Label, AnOutlinedOneShowsTheEdgesThatTheRendererGaveIt) {
-    // The renderer's colour is premultiplied by its coverage; drawn over the background it is what shows.
+    // The renderer gives straight colour with its coverage in alpha; blended by that alpha over the
+    // background, every anti-aliased pixel of the text and its outline shows as drawn.
     constexpr uint32_t kBackground = 0x5A7850;
     show(ColorLayer::create(Color4::fromArgb(0xFF000000 | kBackground)));
     const TextRequest request{.text = "Aldric 12",
@@ -74,18 +75,21 @@ TEST_F(Label, AnOutlinedOneShowsTheEdgesThatTheRendererGaveIt) {
     runFrame();
     const Image frame = screenshot();
     int wrong = 0;
+    int edges = 0;
     for (int y = 0; y < drawn.getHeight(); ++y) {
         for (int x = 0; x < drawn.getWidth(); ++x) {
             const uint32_t text = drawn.getColor(x, y);
             const uint32_t shown = frame.getColor(40 + x, 30 + y);
             const int alpha = int(text & 0xFF);
+            edges += alpha > 0 && alpha < 255 ? 1 : 0;
             for (const int shift : {24, 16, 8}) {
                 const int back = int(kBackground >> (shift - 8) & 0xFF);
-                const int expected = int(text >> shift & 0xFF) + back * (255 - alpha) / 255;
+                const int expected = (int(text >> shift & 0xFF) * alpha + back * (255 - alpha)) / 255;
                 wrong += std::abs(int(shown >> shift & 0xFF) - expected) > 2 ? 1 : 0;
             }
         }
     }
+    EXPECT_GT(edges, 50);
     EXPECT_EQ(wrong, 0);
 }
 

@@ -21,7 +21,7 @@ InkBounds inkOf(const TextBitmap& bitmap) {
     InkBounds ink;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            if (rgbaAt(bitmap, x, y) != 0)
+            if ((rgbaAt(bitmap, x, y) & 0xFF) != 0)
                 ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), y};
         }
     }
@@ -52,6 +52,8 @@ TEST_F(Rasterizer, ThaiMarksStackAboveTheirLetter) {
     EXPECT_NEAR(draw("ที่").width, draw("ท").width, 1);
     EXPECT_LT(inkOf(draw("ที่")).top, inkOf(draw("ที")).top);
     EXPECT_EQ(inkOf(draw("ที่")).bottom, inkOf(draw("ท")).bottom);
+    // A mark with no letter before it takes no room.
+    EXPECT_EQ(draw("\u0E48").width, 0);
 }
 
 TEST_F(Rasterizer, WrapsBetweenWordsOrIdeographsAndInsideOverlongWords) {
@@ -81,9 +83,10 @@ TEST_F(Rasterizer, AnOutlineSurroundsTheTextWhateverTheAlphaBytes) {
         {.text = "█", .size = 20, .outlineWidth = 8, .color = 0x00FF0000, .outlineColor = 0x110000FF});
     EXPECT_EQ(bitmap.height, lineHeight + 2);
     EXPECT_EQ(rgbaAt(bitmap, bitmap.width / 2, bitmap.height / 2), 0xFF0000FFu);
+    // Straight colour: the outline's edge is all blue, however little of it covers the pixel.
     const uint32_t edge = rgbaAt(bitmap, inkOf(bitmap).left, bitmap.height / 2);
-    EXPECT_EQ(edge >> 16, 0u);
-    EXPECT_EQ(edge >> 8, edge & 0xFF) << "blue, premultiplied";
+    EXPECT_EQ(edge >> 8, 0x0000FFu);
+    EXPECT_LT(edge & 0xFF, 0xFFu);
 }
 
 TEST_F(Rasterizer, OddRequestsAreHarmless) {

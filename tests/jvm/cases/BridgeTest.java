@@ -120,7 +120,8 @@ public final class BridgeTest {
     }
 
     public static void testTextPicturesAreCheckedAgainstTheirSize() {
-        Check.equal("2x1 1 2 3 4 5 6 7 8", renderText());
+        // The shell's pixels come premultiplied, and the library keeps them straight.
+        Check.equal("2x1 128 64 0 128 0 0 0 0", renderText());
         Check.calls("ShellText.render[hi, song, 14, 0, 0, 17, 8, -1, -16777216]");
         for (byte[] broken : new byte[][] {null, {0, 9}, {0, 9, 0, 9, 1, 2, 3, 4}}) {
             ShellText.picture = broken;
@@ -129,7 +130,7 @@ public final class BridgeTest {
     }
 
     public static void testGlyphsComeBackThroughTheCallback() {
-        Check.equal("height 14, 1 3x2 255 1 255 2 255 3 255 0 255 128 255 255 advance 3, other 0, cut to 16 bits 1",
+        Check.equal("height 14, 1 3x2 255 1 255 2 255 3 255 0 255 128 255 255 advance 3, other 1, cut to 16 bits 1",
             renderGlyphs());
         Check.calls("ShellFont.setFont[song, 12, true, false]");
     }

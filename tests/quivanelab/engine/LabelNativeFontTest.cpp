@@ -76,6 +76,14 @@ TEST_F(NativeFontLabel, AGlyphThatWouldReachOutsideTheAtlasFindsItFull) {
     EXPECT_EQ(save(3, 80, 5)->rect, engine::Rect(0, 0, 80, 5));
 }
 
+TEST_F(NativeFontLabel, KeepsItsSizeAndSharesTheAtlasOfTheEvenSizeBelow) {
+    const auto* odd = LabelNativeFont::create("a", "song", 15.5f);
+    EXPECT_EQ(odd->getFontSize(), 15.5f);
+    EXPECT_EQ(odd->getTexture(), LabelNativeFont::create("b", "song", 14)->getTexture());
+    EXPECT_NE(odd->getTexture(), LabelNativeFont::create("c", "song", 16)->getTexture());
+    EXPECT_NE(NativeFontManager::sharedNativeFontManager()->getFontCacheForName("Default_14"), nullptr);
+}
+
 TEST_F(NativeFontLabel, TheAtlasHoldsLuminanceAndAlphaInTwoBytesAPixel) {
     const std::unique_ptr<NativeFont> font = NativeFont::create();
     font->setFont("song", 20, false);

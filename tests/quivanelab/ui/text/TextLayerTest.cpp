@@ -1,11 +1,14 @@
 #include "quivanelab/ui/text/TextLayer.h"
 
+#include "engine/text/TextImage.h"
 #include "quivanelab/core/StringConvert.h"
 #include "quivanelab/ui/text/QVLabel.h"
 #include "quivanelab/ui/text/SimpleTextBox.h"
 #include "quivanelab/ui/text/SimpleTextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
 #include "tests/quivanelab/ui/StageFixture.h"
+
+#include <type_traits>
 
 namespace qv {
 namespace {
@@ -47,6 +50,8 @@ protected:
         return StringConvert::wsToUTF8(lines);
     }
 };
+
+static_assert(std::has_virtual_destructor_v<TextLayer>);
 
 TEST_F(TextLayout, BreaksBetweenWordsAndAnywhereInOtherScripts) {
     const std::tuple<float, std::u32string, std::string> cases[] = {
@@ -144,6 +149,36 @@ TEST_F(TextLayout, AGlyphKeepsItsCoverageAtFullOpacity) {
     EXPECT_THAT(colorAt({5, 5}), IsColor(0x888888, 8));
 }
 
+TEST_F(TextLayout, TheEdgesOfAGlyphShowAsTheyWereDrawnOverWhatLiesBehind) {
+    constexpr uint32_t kBackground = 0x5A7850;
+    auto* box = add<SimpleTextBox>({0, 0, 100, 60});
+    paint(box, Color::fromARGB(0xFF000000 | kBackground));
+    const TextAttribute style(Color::fromARGB(0xFFFFFF40), 30, "song");
+    box->appendText({U"W", style});
+    runFrame();
+    const engine::Image glyph =
+        engine::renderText({.text = "W", .face = "song", .size = 30, .color = 0xFFFF40});
+    ASSERT_FALSE(glyph.isEmpty());
+    const engine::Image frame = screenshot();
+    int edges = 0;
+    int wrong = 0;
+    for (int y = 0; y < glyph.getHeight(); ++y) {
+        for (int x = 0; x < glyph.getWidth(); ++x) {
+            const uint32_t drawn = glyph.getColor(x, y);
+            const int alpha = int(drawn & 0xFF);
+            edges += alpha > 0 && alpha < 255 ? 1 : 0;
+            for (const int shift : {24, 16, 8}) {
+                const int back = int(kBackground >> (shift - 8) & 0xFF);
+                const int expected = (int(drawn >> shift & 0xFF) * alpha + back * (255 - alpha)) / 255;
+                // The line's texture keeps four bits a channel.
+                wrong += std::abs(int(frame.getColor(x, y) >> shift & 0xFF) - expected) > 24 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(edges, 20);
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(TextLayout, AMarkIsDrawnOnceWithItsLetterHoweverItWasTyped) {
     const TextAttribute style(COLOR_WHITE, 30, "song");
     auto* box = add<SimpleTextBox>({0, 0, 200, 100});
@@ -193,6 +228,25 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     EXPECT_FALSE(box->initWithXMLText("not markup"));
     EXPECT_EQ(box->displayedText(), "");
     EXPECT_EQ(box->setViewPosY(99), 0);
+}
+
+/// A box that a drag moves sideways only.
+class SidewaysBox : public SimpleTextBox {
+public:
+    SidewaysBox(uint16_t width, uint16_t height) : SimpleTextBox(width, height) {
+        horizontalScroll_ = true;
+        verticalScroll_ = false;
+    }
+    Point2D offset() const { return viewOffset_; }
+};
+
+TEST_F(TextLayout, ADragMovesTheTextOnlyTheWaysTheBoxScrolls) {
+    auto* box = add<SidewaysBox>({100, 100, 40, 20});
+    box->appendText(blocks(U"1234567890"));
+    drag({130, 110}, {110, 104});
+    EXPECT_EQ(box->offset().x, -20);
+    EXPECT_EQ(box->offset().y, 0);
+    EXPECT_EQ(box->setViewPosY(5), 0);
 }
 
 TEST_F(TextLayout, APlainTextNodeIsAlignedAtItsPositionByItsAnchor) {

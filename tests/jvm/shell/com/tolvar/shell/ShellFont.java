@@ -2,7 +2,7 @@ package com.tolvar.shell;
 
 import testing.Calls;
 
-/** A font with one glyph, three pixels by two. */
+/** A font with one glyph, three pixels by two, and one broken glyph for "x". */
 public final class ShellFont {
     private int size;
 
@@ -18,6 +18,11 @@ public final class ShellFont {
     }
 
     public boolean loadCharactor(char character) {
+        if (character == 'x') {
+            // A picture without a width, which the library must not divide by.
+            onCharactorLoaded(new int[] {-1, -1}, 0);
+            return true;
+        }
         if (character != '中')
             return false;
         onCharactorLoaded(new int[] {0x01FFFFFF, 0x02000000, 0x03123456, 0, 0x80000000, -1}, 3);
