@@ -63,6 +63,8 @@ public:
     void onNodeTouchForceCancel() override;
     void onStopDragDrop(qv::UICompoment* target) override;
     void render(qv::Graphics2D* g) override;
+    void draw() override;
+    void drawAfter() override;
 
 private:
     struct Placement {
