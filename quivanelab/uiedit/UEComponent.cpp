@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint16_t kUnreadSize = 100;
 constexpr uint16_t kLayerImageClip = 8;
-/// Layout components take touches before the engine's own nodes.
+/// What layout components are switched with; the toolkit takes the priority and ignores it.
 constexpr int kTouchPriority = -128;
 
 UEComponent* asComponent(engine::Node* node) {

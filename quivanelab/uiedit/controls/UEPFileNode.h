@@ -11,11 +11,10 @@ namespace ui {
 
 class UEPFileNode : public RuntimeControl<qv_uiedit::UEFileNode>, public NamedComponents {
 public:
+    /// Its nested layout comes from the decoder, which names its components in this node's map; with any
+    /// other reader the node stays empty.
+    void onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
-
-protected:
-    /// Empty with any reader but the decoder.
-    engine::Node* createContent(qv_uiedit::UIEdit& reader, const std::string& name) override;
 };
 
 } // namespace ui

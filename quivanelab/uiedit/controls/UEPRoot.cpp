@@ -4,6 +4,10 @@
 
 namespace ui {
 
+void UEPRoot::onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) {
+    UERoot::onRead(reader, element);
+}
+
 void UEPRoot::onTouchEnded(const qv::TouchEvent* event) {
     UERoot::onTouchEnded(event);
     if (reportsTouches_)

@@ -8,9 +8,9 @@ namespace ui {
 
 class UEPRoot : public qv_uiedit::UERoot {
 public:
-    /// Whether the listeners of the screen hear of touches on the root itself; at first they do not.
-    void setReportsTouches(bool reports) { reportsTouches_ = reports; }
-
+    /// As the editor's root reads it.
+    void onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) override;
+    /// Fires the root's touch event; its screen's listeners do not hear of touches on the root itself.
     void onTouchEnded(const qv::TouchEvent* event) override;
 
 private:

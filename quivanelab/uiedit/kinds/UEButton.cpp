@@ -185,4 +185,12 @@ void UEButton::render(qv::Graphics2D* g) {
     }
 }
 
+void UEButton::draw() {
+    UEComponent::draw();
+}
+
+void UEButton::drawAfter() {
+    UEComponent::drawAfter();
+}
+
 } // namespace qv_uiedit

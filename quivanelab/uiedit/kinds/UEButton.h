@@ -60,6 +60,8 @@ public:
     void onNodeTouchForceCancel() override;
     void onStopDragDrop(qv::UICompoment* target) override;
     void render(qv::Graphics2D* g) override;
+    void draw() override;
+    void drawAfter() override;
 
 protected:
     /// For the controls of a loaded screen, which alone let the text images change. Null removes one.

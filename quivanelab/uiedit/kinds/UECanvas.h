@@ -6,6 +6,13 @@
 
 namespace qv_uiedit {
 
-class UECanvas : public UEComponent {};
+class UECanvas : public UEComponent {
+public:
+    void onRead(UIEdit& reader, const qv::XMLNode& element) override;
+    void copyTo(engine::Node* node) override;
+    void onTouchBegan(const qv::TouchEvent*) override {}
+    void onTouchMoved(const qv::TouchEvent*) override {}
+    void onTouchEnded(const qv::TouchEvent*) override {}
+};
 
 } // namespace qv_uiedit

@@ -21,6 +21,8 @@ public:
     void onRead(UIEdit& reader, const qv::XMLNode& element) override;
     void copyTo(engine::Node* node) override;
     void onTouchBegan(const qv::TouchEvent* event) override;
+    void onTouchMoved(const qv::TouchEvent*) override {}
+    void onTouchEnded(const qv::TouchEvent*) override {}
     void render(qv::Graphics2D* g) override;
 
 private:

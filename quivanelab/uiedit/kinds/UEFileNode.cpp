@@ -5,14 +5,27 @@
 
 namespace qv_uiedit {
 
+namespace {
+
+constexpr int kTouchPriority = -128;
+
+} // namespace
+
 void UEFileNode::onRead(UIEdit& reader, const qv::XMLNode& element) {
     UEComponent::onRead(reader, element);
+    becomeHolder();
+    adoptContent(createContent(reader, Attributes(element).text("fileName")));
+}
+
+void UEFileNode::becomeHolder() {
     setClipBounds(false);
-    setEnable(false);
+    setEnable(false, kTouchPriority, true);
     setEnableChildren(true);
     setLayerRect(nullptr);
+}
 
-    content_ = dynamic_cast<UERoot*>(createContent(reader, Attributes(element).text("fileName")));
+void UEFileNode::adoptContent(engine::Node* answer) {
+    content_ = dynamic_cast<UERoot*>(answer);
     if (!content_)
         return;
     addComponent(content_);

@@ -33,12 +33,12 @@ void UEGauge::setRange(float a, float b) {
 }
 
 void UEGauge::setValue(float value) {
-    // Unlike `std::clamp`, these turn a caller's 0 / 0 into the minimum.
-    value_ = std::fmin(std::fmax(value, min_), max_);
+    value_ = value < min_ ? min_ : value > max_ ? max_ : value;
 }
 
 int UEGauge::getPercent() const {
     const float percent = (value_ - min_) / (max_ - min_) * kPercent;
+    // An empty range, or a value that is no number, would make the cast to int undefined.
     return std::isfinite(percent) ? int(percent) : 0;
 }
 

@@ -16,7 +16,7 @@ public:
     UEGauge();
     ~UEGauge() override;
 
-    /// The ends may come in either order. The value is always kept between them.
+    /// The ends may come in either order. The value is raised to the lower end or lowered to the upper one.
     void setRange(float a, float b);
     void setValue(float value);
     float getMin() const { return min_; }
@@ -30,6 +30,9 @@ public:
     void onRead(UIEdit& reader, const qv::XMLNode& element) override;
     void copyTo(engine::Node* node) override;
     void render(qv::Graphics2D* g) override;
+    void onTouchBegan(const qv::TouchEvent*) override {}
+    void onTouchMoved(const qv::TouchEvent*) override {}
+    void onTouchEnded(const qv::TouchEvent*) override {}
 
 private:
     qv::Rectangle2D filledPart(float fraction) const;

@@ -62,6 +62,14 @@ void UELabel::makeLabel(const std::string& text) {
     addChild(label_);
 }
 
+void UELabel::draw() {
+    UEComponent::draw();
+}
+
+void UELabel::drawAfter() {
+    UEComponent::drawAfter();
+}
+
 engine::LabelTTF* UELabel::getLabel() const {
     return label_;
 }

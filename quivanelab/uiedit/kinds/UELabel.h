@@ -20,6 +20,8 @@ public:
     void onRead(UIEdit& reader, const qv::XMLNode& element) override;
     void copyTo(engine::Node* node) override;
     bool checkOwnNode(const engine::Node* node) const override;
+    void draw() override;
+    void drawAfter() override;
 
     // Until the label is read or copied into it has no text node, and these do nothing.
 

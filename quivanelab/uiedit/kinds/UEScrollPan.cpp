@@ -80,6 +80,11 @@ engine::ChildList UEScrollPan::getComponents() {
     return view_ ? view_->getComponents() : engine::ChildList();
 }
 
+void UEScrollPan::clearUnUEChirdren(bool recursive) {
+    if (view_ && view_->getComponentCount() > 0)
+        UEComponent::clearUnUEChirdren(recursive);
+}
+
 bool UEScrollPan::checkOwnNode(const engine::Node* node) const {
     return node && node == view_.get();
 }

@@ -22,6 +22,8 @@ public:
     void removeComponent(engine::Node* node, bool cleanup = true) override;
     int getComponentCount() override;
     engine::ChildList getComponents() override;
+    /// Over the components of the scroll view.
+    void clearUnUEChirdren(bool recursive) override;
     bool checkOwnNode(const engine::Node* node) const override;
 
     void onRead(UIEdit& reader, const qv::XMLNode& element) override;
@@ -31,7 +33,8 @@ public:
 protected:
     /// An autoreleased view that fills the pane but for `inset` at each edge.
     virtual qv::UIScrollView* createScrollView(float inset);
-    /// What is left of a side of the pane between two insets.
+    /// What is left of a side of the pane between two insets. A side shorter than its insets leaves nothing:
+    /// wrapped round to 16 bits, the view would cover, and take the touches of, all that lies below the pane.
     static uint16_t innerLength(uint16_t length, float inset);
 
 private:

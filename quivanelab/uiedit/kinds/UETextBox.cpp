@@ -13,6 +13,8 @@ namespace {
 constexpr int kInset = 3;
 constexpr int kShadowOutlineWidth = 1;
 
+/// A side shorter than its insets leaves nothing, where wrapping round to 16 bits would lay the text out some
+/// 65000 points wide.
 uint16_t innerLength(int length) {
     return uint16_t(std::max(length, 2 * kInset) - 2 * kInset);
 }

@@ -15,6 +15,10 @@ void UEToggleButton::copyTo(engine::Node* node) {
     UEButton::copyTo(node);
 }
 
+void UEToggleButton::onTouchMoved(const qv::TouchEvent* event) {
+    UEButton::onTouchMoved(event);
+}
+
 void UEToggleButton::onTouchEnded(const qv::TouchEvent*) {
     setChecked(!checked_);
 }

@@ -14,6 +14,7 @@ public:
     void onRead(UIEdit& reader, const qv::XMLNode& element) override;
     void copyTo(engine::Node* node) override;
     void onTouchBegan(const qv::TouchEvent*) override {}
+    void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
     void render(qv::Graphics2D* g) override;
 

@@ -235,10 +235,15 @@ private:
     void setBlockedNamesChecked(bool checked);
 
     std::shared_ptr<qv::CellResource> loadCellResource(const std::string& resourceFile);
-    /// Finds or makes the record, and gives it the current screen or else the virtual id in use.
-    void hold(UEResReference::Resource resource);
-    UEResReference* getUEReferenceRes(const UEResReference::Resource& resource);
-    UEResReference* pushUERes(UEResReference::Resource resource);
+    /// Gives the record the current screen or else the virtual id in use.
+    void hold(UEResReference& record);
+    /// The first record whose first resource is that one.
+    UEResReference* getUEReferenceRes(const void* resource);
+    /// The first record of exactly these resources.
+    UEResReference* getUEReferenceRes(const UEResReference::Resource& resources);
+    UEResReference* pushUERes(qv::SharedImage image);
+    UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell);
+    UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell, std::shared_ptr<qv::ITiles> tiles);
     void removeRecords(const std::function<bool(UEResReference&)>& shouldGo);
     void removeUEResource(const UEResReference::Resource& resource);
     template <typename Build> auto buildElement(bool ownsPicture, Build build);

@@ -23,6 +23,7 @@ using qv_uiedit::UEComponent;
 
 constexpr std::string_view kPixelButtonPrefix = "ditu";
 constexpr std::string_view kMapNodePrefix = "dalu";
+constexpr int kTouchPriority = -128;
 
 std::string nameOf(const XMLNode& element) {
     return qv_uiedit::Attributes(element).text("name");
@@ -82,7 +83,7 @@ UEPRoot* UEEditDecode::fileNodeCreateFromFile(NodeMap* names, const std::string&
     const XMLNode* document = loadDocument(fullPath);
     UEPRoot* root = document ? readLayout(fullPath, *document, *names) : nullptr;
     if (root)
-        root->setEnable(false);
+        root->setEnable(false, kTouchPriority, true);
     return root;
 }
 

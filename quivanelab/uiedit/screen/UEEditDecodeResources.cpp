@@ -43,7 +43,8 @@ qv::SharedImage UEEditDecode::getUIResImage(const std::string& name) {
         else if (checkNeedToAntiAliasTex(key))
             image->getTexture2D()->setAntiAliasTexParameters();
     }
-    hold({.kind = tUEResType::Image, .image = image});
+    UEResReference* record = getUEReferenceRes(image.get());
+    hold(record ? *record : *pushUERes(image));
     return image;
 }
 
@@ -61,8 +62,11 @@ std::shared_ptr<qv::CellResource> UEEditDecode::loadCellResource(const std::stri
 
 qv::CellResource* UEEditDecode::getCellResource(const std::string& resourceFile) {
     const auto cell = loadCellResource(resourceFile);
-    if (cell)
-        hold({.kind = tUEResType::Cell, .cell = cell});
+    if (!cell)
+        return nullptr;
+    // Looked up by the whole record: the records of the resource's image sets also begin with it.
+    UEResReference* record = getUEReferenceRes({.kind = tUEResType::Cell, .cell = cell});
+    hold(record ? *record : *pushUERes(cell));
     return cell.get();
 }
 
@@ -72,7 +76,8 @@ bool UEEditDecode::getUIResCPJ(const std::string& resourceFile, const std::strin
     if (!cell)
         return false;
     const auto tiles = static_cast<UECellResource&>(*cell).shareImages(group);
-    hold({.kind = tUEResType::CellTiles, .cell = cell, .tiles = tiles});
+    UEResReference* record = getUEReferenceRes({.kind = tUEResType::CellTiles, .cell = cell, .tiles = tiles});
+    hold(record ? *record : *pushUERes(cell, tiles));
 
     const auto* atlas = dynamic_cast<qv::TilesGroup*>(tiles.get());
     qv::QVTexture2D* texture = atlas ? atlas->getTextuer2D() : nullptr;
@@ -100,23 +105,43 @@ bool UEEditDecode::checkNeedToAntiAliasTex(const std::string& name, const std::s
 
 // Records
 
-void UEEditDecode::hold(UEResReference::Resource resource) {
-    UEResReference* record = getUEReferenceRes(resource);
-    if (!record)
-        record = pushUERes(std::move(resource));
+void UEEditDecode::hold(UEResReference& record) {
     if (current_)
-        record->addReference(current_);
+        record.addReference(current_);
     else if (virtualId_ != kNoVirtualId)
-        record->addReference(virtualId_);
+        record.addReference(virtualId_);
 }
 
-UEResReference* UEEditDecode::getUEReferenceRes(const UEResReference::Resource& resource) {
-    const auto found = std::ranges::find(records_, resource, &UEResReference::getResource);
+UEResReference* UEEditDecode::getUEReferenceRes(const void* resource) {
+    const auto found = std::ranges::find_if(records_, [resource](const UEResReference& record) {
+        return record.getResource().first() == resource;
+    });
     return found == records_.end() ? nullptr : &*found;
 }
 
-UEResReference* UEEditDecode::pushUERes(UEResReference::Resource resource) {
-    return &records_.emplace_back(std::move(resource));
+UEResReference* UEEditDecode::getUEReferenceRes(const UEResReference::Resource& resources) {
+    const auto found = std::ranges::find(records_, resources, &UEResReference::getResource);
+    return found == records_.end() ? nullptr : &*found;
+}
+
+UEResReference* UEEditDecode::pushUERes(qv::SharedImage image) {
+    UEResReference& record = records_.emplace_back(UEResReference::create(this, tUEResType::Image));
+    record.pushResource(std::move(image));
+    return &record;
+}
+
+UEResReference* UEEditDecode::pushUERes(std::shared_ptr<qv::CellResource> cell) {
+    UEResReference& record = records_.emplace_back(UEResReference::create(this, tUEResType::Cell));
+    record.pushResource(std::move(cell));
+    return &record;
+}
+
+UEResReference* UEEditDecode::pushUERes(std::shared_ptr<qv::CellResource> cell,
+                                        std::shared_ptr<qv::ITiles> tiles) {
+    UEResReference& record = records_.emplace_back(UEResReference::create(this, tUEResType::CellTiles));
+    record.pushResource(std::move(cell));
+    record.pushResource(std::move(tiles));
+    return &record;
 }
 
 void UEEditDecode::releaseUEReference(const UESurfaceNode* surface, bool release) {

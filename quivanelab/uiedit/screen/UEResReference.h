@@ -20,11 +20,11 @@ class UESurfaceNode;
 
 enum class tUEResType { Image = 1, Cell = 2, CellTiles = 3 };
 
+class UEEditDecode;
+
 class UEResReference {
 public:
     /// The kind says which members count. The image or the tiles are null when they could not be loaded.
-    /// A record is made with all of its resources at once, so there is no `pushResource` to append them one
-    /// by one afterwards, and a record is looked up by the whole of it.
     struct Resource {
         tUEResType kind;
         qv::SharedImage image{};
@@ -32,10 +32,23 @@ public:
         std::shared_ptr<qv::ITiles> tiles{};
 
         bool operator==(const Resource&) const = default;
+        /// The image of an image's record, the resource of the others.
+        const void* first() const {
+            return kind == tUEResType::Image ? static_cast<const void*>(image.get()) : cell.get();
+        }
     };
 
-    explicit UEResReference(Resource resource) : resource_(std::move(resource)) {}
+    /// An empty record of that kind, which `pushResource` fills in order.
+    static UEResReference create(UEEditDecode* owner, tUEResType kind);
+    UEResReference(UEEditDecode* owner, Resource resource) : owner_(owner), resource_(std::move(resource)) {}
 
+    // The resources of the kind, in order: an image; a cell resource; a cell resource, then one of its image
+    // sets.
+    void pushResource(qv::SharedImage image) { resource_.image = std::move(image); }
+    void pushResource(std::shared_ptr<qv::CellResource> cell) { resource_.cell = std::move(cell); }
+    void pushResource(std::shared_ptr<qv::ITiles> tiles) { resource_.tiles = std::move(tiles); }
+
+    UEEditDecode* getOwner() const { return owner_; }
     const Resource& getResource() const { return resource_; }
     int holderCount() const { return int(surfaces_.size() + virtualIds_.size()); }
 
@@ -48,9 +61,14 @@ public:
     int removeReference(int32_t id) { return virtualIds_.erase(id) ? holderCount() : -1; }
 
 private:
+    UEEditDecode* owner_;
     Resource resource_;
     std::set<const UESurfaceNode*> surfaces_;
     std::set<int32_t> virtualIds_;
 };
+
+inline UEResReference UEResReference::create(UEEditDecode* owner, tUEResType kind) {
+    return {owner, Resource{.kind = kind}};
+}
 
 } // namespace ui

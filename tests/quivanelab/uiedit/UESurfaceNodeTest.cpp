@@ -182,7 +182,12 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     EXPECT_EQ(screenshot().getColor(1, 1) >> 8, kBlack);
     EXPECT_EQ(screenshot().getColor(798, 478) >> 8, kBlack);
 
+    std::string moved = root("");
+    moved.replace(moved.find("x='0'"), 5, "x='30' y='20'");
+    pack("moved.gui.xml", moved);
+    EXPECT_EQ(openFile("moved.gui.xml")->getMainRoot()->getPosition(), engine::Point()) << "to the top left";
     decoder().setEnableUiAnchor(false);
+    EXPECT_EQ(openFile("moved.gui.xml")->getMainRoot()->getPosition(), engine::Point(30, 20));
     EXPECT_EQ(open("", "CENTER")->getMainRoot()->getPosition(), engine::Point());
 }
 

@@ -21,6 +21,8 @@
 #include "tests/quivanelab/ui/StageFixture.h"
 #include "tests/support/SampleContent.h"
 
+#include <cmath>
+
 namespace qv_uiedit {
 namespace {
 
@@ -271,6 +273,12 @@ TEST_F(Layouts, AGaugeFillsFromItsEdge) {
         gauge->setRange(5, 5);
         EXPECT_EQ(gauge->getPercent(), 0);
     }
+
+    auto* gauge = read<UEGauge>(element("Gauge", kShown + "gaugeMax='100'"));
+    gauge->setValue(std::nanf(""));
+    EXPECT_TRUE(std::isnan(gauge->getValue())) << "neither below nor above the range";
+    EXPECT_EQ(gauge->getPercent(), 0);
+    EXPECT_NO_FATAL_FAILURE(runFrame());
 }
 
 TEST_F(Layouts, InTheGameALabelIsOutlinedUnlessItsBorderAlphaIsZero) {
