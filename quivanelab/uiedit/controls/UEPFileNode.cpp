@@ -1,15 +1,24 @@
 #include "quivanelab/uiedit/controls/UEPFileNode.h"
 
+#include "quivanelab/uiedit/Attributes.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/traits/TouchReports.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 namespace ui {
 
-engine::Node* UEPFileNode::createContent(qv_uiedit::UIEdit& reader, const std::string& name) {
+void UEPFileNode::onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) {
+    UEComponent::onRead(reader, element);
+    setClipBounds(false);
+    setEnableChildren(true);
+    setLayerRect(nullptr);
+    setEnable(false, -128, true);
     auto* decoder = dynamic_cast<UEEditDecode*>(&reader);
-    layoutName_ = name;
-    return decoder ? decoder->fileNodeCreateFromFile(&getNodeMap(), name) : nullptr;
+    if (!decoder)
+        return;
+    getNodeMap().clear();
+    layoutName_ = qv_uiedit::Attributes(element).text("fileName");
+    showContent(decoder->fileNodeCreateFromFile(&getNodeMap(), layoutName_));
 }
 
 void UEPFileNode::onTouchEnded(const qv::TouchEvent* event) {

@@ -11,11 +11,10 @@ namespace ui {
 
 class UEPFileNode : public RuntimeControl<qv_uiedit::UEFileNode>, public NamedComponents {
 public:
+    /// Loads the nested layout through the decoder, its names going to this node's own map. With any other
+    /// reader the node stays empty.
+    void onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
-
-protected:
-    /// Empty with any reader but the decoder.
-    engine::Node* createContent(qv_uiedit::UIEdit& reader, const std::string& name) override;
 };
 
 } // namespace ui

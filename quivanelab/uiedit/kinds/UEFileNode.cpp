@@ -12,15 +12,15 @@ void UEFileNode::onRead(UIEdit& reader, const qv::XMLNode& element) {
     setEnableChildren(true);
     setLayerRect(nullptr);
 
-    content_ = dynamic_cast<UERoot*>(createContent(reader, Attributes(element).text("fileName")));
+    showContent(reader.readFile(Attributes(element).text("fileName")));
+}
+
+void UEFileNode::showContent(engine::Node* content) {
+    content_ = dynamic_cast<UERoot*>(content);
     if (!content_)
         return;
     addComponent(content_);
     setSize(content_->getWidth(), content_->getHeigh());
-}
-
-engine::Node* UEFileNode::createContent(UIEdit& reader, const std::string& name) {
-    return reader.readFile(name);
 }
 
 } // namespace qv_uiedit

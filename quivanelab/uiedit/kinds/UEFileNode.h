@@ -14,8 +14,8 @@ public:
     void onRead(UIEdit& reader, const qv::XMLNode& element) override;
 
 protected:
-    /// Reads the nested file. The node stays empty unless the answer is a `UERoot`.
-    virtual engine::Node* createContent(UIEdit& reader, const std::string& name);
+    /// Shows the nested layout's root, in the root's size. The node stays empty unless it is a `UERoot`.
+    void showContent(engine::Node* content);
 
 private:
     engine::Ref<UERoot> content_;
