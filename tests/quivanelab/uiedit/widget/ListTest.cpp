@@ -390,6 +390,26 @@ TEST_F(Lists, TheEndButtonFollowsTheContentAndADragFromAPageButtonStillScrolls) 
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(Lists, AViewToldOfGesturesMeasuresThemFromWhereTheFingerCameDown) {
+    struct Gestures final : ui::UIScrollViewExtListener {
+        void scrollViewOnTouchBegan(ui::UIScrollViewExt*) override { heard.push_back("began"); }
+        void scrollViewOnTouchMoved(ui::UIScrollViewExt*, engine::Point offset) override { last = offset; }
+        void scrollViewOnTouchEnded(ui::UIScrollViewExt*, engine::Point offset) override {
+            heard.push_back("ended " + std::to_string(int(offset.x)) + " " + std::to_string(int(offset.y)));
+        }
+        std::vector<std::string> heard;
+        engine::Point last;
+    } gestures;
+    auto* view = addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical);
+    view->setTouchListener(&gestures);
+    touchDown({100, 100});
+    touchMove({130, 60});
+    EXPECT_EQ(gestures.last, engine::Point(30, -40));
+    touchUp({140, 50});
+    EXPECT_THAT(gestures.heard, ElementsAre("began", "began", "ended 40 -50")) << "no content took the touch";
+    view->setTouchListener(nullptr);
+}
+
 TEST_F(Lists, APageWithoutAWidthOfItsOwnIsDrawnWhereItStands) {
     auto* view = addView({0, 0, 600, 300}, qv::ScrollAxis::Horizontal);
     view->setViewPortAlignPage(true);
