@@ -9,10 +9,14 @@ namespace ui {
 
 void UEPFileNode::onRead(qv_uiedit::UIEdit& reader, const qv::XMLNode& element) {
     UEComponent::onRead(reader, element);
-    becomeHolder();
+    setClipBounds(false);
+    setEnableChildren(true);
+    setLayerRect(nullptr);
+    setEnable(false, -128, true);
     auto* decoder = dynamic_cast<UEEditDecode*>(&reader);
     if (!decoder)
         return;
+    getNodeMap().clear();
     layoutName_ = qv_uiedit::Attributes(element).text("fileName");
     adoptContent(decoder->fileNodeCreateFromFile(&getNodeMap(), layoutName_));
 }

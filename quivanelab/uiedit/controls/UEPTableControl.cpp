@@ -22,13 +22,11 @@ int64_t lineAt(float offset, float step) {
 }
 
 /// Where a view that starts at `position` has to start to show the cell between `low` and `high`. A cell
-/// that begins before the view comes to its start, even when it is longer than the view.
+/// that ends past the view is shown to its end, unless it is to come first.
 float offsetShowing(float low, float high, float position, float viewLength, bool toStart) {
-    if (low < position)
-        return low;
     if (high > position + viewLength)
         return toStart ? low : high - viewLength;
-    return toStart ? low : position;
+    return low < position || toStart ? low : position;
 }
 
 } // namespace

@@ -40,6 +40,7 @@ struct ActionEvent {
     Action* action;
 
     ActionEvent(UIComponent* firedBy, Action* fired) : source(firedBy), action(fired) {}
+    virtual ~ActionEvent() = default;
 
     /// The action's name, or the empty text.
     std::string name() const { return action ? action->toString() : std::string(); }

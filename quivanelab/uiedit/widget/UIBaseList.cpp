@@ -17,6 +17,18 @@ UIBaseList* UIBaseList::node() {
     return engine::create<UIBaseList>();
 }
 
+UIBaseList::~UIBaseList() {
+    removeAll();
+}
+
+void UIBaseList::onEnter() {
+    UIComponent::onEnter();
+}
+
+void UIBaseList::onExit() {
+    UIComponent::onExit();
+}
+
 void UIBaseList::initList(int width, int lineHeight) {
     grid_.reset();
     width_ = uint16_t(width);

@@ -14,6 +14,12 @@ class UIBaseList : public UIComponent, public SelectedListner {
 public:
     static UIBaseList* node();
 
+    /// Lets go of its items, as `removeAll` does.
+    ~UIBaseList() override;
+    bool init() override { return true; }
+    void onEnter() override;
+    void onExit() override;
+
     /// Only the low byte of a line height is used for placing the lines.
     void initList(int width, int lineHeight);
     /// A page has as many lines as fit the height. Forgets the listener.

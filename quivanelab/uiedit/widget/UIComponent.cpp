@@ -24,6 +24,31 @@ UIComponent* UIComponent::create(uint16_t width, uint16_t height) {
     return engine::create<UIComponent>(width, height);
 }
 
+UIComponent::~UIComponent() {
+    action_.reset();
+    actionDelegate.clear();
+}
+
+void UIComponent::setContentSize(engine::Size size) {
+    Node::setContentSize(size);
+}
+
+void UIComponent::onEnter() {
+    UICompoment::onEnter();
+}
+
+void UIComponent::onExit() {
+    UICompoment::onExit();
+}
+
+void UIComponent::draw() {
+    UICompoment::draw();
+}
+
+void UIComponent::setLayerRect(std::unique_ptr<qv::UILayerRect> background) {
+    UICompoment::setLayerRect(std::move(background));
+}
+
 void UIComponent::setAction(const std::string& name) {
     action_ = engine::makeRef<Action>(name);
 }

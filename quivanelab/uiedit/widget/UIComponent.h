@@ -22,6 +22,13 @@ public:
 
     UIComponent() : UIComponent(0, 0) {}
     UIComponent(uint16_t width, uint16_t height) : UICompoment(width, height) {}
+    /// Lets go of the action and of the handlers of `actionDelegate`.
+    ~UIComponent() override;
+
+    void setContentSize(engine::Size size) override;
+    void onEnter() override;
+    void onExit() override;
+    void draw() override;
 
     // The action.
 
@@ -65,7 +72,7 @@ public:
 
     // The look.
 
-    using UICompoment::setLayerRect;
+    void setLayerRect(std::unique_ptr<qv::UILayerRect> background) override;
     /// A background of the centred style also becomes a sprite child, from the frame of its image's name or
     /// else from that file in `directory`.
     virtual void setLayerRect(std::unique_ptr<qv::UILayerRect> background, const std::string& directory);

@@ -40,11 +40,20 @@ TEST_F(SimpleAnimatTest, StepsCountsPlaysAndEndsAsItIsSetUp) {
     EXPECT_EQ(trace([](auto& it) { it.setReversePlay(true); }), "10E0......");
     EXPECT_EQ(trace([](auto& it) { it.setLifeEndWithPlayEnd(true); }), "12E2L.xxxxx");
     EXPECT_THAT(trace([](auto& it) { it.setLife(0.15f); }), testing::MatchesRegex("1L2E?x+"));
-    EXPECT_EQ(trace([](auto& it) {
+    int starts = 0;
+    int steps = 0;
+    int ends = 0;
+    EXPECT_EQ(trace([&](auto& it) {
                   it.setEnableCyc(true);
                   it.setRestartInterval(0.25f);
+                  it.setPlayStartCallback([&](SimpleAnimat*) { ++starts; });
+                  it.frameStepEvent += [&](SimpleAnimat*) { ++steps; };
+                  it.endFrameEvent += [&](SimpleAnimat*) { ++ends; };
               }),
               "12E22012E22");
+    EXPECT_EQ(starts, 2) << "each step off frame 0";
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(SimpleAnimatTest, EachRestartWaitsTheWholeSecondsDrawnBeforeIt) {
@@ -91,6 +100,9 @@ TEST_F(SimpleAnimatTest, OutlivesTheResourceOfItsManager) {
     SimpleAnimat* animation = show(SimpleAnimat::createFromPathAndSrcId(&manager, path, "blink"));
     runFrame();
     EXPECT_EQ(at(4, 4), kRed);
+    animation->setOpacity(128);
+    EXPECT_EQ(animation->getOpacity(), 128);
+    EXPECT_EQ(animation->getAlpha(), 128 / 255.0f);
     manager.destoryAll();
     runFrame();
     EXPECT_EQ(at(4, 4), kBlack);

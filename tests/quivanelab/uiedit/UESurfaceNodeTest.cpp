@@ -368,7 +368,9 @@ TEST_F(RuntimeControlsTest, ACanvasMadeInCodeReportsOnlyOnceBoundToAScreen) {
     canvas->setEnable(true);
     surface->getMainRoot()->addChild(canvas);
     tap({25, 25});
-    EXPECT_THAT(heard.names, IsEmpty());
+    canvas->setMySurface(nullptr);
+    tap({25, 25});
+    EXPECT_THAT(heard.names, IsEmpty()) << "bound to no screen";
 
     canvas->setMySurface(surface);
     tap({25, 25});

@@ -111,14 +111,36 @@ TEST_F(Table, AMissingCellIsAskedForOnceAFrameUntilItComes) {
     EXPECT_THAT(asked, ElementsAre(2));
 }
 
-TEST_F(Table, ScrollingBackToACellLongerThanTheViewShowsItsStart) {
+TEST_F(Table, ScrollingToACellLongerThanTheViewShowsItsEndUnlessItIsToComeFirst) {
     table->setCellSize({100, 300});
     setItems(3, 1);
     table->getUIScrollView()->lookAt(0, 400);
     table->scrollToIndex(1, false);
+    EXPECT_EQ(table->getContentPosition().y, 405);
+    table->scrollToIndex(0, false);
+    EXPECT_EQ(table->getContentPosition().y, 0);
+    table->scrollToIndex(1, true);
     EXPECT_EQ(table->getContentPosition().y, 305);
     table->scrollToIndex(2, false);
     EXPECT_EQ(table->getContentPosition().y, 710);
+}
+
+TEST_F(Table, AListenerMayEmptyTheTableWhileItHearsOfACellLeaving) {
+    setItems(99, 2);
+    bool emptied = false;
+    std::map<ui::UEPTableCell*, int> recycled;
+    table->onCellRecycled.add(unlink, [&](auto*, ui::UEPTableCell* cell) {
+        ++recycled[cell];
+        if (!std::exchange(emptied, true))
+            table->clear(false);
+    });
+    table->getUIScrollView()->lookAt(0, 90);
+    table->notifyScroll(table->getUIScrollView());
+    EXPECT_EQ(recycled.size(), 10u);
+    for (const auto& [cell, times] : recycled)
+        EXPECT_EQ(times, 1);
+    EXPECT_NE(table->getCellAt(4), nullptr);
+    EXPECT_NE(table->getCellAt(13), nullptr);
 }
 
 TEST_F(Table, ASidewaysTableFillsColumnsAndReportsItsPages) {

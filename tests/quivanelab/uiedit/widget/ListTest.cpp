@@ -96,6 +96,36 @@ TEST_F(Lists, ATapSelectsActivatesAndFiresButADragDoesNot) {
     EXPECT_EQ(list->getContentSize(), engine::Size(200, 120));
 }
 
+TEST_F(Lists, ASelectedItemShowsItsSelectedNodeByItsAnchorAndKeepsWhereItWasTapped) {
+    auto* list = place(ui::UIBaseList::node(), {0, 0});
+    list->initList(200, 40);
+    fill(list, 2);
+    auto* upright = ui::UIListBaseItem::getListItem(engine::Node::create(), {0.5f, 0.25f}, false);
+    list->addLineNode(upright);
+    const auto item = [&](int index) { return static_cast<ui::UIListBaseItem*>(list->getListItem(index)); };
+    engine::Node* marks[] = {engine::Node::create(), engine::Node::create(), engine::Node::create()};
+    item(0)->setSelectedNode(marks[0], false, 5, 3);
+    item(1)->setSelectedNode(marks[1], true);
+    upright->setSelectedNode(marks[2], false);
+
+    tap({50, 20});
+    EXPECT_TRUE(marks[0]->isVisible());
+    EXPECT_EQ(marks[0]->getPosition(), engine::Point(5, 3)) << "the content's corner, moved by the offset";
+    EXPECT_EQ(item(0)->getItemTouchPoint(), engine::Point(50, 20));
+
+    list->setSelect(1, false);
+    EXPECT_FALSE(marks[0]->isVisible());
+    EXPECT_TRUE(item(0)->getContentNode()->isVisible());
+    EXPECT_TRUE(marks[1]->isVisible());
+    EXPECT_TRUE(item(1)->getContentNode()->isVisible()) << "kept under its selected node";
+    list->setSelect(0, false);
+    EXPECT_FALSE(item(0)->getContentNode()->isVisible());
+
+    // Content that is not a component stands flipped, so its anchor is measured from the other side.
+    list->setSelect(2, false);
+    EXPECT_EQ(marks[2]->getPosition(), engine::Point(100, 20));
+}
+
 TEST_F(Lists, AnItemThatTheScrollViewTakesTheTouchFromLosesItsHighlight) {
     auto* list = ui::UIBaseList::node();
     list->initList(200, 40);
@@ -358,6 +388,26 @@ TEST_F(Lists, TheEndButtonFollowsTheContentAndADragFromAPageButtonStillScrolls) 
     EXPECT_EQ(earlier, 1);
     EXPECT_GT(view->getViewPortRect().y, 0);
     EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Lists, AViewToldOfGesturesMeasuresThemFromWhereTheFingerCameDown) {
+    struct Gestures final : ui::UIScrollViewExtListener {
+        void scrollViewOnTouchBegan(ui::UIScrollViewExt*) override { heard.push_back("began"); }
+        void scrollViewOnTouchMoved(ui::UIScrollViewExt*, engine::Point offset) override { last = offset; }
+        void scrollViewOnTouchEnded(ui::UIScrollViewExt*, engine::Point offset) override {
+            heard.push_back("ended " + std::to_string(int(offset.x)) + " " + std::to_string(int(offset.y)));
+        }
+        std::vector<std::string> heard;
+        engine::Point last;
+    } gestures;
+    auto* view = addView({0, 0, 200, 200}, qv::ScrollAxis::Vertical);
+    view->setTouchListener(&gestures);
+    touchDown({100, 100});
+    touchMove({130, 60});
+    EXPECT_EQ(gestures.last, engine::Point(30, -40));
+    touchUp({140, 50});
+    EXPECT_THAT(gestures.heard, ElementsAre("began", "began", "ended 40 -50")) << "no content took the touch";
+    view->setTouchListener(nullptr);
 }
 
 TEST_F(Lists, APageWithoutAWidthOfItsOwnIsDrawnWhereItStands) {

@@ -1,5 +1,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Ref.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/ImageButton.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
@@ -95,6 +96,14 @@ TEST_F(Widgets, TheParentFilterClimbsAsFarAsItIsAsked) {
         tap(kOnButton);
         EXPECT_EQ(takeEvents().size(), each.fires ? 1u : 0u) << "case " << &each - cases;
     }
+
+    // A plain node, of no size, ends the climb and lets the touch through.
+    stage->removeAllChildren();
+    auto* plain = engine::Node::create();
+    add({{}, {50, 50}})->addChild(plain);
+    addButton(plain)->setTouchInParents(true, true);
+    tap(kOnButton);
+    EXPECT_EQ(takeEvents().size(), 1u);
 }
 
 TEST_F(Widgets, OnlyACentredBackgroundWithAPictureBecomesASprite) {
@@ -250,6 +259,56 @@ TEST_F(Widgets, AButtonControlComesBackFromItsSelectedLookWhole) {
     button->unselected();
     EXPECT_EQ(button->getScale(), 1) << "the scale before the first selection";
     EXPECT_TRUE(caption->isVisible());
+}
+
+TEST_F(Widgets, AToggleShowsItsSelectedBackgroundAndWhilePressedTheLookThatItsReleaseLeaves) {
+    auto* button = place(ui::UIButtonControl::create(), {100, 100});
+    button->setContentSize({80, 40});
+    button->setToggleButton(true);
+    button->setLayerRect(qv::UILayerRect::createWithColor(qv::COLOR_RED, qv::COLOR_RED));
+    button->setSelectLayerOut(qv::UILayerRect::createWithColor(qv::COLOR_GREEN, qv::COLOR_GREEN));
+    EXPECT_THAT(look(), IsColor(kRed));
+    tap(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen));
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(kRed)) << "it turns off when let go";
+    touchUp(kOnButton);
+    EXPECT_THAT(look(), IsColor(kRed));
+
+    button->setToggleNoUnselect(true);
+    tap(kOnButton);
+    touchDown(kOnButton);
+    EXPECT_THAT(look(), IsColor(kGreen)) << "it stays on";
+    touchUp(kOnButton);
+}
+
+TEST_F(Widgets, TurningTheUpwardSpaceOffUnflipsOnlyFlippedImagesAndLaterLabels) {
+    ui::UIButtonControl* button = addButton();
+    button->getNormalImage()->setScaleY(-1);
+    button->getSelectedImage()->setScaleY(0.5f);
+    button->setUiPosition(true);
+    EXPECT_EQ(button->getNormalImage()->getScaleY(), -1) << "turning it on flips nothing";
+    button->setUiPosition(false);
+    EXPECT_EQ(button->getNormalImage()->getScaleY(), 1);
+    EXPECT_EQ(button->getSelectedImage()->getScaleY(), 0.5f);
+    EXPECT_EQ(button->getDisabledImage()->getScaleY(), 1);
+    button->setText("Buy", {255, 255, 255}, 16, "song");
+    EXPECT_EQ(button->getLabel()->getScaleY(), 1);
+}
+
+TEST_F(Widgets, AnImageButtonShowsBothSpritesWhilePressedOnlyWhenAskedTo) {
+    for (bool both : {false, true}) {
+        auto* button = ui::ImageButton::buttonWithEngineNode(engine::Sprite::create("res://red.png"),
+                                                             engine::Sprite::create("res://green.png"));
+        place(button, {100, 100})->setIsMultShow(both);
+        touchDown(kOnButton);
+        EXPECT_TRUE(button->getSelectSprite()->isVisible());
+        EXPECT_EQ(button->getButtonSprite()->isVisible(), both);
+        touchUp(kOnButton);
+        EXPECT_TRUE(button->getButtonSprite()->isVisible());
+        EXPECT_FALSE(button->getSelectSprite()->isVisible());
+        button->removeFromParent();
+    }
 }
 
 TEST_F(Widgets, AnImageButtonStillFiresAfterSlidingOutAndBack) {
