@@ -243,6 +243,24 @@ TEST_F(WorldUnits, TheServersOrdersAreQueuedAsEachKindOfUnitTakesThem) {
     }
 }
 
+TEST_F(WorldUnits, AnEnemyRobotWhoMayFightIsYellowToARoleWhoMayNot) {
+    const sample::Id robotId = makeId(UnitId::kRobot, 8);
+    server.push(Packet(0x9011).id(robotId).string("Echo").u8(2).u8(1).u8(0).u32(1).u32(1).u64(0));
+    push(Packet(0x9006).id(robotId).u16(28).u16(22).u8(3).u32(77).u8(9).u16(0).u32(50).u32(50).u64(0).u32(0));
+    auto* robot = unit<Robot>(robotId);
+    ASSERT_TRUE(robot);
+    robot->setFriendly(0);
+    const auto nameColour = [&] {
+        robot->setShowName(true);
+        return robot->getChildByTag<engine::LabelTTF>(unit_tag::kName)->getColor().rgb();
+    };
+    constexpr uint16_t kOutOfFights = 1;
+    user().setPVPFlag(kOutOfFights);
+    EXPECT_EQ(nameColour(), rgb::kYellow);
+    user().setPVPFlag(0);
+    EXPECT_EQ(nameColour(), rgb::kRed);
+}
+
 TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {
     OtherPlayer brenna{
         .roleId = 2001, .title = "Warden", .equipment{{2, {0, 7}}, {20, {0, 11}}, {200, {0, 9}}}};
