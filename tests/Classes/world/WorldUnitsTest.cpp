@@ -217,6 +217,11 @@ TEST_F(WorldUnits, TheServersOrdersAreQueuedAsEachKindOfUnitTakesThem) {
     world().addMove(&fox, ActPack::kMove, {20, 20}, dir::kLeft, 70, kFromDirection);
     EXPECT_EQ(lastOrder(fox).angle, kFromDirection) << "a pet's is kept";
     EXPECT_EQ(fox.getMoveData().speed, 70);
+    // Other kinds take no move order: a player of the second kind among them.
+    const engine::Ref<Player> stranger(Player::initPlayer());
+    stranger->setUId(toUnitId(makeId(UnitId::kSecondPlayer, 9)));
+    world().addMove(stranger.get(), ActPack::kMove, {20, 20}, dir::kLeft, 70, kFromDirection);
+    EXPECT_TRUE(stranger->getActList().empty());
 
     // Sounds and effects of a skill go below the best quality, but a plain attack keeps its own.
     const SkillDisplay display{.castSound = 1, .castEffect = 2, .fireSound = 3, .flyEffect = 4};
