@@ -106,8 +106,6 @@ bool AvatarChange::initChange(const AvatarProfChangeResponse& response) {
 void AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned) {
     replies_.onAnswer(msg::ReqChangeAvatarReply, {this, &AvatarChange::onChanged});
     replies_.onAnswer(msg::ReqBufAvatarReply, {this, &AvatarChange::onBought});
-    if (changeMode_)
-        layout_.hide(kOwnedTemplate);
     buttons_.attach(layout_, kList, kTemplate);
     const auto* model = layout_.get(kTemplate);
     buttons_.setSpacing(model ? model->getPosition() : engine::Point(), {0, kButtonGap});

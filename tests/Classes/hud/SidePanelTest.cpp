@@ -200,6 +200,14 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     EXPECT_TRUE(user().aimChosen);
 }
 
+TEST_F(SidePanel, TheTaskListScrollsOnlyWithMoreRowsThanFit) {
+    receiveTasks({{.id = 1}, {.id = 2}, {.id = 3}, {.id = 4}});
+    EXPECT_FALSE(tasks().rowList()->isEnableScrollY()) << "four rows fit";
+    receiveTasks({{.id = 1}, {.id = 2}, {.id = 3}, {.id = 4}, {.id = 5}});
+    EXPECT_EQ(tasks().rowCount(), 5u);
+    EXPECT_TRUE(tasks().rowList()->isEnableScrollY());
+}
+
 TEST_F(SidePanel, AnActionOnAMissionOfTheListActsAsATouchOnItsRow) {
     receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}});
     TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(5);

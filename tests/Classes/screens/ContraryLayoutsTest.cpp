@@ -161,11 +161,20 @@ protected:
         EXPECT_TRUE(answered) << "a tap on the " << close->kind << " \"close\" is not answered";
     }
 
+    /// Whether another row of the row's screen opens that layout, as a screen that has a page of its own in a
+    /// frame besides its first road does: the entries of that layout are that row's to use.
+    bool isAnotherRowsLayout(std::string_view layout) const {
+        return layout != row().layout && std::ranges::any_of(kScreenTable, [&](const ScreenRow& other) {
+                   return other.screen == row().screen && other.layout == layout;
+               });
+    }
+
     /// Every component that an entry of the row's screen allows differs over one of the two builds: an entry
     /// that nothing uses any more allows what its screen may later leave to its layout unread.
     void expectNoStaleAllowance(const std::set<std::pair<const LeftToTheLayout*, std::string>>& used) const {
         for (const LeftToTheLayout& left : kLeftToTheLayouts) {
-            if ((left.shownBy.empty() ? left.screen : left.shownBy) != row().screen || left.byTheDate)
+            if ((left.shownBy.empty() ? left.screen : left.shownBy) != row().screen || left.byTheDate ||
+                isAnotherRowsLayout(left.layout))
                 continue;
             for (const auto name : std::views::split(left.components, std::string_view(", "))) {
                 const std::string component(name.begin(), name.end());

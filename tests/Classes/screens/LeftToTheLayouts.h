@@ -121,6 +121,16 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "its own."},
     {"AvatarChange", "shuxing/ui_zhuanzhi.gui.xml", LookKind::Touch, "hszyxz",
      "The form's first calling only shows \"hszyxz\"; it gives it no touch step."},
+    {"AvatarChange", "huashen/ui_hs_huanzhiye.gui.xml", LookKind::Scrolls, "hsgdk",
+     "The form's change of calling copies its offers into \"hsgdk\" and scrolls it to the top; it gives the "
+     "pane no direction."},
+    {"AvatarChange", "huashen/ui_hs_huanzhiye.gui.xml", LookKind::Shown, "yy99, zy99",
+     "The form's change of calling shows each offer that it copies from \"zy99\", and on each the owned "
+     "mark that it copies from \"yy99\" where the form owns that calling; it leaves both templates as laid "
+     "out."},
+    {"AvatarChange", "huashen/ui_hs_huanzhiye.gui.xml", LookKind::Touch, "zhiye, zyms",
+     "The form's change of calling fills the model's and the description's canvases; it gives neither a "
+     "touch step."},
     {"AvatarMenuUI", "huashen/ui_hs_kuang.gui.xml", LookKind::Touch, "uimenulist, window",
      "The transformation menu marks its chosen tab as ignoring touches while chosen and puts two badges on "
      "\"num2\"; the tabs' canvas and the frame get no touch step."},

@@ -509,6 +509,7 @@ inline constexpr ScreenRow kScreenTable[] = {
     {"AvatarBag", fromScreen("AvatarMenuUI", "num1"), "huashen/ui_hs_shuxing.gui.xml", withAForm},
     {"AvatarSkill", fromScreen("AvatarMenuUI", "num2"), "jineng/ui_jineng.gui.xml", withAForm},
     {"AvatarSync", fromScreen("AvatarMenuUI", "num3"), "huashen/ui_hs_tongbu.gui.xml", withAForm},
+    {"AvatarChange", fromScreen("AvatarMenuUI", "num4"), "huashen/ui_hs_huanzhiye.gui.xml", withAForm},
     {"CMountsMore", fromScreen("CMountsUI", "b3"), "zuoqi_ui/ui_zuoqi2.gui.xml"},
     {"MountsInherit", fromScreen("CMountsUI", "b5"), "zuoqi_ui/ui_zuoqi_chuancheng.gui.xml"},
     // The screen opens on the way of paying last taken, which may have been one without cards.

@@ -217,6 +217,11 @@ TEST_F(WorldUnits, TheServersOrdersAreQueuedAsEachKindOfUnitTakesThem) {
     world().addMove(&fox, ActPack::kMove, {20, 20}, dir::kLeft, 70, kFromDirection);
     EXPECT_EQ(lastOrder(fox).angle, kFromDirection) << "a pet's is kept";
     EXPECT_EQ(fox.getMoveData().speed, 70);
+    // Other kinds take no move order: a player of the second kind among them.
+    const engine::Ref<Player> stranger(Player::initPlayer());
+    stranger->setUId(toUnitId(makeId(UnitId::kSecondPlayer, 9)));
+    world().addMove(stranger.get(), ActPack::kMove, {20, 20}, dir::kLeft, 70, kFromDirection);
+    EXPECT_TRUE(stranger->getActList().empty());
 
     // Sounds and effects of a skill go below the best quality, but a plain attack keeps its own.
     const SkillDisplay display{.castSound = 1, .castEffect = 2, .fireSound = 3, .flyEffect = 4};
@@ -241,6 +246,24 @@ TEST_F(WorldUnits, TheServersOrdersAreQueuedAsEachKindOfUnitTakesThem) {
         EXPECT_EQ(std::vector<int>({shown.castSound, shown.castEffect, shown.fireSound, shown.flyEffect}),
                   keepsEffects ? std::vector<int>({1, 2, 3, 4}) : std::vector<int>(4, 0));
     }
+}
+
+TEST_F(WorldUnits, AnEnemyRobotWhoMayFightIsYellowToARoleWhoMayNot) {
+    const sample::Id robotId = makeId(UnitId::kRobot, 8);
+    server.push(Packet(0x9011).id(robotId).string("Echo").u8(2).u8(1).u8(0).u32(1).u32(1).u64(0));
+    push(Packet(0x9006).id(robotId).u16(28).u16(22).u8(3).u32(77).u8(9).u16(0).u32(50).u32(50).u64(0).u32(0));
+    auto* robot = unit<Robot>(robotId);
+    ASSERT_TRUE(robot);
+    robot->setFriendly(0);
+    const auto nameColour = [&] {
+        robot->setShowName(true);
+        return robot->getChildByTag<engine::LabelTTF>(unit_tag::kName)->getColor().rgb();
+    };
+    constexpr uint16_t kOutOfFights = 1;
+    user().setPVPFlag(kOutOfFights);
+    EXPECT_EQ(nameColour(), rgb::kYellow);
+    user().setPVPFlag(0);
+    EXPECT_EQ(nameColour(), rgb::kRed);
 }
 
 TEST_F(WorldUnits, AnEquipmentUpdateReplacesTheWholeRecordOrNothing) {

@@ -151,7 +151,6 @@ void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
         row.setText("4", "");
     }
     row.setText("5", item.itemDescription);
-    // Shown as the signed numbers that they are, but a cost is weighed against the purse unsigned.
     const auto money = static_cast<uint32_t>(syncReply_->getMoney());
     const auto exp = static_cast<uint32_t>(syncReply_->getExp());
     const auto moneyCost = static_cast<uint32_t>(item.moneyCost);

@@ -6,8 +6,10 @@
 #include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UILayerImage.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -59,6 +61,14 @@ TEST_F(ProfessionChange, ShowsBothOffersAndSwitchesBetweenThem) {
     EXPECT_TRUE(menu->layout().isVisible("zy3"));
     EXPECT_TRUE(menu->layout().isChecked("zy2"));
     EXPECT_EQ(menu->chosenIndex(), 0);
+    // Each toggle shows the pictures of its offer's row.
+    const auto toggleImages = [&](const char* name) {
+        const auto* toggle = menu->layout().find<ui::UEPToggleButton>(name);
+        return std::pair(toggle->getImgTextUp()->path, toggle->getImgTextDown()->path);
+    };
+    const std::string job = "ui_edit/res/big_picture/job/";
+    EXPECT_EQ(toggleImages("zy2"), std::pair(job + "zz_jopb2.png", job + "zz_jopa2.png"));
+    EXPECT_EQ(toggleImages("zy3"), std::pair(job + "zz_jopb10.png", job + "zz_jopa10.png"));
     EXPECT_TRUE(
         showsText("Holds the line behind a wall of steel, and draws the foe's blows away from friends."));
     EXPECT_EQ(descriptionLineGap(*menu), 4);
@@ -142,6 +152,7 @@ TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsNothingAndAsksNothing) {
         EXPECT_EQ(menu->layout().isVisible("zy2"), firstToggle);
         EXPECT_FALSE(menu->layout().isVisible("zy3"));
         EXPECT_EQ(figure(*menu), nullptr);
+        EXPECT_EQ(menu->layout().get("zy1")->getChildrenCount(), 1) << "the current profession's name";
         tap("qd");
         runFor(1);
         EXPECT_EQ(confirmText(), "");

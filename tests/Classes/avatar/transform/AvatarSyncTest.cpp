@@ -112,6 +112,7 @@ TEST_F(SyncItems, ListsByKeyAndMarksWhatThePlayerCannotPay) {
     ASSERT_EQ(sync.rows().size(), 1u);
     EXPECT_EQ(row(0).textOf("3"), "Only");
     EXPECT_FALSE(showsInRed(0, "10")) << "a cost that the role can meet since goes back to its colour";
+    EXPECT_EQ(row(0).get("0")->getChildrenCount(), 1) << "the template shows only its new item's picture";
     push(Packet::refusal(0x730D, "Not now."));
     Packet cut(0x730D);
     push(cut.u32(4));

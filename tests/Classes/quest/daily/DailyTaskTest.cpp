@@ -319,6 +319,24 @@ TEST_F(DailyBoard, ALaterListRedrawsEverySlotAndCardRepliesForNoCardChangeNothin
     EXPECT_FALSE(findNode<DailyTaskDetail>());
 }
 
+TEST_F(DailyBoard, AFaceUpCardSaysTheDayIsDoneOnlyOnceEveryCardIsFaceUp) {
+    openBoard();
+    const auto dealt = [](uint8_t secondState) {
+        Packet list = Packet(0x2721).u16(2);
+        list.u8(1).u8(DailyTaskInfo::kRevealed).u8(0).u32(0).string("Gold x10");
+        list.u8(1).u8(secondState).u8(0).u32(0).string("Gold x20");
+        return list.u16(0).u16(0).u8(0).u8(0);
+    };
+    push(dealt(DailyTaskInfo::kOpen));
+    tapCard(0);
+    runFor(1);
+    EXPECT_EQ(confirmText(), "") << "a card is still on offer";
+    push(dealt(DailyTaskInfo::kQuickFinished));
+    tapCard(0);
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Every duty of today is done. Come back tomorrow.");
+}
+
 TEST_F(DailyBoard, ARefusedListSaysWhyAndClosesTheBoard) {
     server.replyTo(0x2720, Packet(0x2721, 1).string("The board is being repainted.").u8(0));
     DailyTaskUI* opened = DailyTaskUI::getInstance(true);

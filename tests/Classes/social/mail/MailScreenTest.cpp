@@ -502,6 +502,22 @@ TEST_F(MailScreen, AMailWithTwoAttachmentsGoesOutAndLandsInTheReceiversMailbox) 
     EXPECT_TRUE(compose()->attachments().empty());
 }
 
+TEST_F(MailScreen, TheSameItemAttachedAgainAddsToItsAttachmentAndLeavesRoomForAnother) {
+    openInbox();
+    tap("xiexin");
+    runFrames(2);
+    ASSERT_TRUE(compose());
+    MailMenuUI& screen = *MailMenuUI::getInstance();
+    PropItemDisplay* draught = userData().getPacksack()->getItem(kHealingDraught);
+    ASSERT_NE(draught, nullptr);
+    EXPECT_TRUE(screen.addItem(draught, 2));
+    EXPECT_TRUE(screen.addItem(draught, 3));
+    ASSERT_EQ(compose()->attachments().size(), 1u);
+    EXPECT_EQ(compose()->attachments()[0]->count, 5);
+    EXPECT_TRUE(screen.addItem(userData().getPacksack()->getItem(kIronSword), 1));
+    EXPECT_EQ(compose()->attachments().size(), 2u);
+}
+
 TEST_F(MailScreen, ASpacedBodyIsSentAndASentMailRefillsTheBagCellsFromTheBag) {
     openInbox();
     tap("xiexin");

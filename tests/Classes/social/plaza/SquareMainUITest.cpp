@@ -171,6 +171,16 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     tap("num2");
     EXPECT_FALSE(server.received(0x7503));
 
+    // A window of nine cards brings a third page, which the window of five below takes away again.
+    qv::UIScrollView* pages = LayoutView(const_cast<ui::UESurfaceNode*>(surface)).scrollView("77");
+    ASSERT_TRUE(pages);
+    Packet nine(0x7504);
+    nine.u8(1).u8(3).u8(0).u8(9);
+    for (uint32_t id = 1; id <= 9; ++id)
+        addCard(nine, id, "N" + std::to_string(id));
+    push(nine);
+    EXPECT_TRUE(pages->getComponentByTag(2));
+
     // A window of five cards of four pages in all: pages 0 and 1 are there, page 2 is not.
     Packet window(0x7504);
     window.u8(1).u8(4).u8(0).u8(5);
@@ -178,6 +188,8 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
         addCard(window, id, "P" + std::to_string(id), id);
     push(window);
     ASSERT_EQ(list()->cards().size(), 5u);
+    EXPECT_TRUE(pages->getComponentByTag(1));
+    EXPECT_FALSE(pages->getComponentByTag(2));
     EXPECT_TRUE(isShown("6"));
     tap("6");
     runFor(1);

@@ -98,6 +98,26 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     EXPECT_EQ(snowy->getLayer(Player::kWeaponLayer)->getScale(), 0) << "the weapon is loaded but not seen";
 }
 
+TEST_F(Players, EachDirectionStacksTheLayersInItsOwnOrder) {
+    // By layer: clothes, trousers, hair, face, back, weapon, the mount's two halves, shield.
+    const struct {
+        int16_t direction;
+        std::array<int, Player::kLayerCount> zOrders;
+    } cases[] = {
+        {dir::kUp, {30, 21, 62, 73, 94, 55, 16, 87, 48}},
+        {dir::kLeft, {60, 41, 72, 83, 34, 95, 26, 57, 18}},
+        {dir::kDown, {40, 31, 52, 63, 24, 85, 16, 77, 98}},
+        {dir::kRight, {60, 41, 72, 83, 34, 95, 26, 57, 18}},
+    };
+    Player* player = addPlayer();
+    for (const auto& [direction, zOrders] : cases) {
+        SCOPED_TRACE(direction);
+        player->changeDir(direction);
+        for (int layer = 0; layer < Player::kLayerCount; ++layer)
+            EXPECT_EQ(player->getLayer(Player::Layer(layer))->getZOrder(), zOrders[size_t(layer)]) << layer;
+    }
+}
+
 TEST_F(Players, AMountLiftsTheRiderAndThePlateAndGoesWhole) {
     Player* player = addPlayer();
     player->setPlayerName("Edda");
