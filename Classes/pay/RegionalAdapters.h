@@ -27,9 +27,15 @@ void RechargeCallBack(int result, const char* text);
 inline void InitServerCallBack(int, const char*) {}
 
 /// The Taiwan publisher's editions. On this platform a request's callback is not passed on: the shell calls
-/// the matching one of the functions above by itself.
-struct Sdk_tw : SharedAdapter<Sdk_tw> {
+/// the matching one of the functions above by itself. Its one instance, made on first use, goes with the
+/// recharge screen that holds it; the next use makes another.
+struct Sdk_tw {
     using Callback = void (*)(int result, const char* text);
+
+    /// The instance, or null until the next `getInstance`.
+    static Sdk_tw* instance;
+    static Sdk_tw* getInstance();
+    virtual ~Sdk_tw();
 
     static constexpr char kClass[] = "com/tolvar/sdk/tw/TWSDK";
     static constexpr SdkCall<SdkText> RechargeForAndroid{kClass, "RechargeTW"};

@@ -118,10 +118,14 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
 
+    ASSERT_NE(Sdk_tw::instance, nullptr) << "the screen holds the publisher's adapter";
     tap("close");
+    runFrames(2);
     EXPECT_EQ(RechargeTaiWan::getInstance(), nullptr);
+    EXPECT_EQ(Sdk_tw::instance, nullptr) << "and it goes with the screen";
     build(1286, 31);
     open(RechargeTaiWan::node());
+    EXPECT_NE(Sdk_tw::instance, nullptr) << "the next screen makes another";
     tap("651_300");
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(651_300, {partersid7partersid}, )"));
 }
