@@ -38,19 +38,6 @@ void RechargeCallBack(int result, const char* text) {
     tellTaiwanReceiver(&Sdk2GameBridge_TW::rechargeCbTwSdk, result, text);
 }
 
-Sdk_tw* Sdk_tw::instance = nullptr;
-
-Sdk_tw* Sdk_tw::getInstance() {
-    if (!instance)
-        instance = new Sdk_tw();
-    return instance;
-}
-
-Sdk_tw::~Sdk_tw() {
-    if (instance == this)
-        instance = nullptr;
-}
-
 void Sdk_tw::registerAccount(SdkText account, SdkText password, Callback) {
     callJava({kClass, "registerAccountTW"}, account, password);
 }
