@@ -178,6 +178,7 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     server.next(0x4c80);
     waitForReplies();
     EXPECT_EQ(warningLine(), "MOL is closed today.");
+    EXPECT_FALSE(isNetWaiting()) << "the refusal ends the wait, which would else warn of a lost network";
     saveScreenshot("recharge_mol_refused");
     EXPECT_THAT(takeCalls(), IsEmpty());
 
