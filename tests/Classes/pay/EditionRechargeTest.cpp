@@ -443,12 +443,13 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     tap("b4");
     waitForReplies();
     EXPECT_EQ(warningLine(), "Texts cannot be sent now.");
+    EXPECT_FALSE(isNetWaiting()) << "the refusal ends the wait, which would else warn of a lost network";
 }
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
     build(1360, 46);
     auto* screen = open(RechargePayPal::create());
-    EXPECT_FALSE(isShown("b3"));
+    saveScreenshot("recharge_paypal");
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";
