@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/legion/LegionHelp.h"
 #include "Classes/legion/LegionManager.h"
 #include "Classes/legion/LegionMemberMessages.h"
@@ -368,16 +369,21 @@ void LegionOP::update(float) {
 
 void LegionOP::askAboutInvitation() {
     const _NotifyInviteStu& invitation = invitations_.front();
-    showingInvitation_ = invitationBox_.open({
-                             .text = invitation.text,
-                             .onOk = [this] { answerShown(true); },
-                             .onCancel = [this] { answerShown(false); },
-                             .okCommand = "notify_invite_ok",
-                             .cancelCommand = "notify_invite_cancel",
-                             .priority = kInvitationPriority,
-                             .seconds = invitation.seconds > 0 ? float(invitation.seconds) : 0.f,
-                             .onTimeOver = [this] { ClearCurPop(); },
-                         }) != nullptr;
+    PopUpUI* box = invitationBox_.open({
+        .text = invitation.text,
+        .onOk = [this] { answerShown(true); },
+        .onCancel = [this] { answerShown(false); },
+        .okCommand = "notify_invite_ok",
+        .cancelCommand = "notify_invite_cancel",
+        .priority = kInvitationPriority,
+    });
+    if (box && invitation.seconds > 0)
+        box->setTime(float(invitation.seconds), this, true);
+    showingInvitation_ = box != nullptr;
+}
+
+void LegionOP::timeOver(PopUpEvent) {
+    ClearCurPop();
 }
 
 void LegionOP::answerShown(bool accept) {

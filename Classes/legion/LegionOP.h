@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Replies.h"
+#include "Classes/hud/message/PopUpTimeOverListener.h"
 #include "Classes/legion/LegionRecords.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/unit/UnitId.h"
@@ -21,7 +22,7 @@ class LegionNpcMenu;
 class Npc;
 class NpcMenu;
 
-class LegionOP : public engine::Node, public NetPackageListener {
+class LegionOP : public engine::Node, public NetPackageListener, public PopUpTimeOverListener {
 public:
     /// The rights that `GetRight` knows.
     enum Right : int { kInvite = 0 };
@@ -43,6 +44,8 @@ public:
     bool GetRight(int right) const;
 
     void onReceived(NetPackage& package) override;
+    /// The invitation's box ran out: the invitation lapses unanswered.
+    void timeOver(PopUpEvent event) override;
     /// Forgets the NPC and ends the net wait.
     void ReSetData();
 

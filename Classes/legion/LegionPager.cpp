@@ -100,18 +100,24 @@ LayoutView LegionPager::row(size_t index) const {
 LayoutView LegionPager::addRow(size_t index, float y) {
     if (!layout_ || !pane_ || index >= kPageSize)
         return {};
-    removeRow(index);
     const int tag = rowTag(page_, index);
     Layout::Component* made = layout_->copy(template_, tag);
     if (!made)
         return {};
     made->setTag(tag);
     made->setPosition(0, y);
-    const LayoutView row(made);
-    toggles_[index] = armToggle(row, tag);
-    pane_->addComponent(made);
-    rows_[index] = made;
-    return row;
+    armToggle(made, tag);
+    return adopt(index, made) ? LayoutView(made) : LayoutView();
+}
+
+bool LegionPager::adopt(size_t index, Layout::Component* row) {
+    if (!pane_ || !row || index >= kPageSize)
+        return false;
+    removeRow(index);
+    toggles_[index] = LayoutView(row).get(kRowToggle);
+    pane_->addComponent(row);
+    rows_[index] = row;
+    return true;
 }
 
 void LegionPager::removeRow(size_t index) {

@@ -57,6 +57,18 @@ public:
         end(pageCount);
     }
 
+    /// As `show`, where `make(tag, y)` makes each row, not yet in the pane, with its toggle readied; the
+    /// pager adds it.
+    template <typename Make> void build(int page, int pageCount, size_t count, Make make) {
+        begin(page);
+        for (size_t index = 0; index < std::min(count, kPageSize); ++index) {
+            if (!adopt(index, make(rowTag(page, index), nextY_)))
+                continue;
+            nextY_ = std::floor(nextY_ + rowHeight());
+        }
+        end(pageCount);
+    }
+
     /// The page on screen; 0 before the first, and 0 as well for a page that its reply numbered so.
     int page() const { return page_; }
     /// Whether a page is on screen.
@@ -83,6 +95,8 @@ public:
 private:
     void begin(int page);
     void end(int pageCount);
+    /// Puts a row made for that slot into the pane, in place of any there; false for none.
+    bool adopt(size_t index, Layout::Component* row);
 
     Layout* layout_ = nullptr;
     Layout::Component* pane_ = nullptr;

@@ -9,13 +9,19 @@
 
 namespace quivane {
 
-/// The adapters hold no state, so an operation may be called on the class or on this instance. Each has one
-/// instance, made on first use, that lives to the end of the process: a screen that holds it does not delete
-/// it when it goes, as an adapter made anew after that could not differ from it in anything.
+/// The adapters hold no state, so an operation may be called on the class or on its instance. The instance
+/// is made on first use; deleting it clears `instance`, and the next `getInstance` makes another.
 template <class Adapter> struct SharedAdapter {
+    /// The instance, or null until the next `getInstance`.
+    static inline Adapter* instance = nullptr;
     static Adapter* getInstance() {
-        static Adapter instance;
-        return &instance;
+        if (!instance)
+            instance = new Adapter;
+        return instance;
+    }
+    virtual ~SharedAdapter() {
+        if (static_cast<SharedAdapter*>(instance) == this)
+            instance = nullptr;
     }
 };
 
@@ -27,7 +33,8 @@ void RechargeCallBack(int result, const char* text);
 inline void InitServerCallBack(int, const char*) {}
 
 /// The Taiwan publisher's editions. On this platform a request's callback is not passed on: the shell calls
-/// the matching one of the functions above by itself.
+/// the matching one of the functions above by itself. Its instance goes with the recharge screen that holds
+/// it.
 struct Sdk_tw : SharedAdapter<Sdk_tw> {
     using Callback = void (*)(int result, const char* text);
 

@@ -22,15 +22,20 @@ public:
 
     int32_t secondsLeft() const { return secondsLeft_; }
     /// Lowers the wait by half the time that passed, the fraction dropped, and ends it at 0.
-    void updateTimeLeft(float elapsed);
+    virtual void updateTimeLeft(float elapsed);
 
-private:
+    /// The named figures of the first and third groups, and the two single figures.
     void showBattleInfo();
+    /// The second group, which shows only with its first entry.
     void showLBPerson();
+    /// The player's results of this login.
     void showPlayerResult();
+    /// The wait and its ticking, in place of the way in.
     void showTimeLeft();
+    /// The way in, in place of the wait.
     void clearTimeLeft();
 
+private:
     void join();
     void askToClearTime();
     void onJoined(NetPackage& package);

@@ -10,6 +10,8 @@
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr char kLayoutFile[] = "juntuan/ui_juntuanpaihangbang_kuang.gui.xml";
 constexpr const char* kPageLayouts[] = {"juntuan/ui_juntuanpaihangbang1.gui.xml",
                                         "juntuan/ui_juntuanpaihangbang2.gui.xml"};
 constexpr const char* kTabs[] = {"shili", "juntuan"};
+constexpr char kRowTemplate[] = "1";
 /// Of the boards' section of "legion.ini": the line's words on each page, and after them when unranked.
 constexpr const char* kYourRank[] = {"9", "10"};
 constexpr char kNotRanked[] = "6";
@@ -37,7 +40,7 @@ LegionBattleLeaderBoard* LegionBattleLeaderBoard::create(_LEGIONLBTYPE kind) {
 bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     if (kind != kLegionLBPerson && kind != kLegionLBLegion)
         return false;
-    if (!Node::init() || !layout_.open(*this, kPageLayouts[kind]))
+    if (!qv::UICompoment::init() || !layout_.open(*this, kPageLayouts[kind]))
         return false;
     kind_ = kind;
     // The window beneath holds the tabs and the close button: the page's root, whatever the layout calls it,
@@ -45,7 +48,7 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
     if (ui::UEPRoot* root = layout_.mainRoot())
         root->setEnable(false);
     layout_.setEnabled("totalcontainers", false);
-    rows_.attach(layout_, "nrk", "1");
+    rows_.attach(layout_, "nrk", kRowTemplate);
     rows_.makeMedals(&GetIcon);
     line_.attach(layout_, "paihang", "LBMyNode",
                  {.fontSize = kOwnRankFontSize,
@@ -55,22 +58,42 @@ bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
 }
 
 void LegionBattleLeaderBoard::GetPageNode(const std::vector<_LeginBattle>& rows, int32_t ownRank) {
-    rows_.build(
-        rows, ownRank, [](const _LeginBattle& row) { return int64_t(row.rank); },
-        [this](const _LeginBattle& row, bool own) { CreateLegionItem(row, own); });
+    rows_.clear();
+    // The rows start where the template stands, on whole pixels, and each lies a template height, its
+    // fraction dropped, below the one before.
+    const Layout::Component* shape = layout_.get(kRowTemplate);
+    const engine::Size size = shape ? shape->getContentSize() : engine::Size{};
+    const float x = shape ? std::trunc(shape->getPositionX()) : 0;
+    float y = shape ? std::trunc(shape->getPositionY()) : 0;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const _LeginBattle& row = rows[index];
+        CreateLegionItem(int(index), size, x, y, &row, int64_t(row.rank) == ownRank);
+        if (int64_t(index) + 1 == ownRank)
+            rows_.markOwnRow();
+        y = std::trunc(y + size.height);
+    }
+    rows_.finish();
     ShowRank(ownRank);
 }
 
-LayoutView LegionBattleLeaderBoard::CreateLegionItem(const _LeginBattle& row, bool own) {
-    const LayoutView shown = rows_.add(int64_t(row.rank), own);
+LayoutView LegionBattleLeaderBoard::CreateLegionItem(int index, engine::Size, float x, float y,
+                                                     const _LeginBattle* row, bool own) {
+    if (!row)
+        return {};
+    const LayoutView shown = rows_.add(int64_t(row->rank), own);
+    if (!shown)
+        return shown;
+    shown.root()->setPosition(x, y);
+    shown.root()->setTag(index);
     const Rgb color = ranking::textColor(own);
     const PublicConst& names = *PublicConst::getInstance();
-    shown.setText("2", row.name, color);
-    shown.setText(
-        "3", kind_ == kLegionLBPerson ? names.getRecommendProfession(codeOf(row.secondText)) : row.secondText,
-        color);
-    shown.setText("4", names.getCountry(codeOf(row.thirdText)), color);
-    shown.setText("5", std::to_string(row.value), color);
+    shown.setText("2", row->name, color);
+    shown.setText("3",
+                  kind_ == kLegionLBPerson ? names.getRecommendProfession(codeOf(row->secondText))
+                                           : row->secondText,
+                  color);
+    shown.setText("4", names.getCountry(codeOf(row->thirdText)), color);
+    shown.setText("5", std::to_string(row->value), color);
     return shown;
 }
 

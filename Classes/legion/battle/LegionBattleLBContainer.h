@@ -8,7 +8,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/board/RankingRows.h"
 #include "Classes/legion/battle/LegionBattleMessages.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/ui/UICompoment.h"
 
 #include <array>
 
@@ -16,18 +16,22 @@ namespace quivane {
 
 enum _LEGIONLBTYPE : int { kLegionLBPerson = 0, kLegionLBLegion = 1 };
 
-/// One ranking: its rows and the line with the player's own rank.
-class LegionBattleLeaderBoard : public engine::Node {
+/// One ranking: its rows and the line with the player's own rank. It has no size of its own.
+class LegionBattleLeaderBoard : public qv::UICompoment {
 public:
     /// Autoreleased; null for another kind, or without its layout.
     static LegionBattleLeaderBoard* create(_LEGIONLBTYPE kind);
+
+    LegionBattleLeaderBoard() : qv::UICompoment(0, 0) {}
 
     bool init(_LEGIONLBTYPE kind);
 
     void GetPageNode(const std::vector<_LeginBattle>& rows, int32_t ownRank);
     void ShowRank(int32_t ownRank);
-    /// Appends the row of one record.
-    LayoutView CreateLegionItem(const _LeginBattle& row, bool own);
+    /// Appends the row of one record, a copy of the template tagged `index`, at (x, y); `size` is the
+    /// template's.
+    LayoutView CreateLegionItem(int index, engine::Size size, float x, float y, const _LeginBattle* row,
+                                bool own);
     /// The medal of a place's frame (20 to 22), or an empty 32 x 32 component for frame 0. Autoreleased.
     static ui::UIComponent* GetIcon(int frame) { return ranking::medal(frame); }
 

@@ -46,8 +46,8 @@ public:
 
 /// One row of either ranking.
 struct _LeginBattle {
-    /// The row's place in the reply, from 1; not on the wire. Kept whole: in a byte, as the ranking was once
-    /// counted, the 256th row would read 0 and the 257th would wear the first place's medal.
+    /// The row's place in the reply, from 1; not on the wire. Kept whole: in a byte the 256th row would read
+    /// 0 and the 257th would wear the first place's medal.
     uint32_t rank = 0;
     std::string name;
     std::string secondText; ///< Fighters: the profession code in decimal. Guilds: shown as it stands.

@@ -7,6 +7,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "engine/base/Ref.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace quivane {
 
 class Npc;
 
-class LegionBattleNpc : public Screen {
+class LegionBattleNpc : public Screen, public ui::ActionListener {
 public:
     static constexpr const char* kLayout = "shangdian/ui_npc.gui.xml";
 
@@ -26,6 +27,8 @@ public:
     bool init(Npc* npc);
     /// Closes the dialog and shows the NPC menu's list again, when it is still there.
     void setClosedEvent() override;
+    /// The word on the battle asks nothing: its box's OK changes nothing.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     /// The choices listed, from the top.
     const std::vector<Choice>& choices() const { return choices_; }

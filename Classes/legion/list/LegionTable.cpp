@@ -136,8 +136,21 @@ void LegionTable::ShowPageEx(int page) {
     const std::vector<TE>* records = cachedPage(page);
     if (!records)
         return;
-    pager_.show(page, totalPages_, records->size(),
-                [&](LayoutView row, size_t index) { fillRow(row, (*records)[index]); });
+    const engine::Size size = layout_.sizeOf(kTemplate);
+    pager_.build(page, totalPages_, records->size(), [&](int tag, float y) {
+        return CreateLegionItem(tag, size, y, &(*records)[LegionPager::indexOfTag(tag)]);
+    });
+}
+
+Layout::Component* LegionTable::CreateLegionItem(int tag, engine::Size, float y, const TE* record) {
+    Layout::Component* row = record ? layout_.copy(kTemplate, tag) : nullptr;
+    if (!row)
+        return nullptr;
+    row->setTag(tag);
+    row->setPosition(0, y);
+    LegionPager::armToggle(row, tag);
+    fillRow(row, *record);
+    return row;
 }
 
 void LegionTable::fillRow(LayoutView row, const TE& record) const {
@@ -191,13 +204,10 @@ engine::Node* LegionTable::GetPageNode(int page, std::vector<TE> records) {
     canvas->setContentSize({float(uint16_t(rowWidth)), float(uint16_t(rowHeight * float(records.size())))});
     float y = 0;
     for (size_t index = 0; index < records.size(); ++index) {
-        const int tag = LegionPager::rowTag(page, index);
-        Layout::Component* row = layout_.copy(kTemplate, tag);
+        Layout::Component* row =
+            CreateLegionItem(LegionPager::rowTag(page, index), {rowWidth, rowHeight}, y, &records[index]);
         if (!row)
             break;
-        row->setPosition(0, y);
-        LegionPager::armToggle(row, tag);
-        fillRow(row, records[index]);
         canvas->addChild(row);
         y = std::floor(y + rowHeight);
     }

@@ -14,6 +14,8 @@
 namespace quivane {
 namespace {
 
+constexpr char kPane[] = "nrk";
+constexpr char kTemplate[] = "11";
 /// Entry i's row is tagged this plus i.
 constexpr int kFirstRowTag = 100;
 
@@ -35,10 +37,10 @@ bool LegionLog::init() {
     // would switch the frame's tabs beneath it.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    layout_.hide("11");
-    rows_.attach(layout_, "nrk", "11");
+    layout_.hide(kTemplate);
+    rows_.attach(layout_, kPane, kTemplate);
     // The log scrolls up and down only, whatever the layout gives its pane.
-    if (qv::UIScrollView* view = layout_.scrollView("nrk"))
+    if (qv::UIScrollView* view = layout_.scrollView(kPane))
         view->setEnableScrollX(false);
     rows_.tagFrom(kFirstRowTag);
     replies_.on(msg::ReqLegionLogReply, {this, &LegionLog::onLog});
@@ -67,20 +69,31 @@ void LegionLog::onLog(NetPackage& package) {
 
 void LegionLog::showLogList() {
     rows_.scrollToTop();
+    qv::UIScrollView* view = layout_.scrollView(kPane);
+    const float height = layout_.sizeOf(kTemplate).height;
     // The rows already built stand for the entries before them, which never change.
-    for (size_t index = rows_.size(); index < entries_.size(); ++index)
-        createLogItem(rows_.add(), entries_[index]);
+    for (size_t index = rows_.size(); index < entries_.size(); ++index) {
+        if (Layout::Component* row =
+                createLogItem(kFirstRowTag + int(index), float(index) * height, &entries_[index]))
+            rows_.addAt(row, view, row->getPosition());
+    }
     rows_.finish();
 }
 
-void LegionLog::createLogItem(LayoutView row, const LegionLogInfo& entry) {
-    row.setText("left", entry.left);
-    const Layout::Component* label = row.get("right");
-    if (!label)
-        return;
-    TextShow* view = TextShow::node(int(label->getWidth()));
-    view->addText(colored(rightMarkup(entry.right), rgb::kBlack), qv::TextAnchor::Left);
-    row.fillCentered("right", view);
+Layout::Component* LegionLog::createLogItem(int tag, float y, LegionLogInfo* entry) {
+    Layout::Component* row = entry ? rows_.copyNext(tag) : nullptr;
+    if (!row)
+        return nullptr;
+    row->setPosition(0, y);
+    row->setTag(tag);
+    const LayoutView shown(row);
+    shown.setText("left", entry->left);
+    if (const Layout::Component* label = shown.get("right")) {
+        TextShow* words = TextShow::node(int(label->getWidth()));
+        words->addText(colored(rightMarkup(entry->right), rgb::kBlack), qv::TextAnchor::Left);
+        shown.fillCentered("right", words);
+    }
+    return row;
 }
 
 } // namespace quivane

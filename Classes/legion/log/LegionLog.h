@@ -29,12 +29,14 @@ public:
     const std::vector<LegionLogInfo>& entries() const { return entries_; }
     /// The markup of an entry's right-hand text; what the server wrote is shown as it is.
     static std::string rightMarkup(const std::string& text);
-    /// Fills one row, a copy of the template, with the entry.
-    static void createLogItem(LayoutView row, const LegionLogInfo& entry);
+    /// Rows for the entries that have none, from the top.
+    void showLogList();
+    /// One row: a copy of the template tagged `tag`, at (0, y), showing the entry. Not yet in the list; null
+    /// without the template or an entry.
+    Layout::Component* createLogItem(int tag, float y, LegionLogInfo* entry);
 
 private:
     void onLog(NetPackage& package);
-    void showLogList();
 
     std::vector<LegionLogInfo> entries_;
     RowList rows_;

@@ -30,7 +30,7 @@ public:
     void UpdateManor(int id);
 
     size_t shownRows() const { return rows_.size(); }
-    /// The research rows, then the study rows; the buildings on the manor page.
+    /// The buildings' rows, in the reply's order.
     LayoutView row(size_t index) const { return rows_.row(index); }
 
 private:

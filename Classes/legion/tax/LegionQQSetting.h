@@ -4,6 +4,7 @@
 // accepts.
 
 #include "Classes/app/screen/Screen.h"
+#include "quivanelab/uiedit/widget/Action.h"
 
 namespace ui {
 class UEPTextInput;
@@ -11,7 +12,7 @@ class UEPTextInput;
 
 namespace quivane {
 
-class LegionQQSetting : public Screen {
+class LegionQQSetting : public Screen, public ui::ActionListener {
 public:
     static constexpr const char* kLayout = "cdkey/ui_cdkey1.gui.xml";
     static constexpr int kLongestNumber = 11;
@@ -23,6 +24,9 @@ public:
 
     explicit LegionQQSetting(std::string text) : text_(std::move(text)) {}
     bool init() override;
+
+    /// The screen asks nothing of the player: an action changes nothing.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     ui::UEPTextInput* getInputNode() const;
     /// The number that the screen was opened with.

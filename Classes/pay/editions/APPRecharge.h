@@ -21,7 +21,7 @@ class APPRecharge : public Screen, public OpenInstance<APPRecharge, Opens::OnCal
 public:
     /// Null for a code without a layout.
     static APPRecharge* node();
-    /// `OpenInstance` keeps the open screen, in place of a static `p_appRecharge` of the class's own.
+    /// The open screen, or null.
     static APPRecharge* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXmlPath(int channelCode);

@@ -168,9 +168,6 @@ bool RechargePayPal::init() {
 }
 
 void RechargePayPal::openFirstTab() {
-    // The file also has the store's tab, which this edition lacks: its pane would lie over the chosen tab's,
-    // and its toggle would answer nothing, so both go.
-    layout_.hide("b3", "windows");
     tabs_.ignoreTouchesOnTheChosen();
     tabs_.attach(layout_, {"b1", "b2"}, [this](int tab) { leftBtnState(tab == 0); });
     leftBtnState(true);

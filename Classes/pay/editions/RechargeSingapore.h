@@ -19,7 +19,7 @@ class RechargeSingapore : public Screen,
 public:
     /// Null while one is open, and for a code without a layout.
     static RechargeSingapore* node();
-    /// `OpenInstance` keeps the open screen, in place of a static `pRechargeSingapore` of the class's own.
+    /// The open screen, or null.
     static RechargeSingapore* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);

@@ -39,6 +39,14 @@ bool isProduct(std::string_view name) {
 
 } // namespace
 
+RechargeTaiWan::RechargeTaiWan() : sdk_(Sdk_tw::getInstance()) {}
+
+RechargeTaiWan::~RechargeTaiWan() {
+    // Another screen may have let the adapter go already; only the one in use goes.
+    if (sdk_ == Sdk_tw::instance)
+        delete sdk_;
+}
+
 RechargeTaiWan* RechargeTaiWan::node() {
     RechargeTaiWan* screen = engine::create<RechargeTaiWan>();
     if (screen)

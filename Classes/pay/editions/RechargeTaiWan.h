@@ -11,15 +11,20 @@
 
 namespace quivane {
 
+struct Sdk_tw;
+
 class RechargeTaiWan : public Screen,
                        public ui::ActionListener,
                        public OpenInstance<RechargeTaiWan, Opens::OnCall> {
 public:
     /// Null for a build whose edition has no such screen.
     static RechargeTaiWan* node();
-    /// The open screen, or null. `OpenInstance` keeps it, in place of a static `pRechargeTW` of the class's
-    /// own: the last screen built, cleared when it goes.
+    /// The screen built last, while it lives, or null.
     static RechargeTaiWan* getInstance() { return openInstance(); }
+
+    /// Takes the publisher's adapter, which goes with the screen.
+    RechargeTaiWan();
+    ~RechargeTaiWan() override;
     /// Empty for a code, or a recharge label, without one.
     static std::string getXML(int channelCode);
     /// How a payment names the game server: "{partersid7partersid}".
@@ -36,6 +41,7 @@ public:
 private:
     void onTapped(LayoutView::Component& component);
 
+    Sdk_tw* sdk_;
     std::string productId_;
 };
 

@@ -13,7 +13,7 @@ class RechargeVn : public Screen, public OpenInstance<RechargeVn, Opens::OnCall>
 public:
     /// Null while one is open, and for a code without a layout.
     static RechargeVn* node();
-    /// `OpenInstance` keeps the open screen, in place of a static `pRechargeVn` of the class's own.
+    /// The open screen, or null.
     static RechargeVn* getInstance() { return openInstance(); }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);

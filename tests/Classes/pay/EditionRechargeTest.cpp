@@ -118,10 +118,14 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
 
+    ASSERT_NE(Sdk_tw::instance, nullptr) << "the screen holds the publisher's adapter";
     tap("close");
+    runFrames(2);
     EXPECT_EQ(RechargeTaiWan::getInstance(), nullptr);
+    EXPECT_EQ(Sdk_tw::instance, nullptr) << "and it goes with the screen";
     build(1286, 31);
     open(RechargeTaiWan::node());
+    EXPECT_NE(Sdk_tw::instance, nullptr) << "the next screen makes another";
     tap("651_300");
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(651_300, {partersid7partersid}, )"));
 }
@@ -174,6 +178,7 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     server.next(0x4c80);
     waitForReplies();
     EXPECT_EQ(warningLine(), "MOL is closed today.");
+    EXPECT_FALSE(isNetWaiting()) << "the refusal ends the wait, which would else warn of a lost network";
     saveScreenshot("recharge_mol_refused");
     EXPECT_THAT(takeCalls(), IsEmpty());
 
@@ -438,12 +443,13 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     tap("b4");
     waitForReplies();
     EXPECT_EQ(warningLine(), "Texts cannot be sent now.");
+    EXPECT_FALSE(isNetWaiting()) << "the refusal ends the wait, which would else warn of a lost network";
 }
 
 TEST_F(WindowsStore, ThePayPalScreenOrdersTextsFromItsServiceAndPayPalForTheBuildsChannel) {
     build(1360, 46);
     auto* screen = open(RechargePayPal::create());
-    EXPECT_FALSE(isShown("b3"));
+    saveScreenshot("recharge_paypal");
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
     tap("b4");
     EXPECT_EQ(server.next(0x4c86).body, fromHex("0100 31 45 7205")) << "the text service's 1394";

@@ -145,13 +145,20 @@ TEST_F(SdkAnswers, TheCommunityMenuOffersWhatTheChannelHas) {
     EXPECT_EQ(pictureOn(findAll<ui::UEPButton>(), "bt5"), "");
 }
 
-TEST(IndonesianAdapter, IsMadeOnceAndAgainAfterItIsDeleted) {
-    Sdk_Ina* first = Sdk_Ina::getInstance();
-    EXPECT_EQ(Sdk_Ina::instance, first);
-    EXPECT_EQ(Sdk_Ina::getInstance(), first);
-    delete first;
-    EXPECT_EQ(Sdk_Ina::instance, nullptr);
-    EXPECT_NE(Sdk_Ina::getInstance(), nullptr);
+TEST(RegionalAdapters, EachIsMadeOnceAndAgainAfterItIsDeleted) {
+    const auto check = [](auto* first, const char* which) {
+        using Adapter = std::remove_pointer_t<decltype(first)>;
+        EXPECT_EQ(Adapter::instance, first) << which;
+        EXPECT_EQ(Adapter::getInstance(), first) << which;
+        delete first;
+        EXPECT_EQ(Adapter::instance, nullptr) << which;
+        EXPECT_NE(Adapter::getInstance(), nullptr) << which;
+    };
+    check(Sdk_Ina::getInstance(), "Indonesia");
+    check(Sdk_tw::getInstance(), "Taiwan");
+    check(Sdk_vn::getInstance(), "Vietnam");
+    check(Sdk_Singapore::getInstance(), "South-East Asia");
+    check(CInAppPurchase::getInstance(), "store purchases");
 }
 
 } // namespace

@@ -7,8 +7,8 @@ from builder.layout import *
 PANE = (660, 150)
 
 
-def pane(name, *members):
-    return scroll(name, column(*members), w=PANE[0], h=PANE[1])
+def pane(name, *members, visible=True):
+    return scroll(name, column(*members), w=PANE[0], h=PANE[1], visible=visible)
 
 
 def build(content):
@@ -24,8 +24,9 @@ def build(content):
         pane("paypal", heading("Pay with PayPal"),
              row(button("paypal", "300 diamonds, 4.99 USD", userData="tolvar300"),
                  button("paypal", "980 diamonds, 14.99 USD", userData="tolvar980"))),
+        # Shown only by the screen that has the store's tab.
         pane("windows", heading("Buy in the store"),
-             row(button("windows", "300 diamonds", userData="tolvar.store300"))))
+             row(button("windows", "300 diamonds", userData="tolvar.store300")), visible=False))
     content.layout("chongzhi/ui_sdk_chongzhi_paypal.gui.xml",
                    screen(window("Recharge", "close", tabs, vip, panes, space().grow(), w=720, h=360)))
     content.texts(Text.VIP, {2: "Recharge ", 3: " more diamonds for VIP ", 22: "You have reached the highest VIP level."})

@@ -9,6 +9,8 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -78,6 +80,17 @@ TEST_F(GuildBattleRankings, EachRankingIsAskedForOnceAndMarksThePlayer) {
     EXPECT_EQ(colorOf(rows.row(3), "2"), ranking::kTextColor);
     EXPECT_TRUE(showsText("Your rank:\u00a06"));
     saveScreenshot("guild_battle_fighters");
+    // Each row is a copy tagged with its index, from where the template stands down, on whole pixels.
+    const LayoutView page(people->getSurface());
+    const engine::Point start = page.get("1")->getPosition();
+    const float height = page.sizeOf("1").height;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(rows.row(index).root()->getTag(), int(index));
+        EXPECT_EQ(
+            rows.row(index).root()->getPosition(),
+            (engine::Point{std::trunc(start.x), std::trunc(std::trunc(start.y) + float(index) * height)}))
+            << index;
+    }
 
     visit("juntuan");
     EXPECT_TRUE(server.next(0xD095).type);

@@ -1,6 +1,7 @@
 // The guild battle as it is played: the herald's dialog, the battle panel with its wait, joining and clearing
 // the wait, and the result that ends the battle and is listed on the next panel.
 
+#include "Classes/app/TextParse.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/legion/battle/LegionBattleInfo.h"
@@ -141,6 +142,34 @@ TEST_F(GuildBattle, TheHeraldOffersTheBattleItsRankingsAndAWordOnItAndBringsTheM
     runFrames(3);
     EXPECT_EQ(findNode<LegionBattleNpc>(), nullptr);
     EXPECT_TRUE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
+}
+
+TEST_F(GuildBattle, AChoiceWithoutWordsHasNoRowAndTheOthersCloseUp) {
+    changeFile("txt/npcmenu.txt", [](std::string file) {
+        const size_t line = file.find("\n36=") + 1;
+        EXPECT_NE(line, 0u);
+        return line == 0 ? file : file.replace(line, file.find('\n', line) - line, "36=");
+    });
+    quivane::TextParse::release();
+    LegionBattleNpc* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_THAT(dialog->choices(), ElementsAre(LegionBattleNpc::kBattleInfo, LegionBattleNpc::kAbout));
+    std::vector<const engine::Node*> rows;
+    for (const Widget& shown : widgets()) {
+        if (shown.name != "question")
+            continue;
+        // The row is the outermost node of its button's tag.
+        const engine::Node* row = shown.node;
+        while (row->getParent() && row->getParent()->getTag() == shown.node->getTag())
+            row = row->getParent();
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    std::ranges::sort(rows, {}, [](const engine::Node* row) { return row->getPositionY(); });
+    EXPECT_EQ(rows[0]->getTag(), 10);
+    EXPECT_EQ(rows[1]->getTag(), 12);
+    EXPECT_EQ(rows[1]->getPositionY(), rows[0]->getPositionY() + rows[0]->getContentSize().height)
+        << "stacked without a gap";
 }
 
 TEST_F(GuildBattle, ThePanelShowsOnlyTheFiguresAboveZero) {

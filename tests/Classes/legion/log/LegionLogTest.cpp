@@ -85,6 +85,7 @@ TEST_F(GuildLogAsMember, EachReplyAddsItsEntriesToThoseShown) {
     LegionLog* log = findNode<LegionLog>();
     ASSERT_NE(log, nullptr);
     ASSERT_EQ(log->entries().size(), 1u);
+    const float height = LayoutView(log->getSurface()).sizeOf("11").height;
 
     push(Packet(0x3877).u32(0));
     EXPECT_EQ(log->entries().size(), 1u);
@@ -99,8 +100,28 @@ TEST_F(GuildLogAsMember, EachReplyAddsItsEntriesToThoseShown) {
             tags.push_back(shown.node->getTag());
     }
     EXPECT_THAT(tags, testing::UnorderedElementsAre(100, 101, 102));
+    for (const Widget& shown : widgets()) {
+        if (shown.name != "left")
+            continue;
+        // The row is the outermost node of the label's tag.
+        const engine::Node* row = shown.node;
+        while (row->getParent() && row->getParent()->getTag() == shown.node->getTag())
+            row = row->getParent();
+        EXPECT_EQ(row->getPositionY(), float(shown.node->getTag() - 100) * height)
+            << "each row a template's height below the one before";
+    }
     EXPECT_TRUE(showsText("Day 1"));
     EXPECT_TRUE(showsText("Oswin left."));
+
+    // A row is a copy of the template under the tag that it is given, where it is told to stand.
+    LegionLogInfo entry{.left = "Day 9", .right = "Cora joined."};
+    Layout::Component* row = log->createLogItem(107, 44, &entry);
+    ASSERT_NE(row, nullptr);
+    const engine::Ref kept(row);
+    EXPECT_EQ(row->getTag(), 107);
+    EXPECT_EQ(row->getPosition(), (engine::Point{0, 44}));
+    EXPECT_EQ(LayoutView(row).textOf("left"), "Day 9");
+    EXPECT_EQ(log->createLogItem(108, 0, nullptr), nullptr);
 }
 
 TEST_F(GuildLogAsMember, ScrollsUpAndDownOnlyWhateverItsLayoutGivesThePane) {

@@ -4,6 +4,7 @@
 #include "Classes/legion/manor/LegionManor.h"
 #include "Classes/app/UserData.h"
 #include "Classes/legion/mission/LegionMission.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/Classes/legion/GuildPages.h"
 
@@ -70,6 +71,20 @@ TEST_F(GuildManor, RowsLieOnWholePoints) {
     ASSERT_EQ(page->shownRows(), 3u);
     for (size_t index = 0; index < 3; ++index)
         EXPECT_EQ(page->row(index).root()->getPositionY(), 50.0f * float(index)) << index;
+
+    // Every list that comes starts again at the top, wherever the last one was scrolled to.
+    row->setContentSize({row->getContentSize().width, 400});
+    page->LookManors();
+    waitForReplies();
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    list->lookAt(0, 300, false);
+    runFrames(1);
+    ASSERT_NE(list->getViewPortRect().y, 0.0f);
+    page->LookManors();
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(list->getViewPortRect().y, 0.0f);
 }
 
 TEST_F(GuildManorAsMember, ABuildingBelowItsTopLevelOffersItsUpgrade) {
