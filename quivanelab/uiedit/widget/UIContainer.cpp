@@ -48,6 +48,12 @@ UIContainer* UIContainer::containerWithSpriteFrame(const std::string& name) {
     return container;
 }
 
+UIContainer::~UIContainer() = default;
+
+bool UIContainer::init() {
+    return UIComponent::init();
+}
+
 bool UIContainer::initWithSize(float width, float height) {
     setContentSize({width, height});
     return true;
@@ -73,6 +79,14 @@ bool UIContainer::initWithSpriteFrame(const std::string& name) {
 void UIContainer::setColor(engine::Color3 color) {
     fill_ = engine::Color4::from(color, fill_.a);
     drawBackColor_ = true;
+}
+
+void UIContainer::setContentSize(engine::Size size) {
+    UIComponent::setContentSize(size);
+}
+
+void UIContainer::onExit() {
+    UIComponent::onExit();
 }
 
 void UIContainer::onEnter() {
@@ -177,6 +191,8 @@ void UIContainer::onNodeTouchForceCancel() {
     dragPoint_.reset();
     stopBeingActive();
 }
+
+void UIContainer::onTouchBegan(const qv::TouchEvent*) {}
 
 void UIContainer::onTouchMoved(const qv::TouchEvent* event) {
     if (isDragType())

@@ -32,6 +32,9 @@ public:
     static UIContainer* containerWithImage(const std::string& path);
     static UIContainer* containerWithSpriteFrame(const std::string& name);
 
+    ~UIContainer() override;
+    bool init() override;
+
     virtual bool initWithSize(float width, float height);
     /// Takes the node's size and has it as a child at its centre.
     virtual bool initWithNode(Node* node, int tag);
@@ -117,7 +120,9 @@ public:
     static float getNodeShowMinY(const Node* node);
     static float getNodeShowMaxY(const Node* node);
 
+    void setContentSize(engine::Size size) override;
     void onEnter() override;
+    void onExit() override;
     void draw() override;
     void visit() override;
 
@@ -126,6 +131,8 @@ public:
     void onNodeTouchMoved(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onNodeTouchEnded(const engine::Touch& touch, engine::Event* engineEvent) override;
     void onNodeTouchForceCancel() override;
+    /// A touch that begins does nothing yet: a click counts when it ends, a drag as it moves.
+    void onTouchBegan(const qv::TouchEvent* event) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
     void onTouchCancelled(const qv::TouchEvent* event) override;

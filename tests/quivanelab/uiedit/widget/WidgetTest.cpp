@@ -402,4 +402,19 @@ TEST_F(Widgets, ADragContainerClipsItsContentAndStopsItAtTheEdges) {
     EXPECT_EQ(container->getMoveHeight(), 50);
 }
 
+TEST_F(Widgets, AVerticalContainerMovesItsContentToItsEndAndStopsAnEdgeThatAMoveBringsIn) {
+    auto* container = place(ui::UIContainer::containerWithSize(200, 100), {100, 100});
+    container->setMoveType(MoveType::Vertical);
+    auto* content = add<ui::UIComponent>({0, 0, 200, 300}, container);
+    container->moveToEndY();
+    EXPECT_EQ(content->getPositionY(), -200) << "its foot at the container's";
+    EXPECT_EQ(container->getMoveHeight(), 300);
+    const struct { float dy, y; } moves[] = {{-500, -200}, {150, -50}, {100, 0}, {10, 0}};
+    for (const auto& move : moves) {
+        container->moveToOffetY(move.dy);
+        EXPECT_EQ(content->getPositionY(), move.y) << "after " << move.dy;
+    }
+    EXPECT_EQ(container->getMovePositionY(), 0);
+}
+
 } // namespace
