@@ -64,6 +64,10 @@ void PanelContainer::pushAndTransform() {
     engine::modelView().translate(getPositionX(), getPositionY());
 }
 
+void PanelContainer::popTransform() {
+    engine::modelView().pop();
+}
+
 void PanelContainer::_visit() {
     if (!isVisible())
         return;

@@ -33,6 +33,7 @@ public:
     void visit() override;
     /// The container is never scaled or turned.
     void pushAndTransform() override;
+    void popTransform() override;
 
 protected:
     /// The visit that leaves out what lies beyond the view port.

@@ -152,6 +152,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // These hooks stay as the nodes below have them.
+    void update(float seconds) override { engine::Node::update(seconds); }
+    void onEnterTransitionDidFinish() override { QVNode::onEnterTransitionDidFinish(); }
+    void pushAndTransform() override { QVNode::pushAndTransform(); }
+    void popTransform() override { QVNode::popTransform(); }
+
 protected:
     static constexpr float kLongTapIdle = -1;
 

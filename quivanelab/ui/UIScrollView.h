@@ -200,6 +200,9 @@ public:
     void visit() override;
     void draw() override;
     void drawAfter() override;
+    /// It moves in its visit, once for each drawn frame, not on the scheduler's ticks.
+    void update(float) override {}
+    void onTouchBegan(const TouchEvent*) override {}
 
 protected:
     /// Autoreleased.
