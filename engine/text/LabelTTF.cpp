@@ -5,6 +5,11 @@
 #include "engine/texture/Texture2D.h"
 
 namespace engine {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000;
+
+} // namespace
 
 LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
     return create(text, {}, TextAlignment::Center, fontName, fontSize);
@@ -62,8 +67,8 @@ bool LabelTTF::initWithStringCBG(const std::string& text, Size dimensions, TextA
                                  const std::string& fontName, float fontSize, int outlineWidth,
                                  uint32_t textColor, uint32_t outlineColor) {
     outlineWidth_ = outlineWidth;
-    textColor_ = Color3::fromRgb(textColor);
-    outlineColor_ = Color3::fromRgb(outlineColor);
+    textColor_ = textColor;
+    outlineColor_ = outlineColor;
     Sprite::setColor({});
     setBlendFunc(kBlendStraightAlpha);
     return initWithString(text, dimensions, alignment, fontName, fontSize);
@@ -101,23 +106,21 @@ void LabelTTF::setVerticalAlignment(VerticalAlignment alignment) {
 }
 
 void LabelTTF::setColor(Color3 color) {
-    setColorCBG(color.rgb(), outlineColor_.rgb());
+    textColor_ = kOpaque | color.rgb();
     if (!isOutlined())
         Sprite::setColor(color);
+    else if (!shown_.empty())
+        updateTexture();
 }
 
 Color3 LabelTTF::getColor() const {
-    return isOutlined() ? textColor_ : Sprite::getColor();
+    return isOutlined() ? Color3::fromRgb(textColor_) : Sprite::getColor();
 }
 
 void LabelTTF::setColorCBG(uint32_t textColor, uint32_t outlineColor) {
-    const Color3 text = Color3::fromRgb(textColor);
-    const Color3 outline = Color3::fromRgb(outlineColor);
-    const bool changed = text != textColor_ || outline != outlineColor_;
-    textColor_ = text;
-    outlineColor_ = outline;
-    // Only the outlined picture holds the colours, and the same colours would render the same picture.
-    if (changed && isOutlined() && !shown_.empty())
+    textColor_ = textColor;
+    outlineColor_ = outlineColor;
+    if (!shown_.empty())
         updateTexture();
 }
 
@@ -136,8 +139,8 @@ void LabelTTF::updateTexture() {
     };
     if (isOutlined()) {
         request.outlineWidth = outlineWidth_;
-        request.color = textColor_.rgb();
-        request.outlineColor = outlineColor_.rgb();
+        request.color = textColor_;
+        request.outlineColor = outlineColor_;
     }
     if (sharesTexture_) {
         if (TextPages::Slot slot = TextPages::place(request, renderText(request))) {
@@ -162,7 +165,15 @@ void LabelTTF::shareTexture() {
 }
 
 void LabelTTF::draw() {
-    Sprite::draw();
+    // A text in a shared page is its cell of it, which the sprite draws.
+    const Texture2D* texture = getTexture();
+    if (!isOutlined() || slot_) {
+        Sprite::draw();
+    } else if (texture && texture->getShaderProgram()) {
+        gl::setBlend(kBlendStraightAlpha);
+        texture->bindTexture();
+        texture->drawAtPointOpacity({}, float(getOpacity()) / 255);
+    }
     if (underline_)
         gl::drawLine({0, 0}, {underline_->length, 0}, Color4::from(underline_->color));
 }

@@ -34,14 +34,18 @@ public:
     bool initWithString(const std::string& text, const std::string& fontName, float fontSize);
     bool initWithString(const std::string& text, Size dimensions, TextAlignment alignment,
                         const std::string& fontName, float fontSize);
-    bool initWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
-                           int outlineWidth, uint32_t textColor, uint32_t outlineColor);
-    bool initWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
-                           const std::string& fontName, float fontSize, int outlineWidth, uint32_t textColor,
-                           uint32_t outlineColor);
 
     virtual void setString(const std::string& text);
     virtual const std::string& getString() const { return shown_; }
+    virtual bool initWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
+                                   const std::string& fontName, float fontSize, int outlineWidth,
+                                   uint32_t textColor, uint32_t outlineColor);
+    virtual bool initWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
+                                   int outlineWidth, uint32_t textColor, uint32_t outlineColor);
+    /// The line is as long as the label is wide now, whatever the text becomes.
+    virtual void setUnderLine(Color3 color);
+    /// Both colours go to the renderer, which renders the text again unless it is empty.
+    virtual void setColorCBG(uint32_t textColor, uint32_t outlineColor);
     std::string displayedText() const override { return shown_; }
 
     void setFontName(const std::string& fontName);
@@ -59,11 +63,7 @@ public:
     /// Tints a plain label, and renders an outlined one again.
     void setColor(Color3 color) override;
     Color3 getColor() const override;
-    /// The two colours of an outlined label.
-    void setColorCBG(uint32_t textColor, uint32_t outlineColor);
-    Color3 getOutlineColor() const { return outlineColor_; }
-    /// The line is as long as the label is wide now, whatever the text becomes.
-    void setUnderLine(Color3 color);
+    Color3 getOutlineColor() const { return Color3::fromRgb(outlineColor_); }
     /// The underline's length and colour; none when the label has no underline.
     std::optional<std::pair<float, Color3>> getUnderLine() const {
         return underline_ ? std::optional(std::pair(underline_->length, underline_->color)) : std::nullopt;
@@ -92,9 +92,9 @@ private:
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Center;
     int outlineWidth_ = 0;
-    /// Red, green and blue only: the text renderer ignores the alpha byte that callers pass or leave out.
-    Color3 textColor_;
-    Color3 outlineColor_{0, 0, 0};
+    /// 0xAARRGGBB, as they go to the renderer.
+    uint32_t textColor_ = 0;
+    uint32_t outlineColor_ = 0;
     std::optional<Underline> underline_;
     bool sharesTexture_ = false;
     TextPages::Slot slot_;

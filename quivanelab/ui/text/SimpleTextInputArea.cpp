@@ -62,7 +62,7 @@ void SimpleTextInputArea::insertText(std::string_view text) {
         cutToLimit();
     }
     if (newline != text.npos) {
-        textLayer_.append({U"\n", attribute_});
+        textLayer_.appendEndLine();
         cutToLimit();
     }
 }

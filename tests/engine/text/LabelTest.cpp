@@ -57,6 +57,22 @@ TEST_F(Label, AnOutlinedOneRecoloursOnlyItsTextAndFadesWithoutRendering) {
     EXPECT_EQ(label->getTexture(), texture);
 }
 
+TEST_F(Label, BothColoursRenderTheTextAgainWhateverTheOutlineButAnEmptyTextWaits) {
+    for (const int outline : {0, 8}) {
+        auto* label = LabelTTF::labelWithStringCBG("Gate", "song", 16, outline, 0xFFFFFF, 0);
+        const Ref<Texture2D> before = label->getTexture();
+        label->setColorCBG(0xFFFFFF, 0);
+        EXPECT_NE(label->getTexture(), before) << outline;
+
+        auto* empty = LabelTTF::labelWithStringCBG("", "song", 16, outline, 0xFFFFFF, 0);
+        const Ref<Texture2D> blank = empty->getTexture();
+        empty->setColorCBG(0xFF0000, 0);
+        empty->setColor({0, 255, 0});
+        EXPECT_EQ(empty->getTexture(), blank) << outline;
+        EXPECT_EQ(empty->getColor().rgb(), 0x00FF00U) << outline;
+    }
+}
+
 TEST_F(Label, AnOutlinedOneShowsTheEdgesThatTheRendererGaveIt) {
     // The renderer gives straight colour with its coverage in alpha; blended by that alpha over the
     // background, every anti-aliased pixel of the text and its outline shows as drawn.

@@ -191,13 +191,17 @@ TEST_F(TextInput, TheCaretPulsesAfterTheLastCharacter) {
     // With nothing written it stands at the area's corner, as tall as the style's size.
     std::set<uint32_t> atCorner;
     std::set<uint32_t> belowIt;
+    uint32_t sum = 0;
     for (int frame = 0; frame < 20; ++frame) {
         runFrame();
         atCorner.insert(colorAt({201, 10}) & 0xFF);
         belowIt.insert(colorAt({201, 14}) & 0xFF);
+        sum += colorAt({201, 10}) & 0xFF;
     }
     EXPECT_GT(*atCorner.rbegin(), 250U);
     EXPECT_LT(*belowIt.rbegin(), 5U);
+    // Its alpha is the pulse, half on the average over a period.
+    EXPECT_NEAR(sum / 20.0, 127.5, 10);
 
     type("ab");
     area->setTextStyle({COLOR_RED, 30, "song"});
@@ -210,6 +214,17 @@ TEST_F(TextInput, TheCaretPulsesAfterTheLastCharacter) {
     }
     EXPECT_LT(*shades.begin(), 5U);
     EXPECT_GT(*shades.rbegin(), 250U);
+}
+
+TEST_F(TextInput, AnAreasLineEndIsTheLayersOwn) {
+    area->setTextStyle({COLOR_RED, 30, "song"});
+    area->insertText("\n");
+    TextAttribute attribute;
+    ASSERT_TRUE(area->getTextLayer()->getText().getAttribute(0, attribute));
+    EXPECT_EQ(attribute.size, 12) << "a first line end takes the plain style";
+    area->insertText("ab\n");
+    ASSERT_TRUE(area->getTextLayer()->getText().getAttribute(3, attribute));
+    EXPECT_EQ(attribute.size, 30) << "a later one that of the character before it";
 }
 
 TEST_F(TextInput, AListenerMayPassTheKeyboardOnOrCloseTheInput) {
