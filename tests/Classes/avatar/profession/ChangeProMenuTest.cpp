@@ -123,7 +123,7 @@ TEST_F(ProfessionChange, ARefusalKeepsTheChoiceAndAnAcceptedChangeClosesAndChang
     EXPECT_EQ(user().getPro(), 3);
 }
 
-TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsNothingAndAsksNothing) {
+TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsOnlyItsPictureAndAsksNothing) {
     // Only the first two codes count. The first, 7, has no row: its toggle is chosen, and shows its
     // picture, which the content lacks, but no description or model.
     allowMissing("job7.png");
