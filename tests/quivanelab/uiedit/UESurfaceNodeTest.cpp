@@ -115,6 +115,34 @@ TEST_F(UESurfaceNodeTest, AScreenMayTakeItselfDownFromItsOwnHandler) {
     }
 }
 
+TEST_F(UESurfaceNodeTest, AScreenOpenedInPlaceOfOneATouchTookDownGetsNoneOfItsEvents) {
+    struct Window final : engine::Node, ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override {
+            const std::function<void()> next = openNext;
+            removeFromParent();
+            next();
+        }
+        std::function<void()> openNext;
+    };
+    pack("next.gui.xml", root(""));
+    UESurfaceNode* surface = open(component("Button", "close"));
+    auto* window = engine::create<Window>();
+    holder->addChild(window);
+    window->addChild(surface);
+    surface->setTouchListener(window);
+    UESurfaceNode* next = nullptr;
+    window->openNext = [&] { holder->addChild(next = decoder().createFromFile("next.gui.xml")); };
+    int events = 0;
+    surface->getUENode("close")->touchEvent += [&](UEComponent*) { ++events; };
+    runFrame();
+    tap({25, 25});
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(events, 0);
+    runFrame();
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(next));
+}
+
 TEST_F(UESurfaceNodeTest, TheGlobalListenersAreToldInTheOrderOfTheirAddressesAndOnceEach) {
     struct Observer final : ui::UEDecodeListener {
         void onCreateSurface(UESurfaceNode*) override {}
