@@ -75,8 +75,10 @@ bool isHidden(const TaskListNotifyMission& mission) {
     return mission.missionType == MissionType::Hidden || mission.missionType == MissionType::SecondHidden;
 }
 
+/// A hidden mission has no row while it is on offer or to be published.
 bool listed(const TaskListNotifyMission& mission) {
-    return !isHidden(mission) || mission.isAccepted();
+    return !isHidden(mission) ||
+           (mission.state != MissionState::CanAccept && mission.state != MissionState::CanPublish);
 }
 
 std::string titleOf(const TaskListNotifyMission& mission) {

@@ -72,7 +72,7 @@ void takeSkillDisplay(ActPack& order) {
 
 bool GameWorld::areSkillEffectsReduced() {
     return PublicConst::getInstance()->skillLimited ||
-           GameSetData::getInstance()->getFrameQuality() != GameSetData::kHighQuality;
+           GameSetData::getInstance()->getFrameQuality() > GameSetData::kHighQuality;
 }
 
 GameWorld::BuffRecord GameWorld::BuffRecord::read(NetPackage& package) {

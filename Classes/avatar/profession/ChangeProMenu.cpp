@@ -108,14 +108,13 @@ void ChangeProMenu::updateContent() {
     chosenIndex_ = table::getProIndex(offers_[chosen_]);
     preview_.restartEffects();
     updateToggleBtnStatus();
-    // A profession that the table lacks has no picture, description or model to show.
+    layout_.setPicture(kPicture, table::professionPicture(offers_[chosen_]));
+    // A profession that the table lacks has no description or model to show.
     if (chosenIndex_ < 0) {
-        layout_.clear(kPicture);
         layout_.clear(kDescription);
         layout_.clear(kFigure);
         return;
     }
-    layout_.setPicture(kPicture, table::professionPicture(offers_[chosen_]));
     showProfessionDescription(layout_, kDescription, table::row(chosenIndex_));
     updateProCharacter();
 }

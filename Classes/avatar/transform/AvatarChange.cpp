@@ -96,19 +96,22 @@ bool AvatarChange::initChange(const AvatarProfChangeResponse& response) {
     layout_.onTap(kBuy, {this, &AvatarChange::askToBuy});
     layout_.onTap(kChange, {this, &AvatarChange::change});
     setNeedDia(response.getNeedDia());
-    makeButtons(response.getProfs(), response.getSelcteType());
+    if (!makeButtons(response.getProfs(), response.getSelcteType()))
+        return false;
     updateContent();
     layout_.setNumber(kNeed, needDiamonds_);
     showDiamonds(userData().getDiamond());
     return true;
 }
 
-void AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned) {
+bool AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned) {
     replies_.onAnswer(msg::ReqChangeAvatarReply, {this, &AvatarChange::onChanged});
     replies_.onAnswer(msg::ReqBufAvatarReply, {this, &AvatarChange::onBought});
     buttons_.attach(layout_, kList, kTemplate);
     const auto* model = layout_.get(kTemplate);
-    buttons_.setSpacing(model ? model->getPosition() : engine::Point(), {0, kButtonGap});
+    if (!model || !layout_.get(kList))
+        return false;
+    buttons_.setSpacing(model->getPosition(), {0, kButtonGap});
     buttons_.rename(kTemplate, choiceName());
     buttons_.onTap(choiceName(), {this, &AvatarChange::choose});
     for (size_t offer = 0; offer < codes.size() && offers_.size() < kMostButtons; ++offer) {
@@ -121,12 +124,15 @@ void AvatarChange::makeButtons(const std::vector<int>& codes, const std::vector<
     }
     buttons_.finish();
     buttons_.scrollToTop();
-    if (offers_.empty())
-        return updateButton(false);
+    if (offers_.empty()) {
+        updateButton(false);
+        return true;
+    }
     current_ = 0;
     buttons_.checkOnly(0, choiceName());
     if (changeMode_)
         updateButton(offers_.front().owned);
+    return true;
 }
 
 const char* AvatarChange::choiceName() const {
@@ -254,9 +260,9 @@ void AvatarChange::onChanged(NetPackage& package) {
         return;
     if (!followUp)
         return showWarning(words, rgb::kRed);
-    if (!asked)
-        return;
-    repUpdateTogButton(*asked, code);
+    // Only a change that this page asked for has a button to relabel; the question stands either way.
+    if (asked)
+        repUpdateTogButton(*asked, code);
     boxes_.open({.text = words,
                  .onOk =
                      [] {

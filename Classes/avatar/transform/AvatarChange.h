@@ -57,7 +57,8 @@ private:
 
     /// Of the profession buttons.
     const char* choiceName() const;
-    void makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned);
+    /// False when the layout lacks the list or its template.
+    bool makeButtons(const std::vector<int>& codes, const std::vector<unsigned char>& owned);
     void dressButton(size_t button);
     void choose(size_t button);
     void updateContent();

@@ -157,8 +157,13 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     receiveTasks({{.id = 1, .name = "Wolves at the gate", .withTarget = true},
                   {.id = 2, .unfinished = 0, .name = "Herbs for the elder"},
                   {.id = 3, .state = 0, .type = 4, .name = "A secret"},
-                  {.id = 4, .state = 0, .name = "Lost letters"}});
-    EXPECT_EQ(tasks().rowCount(), 3u);
+                  {.id = 4, .state = 0, .name = "Lost letters"},
+                  {.id = 5, .state = 2, .type = 5, .name = "A riddle to publish"},
+                  {.id = 6, .state = 3, .type = 4, .name = "A riddle of another state"}});
+    // A hidden mission has no row while it is on offer or to be published, and one in any other state.
+    EXPECT_EQ(tasks().rowCount(), 4u);
+    EXPECT_FALSE(tasks().getMissionDisplay(5));
+    EXPECT_TRUE(tasks().getMissionDisplay(6));
     EXPECT_FALSE(tasks().rowList()->isEnableElasticity());
     EXPECT_FALSE(tasks().rowList()->isShowSlider());
     ASSERT_TRUE(tap("renwu"));

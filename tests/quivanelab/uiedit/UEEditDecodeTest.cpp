@@ -127,6 +127,19 @@ TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
     EXPECT_EQ(wide->getLayerRect(), nullptr);
 }
 
+TEST_F(UEEditDecodeTest, ANestedLayoutTakesTouchesOnlyThroughItsOwnComponents) {
+    std::string wideRoot = root(component("Button", "inside"));
+    wideRoot.replace(wideRoot.find("width='50' height='50'"), 22, "width='120' height='50'");
+    pack("press.xml", wideRoot);
+    // The element says the opposite of what the node does: it takes touches and keeps them from its children.
+    std::string node = component("FileNode", "holder", 0, "fileName='press.xml'");
+    node.replace(node.find("enable_childs='true'"), 20, "enable_childs='false'");
+    open(node);
+    tap({25, 25});
+    tap({100, 25});
+    EXPECT_THAT(heard.names, ElementsAre("inside"));
+}
+
 TEST_F(UEEditDecodeTest, CopiesCarryTheirTagAndReportToTheirScreen) {
     pack("card.xml", root(component("Label", "note")));
     const std::string parts =

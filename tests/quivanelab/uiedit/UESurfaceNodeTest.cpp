@@ -58,6 +58,21 @@ TEST_F(UESurfaceNodeTest, LeavingAControlCancelsThePressOfAllButLabelsAndCheckBo
     }
 }
 
+TEST_F(UESurfaceNodeTest, ACheckBoxFlipsAsTheFingerComesDownWhereverItIsLifted) {
+    auto* box = open(component("CheckBox", "agree"))->getUECheckBox("agree");
+    touchDown({25, 25});
+    EXPECT_TRUE(box->getIsChecked());
+    EXPECT_THAT(heard.names, ElementsAre("agree"));
+    touchMove({200, 25});
+    touchUp({200, 25});
+    EXPECT_TRUE(box->getIsChecked());
+    touchDown({25, 25});
+    EXPECT_FALSE(box->getIsChecked());
+    touchUp({25, 25});
+    EXPECT_FALSE(box->getIsChecked());
+    EXPECT_THAT(heard.names, ElementsAre("agree", "agree"));
+}
+
 TEST_F(UESurfaceNodeTest, IsModalUntilItsTouchesAreTurnedOff) {
     open(component("Button", "below", 100));
     UESurfaceNode* top = open("");
@@ -98,6 +113,34 @@ TEST_F(UESurfaceNodeTest, AScreenMayTakeItselfDownFromItsOwnHandler) {
         tap({25, 25});
         EXPECT_THAT(decoder().getAllSurface(), IsEmpty());
     }
+}
+
+TEST_F(UESurfaceNodeTest, AScreenOpenedInPlaceOfOneATouchTookDownGetsNoneOfItsEvents) {
+    struct Window final : engine::Node, ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override {
+            const std::function<void()> next = openNext;
+            removeFromParent();
+            next();
+        }
+        std::function<void()> openNext;
+    };
+    pack("next.gui.xml", root(""));
+    UESurfaceNode* surface = open(component("Button", "close"));
+    auto* window = engine::create<Window>();
+    holder->addChild(window);
+    window->addChild(surface);
+    surface->setTouchListener(window);
+    UESurfaceNode* next = nullptr;
+    window->openNext = [&] { holder->addChild(next = decoder().createFromFile("next.gui.xml")); };
+    int events = 0;
+    surface->getUENode("close")->touchEvent += [&](UEComponent*) { ++events; };
+    runFrame();
+    tap({25, 25});
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(events, 0);
+    runFrame();
+    EXPECT_THAT(decoder().getAllSurface(), ElementsAre(next));
 }
 
 TEST_F(UESurfaceNodeTest, TheGlobalListenersAreToldInTheOrderOfTheirAddressesAndOnceEach) {
@@ -314,7 +357,10 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     shape.setPixels(0xFFFFFF01, 20, 0, 20, 40);
     pack("res/shape.png", shape.encodePng());
     const std::string picture = background("img='shape.png'");
-    open(component("Button", "ditu1", 0, "", picture) + component("ImageBox", "dalu1", 100, "", picture) +
+    // The layout leaves the shaped button untouchable: it takes touches of its own accord.
+    std::string shaped = component("Button", "ditu1", 0, "", picture);
+    shaped.replace(shaped.find("enable='true'"), 13, "enable='false'");
+    open(shaped + component("ImageBox", "dalu1", 100, "", picture) +
          component("Button", "Ditu_ditu", 200, "", picture));
     for (int left : {0, 100, 200}) {
         for (int x : {10, 30, 40})

@@ -123,8 +123,11 @@ TEST_F(ProfessionChange, ARefusalKeepsTheChoiceAndAnAcceptedChangeClosesAndChang
     EXPECT_EQ(user().getPro(), 3);
 }
 
-TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsNothingAndAsksNothing) {
-    // Only the first two codes count. The first, 7, has no row: its toggle is chosen, and shows nothing.
+TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsOnlyItsPictureAndAsksNothing) {
+    // Only the first two codes count. The first, 7, has no row: its toggle is chosen, and shows its
+    // picture, which the content lacks, but no description or model.
+    allowMissing("job7.png");
+    allowMissing("job9.png");
     ChangeProMenu* menu = offered({7, 4, 5});
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->offers().size(), 2u);
@@ -133,6 +136,7 @@ TEST_F(ProfessionChange, AnOfferThatTheTableLacksShowsNothingAndAsksNothing) {
     EXPECT_EQ(menu->chosen(), 0u);
     EXPECT_TRUE(menu->layout().isChecked("zy2"));
     EXPECT_EQ(figure(*menu), nullptr);
+    EXPECT_THAT(logged(), HasSubstr("job7.png"));
     tap("qd");
     runFor(1);
     EXPECT_EQ(confirmText(), "");

@@ -425,6 +425,35 @@ TEST_F(Transformation, ACallingOfferedTwiceIsChosenByTheButtonTouched) {
     EXPECT_TRUE(page.layout().isVisible("b10"));
 }
 
+// A follow-up that no change of the page asked for still puts its question, and relabels no button.
+TEST_F(Transformation, AnUnaskedChangeReplyAsksItsQuestionAndRelabelsNothing) {
+    createForm();
+    AvatarChange& page = professionPage();
+    push(Packet(0x7328).string("Your form became a Shadow. Send it into battle?").u8(1).u8(15));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Your form became a Shadow. Send it into battle?");
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 3);
+    EXPECT_EQ(page.currentCode(), 3);
+    confirm();
+    EXPECT_TRUE(server.next(0x7306).type);
+}
+
+TEST_F(Transformation, AChangePageWhoseLayoutLacksTheButtonTemplateDoesNotOpen) {
+    createForm();
+    changeFile(AvatarChange::kChangeLayout, [](std::string document) {
+        const std::string model = " name=\"zy99\"";
+        const size_t at = document.find(model);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, model.size(), " name=\"xx\"");
+    });
+    allowMissing("zy99");
+    tap("num4");
+    EXPECT_TRUE(server.next(0x730E).type);
+    waitForReplies();
+    runFrames(2);
+    EXPECT_EQ(findNode<AvatarChange>(), nullptr);
+}
+
 TEST_F(Transformation, APurchaseReplyOnTheCreationPageChangesNothingThere) {
     AvatarChange& creation = openCreation();
     // The creation page has no price nor diamonds to show: the change page's counters are not looked for.

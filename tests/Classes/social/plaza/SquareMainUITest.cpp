@@ -215,6 +215,17 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
 }
 
+TEST_F(Plaza, ACardShowsAnotherPlayersSignatureAsWritten) {
+    tap("num2");
+    waitForReplies();
+    const std::string signature = R"(<f color="ffff0000">Red</f> ink)";
+    Packet window(0x7504);
+    window.u8(1).u8(1).u8(0).u8(1);
+    window.u32(7).string("Quill").u8(1).u8(1).u8(1).string("").u32(0).string(signature);
+    push(window);
+    EXPECT_TRUE(showsText(signature)) << "the player's words are no markup of the card";
+}
+
 TEST_F(Plaza, TheOwnCardIsMadeFirstAndThenItsTabOpens) {
     tap("num4");
     ASSERT_TRUE(waitForConfirm());

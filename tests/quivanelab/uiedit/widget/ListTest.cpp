@@ -96,6 +96,22 @@ TEST_F(Lists, ATapSelectsActivatesAndFiresButADragDoesNot) {
     EXPECT_EQ(list->getContentSize(), engine::Size(200, 120));
 }
 
+TEST_F(Lists, OnlyTheLowByteOfALineHeightPlacesTheLines) {
+    auto* lines = ui::UIBaseList::node();
+    lines->initList(200, 300);
+    fill(lines, 2);
+    EXPECT_EQ(lines->getListItem(1)->getPosition(), engine::Point(0, 44));
+    EXPECT_EQ(lines->getListItem(1)->getContentSize(), engine::Size(200, 44));
+
+    // The page counts its lines by the whole height.
+    auto* pages = ui::UIBaseList::node();
+    pages->initListWithPageMode({200, 300}, 300);
+    fill(pages, 2);
+    EXPECT_EQ(pages->getSizeInPage(), 1);
+    EXPECT_EQ(pages->getPageMax(), 2);
+    EXPECT_EQ(pages->getContentSize(), engine::Size(200, 44));
+}
+
 TEST_F(Lists, ASelectedItemShowsItsSelectedNodeByItsAnchorAndKeepsWhereItWasTapped) {
     auto* list = place(ui::UIBaseList::node(), {0, 0});
     list->initList(200, 40);
