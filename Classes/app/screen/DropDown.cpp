@@ -32,8 +32,6 @@ bool DropDown::open(engine::Node& owner, const std::vector<std::string>& entries
         return false;
     layout_.onTap(kOutside, {this, &DropDown::close});
     const Layout::Component* outside = layout_.get(kOutside);
-    const Layout::Component* box = frame();
-    frameInLayout_ = outside && box ? cornerIn(*outside, *box, 0) : engine::Point{};
     fillEntries(entries);
     fitFrame();
     if (outside)
@@ -52,20 +50,6 @@ bool DropDown::openBelow(engine::Node& owner, const std::vector<std::string>& en
     const engine::Point first = cornerIn(*outside, anchor, 0);
     const engine::Point second = cornerIn(*outside, anchor, float(anchor.getHeigh()));
     place({first.x, std::max(first.y, second.y)});
-    return true;
-}
-
-bool DropDown::openIn(engine::Node& owner, const std::vector<std::string>& entries,
-                      const Layout::Component& container, engine::Point origin) {
-    if (!open(owner, entries, {}))
-        return false;
-    const Layout::Component* outside = layout_.get(kOutside);
-    const Layout::Component* box = frame();
-    if (!outside || !box)
-        return true;
-    // The layout's own top left is that of its full-window container, which keeps the frame's place.
-    const engine::Point layoutOrigin = outside->convertToNodeSpace(container.convertToWorldSpace(origin));
-    place(layoutOrigin + frameInLayout_);
     return true;
 }
 

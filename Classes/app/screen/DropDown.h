@@ -9,7 +9,7 @@
 //     picker_.onChoice({this, &Board::choose});
 //     picker_.onClose({this, &Board::redrawPickerButtons});
 //     picker_.openBelow(*this, categoryNames, *layout_.get("bt1"));
-//     picker_.openIn(*this, gradeNames, *page_.get("total"), {-112, 21});
+//     picker_.openInside(*page_.get("total"), gradeNames, {-112, 21});
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/RowList.h"
@@ -36,10 +36,6 @@ public:
     /// The same, with the frame under the left end of `anchor`.
     bool openBelow(engine::Node& owner, const std::vector<std::string>& entries,
                    const Layout::Component& anchor);
-    /// The same, with the list's layout laid into `container` with its top left at `origin` in the
-    /// container's points, so that the frame keeps its own place in the layout.
-    bool openIn(engine::Node& owner, const std::vector<std::string>& entries,
-                const Layout::Component& container, engine::Point origin);
     /// Lays a new list's layout into `container` as a part of the owner's page, its top left at `origin` in
     /// the container's points. Neither its main root nor its cover ("totalcontainers") takes touches, so a
     /// tap beside the list reaches the owner's components; a tap on the list's layout beside its entries
@@ -80,8 +76,6 @@ private:
     Layout layout_;
     RowList rows_;
     size_t entries_ = 0;
-    /// Where the layout has the frame's top left, in its full-window container.
-    engine::Point frameInLayout_;
     Callback<size_t> onChoice_;
     Callback<> onClose_;
     Callback<> onOtherTap_;

@@ -354,13 +354,7 @@ void PetCardUI::onDetail(NetPackage& package) {
     reply->read(package);
     if (package.truncated())
         return;
-    // A detail that comes again, or for another screen's request, while a box is open opens no second box
-    // over it: the player closes the one to ask for another.
-    const PetCardDetail* open = detail_.get();
-    PetCardDetail* popUp =
-        open && !open->getClosed() ? nullptr : PetCardDetail::create(reply, PetCardDetail::kOwnCard);
-    if (popUp) {
-        detail_ = popUp;
+    if (PetCardDetail* popUp = PetCardDetail::create(reply, PetCardDetail::kOwnCard)) {
         switch (reply->mode) {
         case kDetailOfUpgradePicker:
             popUp->setCloseCB(this, {this, &PetCardUI::DetailCloseCB1});

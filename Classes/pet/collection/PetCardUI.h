@@ -18,7 +18,6 @@
 
 namespace quivane {
 
-class PetCardDetail;
 class PetCardEvolution;
 class PetCardListResponse;
 class PetCardSelect;
@@ -106,8 +105,6 @@ private:
     bool needsBuild_ = true;
     bool building_ = false;
     NetWait listWait_;
-    /// The detail box that a detail reply opened, while it is open.
-    engine::WeakRef<PetCardDetail> detail_;
 };
 
 } // namespace quivane

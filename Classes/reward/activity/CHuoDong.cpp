@@ -139,7 +139,7 @@ void CHuoDong::buildFrame() {
     tabs_.attach(layout_, kTabs, {this, &CHuoDong::onTab});
     layout_.onTap(kRowToggle, {this, &CHuoDong::onRowTap});
     layout_.onTapOneOf({"but1", "but2"}, [this](int) { join(); });
-    panel_ = CHuoDongLIST::node(layout_);
+    panel_ = CHuoDongLIST::node(layout_.surface());
     layout_.fill(kPanelCanvas, panel_.get());
     replies_.on(msg::GetHuoDongListReply, {this, &CHuoDong::onList});
     replies_.on(msg::GetHuoDongListSecondReply, {this, &CHuoDong::onList});
@@ -322,7 +322,7 @@ void CHuoDong::onList(NetPackage& package) {
 
     if (panel_)
         panel_->removeFromParent();
-    panel_ = CHuoDongLIST::node(layout_);
+    panel_ = CHuoDongLIST::node(layout_.surface());
     layout_.fill(kPanelCanvas, panel_.get());
     showEmptyNotice(list_.empty());
     if (list_.empty())

@@ -18,6 +18,7 @@
 #include "quivanelab/uiedit/controls/UEPButton.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 namespace quivane {
 namespace {
@@ -89,16 +90,20 @@ void addText(qv::UIScrollView& pane, const std::string& text, uint32_t color, fl
 
 } // namespace
 
-CHuoDongLIST* CHuoDongLIST::node(Layout& hallLayout) {
-    return engine::create<CHuoDongLIST>(hallLayout);
+CHuoDongLIST* CHuoDongLIST::node(ui::UESurfaceNode* surface) {
+    return engine::create<CHuoDongLIST>(surface);
 }
 
-CHuoDongLIST::CHuoDongLIST(Layout& hallLayout) : layout_(hallLayout) {}
+CHuoDongLIST::CHuoDongLIST(ui::UESurfaceNode* surface) : surface_(surface) {}
+
+LayoutView CHuoDongLIST::layout() const {
+    return surface_.get();
+}
 
 void CHuoDongLIST::createList(bool scroll) {
     CHuoDong* hall = CHuoDong::getInstance();
-    qv::UIScrollView* view = layout_.scrollView(kList);
-    Layout::Component* row = layout_.get(kRowTemplate);
+    qv::UIScrollView* view = layout().scrollView(kList);
+    Layout::Component* row = layout().get(kRowTemplate);
     if (!hall || !view || !row)
         return;
     if (hall->GetIsScrollPanPoint() == 1)
@@ -124,11 +129,16 @@ void CHuoDongLIST::createList(bool scroll) {
 
 engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, float y) {
     CHuoDong* hall = CHuoDong::getInstance();
-    qv::UIScrollView* view = layout_.scrollView(kList);
-    const Layout::Component* rowTemplate = layout_.get(kRowTemplate);
-    Layout::Component* row = layout_.copy(kRowTemplate, int(index));
+    qv::UIScrollView* view = layout().scrollView(kList);
+    const Layout::Component* rowTemplate = layout().get(kRowTemplate);
+    ui::UESurfaceNode* surface = surface_.get();
+    auto* row = surface ? dynamic_cast<Layout::Component*>(ui::UEEditDecode::getInstance()->copyWithSurface(
+                              surface, kRowTemplate, int(index)))
+                        : nullptr;
     if (!row || !rowTemplate)
         return nullptr;
+    // The template is hidden while the list is cleared; its copies show.
+    row->setVisible(true);
     const LayoutView copy(row);
     auto* toggle = copy.get<ui::UEPToggleButton>(kRowToggle);
     if (toggle) {
@@ -161,11 +171,11 @@ engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, floa
 
 void CHuoDongLIST::clearList() {
     selected_ = nullptr;
-    layout_.hide(kRowTemplate);
-    qv::UIScrollView* view = layout_.scrollView(kList);
+    layout().hide(kRowTemplate);
+    qv::UIScrollView* view = layout().scrollView(kList);
     if (!view)
         return;
-    const Layout::Component* rowTemplate = layout_.find(kRowTemplate);
+    const Layout::Component* rowTemplate = layout().find(kRowTemplate);
     for (engine::Node* component : view->getComponents()) {
         if (component != rowTemplate)
             view->removeComponent(component);
@@ -174,11 +184,11 @@ void CHuoDongLIST::clearList() {
 }
 
 void CHuoDongLIST::addIntroduce(const LIST_INFO& entry) {
-    qv::UIScrollView* pane = layout_.scrollView(kDescription);
+    qv::UIScrollView* pane = layout().scrollView(kDescription);
     if (!pane)
         return;
     for (int slot = 1; slot <= kRewardSlots; ++slot)
-        layout_.hide(rewardSlot(slot));
+        layout().hide(rewardSlot(slot));
     pane->lookAt(0, 0, false);
     pane->removeAllComponent();
     // The introduction, the reward text and the tips show only under their title pictures.
@@ -232,8 +242,8 @@ float CHuoDongLIST::addAward(qv::UIScrollView& pane, float y, const _ACTIVITY_AW
         ItemShow* cell = ItemShow::node(ItemShow::kInLayout, true, {}, true);
         cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
         cell->setItemAction(intptr_t(item.actionId), this, kItemAction);
-        layout_.fill(slot, cell);
-        layout_.show(slot);
+        layout().fill(slot, cell);
+        layout().show(slot);
     }
     return y;
 }
@@ -261,9 +271,9 @@ engine::Node* CHuoDongLIST::getAtlasIcon(qv::UIScrollView& pane, float& y, int f
 
 void CHuoDongLIST::modiButtonName(uint16_t picture, bool hasItems) {
     const char* used = hasItems ? "but2" : "but1";
-    layout_.hide(hasItems ? "but1" : "but2");
-    layout_.setVisible(used, picture != 0);
-    auto* button = picture != 0 ? layout_.get<ui::UEPButton>(used) : nullptr;
+    layout().hide(hasItems ? "but1" : "but2");
+    layout().setVisible(used, picture != 0);
+    auto* button = picture != 0 ? layout().get<ui::UEPButton>(used) : nullptr;
     if (!button)
         return;
     const std::string path = qv::stringFormat(kButtonCaption, int(picture));
@@ -280,9 +290,9 @@ void CHuoDongLIST::modiButtonName(uint16_t picture, bool hasItems) {
 
 void CHuoDongLIST::clearIntroduce() {
     for (int slot = 1; slot <= kRewardSlots; ++slot)
-        layout_.hide(rewardSlot(slot));
-    layout_.hide("but1", "but2");
-    if (qv::UIScrollView* pane = layout_.scrollView(kDescription))
+        layout().hide(rewardSlot(slot));
+    layout().hide("but1", "but2");
+    if (qv::UIScrollView* pane = layout().scrollView(kDescription))
         pane->removeAllComponent();
 }
 

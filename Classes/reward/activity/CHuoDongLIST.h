@@ -6,16 +6,21 @@
 // hall builds a new one for every list it receives.
 
 #include "Classes/app/MenuController.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/net/NetListeners.h"
+#include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 namespace qv {
 class UIScrollView;
 }
 
+namespace ui {
+class UESurfaceNode;
+}
+
 namespace quivane {
 
-class Layout;
 struct LIST_INFO;
 struct _ACTIVITY_AWARD;
 
@@ -25,9 +30,10 @@ public:
     /// Row i's toggle carries this tag plus i.
     static constexpr int kFirstRowTag = 100;
 
-    static CHuoDongLIST* node(Layout& hallLayout);
+    /// Over the hall's surface, which it fills.
+    static CHuoDongLIST* node(ui::UESurfaceNode* surface);
 
-    explicit CHuoDongLIST(Layout& hallLayout);
+    explicit CHuoDongLIST(ui::UESurfaceNode* surface);
 
     bool init() override { return true; }
     void setClosedEvent() override {}
@@ -51,8 +57,10 @@ private:
     /// Null, with y unchanged, when the atlas lacks the frame.
     engine::Node* getAtlasIcon(qv::UIScrollView& pane, float& y, int frame, int32_t amount, float numberX);
     void modiButtonName(uint16_t picture, bool hasItems);
+    /// The hall's surface, empty once it has gone.
+    LayoutView layout() const;
 
-    Layout& layout_;
+    engine::WeakRef<ui::UESurfaceNode> surface_;
     engine::Ref<engine::Node> selected_;
     uint8_t selectedRow_ = 0;
     int32_t otherIndex_ = -1; ///< Kept beside the selection; nothing reads it.

@@ -5,11 +5,6 @@
 namespace quivane {
 namespace {
 
-template <typename Record> std::vector<Record> readRecords(NetPackage& package) {
-    return readList<uint8_t>(package, Record::read);
-}
-
-/// For the records that read themselves.
 template <typename Record> std::vector<Record> readEachOf(NetPackage& package) {
     return readList<uint8_t>(package, [](NetPackage& from) {
         Record record;
@@ -28,16 +23,17 @@ void QVVIPGoodsDetailRequest::write(NetPackage& package) const {
     package.pushDataToBody(goodsId);
 }
 
-auto QVVIPLevelResponse::NextPrivilegeDetailed::read(NetPackage& package) -> NextPrivilegeDetailed {
-    return {.text = package.popString(), .kind = package.popU8()};
+void QVVIPLevelResponse::NextPrivilegeDetailed::read(NetPackage& package) {
+    text = package.popString();
+    kind = package.popU8();
 }
 
-auto QVVIPLevelResponse::VipGiftBagDetailed::read(NetPackage& package) -> VipGiftBagDetailed {
-    return {.iconId = package.popU16(),
-            .count = package.popU8(),
-            .goodsId = package.popU32(),
-            .quality = package.popU8(),
-            .mark = package.popU8()};
+void QVVIPLevelResponse::VipGiftBagDetailed::read(NetPackage& package) {
+    iconId = package.popU16();
+    count = package.popU8();
+    goodsId = package.popU32();
+    quality = package.popU8();
+    mark = package.popU8();
 }
 
 void QVVIPLevelResponse::read(NetPackage& package) {
@@ -48,15 +44,15 @@ void QVVIPLevelResponse::read(NetPackage& package) {
     privileges = readList<uint8_t>(package, &NetPackage::popString);
     privilegeCount = uint8_t(privileges.size());
     levelPrivileges = readList<uint8_t>(package, [this](NetPackage& body) {
-        readPrivileges = readRecords<NextPrivilegeDetailed>(body);
+        readPrivileges = readEachOf<NextPrivilegeDetailed>(body);
         readCount = uint8_t(readPrivileges.size());
         return readPrivileges;
     });
     levelCount = uint8_t(levelPrivileges.size());
-    gifts = readRecords<VipGiftBagDetailed>(package);
+    gifts = readEachOf<VipGiftBagDetailed>(package);
     giftCount = uint8_t(gifts.size());
     levelGifts = readList<uint8_t>(package, [this](NetPackage& body) {
-        readGifts = readRecords<VipGiftBagDetailed>(body);
+        readGifts = readEachOf<VipGiftBagDetailed>(body);
         readCount = uint8_t(readGifts.size());
         return readGifts;
     });

@@ -30,7 +30,7 @@ public:
 /// Claims a gift bag.
 class QVVIPGetGiftRequest : public Request {
 public:
-    explicit QVVIPGetGiftRequest(uint32_t goods) : Request(msg::VipClaimGift), goodsId(goods) {}
+    explicit QVVIPGetGiftRequest(uint32_t goods = 0) : Request(msg::VipClaimGift), goodsId(goods) {}
     void write(NetPackage& package) const override;
 
     uint32_t goodsId;
@@ -38,7 +38,7 @@ public:
 
 class QVVIPGoodsDetailRequest : public Request {
 public:
-    explicit QVVIPGoodsDetailRequest(uint32_t goods) : Request(msg::VipGoodsDetail), goodsId(goods) {}
+    explicit QVVIPGoodsDetailRequest(uint32_t goods = 0) : Request(msg::VipGoodsDetail), goodsId(goods) {}
     void write(NetPackage& package) const override;
 
     uint32_t goodsId;
@@ -52,14 +52,16 @@ public:
         /// The `kind` of a line that is shown with an arrow.
         static constexpr uint8_t kImproved = 2;
 
-        static NextPrivilegeDetailed read(NetPackage& package);
+        /// Pops the fields in their wire order.
+        void read(NetPackage& package);
 
         std::string text; ///< Markup.
         uint8_t kind = 0;
     };
 
     struct VipGiftBagDetailed {
-        static VipGiftBagDetailed read(NetPackage& package);
+        /// Pops the fields in their wire order.
+        void read(NetPackage& package);
 
         uint16_t iconId = 0;
         uint8_t count = 0;

@@ -139,8 +139,6 @@ bool CoinExchange::init(const UnitId& npcId) {
     setUpPublishing();
     for (Layout* layout : {&layout_, &market_, &own_, &publishing_})
         layout->forwardTo(this);
-    layout_.setChecked(kMarketTab, true);
-    layout_.setChecked(kOwnTab, false);
 
     replies_.onSuccess(msg::ExchangeSetReply, {this, &CoinExchange::onSettings});
     replies_.onSuccess(msg::ExchangeListReply, {this, &CoinExchange::onMarketList},
@@ -153,6 +151,7 @@ bool CoinExchange::init(const UnitId& npcId) {
 
     showNetWait();
     SendHandler::exchangeSet();
+    showNetWait();
     askMarketPage(0, 0);
     return true;
 }

@@ -319,9 +319,7 @@ void NpcMarket::close() {
 }
 
 void NpcMarket::showSearchTab() {
-    // The bag page and the sale form lie over the listings and go with them.
-    for (const Layout* page : {&listings_, &bagPage_, &saleForm_})
-        page->surface()->setVisible(false);
+    listings_.surface()->setVisible(false);
     search_.surface()->setVisible(true);
     layout_.setChecked(kSearchTab, true);
     layout_.setChecked(kListingsTab, false);
@@ -644,9 +642,6 @@ void NpcMarket::onSearchResults(NetPackage& package) {
             top->setClosed();
         listings_.surface()->setVisible(false);
         bagPage_.surface()->setVisible(false);
-        // The sale form lies over the listings and goes with them, or its buttons would stand over the
-        // search page.
-        saleForm_.surface()->setVisible(false);
         resultRows_.scrollToTop();
         search_.surface()->setVisible(true);
         layout_.setChecked(kSearchTab, true);

@@ -146,7 +146,10 @@ void NpcMarket::confirmSale() {
 }
 
 void NpcMarket::sellAtOnce() {
-    if (!chosen || searchShown())
+    // The form may lie over the search page, whose category button has this name.
+    if (searchShown())
+        return showSelect(Picker::Category);
+    if (!chosen)
         return;
     showNetWait();
     SendHandler::auctionOnSale(npcId, chosen->unitId, saleCount_, priceEntry_.value_or(0), kListedFlag);

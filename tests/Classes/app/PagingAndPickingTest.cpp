@@ -140,19 +140,14 @@ TEST_F(PagingAndPicking, TheDropDownFitsItsFrameToItsEntriesOrScrolls) {
     EXPECT_FALSE(screen->picker.openBelow(*screen, {}, *anchor));
 }
 
-TEST_F(PagingAndPicking, ADropDownOpensUnderItsAnchorOrAtItsLayoutsPlaceInAContainer) {
+TEST_F(PagingAndPicking, ADropDownOpensUnderItsAnchor) {
     const Layout::Component* anchor = screen->layout_.get("tab2");
-    const Layout::Component* container = screen->layout_.get("grid");
-    ASSERT_TRUE(anchor && container);
+    ASSERT_TRUE(anchor);
     const auto frameCorner = [&] { return viewRect(*screen->picker.frame()).origin; };
 
     ASSERT_TRUE(screen->picker.openBelow(*screen, entries(3), *anchor));
     const engine::Rect under = viewRect(*anchor);
     EXPECT_EQ(frameCorner(), (engine::Point{under.origin.x, under.origin.y + under.size.height}));
-
-    // The sample's pick-list layout has its frame at (112, 20).
-    ASSERT_TRUE(screen->picker.openIn(*screen, entries(3), *container, {-112, 21}));
-    EXPECT_EQ(frameCorner(), viewRect(*container).origin + engine::Point(-112 + 112, 21 + 20));
 }
 
 TEST_F(PagingAndPicking, ADropDownEntryIsChosenAndATapBesideItOnlyClosesIt) {

@@ -367,14 +367,9 @@ TEST_F(PetCards, ACardsDetailOpensFromItsEntryAndClearsItsNewMark) {
     EXPECT_EQ(collection.cardList()->cards[kStormHawk]->isNew, 0);
     EXPECT_EQ(collection.cardList()->cards[kMossTurtle]->locked, 1) << "the others are left alone";
 
-    // The detail that comes again while its box is open opens no second box; once it is closed, one opens.
+    // Each detail that comes opens its box, the one that comes again over the first.
     push(detail);
-    EXPECT_EQ(findAll<PetCardDetail>().size(), 1u);
-    findNode<PetCardDetail>()->setClosedEvent();
-    runFrames(2);
-    ASSERT_EQ(findNode<PetCardDetail>(), nullptr);
-    push(detail);
-    EXPECT_EQ(findAll<PetCardDetail>().size(), 1u);
+    EXPECT_EQ(findAll<PetCardDetail>().size(), 2u);
 }
 
 TEST_F(PetCards, TheTabsSwitchToTheMountsAndTheMagicArrayWantsItsLevel) {

@@ -315,6 +315,12 @@ TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     EXPECT_EQ(hall()->getUiType(), CHuoDong::kYunying);
     EXPECT_EQ(hall()->GetChooseHD(), 4);
     EXPECT_TRUE(showsText("Riddles by lantern light in the square."));
+    // Its row is checked.
+    const ui::UEPToggleButton* chosen = nullptr;
+    for (const auto* toggle : findAll<ui::UEPToggleButton>())
+        chosen = toggle->getName() == "huodong" && toggle->getTag() == 104 ? toggle : chosen;
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->getSelected());
 }
 
 TEST_F(ActivityHall, TheIntroductionRewardTextAndTipsShowOnlyUnderTheirTitlePictures) {

@@ -568,16 +568,55 @@ TEST_F(Market, CloseHidesTheSaleFormThenTheBagThenTheMarket) {
     EXPECT_FALSE(NpcMarket::display()) << "the next visit chooses its item afresh";
 }
 
-TEST_F(Market, TheMarketTabTakesAwayTheBagThatLiesOverTheListings) {
+TEST_F(Market, TheMarketTabHidesTheListingsAndLeavesTheBagForCloseToTakeAway) {
     openMarket();
-    tap("title2");
-    waitForReplies();
-    tap("bt4");
-    ASSERT_TRUE(shown("paimai/paimai3.gui.xml"));
+    openBag();
     tap("title1");
     waitForReplies();
     EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai2.gui.xml"));
+    EXPECT_TRUE(shown("paimai/paimai3.gui.xml"));
+    saveScreenshot("market_bag_over_search");
+    tap("close");
+    runFor(0.2);
     EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
+    EXPECT_TRUE(findNode<NpcMarket>());
+}
+
+// A look-up answered while the sale form shows takes the bag away and leaves the form over the search page,
+// where its "bt1" is the name of the category button and sells nothing.
+TEST_F(Market, OverTheSearchPageTheSaleFormsFirstButtonOpensTheCategories) {
+    openMarket();
+    openBag();
+    tap(bagCell(kGlaiveSlot));
+    press(ItemFunction::PutOnAuction);
+    ASSERT_TRUE(runUntil([&] { return shown("paimai/paimai4.gui.xml"); }));
+    pushAndTake(Packet(0x4024).u32(301).u32(1).u32(0).u8(0));
+    runFor(0.2);
+    EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai3.gui.xml"));
+    ASSERT_TRUE(shown("paimai/paimai4.gui.xml"));
+    server.forgetRequests();
+    tap(*saleForm().get("bt1"));
+    EXPECT_TRUE(showsText("Potions"));
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x4000));
+    tap("close");
+    EXPECT_FALSE(showsText("Potions"));
+    EXPECT_TRUE(shown("paimai/paimai4.gui.xml")) << "the tap only closed the list";
+}
+
+TEST_F(Market, ALookUpAnsweredOnTheListingsTabWithoutAPopUpLeavesTheMarketOpen) {
+    openMarket();
+    tap("title2");
+    waitForReplies();
+    pushAndTake(Packet(0x4024).u32(301).u32(1).u32(0).u8(0));
+    runFor(0.2);
+    EXPECT_TRUE(findNode<NpcMarket>());
+    EXPECT_TRUE(shown("paimai/paimai1.gui.xml"));
+    EXPECT_FALSE(shown("paimai/paimai2.gui.xml"));
+    EXPECT_TRUE(frame().isChecked("title1"));
+    EXPECT_FALSE(frame().isChecked("title2"));
 }
 
 TEST_F(Market, TheListingsTabShowsTheTimeLeftAndTheCountAgainstTheLimit) {

@@ -132,8 +132,11 @@ TEST_F(CaravanStart, TheCardsStandAtTheTemplatesHeight) {
 TEST_F(CaravanStart, WithoutAnEscortTheNameIsEmptyAndAnEmptyNameChangesNothing) {
     RunBusinessUI* screen = open();
     ASSERT_NE(screen, nullptr);
+    tap("yqhs");
+    ASSERT_NE(screen->getChildByTag(100), nullptr) << "the guild's members";
     screen->closeInviteMenu("");
     EXPECT_TRUE(isShown("whs"));
+    EXPECT_EQ(screen->getChildByTag(100), nullptr);
     tap("ksps");
     EXPECT_EQ(server.next(0x6A07).body, hex("00 | 0000 45"));
 }

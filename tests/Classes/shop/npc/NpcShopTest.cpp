@@ -309,7 +309,9 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
 TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheReminderStays) {
     openShop(shopNumber(1), eNpcTradeType::Coupon);
     tap("huoquliquan");
-    for (const char* jump : {"b4", "b5", "b6"}) {
+    // Each jump names its activity; the sample's hall has none of the name that "b5" gives.
+    for (const auto& [jump, activity] :
+         {std::pair{"b4", "Daily events"}, {"b5", ""}, {"b6", "Limited events"}}) {
         SCOPED_TRACE(jump);
         CouponWarning* reminder = findNode<CouponWarning>();
         ASSERT_TRUE(reminder);
@@ -317,6 +319,10 @@ TEST_F(NpcShop, EachEventsJumpOfTheCouponReminderOpensTheActivityHallAndTheRemin
         reminder->onTouchFromUEComp(nullptr, layoutsOwn(*reminder, jump));
         ASSERT_TRUE(runUntil([] { return CHuoDong::getInstance() != nullptr; }));
         EXPECT_EQ(CHuoDong::getInstance()->getControllerMenuManage(), mainScreenStack());
+        waitForReplies();
+        if (*activity) {
+            EXPECT_EQ(CHuoDong::getInstance()->getList().name, activity);
+        }
         CHuoDong::getInstance()->setClosed();
         EXPECT_TRUE(runUntil([] { return CHuoDong::getInstance() == nullptr; }));
     }
