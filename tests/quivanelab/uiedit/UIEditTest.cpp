@@ -333,6 +333,17 @@ TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
         EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), size) << written;
         EXPECT_EQ(input->getTextField()->getContentSize(), engine::Size(100, 40));
     }
+    for (const bool touchable : {true, false}) {
+        auto* input = read<UETextInput>(
+            element("TextInput", std::string("visible='true' lock='' width='100' height='40' enable='") +
+                                     (touchable ? "true" : "false") + "'"));
+        input->setEnable(false);
+        EXPECT_FALSE(input->getTextField()->isEnable());
+        EXPECT_EQ(input->isEnable(), touchable) << "the input's own touch is its layout's";
+        input->setEnable(true);
+        EXPECT_TRUE(input->getTextField()->isEnable());
+        EXPECT_EQ(input->isEnable(), touchable);
+    }
 }
 
 TEST_F(Layouts, AScaleIsDrawnOnlyWithTheFullTransform) {
