@@ -246,6 +246,21 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     EXPECT_FALSE(button->isTouchPressed()) << "a drag that ends is no press";
 }
 
+TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
+    auto* toggle = read<UEToggleButton>(element("ToggleButton", kShown + "isChecked='true'",
+                                                panel("layout", "ff0000") + panel("layout_down", "0000ff")));
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+    touchDown({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+    touchUp({50, 20});
+    EXPECT_FALSE(toggle->getIsChecked());
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kRed));
+    touchDown({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kRed)) << "pressing an unchecked toggle does not show it pressed";
+    touchUp({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+}
+
 TEST_F(Layouts, InsideAScrollPaneAFingerThatLeavesAButtonIsNoTap) {
     auto* pane = read(element("ScrollPan", kShown + "EnableScrollV='true'",
                               childs(element("ToggleButton", kShown + "name='toggle'"))));
