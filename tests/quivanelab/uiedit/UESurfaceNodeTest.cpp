@@ -191,6 +191,32 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     EXPECT_EQ(open("", "CENTER")->getMainRoot()->getPosition(), engine::Point());
 }
 
+TEST_F(UESurfaceNodeTest, APictureMaskIsStretchedBehindEverythingAndMadeOnce) {
+    pack("res/mask.png", quarters(8, 8).encodePng());
+    UESurfaceNode::setBackBlackImgPath("ui_edit/res/mask.png");
+    const std::unique_ptr<void, void (*)(void*)> forgetPath(
+        &missing, [](void*) { UESurfaceNode::setBackBlackImgPath(""); });
+    UESurfaceNode* surface = open(component("Button", "ok"));
+    const engine::Size screen = surface->getContentSize();
+    surface->setBackBlack(true);
+    surface->setBackBlack(true);
+    const engine::Node* mask = surface->getChildByTag(15);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(surface->getChildrenCount(), 2);
+    EXPECT_EQ(mask->getZOrder(), -16777215);
+    EXPECT_EQ(mask->getScaleX(), screen.width / 8 + 1);
+    EXPECT_EQ(mask->getScaleY(), screen.height / 8 + 1);
+    EXPECT_EQ(mask->getPosition(), engine::Point(screen.width / 2, screen.height / 2));
+    surface->setBackBlack(false);
+    EXPECT_FALSE(surface->getIsBackBlack());
+    EXPECT_EQ(surface->getChildByTag(15), nullptr);
+
+    UESurfaceNode::setBackBlackImgPath("gone.png");
+    surface->setBackBlack(true);
+    EXPECT_FALSE(surface->getIsBackBlack()) << "a picture that cannot be had shows no mask";
+    EXPECT_THAT(missing, ElementsAre(HasSubstr("gone.png")));
+}
+
 using RuntimeControlsTest = ScreenFixture;
 
 TEST_F(RuntimeControlsTest, AScrollPaneHasAnExtendedViewInsideItsBorderAndFadesTransformed) {
