@@ -125,8 +125,14 @@ TEST_F(UESurfaceNodeTest, TheGlobalListenersAreToldInTheOrderOfTheirAddressesAnd
 TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
     UESurfaceNode* surface =
         open(component("Button", "ok") + component("Canvas", "area", 100) + component("Label", "note", 200));
-    std::vector<engine::Node*> blocked;
-    decoder().setDisabledEntryFun([&](engine::Node* node) { blocked.push_back(node); });
+    struct Entry {
+        std::vector<engine::Node*> nodes;
+        void hear(engine::Node* node) { nodes.push_back(node); }
+    } entry;
+    EXPECT_FALSE(decoder().hasDisabledListener());
+    decoder().setDisabledEntryFun(&entry, &Entry::hear);
+    EXPECT_TRUE(decoder().hasDisabledListener());
+    const std::vector<engine::Node*>& blocked = entry.nodes;
     surface->getUENode("note")->setEnable(true);
     int events = 0;
     surface->getUENode("ok")->touchEvent += [&](UEComponent*) { ++events; };
