@@ -132,7 +132,7 @@ bool LayoutView::isVisible(std::string_view name) const {
 }
 
 void LayoutView::setEnabled(std::string_view name, bool enabled) const {
-    // An input's own `setEnable` switches its field along with it.
+    // An input has a `setEnable` of its own, which does not override the component's: it switches the field.
     if (auto* input = find<UETextInput>(name))
         input->setEnable(enabled);
     else if (auto* component = get(name))

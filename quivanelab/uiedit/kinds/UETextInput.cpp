@@ -35,8 +35,6 @@ qv::SimpleTextInput* UETextInput::getTextField() const {
 }
 
 void UETextInput::setEnable(bool enabled, int priority, bool swallow) {
-    // The input itself takes what falls beside its field: a switched-off input takes nothing.
-    UEComponent::setEnable(enabled, priority, swallow);
     if (field_)
         field_->setEnable(enabled, priority, swallow);
 }

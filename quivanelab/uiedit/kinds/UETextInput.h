@@ -19,7 +19,7 @@ public:
     virtual std::string getText() const;
     /// Null until the element is read.
     qv::SimpleTextInput* getTextField() const;
-    /// Switches the input and its field, which takes the touches on the text.
+    /// Switches the field, which takes the touches on the text. The input's own touch is its layout's.
     virtual void setEnable(bool enabled, int priority = 0, bool swallow = true);
 
     // As the layout wrote them. Only a screen applies them to the field.

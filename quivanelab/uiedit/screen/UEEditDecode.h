@@ -151,9 +151,17 @@ public:
     void removeDisableTouchName(const std::string& name);
     void clearDisableTouchNames() { blockedNames_.clear(); }
     const std::vector<std::string>& getDisableTouchNames() const { return blockedNames_; }
-    /// Called with a blocked component when a touch ends on it.
-    void setDisabledEntryFun(std::function<void(engine::Node*)> entry) { onBlockedTouch_ = std::move(entry); }
-    bool hasDisabledListener() const { return bool(onBlockedTouch_); }
+    /// The target's member function is called with a blocked component when a touch ends on it. A null target
+    /// or function calls nothing.
+    template <typename Target>
+    void setDisabledEntryFun(Target* target, void (Target::*entry)(engine::Node*)) {
+        blockedTarget_ = target;
+        onBlockedTouch_ = nullptr;
+        if (target && entry)
+            onBlockedTouch_ = [target, entry](engine::Node* node) { (target->*entry)(node); };
+    }
+    /// Whether a target is set.
+    bool hasDisabledListener() const { return blockedTarget_ != nullptr; }
     bool checkNeedDisabled(Component* component, bool callEntry);
 
     // Resources. What is looked up is held by the current screen; what is not found is logged as missing.
@@ -260,6 +268,7 @@ private:
 
     std::set<UEDecodeListener*> globalListeners_;
     std::vector<std::string> blockedNames_;
+    const void* blockedTarget_ = nullptr;
     std::function<void(engine::Node*)> onBlockedTouch_;
 
     std::list<UEResReference> records_;

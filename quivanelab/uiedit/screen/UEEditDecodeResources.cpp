@@ -61,12 +61,16 @@ std::shared_ptr<qv::CellResource> UEEditDecode::loadCellResource(const std::stri
 }
 
 qv::CellResource* UEEditDecode::getCellResource(const std::string& resourceFile) {
+    const bool cached = resources_.contains(resourceFile);
     const auto cell = loadCellResource(resourceFile);
     if (!cell)
         return nullptr;
-    // Looked up by the whole record: the records of the resource's image sets also begin with it.
-    UEResReference* record = getUEReferenceRes({.kind = tUEResType::Cell, .cell = cell});
-    hold(record ? *record : *pushUERes(cell));
+    // A cached resource is held through the first record that names it, which may be one of its image sets';
+    // only a fresh load makes a record of its own.
+    if (!cached)
+        hold(*pushUERes(cell));
+    else if (UEResReference* record = getUEReferenceRes(cell.get()))
+        hold(*record);
     return cell.get();
 }
 
@@ -185,6 +189,8 @@ void UEEditDecode::removeUEResource(const UEResReference::Resource& resource) {
     const auto sharesCell = [&](const UEResReference& other) {
         return other.getResource().cell == resource.cell;
     };
+    if (resource.kind == tUEResType::None)
+        return;
     if (resource.kind == tUEResType::Image)
         std::erase_if(images_, [&](const auto& entry) { return entry.second == resource.image; });
     else if (std::ranges::none_of(records_, sharesCell))

@@ -18,7 +18,8 @@ namespace ui {
 
 class UESurfaceNode;
 
-enum class tUEResType { Image = 1, Cell = 2, CellTiles = 3 };
+/// A record of kind `None` releases nothing.
+enum class tUEResType { None = 0, Image = 1, Cell = 2, CellTiles = 3 };
 
 class UEEditDecode;
 
@@ -41,6 +42,11 @@ public:
     /// An empty record of that kind, which `pushResource` fills in order.
     static UEResReference create(UEEditDecode* owner, tUEResType kind);
     UEResReference(UEEditDecode* owner, Resource resource) : owner_(owner), resource_(std::move(resource)) {}
+    UEResReference(const UEResReference&) = default;
+    UEResReference(UEResReference&&) = default;
+    UEResReference& operator=(const UEResReference&) = default;
+    UEResReference& operator=(UEResReference&&) = default;
+    virtual ~UEResReference() = default;
 
     // The resources of the kind, in order: an image; a cell resource; a cell resource, then one of its image
     // sets.

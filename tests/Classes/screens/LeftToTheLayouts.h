@@ -897,6 +897,9 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
      "The declaration switches off its unused input and leaves its look to the layout."},
     {"LegionDeclaration", "juntuan/ui_juntuan5.gui.xml", LookKind::Touch, "window",
      "The declaration acts on its save and close buttons; the window has no step of its own."},
+    {"LegionDeclaration", "juntuan/ui_juntuan5.gui.xml", LookKind::Touch, "srwz",
+     "The declaration switches off the field of its unused input; the input's own touch it leaves to the "
+     "layout."},
     {"LegionDeclaration", "juntuan/ui_juntuan5.gui.xml", LookKind::Touch, "nrk",
      "The declaration's text area and counter are added to this canvas, whose own touch it never sets."},
     {"LegionDeclaration", "juntuan/ui_juntuan5.gui.xml", LookKind::Touch, "(main root)",

@@ -168,8 +168,14 @@ TEST_F(UESurfaceNodeTest, TheGlobalListenersAreToldInTheOrderOfTheirAddressesAnd
 TEST_F(UESurfaceNodeTest, BlockedNamesOnlyReachTheirCallBack) {
     UESurfaceNode* surface =
         open(component("Button", "ok") + component("Canvas", "area", 100) + component("Label", "note", 200));
-    std::vector<engine::Node*> blocked;
-    decoder().setDisabledEntryFun([&](engine::Node* node) { blocked.push_back(node); });
+    struct Entry {
+        std::vector<engine::Node*> nodes;
+        void hear(engine::Node* node) { nodes.push_back(node); }
+    } entry;
+    EXPECT_FALSE(decoder().hasDisabledListener());
+    decoder().setDisabledEntryFun(&entry, &Entry::hear);
+    EXPECT_TRUE(decoder().hasDisabledListener());
+    const std::vector<engine::Node*>& blocked = entry.nodes;
     surface->getUENode("note")->setEnable(true);
     int events = 0;
     surface->getUENode("ok")->touchEvent += [&](UEComponent*) { ++events; };
@@ -232,6 +238,32 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     decoder().setEnableUiAnchor(false);
     EXPECT_EQ(openFile("moved.gui.xml")->getMainRoot()->getPosition(), engine::Point(30, 20));
     EXPECT_EQ(open("", "CENTER")->getMainRoot()->getPosition(), engine::Point());
+}
+
+TEST_F(UESurfaceNodeTest, APictureMaskIsStretchedBehindEverythingAndMadeOnce) {
+    pack("res/mask.png", quarters(8, 8).encodePng());
+    UESurfaceNode::setBackBlackImgPath("ui_edit/res/mask.png");
+    const std::unique_ptr<void, void (*)(void*)> forgetPath(
+        &missing, [](void*) { UESurfaceNode::setBackBlackImgPath(""); });
+    UESurfaceNode* surface = open(component("Button", "ok"));
+    const engine::Size screen = surface->getContentSize();
+    surface->setBackBlack(true);
+    surface->setBackBlack(true);
+    const engine::Node* mask = surface->getChildByTag(15);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(surface->getChildrenCount(), 2);
+    EXPECT_EQ(mask->getZOrder(), -16777215);
+    EXPECT_EQ(mask->getScaleX(), screen.width / 8 + 1);
+    EXPECT_EQ(mask->getScaleY(), screen.height / 8 + 1);
+    EXPECT_EQ(mask->getPosition(), engine::Point(screen.width / 2, screen.height / 2));
+    surface->setBackBlack(false);
+    EXPECT_FALSE(surface->getIsBackBlack());
+    EXPECT_EQ(surface->getChildByTag(15), nullptr);
+
+    UESurfaceNode::setBackBlackImgPath("gone.png");
+    surface->setBackBlack(true);
+    EXPECT_FALSE(surface->getIsBackBlack()) << "a picture that cannot be had shows no mask";
+    EXPECT_THAT(missing, ElementsAre(HasSubstr("gone.png")));
 }
 
 using RuntimeControlsTest = ScreenFixture;

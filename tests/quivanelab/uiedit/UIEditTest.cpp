@@ -246,6 +246,21 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     EXPECT_FALSE(button->isTouchPressed()) << "a drag that ends is no press";
 }
 
+TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
+    auto* toggle = read<UEToggleButton>(element("ToggleButton", kShown + "isChecked='true'",
+                                                panel("layout", "ff0000") + panel("layout_down", "0000ff")));
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+    touchDown({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+    touchUp({50, 20});
+    EXPECT_FALSE(toggle->getIsChecked());
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kRed));
+    touchDown({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kRed)) << "pressing an unchecked toggle does not show it pressed";
+    touchUp({50, 20});
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kBlue));
+}
+
 TEST_F(Layouts, InsideAScrollPaneAFingerThatLeavesAButtonIsNoTap) {
     auto* pane = read(element("ScrollPan", kShown + "EnableScrollV='true'",
                               childs(element("ToggleButton", kShown + "name='toggle'"))));
@@ -332,6 +347,17 @@ TEST_F(Layouts, TextKindsSitInsideTheirEdgesInTheLayoutsLook) {
         auto* input = read<UETextInput>(element("TextInput", kShown + "textFontSize='" + written + "'"));
         EXPECT_EQ(input->getTextField()->getTextField()->getFontSize(), size) << written;
         EXPECT_EQ(input->getTextField()->getContentSize(), engine::Size(100, 40));
+    }
+    for (const bool touchable : {true, false}) {
+        auto* input = read<UETextInput>(
+            element("TextInput", std::string("visible='true' lock='' width='100' height='40' enable='") +
+                                     (touchable ? "true" : "false") + "'"));
+        input->setEnable(false);
+        EXPECT_FALSE(input->getTextField()->isEnable());
+        EXPECT_EQ(input->isEnable(), touchable) << "the input's own touch is its layout's";
+        input->setEnable(true);
+        EXPECT_TRUE(input->getTextField()->isEnable());
+        EXPECT_EQ(input->isEnable(), touchable);
     }
 }
 
