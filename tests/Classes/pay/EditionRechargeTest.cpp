@@ -128,6 +128,17 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_NE(Sdk_tw::instance, nullptr) << "the next screen makes another";
     tap("651_300");
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(651_300, {partersid7partersid}, )"));
+
+    // Two screens share the adapter: the first to go takes it along, and the other goes without it.
+    RechargeTaiWan* second = open(RechargeTaiWan::node());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(RechargeTaiWan::getInstance(), second) << "the one built last";
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(Sdk_tw::instance, nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<RechargeTaiWan>(), nullptr);
 }
 
 TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
