@@ -197,6 +197,12 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_TRUE(isNetWaiting());
     EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
     EXPECT_FALSE(server.received(0x4c80));
+    push(Packet(0x4c83).string("Paid."));
+    EXPECT_FALSE(isNetWaiting())
+        << "a checked purchase ends the wait, which would else warn of a lost network";
+    EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = Paid."));
+    tap("googplay_sgd");
+    EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
     // The server's verdict on the purchase is logged, and a refusal shown.
     push(Packet::refusal(0x4c83, "The purchase is not signed."));
     EXPECT_FALSE(isNetWaiting());
