@@ -432,6 +432,14 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
     EXPECT_TRUE(showsText("500/1000"));
 }
 
+TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
+    build(1292, 44);
+    open(WP8SDKRecharge::create());
+    wp8storeCB("The <b>store</b> is closed.");
+    runFrames(1);
+    EXPECT_TRUE(showsText("The <b>store</b> is closed.")) << "escaped on its way into the markup";
+}
+
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
     auto* screen = open(WP8SDKRecharge::create());
