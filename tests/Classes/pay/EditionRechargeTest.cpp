@@ -16,6 +16,7 @@
 #include "Classes/pay/editions/WP8SDKRecharge.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
+#include "engine/base/Ref.h"
 #include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -116,6 +117,15 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     tap("610_60");
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
     EXPECT_FALSE(isNetWaiting());
+    // An "ok" from an action pays for the product last chosen again; another action pays for nothing.
+    auto* screen = RechargeTaiWan::getInstance();
+    ASSERT_NE(screen, nullptr);
+    for (const char* command : {"calcel", "ok"}) {
+        const auto action = engine::makeRef<ui::Action>(command);
+        ui::ActionEvent event(nullptr, action.get());
+        screen->itemAction(nullptr, &event);
+    }
+    EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
     EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
 
     ASSERT_NE(Sdk_tw::instance, nullptr) << "the screen holds the publisher's adapter";
