@@ -455,6 +455,13 @@ TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     auto* screen = open(WP8SDKRecharge::create());
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
+    const LayoutView view(screen->getSurface());
+    EXPECT_TRUE(view.get("b7")->isEnable()) << "the image box takes touches, though the layout gives it none";
+    // A PayPal product shown while another tab is chosen orders nothing.
+    view.setVisible("paypal", true);
+    ASSERT_TRUE(tapText("300 diamonds, 4.99 USD"));
+    EXPECT_FALSE(server.received(0x4c84));
+    view.setVisible("paypal", false);
     tap("b2");
     EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));
