@@ -63,10 +63,9 @@ std::string field(const std::string& name, int32_t value) {
 } // namespace
 
 RechargeVnHttp* RechargeVnHttp::getInstance() {
-    // The one instance, `pRechargeHttp`, made on first use. Never deleted: a post may end while the process
-    // does.
-    static auto* const instance = new RechargeVnHttp;
-    return instance;
+    if (!pRechargeHttp)
+        pRechargeHttp = new RechargeVnHttp;
+    return pRechargeHttp;
 }
 
 RechargeVnHttp::RechargeVnHttp() {

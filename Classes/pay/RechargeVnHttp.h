@@ -35,6 +35,9 @@ struct _RechargeCallbackInfo {
 
 class RechargeVnHttp final : public qv::NHttpListener {
 public:
+    /// The one instance, made on first use and never deleted: a post may end while the process does.
+    static inline RechargeVnHttp* pRechargeHttp = nullptr;
+
     static RechargeVnHttp* getInstance();
 
     // The net wait closes when a post has ended, however it did, or cannot be made. A post that could not

@@ -41,11 +41,12 @@ LegionBattleInfo* LegionBattleInfo::create(LegionBattleInfoResponse* reply) {
     return engine::create<LegionBattleInfo>(reply);
 }
 
-bool LegionBattleInfo::init(LegionBattleInfoResponse* reply) {
+LegionBattleInfo::LegionBattleInfo(LegionBattleInfoResponse* reply) : reply_(reply) {}
+
+bool LegionBattleInfo::init() {
     // Modal besides its backdrop: the panel stands over the world, where a tap beside it would walk the hero.
-    if (!reply || !openLayout(kLayout, Presentation::FullScreen))
+    if (!reply_ || !openLayout(kLayout, Presentation::FullScreen))
         return false;
-    reply_ = reply;
     layout_.onTap(kJoin, {this, &LegionBattleInfo::join});
     layout_.onTap(kClearWait, {this, &LegionBattleInfo::askToClearTime});
     replies_.onAnswer(msg::JoinLegionBattleReply, {this, &LegionBattleInfo::onJoined});

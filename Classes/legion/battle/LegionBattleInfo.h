@@ -18,7 +18,10 @@ public:
     /// Autoreleased; null without a reply or the layout. The panel keeps the reply.
     static LegionBattleInfo* create(LegionBattleInfoResponse* reply);
 
-    bool init(LegionBattleInfoResponse* reply);
+    /// Keeps the reply for as long as the panel lives.
+    explicit LegionBattleInfo(LegionBattleInfoResponse* reply);
+
+    bool init() override;
 
     int32_t secondsLeft() const { return secondsLeft_; }
     /// Lowers the wait by half the time that passed, the fraction dropped, and ends it at 0.

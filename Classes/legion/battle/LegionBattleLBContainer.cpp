@@ -37,12 +37,11 @@ LegionBattleLeaderBoard* LegionBattleLeaderBoard::create(_LEGIONLBTYPE kind) {
     return engine::create<LegionBattleLeaderBoard>(kind);
 }
 
-bool LegionBattleLeaderBoard::init(_LEGIONLBTYPE kind) {
-    if (kind != kLegionLBPerson && kind != kLegionLBLegion)
+bool LegionBattleLeaderBoard::init() {
+    if (kind_ != kLegionLBPerson && kind_ != kLegionLBLegion)
         return false;
-    if (!qv::UICompoment::init() || !layout_.open(*this, kPageLayouts[kind]))
+    if (!qv::UICompoment::init() || !layout_.open(*this, kPageLayouts[kind_]))
         return false;
-    kind_ = kind;
     // The window beneath holds the tabs and the close button: the page's root, whatever the layout calls it,
     // and its container take no touches.
     if (ui::UEPRoot* root = layout_.mainRoot())

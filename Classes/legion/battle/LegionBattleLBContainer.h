@@ -22,9 +22,9 @@ public:
     /// Autoreleased; null for another kind, or without its layout.
     static LegionBattleLeaderBoard* create(_LEGIONLBTYPE kind);
 
-    LegionBattleLeaderBoard() : qv::UICompoment(0, 0) {}
+    explicit LegionBattleLeaderBoard(_LEGIONLBTYPE kind) : qv::UICompoment(0, 0), kind_(kind) {}
 
-    bool init(_LEGIONLBTYPE kind);
+    bool init() override;
 
     void GetPageNode(const std::vector<_LeginBattle>& rows, int32_t ownRank);
     void ShowRank(int32_t ownRank);

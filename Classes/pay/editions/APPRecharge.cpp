@@ -61,8 +61,14 @@ void disableComponents(engine::Node& parent, std::vector<qv_uiedit::UEComponent*
 APPRecharge* APPRecharge::node() {
     APPRecharge* screen = engine::create<APPRecharge>();
     if (screen)
-        screen->becomeOpen();
+        p_appRecharge = screen;
     return screen;
+}
+
+APPRecharge::~APPRecharge() {
+    // A screen built later stays the open one.
+    if (p_appRecharge == this)
+        p_appRecharge = nullptr;
 }
 
 std::string APPRecharge::getXmlPath(int channelCode) {

@@ -3,7 +3,6 @@
 // The recharge screen of the App Store and international editions. The player picks a product, the store
 // completes the purchase and hands over a receipt, and the game server checks the receipt.
 
-#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
@@ -17,15 +16,18 @@ class UEComponent;
 
 namespace quivane {
 
-class APPRecharge : public Screen, public OpenInstance<APPRecharge, Opens::OnCall> {
+class APPRecharge : public Screen {
 public:
+    /// The open screen, or null.
+    static inline APPRecharge* p_appRecharge = nullptr;
+
     /// Null for a code without a layout.
     static APPRecharge* node();
-    /// The open screen, or null.
-    static APPRecharge* getInstance() { return openInstance(); }
+    static APPRecharge* getInstance() { return p_appRecharge; }
     /// Empty for a code without one.
     static std::string getXmlPath(int channelCode);
 
+    ~APPRecharge() override;
     bool init() override;
 
     /// Has the game server check a receipt for the product last chosen.

@@ -46,15 +46,6 @@ constexpr Rgb kHintColor = 0xFFFF00;
 /// What the screen adds to "lv", "exp" and "c1" is found again by this tag.
 constexpr int kVipChildTag = 0;
 
-/// Anchors `node` at its centre where it stands: what it shows stays where the layout put it.
-void anchorAtCentre(engine::Node& node) {
-    const engine::Point before = node.getAnchorPoint();
-    const engine::Size size = node.getContentSize();
-    node.setAnchorPoint(align::kCenter);
-    node.setPosition(node.getPosition() + engine::Point{(align::kCenter.x - before.x) * size.width,
-                                                        (align::kCenter.y - before.y) * size.height});
-}
-
 bool isButton(const qv_uiedit::UEComponent& component) {
     return dynamic_cast<const ui::UEPButton*>(&component) != nullptr;
 }
@@ -122,7 +113,7 @@ void PayPalRechargeBase::curVipShow() {
         return;
     const uint32_t diamonds = VipState::getCurVIPDiamonds();
     const uint32_t next = VipState::getNextVIPDiamods();
-    anchorAtCentre(*layout_.get(kDiamonds));
+    layout_.get(kDiamonds)->setAnchorPoint(align::kCenter);
     if (auto* view = layout_.setMarkup(kDiamonds, qv::stringFormat("{0%d}/{1%d}", diamonds, next),
                                        rgb::kWhite, qv::TextAnchor::Center))
         view->setTag(kVipChildTag);

@@ -41,15 +41,15 @@ int32_t amountOf(const std::string& text) {
 } // namespace
 
 RechargeSingapore* RechargeSingapore::node() {
-    if (openInstance())
+    if (pRechargeSingapore)
         return nullptr;
-    RechargeSingapore* screen = engine::create<RechargeSingapore>();
-    if (screen)
-        screen->becomeOpen();
-    return screen;
+    pRechargeSingapore = engine::create<RechargeSingapore>();
+    return pRechargeSingapore;
 }
 
 RechargeSingapore::~RechargeSingapore() {
+    if (pRechargeSingapore == this)
+        pRechargeSingapore = nullptr;
     CInAppPurchase::movePurchaseCallBack(nullptr);
 }
 

@@ -4,7 +4,6 @@
 // server has made an order, through Google Play, whose result the game server checks, and by a store
 // purchase, whose receipt the game server checks. At most one is open.
 
-#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/pay/RegionalAdapters.h"
 
@@ -13,14 +12,14 @@
 
 namespace quivane {
 
-class RechargeSingapore : public Screen,
-                          public InAppPurchaseListener,
-                          public OpenInstance<RechargeSingapore, Opens::OnCall> {
+class RechargeSingapore : public Screen, public InAppPurchaseListener {
 public:
+    /// The open screen, or null.
+    static inline RechargeSingapore* pRechargeSingapore = nullptr;
+
     /// Null while one is open, and for a code without a layout.
     static RechargeSingapore* node();
-    /// The open screen, or null.
-    static RechargeSingapore* getInstance() { return openInstance(); }
+    static RechargeSingapore* getInstance() { return pRechargeSingapore; }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);
     /// The currency of a MOL payment; empty where MOL takes none.

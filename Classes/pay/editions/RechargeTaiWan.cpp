@@ -39,9 +39,14 @@ bool isProduct(std::string_view name) {
 
 } // namespace
 
+RechargeTaiWan* RechargeTaiWan::pRechargeTW = nullptr;
+
 RechargeTaiWan::RechargeTaiWan() : sdk_(Sdk_tw::getInstance()) {}
 
 RechargeTaiWan::~RechargeTaiWan() {
+    // A screen built later stays the one built last.
+    if (pRechargeTW == this)
+        pRechargeTW = nullptr;
     // Another screen may have let the adapter go already; only the one in use goes.
     if (sdk_ == Sdk_tw::instance)
         delete sdk_;
@@ -50,7 +55,7 @@ RechargeTaiWan::~RechargeTaiWan() {
 RechargeTaiWan* RechargeTaiWan::node() {
     RechargeTaiWan* screen = engine::create<RechargeTaiWan>();
     if (screen)
-        screen->becomeOpen();
+        pRechargeTW = screen;
     return screen;
 }
 

@@ -3,7 +3,6 @@
 // The recharge screen of the Taiwan publisher's editions: a list of products, each of which the publisher's
 // SDK sells for the chosen game server. The result comes back through the SDK's payment callback.
 
-#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -13,14 +12,14 @@ namespace quivane {
 
 struct Sdk_tw;
 
-class RechargeTaiWan : public Screen,
-                       public ui::ActionListener,
-                       public OpenInstance<RechargeTaiWan, Opens::OnCall> {
+class RechargeTaiWan : public Screen, public ui::ActionListener {
 public:
+    /// The screen built last, while it lives, or null.
+    static RechargeTaiWan* pRechargeTW;
+
     /// Null for a build whose edition has no such screen.
     static RechargeTaiWan* node();
-    /// The screen built last, while it lives, or null.
-    static RechargeTaiWan* getInstance() { return openInstance(); }
+    static RechargeTaiWan* getInstance() { return pRechargeTW; }
 
     /// Takes the publisher's adapter, which goes with the screen.
     RechargeTaiWan();

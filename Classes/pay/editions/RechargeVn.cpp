@@ -15,12 +15,15 @@ constexpr std::string_view kProductPrefix = "com.quivanelab";
 } // namespace
 
 RechargeVn* RechargeVn::node() {
-    if (openInstance())
+    if (pRechargeVn)
         return nullptr;
-    RechargeVn* screen = engine::create<RechargeVn>();
-    if (screen)
-        screen->becomeOpen();
-    return screen;
+    pRechargeVn = engine::create<RechargeVn>();
+    return pRechargeVn;
+}
+
+RechargeVn::~RechargeVn() {
+    if (pRechargeVn == this)
+        pRechargeVn = nullptr;
 }
 
 std::string RechargeVn::getXML(int channelCode) {

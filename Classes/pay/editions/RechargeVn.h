@@ -2,22 +2,24 @@
 
 // The Vietnam edition's screen of in-app products, which the publisher's SDK sells. At most one is open.
 
-#include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
 
 #include <string>
 
 namespace quivane {
 
-class RechargeVn : public Screen, public OpenInstance<RechargeVn, Opens::OnCall> {
+class RechargeVn : public Screen {
 public:
+    /// The open screen, or null.
+    static inline RechargeVn* pRechargeVn = nullptr;
+
     /// Null while one is open, and for a code without a layout.
     static RechargeVn* node();
-    /// The open screen, or null.
-    static RechargeVn* getInstance() { return openInstance(); }
+    static RechargeVn* getInstance() { return pRechargeVn; }
     /// Empty for a code without one.
     static std::string getXML(int channelCode);
 
+    ~RechargeVn() override;
     bool init() override;
 
     static void purchase(const std::string& productId);

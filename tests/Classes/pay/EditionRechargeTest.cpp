@@ -16,6 +16,7 @@
 #include "Classes/pay/editions/WP8SDKRecharge.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/VipState.h"
+#include "engine/base/Ref.h"
 #include "engine/text/LabelAtlas.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/uiedit/UEComponent.h"
@@ -116,6 +117,15 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     tap("610_60");
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
     EXPECT_FALSE(isNetWaiting());
+    // An "ok" from an action pays for the product last chosen again; another action pays for nothing.
+    auto* screen = RechargeTaiWan::getInstance();
+    ASSERT_NE(screen, nullptr);
+    for (const char* command : {"calcel", "ok"}) {
+        const auto action = engine::makeRef<ui::Action>(command);
+        ui::ActionEvent event(nullptr, action.get());
+        screen->itemAction(nullptr, &event);
+    }
+    EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
     EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
 
     ASSERT_NE(Sdk_tw::instance, nullptr) << "the screen holds the publisher's adapter";
@@ -128,6 +138,17 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     EXPECT_NE(Sdk_tw::instance, nullptr) << "the next screen makes another";
     tap("651_300");
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(651_300, {partersid7partersid}, )"));
+
+    // Two screens share the adapter: the first to go takes it along, and the other goes without it.
+    RechargeTaiWan* second = open(RechargeTaiWan::node());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(RechargeTaiWan::getInstance(), second) << "the one built last";
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(Sdk_tw::instance, nullptr);
+    tap("close");
+    runFrames(2);
+    EXPECT_EQ(findNode<RechargeTaiWan>(), nullptr);
 }
 
 TEST_F(EditionRecharge, AVietnamProductWaitsForTheStoreAndOnlyOneScreenOpens) {
@@ -186,6 +207,12 @@ TEST_F(EditionRecharge, AMolPaymentFollowsTheServersOrder) {
     EXPECT_TRUE(isNetWaiting());
     EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
     EXPECT_FALSE(server.received(0x4c80));
+    push(Packet(0x4c83).string("Paid."));
+    EXPECT_FALSE(isNetWaiting())
+        << "a checked purchase ends the wait, which would else warn of a lost network";
+    EXPECT_THAT(logged(), HasSubstr("DT_RQ_SINGAPORE_GOOGLEPLAY = Paid."));
+    tap("googplay_sgd");
+    EXPECT_THAT(takeCalls(), ElementsAre("purchase(tolvar.googleplay.sgd300)"));
     // The server's verdict on the purchase is logged, and a refusal shown.
     push(Packet::refusal(0x4c83, "The purchase is not signed."));
     EXPECT_FALSE(isNetWaiting());
@@ -415,11 +442,26 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
     EXPECT_TRUE(showsText("500/1000"));
 }
 
+TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
+    build(1292, 44);
+    open(WP8SDKRecharge::create());
+    wp8storeCB("The <b>store</b> is closed.");
+    runFrames(1);
+    EXPECT_TRUE(showsText("The <b>store</b> is closed.")) << "escaped on its way into the markup";
+}
+
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {
     build(1292, 44);
     auto* screen = open(WP8SDKRecharge::create());
     EXPECT_FALSE(showsText("300 diamonds, 4.99 USD"));
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b1"));
+    const LayoutView view(screen->getSurface());
+    EXPECT_TRUE(view.get("b7")->isEnable()) << "the image box takes touches, though the layout gives it none";
+    // A PayPal product shown while another tab is chosen orders nothing.
+    view.setVisible("paypal", true);
+    ASSERT_TRUE(tapText("300 diamonds, 4.99 USD"));
+    EXPECT_FALSE(server.received(0x4c84));
+    view.setVisible("paypal", false);
     tap("b2");
     EXPECT_EQ(screen->rechargeType(), RechargeType::PayPal);
     EXPECT_TRUE(chosenIgnoresTouches(*screen, "b2"));

@@ -97,6 +97,14 @@ TEST_F(SdkAnswers, AVietnamPaymentIsPostedToTheGateway) {
     EXPECT_STREQ(request->getRequestData(),
                  "username=minh&channel=1341&type=1&amount=20&status=3"
                  "&msg=ok%26amount%3D9&time=17&token=tok&transid=id&fuid=4&key=shared-key");
+    // The publisher's codes post to its own endpoint.
+    for (const int16_t code : {1288, 1289, 1342}) {
+        serve(code);
+        const auto publisher = gateway.initHttpRequest();
+        ASSERT_TRUE(publisher) << code;
+        EXPECT_EQ(publisher->getUrl(), "http://127.0.0.1:8080/vietnam/yuenan") << code;
+    }
+    serve(1341);
 
     // The wait ends with the post, and the player hears that nothing answered it.
     showNetWait(60);

@@ -14,7 +14,9 @@ def pane(name, *members, visible=True):
 def build(content):
     vip = row(label("", "VIP", 18, art.GOLD), canvas("lv", w=48, h=28),
               stack(image("", w=240, h=16, skin=TRACK),
-                    image("vipexp1", w=240, h=16, skin=stretched("theme/bar_gold.png")), label("exp", w=240, h=20)),
+                    image("vipexp1", w=240, h=16, skin=stretched("theme/bar_gold.png")),
+                    # The screen anchors the diamonds at their centre: they stand half their size further in.
+                    label("exp", w=240, h=20).at(120, 10), w=240, h=20),
               label("c1", w=300, h=24), gap=12)
     tabs = row(toggle("b1", "Text message", checked=True), toggle("b2", "PayPal"), toggle("b3", "Windows store"),
                space().grow())

@@ -150,6 +150,13 @@ TEST_F(GuildBattleRankings, PlacesKeepTheirFullWidth) {
     EXPECT_EQ(colorOf(rows.row(256), "2"), ranking::kTextColor) << "not the player's";
     EXPECT_EQ(rows.ownRow(), rows.row(0).root());
 
+    // The line brings the player's row into view.
+    push(fighters(50, 30));
+    const float top = rows.scrollView()->getViewPortRect().y;
+    tap("LBMyNode");
+    runFor(1);
+    EXPECT_NE(rows.scrollView()->getViewPortRect().y, top);
+
     // Ranked beyond the rows: the line is green, but there is no row to go to.
     push(fighters(50, 57));
     EXPECT_TRUE(showsText("Your rank:\u00a057"));

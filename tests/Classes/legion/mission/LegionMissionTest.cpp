@@ -3,6 +3,7 @@
 
 #include "Classes/legion/mission/LegionMission.h"
 #include "Classes/app/UserData.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
@@ -160,6 +161,30 @@ TEST_F(GuildMissions, TheFirstRowStandsInTheTemplatesPlaceAndTheOthersBelowAtIts
         EXPECT_EQ(page->row(index).root()->getTag(), int(index));
         EXPECT_EQ(page->row(index).get("1")->getTag(), int(index));
     }
+}
+
+TEST_F(GuildMissions, AListOfFourStartsAtTheTopAndALongerOneKeepsItsPlace) {
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const LayoutView layout(page->getSurface());
+    // A first row far taller than the pane, so that four rows can be scrolled as well as five.
+    layout.get("1")->setContentSize({layout.get("1")->getContentSize().width, 1000});
+    qv::UIScrollView* view = layout.scrollView("libiao");
+    ASSERT_NE(view, nullptr);
+    page->reqMissList();
+    waitForReplies();
+    view->lookAt(0, 20);
+    ASSERT_EQ(view->getViewPortRect().y, 20);
+    page->reqMissList();
+    waitForReplies();
+    ASSERT_EQ(page->rowCount(), 5u);
+    EXPECT_EQ(view->getViewPortRect().y, 20) << "five keep their place";
+
+    dropMissions({7005});
+    page->reqMissList();
+    waitForReplies();
+    ASSERT_EQ(page->rowCount(), 4u);
+    EXPECT_EQ(view->getViewPortRect().y, 0);
 }
 
 TEST_F(GuildMissions, TillTheListComesThePageIsAsLaidOutAndTheListEndsTheWaitOfTheDetail) {
