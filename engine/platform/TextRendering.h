@@ -44,7 +44,7 @@ struct TextRequest {
 struct TextBitmap {
     int width = 0;
     int height = 0;
-    /// RGBA with 8 bits a channel, straight colour with the coverage in alpha, top row first.
+    /// RGBA with 8 bits a channel, alpha premultiplied, top row first.
     std::vector<uint8_t> pixels;
 };
 

@@ -117,6 +117,11 @@ Color3 LabelTTF::getColor() const {
     return isOutlined() ? Color3::fromRgb(textColor_) : Sprite::getColor();
 }
 
+void LabelTTF::setOpacity(uint8_t opacity) {
+    // The sprite colours its quad from the opacity as it draws, and an outlined label's draw reads it too.
+    Sprite::setOpacity(opacity);
+}
+
 void LabelTTF::setColorCBG(uint32_t textColor, uint32_t outlineColor) {
     textColor_ = textColor;
     outlineColor_ = outlineColor;
@@ -152,7 +157,7 @@ void LabelTTF::updateTexture() {
     }
     slot_ = {};
     const auto texture = makeRef<Texture2D>();
-    texture->initWithText([request = std::move(request)] { return renderText(request); });
+    texture->initWithPainter([request = std::move(request)] { return renderText(request); });
     setTexture(texture);
     setTextureRect({{}, texture->getContentSize()});
 }

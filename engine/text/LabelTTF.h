@@ -63,6 +63,8 @@ public:
     /// Tints a plain label, and renders an outlined one again.
     void setColor(Color3 color) override;
     Color3 getColor() const override;
+    /// Fades a plain label's quad; an outlined one keeps the opacity for its draw, without rendering again.
+    void setOpacity(uint8_t opacity) override;
     Color3 getOutlineColor() const { return Color3::fromRgb(outlineColor_); }
     /// The underline's length and colour; none when the label has no underline.
     std::optional<std::pair<float, Color3>> getUnderLine() const {

@@ -9,7 +9,7 @@ Image renderText(const TextRequest& request) {
     if (!host || request.size <= 0)
         return {};
     TextBitmap bitmap = host->renderText(request);
-    return {bitmap.width, bitmap.height, std::move(bitmap.pixels), Image::Alpha::Straight};
+    return {bitmap.width, bitmap.height, std::move(bitmap.pixels), Image::Alpha::Premultiplied};
 }
 
 } // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Straight colour with the coverage in alpha; empty when the text cannot be drawn.
+/// Premultiplied; empty when the text cannot be drawn.
 Image renderText(const TextRequest& request);
 
 } // namespace engine

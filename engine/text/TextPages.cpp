@@ -112,7 +112,7 @@ TextPages::Page::Shelf* TextPages::Page::shelfFor(int cellWidth, int cellHeight)
 
 Image TextPages::Page::paint() const {
     Image page;
-    page.initWithSize(kPageSide, kPageSide);
+    page.initWithSize(kPageSide, kPageSide, Image::Alpha::Premultiplied);
     for (const Shelf& shelf : shelves) {
         for (size_t cell = 0; cell < shelf.texts.size(); ++cell) {
             if (!shelf.texts[cell])
@@ -147,7 +147,7 @@ TextPages::Slot TextPages::place(const TextRequest& request, const Image& pictur
         page->texture = makeRef<Texture2D>();
         // The page holds its texture, so the texture's painter must not hold the page.
         const std::weak_ptr<const Page> painted = page;
-        if (!page->texture->initWithText([painted] {
+        if (!page->texture->initWithPainter([painted] {
                 const auto page = painted.lock();
                 return page ? page->paint() : Image();
             }))

@@ -109,12 +109,6 @@ bool Texture2D::initWithPainter(std::function<Image()> paint) {
     return initWithSource([this, paint = std::move(paint)] { return upload(paint()); });
 }
 
-bool Texture2D::initWithText(std::function<Image()> paint) {
-    path_.clear();
-    return initWithSource(
-        [this, paint = std::move(paint)] { return upload(paint(), Image::Alpha::Straight); });
-}
-
 bool Texture2D::initWithTexels(PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize,
                                std::function<std::span<const uint8_t>()> texels) {
     path_.clear();
@@ -145,7 +139,7 @@ bool Texture2D::initWithStringCBG(const std::string& text, Size dimensions, int 
         .color = textColor,
         .outlineColor = outlineColor,
     };
-    return initWithText([request] { return renderText(request); });
+    return initWithPainter([request] { return renderText(request); });
 }
 
 bool Texture2D::initWithSource(std::function<bool()> fill) {
@@ -173,16 +167,12 @@ bool Texture2D::loadFile(const std::string& path) {
            upload(std::move(image));
 }
 
-bool Texture2D::upload(Image image, Image::Alpha kept) {
+bool Texture2D::upload(Image image) {
     const int width = image.getWidth();
     const int height = image.getHeight();
     if (image.isEmpty() || std::max(width, height) > gl::maxTextureSize())
         return false;
-    const bool premultiplied = kept != Image::Alpha::Straight;
-    if (premultiplied)
-        image.premultiplyAlpha();
-    else
-        image.unpremultiplyAlpha();
+    image.premultiplyAlpha();
 
     // No padding: a clamped texture without mipmaps may have any size.
     generation_ = gl::contextGeneration();
@@ -194,9 +184,8 @@ bool Texture2D::upload(Image image, Image::Alpha kept) {
     pixelsWide_ = width;
     pixelsHigh_ = height;
     pixelFormat_ = PixelFormat::RGBA8888;
-    premultiplied_ = premultiplied;
+    premultiplied_ = true;
     opaque_ = !image.hasAlpha();
-    fromImage_ = true;
     return true;
 }
 
@@ -258,14 +247,12 @@ bool Texture2D::updateTexels(std::span<const uint8_t> texels, int x, int y, int 
 }
 
 bool Texture2D::updateRegion(const Image& image, int x, int y) {
-    if (!fromImage_ || image.isEmpty() || x < 0 || y < 0 || image.getWidth() > pixelsWide_ - x ||
+    const bool madeFromImage = premultiplied_;
+    if (!madeFromImage || image.isEmpty() || x < 0 || y < 0 || image.getWidth() > pixelsWide_ - x ||
         image.getHeight() > pixelsHigh_ - y)
         return false;
     Image patch = image;
-    if (premultiplied_)
-        patch.premultiplyAlpha();
-    else
-        patch.unpremultiplyAlpha();
+    patch.premultiplyAlpha();
     gl::bindTexture(name_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, kUnpackAlignment);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.getWidth(), patch.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -288,7 +275,6 @@ void Texture2D::clear() {
     premultiplied_ = false;
     opaque_ = false;
     fromTexels_ = false;
-    fromImage_ = false;
 }
 
 float Texture2D::getMaxS() const {

@@ -1,14 +1,12 @@
 #pragma once
 
 // A GL texture for sprites and labels. It remembers how it was made, and so outlives a lost context.
-// Images are premultiplied as they are uploaded, except rendered text; their top row is at t = 0. GL thread
-// only.
+// Images are premultiplied as they are uploaded; their top row is at t = 0. GL thread only.
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/gl/GLState.h"
 #include "engine/gl/QuadBatch.h"
-#include "engine/texture/Image.h"
 #include "engine/texture/PixelFormat.h"
 
 #include <functional>
@@ -18,6 +16,7 @@
 namespace engine {
 
 class CompressedImage;
+class Image;
 
 /// Every init replaces what the texture held; one that fails leaves it empty, of size 0, drawing nothing.
 class Texture2D : public Object {
@@ -34,9 +33,6 @@ public:
     bool initWithImage(Image image);
     /// Calls `paint` now and for every rebuild, so that no pixels stay in memory.
     bool initWithPainter(std::function<Image()> paint);
-    /// The same for rendered text, which keeps straight colour with its coverage in alpha and so is blended
-    /// by its alpha.
-    bool initWithText(std::function<Image()> paint);
     /// Texels of an uncompressed format as they are stored, `pixelsWide` x `pixelsHigh`, top row first and
     /// rows unpadded, with straight alpha; the picture is the top left `contentSize` of them. `texels` is
     /// called now and for every rebuild, so that its owner can keep them in step with `updateTexels`.
@@ -89,7 +85,7 @@ public:
 private:
     bool initWithSource(std::function<bool()> fill);
     bool loadFile(const std::string& path);
-    bool upload(Image image, Image::Alpha kept = Image::Alpha::Premultiplied);
+    bool upload(Image image);
     bool upload(CompressedImage& data);
     bool upload(PixelFormat format, int pixelsWide, int pixelsHigh, Size contentSize,
                 std::span<const uint8_t> texels);
@@ -109,7 +105,6 @@ private:
     bool premultiplied_ = false;
     bool opaque_ = false;
     bool fromTexels_ = false;
-    bool fromImage_ = false;
 };
 
 } // namespace engine

@@ -3,8 +3,6 @@
 #include "engine/platform/ShellClasses.h"
 #include "hosts/android/JavaFont.h"
 
-#include <algorithm>
-
 namespace android {
 namespace {
 
@@ -16,17 +14,6 @@ constexpr uint32_t kOpaque = 0xFF000000;
 constexpr size_t kBitmapHeaderSize = 4;
 constexpr uint64_t kBytesPerPixel = 4;
 
-/// The shell's pixels are premultiplied; a text bitmap holds straight colour.
-void unpremultiply(std::vector<uint8_t>& pixels) {
-    for (size_t i = 0; i + kBytesPerPixel <= pixels.size(); i += kBytesPerPixel) {
-        const uint32_t alpha = pixels[i + 3];
-        for (size_t channel = 0; channel < 3; ++channel) {
-            const uint32_t value = alpha == 0 ? 0 : (pixels[i + channel] * 0xFFu + alpha / 2) / alpha;
-            pixels[i + channel] = static_cast<uint8_t>(std::min(value, 0xFFu));
-        }
-    }
-}
-
 /// Width and height as big-endian 16-bit numbers, then exactly that many premultiplied pixels.
 engine::TextBitmap parseBitmap(engine::JavaBytes bytes) {
     if (bytes.size() <= kBitmapHeaderSize)
@@ -36,7 +23,6 @@ engine::TextBitmap parseBitmap(engine::JavaBytes bytes) {
     bytes.erase(bytes.begin(), bytes.begin() + kBitmapHeaderSize);
     if (bytes.size() != kBytesPerPixel * width * height)
         return {};
-    unpremultiply(bytes);
     return {width, height, std::move(bytes)};
 }
 

@@ -144,27 +144,21 @@ Coverage outlineOf(const Coverage& ink, int radius) {
     return outline;
 }
 
-/// Straight colour, the ink's over the outline's by their coverage, with the coverage of both in alpha. A
-/// clear pixel takes the colour of what lies at the edge, so that smooth sampling brings no dark fringe.
-engine::TextBitmap paint(const Coverage& ink, const Coverage& outline, bool outlined,
-                         const engine::TextRequest& request) {
+/// The ink's colour over the outline's by their coverage, premultiplied, with the coverage of both in alpha.
+engine::TextBitmap paint(const Coverage& ink, const Coverage& outline, const engine::TextRequest& request) {
     engine::TextBitmap bitmap{ink.width, ink.height, std::vector<uint8_t>(ink.values.size() * 4)};
     const uint8_t* inkValue = ink.values.data();
     const uint8_t* outlineValue = outline.values.data();
     uint8_t* out = bitmap.pixels.data();
-    const uint32_t edgeColor = outlined ? request.outlineColor : request.color;
     for (size_t left = ink.values.size(); left > 0; --left) {
         const uint32_t front = *inkValue++;
         const uint32_t behind = *outlineValue++ * (0xFF - front) / 0xFF;
-        const uint32_t alpha = front + behind;
         for (int shift = 16; shift >= 0; shift -= 8) {
             const uint32_t inkChannel = request.color >> shift & 0xFF;
             const uint32_t outlineChannel = request.outlineColor >> shift & 0xFF;
-            *out++ = static_cast<uint8_t>(
-                alpha == 0 ? edgeColor >> shift & 0xFF
-                           : (inkChannel * front + outlineChannel * behind + alpha / 2) / alpha);
+            *out++ = static_cast<uint8_t>((inkChannel * front + outlineChannel * behind) / 0xFF);
         }
-        *out++ = static_cast<uint8_t>(alpha);
+        *out++ = static_cast<uint8_t>(front + behind);
     }
     return bitmap;
 }
@@ -230,7 +224,7 @@ engine::TextBitmap TextRasterizer::render(const engine::TextRequest& request) {
     int top = margin + verticalOffset(request.alignment, height - textHeight, lines.size());
     for (size_t i = 0; i < lines.size(); ++i, top += fonts.lineHeight())
         fonts.draw(lines[i], ink, margin + horizontalOffset(request.alignment, width - lineWidths[i]), top);
-    return paint(ink, outlineOf(ink, margin), margin > 0, request);
+    return paint(ink, outlineOf(ink, margin), request);
 }
 
 std::unique_ptr<engine::GlyphFont> TextRasterizer::createGlyphFont() {

@@ -285,8 +285,8 @@ void TextLayer::render(Graphics2D* g, float x, float y, float visibleWidth, floa
     g->pushTransform();
     g->translate(x, y);
 
-    // The lines hold straight colour with the coverage in alpha. Below full opacity they are blended as
-    // premultiplied, and the image colour carries the opacity in every channel.
+    // The lines hold the renderer's premultiplied pixels. Below full opacity the image colour carries the
+    // opacity in every channel.
     const Color tint = g->getRenderColor4F();
     g->setBlend(tint.a == 1 ? BLEND_ALPHA : BLEND_PREMULTIPLIED);
     g->setRenderColor4F(tint.a, tint.a, tint.a, tint.a);

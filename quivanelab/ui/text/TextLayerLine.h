@@ -25,7 +25,7 @@ public:
     float getH() const { return h_; }
     void setY(float y) { y_ = y; }
 
-    /// Straight colour with the coverage in alpha; composed when the line is made.
+    /// Premultiplied, as the renderer gives its glyphs; composed when the line is made.
     QVTexture2D* texture() const { return texture_.get(); }
     bool onContentReload(QVTexture2D* texture) override;
 

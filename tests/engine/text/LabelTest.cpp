@@ -73,9 +73,7 @@ TEST_F(Label, BothColoursRenderTheTextAgainWhateverTheOutlineButAnEmptyTextWaits
     }
 }
 
-TEST_F(Label, AnOutlinedOneShowsTheEdgesThatTheRendererGaveIt) {
-    // The renderer gives straight colour with its coverage in alpha; blended by that alpha over the
-    // background, every anti-aliased pixel of the text and its outline shows as drawn.
+TEST_F(Label, AnOutlinedOneBlendsItsPremultipliedTextureByAlphaAtItsOpacity) {
     constexpr uint32_t kBackground = 0x5A7850;
     show(ColorLayer::create(Color4::fromArgb(0xFF000000 | kBackground)));
     const TextRequest request{.text = "Aldric 12",
@@ -87,26 +85,30 @@ TEST_F(Label, AnOutlinedOneShowsTheEdgesThatTheRendererGaveIt) {
                               .outlineColor = 0x2060FF};
     const Image drawn = renderText(request);
     ASSERT_FALSE(drawn.isEmpty());
-    showAt(LabelTTF::labelWithStringCBG("Aldric 12", "song", 18, 8, 0xFFFF00, 0x2060FF), {40, 30});
-    runFrame();
-    const Image frame = screenshot();
-    int wrong = 0;
-    int edges = 0;
-    for (int y = 0; y < drawn.getHeight(); ++y) {
-        for (int x = 0; x < drawn.getWidth(); ++x) {
-            const uint32_t text = drawn.getColor(x, y);
-            const uint32_t shown = frame.getColor(40 + x, 30 + y);
-            const int alpha = int(text & 0xFF);
-            edges += alpha > 0 && alpha < 255 ? 1 : 0;
-            for (const int shift : {24, 16, 8}) {
-                const int back = int(kBackground >> (shift - 8) & 0xFF);
-                const int expected = (int(text >> shift & 0xFF) * alpha + back * (255 - alpha)) / 255;
-                wrong += std::abs(int(shown >> shift & 0xFF) - expected) > 2 ? 1 : 0;
+    auto* label =
+        showAt(LabelTTF::labelWithStringCBG("Aldric 12", "song", 18, 8, 0xFFFF00, 0x2060FF), {40, 30});
+    for (const int opacity : {255, 128}) {
+        label->setOpacity(uint8_t(opacity));
+        runFrame();
+        const Image frame = screenshot();
+        int wrong = 0;
+        int edges = 0;
+        for (int y = 0; y < drawn.getHeight(); ++y) {
+            for (int x = 0; x < drawn.getWidth(); ++x) {
+                const uint32_t text = drawn.getColor(x, y);
+                const uint32_t shown = frame.getColor(40 + x, 30 + y);
+                const float alpha = float(text & 0xFF) / 255 * float(opacity) / 255;
+                edges += (text & 0xFF) > 25 && (text & 0xFF) < 230 ? 1 : 0;
+                for (const int shift : {24, 16, 8}) {
+                    const auto back = float(kBackground >> (shift - 8) & 0xFF);
+                    const float expected = float(text >> shift & 0xFF) * alpha + back * (1 - alpha);
+                    wrong += std::abs(float(shown >> shift & 0xFF) - expected) > 3 ? 1 : 0;
+                }
             }
         }
+        EXPECT_GT(edges, 50) << opacity;
+        EXPECT_EQ(wrong, 0) << opacity;
     }
-    EXPECT_GT(edges, 50);
-    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Label, AnAtlasLabelCutsItsGlyphsRowByRow) {

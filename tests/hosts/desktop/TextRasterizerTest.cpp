@@ -83,10 +83,43 @@ TEST_F(Rasterizer, AnOutlineSurroundsTheTextWhateverTheAlphaBytes) {
         {.text = "█", .size = 20, .outlineWidth = 8, .color = 0x00FF0000, .outlineColor = 0x110000FF});
     EXPECT_EQ(bitmap.height, lineHeight + 2);
     EXPECT_EQ(rgbaAt(bitmap, bitmap.width / 2, bitmap.height / 2), 0xFF0000FFu);
-    // Straight colour: the outline's edge is all blue, however little of it covers the pixel.
     const uint32_t edge = rgbaAt(bitmap, inkOf(bitmap).left, bitmap.height / 2);
-    EXPECT_EQ(edge >> 8, 0x0000FFu);
+    EXPECT_EQ(edge >> 16, 0u);
+    EXPECT_EQ(edge >> 8 & 0xFF, edge & 0xFF) << "blue, premultiplied";
     EXPECT_LT(edge & 0xFF, 0xFFu);
+}
+
+TEST_F(Rasterizer, GivesItsColourPremultipliedByTheCoverage) {
+    const std::tuple<engine::TextRequest, bool> requests[] = {
+        {{.text = "Wave", .face = "song", .size = 20, .color = 0xFFC08040}, true},
+        {{.text = "中ก", .face = "song", .size = 16, .color = 0x00FFFFFF}, true},
+        {{.text = "Aldric",
+          .face = "song",
+          .size = 18,
+          .outlineWidth = 8,
+          .color = 0xFFFF00,
+          .outlineColor = 0x2060FF},
+         false},
+    };
+    for (const auto& [request, plain] : requests) {
+        const TextBitmap bitmap = rasterizer.render(request);
+        int edges = 0;
+        int wrong = 0;
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const uint32_t pixel = rgbaAt(bitmap, x, y);
+                const uint32_t alpha = pixel & 0xFF;
+                edges += alpha > 0 && alpha < 0xFF ? 1 : 0;
+                for (const int shift : {24, 16, 8}) {
+                    const uint32_t channel = pixel >> shift & 0xFF;
+                    const uint32_t colour = request.color >> (shift - 8) & 0xFF;
+                    wrong += channel > alpha || (plain && channel != colour * alpha / 0xFF) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(edges, 20) << request.text;
+        EXPECT_EQ(wrong, 0) << request.text;
+    }
 }
 
 TEST_F(Rasterizer, OddRequestsAreHarmless) {

@@ -120,8 +120,8 @@ public final class BridgeTest {
     }
 
     public static void testTextPicturesAreCheckedAgainstTheirSize() {
-        // The shell's pixels come premultiplied, and the library keeps them straight.
-        Check.equal("2x1 128 64 0 128 0 0 0 0", renderText());
+        // The shell's pixels come premultiplied, and the library takes them as they are.
+        Check.equal("2x1 64 32 0 128 0 0 0 0", renderText());
         Check.calls("ShellText.render[hi, song, 14, 0, 0, 17, 8, -1, -16777216]");
         for (byte[] broken : new byte[][] {null, {0, 9}, {0, 9, 0, 9, 1, 2, 3, 4}}) {
             ShellText.picture = broken;

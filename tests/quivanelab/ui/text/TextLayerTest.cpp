@@ -149,34 +149,41 @@ TEST_F(TextLayout, AGlyphKeepsItsCoverageAtFullOpacity) {
     EXPECT_THAT(colorAt({5, 5}), IsColor(0x888888, 8));
 }
 
-TEST_F(TextLayout, TheEdgesOfAGlyphShowAsTheyWereDrawnOverWhatLiesBehind) {
+TEST_F(TextLayout, BlendsItsPremultipliedGlyphsByAlphaWhenOpaqueAndAsTheyAreWhenFaded) {
     constexpr uint32_t kBackground = 0x5A7850;
-    auto* box = add<SimpleTextBox>({0, 0, 100, 60});
-    paint(box, Color::fromARGB(0xFF000000 | kBackground));
-    const TextAttribute style(Color::fromARGB(0xFFFFFF40), 30, "song");
-    box->appendText({U"W", style});
-    runFrame();
     const engine::Image glyph =
         engine::renderText({.text = "W", .face = "song", .size = 30, .color = 0xFFFF40});
     ASSERT_FALSE(glyph.isEmpty());
-    const engine::Image frame = screenshot();
-    int edges = 0;
-    int wrong = 0;
-    for (int y = 0; y < glyph.getHeight(); ++y) {
-        for (int x = 0; x < glyph.getWidth(); ++x) {
-            const uint32_t drawn = glyph.getColor(x, y);
-            const int alpha = int(drawn & 0xFF);
-            edges += alpha > 0 && alpha < 255 ? 1 : 0;
-            for (const int shift : {24, 16, 8}) {
-                const int back = int(kBackground >> (shift - 8) & 0xFF);
-                const int expected = (int(drawn >> shift & 0xFF) * alpha + back * (255 - alpha)) / 255;
-                // The line's texture keeps four bits a channel.
-                wrong += std::abs(int(frame.getColor(x, y) >> shift & 0xFF) - expected) > 24 ? 1 : 0;
+    // Opaque: the source by its alpha over one minus it. Faded: the source as it is, at the opacity in
+    // every channel, over one minus its alpha.
+    for (const float opacity : {1.0f, 0.5f}) {
+        auto* box = add<SimpleTextBox>({0, 0, 100, 60});
+        paint(box, Color::fromARGB(0xFF000000 | kBackground));
+        box->appendText({U"W", {Color::fromARGB(0xFFFFFF40), 30, "song"}});
+        box->setAlpha(opacity);
+        runFrame();
+        const engine::Image frame = screenshot();
+        int edges = 0;
+        int wrong = 0;
+        for (int y = 0; y < glyph.getHeight(); ++y) {
+            for (int x = 0; x < glyph.getWidth(); ++x) {
+                const uint32_t drawn = glyph.getColor(x, y);
+                const float alpha = float(drawn & 0xFF) / 255;
+                const float sourceFactor = opacity == 1 ? alpha : opacity;
+                edges += alpha > 0.1f && alpha < 0.9f ? 1 : 0;
+                for (const int shift : {24, 16, 8}) {
+                    const auto back = float(kBackground >> (shift - 8) & 0xFF);
+                    const float expected =
+                        float(drawn >> shift & 0xFF) * sourceFactor + back * (1 - alpha * opacity);
+                    // The line's texture keeps four bits a channel.
+                    wrong += std::abs(float(frame.getColor(x, y) >> shift & 0xFF) - expected) > 24 ? 1 : 0;
+                }
             }
         }
+        EXPECT_GT(edges, 20) << opacity;
+        EXPECT_EQ(wrong, 0) << opacity;
+        box->removeFromParent();
     }
-    EXPECT_GT(edges, 20);
-    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(TextLayout, AMarkIsDrawnOnceWithItsLetterHoweverItWasTyped) {
