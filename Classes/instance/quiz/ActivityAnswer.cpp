@@ -398,7 +398,7 @@ void ActivityAnswer::onTotalsReply(NetPackage& package) {
     if (PopUpNode* holder = popUpHolder())
         holder->createPopUpUI(
             text(kOk), "",
-            cutToBuffer(qv::stringFormat(text(kSummary), int(m_gRightNum), m_gAllExp), kSummaryBuffer),
+            cutToBuffer(qv::printfNumbers(text(kSummary), {m_gRightNum, m_gAllExp}), kSummaryBuffer),
             nullptr);
     close();
 }
