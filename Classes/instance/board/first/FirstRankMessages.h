@@ -15,11 +15,25 @@ class NetPackage;
 
 /// One step of a group: two texts, the first of which also names the step's figure.
 struct ItemFirstRank {
+    ItemFirstRank() = default;
+    ItemFirstRank(const ItemFirstRank&) = default;
+    ItemFirstRank(ItemFirstRank&&) = default;
+    ItemFirstRank& operator=(const ItemFirstRank&) = default;
+    ItemFirstRank& operator=(ItemFirstRank&&) = default;
+    virtual ~ItemFirstRank() = default;
+
     std::string first;
     std::string second;
 };
 
 struct GroupFirstRank {
+    GroupFirstRank() = default;
+    GroupFirstRank(const GroupFirstRank&) = default;
+    GroupFirstRank(GroupFirstRank&&) = default;
+    GroupFirstRank& operator=(const GroupFirstRank&) = default;
+    GroupFirstRank& operator=(GroupFirstRank&&) = default;
+    virtual ~GroupFirstRank() = default;
+
     uint8_t first = 0;
     uint8_t second = 0;
     std::vector<ItemFirstRank> steps;
