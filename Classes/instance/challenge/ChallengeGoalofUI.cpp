@@ -130,7 +130,7 @@ bool ChallengeShareofUI::init() {
     return true;
 }
 
-void ChallengeShareofUI::onTouchFromUEComp(const std::string& name) {
+void ChallengeShareofUI::onTouchFromUEComp(const std::string& name, qv::UICompoment*) {
     if (name == "close")
         setClosedEvent();
 }

@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/net/NetListeners.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <vector>
@@ -40,14 +41,16 @@ private:
 };
 
 /// A layout of the challenge goals that shows and does nothing more: no touch reaches it.
-class ChallengeShareofUI : public MenuController, public NetPackageListener {
+class ChallengeShareofUI : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
 public:
     /// Null without its layout.
     static ChallengeShareofUI* create();
 
     bool init() override;
     void setClosedEvent() override { setClosed(); }
-    void onTouchFromUEComp(const std::string& name);
+    /// Nothing reaches it: no surface has the screen as its listener.
+    void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    using ui::UECompTouchListener::onTouchFromUEComp;
     /// It listens for no type; what reaches it anyway is only looked at.
     void onReceived(NetPackage& package) override;
     ui::UESurfaceNode* getSurface() const { return surface_.get(); }

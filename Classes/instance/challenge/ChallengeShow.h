@@ -63,7 +63,8 @@ public:
     void onTouchBegan(const qv::TouchEvent* event) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
-    void onTouchCancelled(const qv::TouchEvent* event) override;
+    /// The list took the touch over, to scroll.
+    void onNodeTouchForceCancel() override;
 
 private:
     void setPressed(bool pressed);
