@@ -2,7 +2,6 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -119,7 +118,7 @@ void PvpMenuList::showTalk(const std::string& talk) {
         return;
     TextShow* view = TextShow::node(canvas->getWidth());
     view->setFont(kTalkFontSize, kGameFont);
-    view->addText(colored(talk, kTalkColour), qv::TextAnchor::Left);
+    view->setText(talk, kTalkColour, qv::TextAnchor::Left);
     layout_.fill(kTalk, view);
     canvas->setClipBounds(true);
 }
