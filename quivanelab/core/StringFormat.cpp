@@ -184,6 +184,88 @@ std::string stringFormatList(std::string_view pattern, std::initializer_list<For
     }
 }
 
+namespace {
+
+/// The conversion that begins at `at`, a '%', rebuilt from the characters that were checked, and its
+/// length in the text; a length of 0 when it is no integer conversion that may be filled.
+struct IntegerConversion {
+    std::string spec;
+    size_t length = 0;
+    bool isUnsigned = false;
+};
+
+IntegerConversion integerConversionAt(std::string_view format, size_t at) {
+    constexpr size_t kMostDigits = 3;
+    IntegerConversion found;
+    size_t next = at + 1;
+    std::string spec = "%";
+    while (next < format.size() && std::string_view("-+ 0#").find(format[next]) != std::string_view::npos)
+        spec += format[next++];
+    const auto digits = [&] {
+        size_t count = 0;
+        while (next < format.size() && format[next] >= '0' && format[next] <= '9') {
+            spec += format[next++];
+            ++count;
+        }
+        return count;
+    };
+    if (digits() > kMostDigits)
+        return found;
+    if (next < format.size() && format[next] == '.') {
+        spec += format[next++];
+        if (digits() > kMostDigits)
+            return found;
+    }
+    // The length modifiers say how wide the caller's argument was; the numbers given have their own.
+    while (next < format.size() && std::string_view("hljztL").find(format[next]) != std::string_view::npos)
+        ++next;
+    if (next >= format.size())
+        return found;
+    const char conversion = format[next];
+    if (std::string_view("diuxXo").find(conversion) == std::string_view::npos)
+        return found;
+    found.isUnsigned = conversion != 'd' && conversion != 'i';
+    found.spec = spec + "ll" + conversion;
+    found.length = next + 1 - at;
+    return found;
+}
+
+} // namespace
+
+std::string printfNumbers(std::string_view format, std::initializer_list<int64_t> numbers) {
+    std::string filled;
+    auto number = numbers.begin();
+    size_t at = 0;
+    while (at < format.size()) {
+        const size_t percent = format.find('%', at);
+        filled += format.substr(at, percent - at);
+        if (percent == std::string_view::npos)
+            break;
+        if (percent + 1 < format.size() && format[percent + 1] == '%') {
+            filled += '%';
+            at = percent + 2;
+            continue;
+        }
+        const IntegerConversion conversion = integerConversionAt(format, percent);
+        if (conversion.length == 0 || number == numbers.end()) {
+            filled += '%';
+            at = percent + 1;
+            continue;
+        }
+        // At most three digits of width and of precision: the output of one conversion is bounded.
+        char buffer[1024] = {};
+        if (conversion.isUnsigned)
+            std::snprintf(buffer, sizeof buffer, conversion.spec.c_str(),
+                          static_cast<unsigned long long>(static_cast<uint32_t>(*number)));
+        else
+            std::snprintf(buffer, sizeof buffer, conversion.spec.c_str(), static_cast<long long>(*number));
+        filled += buffer;
+        ++number;
+        at = percent + conversion.length;
+    }
+    return filled;
+}
+
 std::string& AddFormatValueToString(std::string& target, const char* format, ...) {
     char buffer[kAddedValueCapacity] = {};
     va_list arguments;

@@ -1,5 +1,5 @@
-// Text formatting: the positional formatter behind every translated text, and two printf helpers for
-// patterns that are written in the code.
+// Text formatting: the positional formatter behind every translated text, the printf-like filling of a
+// translated text with numbers, and two printf helpers for patterns that are written in the code.
 #pragma once
 
 #include <concepts>
@@ -51,6 +51,13 @@ template <class... Arguments>
 std::string stringFormat(std::string_view pattern, const Arguments&... arguments) {
     return stringFormatList(pattern, {FormatArgument(arguments)...});
 }
+
+/// Fills a text that is written as a printf format with numbers: each integer conversion ("%d", "%i", "%u",
+/// "%x", "%X", "%o", with flags, a width and a precision of at most three digits, and any length modifier)
+/// takes the next number, in order, and "%%" becomes "%". The text is not trusted: a conversion past the
+/// last number, one of another kind ("%s", "%n", a "*" width) and a lone "%" stay as they are written, so
+/// that nothing is read beyond the numbers given. Unsigned conversions show the number's 32 bits.
+std::string printfNumbers(std::string_view format, std::initializer_list<int64_t> numbers);
 
 /// A printf into a fixed buffer; longer output is cut.
 template <std::same_as<char> Char = char, size_t Capacity = 1024> class Format {

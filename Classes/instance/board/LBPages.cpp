@@ -59,8 +59,8 @@ template <typename Record> int64_t placeOf(const Record& row) {
 
 } // namespace
 
-bool LBPage::openPage(const std::string& file, const std::string& link) {
-    if (!Node::init() || !layout_.open(*this, file))
+template <typename Base> bool LBPage<Base>::openPage(const std::string& file, const std::string& link) {
+    if (!Base::init() || !layout_.open(*this, file))
         return false;
     // The frame beneath holds the tabs and the close button: the page's surface and its main root, whatever
     // the layout calls it, let its touches through.
@@ -75,13 +75,14 @@ bool LBPage::openPage(const std::string& file, const std::string& link) {
     return true;
 }
 
-void LBPage::clearBoard() {
+template <typename Base> void LBPage<Base>::clearBoard() {
     rows_.clear();
     line_.clear();
     layout_.setText(kValueLine, "");
 }
 
-bool LBPage::showPlaces(const std::string& prefix, const std::vector<int32_t>& places) {
+template <typename Base>
+bool LBPage<Base>::showPlaces(const std::string& prefix, const std::vector<int32_t>& places) {
     const auto notRanked = ranking::boardText(kNotRanked);
     if (!notRanked)
         return false;
@@ -95,6 +96,9 @@ bool LBPage::showPlaces(const std::string& prefix, const std::vector<int32_t>& p
         line_.show(rows_, prefix + shown, true);
     return true;
 }
+
+template class LBPage<ui::UIComponent>;
+template class LBPage<qv::UICompoment>;
 
 LBCapable* LBCapable::create() {
     return engine::create<LBCapable>();

@@ -8,13 +8,17 @@
 #include "Classes/app/screen/Layout.h"
 #include "Classes/instance/board/LeaderBoardMessages.h"
 #include "Classes/instance/board/RankingRows.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
 
-/// What the four pages share.
-class LBPage : public engine::Node {
+/// What the four pages share, over the component that a page is: `ui::UIComponent` or `qv::UICompoment`.
+/// A page has no size, takes no touch itself and offers each to its layout.
+template <typename Base> class LBPage : public Base {
 public:
+    LBPage() : Base(0, 0) {}
+
     const RankingRows& rows() const { return rows_; }
     const OwnRankLine& line() const { return line_; }
     ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
@@ -35,7 +39,7 @@ protected:
 };
 
 /// The power board.
-class LBCapable : public LBPage {
+class LBCapable : public LBPage<ui::UIComponent> {
 public:
     /// Autoreleased; null without its layout.
     static LBCapable* create();
@@ -48,7 +52,7 @@ public:
 };
 
 /// The guild board.
-class LBLegion : public LBPage {
+class LBLegion : public LBPage<ui::UIComponent> {
 public:
     static LBLegion* create();
     bool init() override;
@@ -59,7 +63,7 @@ public:
 };
 
 /// The mount board, where the player holds a place for each ranked mount.
-class LBRiding : public LBPage {
+class LBRiding : public LBPage<ui::UIComponent> {
 public:
     static LBRiding* create();
     bool init() override;
@@ -73,7 +77,7 @@ public:
 };
 
 /// The pet-card board, where the player holds a place for each ranked card. It has no value line.
-class LBPetCard : public LBPage {
+class LBPetCard : public LBPage<qv::UICompoment> {
 public:
     static LBPetCard* create();
     bool init() override;

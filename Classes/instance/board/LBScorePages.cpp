@@ -46,7 +46,7 @@ constexpr LBScorePage::Kind kArena{.secondRequest = msg::QuPVPCharts,
 } // namespace
 
 bool LBScorePage::init() {
-    if (!Node::init() || !layout_.open(*this, kLayoutFile))
+    if (!UICompoment::init() || !layout_.open(*this, kLayoutFile))
         return false;
     // The frame beneath holds the tabs and the close button.
     layout_.letTouchesThrough();

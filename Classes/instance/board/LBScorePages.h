@@ -9,14 +9,15 @@
 #include "Classes/app/screen/Replies.h"
 #include "Classes/instance/board/LeaderBoardMessages.h"
 #include "Classes/instance/board/RankingRows.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/ui/UICompoment.h"
 
 #include <array>
 
 namespace quivane {
 
-/// What the two pages share; `Kind` tells them apart.
-class LBScorePage : public engine::Node {
+/// What the two pages share; `Kind` tells them apart. A page is a component of no size that takes no touch
+/// itself and offers each to its layout.
+class LBScorePage : public qv::UICompoment {
 public:
     enum Board { kMain = 0, kSecond = 1 };
 
@@ -48,7 +49,7 @@ public:
     static ui::UIComponent* GetIcon(int frame) { return ranking::medal(frame); }
 
 protected:
-    explicit LBScorePage(const Kind& kind) : kind_(kind) {}
+    explicit LBScorePage(const Kind& kind) : UICompoment(0, 0), kind_(kind) {}
 
     /// Builds a board from a reply's rows with the page's row builder, and shows the own-rank line of the
     /// board in view.

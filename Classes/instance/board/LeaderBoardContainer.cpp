@@ -50,7 +50,9 @@ bool LeaderBoardContainer::init() {
     if (!openLayout(kLayoutFile, Presentation::FullScreen))
         return false;
     for (const Tab& tab : kTabs)
-        layout_.onTap(tab.name, [this, name = std::string(tab.name)] { ActivePage(name); });
+        layout_.onTap(tab.name, [this, name = std::string(tab.name)](Layout::Component& touched) {
+            ActivePage(name, &touched);
+        });
     replies_.onSuccess(msg::LBCapableReply, {this, &LeaderBoardContainer::HandleGetCapable});
     replies_.onSuccess(msg::LBLegionReply, {this, &LeaderBoardContainer::HandleGetLegion});
     replies_.onSuccess(msg::LBRidingReply, {this, &LeaderBoardContainer::HandleGetRiding});
@@ -144,9 +146,9 @@ void LeaderBoardContainer::ShowPage(_LBTYPE type) {
     layout_.setChecked(tabOf(type), true);
 }
 
-void LeaderBoardContainer::ActivePage(const std::string& tab) {
+void LeaderBoardContainer::ActivePage(const std::string& name, Layout::Component*) {
     for (const Tab& each : kTabs) {
-        if (tab == each.name) {
+        if (name == each.name) {
             InitPage(each.type);
             return ShowPage(each.type);
         }

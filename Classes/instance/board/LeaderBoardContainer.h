@@ -52,8 +52,9 @@ public:
     void ShowPage(_LBTYPE type);
     void ShowPage(int type) { ShowPage(_LBTYPE(type)); }
     void FirstPage(int type) { ShowPage(type); }
-    /// Visits the page of a tab.
-    void ActivePage(const std::string& tab);
+    /// Visits the page of the tab of that name; `component` is the tab that was touched, which it does not
+    /// need.
+    void ActivePage(const std::string& name, Layout::Component* component);
 
     // Each asks for one board.
     void GetCapable();

@@ -188,7 +188,6 @@ void OwnRankLine::clear() {
     if (linkArea_)
         std::exchange(linkArea_, nullptr)->removeFromParent();
     words_.reset();
-    layout_->setText(label_, "");
     layout_->clear(label_);
 }
 

@@ -164,7 +164,7 @@ public:
     void show(const RankingRows& rows, const std::string& prefix, int64_t rank, const std::string& notRanked);
     /// The same with the line's words given whole.
     void show(const RankingRows& rows, const std::string& words, bool ranked);
-    /// Empties the line.
+    /// Takes the line's words and its canvas off the label; the label's own text stays.
     void clear();
 
     bool isRanked() const { return ranked_; }

@@ -48,8 +48,9 @@ public:
 
     bool init() override;
     void setClosedEvent() override { setClosed(); }
-    /// No surface reports to it: only a caller of its own reaches it.
+    /// Nothing reaches it: no surface has the screen as its listener.
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
+    using ui::UECompTouchListener::onTouchFromUEComp;
     /// It listens for no type; what reaches it anyway is only looked at.
     void onReceived(NetPackage& package) override;
     ui::UESurfaceNode* getSurface() const { return surface_.get(); }

@@ -135,7 +135,7 @@ void ChallengeMissionNode::onTouchMoved(const qv::TouchEvent* event) {
         setPressed(false);
 }
 
-void ChallengeMissionNode::onTouchCancelled(const qv::TouchEvent*) {
+void ChallengeMissionNode::onNodeTouchForceCancel() {
     setPressed(false);
 }
 

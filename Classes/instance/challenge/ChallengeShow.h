@@ -63,8 +63,7 @@ public:
     void onTouchBegan(const qv::TouchEvent* event) override;
     void onTouchMoved(const qv::TouchEvent* event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;
-    void onTouchCancelled(const qv::TouchEvent* event) override;
-    /// The list took the touch over to scroll.
+    /// The list took the touch over, to scroll.
     void onNodeTouchForceCancel() override;
 
 private:

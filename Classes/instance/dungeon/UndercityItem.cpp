@@ -4,7 +4,9 @@
 #include "Classes/instance/dungeon/LegionDungeonMessages.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 
 namespace quivane {
 namespace {
@@ -34,66 +36,90 @@ std::string levelText(uint32_t level) {
     return qv::stringFormat("{0%s}{1%d}", text(kLevelCaption), level);
 }
 
+/// The row takes the taps, not what its copy holds, which lies above it.
+void takeTheRowsTouches(ui::UIListBaseItem& item) {
+    item.setEnableChildren(false);
+}
+
 } // namespace
 
-UndercityItem UndercityItem::node(const UnderCityInfo* record, LayoutView row, UndercityUI* owner,
-                                  char kind) {
-    UndercityItem item;
-    item.owner_ = owner;
-    item.record_ = record;
-    item.row_ = row;
-    if (!record || !row)
-        return item;
-    const Rgb color = playerLevel() < record->requiredLevel ? rgb::kRed : nameColor(kind);
-    row.setText(kName, record->name, color);
-    row.setText(kLevel, levelText(record->requiredLevel), color);
-    row.setVisible(kHighlight, record->highlighted);
-    if (kind == 1) {
-        row.show(kMarks);
-        const LayoutView marks = row.inside(kMarks);
-        const auto names = numbered(kMarks, 1, UnderCityInfo::kMaxMarks);
-        for (size_t k = 0; k < names.size(); ++k)
-            marks.setVisible(names[k], k < record->markCount);
-    }
+UndercityItem* UndercityItem::node(const UnderCityInfo* record, engine::Node* copy, UndercityUI* owner,
+                                   char kind) {
+    if (!copy)
+        return nullptr;
+    auto* item = engine::create<UndercityItem>();
+    item->owner_ = owner;
+    item->record_ = record;
+    item->getNode(copy, kind);
     return item;
+}
+
+void UndercityItem::getNode(engine::Node* copy, char kind) {
+    row_ = dynamic_cast<ui::UEPFileNode*>(copy);
+    if (row_ && record_) {
+        const LayoutView row(row_);
+        const Rgb color = playerLevel() < record_->requiredLevel ? rgb::kRed : nameColor(kind);
+        row.setText(kName, record_->name, color);
+        row.setText(kLevel, levelText(record_->requiredLevel), color);
+        row.setVisible(kHighlight, record_->highlighted);
+        if (kind == 1) {
+            row.show(kMarks);
+            const LayoutView marks = row.inside(kMarks);
+            const auto names = numbered(kMarks, 1, UnderCityInfo::kMaxMarks);
+            for (size_t k = 0; k < names.size(); ++k)
+                marks.setVisible(names[k], k < record_->markCount);
+        }
+    }
+    takeTheRowsTouches(*this);
+    initNode(copy, {0, 0}, true);
 }
 
 void UndercityItem::setTeamWait(bool wait) {
     if (wait == teamWait_)
         return;
-    row_.setVisible(kWaitMark, wait);
+    if (row_)
+        LayoutView(row_).setVisible(kWaitMark, wait);
     teamWait_ = wait;
 }
 
-void UndercityItem::setSelected(bool selected, bool) const {
+void UndercityItem::setSelected(bool selected, bool) {
+    UIListBaseItem::setSelected(selected, false);
     if (selected && owner_)
         owner_->updateInfo(record_, teamWait_);
-    row_.setChecked(kToggle, selected);
+    if (row_)
+        LayoutView(row_).setChecked(kToggle, selected);
 }
 
-LegionUndercityItem LegionUndercityItem::node(const LegionUnderCityInfo* record, LayoutView row,
-                                              UndercityUI* owner, int index) {
-    LegionUndercityItem item;
-    item.owner_ = owner;
-    item.record_ = record;
-    item.row_ = row;
-    item.index_ = index;
-    item.initUI();
+LegionUndercityItem* LegionUndercityItem::node(const LegionUnderCityInfo* record, ui::UEPFileNode* copy,
+                                               UndercityUI* owner, int index) {
+    if (!copy)
+        return nullptr;
+    auto* item = engine::create<LegionUndercityItem>();
+    item->record_ = record;
+    item->owner_ = owner;
+    item->row_ = copy;
+    item->index_ = index;
+    item->initUI();
     return item;
 }
 
-void LegionUndercityItem::initUI() const {
-    if (!record_ || !row_)
+void LegionUndercityItem::initUI() {
+    if (!row_ || !record_)
         return;
     // The guild rows keep the layout's colours.
-    row_.setText(kName, record_->name);
-    row_.setText(kLevel, levelText(record_->requiredLevel));
+    const LayoutView row(row_);
+    row.setText(kName, record_->name);
+    row.setText(kLevel, levelText(record_->requiredLevel));
+    takeTheRowsTouches(*this);
+    initNode(row_, {0, 0}, true);
 }
 
-void LegionUndercityItem::setSelected(bool selected, bool) const {
+void LegionUndercityItem::setSelected(bool selected, bool) {
+    UIListBaseItem::setSelected(selected, false);
     if (selected && owner_)
         owner_->updateLegionUndercityInfo(record_, index_);
-    row_.setChecked(kToggle, selected);
+    if (row_)
+        LayoutView(row_).setChecked(kToggle, selected);
 }
 
 } // namespace quivane

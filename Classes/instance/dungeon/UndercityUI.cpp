@@ -25,6 +25,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/widget/UIBaseList.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ constexpr int kSecondListLevel = 65;
 
 const std::vector<std::string> kTabs{"fb", "yfb", "hfb", "hdfb", "jtfb"};
 constexpr char kRowTemplate[] = "1";
-constexpr char kRowToggle[] = "1";
+constexpr char kListPane[] = "taskbar1a";
 constexpr char kPicture[] = "map1";
 constexpr int kPictureTag = 99;
 constexpr char kStars[] = "xingji";
@@ -147,13 +148,6 @@ bool UndercityUI::init() {
     });
     layout_.onTap("hdfb", {this, &UndercityUI::markCurrentTab});
     layout_.onTap("jtfb", {this, &UndercityUI::openGuildTab});
-
-    rowList_.attach(layout_, "taskbar1a", kRowTemplate);
-    rowList_.onTap(kRowToggle, [this](size_t index) {
-        if (guildView_)
-            return selectGuildRow(index);
-        selectRow(index);
-    });
 
     layout_.onTap("button1", {this, &UndercityUI::teamWaitOrCancel});
     layout_.onTap("button3", {this, &UndercityUI::teamWaitOrCancel});
@@ -249,19 +243,20 @@ void UndercityUI::initUndercityUI() {
     showLegionUndercityUI(false);
     const UnderCitiesResponse::List& list = list_->list;
     updatehHealth(list.currPower, list.maxPower);
-    rowList_.clear();
-    rows_.clear();
-    guildRows_.clear();
-    selected_.reset();
+    removeList();
     updateInfo(nullptr, false);
 
     if (!list.cities.empty()) {
-        for (const UnderCityInfo& city : list.cities) {
-            UndercityItem row = UndercityItem::node(&city, rowList_.add(), this, char(list.listKind));
-            row.setTeamWait(city.id == list.waitingId);
-            rows_.push_back(row);
+        ui::UIBaseList* rows = makeList();
+        for (size_t i = 0; i < list.cities.size(); ++i) {
+            const UnderCityInfo& city = list.cities[i];
+            auto* row =
+                UndercityItem::node(&city, layout_.copy(kRowTemplate, int(i)), this, char(list.listKind));
+            if (!row)
+                continue;
+            row->setTeamWait(city.id == list.waitingId);
+            rows->addLineNode(row);
         }
-        rowList_.finish();
         size_t selection = defaultSelection();
         UserData& user = userData();
         if (user.getIsGetEquip()) {
@@ -274,11 +269,7 @@ void UndercityUI::initUndercityUI() {
             }
             user.setIsGetEquip(false);
         }
-        selectRow(selection);
-        if (auto* view = rowList_.scrollView())
-            view->lookAt(0, float(selection) * layout_.sizeOf(kRowTemplate).height, false);
-    } else {
-        rowList_.finish();
+        showList(rows, selection, float(selection) * std::trunc(layout_.sizeOf(kRowTemplate).height));
     }
 
     layout_.setVisible("increasea", list.powerPurchase);
@@ -311,13 +302,50 @@ size_t UndercityUI::defaultSelection() const {
     return selection;
 }
 
-void UndercityUI::selectRow(size_t index) {
-    if (index >= rows_.size())
+void UndercityUI::removeList() {
+    if (!rows_)
         return;
-    selected_ = index;
-    // The selected row shows its dungeon.
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rows_[i].setSelected(i == index, false);
+    if (auto* view = layout_.scrollView(kListPane))
+        view->removeComponent(rows_);
+    rows_ = nullptr;
+}
+
+ui::UIBaseList* UndercityUI::makeList() const {
+    const engine::Size line = layout_.sizeOf(kRowTemplate);
+    ui::UIBaseList* list = ui::UIBaseList::node();
+    list->initList(int(line.width), int(line.height));
+    return list;
+}
+
+void UndercityUI::showList(ui::UIBaseList* list, size_t index, float top) {
+    qv::UIScrollView* view = layout_.scrollView(kListPane);
+    if (!view)
+        return;
+    view->addComponent(list);
+    rows_ = list;
+    rows_->setSelect(int(index), false);
+    view->lookAt(0, top, false);
+}
+
+template <typename T> T* UndercityUI::selectedItem() const {
+    auto* item = rows_ ? dynamic_cast<T*>(rows_->getSelectedItem()) : nullptr;
+    return item && item->selected() ? item : nullptr;
+}
+template LegionUndercityItem* UndercityUI::selectedItem<LegionUndercityItem>() const;
+
+std::vector<UndercityItem*> UndercityUI::normalRows() const {
+    std::vector<UndercityItem*> rows;
+    for (int i = 0; rows_ && i < rows_->getListLen(); ++i) {
+        if (auto* row = dynamic_cast<UndercityItem*>(rows_->getListItem(i)))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::optional<size_t> UndercityUI::selectedRow() const {
+    if (!rows_ || !rows_->getSelectedItem() || !rows_->getSelectedItem()->selected())
+        return std::nullopt;
+    return size_t(rows_->getSelectedIndex());
 }
 
 const UnderCityInfo* UndercityUI::cityOf(uint16_t dungeon) const {
@@ -329,9 +357,8 @@ const UnderCityInfo* UndercityUI::cityOf(uint16_t dungeon) const {
 }
 
 const UnderCityInfo* UndercityUI::selectedCity() const {
-    if (guildView_ || !selected_ || *selected_ >= rows_.size())
-        return nullptr;
-    return rows_[*selected_].getInfo();
+    const UndercityItem* row = selectedItem<UndercityItem>();
+    return row ? row->getInfo() : nullptr;
 }
 
 void UndercityUI::updateInfo(const UnderCityInfo* record, bool wait) {
@@ -563,13 +590,13 @@ void UndercityUI::onWaiting(NetPackage& package) {
         return;
     UnderCitiesResponse::List& list = list_->list;
     list.waitingId = id;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const bool waited = rows_[i].getInfo()->id == id;
-        rows_[i].setTeamWait(waited);
+    for (UndercityItem* row : normalRows()) {
+        const bool waited = row->getInfo()->id == id;
+        row->setTeamWait(waited);
         if (!waited)
             continue;
-        list.waitingName = rows_[i].getInfo()->name;
-        if (selected_ == i)
+        list.waitingName = row->getInfo()->name;
+        if (row->selected())
             setTeamWaitButton(true);
     }
 }
@@ -578,8 +605,8 @@ void UndercityUI::onCancelled(NetPackage& package) {
     if (!package.succeeded() || !list_)
         return;
     list_->list.waitingId = UnderCitiesResponse::kNotWaiting;
-    for (UndercityItem& row : rows_)
-        row.setTeamWait(false);
+    for (UndercityItem* row : normalRows())
+        row->setTeamWait(false);
     setTeamWaitButton(false);
 }
 

@@ -8,7 +8,6 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/ProgressBars.h"
-#include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/dungeon/DungeonMessages.h"
 #include "Classes/instance/dungeon/LegionDungeonMessages.h"
@@ -16,6 +15,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace ui {
+class UIBaseList;
+}
 
 namespace quivane {
 
@@ -66,7 +69,7 @@ public:
     bool isWaiting() const { return waiting_; }
     float estimatedWait() const { return estimate_; }
     /// The row that is selected in the list shown, if any.
-    std::optional<size_t> selectedRow() const { return selected_; }
+    std::optional<size_t> selectedRow() const;
 
 private:
     void sendList(int mode);
@@ -77,8 +80,17 @@ private:
     void onList(NetPackage& package);
     void initUndercityUI();
     size_t defaultSelection() const;
-    void selectRow(size_t index);
-    void selectGuildRow(size_t index);
+    /// Takes the list shown out of the scroll pane.
+    void removeList();
+    /// A new list, empty, whose lines are as wide and high as the row template.
+    ui::UIBaseList* makeList() const;
+    /// Puts the list into the scroll pane, selects its row `index`, which fills the detail pane, and scrolls
+    /// the pane to `top`.
+    void showList(ui::UIBaseList* list, size_t index, float top);
+    /// The selected row of the list shown, if it is a `T`.
+    template <typename T> T* selectedItem() const;
+    /// The rows of the list shown that are of the player's dungeons.
+    std::vector<UndercityItem*> normalRows() const;
     /// The dungeon's picture in "map1", in place of the one there; none takes it away.
     void showPicture(std::optional<uint32_t> pictureId);
     void showMarks(const UnderCityInfo& record);
@@ -138,10 +150,8 @@ private:
     std::unique_ptr<UnderCitiesResponse> list_;
     std::unique_ptr<LegionUnderCityResponse> guild_;
     std::unique_ptr<UnderCitiesRecoverPowerResponse> recovery_;
-    std::vector<UndercityItem> rows_;
-    std::vector<LegionUndercityItem> guildRows_;
-    RowList rowList_;
-    std::optional<size_t> selected_;
+    /// Of normal or guild rows, in the scroll pane; null before the first list.
+    ui::UIBaseList* rows_ = nullptr;
     bool guildView_ = false;
     uint32_t guildSelection_ = 0;
     bool waiting_ = false;

@@ -9,8 +9,10 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 #include "quivanelab/uiedit/controls/UEPImageBox.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIBaseList.h"
 
 namespace quivane {
 namespace {
@@ -18,6 +20,8 @@ namespace {
 constexpr TextId kRangeSuffix{TextFile::Menu, 132};
 constexpr TextId kSettingsSaved{TextFile::Menu, 236};
 constexpr TextId kNoGuild{TextFile::Menu, 237};
+
+constexpr char kRowTemplate[] = "1";
 
 /// The guild view's own components; the normal view's are hidden while it shows.
 constexpr const char* kGuildView[] = {"innerframea", "button1a", "button2a", "yaoqinganiua", "shezhibut"};
@@ -90,27 +94,25 @@ void UndercityUI::showLegionUndercityUI(bool show) {
 void UndercityUI::buildGuildList() {
     if (!guild_)
         return;
-    rowList_.clear();
-    rows_.clear();
-    guildRows_.clear();
-    selected_.reset();
+    removeList();
     updatehHealth(guild_->getCurrPower(), guild_->getMaxPower());
     if (guild_->getCityCount() < 1)
-        return rowList_.finish();
-    for (size_t i = 0; i < guild_->cities.size(); ++i)
-        guildRows_.push_back(LegionUndercityItem::node(&guild_->cities[i], rowList_.add(), this, int(i)));
-    rowList_.finish();
-    if (guildSelection_ >= guildRows_.size())
+        return;
+    ui::UIBaseList* rows = makeList();
+    for (size_t i = 0; i < guild_->cities.size(); ++i) {
+        if (auto* copy = layout_.copy(kRowTemplate, int(i)))
+            rows->addLineNode(LegionUndercityItem::node(&guild_->cities[i],
+                                                        dynamic_cast<ui::UEPFileNode*>(copy), this, int(i)));
+    }
+    if (guildSelection_ >= guild_->cities.size())
         guildSelection_ = 0;
-    selectGuildRow(guildSelection_);
-    rowList_.scrollToTop();
+    showList(rows, guildSelection_, 0);
 }
 
 void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, int index) {
     if (!layout_.surface() || !record || index < 0)
         return;
     guildSelection_ = uint32_t(index);
-    selected_ = size_t(index);
     showPicture(record->pictureId);
     layout_.setVisible("shezhibut", record->canEdit);
     const auto setOptional = [this](const char* name, const std::string& words) {
@@ -130,16 +132,9 @@ void UndercityUI::updateLegionUndercityInfo(const LegionUnderCityInfo* record, i
     setOptional("tx6a", std::to_string(record->shownNumber));
 }
 
-void UndercityUI::selectGuildRow(size_t index) {
-    // The selected row shows its guild dungeon.
-    for (size_t i = 0; i < guildRows_.size(); ++i)
-        guildRows_[i].setSelected(i == index, false);
-}
-
 const LegionUnderCityInfo* UndercityUI::selectedGuildCity() const {
-    if (!guildView_ || !selected_ || *selected_ >= guildRows_.size())
-        return nullptr;
-    return guildRows_[*selected_].getLegionUndercityInfo();
+    const LegionUndercityItem* row = selectedItem<LegionUndercityItem>();
+    return row ? row->getLegionUndercityInfo() : nullptr;
 }
 
 void UndercityUI::showGuildHelp() {

@@ -62,7 +62,7 @@ PKRobotChallenge* PKRobotChallenge::node() {
 }
 
 bool PKRobotChallenge::init() {
-    if (!Node::init())
+    if (!QVNode::init())
         return false;
     replies_.onSuccess(msg::GetPKRobotChallengeReply, {this, &PKRobotChallenge::onChallenge});
     replies_.onSuccess(msg::GetPKRobotAwardReply, {this, &PKRobotChallenge::onAward});

@@ -35,7 +35,7 @@ constexpr Rgb kLost = 0xFF0000;
 // What both tabs do.
 
 bool PKRobotListTab::init() {
-    if (!Node::init())
+    if (!QVNode::init())
         return false;
     replies_.onAnswer(kind_.reply, {this, &PKRobotListTab::onList});
     return true;

@@ -7,13 +7,13 @@
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/Replies.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/g2d/QVNode.h"
 
 namespace quivane {
 
 class PKRobotManage;
 
-class PKRobotTab : public engine::Node {
+class PKRobotTab : public qv::QVNode {
 public:
     /// Shows the net wait and asks the server for the tab's list.
     virtual void initUI() = 0;

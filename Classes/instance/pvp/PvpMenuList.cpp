@@ -2,7 +2,6 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -119,8 +118,7 @@ void PvpMenuList::showTalk(const std::string& talk) {
         return;
     TextShow* view = TextShow::node(canvas->getWidth());
     view->setFont(kTalkFontSize, kGameFont);
-    // The master's words are the server's: shown as they stand, not read as markup.
-    view->addText(colored(escapeMarkup(talk), kTalkColour), qv::TextAnchor::Left);
+    view->setText(talk, kTalkColour, qv::TextAnchor::Left);
     layout_.fill(kTalk, view);
     canvas->setClipBounds(true);
 }
@@ -227,7 +225,7 @@ void PvpMenuList::onHelp(NetPackage& package) {
         return showRefusal(package);
     const std::string help = package.popString();
     if (!package.truncated())
-        showNoticeBox(escapeMarkup(help), "bf_help");
+        showNoticeBox(help, "bf_help");
 }
 
 void PvpMenuList::onQuit(NetPackage& package) {

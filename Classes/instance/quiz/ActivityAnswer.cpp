@@ -326,10 +326,10 @@ void ActivityAnswer::nextProgram(int option) {
     // A question that runs out counts once as missed, whatever its options.
     const uint8_t kind = option < 0 ? uint8_t(Option::kMissed) : options[size_t(option)].kind;
     ++current_;
-    resultCount(kind);
+    resultCount(kind, option);
 }
 
-void ActivityAnswer::resultCount(uint8_t kind) {
+void ActivityAnswer::resultCount(uint8_t kind, int) {
     ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromPathAndSrcId(MyResourceManager::getInstance(true),
                                                                         kResultEffect, kResultSprite);
     switch (kind) {
@@ -400,7 +400,7 @@ void ActivityAnswer::onTotalsReply(NetPackage& package) {
     if (PopUpNode* holder = popUpHolder())
         holder->createPopUpUI(
             text(kOk), "",
-            cutToBuffer(qv::stringFormat(text(kSummary), int(m_gRightNum), m_gAllExp), kSummaryBuffer),
+            cutToBuffer(qv::printfNumbers(text(kSummary), {m_gRightNum, m_gAllExp}), kSummaryBuffer),
             nullptr);
     close();
 }

@@ -54,7 +54,8 @@ private:
     void answer(int option);
     void askToQuit();
     void nextProgram(int option);
-    void resultCount(uint8_t kind);
+    /// Counts one result; `option`, the option that gave it or -1, is not needed.
+    void resultCount(uint8_t kind, int option);
     void onResultShown();
     void resultCommit();
     void close();

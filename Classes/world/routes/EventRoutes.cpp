@@ -91,7 +91,7 @@ void onQuizResult(GameWorld&, NetPackage& package) {
     if (ActivityAnswer::getInstance(false) || route::showIfRefused(package))
         return;
     std::string score =
-        qv::stringFormat(text(kQuizScore), int(ActivityAnswer::m_gRightNum), ActivityAnswer::m_gAllExp);
+        qv::printfNumbers(text(kQuizScore), {ActivityAnswer::m_gRightNum, ActivityAnswer::m_gAllExp});
     // A character that the limit falls inside goes whole, so that no half of one is shown.
     if (score.size() > kQuizScoreBytes) {
         size_t end = kQuizScoreBytes;

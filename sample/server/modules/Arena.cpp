@@ -80,7 +80,7 @@ Arena& arena(Realm& realm) {
 
 void sendMenu(Realm& realm, Request&) {
     Packet menu(kMenu);
-    menu.string("Steel and sand, traveller. Prove yourself against a worthy rival.");
+    menu.string("Steel & sand, traveller. Prove yourself against a worthy rival.");
     struct Entry {
         uint8_t kind;
         const char* caption;

@@ -52,6 +52,34 @@ TEST(StringFormat, NeverMisreadsAnArgument) {
     EXPECT_EQ(stringFormat("{0%99999999999d}", 1).size(), 1023u);
 }
 
+// A translated text written as a printf format takes the numbers in order; whatever else it holds stays text,
+// and nothing is read beyond the numbers.
+TEST(PrintfNumbers, FillsTheIntegerConversionsInOrderAndLeavesTheRestAsWritten) {
+    const struct {
+        const char* format;
+        std::initializer_list<int64_t> numbers;
+        const char* filled;
+    } cases[] = {
+        {"Quiz over: %d right answers, %d experience.",
+         {4, 200},
+         "Quiz over: 4 right answers, 200 experience."},
+        {"%03d|%-4i|%+d|%x|%X|%o|%u", {7, 8, -9, 255, 255, 8, -1}, "007|8   |-9|ff|FF|10|4294967295"},
+        {"%hhd and %ld and %lld", {1, 2, 3}, "1 and 2 and 3"},
+        {"%d%% done", {50}, "50% done"},
+        {"%d and %d and %d", {1, 2}, "1 and 2 and %d"},
+        {"%s %n %p %f %*d %c", {1, 2}, "%s %n %p %f %*d %c"},
+        {"%s then %d", {3}, "%s then 3"},
+        {"100% sure, %d", {5}, "100% sure, 5"},
+        {"%1000d|%.1000d|%5", {1, 2}, "%1000d|%.1000d|%5"},
+        {"{0%d} right", {4}, "{04} right"},
+        {"no conversion", {1}, "no conversion"},
+        {"trailing %", {}, "trailing %"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(printfNumbers(test.format, test.numbers), test.filled) << test.format;
+    EXPECT_EQ(printfNumbers("%999d", {1}).size(), 999u);
+}
+
 TEST(StringFormat, FixedBuffersCutLongOutput) {
     const std::string longText(2000, 'x');
     std::string target = "a";

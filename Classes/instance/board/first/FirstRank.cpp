@@ -65,7 +65,7 @@ bool FirstRank::init() {
     layout_.setEnabled("waikuang", false);
     if (qv::UIScrollView* pages = layout_.scrollView(kPages)) {
         pages->setViewPortAlignPage(true);
-        pages->onScrollPageComplete.add(unlink_, [this](int) { updatePage(); });
+        pages->setMoveComplete(this, &FirstRank::updatePage);
         pages->setDragThreshold(kDragThreshold);
         pages->setPageViewAttribute(true, true, 0);
         pages->setElasticityTime(kElasticSeconds);
@@ -79,7 +79,7 @@ bool FirstRank::init() {
         awardAsked_.forget();
         showRefusal(package);
     });
-    updatePage();
+    updatePage(layout_.scrollView(kPages));
     SendHandler::reqFirstRank();
     showNetWait();
     return true;
@@ -92,7 +92,7 @@ void FirstRank::onInfo(NetPackage& package) {
         return;
     info_ = std::move(info);
     createUI();
-    updatePage();
+    updatePage(layout_.scrollView(kPages));
 }
 
 void FirstRank::createUI() {
@@ -131,11 +131,11 @@ void FirstRank::turnTo(LayoutView::Component& button) {
     const int page = button.getEditUserTag() - 1;
     if (qv::UIScrollView* pages = layout_.scrollView(kPages))
         pages->setPageIndex(qv::ScrollAxis::Horizontal, page, true);
-    updatePage();
+    updatePage(layout_.scrollView(kPages));
 }
 
-void FirstRank::updatePage() {
-    qv::UIScrollView* pages = layout_.scrollView(kPages);
+void FirstRank::updatePage(engine::Node* view) {
+    auto* pages = dynamic_cast<qv::UIScrollView*>(view);
     if (!pages)
         return;
     const int count = pages->getMaxPageNum(qv::ScrollAxis::Horizontal);
@@ -196,7 +196,6 @@ void FirstRankAward::createUI() {
         const PropItemDisplay& item = *info_.items[index];
         ItemShow* cell = ItemShow::node(ItemShow::kInLayout, false, canvas->getContentSize(), true);
         cell->updateItem(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
-        layout_.clear(stepName("reward", index + 1));
         canvas->addChild(cell);
         canvas->setTag(int(item.templateId));
     }

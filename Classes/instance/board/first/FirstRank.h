@@ -7,7 +7,6 @@
 #include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/board/first/FirstRankMessages.h"
-#include "quivanelab/core/Delegate.h"
 
 #include <memory>
 
@@ -33,19 +32,20 @@ public:
     };
     static Look lookOfStep(size_t step);
 
+    /// Marks the page that the view of the pages shows; the view calls it when it comes to rest.
+    virtual void updatePage(engine::Node* view);
+
 private:
     void onInfo(NetPackage& package);
     void onAward(NetPackage& package);
     void createUI();
     void turnTo(LayoutView::Component& button);
     void askForReward(LayoutView::Component& button);
-    void updatePage();
 
     std::unique_ptr<FirstRankInfoResponse> info_;
     int16_t page_ = 0;
     /// From a reward request until its answer, or until the wait for it has run out.
     PendingRequest awardAsked_;
-    delegates::DelegateUnlink unlink_;
 };
 
 /// The rewards of one step over the race-to-first screen. A tap on one shows its detail.

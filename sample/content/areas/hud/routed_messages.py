@@ -18,7 +18,7 @@ def build(content):
         107: GAIN.replace("{3}", "Diamonds gained:"),
         108: GAIN.replace("{3}", "Diamonds spent:"),
         122: "{0%s} invites you to another team.",
-        150: "Quiz over: {0%d} right answers, {1%d} experience.",
+        150: "Quiz over: %d right answers, %d experience.",
         167: "Decomposed into ",
         272: GAIN.replace("{3}", "Coupons gained:"),
         273: GAIN.replace("{3}", "Coupons spent:"),

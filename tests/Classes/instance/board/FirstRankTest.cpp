@@ -91,6 +91,15 @@ TEST_F(RaceToFirst, APageButtonTurnsToItsPageAndMarksIt) {
     const LayoutView view(race.getSurface());
     EXPECT_FALSE(view.isChecked("ye1"));
     EXPECT_TRUE(view.isChecked("ye2"));
+
+    // Dragged back, the pages come to rest on the first, and the marks follow.
+    const auto pages = find("right");
+    ASSERT_TRUE(pages);
+    drag(pages->rect.centre(), pages->rect.centre() + engine::Point{300, 0});
+    runFor(3);
+    EXPECT_EQ(race.currentPage(), 0);
+    EXPECT_TRUE(view.isChecked("ye1"));
+    EXPECT_FALSE(view.isChecked("ye2"));
 }
 
 TEST_F(RaceToFirst, ARewardButtonAsksForThePagesRewardsAndTheirDetailOpens) {

@@ -599,6 +599,27 @@ TEST_F(LeaderBoards, TheBattlePagesSecondBoardComingLateKeepsTheLineOfTheBoardIn
     EXPECT_FALSE(server.received(0x5C38));
 }
 
+// Each page is a component of no size that takes no touch itself and offers each to its layout; the power,
+// guild and mount pages are widgets, the others plain components.
+TEST_F(LeaderBoards, EachPageIsAComponentThatLeavesItsTouchesToItsLayout) {
+    openBoards();
+    for (const char* tab : {"shili", "juntuan", "zuoji", "zhanchang", "jingji"})
+        visit(tab);
+    LBPetCard* petCards = showPetCards(petCardBoard());
+    const std::pair<engine::Node*, bool> pages[] = {
+        {boards->capablePage(), true}, {boards->legionPage(), true},
+        {boards->ridingPage(), true},  {petCards, false},
+        {boards->battlePage(), false}, {boards->pvpMatchPage(), false}};
+    for (const auto& [page, widget] : pages) {
+        const auto* component = dynamic_cast<const qv::UICompoment*>(page);
+        ASSERT_TRUE(component);
+        EXPECT_EQ(dynamic_cast<const ui::UIComponent*>(page) != nullptr, widget);
+        EXPECT_FALSE(component->isEnable());
+        EXPECT_TRUE(component->isEnableChildren());
+        EXPECT_EQ(component->getContentSize(), engine::Size());
+    }
+}
+
 TEST_F(LeaderBoards, TheUnrankedBattleLineIsUnderlinedAndTakesNoTap) {
     openBoards();
     visit("zhanchang");

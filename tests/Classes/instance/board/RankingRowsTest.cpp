@@ -7,6 +7,7 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "tests/support/game/GameTest.h"
 
@@ -141,6 +142,10 @@ TEST_F(RankingRowsOnStage, WithoutAnOwnRowTheLineDoesNotScroll) {
     runFor(1);
     EXPECT_EQ(board->rows.scrollView()->getViewPortRect().y, before);
     EXPECT_FALSE(showsText("Your rank: not ranked yet")) << "the line was replaced";
+    // What the label itself says is the layout's: the line lies over it and leaves it.
+    LayoutView(board->getSurface()).setText("paihang", "Ranks");
+    board->fill(40, 57);
+    EXPECT_EQ(LayoutView(board->getSurface()).textOf("paihang"), "Ranks");
     for (size_t index = 0; index < board->rows.size(); ++index)
         ASSERT_NE(colorOf(board->rows.row(index), "2"), ranking::kOwnColor) << index;
 

@@ -107,6 +107,20 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     EXPECT_EQ(textsOf(*rowOf(5))[0], "F");
     EXPECT_TRUE(display()->rowList()->isEnableScrollY());
 
+    // A drag that stays on the row scrolls the list, which takes the touch over: the highlight goes.
+    const engine::Rect second = viewRect(*rowOf(1));
+    touch(engine::TouchPhase::Began, second.centre());
+    runFrames(1);
+    ASSERT_TRUE(rowOf(1)->isPressed());
+    for (const float dy : {-8.0f, -16.0f, -20.0f}) {
+        touch(engine::TouchPhase::Moved, second.centre() + engine::Point{0, dy});
+        runFrames(1);
+    }
+    EXPECT_FALSE(rowOf(1)->isPressed());
+    touch(engine::TouchPhase::Ended, second.centre() + engine::Point{0, -20});
+    runFrames(2);
+    EXPECT_EQ(findNode<ChallengeGoalofUI>(), nullptr);
+
     // While the panel slides, a tap does nothing.
     TouchTaskTeam::getInstance()->Fold(false);
     TouchTaskTeam::getInstance()->showCollapse();

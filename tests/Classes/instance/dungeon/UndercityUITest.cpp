@@ -6,6 +6,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
+#include "Classes/instance/dungeon/UndercityItem.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercityRankUI.h"
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
@@ -52,6 +53,18 @@ protected:
         ADD_FAILURE() << "no row of " << dungeon;
     }
 
+    /// The dungeons whose rows have their toggle checked, in the list's order.
+    std::vector<std::string> checkedRows() const {
+        std::vector<std::string> names;
+        for (quivane::UndercityItem* row : findAll<quivane::UndercityItem>()) {
+            const quivane::LayoutView parts(row->getContentNode());
+            EXPECT_EQ(row->selected(), parts.isChecked("1"));
+            if (parts.isChecked("1"))
+                names.push_back(row->getInfo()->name);
+        }
+        return names;
+    }
+
     /// The stars of the detail pane that are lit.
     size_t litStars() const {
         size_t lit = 0;
@@ -82,8 +95,12 @@ TEST_F(Dungeons, TheFirstListSelectsTheMarkedDungeonAndShowsItsDetails) {
     EXPECT_FALSE(visible("button3"));
     saveScreenshot("dungeon_screen");
 
+    EXPECT_EQ(checkedRows(), std::vector<std::string>{"Ember Forge"});
+
+    // A tap selects the row under it, which gives up the one selected before.
     tapRow("Frost Keep");
     EXPECT_EQ(screen_->selectedRow(), 3u);
+    EXPECT_EQ(checkedRows(), std::vector<std::string>{"Frost Keep"});
     EXPECT_EQ(textOf("tx3"), "No limit");
     EXPECT_FALSE(visible("ytg"));
     tapRow("Mossy Cellar");

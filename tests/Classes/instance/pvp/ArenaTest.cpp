@@ -123,7 +123,7 @@ TEST_F(Arena, AtTheArenaMasterThePlayerReadsTheHelpQueuesForTheFirstEntryAndTheL
     ASSERT_NE(open, nullptr);
     EXPECT_THAT(open->tags(), ElementsAre(PvpMenuList::kHelp, 0));
     EXPECT_TRUE(showsText("Dorn"));
-    EXPECT_TRUE(showsText("Steel and sand, traveller. Prove yourself against a worthy rival."));
+    EXPECT_TRUE(showsText("Steel & sand, traveller. Prove yourself against a worthy rival."));
     EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible());
     // The master's words are in the game's font at 20 and stay inside their canvas.
     const LayoutView layout(open->getSurface());
