@@ -172,7 +172,10 @@ engine::Scene* MainController::init() {
 
 void MainController::changeScene(GAMESTATE state) {
     SocketController::canGetPackege = false;
-    sceneIndex_ = gameState = state;
+    sceneIndex_ = state;
+    if (state > GAMESTATE::SlicedDownload)
+        return;
+    gameState = state;
     if (engine::Scene* scene = createScene(state))
         engine::Director::instance().replaceScene(scene, state == GAMESTATE::Logo ? kLogoFlipSeconds : 0);
 }

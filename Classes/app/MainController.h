@@ -4,6 +4,7 @@
 // the game server, and leads back to the login road. GL thread only.
 
 #include "Classes/pay/SdkBridges.h"
+#include "engine/base/Object.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,11 +32,12 @@ enum class GAMESTATE : uint8_t {
     SlicedDownload = 7,
 };
 
-class MainController final : public Sdk2GameBridge_Login,
-                             public Sdk2GameBridge_TW,
-                             public sdk2GameBridge_Vn,
-                             public Sdk2GameBridge_Singapore,
-                             public Sdk2GameBridge_Ina {
+class MainController : public engine::Object,
+                       public Sdk2GameBridge_Login,
+                       public Sdk2GameBridge_TW,
+                       public sdk2GameBridge_Vn,
+                       public Sdk2GameBridge_Singapore,
+                       public Sdk2GameBridge_Ina {
 public:
     static MainController* getInstance();
 
@@ -51,11 +53,11 @@ public:
 
     // Scenes.
 
+    virtual void finishChange();
     /// Prepares the global objects and returns the first scene.
-    engine::Scene* init();
+    virtual engine::Scene* init();
     /// Packages wait in the queue from now until the new scene calls `finishChange`.
-    void changeScene(GAMESTATE state);
-    void finishChange();
+    virtual void changeScene(GAMESTATE state);
     GAMESTATE getSceneIndex() const { return sceneIndex_; }
     void changeToSlicedDownloadScene();
 
@@ -102,7 +104,7 @@ public:
     /// Ends the application, unless the channel has a dialog of its own for that.
     void exitGame();
     /// Saves the settings and deletes what `init` made.
-    void removeM();
+    virtual void removeM();
     /// Frees everything, at the end of the process. No scene may be left.
     static void AppOnExit();
 
@@ -143,10 +145,11 @@ public:
                        const std::string& sid) override;
     void rechargeCbInaSdk(const std::string&, const std::string&) override {}
 
-private:
+protected:
     MainController();
-    ~MainController();
+    ~MainController() override;
 
+private:
     void registerWithSdk();
     void exitConfirmedBySdk();
 

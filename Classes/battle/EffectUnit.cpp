@@ -28,8 +28,8 @@ void EffectUnit::playEffectSound(uint32_t soundId) {
         SoundController::getInstance()->playEffect(int32_t(soundId));
 }
 
-void EffectUnit::showNamed(const std::string& name, const std::string& spriteName) {
-    body_->loadAnimation(effectPath(name), spriteName, false, false, kReleaseLevel);
+void EffectUnit::showNamed(const std::string& name, const std::string& spriteName, bool async) {
+    body_->loadAnimation(effectPath(name), spriteName, async, false, kReleaseLevel);
     body_->setAction(0, true);
 }
 

@@ -22,7 +22,7 @@ protected:
     static void playEffectSound(uint32_t soundId);
 
     /// Starts the first animation of that sprite of "g2d/effect/`name`".
-    void showNamed(const std::string& name, const std::string& spriteName);
+    void showNamed(const std::string& name, const std::string& spriteName, bool async = false);
     /// Through the world, when the unit is in one. The unit may be gone afterwards.
     void removeSelf();
 };

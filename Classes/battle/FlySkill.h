@@ -25,7 +25,9 @@ public:
     /// With effect 0 it flies unseen and unheard.
     void setShow(uint16_t soundId, uint16_t effectId);
     /// A sprite of "g2d/effect/`name`", which does not turn.
-    void setShow(const std::string& name, const std::string& spriteName) { showNamed(name, spriteName); }
+    void setShow(const std::string& name, const std::string& spriteName) {
+        showNamed(name, spriteName, true);
+    }
     /// The area that it may fly in, in pixels.
     void setShowRect(uint32_t x, uint32_t y, uint32_t width, uint32_t height) {
         area_ = {float(x), float(y), float(width), float(height)};

@@ -79,6 +79,10 @@ Point LineEffect::getTargetPoint() const {
     return world ? middleOf(*world->getUser()) : Point{};
 }
 
+void LineEffect::visit() {
+    QVNode::visit();
+}
+
 void LineEffect::fly(Point from) {
     const Point to = getTargetPoint();
     const float seconds = flightSeconds(from.distanceTo(to));

@@ -29,6 +29,8 @@ public:
     /// The middle of the local player.
     engine::Point getTargetPoint() const;
 
+    void visit() override;
+
 private:
     void fly(engine::Point from);
     void moveActionEnd();

@@ -61,6 +61,8 @@ constexpr int kShoutZ = 101;
 constexpr int kWaitingInSceneTag = 8;
 
 constexpr float kTickerHeight = 32;
+/// The strip takes the red, green and blue; the alpha is not used.
+constexpr engine::Color4 kTickerTint{0, 0, 0, 200};
 constexpr float kWarningBelowTicker = 45;
 
 constexpr float kCaravanFontSize = 16;
@@ -228,7 +230,7 @@ void GameMenu::closPopUpNode() {
 void GameMenu::postMessage(const std::string& text) {
     const engine::Point origin = tickerOrigin(*mainUI_);
     const float width = engine::Director::instance().getWinSize().width - 2 * origin.x;
-    Post* ticker = Post::getInstanceWithColorWidthHeight({0, 0, 0}, width, kTickerHeight);
+    Post* ticker = Post::getInstanceWithColorWidthHeight(kTickerTint, width, kTickerHeight);
     if (!ticker->getParent()) {
         ticker->setPosition(origin);
         addChild(ticker, kTickerZ);

@@ -37,7 +37,7 @@ Post* Post::getInstance() {
     return instance.get();
 }
 
-Post* Post::getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height) {
+Post* Post::getInstanceWithColorWidthHeight(engine::Color4 color, float width, float height) {
     if (instance)
         return instance.get();
     Post* made = postWithColorWidthHeight(color, width, height, "song", kFontSize, kYellow);
@@ -49,7 +49,7 @@ Post* Post::getInstanceWithColorWidthHeight(engine::Color3 color, float width, f
     return made;
 }
 
-Post* Post::postWithColorWidthHeight(engine::Color3 color, float width, float height,
+Post* Post::postWithColorWidthHeight(engine::Color4 color, float width, float height,
                                      const std::string& fontName, float fontSize, engine::Color3 textColor) {
     const auto post = engine::makeRef<Post>();
     if (!post->initWithColorWidthHeight(color, width, height, fontName, fontSize, textColor))
@@ -59,7 +59,7 @@ Post* Post::postWithColorWidthHeight(engine::Color3 color, float width, float he
     return post;
 }
 
-bool Post::initWithColorWidthHeight(engine::Color3 color, float width, float height,
+bool Post::initWithColorWidthHeight(engine::Color4 color, float width, float height,
                                     const std::string& fontName, float fontSize, engine::Color3 textColor) {
     const engine::Size size{width, height};
     setContentSize(size);
@@ -73,8 +73,8 @@ bool Post::initWithColorWidthHeight(engine::Color3 color, float width, float hei
     background_->setPosition(size.centre());
     background_->setScaleX(size.width / background_->getContentSize().width);
     background_->setScaleY(size.height / background_->getContentSize().height);
-    background_->setColor(color);
     addChild(background_);
+    setColor(color.withoutAlpha());
     return true;
 }
 

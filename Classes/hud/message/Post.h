@@ -18,15 +18,16 @@ namespace quivane {
 class Post : public engine::Node, public engine::Tintable {
 public:
     /// The one ticker. A new one is autoreleased, transparent and flipped for the menu layer.
-    static Post* getInstanceWithColorWidthHeight(engine::Color3 color, float width, float height);
+    static Post* getInstanceWithColorWidthHeight(engine::Color4 color, float width, float height);
     /// The one ticker, or null before the first broadcast.
     static Post* getInstance();
-    static Post* postWithColorWidthHeight(engine::Color3 color, float width, float height,
+    static Post* postWithColorWidthHeight(engine::Color4 color, float width, float height,
                                           const std::string& fontName, float fontSize,
                                           engine::Color3 textColor);
 
-    /// The background is tinted with `color`. True even when its picture is missing.
-    bool initWithColorWidthHeight(engine::Color3 color, float width, float height,
+    /// The background is tinted with the red, green and blue of `color`; its alpha is not used. True even
+    /// when its picture is missing.
+    bool initWithColorWidthHeight(engine::Color4 color, float width, float height,
                                   const std::string& fontName, float fontSize, engine::Color3 textColor);
 
     /// Plain text.
@@ -41,6 +42,14 @@ public:
     /// Fades act on the background alone, so nothing passes on to the pieces.
     engine::Color3 getDisplayedColor() const override;
     uint8_t getDisplayedOpacity() const override;
+    bool isOpacityModifyRGB() const override { return false; }
+    void setOpacityModifyRGB(bool) override {}
+    bool isCascadeColorEnabled() const override { return false; }
+    void setCascadeColorEnabled(bool) override {}
+    bool isCascadeOpacityEnabled() const override { return false; }
+    void setCascadeOpacityEnabled(bool) override {}
+    void updateDisplayedColor(engine::Color3) override {}
+    void updateDisplayedOpacity(uint8_t) override {}
     void visit() override;
 
 private:

@@ -6,7 +6,9 @@
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginScene.h"
+#include "Classes/net/SocketController.h"
 #include "Classes/social/chat/ChatData.h"
+#include "engine/scene/Director.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/game/AtLogin.h"
 #include "tests/support/game/InGame.h"
@@ -117,6 +119,19 @@ TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {
     EXPECT_FALSE(NewPlayerHelper::isTaskListHidden());
     runFrames(2);
     EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Login);
+}
+
+TEST_F(LoginAgain, AStateWithoutASceneOnlyHoldsThePackagesBackAndKeepsItsNumber) {
+    start(kOverHttp);
+    MainController& controller = *MainController::getInstance();
+    const engine::Scene* shown = engine::Director::instance().getRunningScene();
+    controller.changeScene(GAMESTATE{9});
+    runFrames(2);
+    EXPECT_FALSE(SocketController::canGetPackege);
+    EXPECT_EQ(controller.getSceneIndex(), GAMESTATE{9});
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), shown);
+    controller.finishChange();
 }
 
 } // namespace

@@ -243,6 +243,7 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
              .u8(0));
     menu().postMessage("later");
     Post& ticker = *findNode<Post>();
+    EXPECT_EQ(ticker.getColor(), (engine::Color3{0, 0, 0})) << "the strip takes the menu's tint";
     runFor(2);
     for (const std::string& piece : {wide, std::string("!"), std::string("later")}) {
         EXPECT_THAT(textsOf(ticker), ElementsAre(piece));
@@ -251,6 +252,7 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
     }
     EXPECT_THAT(textsOf(ticker), ElementsAre());
     EXPECT_EQ(ticker.getOpacity(), 0);
+    EXPECT_EQ(ticker.getDisplayedOpacity(), 255) << "the fade reaches the strip alone";
 
     menu().postMessage("again");
     runFor(2);
