@@ -213,6 +213,19 @@ TEST_F(SidePanel, TheTaskListScrollsOnlyWithMoreRowsThanFit) {
     EXPECT_TRUE(tasks().rowList()->isEnableScrollY());
 }
 
+// The rows that fit are reckoned in 233 points, not in the list's 223: with rows 56 high the one gives four,
+// the other three. The sample's rows are 52 high, where both give four.
+TEST(SidePanelRows, FitInTwoHundredAndThirtyThreePoints) {
+    SidePanelList rows;
+    rows.rowSize = {205, 56};
+    const auto list = engine::makeRef<qv::UIScrollView>(uint16_t(205), uint16_t(SidePanelList::kHeight));
+    rows.list = list.get();
+    for (const auto& [count, scrolls] : {std::pair{size_t(4), false}, {size_t(5), true}}) {
+        rows.settle(count);
+        EXPECT_EQ(rows.list->isEnableScrollY(), scrolls) << count;
+    }
+}
+
 TEST_F(SidePanel, AnActionOnAMissionOfTheListActsAsATouchOnItsRow) {
     receiveTasks({{.id = 5, .state = 0, .name = "Lost letters"}});
     TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(5);

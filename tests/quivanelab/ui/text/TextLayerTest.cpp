@@ -22,6 +22,8 @@ public:
     void onTextClicked(const TouchEvent*, const TextLayerClickInfo& info) override {
         links.push_back(info.attribute.link);
     }
+    /// How far down the text is drawn.
+    float viewY() const { return viewOffset_.y; }
 
     std::vector<std::string> links;
 };
@@ -231,6 +233,10 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     drag({116, 112}, {116, 122});
     tap({105, 115});
     EXPECT_THAT(box->links, testing::ElementsAre("a", "b", "a"));
+    // A drag is not held to the text: it carries it past the top, and the next scroll brings it back.
+    drag({116, 102}, {116, 122});
+    EXPECT_EQ(box->viewY(), 20);
+    EXPECT_EQ(box->setViewPosY(-5), 0);
 
     EXPECT_FALSE(box->initWithXMLText("not markup"));
     EXPECT_EQ(box->displayedText(), "");
