@@ -39,9 +39,9 @@ UICompoment::~UICompoment() {
 }
 
 void UICompoment::onEnter() {
+    QVNode::onEnter();
     if (UIStage* stage = getUIStage())
         stage->adopt(*this);
-    QVNode::onEnter();
 }
 
 void UICompoment::onExit() {

@@ -63,6 +63,8 @@ public:
     Rectangle2D getUsedLocalBounds();
 
     void setContentSize(engine::Size size) override;
+    /// Resizes the view port with the view.
+    void setSize(uint16_t width, uint16_t height) override { UICompoment::setSize(width, height); }
     void setSupportNativeAlpha(bool support) override;
 
     // Settings.

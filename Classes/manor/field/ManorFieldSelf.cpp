@@ -203,14 +203,16 @@ void ManorFieldSelf::showReduceTime(int32_t seconds) {
     const std::string words = text(kTimeTakenOff) + ManorUI::formatTimeWithSecconsInChinese(float(seconds));
     // Each text takes off the time it told of: a second reduction may start while the first still rises.
     showLabelDynamic(0, kReductionMove, words, kReductionColour, kReductionSize,
-                     [this, seconds](engine::Node* label) {
-                         label->removeFromParent();
-                         if (seed_) {
-                             const float left = seed_->getLeavGrownTime() - float(seconds);
-                             seed_->setLeavGrownTime(left > 0 ? left : 0);
-                         }
-                         showSeedCountDownInSelfManor();
-                     });
+                     [this, seconds](engine::Node* label) { showLabelDynamicFinishCB(label, seconds); });
+}
+
+void ManorFieldSelf::showLabelDynamicFinishCB(engine::Node* label, int32_t seconds) {
+    label->removeFromParent();
+    if (seed_) {
+        const float left = seed_->getLeavGrownTime() - float(seconds);
+        seed_->setLeavGrownTime(left > 0 ? left : 0);
+    }
+    showSeedCountDownInSelfManor();
 }
 
 void ManorFieldSelf::touchEvent() {

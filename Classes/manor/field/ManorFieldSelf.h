@@ -62,6 +62,8 @@ private:
     void showSeedNameLabelInSelfManor();
     void openSeedPicker();
     float remaining() const;
+    /// The end of a time reduction's text: it takes off the seconds that this text told of.
+    void showLabelDynamicFinishCB(engine::Node* label, int32_t seconds);
 
     std::string openCondition_;
     bool hasCrop_ = false;

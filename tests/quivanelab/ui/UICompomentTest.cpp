@@ -80,6 +80,11 @@ TEST_F(Component, TakesATouchOnlyWhereItIsEnabledAndNotClippedAway) {
     EXPECT_TRUE(takes({160, 170}));
     window->setEnableChildren(false);
     EXPECT_FALSE(takes({160, 170}));
+
+    auto* fresh = engine::create<Probe>(uint16_t(50), uint16_t(50));
+    stage->addChild(fresh);
+    tap({10, 10});
+    EXPECT_EQ(fresh->heard(), "") << "a component takes touches only once it is enabled";
 }
 
 TEST_F(Component, FocusFollowsTapsAndASecondTapClearsIt) {
