@@ -59,7 +59,7 @@ void ManorFieldSelf::initDate(ui::UESurfaceNode* surface, const OwnFieldRecord& 
     hasCrop_ = record.seed != nullptr;
     if (hasCrop_) {
         openCondition_.clear();
-        seed_ = record.seed;
+        setSeed(record.seed);
         startCountDown();
         checkSeedState();
     } else {
@@ -179,7 +179,7 @@ void ManorFieldSelf::setNewSeed(ManorSeed* seed) {
     if (!seed)
         return;
     startCountDown();
-    seed_ = seed;
+    setSeed(seed);
     hasCrop_ = true;
     openCondition_.clear();
     // A new crop asks for its states again, even on a field that has been harvested before.
