@@ -104,6 +104,7 @@ public:
                  const Color& color);
 
     void setTexParameters(const engine::TextureParameters& parameters);
+    const engine::TextureParameters& getTexParameters() const { return parameters_; }
     void setAliasTexParameters();
     void setAntiAliasTexParameters();
     /// Mipmaps are never built.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kInset = 3;
 constexpr int kShadowOutlineWidth = 1;
+constexpr int kTouchPriority = -128;
 
 /// A side shorter than its insets leaves nothing, where wrapping round to 16 bits would lay the text out some
 /// 65000 points wide.
@@ -37,7 +38,7 @@ void UETextBox::onRead(UIEdit& reader, const qv::XMLNode& element) {
         box_->getTextLayer()->setBorder(kShadowOutlineWidth, attributes.color("text_shadow_dcolor"));
     box_->getTextLayer()->setAntialias(attributes.flag("enable_antialiasing"));
     box_->setLayerRect(nullptr);
-    box_->setEnable(true);
+    box_->setEnable(true, kTouchPriority, true);
     box_->setPosition(kInset, kInset);
     UETextBox::setText(attributes.text("Text"));
     addChild(box_);

@@ -5,6 +5,11 @@
 #include "quivanelab/uiedit/UIEdit.h"
 
 namespace qv_uiedit {
+namespace {
+
+constexpr int kTouchPriority = -128;
+
+} // namespace
 
 UETextInput::UETextInput() = default;
 UETextInput::~UETextInput() = default;
@@ -22,7 +27,7 @@ void UETextInput::onRead(UIEdit& reader, const qv::XMLNode& element) {
     field_ = engine::makeRef<qv::SimpleTextInput>(attributes.text("Text"), font.face, size);
     field_->setLayerRect(nullptr);
     field_->setSize(getWidth(), getHeigh());
-    field_->setEnable(true);
+    field_->setEnable(true, kTouchPriority, true);
     addChild(field_);
 }
 

@@ -254,6 +254,10 @@ private:
     UEResReference* pushUERes(std::shared_ptr<qv::CellResource> cell, std::shared_ptr<qv::ITiles> tiles);
     void removeRecords(const std::function<bool(UEResReference&)>& shouldGo);
     void removeUEResource(const UEResReference::Resource& resource);
+    void removeUEResource(const qv::SharedImage& image);
+    void removeUEResource(const std::shared_ptr<qv::CellResource>& cell);
+    void removeUEResource(const std::shared_ptr<qv::CellResource>& cell,
+                          const std::shared_ptr<qv::ITiles>& tiles);
     template <typename Build> auto buildElement(bool ownsPicture, Build build);
 
     qv::Lifetime<UEEditDecode> lifetime_{this};

@@ -182,19 +182,38 @@ void UEEditDecode::removeRecords(const std::function<bool(UEResReference&)>& sho
 }
 
 /// Leaving the caches is all that a record's end does: what is still drawn keeps its share of the picture,
-/// the image set or the resource. A resource leaves its cache only with the last record of any kind that
-/// names it, so that a record of one of its image sets never outlives the resource; an image set goes with
-/// its last user.
+/// the image set or the resource.
 void UEEditDecode::removeUEResource(const UEResReference::Resource& resource) {
-    const auto sharesCell = [&](const UEResReference& other) {
-        return other.getResource().cell == resource.cell;
-    };
-    if (resource.kind == tUEResType::None)
+    switch (resource.kind) {
+    case tUEResType::None:
         return;
-    if (resource.kind == tUEResType::Image)
-        std::erase_if(images_, [&](const auto& entry) { return entry.second == resource.image; });
-    else if (std::ranges::none_of(records_, sharesCell))
-        std::erase_if(resources_, [&](const auto& entry) { return entry.second == resource.cell; });
+    case tUEResType::Image:
+        return removeUEResource(resource.image);
+    case tUEResType::Cell:
+        return removeUEResource(resource.cell);
+    case tUEResType::CellTiles:
+        return removeUEResource(resource.cell, resource.tiles);
+    }
+}
+
+void UEEditDecode::removeUEResource(const qv::SharedImage& image) {
+    std::erase_if(images_, [&](const auto& entry) { return entry.second == image; });
+}
+
+/// A resource leaves its cache only with the last record of any kind that names it, so that a record of one
+/// of its image sets never outlives the resource.
+void UEEditDecode::removeUEResource(const std::shared_ptr<qv::CellResource>& cell) {
+    if (std::ranges::any_of(records_,
+                            [&](const UEResReference& other) { return other.getResource().cell == cell; }))
+        return;
+    std::erase_if(resources_, [&](const auto& entry) { return entry.second == cell; });
+}
+
+/// The image set goes with its last user, and the resource as a resource's record does.
+void UEEditDecode::removeUEResource(const std::shared_ptr<qv::CellResource>& cell,
+                                    const std::shared_ptr<qv::ITiles>& tiles) {
+    if (tiles && dynamic_cast<UECellResource*>(cell.get()))
+        removeUEResource(cell);
 }
 
 void UEEditDecode::releaseAllImages() {

@@ -326,6 +326,37 @@ TEST_F(UEEditDecodeAtlasTest, APictureIsCachedByItsNameWithoutTheSchemeAndOnlyXm
     EXPECT_NE(decoder().getCellResource("atlas.xml"), nullptr);
 }
 
+TEST_F(UEEditDecodeAtlasTest, AnAtlasAskedOnlyForASetItLacksStaysCachedAfterItsScreen) {
+    close(open(component("Canvas", "c", 0, "", background("atlas='#atlas.xml|gone|0'"))));
+    qv::getFileSystem()->unloadAll();
+    EXPECT_NE(decoder().getCellResource("atlas.xml"), nullptr);
+}
+
+TEST_F(UEEditDecodeAtlasTest, AListedPictureIsSmoothedOnlyAsItLoadsAndAListedAtlasSetAtEveryLookUp) {
+    constexpr uint32_t kLinear = engine::TextureParameters::kLinear;
+    const auto filterOf = [](const qv::QVTexture2D* texture) {
+        return texture->getTexParameters().minFilter;
+    };
+    host.writeAsset("ui_edit/res/plain.png", quarters(8, 8).encodePng());
+    const qv::SharedImage plain = decoder().getUIResImage("res://plain.png");
+    plain->getTexture2D()->setAliasTexParameters();
+    decoder().addToSetAntiAliasTexture("plain.png");
+    EXPECT_NE(filterOf(decoder().getUIResImage("plain.png")->getTexture2D()), kLinear) << "only when loaded";
+
+    qv::SharedImage tile;
+    qv::Rectangle2D clip;
+    ASSERT_TRUE(decoder().getUIResCPJ("atlas.xml", "tiles", 1, tile, clip));
+    qv::QVTexture2D* sheet = tile->getTexture2D();
+    sheet->setAliasTexParameters();
+    decoder().addToSetAntiAliasTexture("atlas.xml", "til");
+    decoder().addToSetAntiAliasTexture("atlas.xml");
+    ASSERT_TRUE(decoder().getUIResCPJ("atlas.xml", "tiles", 1, tile, clip));
+    EXPECT_NE(filterOf(sheet), kLinear);
+    decoder().addToSetAntiAliasTexture("atlas.xml", "tiles");
+    ASSERT_TRUE(decoder().getUIResCPJ("atlas.xml", "tiles", 1, tile, clip));
+    EXPECT_EQ(filterOf(sheet), kLinear);
+}
+
 TEST_F(UEEditDecodeTest, OnlyAnEntryOfExactlyTheResourceAndItsSetSmoothsAnAtlas) {
     decoder().addToSetAntiAliasTexture("atlas.xml", "tiles");
     decoder().addToSetAntiAliasTexture("a|b|c");

@@ -83,6 +83,25 @@ TEST_F(UESurfaceNodeTest, IsModalUntilItsTouchesAreTurnedOff) {
     EXPECT_THAT(heard.names, ElementsAre("below"));
 }
 
+TEST_F(UESurfaceNodeTest, ATouchOnTheRootFiresItsEventAndReachesNoListener) {
+    UESurfaceNode* surface = open("");
+    int events = 0;
+    surface->getMainRoot()->touchEvent += [&](UEComponent*) { ++events; };
+    tap({25, 25});
+    EXPECT_EQ(events, 1);
+    EXPECT_THAT(heard.calls, IsEmpty());
+}
+
+TEST_F(UESurfaceNodeTest, AListenerSetByTheScreensIdHearsThatScreen) {
+    UESurfaceNode* surface = open(component("Button", "ok"));
+    ScreenRecorder other;
+    decoder().setTouchListener(surface->getId(), &other);
+    decoder().setTouchListener(surface->getId() + 1, &heard);
+    tap({25, 25});
+    EXPECT_THAT(other.names, ElementsAre("ok"));
+    EXPECT_THAT(heard.calls, IsEmpty());
+}
+
 TEST_F(UESurfaceNodeTest, ADropIsToldAsTargetThenDragged) {
     UESurfaceNode* surface = open(component("Canvas", "item") + component("Canvas", "slot", 200));
     surface->getUECanvas("item")->setEnableDragDrop(true);
