@@ -30,16 +30,19 @@ LabelTTF* LabelTTF::create(const std::string& text, Size dimensions, TextAlignme
 
 LabelTTF* LabelTTF::labelWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
                                        int outlineWidth, uint32_t textColor, uint32_t outlineColor) {
-    return labelWithStringCBG(text, {}, TextAlignment::Center, fontName, fontSize, outlineWidth, textColor,
-                              outlineColor);
+    auto* label = engine::create<LabelTTF>();
+    if (!label || !label->initWithStringCBG(text, fontName, fontSize, outlineWidth, textColor, outlineColor))
+        return nullptr;
+    return label;
 }
 
 LabelTTF* LabelTTF::labelWithStringCBG(const std::string& text, Size dimensions, TextAlignment alignment,
                                        const std::string& fontName, float fontSize, int outlineWidth,
                                        uint32_t textColor, uint32_t outlineColor) {
     auto* label = engine::create<LabelTTF>();
-    label->initWithStringCBG(text, dimensions, alignment, fontName, fontSize, outlineWidth, textColor,
-                             outlineColor);
+    if (!label || !label->initWithStringCBG(text, dimensions, alignment, fontName, fontSize, outlineWidth,
+                                            textColor, outlineColor))
+        return nullptr;
     return label;
 }
 
@@ -60,6 +63,8 @@ bool LabelTTF::initWithString(const std::string& text, Size dimensions, TextAlig
 
 bool LabelTTF::initWithStringCBG(const std::string& text, const std::string& fontName, float fontSize,
                                  int outlineWidth, uint32_t textColor, uint32_t outlineColor) {
+    // Unlike the form with dimensions, this one starts untinted and keeps the label's alignment.
+    Sprite::setColor({});
     return initWithStringCBG(text, {}, alignment_, fontName, fontSize, outlineWidth, textColor, outlineColor);
 }
 
@@ -69,7 +74,6 @@ bool LabelTTF::initWithStringCBG(const std::string& text, Size dimensions, TextA
     outlineWidth_ = outlineWidth;
     textColor_ = textColor;
     outlineColor_ = outlineColor;
-    Sprite::setColor({});
     setBlendFunc(kBlendStraightAlpha);
     return initWithString(text, dimensions, alignment, fontName, fontSize);
 }
@@ -157,7 +161,13 @@ void LabelTTF::updateTexture() {
     }
     slot_ = {};
     const auto texture = makeRef<Texture2D>();
-    texture->initWithPainter([request = std::move(request)] { return renderText(request); });
+    if (isOutlined()) {
+        // The engine has no content scale: the dimensions are the texture's pixels.
+        texture->initWithStringCBG(shown_, dimensions_, int(alignment_), int(verticalAlignment_), fontName_,
+                                   fontSize_, outlineWidth_, textColor_, outlineColor_);
+    } else {
+        texture->initWithPainter([request = std::move(request)] { return renderText(request); });
+    }
     setTexture(texture);
     setTextureRect({{}, texture->getContentSize()});
 }

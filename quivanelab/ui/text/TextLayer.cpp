@@ -8,7 +8,7 @@
 #include "quivanelab/ui/text/TextLayerLine.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 
 namespace qv {
 namespace {
@@ -156,23 +156,12 @@ void TextLayer::resetChars(size_t start, int count) {
         resetLines();
         return;
     }
-    std::map<std::pair<const TextAttribute*, std::string>, GlyphImage> glyphs;
-    std::map<std::string, GlyphImage> pictures;
     std::vector<GlyphImage> rendered;
     const std::u32string& characters = text_.toWString();
-    for (size_t i = start; i < start + size_t(count); ++i) {
-        const TextAttribute& attribute = text_.attributeAt(i);
-        const auto renderOnce = [&](auto& done, auto key) {
-            const auto [entry, isNew] = done.try_emplace(std::move(key));
-            if (isNew)
-                entry->second = createCharImage(characters, i, attribute);
-            return entry->second;
-        };
-        rendered.push_back(attribute.img.empty()
-                               ? renderOnce(glyphs, std::pair(&attribute, clusterAt(characters, i)))
-                               : renderOnce(pictures, attribute.img));
-    }
-    glyphs_.insert(glyphs_.begin() + ptrdiff_t(start), rendered.begin(), rendered.end());
+    for (size_t i = start; i < start + size_t(count); ++i)
+        rendered.push_back(createCharImage(characters, i, text_.attributeAt(i)));
+    glyphs_.insert(glyphs_.begin() + ptrdiff_t(start), std::make_move_iterator(rendered.begin()),
+                   std::make_move_iterator(rendered.end()));
     resetLines();
 }
 
@@ -182,7 +171,7 @@ TextLayer::GlyphImage TextLayer::createCharImage(const std::u32string& text, siz
         return QVTexture2DManager::createEngineImage(attribute.img);
     if (text[index] == U'\n')
         return nullptr;
-    return std::make_shared<engine::Image>(engine::renderText({
+    return std::make_unique<engine::Image>(engine::renderText({
         .text = clusterAt(text, index),
         .face = attribute.face,
         .size = int(attribute.size),

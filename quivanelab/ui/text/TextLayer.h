@@ -84,8 +84,8 @@ public:
     Rectangle2D getCharRect(int index) const;
 
 protected:
-    /// Null for a newline and for a picture that is missing. Equal characters of a run share one.
-    using GlyphImage = std::shared_ptr<const engine::Image>;
+    /// Null for a newline and for a picture that is missing.
+    using GlyphImage = std::unique_ptr<const engine::Image>;
 
     /// The line that starts at `start`, or none past the end of the text.
     virtual std::unique_ptr<TextLayerLine> testLineBreak(size_t start, float maxWidth) const;

@@ -73,6 +73,25 @@ TEST_F(Label, BothColoursRenderTheTextAgainWhateverTheOutlineButAnEmptyTextWaits
     }
 }
 
+TEST_F(Label, APlainOneIsTintedAndOnlyTheShortOutlinedInitStartsItUntinted) {
+    auto* label = LabelTTF::create("Gate", {80, 0}, TextAlignment::Right, "song", 16);
+    const Ref<Texture2D> texture = label->getTexture();
+    label->setColor({255, 0, 0});
+    EXPECT_EQ(label->getTexture(), texture);
+    EXPECT_EQ(label->getColor().rgb(), 0xFF0000U);
+
+    label->initWithStringCBG("Gate", {60, 0}, TextAlignment::Left, "song", 16, 0, 0xFFFFFF, 0);
+    EXPECT_EQ(label->getColor().rgb(), 0xFF0000U);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextAlignment::Left);
+
+    label->setVerticalAlignment(VerticalAlignment::Bottom);
+    label->initWithStringCBG("Gate", "song", 16, 0, 0xFFFFFF, 0);
+    EXPECT_EQ(label->getColor().rgb(), 0xFFFFFFU);
+    EXPECT_EQ(label->getDimensions(), Size());
+    EXPECT_EQ(label->getHorizontalAlignment(), TextAlignment::Left);
+    EXPECT_EQ(label->getVerticalAlignment(), VerticalAlignment::Bottom);
+}
+
 TEST_F(Label, AnOutlinedOneBlendsItsPremultipliedTextureByAlphaAtItsOpacity) {
     constexpr uint32_t kBackground = 0x5A7850;
     show(ColorLayer::create(Color4::fromArgb(0xFF000000 | kBackground)));

@@ -93,6 +93,31 @@ TEST_F(TextLayout, ALineThatWrapsAtASpaceKeepsItInsideTheWidth) {
     }
 }
 
+/// Counts the glyph images that it renders.
+class CountingLayer : public TextLayer {
+public:
+    CountingLayer() : TextLayer(0, TextAnchor::Left) {}
+
+    mutable std::u32string rendered;
+
+protected:
+    GlyphImage createCharImage(const std::u32string& text, size_t index,
+                               const TextAttribute& attribute) const override {
+        rendered += text[index];
+        return TextLayer::createCharImage(text, index, attribute);
+    }
+};
+
+TEST_F(TextLayout, EveryCharacterHasAnImageOfItsOwnRenderedOnceWhenItIsNew) {
+    CountingLayer layer;
+    layer.setString(blocks(U"aa\nb"));
+    layer.append(blocks(U"bb"));
+    layer.setLineSpace(2);
+    EXPECT_EQ(StringConvert::wsToUTF8(layer.rendered), "aa\nbbb");
+    EXPECT_EQ(layer.getCharRect(1), Rectangle2D(10, 0, 10, 10));
+    EXPECT_EQ(layer.getContentWidth(), 30);
+}
+
 TEST_F(TextLayout, SettingsAndEditsLayTheTextOutAgain) {
     TextLayer layer(30, TextAnchor::Left);
     layer.setLineSpace(4);
