@@ -155,7 +155,7 @@ engine::Node* CHuoDongLIST::createRow(size_t index, const LIST_INFO& entry, floa
         selectedRow_ = uint8_t(index);
     }
     copy.setText("huodongming", entry.name);
-    copy.fillCentered("icons", uprightSprite(qv::stringFormat(kRowIcon, int(entry.icon))));
+    place(copy.get("icons"), uprightSprite(qv::stringFormat(kRowIcon, int(entry.icon))));
     const char* mark = entry.mark == LIST_INFO::kPrizeMark      ? kPrizeMark
                        : entry.mark == LIST_INFO::kActivityMark ? kActivityMark
                                                                 : nullptr;
@@ -300,10 +300,6 @@ void CHuoDongLIST::setChooseButton(engine::Node* toggle) {
     if (auto* previous = dynamic_cast<ui::UEPToggleButton*>(selected_.get()))
         previous->setChecked(false);
     selected_ = toggle;
-    if (auto* next = dynamic_cast<ui::UEPToggleButton*>(toggle)) {
-        next->setChecked(true);
-        selectedRow_ = uint8_t(next->getTag() - kFirstRowTag);
-    }
 }
 
 void CHuoDongLIST::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {

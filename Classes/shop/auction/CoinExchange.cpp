@@ -126,7 +126,6 @@ bool CoinExchange::init(const UnitId& npcId) {
         layout_.hide(kOwnTab);
     layout_.letTouchesThrough();
     layout_.setEnabled("total", false);
-    layout_.onTap("close", [this] { close(); });
     layout_.onTap(kMarketTab, {this, &CoinExchange::showMarket});
     layout_.onTap(kOwnTab, {this, &CoinExchange::showOwnOffers});
     // The pages let the frame's tabs and close hear their touches; the publishing pop-up over them takes its
@@ -137,8 +136,12 @@ bool CoinExchange::init(const UnitId& npcId) {
     setUpMarket();
     setUpOwnOffers();
     setUpPublishing();
-    for (Layout* layout : {&layout_, &market_, &own_, &publishing_})
+    // The close and action buttons may lie on the frame or on any page.
+    for (Layout* layout : {&layout_, &market_, &own_, &publishing_}) {
+        layout->onTap("close", [this] { close(); });
+        layout->onTap("bt4", {this, &CoinExchange::actionButton});
         layout->forwardTo(this);
+    }
 
     replies_.onSuccess(msg::ExchangeSetReply, {this, &CoinExchange::onSettings});
     replies_.onSuccess(msg::ExchangeListReply, {this, &CoinExchange::onMarketList},
@@ -178,7 +181,6 @@ void CoinExchange::setUpMarket() {
     upperLabel_->setVisible(false);
     market_.onTap("txin0", [this] { openScreenAbove(*this, NumInput::node(this, kLowerBoundKeypad, 0)); });
     market_.onTap("txin", [this] { openScreenAbove(*this, NumInput::node(this, kUpperBoundKeypad, 0)); });
-    market_.onTap("bt4", {this, &CoinExchange::actionButton});
     // Each column's header and arrow sort by it.
     market_.onOtherTap([this](Layout::Component& component) {
         const std::string name = component.getName();
@@ -201,7 +203,6 @@ void CoinExchange::setUpOwnOffers() {
     ownRows_.onRecord({this, &CoinExchange::askToWithdraw});
     ownRows_.onPrevious([this] { turnOwnPage(-1); });
     ownRows_.onNext([this] { turnOwnPage(1); });
-    own_.onTap("bt4", {this, &CoinExchange::actionButton});
 }
 
 void CoinExchange::setUpPublishing() {
@@ -212,8 +213,6 @@ void CoinExchange::setUpPublishing() {
         openScreenAbove(*this, NumInput::node(this, kGoldKeypad, userData().getMoney()));
     });
     publishing_.onTap("jszjsr", [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, 0)); });
-    publishing_.onTap("bt4", {this, &CoinExchange::actionButton});
-    publishing_.onTap("close", [this] { close(); });
     showMoneyInfo();
 }
 

@@ -70,6 +70,7 @@ constexpr char kPickerCanvas[] = "total";
 constexpr char kPickerFrame[] = "dakuang";
 constexpr engine::Point kPickerOrigin{-112, 21};
 constexpr int kSortColumns = 4;
+constexpr char kSortTouch[] = "sbq";
 
 constexpr int kNameSize = 18;
 constexpr uint8_t kNeedsRepair = 1;
@@ -257,13 +258,20 @@ void NpcMarket::listen() {
 
     for (size_t picker = 0; picker < kPickerButtons.size(); ++picker)
         search_.onTap(kPickerButtons[picker], [this, picker] { showSelect(Picker(picker)); });
-    search_.onTap("bt4", {this, &NpcMarket::searchFromButton});
     // The buttons beneath the list page the criteria, whatever the list shows; its paging rows page the list
     // that is shown.
     search_.onTap("p1", [this] { turnCriteriaPage(-1); });
     search_.onTap("p2", [this] { turnCriteriaPage(1); });
-    for (int column = 1; column <= kSortColumns; ++column)
-        search_.onTap(numbered("sbq", column), [this, column] { sortBy(column); });
+    // A sort column is any component whose name is "sbq" and the column's number.
+    search_.onOtherTap([this](Layout::Component& component) {
+        const std::string name = component.getName();
+        if (!name.starts_with(kSortTouch))
+            return;
+        int column = 0;
+        std::from_chars(name.data() + 3, name.data() + name.size(), column);
+        if (column >= 1 && column <= kSortColumns)
+            sortBy(column);
+    });
     resultRows_.onRecord({this, &NpcMarket::openResult});
     resultRows_.onPrevious({this, &NpcMarket::previousSearchPage});
     resultRows_.onNext({this, &NpcMarket::nextSearchPage});
@@ -274,7 +282,9 @@ void NpcMarket::listen() {
     for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
         layout->onTapFirst([this](Layout::Component&) { return closePickerBeside(); });
 
-    listings_.onTap("bt4", {this, &NpcMarket::newListing});
+    // The action button may lie on the frame or on any page; what it does follows what shows.
+    for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
+        layout->onTap("bt4", {this, &NpcMarket::actionButton});
     listings_.onTap("p1", {this, &NpcMarket::previousListingsPage});
     listings_.onTap("p2", {this, &NpcMarket::nextListingsPage});
     listingRows_.onRecord({this, &NpcMarket::openListing});
@@ -463,6 +473,15 @@ void NpcMarket::sortBy(int column) {
 
 void NpcMarket::doSearch() {
     sendSearch(SearchForm::Full);
+}
+
+void NpcMarket::actionButton() {
+    if (saleForm_.surface()->isVisible() && chosen)
+        return confirmSale();
+    if (listingsShown())
+        return newListing();
+    if (searchShown())
+        searchFromButton();
 }
 
 void NpcMarket::searchFromButton() {

@@ -136,6 +136,9 @@ private:
     void takeTouchesBesidePicker(bool take);
     void redrawPickerButtons();
     void sortBy(int column);
+    /// "bt4" of any layout: sells the chosen item while the sale form shows, else adds a listing or searches,
+    /// by the page that shows.
+    void actionButton();
     void searchFromButton();
     /// The criteria with the page shown.
     void doSearch();

@@ -38,7 +38,6 @@ constexpr uint32_t kFindListings = 1;
 void NpcMarket::listenToSaleForm() {
     saleForm_.onTap(kCountButton, [this] { openKeypad(kCountKeypad, chosen ? chosen->count : 0); });
     saleForm_.onTap(kPriceButton, [this] { openKeypad(kPriceKeypad, 0); });
-    saleForm_.onTap("bt4", {this, &NpcMarket::confirmSale});
     // Heard on every page of the listings tab, as the form lies over them.
     for (Layout* page : {&listings_, &bagPage_, &saleForm_})
         page->onTap(kSellAtOnce, {this, &NpcMarket::sellAtOnce});

@@ -198,7 +198,7 @@ TEST_F(VipScreen, AClaimedBagMarksTheGiftsOfItsLevelAndIsNotClaimedTwice) {
     ASSERT_NE(second, nullptr);
     tap(*second);
     waitForReplies();
-    EXPECT_EQ(server.next(0x5606).u32(), 7752u);
+    EXPECT_EQ(server.next(0x5606).body, Packet(0).u32(7752).body) << "the goods id alone";
     EXPECT_EQ(warningLine(), "The gift bag is yours.");
     EXPECT_EQ(QVVipGiftBag::getInstance(false)->rowCount(), 5u);
     ASSERT_NE(tagged<ui::UEPToggleButton>("b1", 1), nullptr);

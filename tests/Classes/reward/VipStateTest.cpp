@@ -42,5 +42,25 @@ TEST_F(VipStanding, TheReplySetsTheBrowsedLevelAndThePushTheHighest) {
     EXPECT_EQ(VipState::m_bVipIndex, 2);
 }
 
+TEST_F(VipStanding, EachPrivilegeFunctionAndGiftBagIsReadWhole) {
+    // A function still closed keeps the level that opens it; one open still carries the field.
+    Packet functions = Packet(0x5605).u8(2).u16(7).u16(70).u8(0).u16(4).u16(2).u16(20).u8(1).u16(0);
+    QVVIPPrivilegeResponse privileges;
+    ASSERT_TRUE(readsWhole(privileges, functions));
+    ASSERT_EQ(privileges.functions.size(), 2u);
+    EXPECT_EQ(std::tuple(privileges.functions[0].functionType, privileges.functions[0].pictureId,
+                         privileges.functions[0].open, privileges.functions[0].needLevel),
+              std::tuple(uint16_t(7), uint16_t(70), uint8_t(0), uint16_t(4)));
+    EXPECT_EQ(privileges.functions[1].functionType, 2);
+
+    Packet bags = Packet(0x5603).u8(1).u16(31).u8(1).u32(7752).string("Silver chest");
+    QVVIPGiftBagResponse gifts;
+    ASSERT_TRUE(readsWhole(gifts, bags));
+    ASSERT_EQ(gifts.bags.size(), 1u);
+    EXPECT_EQ(
+        std::tuple(gifts.bags[0].iconId, gifts.bags[0].claimable, gifts.bags[0].goodsId, gifts.bags[0].name),
+        std::tuple(uint16_t(31), uint8_t(1), uint32_t(7752), std::string("Silver chest")));
+}
+
 } // namespace
 } // namespace test

@@ -119,6 +119,10 @@ TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
 
     ASSERT_TRUE(tapText("Town crier"));
     EXPECT_EQ(hall()->GetChooseHD(), 3);
+    const auto rows = rowsOf(view(), "huadong");
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_FALSE(rows[0].get<ui::UEPToggleButton>("huodong")->getSelected()) << "the row chosen before";
+    EXPECT_TRUE(rows[3].get<ui::UEPToggleButton>("huodong")->getSelected());
     EXPECT_TRUE(described("No limit"));
     EXPECT_TRUE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("reward1"));

@@ -71,6 +71,17 @@ protected:
         }));
     }
 
+    /// Gives the first component of that layout named `from` the name `to`.
+    void rename(const std::string& layout, const std::string& from, const std::string& to) {
+        changeFile(layout, [&](std::string document) {
+            const std::string name = " name=\"" + from + "\"";
+            const size_t at = document.find(name);
+            EXPECT_NE(at, std::string::npos) << layout << " has no " << from;
+            return at == std::string::npos ? document
+                                           : document.replace(at, name.size(), " name=\"" + to + "\"");
+        });
+    }
+
     CoinExchange* exchange = nullptr;
 };
 
@@ -315,6 +326,20 @@ TEST_F(CoinExchangeScreen, AnOwnOfferBesideThePublishingPopUpTakesNoTapWhileTheP
     runFrames(5);
     EXPECT_EQ(confirmText(), "") << "the pop-up's layout keeps the tap from the offer beneath";
     EXPECT_TRUE(publishingShown());
+}
+
+TEST_F(CoinExchangeScreen, TheCloseAndActionButtonsActOnTheFrameAndOnEveryPage) {
+    // A frame whose button is the action button, and a market page whose button closes.
+    rename("paimai/paimai_wk.gui.xml", "close", "bt4");
+    rename("paimai/jinbi1.gui.xml", "bt4", "close");
+    openExchange();
+    server.forgetRequests();
+    ASSERT_TRUE(tap("bt4"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0)) << "the frame's button searches";
+    waitForReplies();
+    ASSERT_TRUE(tap("close"));
+    runFrames(2);
+    EXPECT_EQ(findNode<CoinExchange>(), nullptr) << "the market page's button closes";
 }
 
 TEST_F(CoinExchangeScreen, FromAfarEveryRequestButTheSettingsCarriesTheNullId) {

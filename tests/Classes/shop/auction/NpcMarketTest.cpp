@@ -489,6 +489,31 @@ TEST_F(Market, SortingAColumnTwiceTurnsItsOrderAndAnotherColumnTakesTheArrow) {
     EXPECT_TRUE(searchPage().isVisible("ssbq1"));
 }
 
+TEST_F(Market, ItsActionButtonAndSortColumnsAreKnownByNameWhereverTheyLie) {
+    // A frame whose button is the action button, and a sort column whose name goes on past its number.
+    const auto rename = [this](const std::string& layout, const std::string& from, const std::string& to) {
+        changeFile(layout, [&](std::string document) {
+            const std::string name = " name=\"" + from + "\"";
+            const size_t at = document.find(name);
+            EXPECT_NE(at, std::string::npos) << layout << " has no " << from;
+            return at == std::string::npos ? document
+                                           : document.replace(at, name.size(), " name=\"" + to + "\"");
+        });
+    };
+    rename("paimai/paimai_wk.gui.xml", "close", "bt4");
+    rename("paimai/paimai1.gui.xml", "sbq2", "sbq2a");
+    openMarket();
+    ASSERT_TRUE(tap("sbq2a"));
+    EXPECT_EQ(nextSearch().sort, 4);
+    waitForReplies();
+    auto* button = frame().get("bt4");
+    ASSERT_TRUE(button);
+    tap(*button);
+    const Search search = nextSearch();
+    EXPECT_EQ(search.page, 0u) << "the frame's button searches from the first page";
+    EXPECT_EQ(search.sort, 4);
+}
+
 TEST_F(Market, PagesByItsRowsAndButtonsOnlyWhereThereIsAPage) {
     openMarket();
     tap("p1");
