@@ -16,6 +16,9 @@ namespace quivane {
 namespace {
 
 constexpr TextId kDone{TextFile::TaskList, 57};
+constexpr char kRowPicture[] = "ui_edit/res/big_picture/a54.png";
+constexpr uint16_t kNewRowSide = 10;
+constexpr auto kHighlightStyle = qv::UILayerStyle::Back4Center;
 
 constexpr Rgb kName = 0x00FFFF;
 constexpr Rgb kNameDone = 0x00FF00;
@@ -27,6 +30,7 @@ constexpr engine::Point kTextPlace{2, 28};
 constexpr int kListedKind = 1;
 /// The list is switched off as it is made; a scroll view switches itself on again as it enters the scene.
 constexpr int kListTouchPriority = -128;
+constexpr int kRowTouchPriority = -128;
 
 } // namespace
 
@@ -39,6 +43,7 @@ ChallengeShow* ChallengeShow::getInstance() {
 }
 
 bool ChallengeShow::init() {
+    picture_ = qv::IImage::createFromFile(kRowPicture);
     rows_.addTo(*this);
     const engine::Point origin = ui::UEEditDecode::getRealZeroPositon();
     const engine::Size used = ui::UEEditDecode::getRealUsedScreenSize();
@@ -54,8 +59,7 @@ void ChallengeShow::listUpdate(bool rebuild) {
     float y = 0;
     size_t rows = 0;
     for (const _ChallengeMission& mission : userData().challengeMissions) {
-        const auto row =
-            engine::makeRef<ChallengeMissionNode>(rows_.picture.get(), rows_.rowSize, &mission, kListedKind);
+        const auto row = engine::makeRef<ChallengeMissionNode>(picture_.get(), &mission, kListedKind);
         row->setPosition(0, y);
         row->setTag(mission.index);
         y += row->getContentSize().height;
@@ -83,25 +87,20 @@ void ChallengeShow::setTaskInLookAt(engine::Node* row) {
 
 // A row
 
-ChallengeMissionNode::ChallengeMissionNode(engine::Texture2D* picture, engine::Size size,
-                                           const _ChallengeMission* mission, int kind)
-    : qv::UICompoment(uint16_t(size.width), uint16_t(size.height)), mission_(mission), kind_(kind) {
-    setEnable(true);
-    setClipBounds(true);
+ChallengeMissionNode::ChallengeMissionNode(qv::IImage* picture, const _ChallengeMission* mission, int kind)
+    : qv::UICompoment(kNewRowSide, kNewRowSide), mission_(mission), kind_(kind) {
+    setContentSize(picture ? engine::Size(float(picture->getWidth()), float(picture->getHeight()))
+                           : SidePanelList::kBareRowSize);
+    setEnable(true, kRowTouchPriority, true);
     if (picture)
-        highlight_ = upright(engine::Sprite::createWithTexture(picture));
-    place(this, highlight_, align::kTopLeft);
-    if (highlight_)
-        highlight_->setVisible(false);
+        highlight_ = qv::UILayerRect::createWithImage(qv::borrowImage(picture), kHighlightStyle, 0);
+    setClipBounds(true);
     fillData(mission);
 }
 
 void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
     mission_ = mission;
-    for (engine::Node* child : engine::ChildList(getChildren())) {
-        if (child != highlight_)
-            child->removeFromParent();
-    }
+    removeAllChildren();
     if (!mission)
         return;
     const bool done = mission->state == 1;
@@ -114,10 +113,10 @@ void ChallengeMissionNode::fillData(const _ChallengeMission* mission) {
     place(this, upright(words), align::kTopLeft, kTextPlace);
 }
 
-void ChallengeMissionNode::setPressed(bool pressed) {
-    pressed_ = pressed;
-    if (highlight_)
-        highlight_->setVisible(pressed);
+void ChallengeMissionNode::render(qv::Graphics2D* g) {
+    qv::UICompoment::render(g);
+    if (pressed_ && highlight_)
+        highlight_->render(g, 0, 0, getContentSize().width, getContentSize().height);
 }
 
 bool ChallengeMissionNode::contains(const qv::TouchEvent& event) const {
@@ -127,16 +126,16 @@ bool ChallengeMissionNode::contains(const qv::TouchEvent& event) const {
 }
 
 void ChallengeMissionNode::onTouchBegan(const qv::TouchEvent*) {
-    setPressed(true);
+    pressed_ = true;
 }
 
 void ChallengeMissionNode::onTouchMoved(const qv::TouchEvent* event) {
     if (!contains(*event))
-        setPressed(false);
+        pressed_ = false;
 }
 
 void ChallengeMissionNode::onNodeTouchForceCancel() {
-    setPressed(false);
+    pressed_ = false;
 }
 
 void ChallengeMissionNode::onNodeTouchForceCancel() {
@@ -144,7 +143,7 @@ void ChallengeMissionNode::onNodeTouchForceCancel() {
 }
 
 void ChallengeMissionNode::onTouchEnded(const qv::TouchEvent* event) {
-    setPressed(false);
+    pressed_ = false;
     const TouchTaskTeam* side = TouchTaskTeam::getInstance();
     if (side && side->getCurState() == TouchTaskTeam::kSliding)
         return;

@@ -8,11 +8,13 @@
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/hud/SidePanelList.h"
 #include "engine/base/Ref.h"
-#include "engine/sprite/Sprite.h"
-#include "engine/texture/Texture2D.h"
+#include "quivanelab/g2d/IImage.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/ui/UIStage.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
+
+#include <memory>
 
 namespace qv {
 class UIScrollView;
@@ -41,10 +43,12 @@ public:
     /// What the display draws into: the part of the screen that the interface uses.
     const qv::Rectangle2D& clipArea() const { return clip_; }
 
-    engine::Texture2D* getSelectImg() const { return rows_.picture.get(); }
+    /// The row picture: every row has its size and shows it while pressed. Null when it did not load.
+    qv::IImage* getSelectImg() const { return picture_.get(); }
     qv::UIScrollView* rowList() const { return rows_.list; }
 
 private:
+    std::unique_ptr<qv::IImage> picture_;
     SidePanelList rows_;
 };
 
@@ -52,8 +56,8 @@ private:
 class ChallengeMissionNode : public qv::UICompoment {
 public:
     /// `mission` is a record of the player's list, which each push replaces along with the rows.
-    ChallengeMissionNode(engine::Texture2D* picture, engine::Size size, const _ChallengeMission* mission,
-                         int kind);
+    /// The row takes the picture's size; without a picture, the size that two lines of its texts take.
+    ChallengeMissionNode(qv::IImage* picture, const _ChallengeMission* mission, int kind);
 
     void fillData(const _ChallengeMission* mission);
     const _ChallengeMission* mission() const { return mission_; }
@@ -65,15 +69,16 @@ public:
     void onTouchEnded(const qv::TouchEvent* event) override;
     /// The list took the touch over, to scroll.
     void onNodeTouchForceCancel() override;
+    /// While pressed, the picture over the whole row.
+    void render(qv::Graphics2D* g) override;
 
 private:
-    void setPressed(bool pressed);
     bool contains(const qv::TouchEvent& event) const;
 
-    engine::Sprite* highlight_ = nullptr; ///< A child.
+    bool pressed_ = false;
+    std::unique_ptr<qv::UILayerRect> highlight_; ///< Lent the picture, which the display keeps.
     const _ChallengeMission* mission_;
     int kind_;
-    bool pressed_ = false;
 };
 
 } // namespace quivane

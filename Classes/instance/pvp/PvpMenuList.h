@@ -40,15 +40,17 @@ public:
     std::vector<int> tags() const;
     uint8_t lastKind() const { return lastKind_; }
 
+    /// Adds an item of the template at (0, y) of `list`.
+    void copyListItem(qv::UIScrollView* list, int y, int tag, const std::string& caption, uint8_t iconId);
+    /// The queue-join notice; a join closes the menu.
+    void showQueueUpResult(NetPackage& package);
+
 private:
     /// The master's words, in the talk colour, clipped to their canvas.
     void showTalk(const std::string& talk);
-    /// Adds an item of the template at (0, y) of `list`.
-    void copyListItem(qv::UIScrollView* list, int y, int tag, const std::string& caption, uint8_t iconId);
     void onRow(size_t row);
     void openArenaRanking();
     void queueUp(size_t entry);
-    void showQueueUpResult(NetPackage& package);
 
     void onShop(NetPackage& package);
     void onHelp(NetPackage& package);

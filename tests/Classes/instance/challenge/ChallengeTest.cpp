@@ -7,7 +7,9 @@
 #include "Classes/app/UserData.h"
 #include "Classes/hud/TouchTaskTeam.h"
 #include "Classes/item/ItemShow.h"
+#include "engine/gl/GLState.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -51,6 +53,16 @@ protected:
                 texts.push_back(label->getString());
         return texts;
     }
+    /// How many pixels of the box differ between what was drawn before and what is drawn now.
+    int changedSince(const engine::Image& before, const engine::Rect& box) {
+        loop.step(0);
+        const engine::Image now = engine::gl::readPixels();
+        int changed = 0;
+        for (int y = int(box.minY()); y < int(box.maxY()); ++y)
+            for (int x = int(box.minX()); x < int(box.maxX()); ++x)
+                changed += now.getColor(x, y) != before.getColor(x, y);
+        return changed;
+    }
     void unfold() {
         TouchTaskTeam::getInstance()->Fold(false);
         ASSERT_TRUE(
@@ -72,8 +84,8 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0], "Swift blade (complete)");
     EXPECT_EQ(done[1], "Swift blade in the crypt.");
-    const auto* doneName = dynamic_cast<const engine::LabelTTF*>(rowOf(0)->getChildren()[1]);
-    const auto* openName = dynamic_cast<const engine::LabelTTF*>(rowOf(1)->getChildren()[1]);
+    const auto* doneName = dynamic_cast<const engine::LabelTTF*>(rowOf(0)->getChildren()[0]);
+    const auto* openName = dynamic_cast<const engine::LabelTTF*>(rowOf(1)->getChildren()[0]);
     ASSERT_TRUE(doneName && openName);
     EXPECT_EQ(doneName->getColor(), engine::Color3::fromRgb(0x00FF00));
     EXPECT_EQ(openName->getColor(), engine::Color3::fromRgb(0x00FFFF));
@@ -84,9 +96,14 @@ TEST_F(Challenges, APushBringsUpTheTabWhoseRowsOpenTheGoals) {
 
     // Let go outside the row: only the highlight goes.
     const engine::Rect box = viewRect(*rowOf(1));
+    loop.step(0);
+    const engine::Image idle = engine::gl::readPixels();
     touch(engine::TouchPhase::Began, box.centre());
     runFrames(1);
     EXPECT_TRUE(rowOf(1)->isPressed());
+    EXPECT_GT(changedSince(idle, box), int(box.size.width * box.size.height) / 4)
+        << "the row draws its picture";
+    saveScreenshot("challenge_row_pressed");
     touch(engine::TouchPhase::Moved, box.centre() + engine::Point{box.size.width, 0});
     touch(engine::TouchPhase::Ended, box.centre() + engine::Point{box.size.width, 0});
     runFrames(2);
@@ -180,7 +197,8 @@ TEST_F(Challenges, EveryRowIsAsLargeAsItsPictureWhateverItsText) {
     const std::string twoLines = "Take three hits at most from the crypt's lord.";
     pushTexts({twoLines, "Be quick.", twoLines, twoLines});
     ASSERT_NE(display(), nullptr);
-    const engine::Size picture = display()->getSelectImg()->getContentSize();
+    const qv::IImage& image = *display()->getSelectImg();
+    const engine::Size picture{float(image.getWidth()), float(image.getHeight())};
     for (int number = 0; number < 4; ++number) {
         SCOPED_TRACE(number);
         ChallengeMissionNode& row = *rowOf(number);
