@@ -493,6 +493,43 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     EXPECT_FALSE(visible("innerframea"));
 }
 
+// The help is the selected guild dungeon's, in a box with OK alone. A star count is signed: all bits set
+// light none. A guild with no dungeons left keeps the guild view, with no rows and the pane as it was.
+TEST_F(Dungeons, TheGuildHelpStarsAndAnEmptyGuildList) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+        sample::guildDungeonsOf(realm)->dungeons[0].stars = 0xffffffff;
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    ASSERT_EQ(screen_->selectedRow(), 0u);
+    for (const char* star : {"1a", "2a", "3a", "4a", "5a"})
+        EXPECT_FALSE(visible(star)) << star;
+    tap("button1a");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Bring torches. The vault floods after ten minutes.");
+    server.forgetRequests();
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    const std::string opens = textOf("tx2a");
+
+    server.with([](sample::Realm& realm) { sample::guildDungeonsOf(realm)->dungeons.clear(); });
+    screen_->getLegionUnderCityInfo();
+    waitForReplies();
+    EXPECT_EQ(screen_->selectedRow(), std::nullopt);
+    EXPECT_FALSE(showsText("Deep Vault"));
+    EXPECT_TRUE(visible("innerframea"));
+    EXPECT_EQ(textOf("tx2a"), opens);
+    tap("button1a");
+    tap("button2a");
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_FALSE(server.received(0x7903));
+}
+
 TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
