@@ -269,7 +269,7 @@ void UndercityUI::initUndercityUI() {
             }
             user.setIsGetEquip(false);
         }
-        showList(rows, selection, float(selection) * std::trunc(layout_.sizeOf(kRowTemplate).height));
+        showList(rows, selection, float(selection) * layout_.sizeOf(kRowTemplate).height);
     }
 
     layout_.setVisible("increasea", list.powerPurchase);

@@ -4,6 +4,7 @@
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/unit/player/Player.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
@@ -75,6 +76,28 @@ TEST_F(RaceToFirst, EachStepShowsWhoGotThereFirstInTheLookOfItsPlace) {
     EXPECT_TRUE(LayoutView(findNode<FirstRank>()->getSurface()).inside("33").isVisible("moxing3"));
 }
 
+// The backdrops of both screens take no touches of their own: the race's top node, its "total" and its
+// "waikuang", and the rewards' top node, over layouts whose every root and canvas takes touches.
+TEST_F(RaceToFirst, TheBackdropsTakeNoTouches) {
+    useContraryLayouts();
+    FirstRank& race = openRace();
+    const LayoutView view(race.getSurface());
+    const auto enabled = [](const engine::Node* node) {
+        const auto* component = dynamic_cast<const qv::UICompoment*>(node);
+        return component && component->isEnable();
+    };
+    EXPECT_FALSE(enabled(race.getSurface()->getMainRoot()));
+    EXPECT_FALSE(enabled(view.get("total")));
+    EXPECT_FALSE(enabled(view.get("waikuang")));
+
+    tap("reward1");
+    waitForReplies();
+    ASSERT_TRUE(waitFor("tx11"));
+    auto* rewards = findNode<FirstRankAward>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_FALSE(enabled(rewards->getSurface()->getMainRoot()));
+}
+
 TEST_F(RaceToFirst, WithoutGroupsNoPageIsFilled) {
     server.replyTo(0x3C26, Packet(0x3C27).u8(0));
     openRace();
@@ -100,6 +123,15 @@ TEST_F(RaceToFirst, APageButtonTurnsToItsPageAndMarksIt) {
     EXPECT_EQ(race.currentPage(), 0);
     EXPECT_TRUE(view.isChecked("ye1"));
     EXPECT_FALSE(view.isChecked("ye2"));
+
+    // A drag must go 50 points before the pages move; past that, a short one turns a page.
+    drag(pages->rect.centre(), pages->rect.centre() - engine::Point{40, 0});
+    runFor(3);
+    EXPECT_EQ(race.currentPage(), 0);
+    drag(pages->rect.centre(), pages->rect.centre() - engine::Point{80, 0});
+    runFor(3);
+    EXPECT_EQ(race.currentPage(), 1);
+    EXPECT_TRUE(view.isChecked("ye2"));
 }
 
 TEST_F(RaceToFirst, ARewardButtonAsksForThePagesRewardsAndTheirDetailOpens) {

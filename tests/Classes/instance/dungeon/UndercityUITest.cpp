@@ -12,6 +12,7 @@
 #include "Classes/instance/dungeon/guild/LegionUndercitySet.h"
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/sprite/Sprite.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -375,17 +376,29 @@ TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
 
 TEST_F(Dungeons, LockedListsAndTheirLevels) {
     openFromHud();
-    tap("hfb");
-    ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "The elite dungeons open at level 48.");
-    confirm();
+    const auto marked = [this] {
+        std::vector<std::string> tabs;
+        for (const char* tab : {"fb", "yfb", "hfb", "hdfb", "jtfb"}) {
+            if (quivane::LayoutView(screen_->getSurface()).isChecked(tab))
+                tabs.push_back(tab);
+        }
+        return tabs;
+    };
+    // The locked second list marks the tab of the stored list, whichever that is, and the third the first.
+    userData().undercityListMode = quivane::UndercityUI::kFourthList;
     tap("yfb");
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "The heroic dungeons open at level 65.");
+    EXPECT_EQ(marked(), std::vector<std::string>{"hdfb"});
+    confirm();
+    tap("hfb");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "The elite dungeons open at level 48.");
+    EXPECT_EQ(marked(), std::vector<std::string>{"fb"});
     confirm();
     server.next(0x4300);
     EXPECT_FALSE(server.received(0x4300)) << "no other list was asked for";
-    EXPECT_EQ(userData().undercityListMode, 0);
+    EXPECT_EQ(userData().undercityListMode, quivane::UndercityUI::kFourthList) << "nor stored";
 }
 
 TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
@@ -478,6 +491,43 @@ TEST_F(Dungeons, TheGuildTabNeedsAGuild) {
     waitForReplies();
     EXPECT_TRUE(visible("innerframe"));
     EXPECT_FALSE(visible("innerframea"));
+}
+
+// The help is the selected guild dungeon's, in a box with OK alone. A star count is signed: all bits set
+// light none. A guild with no dungeons left keeps the guild view, with no rows and the pane as it was.
+TEST_F(Dungeons, TheGuildHelpStarsAndAnEmptyGuildList) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+        sample::guildDungeonsOf(realm)->dungeons[0].stars = 0xffffffff;
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    ASSERT_EQ(screen_->selectedRow(), 0u);
+    for (const char* star : {"1a", "2a", "3a", "4a", "5a"})
+        EXPECT_FALSE(visible(star)) << star;
+    tap("button1a");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Bring torches. The vault floods after ten minutes.");
+    server.forgetRequests();
+    confirm();
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    const std::string opens = textOf("tx2a");
+
+    server.with([](sample::Realm& realm) { sample::guildDungeonsOf(realm)->dungeons.clear(); });
+    screen_->getLegionUnderCityInfo();
+    waitForReplies();
+    EXPECT_EQ(screen_->selectedRow(), std::nullopt);
+    EXPECT_FALSE(showsText("Deep Vault"));
+    EXPECT_TRUE(visible("innerframea"));
+    EXPECT_EQ(textOf("tx2a"), opens);
+    tap("button1a");
+    tap("button2a");
+    runFrames(2);
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_FALSE(server.received(0x7903));
 }
 
 TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
@@ -586,13 +636,28 @@ TEST_F(Dungeons, TheSecondListShowsMarksSharedCountsAndTheShareButton) {
 }
 
 TEST_F(Dungeons, AnItemsJumpSelectsItsDungeonOnceAndOtherwiseTheLastWithinReach) {
-    server.with(
-        [](sample::Realm& realm) { realm.state<sample::Dungeons>().lists[0].rows[2].highlight = false; });
+    server.with([](sample::Realm& realm) {
+        auto& rows = realm.state<sample::Dungeons>().lists[0].rows;
+        rows[2].highlight = false;
+        // More rows than the pane shows, so that the list has room to scroll to the selected one.
+        for (uint16_t k = 0; k < 12; ++k) {
+            sample::Dungeon more{
+                .id = uint16_t(200 + k), .name = "Deep Vault " + std::to_string(k), .level = 90};
+            rows.push_back(more);
+        }
+    });
     userData().setIsGetEquip(true);
     userData().setUnderCityIndex(14);
     openFromHud();
     EXPECT_EQ(screen_->selectedRow(), 3u);
     EXPECT_FALSE(userData().getIsGetEquip());
+    {
+        const quivane::LayoutView layout(screen_->getSurface());
+        auto* pane = layout.scrollView("taskbar1a");
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->getViewPortRect().y, 3 * layout.sizeOf("1").height)
+            << "the list scrolls to the selected row";
+    }
     tap("close");
     runFrames(2);
 
