@@ -288,6 +288,32 @@ TEST_F(LeaderBoards, ThePowerRowsColourTheOwnRankButBringTheRowAtThatPositionInt
     EXPECT_FALSE(rows.ownRow());
 }
 
+TEST_F(LeaderBoards, RowsLieFromTheTemplateOneItsHeightApartWhereTheirMakerPutsThem) {
+    openBoards();
+    LBCapable* page = boards->capablePage();
+    const engine::Node* shape = LayoutView(page->getSurface()).get("1");
+    ASSERT_TRUE(shape);
+    const engine::Size size = shape->getContentSize();
+    ASSERT_GT(size.height, 0);
+    page->GetPageNode({LBC{.rank = 5}, LBC{.rank = 6}, LBC{.rank = 7}}, 0, 0);
+    ASSERT_EQ(page->rows().size(), 3u);
+    int y = int(shape->getPositionY());
+    for (size_t index = 0; index < 3; ++index) {
+        const engine::Node* row = page->rows().row(index).root();
+        EXPECT_EQ(row->getTag(), int(index));
+        EXPECT_EQ(row->getPosition(), engine::Point(float(int(shape->getPositionX())), float(y))) << index;
+        y = int(y + size.height);
+    }
+
+    // A row goes where its maker is told, with the tag of its index.
+    visit("zuoji");
+    const LayoutView made = boards->ridingPage()->CreateLegionItem(9, size, 4, 200, LBR{.rank = 2}, true);
+    ASSERT_TRUE(made.root());
+    EXPECT_EQ(made.root()->getTag(), 9);
+    EXPECT_EQ(made.root()->getPosition(), engine::Point(4, 200));
+    EXPECT_EQ(colorOf(made, "1"), ranking::kOwnColor);
+}
+
 TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTheNames) {
     openBoards();
     const RankingRows& rows = boards->capablePage()->rows();
