@@ -564,6 +564,12 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
              .u32(28)
              .u8(2));
     EXPECT_EQ(page->board(LBScorePage::kSecond).size(), 2u);
+    // The boards' views turn, and their titles; the panes stay as the layout has them.
+    EXPECT_FALSE(page->board(LBScorePage::kMain).scrollView()->isVisible());
+    EXPECT_TRUE(page->board(LBScorePage::kSecond).scrollView()->isVisible());
+    EXPECT_TRUE(isShown("nrk"));
+    EXPECT_FALSE(isShown("biaoti"));
+    EXPECT_TRUE(isShown("biaoti1"));
     // Its rows are copies of the main board's row, whatever the second board's own template holds.
     EXPECT_EQ(page->board(LBScorePage::kSecond).row(1).textOf("4"), "28");
     EXPECT_EQ(page->board(LBScorePage::kSecond).ownRow(), page->board(LBScorePage::kSecond).row(1).root());
@@ -579,14 +585,21 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     runFrames(1);
     EXPECT_FALSE(server.received(0x5C39)) << "asked for once";
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
+    // The same board once more replaces its rows rather than laying them over the first ones.
+    push(Packet(0xD05F).u32(1990).u32(1).u32(1).u32(1).u32(0).string("Me").u8(11).u8(1).u32(1990).u32(28).u8(
+        2));
+    ASSERT_EQ(page->board(LBScorePage::kSecond).size(), 1u);
+    EXPECT_EQ(page->board(LBScorePage::kSecond).row(0).textOf("4"), "28");
     saveScreenshot("leader_board_arena_second");
 
     // Showing the page again brings the main board back.
     visit("shili");
     visit("jingji");
     EXPECT_EQ(page->shownBoard(), LBScorePage::kMain);
-    EXPECT_TRUE(isShown("nrk"));
-    EXPECT_FALSE(isShown("nrk1"));
+    EXPECT_TRUE(page->board(LBScorePage::kMain).scrollView()->isVisible());
+    EXPECT_FALSE(page->board(LBScorePage::kSecond).scrollView()->isVisible());
+    EXPECT_TRUE(isShown("biaoti"));
+    EXPECT_FALSE(isShown("biaoti1"));
 }
 
 // Each page is a component of no size that takes no touch itself and offers each to its layout; the power,
