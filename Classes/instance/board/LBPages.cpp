@@ -38,23 +38,9 @@ void setNameWithVip(const LayoutView& row, const std::string& label, const std::
     UtilExt::addVipSp(row.get(label), name, int(vipLevel), qv::Color::fromARGB(0xFF000000 | color));
 }
 
-/// Rows of a board where the player may hold several places: those rows are the player's, and the first of
-/// them is the one brought into view. `make(row, own)` appends each row.
-template <typename Rows, typename Make>
-void showRowsOfPlaces(RankingRows& list, const Rows& rows, const std::vector<int32_t>& places, Make make) {
-    list.clear();
-    bool marked = false;
-    for (const auto& row : rows) {
-        const bool own = std::ranges::find(places, int64_t(row.rank)) != places.end();
-        make(row, own);
-        if (own && !std::exchange(marked, true))
-            list.markOwnRow();
-    }
-    list.finish();
-}
-
-template <typename Record> int64_t placeOf(const Record& row) {
-    return row.rank;
+/// Whether the record's place is one of the player's.
+template <typename Record> bool heldIn(const std::vector<int32_t>& places, const Record& row) {
+    return std::ranges::find(places, int64_t(row.rank)) != places.end();
 }
 
 } // namespace
@@ -65,7 +51,6 @@ template <typename Base> bool LBPage<Base>::openPage(const std::string& file, co
     // The frame beneath holds the tabs and the close button: the page's surface and its main root, whatever
     // the layout calls it, let its touches through.
     layout_.letTouchesThrough();
-    layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     rows_.attach(layout_, kList, kRowTemplate);
     rows_.makeMedals(&GetIcon);
@@ -97,6 +82,31 @@ bool LBPage<Base>::showPlaces(const std::string& prefix, const std::vector<int32
     return true;
 }
 
+template <typename Base>
+template <typename Records, typename IsOwn, typename Marks, typename Make>
+void LBPage<Base>::layRows(const Records& records, IsOwn isOwn, Marks marks, Make make) {
+    rows_.clear();
+    const engine::Node* shape = layout_.get(kRowTemplate);
+    const engine::Size size = shape ? shape->getContentSize() : engine::Size{};
+    const int x = shape ? int(shape->getPositionX()) : 0;
+    int y = shape ? int(shape->getPositionY()) : 0;
+    bool marked = false;
+    for (size_t index = 0; index < records.size(); ++index) {
+        const bool own = isOwn(records[index]);
+        make(int(index), size, x, y, records[index], own);
+        if (!marked && marks(index, own)) {
+            rows_.markOwnRow();
+            marked = true;
+        }
+        y = int(y + size.height);
+    }
+    rows_.finish();
+}
+
+template <typename Base> LayoutView LBPage<Base>::addRow(int index, int x, int y, int64_t place, bool own) {
+    return rows_.addAt(place, own, index, {float(x), float(y)});
+}
+
 template class LBPage<ui::UIComponent>;
 template class LBPage<qv::UICompoment>;
 
@@ -110,13 +120,17 @@ bool LBCapable::init() {
 
 void LBCapable::GetPageNode(const std::vector<LBC>& rows, int32_t ownFigure, int32_t ownRank) {
     clearBoard();
-    rows_.build(rows, ownRank, placeOf<LBC>,
-                [this](const LBC& row, bool own) { CreateLegionItem(row, own); });
+    layRows(
+        rows, [ownRank](const LBC& row) { return row.rank == ownRank; },
+        [ownRank](size_t index, bool) { return int64_t(index) + 1 == ownRank; },
+        [this](int index, engine::Size size, int x, int y, const LBC& row, bool own) {
+            CreateLegionItem(index, size, x, y, row, own);
+        });
     ShowRank(ownFigure, ownRank);
 }
 
-LayoutView LBCapable::CreateLegionItem(const LBC& row, bool own) {
-    const LayoutView shown = rows_.add(row.rank, own);
+LayoutView LBCapable::CreateLegionItem(int index, engine::Size, int x, int y, const LBC& row, bool own) {
+    const LayoutView shown = addRow(index, x, y, row.rank, own);
     const Rgb color = ranking::textColor(own);
     setNameWithVip(shown, "2", row.name, row.vipLevel, color);
     shown.setText("3", names().getRecommendProfession(codeOf(row.profession)), color);
@@ -143,13 +157,17 @@ bool LBLegion::init() {
 
 void LBLegion::GetPageNode(const std::vector<LBL>& rows, int32_t ownFigure, int32_t ownRank) {
     clearBoard();
-    rows_.build(rows, ownRank, placeOf<LBL>,
-                [this](const LBL& row, bool own) { CreateLegionItem(row, own); });
+    layRows(
+        rows, [ownRank](const LBL& row) { return row.rank == ownRank; },
+        [ownRank](size_t index, bool) { return int64_t(index) + 1 == ownRank; },
+        [this](int index, engine::Size size, int x, int y, const LBL& row, bool own) {
+            CreateLegionItem(index, size, x, y, row, own);
+        });
     ShowRank(ownFigure, ownRank);
 }
 
-LayoutView LBLegion::CreateLegionItem(const LBL& row, bool own) {
-    const LayoutView shown = rows_.add(row.rank, own);
+LayoutView LBLegion::CreateLegionItem(int index, engine::Size, int x, int y, const LBL& row, bool own) {
+    const LayoutView shown = addRow(index, x, y, row.rank, own);
     const Rgb color = ranking::textColor(own);
     shown.setText("2", row.guild, color);
     setNameWithVip(shown, "3", row.player, row.vipLevel, color);
@@ -177,13 +195,17 @@ bool LBRiding::init() {
 void LBRiding::GetPageNode(int32_t ownFigure, const std::vector<LBR>& rows, std::vector<int32_t> ownPlaces) {
     clearBoard();
     std::ranges::sort(ownPlaces, Comp);
-    showRowsOfPlaces(rows_, rows, ownPlaces,
-                     [this](const LBR& row, bool own) { CreateLegionItem(row, own); });
+    layRows(
+        rows, [&ownPlaces](const LBR& row) { return heldIn(ownPlaces, row); },
+        [](size_t, bool own) { return own; },
+        [this](int index, engine::Size size, int x, int y, const LBR& row, bool own) {
+            CreateLegionItem(index, size, x, y, row, own);
+        });
     ShowRank(ownFigure, ownPlaces);
 }
 
-LayoutView LBRiding::CreateLegionItem(const LBR& row, bool own) {
-    const LayoutView shown = rows_.add(row.rank, own);
+LayoutView LBRiding::CreateLegionItem(int index, engine::Size, int x, int y, const LBR& row, bool own) {
+    const LayoutView shown = addRow(index, x, y, row.rank, own);
     const Rgb color = ranking::textColor(own);
     shown.setText("2", row.mount, color);
     setNameWithVip(shown, "3", row.owner, row.vipLevel, color);
@@ -207,12 +229,17 @@ bool LBPetCard::init() {
 void LBPetCard::GetPageNode(const std::vector<LBP>& rows, std::vector<int32_t> ownPlaces) {
     clearBoard();
     std::ranges::sort(ownPlaces, Comp2);
-    showRowsOfPlaces(rows_, rows, ownPlaces, [this](const LBP& row, bool own) { CreateLBItem(row, own); });
+    layRows(
+        rows, [&ownPlaces](const LBP& row) { return heldIn(ownPlaces, row); },
+        [](size_t, bool own) { return own; },
+        [this](int index, engine::Size size, int x, int y, const LBP& row, bool own) {
+            CreateLBItem(index, size, x, y, row, own);
+        });
     ShowRank(ownPlaces);
 }
 
-LayoutView LBPetCard::CreateLBItem(const LBP& row, bool own) {
-    const LayoutView shown = rows_.add(row.rank, own);
+LayoutView LBPetCard::CreateLBItem(int index, engine::Size, int x, int y, const LBP& row, bool own) {
+    const LayoutView shown = addRow(index, x, y, row.rank, own);
     const Rgb color = ranking::textColor(own);
     shown.setText("2", row.first, color);
     shown.setText("3", row.second, color);

@@ -32,6 +32,13 @@ protected:
     void clearBoard();
     /// The own-rank line of several places; false without the boards' texts.
     bool showPlaces(const std::string& prefix, const std::vector<int32_t>& places);
+    /// Lays out a row of each record, from where the row template stands, each one template height further
+    /// along: `make(index, size, x, y, record, own)` appends it, `isOwn(record)` says whether it is the
+    /// player's, and the row for which `marks(index, own)` is true first becomes the own row.
+    template <typename Records, typename IsOwn, typename Marks, typename Make>
+    void layRows(const Records& records, IsOwn isOwn, Marks marks, Make make);
+    /// A row that `make` appends: a copy of the template with tag `index`, at (`x`, `y`).
+    LayoutView addRow(int index, int x, int y, int64_t place, bool own);
 
     Layout layout_;
     RankingRows rows_;
@@ -47,8 +54,8 @@ public:
 
     void GetPageNode(const std::vector<LBC>& rows, int32_t ownFigure, int32_t ownRank);
     void ShowRank(int32_t ownFigure, int32_t ownRank);
-    /// Appends the row of one record.
-    LayoutView CreateLegionItem(const LBC& row, bool own);
+    /// Appends the row of one record, the `index`th, at (`x`, `y`); `size` is the template's.
+    LayoutView CreateLegionItem(int index, engine::Size size, int x, int y, const LBC& row, bool own);
 };
 
 /// The guild board.
@@ -59,7 +66,7 @@ public:
 
     void GetPageNode(const std::vector<LBL>& rows, int32_t ownFigure, int32_t ownRank);
     void ShowRank(int32_t ownFigure, int32_t ownRank);
-    LayoutView CreateLegionItem(const LBL& row, bool own);
+    LayoutView CreateLegionItem(int index, engine::Size size, int x, int y, const LBL& row, bool own);
 };
 
 /// The mount board, where the player holds a place for each ranked mount.
@@ -71,7 +78,7 @@ public:
     /// The own places are shown in the order of `Comp`.
     void GetPageNode(int32_t ownFigure, const std::vector<LBR>& rows, std::vector<int32_t> ownPlaces);
     void ShowRank(int32_t ownFigure, const std::vector<int32_t>& ownPlaces);
-    LayoutView CreateLegionItem(const LBR& row, bool own);
+    LayoutView CreateLegionItem(int index, engine::Size size, int x, int y, const LBR& row, bool own);
     /// Ascending.
     static bool Comp(int32_t a, int32_t b) { return a < b; }
 };
@@ -85,7 +92,7 @@ public:
     /// The own places are shown in the order of `Comp2`.
     void GetPageNode(const std::vector<LBP>& rows, std::vector<int32_t> ownPlaces);
     void ShowRank(const std::vector<int32_t>& ownPlaces);
-    LayoutView CreateLBItem(const LBP& row, bool own);
+    LayoutView CreateLBItem(int index, engine::Size size, int x, int y, const LBP& row, bool own);
     /// Ascending.
     static bool Comp2(int32_t a, int32_t b) { return a < b; }
 };

@@ -50,14 +50,13 @@ bool LBScorePage::init() {
         return false;
     // The frame beneath holds the tabs and the close button.
     layout_.letTouchesThrough();
-    layout_.setEnabled("root", false);
     layout_.setEnabled("totalcontainers", false);
     // Both boards' rows are copies of the main board's template; the second's own only marks where they go.
     for (const Board board : {kMain, kSecond}) {
         boards_[board].attach(layout_, kLists[board], kRowTemplates[board], kRowTemplates[kMain]);
         boards_[board].makeMedals(&GetIcon);
     }
-    layout_.hide(kLists[kSecond], kTitles[kSecond]);
+    showBoard(kMain);
     line_.attach(
         layout_, kOwnRankLine, kind_.link,
         {.linkTag = kOwnRankLinkTag, .unrankedUnderline = ranking::LineLook::Unranked::UnderTheWords});
@@ -68,14 +67,23 @@ bool LBScorePage::init() {
 }
 
 void LBScorePage::changeFuRank() {
-    shown_ = kMain;
-    layout_.show(kLists[kMain], kTitles[kMain]);
-    layout_.hide(kLists[kSecond], kTitles[kSecond]);
+    showBoard(kMain);
     refreshOwnRank();
 }
 
-LayoutView LBScorePage::addRow(Board board, const LBB& entry, bool own, bool signedFigure) {
-    const LayoutView row = boards_[board].add(entry.rank, own);
+void LBScorePage::showBoard(Board board) {
+    shown_ = board;
+    for (const Board each : {kMain, kSecond}) {
+        if (qv::UIScrollView* view = boards_[each].scrollView())
+            view->setVisible(each == board);
+        layout_.setVisible(kTitles[each], each == board);
+    }
+}
+
+LayoutView LBScorePage::addRow(int index, int x, int y, const LBB& entry, bool own, bool signedFigure) {
+    const LayoutView row = boards_[building_].addAt(entry.rank, own, index, {float(x), float(y)});
+    if (!row.root())
+        return row;
     const Rgb color = ranking::textColor(own);
     row.setText("2", "");
     UtilExt::addVipSp(row.get("2"), entry.name, int(entry.vipLevel), qv::Color::fromARGB(0xFF000000 | color));
@@ -92,9 +100,20 @@ LayoutView LBScorePage::addRow(Board board, const LBB& entry, bool own, bool sig
 void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
     if (qv::UIScrollView* view = boards_[board].scrollView(); view && kind_.scrollsOnlyWithRows)
         view->setEnableScrollY(!rows.empty());
-    boards_[board].build(
-        rows, ownRank, [](const LBB& row) { return row.rank; },
-        [this, board](const LBB& row, bool own) { makeRow(board, row, own); });
+    RankingRows& list = boards_[board];
+    list.clear();
+    building_ = board;
+    const engine::Node* shape = layout_.get(kRowTemplates[board]);
+    const engine::Size size = shape ? shape->getContentSize() : engine::Size{};
+    const int x = shape ? int(shape->getPositionX()) : 0;
+    int y = shape ? int(shape->getPositionY()) : 0;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        makeRow(int(index), x, y, rows[index], rows[index].rank == ownRank);
+        if (int64_t(index) + 1 == ownRank)
+            list.markOwnRow();
+        y = int(y + size.height);
+    }
+    list.finish();
     ownRanks_[board] = ownRank;
     if (board == kMain || kind_.secondFigureShown)
         ownFigure_ = ownFigure;
@@ -112,11 +131,7 @@ void LBScorePage::refreshOwnRank() {
 }
 
 void LBScorePage::switchBoards() {
-    shown_ = shown_ == kMain ? kSecond : kMain;
-    for (const Board board : {kMain, kSecond}) {
-        layout_.setVisible(kLists[board], board == shown_);
-        layout_.setVisible(kTitles[board], board == shown_);
-    }
+    showBoard(shown_ == kMain ? kSecond : kMain);
     if (std::exchange(secondPending_, false)) {
         showNetWait();
         return SendHandler::sendMessage(Request(kind_.secondRequest));
@@ -134,8 +149,8 @@ LBBattle* LBBattle::create() {
 
 LBBattle::LBBattle() : LBScorePage(kBattle) {}
 
-LayoutView LBBattle::createBattleItem(Board board, const LBB& entry, bool own) {
-    return addRow(board, entry, own, true);
+LayoutView LBBattle::createBattleItem(int index, int x, int y, const LBB& entry, bool own) {
+    return addRow(index, x, y, entry, own, true);
 }
 
 void LBBattle::GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank) {
@@ -159,8 +174,8 @@ LBPvpMatch* LBPvpMatch::create() {
 
 LBPvpMatch::LBPvpMatch() : LBScorePage(kArena) {}
 
-LayoutView LBPvpMatch::createItem(Board board, const LBB& entry, bool own) {
-    return addRow(board, entry, own, false);
+LayoutView LBPvpMatch::createItem(int index, int x, int y, const LBB& entry, bool own) {
+    return addRow(index, x, y, entry, own, false);
 }
 
 void LBPvpMatch::getPageNode(const PVPResponseToCharts& reply) {

@@ -52,11 +52,12 @@ protected:
     explicit LBScorePage(const Kind& kind) : UICompoment(0, 0), kind_(kind) {}
 
     /// Builds a board from a reply's rows with the page's row builder, and shows the own-rank line of the
-    /// board in view.
+    /// board in view. The rows of a board that comes again replace the earlier ones.
     void buildBoard(Board board, const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
-    /// Appends one row of that board: its place or medal, the name with its VIP badge, profession, second
-    /// figure, country and first figure, all in the colours of an own row or of another.
-    LayoutView addRow(Board board, const LBB& entry, bool own, bool signedFigure);
+    /// Appends one row to the board being built, a copy of the main template with tag `index` at (`x`, `y`):
+    /// its place or medal, the name with its VIP badge, profession, second figure, country and first figure,
+    /// all in the colours of an own row or of another.
+    LayoutView addRow(int index, int x, int y, const LBB& entry, bool own, bool signedFigure);
     /// The own-rank line of the board in view, but for the page's first refresh, which draws nothing.
     void refreshOwnRank();
 
@@ -66,7 +67,9 @@ private:
     /// Reads the second board's reply and builds it; a short one changes nothing.
     virtual void readSecondBoard(NetPackage& package) = 0;
     /// The page's row builder.
-    virtual LayoutView makeRow(Board board, const LBB& entry, bool own) = 0;
+    virtual LayoutView makeRow(int index, int x, int y, const LBB& entry, bool own) = 0;
+    /// Shows the board in view alone, with its title.
+    void showBoard(Board board);
 
     const Kind& kind_;
     Layout layout_;
@@ -75,6 +78,7 @@ private:
     std::array<int32_t, 2> ownRanks_{};
     OwnRankLine line_;
     Board shown_ = kMain;
+    Board building_ = kMain;
     int32_t ownFigure_ = 0;
     /// The first refresh, whatever asks for it, is skipped: normally the frame shows the page before its
     /// board comes.
@@ -93,13 +97,13 @@ public:
     void GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
     void getPageNode2(const LBBattleResponse& reply);
     void showMyRank() { refreshOwnRank(); }
-    /// Appends one row of that board; its first figure is signed.
-    LayoutView createBattleItem(Board board, const LBB& entry, bool own);
+    /// Appends one row of the board being built; its first figure is signed.
+    LayoutView createBattleItem(int index, int x, int y, const LBB& entry, bool own);
 
 private:
     void readSecondBoard(NetPackage& package) override;
-    LayoutView makeRow(Board board, const LBB& entry, bool own) override {
-        return createBattleItem(board, entry, own);
+    LayoutView makeRow(int index, int x, int y, const LBB& entry, bool own) override {
+        return createBattleItem(index, x, y, entry, own);
     }
 };
 
@@ -113,13 +117,13 @@ public:
     void getPageNode(const PVPResponseToCharts& reply);
     void getPageNode2(const PVPResponseToCharts& reply);
     void ShowRank() { refreshOwnRank(); }
-    /// Appends one row of that board; its first figure is unsigned.
-    LayoutView createItem(Board board, const LBB& entry, bool own);
+    /// Appends one row of the board being built; its first figure is unsigned.
+    LayoutView createItem(int index, int x, int y, const LBB& entry, bool own);
 
 private:
     void readSecondBoard(NetPackage& package) override;
-    LayoutView makeRow(Board board, const LBB& entry, bool own) override {
-        return createItem(board, entry, own);
+    LayoutView makeRow(int index, int x, int y, const LBB& entry, bool own) override {
+        return createItem(index, x, y, entry, own);
     }
 };
 

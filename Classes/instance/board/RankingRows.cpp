@@ -104,13 +104,25 @@ void RankingRows::clear() {
 
 LayoutView RankingRows::add(int64_t place, bool own) {
     LayoutView row = rows_.add();
+    showPlace(row, place, own);
+    return row;
+}
+
+LayoutView RankingRows::addAt(int64_t place, bool own, int tag, engine::Point at) {
+    LayoutView row = rows_.addAt(rows_.copyNext(tag), rows_.scrollView(), at);
+    showPlace(row, place, own);
+    return row;
+}
+
+void RankingRows::showPlace(const LayoutView& row, int64_t place, bool own) {
+    if (!row.root())
+        return;
     if (const int frame = ranking::medalFrame(place))
         ranking::addMedal(row, makeMedal_(frame), medalSpot_);
     else
         row.setText(kPlace, std::to_string(place));
     if (own || colourOthers_)
         row.setColor(kPlace, own ? ranking::kOwnColor : ranking::kPlaceColor);
-    return row;
 }
 
 void RankingRows::markOwnRow() {

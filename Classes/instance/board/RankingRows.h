@@ -106,6 +106,9 @@ public:
     /// Appends a row for `place`, with its medal or number; `own` draws it in the own colour. The caller
     /// fills the other columns in `ranking::textColor(own)`.
     LayoutView add(int64_t place, bool own);
+    /// The same for a screen that lays out its rows itself: a copy of the template with that tag, at `at` in
+    /// the pane's view.
+    LayoutView addAt(int64_t place, bool own, int tag, engine::Point at);
     /// The latest row becomes the one that the own-rank line brings into view.
     void markOwnRow();
     /// Fits the scroll range to the rows.
@@ -142,6 +145,9 @@ public:
     bool lookAtOwnRow() const;
 
 private:
+    /// The place column of a row just added: its medal or its number, and its colour.
+    void showPlace(const LayoutView& row, int64_t place, bool own);
+
     RowList rows_;
     engine::Ref<engine::Node> ownRow_;
     ranking::MedalSpot medalSpot_ = ranking::MedalSpot::BesideThePlace;

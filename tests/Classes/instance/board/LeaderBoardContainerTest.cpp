@@ -292,6 +292,32 @@ TEST_F(LeaderBoards, ThePowerRowsColourTheOwnRankButBringTheRowAtThatPositionInt
     EXPECT_FALSE(rows.ownRow());
 }
 
+TEST_F(LeaderBoards, RowsLieFromTheTemplateOneItsHeightApartWhereTheirMakerPutsThem) {
+    openBoards();
+    LBCapable* page = boards->capablePage();
+    const engine::Node* shape = LayoutView(page->getSurface()).get("1");
+    ASSERT_TRUE(shape);
+    const engine::Size size = shape->getContentSize();
+    ASSERT_GT(size.height, 0);
+    page->GetPageNode({LBC{.rank = 5}, LBC{.rank = 6}, LBC{.rank = 7}}, 0, 0);
+    ASSERT_EQ(page->rows().size(), 3u);
+    int y = int(shape->getPositionY());
+    for (size_t index = 0; index < 3; ++index) {
+        const engine::Node* row = page->rows().row(index).root();
+        EXPECT_EQ(row->getTag(), int(index));
+        EXPECT_EQ(row->getPosition(), engine::Point(float(int(shape->getPositionX())), float(y))) << index;
+        y = int(y + size.height);
+    }
+
+    // A row goes where its maker is told, with the tag of its index.
+    visit("zuoji");
+    const LayoutView made = boards->ridingPage()->CreateLegionItem(9, size, 4, 200, LBR{.rank = 2}, true);
+    ASSERT_TRUE(made.root());
+    EXPECT_EQ(made.root()->getTag(), 9);
+    EXPECT_EQ(made.root()->getPosition(), engine::Point(4, 200));
+    EXPECT_EQ(colorOf(made, "1"), ranking::kOwnColor);
+}
+
 TEST_F(LeaderBoards, TheMedalsOfTheFirstThreePlacesStandInsideTheirRowsClearOfTheNames) {
     openBoards();
     const RankingRows& rows = boards->capablePage()->rows();
@@ -542,6 +568,12 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
              .u32(28)
              .u8(2));
     EXPECT_EQ(page->board(LBScorePage::kSecond).size(), 2u);
+    // The boards' views turn, and their titles; the panes stay as the layout has them.
+    EXPECT_FALSE(page->board(LBScorePage::kMain).scrollView()->isVisible());
+    EXPECT_TRUE(page->board(LBScorePage::kSecond).scrollView()->isVisible());
+    EXPECT_TRUE(isShown("nrk"));
+    EXPECT_FALSE(isShown("biaoti"));
+    EXPECT_TRUE(isShown("biaoti1"));
     // Its rows are copies of the main board's row, whatever the second board's own template holds.
     EXPECT_EQ(page->board(LBScorePage::kSecond).row(1).textOf("4"), "28");
     EXPECT_EQ(page->board(LBScorePage::kSecond).ownRow(), page->board(LBScorePage::kSecond).row(1).root());
@@ -557,14 +589,21 @@ TEST_F(LeaderBoards, TheArenaPageSwitchesToItsSecondBoardAndAsksForItOnce) {
     runFrames(1);
     EXPECT_FALSE(server.received(0x5C39)) << "asked for once";
     EXPECT_EQ(lineOf(page->getSurface()), "Your rank: 2");
+    // The same board once more replaces its rows rather than laying them over the first ones.
+    push(Packet(0xD05F).u32(1990).u32(1).u32(1).u32(1).u32(0).string("Me").u8(11).u8(1).u32(1990).u32(28).u8(
+        2));
+    ASSERT_EQ(page->board(LBScorePage::kSecond).size(), 1u);
+    EXPECT_EQ(page->board(LBScorePage::kSecond).row(0).textOf("4"), "28");
     saveScreenshot("leader_board_arena_second");
 
     // Showing the page again brings the main board back.
     visit("shili");
     visit("jingji");
     EXPECT_EQ(page->shownBoard(), LBScorePage::kMain);
-    EXPECT_TRUE(isShown("nrk"));
-    EXPECT_FALSE(isShown("nrk1"));
+    EXPECT_TRUE(page->board(LBScorePage::kMain).scrollView()->isVisible());
+    EXPECT_FALSE(page->board(LBScorePage::kSecond).scrollView()->isVisible());
+    EXPECT_TRUE(isShown("biaoti"));
+    EXPECT_FALSE(isShown("biaoti1"));
 }
 
 TEST_F(LeaderBoards, TheBattlePagesSecondBoardComingLateKeepsTheLineOfTheBoardInViewAndTheMainScore) {
