@@ -138,10 +138,6 @@ void ChallengeMissionNode::onNodeTouchForceCancel() {
     pressed_ = false;
 }
 
-void ChallengeMissionNode::onNodeTouchForceCancel() {
-    setPressed(false);
-}
-
 void ChallengeMissionNode::onTouchEnded(const qv::TouchEvent* event) {
     pressed_ = false;
     const TouchTaskTeam* side = TouchTaskTeam::getInstance();
