@@ -164,15 +164,16 @@ engine::Scene* MainController::init() {
     UtilExt::readConfig();
     ThirdSdkMgr::sdkInit(PublicConst::getInstance()->getCocode());
 
-    sceneIndex_ = gameState = GAMESTATE::Update;
-    engine::Scene* first = createScene(sceneIndex_);
+    gameState = GAMESTATE::Update;
+    sceneIndex_ = int32_t(gameState);
+    engine::Scene* first = createScene(gameState);
     configureLayoutLoader();
     return first;
 }
 
 void MainController::changeScene(GAMESTATE state) {
     SocketController::canGetPackege = false;
-    sceneIndex_ = state;
+    sceneIndex_ = int32_t(state);
     if (state > GAMESTATE::SlicedDownload)
         return;
     gameState = state;

@@ -105,7 +105,7 @@ TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
     runFor(3);
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("No Loadbg Resource")));
     EXPECT_EQ(GameScene::getInstance(), nullptr);
-    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Loading);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::Loading));
 }
 
 TEST_F(Shell, ALoadingSceneWithoutItsBarFrameStillShowsTheBarAndATip) {
