@@ -144,6 +144,12 @@ MainController* MainController::getInstance() {
     return instance;
 }
 
+namespace {
+// The one controller is made when the library is loaded, so that the channel's answers have their receiver
+// before the shell starts anything.
+[[maybe_unused]] MainController* const madeAtLoad = MainController::getInstance();
+} // namespace
+
 MainController::MainController() {
     registerWithSdk();
     PublicConst::getInstance()->caculateTotalMemory(false);
