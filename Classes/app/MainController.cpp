@@ -144,6 +144,12 @@ MainController* MainController::getInstance() {
     return instance;
 }
 
+namespace {
+// The one controller is made when the library is loaded, so that the channel's answers have their receiver
+// before the shell starts anything.
+[[maybe_unused]] MainController* const madeAtLoad = MainController::getInstance();
+} // namespace
+
 MainController::MainController() {
     registerWithSdk();
     PublicConst::getInstance()->caculateTotalMemory(false);
@@ -164,15 +170,16 @@ engine::Scene* MainController::init() {
     UtilExt::readConfig();
     ThirdSdkMgr::sdkInit(PublicConst::getInstance()->getCocode());
 
-    sceneIndex_ = gameState = GAMESTATE::Update;
-    engine::Scene* first = createScene(sceneIndex_);
+    gameState = GAMESTATE::Update;
+    sceneIndex_ = int32_t(gameState);
+    engine::Scene* first = createScene(gameState);
     configureLayoutLoader();
     return first;
 }
 
 void MainController::changeScene(GAMESTATE state) {
     SocketController::canGetPackege = false;
-    sceneIndex_ = state;
+    sceneIndex_ = int32_t(state);
     if (state > GAMESTATE::SlicedDownload)
         return;
     gameState = state;

@@ -58,7 +58,8 @@ public:
     virtual engine::Scene* init();
     /// Packages wait in the queue from now until the new scene calls `finishChange`.
     virtual void changeScene(GAMESTATE state);
-    GAMESTATE getSceneIndex() const { return sceneIndex_; }
+    /// The last state given to `changeScene`.
+    int32_t getSceneIndex() const { return sceneIndex_; }
     void changeToSlicedDownloadScene();
 
     // The connection, to the address in the login record.
@@ -154,7 +155,7 @@ private:
     void exitConfirmedBySdk();
 
     std::unique_ptr<SocketController> socket_;
-    GAMESTATE sceneIndex_ = GAMESTATE::Update;
+    int32_t sceneIndex_ = int32_t(GAMESTATE::Update);
 };
 
 } // namespace quivane

@@ -25,20 +25,24 @@ bool isBetween(float value, float a, float b) {
 
 FlySkill* FlySkill::initFlySkill(Unit* from, Unit* target, uint32_t skillId, uint32_t effectId,
                                  uint32_t soundId) {
-    auto* projectile = engine::create<FlySkill>();
+    const auto projectile = engine::makeRef<FlySkill>();
     projectile->from_ = from->getPosition();
-    projectile->skillId_ = skillId;
-    projectile->setPosition(projectile->from_);
     projectile->setAim(target);
+    projectile->skillId_ = skillId;
+    projectile->init();
     projectile->setShow(uint16_t(soundId), uint16_t(effectId));
-    projectile->caculateDir();
+    projectile->retain();
+    projectile->autorelease();
     return projectile;
 }
 
 bool FlySkill::init() {
     EffectUnit::init();
     body_->setBlend(qv::QVTexture2DManager::getTransparentBlend());
+    setPosition(from_);
     body_->setPosition(0, -kAltitude);
+    move_ = MoveData{.speed = kSpeed};
+    caculateDir();
     getUnitId()->setType(UnitId::kFlyingEffect);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "Classes/app/widget/TextShow.h"
 #include "engine/base/Create.h"
-#include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -12,9 +11,6 @@ namespace {
 
 constexpr int kOutline = 6;
 constexpr float kBelowMiddle = 100;
-
-/// Empties as the overlay goes, whatever road removes it.
-engine::WeakRef<BottomMessage> instance;
 
 } // namespace
 
@@ -27,11 +23,16 @@ BottomMessage* BottomMessage::node() {
 }
 
 BottomMessage* BottomMessage::getInstance() {
-    return instance.get();
+    return instance;
 }
 
 BottomMessage::BottomMessage() {
     scheduleUpdate();
+}
+
+BottomMessage::~BottomMessage() {
+    if (instance == this)
+        instance = nullptr;
 }
 
 void BottomMessage::setBossShout(const std::string& markup, Rgb color, int32_t seconds) {

@@ -10,12 +10,16 @@ namespace quivane {
 
 class BottomMessage : public qv::QVNode {
 public:
+    /// The line that shows now, or null; its destructor clears it.
+    static inline BottomMessage* instance = nullptr;
+
     /// A new line, which takes the place of the present one. The caller adds it to its scene.
     static BottomMessage* node();
     /// Null while there is none.
     static BottomMessage* getInstance();
 
     BottomMessage();
+    ~BottomMessage() override;
 
     /// An empty text is ignored, and the one that is showing is not renewed.
     void setBossShout(const std::string& markup, Rgb color, int32_t seconds);

@@ -4,7 +4,6 @@
 #include "Classes/hud/HudPicture.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Utf8.h"
-#include "engine/base/WeakRef.h"
 #include "engine/scene/Director.h"
 #include "quivanelab/ui/ScissorScope.h"
 
@@ -28,18 +27,20 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kScrollSeconds = 1;
 constexpr float kRestSeconds = 3;
 
-/// Empties as the post goes, whatever road removes it.
-engine::WeakRef<Post> instance;
-
 } // namespace
 
 Post* Post::getInstance() {
-    return instance.get();
+    return instance;
+}
+
+Post::~Post() {
+    if (instance == this)
+        instance = nullptr;
 }
 
 Post* Post::getInstanceWithColorWidthHeight(engine::Color4 color, float width, float height) {
     if (instance)
-        return instance.get();
+        return instance;
     Post* made = postWithColorWidthHeight(color, width, height, "song", kFontSize, kYellow);
     if (!made)
         return nullptr;
@@ -106,6 +107,7 @@ void Post::prePostAction() {
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(getContentSize().width / 2, -halfLabel);
     addChild(label);
+    currentLabel_ = label;
     ++labelCount_;
 
     const engine::Action rise = act::moveBy(kScrollSeconds, {0, getContentSize().height / 2 + halfLabel});
@@ -129,6 +131,7 @@ void Post::afterPostActionWithNode(engine::Node* label) {
 }
 
 void Post::showEndCB() {
+    currentLabel_ = nullptr;
     showing_ = false;
     showStart();
 }

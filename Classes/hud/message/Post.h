@@ -17,6 +17,9 @@ namespace quivane {
 
 class Post : public engine::Node, public engine::Tintable {
 public:
+    /// The one ticker, or null; its destructor clears it.
+    static inline Post* instance = nullptr;
+
     /// The one ticker. A new one is autoreleased, transparent and flipped for the menu layer.
     static Post* getInstanceWithColorWidthHeight(engine::Color4 color, float width, float height);
     /// The one ticker, or null before the first broadcast.
@@ -29,6 +32,8 @@ public:
     /// when its picture is missing.
     bool initWithColorWidthHeight(engine::Color4 color, float width, float height,
                                   const std::string& fontName, float fontSize, engine::Color3 textColor);
+
+    ~Post() override;
 
     /// Plain text.
     void postMessage(const std::string& text);
@@ -62,6 +67,8 @@ private:
 
     std::deque<std::string> pieces_;
     std::string fontName_;
+    /// The piece that entered last; a child, so not owned.
+    engine::Node* currentLabel_ = nullptr;
     float fontSize_ = 0;
     engine::Color3 textColor_;
     engine::Sprite* background_ = nullptr;

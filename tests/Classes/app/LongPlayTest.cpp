@@ -122,7 +122,7 @@ protected:
             return (void)(ADD_FAILURE()
                           << "After " << what << ", the way out leaves " << held << " holding the touches");
         const auto atTheLogin = [] {
-            return MainController::getInstance()->getSceneIndex() == GAMESTATE::Login;
+            return MainController::getInstance()->getSceneIndex() == int32_t(GAMESTATE::Login);
         };
         (void)runUntil(
             [&] { return atTheLogin() || (GameWorld::current() && SocketController::isConnected); });
@@ -257,10 +257,10 @@ bool RandomPlay::enteredAgain() {
     using GameState = GAMESTATE;
     if (!disturbance_)
         return false;
-    if (MainController::getInstance()->getSceneIndex() != GameState::Game)
+    if (MainController::getInstance()->getSceneIndex() != int32_t(GameState::Game))
         disturbance_->leftTheGame = true;
     return disturbance_->leftTheGame && server.hellos().size() > disturbance_->hellos &&
-           MainController::getInstance()->getSceneIndex() == GameState::Game;
+           MainController::getInstance()->getSceneIndex() == int32_t(GameState::Game);
 }
 
 void RandomPlay::checkReentry(const std::string& where) {
@@ -428,7 +428,8 @@ protected:
         stopTheRole();
         waitForReplies();
         const auto inTheGame = [] {
-            return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
+            return MainController::getInstance()->getSceneIndex() == int32_t(GAMESTATE::Game) &&
+                   GameWorld::current();
         };
         if (!runUntil(inTheGame))
             return fail("No map was entered");

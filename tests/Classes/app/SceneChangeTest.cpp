@@ -118,7 +118,7 @@ TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {
     EXPECT_FALSE(MailRepair::haveOnLineReward);
     EXPECT_FALSE(NewPlayerHelper::isTaskListHidden());
     runFrames(2);
-    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Login);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::Login));
 }
 
 TEST_F(LoginAgain, AStateWithoutASceneOnlyHoldsThePackagesBackAndKeepsItsNumber) {
@@ -128,7 +128,7 @@ TEST_F(LoginAgain, AStateWithoutASceneOnlyHoldsThePackagesBackAndKeepsItsNumber)
     controller.changeScene(GAMESTATE{9});
     runFrames(2);
     EXPECT_FALSE(SocketController::canGetPackege);
-    EXPECT_EQ(controller.getSceneIndex(), GAMESTATE{9});
+    EXPECT_EQ(controller.getSceneIndex(), 9);
     EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
     EXPECT_EQ(engine::Director::instance().getRunningScene(), shown);
     controller.finishChange();

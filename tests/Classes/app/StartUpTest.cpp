@@ -5,6 +5,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/ui/UIResourcesManage.h"
@@ -21,6 +22,14 @@ PublicConst& constants() {
 
 using StartUp = test::GameTest;
 using Shell = test::OnBareStage;
+
+TEST(Loaded, TheChannelsAnswersHaveTheirReceiverBeforeAnythingRuns) {
+    Sdk2GameBridge_Login* const before = ThirdSdkMgr::s2gb_login;
+    Sdk2GameBridge_Ina* const lastRegistered = ThirdSdkMgr::s2gb_ina;
+    MainController* controller = MainController::getInstance();
+    EXPECT_EQ(before, static_cast<Sdk2GameBridge_Login*>(controller));
+    EXPECT_EQ(lastRegistered, static_cast<Sdk2GameBridge_Ina*>(controller));
+}
 
 TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     // A revision of one character, one that is no number and a file without the line all give 0.
@@ -105,7 +114,7 @@ TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
     runFor(3);
     EXPECT_THAT(host.messageBoxes(), testing::ElementsAre(testing::HasSubstr("No Loadbg Resource")));
     EXPECT_EQ(GameScene::getInstance(), nullptr);
-    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), GAMESTATE::Loading);
+    EXPECT_EQ(MainController::getInstance()->getSceneIndex(), int32_t(GAMESTATE::Loading));
 }
 
 TEST_F(Shell, ALoadingSceneWithoutItsBarFrameStillShowsTheBarAndATip) {

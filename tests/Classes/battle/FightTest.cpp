@@ -207,6 +207,8 @@ TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
 
 TEST_F(Fight, AProjectileArrivesWhereItsStepPassesOverItsTarget) {
     const engine::Ref<FlySkill> projectile = FlySkill::initFlySkill(&user(), slime(), 3, 0, 0);
+    EXPECT_EQ(projectile->getPosition(), user().getPosition());
+    EXPECT_TRUE(projectile->getMoveData().moving) << "a projectile without a body is aimed as it is made";
     const engine::Point target = slime()->getPosition();
     projectile->setPosition(target - engine::Point{100, 10});
     EXPECT_FALSE(projectile->checkCollistion());

@@ -243,6 +243,7 @@ TEST_F(MenuLayer, BroadcastsScrollThroughInPiecesOfCharacters) {
              .u8(0));
     menu().postMessage("later");
     Post& ticker = *findNode<Post>();
+    EXPECT_EQ(Post::instance, &ticker);
     EXPECT_EQ(ticker.getColor(), (engine::Color3{0, 0, 0})) << "the strip takes the menu's tint";
     runFor(2);
     for (const std::string& piece : {wide, std::string("!"), std::string("later")}) {

@@ -27,7 +27,8 @@ void InGame::enterAsTheRole() {
     // The loading scene counts its frames, and may give way to the game scene before the server has heard
     // the greeting: what the entry waits for is the game scene, not a change of it.
     const auto entered = [] {
-        return MainController::getInstance()->getSceneIndex() == GAMESTATE::Game && GameWorld::current();
+        return MainController::getInstance()->getSceneIndex() == int32_t(GAMESTATE::Game) &&
+               GameWorld::current();
     };
     if (!runUntil(entered))
         return fail("No map was entered");

@@ -215,7 +215,7 @@ bool OnTheRoads::settled() {
     }
     return host.now() - quietSince_ >= kQuietSeconds && traffic.waiting == 0 &&
            SocketController::isConnected && server.connected() &&
-           MainController::getInstance()->getSceneIndex() == GAMESTATE::Game &&
+           MainController::getInstance()->getSceneIndex() == int32_t(GAMESTATE::Game) &&
            quivane::GameWorld::current() && !netWaitShown();
 }
 
