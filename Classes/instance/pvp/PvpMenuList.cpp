@@ -2,6 +2,7 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -225,7 +226,7 @@ void PvpMenuList::onHelp(NetPackage& package) {
         return showRefusal(package);
     const std::string help = package.popString();
     if (!package.truncated())
-        showNoticeBox(help, "bf_help");
+        showNoticeBox(escapeMarkup(help), "bf_help");
 }
 
 void PvpMenuList::onQuit(NetPackage& package) {
