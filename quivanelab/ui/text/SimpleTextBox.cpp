@@ -1,9 +1,9 @@
 #include "quivanelab/ui/text/SimpleTextBox.h"
 
-#include "engine/base/Log.h"
 #include "quivanelab/ui/UILayerRect.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace qv {
 
@@ -52,8 +52,9 @@ void SimpleTextBox::onTouchEnded(const TouchEvent*) {
     touching_ = false;
 }
 
+// The drag is left as it stands: a cancelled touch does not end it.
 void SimpleTextBox::onTouchCancelled(const TouchEvent*) {
-    engine::log("onTouchCancelled");
+    std::puts("onTouchCancelled");
 }
 
 void SimpleTextBox::render(Graphics2D* g) {

@@ -268,6 +268,32 @@ TEST_F(TextLayout, ABoxScrollsAndReportsTheLinkUnderTheFinger) {
     EXPECT_EQ(box->setViewPosY(99), 0);
 }
 
+TEST_F(TextLayout, AResizedBoxWrapsItsTextAtTheNewWidth) {
+    auto* box = add<SimpleTextBox>({0, 0, 200, 40});
+    box->appendText(blocks(U"1234567"));
+    ASSERT_EQ(linesOf(*box->getTextLayer()), "1234567|");
+    box->setSize(50, 40);
+    EXPECT_EQ(box->getTextLayerWidth(), 50);
+    EXPECT_EQ(linesOf(*box->getTextLayer()), "12345|67|");
+    EXPECT_EQ(box->getTextLayerHeigh(), 20);
+}
+
+/// A box that turns down every touch's end, so that each one ends cancelled.
+class RefusingBox : public SimpleTextBox {
+public:
+    using SimpleTextBox::SimpleTextBox;
+    bool testCacheTouchEnded(const TouchEvent&) override { return false; }
+};
+
+TEST_F(TextLayout, ACancelledTouchOnABoxIsReportedOnTheStandardOutput) {
+    add<RefusingBox>({0, 0, 100, 100});
+    touchDown({5, 5});
+    runFrame();
+    testing::internal::CaptureStdout();
+    touchUp({5, 5});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "onTouchCancelled\n");
+}
+
 /// A box that a drag moves sideways only.
 class SidewaysBox : public SimpleTextBox {
 public:
