@@ -244,6 +244,13 @@ TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     drag({50, 20}, {300, 200});
     EXPECT_EQ(stage->getDraggedObject(), nullptr);
     EXPECT_FALSE(button->isTouchPressed()) << "a drag that ends is no press";
+
+    stage->removeAllChildren();
+    auto* plain =
+        read<UEButton>(element("Button", kShown + "imageTextUp='green.png'", panel("layout", "ff0000")));
+    plain->setEnable(false);
+    EXPECT_THAT(drawnAt({5, 5}), IsColor(kGreen)) << "without a disabled look it draws as released";
+    EXPECT_THAT(colorAt({95, 35}), IsColor(kRed));
 }
 
 TEST_F(Layouts, ACheckedToggleLooksPressedAndFlipsOnlyWhenTheFingerLifts) {
