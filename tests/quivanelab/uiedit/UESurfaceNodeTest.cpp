@@ -60,6 +60,8 @@ TEST_F(UESurfaceNodeTest, LeavingAControlCancelsThePressOfAllButLabelsAndCheckBo
 
 TEST_F(UESurfaceNodeTest, ACheckBoxFlipsAsTheFingerComesDownWhereverItIsLifted) {
     auto* box = open(component("CheckBox", "agree"))->getUECheckBox("agree");
+    int events = 0;
+    box->touchEvent += [&](UEComponent*) { ++events; };
     touchDown({25, 25});
     EXPECT_TRUE(box->getIsChecked());
     EXPECT_THAT(heard.names, ElementsAre("agree"));
@@ -71,6 +73,38 @@ TEST_F(UESurfaceNodeTest, ACheckBoxFlipsAsTheFingerComesDownWhereverItIsLifted) 
     touchUp({25, 25});
     EXPECT_FALSE(box->getIsChecked());
     EXPECT_THAT(heard.names, ElementsAre("agree", "agree"));
+    EXPECT_EQ(events, 0) << "its listeners hear of it, but its event never fires";
+}
+
+TEST_F(UESurfaceNodeTest, EachKindReportsTheTouchesItsListenersHearOf) {
+    struct Phases final : ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchBeganFromUEComp(UESurfaceNode*, UEComponent*) override { calls.push_back("began"); }
+        void onTouchMovedFromUEComp(UESurfaceNode*, UEComponent*, const qv::TouchEvent*) override {
+            calls.push_back("moved");
+        }
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override { calls.push_back("ended"); }
+        std::vector<std::string> calls;
+    };
+    using Calls = std::vector<std::string>;
+    const std::pair<const char*, Calls> kCases[] = {{"Button", {"began", "moved", "ended"}},
+                                                    {"ToggleButton", {"began", "moved", "ended"}},
+                                                    {"Canvas", {"moved", "ended"}},
+                                                    {"ImageBox", {"moved", "ended"}},
+                                                    {"Label", {"ended"}},
+                                                    {"CheckBox", {"ended"}}};
+    for (const auto& [kind, calls] : kCases) {
+        SCOPED_TRACE(kind);
+        UESurfaceNode* surface = open(component(kind, "it"));
+        surface->getUENode("it")->setEnable(true);
+        Phases phases;
+        surface->setTouchListener(&phases);
+        touchDown({20, 25});
+        touchMove({30, 25});
+        touchUp({30, 25});
+        EXPECT_EQ(phases.calls, calls);
+        close(surface);
+    }
 }
 
 TEST_F(UESurfaceNodeTest, IsModalUntilItsTouchesAreTurnedOff) {
@@ -311,6 +345,8 @@ TEST_F(RuntimeControlsTest, AControlFadesThroughItsAlphaAndTakesNoColour) {
     ui::UEPLabel* label = open(component("Label", "l"))->getUELabel("l");
     engine::Tintable& tint = *label;
     EXPECT_FALSE(label->isEnableTransForm());
+    tint.setOpacity(255);
+    EXPECT_TRUE(label->isEnableTransForm()) << "even at full opacity";
     for (int opacity = 0; opacity <= 255; ++opacity) {
         tint.setOpacity(uint8_t(opacity));
         ASSERT_EQ(tint.getOpacity(), opacity);
