@@ -60,6 +60,8 @@ TEST_F(UESurfaceNodeTest, LeavingAControlCancelsThePressOfAllButLabelsAndCheckBo
 
 TEST_F(UESurfaceNodeTest, ACheckBoxFlipsAsTheFingerComesDownWhereverItIsLifted) {
     auto* box = open(component("CheckBox", "agree"))->getUECheckBox("agree");
+    int events = 0;
+    box->touchEvent += [&](UEComponent*) { ++events; };
     touchDown({25, 25});
     EXPECT_TRUE(box->getIsChecked());
     EXPECT_THAT(heard.names, ElementsAre("agree"));
@@ -71,6 +73,38 @@ TEST_F(UESurfaceNodeTest, ACheckBoxFlipsAsTheFingerComesDownWhereverItIsLifted) 
     touchUp({25, 25});
     EXPECT_FALSE(box->getIsChecked());
     EXPECT_THAT(heard.names, ElementsAre("agree", "agree"));
+    EXPECT_EQ(events, 0) << "its listeners hear of it, but its event never fires";
+}
+
+TEST_F(UESurfaceNodeTest, EachKindReportsTheTouchesItsListenersHearOf) {
+    struct Phases final : ui::UECompTouchListener {
+        using UECompTouchListener::onTouchFromUEComp;
+        void onTouchBeganFromUEComp(UESurfaceNode*, UEComponent*) override { calls.push_back("began"); }
+        void onTouchMovedFromUEComp(UESurfaceNode*, UEComponent*, const qv::TouchEvent*) override {
+            calls.push_back("moved");
+        }
+        void onTouchFromUEComp(UESurfaceNode*, UEComponent*) override { calls.push_back("ended"); }
+        std::vector<std::string> calls;
+    };
+    using Calls = std::vector<std::string>;
+    const std::pair<const char*, Calls> kCases[] = {{"Button", {"began", "moved", "ended"}},
+                                                    {"ToggleButton", {"began", "moved", "ended"}},
+                                                    {"Canvas", {"moved", "ended"}},
+                                                    {"ImageBox", {"moved", "ended"}},
+                                                    {"Label", {"ended"}},
+                                                    {"CheckBox", {"ended"}}};
+    for (const auto& [kind, calls] : kCases) {
+        SCOPED_TRACE(kind);
+        UESurfaceNode* surface = open(component(kind, "it"));
+        surface->getUENode("it")->setEnable(true);
+        Phases phases;
+        surface->setTouchListener(&phases);
+        touchDown({20, 25});
+        touchMove({30, 25});
+        touchUp({30, 25});
+        EXPECT_EQ(phases.calls, calls);
+        close(surface);
+    }
 }
 
 TEST_F(UESurfaceNodeTest, IsModalUntilItsTouchesAreTurnedOff) {
@@ -311,6 +345,8 @@ TEST_F(RuntimeControlsTest, AControlFadesThroughItsAlphaAndTakesNoColour) {
     ui::UEPLabel* label = open(component("Label", "l"))->getUELabel("l");
     engine::Tintable& tint = *label;
     EXPECT_FALSE(label->isEnableTransForm());
+    tint.setOpacity(255);
+    EXPECT_TRUE(label->isEnableTransForm()) << "even at full opacity";
     for (int opacity = 0; opacity <= 255; ++opacity) {
         tint.setOpacity(uint8_t(opacity));
         ASSERT_EQ(tint.getOpacity(), opacity);
@@ -377,6 +413,33 @@ TEST_F(RuntimeControlsTest, CheckingAMemberLeavesThoseOffTheScreenAsTheyAreAndNe
     EXPECT_FALSE(b->getSelected());
     EXPECT_TRUE(away->getSelected());
     EXPECT_EQ(a->getLastChecked(), b);
+
+    // The lists of two parents make one group: the checked member of the later list is the one that stays.
+    auto* panel = engine::Node::create();
+    auto* c = engine::create<ui::UEPToggleButton>();
+    panel->addChild(c);
+    surface->getMainRoot()->addChild(panel);
+    c->setSelected(true);
+    ui::UEPToggleButton::mutexCheckedState({surface->getMainRoot()->getChildren(), panel->getChildren()});
+    EXPECT_TRUE(c->getSelected());
+    EXPECT_FALSE(a->getSelected());
+    press(a);
+    EXPECT_FALSE(c->getSelected());
+}
+
+TEST_F(RuntimeControlsTest, AToggleFlipsOnlyWhenLiftedOnItAndCallsBackOnlyInAGroup) {
+    ui::UEPToggleButton* lone = open(component("ToggleButton", "lone"))->getUEToggleButton("lone");
+    int callBacks = 0;
+    lone->setTouchSelectMutexCallBack([&](ui::UEPToggleButton*) { ++callBacks; });
+    touchDown({25, 25});
+    touchUp({200, 25});
+    EXPECT_FALSE(lone->getSelected()) << "lifted off it";
+    EXPECT_THAT(heard.names, IsEmpty());
+    press(lone);
+    press(lone);
+    EXPECT_FALSE(lone->getSelected()) << "a button of no group flips back";
+    EXPECT_THAT(heard.names, ElementsAre("lone", "lone"));
+    EXPECT_EQ(callBacks, 0) << "in no group";
 }
 
 TEST_F(RuntimeControlsTest, AMemberWhoseScreenATouchTookDownCallsNoOneBack) {
@@ -411,13 +474,18 @@ TEST_F(RuntimeControlsTest, ShapedControlsAreHitOnlyWhereTheirPictureIsNotTransp
     // The layout leaves the shaped button untouchable: it takes touches of its own accord.
     std::string shaped = component("Button", "ditu1", 0, "", picture);
     shaped.replace(shaped.find("enable='true'"), 13, "enable='false'");
+    // Without its picture a shaped button is hit anywhere in its rectangle.
+    std::string unshaped = component("Button", "ditu2", 300, "", background("img='gone.png'"));
+    unshaped.replace(unshaped.find("enable='true'"), 13, "enable='false'");
     open(shaped + component("ImageBox", "dalu1", 100, "", picture) +
-         component("Button", "Ditu_ditu", 200, "", picture));
-    for (int left : {0, 100, 200}) {
+         component("Button", "Ditu_ditu", 200, "", picture) + unshaped);
+    for (int left : {0, 100, 200, 300}) {
         for (int x : {10, 30, 40})
             tap({left + x, 10});
     }
-    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu_ditu", "Ditu_ditu", "Ditu_ditu"));
+    EXPECT_THAT(heard.names, ElementsAre("ditu1", "dalu1", "Ditu_ditu", "Ditu_ditu", "Ditu_ditu", "ditu2",
+                                         "ditu2", "ditu2"));
+    EXPECT_THAT(missing, Contains(HasSubstr("gone.png")));
 }
 
 TEST_F(RuntimeControlsTest, ACanvasReusesItsTextsUnlessToldToRebuild) {
