@@ -119,12 +119,13 @@ TEST_F(UEEditDecodeTest, NestedLayoutsKeepTheirNamesToThemselves) {
     std::string wideRoot = root("");
     wideRoot.replace(wideRoot.find("width='50' height='50'"), 22, "width='120' height='40'");
     pack("wide.xml", wideRoot);
-    ui::UEPFileNode* wide =
-        open(component("FileNode", "wide", 0, "fileName='wide.xml'", background("img='lost.png'")))
-            ->getUEFileNode("wide");
+    ui::UEPFileNode* wide = open(component("FileNode", "wide", 0, "fileName='wide.xml' clipbounds='true'",
+                                           background("img='lost.png'")))
+                                ->getUEFileNode("wide");
     ASSERT_NE(wide->getContent(), nullptr);
     EXPECT_EQ(wide->getContentSize(), engine::Size(120, 40)) << "the nested root's, not the element's";
     EXPECT_EQ(wide->getLayerRect(), nullptr);
+    EXPECT_FALSE(wide->isClipBounds()) << "the element asks for clipping; the holder never clips";
 }
 
 TEST_F(UEEditDecodeTest, ANestedLayoutTakesTouchesOnlyThroughItsOwnComponents) {

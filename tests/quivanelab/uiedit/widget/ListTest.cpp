@@ -112,6 +112,34 @@ TEST_F(Lists, OnlyTheLowByteOfALineHeightPlacesTheLines) {
     EXPECT_EQ(pages->getContentSize(), engine::Size(200, 44));
 }
 
+TEST_F(Lists, ReinitialisingDropsTheGridAndTheListenerAndASecondSelectionIsTold) {
+    auto* list = ui::UIBaseList::node();
+    list->initList(200, 40);
+    list->setGridMode({50, 30}, {60, 40}, 2);
+    list->initList(200, 40);
+    fill(list, 2);
+    EXPECT_EQ(list->getListItem(1)->getPosition(), engine::Point(0, 40)) << "lines again, not a grid";
+
+    auto* pages = ui::UIBaseList::node();
+    pages->addListner(this);
+    pages->initListWithPageMode({200, 120}, 40);
+    fill(pages, 2);
+    pages->setSelect(1, false);
+    EXPECT_THAT(events, IsEmpty());
+
+    struct Again : ui::UIListBaseItem {
+        int count = 0;
+        void selectAgain() override { ++count; }
+    };
+    auto* again = engine::create<Again>();
+    ASSERT_TRUE(again->initNode(ui::UIComponent::create(200, 38), {0, 0}, true));
+    list->addLineNode(again);
+    list->setSelect(2, false);
+    EXPECT_EQ(again->count, 0);
+    list->setSelect(2, false);
+    EXPECT_EQ(again->count, 1);
+}
+
 TEST_F(Lists, ASelectedItemShowsItsSelectedNodeByItsAnchorAndKeepsWhereItWasTapped) {
     auto* list = place(ui::UIBaseList::node(), {0, 0});
     list->initList(200, 40);
