@@ -158,6 +158,12 @@ TEST_F(TextLayout, SettingsAndEditsLayTheTextOutAgain) {
     layer.setEnableMultiline(false);
     EXPECT_EQ(linesOf(layer), "4\n567|");
     EXPECT_EQ(layer.getContentWidth(), 40);
+    // A cut that runs past the end stops there; one that starts outside the text cuts nothing.
+    layer.deleteString(3, 99);
+    layer.deleteString(-1, 2);
+    layer.deleteString(9, 1);
+    EXPECT_EQ(linesOf(layer), "4\n5|");
+    EXPECT_EQ(layer.getContentWidth(), 20);
 }
 
 TEST_F(TextLayout, FindsGlyphsWhereACentredLineDrawsThem) {
