@@ -47,7 +47,8 @@ public:
     /// Finds the glyph under a point. On false `info` is unchanged.
     virtual bool click(float x, float y, TextLayerClickInfo& info) const;
 
-    const AttributedString& getText() const { return text_; }
+    /// A copy: it stays as it is while the layer's own text changes.
+    AttributedString getText() const { return text_; }
     int getTextLength() const { return text_.length(); }
     float getWidth() const { return width_; }
     float getHeight() const { return contentSize_.height; }

@@ -1,5 +1,6 @@
 #include "quivanelab/ui/text/TextLayer.h"
 
+#include "engine/gl/GLState.h"
 #include "engine/text/TextImage.h"
 #include "quivanelab/core/StringConvert.h"
 #include "quivanelab/ui/text/QVLabel.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     static std::string linesOf(const TextLayer& layer) {
-        const std::u32string& text = layer.getText().toWString();
+        const std::u32string text = layer.getText().toWString();
         std::u32string lines;
         for (uint16_t i = 0; const TextLayerLine* line = layer.getLine(i); ++i)
             lines +=
@@ -118,18 +119,51 @@ TEST_F(TextLayout, EveryCharacterHasAnImageOfItsOwnRenderedOnceWhenItIsNew) {
     EXPECT_EQ(layer.getContentWidth(), 30);
 }
 
+TEST_F(TextLayout, AnOutlineReachesOnlyTheCharactersAddedAfterIt) {
+    TextLayer layer(0, TextAnchor::Left);
+    layer.setString({U"x", {COLOR_WHITE, 20, "song"}});
+    const Rectangle2D bare = layer.getCharRect(0);
+    ASSERT_GT(bare.width, 0);
+    layer.setBorder(2, COLOR_BLACK);
+    layer.append(U'x');
+    EXPECT_EQ(layer.getCharRect(0).width, bare.width);
+    EXPECT_GT(layer.getCharRect(1).width, bare.width);
+}
+
+TEST_F(TextLayout, ALineBeyondTheLargestTextureShowsAsARedBlockOfThatSize) {
+    const int largest = engine::gl::maxTextureSize();
+    writePicture("wide.png", largest / 4 + 1, 10, 0xFFFFFFFF);
+    auto* box = add<SimpleTextBox>({0, 0, 100, 20});
+    TextLayer& layer = *box->getTextLayer();
+    layer.setEnableMultiline(false);
+    box->appendText({U"wide", {COLOR_WHITE, 10, "", "res://wide.png"}});
+    runFrame();
+    ASSERT_EQ(layer.getLineCount(), 1);
+    EXPECT_EQ(layer.getLine(0)->getW(), float(largest));
+    EXPECT_EQ(layer.getLine(0)->getH(), 10);
+    EXPECT_THAT(colorAt({5, 5}), IsColor(0xFF0000));
+}
+
 TEST_F(TextLayout, SettingsAndEditsLayTheTextOutAgain) {
     TextLayer layer(30, TextAnchor::Left);
     layer.setLineSpace(4);
     EXPECT_EQ(layer.getHeight(), 0);
     layer.append(blocks(U"1234\n567"));
     EXPECT_EQ(layer.getHeight(), 38);
+    const AttributedString& before = layer.getText();
     layer.removeLine(0);
     layer.removeLine(9);
     EXPECT_EQ(linesOf(layer), "4\n|567|");
+    EXPECT_EQ(before.length(), 8) << "the text asked for is a copy";
     layer.setEnableMultiline(false);
     EXPECT_EQ(linesOf(layer), "4\n567|");
     EXPECT_EQ(layer.getContentWidth(), 40);
+    // A cut that runs past the end stops there; one that starts outside the text cuts nothing.
+    layer.deleteString(3, 99);
+    layer.deleteString(-1, 2);
+    layer.deleteString(9, 1);
+    EXPECT_EQ(linesOf(layer), "4\n5|");
+    EXPECT_EQ(layer.getContentWidth(), 20);
 }
 
 TEST_F(TextLayout, FindsGlyphsWhereACentredLineDrawsThem) {
