@@ -130,6 +130,25 @@ TEST_F(Label, AnOutlinedOneBlendsItsPremultipliedTextureByAlphaAtItsOpacity) {
     }
 }
 
+TEST_F(Label, TheUnderlineIsDrawnUnderEitherKindAndKeepsTheLengthItWasGiven) {
+    for (const int outline : {0, 8}) {
+        // Black text on black: whatever red shows is the line.
+        auto* label =
+            showAt(LabelTTF::labelWithStringCBG("", "song", 16, outline, 0xFF000000, 0xFF000000), {10, 10});
+        label->setColor({0, 0, 0});
+        label->setUnderLine({255, 0, 0});
+        EXPECT_EQ(label->getUnderLine()->first, 0) << outline;
+        label->setString("Gate");
+        const float gate = label->getTextureRect().size.width;
+        label->setUnderLine({255, 0, 0});
+        label->setString("Gate of the north");
+        EXPECT_EQ(label->getUnderLine()->first, gate) << outline;
+        EXPECT_EQ(label->getUnderLine()->second.rgb(), 0xFF0000U) << outline;
+        EXPECT_THAT(brightest(), IsColor(0xFF0000)) << outline;
+        label->removeFromParent();
+    }
+}
+
 TEST_F(Label, AnAtlasLabelCutsItsGlyphsRowByRow) {
     Image glyphs;
     glyphs.initWithSize(8, 12);

@@ -219,6 +219,44 @@ TEST_F(Layouts, SearchingAndClearingReachIntoScrollPanes) {
     EXPECT_EQ(pane->getUIScrollView()->getBoundingBox(), engine::Rect(10, 10, 280, 0));
 }
 
+TEST_F(Layouts, EachKindSetsItsOwnNodesWhateverTheBaseReadForIt) {
+    // Every element below writes the contrary of what its kind sets.
+    host.writeAsset("ui/inner.xml", element("Root", kShown, childs(element("Canvas", "name='c'"))));
+    auto* holder =
+        read<UEFileNode>(element("FileNode",
+                                 "visible='true' enable='true' enable_childs='false' clipbounds='true' "
+                                 "width='100' height='40' fileName='inner.xml'",
+                                 panel("layout", "ff0000")));
+    ASSERT_NE(holder->getContent(), nullptr);
+    EXPECT_FALSE(holder->isClipBounds());
+    EXPECT_FALSE(holder->isEnable());
+    EXPECT_TRUE(holder->isEnableChildren());
+
+    for (const bool on : {true, false}) {
+        const std::string value = on ? "'true'" : "'false'";
+        auto* pane = read<UEScrollPan>(element(
+            "ScrollPan", std::string("visible='true' width='100' height='40' enable='true' EnableScrollH=") +
+                             value + " EnableScrollV=" + value + " EnableElasticity=" + value +
+                             " ShowSlider=" + value + (on ? " scroll_acc='0.5'" : "")));
+        const qv::UIScrollView* view = pane->getUIScrollView();
+        EXPECT_EQ(view->isEnableScrollX(), on);
+        EXPECT_EQ(view->isEnableScrollY(), on);
+        EXPECT_EQ(view->isEnableElasticity(), on);
+        EXPECT_EQ(view->isShowSlider(), on);
+        EXPECT_TRUE(view->isClipBounds());
+        EXPECT_FALSE(pane->isEnable());
+        EXPECT_EQ(view->getScrollAcc(), on ? 0.5f : engine::create<qv::UIScrollView>(1, 1)->getScrollAcc());
+    }
+
+    auto* box = read<UETextBox>(element("TextBox", "visible='true' width='100' height='40' enable='false'"));
+    EXPECT_TRUE(box->getTextBox()->isEnable());
+    auto* input = read<UETextInput>(element(
+        "TextInput", kShown + "isPassword='true' is_readonly='true' textColor='ff00ff00' Text='name'"));
+    EXPECT_TRUE(input->isPassword());
+    EXPECT_TRUE(input->isReadOnly());
+    EXPECT_EQ(input->getTextColor().toARGB(), 0xFF00FF00);
+}
+
 TEST_F(Layouts, AButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
     auto* button = read<UEButton>(element(
         "Button", kShown + "text='Up' textDown='Down' imageAtlasUp='none.png' imageTextUp='green.png'",
