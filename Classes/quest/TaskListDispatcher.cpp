@@ -292,11 +292,8 @@ bool TaskListDispatcher::autoRunFinishCallback(intptr_t) {
     User& user = *world->getUser();
     const auto x = static_cast<int>(user.getPositionX() / kTilePixels);
     const auto y = static_cast<int>(user.getPositionY() / kTilePixels);
-    // The tiles alone would take a place of another map for the target, as the walk that another screen
-    // started ends there: the target's map has to be the hero's too.
     if (mission && mission->target.hasTarget &&
-        (mission->target.mapId() != user.mapId ||
-         !checkAutoRunResult(mission->target.tileX, mission->target.tileY, x, y)))
+        !checkAutoRunResult(mission->target.tileX, mission->target.tileY, x, y))
         return false;
     faceTargetOnArrival(mission);
     arrivalFrames_ = 0;

@@ -296,6 +296,26 @@ TEST_F(SidePanel, AWalkThatEndsWithoutAMissionStillTurnsTheHeroToItsAim) {
     EXPECT_EQ(user().getDirection(), facing);
 }
 
+// The walk's end counts as the arrival only within four tiles of the target; short of that the panel keeps
+// waiting for the rest of the walk and does nothing of the arrival.
+TEST_F(SidePanel, AWalkThatEndsShortOfTheTargetIsNotTheArrival) {
+    receiveTasks({{.id = 1, .withTarget = true}});
+    TaskListNotifyMission* mission = userData().getTaskList(false)->getMissionFromId(1);
+    ASSERT_TRUE(mission);
+    tasks().setAutoRunMission(mission);
+    const auto standAt = [this, mission](int tilesAway) {
+        user().setPosition(float((mission->target.tileX + tilesAway) * 32 + 16),
+                           float(mission->target.tileY * 32 + 16));
+    };
+    user().setAim(nullptr);
+    standAt(5);
+    EXPECT_FALSE(tasks().autoRunFinishCallback(0));
+    EXPECT_EQ(user().getAim(), nullptr);
+    standAt(4);
+    EXPECT_TRUE(tasks().autoRunFinishCallback(0));
+    EXPECT_EQ(user().getAim(), world().getSpFromTemId(101));
+}
+
 TEST(ArrivalAtAMission, CountsWithinFourTilesEachWay) {
     EXPECT_TRUE(TaskListDispatcher::checkAutoRunResult(10, 10, 14, 6));
     EXPECT_FALSE(TaskListDispatcher::checkAutoRunResult(10, 10, 15, 10));

@@ -17,6 +17,7 @@
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/reward/activity/CHuoDong.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
+#include "Classes/reward/points/CActiveUI.h"
 #include "Classes/shop/NpcTradeMessages.h"
 #include "Classes/shop/caravan/RunBusiness.h"
 #include "Classes/shop/npc/CouponWarning.h"
@@ -302,6 +303,7 @@ TEST_F(NpcShop, TheCouponReminderShowsItsFormAndGuardsTheCaravanJump) {
     // The reward hub opens once; asked again while it is open, the reminder says so.
     press("b1");
     EXPECT_TRUE(runUntil([] { return GetRewardMainUI::getInstance() != nullptr; }));
+    EXPECT_TRUE(dynamic_cast<CActiveUI*>(GetRewardMainUI::getInstance()->page())) << "on the activity points";
     press("b1");
     EXPECT_EQ(warningLine(), text(TextId{TextFile::Warning, 560}));
 }

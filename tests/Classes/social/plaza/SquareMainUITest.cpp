@@ -205,14 +205,37 @@ TEST_F(Plaza, TheFriendsListPagesThroughItsWindowsAndAsksForTheNext) {
     push(Packet(0x7512).u32(5).u32(90).u8(1).u8(1));
     EXPECT_EQ(list()->cards()[4].flowers, 77u) << "a short record changes nothing";
 
+    // Twelve cards of five pages: paging past the window's third page asks for the window from page 3.
+    EXPECT_TRUE(isShown("5")) << "past the first page";
+    Packet full(0x7504);
+    full.u8(1).u8(5).u8(0).u8(12);
+    for (uint32_t id = 1; id <= 12; ++id)
+        addCard(full, id, "F" + std::to_string(id));
+    push(full);
+    bool waited = false;
+    for (int taps = 0; taps < 4 && !server.received(0x7503); ++taps) {
+        tap("6");
+        waited = netWaitShown();
+        runFor(1);
+    }
+    EXPECT_EQ(server.next(0x7503).body, fromHex("03000000 03 04 01"));
+    EXPECT_TRUE(waited) << "the next window is waited for";
+    waitForReplies();
+
     tap("num3");
     waitForReplies();
     EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
     EXPECT_THAT(names(), testing::ElementsAre("Tamsin"));
     EXPECT_TRUE(list()->cards()[0].concern);
-    // A follow elsewhere reloads the window without a wait.
+    // A follow elsewhere reloads the window the list holds, from its first page, without a wait.
+    Packet later(0x7504);
+    later.u8(2).u8(5).u8(3).u8(1);
+    addCard(later, 8, "Tamsin");
+    push(later);
+    ASSERT_EQ(list()->windowStart(), 3);
     push(Packet(0x750E).u32(5).u8(1));
-    EXPECT_EQ(server.next(0x7503).body, fromHex("00000000 03 04 02"));
+    EXPECT_EQ(server.next(0x7503).body, fromHex("03000000 03 04 02"));
+    EXPECT_FALSE(netWaitShown());
 }
 
 TEST_F(Plaza, ACardShowsAnotherPlayersSignatureAsWritten) {
