@@ -6,6 +6,7 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "sample/server/modules/ItemTemplates.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/Classes/legion/GuildPages.h"
 
@@ -101,6 +102,28 @@ TEST_F(GuildMissions, AMissionIsAbandonedBehindABoxAndARewardPublished) {
     EXPECT_EQ(server.next(0x3837).u32(), 7004u);
     waitForReplies();
     EXPECT_EQ(userData().getlegionRewardCanPublishCount(), 2);
+}
+
+TEST_F(GuildMissions, TheDetailStandsWhereLaidOutWithItemRewardsAndFurtherLeftWithout) {
+    server.replyTo(0x2708, std::vector<Packet>{});
+    LegionMission* page = openMissions();
+    ASSERT_NE(page, nullptr);
+    const LayoutView layout(page->getSurface());
+    const auto detailX = [&] { return layout.get("neikuang")->getPositionX(); };
+    const float laidOut = detailX();
+    server.restore(0x2708);
+    // The guild's missions give no items; Gather Timber gives one here.
+    server.with([](sample::Realm& realm) {
+        realm.state<sample::Quests>().find(7003)->rewards = {sample::itemOf(sample::kHealingDraught)};
+    });
+    page->reqMissList();
+    waitForReplies();
+    runFrames(1);
+    EXPECT_EQ(detailX(), laidOut - LegionMission::kNoRewardsShift) << "Clear the Wolf Den";
+    selectRow(*page, 1);
+    EXPECT_EQ(detailX(), laidOut - LegionMission::kNoRewardsShift) << "measured from the layout's place";
+    selectRow(*page, 2);
+    EXPECT_EQ(detailX(), laidOut) << "Gather Timber";
 }
 
 TEST_F(GuildMissions, TheAbandonBoxAbandonsTheMissionItAskedAboutWhileTheListHoldsIt) {
