@@ -16,7 +16,7 @@ class XMLNode;
 
 // Its one virtual operation is `getTChar`; the destructor is not virtual, so it is never deleted through a
 // base.
-class AttributedString {
+class AttributedString final {
 public:
     /// What is appended beyond this length is dropped.
     static constexpr size_t kMaxLength = 0xFFFF;
