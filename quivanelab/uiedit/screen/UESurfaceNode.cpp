@@ -1,8 +1,10 @@
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include "engine/sprite/Sprite.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/g2d/Graphics2D.h"
+#include "quivanelab/tex/QVTexture2D.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 
@@ -11,6 +13,7 @@ namespace {
 
 /// What the clip and the mask reach beyond the display, so that rounding leaves no seam.
 constexpr float kOverhang = 2;
+constexpr uint32_t kOpaqueBlack = 0x000000FF;
 constexpr int kMaskPictureZOrder = -16777215;
 constexpr int kMaskPictureTag = 15;
 
@@ -124,14 +127,31 @@ void UESurfaceNode::setBackBlack(bool on) {
     if (on == getIsBackBlack())
         return;
     if (!on) {
-        blackMask_ = false;
+        maskTexture_.reset();
+        maskImage_.reset();
         removeChild(maskPicture_);
         maskPicture_.reset();
     } else if (maskPicturePath().empty()) {
-        blackMask_ = true;
+        addMaskTexture();
     } else {
         addMaskPicture(maskPicturePath());
     }
+}
+
+// Made at the size the screen has now, and kept at it.
+void UESurfaceNode::addMaskTexture() {
+    const engine::Size display = getContentSize();
+    const int width = uint16_t(display.width + kOverhang);
+    const int height = uint16_t(display.height + kOverhang);
+    auto image = std::make_unique<engine::Image>();
+    if (!image->initWithSize(width, height) || !image->setPixels(kOpaqueBlack, 0, 0, width, height))
+        return;
+    auto texture = std::make_unique<qv::QVTexture2D>(engine::kDefaultAlphaPixelFormat, true,
+                                                     engine::TextureParameters::kClampToEdge);
+    if (!texture->initWithImage(image.get()))
+        return;
+    maskImage_ = std::move(image);
+    maskTexture_ = std::move(texture);
 }
 
 void UESurfaceNode::addMaskPicture(const std::string& path) {
@@ -159,11 +179,11 @@ void UESurfaceNode::visit() {
 }
 
 void UESurfaceNode::draw() {
-    if (blackMask_) {
-        const engine::Size display = getContentSize();
+    if (maskTexture_) {
         qv::Graphics2D g;
-        g.setColor(0, 0, 0, 1);
-        g.fillRect(0, 0, display.width + kOverhang, display.height + kOverhang);
+        g.pushTransform();
+        g.drawImage(maskTexture_.get(), 0, 0);
+        g.popTransform();
     }
     UIStage::draw();
 }

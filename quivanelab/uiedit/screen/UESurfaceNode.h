@@ -14,11 +14,17 @@
 #include "quivanelab/uiedit/screen/UECompTouchListener.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-namespace qv {
-class XMLNode;
+namespace engine {
+class Image;
 }
+
+namespace qv {
+class QVTexture2D;
+class XMLNode;
+} // namespace qv
 
 namespace ui {
 
@@ -77,7 +83,7 @@ public:
 
     /// Hides what lies behind the screen: with black, or with the picture when a path is set.
     void setBackBlack(bool on);
-    bool getIsBackBlack() const { return blackMask_ || maskPicture_; }
+    bool getIsBackBlack() const { return maskTexture_ || maskPicture_; }
     static void setBackBlackImgPath(std::string path);
 
     void onStartDragDrop(qv::UICompoment* dragged) override;
@@ -92,6 +98,7 @@ private:
     friend class UEEditDecode;
 
     void placeRoot();
+    void addMaskTexture();
     void addMaskPicture(const std::string& path);
     /// Calls `tell` with the listener, when there is one.
     void tellListener(const std::function<void(UECompTouchListener&)>& tell);
@@ -102,6 +109,9 @@ private:
     const qv::XMLNode* document_ = nullptr;
     std::string layoutPath_;
     engine::Ref<UEPRoot> mainRoot_;
+    /// Kept while the mask lives: the texture rebuilds from it after a lost context.
+    std::unique_ptr<engine::Image> maskImage_;
+    std::unique_ptr<qv::QVTexture2D> maskTexture_;
     engine::Ref<engine::Node> maskPicture_;
     std::weak_ptr<UECompTouchListener> listener_;
     int id_ = -1;
@@ -111,7 +121,6 @@ private:
     bool autoRelease_ = true;
     bool touchEnabled_ = true;
     bool allTouchesOff_ = false;
-    bool blackMask_ = false;
 };
 
 } // namespace ui

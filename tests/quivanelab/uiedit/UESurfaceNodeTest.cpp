@@ -283,6 +283,19 @@ TEST_F(UESurfaceNodeTest, CoversAWideDisplayAndAnchorsItsRootToIt) {
     runFrame();
     EXPECT_EQ(screenshot().getColor(1, 1) >> 8, kBlack);
     EXPECT_EQ(screenshot().getColor(798, 478) >> 8, kBlack);
+    loseContext();
+    runFrame();
+    EXPECT_EQ(screenshot().getColor(798, 478) >> 8, kBlack) << "a lost context loses no mask";
+    // The mask keeps the size it was made at; a new one takes the screen's size then.
+    surface->setContentSize({100, 100});
+    runFrame();
+    EXPECT_EQ(screenshot().getColor(798, 478) >> 8, kBlack);
+    surface->setBackBlack(false);
+    surface->setBackBlack(true);
+    runFrame();
+    EXPECT_EQ(screenshot().getColor(798, 478) >> 8, kRed);
+    EXPECT_EQ(screenshot().getColor(1, 1) >> 8, kBlack);
+    surface->setContentSize({400, 240});
 
     std::string moved = root("");
     moved.replace(moved.find("x='0'"), 5, "x='30' y='20'");
