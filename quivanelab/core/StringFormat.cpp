@@ -189,7 +189,7 @@ namespace {
 /// The conversion that begins at `at`, a '%', rebuilt from the characters that were checked, and its
 /// length in the text; a length of 0 when it is no integer conversion that may be filled.
 struct IntegerConversion {
-    std::string spec;
+    std::string directive;
     size_t length = 0;
     bool isUnsigned = false;
 };
@@ -198,13 +198,13 @@ IntegerConversion integerConversionAt(std::string_view format, size_t at) {
     constexpr size_t kMostDigits = 3;
     IntegerConversion found;
     size_t next = at + 1;
-    std::string spec = "%";
+    std::string directive = "%";
     while (next < format.size() && std::string_view("-+ 0#").find(format[next]) != std::string_view::npos)
-        spec += format[next++];
+        directive += format[next++];
     const auto digits = [&] {
         size_t count = 0;
         while (next < format.size() && format[next] >= '0' && format[next] <= '9') {
-            spec += format[next++];
+            directive += format[next++];
             ++count;
         }
         return count;
@@ -212,7 +212,7 @@ IntegerConversion integerConversionAt(std::string_view format, size_t at) {
     if (digits() > kMostDigits)
         return found;
     if (next < format.size() && format[next] == '.') {
-        spec += format[next++];
+        directive += format[next++];
         if (digits() > kMostDigits)
             return found;
     }
@@ -225,7 +225,7 @@ IntegerConversion integerConversionAt(std::string_view format, size_t at) {
     if (std::string_view("diuxXo").find(conversion) == std::string_view::npos)
         return found;
     found.isUnsigned = conversion != 'd' && conversion != 'i';
-    found.spec = spec + "ll" + conversion;
+    found.directive = directive + "ll" + conversion;
     found.length = next + 1 - at;
     return found;
 }
@@ -255,10 +255,11 @@ std::string printfNumbers(std::string_view format, std::initializer_list<int64_t
         // At most three digits of width and of precision: the output of one conversion is bounded.
         char buffer[1024] = {};
         if (conversion.isUnsigned)
-            std::snprintf(buffer, sizeof buffer, conversion.spec.c_str(),
+            std::snprintf(buffer, sizeof buffer, conversion.directive.c_str(),
                           static_cast<unsigned long long>(static_cast<uint32_t>(*number)));
         else
-            std::snprintf(buffer, sizeof buffer, conversion.spec.c_str(), static_cast<long long>(*number));
+            std::snprintf(buffer, sizeof buffer, conversion.directive.c_str(),
+                          static_cast<long long>(*number));
         filled += buffer;
         ++number;
         at = percent + conversion.length;
