@@ -378,7 +378,8 @@ void Writer::writeEnd() {
 
 float Writer::finish(float y) {
     const float height = std::clamp(y, kMinHeight, kMaxHeight);
-    view_.setContentSize({view_.getContentSize().width, height});
+    // The view's own size is in whole points.
+    view_.setSize(uint16_t(view_.getContentSize().width), uint16_t(height));
     return height;
 }
 

@@ -152,10 +152,11 @@ public:
 
     // The pieces of its columns.
 
-    /// A separator as wide as the description, centred in `node` at `y`; gives the y below it.
-    float createLine(engine::Node& node, float y) const { return createLine(node, y, detailWidth_); }
+    /// A separator as wide as the description, centred in `node` at `y`; gives the y below it, in whole
+    /// points.
+    int createLine(engine::Node& node, float y) const { return createLine(node, y, detailWidth_); }
     /// The same, `width` wide, for a column written before the pop-up has measured its description.
-    static float createLine(engine::Node& node, float y, float width);
+    static int createLine(engine::Node& node, float y, float width);
     /// Upright, in the description's font at 16 points, anchored at its top left.
     static engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color);
     /// A frame of "dongtai" at `(x, y)`, with the number in a white label at `numberX` to its right.

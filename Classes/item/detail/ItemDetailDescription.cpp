@@ -126,7 +126,7 @@ void writeSuitPage(const ItemDetail& popUp, engine::Node& canvas, const SuitPage
 
 } // namespace
 
-float ItemDetail::createLine(engine::Node& node, float y, float width) {
+int ItemDetail::createLine(engine::Node& node, float y, float width) {
     auto* line = engine::create<qv::UICompoment>(uint16_t(width), uint16_t(kLineHeight));
     line->setLayerRect(UtilExt::getAtlasPicture("dongtai", kLineFrame));
     line->setAnchorPoint({0.5f, 0.5f});
@@ -135,7 +135,7 @@ float ItemDetail::createLine(engine::Node& node, float y, float width) {
         view->addComponent(line);
     else
         node.addChild(line);
-    return y + line->getContentSize().height;
+    return int(y + line->getContentSize().height);
 }
 
 engine::LabelTTF* ItemDetail::createLabel(const std::string& text, float x, float y, Rgb color) {

@@ -7,6 +7,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UICompoment.h"
@@ -95,6 +96,7 @@ protected:
     }
 
     float height_ = 0;
+    ui::UIScrollViewExt* view_ = nullptr;
 
 private:
     static void visit(engine::Node& node, const std::function<void(engine::Node&)>& each) {
@@ -103,8 +105,6 @@ private:
             visit(*child, each);
         }
     }
-
-    ui::UIScrollViewExt* view_ = nullptr;
 };
 
 TEST_F(DescriptionColumn, TheTimeLeftAndTheLevelLineFollowTheirValues) {
@@ -201,6 +201,16 @@ TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
         detail->baseAttrs.push_back({.name = "A" + std::to_string(i), .value = i});
     write(*detail);
     EXPECT_EQ(height_, 345);
+}
+
+TEST_F(DescriptionColumn, TheColumnAndItsSeparatorsEndOnWholePoints) {
+    const auto detail = record(ItemKind::Consumable);
+    write(*detail);
+    description::Writer writer(*view_, *detail, {});
+    writer.finish(330.5f);
+    EXPECT_EQ(view_->getContentSize().height, 330);
+    EXPECT_EQ(ItemDetail::createLine(*view_, 10.5f, 100), 14)
+        << "the y below a separator drawn at half a point";
 }
 
 TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {
