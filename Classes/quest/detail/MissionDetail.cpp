@@ -174,7 +174,7 @@ void MissionDetail::sendNetMessage() {
 // Actions
 
 void MissionDetail::awaitAction(MessageType reply) {
-    awaited_.push_back(reply);
+    awaited_[reply].start();
     showNetWait();
 }
 
@@ -215,11 +215,9 @@ void MissionDetail::abandon(uint32_t missionId) {
 // Replies
 
 bool MissionDetail::expected(const NetPackage& package) {
-    const auto found = std::ranges::find(awaited_, package.getType());
-    if (found == awaited_.end())
-        return false;
-    awaited_.erase(found);
-    return true;
+    // An action that got no answer before its wait ran out takes no later reply of its type as its own.
+    const auto found = awaited_.find(package.getType());
+    return found != awaited_.end() && found->second.take();
 }
 
 void MissionDetail::tellOwner(const NetPackage& package, const Response* response) {

@@ -9,6 +9,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
@@ -392,6 +393,19 @@ TEST_F(MissionPopUp, OnlyTheWindowThatAskedActsOnAReply) {
     waitForReplies();
     runFor(0.2);
     EXPECT_FALSE(popUpOf(kOgreMission));
+}
+
+TEST_F(MissionPopUp, AnAcceptLeftUnansweredPastItsWaitTakesNoLaterReplyAsItsOwn) {
+    server.replyTo(0x2702, std::vector<sample::Packet>{});
+    MissionDetailPop* popUp = openFromRow("The ogre chief", kOgreMission);
+    ASSERT_TRUE(popUp);
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kOgreMission);
+    runFor(TopMessage::kDefaultWaitSeconds + 1);
+    EXPECT_EQ(warningLine(), "The server did not answer in time.");
+    push(Packet(0x2703, 1));
+    EXPECT_NE(warningLine(), "Your level is too low for this mission.");
+    EXPECT_EQ(popUpOf(kOgreMission), popUp);
 }
 
 // A hand-in that the server refuses leads to no next window: the line that the player taps after it opens its
