@@ -30,6 +30,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <cstdlib>
 
@@ -124,6 +125,8 @@ TaskListDispatcher* TaskListDispatcher::getInstance() {
 }
 
 bool TaskListDispatcher::init() {
+    layoutOrigin_ = ui::UEEditDecode::getRealZeroPositon();
+    usedScreenSize_ = ui::UEEditDecode::getRealUsedScreenSize();
     rows_.addTo(*this);
     // The list takes no touch of its own until it enters, when it takes those that no row takes.
     rows_.list->setEnable(false, kRowTouchPriority, true);

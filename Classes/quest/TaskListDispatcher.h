@@ -85,6 +85,9 @@ private:
     void faceTargetOnArrival(const TaskListNotifyMission* mission);
 
     SidePanelList rows_;
+    // Where the layouts stood and how much of the screen they used when the panel was made.
+    engine::Point layoutOrigin_;
+    engine::Size usedScreenSize_;
     /// The mission that the player was last sent to. It stays after the arrival, when the player drops the
     /// copy that it carries across maps, until the task list clears it.
     engine::Ref<TaskListNotifyMission> autoRunMission_;

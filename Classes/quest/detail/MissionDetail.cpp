@@ -157,7 +157,8 @@ void MissionDetail::setButton(Layout::Component* button) {
 }
 
 bool MissionDetail::guideLetsDetailGo() const {
-    const bool canHandIn = mission_->isAccepted() && mission_->unfinished == 0;
+    // Accepted as the button reads it: any state but those on offer and to be published.
+    const bool canHandIn = accepted_ && mission_->unfinished == 0;
     const int32_t state = canHandIn ? kGuideCanHandIn : static_cast<int32_t>(mission_->state);
     return NewPlayerHelper::checkAfterMissionStateChange(mission_->missionId, state, detailType_);
 }
@@ -173,7 +174,7 @@ void MissionDetail::sendNetMessage() {
 // Actions
 
 void MissionDetail::awaitAction(MessageType reply) {
-    awaited_.push_back(reply);
+    awaited_[reply].start();
     showNetWait();
 }
 
@@ -214,18 +215,15 @@ void MissionDetail::abandon(uint32_t missionId) {
 // Replies
 
 bool MissionDetail::expected(const NetPackage& package) {
-    const auto found = std::ranges::find(awaited_, package.getType());
-    if (found == awaited_.end())
-        return false;
-    awaited_.erase(found);
-    return true;
+    // An action that got no answer before its wait ran out takes no later reply of its type as its own.
+    const auto found = awaited_.find(package.getType());
+    return found != awaited_.end() && found->second.take();
 }
 
 void MissionDetail::tellOwner(const NetPackage& package, const Response* response) {
-    // The owner may close itself, and this detail with it.
-    MissionDetailDataLisener& owner = owner_;
+    owner_.onRecivedDetailData(package.getType(), package.getResult(), response);
+    // The owner may have closed itself, and this detail with it: nothing of the detail is read after it.
     closeNetWait();
-    owner.onRecivedDetailData(package.getType(), package.getResult(), response);
 }
 
 void MissionDetail::onAccepted(NetPackage& package) {
@@ -374,7 +372,7 @@ void MissionDetail::fillCommon(const MissionDetailCom& detail, LayoutView view,
     if (!text || !canvas)
         return;
     text->setTag(kTextTag);
-    canvas->setSize(canvas->getWidth(), uint16_t(text->getContentSize().height));
+    canvas->setSize(uint16_t(text->getContentSize().width), uint16_t(text->getContentSize().height));
 }
 
 void MissionDetail::showAmount(LayoutView view, std::string_view icon, std::string_view label,

@@ -7,11 +7,13 @@
 
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/OpenInstance.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/app/screen/Replies.h"
 #include "Classes/quest/MissionMessages.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <array>
+#include <map>
 #include <string_view>
 
 namespace quivane {
@@ -108,8 +110,9 @@ private:
     engine::Ref<TaskListNotifyMission> mission_;
     engine::Ref<LayoutView::Component> actionButton_;
     std::vector<MissionRewardProp> rewards_; ///< Of the detail shown, for the slots' pop-ups.
-    std::vector<MessageType> awaited_;       ///< The replies to the actions that this detail sent.
-    std::array<float, 4> layoutPlaces_{};    ///< Of the amounts' icons and labels, as the layout has them.
+    /// The replies to the actions that this detail sent, each until it came or the net wait ran out.
+    std::map<MessageType, PendingRequest> awaited_;
+    std::array<float, 4> layoutPlaces_{}; ///< Of the amounts' icons and labels, as the layout has them.
     bool hasLayoutPlaces_ = false;
     uint32_t abandonedId_ = 0;
     MessageType detailType_ = 0;

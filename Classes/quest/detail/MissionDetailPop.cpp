@@ -9,6 +9,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/net/NetPackage.h"
+#include "Classes/net/messages/guild.h"
 #include "Classes/net/messages/quest.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/quest/MissionMessages.h"
@@ -139,9 +140,9 @@ void MissionDetailPop::close() {
 void MissionDetailPop::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
     if (closed_ || type == msg::TaskListReply || type == msg::MissionsChanged || type == msg::GuideTag)
         return;
-    // A refused accept, abandon or hand-in changes no list, and so leads to no next window.
+    // A refused accept, abandon, hand-in or publication changes no list, and so leads to no next window.
     if (result != 0 && (type == msg::AcceptMissionReply || type == msg::AbandonMissionReply ||
-                        type == msg::FinishMissionReply))
+                        type == msg::FinishMissionReply || type == msg::PublishMissionReply))
         userData().getTaskList(true)->popUpPending = false;
     const MissionDetailCom* detail = missionDetailOf(response);
     if (!isDetail(type) || result != 0 || !detail)

@@ -9,6 +9,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <algorithm>
 
@@ -94,8 +95,10 @@ void TaskListLayer::refreshList() {
     rows_.show(rowMissions_, [this](LayoutView row, const engine::Ref<TaskListNotifyMission>& mission) {
         row.root()->setTag(int(rows_.size() - 1));
         row.setText(kRowLabel, rowText(*mission));
-        if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle))
+        if (auto* toggle = row.get<ui::UEPToggleButton>(kRowToggle)) {
             toggle->setSelectedTouchInvalid(true);
+            toggle->setUserData(mission.get());
+        }
     });
     if (rowMissions_.empty())
         selected_.reset();
@@ -109,6 +112,7 @@ void TaskListLayer::refreshList() {
 }
 
 void TaskListLayer::changeSelectFocus(Row row) {
+    ui::UEEditDecode::getInstance()->setCurSurface(layout_.surface());
     if (!detail_)
         detail_ = std::make_unique<MissionDetail>(*this, *this);
     selected_ = row && *row < rowMissions_.size() ? row : std::nullopt;

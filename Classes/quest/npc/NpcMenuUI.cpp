@@ -7,6 +7,7 @@
 #include "Classes/quest/npc/NpcWords.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
@@ -57,7 +58,8 @@ NpcMenuUI* NpcMenuUI::getNpcMenuUI(Content content, Callback<size_t> onRow, Call
     const bool full = !content.rows.empty() || content.topicList;
     const bool built = full ? panel->init(std::move(content), std::move(onRow), std::move(onClose))
                             : panel->initNull(std::move(content), std::move(onClose));
-    if (!built)
+    if (!built || !panel->initWithSize(engine::Director::instance().getWinSize().width,
+                                       engine::Director::instance().getWinSize().height))
         return nullptr;
     panel->retain();
     panel->autorelease();
@@ -115,11 +117,11 @@ void NpcMenuUI::showHeading() {
     layout_.setText("npcname", npc.getNpcName());
     if (layout_.has("npc"))
         NpcFigure::addTo(layout_.get("npc"), npc.getActorId());
-    if (npc.getType() == 0)
-        showNpcWords(layout_.get("neirong"), content_.dialogText, kDialogueSize);
-    else if (!full_)
-        layout_.setMarkup("neirong", kEmptyStatueWords, rgb::kBlack);
-    else
+    // A statue says nothing of its own: its canvas holds the empty words, or on the empty panel its marker.
+    const bool statue = npc.getType() != 0;
+    const std::string words = !statue ? content_.dialogText : full_ ? std::string() : kEmptyStatueWords;
+    showNpcWords(layout_.get("neirong"), words, kDialogueSize);
+    if (statue && full_)
         showStatue();
 }
 

@@ -5,7 +5,7 @@
 
 #include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/RowList.h"
-#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 namespace quivane {
 
@@ -29,7 +29,7 @@ struct WorShipInfo {
     uint32_t fourth = 0;
 };
 
-class NpcMenuUI : public ui::UIComponent {
+class NpcMenuUI : public ui::UIContainer {
 public:
     static constexpr int kTag = 8210;
 

@@ -13,6 +13,7 @@
 #include "Classes/quest/npc/NpcWords.h"
 #include "Classes/unit/Npc.h"
 #include "engine/base/Create.h"
+#include "engine/scene/Director.h"
 #include "quivanelab/ui/UIScrollView.h"
 
 namespace quivane {
@@ -42,7 +43,9 @@ TextShow* wordsOf(const std::string& words, uint16_t width, Rgb color) {
 } // namespace
 
 NpcQuestion* NpcQuestion::getNpcQuestionUI(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
-    return engine::create<NpcQuestion>(menu, npc, std::move(questions));
+    NpcQuestion* panel = engine::create<NpcQuestion>(menu, npc, std::move(questions));
+    const engine::Size window = engine::Director::instance().getWinSize();
+    return panel && panel->initWithSize(window.width, window.height) ? panel : nullptr;
 }
 
 bool NpcQuestion::init(NpcMenu* menu, Npc* npc, std::unique_ptr<AllQuestions> questions) {
@@ -104,6 +107,7 @@ void NpcQuestion::createQuestion(const Question* question) {
             if (auto* parent = dynamic_cast<Layout::Component*>(button->getParent()))
                 parent->setClipBounds(false);
             button->setTag(kFirstRowTag + int(index));
+            button->setUserData(&question->options[index]);
             view.rename(kAnswerButton, kAnswerName);
         }
         row->setEnable(true);

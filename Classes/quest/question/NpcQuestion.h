@@ -12,7 +12,7 @@
 #include "Classes/unit/UnitId.h"
 #include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/Action.h"
-#include "quivanelab/uiedit/widget/UIComponent.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ namespace quivane {
 class Npc;
 class NpcMenu;
 
-class NpcQuestion : public ui::UIComponent, public ui::ActionListener, public CloseChildListner {
+class NpcQuestion : public ui::UIContainer, public ui::ActionListener, public CloseChildListner {
 public:
     /// The tags of the answer rows start here.
     static constexpr int kFirstRowTag = 10;

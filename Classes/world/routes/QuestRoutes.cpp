@@ -38,8 +38,8 @@ namespace {
 constexpr TextId kDepotExpanded{TextFile::Warning, 84};
 
 constexpr int kQuestCompleteEffect = 3;
-/// Below this level the accepted mission is not run to by itself.
-constexpr uint16_t kAutoRunLevel = 10;
+/// From this level on the mission just accepted is run to by itself.
+constexpr uint16_t kAutoRunLevel = 11;
 constexpr uint8_t kDurabilityPieces = 7;
 constexpr uint32_t kSecondEffectKind = 2;
 // What a waiting step of the guide is done by.
@@ -117,7 +117,7 @@ void runToAcceptedMission(GameWorld& world, TaskListNotifify& list) {
     const TaskListNotifyMission* mission =
         list.getMissionFromId(uint32_t(userData().getCurTaskAccetp(UserData::kJustAccepted)));
     TaskListDispatcher* dispatcher = TaskListDispatcher::getInstance();
-    if (!mission || world.getUser()->getLevel() <= kAutoRunLevel) {
+    if (!mission || world.getUser()->getLevel() < kAutoRunLevel) {
         if (dispatcher)
             dispatcher->setAutoRunMission(nullptr);
         return;
@@ -140,7 +140,6 @@ void onMissionsChanged(GameWorld& world, NetPackage& package) {
     if (list.updateListener) {
         list.updateListener->listUpdate(nullptr);
         repointAutoRun(list, autoRunId);
-        engine::log("At one update");
     }
 
     bool poppedUp = false;

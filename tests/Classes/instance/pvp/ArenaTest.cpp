@@ -19,6 +19,7 @@
 #include "Classes/shop/npc/NpcTradeUI.h"
 #include "Classes/unit/Direction.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/World.h"
@@ -578,6 +579,12 @@ TEST_F(Statue, WorshipOpensTheTipOverAFreshMenuOnceADayAndGivesTheHonourItNames)
     EXPECT_EQ(textOf("x2"), "128");
     EXPECT_EQ(textOf("x4"), "42");
     NpcMenu* first = NpcMenu::getNpcMenu();
+    // Its words canvas holds the scrolling view of the words, empty: a statue says nothing of its own.
+    const auto words = find("neirong");
+    ASSERT_TRUE(words);
+    EXPECT_TRUE(std::ranges::any_of(findAll<qv::UIScrollView>(), [&](const qv::UIScrollView* view) {
+        return words->node->findChildRecursion(view);
+    }));
 
     ASSERT_TRUE(tapText("Worship(once a day)"));
     EXPECT_TRUE(netWaitShown());

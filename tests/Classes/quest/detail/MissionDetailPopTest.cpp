@@ -9,6 +9,7 @@
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/net/SendHandler.h"
@@ -36,6 +37,14 @@ constexpr uint32_t kSlimeMission = 1002;
 constexpr uint32_t kDailyMission = 1030;
 constexpr uint32_t kSortTheBagMission = 1040;
 constexpr uint32_t kOgreMission = 1050;
+
+bool isUnder(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
 
 class MissionPopUp : public InGame {
 protected:
@@ -153,9 +162,13 @@ TEST_F(MissionUnderWay, ACompletionBeneathTheNpcMenuWaitsThenHandsInToTheNext) {
     waitForReplies();
     runFor(0.3);
     EXPECT_FALSE(popUpOf(kElderMission));
-    EXPECT_TRUE(popUpOf(kSlimeMission));
+    MissionDetailPop* next = popUpOf(kSlimeMission);
+    ASSERT_TRUE(next);
     waitForReplies();
     EXPECT_TRUE(showsText("The slimes have crept up"));
+    // Of its three rewards the window shows the first two.
+    const auto cells = findAll<ItemShow>();
+    EXPECT_EQ(std::ranges::count_if(cells, [next](const ItemShow* cell) { return isUnder(cell, next); }), 2);
 }
 
 /// The elder's mission is under way, and arriving at her is to open no dialogue.
@@ -382,6 +395,19 @@ TEST_F(MissionPopUp, OnlyTheWindowThatAskedActsOnAReply) {
     EXPECT_FALSE(popUpOf(kOgreMission));
 }
 
+TEST_F(MissionPopUp, AnAcceptLeftUnansweredPastItsWaitTakesNoLaterReplyAsItsOwn) {
+    server.replyTo(0x2702, std::vector<sample::Packet>{});
+    MissionDetailPop* popUp = openFromRow("The ogre chief", kOgreMission);
+    ASSERT_TRUE(popUp);
+    ASSERT_TRUE(tap("js"));
+    EXPECT_EQ(server.next(0x2702).u32(), kOgreMission);
+    runFor(TopMessage::kDefaultWaitSeconds + 1);
+    EXPECT_EQ(warningLine(), "The server did not answer in time.");
+    push(Packet(0x2703, 1));
+    EXPECT_NE(warningLine(), "Your level is too low for this mission.");
+    EXPECT_EQ(popUpOf(kOgreMission), popUp);
+}
+
 // A hand-in that the server refuses leads to no next window: the line that the player taps after it opens its
 // own window, and a later change of the list opens none over it.
 TEST_F(MissionPopUp, ARefusedHandInLeavesNoWindowDueForTheNextTap) {
@@ -400,20 +426,29 @@ TEST_F(MissionPopUp, ARefusedHandInLeavesNoWindowDueForTheNextTap) {
     EXPECT_FALSE(popUpOf(kDailyMission)) << "no window of another mission comes over the tapped one";
 }
 
-TEST_F(MissionPopUp, PublishingLeavesTheNextWindowDue) {
-    constexpr uint32_t kBounty = 7004;
-    auto bounty = engine::makeRef<TaskListNotifyMission>();
-    bounty->missionId = kBounty;
-    bounty->state = MissionState::CanPublish;
-    Packet detail =
-        Packet(0x2709).u32(kBounty).string("Bounty").u16(0).string("A bounty for the guild.").string("");
-    server.replyTo(0x2708, detail.u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0));
-    server.replyTo(0x3837, Packet(0x3838).u8(2));
-    MissionDetailPop* popUp = MissionDetailPop::createAndAdd(bounty.get());
-    ASSERT_TRUE(popUp);
-    waitForReplies();
-    ASSERT_EQ(popUp->layout().get("js")->getTag(), MissionDetail::kPublish);
+/// A guild mission to publish, shown in its window with the publish button.
+class GuildBountyPopUp : public MissionPopUp {
+protected:
+    static constexpr uint32_t kBounty = 7004;
 
+    void SetUp() override {
+        MissionPopUp::SetUp();
+        bounty->missionId = kBounty;
+        bounty->state = MissionState::CanPublish;
+        Packet detail =
+            Packet(0x2709).u32(kBounty).string("Bounty").u16(0).string("A bounty for the guild.").string("");
+        server.replyTo(0x2708, detail.u8(0).u8(0).bytes(Bytes(24)).u8(0).u8(0));
+        MissionDetailPop* popUp = MissionDetailPop::createAndAdd(bounty.get());
+        ASSERT_TRUE(popUp);
+        waitForReplies();
+        ASSERT_EQ(popUp->layout().get("js")->getTag(), MissionDetail::kPublish);
+    }
+
+    engine::Ref<TaskListNotifyMission> bounty = engine::makeRef<TaskListNotifyMission>();
+};
+
+TEST_F(GuildBountyPopUp, PublishingLeavesTheNextWindowDue) {
+    server.replyTo(0x3837, Packet(0x3838).u8(2));
     ASSERT_TRUE(tap("js"));
     EXPECT_EQ(server.next(0x3837).u32(), kBounty);
     EXPECT_TRUE(userData().getTaskList(false)->popUpPending);
@@ -425,6 +460,16 @@ TEST_F(MissionPopUp, PublishingLeavesTheNextWindowDue) {
     push(Packet(0x271C).u16(1).u8(2).u32(kOgreMission).u8(0));
     runFor(0.3);
     EXPECT_FALSE(findAll<MissionDetailPop>().empty());
+    EXPECT_FALSE(userData().getTaskList(false)->popUpPending);
+}
+
+TEST_F(GuildBountyPopUp, ARefusedPublicationSaysWhyAndLeavesNoWindowDue) {
+    server.replyTo(0x3837, Packet::refusal(0x3838, "The guild has published enough today."));
+    ASSERT_TRUE(tap("js"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The guild has published enough today.");
+    runFor(0.2);
+    EXPECT_FALSE(popUpOf(kBounty));
     EXPECT_FALSE(userData().getTaskList(false)->popUpPending);
 }
 

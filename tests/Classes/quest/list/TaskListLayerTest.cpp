@@ -11,6 +11,8 @@
 #include "Classes/unit/player/User.h"
 #include "quivanelab/ui/PanelContainer.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPToggleButton.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Quests.h"
 #include "sample/server/modules/Role.h"
@@ -92,7 +94,10 @@ TEST_F(QuestList, ListsTheOrdinaryMissionsAndPlacesTheDetailByItsRewards) {
     const float goldY = page().get("jl4")->getPositionY();
     saveScreenshot("quest_list");
 
+    // A selection makes the page the current layout again, whatever was current before.
+    ui::UEEditDecode::getInstance()->clearCurSurface();
     select("[30]The ogre chief", 0x2708);
+    EXPECT_EQ(ui::UEEditDecode::getInstance()->getCurSurface(), list().getSurface());
     EXPECT_EQ(shown(), kOgreMission);
     // The goal is the mission's first condition.
     EXPECT_TRUE(pageShows("Gorrum defeated 0/1"));
@@ -264,6 +269,13 @@ TEST_F(QuestList, AShorterListHidesTheRowsItLeavesOverAndALongerOneShowsThemAgai
     const std::vector<engine::Node*> three = rows();
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(shownRows(), 3);
+    // Each row's toggle carries the mission that it shows, in the list's order.
+    const auto carried = [&](size_t row) {
+        const auto* toggle = LayoutView(rows()[row]).get<ui::UEPToggleButton>("1");
+        const auto* mission = toggle ? toggle->getUserData<TaskListNotifyMission>() : nullptr;
+        return mission ? mission->missionId : 0u;
+    };
+    EXPECT_EQ(carried(0), kElderMission);
 
     Packet missions(0);
     sample::writeMission(missions, *sample::Quests().find(kOgreMission));
@@ -272,6 +284,7 @@ TEST_F(QuestList, AShorterListHidesTheRowsItLeavesOverAndALongerOneShowsThemAgai
     EXPECT_EQ(list().rowCount(), 1u);
     EXPECT_EQ(rows(), three);
     EXPECT_EQ(shownRows(), 1);
+    EXPECT_EQ(carried(0), kOgreMission);
     EXPECT_TRUE(own->isVisible());
     EXPECT_TRUE(pageShows("[30]The ogre chief"));
 

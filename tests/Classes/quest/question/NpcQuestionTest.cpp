@@ -69,6 +69,10 @@ TEST_F(NpcQuestions, ThreeAnswersLeadThroughTheTopicAndTheReplyClosesTheMenu) {
             EXPECT_TRUE(button->isEnable());
             auto* parent = dynamic_cast<LayoutView::Component*>(button->getParent());
             EXPECT_TRUE(parent && !parent->isClipBounds());
+            // It carries its answer, the option of the shown question at its place.
+            const size_t place = size_t(button->getTag() - NpcQuestion::kFirstRowTag);
+            ASSERT_LT(place, panel()->shown()->options.size());
+            EXPECT_EQ(button->getUserData<const AnswerOption>(), &panel()->shown()->options[place]);
         }
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre(std::pair("question", 10), std::pair("question", 11)));
