@@ -85,6 +85,10 @@ bool FirstRank::init() {
     return true;
 }
 
+void FirstRank::setClosedEvent() {
+    setClosed();
+}
+
 void FirstRank::onInfo(NetPackage& package) {
     auto info = std::make_unique<FirstRankInfoResponse>();
     info->read(package);
@@ -185,6 +189,10 @@ bool FirstRankAward::init(FirstRankAwardInfoResponse info) {
         layout_.onTap(name, {this, &FirstRankAward::showDetail});
     createUI();
     return true;
+}
+
+void FirstRankAward::setClosedEvent() {
+    setClosed();
 }
 
 void FirstRankAward::createUI() {

@@ -18,6 +18,8 @@ public:
     static FirstRank* node();
 
     bool init() override;
+    /// "close" ends the screen.
+    void setClosedEvent() override;
 
     /// 0-based; -1 while the view has no pages.
     int16_t currentPage() const { return page_; }
@@ -55,6 +57,8 @@ public:
     static FirstRankAward* node(FirstRankAwardInfoResponse info);
 
     bool init(FirstRankAwardInfoResponse info);
+    /// "close" ends the pop-up.
+    void setClosedEvent() override;
 
 private:
     void createUI();
