@@ -180,8 +180,7 @@ FirstRankAward* FirstRankAward::node(FirstRankAwardInfoResponse info) {
     return engine::create<FirstRankAward>(std::move(info));
 }
 
-bool FirstRankAward::init(FirstRankAwardInfoResponse info) {
-    info_ = std::move(info);
+bool FirstRankAward::init() {
     if (!openLayout(kAwardLayoutFile, Presentation::Modal))
         return false;
     disableMainRoot(layout_);

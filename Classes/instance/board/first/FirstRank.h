@@ -9,6 +9,7 @@
 #include "Classes/instance/board/first/FirstRankMessages.h"
 
 #include <memory>
+#include <utility>
 
 namespace quivane {
 
@@ -56,7 +57,8 @@ public:
     /// Autoreleased; null without its layout. It keeps its own copy of the rewards.
     static FirstRankAward* node(FirstRankAwardInfoResponse info);
 
-    bool init(FirstRankAwardInfoResponse info);
+    explicit FirstRankAward(FirstRankAwardInfoResponse info) : info_(std::move(info)) {}
+    bool init() override;
     /// "close" ends the pop-up.
     void setClosedEvent() override;
 
