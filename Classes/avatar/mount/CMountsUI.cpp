@@ -77,13 +77,8 @@ bool CMountsUI::init() {
     layout_.onTap("b8", {this, &CMountsUI::askEvolve});
 
     replies_.on(msg::GetMountsInfoReply, {this, &CMountsUI::onList});
-    replies_.onAnswer(msg::UpMountsReply, {this, &CMountsUI::onRide});
     replies_.onAnswer(msg::GetMountsFosterReply, {this, &CMountsUI::onFosterInfo});
-    replies_.onAnswer(msg::MountsTrainSendReply,
-                      [this](NetPackage& package) { onTrainPrice(package, false); });
     replies_.on(msg::MountsTrainAffirmReply, {this, &CMountsUI::onTrainResult});
-    replies_.onAnswer(msg::MountsSuperTrainReply,
-                      [this](NetPackage& package) { onTrainPrice(package, true); });
     replies_.on(msg::MountsSuperTrainAffirmReply, {this, &CMountsUI::onTrainResult});
     replies_.on(msg::MountsChanged, {this, &CMountsUI::onChanged});
     replies_.onAnswer(msg::MountsFosterSendReply, {this, &CMountsUI::onFosterResult});
@@ -224,14 +219,20 @@ void CMountsUI::setButtonState() {
 void CMountsUI::ride() {
     if (const uint64_t id = chosenId()) {
         showNetWait();
+        // The answer says nothing of the mount; the player may choose another row once the wait has run out.
+        replies_.inTurn(msg::UpMountsReply, [this, id](NetPackage& package) { onRide(package, id); });
         SendHandler::UpMounts(id);
     }
 }
 
-void CMountsUI::onRide(NetPackage& package) {
+void CMountsUI::onRide(NetPackage& package, uint64_t id) {
+    closeNetWait();
     if (package.getResult() != 0)
         return showRefusal(package);
-    setMounstState(list_.GetClickMountsLabel());
+    const auto mount = std::ranges::find(mounts_, id, &MountsInfo::id);
+    if (mount == mounts_.end())
+        return;
+    setMounstState(size_t(mount - mounts_.begin()));
     setButtonState();
 }
 
@@ -247,7 +248,8 @@ void CMountsUI::setMounstState(size_t index) {
     ui::UEPCanvas* rideRow = list_.getRideMounts();
     if (!rideRow)
         return;
-    ui::UEPCanvas* chosen = list_.GetMountsKuang();
+    // The row of that mount, which is the chosen row unless the player chose another while it was asked.
+    ui::UEPCanvas* chosen = list_.rowCanvas(index);
     engine::Node* state = chosen ? chosen->getChildByTag(MountsList::kStateTag + int(index)) : nullptr;
     engine::Node* mark = chosen ? chosen->getChildByTag(MountsList::kNewMarkTag + int(index)) : nullptr;
     if (state) {
@@ -308,21 +310,17 @@ void CMountsUI::train(bool super) {
     const uint64_t id = chosenId();
     if (id == 0)
         return;
-    pricesAsked_[super].push_back(id);
+    // The question is of this mount, though the player may choose another before it comes.
+    replies_.inTurn(super ? msg::MountsSuperTrainReply : msg::MountsTrainSendReply,
+                    [this, id, super](NetPackage& package) { onTrainPrice(package, id, super); });
     if (super)
         SendHandler::MountsSuperTrain(id);
     else
         SendHandler::MountsTrainSend(id);
 }
 
-void CMountsUI::onTrainPrice(NetPackage& package, bool super) {
-    // The question is of the mount that was chosen when it was asked, and the player may have chosen another
-    // since: its answer trains the mount that the price is of.
-    auto& asked = pricesAsked_[super];
-    if (asked.empty())
-        return;
-    const uint64_t id = asked.front();
-    asked.pop_front();
+void CMountsUI::onTrainPrice(NetPackage& package, uint64_t id, bool super) {
+    closeNetWait();
     // The question comes whatever the result.
     const std::string question = package.popString();
     if (package.truncated() || question.empty())

@@ -11,8 +11,6 @@
 #include "Classes/avatar/mount/MountsInfo.h"
 #include "Classes/avatar/mount/MountsList.h"
 
-#include <array>
-#include <deque>
 #include <vector>
 
 namespace quivane {
@@ -69,8 +67,10 @@ private:
     bool createMountsUI();
 
     void onList(NetPackage& package);
-    void onRide(NetPackage& package);
-    void onTrainPrice(NetPackage& package, bool super);
+    /// The answer to riding or dismounting the mount of that id, whichever row is chosen by then.
+    void onRide(NetPackage& package, uint64_t id);
+    /// The price question of training the mount of that id.
+    void onTrainPrice(NetPackage& package, uint64_t id, bool super);
     void onTrainResult(NetPackage& package);
     void onChanged(NetPackage& package);
     void onNewMarkCleared(NetPackage& package);
@@ -97,8 +97,6 @@ private:
     int mountCount_ = -1;
     uint8_t inheritByte_ = 0;
     bool pulseOut_ = true;
-    /// The mounts whose training price was asked, plain and super, in the order that the questions come.
-    std::array<std::deque<uint64_t>, 2> pricesAsked_;
     MountsList list_;
     engine::Ref<CMounts> panel_;
     engine::Ref<CMountsMore> foster_;

@@ -85,6 +85,10 @@ bool AwardsArticlesUI::init(int kind) {
     return true;
 }
 
+void AwardsArticlesUI::setClosedEvent() {
+    setClosed();
+}
+
 void AwardsArticlesUI::onBrackets(NetPackage& package) {
     auto reply = std::make_unique<AwardsArticlesResponse>();
     reply->read(package);

@@ -21,6 +21,8 @@ public:
     static AwardsArticlesUI* node(int kind);
 
     bool init(int kind);
+    /// "close", "b3" and a refused reply end the screen.
+    void setClosedEvent() override;
 
     int kind() const { return kind_; }
     const RowList& brackets() const { return rows_; }

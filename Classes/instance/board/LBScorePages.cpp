@@ -68,7 +68,7 @@ bool LBScorePage::init() {
 
 void LBScorePage::changeFuRank() {
     showBoard(kMain);
-    refreshOwnRank();
+    refreshOwnRank(ownFigure_, ownRanks_[kMain]);
 }
 
 void LBScorePage::showBoard(Board board) {
@@ -117,17 +117,18 @@ void LBScorePage::buildBoard(Board board, const std::vector<LBB>& rows, int32_t 
     ownRanks_[board] = ownRank;
     if (board == kMain || kind_.secondFigureShown)
         ownFigure_ = ownFigure;
-    refreshOwnRank();
+    // The line tells the rank on the board in view, which a late second board need not be.
+    refreshOwnRank(ownFigure_, ownRanks_[shown_]);
 }
 
-void LBScorePage::refreshOwnRank() {
+void LBScorePage::refreshOwnRank(int32_t figure, int32_t rank) {
     if (std::exchange(firstRefresh_, false))
         return;
     const auto notRanked = ranking::boardText(kNotRanked);
     if (!notRanked)
         return;
-    line_.show(boards_[shown_], text(kYourRank), ownRanks_[shown_], *notRanked);
-    layout_.setText(kValueLine, text(kind_.valueText) + std::to_string(ownFigure_));
+    line_.show(boards_[shown_], text(kYourRank), rank, *notRanked);
+    layout_.setText(kValueLine, text(kind_.valueText) + std::to_string(figure));
 }
 
 void LBScorePage::switchBoards() {
@@ -136,7 +137,7 @@ void LBScorePage::switchBoards() {
         showNetWait();
         return SendHandler::sendMessage(Request(kind_.secondRequest));
     }
-    refreshOwnRank();
+    refreshOwnRank(ownFigure_, ownRanks_[shown_]);
 }
 
 void LBScorePage::openRewardRules() {

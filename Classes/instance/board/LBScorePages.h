@@ -58,8 +58,9 @@ protected:
     /// its place or medal, the name with its VIP badge, profession, second figure, country and first figure,
     /// all in the colours of an own row or of another.
     LayoutView addRow(int index, int x, int y, const LBB& entry, bool own, bool signedFigure);
-    /// The own-rank line of the board in view, but for the page's first refresh, which draws nothing.
-    void refreshOwnRank();
+    /// The own-rank line with that figure and rank, scrolling the board in view, but for the page's first
+    /// refresh, which draws nothing.
+    void refreshOwnRank(int32_t figure, int32_t rank);
 
 private:
     void switchBoards();
@@ -96,7 +97,7 @@ public:
     /// The main board, from the frame's reply.
     void GetPageNode(const std::vector<LBB>& rows, int32_t ownFigure, int32_t ownRank);
     void getPageNode2(const LBBattleResponse& reply);
-    void showMyRank() { refreshOwnRank(); }
+    void showMyRank(int32_t figure, int32_t rank) { refreshOwnRank(figure, rank); }
     /// Appends one row of the board being built; its first figure is signed.
     LayoutView createBattleItem(int index, int x, int y, const LBB& entry, bool own);
 
@@ -116,7 +117,7 @@ public:
     /// The main board, from the frame's reply.
     void getPageNode(const PVPResponseToCharts& reply);
     void getPageNode2(const PVPResponseToCharts& reply);
-    void ShowRank() { refreshOwnRank(); }
+    void ShowRank(int32_t figure, int32_t rank) { refreshOwnRank(figure, rank); }
     /// Appends one row of the board being built; its first figure is unsigned.
     LayoutView createItem(int index, int x, int y, const LBB& entry, bool own);
 

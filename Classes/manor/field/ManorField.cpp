@@ -229,9 +229,10 @@ void ManorField::showMoveNode(const std::string& text, uint32_t colour, float si
     engine::Point to{};
     if (score) {
         const engine::Point target = convertToNodeSpace(score->convertToWorldSpace({20, 0}));
+        // The field's centre with each half cut to a whole point, and the point under the score.
         const engine::Point start = label->getPosition();
-        to = {float(int(target.x - start.x)),
-              float(int(target.y + score->getContentSize().height + 10 - start.y))};
+        to = {float(int(target.x) - int(start.x)),
+              float(int(target.y + score->getContentSize().height + 10) - int(start.y))};
     }
     label->runAction(engine::act::sequence(engine::act::bezierBy(kFlight, {{to.x, 0}, to, to}),
                                            engine::act::call([end](engine::Node* node) {

@@ -2,7 +2,6 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
@@ -65,6 +64,10 @@ bool PayPalRechargeBase::init() {
     curVipShow();
     openFirstTab();
     return true;
+}
+
+void PayPalRechargeBase::setClosedEvent() {
+    setClosed();
 }
 
 void PayPalRechargeBase::orderPayPal(LayoutView::Component& component) {
@@ -171,7 +174,7 @@ void RechargePayPal::leftBtnState(bool sms) {
 }
 
 void wp8storeCB(const std::string& text) {
-    showWarning(escapeMarkup(text), rgb::kRed);
+    showWarning(text, rgb::kRed);
 }
 
 } // namespace quivane

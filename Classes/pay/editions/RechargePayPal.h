@@ -15,6 +15,8 @@ namespace quivane {
 class PayPalRechargeBase : public Screen {
 public:
     bool init() override;
+    /// "close" ends the screen.
+    void setClosedEvent() override;
 
     /// Draws the VIP display anew from the VIP figures, stopping at the first component that is missing.
     void curVipShow();
@@ -54,7 +56,7 @@ protected:
     void openFirstTab() override;
 };
 
-/// The free function of the store's answer: its text in red.
+/// The free function of the store's answer: its text in red, into the markup as the store writes it.
 void wp8storeCB(const std::string& text);
 
 } // namespace quivane

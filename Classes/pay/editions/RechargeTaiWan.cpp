@@ -94,6 +94,10 @@ bool RechargeTaiWan::init() {
     return true;
 }
 
+void RechargeTaiWan::setClosedEvent() {
+    setClosed();
+}
+
 void RechargeTaiWan::onTapped(LayoutView::Component& component) {
     const std::string& name = component.getName();
     if (!isProduct(name))

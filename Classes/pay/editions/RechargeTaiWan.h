@@ -30,6 +30,8 @@ public:
     static std::string getPID(int serverId);
 
     bool init() override;
+    /// "close" ends the screen.
+    void setClosedEvent() override;
 
     /// An "ok" from an action pays for the product last chosen.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;

@@ -47,6 +47,10 @@ bool RechargeVn::init() {
     return true;
 }
 
+void RechargeVn::setClosedEvent() {
+    setClosed();
+}
+
 void RechargeVn::onTapped(LayoutView::Component& component) {
     const std::string& name = component.getName();
     if (!name.starts_with(kProductPrefix))

@@ -21,6 +21,8 @@ public:
 
     ~RechargeVn() override;
     bool init() override;
+    /// "close" ends the screen.
+    void setClosedEvent() override;
 
     static void purchase(const std::string& productId);
     /// The last in-app transaction, kept after the screen has gone.

@@ -1,7 +1,6 @@
 #include "Classes/pay/editions/WP8SDKRecharge.h"
 
 #include "Classes/app/PublicConst.h"
-#include "engine/base/Log.h"
 #include "quivanelab/uiedit/UEComponent.h"
 
 #include <array>
@@ -33,8 +32,8 @@ bool WP8SDKRecharge::init() {
             orderPayPal(button);
     });
     layout_.onTap("windows", [](LayoutView::Component& button) {
-        // The store sells nothing on this platform.
-        engine::log("The store cannot sell %s here", button.getEditUserData().c_str());
+        // The button names its product, but the store sells nothing on this platform.
+        static_cast<void>(button.getEditUserData());
     });
     for (const char* name : {"b4", "fortumo", "b7"})
         layout_.onTap(name, [this](LayoutView::Component& button) { orderSms(button, channelCode_); });

@@ -140,7 +140,7 @@ void SquarePlayerList::onFlowers(NetPackage& package) {
     for (size_t index = 0; index < cards_.size(); ++index) {
         if (cards_[index].id == id) {
             cards_[index].flowers = total;
-            return updateListItem(int(index));
+            return updateListItem(int(index), &cards_[index]);
         }
     }
 }
@@ -173,11 +173,11 @@ void SquarePlayerList::initListData(int pageTotal, int startPage, int count) {
         }
     }
     for (int index = 0; index < kCardsPerPage * kPagesPerWindow; ++index)
-        updateListItem(index);
+        updateListItem(index, size_t(index) < cards_.size() ? &cards_[size_t(index)] : nullptr);
     updatePageButton();
 }
 
-void SquarePlayerList::updateListItem(int index) {
+void SquarePlayerList::updateListItem(int index, const SquareCardData* card) {
     qv::UIScrollView* pane = layout_.scrollView(kPane);
     engine::Node* page = index < kCardsPerPage
                              ? layout_.find(kFirstPage)
@@ -188,30 +188,29 @@ void SquarePlayerList::updateListItem(int index) {
     auto* itemNode = LayoutView(page).find(itemName);
     if (!itemNode)
         return;
-    if (size_t(index) >= cards_.size()) {
+    if (!card) {
         itemNode->setVisible(false);
         return;
     }
     itemNode->setVisible(true);
-    const SquareCardData& card = cards_[size_t(index)];
     const LayoutView item(itemNode);
     if (auto* frame = item.get(kFrame)) {
         frame->setTag(index);
-        frame->setLayerRect(SquareResManager::getFrameWithSex(card.isMan()));
+        frame->setLayerRect(SquareResManager::getFrameWithSex(card->isMan()));
     }
     if (auto* photo = item.get("1")) {
         qv::SharedImage picture =
-            card.photo.empty() ? nullptr : SquareResManager::getPhotoImageWithPath(card.photo);
+            card->photo.empty() ? nullptr : SquareResManager::getPhotoImageWithPath(card->photo);
         photo->setLayerRect(picture ? SquareResManager::createLayerRectWithImage(std::move(picture))
-                                    : SquareResManager::getPhotoWithSex(card.isMan()));
+                                    : SquareResManager::getPhotoWithSex(card->isMan()));
     }
     if (auto* sex = item.get("2"))
-        sex->setLayerRect(SquareResManager::getSexIcon(card.isMan()));
-    item.setText("3", card.name, card.isMan() ? kManName : kWomanName);
-    item.setText("4", SquareUtils::getCacheAgeFromIndex(card.age));
-    item.setText("41", SquareUtils::getCacheRegionFromIndex(card.region));
-    item.setNumber("5", card.flowers);
-    fillSignature(item, card);
+        sex->setLayerRect(SquareResManager::getSexIcon(card->isMan()));
+    item.setText("3", card->name, card->isMan() ? kManName : kWomanName);
+    item.setText("4", SquareUtils::getCacheAgeFromIndex(card->age));
+    item.setText("41", SquareUtils::getCacheRegionFromIndex(card->region));
+    item.setNumber("5", card->flowers);
+    fillSignature(item, *card);
 }
 
 void SquarePlayerList::updatePageButton() {
@@ -235,7 +234,7 @@ void SquarePlayerList::onRequestResult(PhotoRequestPack pack) {
         return;
     for (size_t index = 0; index < cards_.size(); ++index) {
         if (getFileNameFromPath(cards_[index].photo) == pack.getResult())
-            return updateListItem(int(index));
+            return updateListItem(int(index), &cards_[index]);
     }
 }
 

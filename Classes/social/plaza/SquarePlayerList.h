@@ -50,7 +50,8 @@ private:
     void onWindow(NetPackage& package);
     void onFlowers(NetPackage& package);
     void initListData(int pageTotal, int startPage, int count);
-    void updateListItem(int index);
+    /// Draws the item of the window's place `index` with that card; without one the item is hidden.
+    void updateListItem(int index, const SquareCardData* card);
     void updatePageButton();
     void turn(bool forward);
     void openProfile(Layout::Component& frame);

@@ -127,6 +127,13 @@ TEST_F(EditionRecharge, ATaiwanProductIsPaidForThroughThePublisher) {
     }
     EXPECT_THAT(takeCalls(), ElementsAre("Recharge(610_60, {partersid7partersid}, 1170_3)"));
     EXPECT_EQ(RechargeTaiWan::getPID(12), "{partersid12partersid}");
+    // A name that only holds a product's prefix further in is no product.
+    auto* product = LayoutView(screen->getSurface()).find("610_60");
+    ASSERT_NE(product, nullptr);
+    product->changeName("60_610");
+    ASSERT_TRUE(tap("60_610"));
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    product->changeName("610_60");
 
     ASSERT_NE(Sdk_tw::instance, nullptr) << "the screen holds the publisher's adapter";
     tap("close");
@@ -445,9 +452,11 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
 TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
     build(1292, 44);
     open(WP8SDKRecharge::create());
-    wp8storeCB("The <b>store</b> is closed.");
+    // The store writes its own words, so they go into the markup as they come.
+    wp8storeCB("The store is <a>closed</a>");
     runFrames(1);
-    EXPECT_TRUE(showsText("The <b>store</b> is closed.")) << "escaped on its way into the markup";
+    EXPECT_THAT(warningLine(), HasSubstr("closed"));
+    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {

@@ -65,9 +65,14 @@ TEST_F(SdkAnswers, RegionalLoginsBuildTheirTokens) {
 
 TEST_F(SdkAnswers, ATaiwanRefusalIsShownAsItStands) {
     showNetWait();
-    ThirdSdkMgr::s2gb_tw->loginCbTwSdk(1, "No <such> account");
+    // The publisher's words go into the warning's markup as it writes them.
+    ThirdSdkMgr::s2gb_tw->loginCbTwSdk(1, "No <a>such</a> account");
     EXPECT_FALSE(isNetWaiting());
-    EXPECT_TRUE(waitForText("No <such> account"));
+    EXPECT_THAT(warningLine(), HasSubstr("such"));
+    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
+    ThirdSdkMgr::s2gb_tw->registerCbTwSdk(1, "Name <a>taken</a>");
+    EXPECT_THAT(warningLine(), HasSubstr("taken"));
+    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
 }
 
 TEST_F(SdkAnswers, StorePurchasesGoToTheGameServerUnlessGivenUp) {

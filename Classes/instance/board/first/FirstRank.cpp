@@ -85,6 +85,10 @@ bool FirstRank::init() {
     return true;
 }
 
+void FirstRank::setClosedEvent() {
+    setClosed();
+}
+
 void FirstRank::onInfo(NetPackage& package) {
     auto info = std::make_unique<FirstRankInfoResponse>();
     info->read(package);
@@ -176,8 +180,7 @@ FirstRankAward* FirstRankAward::node(FirstRankAwardInfoResponse info) {
     return engine::create<FirstRankAward>(std::move(info));
 }
 
-bool FirstRankAward::init(FirstRankAwardInfoResponse info) {
-    info_ = std::move(info);
+bool FirstRankAward::init() {
     if (!openLayout(kAwardLayoutFile, Presentation::Modal))
         return false;
     disableMainRoot(layout_);
@@ -185,6 +188,10 @@ bool FirstRankAward::init(FirstRankAwardInfoResponse info) {
         layout_.onTap(name, {this, &FirstRankAward::showDetail});
     createUI();
     return true;
+}
+
+void FirstRankAward::setClosedEvent() {
+    setClosed();
 }
 
 void FirstRankAward::createUI() {

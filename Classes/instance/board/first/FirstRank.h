@@ -9,6 +9,7 @@
 #include "Classes/instance/board/first/FirstRankMessages.h"
 
 #include <memory>
+#include <utility>
 
 namespace quivane {
 
@@ -18,6 +19,8 @@ public:
     static FirstRank* node();
 
     bool init() override;
+    /// "close" ends the screen.
+    void setClosedEvent() override;
 
     /// 0-based; -1 while the view has no pages.
     int16_t currentPage() const { return page_; }
@@ -54,7 +57,10 @@ public:
     /// Autoreleased; null without its layout. It keeps its own copy of the rewards.
     static FirstRankAward* node(FirstRankAwardInfoResponse info);
 
-    bool init(FirstRankAwardInfoResponse info);
+    explicit FirstRankAward(FirstRankAwardInfoResponse info) : info_(std::move(info)) {}
+    bool init() override;
+    /// "close" ends the pop-up.
+    void setClosedEvent() override;
 
 private:
     void createUI();

@@ -262,6 +262,23 @@ TEST_F(MountsOpen, TrainingAsksThePriceThenFloatsTheGainAndTheNoticeFillsTheBar)
 }
 
 // The price comes after the player has chosen another mount: its OK trains the mount that it is the price of.
+// The ride's answer says nothing of the mount: one that comes after the wait has run out and the player has
+// chosen another row rides the mount that was asked for.
+TEST_F(MountsOpen, ALateRideAnswerRidesTheMountThatWasAskedFor) {
+    chooseRow(4);
+    server.replyTo(0x6005, std::vector<Packet>{});
+    tap("b1");
+    EXPECT_EQ(server.next(0x6005).u64(), 7001u);
+    runFor(21);
+    chooseRow(2);
+    push(Packet(0x6006));
+    EXPECT_TRUE(screen().getMountsInfo()[4].rides());
+    EXPECT_FALSE(screen().getMountsInfo()[2].rides());
+    EXPECT_EQ(stateIn(4), "Riding");
+    EXPECT_EQ(stateIn(2), "");
+    EXPECT_TRUE(screen().layout().isVisible("b1")) << "the chosen row's mount is not ridden";
+}
+
 TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
     chooseRow(4);
     server.replyTo(0x600D, std::vector<Packet>{});

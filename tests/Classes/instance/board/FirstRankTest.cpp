@@ -152,6 +152,19 @@ TEST_F(RaceToFirst, ARewardButtonAsksForThePagesRewardsAndTheirDetailOpens) {
     EXPECT_NE(findNode<ItemDetail>(), nullptr);
 }
 
+TEST_F(RaceToFirst, ARewardButtonWithoutAStepAsksForNothing) {
+    FirstRank& race = openRace();
+    auto* button = LayoutView(race.getSurface()).find("reward1");
+    ASSERT_NE(button, nullptr);
+    for (const int tag : {0, -1}) {
+        button->setUEUserTag(tag);
+        tap("reward1");
+        runFrames(2);
+        EXPECT_FALSE(server.received(0x3C28)) << tag;
+        EXPECT_FALSE(netWaitShown()) << tag;
+    }
+}
+
 TEST_F(RaceToFirst, ARewardThatTheServerRefusesIsShownInRed) {
     openRace();
     tap("but7");

@@ -705,6 +705,46 @@ TEST_F(LeaderBoards, TheBattleBoardSignsItsLastColumnAndTheArenaBoardDoesNot) {
     EXPECT_EQ(boards->pvpMatchPage()->board(LBScorePage::kMain).row(0).textOf("6"), "4294967295");
 }
 
+// The arena page scrolls a board up and down only while its reply has rows; the battle page leaves it as the
+// layout has it. Each pane starts in the state the page must change.
+TEST_F(LeaderBoards, OnlyTheArenaBoardsScrollUpAndDownAsTheirRowsGive) {
+    openBoards();
+    visit("zhanchang");
+    visit("jingji");
+    const LBB row{.rank = 1, .name = "Ada"};
+    struct Case {
+        LBScorePage* page;
+        std::function<void(const std::vector<LBB>&)> build;
+        bool scrollsEmpty;
+    };
+    LBBattle* battle = boards->battlePage();
+    LBPvpMatch* arena = boards->pvpMatchPage();
+    const Case cases[] = {
+        {battle, [&](const std::vector<LBB>& rows) { battle->GetPageNode(rows, 5, 0); }, true},
+        {arena,
+         [&](const std::vector<LBB>& rows) {
+             PVPResponseToCharts reply;
+             reply.rows = rows;
+             reply.ownFigure = 5;
+             arena->getPageNode(reply);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        qv::UIScrollView* view = each.page->board(LBScorePage::kMain).scrollView();
+        ASSERT_TRUE(view);
+        view->setEnableScrollY(true);
+        each.build({});
+        EXPECT_EQ(view->isEnableScrollY(), each.scrollsEmpty);
+        EXPECT_EQ(each.page->board(LBScorePage::kMain).size(), 0u);
+        EXPECT_THAT(LayoutView(each.page->getSurface()).textOf("paihang2"), HasSubstr(": 5"))
+            << "the line is drawn without rows";
+        view->setEnableScrollY(false);
+        each.build({row});
+        EXPECT_EQ(view->isEnableScrollY(), !each.scrollsEmpty);
+    }
+}
+
 using RewardRules = OnBareStage;
 
 TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
