@@ -244,6 +244,24 @@ TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSi
     server.restore(0x5606);
 }
 
+TEST_F(VipScreen, BagRowsStandUnderTheFirstAndAnUnclaimableBagSendsNothing) {
+    tap("lq");
+    waitForReplies();
+    auto* first = tagged("lbwk1", 0);
+    ASSERT_NE(first, nullptr);
+    const float height = first->getContentSize().height;
+    for (int index : {1, 2}) {
+        auto* row = tagged("lbwk1", index);
+        ASSERT_NE(row, nullptr) << index;
+        EXPECT_FLOAT_EQ(row->getPositionX(), 5) << index;
+        EXPECT_FLOAT_EQ(row->getPositionY(), (height + 12) * float(index)) << index;
+    }
+
+    // Bag 2 has nothing to claim: its button is down and takes no touch.
+    tap(*tagged<ui::UEPToggleButton>("b1", 2));
+    EXPECT_FALSE(server.received(0x5606));
+}
+
 TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     tap("tq");
     waitForReplies();
