@@ -52,7 +52,7 @@ public:
     const CCardAtt& clickedCard() const { return clicked_; }
 
     /// An equipped cell was dropped on the pack area.
-    void doDrag(qv::UICompoment* target, qv::UICompoment* dragged);
+    virtual void doDrag(qv::UICompoment* target, qv::UICompoment* dragged);
     /// Greys out every card but `id`, and puts a locked cell into the open empty slots.
     void setMask(uint64_t id);
     /// Draws every card anew.
@@ -64,7 +64,7 @@ public:
     void countBloodExp();
     void drawBloodsoulExpAnimation(uint32_t exp);
 
-    void setClosedEvent() {}
+    virtual void setClosedEvent() {}
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     /// The panel listens for no reply: the divination screen hands it what the replies change.
     void onReceived(NetPackage&) override {}

@@ -79,6 +79,7 @@ bool LimitAchieveUI::init() {
         layout_.onTap(kClaim, {this, &LimitAchieveUI::claim});
         layout_.onTap("reward1", {this, &LimitAchieveUI::openRewardDetail});
         layout_.onTap("reward2", {this, &LimitAchieveUI::openRewardDetail});
+        templateCondition_ = LayoutView(layout_.get(kRowTemplate)).textOf("condition");
     }
     layout_.hide(kRowTemplate);
     showNetWait();
@@ -116,7 +117,6 @@ void LimitAchieveUI::createUI() {
     // The template shows as laid out for a first list without rows; after an earlier list it holds that
     // list's first row, whose claim would still answer, so an empty list hides it.
     first->setVisible(!info_->rows.empty() || !templateFilled_);
-    templateFilled_ = templateFilled_ || !info_->rows.empty();
     float y = first->getPositionY();
     engine::Node* previous = first;
     for (size_t index = 0; index < info_->rows.size(); ++index) {
@@ -140,16 +140,21 @@ void LimitAchieveUI::createUI() {
         y += spacing;
         previous = row;
     }
+    templateFilled_ = templateFilled_ || !info_->rows.empty();
     view->resetBounds();
 }
 
 bool LimitAchieveUI::fillRow(LayoutView row, size_t index) {
     const LimitActhieveItem& entry = info_->rows[index];
     row.setText("title", entry.title);
-    // The first row is the template itself, which may still hold the rewards of an earlier reply.
-    for (int slot = 1; Layout::Component* canvas = row.find(rewardSlot(slot)); ++slot) {
-        row.clear(rewardSlot(slot));
-        canvas->setTag(0);
+    // The first row is the template itself, which may still hold the rewards and the countdown of an earlier
+    // reply; a copy comes as the layout has it.
+    if (index == 0 && templateFilled_) {
+        for (int slot = 1; Layout::Component* canvas = row.find(rewardSlot(slot)); ++slot) {
+            row.clear(rewardSlot(slot));
+            canvas->setTag(0);
+        }
+        row.setText("condition", templateCondition_);
     }
     for (size_t each = 0; each < entry.rewards.size(); ++each) {
         const std::string name = rewardSlot(int(each + 1));
@@ -161,9 +166,8 @@ bool LimitAchieveUI::fillRow(LayoutView row, size_t index) {
         canvas->setTag(int(reward.templateId));
     }
     showState(row, entry.state);
-    if (Layout::Component* button = row.find(kClaim))
+    if (Layout::Component* button = row.find(kClaim); button && entry.state == LimitActhieveItem::kAchieved)
         button->setTag(entry.id);
-    row.setText("condition", "");
     return true;
 }
 

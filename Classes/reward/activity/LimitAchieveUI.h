@@ -56,6 +56,8 @@ private:
     int32_t claimedRowId_ = -1;
     /// Whether a list has filled the template row.
     bool templateFilled_ = false;
+    /// What the template's "condition" says in the layout, before a countdown writes over it.
+    std::string templateCondition_;
 };
 
 } // namespace quivane

@@ -5,6 +5,8 @@
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -52,16 +54,31 @@ void AchievementRank::showRank() {
     if (!reply_ || !notRanked)
         return;
     line_.show(rows_, text(kOwnRank), reply_->ownRank, *notRanked);
-    rows_.build(
-        reply_->entries, reply_->ownRank, [](const AchievementItem& entry) { return int64_t(entry.rank); },
-        [this](const AchievementItem& entry, bool own) { createItem(entry, own); });
+
+    rows_.clear();
+    const Layout::Component* shape = layout_.get(kRowTemplate);
+    const engine::Size size = shape ? shape->getContentSize() : engine::Size{};
+    const float x = shape ? std::trunc(shape->getPositionX()) : 0;
+    float y = shape ? std::trunc(shape->getPositionY()) : 0;
     if (qv::UIScrollView* list = rows_.scrollView())
         list->setEnableScrollY(!reply_->entries.empty());
+    // The rows follow each other without gaps; the row at the own rank's position is the one the line
+    // brings into view, and an unranked player has no row of its own.
+    for (size_t index = 0; index < reply_->entries.size(); ++index) {
+        const AchievementItem& entry = reply_->entries[index];
+        const bool own = reply_->ownRank >= 1 && entry.rank == reply_->ownRank;
+        createItem(int(index), size, x, y, entry, own);
+        if (int64_t(index) + 1 == reply_->ownRank)
+            rows_.markOwnRow();
+        y = std::trunc(y + size.height);
+    }
+    rows_.finish();
     layout_.setText("paihang2", text(kOwnFigure) + std::to_string(reply_->ownFigure));
 }
 
-void AchievementRank::createItem(const AchievementItem& entry, bool own) {
-    const LayoutView row = rows_.add(entry.rank, own);
+engine::Node* AchievementRank::createItem(int index, engine::Size, float x, float y,
+                                          const AchievementItem& entry, bool own) {
+    const LayoutView row = rows_.addAt(entry.rank, own, index, {x, y});
     const Rgb color = ranking::textColor(own);
     row.setText("2", entry.name, color);
     const PublicConst& names = *PublicConst::getInstance();
@@ -69,6 +86,7 @@ void AchievementRank::createItem(const AchievementItem& entry, bool own) {
     row.setText("4", names.getCountry(uint8_t(entry.nation)), color);
     row.setNumber("5", entry.firstFigure, color);
     row.setNumber("6", entry.secondFigure, color);
+    return row.root();
 }
 
 ui::UIComponent* AchievementRank::GetIcon(int frame) {

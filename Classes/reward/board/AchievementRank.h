@@ -31,7 +31,9 @@ public:
 
 private:
     void showRank();
-    void createItem(const AchievementItem& entry, bool own);
+    /// A copy of the row template, tagged `index`, at (x, y) in the list.
+    engine::Node* createItem(int index, engine::Size size, float x, float y, const AchievementItem& entry,
+                             bool own);
 
     const AchievementResponse* reply_;
     RankingRows rows_;

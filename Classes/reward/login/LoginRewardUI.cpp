@@ -105,13 +105,13 @@ void LoginRewardUI::claim(const Layout::Component& button) {
 }
 
 void LoginRewardUI::onClaimed(NetPackage&) {
-    // Only the claim of a day that was asked for takes the HUD's icon away.
+    // The server has given a reward: the HUD's icon goes when the screen closes.
+    rewardWaiting_ = false;
     forgetUnansweredClaims();
     if (pendingClaims_.empty())
         return;
     const uint32_t day = pendingClaims_.front().dayId;
     pendingClaims_.pop_front();
-    rewardWaiting_ = false;
     // The claimed day's own row turns to its mark, also where a list has come since the claim.
     const auto row =
         std::ranges::find_if(claimRows_, [day](const ClaimRow& each) { return each.dayId == day; });
@@ -210,10 +210,10 @@ engine::Node* LoginRewardUI::createItem(int index, const LoginItemInfo& day) {
     // are emptied and hidden again, or they would keep its cells, whose taps show a reward the list no longer
     // has.
     const size_t filledBefore = index == 0 ? std::exchange(firstRowCells_, day.rewards.size()) : 0;
-    for (size_t slot = 0;; ++slot) {
+    for (size_t slot = 0; slot < std::max(day.rewards.size(), filledBefore); ++slot) {
         const std::string canvas = numbered("b", int(slot) + 1);
         if (!view.has(canvas))
-            break;
+            continue;
         if (slot >= day.rewards.size()) {
             if (slot < filledBefore) {
                 view.clear(canvas);

@@ -61,6 +61,7 @@ bool QVVipMonth::init() {
     setButtonState();
     hangVipTabBadge(layout_, "vip", 6);
     hangVipTabBadge(layout_, "yueka", 7);
+    scheduleUpdate();
 
     layout_.onTap("close", {this, &QVVipMonth::closeScreen});
     layout_.onTap("vip", {this, &QVVipMonth::backToLevelPage});
@@ -70,6 +71,8 @@ bool QVVipMonth::init() {
     replies_.onSuccess(msg::ReqMonthCardRewardReply, {this, &QVVipMonth::onClaimed});
     return true;
 }
+
+void QVVipMonth::update(float) {}
 
 void QVVipMonth::setButtonState() {
     markVipTab(layout_, VipPage::MonthCards);
@@ -104,7 +107,7 @@ void QVVipMonth::drawAttrContent(const char* pane, const std::vector<std::string
     std::vector<std::string> markups;
     for (const std::string& line : lines)
         markups.push_back(qv::stringFormat("<a>{0%s}<br/></a>", line));
-    writeTextPane(layout_.scrollView(pane), markups);
+    rewriteTextPane(layout_.scrollView(pane), markups);
 }
 
 void QVVipMonth::drawAttInfo(int number) {

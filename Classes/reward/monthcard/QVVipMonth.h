@@ -29,6 +29,8 @@ public:
     static std::string formatRemainTime(int seconds);
 
     bool init() override;
+    /// Runs every frame and has nothing to do: the page counts nothing down.
+    void update(float seconds) override;
     /// The page goes through its tabs and its close button.
     virtual void setClosedEvent() {}
 

@@ -180,6 +180,7 @@ void CActiveUI::createActiveList() {
         addActiveListInfo(activities_[index], row, index);
     }
     rows_.finish();
+    layout_.hide(kRowTemplate);
 }
 
 void CActiveUI::addActiveListInfo(const ActiveListInfo& info, LayoutView row, size_t) {
@@ -230,8 +231,12 @@ void CActiveUI::drawActiveValueNum() {
         const char* digits = chest.state == ActiveReward::kLocked ? kLockedDigits : kOpenDigits;
         if (auto* label = layout_.get(threshold)) {
             if (auto* number = engine::LabelAtlas::create(std::to_string(chest.needPoints), digits,
-                                                          kDigitWidth, kDigitHeight, '0'))
-                place(label, upright(number));
+                                                          kDigitWidth, kDigitHeight, '0')) {
+                // At the label's centre in whole points.
+                upright(number)->setAnchorPoint({0.5f, 0.5f});
+                number->setPosition(float(label->getWidth() / 2), float(label->getHeigh() / 2));
+                label->addChild(number);
+            }
         }
         const int slot = int(kChestPlaces - index);
         if (chest.state != ActiveReward::kLocked) {
@@ -240,19 +245,19 @@ void CActiveUI::drawActiveValueNum() {
             if (chest.state == ActiveReward::kTaken)
                 shownMarks_.push_back(mark);
         }
-        drawActiveIcon(slot, chest);
+        drawActiveIcon(slot, int(chest.iconId), chest.spare, int(chest.rewardId));
     }
     layout_.setText("a5", text(kPointsPrefix) + std::to_string(chests_.front().totalPoints));
     totalShown_ = true;
     drawActiveExpBar(chests_.front().totalPoints);
 }
 
-void CActiveUI::drawActiveIcon(int slot, const ActiveReward& chest) {
+void CActiveUI::drawActiveIcon(int slot, int iconId, uint8_t, int rewardId) {
     const std::string canvas = numbered("lw", slot);
     if (!layout_.has(canvas))
         return;
-    layout_.fillCentered(canvas, uprightSprite(qv::stringFormat("item/{0%d}.png", int(chest.iconId))));
-    layout_.get(canvas)->setTag(int(chest.rewardId));
+    layout_.fillCentered(canvas, uprightSprite(qv::stringFormat("item/{0%d}.png", iconId)));
+    layout_.get(canvas)->setTag(rewardId);
 }
 
 void CActiveUI::drawActiveExpBar(uint32_t totalPoints) {

@@ -40,7 +40,8 @@ private:
     void addActiveListInfo(const ActiveListInfo& info, LayoutView row, size_t index);
     void showActiveReward();
     void drawActiveValueNum();
-    void drawActiveIcon(int slot, const ActiveReward& chest);
+    /// The chest's spare byte means nothing to this page.
+    void drawActiveIcon(int slot, int iconId, uint8_t spare, int rewardId);
     void drawActiveExpBar(uint32_t totalPoints);
     void showTime();
 

@@ -34,9 +34,6 @@ constexpr char kMarkerFile[] = "uieffect/lunpan/effect_000247/effect.xml";
 constexpr char kMarkerSprite[] = "000247";
 constexpr int kMarkerTag = 345;
 constexpr char kItemPicture[] = "item/{0%d}.png";
-constexpr char kShowDetail[] = "ItemDetail";
-/// The action data of obtained reward k is this plus k; that of sector s is s − 1.
-constexpr intptr_t kObtainedActions = 100;
 
 constexpr int kTopSpeed = 6;
 constexpr int kPassesBeforeStop = 3;
@@ -79,6 +76,7 @@ bool RouletteUI::init(int mode) {
     replies_.onAnswer(msg::OpenRouletteReqReply, {this, &RouletteUI::onWheel});
     replies_.onAnswer(msg::StartRouletteReqReply, {this, &RouletteUI::onSpin});
     layout_.onTap(kSpin, {this, &RouletteUI::spin});
+    layout_.onOtherTap({this, &RouletteUI::showDetail});
     SendHandler::openRouletteReq(uint8_t(mode));
     showNetWait();
     return true;
@@ -152,7 +150,7 @@ void RouletteUI::reflashPanlist() {
         if (layout_.has(sectorName(sector)))
             layout_.clear(sectorName(sector));
     for (size_t index = 0; index < wheel_.size(); ++index)
-        getItems(sectorName(int(index) + 1), wheel_[index], intptr_t(index));
+        getItems(sectorName(int(index) + 1), wheel_[index]);
 }
 
 void RouletteUI::removeAllAbtain() {
@@ -164,7 +162,7 @@ void RouletteUI::removeAllAbtain() {
 void RouletteUI::reflashObtainList() {
     removeAllAbtain();
     for (size_t index = 0; index < obtained_.size(); ++index)
-        getItems(obtainedName(index), obtained_[index], kObtainedActions + intptr_t(index));
+        getItems(obtainedName(index), obtained_[index]);
 }
 
 void RouletteUI::reflashMessage() {
@@ -173,13 +171,12 @@ void RouletteUI::reflashMessage() {
         layout_.setText(labels[index], qv::stringFormat("{0%d}", int64_t(counters_[index])));
 }
 
-void RouletteUI::getItems(const std::string& canvas, const RouletteInfo& reward, intptr_t action) {
+void RouletteUI::getItems(const std::string& canvas, const RouletteInfo& reward) {
     auto* holder = layout_.find(canvas);
     if (!holder)
         return;
     holder->setTag(int(reward.rewardId));
-    if (ItemShow* cell = showRewardSlot(layout_, canvas, reward))
-        cell->setItemAction(action, this, kShowDetail);
+    showRewardSlot(layout_, canvas, reward);
 }
 
 void RouletteUI::setRoulettePos(const std::string& canvas) {
@@ -323,13 +320,10 @@ void RouletteUI::showItemObtain() {
     menu->getShowItemLayer()->addShow(notice, true);
 }
 
-void RouletteUI::itemAction(ui::UIComponent* source, ui::ActionEvent* event) {
-    if (spinning_ || !event || event->name() != kShowDetail || !source || !source->getParent())
-        return;
-    // The canvas that holds the cell carries the reward's id: the detail is that of the reward shown there.
-    const auto* canvas = dynamic_cast<const Layout::Component*>(source->getParent());
-    if (canvas && isTouchMark(canvas->getName()))
-        openScreen(ItemDetail::rouletteItemNode(uint32_t(canvas->getTag())));
+void RouletteUI::showDetail(Layout::Component& canvas) {
+    // A sector or a won reward: its canvas carries the reward's id.
+    if (!spinning_ && isTouchMark(canvas.getName()))
+        openScreen(ItemDetail::rouletteItemNode(uint32_t(canvas.getTag())));
 }
 
 } // namespace quivane

@@ -8,7 +8,6 @@
 
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/roulette/RouletteInfo.h"
-#include "quivanelab/uiedit/widget/Action.h"
 
 #include <array>
 #include <vector>
@@ -19,7 +18,7 @@ class SimpleAnimat;
 
 namespace quivane {
 
-class RouletteUI final : public Screen, public ui::ActionListener {
+class RouletteUI final : public Screen {
 public:
     static constexpr int kSectors = 20;
     static constexpr size_t kMostObtained = 10;
@@ -59,7 +58,7 @@ private:
     void reflashObtainList();
     void removeAllAbtain();
     void reflashMessage();
-    void getItems(const std::string& canvas, const RouletteInfo& reward, intptr_t action);
+    void getItems(const std::string& canvas, const RouletteInfo& reward);
     void setRoulettePos(const std::string& canvas);
 
     void spin();
@@ -70,8 +69,7 @@ private:
     void endSpin();
     void showItemObtain();
     bool nearsTheWinner() const;
-
-    void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
+    void showDetail(Layout::Component& canvas);
 
     ui::SimpleAnimat* marker_ = nullptr;
     int mode_ = 0;

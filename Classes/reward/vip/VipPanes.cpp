@@ -19,21 +19,48 @@ constexpr const char* kTabs[] = {"vip", "tq", "yueka"};
 
 } // namespace
 
+namespace {
+
+void writeLines(qv::UIScrollView& pane, TextShow& block, const std::vector<std::string>& markups,
+                qv::TextAnchor anchor) {
+    block.clearText();
+    block.setTag(kTextBlockTag);
+    if (qv::TextLayer* lines = block.getLayer())
+        lines->setLineSpace(kLineSpacing);
+    block.setFont(kFontSize, kFontFace);
+    for (const std::string& markup : markups)
+        block.addText(markup, anchor);
+    pane.resetBounds();
+}
+
+TextShow* newTextBlock(qv::UIScrollView& pane) {
+    TextShow* block = TextShow::node(int(pane.getContentSize().width), 0, qv::COLOR_BLACK);
+    pane.addComponent(block);
+    return block;
+}
+
+} // namespace
+
 TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
                         qv::TextAnchor anchor) {
     if (!pane)
         return nullptr;
     pane->setEnableElasticity(false);
     pane->removeAllComponent();
-    TextShow* block = TextShow::node(int(pane->getContentSize().width), 0, qv::COLOR_BLACK);
-    block->setTag(kTextBlockTag);
-    block->setFont(kFontSize, kFontFace);
-    if (qv::TextLayer* lines = block->getLayer())
-        lines->setLineSpace(kLineSpacing);
-    for (const std::string& markup : markups)
-        block->addText(markup, anchor);
-    pane->addComponent(block);
-    pane->resetBounds();
+    TextShow* block = newTextBlock(*pane);
+    writeLines(*pane, *block, markups, anchor);
+    return block;
+}
+
+TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
+                          qv::TextAnchor anchor) {
+    if (!pane)
+        return nullptr;
+    pane->setEnableElasticity(false);
+    auto* block = dynamic_cast<TextShow*>(pane->getComponentByTag(kTextBlockTag));
+    if (!block)
+        block = newTextBlock(*pane);
+    writeLines(*pane, *block, markups, anchor);
     return block;
 }
 

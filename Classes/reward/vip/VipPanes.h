@@ -24,6 +24,9 @@ class TextShow;
 /// block as wide as the view. Gives the block, or null without a view.
 TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
                         qv::TextAnchor anchor = qv::TextAnchor::Left);
+/// The same into the view's own text block, which it makes once; what else the view holds stays.
+TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
+                          qv::TextAnchor anchor = qv::TextAnchor::Left);
 
 /// The VIP pages' tabs.
 enum class VipPage { Level, Privileges, MonthCards };

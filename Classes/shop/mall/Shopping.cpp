@@ -13,6 +13,12 @@
 #include "Classes/unit/player/Player.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace quivane {
 namespace {
@@ -124,8 +130,19 @@ void Shopping::changeChlid(int tab) {
 }
 
 void Shopping::onRow(LayoutView::Component& highlight) {
-    // A row's highlight carries its goods' index plus one.
-    const int index = highlight.getTag() - 1;
+    // The row is told by the number in its file node's name: "goods1" and "goods2" are the hot goods, then
+    // "goods3" on in the grid, or "goods5" on in the fashion grid.
+    const ui::UEPFileNode* row = ui::UEEditDecode::getParentFileNode(&highlight);
+    constexpr std::string_view kRowStem = "goods";
+    if (!row || !row->getName().starts_with(kRowStem))
+        return;
+    const std::string number = row->getName().substr(kRowStem.size());
+    if (number.empty() ||
+        !std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return;
+    const int position = std::atoi(number.c_str());
+    const ShoppingDetailResponse* area = list_->areaGoods();
+    const int index = area && area->isFashion() && position - 1 > 3 ? position - 3 : position - 1;
     resetButton(index);
     list_->showDetail(index);
 }

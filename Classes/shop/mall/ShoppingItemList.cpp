@@ -14,6 +14,8 @@
 #include "engine/text/LabelAtlas.h"
 #include "quivanelab/ui/UIScrollView.h"
 
+#include <cmath>
+
 namespace quivane {
 namespace {
 
@@ -59,7 +61,14 @@ void setOringePrice(const LayoutView& node, const char* canvas, uint32_t price) 
     if (!number)
         return;
     number->setScale(kFullPriceScale);
-    place(node.get(canvas), upright(number), align::kCenter);
+    upright(number)->setAnchorPoint({0.5f, 0.5f});
+    // At the canvas's centre in whole points.
+    engine::Node* holder = node.get(canvas);
+    if (!holder)
+        return;
+    const engine::Size room = holder->getContentSize();
+    number->setPosition(std::floor(room.width * 0.5f), std::floor(room.height * 0.5f));
+    holder->addChild(number);
 }
 
 } // namespace
@@ -123,8 +132,7 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
     slot->updateItem(int16_t(goods.icon), 0, int8_t(goods.quality), 0);
     slot->setDiscount(goods.mark, true);
     node.fill(kIcon, slot);
-    node.setText(plainPrice, goods.isDiscounted() ? "" : std::to_string(goods.price));
-    node.setText(reducedPrice, goods.isDiscounted() ? std::to_string(goods.price) : "");
+    node.setText(goods.isDiscounted() ? reducedPrice : plainPrice, std::to_string(goods.price));
     node.setText(shownNumber, text(kShownNumber) + std::to_string(goods.shownNumber));
     node.clear(fullPrice);
     if (goods.isDiscounted())
@@ -137,8 +145,6 @@ void ShoppingItemList::showHot() {
     for (size_t index = 0; index < std::min<size_t>(2, hot_->getItemSize()); ++index) {
         const LayoutView node = layout_->inside(numbered("goods", int(index + 1)));
         fillGoods(node, hot_->goods(index), "2", "9", "3", "4", "5");
-        if (auto* highlight = node.get(kHighlight))
-            highlight->setTag(int(index + 1));
     }
 }
 
@@ -146,8 +152,11 @@ void ShoppingItemList::showNormal() {
     if (!layout_ || !area_)
         return;
     const bool fashion = area_->isFashion();
-    layout_->setVisible(kGrid, !fashion);
-    layout_->setVisible(kFashionGrid, fashion);
+    // The grids' views, not their panes, show and hide.
+    if (qv::UIScrollView* view = layout_->scrollView(kGrid))
+        view->setVisible(!fashion);
+    if (qv::UIScrollView* view = layout_->scrollView(kFashionGrid))
+        view->setVisible(fashion);
     layout_->setVisible(kFilterBar, fashion);
     qv::UIScrollView* grid = layout_->scrollView(fashion ? kFashionGrid : kGrid);
     if (!grid)
@@ -157,7 +166,7 @@ void ShoppingItemList::showNormal() {
         const int tag = int(row) + kRowTagBase;
         LayoutView node;
         if (row >= 2) {
-            auto* copy = layout_->copy(fashion ? "goods5" : "goods3", tag);
+            auto* copy = layout_->copy(fashion ? "goods5" : "goods3", int(row));
             if (!copy)
                 break;
             copy->setTag(tag);
@@ -177,8 +186,6 @@ void ShoppingItemList::showNormal() {
             layout_->show(name);
             node.setChecked(kHighlight, false);
             node.root()->setTag(tag);
-            if (auto* highlight = node.get(kHighlight))
-                highlight->setTag(tag);
         }
         fillGoods(node, area_->goods(row), "3", "9", "5", "6", "8");
     }

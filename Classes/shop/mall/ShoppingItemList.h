@@ -6,7 +6,8 @@
 
 #include "Classes/app/screen/Replies.h"
 #include "Classes/shop/mall/MallMessages.h"
-#include "engine/scene/Node.h"
+#include "quivanelab/uiedit/widget/Action.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +18,7 @@ class Layout;
 class LayoutView;
 class Shopping;
 
-class ShoppingItemList : public engine::Node {
+class ShoppingItemList : public ui::UIComponent, public ui::ActionListener {
 public:
     /// What the mall tries on from the goods whose detail was opened last.
     struct OpenGoods {
@@ -31,6 +32,10 @@ public:
     static ShoppingItemList* node();
 
     ShoppingItemList();
+
+    bool init() override { return true; }
+    /// No component of the mall reports to the list.
+    void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
 
     /// The mall's layout, which outlives the list.
     void setEditHelp(Layout* layout) { layout_ = layout; }

@@ -2,9 +2,12 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/item/detail/ItemDetail.h"
 #include "Classes/pay/recharge/CardRecharge.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -44,6 +47,13 @@ TEST_F(FirstRechargeOffer, TheScreenShowsTheIconsTimeAndTheMainRewardsDetail) {
     runFor(1.05);
     EXPECT_EQ(textOf("2"), textOf("scdjs"));
     EXPECT_THAT(textOf("2"), HasSubstr("2h"));
+    // The same time again in another colour changes the colour alone.
+    const std::string shown = textOf("2");
+    FirstRecharge::setShowLeftTime(shown, 0x00ff00);
+    const auto* label = LayoutView(FirstRecharge::instance()->getSurface()).find<qv_uiedit::UELabel>("2");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getTextColor().toARGB() & 0xFFFFFF, 0x00ff00u);
+    EXPECT_EQ(textOf("2"), shown);
     saveScreenshot("first_recharge");
 
     tap("b2");

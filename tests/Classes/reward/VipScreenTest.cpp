@@ -244,6 +244,24 @@ TEST_F(VipScreen, AClaimsAnswerMarksTheLevelOfItsOwnBagThoughAnotherWasClaimedSi
     server.restore(0x5606);
 }
 
+TEST_F(VipScreen, BagRowsStandUnderTheFirstAndAnUnclaimableBagSendsNothing) {
+    tap("lq");
+    waitForReplies();
+    auto* first = tagged("lbwk1", 0);
+    ASSERT_NE(first, nullptr);
+    const float height = first->getContentSize().height;
+    for (int index : {1, 2}) {
+        auto* row = tagged("lbwk1", index);
+        ASSERT_NE(row, nullptr) << index;
+        EXPECT_FLOAT_EQ(row->getPositionX(), 5) << index;
+        EXPECT_FLOAT_EQ(row->getPositionY(), (height + 12) * float(index)) << index;
+    }
+
+    // Bag 2 has nothing to claim: its button is down and takes no touch.
+    tap(*tagged<ui::UEPToggleButton>("b1", 2));
+    EXPECT_FALSE(server.received(0x5606));
+}
+
 TEST_F(VipScreen, AnOpenPrivilegeRunsAndAClosedOneOffersARecharge) {
     tap("tq");
     waitForReplies();
@@ -491,6 +509,49 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     tap("vip");
     EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
+}
+
+TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    qv::UIScrollView* pane = page.scrollView("huadong1");
+    ASSERT_NE(pane, nullptr);
+    engine::Node* block = pane->getComponentByTag(15);
+    ASSERT_NE(dynamic_cast<TextShow*>(block), nullptr);
+    const engine::Ref<engine::Node> keepsake(engine::Node::create());
+    pane->addComponent(keepsake.get());
+
+    push(Packet(0x7C01)
+             .u32(301)
+             .u32(33)
+             .u8(2)
+             .u8(1)
+             .u32(3600)
+             .u32(100)
+             .u8(1)
+             .u8(1)
+             .string("Only this line.")
+             .u32(302)
+             .u32(34)
+             .u8(4)
+             .u8(1)
+             .u32(61)
+             .u32(300)
+             .u8(0)
+             .u8(0));
+    EXPECT_EQ(pane->getComponentByTag(15), block) << "the pane's own text block is written again";
+    EXPECT_NE(keepsake->getParent(), nullptr) << "and nothing else of the pane goes";
+    EXPECT_TRUE(showsText("Only this line."));
+    EXPECT_FALSE(showsText("Pays 100 diamonds a day."));
+    EXPECT_FALSE(showsText("Stacks with the silver card."));
+    EXPECT_FALSE(isShown("but1"));
+    EXPECT_TRUE(isShown("ylq1"));
+    EXPECT_TRUE(isShown("but2"));
+    EXPECT_FALSE(isShown("nouse2"));
+    EXPECT_EQ(textOf("shijian1"), "60m");
+    EXPECT_EQ(textOf("shijian2"), "2m");
 }
 
 TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {

@@ -21,7 +21,7 @@ def counter(name, words):
 
 
 def wheel():
-    sectors = [slot(str(number), CELL).at(column * STEP, line * STEP)
+    sectors = [slot(str(number), CELL, touch=True).at(column * STEP, line * STEP)
                for number, (column, line) in enumerate(ring(), 1)]
     spin = stack(button("anniu", "Spin", w=120), button("anniu1", "Spinning", w=120, touch=False, visible=False),
                  w=120, h=38)
@@ -32,7 +32,7 @@ def wheel():
 
 def wins():
     return column(label("", "Last wins", 15, art.GOLD, "C_C", w=112),
-                  grid(2, [slot(f"a{n}", 48) for n in range(1, 11)]), gap=6)
+                  grid(2, [slot(f"a{n}", 48, touch=True) for n in range(1, 11)]), gap=6)
 
 
 def marker(bright):

@@ -113,9 +113,12 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {
     openPage(0);
     ASSERT_EQ(row(0).get("reward2")->getTag(), 404) << "the old coins";
+    runFor(1);
+    ASSERT_FALSE(row(0).textOf("condition").empty()) << "the first row counts down";
     push(Packet(0x3C17).u32(1).u8(0).string("Only this").u32(0).u32(9).u32(0));
     waitForReplies();
     EXPECT_EQ(row(0).textOf("title"), "Only this");
+    EXPECT_EQ(row(0).textOf("condition"), "") << "the layout's own words, not the last list's countdown";
     for (const char* slot : {"reward1", "reward2"}) {
         EXPECT_EQ(row(0).get(slot)->getTag(), 0) << slot;
         const auto& held = row(0).get(slot)->getChildren();

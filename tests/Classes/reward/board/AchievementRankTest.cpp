@@ -10,6 +10,9 @@
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InterfaceLook.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -107,6 +110,33 @@ TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     const qv::Rectangle2D shown = list->getViewPortRect();
     const float middle = rows[79].root()->getPositionY() - shown.y;
     EXPECT_NEAR(middle, shown.height / 2, 1) << "the row's top stands in the middle";
+}
+
+TEST_F(AchievementRankPage, RowsFollowTheTemplateWithTheirIndexAsTagAndMedalsForTheFirstThree) {
+    AchievementResponse reply;
+    fill(reply, 2, 5);
+    auto* page = open(AchievementRank::node(&reply));
+    ASSERT_TRUE(page);
+    const LayoutView view = viewOf(page);
+    auto* shape = view.get("1");
+    ASSERT_TRUE(shape);
+    const std::string laidOut = LayoutView(shape).textOf("1");
+    const auto rows = copiedRowsOf(view, "nrk");
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const engine::Node* row = rows[index].root();
+        EXPECT_EQ(row->getTag(), int(index));
+        EXPECT_EQ(row->getPositionX(), std::trunc(shape->getPositionX())) << index;
+        EXPECT_EQ(row->getPositionY(),
+                  std::trunc(shape->getPositionY()) + float(index) * shape->getContentSize().height)
+            << index;
+        const bool medal = std::ranges::any_of(row->getChildren(), [](const engine::Node* child) {
+            return dynamic_cast<const ui::UIComponent*>(child) && child->getAnchorPoint() == engine::Point{};
+        });
+        EXPECT_EQ(medal, index < 3) << index;
+        EXPECT_EQ(rows[index].textOf("1"), index < 3 ? laidOut : std::to_string(index + 1)) << index;
+    }
+    EXPECT_EQ(page->ownRow(), rows[1].root());
 }
 
 TEST_F(AchievementRankPage, ARankBeyondTheListLinksToNoRow) {

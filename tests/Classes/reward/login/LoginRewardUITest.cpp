@@ -121,6 +121,23 @@ TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
     EXPECT_TRUE(showsText("Healing Draught"));
 }
 
+TEST_F(LoginRewards, ARewardWhoseCanvasIsMissingLeavesTheNextRewardItsOwn) {
+    openFromTheIcon();
+    row(0).rename("b3", "gone");
+    Packet fourRewards(0x5320);
+    fourRewards.u32(1).u32(1).u32(1).u32(4);
+    for (const uint32_t reward : {701u, 702u, 703u, 201u})
+        fourRewards.u32(reward).u16(1).u32(3).u8(1).u8(2);
+    fourRewards.u8(0);
+    server.replyTo(0x531F, fourRewards);
+    push(Packet(0x531E));
+    waitForReplies();
+    ASSERT_TRUE(row(0).isVisible("b4"));
+    tap(*row(0).get("b4"));
+    EXPECT_EQ(server.next(0x5306).body, Packet(0).u32(201).u32(2).body);
+    waitForReplies();
+}
+
 TEST_F(LoginRewards, TheStripMarksThePassedDaysAndTodayAndTheListLooksAtToday) {
     const struct {
         uint32_t loginDays;
@@ -169,11 +186,21 @@ TEST_F(LoginRewards, ASecondListReplacesTheRowsOfTheFirst) {
     EXPECT_FALSE(row(0).isVisible("b3"));
     EXPECT_TRUE(row(0).isVisible("b4"));
     EXPECT_FALSE(row(0).isVisible("lq")) << "no day is claimable";
+
+    // A list without days leaves nothing of the last one's first day.
+    server.replyTo(0x531F, loginList(2, 0));
+    push(Packet(0x531E));
+    waitForReplies();
+    EXPECT_EQ(screen()->rowCount(), 0);
+    EXPECT_FALSE(layout().isVisible("lj1"));
+
+    // The server's word that a reward was given changes nothing on the page, and the icon goes with it.
     push(Packet(0x5322));
-    EXPECT_TRUE(screen()->rewardWaiting()) << "a claim reply with no day to claim changes nothing";
+    EXPECT_FALSE(layout().isVisible("lj1"));
+    EXPECT_FALSE(screen()->rewardWaiting());
     tap("close");
     runFrames(2);
-    EXPECT_TRUE(isShown("dl"));
+    EXPECT_FALSE(isShown("dl"));
 }
 
 TEST_F(LoginRewards, ARefusedListClosesTheScreenAndARefusedClaimAsksAgain) {

@@ -304,6 +304,37 @@ TEST_F(ActivePoints, TheRowsStandAtTheTemplatesXFromTheTopOfTheList) {
     }
 }
 
+TEST_F(ActivePoints, EachListHidesTheTemplateFillsTheBarFromItsBottomAndSumsItsOwnPoints) {
+    openPage();
+    auto* bar = view().get("expimage");
+    ASSERT_NE(bar, nullptr);
+    view().get("a1")->setSize(61, 31);
+    push(activityPoints(0, {{20, 1, 71}}, {{3, "Dungeon run", 60, 0, 33, 1}, {4, "Feed", 50, 0, 0, 1}}));
+    EXPECT_FALSE(view().isVisible("tm1")) << "the template";
+    EXPECT_EQ(rows().size(), 2u);
+    const float empty = bar->getPositionY();
+    engine::Node* digits = nullptr;
+    for (engine::Node* child : view().get("a1")->getChildren())
+        if (dynamic_cast<engine::LabelAtlas*>(child))
+            digits = child;
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->getPosition(), engine::Point(30, 15)) << "the centre in whole points";
+
+    const struct {
+        uint32_t total;
+        float filled;
+    } lists[] = {{55, 150}, {110, 300}, {20, 300.0f * 20 / 110}};
+    for (const auto& each : lists) {
+        push(activityPoints(each.total, {{20, 1, 71}},
+                            {{3, "Dungeon run", 60, 0, 33, 1}, {4, "Feed", 50, 0, 0, 1}}));
+        EXPECT_FLOAT_EQ(page()->barHeight(), std::trunc(each.filled)) << each.total;
+        EXPECT_FLOAT_EQ(bar->getPositionY(), empty - std::trunc(each.filled)) << each.total;
+    }
+    push(activityPoints(10, {{20, 1, 71}}, {{3, "Dungeon run", 20, 0, 33, 1}}));
+    EXPECT_EQ(page()->pointsMaximum(), 20u) << "the points of this list alone";
+    EXPECT_FLOAT_EQ(page()->barHeight(), 150);
+}
+
 TEST_F(ActivePoints, GoButtonsOpenTheirScreensAboveTheHub) {
     server.replyTo(0x5400, activityPoints(0, {},
                                           {{5, "Daily events", 10, 0, 0, 1},

@@ -159,6 +159,15 @@ TEST_F(RouletteAlone, AWheelWithoutItsLayoutClosesTheScreen) {
     EXPECT_FALSE(isNetWaiting());
 }
 
+TEST_F(Roulette, AWonRewardOpensItsDetail) {
+    // A won reward's canvas carries its own reward.
+    spin(spinResult(2));
+    ASSERT_TRUE(roulette()->isTouchMark("a1"));
+    const int won = layout().get("a1")->getTag();
+    tap("a1");
+    EXPECT_EQ(server.next(0x6D04).body, Packet(0).u32(uint32_t(won)).body);
+}
+
 TEST_F(Roulette, ASectorOfTheWheelOpensItsDetail) {
     EXPECT_EQ(layout().get("5")->getTag(), 805) << "a sector's canvas carries its reward";
     tap("5");

@@ -31,6 +31,14 @@ TEST_F(AchievementTipTest, ANoticeShowsItsTextOnThePlateForThreeSeconds) {
     const float screenWidth = ui::UEEditDecode::getRealUsedScreenSize().width;
     EXPECT_FLOAT_EQ(banner->picture()->getPositionX(), screenWidth * 0.5f - 45);
     EXPECT_FLOAT_EQ(banner->picture()->getPositionY(), banner->picture()->getContentSize().height * 0.5f);
+    EXPECT_EQ(banner->getZOrder(), 100);
+    // The text is the plate's child, centred across it at the plate's own height, upright.
+    TextShow* text = banner->textView();
+    EXPECT_EQ(text->getParent(), banner->picture());
+    EXPECT_FLOAT_EQ(text->getPositionX(), banner->picture()->getContentSize().width * 0.5f);
+    EXPECT_FLOAT_EQ(text->getPositionY(), banner->picture()->getPositionY());
+    EXPECT_EQ(text->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(text->getScaleY(), -1);
     saveScreenshot("achievement_tip");
 
     runFor(1.5);

@@ -86,6 +86,8 @@ TEST_F(Mall, OpensFromTheHudWithTheHotGoodsAndTheFirstTab) {
         << "named by its place";
     EXPECT_EQ(row(6).root()->getPositionX(), -1);
     EXPECT_EQ(row(6).root()->getPositionY(), 360);
+    EXPECT_EQ(row(6).root()->getTag(), 9);
+    EXPECT_EQ(row(6).get("goodsicon1")->getTag(), 6) << "a copy's components carry its place in the list";
     EXPECT_TRUE(grid().isEnableScrollY());
     saveScreenshot("mall");
 
@@ -106,7 +108,7 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(0).u8(0).body);
     waitForReplies();
     EXPECT_TRUE(view().isVisible("szwk"));
-    EXPECT_FALSE(view().isVisible("goodsshowarea"));
+    EXPECT_FALSE(view().scrollView("goodsshowarea")->isVisible()) << "the normal grid's view";
     EXPECT_EQ(row(0, true).textOf("3"), "Rose robe");
     EXPECT_EQ(view().textOf("sxbt1"), "Any style");
 
