@@ -10,6 +10,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -126,6 +127,28 @@ TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
     EXPECT_TRUE(described("No limit"));
     EXPECT_TRUE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("reward1"));
+}
+
+TEST_F(ActivityHall, EachTabCarriesTheBadgeOfItsKindAtItsTopRightCorner) {
+    openOn(CHuoDong::kFirstTab, "");
+    const std::pair<const char*, int> tabs[] = {
+        {"yunying", 16}, {"shiduan", 17}, {"xianshi", 18}, {"kaifu", 19}};
+    for (const auto& [tab, kind] : tabs) {
+        const engine::Node* button = view().get(tab);
+        ASSERT_TRUE(button) << tab;
+        const BackLog* badge = nullptr;
+        for (engine::Node* child : button->getChildren()) {
+            if (auto* found = dynamic_cast<const BackLog*>(child))
+                badge = found;
+        }
+        ASSERT_TRUE(badge) << tab;
+        EXPECT_EQ(badge->getKind(), kind) << tab;
+        EXPECT_FLOAT_EQ(badge->getPositionX(),
+                        button->getContentSize().width - badge->getContentSize().width + 8)
+            << tab;
+        EXPECT_FLOAT_EQ(badge->getPositionY(), -3) << tab;
+        EXPECT_EQ(badge->getZOrder(), 1) << tab;
+    }
 }
 
 TEST_F(ActivityHall, TheMallOpensOnTheTabThatTheAnswerNamesOrOnItsFirst) {
@@ -377,6 +400,11 @@ TEST_F(ActivityHall, AnEmptyListShowsOneNoticeUntilAListComes) {
     EXPECT_FALSE(userData().getHuodongInfo()) << "no activity carries the mark";
     EXPECT_EQ(notices(), 1u);
     EXPECT_TRUE(showsText("No activities are on right now."));
+    const engine::Node* pane = view().get("huadong");
+    const engine::Node* notice = pane->getChildByTag(20);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->getPosition(), (engine::Point{0, pane->getContentSize().height / 2}));
+    EXPECT_EQ(notice->getZOrder(), 1);
     EXPECT_FALSE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("but2"));
     server.replyTo(0x3C00, Packet(0x3C01).u16(0));
