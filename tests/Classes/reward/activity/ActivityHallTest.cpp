@@ -336,6 +336,35 @@ TEST_F(ActivityHall, TheTimedTabLeadsIntoTheEventModes) {
     EXPECT_EQ(userData().mapKind, MapKind::SealBattle);
 }
 
+TEST_F(ActivityHall, ANamedActivityFarDownTheListIsCentredAndShowsFiveOfItsSevenItems) {
+    // Twenty activities; the tenth has seven reward items and no caption for its join button.
+    Packet list(0x3C03);
+    list.u16(20);
+    for (uint32_t id = 1; id <= 20; ++id) {
+        const uint8_t items = id == 10 ? 7 : 0;
+        list.u32(id).u16(1).string("Activity " + std::to_string(id)).string("Come along.").string("");
+        list.string("").u8(3).string("").u8(0).u8(0).u8(0).u16(id == 10 ? 0 : 1).string("").u32(0).u32(0);
+        list.u8(items);
+        for (uint8_t item = 0; item < items; ++item)
+            list.u32(301).u32(1).u16(1).u8(0);
+        list.u8(0).u8(0).u32(0).u32(0);
+    }
+    server.replyTo(0x3C02, list);
+    openOn(CHuoDong::kSecondTab, "Activity 10");
+    ASSERT_EQ(hall()->GetChooseHD(), 9);
+    const auto rows = rowsOf(view(), "huadong");
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_TRUE(rows[9].get<ui::UEPToggleButton>("huodong")->getSelected());
+    const qv::Rectangle2D shown = view().scrollView("huadong")->getViewPortRect();
+    EXPECT_NEAR(rows[9].root()->getPositionY() - shown.y, shown.height / 2, 1)
+        << "the row's top in the middle";
+
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(view().isVisible("reward" + std::to_string(slot))) << slot;
+    EXPECT_FALSE(view().isVisible("but1"));
+    EXPECT_FALSE(view().isVisible("but2")) << "no caption, no button";
+}
+
 TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     openOn(CHuoDong::kNamedActivity, "Daily events");
     EXPECT_FALSE(server.received(0x3C02));
