@@ -676,7 +676,7 @@ void UndercityUI::onPowerFee(NetPackage& package) {
         return;
     if (!package.succeeded())
         return showError(offer);
-    boxes_.open({.text = escapeMarkup(offer),
+    boxes_.open({.text = offer,
                  .onOk =
                      [] {
                          SendHandler::ucPowerUp();

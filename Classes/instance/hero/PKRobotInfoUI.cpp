@@ -98,7 +98,7 @@ void PKRobotInfoUI::onFee(NetPackage& package) {
     const std::string question = package.popString();
     if (package.truncated())
         return;
-    boxes_.open({.text = escapeMarkup(question),
+    boxes_.open({.text = question,
                  .onOk = [this] { requestDuel(true); },
                  .okCommand = "pkrobotfee",
                  .cancelCommand = "back"});

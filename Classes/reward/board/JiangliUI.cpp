@@ -200,7 +200,6 @@ void JiangliUI::ShowPKReward() {
             ++claimableCategories_;
         showCount(row, category.canAwardNum);
         row.setText("sz2", share(category.overNum, category.totalNum));
-        row.setChecked(kCategoryButton, false);
     }
     categoryRows_.finish();
     if (preselectedRow_ >= 1 && size_t(preselectedRow_) <= categories_.size()) {

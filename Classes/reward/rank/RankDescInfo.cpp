@@ -7,6 +7,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 #include <cmath>
 #include <utility>
@@ -39,7 +40,8 @@ bool RankDescInfo::init() {
     if (!openLayout(qv::stringFormat("{0%s}{1%d}.gui.xml", kLayoutStem, page_)))
         return false;
     // The frame beneath holds the tabs and the close button.
-    layout_.letTouchesThrough();
+    if (auto* root = layout_.mainRoot())
+        root->setEnable(false);
     if (auto* container = layout_.find(kContainer))
         container->setEnable(false);
     if (qv::UIScrollView* list = layout_.scrollView(kList))

@@ -137,7 +137,7 @@ void QVVipMainScene::setClosedEvent() {
 }
 
 void QVVipMainScene::closeAll() {
-    isMainSceneClose = true;
+    isMainSceneClose = 1;
     setClosedEvent();
 }
 

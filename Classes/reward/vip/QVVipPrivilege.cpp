@@ -261,7 +261,7 @@ void QVVipPrivilege::closeSelf() {
 }
 
 void QVVipPrivilege::closeScreen() {
-    QVVipMainScene::isMainSceneClose = true;
+    QVVipMainScene::isMainSceneClose = 1;
     closeSelf();
     if (QVVipMainScene* screen = QVVipMainScene::getInstance(false))
         screen->setClosedEvent();

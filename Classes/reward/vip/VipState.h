@@ -32,7 +32,8 @@ public:
 
     /// The level that the screen browses, less one.
     static inline uint8_t m_bVipIndex = 0;
-    static inline bool isMainSceneClose = true;
+    /// 1 from the start, and set to 1 again by each close button of the VIP pages.
+    static inline uint8_t isMainSceneClose = 1;
 
 private:
     static inline uint8_t curVIPLevel = 0;

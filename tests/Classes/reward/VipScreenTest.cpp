@@ -578,6 +578,11 @@ TEST_F(VipScreen, ThePushedStandingReachesThePortraitAndARedrawOfTheOpenScreen) 
     EXPECT_EQ(textOf("vipexp2"), "520 / 1000");
     EXPECT_NEAR(widthOf("vipexp1"), 0.52f * 352, 1);
 
+    // Diamonds past the next level's total before the level follows: none are missing.
+    push(Packet(0x5608).u8(5).u8(3).u32(1200).u32(1000));
+    screen().updateVipState();
+    EXPECT_EQ(textOf("cztx"), "Recharge 0 more diamonds for VIP 4");
+
     push(Packet(0x5608).u8(5).u8(5).u32(2400).u32(2000));
     screen().updateVipState();
     EXPECT_EQ(textOf("cztx"), "You have reached the highest VIP level.");

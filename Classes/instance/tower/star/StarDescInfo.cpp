@@ -101,8 +101,7 @@ void StarDescInfo::touchLockedStar(Layout::Component& button) {
         return;
     const StarItem& star = info_->stars[size_t(index)];
     if (star.kind == StarItem::kNotOpen && !star.openText.empty()) {
-        // The server's words are shown as they stand, not read as markup.
-        boxes_.open({.text = escapeMarkup(star.openText),
+        boxes_.open({.text = star.openText,
                      .onOk =
                          [] {
                              if (TOFMenuUI* frame = TOFMenuUI::getInstance())

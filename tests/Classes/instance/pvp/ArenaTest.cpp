@@ -104,7 +104,8 @@ TEST_F(Arena, TheQueueNoticeReadsTheWaitInMinutesOrSecondsAndShowsWhyAJoinFailed
         confirm();
     }
 
-    notice(Packet::refusal(0x5C20, "You are queued for a battlefield."));
+    // The server writes its words as markup.
+    notice(Packet::refusal(0x5C20, "<f>You are queued for a battlefield.</f>"));
     EXPECT_EQ(confirmText(), "You are queued for a battlefield.");
     confirm();
     notice(Packet(0x5C20, 3).string(""));
@@ -190,11 +191,11 @@ TEST_F(Arena, AMatchOfferWithNoTimeToAnswerWaitsForTheAnswer) {
     EXPECT_EQ(server.next(0x5C24).body, hex("01"));
 }
 
-TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
+TEST_F(Arena, TheMastersWordsShowAsTheyStandAndTheHelpAsItsMarkupReads) {
     Packet info(0x5C28);
     info.string("Steel <b>and</b> sand & more.").u8(1).u8(1).string("Duel").u8(1).u16(10).u16(60).u8(0);
     server.replyTo(0x5C27, info.u8(0).u8(0).u32(0));
-    server.replyTo(0x5C17, Packet(0x5C18).string("Join <b>a</b> queue & win."));
+    server.replyTo(0x5C17, Packet(0x5C18).string("<f>Join a queue and win.</f>"));
     waitForReplies();
     tapUnit(kArenaMaster);
     tapUnit(kArenaMaster);
@@ -206,7 +207,7 @@ TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
     EXPECT_TRUE(showsText("Steel <b>and</b> sand & more."));
     ASSERT_TRUE(tapText("How the arena works"));
     waitForReplies();
-    EXPECT_EQ(confirmText(), "Join <b>a</b> queue & win.");
+    EXPECT_EQ(confirmText(), "Join a queue and win.");
 }
 
 TEST_F(Arena, OnlyTheScreenThatAskedForTheArenaMenuOpensIt) {

@@ -10,6 +10,7 @@
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/pay/recharge/CardRecharge.h"
@@ -126,6 +127,28 @@ TEST_F(ActivityHall, ThePushOpensTheFirstTabWithTheFirstActivityDescribed) {
     EXPECT_TRUE(described("No limit"));
     EXPECT_TRUE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("reward1"));
+}
+
+TEST_F(ActivityHall, EachTabCarriesTheBadgeOfItsKindAtItsTopRightCorner) {
+    openOn(CHuoDong::kFirstTab, "");
+    const std::pair<const char*, int> tabs[] = {
+        {"yunying", 16}, {"shiduan", 17}, {"xianshi", 18}, {"kaifu", 19}};
+    for (const auto& [tab, kind] : tabs) {
+        const engine::Node* button = view().get(tab);
+        ASSERT_TRUE(button) << tab;
+        const BackLog* badge = nullptr;
+        for (engine::Node* child : button->getChildren()) {
+            if (auto* found = dynamic_cast<const BackLog*>(child))
+                badge = found;
+        }
+        ASSERT_TRUE(badge) << tab;
+        EXPECT_EQ(badge->getKind(), kind) << tab;
+        EXPECT_FLOAT_EQ(badge->getPositionX(),
+                        button->getContentSize().width - badge->getContentSize().width + 8)
+            << tab;
+        EXPECT_FLOAT_EQ(badge->getPositionY(), -3) << tab;
+        EXPECT_EQ(badge->getZOrder(), 1) << tab;
+    }
 }
 
 TEST_F(ActivityHall, TheMallOpensOnTheTabThatTheAnswerNamesOrOnItsFirst) {
@@ -313,6 +336,35 @@ TEST_F(ActivityHall, TheTimedTabLeadsIntoTheEventModes) {
     EXPECT_EQ(userData().mapKind, MapKind::SealBattle);
 }
 
+TEST_F(ActivityHall, ANamedActivityFarDownTheListIsCentredAndShowsFiveOfItsSevenItems) {
+    // Twenty activities; the tenth has seven reward items and no caption for its join button.
+    Packet list(0x3C03);
+    list.u16(20);
+    for (uint32_t id = 1; id <= 20; ++id) {
+        const uint8_t items = id == 10 ? 7 : 0;
+        list.u32(id).u16(1).string("Activity " + std::to_string(id)).string("Come along.").string("");
+        list.string("").u8(3).string("").u8(0).u8(0).u8(0).u16(id == 10 ? 0 : 1).string("").u32(0).u32(0);
+        list.u8(items);
+        for (uint8_t item = 0; item < items; ++item)
+            list.u32(301).u32(1).u16(1).u8(0);
+        list.u8(0).u8(0).u32(0).u32(0);
+    }
+    server.replyTo(0x3C02, list);
+    openOn(CHuoDong::kSecondTab, "Activity 10");
+    ASSERT_EQ(hall()->GetChooseHD(), 9);
+    const auto rows = rowsOf(view(), "huadong");
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_TRUE(rows[9].get<ui::UEPToggleButton>("huodong")->getSelected());
+    const qv::Rectangle2D shown = view().scrollView("huadong")->getViewPortRect();
+    EXPECT_NEAR(rows[9].root()->getPositionY() - shown.y, shown.height / 2, 1)
+        << "the row's top in the middle";
+
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_TRUE(view().isVisible("reward" + std::to_string(slot))) << slot;
+    EXPECT_FALSE(view().isVisible("but1"));
+    EXPECT_FALSE(view().isVisible("but2")) << "no caption, no button";
+}
+
 TEST_F(ActivityHall, ANameOnTheFirstTabIsChosenThere) {
     openOn(CHuoDong::kNamedActivity, "Daily events");
     EXPECT_FALSE(server.received(0x3C02));
@@ -377,6 +429,11 @@ TEST_F(ActivityHall, AnEmptyListShowsOneNoticeUntilAListComes) {
     EXPECT_FALSE(userData().getHuodongInfo()) << "no activity carries the mark";
     EXPECT_EQ(notices(), 1u);
     EXPECT_TRUE(showsText("No activities are on right now."));
+    const engine::Node* pane = view().get("huadong");
+    const engine::Node* notice = pane->getChildByTag(20);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->getPosition(), (engine::Point{0, pane->getContentSize().height / 2}));
+    EXPECT_EQ(notice->getZOrder(), 1);
     EXPECT_FALSE(view().isVisible("but1"));
     EXPECT_FALSE(view().isVisible("but2"));
     server.replyTo(0x3C00, Packet(0x3C01).u16(0));

@@ -224,6 +224,25 @@ TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
     EXPECT_EQ(view().get("jingyan1")->getWidth(), 260 * 3 / 2);
 }
 
+TEST_F(RewardBoard, AnotherCategoryShowsItsEntriesFromTheStart) {
+    // More entries than the pane shows, so that it can stand scrolled.
+    Packet many(0x5303);
+    many.u32(0).u8(0).u8(6).u8(6).u16(6);
+    for (uint32_t id = 1; id <= 6; ++id)
+        many.u32(id).u32(301).u32(1).u8(0).u16(1).u8(3).string("Done").string("").u32(1).u32(1).u8(2).u32(0);
+    server.replyTo(0x5302, many);
+    tapIn(categories().at(1), "bt1");
+    waitForReplies();
+    qv::UIScrollView* list = view().scrollView("kuang2");
+    ASSERT_TRUE(list);
+    list->lookAt(0, 100);
+    ASSERT_EQ(list->getViewPortRect().y, 100);
+
+    tapIn(categories().at(2), "bt1");
+    waitForReplies();
+    EXPECT_EQ(list->getViewPortRect().y, 0);
+}
+
 TEST_F(RewardBoard, AnEntryThatNeedsAPackageOffersToFetchIt) {
     tapIn(categories().at(1), "bt1");
     waitForReplies();

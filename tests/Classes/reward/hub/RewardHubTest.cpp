@@ -5,6 +5,7 @@
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/hud/menu/ChildMenuUI.h"
+#include "Classes/hud/notice/BackLog.h"
 #include "Classes/reward/board/JiangliUI.h"
 #include "Classes/reward/code/CDKeyExchange.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
@@ -47,6 +48,21 @@ TEST_F(RewardHub, HudButtonZeroOpensTheBoardOnItsFirstCategory) {
     runFrames(2);
     EXPECT_FALSE(hub());
     EXPECT_TRUE(worldShown());
+}
+
+TEST_F(RewardHub, TheSignInTabCarriesItsBadgeAtItsTopRightCorner) {
+    tapRewardButton();
+    const engine::Node* tab = viewOf(hub()).get("qiandao");
+    ASSERT_TRUE(tab);
+    const BackLog* badge = nullptr;
+    for (engine::Node* child : tab->getChildren()) {
+        if (auto* found = dynamic_cast<const BackLog*>(child))
+            badge = found;
+    }
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->getKind(), kBackLogW);
+    EXPECT_FLOAT_EQ(badge->getPositionX(), tab->getContentSize().width - badge->getContentSize().width + 8);
+    EXPECT_FLOAT_EQ(badge->getPositionY(), -3);
 }
 
 TEST_F(RewardHub, EachTabStartsAfreshAndTheSelectedOneIgnoresTouches) {

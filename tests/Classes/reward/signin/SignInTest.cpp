@@ -102,6 +102,14 @@ TEST_F(SignInPage, TheCalendarShowsTheMonthAndTheServersMarks) {
     if (get_wday_of_first_day_of_month() > 0) {
         EXPECT_EQ(view().textOf("11"), "") << "before the first";
     }
+
+    // Each number is anchored at its origin, whatever anchor its label had.
+    auto* first = view().get(cellOf(1));
+    ASSERT_TRUE(first);
+    first->setAnchorPoint({0.5f, 0.5f});
+    push(Packet(0x5311).u16(2).u32(0b101));
+    runFrames(1);
+    EXPECT_EQ(first->getAnchorPoint(), (engine::Point{0, 0}));
 }
 
 TEST_F(SignInPage, AtMostFiveRewardsShowAndAClaimAsksForTheListAgain) {

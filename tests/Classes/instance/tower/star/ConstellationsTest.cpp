@@ -87,7 +87,7 @@ TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
     EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
 }
 
-TEST_F(Constellations, TheServersWordsOnAStarAndTheSetAreShownAsTheyStand) {
+TEST_F(Constellations, TheServersWordsOnAClosedStarReadAsMarkupAndTheSetsStandAsWritten) {
     openPage();
     StarInfoResponse info;
     info.sign = 1;
@@ -95,7 +95,7 @@ TEST_F(Constellations, TheServersWordsOnAStarAndTheSetAreShownAsTheyStand) {
     info.setBonusText = "Guard <b>+5%</b> & more";
     StarItem dark;
     dark.id = 1001;
-    dark.openText = "Climb <b>two</b> floors & come back";
+    dark.openText = "<f>Climb two floors and come back</f>";
     info.stars = {dark};
     StarDescInfo* shown = StarDescInfo::node(1, &info);
     ASSERT_NE(shown, nullptr);
@@ -104,7 +104,7 @@ TEST_F(Constellations, TheServersWordsOnAStarAndTheSetAreShownAsTheyStand) {
     EXPECT_TRUE(showsText("Guard <b>+5%</b> & more"));
     tap(*LayoutView(shown->getSurface()).inside("xz1xx1").get("1"));
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Climb <b>two</b> floors & come back");
+    EXPECT_EQ(confirmText(), "Climb two floors and come back");
 }
 
 /// A role that the player made, of the level that opens the constellations.
