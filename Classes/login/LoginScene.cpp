@@ -178,7 +178,7 @@ void LoginScene::doFastEnterGame() {
     LoginData& login = *MainController::loginData;
     isFastEnterGame = false;
     login.fastEnter = true;
-    reconnect(login.serverIp, login.serverPort);
+    reconnect(login.serverIp, login.serverPort, 0);
 }
 
 void LoginScene::onExit() {

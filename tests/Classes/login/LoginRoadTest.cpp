@@ -750,5 +750,24 @@ TEST(AccountNameSearch, CountsFromOneAndBeginsWhereItIsTold) {
             << each.text << " " << each.pattern << " " << each.start;
 }
 
+TEST(TokenText, TakesAKeysStringAndSaysWhyWhenItCannot) {
+    struct Case {
+        const char* text;
+        int result;
+        const char* value;
+    };
+    const Case kCases[] = {
+        {R"({"token":"abc","uid":"7"})", 0, "abc"},
+        {R"({"token":"abc)", 0, "abc"},
+        {R"({"uid":"7"})", -2, "kept"},
+        {"", -1, "kept"},
+    };
+    for (const Case& each : kCases) {
+        std::string value = "kept";
+        EXPECT_EQ(LoginScene::get_json_data(each.text, "token", value), each.result) << each.text;
+        EXPECT_EQ(value, each.value) << each.text;
+    }
+}
+
 } // namespace
 } // namespace quivane
