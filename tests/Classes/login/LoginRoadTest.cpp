@@ -561,7 +561,6 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
     // The first, before any login has been saved, starts at the login menu.
     const Case kCases[] = {
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu},
-        {"denglu_ui/ui_fuwuqiliebiao.gui.xml", kOverHttp, "button1", LoginScene::kRecommendedServers},
         {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry},
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry},
@@ -570,7 +569,7 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         SCOPED_TRACE(each.layout);
         start(each.loginType);
         loseFile(each.layout);
-        if (each.stays == LoginScene::kRecommendedServers || !each.button)
+        if (!each.button)
             logIn();
         else if (each.stays == LoginScene::kAccountEntry && !isShown("input1"))
             tap("button3");
@@ -579,6 +578,16 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         waitForReplies();
         EXPECT_TRUE(LoginScene::isShown(each.stays));
     }
+
+    // The recommended servers' button closes the panel, whether the whole list opens or not.
+    start(kOverHttp);
+    loseFile("denglu_ui/ui_fuwuqiliebiao.gui.xml");
+    logIn();
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kRecommendedServers));
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRecommendedServers), nullptr);
+    EXPECT_EQ(LoginScene::screen(LoginScene::kServerList), nullptr);
 }
 
 TEST_F(Login, TheTaiwanPublishersServersKnowTheAccountByTheirOwnNameOverTheSocket) {
