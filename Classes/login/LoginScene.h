@@ -123,8 +123,8 @@ public:
     void returnToLogin();
     /// The registration screen, in place of any other. `tw` is kept with it.
     void addRegistration(bool tw);
-    /// Shows the registration screen that has been added in place of `returnTo`, the screen that its close
-    /// button leads back to. Without one, that screen stays.
+    /// Hides `returnTo`, the screen that the registration's close button leads back to, and shows the
+    /// registration screen that has been added.
     void openRegistration(Tag returnTo);
     /// False when the list cannot be built, which leaves the screens as they are.
     bool changeToServerList();

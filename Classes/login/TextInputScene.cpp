@@ -286,7 +286,6 @@ void TextInputScene::showAgreement(bool forReading) {
 }
 
 void TextInputScene::openRegistration() {
-    // The login scene hides this screen once the registration screen is there to show.
     if (!LoginScene::screen(LoginScene::kRegistration))
         ThirdSdkMgr::isTCVersion() ? CreateAccountRegistration_tw() : CreateAccountRegistration();
     LoginScene::getInstance()->openRegistration(LoginScene::kAccountEntry);

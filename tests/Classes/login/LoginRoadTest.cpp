@@ -551,19 +551,20 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
     }
 }
 
-TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
+TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
     struct Case {
         const char* layout;
         int loginType;
-        const char* button; ///< Opens the screen from the one that stays.
-        LoginScene::Tag stays;
+        const char* button; ///< Opens the screen from the one before.
+        LoginScene::Tag before;
+        bool stays; ///< Whether the screen before stays up, or has already been hidden.
     };
     // The first, before any login has been saved, starts at the login menu.
     const Case kCases[] = {
-        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu},
-        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry},
-        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
-        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false},
+        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
+        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, true},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false},
     };
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.layout);
@@ -571,13 +572,20 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
         loseFile(each.layout);
         if (!each.button)
             logIn();
-        else if (each.stays == LoginScene::kAccountEntry && !isShown("input1"))
+        else if (each.before == LoginScene::kAccountEntry && !isShown("input1"))
             tap("button3");
         if (each.button)
             tap(each.button);
         waitForReplies();
-        EXPECT_TRUE(LoginScene::isShown(each.stays));
+        EXPECT_EQ(LoginScene::isShown(each.before), each.stays);
+        EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
     }
+
+    // The menu stands without its layout, with nothing to touch.
+    loseFile("denglu_ui/ui_denglu.gui.xml");
+    start(kOverHttp);
+    EXPECT_NE(LoginScene::screen(LoginScene::kLoginMenu), nullptr);
+    restoreFile("denglu_ui/ui_denglu.gui.xml");
 
     // The recommended servers' button closes the panel, whether the whole list opens or not.
     start(kOverHttp);
