@@ -375,6 +375,11 @@ TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
     EXPECT_FALSE(isShown("text1"));
     EXPECT_TRUE(isShown("text2"));
     EXPECT_FALSE(isShown("input2"));
+
+    auto* entry = LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry);
+    EXPECT_TRUE(engine::TouchDispatcher::instance().hasDelegate(entry)) << "it takes and declines touches";
+    fill("input1", "wanderer");
+    EXPECT_EQ(entry->getQVuserName()->getString(), "wanderer") << "its fields still take the touches";
 }
 
 TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
@@ -563,7 +568,7 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
     const Case kCases[] = {
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false},
         {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
-        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, true},
+        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false},
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false},
     };
     for (const Case& each : kCases) {
