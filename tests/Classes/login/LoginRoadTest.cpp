@@ -563,13 +563,17 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
         const char* button; ///< Opens the screen from the one before.
         LoginScene::Tag before;
         bool stays; ///< Whether the screen before stays up, or has already been hidden.
+        /// A screen that stands without its layout, with nothing to touch.
+        LoginScene::Tag empty = LoginScene::kNoScreen;
     };
     // The first, before any login has been saved, starts at the login menu.
     const Case kCases[] = {
-        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false,
+         LoginScene::kRegistration},
         {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
         {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false},
-        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false,
+         LoginScene::kRegistration},
     };
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.layout);
@@ -583,7 +587,9 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
             tap(each.button);
         waitForReplies();
         EXPECT_EQ(LoginScene::isShown(each.before), each.stays);
-        EXPECT_EQ(LoginScene::screen(LoginScene::kRegistration), nullptr);
+        if (each.empty != LoginScene::kNoScreen) {
+            EXPECT_TRUE(LoginScene::isShown(each.empty));
+        }
     }
 
     // The menu stands without its layout, with nothing to touch.
