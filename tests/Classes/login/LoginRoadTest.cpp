@@ -571,7 +571,8 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false,
          LoginScene::kRegistration},
         {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
-        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false},
+        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false,
+         LoginScene::kAccountSecurity},
         {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false,
          LoginScene::kRegistration},
     };
@@ -591,6 +592,17 @@ TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
             EXPECT_TRUE(LoginScene::isShown(each.empty));
         }
     }
+
+    // The security menu goes before the form that it opens is made.
+    restoreFile("denglu_ui/ui_zhanghaoanquan.gui.xml");
+    start(kOverHttp);
+    loseFile("denglu_ui/ui_xiugaimima.gui.xml");
+    if (!isShown("input1"))
+        tap("button3");
+    tap("button2");
+    ASSERT_TRUE(isShown("button0"));
+    tap("button3");
+    EXPECT_FALSE(isShown("button0"));
 
     // The menu stands without its layout, with nothing to touch.
     loseFile("denglu_ui/ui_denglu.gui.xml");
