@@ -26,7 +26,7 @@ public:
     static constexpr uint8_t kHuman = 1;
     static constexpr uint8_t kDemon = 2;
 
-    /// Null without its layout.
+    /// Without its layout, which the loader reports, the screen stands with nothing to touch.
     static CreateRolesScene* create();
 
     CreateRolesScene();
