@@ -466,6 +466,22 @@ TEST_F(Login, AnEmptyServerListSaysSoAndLeavesTheRecommendedButtonAsItsLayoutHas
     EXPECT_TRUE(isShown("tuijian"));
 }
 
+TEST_F(Login, AnAreaOfMoreServersThanAByteCountsChoosesTheOneTapped) {
+    start(kOverHttp);
+    ServerListZoneInfo area{.id = 1};
+    for (int32_t place = 0; place < 257; ++place)
+        area.servers.push_back({.workState = ServerListInfo::kSmooth,
+                                .zoneId = 1,
+                                .serverId = 1000 + place,
+                                .picId = 1,
+                                .address = "127.0.0.1",
+                                .port = int32_t(server.port())});
+    SelectServerNewListScene::serverSelectData = {area};
+    ASSERT_TRUE(LoginScene::getInstance()->changeToServerList());
+    LoginScene::screen<SelectServerNewListScene>(LoginScene::kServerList)->inServer(0, 256);
+    EXPECT_EQ(login().serverId, 1256);
+}
+
 TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {
     constexpr int kListServersOperation = 101;
     // Area, areas' count, zone, server, work and show state, picture, -, address, port, -, the last role's
