@@ -272,7 +272,7 @@ void MainController::leaveForRoleList() {
 void MainController::goToAccountRegistrationScreen() {
     resetGame();
     if (auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu))
-        menu->AccountRegistration();
+        menu->AccountRegistration(nullptr);
 }
 
 void MainController::resetGame() {

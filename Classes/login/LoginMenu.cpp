@@ -35,20 +35,21 @@ bool LoginMenuLayer::init() {
         return false;
     setScaleY(-1);
     CreateLogo();
-    if (!menu_.open(*this, "denglu_ui/ui_denglu.gui.xml"))
-        return false;
-    if (menu_.has(kAccepted))
-        menu_.setChecked(kAccepted, true);
-    if (ThirdSdkMgr::is91Cocode())
-        menu_.hide("kuang3", "kuang8", kAccepted);
+    // Without its layout, which the loader reports, the menu stands with nothing to touch.
+    if (menu_.open(*this, "denglu_ui/ui_denglu.gui.xml")) {
+        if (menu_.has(kAccepted))
+            menu_.setChecked(kAccepted, true);
+        if (ThirdSdkMgr::is91Cocode())
+            menu_.hide("kuang3", "kuang8", kAccepted);
+    }
 
     menu_.onTap("button2", [this] {
         if (isAgreementAccepted() && !ThirdSdkMgr::sdkRegister())
-            AccountRegistration();
+            AccountRegistration(nullptr);
     });
     menu_.onTap("button3", [this] {
         if (isAgreementAccepted() && !ThirdSdkMgr::sdkLogin(true))
-            loginInput();
+            loginInput(nullptr);
     });
     menu_.onTap("button4", playOffline);
     menu_.onTap("kuang8", {this, &LoginMenuLayer::showAgreement});
@@ -56,13 +57,13 @@ bool LoginMenuLayer::init() {
     return true;
 }
 
-void LoginMenuLayer::loginInput() {
+void LoginMenuLayer::loginInput(engine::Object*) {
     setVisible(false);
     LoginScene::hide(LoginScene::kAccountSecurity);
     LoginScene::show(LoginScene::kAccountEntry);
 }
 
-void LoginMenuLayer::AccountRegistration() {
+void LoginMenuLayer::AccountRegistration(engine::Object*) {
     LoginScene::hide(LoginScene::kAccountSecurity);
     if (!LoginScene::screen(LoginScene::kRegistration))
         ThirdSdkMgr::isTCVersion() ? CreateAccountRegistration_tw() : CreateAccountRegistration();

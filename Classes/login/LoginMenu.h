@@ -16,10 +16,12 @@ public:
 
     bool init() override;
 
+    // `sender` is not used; callers pass null.
+
     /// On to the account entry.
-    void loginInput();
+    void loginInput(engine::Object* sender);
     /// On to the registration, which is made on the first way there.
-    void AccountRegistration();
+    void AccountRegistration(engine::Object* sender);
     void CreateAccountRegistration();
     void CreateAccountRegistration_tw();
 

@@ -178,7 +178,7 @@ void LoginScene::doFastEnterGame() {
     LoginData& login = *MainController::loginData;
     isFastEnterGame = false;
     login.fastEnter = true;
-    reconnect(login.serverIp, login.serverPort);
+    reconnect(login.serverIp, login.serverPort, 0);
 }
 
 void LoginScene::onExit() {
@@ -273,14 +273,13 @@ void LoginScene::addRegistration(bool tw) {
 }
 
 void LoginScene::openRegistration(Tag returnTo) {
-    auto* registration = screen<AccountRegistrationScene>(kRegistration);
-    if (!registration)
-        return;
+    hide(returnTo);
     if (logsInOverSocket())
         MainController::getInstance()->netConnect();
-    hide(returnTo);
-    registration->setVisible(true);
-    registration->setEnterLog(uint8_t(returnTo));
+    if (auto* registration = screen<AccountRegistrationScene>(kRegistration)) {
+        registration->setVisible(true);
+        registration->setEnterLog(uint8_t(returnTo));
+    }
 }
 
 bool LoginScene::changeToServerList() {

@@ -123,8 +123,8 @@ public:
     void returnToLogin();
     /// The registration screen, in place of any other. `tw` is kept with it.
     void addRegistration(bool tw);
-    /// Shows the registration screen that has been added in place of `returnTo`, the screen that its close
-    /// button leads back to. Without one, that screen stays.
+    /// Hides `returnTo`, the screen that the registration's close button leads back to, and shows the
+    /// registration screen that has been added.
     void openRegistration(Tag returnTo);
     /// False when the list cannot be built, which leaves the screens as they are.
     bool changeToServerList();
@@ -159,10 +159,14 @@ public:
     static int mystrstr(std::string_view text, std::string_view pattern, int start = 1);
     /// The name by which the servers of this edition know the player.
     static const std::string& serverAccount();
+    /// The string value of `key` in a flat JSON text without blanks, into `out`: 0 found, -1 for an empty
+    /// text, -2 when the key is not there.
+    static int get_json_data(std::string_view text, std::string_view key, std::string& out);
     static void UCAccountVerification(const std::string& account, const std::string& accountPassword);
 
-    /// Connects to the chosen game server and shows it the account service's signature.
-    static void reconnect(const std::string& host, uint16_t port);
+    /// Connects to the chosen game server and shows it the account service's signature. The connection
+    /// always greets with 0: `value` is taken and not used.
+    static void reconnect(const std::string& host, uint16_t port, uint32_t value);
     /// Tells the SDK of the traditional-Chinese editions which server was chosen. Nothing in the others.
     static void InitVeltraServer(int32_t picId);
     /// Asks to enter the game with the login record's role, under the name that the edition's servers know
@@ -233,8 +237,8 @@ private:
     static ui::UESurfaceNode* queueSurface();
 
     // LoginSceneAccountService.cpp
-    void onAccountLogin(const AccountServiceReply& reply);
-    void parserLogin(const AccountServiceReply& reply);
+    void onAccountLogin(const std::string& xml);
+    void parserLogin(const std::string& xml);
     void onAccountRegistered(const AccountServiceReply& reply);
     void onServerListRefreshed(const AccountServiceReply& reply);
 

@@ -68,10 +68,10 @@ bool passToMobage(const AccountServiceReply& reply) {
 } // namespace
 
 void LoginScene::processHttpPacket(const HttpResponsetPacket& packet) {
+    if (packet.type == AccountRequest::Login)
+        return onAccountLogin(packet.data);
     const AccountServiceReply reply(packet.data);
     switch (packet.type) {
-    case AccountRequest::Login:
-        return onAccountLogin(reply);
     case AccountRequest::Register:
         return onAccountRegistered(reply);
     case AccountRequest::ServerList:
@@ -84,7 +84,8 @@ void LoginScene::processHttpPacket(const HttpResponsetPacket& packet) {
     }
 }
 
-void LoginScene::onAccountLogin(const AccountServiceReply& reply) {
+void LoginScene::onAccountLogin(const std::string& xml) {
+    const AccountServiceReply reply(xml);
     closeNetWait();
     if (!reply.succeeded()) {
         showError(reply.message());
@@ -101,7 +102,7 @@ void LoginScene::onAccountLogin(const AccountServiceReply& reply) {
     if (ThirdSdkMgr::isKYCocode())
         Sdk_ky::qvLoginFinishCall(kKyLoggedIn, "");
 
-    parserLogin(reply);
+    parserLogin(xml);
     if (ThirdSdkMgr::isVnVersion())
         Sdk_vn::showIcon(0);
     changeToRecomList();
@@ -111,7 +112,8 @@ void LoginScene::onAccountLogin(const AccountServiceReply& reply) {
     }
 }
 
-void LoginScene::parserLogin(const AccountServiceReply& reply) {
+void LoginScene::parserLogin(const std::string& xml) {
+    const AccountServiceReply reply(xml);
     LoginData& login = *MainController::loginData;
     takeIfPresent(reply, "username", ThirdSdkMgr::isTCVersion() ? login.userName : login.account);
     takeIfPresent(reply, "sign", login.sign);
@@ -124,7 +126,7 @@ void LoginScene::parserLogin(const AccountServiceReply& reply) {
     if (!login.fastEnter)
         return;
     if (login.lastServerOpen != ServerListInfo::kMaintenance)
-        reconnect(login.serverIp, login.serverPort);
+        reconnect(login.serverIp, login.serverPort, 0);
     else
         getPopUpNode()->createPopUpUI("weifu_ok", "", text(kUnderMaintenance), this);
 }

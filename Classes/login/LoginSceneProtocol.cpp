@@ -41,18 +41,10 @@ LoginData& login() {
     return *MainController::loginData;
 }
 
-/// The string value of a key in a flat JSON text without blanks.
-std::optional<std::string> get_json_data(std::string_view json, std::string_view key) {
-    const size_t colon = json.find(':', json.find(key));
-    if (colon == std::string_view::npos || colon + 2 > json.size())
-        return std::nullopt;
-    const std::string_view value = json.substr(colon + 2);
-    return std::string(value.substr(0, value.find('"')));
-}
-
 void unwrapToken() {
-    if (auto token = get_json_data(login().token, "token"))
-        login().token = std::move(*token);
+    std::string token;
+    if (LoginScene::get_json_data(login().token, "token", token) == 0)
+        login().token = std::move(token);
 }
 
 void loginSuccess(const std::string& name) {
@@ -214,6 +206,17 @@ void LoginScene::processPacket(NetPackage& package) {
     const auto own = std::ranges::find(kOwnMessages, package.getType(), &OwnMessage::type);
     if (own != std::end(kOwnMessages))
         own->handle(*this, package);
+}
+
+int LoginScene::get_json_data(std::string_view text, std::string_view key, std::string& out) {
+    if (text.empty())
+        return -1;
+    const size_t colon = text.find(':', text.find(key));
+    if (colon == std::string_view::npos)
+        return -2;
+    const std::string_view value = text.substr(std::min(colon + 2, text.size()));
+    out = value.substr(0, value.find('"'));
+    return 0;
 }
 
 std::vector<MessageType> LoginScene::ownTypes() const {

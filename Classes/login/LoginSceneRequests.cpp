@@ -217,7 +217,7 @@ void LoginScene::UCAccountVerification(const std::string& account, const std::st
     waitFor(msg::UCAccountVerificationReply);
 }
 
-void LoginScene::reconnect(const std::string& host, uint16_t port) {
+void LoginScene::reconnect(const std::string& host, uint16_t port, uint32_t) {
     const LoginData& login = *MainController::loginData;
     SocketController::reConnect(host, port, 0);
     showNetWait();

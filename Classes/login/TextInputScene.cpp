@@ -15,6 +15,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/update/DownLoadResources.h"
+#include "engine/input/TouchDispatcher.h"
 #include "quivanelab/core/PlatformHelper.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ constexpr char kSecondButton[] = "button4";
 constexpr int kExplanationOutline = 8;
 constexpr engine::Point kExplanationPosition{0, 5};
 
+/// Ahead of the layouts' own handlers, which the screen lets have every touch.
+constexpr int kTouchPriority = -128;
 /// Behind the layout.
 constexpr int kLogoZ = -1;
 constexpr int kAgreementZ = 100;
@@ -115,25 +118,6 @@ std::optional<TextId> webPage() {
     return std::nullopt;
 }
 
-void loginOwnAccount() {
-    LoginScene::loginServer(LoginScene::kOwnAccount);
-    if (LoginScene::logsInOverSocket())
-        showNetWait();
-}
-
-void loginBDDKAccount() {
-    LoginData& login = *MainController::loginData;
-    if (login.account != LoginScene::userName)
-        login.enteredGame = false;
-    LoginScene::userName = login.account;
-    LoginScene::loginServer(LoginScene::kBddkAccount);
-    showNetWait();
-}
-
-void loginTWAccount() {
-    LoginScene::loginServer(LoginScene::kTaiwanAccount);
-}
-
 void connectForSocketLogin() {
     if (LoginScene::logsInOverSocket())
         MainController::getInstance()->netConnect();
@@ -143,6 +127,10 @@ void connectForSocketLogin() {
 
 TextInputScene* TextInputScene::create() {
     return engine::create<TextInputScene>();
+}
+
+void TextInputScene::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
 }
 
 bool TextInputScene::isCorrectInput(std::string_view input) {
@@ -286,7 +274,6 @@ void TextInputScene::showAgreement(bool forReading) {
 }
 
 void TextInputScene::openRegistration() {
-    // The login scene hides this screen once the registration screen is there to show.
     if (!LoginScene::screen(LoginScene::kRegistration))
         ThirdSdkMgr::isTCVersion() ? CreateAccountRegistration_tw() : CreateAccountRegistration();
     LoginScene::getInstance()->openRegistration(LoginScene::kAccountEntry);
@@ -313,11 +300,10 @@ void TextInputScene::logoRandomEnd(engine::Node*) {
 }
 
 void TextInputScene::openAccountSecurity() {
-    if (!LoginScene::screen(LoginScene::kAccountSecurity))
-        LoginScene::getInstance()->setScreen(LoginScene::kAccountSecurity, AccountSafe::create());
-    if (!LoginScene::screen(LoginScene::kAccountSecurity))
-        return;
     setVisible(false);
+    if (LoginScene::screen(LoginScene::kAccountSecurity))
+        return LoginScene::show(LoginScene::kAccountSecurity);
+    LoginScene::getInstance()->setScreen(LoginScene::kAccountSecurity, AccountSafe::create());
     LoginScene::show(LoginScene::kAccountSecurity);
 }
 
@@ -330,7 +316,7 @@ void TextInputScene::openWebPage() {
 
 // Logging in.
 
-void TextInputScene::InputOk() {
+void TextInputScene::InputOk(engine::Object*) {
     LoginData& login = *MainController::loginData;
     if (accountInput_.text() != login.account) {
         login.picId = 0;
@@ -348,6 +334,25 @@ void TextInputScene::InputOk() {
         loginOwnAccount();
 }
 
+void TextInputScene::loginOwnAccount() {
+    LoginScene::loginServer(LoginScene::kOwnAccount);
+    if (LoginScene::logsInOverSocket())
+        showNetWait();
+}
+
+void TextInputScene::loginBDDKAccount() {
+    LoginData& login = *MainController::loginData;
+    if (login.account != LoginScene::userName)
+        login.enteredGame = false;
+    LoginScene::userName = login.account;
+    LoginScene::loginServer(LoginScene::kBddkAccount);
+    showNetWait();
+}
+
+void TextInputScene::loginTWAccount() {
+    LoginScene::loginServer(LoginScene::kTaiwanAccount);
+}
+
 void TextInputScene::logInAs(const std::string& account, const std::string& password) {
     accountInput_.replaceText(account);
     passwordInput_.replaceText(password);
@@ -360,7 +365,7 @@ void TextInputScene::logInAs(const std::string& account, const std::string& pass
 
     removeCheckInfo();
     showLoginButton();
-    InputOk();
+    InputOk(nullptr);
 }
 
 void TextInputScene::loginServer() {
@@ -409,11 +414,11 @@ void TextInputScene::loginToLastServer() {
 
 void TextInputScene::LoginGame_bt3() {
     MainController::getInstance()->reConnectLoginServer();
-    InputOk();
+    InputOk(nullptr);
 }
 
 void TextInputScene::LoginGame_tw_bt3() {
-    InputOk();
+    InputOk(nullptr);
     connectForSocketLogin();
 }
 
@@ -421,7 +426,7 @@ void TextInputScene::LoginGame_bt4() {
     layout_.hide(kSecondButton);
     MainController::loginData->fastEnter = false;
     connectForSocketLogin();
-    InputOk();
+    InputOk(nullptr);
 }
 
 void TextInputScene::LoginGame_tw_bt4() {

@@ -13,11 +13,12 @@
 
 namespace quivane {
 
-/// The screen takes no touch of its own: its components answer through the layout. (A targeted handler that
-/// declined every touch, at whatever priority, would change nothing of where a touch goes, so there is none.)
+/// The screen takes part in targeted touch but claims none: its components answer through the layout.
 class TextInputScene : public engine::Layer, public qv::IMEListener, public LogoListener {
 public:
     static TextInputScene* create();
+
+    TextInputScene() { setTouchEnabled(true); }
 
     /// Letters and digits, and enough of them.
     static bool isCorrectInput(std::string_view input);
@@ -25,16 +26,17 @@ public:
     static bool isCorrectInput_tw(std::string_view input);
 
     bool init() override;
+    void registerWithTouchDispatcher() override;
 
-    engine::Node* getNode() { return this; }
-    TextInputUI* getQVuserName() const { return accountInput_.input(); }
-    TextInputUI* getQVpassWord() const { return passwordInput_.input(); }
+    virtual engine::Node* getNode() { return this; }
+    virtual TextInputUI* getQVuserName() const { return accountInput_.input(); }
+    virtual TextInputUI* getQVpassWord() const { return passwordInput_.input(); }
     /// Another input in place of a field's; the screen hears of its editing instead.
-    void setQVuserName(TextInputUI* input) { accountInput_.setInput(input); }
-    void setQVpassWord(TextInputUI* input) { passwordInput_.setInput(input); }
+    virtual void setQVuserName(TextInputUI* input) { accountInput_.setInput(input); }
+    virtual void setQVpassWord(TextInputUI* input) { passwordInput_.setInput(input); }
 
-    /// Logs in with what the two fields hold.
-    void InputOk();
+    /// Logs in with what the two fields hold. `sender` is not used; callers pass null.
+    void InputOk(engine::Object* sender);
     /// Fills the fields with an account that has just been registered, and logs in.
     void logInAs(const std::string& account, const std::string& password);
     /// What the fast login button does.
@@ -78,6 +80,9 @@ private:
     void openWebPage();
     void onSecondButton();
     void loginServer();
+    void loginOwnAccount();
+    void loginBDDKAccount();
+    void loginTWAccount();
     void LoginGame_bt3();
     void LoginGame_tw_bt3();
     void LoginGame_bt4();

@@ -38,10 +38,8 @@ AccountAgreement* AccountAgreement::getIntance() {
 }
 
 bool AccountAgreement::init() {
-    if (!openLayout(PublicConst::getInstance()->getCocode() == kChannelWithOwnText ? kOwnTextLayout
-                                                                                   : kLayout))
-        return false;
-    layout_.show(kClose);
+    if (openLayout(PublicConst::getInstance()->getCocode() == kChannelWithOwnText ? kOwnTextLayout : kLayout))
+        layout_.show(kClose);
     layout_.onTap(kFirstBox, {this, &AccountAgreement::onTick});
     layout_.onTap(kSecondBox, {this, &AccountAgreement::onTick});
     layout_.onTap(kAccept, {this, &AccountAgreement::setClosedEvent});

@@ -12,7 +12,7 @@ public:
     /// The text, which other screens also show by itself.
     static constexpr char kLayout[] = "denglu_ui/ui_yonghuxieyi.gui.xml";
 
-    /// Null without its layout.
+    /// Without its layout, which the loader reports, the dialog stands with nothing to touch.
     static AccountAgreement* node();
     /// The one that was made last, while it lives.
     static AccountAgreement* getIntance();

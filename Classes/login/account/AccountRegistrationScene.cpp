@@ -99,9 +99,8 @@ bool AccountRegistrationScene::init() {
         return false;
     setScaleY(-1);
     const bool built = isOwnStyle() ? initUI_QV() : ThirdSdkMgr::isBDDKCocode() ? initUI_BDDK() : initUI_TW();
-    if (!built)
-        return false;
-    layout_.setChecked(kAgreed, true);
+    if (built)
+        layout_.setChecked(kAgreed, true);
     layout_.onTap("input1", [this] { account_.hideHint(); });
     layout_.onTap("input2", [this] { password_.hideHint(); });
     layout_.onTap("kuang8", {this, &AccountRegistrationScene::showAgreement});

@@ -12,26 +12,27 @@ namespace quivane {
 
 class AccountRegistrationScene : public engine::Layer, public HTTPPackageListener, public qv::IMEListener {
 public:
-    /// Null without its layout. The style follows the edition, whatever `tw` is.
+    /// The style follows the edition, whatever `tw` is. Without its layout, which the loader reports, the
+    /// screen stands with nothing to touch.
     static AccountRegistrationScene* node(bool tw);
 
     explicit AccountRegistrationScene(bool tw) : tw_(tw) {}
     bool init() override;
 
-    engine::Node* getNode() { return this; }
+    virtual engine::Node* getNode() { return this; }
     bool isTw() const { return tw_; }
 
-    TextInputUI* getQVuserName() const { return account_.input(); }
-    void setQVuserName(TextInputUI* input) { account_.setInput(input); }
-    TextInputUI* getQVpassWord() const { return password_.input(); }
-    void setQVpassWord(TextInputUI* input) { password_.setInput(input); }
+    virtual TextInputUI* getQVuserName() const { return account_.input(); }
+    virtual void setQVuserName(TextInputUI* input) { account_.setInput(input); }
+    virtual TextInputUI* getQVpassWord() const { return password_.input(); }
+    virtual void setQVpassWord(TextInputUI* input) { password_.setInput(input); }
     /// Null outside the traditional-Chinese editions.
-    TextInputUI* getQVOkPassWord() const { return confirmation_.input(); }
-    void setQVOkPassWord(TextInputUI* input) { confirmation_.setInput(input); }
+    virtual TextInputUI* getQVOkPassWord() const { return confirmation_.input(); }
+    virtual void setQVOkPassWord(TextInputUI* input) { confirmation_.setInput(input); }
 
     /// The tag of the login scene's screen that closing leads back to.
-    uint8_t getEnterLog() const { return enterLog_; }
-    void setEnterLog(uint8_t tag) { enterLog_ = tag; }
+    virtual uint8_t getEnterLog() const { return enterLog_; }
+    virtual void setEnterLog(uint8_t tag) { enterLog_ = tag; }
 
     /// Empties the fields and takes their marks away.
     void reset();

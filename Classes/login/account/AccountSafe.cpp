@@ -126,10 +126,15 @@ AccountSafe::AccountSafe() {
     addPackageListener();
 }
 
+AccountSafe::~AccountSafe() {
+    removePackageListener();
+}
+
 bool AccountSafe::init() {
-    if (!Layer::init() || !menu_.open(*this, "denglu_ui/ui_zhanghaoanquan.gui.xml"))
+    if (!Layer::init())
         return false;
     setScaleY(-1);
+    (void)menu_.open(*this, "denglu_ui/ui_zhanghaoanquan.gui.xml");
     menu_.onTap("button3", [this] { ThirdSdkMgr::isTCVersion() ? chargePass_tw() : changePass(); });
     menu_.onTap("button0", {this, &AccountSafe::accountBind});
     menu_.onTap("button1", {this, &AccountSafe::accountDisBInd});
@@ -147,11 +152,11 @@ void AccountSafe::open(FormId id) {
 }
 
 void AccountSafe::open(FormId id, bool taiwan) {
+    if (shown_)
+        forms_[*std::exchange(shown_, std::nullopt)].layout.surface()->setVisible(false);
+    showMenu(false);
     if (!forms_[id].layout && !build(id, taiwan))
         return;
-    if (shown_)
-        forms_[*shown_].layout.surface()->setVisible(false);
-    showMenu(false);
     forms_[id].layout.surface()->setVisible(true);
     shown_ = id;
     inputCheck();
@@ -392,6 +397,14 @@ void AccountSafe::addPackageListener() {
         for (const MessageType type :
              {msg::BindCheckCodeReply, msg::DisBindCheckCodeReply, msg::FindAccountPassReply})
             replies_.onAnswer(type, [](NetPackage& package) { showMessage(package); });
+    }
+}
+
+void AccountSafe::removePackageListener() {
+    replies_.stopAll();
+    if (overHttp()) {
+        for (const AccountRequest id : kHttpReplies)
+            service().removeHTTPPackageListener(id, this);
     }
 }
 

@@ -16,13 +16,14 @@ namespace quivane {
 
 class AccountSafe : public engine::Layer, public HTTPPackageListener, public qv::IMEListener {
 public:
-    /// Null without its layout.
+    /// Without its menu's layout, which the loader reports, the screen stands with nothing to touch.
     static AccountSafe* create();
 
     /// Whether `input` has that many bytes, all of them digits or, with `withLetters`, ASCII letters.
     static bool isCorrectInput(size_t minLength, size_t maxLength, std::string_view input, bool withLetters);
 
     AccountSafe();
+    ~AccountSafe() override;
     bool init() override;
 
     void changePass() { open(kChangePassword, false); }
@@ -93,6 +94,7 @@ private:
 
     static Description describe(FormId id, bool taiwan);
     void addPackageListener();
+    void removePackageListener();
     TextInputUI* inputOf(FormId id, Field field) const { return forms_[id].fields[field].input(); }
     void setInput(FormId id, Field field, TextInputUI* input) { forms_[id].fields[field].setInput(input); }
 

@@ -57,8 +57,9 @@ CreateRolesScene::CreateRolesScene() {
 }
 
 bool CreateRolesScene::init() {
-    if (!Layer::init() || !layout_.open(*this, "denglu_ui/ui_juesechuangjian.gui.xml"))
+    if (!Layer::init())
         return false;
+    (void)layout_.open(*this, "denglu_ui/ui_juesechuangjian.gui.xml");
     layout_.blackenBack();
     setScaleY(-1);
     layout_.hide("nicheng2");
@@ -122,8 +123,8 @@ void CreateRolesScene::onClose() {
     if (list && list->getSize() > 0) {
         list->showRoleAt(0);
         list->setVisible(true);
-    } else if (!RoleSelectScene::leaveServer()) {
-        return;
+    } else {
+        RoleSelectScene::leaveServer();
     }
     setVisible(false);
     stopPreview();

@@ -26,7 +26,7 @@ public:
     static constexpr uint8_t kHuman = 1;
     static constexpr uint8_t kDemon = 2;
 
-    /// Null without its layout.
+    /// Without its layout, which the loader reports, the screen stands with nothing to touch.
     static CreateRolesScene* create();
 
     CreateRolesScene();
@@ -105,8 +105,9 @@ private:
     /// To the next combination for 1, and to the one before for -1.
     void slide(int delta);
     void changeRole(int delta);
-    void finishShow();
-    void finishOrigin();
+    // Where the slides end; `node` is not used.
+    void finishShow(engine::Node* node);
+    void finishOrigin(engine::Node* node);
     static void releaseIdleResources();
 
     Layout layout_;

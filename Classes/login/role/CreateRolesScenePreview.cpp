@@ -144,7 +144,7 @@ void CreateRolesScene::showRole() {
     preview_->setGender(gender_);
     preview_->setNation(nation_);
     preview_->setPro(pro_);
-    // The default look comes first, since it brings a weapon of its own.
+    // The default look comes first: it puts the default weapon on, and a weapon type of 0.
     preview_->reset();
     if (const Showing* showing = showingOf(pro_)) {
         professionIndex_ = uint8_t(showing - kShowings.data());
@@ -242,10 +242,10 @@ void CreateRolesScene::slide(int delta) {
     layout_.hide(kModel);
     carouselOffset_ = wrapped(carouselOffset_ + delta);
     carousel_->runAction(act::sequence(act::moveBy(kSlideSeconds, {float(delta) * kSlideDistance, 0}),
-                                       act::call([this] { finishShow(); })));
+                                       act::call([this] { finishShow(carousel_.get()); })));
     if (auto* art = layout_.find(kConceptArt)) {
         art->runAction(
-            act::sequence(act::moveTo(kArtSeconds, kArtAway), act::call([this] { finishOrigin(); })));
+            act::sequence(act::moveTo(kArtSeconds, kArtAway), act::call([this, art] { finishOrigin(art); })));
     }
 }
 
@@ -261,14 +261,14 @@ void CreateRolesScene::changeRole(int delta) {
     showRole();
 }
 
-void CreateRolesScene::finishShow() {
+void CreateRolesScene::finishShow(engine::Node*) {
     layout_.show(kModel);
     resetPosition();
     carousel_->setPosition(kCarouselHome);
     moving_ = false;
 }
 
-void CreateRolesScene::finishOrigin() {
+void CreateRolesScene::finishOrigin(engine::Node*) {
     showOriginPic();
     layout_.get(kConceptArt)->runAction(act::moveTo(kArtSeconds, kArtHome));
 }

@@ -52,9 +52,10 @@ RoleSelectScene* RoleSelectScene::node(std::vector<RoleProperty> roles) {
 }
 
 bool RoleSelectScene::init() {
-    if (!Layer::init() || !layout_.open(*this, "denglu_ui/ui_juesexuanze.gui.xml"))
+    if (!Layer::init())
         return false;
     setScaleY(-1);
+    (void)layout_.open(*this, "denglu_ui/ui_juesexuanze.gui.xml");
     showServerName();
     prepareSwipeArea();
     layout_.setVisible("sdk", ThirdSdkMgr::isSdkUserCenter());
@@ -104,12 +105,13 @@ void RoleSelectScene::prepareSwipeArea() {
     pane->setVisible(getSize() > 1);
 }
 
-bool RoleSelectScene::leaveServer() {
-    if (LoginScene::logsInAtAccountService())
-        return LoginScene::getInstance()->changeToServerList();
+void RoleSelectScene::leaveServer() {
+    if (LoginScene::logsInAtAccountService()) {
+        LoginScene::getInstance()->changeToServerList();
+        return;
+    }
     showNetWait();
     LoginScene::loginServer(LoginScene::kTypeFromAccount);
-    return true;
 }
 
 // The card
@@ -132,7 +134,7 @@ void RoleSelectScene::scrollViewOnTouchEnded(ui::UIScrollViewExt*, engine::Point
         showRoleAt(current_ - 1);
 }
 
-std::string RoleSelectScene::getPicName(const RoleProperty& role) {
+std::string RoleSelectScene::getPicName(const RoleProperty& role, bool) {
     const size_t kind = role.profession / 10;
     int number = kFirstCardOfClass.front();
     if (kind < kFirstCardOfClass.size())
@@ -159,7 +161,7 @@ void RoleSelectScene::showRoleBG() {
         layout_.setText("text5", role->statusText, rgb::kGreen);
 
     layout_.clear("jiaose");
-    place(layout_.find("jiaose"), uprightSprite(getPicName(*role)), align::kTopLeft, kCardPosition);
+    place(layout_.find("jiaose"), uprightSprite(getPicName(*role, false)), align::kTopLeft, kCardPosition);
     layout_.setPicture("text3", numbered("ui_edit/res/big_picture/bui/pro/", role->profession) + ".png");
     showEmblem(human);
 }
@@ -231,7 +233,7 @@ void RoleSelectScene::askToDelete() {
 void RoleSelectScene::createRole() {
     auto* creation = LoginScene::screen<CreateRolesScene>(LoginScene::kRoleCreation);
     if (!creation)
-        return roles_.empty() ? finishWait() : showWait();
+        return roles_.empty() ? finishWait(nullptr) : showWait();
     creation->setVisible(true);
     creation->resumeScheduler();
     creation->inintRnd();
@@ -247,18 +249,17 @@ void RoleSelectScene::showWait() {
 
     engine::Sprite* spinner = uprightSprite("load.png");
     if (!spinner)
-        return finishWait();
+        return finishWait(nullptr);
     place(cover, spinner);
     spinner->runAction(act::sequence(act::rotateBy(0, kWaitTurn), act::delay(kWaitSeconds),
-                                     act::rotateBy(0, kWaitTurn), act::call([this] { finishWait(); })));
+                                     act::rotateBy(0, kWaitTurn),
+                                     act::call([this] { finishWait(nullptr); })));
 }
 
-void RoleSelectScene::finishWait() {
-    auto* creation = CreateRolesScene::create();
-    LoginScene::getInstance()->setScreen(LoginScene::kRoleCreation, creation);
+void RoleSelectScene::finishWait(engine::Node*) {
+    LoginScene::getInstance()->setScreen(LoginScene::kRoleCreation, CreateRolesScene::create());
     removeChildByTag(kWaitTag);
-    if (creation)
-        setVisible(false);
+    setVisible(false);
 }
 
 } // namespace quivane

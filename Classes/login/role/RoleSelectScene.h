@@ -12,12 +12,12 @@ namespace quivane {
 
 class RoleSelectScene : public engine::Layer, public ui::UIScrollViewExtListener {
 public:
-    /// Null without its layout.
+    /// Without its layout, which the loader reports, the list stands with nothing to touch.
     static RoleSelectScene* node(std::vector<RoleProperty> roles);
-    /// The path of a role's card picture.
-    static std::string getPicName(const RoleProperty& role);
+    /// The path of a role's card picture. `flag` changes nothing.
+    static std::string getPicName(const RoleProperty& role, bool flag);
     /// Back to the choice of a server, which over the socket takes a new login.
-    static bool leaveServer();
+    static void leaveServer();
 
     explicit RoleSelectScene(std::vector<RoleProperty> roles) : roles_(std::move(roles)) {}
     bool init() override;
@@ -52,7 +52,8 @@ private:
     void takeCurrentRole();
     void askToDelete();
     void showWait();
-    void finishWait();
+    /// `node` is not used.
+    void finishWait(engine::Node* node);
 
     Layout layout_;
     std::vector<RoleProperty> roles_;

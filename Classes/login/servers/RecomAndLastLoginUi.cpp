@@ -54,8 +54,8 @@ bool RecomAndLastLoginUi::init(const std::string& recommendation) {
     setScaleY(-1);
     layout_.onTap("fuwuqi", {this, &RecomAndLastLoginUi::choose});
     layout_.onTap("button1", [this] {
-        if (LoginScene::getInstance()->changeToServerList())
-            close();
+        LoginScene::getInstance()->changeToServerList();
+        close();
     });
     layout_.onTap("close", [this] {
         close();
@@ -72,32 +72,37 @@ void RecomAndLastLoginUi::updateAllData(const std::string& recommendation) {
     shownText_ = recommendation;
     choices_.clear();
 
-    std::vector<ServerEntryInfo> entries = parseRecommendation(recommendation);
-    for (const ServerEntryInfo& entry : entries) {
-        if (isLastServer(entry.areaId, entry.server))
-            updateLastServer(entry.server);
+    std::vector<ServerEntryInfo> entries;
+    for (const std::string_view record : recommendationRecords(recommendation)) {
+        if (auto entry = parseUnitServer(record); entry && entry->recommended)
+            entries.push_back(std::move(*entry));
     }
-    std::erase_if(entries, [](const ServerEntryInfo& entry) { return !entry.recommended; });
 
     const bool returning = hasLastServer();
     layout_.setVisible("fuq", returning);
     layout_.setVisible("fuq1", !returning);
     if (!returning)
         return showRecommended({"nk30", "nk4", "nk5"}, entries);
-    const ServerEntryInfo last = lastServer();
-    updateUnitServer("nk3", &last);
+    lastEntry_ = lastServer();
+    updateUnitServer(layout_.get("nk3"), &*lastEntry_);
     showRecommended({"nk", "nk1", "nk2"}, entries);
+}
+
+std::optional<ServerEntryInfo> RecomAndLastLoginUi::parseUnitServer(std::string_view record) {
+    auto entry = quivane::parseUnitServer(record);
+    if (entry && isLastServer(entry->areaId, entry->server))
+        updateLastServer(entry->server);
+    return entry;
 }
 
 void RecomAndLastLoginUi::showRecommended(const Places& places, const std::vector<ServerEntryInfo>& entries) {
     const bool two = entries.size() == 2;
-    updateUnitServer(places.first, two ? &entries[0] : nullptr);
-    updateUnitServer(places.second, two ? &entries[1] : nullptr);
-    updateUnitServer(places.single, entries.size() == 1 ? &entries[0] : nullptr);
+    updateUnitServer(layout_.get(places.first), two ? &entries[0] : nullptr);
+    updateUnitServer(layout_.get(places.second), two ? &entries[1] : nullptr);
+    updateUnitServer(layout_.get(places.single), entries.size() == 1 ? &entries[0] : nullptr);
 }
 
-void RecomAndLastLoginUi::updateUnitServer(const char* canvasName, const ServerEntryInfo* entry) {
-    engine::Node* canvas = layout_.get(canvasName);
+void RecomAndLastLoginUi::updateUnitServer(engine::Node* canvas, const ServerEntryInfo* entry) {
     if (!canvas || canvas->getChildrenCount() < 2)
         return;
     canvas->setVisible(entry != nullptr);

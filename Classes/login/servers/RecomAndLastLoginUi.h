@@ -13,6 +13,8 @@ namespace quivane {
 
 class RecomAndLastLoginUi : public engine::Layer {
 public:
+    using ServerEntryInfo = quivane::ServerEntryInfo;
+
     /// Null during a fast enter, which shows no servers.
     static RecomAndLastLoginUi* create(const std::string& recommendation);
 
@@ -21,19 +23,23 @@ public:
 
     /// Redraws the panel, unless it shows this text already.
     void updateAllData(const std::string& recommendation);
+    /// One record of a recommendation; the saved login's server takes its address and states from it.
+    static std::optional<ServerEntryInfo> parseUnitServer(std::string_view record);
 
 private:
     struct Places;
 
     void showRecommended(const Places& places, const std::vector<ServerEntryInfo>& entries);
     /// Null hides the canvas.
-    void updateUnitServer(const char* canvasName, const ServerEntryInfo* entry);
+    void updateUnitServer(engine::Node* canvas, const ServerEntryInfo* entry);
     void requestNewServerList(float);
     void choose(Layout::Component& button);
     void close();
 
     Layout layout_;
+    /// Nothing before the first drawing, so that an empty first text is drawn too.
     std::optional<std::string> shownText_;
+    std::optional<ServerEntryInfo> lastEntry_;
     /// The open servers, by their buttons.
     std::map<const engine::Node*, ServerEntryInfo> choices_;
 };

@@ -64,7 +64,7 @@ bool SelectServerNewListScene::init() {
         connectToServer(LoginScene::s_preAreaId, lastServer().server);
         LoginScene::InitVeltraServer(MainController::loginData->lastPicId);
     });
-    schedule(&SelectServerNewListScene::refresh, kRefreshSeconds);
+    schedule(&SelectServerNewListScene::update, kRefreshSeconds);
 
     const LoginData& login = *MainController::loginData;
     const bool atLastArea =
@@ -134,12 +134,12 @@ void SelectServerNewListScene::selectZone(size_t zone) {
         if (auto* tab = dynamic_cast<ui::UEPToggleButton*>(node))
             tab->setChecked(size_t(tab->getTag()) == zone);
     }
-    initServerList();
+    initServerList(zone);
 }
 
-void SelectServerNewListScene::initServerList() {
+void SelectServerNewListScene::initServerList(size_t zone) {
     recommended_.reset();
-    if (zoneIndex_ >= list_.size())
+    if (zone >= list_.size())
         return showNoOpenServer();
     qv::UIScrollView* view = layout_.scrollView(kServers);
     const engine::Node* firstPlace = layout_.get(kClosedEntry);
@@ -147,7 +147,7 @@ void SelectServerNewListScene::initServerList() {
         return;
     view->removeAllComponent();
 
-    const ServerListZoneInfo& area = list_[zoneIndex_];
+    const ServerListZoneInfo& area = list_[zone];
     view->setEnableScrollX(false);
     setScrolling(*view, area.servers.size() > kServersInSight);
     const engine::Point origin = firstPlace->getPosition() - layout_.get(kServers)->getPosition();
@@ -224,7 +224,7 @@ bool SelectServerNewListScene::connectToChosen() {
     return true;
 }
 
-void SelectServerNewListScene::refresh(float) {
+void SelectServerNewListScene::update(float) {
     if (isVisible())
         requestServerList();
 }

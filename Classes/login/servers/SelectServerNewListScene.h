@@ -23,6 +23,10 @@ public:
     void targetedTouchEnded(const engine::Touch&) override {}
 
     void initServerContent() override;
+    /// Fills the server list with that area's servers.
+    void initServerList(size_t zone);
+    /// Every five seconds, while the list is shown, asks for the servers' states.
+    void update(float seconds) override;
     /// Chooses a server, by its place in the list.
     void inServer(size_t zone, size_t server);
     /// Connects to the server chosen last. The object is not used.
@@ -37,13 +41,11 @@ private:
     void resetLastServer() const;
     void showLastServer();
     void selectZone(size_t zone);
-    void initServerList();
     void showRecommended(const ServerListZoneInfo& area);
 
     void onEntryChosen(int tag) override { inServer(zoneIndex_, size_t(tag)); }
     /// False, and the player is told, when the server cannot be entered.
     bool connectToChosen();
-    void refresh(float);
 
     size_t zoneIndex_ = 0;
     size_t serverIndex_ = 0;

@@ -139,7 +139,7 @@ void connectToServer(int32_t areaId, const ServerListInfo& server) {
     login.picId = server.picId;
     login.serverIp = server.address;
     login.serverPort = server.port;
-    LoginScene::reconnect(login.serverIp, login.serverPort);
+    LoginScene::reconnect(login.serverIp, login.serverPort, 0);
     LoginScene::hide(LoginScene::kAccountEntry);
 }
 

@@ -155,12 +155,15 @@ std::optional<ServerEntryInfo> parseUnitServer(std::string_view text) {
     return entry;
 }
 
-std::vector<ServerEntryInfo> parseRecommendation(std::string_view text) {
+std::vector<std::string_view> recommendationRecords(std::string_view text) {
     std::vector<std::string_view> lines = split(text, "||");
     lines.resize(std::min(lines.size(), kRecommendationsShown));
+    return lines;
+}
 
+std::vector<ServerEntryInfo> parseRecommendation(std::string_view text) {
     std::vector<ServerEntryInfo> entries;
-    for (const std::string_view line : lines) {
+    for (const std::string_view line : recommendationRecords(text)) {
         if (auto entry = parseUnitServer(line))
             entries.push_back(std::move(*entry));
     }

@@ -78,6 +78,8 @@ ListChange refreshServerList(ServerList& list, std::string_view text);
 /// One record of a recommendation text: the fields of the server list and two more, whether the service
 /// recommends it and its name. Nothing when it lacks the first of these.
 std::optional<ServerEntryInfo> parseUnitServer(std::string_view text);
+/// The first two records of a recommendation text, the only ones shown.
+std::vector<std::string_view> recommendationRecords(std::string_view text);
 /// The first two records of a recommendation text, as far as they are whole.
 std::vector<ServerEntryInfo> parseRecommendation(std::string_view text);
 

@@ -51,7 +51,7 @@ class AccountScreens : public test::AtLogin {
 protected:
     void openRegistration() {
         LoginScene::getInstance()->reset();
-        LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu)->AccountRegistration();
+        LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu)->AccountRegistration(nullptr);
         runFrames(1);
     }
     /// The traditional-Chinese editions' own layouts, which show the lines that only they fill in.

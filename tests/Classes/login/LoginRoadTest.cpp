@@ -375,6 +375,11 @@ TEST_F(Login, TheEntryLeavesItsFieldsAndHintsAsItsLayoutHasThem) {
     EXPECT_FALSE(isShown("text1"));
     EXPECT_TRUE(isShown("text2"));
     EXPECT_FALSE(isShown("input2"));
+
+    auto* entry = LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry);
+    EXPECT_TRUE(engine::TouchDispatcher::instance().hasDelegate(entry)) << "it takes and declines touches";
+    fill("input1", "wanderer");
+    EXPECT_EQ(entry->getQVuserName()->getString(), "wanderer") << "its fields still take the touches";
 }
 
 TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
@@ -459,6 +464,22 @@ TEST_F(Login, AnEmptyServerListSaysSoAndLeavesTheRecommendedButtonAsItsLayoutHas
     EXPECT_FALSE(isShown("fuwuqi"));
     EXPECT_TRUE(isShown("button1"));
     EXPECT_TRUE(isShown("tuijian"));
+}
+
+TEST_F(Login, AnAreaOfMoreServersThanAByteCountsChoosesTheOneTapped) {
+    start(kOverHttp);
+    ServerListZoneInfo area{.id = 1};
+    for (int32_t place = 0; place < 257; ++place)
+        area.servers.push_back({.workState = ServerListInfo::kSmooth,
+                                .zoneId = 1,
+                                .serverId = 1000 + place,
+                                .picId = 1,
+                                .address = "127.0.0.1",
+                                .port = int32_t(server.port())});
+    SelectServerNewListScene::serverSelectData = {area};
+    ASSERT_TRUE(LoginScene::getInstance()->changeToServerList());
+    LoginScene::screen<SelectServerNewListScene>(LoginScene::kServerList)->inServer(0, 256);
+    EXPECT_EQ(login().serverId, 1256);
 }
 
 TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {
@@ -551,34 +572,69 @@ TEST_F(Login, TheTaiwanPublishersSdkChecksThePasswordAndHearsOfTheServer) {
     }
 }
 
-TEST_F(Login, AScreenWhoseLayoutIsMissingLeavesThePlayerOnTheScreenBefore) {
+TEST_F(Login, AScreenWhoseLayoutIsMissingOpensNothing) {
     struct Case {
         const char* layout;
         int loginType;
-        const char* button; ///< Opens the screen from the one that stays.
-        LoginScene::Tag stays;
+        const char* button; ///< Opens the screen from the one before.
+        LoginScene::Tag before;
+        bool stays; ///< Whether the screen before stays up, or has already been hidden.
+        /// A screen that stands without its layout, with nothing to touch.
+        LoginScene::Tag empty = LoginScene::kNoScreen;
     };
     // The first, before any login has been saved, starts at the login menu.
     const Case kCases[] = {
-        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu},
-        {"denglu_ui/ui_fuwuqiliebiao.gui.xml", kOverHttp, "button1", LoginScene::kRecommendedServers},
-        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry},
-        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry},
-        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button2", LoginScene::kLoginMenu, false,
+         LoginScene::kRegistration},
+        {"denglu_ui/ui_fuwuqixuanze.gui.xml", kOverSocket, nullptr, LoginScene::kAccountEntry, true},
+        {"denglu_ui/ui_zhanghaoanquan.gui.xml", kOverHttp, "button2", LoginScene::kAccountEntry, false,
+         LoginScene::kAccountSecurity},
+        {"denglu_ui/ui_zhuce.gui.xml", kOverHttp, "button1", LoginScene::kAccountEntry, false,
+         LoginScene::kRegistration},
     };
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.layout);
         start(each.loginType);
         loseFile(each.layout);
-        if (each.stays == LoginScene::kRecommendedServers || !each.button)
+        if (!each.button)
             logIn();
-        else if (each.stays == LoginScene::kAccountEntry && !isShown("input1"))
+        else if (each.before == LoginScene::kAccountEntry && !isShown("input1"))
             tap("button3");
         if (each.button)
             tap(each.button);
         waitForReplies();
-        EXPECT_TRUE(LoginScene::isShown(each.stays));
+        EXPECT_EQ(LoginScene::isShown(each.before), each.stays);
+        if (each.empty != LoginScene::kNoScreen) {
+            EXPECT_TRUE(LoginScene::isShown(each.empty));
+        }
     }
+
+    // The security menu goes before the form that it opens is made.
+    restoreFile("denglu_ui/ui_zhanghaoanquan.gui.xml");
+    start(kOverHttp);
+    loseFile("denglu_ui/ui_xiugaimima.gui.xml");
+    if (!isShown("input1"))
+        tap("button3");
+    tap("button2");
+    ASSERT_TRUE(isShown("button0"));
+    tap("button3");
+    EXPECT_FALSE(isShown("button0"));
+
+    // The menu stands without its layout, with nothing to touch.
+    loseFile("denglu_ui/ui_denglu.gui.xml");
+    start(kOverHttp);
+    EXPECT_NE(LoginScene::screen(LoginScene::kLoginMenu), nullptr);
+    restoreFile("denglu_ui/ui_denglu.gui.xml");
+
+    // The recommended servers' button closes the panel, whether the whole list opens or not.
+    start(kOverHttp);
+    loseFile("denglu_ui/ui_fuwuqiliebiao.gui.xml");
+    logIn();
+    ASSERT_TRUE(LoginScene::isShown(LoginScene::kRecommendedServers));
+    tap("button1");
+    waitForReplies();
+    EXPECT_EQ(LoginScene::screen(LoginScene::kRecommendedServers), nullptr);
+    EXPECT_EQ(LoginScene::screen(LoginScene::kServerList), nullptr);
 }
 
 TEST_F(Login, TheTaiwanPublishersServersKnowTheAccountByTheirOwnNameOverTheSocket) {
@@ -748,6 +804,25 @@ TEST(AccountNameSearch, CountsFromOneAndBeginsWhereItIsTold) {
     for (const Case& each : kCases)
         EXPECT_EQ(LoginScene::mystrstr(each.text, each.pattern, each.start), each.found)
             << each.text << " " << each.pattern << " " << each.start;
+}
+
+TEST(TokenText, TakesAKeysStringAndSaysWhyWhenItCannot) {
+    struct Case {
+        const char* text;
+        int result;
+        const char* value;
+    };
+    const Case kCases[] = {
+        {R"({"token":"abc","uid":"7"})", 0, "abc"},
+        {R"({"token":"abc)", 0, "abc"},
+        {R"({"uid":"7"})", -2, "kept"},
+        {"", -1, "kept"},
+    };
+    for (const Case& each : kCases) {
+        std::string value = "kept";
+        EXPECT_EQ(LoginScene::get_json_data(each.text, "token", value), each.result) << each.text;
+        EXPECT_EQ(value, each.value) << each.text;
+    }
 }
 
 } // namespace

@@ -328,12 +328,24 @@ TEST_F(RoleScreens, ClosingCreationWithoutRolesLeavesTheServerByTheLoginsOwnWay)
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleCreation));
 }
 
-TEST_F(RoleScreens, CreationStaysWhereTheServerListCannotOpen) {
+TEST_F(RoleScreens, ClosingCreationHidesItAlsoWhereTheServerListCannotOpen) {
     arriveWith({});
     loseFile("denglu_ui/ui_fuwuqiliebiao.gui.xml");
     tap("close");
-    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation)) << "the player is not left on an empty scene";
-    EXPECT_TRUE(isShown("suiji"));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleCreation));
+}
+
+TEST_F(RoleScreens, WithoutTheirLayoutsTheRoleScreensStandEmpty) {
+    loseFile("denglu_ui/ui_juesechuangjian.gui.xml");
+    arriveWith({});
+    waitForReplies();
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleCreation));
+    EXPECT_FALSE(LoginScene::isShown(LoginScene::kRoleList));
+
+    loseFile("denglu_ui/ui_juesexuanze.gui.xml");
+    arriveWith({role(7, "Edda", 1, 1, 0)});
+    waitForReplies();
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRoleList));
 }
 
 TEST_F(RoleScreens, AnEmptiedNameBlinksAgainAndIsNotChecked) {
@@ -370,8 +382,9 @@ TEST(RoleCards, FollowClassRaceAndGender) {
                                                             {25, 2, 0, "card15a"},
                                                             {39, 0, 1, "card12a"},
                                                             {45, 2, 1, "card1a"}})
-        EXPECT_THAT(RoleSelectScene::getPicName({.profession = profession, .race = race, .gender = gender}),
-                    HasSubstr(picture));
+        EXPECT_THAT(
+            RoleSelectScene::getPicName({.profession = profession, .race = race, .gender = gender}, false),
+            HasSubstr(picture));
 }
 
 /// From an empty writable root: nothing is skipped.
