@@ -358,6 +358,14 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     EXPECT_EQ(textOf("shuliang"), "90/120");
 }
 
+// The server writes the question of a power purchase in markup of its own, which the box shows as written.
+TEST_F(Dungeons, ThePowerOffersQuestionIsTheServersMarkup) {
+    openFromHud();
+    pushAndTake(Packet(0x431C).string("<f color=\"ff00ff00\">Buy 30 energy?</f>"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Buy 30 energy?");
+}
+
 TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     openFromHud();
     const std::string before = textOf("hfts");
