@@ -538,6 +538,21 @@ TEST_F(Dungeons, TheGuildHelpStarsAndAnEmptyGuildList) {
     EXPECT_FALSE(server.received(0x7903));
 }
 
+TEST_F(Dungeons, TheGuildViewsDropsAreThoseOfTheSelectedRowsDungeon) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    tapRow("Iron Crypt");
+    server.forgetRequests();
+    tap("diaoluo");
+    EXPECT_EQ(server.next(0x4321).body, fromHex("20000000")) << "its dungeon 32, not its own id 2";
+    waitForReplies();
+}
+
 TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {
     server.with([](sample::Realm& realm) {
         sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
