@@ -2,7 +2,6 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -224,9 +223,10 @@ void PvpMenuList::onShop(NetPackage& package) {
 void PvpMenuList::onHelp(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
+    // The help is the server's own text, marked up as it wrote it.
     const std::string help = package.popString();
     if (!package.truncated())
-        showNoticeBox(escapeMarkup(help), "bf_help");
+        showNoticeBox(help, "bf_help");
 }
 
 void PvpMenuList::onQuit(NetPackage& package) {
