@@ -290,6 +290,12 @@ TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
     EXPECT_EQ(textOf("yldwz1"), "Top title");
 }
 
+TEST_F(HeroHall, TheTermsOfNewRobotsAreTheServersMarkup) {
+    push(Packet(0x4347).string("<f color=\"ffffff00\">New robots for 20 diamonds?</f>"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "New robots for 20 diamonds?");
+}
+
 TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     // A claimable row asks first, and cancelling sends nothing.
     tap("button1");
