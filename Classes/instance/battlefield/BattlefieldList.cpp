@@ -4,7 +4,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -253,9 +252,10 @@ bool BattlefieldList::checkTeamMatesLevel() {
 
 void BattlefieldList::onHelp(NetPackage& package) {
     const std::string help = package.popString();
-    // The help and the refusals stand by themselves: nothing of the list's closes them.
+    // The help and the refusals stand by themselves: nothing of the list's closes them. Both are the server's
+    // own texts, marked up as it wrote them.
     if (!package.truncated())
-        openConfirmBox({.text = escapeMarkup(help), .withCancel = false, .okCommand = "bf_help"});
+        openConfirmBox({.text = help, .withCancel = false, .okCommand = "bf_help"});
 }
 
 // Body: u32 the expected wait in seconds.
@@ -286,7 +286,7 @@ void BattlefieldList::onJoinRefused(NetPackage& package) {
     if (why.empty())
         return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
                            rgb::kRed);
-    openConfirmBox({.text = escapeMarkup(why),
+    openConfirmBox({.text = why,
                     .withCancel = false,
                     .okCommand = "queue_join_failed",
                     .event = PopUpEvent::JoinInvitation});
