@@ -54,8 +54,12 @@ bool DropDown::openBelow(engine::Node& owner, const std::vector<std::string>& en
 }
 
 bool DropDown::openInside(Layout::Component& container, const std::vector<std::string>& entries,
-                          engine::Point origin) {
-    if (entries.empty() || !layout_.open(container, kLayout))
+                          engine::Point origin, Earlier earlier) {
+    if (entries.empty())
+        return false;
+    if (earlier == Earlier::StaysHidden)
+        layout_.release();
+    if (!layout_.open(container, kLayout))
         return false;
     layout_.letTouchesThrough();
     layout_.setEnabled(kOutside, false);

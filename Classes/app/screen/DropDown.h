@@ -36,12 +36,14 @@ public:
     /// The same, with the frame under the left end of `anchor`.
     bool openBelow(engine::Node& owner, const std::vector<std::string>& entries,
                    const Layout::Component& anchor);
+    /// What becomes of the list opened before when `openInside` opens another.
+    enum class Earlier : uint8_t { Replaced, StaysHidden };
     /// Lays a new list's layout into `container` as a part of the owner's page, its top left at `origin` in
     /// the container's points. Neither its main root nor its cover ("totalcontainers") takes touches, so a
     /// tap beside the list reaches the owner's components; a tap on the list's layout beside its entries
     /// goes to `onOtherTap`.
     bool openInside(Layout::Component& container, const std::vector<std::string>& entries,
-                    engine::Point origin);
+                    engine::Point origin, Earlier earlier = Earlier::Replaced);
     /// Hides the list. The owner's close handler runs only when the list was open.
     void close();
 

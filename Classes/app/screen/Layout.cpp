@@ -126,6 +126,15 @@ void Layout::close() {
     surface_.reset();
 }
 
+void Layout::release() {
+    if (!surface_)
+        return;
+    surface_->setTouchListener(nullptr);
+    surface_->setVisible(false);
+    root_ = nullptr;
+    surface_.reset();
+}
+
 void Layout::coverWorld() {
     // The menu layer shows the world again when a surface with a backdrop is destroyed.
     blackenBack();

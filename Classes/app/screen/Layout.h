@@ -56,6 +56,9 @@ public:
     [[nodiscard]] bool adopt(engine::Node& owner, ui::UESurfaceNode* surface,
                              Presentation presentation = Presentation::Plain);
     void close();
+    /// Forgets the open surface and leaves it hidden where it lies, with no listener: the next `open` loads
+    /// another copy beside it.
+    void release();
     /// Null while no file is open.
     ui::UESurfaceNode* surface() const { return surface_; }
     /// The root of the layout's components, whatever the layout calls it: the place of what is added to the

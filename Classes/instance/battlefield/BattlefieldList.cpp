@@ -252,7 +252,8 @@ bool BattlefieldList::checkTeamMatesLevel() {
 
 void BattlefieldList::onHelp(NetPackage& package) {
     const std::string help = package.popString();
-    // The help and the refusals stand by themselves: nothing of the list's closes them.
+    // The help and the refusals stand by themselves: nothing of the list's closes them. Both are the server's
+    // own texts, marked up as it wrote them.
     if (!package.truncated())
         openConfirmBox({.text = help, .withCancel = false, .okCommand = "bf_help"});
 }

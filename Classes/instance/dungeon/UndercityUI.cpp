@@ -489,7 +489,8 @@ void UndercityUI::askToStart(int settingId) {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    std::string question = text(kReallyStart, escapeMarkup(record->name));
+    // The dungeon's name is the server's own, and goes in as it is written.
+    std::string question = text(kReallyStart, record->name);
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
     // The box starts the dungeon it names: a new list meanwhile selects its default row.
@@ -560,7 +561,7 @@ void UndercityUI::fastClear() {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    boxes_.open({.text = text(kReallyClearFast, escapeMarkup(record->name)),
+    boxes_.open({.text = text(kReallyClearFast, record->name),
                  .onOk =
                      [id = record->id] {
                          SendHandler::ucFast(id);

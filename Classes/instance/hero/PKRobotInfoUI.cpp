@@ -43,7 +43,7 @@ void fillSide(const LayoutView& layout, const Side& side, const std::string& nam
     const std::string professionName = PublicConst::getInstance()->getRecommendProfession(profession);
     layout.setMarkupCentered(side.level,
                              colored(qv::stringFormat("LV.{0%d}", level), rgb::kYellow) + "<p/>" +
-                                 colored(escapeMarkup(professionName), rgb::kWhite),
+                                 colored(professionName, rgb::kWhite),
                              0);
     layout.setPicture(side.picture, qv::stringFormat(kProfessionPicture, int(profession)));
     layout.setText(side.place, placeText(standing.rank));

@@ -223,6 +223,7 @@ void PvpMenuList::onShop(NetPackage& package) {
 void PvpMenuList::onHelp(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
+    // The help is the server's own text, marked up as it wrote it.
     const std::string help = package.popString();
     if (!package.truncated())
         showNoticeBox(help, "bf_help");

@@ -392,7 +392,8 @@ void NpcMarket::showSelect(Picker picker) {
     }
     pickerKind_ = picker;
     Layout::Component* canvas = search_.get(kPickerCanvas);
-    if (canvas && picker_.openInside(*canvas, entries, kPickerOrigin))
+    // Each opening loads a new copy of the list; the one before stays in the canvas, hidden.
+    if (canvas && picker_.openInside(*canvas, entries, kPickerOrigin, DropDown::Earlier::StaysHidden))
         takeTouchesBesidePicker(true);
     redrawPickerButtons();
 }

@@ -329,10 +329,9 @@ TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
     server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply, 3).string(""));
     tapRow(1);
     EXPECT_EQ(warningLine(), "battlefield request error,result=3");
-    // The server writes its words as markup.
-    server.replyTo(
-        msg::BattlefieldQueueJoin,
-        Packet::refusal(msg::BattlefieldQueueJoinReply, R"(<f color="ffff0000">The vale is shut.</f>)"));
+    // The server's words are markup of its own.
+    server.replyTo(msg::BattlefieldQueueJoin, Packet::refusal(msg::BattlefieldQueueJoinReply,
+                                                              "<f color=\"ffff0000\">The vale is shut.</f>"));
     tapRow(1);
     EXPECT_EQ(confirmText(), "The vale is shut.");
     closeConfirmBox(PopUpEvent::JoinInvitation);
@@ -341,9 +340,9 @@ TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
     EXPECT_NE(list(), nullptr);
 
     server.replyTo(msg::GetBattlefieldHelp,
-                   Packet(msg::GetBattlefieldHelpReply).string("<f>Camps of two and more</f>"));
+                   Packet(msg::GetBattlefieldHelpReply).string("<f color=\"ff00ff00\">Two camps fight.</f>"));
     tapRow(0);
-    EXPECT_EQ(confirmText(), "Camps of two and more");
+    EXPECT_EQ(confirmText(), "Two camps fight.");
 }
 
 // The help and a refused queue stand by themselves: a reply that closes the list leaves them open.

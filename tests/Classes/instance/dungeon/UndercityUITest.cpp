@@ -358,6 +358,14 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     EXPECT_EQ(textOf("shuliang"), "90/120");
 }
 
+// The server writes the question of a power purchase in markup of its own, which the box shows as written.
+TEST_F(Dungeons, ThePowerOffersQuestionIsTheServersMarkup) {
+    openFromHud();
+    pushAndTake(Packet(0x431C).string("<f color=\"ff00ff00\">Buy 30 energy?</f>"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Buy 30 energy?");
+}
+
 TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     openFromHud();
     const std::string before = textOf("hfts");
@@ -528,6 +536,21 @@ TEST_F(Dungeons, TheGuildHelpStarsAndAnEmptyGuildList) {
     runFrames(2);
     EXPECT_EQ(confirmText(), "");
     EXPECT_FALSE(server.received(0x7903));
+}
+
+TEST_F(Dungeons, TheGuildViewsDropsAreThoseOfTheSelectedRowsDungeon) {
+    server.with([](sample::Realm& realm) {
+        sample::enterGuild(realm, realm.state<sample::Guilds>().listed[5], 4, 0);
+    });
+    waitForReplies();
+    openFromHud();
+    tap("jtfb");
+    waitForReplies();
+    tapRow("Iron Crypt");
+    server.forgetRequests();
+    tap("diaoluo");
+    EXPECT_EQ(server.next(0x4321).body, fromHex("20000000")) << "its dungeon 32, not its own id 2";
+    waitForReplies();
 }
 
 TEST_F(Dungeons, SavedGuildSettingsRefreshTheListWithTheSameSelection) {

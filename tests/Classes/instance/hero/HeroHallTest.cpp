@@ -290,6 +290,12 @@ TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
     EXPECT_EQ(textOf("yldwz1"), "Top title");
 }
 
+TEST_F(HeroHall, TheTermsOfNewRobotsAreTheServersMarkup) {
+    push(Packet(0x4347).string("<f color=\"ffffff00\">New robots for 20 diamonds?</f>"));
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "New robots for 20 diamonds?");
+}
+
 TEST_F(HeroHall, RowRewardsAreClaimedAndANewSetIsAskedForAfterAWarning) {
     // A claimable row asks first, and cancelling sends nothing.
     tap("button1");
@@ -441,6 +447,23 @@ TEST_F(HeroHall, TheRankingMarksMedalsAndTheOwnRowAndDuelsByRow) {
               std::tuple("5", "Squire", "1600", std::to_string(power)));
     tap("qd");
     EXPECT_EQ(server.next(0xD031).body, fromHex("010700000000"));
+}
+
+// A defence record lists more rows than a byte counts: the duel names the one shown, and its fee question is
+// the server's markup.
+TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
+    PKRbotData robot;
+    robot.profession = uint8_t(user().getPro());
+    openScreen(PKRobotInfoUI::node(PKRobotInfoUI::kFromDefence, 300, My_PKRbotData{}, robot));
+    runFrames(2);
+    server.replyTo(0xD031, Packet(0xD035).string("<f color=\"ffffff00\">Pay 5 diamonds?</f>"));
+    tap("qd");
+    EXPECT_EQ(server.next(0xD031).body, fromHex("022c01000000"));
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(confirmText(), "Pay 5 diamonds?");
+    confirm();
+    EXPECT_EQ(server.next(0xD031).body, fromHex("022c01000001"));
 }
 
 TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
@@ -681,11 +704,12 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         EXPECT_TRUE(server.next(0x434D).type != 0) << int(result);
         runFrames(2);
     }
-    // The server writes its word on the ranking as markup.
+    // The server's word on the ranking is markup of its own.
     push(Packet(0x4348).u8(0).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(
-        "<f>Third, and rising</f>"));
+        "<f color=\"ff00ff00\">Place 3, rising</f>"));
     ASSERT_NE(PKRobotResult::getInstance(), nullptr);
-    EXPECT_TRUE(showsText("Third, and rising"));
+    EXPECT_TRUE(showsText("Place 3, rising"));
+    EXPECT_FALSE(showsText("<f color"));
 }
 
 } // namespace

@@ -191,11 +191,12 @@ TEST_F(Arena, AMatchOfferWithNoTimeToAnswerWaitsForTheAnswer) {
     EXPECT_EQ(server.next(0x5C24).body, hex("01"));
 }
 
-TEST_F(Arena, TheMastersWordsShowAsTheyStandAndTheHelpAsItsMarkupReads) {
+// The master's words are a plain run of text; the help is markup of the server's own.
+TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
     Packet info(0x5C28);
     info.string("Steel <b>and</b> sand & more.").u8(1).u8(1).string("Duel").u8(1).u16(10).u16(60).u8(0);
     server.replyTo(0x5C27, info.u8(0).u8(0).u32(0));
-    server.replyTo(0x5C17, Packet(0x5C18).string("<f>Join a queue and win.</f>"));
+    server.replyTo(0x5C17, Packet(0x5C18).string("<f color=\"ff00ff00\">Join a queue and win.</f>"));
     waitForReplies();
     tapUnit(kArenaMaster);
     tapUnit(kArenaMaster);
@@ -284,8 +285,9 @@ TEST_F(Arena, FromTheHallEveryEntryIsListedAndTheShopAndRankingNeverQueue) {
     boards->setClosedEvent();
     runFrames(3);
 
-    // A refused queue keeps the menu, and quitting and the help go with the kind last queued for.
-    server.replyTo(0x5C19, Packet::refusal(0x5C20, "Too many are queued."));
+    // A refused queue keeps the menu, and quitting and the help go with the kind last queued for. The refusal
+    // is the server's markup.
+    server.replyTo(0x5C19, Packet::refusal(0x5C20, "<f color=\"ffff0000\">Too many are queued.</f>"));
     ASSERT_TRUE(tapText("Teams"));
     EXPECT_EQ(server.next(0x5C19).body, hex("00000000 00000000 06"));
     waitForReplies();

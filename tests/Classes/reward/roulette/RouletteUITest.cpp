@@ -12,6 +12,7 @@
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <cstdlib>
 
@@ -190,7 +191,11 @@ TEST_F(Roulette, RefusedSpinsAndSectorsThatCannotBeWonLeaveTheWheelIdle) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You need 20 coupons for a spin.");
     EXPECT_FALSE(layout().isVisible("anniu1"));
-    EXPECT_TRUE(findNode<CouponWarning>()) << "the coupon reminder";
+    CouponWarning* reminder = findNode<CouponWarning>();
+    ASSERT_TRUE(reminder) << "the coupon reminder";
+    EXPECT_EQ(reminder->getParent(), roulette());
+    ASSERT_TRUE(layoutsOwn(*reminder, "shilit1"));
+    EXPECT_FALSE(layoutsOwn(*reminder, "shilit1")->isVisible()) << "in its shortage form";
 }
 
 TEST_F(Roulette, TenWinsFillTheListAndElevenEmptyItAfterASpinButLeaveItAfterAWheel) {

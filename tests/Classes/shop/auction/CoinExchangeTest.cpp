@@ -3,13 +3,16 @@
 
 #include "Classes/shop/auction/CoinExchange.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
+#include "engine/text/LabelTTF.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Role.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/InGame.h"
 
 namespace test {
@@ -110,6 +113,43 @@ TEST_F(CoinExchangeScreen, ListsTheOffersAndPagesThemOnTheBoundsOfTheSearch) {
     waitForReplies();
     tap("sbq2");
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound, 3));
+}
+
+// Each bound is typed on a keypad of its own; its number shows in place of the hint while it is above 0.
+TEST_F(CoinExchangeScreen, TheBoundsAreTypedOnTheirKeypadsAndTakeTheHintsPlaces) {
+    openExchange();
+    const auto typeBound = [&](const char* button, const std::string& digits) {
+        ASSERT_TRUE(tap(button));
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+        for (const char digit : digits)
+            tap(std::string(1, digit));
+        tap("enter");
+        ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() == nullptr; }));
+    };
+    /// The number in the bound's button, while it shows.
+    const auto bound = [&](const char* button) -> std::string {
+        const auto found = find(button);
+        const engine::LabelTTF* label = found ? addedLabel(*found->node) : nullptr;
+        return label && label->isVisible() ? label->getString() : "";
+    };
+    EXPECT_TRUE(isShown("txxs0"));
+    EXPECT_TRUE(isShown("txxs"));
+    EXPECT_EQ(bound("txin0"), "");
+    typeBound("txin0", "20");
+    typeBound("txin", "900");
+    EXPECT_FALSE(isShown("txxs0"));
+    EXPECT_FALSE(isShown("txxs"));
+    EXPECT_EQ(bound("txin0"), "20");
+    EXPECT_EQ(bound("txin"), "900");
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 20, 900));
+    waitForReplies();
+
+    typeBound("txin", "0");
+    EXPECT_TRUE(isShown("txxs"));
+    EXPECT_EQ(bound("txin"), "");
+    EXPECT_EQ(bound("txin0"), "20");
 }
 
 TEST_F(CoinExchangeScreen, ASearchWithBothBoundsZeroStillKeepsItsBoundsForThePages) {

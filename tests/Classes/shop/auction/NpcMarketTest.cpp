@@ -425,15 +425,31 @@ TEST_F(Market, EveryDropDownOpensAtOnePlaceInTheSearchPagesCanvas) {
     ASSERT_NE(canvas, nullptr);
     // The list's layout lies at (-112, 21) in the canvas, and the sample's layout has its frame at (112, 20).
     const engine::Point expected = viewRect(*canvas).origin + engine::Point(-112 + 112, 21 + 20);
+    // Each opening lays a new copy of the list into the canvas; the copies before it stay there, hidden.
+    const auto lists = [&] {
+        std::vector<ui::UESurfaceNode*> found;
+        for (auto* surface : findAll<ui::UESurfaceNode>()) {
+            if (surface->getConfigXmlName() == DropDown::kLayout && surface->getParent() == canvas)
+                found.push_back(surface);
+        }
+        return found;
+    };
     const auto frameCorner = [&] {
-        const LayoutView::Component* frame = page(DropDown::kLayout).get("kuang");
-        return frame ? viewRect(*frame).origin : engine::Point{-1, -1};
+        for (ui::UESurfaceNode* list : lists()) {
+            const LayoutView::Component* frame = LayoutView(list).get("kuang");
+            if (list->isVisible() && frame)
+                return viewRect(*frame).origin;
+        }
+        return engine::Point{-1, -1};
     };
     tap("bt1");
     EXPECT_EQ(frameCorner(), expected);
     ASSERT_TRUE(tapText("Potions"));
     tap("bt2");
     EXPECT_EQ(frameCorner(), expected) << "not under its own button";
+    const auto copies = lists();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(copies, [](auto* list) { return list->isVisible(); }), 1);
 }
 
 // The list lies in the search page's canvas and takes no touches but its entries'; a tap beside it lands on
@@ -871,6 +887,55 @@ TEST_F(Market, ABagItemIsLookedUpOnTheMarketAndTheListingsTabTakesItBack) {
     EXPECT_EQ(turned.u32(), 301u);
     EXPECT_EQ(turned.u32(), 1u);
     EXPECT_FALSE(server.received(0x4004));
+}
+
+// After a purchase during a bag item's look-up, that item's listings are asked again at the page shown and in
+// the order chosen; once the item has left the bag, the whole market's page is.
+TEST_F(Market, APurchaseAmongABagItemsListingsAsksThemAgain) {
+    openMarket();
+    openBag();
+    tap(bagCell(kRubySlot));
+    ASSERT_TRUE(popUp());
+    tap("but7");
+    waitForReplies();
+    tap("sbq4");
+    waitForReplies();
+    // The page button turns the page of the whole market, and the look-up goes on.
+    tap("p2");
+    waitForReplies();
+    server.forgetRequests();
+
+    const auto buySecondRow = [&] {
+        tapRow(searchPage(), 1);
+        press(ItemFunction::BuyOffer);
+        ASSERT_TRUE(server.received(0x4006));
+        waitForReplies();
+    };
+    buySecondRow();
+    sample::Request asked = server.next(0x4023);
+    asked.id();
+    EXPECT_EQ(asked.u32(), 301u);
+    EXPECT_EQ(asked.u32(), 1u) << "the page shown";
+    asked.u8();
+    EXPECT_EQ(asked.u8(), 8) << "the order chosen";
+    EXPECT_FALSE(server.received(0x4004));
+    waitForReplies();
+
+    // The ruby has one page of listings: the whole market shows again, a page further on.
+    tap("title1");
+    waitForReplies();
+    server.forgetRequests();
+    tap("p2");
+    const uint32_t shown = nextSearch().page;
+    ASSERT_GT(shown, 0u);
+    waitForReplies();
+    const UnitId ruby = userData().getPacksack()->getItem(kRubySlot)->unitId;
+    server.with([](sample::Realm& realm) { sample::takeItem(realm, sample::Place::Bag, kRubySlot); });
+    ASSERT_TRUE(runUntil([&] { return !userData().getPacksack()->getItemByUnitId(ruby); }));
+    server.forgetRequests();
+    buySecondRow();
+    EXPECT_EQ(nextSearch(), (Search{shown, 0, 0, 0, 0, 8, ""}));
+    EXPECT_FALSE(server.received(0x4023));
 }
 
 TEST_F(Market, AListingNamesItsSellerByTheNameThatTheRoleBearsNow) {

@@ -2,11 +2,14 @@
 
 #include "Classes/shop/caravan/RunBusinessUI.h"
 
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/hud/FunctionMenu.h"
 #include "engine/base/Create.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/Hex.h"
 #include "tests/support/game/InGame.h"
@@ -59,6 +62,13 @@ TEST_F(CaravanStart, TheRoadsAreCardsAndTheStartSendsTheChosenPlaceAndEscort) {
     EXPECT_TRUE(server.received(0x6A03));
     ASSERT_EQ(screen->routes().size(), 3u);
     EXPECT_EQ(textOf("jb"), "Salt road");
+    EXPECT_EQ(textOf("sj"), UtilExt::secondToString(60, TimeUnit::Minutes)) << "a run of 60 s, in minutes";
+    // The layout's labels are white; the chosen road's name and time are written in green.
+    const auto colourOf = [&](const char* name) {
+        return LayoutView(screen->getSurface()).get<qv_uiedit::UELabel>(name)->getLabel()->getColor().rgb();
+    };
+    EXPECT_EQ(colourOf("jb"), 0x00FF00u);
+    EXPECT_EQ(colourOf("sj"), 0x00FF00u);
     EXPECT_TRUE(showsText("Short and quiet."));
     saveScreenshot("caravan_start");
 
