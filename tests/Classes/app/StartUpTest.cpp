@@ -12,6 +12,8 @@
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "tests/support/game/GameTest.h"
 
+#include <fstream>
+
 namespace quivane {
 namespace {
 
@@ -42,12 +44,15 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     for (const auto& [file, number] : revisions)
         EXPECT_EQ(AppDelegate::buildRevisionNumber(file), number) << file;
     host.writeAsset("rev.txt", std::string("URL: svn://host/trunk\r\nLast Changed Rev: 4711\r\n"));
+    // Under auto view a screen too small for the tablet's design keeps the phone's, in the auto view's mode.
+    // The launch sets the texture format whatever it was.
+    std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Win32_Scrren]\nAutoView=true\n";
     engine::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
     launch();
     EXPECT_EQ(constants().getSVN(), 4711);
     EXPECT_EQ(Director::instance().getWinSize().width, 800);
-    EXPECT_EQ(Director::instance().getScaleMode(), 2);
-    EXPECT_EQ(Director::instance().getScaleFactor(), 1.0f);
+    EXPECT_EQ(Director::instance().getScaleMode(), 5);
+    EXPECT_EQ(Director::instance().getScaleFactor(), 1.2f);
     EXPECT_EQ(engine::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA8888);
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
     EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getMaxMemory(), 30 * 1048576);
