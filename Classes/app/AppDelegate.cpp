@@ -8,6 +8,7 @@
 #include "Classes/res/MyTexture2DManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "engine/texture/PixelFormat.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/IniSimpleTool.h"
@@ -24,6 +25,10 @@ namespace {
 constexpr int kAppType = 1;
 constexpr engine::Size kPhoneDesignSize{800, 480};
 constexpr engine::Size kTabletDesignSize{1024, 768};
+constexpr int kScaleModeFixed = 2;
+constexpr float kFixedScaleFactor = 1.0f;
+constexpr int kScaleModeAutoView = 5;
+constexpr float kAutoViewScaleFactor = 1.2f;
 constexpr uint32_t kLowMemoryReleaseLevel = 80;
 constexpr uint32_t kKilobyte = 1024;
 
@@ -58,13 +63,11 @@ void releaseMemory() {
 
 } // namespace
 
-// The engine fits the design area whole into the screen, in 2D and with RGBA8888 textures, for scale mode 2
-// at factor 1.0 and for auto view's mode 5 at factor 1.2 alike: how the modes are applied is the engine's
-// own, and it has that one.
-engine::Size AppDelegate::designSizeFor(engine::Platform platform, engine::Size uiSize) {
+AppDelegate::View AppDelegate::viewFor(engine::Platform platform, engine::Size uiSize) {
+    if (!autoViewOn(platform))
+        return {kPhoneDesignSize, kScaleModeFixed, kFixedScaleFactor};
     const bool large = uiSize.width >= kTabletDesignSize.width && uiSize.height >= kTabletDesignSize.height;
-    const bool autoView = autoViewOn(platform);
-    return autoView && large ? kTabletDesignSize : kPhoneDesignSize;
+    return {large ? kTabletDesignSize : kPhoneDesignSize, kScaleModeAutoView, kAutoViewScaleFactor};
 }
 
 int32_t AppDelegate::buildRevisionNumber(std::string_view revisionFile) {
@@ -77,12 +80,16 @@ AppDelegate::AppDelegate() = default;
 AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::onLaunch() {
+    engine::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
     textureManager_ = std::make_unique<MyTexture2DManager>();
 
     Director& director = Director::instance();
     director.setAppType(kAppType);
-    director.setDesignSize(designSizeFor(getTargetPlatform(), director.getUISize()));
+    const View view = viewFor(getTargetPlatform(), director.getUISize());
+    director.setDesignSize(view.design, view.scaleMode, view.scaleFactor);
+    // The engine draws in 2D only, so there is no projection to choose.
     director.setFrameInterval(kNormalFrameInterval);
+    engine::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA8888);
     director.replaceScene(MainController::getInstance()->init());
 
     deviceId_ = qv::PlatformHelper::getDeviceUUID();

@@ -19,8 +19,16 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    /// The design size for a screen of `uiSize`: the tablet's under auto view, when the screen holds it.
-    static engine::Size designSizeFor(engine::Platform platform, engine::Size uiSize);
+    /// The design area and how the director fits it into the screen.
+    struct View {
+        engine::Size design;
+        int scaleMode = 0;
+        float scaleFactor = 0;
+        bool operator==(const View&) const = default;
+    };
+    /// The view for a screen of `uiSize`. Under auto view: scale mode 5 at factor 1.2, and the tablet's
+    /// design when the screen holds it. Otherwise the phone's design in mode 2 at factor 1.0.
+    static View viewFor(engine::Platform platform, engine::Size uiSize);
     /// The build's revision number for the text of "rev.txt": 0 without a revision of two digits or more.
     static int32_t buildRevisionNumber(std::string_view revisionFile);
 

@@ -23,8 +23,8 @@ public:
 
     /// Builds the children for the record and starts them. False for a kind that shows nothing.
     bool setNumEffect(const DamagedData& damage);
-    /// Takes the whole number off the map; its last action calls it.
-    void finishShow() { safeRemoveFromParent(true); }
+    /// Takes the whole number off the map, whichever of its children's last actions calls it.
+    void finishShow(engine::Node* /*child*/) { safeRemoveFromParent(true); }
     /// Takes away just that child, the rest playing on.
     void hideShow(engine::Node* child) { child->removeFromParent(); }
 

@@ -70,6 +70,10 @@ void Npc::onEnter() {
     setTouchHeight(touchHeight);
 }
 
+void Npc::onExit() {
+    Unit::onExit();
+}
+
 void Npc::update(float) {
     if (!isBodyLoaded())
         return;
@@ -184,13 +188,14 @@ void Npc::showIcon(bool show) {
         return;
     removeChildByTag(unit_tag::kIconRow);
     buildIconRow();
-    placeIconRow();
 }
 
 void Npc::buildIconRow() {
     qv::QVNode* row = qv::QVNode::create();
     row->setContentSize({int(iconCodes_.size()) * kIconSize - 1, kIconSize});
     row->setAnchorPoint({0.5f, 0.5f});
+    // The next update lifts it over a name.
+    row->setPosition(0, bodyTop() - kHeadGap);
 
     float x = 0;
     for (size_t place = 0; place < iconCodes_.size(); ++place) {

@@ -23,6 +23,8 @@ public:
 
     bool init() override;
     void onEnter() override;
+    /// Its timers stop with the unit's.
+    void onExit() override;
     void update(float seconds) override;
 
     uint32_t templateId = 0;

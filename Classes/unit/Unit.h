@@ -48,6 +48,8 @@ public:
     Unit();
     ~Unit() override;
 
+    bool init() override { return true; }
+
     /// Starts the updates.
     void onEnter() override;
     /// The unit loses its id and its aim, all who aim at it lose theirs, and every `UnitRef` to it turns
@@ -61,8 +63,8 @@ public:
 
     virtual void setUId(const UnitId& id) { id_ = id; }
     /// Null once the unit has left the map.
-    UnitId* getUnitId() { return id_ ? &*id_ : nullptr; }
-    const UnitId* getUnitId() const { return id_ ? &*id_ : nullptr; }
+    virtual UnitId* getUnitId() { return id_ ? &*id_ : nullptr; }
+    virtual const UnitId* getUnitId() const { return id_ ? &*id_ : nullptr; }
     bool hasId(const UnitId& id) const { return id_ == id; }
     /// The `UnitId::Kind`; -1 once the unit has left the map.
     int16_t getKind() const { return id_ ? id_->getType() : int16_t(-1); }

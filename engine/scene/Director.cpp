@@ -59,6 +59,8 @@ void Director::reset() {
 
     flip_.reset();
     designSize_.reset();
+    scaleMode_ = kScaleModeFit;
+    scaleFactor_ = 1;
     debugLine_.clear();
     frameInterval_ = kDefaultFrameInterval;
     tickTime_ = 0;

@@ -47,8 +47,18 @@ public:
     // The screen. GL (world) coordinates start at the design area's bottom left and view coordinates at its
     // top left; both are in design units.
 
+    /// How the design area is fitted into the screen. The engine shows it whole and undistorted in every
+    /// mode, centred between bars; the mode and its factor are kept as they were given.
+    static constexpr int kScaleModeFit = 2;
+
     /// Until this is called the design area is the screen, pixel for pixel.
-    void setDesignSize(Size size) { designSize_ = size; }
+    void setDesignSize(Size size, int scaleMode = kScaleModeFit, float scaleFactor = 1) {
+        designSize_ = size;
+        scaleMode_ = scaleMode;
+        scaleFactor_ = scaleFactor;
+    }
+    int getScaleMode() const { return scaleMode_; }
+    float getScaleFactor() const { return scaleFactor_; }
     Viewport getViewport() const;
     /// The design size.
     Size getWinSize() const { return getViewport().design; }
@@ -127,6 +137,8 @@ private:
     double frameInterval_ = kDefaultFrameInterval;
     float tickTime_ = 0;
     int appType_ = 0;
+    int scaleMode_ = kScaleModeFit;
+    float scaleFactor_ = 1;
     bool paused_ = false;
     bool skipNextTickTime_ = false;
     bool ending_ = false;

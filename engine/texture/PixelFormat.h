@@ -22,6 +22,8 @@ enum class PixelFormat {
     Reserved13 = 13,
 };
 
-inline constexpr PixelFormat kDefaultAlphaPixelFormat = PixelFormat::RGBA8888;
+/// The format of the new textures that are not given one: RGBA8888 until it is set. Any thread.
+PixelFormat defaultAlphaPixelFormat();
+void setDefaultAlphaPixelFormat(PixelFormat format);
 
 } // namespace engine

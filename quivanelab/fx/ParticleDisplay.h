@@ -19,9 +19,9 @@ public:
     virtual void update(const ParticleLayer& layer);
 
     /// Draws the particle, after the appearance's `renderBegin`, and leaves its alpha set.
-    void render(qv::Graphics2D& g, const ParticleLayer& layer) const;
+    virtual void render(qv::Graphics2D& g, const ParticleLayer& layer) const;
     /// The same, and leaves its transform applied too.
-    void draw(qv::Graphics2D& g, const ParticleLayer& layer) const;
+    virtual void draw(qv::Graphics2D& g, const ParticleLayer& layer) const;
 
     const ParticleMotion& motion() const { return motion_; }
     float alpha() const { return alpha_.value; }
@@ -58,17 +58,17 @@ struct ParticleFrame {
     int32_t frame = 0;
 };
 
-class ParticleDisplay final : public qv_g2d::ParticleAffectNode {
+class ParticleDisplay : public qv_g2d::ParticleAffectNode {
 public:
     explicit ParticleDisplay(ParticleFrame frame = {}) : frame_(frame) {}
 
     float getTimeLinePos() const override;
     void update(const qv_g2d::ParticleLayer& layer) override;
 
-    void start();
-    void stop() { active_ = false; }
+    virtual bool isEnd() const { return age_ > lifetime(); }
+    virtual void start();
+    virtual void stop() { active_ = false; }
     bool isActive() const { return active_; }
-    bool isEnd() const { return age_ > lifetime(); }
 
 private:
     float age_ = 0;

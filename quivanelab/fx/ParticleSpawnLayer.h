@@ -12,6 +12,7 @@ namespace qv {
 class ParticleSpawnLayer {
 public:
     explicit ParticleSpawnLayer(const qv_g2d::ParticleLayer& layer) : layer_(&layer) {}
+    virtual ~ParticleSpawnLayer() = default;
 
     const qv_g2d::ParticleLayer& layer() const { return *layer_; }
     /// How many particles were ever made, active or not.
@@ -20,12 +21,12 @@ public:
     /// For the particles spawned from now on.
     void setFrame(ParticleFrame frame) { frame_ = frame; }
 
-    /// A particle that is ready to be started; null when the pool is exhausted.
-    ParticleDisplay* spawnNode(const Rectangle2D* range);
-    /// Takes back the particles that have ended.
-    void update();
     /// Moves the active particles on by a frame and draws them. While unbound they stand still.
-    void render(Graphics2D& g);
+    virtual void render(Graphics2D& g);
+    /// Takes back the particles that have ended.
+    virtual void update();
+    /// A particle that is ready to be started; null when the pool is exhausted.
+    virtual ParticleDisplay* spawnNode(const Rectangle2D* range);
 
 private:
     ParticleDisplay* takeFromPool();

@@ -61,7 +61,7 @@ std::unique_ptr<IImage> IImage::createWithText(const std::string& text, const st
                                                float fontSize, bool antiAlias, int stroke,
                                                const Color& color) {
     constexpr int kLeft = 0;
-    auto texture = std::make_unique<QVTexture2D>(engine::kDefaultAlphaPixelFormat, antiAlias);
+    auto texture = std::make_unique<QVTexture2D>(engine::defaultAlphaPixelFormat(), antiAlias);
     const bool outlined =
         stroke > 0 && texture->initWithStringCBG(text, {}, kLeft, fontName, fontSize, stroke,
                                                  COLOR_WHITE.toARGB(), color.toARGB());

@@ -87,21 +87,23 @@ public:
     /// Gives `destination`, or null when fewer than `size` bytes are left.
     uint8_t* popBytes(uint8_t* destination, uint32_t size);
 
-    NetMemNodeBytes* getMemNodeBytes() const { return bytes_; }
+    // The block, the unread bytes and the user point are reached through these, which a kind of node may
+    // answer in its own way.
+    virtual NetMemNodeBytes* getMemNodeBytes() const { return bytes_; }
     uint8_t* getHead() const { return bytes_->data(); }
     uint32_t getTotalSize() const { return bytes_->capacity(); }
     uint8_t* getOffetPointbyHead(uint32_t offset) const { return getHead() + offset; }
 
     /// The bytes pushed and not yet popped.
-    uint32_t getUsedSize() const { return usedSize_; }
+    virtual uint32_t getUsedSize() const { return usedSize_; }
 
     /// These two keep the unread bytes inside the block, so set the read point first.
-    void setUsedSize(uint32_t size);
-    void setCurReadPoint(const uint8_t* point);
-    uint8_t* getCurReadPoint() const { return getHead() + readOffset_; }
+    virtual void setUsedSize(uint32_t size);
+    virtual uint8_t* getCurReadPoint() const { return getHead() + readOffset_; }
+    virtual void setCurReadPoint(const uint8_t* point);
 
-    uint8_t* getUserPoint() const { return userPoint_; }
-    void setUserPoint(uint8_t* point) { userPoint_ = point; }
+    virtual uint8_t* getUserPoint() const { return userPoint_; }
+    virtual void setUserPoint(uint8_t* point) { userPoint_ = point; }
 
     // A packet longer than the connection's receive limit arrives as numbered pieces.
     bool getIsFullNode() const { return isFull_; }

@@ -13,7 +13,7 @@ engine::PixelFormat formatOf(const ImagesSet& set) {
         return engine::PixelFormat::RGBA8888;
     if (set.imageInfo.starts_with("png8"))
         return engine::PixelFormat::RGBA4444;
-    return engine::kDefaultAlphaPixelFormat;
+    return engine::defaultAlphaPixelFormat();
 }
 
 std::unique_ptr<QVTexture2D> makeTexture(const ImagesSet& set) {

@@ -43,7 +43,7 @@ public:
 class QVTexture2D : public Runnable {
 public:
     /// `pixelFormat` is for pictures with an alpha channel; the others are stored as RGB888.
-    explicit QVTexture2D(engine::PixelFormat pixelFormat = engine::kDefaultAlphaPixelFormat,
+    explicit QVTexture2D(engine::PixelFormat pixelFormat = engine::defaultAlphaPixelFormat(),
                          bool antialias = true, uint32_t wrap = engine::TextureParameters::kClampToEdge);
     ~QVTexture2D() override;
     QVTexture2D(const QVTexture2D&) = delete;

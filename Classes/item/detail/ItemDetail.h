@@ -339,14 +339,15 @@ private:
     uint32_t displayFlags() const;
 
     // ItemDetailDescription.cpp
-    float createContent(engine::Node& canvas);
-    float createMaterialContent(engine::Node& canvas);
+    /// Both give the height of the description in whole points.
+    int createContent(engine::Node& canvas);
+    int createMaterialContent(engine::Node& canvas);
     /// The description's view, written by that writer's step and ended with the trade lines; gives its
     /// height.
     float writeColumn(engine::Node& canvas, void (description::Writer::*write)());
     /// The lines of the auction offer, the own listing or the order that end a description; gives the y
     /// below them, or `y` in any other context.
-    float createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y);
+    int createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y);
     ui::UIScrollViewExt* descriptionView(engine::Node& canvas);
     void createSuit(float height);
 

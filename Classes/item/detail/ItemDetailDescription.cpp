@@ -163,12 +163,12 @@ ui::UIScrollViewExt* ItemDetail::descriptionView(engine::Node& canvas) {
                         {15, 16});
 }
 
-float ItemDetail::createContent(engine::Node& canvas) {
-    return writeColumn(canvas, &description::Writer::writeItem);
+int ItemDetail::createContent(engine::Node& canvas) {
+    return int(writeColumn(canvas, &description::Writer::writeItem));
 }
 
-float ItemDetail::createMaterialContent(engine::Node& canvas) {
-    return writeColumn(canvas, &description::Writer::writeRecipe);
+int ItemDetail::createMaterialContent(engine::Node& canvas) {
+    return int(writeColumn(canvas, &description::Writer::writeRecipe));
 }
 
 float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*write)()) {
@@ -193,7 +193,7 @@ float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*
     return writer.finish(createMarketInfo(view, end.x, end.y));
 }
 
-float ItemDetail::createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y) {
+int ItemDetail::createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y) {
     const float width = scroll.getContentSize().width;
     const int fontSize = description::detailFontSize();
     bool separatorPending = true;
@@ -254,7 +254,7 @@ float ItemDetail::createMarketInfo(ui::UIScrollViewExt& scroll, float x, float y
     default:
         break;
     }
-    return y;
+    return int(y);
 }
 
 void ItemDetail::createSuit(float height) {

@@ -146,7 +146,7 @@ void UESurfaceNode::addMaskTexture() {
     auto image = std::make_unique<engine::Image>();
     if (!image->initWithSize(width, height) || !image->setPixels(kOpaqueBlack, 0, 0, width, height))
         return;
-    auto texture = std::make_unique<qv::QVTexture2D>(engine::kDefaultAlphaPixelFormat, true,
+    auto texture = std::make_unique<qv::QVTexture2D>(engine::defaultAlphaPixelFormat(), true,
                                                      engine::TextureParameters::kClampToEdge);
     if (!texture->initWithImage(image.get()))
         return;

@@ -7,9 +7,12 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "tests/support/game/GameTest.h"
+
+#include <fstream>
 
 namespace quivane {
 namespace {
@@ -41,9 +44,16 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     for (const auto& [file, number] : revisions)
         EXPECT_EQ(AppDelegate::buildRevisionNumber(file), number) << file;
     host.writeAsset("rev.txt", std::string("URL: svn://host/trunk\r\nLast Changed Rev: 4711\r\n"));
+    // Under auto view a screen too small for the tablet's design keeps the phone's, in the auto view's mode.
+    // The launch sets the texture format whatever it was.
+    std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Win32_Scrren]\nAutoView=true\n";
+    engine::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
     launch();
     EXPECT_EQ(constants().getSVN(), 4711);
     EXPECT_EQ(Director::instance().getWinSize().width, 800);
+    EXPECT_EQ(Director::instance().getScaleMode(), 5);
+    EXPECT_EQ(Director::instance().getScaleFactor(), 1.2f);
+    EXPECT_EQ(engine::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA8888);
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
     EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getMaxMemory(), 30 * 1048576);
     EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getReleaseProportion(), 80);
@@ -75,20 +85,24 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
 
 TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
     using engine::Platform;
-    constexpr engine::Size kPhone{800, 480};
-    constexpr engine::Size kTablet{1024, 768};
+    using View = AppDelegate::View;
+    const View phone{{800, 480}, 2, 1.0f};
+    const View autoPhone{{800, 480}, 5, 1.2f};
+    const View autoTablet{{1024, 768}, 5, 1.2f};
     host.writeAsset("system.ini", std::string("[Win32_Scrren]\nAutoView=true\n"));
-    const std::tuple<Platform, engine::Size, engine::Size> cases[] = {
-        {Platform::Desktop, {1280, 800}, kTablet}, {Platform::Desktop, {1280, 720}, kPhone},
-        {Platform::Android, {1280, 800}, kPhone},  {Platform::Tablet, {1024, 768}, kTablet},
-        {Platform::Tablet, {1023, 768}, kPhone},
+    const std::tuple<Platform, engine::Size, View> cases[] = {
+        {Platform::Desktop, {1280, 800}, autoTablet}, {Platform::Desktop, {1280, 720}, autoPhone},
+        {Platform::Android, {1280, 800}, phone},      {Platform::Tablet, {1024, 768}, autoTablet},
+        {Platform::Tablet, {1023, 768}, autoPhone},
     };
-    for (const auto& [platform, screen, design] : cases)
-        EXPECT_EQ(AppDelegate::designSizeFor(platform, screen), design)
-            << int(platform) << " " << screen.width;
+    for (const auto& [platform, screen, view] : cases) {
+        const View given = AppDelegate::viewFor(platform, screen);
+        EXPECT_EQ(given, view) << int(platform) << " " << screen.width << ": " << given.design.width
+                               << " mode " << given.scaleMode << " at " << given.scaleFactor;
+    }
 
     host.writeAsset("system.ini", std::string("[IP]\nport=5\n"));
-    EXPECT_EQ(AppDelegate::designSizeFor(Platform::Desktop, {1280, 800}), kPhone);
+    EXPECT_EQ(AppDelegate::viewFor(Platform::Desktop, {1280, 800}), phone);
     EXPECT_EQ(engine::Application::current()->getTargetPlatform(), Platform::Desktop);
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/net/messages/character.h"
 #include "Classes/net/messages/shortcut.h"
 #include "Classes/net/messages/world.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/Monster.h"
 #include "Classes/unit/player/User.h"
 #include "engine/scene/Director.h"
@@ -222,11 +223,18 @@ TEST_F(SoulButtonPlay, TheSceneGoesCleanlyWithEveryHudChildAndATargetPanel) {
     slime->soulIcon = 7;
     user().setAim(slime);
     ASSERT_TRUE(button().showsSoulMonsterHint());
+    // The game pad's soul key goes with the button that holds it, and only with that one.
+    ASSERT_EQ(ThirdSdkMgr::s2gb_keySoul, &button());
+    engine::Ref<SoulButton> spare = SoulButton::node();
+    ASSERT_NE(spare, nullptr);
     // The panel goes after the button, and must not reach it.
     engine::Director::instance().replaceScene(engine::Scene::create());
     runFrames(3);
     EXPECT_EQ(GameScene::getInstance(), nullptr);
     EXPECT_EQ(MainUI::getInstance(), nullptr);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keySoul, spare.get());
+    spare = nullptr;
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keySoul, nullptr);
 }
 
 } // namespace

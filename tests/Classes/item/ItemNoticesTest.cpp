@@ -15,7 +15,9 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -270,6 +272,36 @@ TEST_F(GainNotices, ACardShowsItsCountOnlyAboveOneAndAnswersOneTouch) {
     auto* pair = show(ItemObtain::itemObtainWith(nullptr, 2, ItemObtain::kItemGain, "Herb", 9));
     EXPECT_THAT(labelsOf(*pair), testing::UnorderedElementsAre("2", "Herb"));
     EXPECT_EQ(ItemObtain::itemObtainWith(nullptr, 1, 8, "Nothing", 0), nullptr);
+}
+
+TEST_F(GainNotices, ATitleShowsItsOwnIconAndAMissingIconThePlaceholder) {
+    // The picture of the card's icon, which stands above its frame and title.
+    const auto iconOf = [](const engine::Node& card) {
+        std::string path;
+        std::function<void(const engine::Node&)> visit = [&](const engine::Node& parent) {
+            for (engine::Node* child : parent.getChildren()) {
+                if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && child->getZOrder() == 2)
+                    path = sprite->getTexture()->getPath();
+                visit(*child);
+            }
+        };
+        visit(card);
+        return path;
+    };
+    const struct {
+        const char* iconPath;
+        uint8_t kind;
+        const char* shown;
+    } cases[] = {{"item/1.png", ItemObtain::kTitleGain, "chenghao.png"},
+                 {"", ItemObtain::kGoalReached, "item/un.png"},
+                 {nullptr, ItemObtain::kItemGain, "item/un.png"},
+                 {"item/1.png", ItemObtain::kItemGain, "item/1.png"}};
+    for (const auto& [iconPath, kind, shown] : cases) {
+        auto* card = show(ItemObtain::itemObtainWith(iconPath, 1, kind, "Gain", 0));
+        ASSERT_NE(card, nullptr) << int(kind);
+        EXPECT_THAT(iconOf(*card), testing::EndsWith(shown)) << int(kind);
+        card->removeFromParent();
+    }
 }
 
 TEST_F(GainNotices, ACardThatOpensNothingTakesATouchAndStaysTouchable) {

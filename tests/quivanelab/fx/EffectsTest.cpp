@@ -3,6 +3,7 @@
 #include "quivanelab/fx/ParticleSystem.h"
 #include "quivanelab/fx/TAvatar.h"
 #include "quivanelab/fx/TEffect.h"
+#include "quivanelab/g2d/Graphics2D.h"
 #include "quivanelab/res/G2DStudio.h"
 #include "quivanelab/tex/QVTexture2DManager.h"
 #include "tests/quivanelab/res/EditorTest.h"
@@ -193,6 +194,52 @@ TEST_F(Effects, LayersEmitAtTheirPaceUpToTheirCapacity) {
             EXPECT_EQ(system->getParticlesCount(), count) << list;
         }
     }
+}
+
+/// A pool that counts what is asked of it, as a kind of pool of its own may answer in its own way.
+class CountingPool : public ParticleSpawnLayer {
+public:
+    using ParticleSpawnLayer::ParticleSpawnLayer;
+    void render(Graphics2D& g) override {
+        ++asked;
+        ParticleSpawnLayer::render(g);
+    }
+    void update() override {
+        ++asked;
+        ParticleSpawnLayer::update();
+    }
+    ParticleDisplay* spawnNode(const Rectangle2D* range) override {
+        ++asked;
+        return ParticleSpawnLayer::spawnNode(range);
+    }
+    int asked = 0;
+};
+
+/// A particle that never ends and can be started only once.
+class Everlasting : public ParticleDisplay {
+public:
+    bool isEnd() const override { return false; }
+    void start() override {
+        if (!isActive())
+            ParticleDisplay::start();
+    }
+    void stop() override {}
+};
+
+TEST_F(Effects, PoolsAndParticlesOfTheirOwnKindAnswerThroughTheirOperations) {
+    const auto pool = std::make_unique<CountingPool>(define(""));
+    ParticleSpawnLayer& asBase = *pool;
+    asBase.render(*Graphics2D::getGobal());
+    asBase.update();
+    EXPECT_NE(asBase.spawnNode(nullptr), nullptr);
+    EXPECT_EQ(pool->asked, 3);
+
+    Everlasting everlasting;
+    ParticleDisplay& particle = everlasting;
+    particle.start();
+    particle.stop();
+    EXPECT_TRUE(particle.isActive());
+    EXPECT_FALSE(particle.isEnd());
 }
 
 TEST_F(Effects, ABurstIsDrawnCentredInItsBlendUntilItEnds) {

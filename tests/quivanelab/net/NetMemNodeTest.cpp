@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -52,6 +54,31 @@ TEST(NetMemNode, ASharedBlockOutlivesItsFirstNodeAndIsNeverOverread) {
     second->setUsedSize(1000);
     EXPECT_EQ(second->popU32(), 0u);
     EXPECT_EQ(unread(*second), hex("616263"));
+}
+
+/// A node that keeps its unread bytes and user point elsewhere, as a kind of node may.
+class Windowed : public NetMemNode {
+public:
+    NetMemNodeBytes* getMemNodeBytes() const override { return NetMemNode::getMemNodeBytes(); }
+    uint32_t getUsedSize() const override { return std::min<uint32_t>(NetMemNode::getUsedSize(), 2); }
+    void setUsedSize(uint32_t size) override { NetMemNode::setUsedSize(size); }
+    uint8_t* getCurReadPoint() const override { return NetMemNode::getCurReadPoint(); }
+    void setCurReadPoint(const uint8_t* point) override { NetMemNode::setCurReadPoint(point); }
+    uint8_t* getUserPoint() const override { return mark_; }
+    void setUserPoint(uint8_t* point) override { mark_ = point + 1; }
+
+private:
+    uint8_t* mark_ = nullptr;
+};
+
+TEST(NetMemNode, ItsAccessorsAreTheKindOfNodesOwn) {
+    const auto windowed = engine::makeRef<Windowed>();
+    windowed->init(4);
+    NetMemNode& node = *windowed;
+    node.pushNodeData(uint32_t{0x0403'0201});
+    EXPECT_EQ(unread(node), hex("0102"));
+    node.setUserPoint(node.getHead());
+    EXPECT_EQ(node.getUserPoint(), node.getHead() + 1);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(DirTilesTest, ADeferredGroupReadsItsPictureAtItsFirstReload) {
     tiles.reload();
     EXPECT_EQ(tiles.getClipRect(0), Rectangle2D(0, 0, 20, 10));
     ASSERT_NE(tiles.getTextuer2D(), nullptr);
-    EXPECT_EQ(tiles.getTextuer2D()->getPixelFormat(), engine::kDefaultAlphaPixelFormat);
+    EXPECT_EQ(tiles.getTextuer2D()->getPixelFormat(), engine::defaultAlphaPixelFormat());
     EXPECT_EQ(std::tuple(tiles.getImageWidth(), tiles.getImageHeight()), std::tuple(64, 32));
     paint([&](Graphics2D& g) {
         if (tiles.renderBegin(g))

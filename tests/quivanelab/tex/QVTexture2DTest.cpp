@@ -169,7 +169,7 @@ TEST_F(QVTexture2DTest, NarrowOpaqueRowsAreReadAsTheyArePacked) {
                 pixels.insert(pixels.end(), pixel, pixel + 4);
         }
         const Image image(width, 2, std::move(pixels), Image::Alpha::None);
-        QVTexture2D texture(engine::kDefaultAlphaPixelFormat, false);
+        QVTexture2D texture(engine::defaultAlphaPixelFormat(), false);
         ASSERT_TRUE(texture.initWithImage(&image)) << width;
         EXPECT_EQ(texture.getPixelFormat(), PixelFormat::RGB888);
         paint([&](Graphics2D&) { texture.drawInRect({0, 0, 20, 20}); });

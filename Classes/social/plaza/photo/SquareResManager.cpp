@@ -32,7 +32,7 @@ public:
 
 private:
     explicit PhotoImage(std::vector<uint8_t> bytes)
-        : IImage(std::make_unique<qv::QVTexture2D>(engine::kDefaultAlphaPixelFormat, true,
+        : IImage(std::make_unique<qv::QVTexture2D>(engine::defaultAlphaPixelFormat(), true,
                                                    engine::TextureParameters::kClampToEdge)),
           bytes_(std::move(bytes)) {}
 

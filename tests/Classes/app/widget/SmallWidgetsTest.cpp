@@ -205,6 +205,8 @@ TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {
         EXPECT_TRUE(effects.createParticleEffect(id, kind)) << id;
     EXPECT_EQ(effects.saveEffectId(),
               (std::vector<ParticleManage::SavedEffect>{{9003, OnOwner}, {9007, OnLayer}}));
+    EXPECT_EQ(effects.getAvatarEffectNode(9007)->getZOrder(), 10);
+    EXPECT_EQ(effects.getAvatarEffectNode(9003)->getZOrder(), 0);
     EXPECT_FALSE(effects.createParticleEffect(9010, OnOwner));
 
     effects.removeParticleEffect(9007);
