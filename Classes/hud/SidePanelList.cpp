@@ -2,7 +2,6 @@
 
 #include "Classes/app/screen/Upright.h"
 #include "engine/base/Create.h"
-#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ void SidePanelList::addTo(engine::Node& parent) {
     engine::Sprite* row = uprightSprite(kRowPicture);
     picture = row ? row->getTexture() : nullptr;
     rowSize = row ? row->getContentSize() : kBareRowSize;
-    list = engine::create<qv::UIScrollView>(uint16_t(rowSize.width), uint16_t(kHeight));
+    list = engine::create<ui::UIScrollViewExt>(uint16_t(rowSize.width), uint16_t(kHeight));
     list->setEnableScrollX(false);
     list->setEnableScrollY(true);
     list->setEnableElasticity(false);

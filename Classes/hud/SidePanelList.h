@@ -6,13 +6,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
 namespace engine {
 class Node;
-}
-
-namespace qv {
-class UIScrollView;
 }
 
 namespace ui {
@@ -36,7 +33,7 @@ struct SidePanelList {
     /// After the rows are laid out: the list scrolls only when there are more than fit, and shows the top.
     void settle(size_t rows);
 
-    qv::UIScrollView* list = nullptr; ///< A child of the tab.
+    ui::UIScrollViewExt* list = nullptr; ///< A child of the tab.
     engine::Ref<engine::Texture2D> picture;
     engine::Size rowSize;
 };

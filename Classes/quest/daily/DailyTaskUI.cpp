@@ -15,6 +15,7 @@
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Create.h"
+#include "quivanelab/g2d/IImage.h"
 #include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -39,6 +40,8 @@ constexpr char kDailyIcons[] = "richang";
 constexpr int kGoldIcon = 46;
 constexpr int kDiamondIcon = 9;
 constexpr float kIconSize = 50;
+/// The corner size of the icons' layers.
+constexpr uint16_t kIconClip = 8;
 constexpr float kCardTextWidth = 0.7f;
 constexpr float kCardTextSize = 18;
 constexpr char kCardFont[] = "song";
@@ -61,13 +64,16 @@ std::string slotName(size_t index) {
     return numbered("bt", int(index));
 }
 
-/// A label across the middle of `node`, as wide as `width`. A card's picture is a sprite, turned upright
-/// already, whose children stand as they are.
-void setTaskAwardStr(engine::Node& node, float width, const std::string& words, Rgb color) {
+// The vertical scales of a label: a canvas of the layout stands on its head, a card's picture is a sprite
+// turned upright already, whose children stand as they are.
+constexpr float kOnCanvas = -1;
+constexpr float kOnPicture = 1;
+
+/// A label across the middle of `node`, as wide as `width`.
+void setTaskAwardStr(engine::Node& node, float width, const std::string& words, Rgb color, float scaleY) {
     const engine::Size size = node.getContentSize();
     engine::LabelTTF* label = uprightLabel(words, kCardTextSize, color, kCardFont);
-    if (dynamic_cast<engine::Sprite*>(&node))
-        label->setScaleY(1);
+    label->setScaleY(scaleY);
     label->setDimensions({width, size.height});
     label->setHorizontalAlignment(engine::TextAlignment::Center);
     label->setVerticalAlignment(engine::VerticalAlignment::Center);
@@ -175,13 +181,14 @@ void DailyTaskUI::showChests() {
         layout_.fillCentered(icon, getIcon(chest.kind, chest.value));
         layout_.clear(name);
         if (Layout::Component* canvas = layout_.get(name))
-            setTaskAwardStr(*canvas, canvas->getWidth(), chest.name, rgb::kWhite);
+            setTaskAwardStr(*canvas, canvas->getWidth(), chest.name, rgb::kWhite, kOnCanvas);
     }
     const char* lines[] = {"neirong", "neirong1"};
     for (size_t index = 0; index < std::size(lines) && index < list_.rewardTexts.size(); ++index) {
         layout_.clear(lines[index]);
         if (Layout::Component* canvas = layout_.get(lines[index]))
-            setTaskAwardStr(*canvas, canvas->getWidth(), list_.rewardTexts[index].name, rgb::kWhite);
+            setTaskAwardStr(*canvas, canvas->getWidth(), list_.rewardTexts[index].name, rgb::kWhite,
+                            kOnCanvas);
     }
 }
 
@@ -205,8 +212,11 @@ qv::UICompoment* DailyTaskUI::getIcon(uint8_t kind, int32_t value) {
     case kDiamonds:
         return fromAtlas(kGameIcons, kDiamondIcon);
     case kItem: {
+        // The item's own picture, drawn at its size in the middle of the icon as the atlas frames are.
         auto* icon = engine::create<qv::UICompoment>(uint16_t(kIconSize), uint16_t(kIconSize));
-        place(icon, uprightSprite(qv::stringFormat("item/{0%d}.png", value)));
+        if (auto picture = qv::IImage::createFromFile(qv::stringFormat("item/{0%d}.png", value)))
+            icon->setLayerRect(qv::UILayerRect::createWithImage(std::move(picture),
+                                                                qv::UILayerStyle::Back4Center, kIconClip));
         return icon;
     }
     case kTaskIcon:
@@ -232,7 +242,7 @@ void DailyTaskUI::createNode(size_t index) {
         picture = cardPicture(task.state == DailyTaskInfo::kOpen ? kOpenCard : kAcceptedCard);
         if (picture)
             setTaskAwardStr(*picture, picture->getContentSize().width * kCardTextWidth, task.award.name,
-                            rgb::kWhite);
+                            rgb::kWhite, kOnPicture);
         break;
     case DailyTaskInfo::kRevealed:
     case DailyTaskInfo::kQuickFinished:
@@ -246,7 +256,7 @@ void DailyTaskUI::createNode(size_t index) {
         picture = cardPicture(kOpenCard);
         if (picture)
             setTaskAwardStr(*picture, picture->getContentSize().width * kCardTextWidth,
-                            text(kFaceDownFirst) + '\n' + text(kFaceDownSecond), rgb::kGreen);
+                            text(kFaceDownFirst) + '\n' + text(kFaceDownSecond), rgb::kGreen, kOnPicture);
         engine::Sprite* reward = cardPicture(kFaceUpCard);
         if (reward) {
             putCentred(reward, getIcon(task.award.kind, task.award.value));

@@ -126,7 +126,15 @@ void MissionDetailPop::act() {
         return;
     // The next list or change then opens the next mission's window.
     userData().getTaskList(true)->popUpPending = true;
-    detail_->sendRequstMsg(button->getTag());
+    const int action = button->getTag();
+    if (action != MissionDetail::kGo)
+        action_.start(0, {this, &MissionDetailPop::forgetNextWindow});
+    detail_->sendRequstMsg(action);
+}
+
+/// An action that got no answer changed no list: the next change of it must not open a window unasked.
+void MissionDetailPop::forgetNextWindow() {
+    userData().getTaskList(true)->popUpPending = false;
 }
 
 void MissionDetailPop::close() {
@@ -140,6 +148,8 @@ void MissionDetailPop::close() {
 void MissionDetailPop::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
     if (closed_ || type == msg::TaskListReply || type == msg::MissionsChanged || type == msg::GuideTag)
         return;
+    if (!isDetail(type))
+        action_.forget();
     // A refused accept, abandon, hand-in or publication changes no list, and so leads to no next window.
     if (result != 0 && (type == msg::AcceptMissionReply || type == msg::AbandonMissionReply ||
                         type == msg::FinishMissionReply || type == msg::PublishMissionReply))

@@ -6,6 +6,7 @@
 // layout closes.
 
 #include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/PendingRequest.h"
 #include "Classes/quest/detail/MissionDetail.h"
 #include "engine/scene/Layer.h"
 
@@ -40,12 +41,15 @@ public:
 private:
     static void replaceOld(engine::Node& parent, uint32_t missionId);
     void act();
+    void forgetNextWindow();
     void close();
     void showDetail(const MissionDetailCom& detail);
 
     Layout layout_;
     engine::Ref<TaskListNotifyMission> mission_;
     std::unique_ptr<MissionDetail> detail_;
+    /// The action sent from the window, until its answer or the end of its wait.
+    PendingRequest action_;
     float frameY_ = 0;
     bool closed_ = false;
 };

@@ -140,7 +140,8 @@ void NpcMenuUI::showRows() {
     const std::string noteOf = statue ? content_.statueFunction : std::string();
     rows_.clear();
     for (const NpcMenuRow& entry : content_.rows) {
-        const LayoutView row = rows_.addTagged(isFunction(entry) ? 0 : entry.tag);
+        // Every row is a copy of tag 0: a mission's or a topic's place is its button's tag alone.
+        const LayoutView row = rows_.addTagged(0);
         if (Layout::Component* button = row.get(kRowButton))
             button->setTag(isFunction(entry) ? 0 : entry.tag);
         row.rename(kRowButton, buttonNameOf(entry));

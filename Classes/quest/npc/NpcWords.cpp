@@ -4,14 +4,14 @@
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "engine/base/Create.h"
-#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 
 namespace quivane {
 
 TextShow* showNpcWords(Layout::Component* canvas, const std::string& words, int fontSize) {
     if (!canvas)
         return nullptr;
-    auto* view = engine::create<qv::UIScrollView>(canvas->getWidth(), canvas->getHeigh());
+    auto* view = engine::create<ui::UIScrollViewExt>(canvas->getWidth(), canvas->getHeigh());
     view->setEnableScrollX(false);
     view->setEnableScrollY(true);
     view->setEnableElasticity(false);

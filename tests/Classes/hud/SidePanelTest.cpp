@@ -164,6 +164,7 @@ TEST_F(SidePanel, TheTaskListShowsTheMissionsAndRunsToATarget) {
     EXPECT_EQ(tasks().rowCount(), 4u);
     EXPECT_FALSE(tasks().getMissionDisplay(5));
     EXPECT_TRUE(tasks().getMissionDisplay(6));
+    EXPECT_TRUE(dynamic_cast<ui::UIScrollViewExt*>(tasks().rowList()));
     EXPECT_FALSE(tasks().rowList()->isEnableElasticity());
     EXPECT_FALSE(tasks().rowList()->isShowSlider());
     ASSERT_TRUE(tap("renwu"));
@@ -218,7 +219,7 @@ TEST_F(SidePanel, TheTaskListScrollsOnlyWithMoreRowsThanFit) {
 TEST(SidePanelRows, FitInTwoHundredAndThirtyThreePoints) {
     SidePanelList rows;
     rows.rowSize = {205, 56};
-    const auto list = engine::makeRef<qv::UIScrollView>(uint16_t(205), uint16_t(SidePanelList::kHeight));
+    const auto list = engine::makeRef<ui::UIScrollViewExt>(uint16_t(205), uint16_t(SidePanelList::kHeight));
     rows.list = list.get();
     for (const auto& [count, scrolls] : {std::pair{size_t(4), false}, {size_t(5), true}}) {
         rows.settle(count);

@@ -16,6 +16,7 @@
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
+#include "quivanelab/uiedit/widget/UIScrollViewExt.h"
 #include "sample/server/modules/Quests.h"
 #include "tests/support/game/BattlefieldLists.h"
 #include "tests/support/game/InGame.h"
@@ -314,6 +315,7 @@ TEST_F(QuietNpc, ShowsOnlyItsWords) {
     const auto view =
         std::ranges::find_if(views, [&](auto* each) { return canvas->findChildRecursion(each); });
     ASSERT_NE(view, views.end());
+    EXPECT_TRUE(dynamic_cast<ui::UIScrollViewExt*>(*view));
     EXPECT_FALSE((*view)->isShowSlider());
     EXPECT_FALSE((*view)->isEnableScrollX());
     EXPECT_TRUE((*view)->isEnableScrollY());
@@ -398,6 +400,7 @@ TEST_F(NpcMenus, AMissionsButtonIsNamedTaskAndTaggedWithItsPlaceAndOpensItsWindo
     ASSERT_TRUE(second);
     EXPECT_EQ(second->getPositionX(), own->getPositionX());
     EXPECT_EQ(second->getPositionY(), own->getPositionY() + own->getHeigh());
+    EXPECT_EQ(second->getTag(), 0) << "the row's place is its button's tag alone";
     // The stand-in's list holds "Herbs" nowhere: its row opens nothing.
     ASSERT_TRUE(tapText("Herbs"));
     runFrames(2);

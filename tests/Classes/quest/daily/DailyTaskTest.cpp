@@ -10,6 +10,7 @@
 #include "Classes/social/chat/ChatMessage.h"
 #include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UICompoment.h"
+#include "quivanelab/ui/UILayerRect.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Combat.h"
 #include "sample/server/modules/Containers.h"
@@ -163,6 +164,13 @@ TEST_F(DailyBoard, OnlyTheDailyIconsAreTurnedAndTheCardsPlaceEachIconAsItIsMade)
         EXPECT_EQ(made->getScaleY(), icon.scaleY) << int(icon.kind);
     }
     EXPECT_FALSE(DailyTaskUI::getIcon(5, 1));
+    // An item's picture is the icon's own layer, drawn at its size in the middle as the atlas frames are.
+    const engine::Ref item = DailyTaskUI::getIcon(2, 1);
+    const qv::UILayerRect* layer = item->getLayerRect();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->style, qv::UILayerStyle::Back4Center);
+    EXPECT_TRUE(layer->getImage());
+    EXPECT_TRUE(item->getChildren().empty());
 
     // Face-up cards of gold, an item, a daily icon and one finished at once.
     push(Packet(0x2721)
@@ -192,6 +200,7 @@ TEST_F(DailyBoard, OnlyTheDailyIconsAreTurnedAndTheCardsPlaceEachIconAsItIsMade)
              .u8(0)
              .u8(0));
     ASSERT_EQ(board()->tasks().size(), 4u);
+    saveScreenshot("daily_board_icons");
     std::set<float> seen;
     for (size_t card = 0; card < board()->tasks().size(); ++card) {
         const DailyTaskInfo& task = board()->tasks()[card];

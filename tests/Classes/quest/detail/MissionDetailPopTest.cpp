@@ -406,6 +406,13 @@ TEST_F(MissionPopUp, AnAcceptLeftUnansweredPastItsWaitTakesNoLaterReplyAsItsOwn)
     push(Packet(0x2703, 1));
     EXPECT_NE(warningLine(), "Your level is too low for this mission.");
     EXPECT_EQ(popUpOf(kOgreMission), popUp);
+
+    // Nor did it change the list: the next change of it opens no window of another mission over this one.
+    push(Packet(0x271C).u16(1).u8(2).u32(kElderMission).u8(0));
+    runFor(0.3);
+    const auto open = findAll<MissionDetailPop>();
+    EXPECT_EQ(std::ranges::count_if(open, [](const MissionDetailPop* shown) { return !shown->isClosed(); }),
+              1);
 }
 
 // A hand-in that the server refuses leads to no next window: the line that the player taps after it opens its
