@@ -455,6 +455,26 @@ TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     EXPECT_EQ(std::pair(login().areaId, login().serverId), std::pair(2, 6));
 }
 
+TEST_F(Login, TheLastServerLeadsTheRecommendationsWithItsRoleAndConnects) {
+    start(kOverHttp);
+    enterOnce();
+    start(kOverHttp);
+    tap("button3");
+    ASSERT_TRUE(waitFor("nk3"));
+    EXPECT_TRUE(isShown("fuq"));
+    EXPECT_FALSE(isShown("fuq1") || isShown("nk30") || isShown("nk4") || isShown("nk5"));
+    const std::vector<test::Widget> last = test::visibleWidgets(*find("nk3")->node);
+    EXPECT_TRUE(std::ranges::any_of(last, [](const auto& widget) {
+        return widget.text.starts_with("Lv. 12");
+    })) << "the role of the last server";
+
+    const int32_t saved = login().serverId;
+    login().serverId = 0;
+    tap(centreOf("nk3"));
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+    EXPECT_EQ(login().serverId, saved);
+}
+
 TEST_F(Login, AnEmptyServerListSaysSoAndLeavesTheRecommendedButtonAsItsLayoutHasIt) {
     start(kOverHttp);
     SelectServerNewListScene::serverSelectData.clear();
