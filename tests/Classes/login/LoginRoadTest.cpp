@@ -1,6 +1,7 @@
 // From the login menu to the map, with both kinds of login.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -408,6 +409,16 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     for (const engine::Node* child : LoginScene::getInstance()->getChildren())
         registrations += child->getTag() == LoginScene::kRegistration;
     EXPECT_EQ(registrations, 1);
+}
+
+TEST_F(Login, TheOfflinePrologueNeedsNoAgreementAndIsRemembered) {
+    start(kOverHttp);
+    tap("checkbox");
+    ASSERT_EQ(MainController::userData->playedOffline, 0);
+    tap("button4");
+    EXPECT_EQ(MainController::userData->playedOffline, 1);
+    EXPECT_TRUE(MainController::userData->getIsSingleMode());
+    EXPECT_TRUE(runUntil([] { return MainController::gameState != GAMESTATE::Login; }));
 }
 
 TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
