@@ -15,6 +15,8 @@ public:
     static LoginMenuLayer* create();
 
     bool init() override;
+    /// The menu has nothing to do in a frame.
+    void update(float) override {}
 
     // `sender` is not used; callers pass null.
 

@@ -324,25 +324,25 @@ engine::Node* LoginScene::queueHost() {
     return recommended ? recommended : screen(kServerList);
 }
 
-ui::UESurfaceNode* LoginScene::queueSurface() {
-    const engine::Node* host = queueHost();
-    return host ? dynamic_cast<ui::UESurfaceNode*>(host->getChildByTag(kQueuePanelTag)) : nullptr;
-}
-
 void LoginScene::showQueueInfo(int32_t position, int32_t time) {
+    engine::Node* host = queueHost();
+    if (!host)
+        return;
     // The panel's one button is answered by the scene's global hook alone: the plain server list answers a
     // "but1" of its own, and as the panel's listener too it would send a second cancel for one tap.
-    if (queueHost() && !queueSurface()) {
-        if (auto* loaded = ui::UEEditDecode::getInstance()->createFromFile("denglu_ui/ui_paidui.gui.xml"))
-            queueHost()->addChild(loaded, 0, kQueuePanelTag);
+    auto* shown = dynamic_cast<ui::UESurfaceNode*>(host->getChildByTag(kQueuePanelTag));
+    if (!shown) {
+        shown = ui::UEEditDecode::getInstance()->createFromFile("denglu_ui/ui_paidui.gui.xml");
+        if (!shown)
+            return;
+        host->addChild(shown, 0, kQueuePanelTag);
     }
-    const LayoutView panel = queueSurface();
-    if (!panel)
-        return;
+    queueSurface_ = shown;
+    const LayoutView panel = shown;
     panel.setEnabled("totalcontainers ", false);
     panel.setNumber("weizhi", position);
     panel.setNumber("shijian", time);
-    panel.root()->setVisible(true);
+    shown->setVisible(true);
 }
 
 void LoginScene::onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UEComponent* component) {
@@ -351,7 +351,7 @@ void LoginScene::onTouchFromUEDecode(ui::UESurfaceNode* surface, qv_uiedit::UECo
     else if (dynamic_cast<qv_uiedit::UEButton*>(component))
         playSound(UiSound::Button);
 
-    if (component->getName() == "but1" && surface && surface == queueSurface()) {
+    if (component->getName() == "but1" && surface && surface == queueSurface_.get()) {
         showNetWait();
         SendHandler::cancelQueue();
         surface->setVisible(false);

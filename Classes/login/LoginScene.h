@@ -9,7 +9,9 @@
 #include "Classes/net/DataProcess.h"
 #include "Classes/net/NetListeners.h"
 #include "Classes/net/messages/MessageType.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "quivanelab/uiedit/screen/UECompTouchListener.h"
 #include "quivanelab/uiedit/screen/UEDecodeListener.h"
 
 #include <cstdint>
@@ -34,6 +36,7 @@ class LoginScene : public engine::Layer,
                    public ui::ActionListener,
                    public WaitingListener,
                    public ui::UEDecodeListener,
+                   public ui::UECompTouchListener,
                    public PopUpHost,
                    public OpenInstance<LoginScene> {
 public:
@@ -234,7 +237,6 @@ private:
     void onEnterReply(NetPackage& package);
     void onMapEntry(NetPackage& package);
     static engine::Node* queueHost();
-    static ui::UESurfaceNode* queueSurface();
 
     // LoginSceneAccountService.cpp
     void onAccountLogin(const std::string& xml);
@@ -248,6 +250,8 @@ private:
     // Why the server is about to close the connection.
     bool kickedFlag_ = false;
     bool replacedFlag_ = false;
+    /// The queue panel last shown, whose button leaves the queue. Null until one is shown.
+    engine::Ref<ui::UESurfaceNode> queueSurface_;
 };
 
 } // namespace quivane

@@ -334,8 +334,8 @@ void LoginScene::onRoleList(NetPackage& package) {
 
     awaitsRoleList_ = false;
     // Before the list is built, which names its server by this picture, also while a fast enter keeps it
-    // hidden: a time-out shows it.
-    if (login().fastEnter)
+    // hidden: a time-out shows it. A list without the saved role ends the fast enter, and takes no picture.
+    if (login().fastEnter && std::ranges::find(roles, login().roleId, &RoleProperty::roleId) != roles.end())
         login().picId = login().lastPicId;
     rolesProcess(std::move(roles));
     if (!login().fastEnter)

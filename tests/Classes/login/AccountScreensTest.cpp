@@ -1,6 +1,7 @@
 // Registration, the user agreement and account security.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
@@ -12,6 +13,7 @@
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "hosts/desktop/shell/NativeShell.h"
+#include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/AtLogin.h"
 
@@ -229,12 +231,15 @@ TEST_F(AccountScreens, TheCardChannelRegistersWithoutChecks) {
     enter("input1", "fourteenletters");
     enter("input2", "pw");
     EXPECT_FALSE(server.received(0x1025));
+    MainController::userData->playedOffline = 1;
     EXPECT_THAT(submit("button"), HasSubstr("6+ letters"));
     sample::Request request = server.next(0x1004);
     EXPECT_EQ(request.string(), "fourteenletter");
     EXPECT_EQ(request.string(), "pw");
     EXPECT_EQ(request.u16(), 9999);
     EXPECT_EQ(request.u16(), 1);
+    EXPECT_EQ(request.string(), qv::PlatformHelper::getDeviceUUID());
+    EXPECT_EQ(request.u8(), 1) << "the player has tried the prologue";
 }
 
 TEST_F(AccountScreens, TheTaiwanPublishersSdkRegistersOnceThePasswordsAgree) {

@@ -1,6 +1,7 @@
 // From the login menu to the map, with both kinds of login.
 
 #include "Classes/app/MainController.h"
+#include "Classes/app/UserData.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
@@ -410,6 +411,16 @@ TEST_F(Login, TheMenuGatesOnlyRegistrationAndLoginAndMakesOneRegistration) {
     EXPECT_EQ(registrations, 1);
 }
 
+TEST_F(Login, TheOfflinePrologueNeedsNoAgreementAndIsRemembered) {
+    start(kOverHttp);
+    tap("checkbox");
+    ASSERT_EQ(MainController::userData->playedOffline, 0);
+    tap("button4");
+    EXPECT_EQ(MainController::userData->playedOffline, 1);
+    EXPECT_TRUE(MainController::userData->getIsSingleMode());
+    EXPECT_TRUE(runUntil([] { return MainController::gameState != GAMESTATE::Login; }));
+}
+
 TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
     start(kOverHttp);
     const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
@@ -453,6 +464,26 @@ TEST_F(Login, TheServersOnOfferFollowTheAccountService) {
     EXPECT_FALSE(isShown("tuijian"));
     tapServer(0);
     EXPECT_EQ(std::pair(login().areaId, login().serverId), std::pair(2, 6));
+}
+
+TEST_F(Login, TheLastServerLeadsTheRecommendationsWithItsRoleAndConnects) {
+    start(kOverHttp);
+    enterOnce();
+    start(kOverHttp);
+    tap("button3");
+    ASSERT_TRUE(waitFor("nk3"));
+    EXPECT_TRUE(isShown("fuq"));
+    EXPECT_FALSE(isShown("fuq1") || isShown("nk30") || isShown("nk4") || isShown("nk5"));
+    const std::vector<test::Widget> last = test::visibleWidgets(*find("nk3")->node);
+    EXPECT_TRUE(std::ranges::any_of(last, [](const auto& widget) {
+        return widget.text.starts_with("Lv. 12");
+    })) << "the role of the last server";
+
+    const int32_t saved = login().serverId;
+    login().serverId = 0;
+    tap(centreOf("nk3"));
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+    EXPECT_EQ(login().serverId, saved);
 }
 
 TEST_F(Login, AnEmptyServerListSaysSoAndLeavesTheRecommendedButtonAsItsLayoutHasIt) {

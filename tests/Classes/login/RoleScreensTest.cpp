@@ -383,7 +383,7 @@ TEST(RoleCards, FollowClassRaceAndGender) {
                                                             {39, 0, 1, "card12a"},
                                                             {45, 2, 1, "card1a"}})
         EXPECT_THAT(
-            RoleSelectScene::getPicName({.profession = profession, .race = race, .gender = gender}, false),
+            RoleSelectScene::getPicName(RoleProperty(0, "", 0, profession, race, gender, "", 0, ""), false),
             HasSubstr(picture));
 }
 
