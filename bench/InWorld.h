@@ -43,7 +43,11 @@ struct GameRig {
                 .size = screen,
                 .headless = true,
                 .deviceMemory = deviceMemory}),
-          opened(host.openSurface()), emptyWindowBytes(desktop::residentBytes()) {}
+          opened(host.openSurface()), emptyWindowBytes(desktop::residentBytes()) {
+        // The controller fixes the memory budget when the library is loaded, from the device's memory. The
+        // host that stands for the device comes after that, so the budget is fixed again from its figure.
+        quivane::PublicConst::getInstance()->caculateTotalMemory(false);
+    }
 
     /// The process's resident bytes above what it had with just the servers and an empty GL window.
     int64_t residentGrowth() const { return desktop::residentBytes() - emptyWindowBytes; }

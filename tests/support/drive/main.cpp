@@ -1,6 +1,7 @@
 // The game, headless, obeying commands on standard input. scripts/drive builds and starts this.
 
 #include "Classes/app/AppDelegate.h"
+#include "Classes/app/PublicConst.h"
 #include "engine/base/Log.h"
 #include "hosts/desktop/ConnectFramework.h"
 #include "hosts/desktop/GameLoop.h"
@@ -43,6 +44,9 @@ int main(int count, char** arguments) {
     if (!host.openSurface())
         return EXIT_FAILURE;
     desktop::connectFramework(host);
+    // The controller fixed the memory budget at the library's load, before this host gave the device's
+    // memory.
+    quivane::PublicConst::getInstance()->caculateTotalMemory(false);
 
     quivane::AppDelegate game;
     desktop::GameLoop loop(host);
