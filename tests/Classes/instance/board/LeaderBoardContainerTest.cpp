@@ -19,6 +19,7 @@
 #include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -742,6 +743,28 @@ TEST_F(LeaderBoards, OnlyTheArenaBoardsScrollUpAndDownAsTheirRowsGive) {
         view->setEnableScrollY(false);
         each.build({row});
         EXPECT_EQ(view->isEnableScrollY(), !each.scrollsEmpty);
+    }
+}
+
+// In the world, where the rules open on the game's own stack of screens.
+using ScoreRewardRules = InGame;
+
+TEST_F(ScoreRewardRules, EachScorePagesRewardButtonOpensTheRulesOfItsOwnBoard) {
+    openScreen(LeaderBoardContainer::create());
+    waitForReplies();
+    const std::pair<const char*, int> pages[] = {{"zhanchang", AwardsArticlesUI::kBattleScores},
+                                                 {"jingji", AwardsArticlesUI::kArena}};
+    for (const auto& [tab, kind] : pages) {
+        tap(tab);
+        waitForReplies();
+        tap("b1");
+        waitForReplies();
+        const AwardsArticlesUI* rules = findNode<AwardsArticlesUI>();
+        ASSERT_TRUE(rules) << tab;
+        EXPECT_EQ(rules->kind(), kind) << tab;
+        tap("b3");
+        runFrames(2);
+        ASSERT_FALSE(findNode<AwardsArticlesUI>()) << tab;
     }
 }
 
