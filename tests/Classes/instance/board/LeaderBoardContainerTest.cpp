@@ -786,7 +786,12 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
                                 .u8(0)
                                 .u32(0)
                                 .u32(10)
-                                .u32(0)
+                                .u32(1)
+                                .u32(9304)
+                                .u32(1)
+                                .u32(34)
+                                .u8(2)
+                                .string("Silver")
                                 .u8(0)
                                 .u32(0)
                                 .u32(0)
@@ -825,6 +830,11 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(server.received(0x2B50));
     tap(*rules->brackets().row(0).get("itemshow1"));
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+    // A copied row's cell opens its own bracket's item, once the detail of an item the server does not
+    // describe has given up waiting.
+    runFor(21);
+    tap(*rules->brackets().row(1).get("itemshow1"));
+    EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x58, 0x24, 0, 0}));
 
     // Brackets that come again without rewards leave no item of the last ones in the layout's own row.
     push(Packet(0x5C37).u32(1).u8(0).u32(1).u32(1).u32(0));
