@@ -77,15 +77,12 @@ bool CMountsUI::init() {
     layout_.onTap("b8", {this, &CMountsUI::askEvolve});
 
     replies_.on(msg::GetMountsInfoReply, {this, &CMountsUI::onList});
-    replies_.onAnswer(msg::GetMountsFosterReply, {this, &CMountsUI::onFosterInfo});
     replies_.on(msg::MountsTrainAffirmReply, {this, &CMountsUI::onTrainResult});
     replies_.on(msg::MountsSuperTrainAffirmReply, {this, &CMountsUI::onTrainResult});
     replies_.on(msg::MountsChanged, {this, &CMountsUI::onChanged});
     replies_.onAnswer(msg::MountsFosterSendReply, {this, &CMountsUI::onFosterResult});
     replies_.on(msg::MountsFosterSaveReply, {this, &CMountsUI::onFosterSaved});
-    replies_.onAnswer(msg::DeleteMountsNewIconReply, {this, &CMountsUI::onNewMarkCleared});
     replies_.on(msg::VipChanged, {this, &CMountsUI::onRecharged});
-    replies_.onAnswer(msg::MountsEvolveInfoReply, {this, &CMountsUI::onEvolveInfo});
     replies_.onAnswer(msg::MountsEvolveReply, {this, &CMountsUI::onEvolveResult});
     SendHandler::getMountsInfo();
     return true;
@@ -204,6 +201,9 @@ void CMountsUI::chooseRow(size_t index) {
     panel_->RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
+        // The answer says nothing of the mount; it clears the mark of the one it was asked for.
+        replies_.inTurn(msg::DeleteMountsNewIconReply,
+                        [this, id](NetPackage& package) { onNewMarkCleared(package, id); });
         SendHandler::deleteMountsNewIcon(id);
     }
 }
@@ -276,9 +276,13 @@ void CMountsUI::setMounstState(size_t index) {
     list_.setRideMountsTag(int(index));
 }
 
-void CMountsUI::onNewMarkCleared(NetPackage&) {
-    if (chosenId() != 0)
-        list_.setNewIcon(list_.GetMountsKuang(), list_.GetClickMountsLabel(), false);
+void CMountsUI::onNewMarkCleared(NetPackage&, uint64_t id) {
+    closeNetWait();
+    const auto mount = std::ranges::find(mounts_, id, &MountsInfo::id);
+    if (mount == mounts_.end())
+        return;
+    const size_t index = size_t(mount - mounts_.begin());
+    list_.setNewIcon(list_.rowCanvas(index), index, false);
 }
 
 void CMountsUI::onChanged(NetPackage& package) {
@@ -361,13 +365,17 @@ void CMountsUI::offerRecharge() {
 void CMountsUI::askFoster() {
     if (const uint64_t id = chosenId()) {
         showNetWait();
+        replies_.inTurn(msg::GetMountsFosterReply,
+                        [this, id](NetPackage& package) { onFosterInfo(package, id); });
         SendHandler::getMountsFoster(id);
     }
 }
 
-void CMountsUI::onFosterInfo(NetPackage& package) {
-    // A repeated info would open a second screen over the first.
-    if (package.getResult() != 0 || fosterScreen())
+void CMountsUI::onFosterInfo(NetPackage& package, uint64_t id) {
+    closeNetWait();
+    // A repeated info would open a second screen over the first. The foster screen fosters the chosen mount,
+    // so an info that comes once the player has chosen another opens nothing.
+    if (package.getResult() != 0 || fosterScreen() || chosenId() != id)
         return;
     const CMountsFoster record = CMountsFoster::read(package);
     if (package.truncated())
@@ -456,15 +464,20 @@ void CMountsUI::inherit() {
 void CMountsUI::askEvolve() {
     if (const uint64_t id = chosenId()) {
         showNetWait();
+        replies_.inTurn(msg::MountsEvolveInfoReply,
+                        [this, id](NetPackage& package) { onEvolveInfo(package, id); });
         SendHandler::MountsEvolveInfo(id);
     }
 }
 
-void CMountsUI::onEvolveInfo(NetPackage& package) {
+void CMountsUI::onEvolveInfo(NetPackage& package, uint64_t id) {
+    closeNetWait();
     if (package.getResult() != 0)
         return showRefusal(package);
-    if (evolveDialog())
-        return; // A repeated info would open a second dialog over the first.
+    // A repeated info would open a second dialog over the first; the dialog evolves the chosen mount, so an
+    // info that comes once the player has chosen another opens nothing.
+    if (evolveDialog() || chosenId() != id)
+        return;
     const _MOUNTS_EVOLVE record = _MOUNTS_EVOLVE::read(package);
     if (package.truncated())
         return;

@@ -73,12 +73,13 @@ private:
     void onTrainPrice(NetPackage& package, uint64_t id, bool super);
     void onTrainResult(NetPackage& package);
     void onChanged(NetPackage& package);
-    void onNewMarkCleared(NetPackage& package);
-    void onFosterInfo(NetPackage& package);
+    /// The answers to these say nothing of the mount: each is of the mount of that id.
+    void onNewMarkCleared(NetPackage& package, uint64_t id);
+    void onFosterInfo(NetPackage& package, uint64_t id);
     void onFosterResult(NetPackage& package);
     void onFosterSaved(NetPackage& package);
     void onRecharged(NetPackage& package);
-    void onEvolveInfo(NetPackage& package);
+    void onEvolveInfo(NetPackage& package, uint64_t id);
     void onEvolveResult(NetPackage& package);
 
     void chooseRow(size_t index);

@@ -85,7 +85,6 @@ LayoutView LBScorePage::addRow(int index, int x, int y, const LBB& entry, bool o
     if (!row.root())
         return row;
     const Rgb color = ranking::textColor(own);
-    row.setText("2", "");
     UtilExt::addVipSp(row.get("2"), entry.name, int(entry.vipLevel), qv::Color::fromARGB(0xFF000000 | color));
     const PublicConst& names = *PublicConst::getInstance();
     row.setText("3", names.getRecommendProfession(entry.profession), color);

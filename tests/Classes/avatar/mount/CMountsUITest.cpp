@@ -292,6 +292,52 @@ TEST_F(MountsOpen, ThePriceQuestionTrainsTheMountThatItWasAskedFor) {
     EXPECT_EQ(server.next(0x600F).u64(), 7001u);
 }
 
+// The foster and evolve answers say nothing of the mount: one that comes late, once the player has chosen
+// another mount, opens nothing over it.
+TEST_F(MountsOpen, ALateFosterOrEvolveAnswerOpensNothingOverAnotherMount) {
+    Packet fosterInfo(0x6008);
+    fosterInfo.u8(4);
+    for (int index = 0; index < 4; ++index)
+        fosterInfo.string("a").u16(1);
+    fosterInfo.u32(400).u32(900).u32(90).u8(1);
+    const struct {
+        const char* button;
+        uint16_t request;
+        Packet answer;
+        std::function<bool()> opened;
+    } cases[] = {
+        {"b3", 0x6007, fosterInfo, [this] { return screen().fosterScreen() != nullptr; }},
+        {"b8", 0x6019, Packet(0x601A).u64(7001).u8(2).u8(3).u32(0).u32(77).u32(0),
+         [this] { return screen().evolveDialog() != nullptr; }},
+    };
+    for (const auto& each : cases) {
+        chooseRow(4);
+        server.replyTo(each.request, std::vector<Packet>{});
+        tap(each.button);
+        EXPECT_EQ(server.next(each.request).u64(), 7001u) << each.button;
+        runFor(21);
+        chooseRow(2);
+        push(each.answer);
+        runFrames(2);
+        EXPECT_FALSE(each.opened()) << each.button;
+    }
+}
+
+// The answer to clearing a new mark says nothing of the mount: it clears the mark of the one it was asked
+// for.
+TEST_F(MountsOpen, ALateNewMarkAnswerClearsTheMarkOfTheMountItWasAskedFor) {
+    server.replyTo(0x6013, std::vector<Packet>{});
+    chooseRow(3);
+    runFor(21);
+    row(2).show("xin");
+    chooseRow(2);
+    push(Packet(0x6014));
+    EXPECT_FALSE(row(3).isVisible("xin"));
+    EXPECT_TRUE(row(2).isVisible("xin"));
+    push(Packet(0x6014));
+    EXPECT_FALSE(row(2).isVisible("xin"));
+}
+
 TEST_F(MountsOpen, ANoticeChangesOnlyItsMountAndALevelUpPlaysOverTheModel) {
     const std::vector<MountsInfo> before = screen().getMountsInfo();
     push(changed(9999, 80));

@@ -19,6 +19,7 @@
 #include "sample/server/modules/SamplePlayers.h"
 #include "tests/support/driver/Widgets.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/InGame.h"
 #include "tests/support/game/Received.h"
 
 namespace test {
@@ -745,6 +746,28 @@ TEST_F(LeaderBoards, OnlyTheArenaBoardsScrollUpAndDownAsTheirRowsGive) {
     }
 }
 
+// In the world, where the rules open on the game's own stack of screens.
+using ScoreRewardRules = InGame;
+
+TEST_F(ScoreRewardRules, EachScorePagesRewardButtonOpensTheRulesOfItsOwnBoard) {
+    openScreen(LeaderBoardContainer::create());
+    waitForReplies();
+    const std::pair<const char*, int> pages[] = {{"zhanchang", AwardsArticlesUI::kBattleScores},
+                                                 {"jingji", AwardsArticlesUI::kArena}};
+    for (const auto& [tab, kind] : pages) {
+        tap(tab);
+        waitForReplies();
+        tap("b1");
+        waitForReplies();
+        const AwardsArticlesUI* rules = findNode<AwardsArticlesUI>();
+        ASSERT_TRUE(rules) << tab;
+        EXPECT_EQ(rules->kind(), kind) << tab;
+        tap("b3");
+        runFrames(2);
+        ASSERT_FALSE(findNode<AwardsArticlesUI>()) << tab;
+    }
+}
+
 using RewardRules = OnBareStage;
 
 TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
@@ -763,7 +786,12 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
                                 .u8(0)
                                 .u32(0)
                                 .u32(10)
-                                .u32(0)
+                                .u32(1)
+                                .u32(9304)
+                                .u32(1)
+                                .u32(34)
+                                .u8(2)
+                                .string("Silver")
                                 .u8(0)
                                 .u32(0)
                                 .u32(0)
@@ -802,6 +830,11 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     EXPECT_FALSE(server.received(0x2B50));
     tap(*rules->brackets().row(0).get("itemshow1"));
     EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x57, 0x24, 0, 0}));
+    // A copied row's cell opens its own bracket's item, once the detail of an item the server does not
+    // describe has given up waiting.
+    runFor(21);
+    tap(*rules->brackets().row(1).get("itemshow1"));
+    EXPECT_EQ(server.next(0x2B50).body, (Bytes{0x58, 0x24, 0, 0}));
 
     // Brackets that come again without rewards leave no item of the last ones in the layout's own row.
     push(Packet(0x5C37).u32(1).u8(0).u32(1).u32(1).u32(0));
