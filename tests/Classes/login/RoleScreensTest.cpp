@@ -93,6 +93,25 @@ TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
     EXPECT_TRUE(netWaitShown());
 }
 
+TEST_F(RoleScreens, TheListOpensAtTheCardSavedForItsServer) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    struct Case {
+        bool savedForThisServer;
+        uint8_t card;
+        const char* shown;
+    };
+    for (const Case each : {Case{true, 1, "Nyx"}, Case{true, 2, "Aldric"}, Case{false, 1, "Aldric"}}) {
+        SCOPED_TRACE(testing::Message() << each.savedForThisServer << " " << int(each.card));
+        tap("close");
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kServerList); }));
+        LoginScene::serverId = login().serverId + (each.savedForThisServer ? 0 : 1);
+        login().roleIndex = each.card;
+        tapServer(0);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+        EXPECT_THAT(textOf("text1"), HasSubstr(each.shown));
+    }
+}
+
 TEST_F(RoleScreens, ALoneRoleStopsTheSwipePaneScrollingWhateverItsLayout) {
     changeFile("denglu_ui/ui_juesexuanze.gui.xml", [](std::string layout) {
         const size_t named = layout.find(" name=\"kuang\"");
