@@ -1,6 +1,12 @@
 #include "Classes/login/account/AccountField.h"
 
 namespace quivane {
+namespace {
+
+/// Ahead of the layout's own components, and swallowing what it takes.
+constexpr int kTouchPriority = -128;
+
+} // namespace
 
 AccountField::~AccountField() {
     setInput(nullptr);
@@ -12,7 +18,7 @@ void AccountField::build(LayoutView layout, int number, const Style& style, qv::
         return;
     auto* input = TextInputUI::node("", canvas->getContentSize());
     input->setTag(number);
-    input->setEnable(true);
+    input->setEnable(true, kTouchPriority, true);
     input->setTextSize(style.maxCharacters);
     input->getTextField()->setKeyboardType(int(style.keyboard));
     input->getTextField()->setPassword(style.secret);

@@ -181,6 +181,8 @@ bool AccountSafe::build(FormId id, bool taiwan) {
 
 void AccountSafe::leave(FormId id) {
     auto& [layout, fields, taiwan] = forms_[id];
+    if (!layout)
+        return;
     layout.surface()->setVisible(false);
     for (size_t place = describe(id, taiwan).isAboutAnAccount() ? kPassword : kOnly; place < fields.size();
          ++place)
@@ -198,12 +200,18 @@ void AccountSafe::onClose() {
         return LoginScene::show(LoginScene::kAccountEntry);
     }
     const FormId closed = *std::exchange(shown_, std::nullopt);
-    leave(closed);
+    if (closed == kBindCode || closed == kUnbindCode) {
+        leave(closed);
+        return open(closed == kBindCode ? kBind : kUnbind);
+    }
+    // A code's reply may have opened its form over another one, which is left behind as well.
+    for (const FormId id : {kChangePassword, kBind, kUnbind, kFindPassword})
+        leave(id);
+    for (const FormId id : {kBindCode, kUnbindCode}) {
+        if (forms_[id].layout)
+            forms_[id].layout.surface()->setVisible(false);
+    }
     showMenu(true);
-    if (closed == kBindCode)
-        accountBind();
-    else if (closed == kUnbindCode)
-        accountDisBInd();
 }
 
 // Typing

@@ -68,6 +68,8 @@ public:
     void onHttpReceived(const HttpResponsetPacket& packet) override;
     bool attachWithIME(qv::UICompoment* component) override;
     bool detachWithIME(qv::UICompoment* component) override;
+    /// Nothing changes with time.
+    void update(float) override {}
 
 private:
     enum FormId { kChangePassword, kBind, kUnbind, kFindPassword, kBindCode, kUnbindCode, kFormCount };

@@ -56,6 +56,13 @@ CreateRolesScene::CreateRolesScene() {
     replies_.onAnswer(msg::CreateRoleReply, {this, &CreateRolesScene::onCreated});
 }
 
+CreateRolesScene::~CreateRolesScene() {
+    for (qv::SimpleTextInput* field : {nameField_.get(), recruitField_.get()}) {
+        if (field)
+            field->removeIMEListener(this);
+    }
+}
+
 bool CreateRolesScene::init() {
     if (!Layer::init())
         return false;

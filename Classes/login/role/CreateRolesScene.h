@@ -30,6 +30,8 @@ public:
     static CreateRolesScene* create();
 
     CreateRolesScene();
+    /// Leaves the fields it listens to.
+    ~CreateRolesScene() override;
     bool init() override;
 
     /// Asks which race the server recommends. Profession and gender are drawn when it answers.

@@ -51,7 +51,10 @@ RoleSelectScene* RoleSelectScene::node(std::vector<RoleProperty> roles) {
     return engine::create<RoleSelectScene>(std::move(roles));
 }
 
-bool RoleSelectScene::init() {
+bool RoleSelectScene::init(std::vector<RoleProperty> roles) {
+    removeAllChildren();
+    roles_ = std::move(roles);
+    current_ = 0;
     if (!Layer::init())
         return false;
     setScaleY(-1);

@@ -19,8 +19,8 @@ public:
     /// Back to the choice of a server, which over the socket takes a new login.
     static void leaveServer();
 
-    explicit RoleSelectScene(std::vector<RoleProperty> roles) : roles_(std::move(roles)) {}
-    bool init() override;
+    /// Builds the list afresh from `roles`. False only when the layer cannot be made.
+    bool init(std::vector<RoleProperty> roles);
 
     int getSize() const { return int(roles_.size()); }
     int getCurrentIndex() const { return current_; }

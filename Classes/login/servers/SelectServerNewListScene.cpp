@@ -30,6 +30,7 @@ constexpr char kOpenEntry[] = "2";
 constexpr size_t kColumns = 2;
 constexpr engine::Size kEntryStep{280, 100};
 constexpr size_t kServersInSight = 6;
+constexpr int kRecommendedPictureTag = 7;
 
 void setScrolling(qv::UIScrollView& view, bool scrolls) {
     view.setEnableElasticity(scrolls);
@@ -177,7 +178,10 @@ void SelectServerNewListScene::showRecommended(const ServerListZoneInfo& area) {
     });
     if (found != area.servers.end()) {
         recommended_ = ServerEntryInfo{area.id, *found};
-        layout_.fillCentered("button1", uprightSprite(smallNamePicture(area.id, found->picId)));
+        engine::Sprite* picture = uprightSprite(smallNamePicture(area.id, found->picId));
+        if (picture)
+            picture->setTag(kRecommendedPictureTag);
+        layout_.fillCentered("button1", picture);
     }
     layout_.setVisible("button1", recommended_.has_value());
     layout_.setVisible("tuijian", recommended_.has_value());

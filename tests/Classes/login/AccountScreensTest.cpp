@@ -440,6 +440,24 @@ TEST_F(AccountScreens, TheSecurityPanelIsBuiltOnceAndShownAgain) {
     EXPECT_EQ(panels, 1);
 }
 
+TEST_F(AccountScreens, ClosingTheSecurityFormsForgetsWhatEachOfThemHeld) {
+    start(kOverSocket);
+    openSecurity();
+    tap("button3");
+    fill("input2", "oldsecret");
+    // A bind code's late answer opens its form over the password change.
+    server.push(sample::Packet(0x1032).u32(0).string("Your code is on its way."));
+    waitForReplies();
+    const auto* screen = LoginScene::screen<AccountSafe>(LoginScene::kAccountSecurity);
+    ASSERT_NE(screen->getQVcheckCodeBind(), nullptr);
+    tap("close");
+    EXPECT_NE(screen->getQVuserNameBind(), nullptr);
+    tap("close");
+    ASSERT_TRUE(isShown("button3"));
+    tap("button3");
+    EXPECT_EQ(screen->getQVpassWord()->getString(), "");
+}
+
 TEST(AccountRules, CountBytesAndTakeOnlyAscii) {
     const std::pair<const char*, bool> accounts[] = {{"abcde", false},        {"abcDE6", true},
                                                      {"abcdefghijklm", true}, {"abcdefghijklmn", false},

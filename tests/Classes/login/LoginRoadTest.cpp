@@ -16,12 +16,15 @@
 #include "engine/input/TouchDispatcher.h"
 #include "hosts/desktop/shell/NativeShell.h"
 #include "quivanelab/file/FileSystemStream.h"
+#include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "sample/server/modules/Accounts.h"
 #include "tests/support/game/AtLogin.h"
 
 #include <fstream>
+#include <regex>
 
 namespace quivane {
 namespace {
@@ -511,6 +514,117 @@ TEST_F(Login, AnAreaOfMoreServersThanAByteCountsChoosesTheOneTapped) {
     ASSERT_TRUE(LoginScene::getInstance()->changeToServerList());
     LoginScene::screen<SelectServerNewListScene>(LoginScene::kServerList)->inServer(0, 256);
     EXPECT_EQ(login().serverId, 1256);
+}
+
+class ZonedList : public Login {
+protected:
+    /// Both panes of the layout scroll, bounce and show their side bars, or none of them, so that what the
+    /// list turns on or off is seen against it.
+    void layOut(bool scrolling) {
+        changeFile("denglu_ui/ui_fuwuqiliebiao.gui.xml", [scrolling](std::string layout) {
+            static const std::regex kFlags(
+                R"re((EnableScroll[HV]|ShowSlider|EnableElasticity)="(true|false)")re");
+            for (const std::string name : {"framebody", "framebody1"}) {
+                const size_t named = layout.find(" name=\"" + name + "\"");
+                EXPECT_NE(named, std::string::npos) << name;
+                const size_t start = layout.rfind('<', named);
+                const size_t end = layout.find('>', named);
+                layout.replace(start, end - start,
+                               std::regex_replace(layout.substr(start, end - start), kFlags,
+                                                  scrolling ? R"($1="true")" : R"($1="false")"));
+            }
+            return layout;
+        });
+        scrolling_ = scrolling;
+    }
+
+    /// Opens a list of that many areas of that many open servers, the first of each recommended.
+    void expectTheListOf(size_t areas, size_t servers) {
+        SCOPED_TRACE(testing::Message() << areas << " areas of " << servers);
+        start(kOverHttp);
+        SelectServerNewListScene::serverSelectData.clear();
+        for (size_t area = 0; area < areas; ++area)
+            SelectServerNewListScene::serverSelectData.push_back(areaOf(int32_t(area % 2 + 1), servers));
+        ASSERT_TRUE(LoginScene::getInstance()->changeToServerList());
+        runFrames(1);
+
+        qv::UIScrollView* tabView = nullptr;
+        qv::UIScrollView* serverView = nullptr;
+        for (ui::UEPScrollPan* pane : findAll<ui::UEPScrollPan>())
+            (pane->getName() == "framebody" ? tabView : serverView) = pane->getUIScrollView();
+        ASSERT_TRUE(tabView && serverView);
+        const bool tabsAsLaidOut = areas > 3 && scrolling_;
+        EXPECT_FALSE(tabView->isEnableScrollX());
+        EXPECT_EQ(tabView->isEnableScrollY(), tabsAsLaidOut);
+        EXPECT_EQ(tabView->isEnableElasticity(), tabsAsLaidOut);
+        EXPECT_FALSE(serverView->isEnableScrollX());
+        EXPECT_EQ(serverView->isEnableScrollY(), servers > 6);
+        EXPECT_EQ(serverView->isEnableElasticity(), servers > 6);
+
+        // Each entry has the tag of its server's place.
+        std::vector<engine::Node*> entries(servers);
+        for (engine::Node* entry : serverView->getComponents()) {
+            ASSERT_LT(size_t(entry->getTag()), entries.size());
+            entries[size_t(entry->getTag())] = entry;
+        }
+        ASSERT_EQ(std::ranges::count(entries, nullptr), 0);
+        for (size_t place = 0; place < entries.size(); ++place)
+            EXPECT_EQ(entries[place]->getPosition() - entries[0]->getPosition(),
+                      engine::Point(280 * float(place % 2), 100 * float(place / 2)))
+                << place;
+        EXPECT_TRUE(find("button1")->node->getChildByTag(7)) << "the recommended server's picture";
+    }
+
+private:
+    /// An area of that many open servers, the first of them recommended.
+    static ServerListZoneInfo areaOf(int32_t id, size_t servers) {
+        ServerListZoneInfo area{.id = id};
+        for (size_t place = 0; place < servers; ++place)
+            area.servers.push_back({.workState = ServerListInfo::kSmooth,
+                                    .zoneId = id,
+                                    .serverId = int32_t(place + 1),
+                                    .showState = uint8_t(place == 0 ? ServerListInfo::kRecommended : 0),
+                                    .picId = 1,
+                                    .address = "127.0.0.1",
+                                    .port = 1});
+        return area;
+    }
+
+    bool scrolling_ = false;
+};
+
+TEST_F(ZonedList, ScrollsOnlyWhatOutgrowsItOverALayoutThatScrolls) {
+    layOut(true);
+    expectTheListOf(3, 6);
+    expectTheListOf(4, 7);
+}
+
+TEST_F(ZonedList, ScrollsWhatOutgrowsItOverALayoutThatDoesNot) {
+    layOut(false);
+    expectTheListOf(4, 7);
+    expectTheListOf(1, 2);
+}
+
+TEST_F(Login, AServerChosenAgainWithItsValidationAsksForTheRolesAtOnce) {
+    start(kOverHttp);
+    openServerList();
+    tapServer(kSmoothServer);
+    ASSERT_TRUE(shows(LoginScene::kRoleList));
+    ASSERT_FALSE(login().validateKey.empty());
+    tap("close");
+    ASSERT_TRUE(shows(LoginScene::kServerList));
+    const size_t hellos = server.hellos().size();
+    (void)server.next(0x2002);
+
+    tapServer(kSmoothServer);
+    EXPECT_EQ(server.next(0x2002).type, 0x2002);
+    EXPECT_TRUE(shows(LoginScene::kRoleList));
+    EXPECT_EQ(server.hellos().size(), hellos) << "no new connection";
+
+    tap("close");
+    ASSERT_TRUE(shows(LoginScene::kServerList));
+    tapServer(0);
+    EXPECT_GT(server.hellos().size(), hellos) << "another server connects anew";
 }
 
 TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {

@@ -13,6 +13,7 @@
 #include "engine/input/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
@@ -91,6 +92,25 @@ TEST_F(RoleScreens, ArrowsAndSwipesChooseTheRoleThatEnters) {
     EXPECT_EQ(server.next(0x2006).roleId, 2u);
     EXPECT_EQ(login().roleIndex, 1);
     EXPECT_TRUE(netWaitShown());
+}
+
+TEST_F(RoleScreens, TheListOpensAtTheCardSavedForItsServer) {
+    arriveWith({role(1, "Aldric", 1, 1, 0), role(2, "Nyx", 2, 32, 1)});
+    struct Case {
+        bool savedForThisServer;
+        uint8_t card;
+        const char* shown;
+    };
+    for (const Case each : {Case{true, 1, "Nyx"}, Case{true, 2, "Aldric"}, Case{false, 1, "Aldric"}}) {
+        SCOPED_TRACE(testing::Message() << each.savedForThisServer << " " << int(each.card));
+        tap("close");
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kServerList); }));
+        LoginScene::serverId = login().serverId + (each.savedForThisServer ? 0 : 1);
+        login().roleIndex = each.card;
+        tapServer(0);
+        ASSERT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kRoleList); }));
+        EXPECT_THAT(textOf("text1"), HasSubstr(each.shown));
+    }
 }
 
 TEST_F(RoleScreens, ALoneRoleStopsTheSwipePaneScrollingWhateverItsLayout) {
@@ -203,6 +223,56 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
         runFor(5);
         step("button2");
         step("button2");
+    }
+}
+
+TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {
+    arriveWith({});
+    const auto pictures = [this](std::string_view folder) {
+        std::vector<const engine::Sprite*> found;
+        for (const engine::Sprite* sprite : findAll<engine::Sprite>()) {
+            if (sprite->getTexture() && sprite->getTexture()->getPath().find(folder) != std::string::npos)
+                found.push_back(sprite);
+        }
+        return found;
+    };
+    struct Case {
+        const char* race;
+        int profession;
+        int gender;
+        const char* art;
+    };
+    for (const Case each : {Case{"renzu", 1, 0, "create1a"},
+                            {"renzu", 11, 1, "create3b"},
+                            {"mozu", 31, 0, "create6a"},
+                            {"mozu", 21, 1, "create8b"}}) {
+        SCOPED_TRACE(each.art);
+        tap(each.race);
+        runFor(0.5);
+        stepTo(each.profession, each.gender);
+        const auto art = pictures("/create/");
+        ASSERT_EQ(art.size(), 1u);
+        EXPECT_THAT(art[0]->getTexture()->getPath(), HasSubstr(each.art));
+    }
+
+    // A race chosen anew lays the carousel out from the present pair, which the model hides; the pairs after
+    // it stand to its left.
+    tap("mozu");
+    runFor(0.5);
+    constexpr int kProfessions[] = {1, 11, 31, 21};
+    const int present =
+        int(std::ranges::find(kProfessions, choice().first) - kProfessions) * 2 + choice().second;
+    const auto shadows = pictures("/roleshadow/");
+    ASSERT_EQ(shadows.size(), 8u);
+    for (const engine::Sprite* shadow : shadows) {
+        const std::string& path = shadow->getTexture()->getPath();
+        const size_t digits = path.rfind(".png") - 2;
+        ASSERT_EQ(path.substr(digits, 1), "1") << path;
+        const int after = (std::stoi(path.substr(digits + 1, 1)) - present + 8) % 8;
+        const int slot = (12 - after) % 8;
+        SCOPED_TRACE(path);
+        EXPECT_EQ(shadow->getParent()->getPosition(), engine::Point(float(slot * 134 - 56), 120));
+        EXPECT_EQ(shadow->getParent()->isVisible(), slot != 4);
     }
 }
 
