@@ -53,6 +53,8 @@ using AchievementRankPage = OnBareStage;
 TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLink) {
     AchievementResponse reply;
     fill(reply, 0, 4);
+    // A row without a place is not the unranked player's own.
+    reply.entries.push_back({.rank = 0, .name = "Placeless"});
     auto* page = open(AchievementRank::node(&reply));
     ASSERT_TRUE(page);
     EXPECT_TRUE(showsText("Your rank: not ranked yet"));
@@ -62,7 +64,7 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_EQ(link->getName(), "") << "the line's canvas has no name of its own";
     EXPECT_FALSE(link->isEnable());
     EXPECT_TRUE(showsText("Your achievement points: 12"));
-    EXPECT_EQ(copiedRowsOf(viewOf(page), "nrk").size(), 4u);
+    EXPECT_EQ(copiedRowsOf(viewOf(page), "nrk").size(), 5u);
     EXPECT_FALSE(page->ownRow());
     // The words are white, and their underline, set while the line was still empty, has no length.
     const engine::LabelTTF* words = wordsOf(viewOf(page));
