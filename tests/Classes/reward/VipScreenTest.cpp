@@ -554,6 +554,24 @@ TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     EXPECT_EQ(textOf("shijian2"), "2m");
 }
 
+TEST_F(VipScreen, TheMonthlyCardsAreClaimedOverALayoutWhoseCardsFrameHoldsItsChildrensTouches) {
+    changeFile("vip/ui_yueka.gui.xml", [](std::string document) {
+        const size_t frame = document.find("name=\"yuekakuang\"");
+        const size_t open = document.rfind('<', frame);
+        const size_t flag = document.find("enable_childs=\"", open);
+        EXPECT_LT(flag, document.find('>', frame)) << "the frame says whether its children take touches";
+        if (frame == std::string::npos || flag == std::string::npos)
+            return document;
+        const size_t value = flag + std::string_view("enable_childs=\"").size();
+        return document.replace(value, document.find('"', value) - value, "false");
+    });
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    tap("but1");
+    EXPECT_EQ(server.next(0x7C04).u32(), 301u);
+}
+
 TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
     const LayoutView page(screen().getSurface());
     tap("yueka");
