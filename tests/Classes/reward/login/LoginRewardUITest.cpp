@@ -112,6 +112,14 @@ TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     EXPECT_FALSE(row(2).isVisible("bj"));
 }
 
+TEST_F(LoginRewards, TheDayListScrollsOnlyUpAndDownOverALayoutWhosePanesScrollBothWays) {
+    useContraryLayouts(Contrary::On);
+    openFromTheIcon();
+    qv::UIScrollView* list = layout().scrollView("k2");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isEnableScrollX());
+}
+
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
     openFromTheIcon();
     tap(*row(2).get("b2"));
