@@ -116,6 +116,15 @@ TEST_F(ActivePoints, AChestPlaceAsksForTheRewardOfItsCanvassTag) {
     closeScreens();
 }
 
+TEST_F(ActivePoints, ThePageHidesTheWorldOfItselfWhereItSpansTheDisplay) {
+    // Opened without the hub, which would have hidden the world before it.
+    ASSERT_TRUE(world().isVisible());
+    openScreen(CActiveUI::create());
+    waitForReplies();
+    ASSERT_TRUE(findNode<CActiveUI>());
+    EXPECT_FALSE(world().isVisible());
+}
+
 /// A role that the player has just made.
 class NewcomersActivePoints : public ActivePoints {
 protected:
