@@ -120,6 +120,15 @@ TEST_F(LoginRewards, TheDayListScrollsOnlyUpAndDownOverALayoutWhosePanesScrollBo
     EXPECT_FALSE(list->isEnableScrollX());
 }
 
+TEST_F(LoginRewards, TheScreenStaysHiddenUntilItsListComes) {
+    server.replyTo(0x531F, std::vector<Packet>{});
+    push(Packet(0x531E));
+    tap("dl");
+    runFrames(5);
+    ASSERT_TRUE(screen());
+    EXPECT_FALSE(screen()->isVisible());
+}
+
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {
     openFromTheIcon();
     tap(*row(2).get("b2"));
