@@ -159,6 +159,7 @@ TEST_F(VipScreen, ThePanelsTabBadgesEndAtTheirTabsRightEdge) {
                     badge = found;
             }
             ASSERT_TRUE(badge) << tab;
+            EXPECT_EQ(int(badge->getKind()), kind) << tab;
             EXPECT_FLOAT_EQ(badge->getPositionX(),
                             button->getContentSize().width - badge->getContentSize().width)
                 << tab;
