@@ -92,6 +92,7 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
     openPage();
     EXPECT_EQ(page()->pointsMaximum(), CActiveUI::kMostPoints) << "140 is cut to 110";
     EXPECT_FLOAT_EQ(page()->barHeight(), std::trunc(300.0f * 55 / 110));
+    EXPECT_TRUE(view().get("expimage")->isClipBounds()) << "the bar is cut, not squeezed";
     EXPECT_EQ(digitsIn("a1"), "20");
     EXPECT_EQ(digitsIn("a4"), "100");
     EXPECT_TRUE(view().isVisible("f4")) << "the first chest was taken";
