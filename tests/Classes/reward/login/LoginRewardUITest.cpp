@@ -84,6 +84,21 @@ TEST_F(LoginRewards, TheIconOpensTheListAndTheWaitingDayIsClaimedOnce) {
     EXPECT_TRUE(isShown("dl")) << "nothing was claimed this time";
 }
 
+TEST_F(LoginRewards, ADayThatWaitsAgainAfterAClaimKeepsTheIcon) {
+    openFromTheIcon();
+    tap(*row(2).get("AwardItem"));
+    waitForReplies();
+    ASSERT_TRUE(row(2).isVisible("bj"));
+    server.replyTo(0x531F, loginList(4, 7, 4));
+    push(Packet(0x531E));
+    waitForReplies();
+    ASSERT_TRUE(row(3).isVisible("AwardItem"));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    EXPECT_TRUE(isShown("dl"));
+}
+
 TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     openFromTheIcon();
     Packet twoWaiting(0x5320);
