@@ -43,6 +43,7 @@ TEST_F(LimitAchievements, DurationsFromADayOnDropTheSeconds) {
 TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
     openPage(0);
     EXPECT_TRUE(row(0).isVisible("lq1")) << "running";
+    EXPECT_FALSE(row(0).get("lq1")->isEnable()) << "and not to be touched";
     EXPECT_FALSE(row(0).isVisible("lq2"));
     EXPECT_TRUE(row(1).isVisible("lq2")) << "achieved";
     EXPECT_TRUE(row(3).isVisible("unreach"));
