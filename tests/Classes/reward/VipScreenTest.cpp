@@ -19,6 +19,7 @@
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
@@ -510,6 +511,17 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     tap("vip");
     EXPECT_TRUE(screen().getChildByTag(QVVipMainScene::kLevelPageTag)->isVisible());
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
+}
+
+TEST_F(VipScreen, TheMonthlyCardsPageIsBlackBackedWhereItSpansTheDisplay) {
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    auto* page = dynamic_cast<ui::UESurfaceNode*>(
+        QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->getIsBackBlack());
+    EXPECT_FALSE(world().isVisible());
 }
 
 TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
