@@ -111,6 +111,12 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     EXPECT_TRUE(row(2).isVisible("lq2"));
 }
 
+TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
+    server.replyTo(0x3C16, std::vector<Packet>{});
+    openPage(0);
+    EXPECT_FALSE(LayoutView(page->getSurface()).isVisible("11"));
+}
+
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {
     openPage(0);
     ASSERT_EQ(row(0).get("reward2")->getTag(), 404) << "the old coins";
