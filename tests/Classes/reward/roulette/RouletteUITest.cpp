@@ -123,6 +123,15 @@ TEST_F(Roulette, DuringASpinOnlyCloseIsHeard) {
     EXPECT_FALSE(roulette());
 }
 
+TEST_F(Roulette, ASpinThatGetsNoAnswerLeavesTheSpinButtonCovered) {
+    server.replyTo(0x6D02, std::vector<Packet>{});
+    tap("anniu");
+    EXPECT_TRUE(layout().isVisible("anniu1"));
+    runFor(21);
+    EXPECT_FALSE(roulette()->spinning());
+    EXPECT_TRUE(layout().isVisible("anniu1"));
+}
+
 TEST_F(Roulette, ASpinResultDuringASpinLeavesItRunningOntoItsSector) {
     server.replyTo(0x6D02, spinResult(10));
     tap("anniu");
