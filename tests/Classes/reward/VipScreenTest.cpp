@@ -487,6 +487,12 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_FALSE(isShown("but2"));
     EXPECT_FALSE(isShown("shijian2"));
     EXPECT_TRUE(showsText("Stacks with the silver card."));
+    // The card's item cell can be picked up even while it is busy.
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    auto* cell = dynamic_cast<ItemShow*>(page.get("itemimage1")->getChildByTag(10001));
+    ASSERT_TRUE(cell);
+    cell->setCurrState(true);
+    EXPECT_TRUE(cell->tryStartDragDrop());
     saveScreenshot("vip_month_cards");
 
     // A reply about a card that the page does not have changes nothing but its text.
