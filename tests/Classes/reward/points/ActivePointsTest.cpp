@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelAtlas.h"
+#include "quivanelab/ui/text/TextLayer.h"
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
@@ -189,6 +190,14 @@ TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(rowText(shown[2], "1"), "Daily tasks   1/3");
     EXPECT_EQ(rowText(shown[2], "2"), "+20");
+    for (const char* label : {"1", "2"}) {
+        const TextShow* block = nullptr;
+        for (engine::Node* child : shown[2].get(label)->getChildren())
+            if (auto* found = dynamic_cast<TextShow*>(child))
+                block = found;
+        ASSERT_TRUE(block && block->getLayer()) << label;
+        EXPECT_EQ(block->getLayer()->getAnchor(), qv::TextAnchor::Center) << label;
+    }
     for (const size_t row : {0u, 1u, 2u, 3u})
         EXPECT_FALSE(shown[row].isVisible("qw")) << row;
     EXPECT_TRUE(shown[2].isVisible("f"));
