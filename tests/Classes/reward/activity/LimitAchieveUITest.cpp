@@ -48,6 +48,12 @@ TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
     EXPECT_TRUE(row(1).isVisible("lq2")) << "achieved";
     EXPECT_TRUE(row(3).isVisible("unreach"));
     EXPECT_FALSE(row(3).isVisible("lq1"));
+    for (const int index : {1, 2}) {
+        const engine::Node* above = page->getSaveTimeNode(index - 1);
+        EXPECT_EQ(page->getSaveTimeNode(index)->getPositionY(),
+                  above->getPositionY() + above->getContentSize().height + 10)
+            << "rows stand 10 apart";
+    }
     runFor(1);
     EXPECT_THAT(row(2).textOf("condition"), HasSubstr("1h1m"));
     saveScreenshot("limited_achievements");
