@@ -91,6 +91,7 @@ TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     const engine::LabelTTF* words = wordsOf(viewOf(page));
     ASSERT_TRUE(words);
     EXPECT_EQ(words->getString(), "Your rank: 80");
+    EXPECT_EQ(words->getFontSize(), 22);
     EXPECT_EQ(words->getColor().rgb(), 0x00FF00u);
     ASSERT_TRUE(words->getUnderLine());
     EXPECT_GT(words->getUnderLine()->first, 0);
