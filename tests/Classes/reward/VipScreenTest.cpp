@@ -539,6 +539,8 @@ TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     ASSERT_NE(pane, nullptr);
     engine::Node* block = pane->getComponentByTag(15);
     ASSERT_NE(dynamic_cast<TextShow*>(block), nullptr);
+    EXPECT_EQ(dynamic_cast<TextShow*>(block)->getFontSize(), 14);
+    EXPECT_EQ(dynamic_cast<TextShow*>(block)->getFontFace(), "Arial");
     const engine::Ref<engine::Node> keepsake(engine::Node::create());
     pane->addComponent(keepsake.get());
 
