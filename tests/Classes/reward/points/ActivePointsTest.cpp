@@ -12,6 +12,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/texture/TextureCache.h"
 #include "quivanelab/ui/text/TextLayer.h"
 
 #include "sample/server/modules/DungeonRun.h"
@@ -96,6 +97,16 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
     EXPECT_TRUE(view().get("expimage")->isClipBounds()) << "the bar is cut, not squeezed";
     EXPECT_EQ(digitsIn("a1"), "20");
     EXPECT_EQ(digitsIn("a4"), "100");
+    // A locked chest's digits are of one face, those of an open or a taken one of the other.
+    for (const auto& [label, face] : {std::pair("a1", "fonts/hydu.png"), std::pair("a3", "fonts/hydd.png")}) {
+        const engine::LabelAtlas* digits = nullptr;
+        for (engine::Node* child : view().get(label)->getChildren())
+            if (auto* found = dynamic_cast<engine::LabelAtlas*>(child))
+                digits = found;
+        ASSERT_TRUE(digits) << label;
+        EXPECT_EQ(digits->getTexture(), engine::TextureCache::sharedTextureCache()->textureForKey(face))
+            << label;
+    }
     EXPECT_TRUE(view().isVisible("f4")) << "the first chest was taken";
     EXPECT_FALSE(view().isVisible("f3"));
     EXPECT_EQ(view().textOf("a5"), "Points: 55");
