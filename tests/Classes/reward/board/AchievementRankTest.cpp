@@ -137,6 +137,13 @@ TEST_F(AchievementRankPage, RowsFollowTheTemplateWithTheirIndexAsTagAndMedalsFor
             return dynamic_cast<const ui::UIComponent*>(child) && child->getAnchorPoint() == engine::Point{};
         });
         EXPECT_EQ(medal, index < 3) << index;
+        if (index == 0) {
+            const engine::Node* icon = row->getChildren()[row->getChildrenCount() - 1];
+            const engine::Size place = rows[index].get("1")->getContentSize();
+            EXPECT_EQ(icon->getPosition(),
+                      (engine::Point{place.width, (place.height - icon->getContentSize().height) / 2 + 7}))
+                << "beside the place, a little below its middle";
+        }
         EXPECT_EQ(rows[index].textOf("1"), index < 3 ? laidOut : std::to_string(index + 1)) << index;
     }
     EXPECT_EQ(page->ownRow(), rows[1].root());
