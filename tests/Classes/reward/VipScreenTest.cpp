@@ -593,6 +593,18 @@ TEST_F(VipScreen, TheMonthlyCardsAreClaimedOverALayoutWhoseCardsFrameHoldsItsChi
     EXPECT_EQ(server.next(0x7C04).u32(), 301u);
 }
 
+TEST_F(VipScreen, TheMonthlyCardsTabStaysDownWhenTouchedAgain) {
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    ASSERT_TRUE(page.isChecked("yueka"));
+    tap("yueka");
+    runFrames(2);
+    EXPECT_TRUE(page.isChecked("yueka"));
+    EXPECT_FALSE(page.isChecked("vip"));
+}
+
 TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {
     const LayoutView page(screen().getSurface());
     tap("yueka");
