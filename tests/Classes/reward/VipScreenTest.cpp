@@ -483,9 +483,16 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(textOf("number1"), "100");
     EXPECT_TRUE(isShown("but1"));
     EXPECT_FALSE(isShown("ylq1"));
-    EXPECT_TRUE(isShown("nouse2"));
+    // The first card is held and the second is not.
+    for (const std::string part : {"shengyushijian", "shijian", "mtlq", "liquan", "number"}) {
+        EXPECT_TRUE(isShown(part + "1")) << part;
+        EXPECT_FALSE(isShown(part + "2")) << part;
+    }
+    for (const std::string part : {"nouse", "des"}) {
+        EXPECT_FALSE(isShown(part + "1")) << part;
+        EXPECT_TRUE(isShown(part + "2")) << part;
+    }
     EXPECT_FALSE(isShown("but2"));
-    EXPECT_FALSE(isShown("shijian2"));
     EXPECT_TRUE(showsText("Stacks with the silver card."));
     // The card's item cell can be picked up even while it is busy.
     const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
