@@ -19,6 +19,7 @@
 #include "Classes/reward/vip/QVVipGiftBag.h"
 #include "Classes/reward/vip/QVVipMainScene.h"
 #include "Classes/reward/vip/QVVipPrivilege.h"
+#include "Classes/world/GameWorld.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "quivanelab/ui/text/TextLayerLine.h"
@@ -159,6 +160,7 @@ TEST_F(VipScreen, ThePanelsTabBadgesEndAtTheirTabsRightEdge) {
                     badge = found;
             }
             ASSERT_TRUE(badge) << tab;
+            EXPECT_EQ(int(badge->getKind()), kind) << tab;
             EXPECT_FLOAT_EQ(badge->getPositionX(),
                             button->getContentSize().width - badge->getContentSize().width)
                 << tab;
@@ -481,10 +483,23 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(textOf("number1"), "100");
     EXPECT_TRUE(isShown("but1"));
     EXPECT_FALSE(isShown("ylq1"));
-    EXPECT_TRUE(isShown("nouse2"));
+    // The first card is held and the second is not.
+    for (const std::string part : {"shengyushijian", "shijian", "mtlq", "liquan", "number"}) {
+        EXPECT_TRUE(isShown(part + "1")) << part;
+        EXPECT_FALSE(isShown(part + "2")) << part;
+    }
+    for (const std::string part : {"nouse", "des"}) {
+        EXPECT_FALSE(isShown(part + "1")) << part;
+        EXPECT_TRUE(isShown(part + "2")) << part;
+    }
     EXPECT_FALSE(isShown("but2"));
-    EXPECT_FALSE(isShown("shijian2"));
     EXPECT_TRUE(showsText("Stacks with the silver card."));
+    // The card's item cell can be picked up even while it is busy.
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    auto* cell = dynamic_cast<ItemShow*>(page.get("itemimage1")->getChildByTag(10001));
+    ASSERT_TRUE(cell);
+    cell->setCurrState(true);
+    EXPECT_TRUE(cell->tryStartDragDrop());
     saveScreenshot("vip_month_cards");
 
     // A reply about a card that the page does not have changes nothing but its text.
@@ -511,6 +526,17 @@ TEST_F(VipScreen, TheMonthlyCardsShowWhatIsHeldAndTodaysPaymentIsClaimedOnce) {
     EXPECT_EQ(QVVipPrivilege::getInstance(false), nullptr);
 }
 
+TEST_F(VipScreen, TheMonthlyCardsPageIsBlackBackedWhereItSpansTheDisplay) {
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    auto* page = dynamic_cast<ui::UESurfaceNode*>(
+        QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->getIsBackBlack());
+    EXPECT_FALSE(world().isVisible());
+}
+
 TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     tap("yueka");
     waitForReplies();
@@ -520,6 +546,8 @@ TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     ASSERT_NE(pane, nullptr);
     engine::Node* block = pane->getComponentByTag(15);
     ASSERT_NE(dynamic_cast<TextShow*>(block), nullptr);
+    EXPECT_EQ(dynamic_cast<TextShow*>(block)->getFontSize(), 14);
+    EXPECT_EQ(dynamic_cast<TextShow*>(block)->getFontFace(), "Arial");
     const engine::Ref<engine::Node> keepsake(engine::Node::create());
     pane->addComponent(keepsake.get());
 
@@ -552,6 +580,36 @@ TEST_F(VipScreen, ASecondCardListRedrawsBothCardsInTheirOwnTextBlocks) {
     EXPECT_FALSE(isShown("nouse2"));
     EXPECT_EQ(textOf("shijian1"), "60m");
     EXPECT_EQ(textOf("shijian2"), "2m");
+}
+
+TEST_F(VipScreen, TheMonthlyCardsAreClaimedOverALayoutWhoseCardsFrameHoldsItsChildrensTouches) {
+    changeFile("vip/ui_yueka.gui.xml", [](std::string document) {
+        const size_t frame = document.find("name=\"yuekakuang\"");
+        const size_t open = document.rfind('<', frame);
+        const size_t flag = document.find("enable_childs=\"", open);
+        EXPECT_LT(flag, document.find('>', frame)) << "the frame says whether its children take touches";
+        if (frame == std::string::npos || flag == std::string::npos)
+            return document;
+        const size_t value = flag + std::string_view("enable_childs=\"").size();
+        return document.replace(value, document.find('"', value) - value, "false");
+    });
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    tap("but1");
+    EXPECT_EQ(server.next(0x7C04).u32(), 301u);
+}
+
+TEST_F(VipScreen, TheMonthlyCardsTabStaysDownWhenTouchedAgain) {
+    tap("yueka");
+    waitForReplies();
+    ASSERT_NE(QVVipMonth::getInstance(false), nullptr);
+    const LayoutView page(QVVipMonth::getInstance(false)->getChildByTag(QVVipMonth::kLayoutTag));
+    ASSERT_TRUE(page.isChecked("yueka"));
+    tap("yueka");
+    runFrames(2);
+    EXPECT_TRUE(page.isChecked("yueka"));
+    EXPECT_FALSE(page.isChecked("vip"));
 }
 
 TEST_F(VipScreen, BackFromTheMonthlyCardsTheLevelPagesOwnTabIsTheOnlyOneDown) {

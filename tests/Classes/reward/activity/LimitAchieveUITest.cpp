@@ -43,10 +43,17 @@ TEST_F(LimitAchievements, DurationsFromADayOnDropTheSeconds) {
 TEST_F(LimitAchievements, RowsShowTheirStatesAndAClaimMarksTheClaimedRow) {
     openPage(0);
     EXPECT_TRUE(row(0).isVisible("lq1")) << "running";
+    EXPECT_FALSE(row(0).get("lq1")->isEnable()) << "and not to be touched";
     EXPECT_FALSE(row(0).isVisible("lq2"));
     EXPECT_TRUE(row(1).isVisible("lq2")) << "achieved";
     EXPECT_TRUE(row(3).isVisible("unreach"));
     EXPECT_FALSE(row(3).isVisible("lq1"));
+    for (const int index : {1, 2}) {
+        const engine::Node* above = page->getSaveTimeNode(index - 1);
+        EXPECT_EQ(page->getSaveTimeNode(index)->getPositionY(),
+                  above->getPositionY() + above->getContentSize().height + 10)
+            << "rows stand 10 apart";
+    }
     runFor(1);
     EXPECT_THAT(row(2).textOf("condition"), HasSubstr("1h1m"));
     saveScreenshot("limited_achievements");
@@ -108,6 +115,12 @@ TEST_F(LimitAchievements, ARunningRowTurnsRedInItsLastHourAndEndsUnreached) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "Not yet.");
     EXPECT_TRUE(row(2).isVisible("lq2"));
+}
+
+TEST_F(LimitAchievements, TheRowTemplateIsHiddenUntilTheRowsCome) {
+    server.replyTo(0x3C16, std::vector<Packet>{});
+    openPage(0);
+    EXPECT_FALSE(LayoutView(page->getSurface()).isVisible("11"));
 }
 
 TEST_F(LimitAchievements, ASecondListReplacesTheFirstOneWhole) {

@@ -53,6 +53,8 @@ using AchievementRankPage = OnBareStage;
 TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLink) {
     AchievementResponse reply;
     fill(reply, 0, 4);
+    // A row without a place is not the unranked player's own.
+    reply.entries.push_back({.rank = 0, .name = "Placeless"});
     auto* page = open(AchievementRank::node(&reply));
     ASSERT_TRUE(page);
     EXPECT_TRUE(showsText("Your rank: not ranked yet"));
@@ -62,7 +64,7 @@ TEST_F(AchievementRankPage, AnUnrankedPlayerSeesTheTextOfTheLeaderBoardsAndNoLin
     EXPECT_EQ(link->getName(), "") << "the line's canvas has no name of its own";
     EXPECT_FALSE(link->isEnable());
     EXPECT_TRUE(showsText("Your achievement points: 12"));
-    EXPECT_EQ(copiedRowsOf(viewOf(page), "nrk").size(), 4u);
+    EXPECT_EQ(copiedRowsOf(viewOf(page), "nrk").size(), 5u);
     EXPECT_FALSE(page->ownRow());
     // The words are white, and their underline, set while the line was still empty, has no length.
     const engine::LabelTTF* words = wordsOf(viewOf(page));
@@ -89,6 +91,7 @@ TEST_F(AchievementRankPage, TheOwnRankScrollsTheListToTheOwnRow) {
     const engine::LabelTTF* words = wordsOf(viewOf(page));
     ASSERT_TRUE(words);
     EXPECT_EQ(words->getString(), "Your rank: 80");
+    EXPECT_EQ(words->getFontSize(), 22);
     EXPECT_EQ(words->getColor().rgb(), 0x00FF00u);
     ASSERT_TRUE(words->getUnderLine());
     EXPECT_GT(words->getUnderLine()->first, 0);
@@ -134,6 +137,13 @@ TEST_F(AchievementRankPage, RowsFollowTheTemplateWithTheirIndexAsTagAndMedalsFor
             return dynamic_cast<const ui::UIComponent*>(child) && child->getAnchorPoint() == engine::Point{};
         });
         EXPECT_EQ(medal, index < 3) << index;
+        if (index == 0) {
+            const engine::Node* icon = row->getChildren()[row->getChildrenCount() - 1];
+            const engine::Size place = rows[index].get("1")->getContentSize();
+            EXPECT_EQ(icon->getPosition(),
+                      (engine::Point{place.width, (place.height - icon->getContentSize().height) / 2 + 7}))
+                << "beside the place, a little below its middle";
+        }
         EXPECT_EQ(rows[index].textOf("1"), index < 3 ? laidOut : std::to_string(index + 1)) << index;
     }
     EXPECT_EQ(page->ownRow(), rows[1].root());

@@ -84,6 +84,21 @@ TEST_F(LoginRewards, TheIconOpensTheListAndTheWaitingDayIsClaimedOnce) {
     EXPECT_TRUE(isShown("dl")) << "nothing was claimed this time";
 }
 
+TEST_F(LoginRewards, ADayThatWaitsAgainAfterAClaimKeepsTheIcon) {
+    openFromTheIcon();
+    tap(*row(2).get("AwardItem"));
+    waitForReplies();
+    ASSERT_TRUE(row(2).isVisible("bj"));
+    server.replyTo(0x531F, loginList(4, 7, 4));
+    push(Packet(0x531E));
+    waitForReplies();
+    ASSERT_TRUE(row(3).isVisible("AwardItem"));
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(screen());
+    EXPECT_TRUE(isShown("dl"));
+}
+
 TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     openFromTheIcon();
     Packet twoWaiting(0x5320);
@@ -110,6 +125,23 @@ TEST_F(LoginRewards, EachClaimButtonAsksForItsOwnDay) {
     runFor(1);
     EXPECT_TRUE(row(2).isVisible("AwardItem"));
     EXPECT_FALSE(row(2).isVisible("bj"));
+}
+
+TEST_F(LoginRewards, TheDayListScrollsOnlyUpAndDownOverALayoutWhosePanesScrollBothWays) {
+    useContraryLayouts(Contrary::On);
+    openFromTheIcon();
+    qv::UIScrollView* list = layout().scrollView("k2");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isEnableScrollX());
+}
+
+TEST_F(LoginRewards, TheScreenStaysHiddenUntilItsListComes) {
+    server.replyTo(0x531F, std::vector<Packet>{});
+    push(Packet(0x531E));
+    tap("dl");
+    runFrames(5);
+    ASSERT_TRUE(screen());
+    EXPECT_FALSE(screen()->isVisible());
 }
 
 TEST_F(LoginRewards, ARewardOpensTheDetailOfItsOwnItem) {

@@ -12,6 +12,8 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/text/LabelAtlas.h"
+#include "engine/texture/TextureCache.h"
+#include "quivanelab/ui/text/TextLayer.h"
 
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
@@ -92,8 +94,19 @@ TEST_F(ActivePoints, TheBarAndFourChestsFollowThePoints) {
     openPage();
     EXPECT_EQ(page()->pointsMaximum(), CActiveUI::kMostPoints) << "140 is cut to 110";
     EXPECT_FLOAT_EQ(page()->barHeight(), std::trunc(300.0f * 55 / 110));
+    EXPECT_TRUE(view().get("expimage")->isClipBounds()) << "the bar is cut, not squeezed";
     EXPECT_EQ(digitsIn("a1"), "20");
     EXPECT_EQ(digitsIn("a4"), "100");
+    // A locked chest's digits are of one face, those of an open or a taken one of the other.
+    for (const auto& [label, face] : {std::pair("a1", "fonts/hydu.png"), std::pair("a3", "fonts/hydd.png")}) {
+        const engine::LabelAtlas* digits = nullptr;
+        for (engine::Node* child : view().get(label)->getChildren())
+            if (auto* found = dynamic_cast<engine::LabelAtlas*>(child))
+                digits = found;
+        ASSERT_TRUE(digits) << label;
+        EXPECT_EQ(digits->getTexture(), engine::TextureCache::sharedTextureCache()->textureForKey(face))
+            << label;
+    }
     EXPECT_TRUE(view().isVisible("f4")) << "the first chest was taken";
     EXPECT_FALSE(view().isVisible("f3"));
     EXPECT_EQ(view().textOf("a5"), "Points: 55");
@@ -114,6 +127,15 @@ TEST_F(ActivePoints, AChestPlaceAsksForTheRewardOfItsCanvassTag) {
     EXPECT_EQ(server.next(0x5409).body, Packet(0).u32(66).body);
     waitForReplies();
     closeScreens();
+}
+
+TEST_F(ActivePoints, ThePageHidesTheWorldOfItselfWhereItSpansTheDisplay) {
+    // Opened without the hub, which would have hidden the world before it.
+    ASSERT_TRUE(world().isVisible());
+    openScreen(CActiveUI::create());
+    waitForReplies();
+    ASSERT_TRUE(findNode<CActiveUI>());
+    EXPECT_FALSE(world().isVisible());
 }
 
 /// A role that the player has just made.
@@ -179,6 +201,14 @@ TEST_F(ActivePoints, TheRowsShowWhatIsDoneAndCountDown) {
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(rowText(shown[2], "1"), "Daily tasks   1/3");
     EXPECT_EQ(rowText(shown[2], "2"), "+20");
+    for (const char* label : {"1", "2"}) {
+        const TextShow* block = nullptr;
+        for (engine::Node* child : shown[2].get(label)->getChildren())
+            if (auto* found = dynamic_cast<TextShow*>(child))
+                block = found;
+        ASSERT_TRUE(block && block->getLayer()) << label;
+        EXPECT_EQ(block->getLayer()->getAnchor(), qv::TextAnchor::Center) << label;
+    }
     for (const size_t row : {0u, 1u, 2u, 3u})
         EXPECT_FALSE(shown[row].isVisible("qw")) << row;
     EXPECT_TRUE(shown[2].isVisible("f"));

@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/ShowItemLayer.h"
+#include "Classes/item/notice/ItemObtain.h"
 #include "Classes/reward/hub/GetRewardMainUI.h"
 #include "Classes/shop/npc/CouponWarning.h"
 #include "Classes/world/GameWorld.h"
@@ -87,6 +88,9 @@ TEST_F(Roulette, TheWheelShowsItsSectorsTheLastWinsAndTheCounters) {
 TEST_F(Roulette, ASpinRunsRoundAndSlowsDownOntoTheServersSector) {
     auto* notices = GameMenu::current()->getShowItemLayer();
     const size_t noticesBefore = notices->getChildrenCount();
+    std::vector<engine::Node*> earlier;
+    for (engine::Node* child : notices->getChildren())
+        earlier.push_back(child);
 
     // From sector 1 to 10: nine sectors, then three full laps.
     const auto [advances, frames] = spin(spinResult(10));
@@ -98,7 +102,14 @@ TEST_F(Roulette, ASpinRunsRoundAndSlowsDownOntoTheServersSector) {
     EXPECT_FALSE(layout().isVisible("anniu1"));
     EXPECT_TRUE(holdsACell("a1"));
     EXPECT_EQ(layout().textOf("tx1"), "7");
-    EXPECT_EQ(notices->getChildrenCount(), noticesBefore + 1) << "the won item is announced";
+    ASSERT_EQ(notices->getChildrenCount(), noticesBefore + 1) << "the won item is announced";
+    const ItemObtain* notice = nullptr;
+    for (engine::Node* child : notices->getChildren())
+        if (std::ranges::find(earlier, child) == earlier.end())
+            notice = dynamic_cast<const ItemObtain*>(child);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->getUserValue(), GainNotice::kItem) << "as a bag item's notice";
+    EXPECT_FALSE(notice->getItemId()) << "and with nothing of the bag to open";
     saveScreenshot("roulette_won");
 
     // A second spin starts where the first stopped; the same sector takes a lap more.
@@ -122,6 +133,15 @@ TEST_F(Roulette, DuringASpinOnlyCloseIsHeard) {
     tap("close");
     runFrames(2);
     EXPECT_FALSE(roulette());
+}
+
+TEST_F(Roulette, ASpinThatGetsNoAnswerLeavesTheSpinButtonCovered) {
+    server.replyTo(0x6D02, std::vector<Packet>{});
+    tap("anniu");
+    EXPECT_TRUE(layout().isVisible("anniu1"));
+    runFor(21);
+    EXPECT_FALSE(roulette()->spinning());
+    EXPECT_TRUE(layout().isVisible("anniu1"));
 }
 
 TEST_F(Roulette, ASpinResultDuringASpinLeavesItRunningOntoItsSector) {
