@@ -4,7 +4,6 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
-#include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/card/pack/CardCells.h"
@@ -158,7 +157,9 @@ void CCardMegBox::createCardInfo(const CCardAtt& card) {
     }
     showFigures(card);
     layout_.show("xiayidengji");
-    layout_.fillCentered("skill21", cardIconAnimation(card.colour, card.animId));
+    SpriteExt1* icon = nullptr;
+    CDivine::createIconAnimation(char(card.colour), int(card.animId), &icon);
+    layout_.fillCentered("skill21", icon);
     layout_.show("shengjixiaohao");
     showCost(card);
     showNoteOrCost(card);

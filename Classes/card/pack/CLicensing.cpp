@@ -180,7 +180,8 @@ void CLicensing::setMask(uint64_t id) {
     for (int slot = 0; slot < kSlots; ++slot) {
         engine::Node* canvas = slotCanvas(slot);
         engine::Node* cover = coverCanvas(slot);
-        if (!canvas || (cover && cover->isVisible()) || cardCellOn(canvas, slot))
+        // Only a slot whose cover is there and hidden is open.
+        if (!canvas || !cover || cover->isVisible() || cardCellOn(canvas, slot))
             continue;
         if (engine::Node* placeholder = canvas->getChildByTag(slot + cardtag::kPlaceholder))
             placeholder->setVisible(true);

@@ -1,7 +1,6 @@
 #include "Classes/card/pack/CardCells.h"
 
 #include "Classes/card/CCardAtt.h"
-#include "Classes/card/CardIcon.h"
 #include "Classes/card/divine/CDivine.h"
 #include "Classes/card/pack/CCardpack.h"
 #include "Classes/item/ItemShow.h"
@@ -31,9 +30,12 @@ ItemShow* makeCardCell(const CCardAtt& card, engine::Size size, ui::ActionListen
     const int slot = card.slot;
     auto* picture = engine::Node::create();
     picture->setContentSize(size);
-    SpriteExt1* icon = cardIconAnimation(card.colour, card.animId);
-    icon->setPosition({size.width / 2, size.height / 2});
-    picture->addChild(icon, 0, cardtag::kIcon);
+    SpriteExt1* icon = nullptr;
+    CDivine::createIconAnimation(char(card.colour), int(card.animId), &icon);
+    if (icon) {
+        icon->setPosition({size.width / 2, size.height / 2});
+        picture->addChild(icon, 0, cardtag::kIcon);
+    }
     const int levelHeight = CCardpack::drawNumberIcon(picture, size, card.colour, card.level);
     CCardpack::drawBloodsoulName(picture, {size.width / 2, float(levelHeight) + kNameBelowLevel}, card.colour,
                                  card.nameId, slot, {0.5f, 0.5f});

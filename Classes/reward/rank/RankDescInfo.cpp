@@ -79,10 +79,12 @@ void RankDescInfo::showRank(const ActiveRankInfoResponse& reply) {
 
 void RankDescInfo::lookAtOwnRow() {
     const RankMainUI* frame = RankMainUI::getInstance();
+    if (!frame || frame->getRank() == 0)
+        return showError(kNotRanked);
+    // A rank beyond the rows that came has no row to look at.
     qv::UIScrollView* list = layout_.scrollView(kList);
-    if (frame && frame->getRank() > 0 && ownRow_ && list)
-        return list->lookAt(ownRow_.get(), qv::ScrollAxis::Vertical);
-    showError(kNotRanked);
+    if (ownRow_ && list)
+        list->lookAt(ownRow_.get(), qv::ScrollAxis::Vertical);
 }
 
 } // namespace quivane

@@ -129,8 +129,11 @@ bool QVVipMainScene::init() {
 
     bar_.attach(layout_, {kBar});
     showProcessSchedule();
+    scheduleUpdate();
     return true;
 }
+
+void QVVipMainScene::update(float) {}
 
 void QVVipMainScene::setClosedEvent() {
     setClosed();
@@ -280,17 +283,17 @@ void QVVipMainScene::drawAfterReceived() {
 
     if (level > 0) {
         layout_.setText(kOwnPrivilegesTitle, titled(kVipWord, level, kPrivilegesWord));
-        drawScrollPanText(kOwnPrivileges, reply.privileges, false, {});
+        drawScrollPanText(kOwnPrivileges, reply.privileges, rgb::kWhite, false, {});
     } else {
         layout_.setText(kOwnPrivilegesTitle, kNoPrivilegesTitle);
-        writeTextPane(layout_.scrollView(kOwnPrivileges),
-                      {qv::stringFormat("<a><f>{0%s}</f></a>", text(kNoPrivilegesYet))});
+        rewriteTextPane(layout_.scrollView(kOwnPrivileges),
+                        {qv::stringFormat("<a><f>{0%s}</f></a>", text(kNoPrivilegesYet))});
     }
     if (level < getMaxVIPLevel()) {
         layout_.setText(kBrowsedPrivilegesTitle, titled(kVipWord, level + 1, kNextPrivilegesWord));
         showAllVipInfo();
     } else {
-        showMaximumInBrowsedPane();
+        showMaximumInBrowsedPane(true);
     }
     if (level > 0) {
         layout_.setText(kOwnGiftsTitle, titled(kVipWord, level, kGiftsWord));
@@ -304,7 +307,7 @@ void QVVipMainScene::drawAfterReceived() {
     showLeftRightButton(kAfterReply);
 }
 
-void QVVipMainScene::drawScrollPanText(const char* pane, const std::vector<std::string>& lines,
+void QVVipMainScene::drawScrollPanText(const char* pane, const std::vector<std::string>& lines, Rgb,
                                        bool withKinds,
                                        const std::vector<QVVIPLevelResponse::NextPrivilegeDetailed>& kinds) {
     std::vector<std::string> markups;
@@ -316,9 +319,10 @@ void QVVipMainScene::drawScrollPanText(const char* pane, const std::vector<std::
     writeTextPane(layout_.scrollView(pane), markups);
 }
 
-void QVVipMainScene::showMaximumInBrowsedPane() {
-    writeTextPane(layout_.scrollView(kBrowsedPrivileges), {colored(text(kHighestReached), rgb::kWhite)},
-                  qv::TextAnchor::Center);
+void QVVipMainScene::showMaximumInBrowsedPane(bool orMake) {
+    qv::UIScrollView* pane = layout_.scrollView(kBrowsedPrivileges);
+    if (orMake || textBlockOf(pane))
+        rewriteTextPane(pane, {colored(text(kHighestReached), rgb::kWhite)}, qv::TextAnchor::Center);
 }
 
 void QVVipMainScene::drawGifts(size_t firstSlot,
@@ -343,7 +347,7 @@ void QVVipMainScene::showAllVipInfo() {
     std::vector<std::string> lines;
     for (const auto& line : detailed)
         lines.push_back(line.text);
-    drawScrollPanText(kBrowsedPrivileges, lines, true, detailed);
+    drawScrollPanText(kBrowsedPrivileges, lines, rgb::kWhite, true, detailed);
 }
 
 void QVVipMainScene::showAllVipItem() {
@@ -368,7 +372,7 @@ void QVVipMainScene::modifyTitle() {
     }
     layout_.setText(kBrowsedPrivilegesTitle, "");
     layout_.setText(kBrowsedGiftsTitle, "");
-    showMaximumInBrowsedPane();
+    showMaximumInBrowsedPane(false);
 }
 
 void QVVipMainScene::showNextVipInfo(int direction) {

@@ -7,6 +7,7 @@
 
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/ProgressBars.h"
+#include "Classes/app/screen/Rgb.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/reward/vip/VipMessages.h"
 #include "Classes/reward/vip/VipState.h"
@@ -33,6 +34,8 @@ public:
     QVVipMainScene();
 
     bool init() override;
+    /// Runs each frame from the start; the page has nothing to do in it.
+    void update(float seconds) override;
     void setClosedEvent() override;
     /// The screen is on top again: it asks for its figures anew.
     void goBack(int backType, int backFlag) override;
@@ -69,15 +72,18 @@ private:
     void drawAfterReceived();
     void showProcessSchedule();
     void writeHint(uint32_t diamonds, uint32_t nextDiamonds);
-    void drawScrollPanText(const char* pane, const std::vector<std::string>& lines, bool withKinds,
+    /// `color` is not used: each line's markup gives its own.
+    void drawScrollPanText(const char* pane, const std::vector<std::string>& lines, Rgb color, bool withKinds,
                            const std::vector<QVVIPLevelResponse::NextPrivilegeDetailed>& kinds);
+    /// The highest level's words in the browsed pane's text block; `orMake` makes the block when it is
+    /// missing.
+    void showMaximumInBrowsedPane(bool orMake);
     void drawGifts(size_t firstSlot, const std::vector<QVVIPLevelResponse::VipGiftBagDetailed>& gifts);
     void showAllVipInfo();
     void showAllVipItem();
     void modifyTitle();
     void showNextVipInfo(int direction);
     void showLeftRightButton(int mode);
-    void showMaximumInBrowsedPane();
     void showGiftDetail(int slot);
 
     std::vector<QVVIPLevelResponse::NextPrivilegeDetailed> getVipDetailed(size_t index) const;

@@ -52,12 +52,16 @@ TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& 
     return block;
 }
 
+TextShow* textBlockOf(qv::UIScrollView* pane) {
+    return pane ? dynamic_cast<TextShow*>(pane->getComponentByTag(kTextBlockTag)) : nullptr;
+}
+
 TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
                           qv::TextAnchor anchor) {
     if (!pane)
         return nullptr;
     pane->setEnableElasticity(false);
-    auto* block = dynamic_cast<TextShow*>(pane->getComponentByTag(kTextBlockTag));
+    TextShow* block = textBlockOf(pane);
     if (!block)
         block = newTextBlock(*pane);
     writeLines(*pane, *block, markups, anchor);

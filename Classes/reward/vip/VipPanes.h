@@ -27,6 +27,8 @@ TextShow* writeTextPane(qv::UIScrollView* pane, const std::vector<std::string>& 
 /// The same into the view's own text block, which it makes once; what else the view holds stays.
 TextShow* rewriteTextPane(qv::UIScrollView* pane, const std::vector<std::string>& markups,
                           qv::TextAnchor anchor = qv::TextAnchor::Left);
+/// The view's own text block, or null while it has none.
+TextShow* textBlockOf(qv::UIScrollView* pane);
 
 /// The VIP pages' tabs.
 enum class VipPage { Level, Privileges, MonthCards };

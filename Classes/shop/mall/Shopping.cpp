@@ -279,7 +279,6 @@ void Shopping::onFilterChosen(size_t index) {
     list_->selectOption(openGroup_, index);
     resetItem();
     layout_.hide("goods5", "goods6");
-    showNetWait();
     SendHandler::getDressList(ShoppingDetailResponse::kFashionArea, list_->selectedOptionId(1),
                               list_->selectedOptionId(2));
 }

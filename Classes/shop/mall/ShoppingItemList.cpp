@@ -12,7 +12,10 @@
 #include "Classes/shop/mall/Shopping.h"
 #include "engine/base/Create.h"
 #include "engine/text/LabelAtlas.h"
+#include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <cmath>
 
@@ -53,25 +56,22 @@ bool isPieceSlot(uint8_t slot) {
     return slot >= kLowestPieceSlot && slot <= kHighestPieceSlot;
 }
 
-/// The full price before a reduction, in the sale's digits.
-void setOringePrice(const LayoutView& node, const char* canvas, uint32_t price) {
-    node.clear(canvas);
-    auto* number =
-        engine::LabelAtlas::create(std::to_string(price), kPriceDigits, kDigitWidth, kDigitHeight, '0');
+} // namespace
+
+void ShoppingItemList::setOringePrice(uint32_t price, engine::Node* canvas) const {
+    if (!canvas)
+        return;
+    auto* number = engine::LabelAtlas::create(qv::stringFormat("{0%d}", int(price)), kPriceDigits,
+                                              kDigitWidth, kDigitHeight, '0');
     if (!number)
         return;
     number->setScale(kFullPriceScale);
     upright(number)->setAnchorPoint({0.5f, 0.5f});
     // At the canvas's centre in whole points.
-    engine::Node* holder = node.get(canvas);
-    if (!holder)
-        return;
-    const engine::Size room = holder->getContentSize();
+    const engine::Size room = canvas->getContentSize();
     number->setPosition(std::floor(room.width * 0.5f), std::floor(room.height * 0.5f));
-    holder->addChild(number);
+    canvas->addChild(number);
 }
-
-} // namespace
 
 ShoppingItemList* ShoppingItemList::node() {
     return engine::create<ShoppingItemList>();
@@ -136,7 +136,7 @@ void ShoppingItemList::fillGoods(const LayoutView& node, const SHOPDETAIL& goods
     node.setText(shownNumber, text(kShownNumber) + std::to_string(goods.shownNumber));
     node.clear(fullPrice);
     if (goods.isDiscounted())
-        setOringePrice(node, fullPrice, goods.fullPrice);
+        setOringePrice(goods.fullPrice, node.get(fullPrice));
 }
 
 void ShoppingItemList::showHot() {
@@ -152,6 +152,8 @@ void ShoppingItemList::showNormal() {
     if (!layout_ || !area_)
         return;
     const bool fashion = area_->isFashion();
+    if (ui::UESurfaceNode* surface = layout_->surface())
+        ui::UEEditDecode::getInstance()->setCurSurfaceWithId(surface->getId());
     // The grids' views, not their panes, show and hide.
     if (qv::UIScrollView* view = layout_->scrollView(kGrid))
         view->setVisible(!fashion);
@@ -218,11 +220,12 @@ void ShoppingItemList::showDetail(int index) {
         ItemDetail::shoppingNode(goods->contents.front().itemId, goods->goodsId, ItemContext::Mall);
     if (!detail)
         return;
-    // A piece for a slot that the preview lacks: the detail, made and asked for already, is let go.
-    const bool wearsPieces = goods->tryOn == SHOPDETAIL::kOnePiece || goods->tryOn == SHOPDETAIL::kSuit;
-    if (wearsPieces && std::ranges::any_of(goods->pieces, [](const SHOPDETAIL_EQUIP& piece) {
-            return !isPieceSlot(piece.slot);
-        }))
+    // A piece for a slot that the preview lacks: the detail, made and asked for already, is let go. A single
+    // piece is its first, whatever follows it.
+    const auto outsideThePreview = [](const SHOPDETAIL_EQUIP& piece) { return !isPieceSlot(piece.slot); };
+    if (goods->tryOn == SHOPDETAIL::kOnePiece && outsideThePreview(goods->pieces.front()))
+        return;
+    if (goods->tryOn == SHOPDETAIL::kSuit && std::ranges::any_of(goods->pieces, outsideThePreview))
         return;
     detail->setShopPrice(uint16_t(goods->price));
     if (!hot)

@@ -44,6 +44,8 @@ public:
     void showNormal();
     /// Index 0 and 1 are the hot goods, and i from 2 goods i-2 of the area.
     void showDetail(int index);
+    /// The full price before a reduction, in the sale's digits, at the centre of `canvas`.
+    void setOringePrice(uint32_t price, engine::Node* canvas) const;
 
     const ShoppingDetailResponse* hotGoods() const { return hot_.get(); }
     const ShoppingDetailResponse* areaGoods() const { return area_.get(); }

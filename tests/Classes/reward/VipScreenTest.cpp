@@ -657,8 +657,19 @@ TEST_F(VipScreen, TheLowestAndTheHighestLevelsHaveTextsOfTheirOwn) {
     none.u8(2).u8(1).string("Faster mounts").u8(2).u8(0);
     none.u8(0).u8(1).u8(1).u16(20).u8(1).u32(7701).u8(1).u8(0);
     server.replyTo(0x5600, none);
+    // The lowest and the highest level's words go into each pane's text block; the rest of the pane stays.
+    const LayoutView page(screen().getEdit());
+    const auto holdsOwn = [](qv::UIScrollView* pane) {
+        auto* own = engine::create<engine::Node>();
+        pane->addComponent(own);
+        return engine::Ref<engine::Node>(own);
+    };
+    const auto ownOfNr1 = holdsOwn(page.scrollView("nr1"));
+    const auto* block = page.scrollView("nr1")->getComponentByTag(15);
     screen().goBack(0, 0);
     waitForReplies();
+    EXPECT_NE(ownOfNr1->getParent(), nullptr);
+    EXPECT_EQ(page.scrollView("nr1")->getComponentByTag(15), block);
     EXPECT_EQ(textOf("btqtitle"), "No privileges yet");
     EXPECT_EQ(textOf("lbtitle1"), "Gifts come with VIP 1");
     EXPECT_TRUE(showsText("Recharge to become a VIP and enjoy its privileges."));
@@ -672,8 +683,10 @@ TEST_F(VipScreen, TheLowestAndTheHighestLevelsHaveTextsOfTheirOwn) {
     Packet highest = Packet(0x5601).u8(3).u8(3).u32(900).u32(900).u8(1).string("Everything");
     highest.u8(3).u8(0).u8(0).u8(0).u8(0).u8(0);
     server.replyTo(0x5600, highest);
+    const auto ownOfNr2 = holdsOwn(page.scrollView("nr2"));
     screen().goBack(0, 0);
     waitForReplies();
+    EXPECT_NE(ownOfNr2->getParent(), nullptr);
     EXPECT_EQ(VipState::m_bVipIndex, 2);
     EXPECT_EQ(textOf("cztx"), "You have reached the highest VIP level.");
     EXPECT_TRUE(showsTextIn("You have reached the highest VIP level.", "nr2"));

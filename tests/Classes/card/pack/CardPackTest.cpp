@@ -191,6 +191,15 @@ TEST_F(CardPack, AnEquippedCardAsksNothingWhileASaleOrASwallowIsOnAndAnUpgrading
     EXPECT_FALSE(server.received(kAutoState));
     EXPECT_NE(divine.getIsPackOrEqu(), kOpenedFromEquipped) << "a refused tap is not noted";
 
+    // Nor while drawn cards fly into the pack.
+    tap("but6");
+    waitForReplies();
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() > 0; }, 2));
+    tap(*equippedCell(worn.slot));
+    EXPECT_FALSE(server.received(kDetail));
+    EXPECT_NE(divine.getIsPackOrEqu(), kOpenedFromEquipped);
+    ASSERT_TRUE(runUntil([&] { return divine.getActionCount() == 0; }, 3));
+
     worn.lockState = 2;
     push(writeCard(Packet(0x6106).u8(3), worn));
     tap(*equippedCell(worn.slot));
@@ -257,6 +266,19 @@ TEST_F(CardPack, SwallowMarkingGreysOutTheRestAndARebuildUndoesIt) {
 
     equipped().setUnMask(true);
     EXPECT_TRUE(equippedCell(1)->isEnable());
+}
+
+TEST_F(CardPack, AnEmptySlotWithoutItsCoverIsNotTakenForAnOpenOne) {
+    changeFile("xuehun/ui_xuehun.gui.xml", [](std::string document) {
+        const std::string cover = " name=\"itemshow9\"";
+        const size_t at = document.find(cover);
+        EXPECT_NE(at, std::string::npos);
+        return at == std::string::npos ? document : document.replace(at, cover.size(), " name=\"xx\"");
+    });
+    allowMissing("itemshow9");
+    openDivination();
+    equipped().setMask(equipped().getEquCardInfo()[0].id);
+    EXPECT_FALSE(view().get("itemshow3")->getChildByTag(2 + cardtag::kPlaceholder));
 }
 
 TEST_F(CardPack, SellingTakesOutFreeCardsOnlyOrEveryCardOfTheLowestColour) {

@@ -192,6 +192,8 @@ TEST_F(RewardBoard, AnEntryInProgressFillsItsBarByItsShare) {
     EXPECT_EQ(slayer.textOf("12"), "50");
     const auto* bar = slayer.inside("jingyan").get("jingyan1");
     EXPECT_EQ(bar->getWidth(), uint16_t(120 * 212 / 500));
+    EXPECT_TRUE(bar->isClipBounds()) << "the layout leaves the bar unclipped";
+    EXPECT_TRUE(view().get("jingyan1")->isClipBounds()) << "the points bar too";
 
     // The reward's cell asks for its detail by item and kind.
     tapIn(slayer, "3");

@@ -74,8 +74,8 @@ TEST_F(ActivityRanking, EachTabAsksForItsListOnceAndThePlayersRowStandsOut) {
     EXPECT_EQ(frame()->getRank(), 5u);
 }
 
-TEST_F(ActivityRanking, AnEmptyListDoesNotScroll) {
-    server.replyTo(0xD0B0, Packet(0xD0B1).u32(0).u16(0));
+TEST_F(ActivityRanking, AnEmptyListDoesNotScrollAndARankBeyondItFindsNothing) {
+    server.replyTo(0xD0B0, Packet(0xD0B1).u32(3).u16(0));
     tap("but5");
     waitForReplies();
     ASSERT_TRUE(frame()->pageView(5));
@@ -86,6 +86,11 @@ TEST_F(ActivityRanking, AnEmptyListDoesNotScroll) {
     EXPECT_FALSE(list(5)->isEnableScrollY());
     EXPECT_TRUE(list(1)->isEnableScrollY());
     EXPECT_FALSE(list(1)->isEnableScrollX());
+
+    // The player is ranked, but on no row of this list: there is nothing to look at, and nothing to say.
+    ASSERT_EQ(frame()->getRank(), 3u);
+    tap("check");
+    EXPECT_EQ(warningLine(), "");
 }
 
 TEST_F(ActivityRanking, AListThatComesAfterItsWaitRanOutFillsThePageItWasAskedFor) {

@@ -14,6 +14,7 @@
 #include "engine/base/Ref.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/UEComponent.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/Realm.h"
 #include "sample/server/modules/Role.h"
@@ -116,9 +117,12 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     runFrames(2);
     saveScreenshot("mall_filter");
     ASSERT_TRUE(tapText("Robes"));
+    EXPECT_FALSE(netWaitShown()) << "the filtered goods are asked for without a wait";
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(1).u8(0).body);
     waitForReplies();
     EXPECT_EQ(view().textOf("sxbt1"), "Robes");
+    EXPECT_EQ(ui::UEEditDecode::getInstance()->getCurSurface(), mall()->getSurface())
+        << "the goods are laid out from the mall's own layout";
     EXPECT_EQ(row(1, true).textOf("3"), "Violet robe");
     EXPECT_FALSE(row(2, true));
 
@@ -274,8 +278,10 @@ TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
     EXPECT_TRUE(confirmText().empty());
 }
 
-/// A suit of the first content 9201 with these pieces: a slot and a look each, all shown.
-void writeSuit(Packet& packet, uint16_t id, const std::vector<std::pair<uint8_t, uint16_t>>& pieces) {
+/// A suit, or a goods of another try-on kind, of the first content 9201 with these pieces: a slot and a look
+/// each, all shown.
+void writeSuit(Packet& packet, uint16_t id, const std::vector<std::pair<uint8_t, uint16_t>>& pieces,
+               uint8_t tryOn = 3) {
     packet.u16(id)
         .string("Test suit")
         .u8(2)
@@ -289,7 +295,7 @@ void writeSuit(Packet& packet, uint16_t id, const std::vector<std::pair<uint8_t,
         .u8(0)
         .u16(0);
     packet.u16(1).u32(9201).string("").u16(0);
-    packet.u8(3).u16(uint16_t(pieces.size()));
+    packet.u8(tryOn).u16(uint16_t(pieces.size()));
     for (const auto& [slot, look] : pieces)
         packet.u8(slot).u16(look).u8(1);
     packet.u8(0).u32(1).u16(0);
@@ -315,6 +321,25 @@ TEST_F(Mall, ASuitWithAPieceForNoSlotOfThePreviewOpensNoDetail) {
     EXPECT_EQ(server.next(0x4E04).u32(), 9201u) << "asked for, then let go";
     waitForReplies();
     runFrames(2);
+    EXPECT_FALSE(findNode<ItemDetail>());
+}
+
+// A single piece is judged by its first piece alone; one without any has nothing to show and opens nothing.
+TEST_F(Mall, ASinglePieceOpensByItsFirstPieceAndOneWithoutPiecesOpensNothing) {
+    openMall();
+    Packet area(0x4E03);
+    area.u16(20).string("").u16(2);
+    writeSuit(area, 303, {{13, 5}, {11, 6}}, 1);
+    writeSuit(area, 304, {}, 1);
+    push(area);
+    openDetail(row(0));
+    tap("close");
+    runFrames(2);
+
+    server.forgetRequests();
+    tap(*row(1).get("1"));
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4E04));
     EXPECT_FALSE(findNode<ItemDetail>());
 }
 

@@ -117,12 +117,22 @@ TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWordsAsTheirMarkupReads) {
 }
 
 TEST_F(VoiceRoad, RecordingSilencesPlaybackAndRecordsIntoTheCache) {
+    writeFile(writableRoot() / "res/cache/v/5.spx", "five");
+    auto* bubble = show(VoiceRoomShow::node("5.spx", "5"));
+    bubble->setPosition({100, 100});
+    runFrames(1);
+    tap(*bubble);
+    ASSERT_THAT(takeDevice(), ElementsAre(played("5.spx")));
+
     VoiceCallBackManager::startRecording();
     EXPECT_TRUE(voice().isRecording());
+    EXPECT_FALSE(bubble->isPlaying());
+    EXPECT_FALSE(voice().isPlaying());
     VoiceCallBackManager::stopRecording(0);
     EXPECT_FALSE(voice().isRecording());
-    EXPECT_THAT(takeDevice(),
-                ElementsAre("record " + VoiceResManager::getAbsoluteSavePath("qvtltest.amr"), "stop 0"));
+    EXPECT_THAT(
+        takeDevice(),
+        ElementsAre("silence", "record " + VoiceResManager::getAbsoluteSavePath("qvtltest.amr"), "stop 0"));
 }
 
 TEST_F(VoiceRoad, ABubbleFetchesItsClipPlaysItAndATapStopsIt) {
