@@ -193,6 +193,20 @@ TEST_F(DescriptionColumn, RequirementsThatAnyoneMeetsDrawNoLineAndNoSeparator) {
     EXPECT_EQ(separators(), 2) << "one before the gender, one before the professions";
 }
 
+TEST_F(DescriptionColumn, AGroupThatAlwaysHasItsSeparatorLeavesThePendingOneToTheNext) {
+    auto detail = record(ItemKind::Equipment);
+    detail->baseAttrs = {{.name = "B0", .value = 1}};
+    detail->equip->refineLevel = 1;
+    detail->equip->refineAttrs = {{.name = "R0", .value = 2}};
+    write(*detail);
+    const int withoutSecondScore = separators();
+    detail->equip->score2 = 40;
+    const auto lines = write(*detail);
+    // Attributes, a line, the second score, a line, the refining.
+    EXPECT_EQ(separators(), withoutSecondScore + 1);
+    EXPECT_NE(find(lines, "R0+2"), nullptr);
+}
+
 TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
     auto detail = record(ItemKind::Consumable);
     write(*detail);
