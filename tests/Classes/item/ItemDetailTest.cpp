@@ -1262,6 +1262,18 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     supply->setClosedEvent();
     runFrames(2);
 
+    // A count that the board quotes ends the order's description with the quote.
+    engine::Ref<ItemDetail> quoted = openGownOrder(UnitId(7u));
+    server.replyTo(0x401C, Packet(0xD043).u32(120));
+    quoted->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    waitForReplies();
+    runFor(0.5);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Quote: 120"));
+    EXPECT_TRUE(showsText(text({TextFile::UtilExt, 163})));
+    quoted->setClosedEvent();
+    runFrames(2);
+
     server.replyTo(0x2B1E, describing(0x2B1F, ruby));
     engine::Ref<ItemDetail> plain(ItemDetail::tempIdNode(301, ItemContext::ViewOnly));
     openScreen(plain);
