@@ -138,6 +138,24 @@ TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
     EXPECT_TRUE(showsText("Aldric") && showsText("Arena champion"));
 }
 
+TEST_F(Bystanders, AnNpcTakesTouchesHigherThanOthersAndHigherStillUnderItsName) {
+    Npc* npc = addNpc({100, 200}, 1001, "Elder");
+    // Reaches from the feet (y 200) upward; y grows downward.
+    const auto reaches = [&](float height) { return npc->inRect({100, 200 - height}); };
+    EXPECT_TRUE(reaches(130));
+    EXPECT_FALSE(reaches(150));
+    npc->setSelectedEffect(true);
+    EXPECT_TRUE(reaches(170));
+    EXPECT_FALSE(reaches(180));
+    npc->setSelectedEffect(false);
+    EXPECT_FALSE(reaches(150));
+
+    Npc* special = addNpc({100, 200}, 1003, "Aldric");
+    special->setType(1);
+    special->setSelectedEffect(false);
+    EXPECT_TRUE(special->inRect({100, 30})) << "its plate stays, and so does its reach";
+}
+
 TEST_F(Bystanders, ASpecialNpcsVipBadgeStandsOffByItsLevel) {
     struct Case {
         int level;
