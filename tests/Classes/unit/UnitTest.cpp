@@ -42,7 +42,11 @@ struct Fighter : UnitSprite {
 };
 
 TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
+    struct Touches : SpriteTouchListener {
+        void spriteTouched(Unit*) override {}
+    } world;
     const engine::Ref<Monster> prey = addMonster({1, 1});
+    prey->setTouchListner(&world);
     Monster* hunter = addMonster({2, 1});
     Monster* turncoat = addMonster({3, 1});
     const UnitRef<Monster> remembered = prey.get();
@@ -54,6 +58,7 @@ TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
     prey->removeFromParent();
     EXPECT_FALSE(remembered);
     EXPECT_EQ(prey->getUnitId(), nullptr);
+    EXPECT_EQ(prey->getTouchListner(), nullptr) << "it has left the world";
     EXPECT_EQ(hunter->getAim(), nullptr);
     EXPECT_EQ(turncoat->getAim(), hunter);
     hunter->setAim(prey);
