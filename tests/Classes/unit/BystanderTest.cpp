@@ -52,6 +52,22 @@ TEST_F(Bystanders, TheIconRowFollowsTheServices) {
     }
 }
 
+TEST_F(Bystanders, TheIconRowStandsOverTheNameWhileItShows) {
+    Npc* npc = addNpc({100, 200}, 1002, "Mira");
+    npc->setUse(0x10);
+    npc->showIcon(true);
+    runFor(0.2);
+    const engine::Node* row = npc->getChildByTag(unit_tag::kIconRow);
+    ASSERT_NE(row, nullptr);
+    const float alone = row->getPositionY();
+    npc->setSelectedEffect(true);
+    runFor(0.2);
+    EXPECT_FLOAT_EQ(row->getPositionY(), alone - 35) << "y grows downward";
+    npc->setSelectedEffect(false);
+    runFor(0.2);
+    EXPECT_FLOAT_EQ(row->getPositionY(), alone);
+}
+
 TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {
     InteractMetiral* herb = addGatherable({100, 200}, 4001);
     Monster* gatherer = addMonster({5, 5});
