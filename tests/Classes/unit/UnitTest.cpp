@@ -1,3 +1,4 @@
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/unit/State.h"
 #include "tests/Classes/unit/UnitStage.h"
 
@@ -120,6 +121,32 @@ TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
         }
     }
     EXPECT_EQ(shadows, 1);
+}
+
+TEST_F(Units, TheRingUnderTheFeetShowsItsKindUnderTheBodyAndIsMadeOnce) {
+    const std::pair<Unit::SelectRing, std::string> rings[] = {{Unit::SelectRing::Friend, "select_friend"},
+                                                              {Unit::SelectRing::Monster, "select_monster"},
+                                                              {Unit::SelectRing::Npc, "select_npc"}};
+    int16_t column = 2;
+    for (const auto& [kind, name] : rings) {
+        Monster* unit = addMonster({column, 4});
+        column += 3;
+        unit->setSelect(true, kind);
+        BlinkSkill* ring = nullptr;
+        for (engine::Node* child : unit->getChildren()) {
+            if (auto* effect = dynamic_cast<BlinkSkill*>(child); effect && child->getZOrder() == -3)
+                ring = effect;
+        }
+        ASSERT_NE(ring, nullptr) << name;
+        EXPECT_EQ(ring->getBody()->getId(), name);
+        EXPECT_THAT(ring->getBody()->getKey(), testing::HasSubstr(name));
+        const auto children = unit->getChildrenCount();
+        unit->setSelect(false, kind);
+        EXPECT_FALSE(ring->isVisible()) << name;
+        unit->setSelect(true, kind);
+        EXPECT_TRUE(ring->isVisible()) << name;
+        EXPECT_EQ(unit->getChildrenCount(), children) << name;
+    }
 }
 
 TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {
