@@ -279,13 +279,13 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Sunforged helm")));
     EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
 
-    // A set effect shows as the server words it.
-    equip.suitEffects = {{.text = "Wards <all> blows", .active = true, .pieces = 2}};
+    // A set effect is the server's own markup.
+    equip.suitEffects = {{.text = "<f color=\"ffff0000\">Wards all blows</f>", .active = true, .pieces = 2}};
     popUp->show();
     runFrames(2);
     firstPage.clear();
     read(*layout.get("tz11"));
-    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Wards <all> blows")));
+    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Wards all blows")));
 }
 
 TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheFinger) {
