@@ -93,7 +93,8 @@ bool AppDelegate::onLaunch() {
     director.replaceScene(MainController::getInstance()->init());
 
     deviceId_ = qv::PlatformHelper::getDeviceUUID();
-    const std::string revisionFile{qv::loadData("res://rev.txt").text()};
+    std::string revisionFile;
+    qv::loadAllText("res://rev.txt", &revisionFile);
     revision_ = buildRevision(revisionFile);
     PublicConst::getInstance()->setSVN(buildRevisionNumber(revisionFile));
     director.setDisplayDebugLine(false);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace quivane::description {
 namespace {
@@ -417,13 +418,13 @@ void Writer::advancePast(const engine::Node& node) {
 }
 
 void Writer::separate() {
-    if (!separatorPending_)
+    if (!std::exchange(separatorPending_, false))
         return;
     separateAlways();
 }
 
 void Writer::separateAlways() {
-    separatorPending_ = false;
+    // A separator pending from the group before stays for the group after.
     x_ = 0;
     y_ = ItemDetail::createLine(view_, y_, facts_.lineWidth) + kGap;
 }

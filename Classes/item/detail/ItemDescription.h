@@ -125,6 +125,7 @@ private:
     void advancePast(const engine::Node& node);
     /// Draws the pending separator, if any.
     void separate();
+    /// Draws a separator whether or not one is pending, and leaves the pending one for the next group.
     void separateAlways();
     std::string flagLines(bool redA, bool redB) const;
     std::string scoreMarkup(int32_t score, int32_t difference, const std::string& caption) const;

@@ -48,7 +48,12 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     // The launch sets the texture format whatever it was.
     std::ofstream(host.assets() / "system.ini", std::ios::app) << "\n[Win32_Scrren]\nAutoView=true\n";
     engine::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+    // And it hides the debug line and the statistics whatever showed them.
+    Director::instance().setDisplayDebugLine(true);
+    Director::instance().setDisplayStats(true);
     launch();
+    EXPECT_FALSE(Director::instance().isDisplayDebugLine());
+    EXPECT_FALSE(Director::instance().isDisplayStats());
     EXPECT_EQ(constants().getSVN(), 4711);
     EXPECT_EQ(Director::instance().getWinSize().width, 800);
     EXPECT_EQ(Director::instance().getScaleMode(), 5);

@@ -145,6 +145,26 @@ TEST_F(ScreenEffects, NumbersTakeTurnsAtTheSidesAndRemoveThemselves) {
     EXPECT_FALSE(NumEffectShow::getNode({.kind = DamagedData::kOtherAmount}));
 }
 
+TEST_F(ScreenEffects, ACriticalHitSwellsAndShrinksBackBeforeItJumps) {
+    const NumEffectShow* hit =
+        showNumber({.kind = DamagedData::kHit, .value = 50, .extra = 1, .halfSize{30, 50}});
+    const engine::Node* digits = nullptr;
+    for (engine::Node* child : hit->getChildren()) {
+        if (dynamic_cast<engine::LabelAtlas*>(child))
+            digits = child;
+    }
+    ASSERT_NE(digits, nullptr);
+    runFor(0.1);
+    EXPECT_NEAR(digits->getScale(), 1.5f, 0.25f);
+    EXPECT_EQ(digits->getPosition(), Point(0, 0)) << "it jumps once it is back to its size";
+    runFor(0.15);
+    EXPECT_FLOAT_EQ(digits->getScale(), 1);
+    runFor(0.85);
+    EXPECT_TRUE(findNode<NumEffectShow>()) << "a critical hit shows for 1.2 s";
+    runFor(0.2);
+    EXPECT_FALSE(findNode<NumEffectShow>());
+}
+
 TEST_F(ScreenEffects, ANumberTakesItsPicturesFromItsKindAndFromWhomItStruck) {
     const struct {
         uint8_t kind;

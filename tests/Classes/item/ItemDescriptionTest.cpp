@@ -193,6 +193,20 @@ TEST_F(DescriptionColumn, RequirementsThatAnyoneMeetsDrawNoLineAndNoSeparator) {
     EXPECT_EQ(separators(), 2) << "one before the gender, one before the professions";
 }
 
+TEST_F(DescriptionColumn, AGroupThatAlwaysHasItsSeparatorLeavesThePendingOneToTheNext) {
+    auto detail = record(ItemKind::Equipment);
+    detail->baseAttrs = {{.name = "B0", .value = 1}};
+    detail->equip->refineLevel = 1;
+    detail->equip->refineAttrs = {{.name = "R0", .value = 2}};
+    write(*detail);
+    const int withoutSecondScore = separators();
+    detail->equip->score2 = 40;
+    const auto lines = write(*detail);
+    // Attributes, a line, the second score, a line, the refining.
+    EXPECT_EQ(separators(), withoutSecondScore + 1);
+    EXPECT_NE(find(lines, "R0+2"), nullptr);
+}
+
 TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
     auto detail = record(ItemKind::Consumable);
     write(*detail);
@@ -328,11 +342,11 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
     wake.fixedProps = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
                        {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
                        {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
-    wake.effectTexts = {"Strikes <twice> & burns"};
+    wake.effectTexts = {"<f color=\"ffff0000\">Strikes twice and burns</f>"};
     const auto lines = write(*detail);
     const Shown* effect = find(lines, "Strikes ");
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->text, "Strikes <twice> & burns") << "an effect shows as the server words it";
+    EXPECT_EQ(effect->text, "Strikes twice and burns") << "the server's own markup takes effect";
     const Shown* shown[] = {find(lines, "R0 "), find(lines, "R1 "), find(lines, "R2 "), find(lines, "R3 "),
                             find(lines, "P0 "), find(lines, "P1 "), find(lines, "P2 ")};
     for (const Shown* line : shown)

@@ -279,13 +279,13 @@ TEST_F(ItemDetailPopUp, TheSuitsPagesFollowTheSwipeAndItsSecondPageNeedsAnAwaken
     EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Sunforged helm")));
     EXPECT_THAT(firstPage, testing::Not(testing::Contains(HasSubstr(text({TextFile::UtilExt, 70})))));
 
-    // A set effect shows as the server words it.
-    equip.suitEffects = {{.text = "Wards <all> blows", .active = true, .pieces = 2}};
+    // A set effect is the server's own markup.
+    equip.suitEffects = {{.text = "<f color=\"ffff0000\">Wards all blows</f>", .active = true, .pieces = 2}};
     popUp->show();
     runFrames(2);
     firstPage.clear();
     read(*layout.get("tz11"));
-    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Wards <all> blows")));
+    EXPECT_THAT(firstPage, testing::Contains(HasSubstr("Wards all blows")));
 }
 
 TEST_F(ItemDetailPopUp, ADescriptionOrASuitPageLongerThanItsViewScrollsUnderTheFinger) {
@@ -1260,6 +1260,18 @@ TEST_F(ItemDetailMenu, AnOfferOrAnOrderEndsTheDescriptionWithItsLinesAndOtherCon
     ASSERT_TRUE(priceFrame("40"));
     EXPECT_TRUE(sameRect(*priceFrame("40"), frameOf(2)));
     supply->setClosedEvent();
+    runFrames(2);
+
+    // A count that the board quotes ends the order's description with the quote.
+    engine::Ref<ItemDetail> quoted = openGownOrder(UnitId(7u));
+    server.replyTo(0x401C, Packet(0xD043).u32(120));
+    quoted->getInputNum(3, uint8_t(ItemFunction::ChooseSupplyCount));
+    waitForReplies();
+    runFor(0.5);
+    waitForReplies();
+    EXPECT_TRUE(showsText("Quote: 120"));
+    EXPECT_TRUE(showsText(text({TextFile::UtilExt, 163})));
+    quoted->setClosedEvent();
     runFrames(2);
 
     server.replyTo(0x2B1E, describing(0x2B1F, ruby));

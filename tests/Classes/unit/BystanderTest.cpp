@@ -52,6 +52,22 @@ TEST_F(Bystanders, TheIconRowFollowsTheServices) {
     }
 }
 
+TEST_F(Bystanders, TheIconRowStandsOverTheNameWhileItShows) {
+    Npc* npc = addNpc({100, 200}, 1002, "Mira");
+    npc->setUse(0x10);
+    npc->showIcon(true);
+    runFor(0.2);
+    const engine::Node* row = npc->getChildByTag(unit_tag::kIconRow);
+    ASSERT_NE(row, nullptr);
+    const float alone = row->getPositionY();
+    npc->setSelectedEffect(true);
+    runFor(0.2);
+    EXPECT_FLOAT_EQ(row->getPositionY(), alone - 35) << "y grows downward";
+    npc->setSelectedEffect(false);
+    runFor(0.2);
+    EXPECT_FLOAT_EQ(row->getPositionY(), alone);
+}
+
 TEST_F(Bystanders, AGatheredObjectHidesAndComesBack) {
     InteractMetiral* herb = addGatherable({100, 200}, 4001);
     Monster* gatherer = addMonster({5, 5});
@@ -136,6 +152,24 @@ TEST_F(Bystanders, SelectionShowsNamesAndASpecialNpcKeepsIts) {
     for (const char* name : {"Mira", "Moonpetal", "Grey wolf"})
         EXPECT_FALSE(showsText(name)) << name;
     EXPECT_TRUE(showsText("Aldric") && showsText("Arena champion"));
+}
+
+TEST_F(Bystanders, AnNpcTakesTouchesHigherThanOthersAndHigherStillUnderItsName) {
+    Npc* npc = addNpc({100, 200}, 1001, "Elder");
+    // Reaches from the feet (y 200) upward; y grows downward.
+    const auto reaches = [&](float height) { return npc->inRect({100, 200 - height}); };
+    EXPECT_TRUE(reaches(130));
+    EXPECT_FALSE(reaches(150));
+    npc->setSelectedEffect(true);
+    EXPECT_TRUE(reaches(170));
+    EXPECT_FALSE(reaches(180));
+    npc->setSelectedEffect(false);
+    EXPECT_FALSE(reaches(150));
+
+    Npc* special = addNpc({100, 200}, 1003, "Aldric");
+    special->setType(1);
+    special->setSelectedEffect(false);
+    EXPECT_TRUE(special->inRect({100, 30})) << "its plate stays, and so does its reach";
 }
 
 TEST_F(Bystanders, ASpecialNpcsVipBadgeStandsOffByItsLevel) {

@@ -1,3 +1,4 @@
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/unit/State.h"
 #include "tests/Classes/unit/UnitStage.h"
 
@@ -42,7 +43,11 @@ struct Fighter : UnitSprite {
 };
 
 TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
+    struct Touches : SpriteTouchListener {
+        void spriteTouched(Unit*) override {}
+    } world;
     const engine::Ref<Monster> prey = addMonster({1, 1});
+    prey->setTouchListner(&world);
     Monster* hunter = addMonster({2, 1});
     Monster* turncoat = addMonster({3, 1});
     const UnitRef<Monster> remembered = prey.get();
@@ -54,6 +59,7 @@ TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
     prey->removeFromParent();
     EXPECT_FALSE(remembered);
     EXPECT_EQ(prey->getUnitId(), nullptr);
+    EXPECT_EQ(prey->getTouchListner(), nullptr) << "it has left the world";
     EXPECT_EQ(hunter->getAim(), nullptr);
     EXPECT_EQ(turncoat->getAim(), hunter);
     hunter->setAim(prey);
@@ -115,6 +121,32 @@ TEST_F(Units, FadesInAndOutInTwentyStepsAndScalesBodyAndShadowInTenths) {
         }
     }
     EXPECT_EQ(shadows, 1);
+}
+
+TEST_F(Units, TheRingUnderTheFeetShowsItsKindUnderTheBodyAndIsMadeOnce) {
+    const std::pair<Unit::SelectRing, std::string> rings[] = {{Unit::SelectRing::Friend, "select_friend"},
+                                                              {Unit::SelectRing::Monster, "select_monster"},
+                                                              {Unit::SelectRing::Npc, "select_npc"}};
+    int16_t column = 2;
+    for (const auto& [kind, name] : rings) {
+        Monster* unit = addMonster({column, 4});
+        column += 3;
+        unit->setSelect(true, kind);
+        BlinkSkill* ring = nullptr;
+        for (engine::Node* child : unit->getChildren()) {
+            if (auto* effect = dynamic_cast<BlinkSkill*>(child); effect && child->getZOrder() == -3)
+                ring = effect;
+        }
+        ASSERT_NE(ring, nullptr) << name;
+        EXPECT_EQ(ring->getBody()->getId(), name);
+        EXPECT_THAT(ring->getBody()->getKey(), testing::HasSubstr(name));
+        const auto children = unit->getChildrenCount();
+        unit->setSelect(false, kind);
+        EXPECT_FALSE(ring->isVisible()) << name;
+        unit->setSelect(true, kind);
+        EXPECT_TRUE(ring->isVisible()) << name;
+        EXPECT_EQ(unit->getChildrenCount(), children) << name;
+    }
 }
 
 TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {

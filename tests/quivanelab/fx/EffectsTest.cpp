@@ -281,6 +281,20 @@ TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
     EXPECT_EQ(ground->getChildrenCount(), 0);
 }
 
+TEST_F(Effects, ATrailTakesTheParticleScaleAndTheDepthOfItsSystem) {
+    ParticleSystem* system = play(fields("particles__capacity=2"));
+    QVNode* ground = show(QVNode::create());
+    system->setSpawnTargetSpace(ground);
+    system->setParticleScale({2, -1});
+    system->setZOrder(7);
+    runFrame();
+    ASSERT_EQ(ground->getChildrenCount(), 1);
+    const engine::Node* trail = *ground->getChildren().begin();
+    EXPECT_EQ(trail->getScaleX(), 2);
+    EXPECT_EQ(trail->getScaleY(), -1);
+    EXPECT_EQ(trail->getZOrder(), 7);
+}
+
 TEST_F(Effects, SwitchedOffNoSystemEmitsOrDrawsButWhatWasLeftBehindPlaysOut) {
     play("");
     ParticleSystem* trail = play(fields("particles__capacity=2"));
