@@ -164,6 +164,13 @@ FileData FileSystemReader::getData(const EntryName& name) const {
     return entry ? getData(*entry) : FileData();
 }
 
+HeapBytes FileSystemReader::getData(std::string_view name, uint32_t* length) const {
+    FileData data = getData(EntryName(name));
+    if (data)
+        *length = data.length;
+    return std::move(data.data);
+}
+
 FileData FileSystemReader::getData(const FileEntry& entry) const {
     return readRange(entry.stream, entry.offset, entry.size);
 }
