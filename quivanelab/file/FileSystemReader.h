@@ -47,9 +47,6 @@ private:
 
 class FileSystemReader {
 public:
-    /// Works out the hash of a name, in place of the packer's.
-    using NameHash = uint64_t (*)(std::string_view name);
-
     FileSystemReader();
     virtual ~FileSystemReader();
 
@@ -81,11 +78,8 @@ public:
     /// Whether every entry is filed under the hash of its name.
     virtual bool validate() const;
 
-    virtual uint64_t hashString(std::string_view name) const { return hashOf(EntryName(name)); }
-
-protected:
-    /// A reader that files names under hashes of its own, so that a test can make them collide.
-    explicit FileSystemReader(NameHash hash);
+    /// The hash that names are filed and looked up under.
+    virtual uint64_t hashString(std::string_view name) const { return packerHash(EntryName(name)); }
 
 private:
     /// Fits the 31 bits of `Slot::first`.
@@ -116,6 +110,9 @@ private:
     };
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
+    /// The packer's hash, which the index is built with.
+    static uint64_t packerHash(const EntryName& name);
+    /// `hashString` of the name, without spelling it out for a reader of the plain kind.
     uint64_t hashOf(const EntryName& name) const;
     // The caller holds the mutex.
     const FileEntry* lookUp(const Slot& slot, const EntryName& name) const;
@@ -131,7 +128,6 @@ private:
     void dropEntriesOf(const FileSystemStream* stream);
 
     /// Null for the packer's own hash, which a look-up then works out without a call.
-    const NameHash hash_ = nullptr;
     mutable std::shared_mutex mutex_;
     // The index lies in two flat arrays, so that a look-up touches a slot and an entry and nothing else.
     std::vector<Slot> slots_;

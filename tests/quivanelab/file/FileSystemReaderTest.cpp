@@ -87,7 +87,7 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(FileSystemReader().hashString("abc"), 0x9C996865A7FD4928u);
 
     struct Colliding : FileSystemReader {
-        Colliding() : FileSystemReader([](std::string_view) -> uint64_t { return 1; }) {}
+        uint64_t hashString(std::string_view) const override { return 1; }
     } reader;
     reader.insertEntry({.hash = 1, .name = "/a"});
     reader.insertEntry({.hash = 1, .name = "/b"});
