@@ -38,6 +38,9 @@ private:
 class Request : public AbstractMessage {
 public:
     using AbstractMessage::AbstractMessage;
+
+    /// A request without fields has an empty body.
+    void write(NetPackage&) const override {}
 };
 
 /// A message from the server.

@@ -205,6 +205,16 @@ void NetPackage::fillPackHead() {
     write(head_.result);
 }
 
+void NetPackage::initWithPackage(const NetPackage& source) {
+    setPackLength(source.getPackLength());
+    setType(source.getType());
+    setResult(source.getResult());
+    setId(source.getId());
+    setFlag(source.getFlag());
+    setPriority(source.getPriority());
+    setVersion(source.getVersion());
+}
+
 bool NetPackage::addToNetWork(qv::NetWork& network) {
     const uint32_t length = node_->getUsedSize();
     if (length > kMaxLength || truncated_) {

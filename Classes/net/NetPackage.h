@@ -65,6 +65,7 @@ public:
 
     NetPackage(const NetPackage&) = delete;
     NetPackage& operator=(const NetPackage&) = delete;
+    virtual ~NetPackage() = default;
 
     uint8_t popU8();
     uint16_t popU16();
@@ -128,27 +129,27 @@ public:
     /// long for its length field, or lacks a field, is logged and not sent.
     bool addToNetWork(qv::NetWork& network);
 
-    MessageType getType() const { return head_.type; }
-    void setType(MessageType type) { head_.type = type; }
+    virtual MessageType getType() const { return head_.type; }
+    virtual void setType(MessageType type) { head_.type = type; }
 
     /// 0 for success. After most other values the body begins with a text for the player.
-    uint8_t getResult() const { return head_.result; }
-    void setResult(uint8_t result) { head_.result = result; }
+    virtual uint8_t getResult() const { return head_.result; }
+    virtual void setResult(uint8_t result) { head_.result = result; }
     bool succeeded() const { return head_.result == 0; }
 
-    uint16_t getPackLength() const { return head_.length; }
-    void setPackLength(uint16_t length) { head_.length = length; }
-    uint8_t getVersion() const { return head_.version; }
-    void setVersion(uint8_t version) { head_.version = version; }
-    uint8_t getPriority() const { return head_.priority; }
-    void setPriority(uint8_t priority) { head_.priority = priority; }
-    uint32_t getId() const { return head_.id; }
-    void setId(uint32_t id) { head_.id = id; }
-    uint8_t getFlag() const { return head_.flag; }
-    void setFlag(uint8_t flag) { head_.flag = flag; }
+    virtual uint16_t getPackLength() const { return head_.length; }
+    virtual void setPackLength(uint16_t length) { head_.length = length; }
+    virtual uint8_t getVersion() const { return head_.version; }
+    virtual void setVersion(uint8_t version) { head_.version = version; }
+    virtual uint8_t getPriority() const { return head_.priority; }
+    virtual void setPriority(uint8_t priority) { head_.priority = priority; }
+    virtual uint32_t getId() const { return head_.id; }
+    virtual void setId(uint32_t id) { head_.id = id; }
+    virtual uint8_t getFlag() const { return head_.flag; }
+    virtual void setFlag(uint8_t flag) { head_.flag = flag; }
 
-    qv::NetMemNode* getMemNode() const { return node_; }
-    void setMemNode(engine::Ref<qv::NetMemNode> node) { node_ = std::move(node); }
+    virtual qv::NetMemNode* getMemNode() const { return node_; }
+    virtual void setMemNode(engine::Ref<qv::NetMemNode> node) { node_ = std::move(node); }
 
 private:
     struct Head {
@@ -165,7 +166,7 @@ private:
 
     void initWithSize(uint32_t capacity);
     void initWithMemNode(engine::Ref<qv::NetMemNode> node);
-    void initWithPackage(const NetPackage& source) { head_ = source.head_; }
+    void initWithPackage(const NetPackage& source);
 
     /// Whether `size` more bytes can be read. If not, the package is marked.
     bool require(uint32_t size);

@@ -176,7 +176,7 @@ std::unique_ptr<NetPackage> SocketController::getPackage() {
     return package;
 }
 
-std::vector<std::unique_ptr<NetPackage>> SocketController::getPackByType(MessageType type) {
+std::vector<std::unique_ptr<NetPackage>> SocketController::getPackByType(uint32_t type) {
     std::vector<std::unique_ptr<NetPackage>> copies;
     const std::lock_guard lock(receiveMutex);
     for (const auto& package : dataCollection) {

@@ -71,7 +71,7 @@ public:
     static std::unique_ptr<NetPackage> getPackage();
 
     /// A reader of each queued package of `type`, also while delivery is off. The packages stay queued.
-    static std::vector<std::unique_ptr<NetPackage>> getPackByType(MessageType type);
+    static std::vector<std::unique_ptr<NetPackage>> getPackByType(uint32_t type);
 
     /// Counts the connections opened. A reply comes on the connection whose number was current when its
     /// request went, or never.

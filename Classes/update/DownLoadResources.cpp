@@ -41,6 +41,13 @@ constexpr TextId kCopying{TextFile::Download, 30};
 DownLoadResources* instance = nullptr;
 std::atomic<bool> mountAwaited = false;
 
+/// The package list as the last download left it in the writable root.
+qv::FileData savedList() {
+    qv::FileData list;
+    list.data = qv::loadFromSave(folder::locate(folder::kListName), &list.length);
+    return list;
+}
+
 } // namespace
 
 DownLoadResources* DownLoadResources::getInstance(bool create) {
@@ -169,7 +176,7 @@ void DownLoadResources::initDownload() {
         listState_ = ListState::Refused;
         return;
     }
-    auto list = parsePackageList(qv::loadFromSave(folder::locate(folder::kListName)).text());
+    auto list = parsePackageList(savedList().text());
     if (!list) {
         listState_ = ListState::Refused;
         return;
@@ -180,7 +187,7 @@ void DownLoadResources::initDownload() {
 }
 
 bool DownLoadResources::checkUpdateFile() {
-    listMarker_ = hasListMarkers(qv::loadFromSave(folder::locate(folder::kListName)).text());
+    listMarker_ = hasListMarkers(savedList().text());
     return listMarker_;
 }
 
@@ -306,7 +313,8 @@ bool DownLoadResources::isNeedCopySound(const std::string& name, int64_t size) {
 }
 
 void DownLoadResources::copySoundData(const std::string& name) {
-    const qv::FileData sound = qv::loadFromMPQ(name);
+    qv::FileData sound;
+    sound.data = qv::loadFromMPQ(name, &sound.length);
     if (!sound)
         return;
     qv::ExtractedFile copy(name);

@@ -10,18 +10,18 @@ namespace qv {
 class ReentrantLock {
 public:
     /// Returns the new depth, as does `unlock`.
-    int lock() {
+    virtual int lock() {
         mutex_.lock();
         return ++depth_;
     }
 
-    int unlock() {
+    virtual int unlock() {
         const int depth = --depth_;
         mutex_.unlock();
         return depth;
     }
 
-    int lockcount() const { return depth_; }
+    virtual int lockcount() const { return depth_; }
 
 private:
     std::recursive_mutex mutex_;
@@ -32,11 +32,11 @@ private:
 /// sides do not exclude each other.
 class ReadWriteLock {
 public:
-    int read_lock() { return enter(readMutex_); }
-    int read_unlock() { return leave(readMutex_); }
-    int write_lock() { return enter(writeMutex_); }
-    int write_unlock() { return leave(writeMutex_); }
-    int lockcount() const { return count_; }
+    virtual int read_lock() { return enter(readMutex_); }
+    virtual int read_unlock() { return leave(readMutex_); }
+    virtual int write_lock() { return enter(writeMutex_); }
+    virtual int write_unlock() { return leave(writeMutex_); }
+    virtual int lockcount() const { return count_; }
 
 private:
     int enter(std::recursive_mutex& mutex) {

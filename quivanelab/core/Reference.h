@@ -3,6 +3,8 @@
 // a held pointer points to.
 #pragma once
 
+#include "quivanelab/core/Locks.h"
+
 #include <atomic>
 #include <mutex>
 
@@ -19,18 +21,22 @@ public:
     virtual T get() const { return value_; }
     virtual void set(const T& value) { value_ = value; }
 
-    Reference* retain() {
+    virtual Reference* retain() {
         ++count_;
         return this;
     }
 
-    void release() {
+    virtual void release() {
         if (--count_ == 0)
             delete this;
     }
 
-    bool isSingleRefrence() const { return count_ == 1; }
-    int retainCount() const { return count_; }
+    virtual bool isSingleRefrence() const { return count_ == 1; }
+    virtual int retainCount() const { return count_; }
+
+protected:
+    /// Counts one release; true when it was the last.
+    bool dropOne() { return --count_ == 0; }
 
 private:
     T value_{};
@@ -40,18 +46,39 @@ private:
 /// For use on any thread.
 template <class T> class AtomicReference : public Reference<T> {
 public:
+    /// A holder deleted from inside `release` leaves its lock unlocked.
+    ~AtomicReference() override {
+        while (lock_.lockcount() != 0)
+            lock_.unlock();
+    }
+
     T get() const override {
-        const std::lock_guard guard(mutex_);
+        const std::lock_guard guard(lock_);
         return Reference<T>::get();
     }
 
     void set(const T& value) override {
-        const std::lock_guard guard(mutex_);
+        const std::lock_guard guard(lock_);
         Reference<T>::set(value);
     }
 
+    Reference<T>* retain() override {
+        const std::lock_guard guard(lock_);
+        return Reference<T>::retain();
+    }
+
+    /// The last release deletes the holder while its lock is held.
+    void release() override {
+        lock_.lock();
+        if (!this->dropOne()) {
+            lock_.unlock();
+            return;
+        }
+        delete this;
+    }
+
 private:
-    mutable std::mutex mutex_;
+    mutable ReentrantLock lock_;
 };
 
 } // namespace qv

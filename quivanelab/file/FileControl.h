@@ -30,7 +30,13 @@ public:
                                                           FileLocation location = FileLocation::Writable,
                                                           bool createParents = false);
 
-    bool init(std::string_view path, std::string_view mode, FileLocation location, bool createParents);
+    FileControl() = default;
+    FileControl(FileControl&&) = default;
+    FileControl& operator=(FileControl&&) = default;
+    virtual ~FileControl() = default;
+
+    virtual bool init(std::string_view path, std::string_view mode, FileLocation location,
+                      bool createParents);
 
     const std::string& getFullPath() const { return fullPath_; }
     /// Null for an asset.

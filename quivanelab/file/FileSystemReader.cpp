@@ -6,6 +6,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <mutex>
+#include <typeinfo>
 
 namespace qv {
 namespace {
@@ -87,8 +88,6 @@ uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
 
 FileSystemReader::FileSystemReader() = default;
 
-FileSystemReader::FileSystemReader(NameHash hash) : hash_(hash) {}
-
 FileSystemReader::~FileSystemReader() {
     unloadAll();
     std::puts("FileSystem : destory");
@@ -164,6 +163,13 @@ FileData FileSystemReader::getData(const EntryName& name) const {
     return entry ? getData(*entry) : FileData();
 }
 
+HeapBytes FileSystemReader::getData(std::string_view name, uint32_t* length) const {
+    FileData data = getData(EntryName(name));
+    if (data)
+        *length = data.length;
+    return std::move(data.data);
+}
+
 FileData FileSystemReader::getData(const FileEntry& entry) const {
     return readRange(entry.stream, entry.offset, entry.size);
 }
@@ -199,8 +205,12 @@ bool FileSystemReader::validate() const {
 }
 
 uint64_t FileSystemReader::hashOf(const EntryName& name) const {
-    if (hash_ != nullptr) [[unlikely]]
-        return hash_(name.spelt());
+    if (typeid(*this) != typeid(FileSystemReader)) [[unlikely]]
+        return hashString(name.spelt());
+    return packerHash(name);
+}
+
+uint64_t FileSystemReader::packerHash(const EntryName& name) {
     const auto* stored = reinterpret_cast<const uint8_t*>(name.stored().data());
     if (name.slashAdded())
         return murmurHash64B(NameBytes<true>{stored}, name.size(), kNameHashSeed);

@@ -47,42 +47,39 @@ private:
 
 class FileSystemReader {
 public:
-    /// Works out the hash of a name, in place of the packer's.
-    using NameHash = uint64_t (*)(std::string_view name);
-
     FileSystemReader();
-    ~FileSystemReader();
+    virtual ~FileSystemReader();
 
     /// Mounts the package at a full path, in place of an earlier mount of that path. A failure changes
     /// nothing.
-    bool load(const std::string& path);
+    virtual bool load(const std::string& path);
     /// Forgets every package, as at the start of the process.
     void unloadAll();
 
     // Names are taken as they are, so they begin with "/". They are compared only where hashes collide.
-    bool exist(std::string_view name) const { return exist(EntryName(name)); }
+    virtual bool exist(std::string_view name) const { return exist(EntryName(name)); }
     bool exist(const EntryName& name) const;
-    std::optional<FileEntry> findEntry(std::string_view name) const { return findEntry(EntryName(name)); }
+    virtual std::optional<FileEntry> findEntry(std::string_view name) const {
+        return findEntry(EntryName(name));
+    }
     std::optional<FileEntry> findEntry(const EntryName& name) const;
-    FileData getData(std::string_view name) const { return getData(EntryName(name)); }
+    /// A buffer of the caller's, with `length` set to its size, or null with `length` left as it was.
+    virtual HeapBytes getData(std::string_view name, uint32_t* length) const;
     FileData getData(const EntryName& name) const;
     /// The entry's package must still be mounted.
-    FileData getData(const FileEntry& entry) const;
+    virtual FileData getData(const FileEntry& entry) const;
 
     /// Adds an entry under its hash, unless one of that name and at least that version is there.
-    void insertEntry(FileEntry entry);
+    virtual void insertEntry(FileEntry entry);
     /// Entry records read so far, including those that lost to a newer version.
-    int getEntryCount() const;
+    virtual int getEntryCount() const;
     /// Appends every entry, in the order of their hashes.
-    void getEntrys(std::vector<FileEntry>& out) const;
+    virtual void getEntrys(std::vector<FileEntry>& out) const;
     /// Whether every entry is filed under the hash of its name.
-    bool validate() const;
+    virtual bool validate() const;
 
-    uint64_t hashString(std::string_view name) const { return hashOf(EntryName(name)); }
-
-protected:
-    /// A reader that files names under hashes of its own, so that a test can make them collide.
-    explicit FileSystemReader(NameHash hash);
+    /// The hash that names are filed and looked up under.
+    virtual uint64_t hashString(std::string_view name) const { return packerHash(EntryName(name)); }
 
 private:
     /// Fits the 31 bits of `Slot::first`.
@@ -113,6 +110,9 @@ private:
     };
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
+    /// The packer's hash, which the index is built with.
+    static uint64_t packerHash(const EntryName& name);
+    /// `hashString` of the name, without spelling it out for a reader of the plain kind.
     uint64_t hashOf(const EntryName& name) const;
     // The caller holds the mutex.
     const FileEntry* lookUp(const Slot& slot, const EntryName& name) const;
@@ -128,7 +128,6 @@ private:
     void dropEntriesOf(const FileSystemStream* stream);
 
     /// Null for the packer's own hash, which a look-up then works out without a call.
-    const NameHash hash_ = nullptr;
     mutable std::shared_mutex mutex_;
     // The index lies in two flat arrays, so that a look-up touches a slot and an entry and nothing else.
     std::vector<Slot> slots_;

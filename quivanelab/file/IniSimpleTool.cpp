@@ -45,7 +45,7 @@ int IniDocument::LoadData(std::string_view text) {
     return parser_->apply([&](auto& ini) { return ini.LoadData(text.data(), text.size()); });
 }
 
-int IniDocument::SaveFile(std::string_view relativePath, bool addSignature) const {
+int IniDocument::saveUnderRoot(std::string_view relativePath, bool addSignature) const {
     const auto file = FileControl::createFileControl(relativePath, "wb");
     if (!file)
         return kFileError;

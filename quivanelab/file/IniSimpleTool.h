@@ -21,8 +21,6 @@ public:
 
     /// Parses text into the document, on top of what it already holds.
     int LoadData(std::string_view text);
-    /// `addSignature` writes a byte-order mark.
-    int SaveFile(std::string_view relativePath, bool addSignature) const;
     void Reset();
 
     /// The text lives as long as the document holds that value.
@@ -50,6 +48,9 @@ protected:
 
     explicit IniDocument(Names names);
 
+    /// Writes the document to a file under the writable root; `addSignature` writes a byte-order mark.
+    int saveUnderRoot(std::string_view relativePath, bool addSignature) const;
+
 private:
     struct Parser;
     std::unique_ptr<Parser> parser_;
@@ -62,6 +63,10 @@ public:
 
     /// Takes a scheme path. `kOk`, or `kFileError` with the document unchanged when it is missing or empty.
     int LoadFile(std::string_view path);
+    /// Saves under the writable root; `addSignature` writes a byte-order mark.
+    int SaveFile(std::string_view relativePath, bool addSignature) const {
+        return saveUnderRoot(relativePath, addSignature);
+    }
 
     /// A missing value reads as "[section-key]".
     std::string GetString(const std::string& section, const std::string& key) const;
@@ -76,6 +81,9 @@ public:
 
     /// Takes a path without a scheme, among the assets or else under the writable root.
     int LoadFile(std::string_view path);
+    int SaveFile(std::string_view relativePath, bool addSignature) const {
+        return saveUnderRoot(relativePath, addSignature);
+    }
 
     /// A missing value reads as a "Not Find" note naming the key.
     std::string GetString(const std::string& section, const std::string& key) const;

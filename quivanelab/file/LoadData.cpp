@@ -82,6 +82,12 @@ FileData loadFile(std::string_view path, FileLocation location) {
     return withPackageName(name, [](const EntryName& normal) { return getFileSystem()->getData(normal); });
 }
 
+/// The buffer of a loaded file, with its length written out.
+HeapBytes handOver(FileData file, uint32_t* length) {
+    *length = file.data ? file.length : 0;
+    return std::move(file.data);
+}
+
 } // namespace
 
 FileData loadData(std::string_view path) {
@@ -89,16 +95,14 @@ FileData loadData(std::string_view path) {
         return loadEntry(path);
     const auto [scheme, rest] = splitScheme(path);
     if (scheme == kAssetScheme)
-        return loadFromLocal(rest);
+        return loadFile(rest, FileLocation::Assets);
     if (scheme == kSaveScheme)
-        return loadFromSave(rest);
+        return loadFile(rest, FileLocation::Writable);
     return loadEntry(rest);
 }
 
 HeapBytes loadData(std::string_view path, uint32_t* length) {
-    FileData file = loadData(path);
-    *length = file.length;
-    return std::move(file.data);
+    return handOver(loadData(path), length);
 }
 
 bool existData(std::string_view path) {
@@ -110,16 +114,16 @@ bool existData(std::string_view path) {
     return withPackageName(rest, [](const EntryName& name) { return getFileSystem()->exist(name); });
 }
 
-FileData loadFromLocal(std::string_view path) {
-    return loadFile(path, FileLocation::Assets);
+HeapBytes loadFromLocal(std::string_view path, uint32_t* length) {
+    return handOver(loadFile(path, FileLocation::Assets), length);
 }
 
-FileData loadFromSave(std::string_view path) {
-    return loadFile(path, FileLocation::Writable);
+HeapBytes loadFromSave(std::string_view path, uint32_t* length) {
+    return handOver(loadFile(path, FileLocation::Writable), length);
 }
 
-FileData loadFromMPQ(std::string_view name) {
-    return loadEntry(name);
+HeapBytes loadFromMPQ(std::string_view name, uint32_t* length) {
+    return handOver(loadEntry(name), length);
 }
 
 int loadAllText(std::string_view path, std::string* text) {

@@ -21,10 +21,11 @@ FileData loadData(std::string_view path);
 HeapBytes loadData(std::string_view path, uint32_t* length);
 bool existData(std::string_view path);
 
-// The three sources, each taking a path without its scheme.
-FileData loadFromLocal(std::string_view path);
-FileData loadFromSave(std::string_view path);
-FileData loadFromMPQ(std::string_view name);
+// The three sources, each taking a path without its scheme; each sets `length` to 0, or to the byte count of
+// the buffer it returns.
+HeapBytes loadFromLocal(std::string_view path, uint32_t* length);
+HeapBytes loadFromSave(std::string_view path, uint32_t* length);
+HeapBytes loadFromMPQ(std::string_view name, uint32_t* length);
 
 // Both return 1, or -1 (which is true!) with the output untouched when the resource is missing.
 int loadAllText(std::string_view path, std::string* text);

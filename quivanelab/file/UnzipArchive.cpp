@@ -140,6 +140,25 @@ private:
     bool opened_ = false;
 };
 
+/// Inflates a zlib stream. The buffer doubles until the output fits, but not once it exceeds the chunk size.
+FileData inflateWhole(std::span<const uint8_t> compressed) {
+    if (compressed.empty())
+        return {};
+    for (size_t capacity = 2 * compressed.size();; capacity *= 2) {
+        FileData inflated = FileData::allocate(capacity);
+        if (!inflated)
+            return {};
+        uLongf length = inflated.length;
+        const int result = uncompress(inflated.data.get(), &length, compressed.data(), compressed.size());
+        if (result == Z_OK) {
+            inflated.shrink(static_cast<uint32_t>(length));
+            return inflated;
+        }
+        if (result != Z_BUF_ERROR || capacity > chunkSize)
+            return {};
+    }
+}
+
 } // namespace
 
 enum class UnzipArchive::Outcome : uint8_t {
@@ -313,52 +332,53 @@ bool UnzipArchive::unzip(std::string_view relativeZip, std::string_view destDir,
     return archive.openZipArchive(relativeZip) && archive.extractAll(destDir, /*passOverUnopened=*/true);
 }
 
-FileData UnzipArchive::getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
-                                          std::string_view password) {
+std::unique_ptr<uint8_t[]> UnzipArchive::getFileDataFromZip(const std::string& zipPath,
+                                                            const std::string& entryName, uint32_t* size,
+                                                            std::string_view password) {
+    *size = 0;
     UnzipArchive archive(password);
     Entry entry;
     if (!archive.open(zipPath) || !archive.locate(entryName, entry))
-        return {};
+        return nullptr;
     EntryReader reader(archive.archive_, entry.info, archive.password_);
+    if (!reader.open())
+        return nullptr;
+    *size = entry.size;
     // Grown as bytes arrive, since the size that the entry declares may be a lie.
     std::vector<uint8_t> content;
     const auto collect = [&](std::span<const uint8_t> chunk) {
         content.insert(content.end(), chunk.begin(), chunk.end());
         return true;
     };
-    const bool read = reader.open() && copyChunks(entry.size, std::bind_front(&EntryReader::read, &reader),
-                                                  collect) == Transfer::Done;
-    return read && reader.close() ? FileData::copyOf(content) : FileData();
+    const bool read =
+        copyChunks(entry.size, std::bind_front(&EntryReader::read, &reader), collect) == Transfer::Done;
+    if (!read || !reader.close())
+        return nullptr;
+    auto bytes = std::make_unique_for_overwrite<uint8_t[]>(content.size());
+    std::ranges::copy(content, bytes.get());
+    return bytes;
 }
 
-FileData UnzipArchive::unzipData(std::span<const uint8_t> compressed) {
-    if (compressed.empty())
-        return {};
-    for (size_t capacity = 2 * compressed.size();; capacity *= 2) {
-        FileData inflated = FileData::allocate(capacity);
-        if (!inflated)
-            return {};
-        uLongf length = inflated.length;
-        const int result = uncompress(inflated.data.get(), &length, compressed.data(), compressed.size());
-        if (result == Z_OK) {
-            inflated.shrink(static_cast<uint32_t>(length));
-            return inflated;
-        }
-        if (result != Z_BUF_ERROR || capacity > chunkSize)
-            return {};
-    }
+bool UnzipArchive::unzipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength) {
+    FileData inflated = inflateWhole({in, inLength});
+    if (!inflated)
+        return false;
+    if (outLength)
+        *outLength = inflated.length;
+    *out = std::move(inflated.data);
+    return true;
 }
 
 void UnzipArchive::setMaxBufSize(uint32_t size) {
     chunkSize = std::max<uint32_t>(size, 1);
 }
 
-FileData unzipData(std::span<const uint8_t> compressed) {
-    return UnzipArchive::unzipData(compressed);
+bool unzipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength) {
+    return UnzipArchive::unzipData(out, outLength, in, inLength);
 }
 
 bool unzipFileData(const FileData& in, FileData& out) {
-    out = unzipData(in.bytes());
+    out = inflateWhole(in.bytes());
     return static_cast<bool>(out);
 }
 

@@ -68,12 +68,14 @@ public:
     /// Opens an archive under the writable root and extracts all of it as the walk above does, without
     /// progress, except that an entry that cannot be opened is passed over (and the result is false).
     static bool unzip(std::string_view relativeZip, std::string_view destDir, std::string_view password = {});
-    /// One entry of the archive at a path of the operating system.
-    static FileData getFileDataFromZip(const std::string& zipPath, const std::string& entryName,
-                                       std::string_view password = {});
-    /// Inflates a zlib stream. The buffer doubles until the output fits, but not once it exceeds the chunk
-    /// size.
-    static FileData unzipData(std::span<const uint8_t> compressed);
+    /// One entry of the archive at a path of the operating system, or null. `size` is set to 0 first, and to
+    /// the entry's uncompressed size once the entry is open.
+    static std::unique_ptr<uint8_t[]> getFileDataFromZip(const std::string& zipPath,
+                                                         const std::string& entryName, uint32_t* size,
+                                                         std::string_view password = {});
+    /// Inflates a zlib stream into a buffer of the caller's; `outLength`, when given, gets its length. The
+    /// buffer doubles until the output fits, but not once it exceeds the chunk size.
+    static bool unzipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength);
     /// Sets the size of the chunks in which entries are extracted.
     static void setMaxBufSize(uint32_t size);
 
@@ -99,7 +101,7 @@ private:
     UnzipListener* listener_ = nullptr;
 };
 
-FileData unzipData(std::span<const uint8_t> compressed);
+bool unzipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength);
 bool unzipFileData(const FileData& in, FileData& out);
 
 } // namespace qv

@@ -39,6 +39,16 @@ bool writeEncrypted(zipFile archive, std::span<uint8_t> bytes, std::string_view 
     return write(archive, header) && write(archive, bytes);
 }
 
+/// Deflates into a zlib stream at the default level, in a buffer shrunk to what it holds.
+FileData deflateWhole(std::span<const uint8_t> bytes) {
+    FileData deflated = FileData::allocate(compressBound(bytes.size()));
+    uLongf length = deflated.length;
+    if (!deflated || compress(deflated.data.get(), &length, bytes.data(), bytes.size()) != Z_OK)
+        return {};
+    deflated.shrink(static_cast<uint32_t>(length));
+    return deflated;
+}
+
 } // namespace
 
 ZipArchive::~ZipArchive() {
@@ -62,7 +72,7 @@ bool ZipArchive::addFileToZipArchive(std::string_view sourcePath, std::string_vi
         return false;
     const auto source = FileControl::createFileControl(sourcePath, "rb", FileLocation::AssetsThenWritable);
     const FileData content = source ? source->takeFileData() : FileData();
-    const FileData stream = content ? zipData(content.bytes()) : FileData();
+    const FileData stream = content ? deflateWhole(content.bytes()) : FileData();
     const bool encrypted = !password_.empty();
     const std::string name(nameInZip.empty() ? sourcePath : nameInZip);
     if (!stream || !openRawEntry(archive_, name, encrypted ? ZipCipher::kEncryptedFlag : 0))
@@ -80,17 +90,18 @@ bool ZipArchive::closeZipArchive() {
     return !archive_ || zipClose(std::exchange(archive_, nullptr), nullptr) == ZIP_OK;
 }
 
-FileData ZipArchive::zipData(std::span<const uint8_t> bytes) {
-    FileData deflated = FileData::allocate(compressBound(bytes.size()));
-    uLongf length = deflated.length;
-    if (!deflated || compress(deflated.data.get(), &length, bytes.data(), bytes.size()) != Z_OK)
-        return {};
-    deflated.shrink(static_cast<uint32_t>(length));
-    return deflated;
+bool ZipArchive::zipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength) {
+    FileData deflated = deflateWhole({in, inLength});
+    if (!deflated)
+        return false;
+    if (outLength)
+        *outLength = deflated.length;
+    *out = std::move(deflated.data);
+    return true;
 }
 
-FileData zipData(std::span<const uint8_t> bytes) {
-    return ZipArchive::zipData(bytes);
+bool zipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength) {
+    return ZipArchive::zipData(out, outLength, in, inLength);
 }
 
 } // namespace qv

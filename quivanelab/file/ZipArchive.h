@@ -24,13 +24,13 @@ public:
     bool closeZipArchive();
 
     /// Deflates into a zlib stream.
-    static FileData zipData(std::span<const uint8_t> bytes);
+    static bool zipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength);
 
 private:
     void* archive_ = nullptr; ///< minizip's handle
     std::string password_;
 };
 
-FileData zipData(std::span<const uint8_t> bytes);
+bool zipData(HeapBytes* out, uint32_t* outLength, const uint8_t* in, uint32_t inLength);
 
 } // namespace qv

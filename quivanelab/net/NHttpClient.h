@@ -63,7 +63,7 @@ public:
 
 private:
     NHttpClient() = default;
-    ~NHttpClient();
+    virtual ~NHttpClient();
 
     void lazyInit();
     void stopWorker();

@@ -69,7 +69,7 @@ public:
     using WriteCallBack = size_t (*)(char* data, size_t size, size_t count, void* response);
 
     NHttpRequest() = default;
-    ~NHttpRequest();
+    virtual ~NHttpRequest();
     NHttpRequest(const NHttpRequest&) = delete;
     NHttpRequest& operator=(const NHttpRequest&) = delete;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <fstream>
 
 namespace qv {
@@ -102,14 +103,18 @@ CMD5::Digest md5_finish(md5_context& context) {
 
 } // namespace
 
+CMD5::CMD5(const unsigned long* words) {
+    std::memcpy(digest_.data(), words, digest_.size());
+}
+
 CMD5::CMD5(std::string_view hex) {
     for (size_t i = 0; i < digest_.size() && 2 * i < hex.size(); ++i)
         digest_[i] = static_cast<uint8_t>(_httoi(hex.substr(2 * i, 2)));
 }
 
-void CMD5::GenerateMD5(const uint8_t* data, size_t length) {
+void CMD5::GenerateMD5(const uint8_t* data, int length) {
     md5_context context = md5_starts();
-    md5_update(context, {data, length});
+    md5_update(context, {data, static_cast<size_t>(std::max(length, 0))});
     digest_ = md5_finish(context);
 }
 
@@ -136,7 +141,7 @@ CMD5 CMD5::operator+(const CMD5& other) const {
 
 std::string getMd5WithString(std::string_view bytes) {
     CMD5 md5;
-    md5.GenerateMD5(asBytes(bytes).data(), bytes.size());
+    md5.GenerateMD5(asBytes(bytes).data(), static_cast<int>(bytes.size()));
     return md5.ToString();
 }
 

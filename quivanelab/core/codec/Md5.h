@@ -15,11 +15,13 @@ public:
     using Digest = std::array<uint8_t, 16>;
 
     CMD5() = default;
-    explicit CMD5(const Digest& digest) : digest_(digest) {}
+    /// Copies the 16 bytes of a digest held in words.
+    explicit CMD5(const unsigned long* words);
     /// Parses the lower-case form that `ToString` gives; missing digits read as zero.
     explicit CMD5(std::string_view hex);
 
-    void GenerateMD5(const uint8_t* data, size_t length);
+    /// A negative length digests no bytes.
+    void GenerateMD5(const uint8_t* data, int length);
     /// Digests the stream up to its end.
     void GenerateMD5(std::istream& in);
 

@@ -12,11 +12,12 @@ int clampToInt(int64_t value) {
         std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-} // namespace
-
-int InputStream::skip(int count) {
-    return position(clampToInt(int64_t{position()} + count));
+/// The one rule of both streams: a move relative to where the stream stands.
+int skipBy(InputStream& in, int count) {
+    return in.position(clampToInt(int64_t{in.position()} + count));
 }
+
+} // namespace
 
 bool InputStream::canHold(int64_t count, int itemBytes) {
     if (count >= 0 && count <= remaining() / std::max(itemBytes, 1))
@@ -53,6 +54,10 @@ int FileInputStream::position() {
     return clampToInt(stream_->tellg());
 }
 
+int FileInputStream::skip(int count) {
+    return skipBy(*this, count);
+}
+
 int FileInputStream::remaining() {
     const std::streampos here = stream_->tellg();
     const std::streampos end = stream_->seekg(0, std::ios::end).tellg();
@@ -80,6 +85,10 @@ int ByteArrayInputStream::read(char* buffer, int length) {
     std::copy_n(data_ + position_, copied, reinterpret_cast<uint8_t*>(buffer));
     position_ += copied;
     return copied;
+}
+
+int ByteArrayInputStream::skip(int count) {
+    return skipBy(*this, count);
 }
 
 int ByteArrayInputStream::position(int offset) {

@@ -20,11 +20,10 @@ public:
     /// Moves to an absolute offset and returns it, or -1 when nothing can be read there.
     virtual int position(int offset) = 0;
     virtual int position() = 0;
+    /// Moves by `count` bytes; the result is that of `position(offset)`.
+    virtual int skip(int count) = 0;
     /// Bytes left to read.
     virtual int remaining() = 0;
-
-    /// Moves by `count` bytes; the result is that of `position(offset)`.
-    int skip(int count);
 
     /// Whether `count` items of at least `itemBytes` each can still follow; marks the stream when they
     /// cannot. Ask before a count from the file sizes or drives anything.
@@ -51,6 +50,7 @@ public:
     int read(char* buffer, int length) override;
     int position(int offset) override;
     int position() override;
+    int skip(int count) override;
     int remaining() override;
 
 private:
@@ -69,6 +69,7 @@ public:
     /// stream.
     int position(int offset) override;
     int position() override { return position_; }
+    int skip(int count) override;
     int remaining() override { return size_ - position_; }
 
 private:

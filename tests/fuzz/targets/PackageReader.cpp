@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<qv::FileEntry> entries;
     reader.getEntrys(entries);
     for (const qv::FileEntry& entry : entries) {
-        reader.getData(entry.name);
+        uint32_t length = 0;
+        reader.getData(entry.name, &length);
         reader.exist(entry.name);
     }
     reader.validate();

@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host.clearHome();
     const std::string path = host.writeHome("input.zip", {data, size});
     qv::UnzipArchive::unzip("input.zip", "out/");
-    qv::UnzipArchive::getFileDataFromZip(path, "a");
-    qv::UnzipArchive::unzipData({data, size});
+    uint32_t length = 0;
+    qv::UnzipArchive::getFileDataFromZip(path, "a", &length);
+    qv::HeapBytes inflated;
+    qv::UnzipArchive::unzipData(&inflated, &length, data, static_cast<uint32_t>(size));
     return 0;
 }

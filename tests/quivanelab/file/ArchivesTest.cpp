@@ -390,19 +390,28 @@ TEST_F(Archives, WhatWeWriteTheSystemReads) {
         EXPECT_FALSE(zip.addFileToZipArchive("missing"));
     }
     run("unzip -P secret ../a.zip -d ../out && cmp big.bin ../out/source/big.bin");
-    EXPECT_EQ(UnzipArchive::getFileDataFromZip(host.home() / "a.zip", "note", "secret").text(),
-              "from the assets");
-    EXPECT_FALSE(UnzipArchive::getFileDataFromZip(host.home() / "a.zip", "note"));
+    uint32_t size = 7;
+    const auto note = UnzipArchive::getFileDataFromZip(host.home() / "a.zip", "note", &size, "secret");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(note.get()), size), "from the assets");
+    EXPECT_FALSE(UnzipArchive::getFileDataFromZip(host.home() / "a.zip", "missing", &size));
+    EXPECT_EQ(size, 0u);
 }
 
 TEST_F(Archives, BuffersInflateUpToTheChunkSize) {
     const std::string text(100000, 'z');
-    const FileData deflated = zipData(asBytes(text));
-    EXPECT_TRUE(unzipData(deflated.bytes()).text() == text);
-    EXPECT_FALSE(unzipData(deflated.bytes().first(deflated.length - 1)));
-    EXPECT_FALSE(unzipData({}));
+    const auto* plain = reinterpret_cast<const uint8_t*>(text.data());
+    FileData deflated;
+    ASSERT_TRUE(zipData(&deflated.data, &deflated.length, plain, text.size()));
+    FileData inflated;
+    ASSERT_TRUE(unzipData(&inflated.data, &inflated.length, deflated.data.get(), deflated.length));
+    EXPECT_TRUE(inflated.text() == text);
+    HeapBytes none;
+    EXPECT_FALSE(unzipData(&none, nullptr, deflated.data.get(), deflated.length - 1));
+    EXPECT_FALSE(unzipData(&none, nullptr, nullptr, 0));
     UnzipArchive::setMaxBufSize(40000);
-    EXPECT_FALSE(unzipData(deflated.bytes()));
+    EXPECT_FALSE(unzipData(&none, nullptr, deflated.data.get(), deflated.length));
+    EXPECT_FALSE(none);
 }
 
 } // namespace

@@ -24,7 +24,16 @@ protected:
         return reader.load(folder.path() / name);
     }
 
-    std::string read(std::string_view name) const { return std::string(reader.getData(name).text()); }
+    std::string read(std::string_view name) const {
+        uint32_t length = 0;
+        const HeapBytes bytes = reader.getData(name, &length);
+        return bytes ? std::string(reinterpret_cast<const char*>(bytes.get()), length) : std::string();
+    }
+
+    bool readable(std::string_view name) const {
+        uint32_t length = 0;
+        return reader.getData(name, &length) != nullptr;
+    }
 
     test::TempFolder folder;
     FileSystemReader reader;
@@ -68,17 +77,17 @@ TEST_F(MountedPackages, AnEntryOutsideTheDataIsUnreadableAndHarmsNoOther) {
     builder.add("/a", "good").addRecord("/huge", 1, INT32_MAX).addRecord("/negative", 0, -1);
     ASSERT_TRUE(mount("1.mpq", builder.addRecord("/before", -4, 4).addRecord("/after", 1, 4).build()));
     for (const char* name : {"/huge", "/negative", "/before", "/after"})
-        EXPECT_FALSE(reader.getData(name)) << name;
+        EXPECT_FALSE(readable(name)) << name;
     EXPECT_EQ(read("/a"), "good");
     write("1.mpq", "shrunk");
-    EXPECT_FALSE(reader.getData("/a"));
+    EXPECT_FALSE(readable("/a"));
 }
 
 TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(FileSystemReader().hashString("abc"), 0x9C996865A7FD4928u);
 
     struct Colliding : FileSystemReader {
-        Colliding() : FileSystemReader([](std::string_view) -> uint64_t { return 1; }) {}
+        uint64_t hashString(std::string_view) const override { return 1; }
     } reader;
     reader.insertEntry({.hash = 1, .name = "/a"});
     reader.insertEntry({.hash = 1, .name = "/b"});
