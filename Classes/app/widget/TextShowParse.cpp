@@ -103,6 +103,8 @@ private:
 
 } // namespace
 
+TextShowParse::~TextShowParse() = default;
+
 TextShowParse* TextShowParse::node(int width, int borderWidth, const qv::Color& borderColor) {
     return engine::create<TextShowParse>(engine::Size(width, 0), borderWidth, borderColor);
 }

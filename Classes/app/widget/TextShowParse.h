@@ -12,6 +12,7 @@ class TextShowParse : public TextShow {
 public:
     static TextShowParse* node(int width, int borderWidth = 0,
                                const qv::Color& borderColor = qv::COLOR_BLACK);
+    ~TextShowParse() override;
 
     /// Appends the text as a paragraph. A link reports "id=N|".
     void parseTxt(const std::string& text, uint32_t defaultColor);
