@@ -81,7 +81,7 @@ public:
 
     void processPacket(NetPackage& package) override;
     std::vector<MessageType> ownTypes() const override;
-    void pingServer(float seconds);
+    virtual void pingServer(float seconds);
     /// The box that offers to reconnect, where the login type allows that.
     void createFastConnentUI(const std::string& message);
     void createExitToLoginUI(const std::string& message);

@@ -156,7 +156,9 @@ bool GameSetData::getOption(Option option) const {
     return options_[indexOf(option)];
 }
 
-void GameSetData::setAllValue(const std::array<int32_t, 8>& values) {
+void GameSetData::setAllValue(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
+                              int32_t h) {
+    const std::array<int32_t, 8> values{a, b, c, d, e, f, g, h};
     for (size_t i = 0; i < options_.size(); ++i)
         options_[i] = values[i] > 0;
 }

@@ -86,7 +86,7 @@ public:
     void setOption(Option option, bool on, bool send);
     bool getOption(Option option) const;
     /// All eight as the server reports them, in the order of their kinds: on when above 0.
-    void setAllValue(const std::array<int32_t, 8>& values);
+    void setAllValue(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g, int32_t h);
     void sendSetType(uint8_t kind, uint8_t value);
 
     void setAutoDeleteEmail(bool on, bool send) { setOption(Option::AutoDeleteEmail, on, send); }

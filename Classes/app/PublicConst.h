@@ -9,7 +9,7 @@
 
 namespace quivane {
 
-class PublicConst {
+class PublicConst final {
 public:
     /// How accounts log in.
     enum LoginType : int32_t { kLoginOverHttp = 0, kLoginOverSocket = 1 };
@@ -31,26 +31,26 @@ public:
     static constexpr int32_t kDefaultAppid = 7;
 
     /// The code of the distribution channel.
-    int16_t getCocode() const { return build_.cocode; }
-    void setCocode(int16_t code) { build_.cocode = code; }
-    int32_t getPlatform() const { return build_.platform; }
-    void setPlatform(int32_t platform) { build_.platform = platform; }
+    virtual int16_t getCocode() const { return build_.cocode; }
+    virtual void setCocode(int16_t code) { build_.cocode = code; }
+    virtual int32_t getPlatform() const { return build_.platform; }
+    virtual void setPlatform(int32_t platform) { build_.platform = platform; }
     /// The version that the update service compares.
-    int32_t getUpdateVer() const { return build_.updateVer; }
-    void setUpdateVer(int32_t version) { build_.updateVer = version; }
+    virtual int32_t getUpdateVer() const { return build_.updateVer; }
+    virtual void setUpdateVer(int32_t version) { build_.updateVer = version; }
     /// The version that the player sees.
-    std::string getShowVer() const { return build_.showVer; }
-    void setShowVer(std::string version) { build_.showVer = std::move(version); }
-    int32_t getAppid() const { return build_.appid; }
-    void setAppid(int32_t id) { build_.appid = id; }
+    virtual std::string getShowVer() const { return build_.showVer; }
+    virtual void setShowVer(std::string version) { build_.showVer = std::move(version); }
+    virtual int32_t getAppid() const { return build_.appid; }
+    virtual void setAppid(int32_t id) { build_.appid = id; }
     /// The build's revision.
-    int32_t getSVN() const { return build_.revision; }
-    void setSVN(int32_t revision) { build_.revision = revision; }
-    int32_t getLoginType() const { return build_.loginType; }
-    void setLoginType(int32_t type) { build_.loginType = type; }
+    virtual int32_t getSVN() const { return build_.revision; }
+    virtual void setSVN(int32_t revision) { build_.revision = revision; }
+    virtual int32_t getLoginType() const { return build_.loginType; }
+    virtual void setLoginType(int32_t type) { build_.loginType = type; }
     /// The recharge label.
-    std::string getRechargeFun() const { return build_.rechargeFun; }
-    void setRechargeFun(std::string label) { build_.rechargeFun = std::move(label); }
+    virtual std::string getRechargeFun() const { return build_.rechargeFun; }
+    virtual void setRechargeFun(std::string label) { build_.rechargeFun = std::move(label); }
 
     /// The store page where the player rates the game; empty in most editions.
     std::string getCommentURL() const;

@@ -188,7 +188,7 @@ std::string packageName(int package) {
 
 } // namespace
 
-bool UserData::fileProcess(NetPackage& package) {
+void UserData::fileProcess(NetPackage& package) {
     RoleData data{.figures = *this};
     readPerson(package, data.figures);
     readPurse(package, data);
@@ -197,7 +197,7 @@ bool UserData::fileProcess(NetPackage& package) {
     readShortcuts(package, data);
     readStanding(package, data);
     if (!isWhole(package))
-        return false;
+        return;
 
     RoleFigures::operator=(std::move(data.figures));
     money_ = data.money;
@@ -215,7 +215,6 @@ bool UserData::fileProcess(NetPackage& package) {
         setFast(shortcut.fast, shortcut.slot);
 
     SendHandler::loadOHSet();
-    return true;
 }
 
 UserData::MapEntryResult UserData::enterMapProcess(NetPackage& package) {

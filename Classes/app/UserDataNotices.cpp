@@ -130,33 +130,25 @@ void UserData::getTOFContentProcess(NetPackage& package, int32_t kind) {
         tofContents.push_back({kind, std::move(note)});
 }
 
-bool UserData::setEquipChangeNotifyData(NetPackage& package) {
+void UserData::setEquipChangeNotifyData(NetPackage& package) {
     if (!package.succeeded())
-        return false;
+        return;
     const auto notice = equipChangeNotify_ ? equipChangeNotify_ : engine::makeRef<EquipChangeNotify>();
     notice->read(package);
     if (package.truncated())
-        return false;
+        return;
     equipChangeNotify_ = notice;
     noticeFlags[kBetterEquipNotice] = 1;
-    return true;
 }
 
-bool UserData::setBackLogData(NetPackage& package) {
-    if (package.getType() == msg::BackLogCaravan) {
-        takeCaravanNotice(package);
-        return true;
-    }
-    if (package.getType() == msg::BackLogMysteryShop) {
-        takeMysteryShopNotice(package);
-        return true;
-    }
+void UserData::setBackLogData(NetPackage& package) {
+    if (package.getType() == msg::BackLogCaravan)
+        return takeCaravanNotice(package);
+    if (package.getType() == msg::BackLogMysteryShop)
+        return takeMysteryShopNotice(package);
     BackLogData updated = backLogData_;
-    if (!readBackLog(package, updated))
-        return false;
-    if (isSound(package))
+    if (readBackLog(package, updated) && isSound(package))
         backLogData_ = updated;
-    return true;
 }
 
 void UserData::takeCaravanNotice(NetPackage& package) {

@@ -87,7 +87,9 @@ MyResourceManager::~MyResourceManager() {
         instance = nullptr;
 }
 
-MyResourceManager::MyResourceManager() : G2DStudio("g2d", "bin") {}
+MyResourceManager::MyResourceManager() : G2DStudio("g2d") {
+    setExt("bin");
+}
 
 int32_t MyResourceManager::freeMemory() const {
     return PublicConst::getInstance()->getFreeMemory();

@@ -122,7 +122,7 @@ bool MyTexture2DManager::isTinyRes() {
 // The set is told by the folder of the list's first package, not by a "y" anywhere in the first line: that
 // line is the list's begin marker, which has none, so a tiny set kept from an earlier start would be taken
 // for the full one and its containers never found.
-MyTexture2DManager::ListKind MyTexture2DManager::isTinyConfigFile(const std::string&) {
+int MyTexture2DManager::isTinyConfigFile(std::string) {
     const auto lines = readTrimmedLines(kListInUse);
     if (lines.empty())
         return ListKind::Missing;

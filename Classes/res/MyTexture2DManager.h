@@ -16,8 +16,12 @@ public:
     /// Whether the full set's containers are wrapped in zlib (".g3z"), as in this build, or plain (".m3z").
     static constexpr bool g_IsGZipImg = true;
 
-    /// What a package list describes.
-    enum class ListKind { Full = 0, Tiny = 1, Missing = 2 };
+    /// What a package list describes, as `isTinyConfigFile` gives it.
+    struct ListKind {
+        static constexpr int Full = 0;
+        static constexpr int Tiny = 1;
+        static constexpr int Missing = 2;
+    };
 
     ~MyTexture2DManager() override;
 
@@ -35,7 +39,7 @@ public:
     static bool isTinyRes();
 
     /// Looks at the list in use, "res/update_version.txt" in the writable root, whatever `name` says.
-    static ListKind isTinyConfigFile(const std::string& name);
+    static int isTinyConfigFile(std::string name);
 
     /// Whether the tiny set is to be used. With a list in use, that decides. Otherwise the candidate list
     /// "res/update_version_b.txt" becomes the list in use if its packages fit the free space, and is deleted

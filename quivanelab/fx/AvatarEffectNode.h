@@ -28,11 +28,11 @@ public:
     virtual bool init(qv_g2d::TAvatar* avatar, G2DStudio* studio);
 
     /// The node in which the effects leave their trails; the caller keeps it alive.
-    void setEffectTargetLayer(engine::Node* target);
+    virtual void setEffectTargetLayer(engine::Node* target);
     virtual void setCurrentFrame(int animate, int frame);
-    void setAlpha(float alpha) { alpha_ = alpha; }
-    float getAlpha() const { return alpha_; }
-    void reloadImage();
+    virtual void setAlpha(float alpha) { alpha_ = alpha; }
+    virtual float getAlpha() const { return alpha_; }
+    virtual void reloadImage();
 
     void draw() override;
     using QVNode::addChild;

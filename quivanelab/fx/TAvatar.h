@@ -34,6 +34,13 @@ struct AvatarFramePosition {
 };
 
 struct AvatarParticleEmitter {
+    AvatarParticleEmitter() = default;
+    AvatarParticleEmitter(const AvatarParticleEmitter&) = default;
+    AvatarParticleEmitter(AvatarParticleEmitter&&) = default;
+    AvatarParticleEmitter& operator=(const AvatarParticleEmitter&) = default;
+    AvatarParticleEmitter& operator=(AvatarParticleEmitter&&) = default;
+    virtual ~AvatarParticleEmitter() = default;
+
     int32_t effectId = 0;
     int32_t priority = 0; ///< Its z order among the avatar's effects.
     std::vector<AvatarFramePosition> positions;

@@ -139,7 +139,11 @@ template <typename Record> void readPlacements(InputStream* in, std::map<int32_t
 
 BINOutputLoader::BINOutputLoader(InputStream* stream, const std::string& path)
     : name_(path), fileDir_(directoryOf(path)) {
-    if (!init(stream))
+    BINOutputLoader::init(stream);
+}
+
+void BINOutputLoader::init(InputStream* in) {
+    if (!readAll(in))
         reject();
 }
 
@@ -147,7 +151,7 @@ uint32_t BINOutputLoader::getVersionValue(std::span<const uint8_t, 4> bytes) {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
-bool BINOutputLoader::init(InputStream* in) {
+bool BINOutputLoader::readAll(InputStream* in) {
     if (in->readTag(int(kSignature.size())) != kSignature)
         return false;
     std::array<uint8_t, 4> version{};

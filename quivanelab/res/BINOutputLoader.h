@@ -23,10 +23,14 @@ public:
     /// The version field: four bytes, the first most significant.
     static uint32_t getVersionValue(std::span<const uint8_t, 4> bytes);
 
+    /// Reads the whole file into the tables. A stream without the signature, or one that ends early, leaves
+    /// the loader not valid.
+    virtual void init(InputStream* in);
+
 private:
     template <typename Set> using ReadSet = void (BINOutputLoader::*)(InputStream*, Set&) const;
 
-    bool init(InputStream* in);
+    bool readAll(InputStream* in);
     template <typename Set> void readSection(InputStream* in, ReadSet<Set> readSet);
     void readImagesSet(InputStream* in, ImagesSet& set) const;
     void readSpriteSet(InputStream* in, SpriteSet& set) const;

@@ -37,7 +37,7 @@ void reportUnbound(const std::string& kind, const std::string& effectPath,
 
 } // namespace
 
-G2DStudio::G2DStudio(std::string root, std::string ext) : ext_(std::move(ext)), root_(std::move(root)) {}
+G2DStudio::G2DStudio(std::string root) : ext_("xml"), root_(std::move(root)) {}
 
 // A project that ends takes its definitions and resources with it, so that an owner that forgets to empty it
 // first leaks nothing.

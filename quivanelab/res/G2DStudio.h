@@ -27,8 +27,8 @@ class ParticleSystem;
 
 class G2DStudio : public ResourceManager, public ResourceListener {
 public:
-    /// `root` is the project's folder without a trailing "/"; `ext` that of its output files.
-    explicit G2DStudio(std::string root, std::string ext = "xml");
+    /// `root` is the project's folder without a trailing "/". Its output files end in "xml".
+    explicit G2DStudio(std::string root);
     ~G2DStudio() override;
 
     void onRenderResource(CellResource*) override {}
@@ -59,6 +59,9 @@ public:
     virtual AvatarEffectNode* createAvatarEffectNode(int id);
 
 protected:
+    /// The ending of the output files, without the dot.
+    void setExt(std::string ext) { ext_ = std::move(ext); }
+
     /// Unbinds the particle appearances that draw from it.
     void onDestoryResource(CellResource* resource) override;
 

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+UITextureCache::~UITextureCache() = default;
+
 engine::TextureCache* UITextureCache::sharedTextureCache() {
     // It is the registry that lets the engine's textures read scheme paths.
     QVTexture2DManager::getInstance();

@@ -23,6 +23,8 @@ public:
     /// The engine's shared cache, whatever its class. When there is none, one of these is installed.
     static engine::TextureCache* sharedTextureCache();
 
+    ~UITextureCache() override;
+
     /// An autoreleased sprite of the image, or of a rectangle of it. Null when there is no such image.
     engine::Sprite* spriteByName(const std::string& name);
     engine::Sprite* spriteByName(const std::string& name, const engine::Rect& rect);

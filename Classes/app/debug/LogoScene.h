@@ -26,6 +26,8 @@ public:
     void loading24(engine::Object* /*sender*/) { startSet(24); }
     /// The handler of a close item, which the scene does not make: it leaves the scene to the game's states.
     void menuCloseCallback(engine::Object* /*sender*/) {}
+    void draw() override { engine::Layer::draw(); }
+    void onExit() override { engine::Layer::onExit(); }
 
 private:
     static constexpr int kIdle = 0;

@@ -61,11 +61,11 @@ void TestMain::NextCase() {
 
 // The memory case
 
-TestMemCase* TestMemCase::node(TestMain* main, uint32_t boundMiB) {
-    return engine::create<TestMemCase>(main, boundMiB);
+TestMemCase* TestMemCase::node(TestMain* main) {
+    return engine::create<TestMemCase>(main);
 }
 
-TestMemCase::TestMemCase(TestMain* main, uint32_t boundMiB) : boundMiB_(boundMiB), main_(main) {
+TestMemCase::TestMemCase(TestMain* main) : main_(main) {
     scheduleUpdate();
 }
 

@@ -52,16 +52,19 @@ class TestMemCase : public engine::Layer {
 public:
     static constexpr uint32_t kDefaultBoundMiB = 200;
 
-    static TestMemCase* node(TestMain* main, uint32_t boundMiB = kDefaultBoundMiB);
+    static TestMemCase* node(TestMain* main);
 
-    TestMemCase(TestMain* main, uint32_t boundMiB);
+    explicit TestMemCase(TestMain* main);
+
+    /// The total at which the case stops taking memory.
+    void setBoundMiB(uint32_t bound) { boundMiB_ = bound; }
     void update(float seconds) override;
 
     uint32_t totalMiB() const;
 
 private:
     std::vector<std::unique_ptr<char[]>> blocks_;
-    uint32_t boundMiB_;
+    uint32_t boundMiB_ = kDefaultBoundMiB;
     TestMain* main_; ///< The scene that runs the case; it holds the case as a child.
 };
 

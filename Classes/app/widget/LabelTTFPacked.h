@@ -13,11 +13,11 @@ public:
                                                  const std::string& fontName, float fontSize, float = 0,
                                                  int = 0);
 
-    bool initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
-                    float fontSize, float = 0, int = 0);
+    virtual bool initWitStr(const std::string& text, engine::Color3 color, const std::string& fontName,
+                            float fontSize, float = 0, int = 0);
 
     /// Both are 0xRRGGBB.
-    void setColor(uint32_t textColor, uint32_t outlineColor) { setColorCBG(textColor, outlineColor); }
+    virtual void setColor(uint32_t textColor, uint32_t outlineColor) { setColorCBG(textColor, outlineColor); }
     void setColor(engine::Color3) override {}
 };
 

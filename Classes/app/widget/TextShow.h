@@ -94,6 +94,8 @@ public:
     void setTouch(TextLinkListener* listener);
 
     std::string displayedText() const override;
+    /// Also the size of the rectangle that the text is drawn in.
+    void setContentSize(engine::Size size) override { UIComponent::setContentSize(size); }
     void draw() override;
     bool testCacheTouch(const qv::TouchEvent& event) override;
     void onTouchEnded(const qv::TouchEvent* event) override;

@@ -27,39 +27,6 @@ constexpr AtlasIcon kMoneyIcon{"fuben", 14};
 constexpr AtlasIcon kExperienceIcon{"fuben", 13};
 constexpr AtlasIcon kCouponsIcon{"dongtai", 111};
 
-/// Sets nothing but the link, so that the run keeps its own look.
-qv::TextAttribute getLink(const TEXT_LINK& piece) {
-    qv::TextAttribute attribute;
-    if (piece.id != 0)
-        attribute.link = qv::stringFormat("id={0%d}|", piece.id);
-    return attribute;
-}
-
-ui::UIComponent* createIconAndNum(AtlasIcon icon, int32_t amount) {
-    auto picture = UtilExt::getAtlasPicture(icon.imageSet, icon.tile);
-    const engine::Size size = picture ? picture->getPreferSize() : engine::Size(0, kGameFontSize);
-    auto* entry = ui::UIComponent::create(uint16_t(size.width), uint16_t(size.height));
-    entry->setLayerRect(std::move(picture));
-
-    auto* label = engine::LabelTTF::create(std::to_string(amount), kGameFont, kGameFontSize);
-    label->setScaleY(-1);
-    label->setAnchorPoint({1, 0.5f});
-    label->setPosition(kAmountRightEdge, entry->getContentSize().height / 2);
-    entry->addChild(label);
-    return entry;
-}
-
-ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener) {
-    ItemShow* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
-    slot->updateItem(int16_t(item.icon), int16_t(item.value), int8_t(item.color), 0);
-    slot->setAnchorPoint({0, 0});
-    if (listener) {
-        slot->setEventActionByTag(item.id, listener, item.type != 0 ? "tspitem" : "ttspitem");
-        slot->setEnable(true, kItemTouchPriority, true);
-    }
-    return slot;
-}
-
 /// Fills a container from the top. An amount stands at the cursor and ends its row; items share rows.
 class IconRows {
 public:
@@ -103,6 +70,40 @@ private:
 
 } // namespace
 
+TextShowParse::~TextShowParse() = default;
+
+qv::TextAttribute TextShowParse::getLink(const TEXT_LINK& piece) {
+    qv::TextAttribute attribute;
+    if (piece.id != 0)
+        attribute.link = qv::stringFormat("id={0%d}|", piece.id);
+    return attribute;
+}
+
+ui::UIComponent* TextShowParse::createIconAndNum(const char* imageSet, int tile, int32_t amount) {
+    auto picture = UtilExt::getAtlasPicture(imageSet, tile);
+    const engine::Size size = picture ? picture->getPreferSize() : engine::Size(0, kGameFontSize);
+    auto* entry = ui::UIComponent::create(uint16_t(size.width), uint16_t(size.height));
+    entry->setLayerRect(std::move(picture));
+
+    auto* label = engine::LabelTTF::create(std::to_string(amount), kGameFont, kGameFontSize);
+    label->setScaleY(-1);
+    label->setAnchorPoint({1, 0.5f});
+    label->setPosition(kAmountRightEdge, entry->getContentSize().height / 2);
+    entry->addChild(label);
+    return entry;
+}
+
+ui::UIComponent* TextShowParse::createItem(const TEXT_LINK& item, ui::ActionListener* listener) {
+    ItemShow* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
+    slot->updateItem(int16_t(item.icon), int16_t(item.value), int8_t(item.color), 0);
+    slot->setAnchorPoint({0, 0});
+    if (listener) {
+        slot->setEventActionByTag(item.id, listener, item.type != 0 ? "tspitem" : "ttspitem");
+        slot->setEnable(true, kItemTouchPriority, true);
+    }
+    return slot;
+}
+
 TextShowParse* TextShowParse::node(int width, int borderWidth, const qv::Color& borderColor) {
     return engine::create<TextShowParse>(engine::Size(width, 0), borderWidth, borderColor);
 }
@@ -128,13 +129,13 @@ ui::UIComponent* TextShowParse::createOtherData(ui::ActionListener* listener) {
     for (const TEXT_LINK& piece : pieces) {
         switch (piece.lt) {
         case Kind::Money:
-            rows.addAmount(createIconAndNum(kMoneyIcon, piece.value));
+            rows.addAmount(createIconAndNum(kMoneyIcon.imageSet, kMoneyIcon.tile, piece.value));
             break;
         case Kind::Experience:
-            rows.addAmount(createIconAndNum(kExperienceIcon, piece.value));
+            rows.addAmount(createIconAndNum(kExperienceIcon.imageSet, kExperienceIcon.tile, piece.value));
             break;
         case Kind::Coupons:
-            rows.addAmount(createIconAndNum(kCouponsIcon, piece.value));
+            rows.addAmount(createIconAndNum(kCouponsIcon.imageSet, kCouponsIcon.tile, piece.value));
             break;
         case Kind::Item:
             rows.addItem(createItem(piece, listener), &piece == &pieces.back());

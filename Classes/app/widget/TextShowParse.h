@@ -6,12 +6,20 @@
 #include "Classes/app/widget/LinkCodes.h"
 #include "Classes/app/widget/TextShow.h"
 
+#include <string_view>
+#include <vector>
+
+namespace qv {
+struct TextAttribute;
+}
+
 namespace quivane {
 
 class TextShowParse : public TextShow {
 public:
     static TextShowParse* node(int width, int borderWidth = 0,
                                const qv::Color& borderColor = qv::COLOR_BLACK);
+    ~TextShowParse() override;
 
     /// Appends the text as a paragraph. A link reports "id=N|".
     void parseTxt(const std::string& text, uint32_t defaultColor);
@@ -20,7 +28,37 @@ public:
     /// an item reaches `listener`, if there is one, as "tspitem" or "ttspitem" with the item's id as data.
     ui::UIComponent* createOtherData(ui::ActionListener* listener);
 
+    // The steps of the reading of the codes and of the making of the icon rows.
+
+    /// Of lower-case text: hexadecimal after "0x" and then all or nothing, else the leading decimal number.
+    static int32_t stringGetInt(std::string_view text);
+    static uint32_t getDefaultColor(int32_t id);
+    /// Applies a header, which is empty or ends with a bar. Later keys overwrite earlier ones.
+    static void moduleParse(std::string_view written, TEXT_LINK& context);
+    /// For each "<", where its ">" is; npos everywhere else.
+    static std::vector<size_t> textParse1(std::string_view text);
+    /// A piece of the gathered text that is otherwise the context.
+    static TEXT_LINK copyTEXT_LINK(const TEXT_LINK& context, std::string text);
+    /// Sets nothing but the link, so that the run keeps its own look.
+    static qv::TextAttribute getLink(const TEXT_LINK& piece);
+    static ui::UIComponent* createIconAndNum(const char* imageSet, int tile, int32_t amount);
+    static ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener);
+
 private:
+    friend std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, uint32_t defaultColor);
+
+    // The scan of one coded text: its pieces and the text of the piece being gathered.
+    struct Scan;
+
+    /// A fresh record: plain text in the default colour.
+    static const TEXT_LINK& getTEXT_LINK(const Scan& scan);
+    static void saveData(Scan& scan, const TEXT_LINK& context);
+    static void saveNextLine(Scan& scan);
+    /// Scans a range, in which the codes take their context from `context`.
+    static void textParse0(Scan& scan, size_t start, size_t end, const TEXT_LINK& context, int depth);
+    /// Of what lies between the brackets. The header runs to the last bar before any nested code.
+    static void textParse2(Scan& scan, size_t start, size_t end, const TEXT_LINK& enclosing, int depth);
+
     std::vector<TEXT_LINK> otherData_;
 };
 

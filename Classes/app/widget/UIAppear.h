@@ -31,7 +31,7 @@ protected:
 /// gone, a movement does nothing.
 class UIAppear : public engine::Object {
 public:
-    enum class State { Idle = 0, Appearing = 1, Appeared = 2, Removing = 3, Removed = 4 };
+    enum State : int { Idle = 0, Appearing = 1, Appeared = 2, Removing = 3, Removed = 4 };
 
     // None is started. The listener may be null, and durations are in seconds.
 
@@ -59,7 +59,7 @@ public:
     engine::Node* getShowNode() const { return showNode_.get(); }
     void setUIAppListener(UIAppearListener* listener) { listener_ = listener; }
     /// The last step taken, in whatever order they came.
-    State getCurState() const { return curState_; }
+    int getCurState() const { return curState_; }
 
     virtual void runAppearAnimation();
     virtual void runRemoveAnimation();

@@ -91,7 +91,8 @@ void onGameSettingPrompts(GameWorld&, NetPackage& package) {
     std::array<int32_t, 8> switches{};
     for (size_t i = 0; i < switches.size() && i < values.size(); ++i)
         switches[i] = values[i];
-    GameSetData::getInstance()->setAllValue(switches);
+    const auto& [a, b, c, d, e, f, g, h] = switches;
+    GameSetData::getInstance()->setAllValue(a, b, c, d, e, f, g, h);
 }
 
 void onLevelUp(GameWorld& world, NetPackage& package) {

@@ -212,7 +212,10 @@ void onDurability(GameWorld&, NetPackage& package) {
 }
 
 void onBetterEquipment(GameWorld&, NetPackage& package) {
-    if (package.succeeded() && userData().setEquipChangeNotifyData(package))
+    if (!package.succeeded())
+        return;
+    userData().setEquipChangeNotifyData(package);
+    if (!package.truncated())
         if (MailRepair* column = MailRepair::getInstance())
             column->setEquipChangePopupShow(true);
 }

@@ -97,9 +97,9 @@ void rebindShortcutButtons(const User& user) {
 /// sent in the game would leave the pad on the old shortcuts with its cooldowns stopped.
 void onRoleData(GameWorld& world, NetPackage& package) {
     world.removeSkillButtonUpdate();
-    const bool read = userData().fileProcess(package);
+    userData().fileProcess(package);
     world.notes().mapVisited = false;
-    if (read && world.getUser())
+    if (!package.truncated() && world.getUser())
         rebindShortcutButtons(*world.getUser());
 }
 

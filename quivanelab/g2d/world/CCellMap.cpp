@@ -34,8 +34,8 @@ void CCellMap::moveCamera(float dx, float dy) {
     locateCamera(camera_.x + dx, camera_.y + dy);
 }
 
-void CCellMap::render(Graphics2D& g) {
-    renderCells(g, {std::ceil(camera_.x), std::ceil(camera_.y)});
+int CCellMap::renderCellsRounded(Graphics2D& g) {
+    return renderCells(g, {std::ceil(camera_.x), std::ceil(camera_.y)});
 }
 
 int CCellMap::renderCells(Graphics2D& g, engine::Point origin) {
@@ -54,6 +54,10 @@ int CCellMap::renderCells(Graphics2D& g, engine::Point origin) {
     g.popTransform();
     g.popBlend();
     return drawn;
+}
+
+void CCellMapDirect::render(Graphics2D& g) {
+    renderCellsRounded(g);
 }
 
 void CCellMapDirect::draw() {
@@ -84,7 +88,7 @@ void CCellMapBuffer::render(Graphics2D& g) {
     // The outline goes down unblended, as the cells do.
     g.pushBlend();
     g.setBlend(kUnblended);
-    CCellMap::render(g);
+    renderCellsRounded(g);
     g.drawRect(0, 0, getCamera().width, getCamera().height);
     g.popBlend();
 }

@@ -24,15 +24,14 @@ public:
     virtual void locateCamera(float x, float y);
     virtual void moveCamera(float dx, float dy);
 
-    /// Draws the cells under the camera, unblended, from the renderer's origin on.
-    virtual void render(Graphics2D& g);
-
 protected:
     /// `meta` is not null.
     CCellMap(CMapMeta* meta, float width, float height);
 
     /// Draws them with the map pixel `origin` at the renderer's origin, and returns their number.
     int renderCells(Graphics2D& g, engine::Point origin);
+    /// The cells under the camera, from its position rounded up to whole pixels.
+    int renderCellsRounded(Graphics2D& g);
 
 private:
     engine::Ref<CMapMeta> meta_;
@@ -44,6 +43,8 @@ class CCellMapDirect : public CCellMap {
 public:
     CCellMapDirect(CMapMeta* meta, float width, float height) : CCellMap(meta, width, height) {}
 
+    /// Draws the cells under the camera, unblended, from the renderer's origin on.
+    virtual void render(Graphics2D& g);
     void draw() override;
 };
 
@@ -55,7 +56,7 @@ public:
     ~CCellMapBuffer() override;
 
     void update(float seconds) override;
-    void render(Graphics2D& g) override;
+    virtual void render(Graphics2D& g);
     void draw() override;
 
 private:

@@ -57,8 +57,8 @@ std::vector<int32_t> CCellMapDynamic::tilesAround(uint32_t margin) const {
     const Rectangle2D& camera = getCamera();
     const float marginX = float(meta.getCellW()) * float(margin);
     const float marginY = float(meta.getCellH()) * float(margin);
-    const auto region = meta.getCellRegion(camera.x - marginX, camera.y - marginY, camera.width + 2 * marginX,
-                                           camera.height + 2 * marginY);
+    const auto region = meta.cellRegion(camera.x - marginX, camera.y - marginY, camera.width + 2 * marginX,
+                                        camera.height + 2 * marginY);
     return tilesIn(meta, region, meta.getLayerCount());
 }
 

@@ -19,14 +19,14 @@ public:
     void setManageTextures(bool manage) { manageTextures_ = manage; }
 
     /// The texture of a cell; null unless each tile has its own.
-    QVTexture2D* getTile(int layer, int x, int y) const;
+    virtual QVTexture2D* getTile(int layer, int x, int y) const;
 
     /// Readies every ground texture, and loads those of the cells within `margin` cells of the camera.
-    void updateInBounds(uint32_t margin);
+    virtual void updateInBounds(uint32_t margin);
     /// Releases the ground layer's textures that no cell within `margin` cells of the camera shows.
-    void updateOutBounds(uint32_t margin);
+    virtual void updateOutBounds(uint32_t margin);
 
-    void render(Graphics2D& g) override;
+    virtual void render(Graphics2D& g);
     void draw() override;
     /// The cells of the last frame.
     int getAllNodesCount() override { return drawnCells_; }

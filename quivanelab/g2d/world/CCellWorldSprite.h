@@ -15,6 +15,9 @@ public:
 
     void animUpdate(float seconds);
 
+    /// Draws as any sprite does.
+    void draw() override { CCellSprite::draw(); }
+
 private:
     WorldObjectSprite sprite_;
 };

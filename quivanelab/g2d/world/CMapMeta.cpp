@@ -29,15 +29,20 @@ void CMapMeta::defineBlockType(int index, int type, int32_t mask, int x1, int y1
         *blockType = create(mask, float(x1), float(y1), float(x2), float(y2));
 }
 
-CMapMeta::Region CMapMeta::getCellRegion(float x, float y, float w, float h) const {
+void CMapMeta::getCellRegion(float x, float y, float w, float h, int& firstColumn, int& firstRow,
+                             int& lastColumn, int& lastRow) const {
     const int left = roundUp(x);
     const int top = roundUp(y);
-    return {
-        .firstColumn = std::max(left / cellW_, 0),
-        .firstRow = std::max(top / cellH_, 0),
-        .lastColumn = std::min((left + roundUp(w)) / cellW_, widthBlock_ - 1),
-        .lastRow = std::min((top + roundUp(h)) / cellH_, heightBlock_ - 1),
-    };
+    firstColumn = std::max(left / cellW_, 0);
+    firstRow = std::max(top / cellH_, 0);
+    lastColumn = std::min((left + roundUp(w)) / cellW_, widthBlock_ - 1);
+    lastRow = std::min((top + roundUp(h)) / cellH_, heightBlock_ - 1);
+}
+
+CMapMeta::Region CMapMeta::cellRegion(float x, float y, float w, float h) const {
+    Region region;
+    getCellRegion(x, y, w, h, region.firstColumn, region.firstRow, region.lastColumn, region.lastRow);
+    return region;
 }
 
 void CMapMeta::renderCell(Graphics2D& g, int layer, int x, int y, float px, float py, float w,
@@ -48,7 +53,7 @@ void CMapMeta::renderCell(Graphics2D& g, int layer, int x, int y, float px, floa
 }
 
 int CMapMeta::renderBath(Graphics2D& g, float x, float y, float w, float h) const {
-    const Region region = getCellRegion(x, y, w, h);
+    const Region region = cellRegion(x, y, w, h);
     const float drawnW = float(cellW_) + CellExpandSize;
     const float drawnH = float(cellH_) + CellExpandSize;
     int drawn = 0;

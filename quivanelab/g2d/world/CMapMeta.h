@@ -24,6 +24,9 @@ public:
     };
 
     CMapLayer(uint16_t width, uint16_t height) : height_(height), cells_(size_t(width) * height) {}
+    virtual ~CMapLayer() = default;
+    CMapLayer(CMapLayer&&) = default;
+    CMapLayer& operator=(CMapLayer&&) = default;
 
     Cell& at(int x, int y) { return cells_[indexOf(x, y)]; }
     const Cell& at(int x, int y) const { return cells_[indexOf(x, y)]; }
@@ -80,7 +83,9 @@ public:
     int getLayerCount() const { return int(layers_.size()); }
 
     /// The cells that a rectangle of pixels covers, with those that its far edges only touch.
-    Region getCellRegion(float x, float y, float w, float h) const;
+    void getCellRegion(float x, float y, float w, float h, int& firstColumn, int& firstRow, int& lastColumn,
+                       int& lastRow) const;
+    Region cellRegion(float x, float y, float w, float h) const;
 
     // These two go between the tile set's `renderBegin` and `renderEnd`.
     void renderCell(Graphics2D& g, int layer, int x, int y, float px, float py, float w, float h) const;

@@ -17,14 +17,14 @@ public:
     /// True when at least one trunk can be read.
     bool decodeData(FileData file) override;
     /// The same for a ".g3z" file.
-    bool unzipG3ZData(FileData file);
+    virtual bool unzipG3ZData(FileData file);
 
     /// Each uploads the first of PVR, ATC, ETC and DXT that is there and that the GPU takes.
     bool initGLData(uint32_t glName) override { return uploadFirst(colours_, glName); }
     bool initMaskGLData(uint32_t glName) override { return uploadFirst(masks_, glName); }
     bool hasMask() const override { return !masks_.empty(); }
 
-    void releaseData();
+    virtual void releaseData();
 
 private:
     using Readers = std::map<TextureFamily, std::unique_ptr<TextureReader>>;

@@ -81,7 +81,7 @@ KtxStatus findTarget(const KTX_header_t& header, KTX_texinfo_t& info) {
 
 } // namespace
 
-KtxStatus TextureETC::_ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info) {
+int TextureETC::_ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info) {
     if (header.identifier != kIdentifier)
         return KtxStatus::NotKtx;
     if (header.endianness == kOtherByteOrder) {
@@ -105,8 +105,8 @@ KtxStatus TextureETC::_ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info)
     return header.numberOfMipmapLevels <= maxLevels ? KtxStatus::Success : KtxStatus::InvalidValue;
 }
 
-KtxStatus TextureETC::_ktxUnpackETC(std::span<const uint8_t> blocks, std::vector<uint8_t>& rgb,
-                                    uint32_t width, uint32_t height) {
+int TextureETC::_ktxUnpackETC(std::span<const uint8_t> blocks, std::vector<uint8_t>& rgb, uint32_t width,
+                              uint32_t height) {
     constexpr int kChannels = 3;
     const uint64_t across = (uint64_t(width) + kEtc1BlockSide - 1) / kEtc1BlockSide;
     const uint64_t down = (uint64_t(height) + kEtc1BlockSide - 1) / kEtc1BlockSide;
@@ -117,8 +117,11 @@ KtxStatus TextureETC::_ktxUnpackETC(std::span<const uint8_t> blocks, std::vector
     const uint8_t* next = blocks.data();
     for (uint32_t top = 0; top < height; top += kEtc1BlockSide) {
         for (uint32_t left = 0; left < width; left += kEtc1BlockSide, next += kEtc1BlockBytes) {
-            decompressBlockDiffFlip(readBigEndian4byteWord(next), readBigEndian4byteWord(next + 4),
-                                    rgb.data(), width, height, left, top);
+            uint32_t high = 0;
+            uint32_t low = 0;
+            readBigEndian4byteWord(&high, next);
+            readBigEndian4byteWord(&low, next + 4);
+            decompressBlockDiffFlip(high, low, rgb.data(), width, height, left, top);
         }
     }
     return KtxStatus::Success;
@@ -134,8 +137,8 @@ void TextureETC::_ktxSwapEndian16(std::span<uint16_t> words) {
         word = __builtin_bswap16(word);
 }
 
-uint32_t TextureETC::readBigEndian4byteWord(const uint8_t* bytes) {
-    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+void TextureETC::readBigEndian4byteWord(uint32_t* out, const uint8_t* bytes) {
+    *out = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
 bool TextureETC::readBigEndian2byteWord(std::FILE* stream, uint16_t& word) {
@@ -150,7 +153,7 @@ bool TextureETC::readBigEndian4byteWord(std::FILE* stream, uint32_t& word) {
     uint8_t bytes[4];
     if (std::fread(bytes, 1, sizeof bytes, stream) != sizeof bytes)
         return false;
-    word = readBigEndian4byteWord(bytes);
+    readBigEndian4byteWord(&word, bytes);
     return true;
 }
 

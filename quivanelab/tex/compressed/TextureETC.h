@@ -13,7 +13,9 @@
 
 namespace qv {
 
-enum class KtxStatus {
+namespace ktx {
+/// The status numbers of the container checks; 0 is success.
+enum Status : int {
     Success = 0,
     GlError = 3,
     InvalidValue = 5,
@@ -21,6 +23,8 @@ enum class KtxStatus {
     NotKtx = 9,
     UnsupportedType = 10
 };
+} // namespace ktx
+using KtxStatus = ktx::Status;
 
 /// The first 64 bytes of the file.
 struct KTX_header_t {
@@ -55,18 +59,18 @@ public:
     bool createGLTexture(uint32_t glName) override;
 
     /// Brings the header into this machine's byte order and gives it at least one level.
-    static KtxStatus _ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info);
+    static int _ktxCheckHeader(KTX_header_t& header, KTX_texinfo_t& info);
 
     /// Decodes ETC1 blocks, rows of blocks from the top, into `width` x `height` pixels of three bytes.
     /// `InvalidValue`, with `rgb` untouched, when `blocks` is too short for that size.
-    static KtxStatus _ktxUnpackETC(std::span<const uint8_t> blocks, std::vector<uint8_t>& rgb, uint32_t width,
-                                   uint32_t height);
+    static int _ktxUnpackETC(std::span<const uint8_t> blocks, std::vector<uint8_t>& rgb, uint32_t width,
+                             uint32_t height);
 
     /// In place.
     static void _ktxSwapEndian32(std::span<uint32_t> words);
     static void _ktxSwapEndian16(std::span<uint16_t> words);
     /// The first byte is the most significant.
-    static uint32_t readBigEndian4byteWord(const uint8_t* bytes);
+    static void readBigEndian4byteWord(uint32_t* out, const uint8_t* bytes);
     /// The same from a file stream; false, with `word` untouched, when the stream ends first.
     static bool readBigEndian2byteWord(std::FILE* stream, uint16_t& word);
     static bool readBigEndian4byteWord(std::FILE* stream, uint32_t& word);

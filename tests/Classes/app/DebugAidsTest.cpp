@@ -49,7 +49,8 @@ TEST_F(DebugAids, ThePictureTestStopsAfterFiftyEvenWhenTheyAreMissing) {
 }
 
 TEST_F(DebugAids, TheBenchmarkCasesReportAndStop) {
-    TestMemCase* memory = show(TestMemCase::node(nullptr, 20));
+    TestMemCase* memory = show(TestMemCase::node(nullptr));
+    memory->setBoundMiB(20);
     show(TestUICase::node(nullptr, "1.png", 3, 800, 480));
     for (int frame = 0; frame < 4; ++frame)
         runFrames(1);

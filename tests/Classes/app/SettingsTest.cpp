@@ -53,7 +53,7 @@ TEST_F(Settings, ChangesAreSavedAndOnlyThePlayersOptionsAreSent) {
     settings().setEffectVolum(7);
     settings().setFriend(true);
     settings().setFrameQuality(GameSetData::kLowQuality, true);
-    settings().setAllValue({1, 0, 3, -1, 0, 0, 0, 2});
+    settings().setAllValue(1, 0, 3, -1, 0, 0, 0, 2);
     settings().setSealSoul(true, true);
 
     EXPECT_EQ(savedFile(), fromHex("01 5000 01 0700 01 01 01 01000000 00 01 00 01 0100010000010001"));

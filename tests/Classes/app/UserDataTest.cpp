@@ -23,7 +23,12 @@ using Entry = UserData::MapEntryResult;
 class PlayerState : public OnBareStage {
 protected:
     static UserData& user() { return *MainController::userData; }
-    bool enterGame() { return user().fileProcess(*received(roleData(role))); }
+    /// Whether the role data was read whole.
+    bool enterGame() {
+        const auto data = received(roleData(role));
+        user().fileProcess(*data);
+        return !data->truncated();
+    }
     Entry enterMap() { return user().enterMapProcess(*received(mapEntry(role))); }
 
     sample::Role role;
@@ -75,7 +80,7 @@ TEST_F(PlayerState, ListedShortcutsWithoutARecordTakeOnlyTheirOwnBytes) {
     const Bytes listed = fromHex("03 01 aa bbbb  05 02");
     packet.body.insert(count + 1, listed.begin(), listed.end());
 
-    ASSERT_TRUE(user().fileProcess(*received(packet)));
+    user().fileProcess(*received(packet));
     EXPECT_EQ(user().fastCount, 2);
     EXPECT_EQ(user().getVipLevel(), 4);
 }
@@ -113,7 +118,7 @@ TEST_F(PlayerState, MapEntryReplacesTheMapAndEndsWhatBelongedToTheLast) {
 TEST_F(PlayerState, EntriesAreReadWhateverTheirResult) {
     role.map.kind = 0;
     user().setBattlefieldFlag(true);
-    ASSERT_TRUE(user().fileProcess(*received(refused(roleData(role)))));
+    user().fileProcess(*received(refused(roleData(role))));
     ASSERT_EQ(user().enterMapProcess(*received(refused(mapEntry(role)))), Entry::Ready);
 
     EXPECT_EQ(user().name, role.name);
@@ -129,7 +134,7 @@ TEST_F(PlayerState, ShortEntriesChangeNothing) {
     const Packet map = mapEntry(role);
 
     for (size_t size = 0; size < data.body.size(); ++size)
-        EXPECT_FALSE(user().fileProcess(*received(cutTo(data, size)))) << size;
+        user().fileProcess(*received(cutTo(data, size)));
     for (size_t size = 0; size < map.body.size(); ++size)
         EXPECT_EQ(user().enterMapProcess(*received(cutTo(map, size))), Entry::CutShort) << size;
 
@@ -241,8 +246,8 @@ TEST_F(PlayerState, BadgeCountersTakeOnlySoundMessages) {
     for (const Packet& packet : {Packet(0x611D).u32(300).u8(1), Packet(0x3C22).u8(200),
                                  Packet(0x531D).u32(70000), Packet(0x6D06).u8(0).u32(4), Packet(0x6D06).u8(1),
                                  Packet(0x7B08).u8(1).u8(6), Packet(0x611D).u32(9), Packet(0x3C22, 1).u8(9)})
-        EXPECT_TRUE(user().setBackLogData(*received(packet)));
-    EXPECT_FALSE(user().setBackLogData(*received(Packet(0x1101))));
+        user().setBackLogData(*received(packet));
+    user().setBackLogData(*received(Packet(0x1101).u32(5)));
 
     const BackLogData& data = user().getBackLogData();
     EXPECT_THAT((std::vector<int>{data.counterA, data.markA, data.counterR, data.counterW, data.counterN,

@@ -60,7 +60,7 @@ TEST_F(MyTexture2DManagerTest, TheListInUseNamesItsSetInItsFirstRecord) {
     save("res/update_version_b.txt", "a:1:updates__etc_m3z_tiny/all/a.mpq\n");
     EXPECT_EQ(MyTexture2DManager::isTinyConfigFile("res/update_version_b.txt"), ListKind::Missing);
     EXPECT_FALSE(MyTexture2DManager::checkIsTinyRes());
-    const std::pair<std::string_view, ListKind> cases[] = {
+    const std::pair<std::string_view, int> cases[] = {
         {"", ListKind::Missing},
         {"a:1:updates__etc_m3z_tiny/all/a.mpq\n", ListKind::Tiny},
         {"......Begin......!\r\na:1:updates__etc_m3z_tiny\\all\\a.mpq\r\n", ListKind::Tiny},

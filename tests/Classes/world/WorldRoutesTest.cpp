@@ -86,7 +86,7 @@ TEST_F(WorldRoutes, EachCurrencyTellsItsChangeUnlessItBringsItsOwnLineOrDoesNotC
 
 TEST_F(WorldRoutes, ThePromptSwitchesTakeTheSecondByteOfEachPairAndTheMissingOnesGoOff) {
     GameSetData& settings = *GameSetData::getInstance();
-    settings.setAllValue({1, 1, 1, 1, 1, 1, 1, 1});
+    settings.setAllValue(1, 1, 1, 1, 1, 1, 1, 1);
     push(Packet(0x3421).u32(2).u8(0).u8(2).u8(5).u8(0));
     EXPECT_TRUE(settings.getAutoDeleteEmail());
     EXPECT_FALSE(settings.getDeleteEmail()) << "the first byte of a pair is not its value";

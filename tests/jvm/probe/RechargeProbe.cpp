@@ -93,7 +93,8 @@ JAVA_NATIVE(jboolean) Java_RechargeTest_enterRole(JNIEnv* env, jclass, jint port
     SocketController::connect(login.serverIp, login.serverPort, 0);
     const auto role = NetPackage::packWithBody(msg::RoleData, bytesOf(env, parts, 1));
     const auto map = NetPackage::packWithBody(msg::MapEntry, bytesOf(env, parts, 2));
-    if (!user.fileProcess(*role) || user.enterMapProcess(*map) != UserData::MapEntryResult::Ready)
+    user.fileProcess(*role);
+    if (role->truncated() || user.enterMapProcess(*map) != UserData::MapEntryResult::Ready)
         return false;
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
     LoginScene::getGameInitData();

@@ -82,7 +82,11 @@ protected:
         return colorAt(point);
     }
 
-    qv::G2DStudio studio{"g2d", "bin"};
+    /// A project whose output files are binary, as the game's is.
+    struct BinaryStudio : qv::G2DStudio {
+        BinaryStudio() : G2DStudio("g2d") { setExt("bin"); }
+    };
+    BinaryStudio studio;
     UIEdit reader{"res://ui", &studio};
 };
 

@@ -100,7 +100,9 @@ std::string enterAsTheRole(Driver& driver, sample::GameServer& server) {
     user.setLoginDataRoleId(role.id);
     const size_t hellos = server.hellos().size();
     SocketController::connect(login.serverIp, login.serverPort, 0);
-    if (!user.fileProcess(*received(sample::roleData(role))))
+    const auto roleData = received(sample::roleData(role));
+    user.fileProcess(*roleData);
+    if (roleData->truncated())
         return "the role's data does not read";
     if (user.enterMapProcess(*received(sample::mapEntry(role))) != UserData::MapEntryResult::Ready)
         return "the role's map entry does not read";
