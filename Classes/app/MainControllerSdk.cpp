@@ -4,7 +4,6 @@
 
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/PublicConst.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/AccountServiceRequest.h"
@@ -111,7 +110,7 @@ void MainController::exitConfirmedBySdk() {
 void MainController::registerCbTwSdk(int result, const std::string& text) {
     closeNetWait();
     if (result != kTaiwanSuccess)
-        return showError(escapeMarkup(text));
+        return showError(text);
     showError("register succeed");
     if (const auto* form = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration))
         logInToNewTaiwanAccount(form->getQVuserName()->getString(), form->getQVpassWord()->getString());
@@ -119,7 +118,7 @@ void MainController::registerCbTwSdk(int result, const std::string& text) {
 
 void MainController::loginCbTwSdk(int result, const std::string& text) {
     if (result != kTaiwanSuccess) {
-        showError(escapeMarkup(text));
+        showError(text);
         closeNetWait();
     } else if (LoginScene::screen<TextInputScene>(LoginScene::kAccountEntry)) {
         loginData->userName = text;

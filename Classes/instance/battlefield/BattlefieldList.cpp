@@ -4,7 +4,6 @@
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -255,7 +254,7 @@ void BattlefieldList::onHelp(NetPackage& package) {
     const std::string help = package.popString();
     // The help and the refusals stand by themselves: nothing of the list's closes them.
     if (!package.truncated())
-        openConfirmBox({.text = escapeMarkup(help), .withCancel = false, .okCommand = "bf_help"});
+        openConfirmBox({.text = help, .withCancel = false, .okCommand = "bf_help"});
 }
 
 // Body: u32 the expected wait in seconds.
@@ -286,7 +285,7 @@ void BattlefieldList::onJoinRefused(NetPackage& package) {
     if (why.empty())
         return showWarning("battlefield request error,result=" + std::to_string(package.getResult()),
                            rgb::kRed);
-    openConfirmBox({.text = escapeMarkup(why),
+    openConfirmBox({.text = why,
                     .withCancel = false,
                     .okCommand = "queue_join_failed",
                     .event = PopUpEvent::JoinInvitation});

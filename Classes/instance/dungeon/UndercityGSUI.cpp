@@ -29,8 +29,7 @@ bool UndercityGSUI::initUI(int32_t requiredGs, int32_t playerGs, const std::stri
     // The notice stands centred on its label, in the colours of its own markup. The text runs over several
     // elements, and the parser reads one: a bare font element holds them all without colouring any.
     TextShow* notice = TextShow::node(0, 0, qv::COLOR_BLACK);
-    notice->addText("<f>" + text(kGsTooLow, escapeMarkup(dungeonName), required) + "</f>",
-                    qv::TextAnchor::Center);
+    notice->addText("<f>" + text(kGsTooLow, dungeonName, required) + "</f>", qv::TextAnchor::Center);
     layout_.fillCentered("ts1", notice);
     return true;
 }

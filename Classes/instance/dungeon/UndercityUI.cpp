@@ -489,7 +489,7 @@ void UndercityUI::askToStart(int settingId) {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    std::string question = text(kReallyStart, escapeMarkup(record->name));
+    std::string question = text(kReallyStart, record->name);
     if (list_->list.listKind == 2)
         question += text(kThirdListNote);
     // The box starts the dungeon it names: a new list meanwhile selects its default row.
@@ -560,7 +560,7 @@ void UndercityUI::fastClear() {
     const UnderCityInfo* record = selectedCity();
     if (!record)
         return;
-    boxes_.open({.text = text(kReallyClearFast, escapeMarkup(record->name)),
+    boxes_.open({.text = text(kReallyClearFast, record->name),
                  .onOk =
                      [id = record->id] {
                          SendHandler::ucFast(id);
@@ -676,7 +676,7 @@ void UndercityUI::onPowerFee(NetPackage& package) {
         return;
     if (!package.succeeded())
         return showError(offer);
-    boxes_.open({.text = escapeMarkup(offer),
+    boxes_.open({.text = offer,
                  .onOk =
                      [] {
                          SendHandler::ucPowerUp();

@@ -1,7 +1,6 @@
 #include "Classes/instance/hero/PKRobotChallenge.h"
 
 #include "Classes/app/screen/Countdown.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -284,7 +283,7 @@ void PKRobotChallenge::onRefreshTerms(NetPackage& package) {
     const std::string terms = package.popString();
     if (package.truncated())
         return;
-    boxes_.open({.text = escapeMarkup(terms),
+    boxes_.open({.text = terms,
                  .onOk = [] { SendHandler::refreshPKRobotChallenge(); },
                  .okCommand = "refresh",
                  .cancelCommand = "back"});

@@ -43,7 +43,7 @@ void fillSide(const LayoutView& layout, const Side& side, const std::string& nam
     const std::string professionName = PublicConst::getInstance()->getRecommendProfession(profession);
     layout.setMarkupCentered(side.level,
                              colored(qv::stringFormat("LV.{0%d}", level), rgb::kYellow) + "<p/>" +
-                                 colored(escapeMarkup(professionName), rgb::kWhite),
+                                 colored(professionName, rgb::kWhite),
                              0);
     layout.setPicture(side.picture, qv::stringFormat(kProfessionPicture, int(profession)));
     layout.setText(side.place, placeText(standing.rank));
@@ -98,7 +98,7 @@ void PKRobotInfoUI::onFee(NetPackage& package) {
     const std::string question = package.popString();
     if (package.truncated())
         return;
-    boxes_.open({.text = escapeMarkup(question),
+    boxes_.open({.text = question,
                  .onOk = [this] { requestDuel(true); },
                  .okCommand = "pkrobotfee",
                  .cancelCommand = "back"});

@@ -1,7 +1,6 @@
 #include "Classes/instance/hero/PKRobotResult.h"
 
 #include "Classes/app/MenuManage.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/unit/player/User.h"
@@ -58,11 +57,10 @@ void PKRobotResult::createUI() {
     layout_.setText("name2", response_.opponentName);
     layout_.setNumber("jf3", response_.opponentPoints);
     layout_.setText("jf4", changeText(!won, response_.opponentChange), won ? rgb::kRed : rgb::kGreen);
-    // The server's words are shown as they are, not read as markup.
+    // The server's words go into the markup as they are.
     if (!response_.rankMessage.empty())
         if (const auto* canvas = layout_.get("junxian001"))
-            layout_.setMarkupCentered("junxian001", escapeMarkup(response_.rankMessage),
-                                      int(canvas->getWidth()));
+            layout_.setMarkupCentered("junxian001", response_.rankMessage, int(canvas->getWidth()));
 }
 
 void PKRobotResult::closeAndLeave() {

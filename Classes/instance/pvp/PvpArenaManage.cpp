@@ -3,7 +3,6 @@
 #include "Classes/app/MenuController.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/instance/pvp/PvpArenaMessages.h"
@@ -40,7 +39,7 @@ void showQueueJoinNotice(NetPackage& package) {
         const std::string why = package.popString();
         if (why.empty())
             return showError("battlefield request error,result=" + std::to_string(package.getResult()));
-        openConfirmBox({.text = escapeMarkup(why),
+        openConfirmBox({.text = why,
                         .withCancel = false,
                         .okCommand = "queue_join_failed",
                         .event = PopUpEvent::ArenaAgain});

@@ -2,7 +2,6 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/GameFont.h"
@@ -226,7 +225,7 @@ void PvpMenuList::onHelp(NetPackage& package) {
         return showRefusal(package);
     const std::string help = package.popString();
     if (!package.truncated())
-        showNoticeBox(escapeMarkup(help), "bf_help");
+        showNoticeBox(help, "bf_help");
 }
 
 void PvpMenuList::onQuit(NetPackage& package) {

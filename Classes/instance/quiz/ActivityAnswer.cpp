@@ -4,7 +4,6 @@
 
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/hud/message/PopUpNode.h"
@@ -175,7 +174,7 @@ void ActivityAnswer::onQuizSet(NetPackage& package) {
         const uint8_t mode = package.popU8();
         if (mode == kBoxRefusal) {
             if (PopUpNode* holder = popUpHolder())
-                holder->createPopUpUI(kRefusalOk, "", escapeMarkup(refusal), nullptr);
+                holder->createPopUpUI(kRefusalOk, "", refusal, nullptr);
         } else {
             showWarning(refusal, rgb::kRed);
         }
@@ -196,8 +195,8 @@ void ActivityAnswer::onQuizSet(NetPackage& package) {
 void ActivityAnswer::tryDoingWithRecvied() {
     if (set_->startAtOnce != 0)
         return startActivityAnswer();
-    // The server's words are shown as they stand, not read as markup.
-    boxes_.open({.text = escapeMarkup(set_->confirmText),
+    // The server's words go into the markup as they stand.
+    boxes_.open({.text = set_->confirmText,
                  .onOk = {this, &ActivityAnswer::startActivityAnswer},
                  .onCancel = {this, &ActivityAnswer::close},
                  .okCaption = text(kOk),

@@ -4,7 +4,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
@@ -95,7 +94,7 @@ float writeEffects(const ItemDetail& popUp, ui::UIScrollViewExt& view,
         auto* box = TextShow::node(int(width - 2 * kEffectX), 0, qv::COLOR_BLACK);
         box->addText(qv::stringFormat("<a color=\"{0%s}\">{1%d}{2%s}<p/><a>{3%s}</a></a>",
                                       effect.active ? "ff63ff02" : "ff8d8b89", effect.pieces, text(kPieces),
-                                      escapeMarkup(effect.text)),
+                                      effect.text),
                      qv::TextAnchor::Left);
         box->setPosition(kEffectX, y);
         view.addComponent(box);

@@ -2,7 +2,6 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
@@ -171,7 +170,7 @@ void RechargePayPal::leftBtnState(bool sms) {
 }
 
 void wp8storeCB(const std::string& text) {
-    showWarning(escapeMarkup(text), rgb::kRed);
+    showWarning(text, rgb::kRed);
 }
 
 } // namespace quivane

@@ -352,8 +352,7 @@ void MailListUI::mailRemoveItem(const std::string& serverText) {
         SendHandler::mailDelete(mail.id);
     } else {
         const std::string question = text(kDeleteAfterTaking);
-        confirmDelete(serverText.empty() ? question : escapeMarkup(serverText) + question,
-                      Confirming::AfterTaking);
+        confirmDelete(serverText.empty() ? question : serverText + question, Confirming::AfterTaking);
     }
     mail.clearAttachments();
     updateContentItem();

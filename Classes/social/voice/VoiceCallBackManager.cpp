@@ -4,7 +4,6 @@
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
@@ -118,7 +117,7 @@ void VoiceCallBackManager::onUploaded(const std::string& reply) {
     const std::string fileName = getJsonValueFromKey(reply, "filename");
     if (status != kAccepted) {
         if (!message.empty())
-            showError(escapeMarkup(message));
+            showError(message);
         return;
     }
     if (fileName.empty())

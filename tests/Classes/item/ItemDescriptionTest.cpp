@@ -328,11 +328,11 @@ TEST_F(DescriptionColumn, AwakeningRangesShareARowWhenTheyAreSingleValues) {
     wake.fixedProps = {{.name = "P0", .value = 0, .value2 = 7, .type = Type::Flat},
                        {.name = "P1", .value = 1, .value2 = 6, .type = Type::FlatOrPercent},
                        {.name = "P2", .value = 0, .value2 = 8, .type = Type::FlatOrPercent}};
-    wake.effectTexts = {"Strikes <twice> & burns"};
+    wake.effectTexts = {"<f color=\"ffff0000\">Strikes twice</f>"};
     const auto lines = write(*detail);
     const Shown* effect = find(lines, "Strikes ");
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->text, "Strikes <twice> & burns") << "an effect shows as the server words it";
+    EXPECT_EQ(effect->text, "Strikes twice") << "an effect goes into the markup as the server words it";
     const Shown* shown[] = {find(lines, "R0 "), find(lines, "R1 "), find(lines, "R2 "), find(lines, "R3 "),
                             find(lines, "P0 "), find(lines, "P1 "), find(lines, "P2 ")};
     for (const Shown* line : shown)

@@ -445,9 +445,10 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
 TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
     build(1292, 44);
     open(WP8SDKRecharge::create());
-    wp8storeCB("The <b>store</b> is closed.");
+    wp8storeCB("<f color=\"ffff0000\">The store is closed.</f>");
     runFrames(1);
-    EXPECT_TRUE(showsText("The <b>store</b> is closed.")) << "escaped on its way into the markup";
+    EXPECT_TRUE(showsText("The store is closed.")) << "the store's words go into the markup as they stand";
+    EXPECT_FALSE(showsText("<f color"));
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {

@@ -1,7 +1,6 @@
 #include "Classes/instance/tower/star/StarDescInfo.h"
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
@@ -89,8 +88,7 @@ void StarDescInfo::createUI() {
         // closed, and both stand in one: the line is read as one document, which an element opened a second
         // time, or two side by side, would leave unread and the line empty.
         TextShow* line = TextShow::node(kHintWidth);
-        line->addText("<a><a>" + escapeMarkup(info_->setBonusText) + "</a>" + hint + "</a>",
-                      qv::TextAnchor::Left);
+        line->addText("<a><a>" + info_->setBonusText + "</a>" + hint + "</a>", qv::TextAnchor::Left);
         label->addChild(line);
     }
 }
@@ -101,8 +99,8 @@ void StarDescInfo::touchLockedStar(Layout::Component& button) {
         return;
     const StarItem& star = info_->stars[size_t(index)];
     if (star.kind == StarItem::kNotOpen && !star.openText.empty()) {
-        // The server's words are shown as they stand, not read as markup.
-        boxes_.open({.text = escapeMarkup(star.openText),
+        // The server's words go into the markup as they stand.
+        boxes_.open({.text = star.openText,
                      .onOk =
                          [] {
                              if (TOFMenuUI* frame = TOFMenuUI::getInstance())

@@ -2,7 +2,6 @@
 
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/login/LoginData.h"
@@ -55,7 +54,7 @@ const std::string& account() {
 /// The service's text of a refusal, or ours when it gives none.
 void showFailure(const std::string& reply, TextId ours) {
     const std::string message = getJsonValueFromKey(reply, "message");
-    showError(message.empty() ? text(ours) : escapeMarkup(message));
+    showError(message.empty() ? text(ours) : message);
 }
 
 void picture(qv::UICompoment* holder, qv::SharedImage image) {

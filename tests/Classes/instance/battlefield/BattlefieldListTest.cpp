@@ -329,20 +329,21 @@ TEST_F(BattlefieldListPlay, RefusalsLeaveTheListOpen) {
     server.replyTo(msg::BattlefieldQueueJoin, Packet(msg::BattlefieldQueueJoinReply, 3).string(""));
     tapRow(1);
     EXPECT_EQ(warningLine(), "battlefield request error,result=3");
-    // The server's words are shown as they stand, not read as markup.
-    server.replyTo(msg::BattlefieldQueueJoin,
-                   Packet::refusal(msg::BattlefieldQueueJoinReply, "The <b>vale</b> is shut & barred."));
+    // The server's words go into the markup as they stand.
+    server.replyTo(msg::BattlefieldQueueJoin, Packet::refusal(msg::BattlefieldQueueJoinReply,
+                                                              "<f color=\"ffff0000\">The vale is shut.</f>"));
     tapRow(1);
-    EXPECT_EQ(confirmText(), "The <b>vale</b> is shut & barred.");
+    EXPECT_EQ(confirmText(), "The vale is shut.");
     closeConfirmBox(PopUpEvent::JoinInvitation);
     runFrames(1);
     EXPECT_EQ(confirmText(), "");
     EXPECT_NE(list(), nullptr);
 
-    server.replyTo(msg::GetBattlefieldHelp,
-                   Packet(msg::GetBattlefieldHelpReply).string("Camps <b>two</b> & more"));
+    server.replyTo(
+        msg::GetBattlefieldHelp,
+        Packet(msg::GetBattlefieldHelpReply).string("<f color=\"ffff0000\">Camps two and more</f>"));
     tapRow(0);
-    EXPECT_EQ(confirmText(), "Camps <b>two</b> & more");
+    EXPECT_EQ(confirmText(), "Camps two and more");
 }
 
 // The help and a refused queue stand by themselves: a reply that closes the list leaves them open.

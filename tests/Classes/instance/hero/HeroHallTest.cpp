@@ -681,11 +681,12 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
         EXPECT_TRUE(server.next(0x434D).type != 0) << int(result);
         runFrames(2);
     }
-    // The server's word on the ranking is shown as it is written, not read as markup.
+    // The server's word on the ranking goes into the markup as it is written.
     push(Packet(0x4348).u8(0).u32(50).u32(3).string("Bram").u32(60).u32(-3).string(
-        "Place <3> & <b>rising</b>"));
+        "<f color=\"ffff0000\">Place 3, rising</f>"));
     ASSERT_NE(PKRobotResult::getInstance(), nullptr);
-    EXPECT_TRUE(showsText("Place <3> & <b>rising</b>"));
+    EXPECT_TRUE(showsText("Place 3, rising"));
+    EXPECT_FALSE(showsText("<f color"));
 }
 
 } // namespace

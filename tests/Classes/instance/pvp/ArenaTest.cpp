@@ -193,7 +193,7 @@ TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
     Packet info(0x5C28);
     info.string("Steel <b>and</b> sand & more.").u8(1).u8(1).string("Duel").u8(1).u16(10).u16(60).u8(0);
     server.replyTo(0x5C27, info.u8(0).u8(0).u32(0));
-    server.replyTo(0x5C17, Packet(0x5C18).string("Join <b>a</b> queue & win."));
+    server.replyTo(0x5C17, Packet(0x5C18).string("<f color=\"ffff0000\">Join a queue and win.</f>"));
     waitForReplies();
     tapUnit(kArenaMaster);
     tapUnit(kArenaMaster);
@@ -205,7 +205,7 @@ TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
     EXPECT_TRUE(showsText("Steel <b>and</b> sand & more."));
     ASSERT_TRUE(tapText("How the arena works"));
     waitForReplies();
-    EXPECT_EQ(confirmText(), "Join <b>a</b> queue & win.");
+    EXPECT_EQ(confirmText(), "Join a queue and win.");
 }
 
 TEST_F(Arena, OnlyTheScreenThatAskedForTheArenaMenuOpensIt) {

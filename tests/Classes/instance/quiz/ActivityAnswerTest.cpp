@@ -271,8 +271,8 @@ TEST_F(ActivityQuiz, RefusalsAndACancelledStartCloseTheQuizWithNothingSent) {
         std::string box;
         std::string warning;
     } cases[] = {
-        {Packet(0x6201, 1).string("The quiz opens at <b>eight</b> & not before.").u8(1),
-         "The quiz opens at <b>eight</b> & not before.", ""},
+        {Packet(0x6201, 1).string("<f color=\"ffff0000\">The quiz opens at eight.</f>").u8(1),
+         "The quiz opens at eight.", ""},
         {Packet(0x6201, 1).string("You have played today.").u8(0), "", "You have played today."},
     };
     for (const auto& [reply, box, warning] : cases) {

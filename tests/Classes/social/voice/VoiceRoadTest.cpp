@@ -103,16 +103,16 @@ TEST_F(VoiceRoad, WhatComesOfAnUploadWithNoChannelOrNoPartner) {
     EXPECT_FALSE(server.received(0x8002));
 }
 
-TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWordsAsText) {
-    voiceServer.refuse("<b>Too</b> long");
+TEST_F(VoiceRoad, ARefusedUploadShowsTheServersWords) {
+    voiceServer.refuse("<b>Too long</b>");
     recordAndUpload("clip");
-    EXPECT_EQ(warningLine(), "<b>Too</b> long");
+    EXPECT_EQ(warningLine(), "Too long") << "the server's words go into the markup as they stand";
     EXPECT_TRUE(std::filesystem::exists(writableRoot() / "res/cache/v/qvtltest.amr"));
 
     // A refusal without words shows nothing, and leaves the line as it was.
     voiceServer.refuse("");
     recordAndUpload("clip");
-    EXPECT_EQ(warningLine(), "<b>Too</b> long");
+    EXPECT_EQ(warningLine(), "Too long");
     EXPECT_FALSE(server.received(0x8002));
 }
 
