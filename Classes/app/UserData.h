@@ -63,7 +63,7 @@ public:
     static constexpr size_t kBetterEquipNotice = 0;
 
     UserData();
-    ~UserData();
+    virtual ~UserData();
 
     /// Drops everything that belongs to a role, and starts afresh.
     void initGame();
@@ -195,7 +195,7 @@ public:
 
     /// Lists what a map of that level still needs in `downloadList`. True when that is nothing.
     bool getSlicedDownloadScene(int32_t mapLevel);
-    const std::string& getSlicedDownTip() const { return slicedDownTip_; }
+    virtual const std::string& getSlicedDownTip() const { return slicedDownTip_; }
     static bool isResourceExist(int package);
     void addDownloadRes(int package);
     /// Replaces `downloadList` by those of the packages that are missing.
@@ -216,21 +216,21 @@ public:
     /// The role that was chosen in the role list.
     uint32_t getLoginDataRoleId() const { return loginDataRoleId_; }
     void setLoginDataRoleId(uint32_t value) { loginDataRoleId_ = value; }
-    int32_t getCoupon() const { return coupon_; }
-    void setCoupon(int32_t value) { coupon_ = value; }
+    virtual int32_t getCoupon() const { return coupon_; }
+    virtual void setCoupon(int32_t value) { coupon_ = value; }
     int32_t getBattleScore() const { return battleScore_; }
     void setBattleScore(int32_t value) { battleScore_ = value; }
     int32_t getPvpScore() const { return pvpScore_; }
     void setPvpScore(int32_t value) { pvpScore_ = value; }
     /// As the role data gave it.
-    int32_t getVipLevel() const { return vipLevel_; }
-    void setVipLevel(int32_t value) { vipLevel_ = value; }
+    virtual int32_t getVipLevel() const { return vipLevel_; }
+    virtual void setVipLevel(int32_t value) { vipLevel_ = value; }
     /// As the server last pushed it.
     uint8_t getCurVIP() const { return curVIP_; }
     void setCurVIP(uint8_t value) { curVIP_ = value; }
     /// 2 while the role is transformed.
-    uint8_t getAvator() const { return avator_; }
-    void setAvator(uint8_t value) { avator_ = value; }
+    virtual uint8_t getAvator() const { return avator_; }
+    virtual void setAvator(uint8_t value) { avator_ = value; }
     uint32_t getGuideTag() const { return guideTag_; }
     void setGuideTag(uint32_t value) { guideTag_ = value; }
     uint32_t getGuideAlert() const { return guideAlert_; }
@@ -242,15 +242,15 @@ public:
     uint32_t getIsShow() const { return isShow_; }
     void setIsShow(uint32_t value) { isShow_ = value; }
     /// The blood-soul cards are open to the role.
-    bool getHaveXuehun() const { return haveXuehun_; }
-    void setHaveXuehun(bool value) { haveXuehun_ = value; }
-    uint16_t getSoulTotolSize() const { return soulTotolSize_; }
-    void setSoulTotolSize(uint16_t value) { soulTotolSize_ = value; }
+    virtual bool getHaveXuehun() const { return haveXuehun_; }
+    virtual void setHaveXuehun(bool value) { haveXuehun_ = value; }
+    virtual uint16_t getSoulTotolSize() const { return soulTotolSize_; }
+    virtual void setSoulTotolSize(uint16_t value) { soulTotolSize_ = value; }
     /// Automatic fighting starts when the map has been entered.
     bool getStartOnHookFlag() const { return startOnHookFlag_; }
     void saveStartOnHookFlag(bool value) { startOnHookFlag_ = value; }
-    uint8_t getOnHookFight() const { return onHookFight_; }
-    void setOnHookFight(uint8_t value) { onHookFight_ = value; }
+    virtual uint8_t getOnHookFight() const { return onHookFight_; }
+    virtual void setOnHookFight(uint8_t value) { onHookFight_ = value; }
     /// The offline prologue is being played.
     bool getIsSingleMode() const { return singleMode_; }
     void setSingleMode(bool value) { singleMode_ = value; }
@@ -261,59 +261,59 @@ public:
     void setBattlefieldFlag(bool value) { inBattlefield_ = value; }
     bool isInPvpMatch() const { return inPvpMatch_; }
     void setPvpMatchFlag(bool value) { inPvpMatch_ = value; }
-    bool getSealBattleFlag() const { return sealBattleFlag_; }
-    void setSealBattleFlag(bool value) { sealBattleFlag_ = value; }
-    bool getEndLessTrialFlag() const { return endLessTrialFlag_; }
-    void setEndLessTrialFlag(bool value) { endLessTrialFlag_ = value; }
-    int32_t getEndLessStoneCount() const { return endLessStoneCount_; }
-    void setEndLessStoneCount(int32_t value) { endLessStoneCount_ = value; }
-    bool getWorldBossFlag() const { return worldBossFlag_; }
-    void setWorldBossFlag(bool value) { worldBossFlag_ = value; }
-    bool getLegionBattleMap() const { return legionBattleMap_; }
-    void setLegionBattleMap(bool value) { legionBattleMap_ = value; }
-    bool getAnswerFlag() const { return answerFlag_; }
-    void setAnswerFlag(bool value) { answerFlag_ = value; }
+    virtual bool getSealBattleFlag() const { return sealBattleFlag_; }
+    virtual void setSealBattleFlag(bool value) { sealBattleFlag_ = value; }
+    virtual bool getEndLessTrialFlag() const { return endLessTrialFlag_; }
+    virtual void setEndLessTrialFlag(bool value) { endLessTrialFlag_ = value; }
+    virtual int32_t getEndLessStoneCount() const { return endLessStoneCount_; }
+    virtual void setEndLessStoneCount(int32_t value) { endLessStoneCount_ = value; }
+    virtual bool getWorldBossFlag() const { return worldBossFlag_; }
+    virtual void setWorldBossFlag(bool value) { worldBossFlag_ = value; }
+    virtual bool getLegionBattleMap() const { return legionBattleMap_; }
+    virtual void setLegionBattleMap(bool value) { legionBattleMap_ = value; }
+    virtual bool getAnswerFlag() const { return answerFlag_; }
+    virtual void setAnswerFlag(bool value) { answerFlag_ = value; }
     /// The tower of fate shows how many revivals are left.
-    bool getShowLiftCount() const { return showLiftCount_; }
-    void setShowLiftCount(bool value) { showLiftCount_ = value; }
-    uint8_t getLeftReviveCount() const { return leftReviveCount_; }
-    void setLeftReviveCount(uint8_t value) { leftReviveCount_ = value; }
-    uint8_t getMaxReviveCount() const { return maxReviveCount_; }
-    void setMaxReviveCount(uint8_t value) { maxReviveCount_ = value; }
+    virtual bool getShowLiftCount() const { return showLiftCount_; }
+    virtual void setShowLiftCount(bool value) { showLiftCount_ = value; }
+    virtual uint8_t getLeftReviveCount() const { return leftReviveCount_; }
+    virtual void setLeftReviveCount(uint8_t value) { leftReviveCount_ = value; }
+    virtual uint8_t getMaxReviveCount() const { return maxReviveCount_; }
+    virtual void setMaxReviveCount(uint8_t value) { maxReviveCount_ = value; }
 
     // What the HUD and the feature screens remember.
 
-    bool getChallengeButton() const { return challengeButton_; }
-    void setChallengeButton(bool value) { challengeButton_ = value; }
-    uint8_t getActivityOpenState() const { return activityOpenState_; }
-    void setActivityOpenState(uint8_t value) { activityOpenState_ = value; }
-    uint8_t getlegionRewardCanPublishCount() const { return legionRewardCanPublishCount_; }
-    void setlegionRewardCanPublishCount(uint8_t value) { legionRewardCanPublishCount_ = value; }
-    int32_t getLastTOFPage() const { return lastTOFPage_; }
-    void setLastTOFPage(int32_t value) { lastTOFPage_ = value; }
+    virtual bool getChallengeButton() const { return challengeButton_; }
+    virtual void setChallengeButton(bool value) { challengeButton_ = value; }
+    virtual uint8_t getActivityOpenState() const { return activityOpenState_; }
+    virtual void setActivityOpenState(uint8_t value) { activityOpenState_ = value; }
+    virtual uint8_t getlegionRewardCanPublishCount() const { return legionRewardCanPublishCount_; }
+    virtual void setlegionRewardCanPublishCount(uint8_t value) { legionRewardCanPublishCount_ = value; }
+    virtual int32_t getLastTOFPage() const { return lastTOFPage_; }
+    virtual void setLastTOFPage(int32_t value) { lastTOFPage_ = value; }
     /// The first-recharge icon animates.
-    bool getShouChongIconAnim() const { return shouChongIconAnim_; }
-    void setShouChongIconAnim(bool value) { shouChongIconAnim_ = value; }
-    bool getIsGetEquip() const { return isGetEquip_; }
-    void setIsGetEquip(bool value) { isGetEquip_ = value; }
-    int32_t getUnderCityIndex() const { return underCityIndex_; }
-    void setUnderCityIndex(int32_t value) { underCityIndex_ = value; }
+    virtual bool getShouChongIconAnim() const { return shouChongIconAnim_; }
+    virtual void setShouChongIconAnim(bool value) { shouChongIconAnim_ = value; }
+    virtual bool getIsGetEquip() const { return isGetEquip_; }
+    virtual void setIsGetEquip(bool value) { isGetEquip_ = value; }
+    virtual int32_t getUnderCityIndex() const { return underCityIndex_; }
+    virtual void setUnderCityIndex(int32_t value) { underCityIndex_ = value; }
     /// A reward notice is waiting.
-    bool getJiangLiInfo() const { return jiangLiInfo_; }
-    void setJiangLiInfo(bool value) { jiangLiInfo_ = value; }
+    virtual bool getJiangLiInfo() const { return jiangLiInfo_; }
+    virtual void setJiangLiInfo(bool value) { jiangLiInfo_ = value; }
     /// An activity notice is waiting.
-    bool getHuodongInfo() const { return huodongInfo_; }
-    void setHuodongInfo(bool value) { huodongInfo_ = value; }
+    virtual bool getHuodongInfo() const { return huodongInfo_; }
+    virtual void setHuodongInfo(bool value) { huodongInfo_ = value; }
     /// Seconds for which the guild dungeon stays open.
-    int32_t getOpenLegionUndercity() const { return openLegionUndercity_; }
-    void setOpenLegionUndercity(int32_t value) { openLegionUndercity_ = value; }
-    bool getShowAvatarButton() const { return showAvatarButton_; }
-    void setShowAvatarButton(bool value) { showAvatarButton_ = value; }
-    bool getLoginReward() const { return loginReward_; }
-    void setLoginReward(bool value) { loginReward_ = value; }
+    virtual int32_t getOpenLegionUndercity() const { return openLegionUndercity_; }
+    virtual void setOpenLegionUndercity(int32_t value) { openLegionUndercity_ = value; }
+    virtual bool getShowAvatarButton() const { return showAvatarButton_; }
+    virtual void setShowAvatarButton(bool value) { showAvatarButton_ = value; }
+    virtual bool getLoginReward() const { return loginReward_; }
+    virtual void setLoginReward(bool value) { loginReward_ = value; }
     /// 1 once the plaza has been loaded.
-    uint8_t getSquareCacheFlag() const { return squareCacheFlag_; }
-    void setSquareCacheFlag(uint8_t value) { squareCacheFlag_ = value; }
+    virtual uint8_t getSquareCacheFlag() const { return squareCacheFlag_; }
+    virtual void setSquareCacheFlag(uint8_t value) { squareCacheFlag_ = value; }
     int32_t getTouchChatLineIndex() const { return touchChatLineIndex_; }
     void setTouchChatLineIndex(int32_t value) { touchChatLineIndex_ = value; }
 

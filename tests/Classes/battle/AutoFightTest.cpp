@@ -252,6 +252,11 @@ TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {
         EXPECT_TRUE(shows(MainUI::kAutoFightButton));
         EXPECT_FALSE(shows(MainUI::kStopFightButton));
     }
+    // With nothing running there is nothing to stop, and the server hears nothing of it.
+    server.forgetRequests();
+    userData().onHookActionStop(true);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x5910));
 }
 
 TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
