@@ -293,9 +293,10 @@ void AvatarChange::onBought(NetPackage& package) {
     if (package.succeeded()) {
         const int32_t diamonds = package.popI32();
         const int32_t need = package.popI32();
-        // Only the change page sells forms: the page that picks a new one has no price to update.
-        if (!package.truncated() && changeMode_) {
+        if (!package.truncated())
             setNeedDia(need);
+        // Only the change page shows the prices and the owned marks.
+        if (!package.truncated() && changeMode_) {
             showDiamonds(diamonds);
             layout_.setNumber(kNeed, need);
             if (asked && *asked < offers_.size()) {
