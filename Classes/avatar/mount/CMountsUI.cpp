@@ -1,4 +1,5 @@
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
@@ -97,7 +98,7 @@ bool CMountsUI::init() {
 }
 
 MountsInfo CMountsUI::getChooseMounts() const {
-    const size_t index = list_.GetClickMountsLabel();
+    const size_t index = list_ ? list_->GetClickMountsLabel() : 0;
     return index < mounts_.size() ? mounts_[index] : MountsInfo{};
 }
 
@@ -107,7 +108,8 @@ MountsInfo CMountsUI::getUpMounts() {
     const auto ridden = std::ranges::find_if(mounts_, &MountsInfo::rides);
     if (ridden == mounts_.end())
         return mounts_.front();
-    list_.SetClickMountsLabel(static_cast<uint8_t>(ridden - mounts_.begin()));
+    if (list_)
+        list_->SetClickMountsLabel(static_cast<uint8_t>(ridden - mounts_.begin()));
     return *ridden;
 }
 
@@ -151,7 +153,7 @@ void CMountsUI::onList(NetPackage& package) {
         setMountsSort(mounts_);
         panel_->RevampMountsInfo(true);
     }
-    list_.createMountsList(mounts_, true);
+    list_->createMountsList(mounts_, true);
     setButtonState();
     if (PetCardUI* petCards = PetCardUI::getInstance(true))
         petCards->setVisible(false);
@@ -160,7 +162,10 @@ void CMountsUI::onList(NetPackage& package) {
 bool CMountsUI::createMountsUI() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    list_.attach(layout_, {this, &CMountsUI::chooseRow});
+    list_ = MountsList::node(layout_.surface());
+    if (auto* root = layout_.mainRoot())
+        root->addChild(list_.get());
+    list_->attach(layout_, {this, &CMountsUI::chooseRow});
     panel_ = CMounts::node();
     addChild(panel_.get());
     schedule(&CMountsUI::update, kPulseSeconds);
@@ -203,9 +208,9 @@ void CMountsUI::update(float) {
 void CMountsUI::chooseRow(size_t index) {
     if (index > MountsList::kLastChoosableRow)
         return;
-    list_.SetClickMountsLabel(static_cast<uint8_t>(index));
+    list_->SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
-    list_.setChooseBox(list_.rowCanvas(index), index);
+    list_->setChooseBox(list_->rowCanvas(index), index);
     panel_->RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
@@ -231,7 +236,8 @@ void CMountsUI::ride() {
 void CMountsUI::onRide(NetPackage& package) {
     if (package.getResult() != 0)
         return showRefusal(package);
-    setMounstState(list_.GetClickMountsLabel());
+    if (list_)
+        setMounstState(list_->GetClickMountsLabel());
     setButtonState();
 }
 
@@ -239,15 +245,15 @@ void CMountsUI::setMounstState(size_t index) {
     if (index >= mounts_.size())
         return;
     MountsInfo& mount = mounts_[index];
-    const int rideIndex = list_.getRideMountsTag();
+    const int rideIndex = list_->getRideMountsTag();
     if (rideIndex != int(index) && rideIndex >= 0 && size_t(rideIndex) < mounts_.size() &&
         mounts_[size_t(rideIndex)].rides())
         mounts_[size_t(rideIndex)].riding = 0;
     mount.riding = mount.rides() ? 0 : 1;
-    ui::UEPCanvas* rideRow = list_.getRideMounts();
+    ui::UEPCanvas* rideRow = list_->getRideMounts();
     if (!rideRow)
         return;
-    ui::UEPCanvas* chosen = list_.GetMountsKuang();
+    ui::UEPCanvas* chosen = list_->GetMountsKuang();
     engine::Node* state = chosen ? chosen->getChildByTag(MountsList::kStateTag + int(index)) : nullptr;
     engine::Node* mark = chosen ? chosen->getChildByTag(MountsList::kNewMarkTag + int(index)) : nullptr;
     if (state) {
@@ -270,13 +276,13 @@ void CMountsUI::setMounstState(size_t index) {
     }
     if (mark)
         mark->setVisible(false);
-    list_.setRideMounts(chosen);
-    list_.setRideMountsTag(int(index));
+    list_->setRideMounts(chosen);
+    list_->setRideMountsTag(int(index));
 }
 
 void CMountsUI::onNewMarkCleared(NetPackage&) {
     if (chosenId() != 0)
-        list_.setNewIcon(list_.GetMountsKuang(), list_.GetClickMountsLabel(), false);
+        list_->setNewIcon(list_->GetMountsKuang(), list_->GetClickMountsLabel(), false);
 }
 
 void CMountsUI::onChanged(NetPackage& package) {
@@ -298,7 +304,7 @@ void CMountsUI::setMountsNewAtt(const MountsInfo& change) {
         }
     }
     mount->takeChange(change);
-    list_.reorderLeveFont(mounts_, *mount);
+    list_->reorderLeveFont(mounts_, *mount);
     panel_->RevampMountsInfo(false);
 }
 

@@ -57,7 +57,7 @@ public:
     void update(float seconds) override;
 
     const Layout& layout() const { return layout_; }
-    const MountsList& list() const { return list_; }
+    const MountsList& list() const { return *list_; }
     /// Once the layout has loaded.
     const CMounts& panel() const { return *panel_; }
     /// While open.
@@ -99,7 +99,7 @@ private:
     bool pulseOut_ = true;
     /// The mounts whose training price was asked, plain and super, in the order that the questions come.
     std::array<std::deque<uint64_t>, 2> pricesAsked_;
-    MountsList list_;
+    engine::Ref<MountsList> list_;
     engine::Ref<CMounts> panel_;
     engine::Ref<CMountsMore> foster_;
     engine::Ref<CMountsEvolveUI> evolve_;
