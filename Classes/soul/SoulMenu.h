@@ -11,6 +11,7 @@ namespace quivane {
 
 class SoulPack;
 class SoulSkill;
+class SoulStoneMenu;
 
 class SoulMenu final : public Screen, public OpenInstance<SoulMenu> {
 public:
@@ -50,7 +51,7 @@ private:
     char tab_ = kSlots;
     SoulPack* slots_ = nullptr;
     SoulSkill* tree_ = nullptr;
-    engine::Node* stones_ = nullptr;
+    SoulStoneMenu* stones_ = nullptr;
 };
 
 } // namespace quivane

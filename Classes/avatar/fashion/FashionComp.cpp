@@ -75,7 +75,7 @@ ItemShow* slotFor(engine::Size size, uint32_t iconId, uint8_t quality, int16_t l
 }
 
 std::string attributeMarkup(const FASHION_ATTRIBUTE& attribute) {
-    std::string markup = qv::stringFormat("{0%s}+{1%d}", escapeMarkup(attribute.name), attribute.value);
+    std::string markup = qv::stringFormat("{0%s}+{1%d}", attribute.name, attribute.value);
     if (attribute.addValue != 0)
         markup = qv::stringFormat("{0%s}<a color=\"ff00ff00\">(+{1%d})</a>", markup, attribute.addValue);
     return "<f>" + markup + "</f>";

@@ -123,7 +123,7 @@ void FashionCompRequest::write(NetPackage& package) const {
 }
 
 std::string fashionNameMarkup(const std::string& name, int level, int quality) {
-    std::string markup = qv::stringFormat("<f>{0%s}</f>", escapeMarkup(name));
+    std::string markup = qv::stringFormat("<f>{0%s}</f>", name);
     if (level > 0)
         markup = qv::stringFormat("<f color=\"ff63ff02\">+{0%d}<p/></f>{1%s}", level, markup);
     return qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>", markupColor(qualityColor(quality)), markup);

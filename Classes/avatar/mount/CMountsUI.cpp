@@ -1,4 +1,5 @@
 #include "Classes/avatar/mount/CMountsUI.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
@@ -89,7 +90,7 @@ bool CMountsUI::init() {
 }
 
 MountsInfo CMountsUI::getChooseMounts() const {
-    const size_t index = list_.GetClickMountsLabel();
+    const size_t index = list_ ? list_->GetClickMountsLabel() : 0;
     return index < mounts_.size() ? mounts_[index] : MountsInfo{};
 }
 
@@ -99,7 +100,8 @@ MountsInfo CMountsUI::getUpMounts() {
     const auto ridden = std::ranges::find_if(mounts_, &MountsInfo::rides);
     if (ridden == mounts_.end())
         return mounts_.front();
-    list_.SetClickMountsLabel(static_cast<uint8_t>(ridden - mounts_.begin()));
+    if (list_)
+        list_->SetClickMountsLabel(static_cast<uint8_t>(ridden - mounts_.begin()));
     return *ridden;
 }
 
@@ -143,7 +145,7 @@ void CMountsUI::onList(NetPackage& package) {
         setMountsSort(mounts_);
         panel_->RevampMountsInfo(true);
     }
-    list_.createMountsList(mounts_, true);
+    list_->createMountsList(mounts_, true);
     setButtonState();
     if (PetCardUI* petCards = PetCardUI::getInstance(true))
         petCards->setVisible(false);
@@ -152,7 +154,10 @@ void CMountsUI::onList(NetPackage& package) {
 bool CMountsUI::createMountsUI() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    list_.attach(layout_, {this, &CMountsUI::chooseRow});
+    list_ = MountsList::node(layout_.surface());
+    if (auto* root = layout_.mainRoot())
+        root->addChild(list_.get());
+    list_->attach(layout_, {this, &CMountsUI::chooseRow});
     panel_ = CMounts::node();
     addChild(panel_.get());
     schedule(&CMountsUI::update, kPulseSeconds);
@@ -195,9 +200,9 @@ void CMountsUI::update(float) {
 void CMountsUI::chooseRow(size_t index) {
     if (index > MountsList::kLastChoosableRow)
         return;
-    list_.SetClickMountsLabel(static_cast<uint8_t>(index));
+    list_->SetClickMountsLabel(static_cast<uint8_t>(index));
     setButtonState();
-    list_.setChooseBox(list_.rowCanvas(index), index);
+    list_->setChooseBox(list_->rowCanvas(index), index);
     panel_->RevampMountsInfo(false);
     if (const uint64_t id = chosenId()) {
         showNetWait();
@@ -237,19 +242,19 @@ void CMountsUI::onRide(NetPackage& package, uint64_t id) {
 }
 
 void CMountsUI::setMounstState(size_t index) {
-    if (index >= mounts_.size())
+    if (index >= mounts_.size() || !list_)
         return;
     MountsInfo& mount = mounts_[index];
-    const int rideIndex = list_.getRideMountsTag();
+    const int rideIndex = list_->getRideMountsTag();
     if (rideIndex != int(index) && rideIndex >= 0 && size_t(rideIndex) < mounts_.size() &&
         mounts_[size_t(rideIndex)].rides())
         mounts_[size_t(rideIndex)].riding = 0;
     mount.riding = mount.rides() ? 0 : 1;
-    ui::UEPCanvas* rideRow = list_.getRideMounts();
+    ui::UEPCanvas* rideRow = list_->getRideMounts();
     if (!rideRow)
         return;
     // The row of that mount, which is the chosen row unless the player chose another while it was asked.
-    ui::UEPCanvas* chosen = list_.rowCanvas(index);
+    ui::UEPCanvas* chosen = list_->rowCanvas(index);
     engine::Node* state = chosen ? chosen->getChildByTag(MountsList::kStateTag + int(index)) : nullptr;
     engine::Node* mark = chosen ? chosen->getChildByTag(MountsList::kNewMarkTag + int(index)) : nullptr;
     if (state) {
@@ -272,8 +277,8 @@ void CMountsUI::setMounstState(size_t index) {
     }
     if (mark)
         mark->setVisible(false);
-    list_.setRideMounts(chosen);
-    list_.setRideMountsTag(int(index));
+    list_->setRideMounts(chosen);
+    list_->setRideMountsTag(int(index));
 }
 
 void CMountsUI::onNewMarkCleared(NetPackage&, uint64_t id) {
@@ -282,7 +287,8 @@ void CMountsUI::onNewMarkCleared(NetPackage&, uint64_t id) {
     if (mount == mounts_.end())
         return;
     const size_t index = size_t(mount - mounts_.begin());
-    list_.setNewIcon(list_.rowCanvas(index), index, false);
+    if (list_)
+        list_->setNewIcon(list_->rowCanvas(index), index, false);
 }
 
 void CMountsUI::onChanged(NetPackage& package) {
@@ -304,7 +310,7 @@ void CMountsUI::setMountsNewAtt(const MountsInfo& change) {
         }
     }
     mount->takeChange(change);
-    list_.reorderLeveFont(mounts_, *mount);
+    list_->reorderLeveFont(mounts_, *mount);
     panel_->RevampMountsInfo(false);
 }
 

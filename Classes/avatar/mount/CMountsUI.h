@@ -55,7 +55,7 @@ public:
     void update(float seconds) override;
 
     const Layout& layout() const { return layout_; }
-    const MountsList& list() const { return list_; }
+    const MountsList& list() const { return *list_; }
     /// Once the layout has loaded.
     const CMounts& panel() const { return *panel_; }
     /// While open.
@@ -98,7 +98,7 @@ private:
     int mountCount_ = -1;
     uint8_t inheritByte_ = 0;
     bool pulseOut_ = true;
-    MountsList list_;
+    engine::Ref<MountsList> list_;
     engine::Ref<CMounts> panel_;
     engine::Ref<CMountsMore> foster_;
     engine::Ref<CMountsEvolveUI> evolve_;

@@ -65,9 +65,10 @@ bool MountsInherit::init() {
     replies_.onAnswer(msg::MountsInheritReply, {this, &MountsInherit::onInherited});
     replies_.onAnswer(msg::MountsChanged, {this, &MountsInherit::onChanged});
     resetSRCInheritInfo();
-    list_.attach(layout_, {this, &MountsInherit::chooseTarget});
+    list_ = MountsList::node(layout_.surface());
+    list_->attach(layout_, {this, &MountsInherit::chooseTarget});
     getMountsListWithoutSelf(false);
-    list_.createMountsList(candidates_, false);
+    list_->createMountsList(candidates_, false);
     for (size_t row = 0; row < kTargetLabels.size(); ++row) {
         auto* label = layout_.get(kTargetLabels[row]);
         if (!label)
@@ -113,7 +114,7 @@ const INHERIT_INFO* MountsInherit::entry() const {
 }
 
 const MountsInfo* MountsInherit::target() const {
-    const size_t index = list_.GetClickMountsLabel();
+    const size_t index = list_ ? list_->GetClickMountsLabel() : 0;
     return index < candidates_.size() ? &candidates_[index] : nullptr;
 }
 
@@ -177,8 +178,8 @@ void MountsInherit::chooseNormal() {
 void MountsInherit::chooseTarget(size_t index) {
     if (index >= candidates_.size() || index > MountsList::kLastChoosableRow)
         return;
-    list_.SetClickMountsLabel(static_cast<uint8_t>(index));
-    list_.setChooseBox(list_.rowCanvas(index), index);
+    list_->SetClickMountsLabel(static_cast<uint8_t>(index));
+    list_->setChooseBox(list_->rowCanvas(index), index);
     // The quote names neither mount: each answers the one that was asked before it, even once its wait has
     // run out and the player has touched another.
     const uint64_t asked = candidates_[index].id;

@@ -36,7 +36,7 @@ public:
     void resetDSTInheritInfo();
 
     const Layout& layout() const { return layout_; }
-    const MountsList& list() const { return list_; }
+    const MountsList& list() const { return *list_; }
     const MountsInfo& source() const { return source_; }
     const std::vector<MountsInfo>& candidates() const { return candidates_; }
     Mode mode() const { return mode_; }
@@ -76,7 +76,7 @@ private:
     Mode mode_ = kNormal;
     /// The rich texts of the target's attributes, one in each of its labels.
     std::array<engine::Ref<TextShow>, 4> targetTexts_;
-    MountsList list_;
+    engine::Ref<MountsList> list_;
 };
 
 } // namespace quivane

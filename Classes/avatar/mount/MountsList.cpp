@@ -55,6 +55,13 @@ void putMountText(qv_uiedit::UEComponent& box, int tag, const std::string& words
     box.addChild(view, 0, tag);
 }
 
+MountsList* MountsList::node(ui::UESurfaceNode* surface) {
+    auto* list = engine::create<MountsList>();
+    if (list)
+        list->surface_ = surface;
+    return list;
+}
+
 void MountsList::attach(Layout& layout, Callback<size_t> onRow) {
     layout_ = &layout;
     layout.onTap(kRowTarget, [onRow = std::move(onRow)](Layout::Component& row) {
@@ -109,6 +116,7 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
         if (auto* component = layout_->get(part))
             component->setEnable(false, kRowPriority, true);
     }
+    auto* line = layout_->get(kLine);
     qv::UIScrollView* view = pane ? pane->getUIScrollView() : nullptr;
     if (!model || !view)
         return;
@@ -116,7 +124,9 @@ void MountsList::createMountsList(const std::vector<MountsInfo>& records, bool d
     float y = 0;
     size_t defaultIndex = 0;
     for (size_t index = 0; index < records.size(); ++index) {
-        engine::Node* row = createListItem(y, records[index], index);
+        engine::Node* row = createListItem(y, *model, layout_->get(kIcon), layout_->get(kName),
+                                           layout_->get(kLevel), layout_->get(kState), layout_->get(kNewMark),
+                                           line, layout_->get(kFrame), records[index], index);
         view->addComponent(row);
         rows_.emplace_back(row);
         y += rowHeight;
@@ -147,43 +157,46 @@ void MountsList::putPaneInWindow() const {
     window->addChild(pane, kPaneOrder);
 }
 
-engine::Node* MountsList::createListItem(float y, const MountsInfo& record, size_t index) const {
+engine::Node* MountsList::createListItem(float y, Layout::Component& target, Layout::Component* icon,
+                                         Layout::Component* name, Layout::Component* level,
+                                         Layout::Component* state, Layout::Component* newMark,
+                                         Layout::Component* /*line*/, Layout::Component* frame,
+                                         const MountsInfo& record, size_t index) const {
     const int i = int(index);
-    const auto* model = layout_->get(kRowTarget);
-    const engine::Size rowSize = model->getContentSize();
+    const engine::Size rowSize = target.getContentSize();
     auto* row = engine::create<engine::Node>();
     row->setContentSize(rowSize);
-    row->setPosition(model->getPositionX(), model->getPositionY() + y);
+    row->setPosition(target.getPositionX(), target.getPositionY() + y);
     row->setTag(kRowTag + i);
 
     auto* canvas = engine::create<ui::UEPCanvas>();
     canvas->setContentSize(rowSize);
     canvas->setEnable(true, kRowPriority, true);
-    canvas->setMySurface(layout_->surface());
+    canvas->setMySurface(surface_);
     canvas->setTag(kTargetTag + i);
     canvas->changeName(kRowTarget);
     row->addChild(canvas, kCanvasOrder);
 
-    if (auto* icon = copyOf<ui::UEPCanvas>(layout_->get(kIcon)))
-        canvas->addChild(icon, kPartOrder, kIconTag + i);
-    for (const auto& [name, boxTag, order] :
-         {std::tuple{kName, kNameTag, kNameOrder}, std::tuple{kLevel, kLevelTag, kPartOrder},
-          std::tuple{kState, kStateTag, kPartOrder}}) {
-        if (auto* box = copyOf<ui::UEPTextBox>(layout_->get(name)))
+    if (auto* copy = copyOf<ui::UEPCanvas>(icon))
+        canvas->addChild(copy, kPartOrder, kIconTag + i);
+    for (const auto& [model, boxTag, order] :
+         {std::tuple{name, kNameTag, kNameOrder}, std::tuple{level, kLevelTag, kPartOrder},
+          std::tuple{state, kStateTag, kPartOrder}}) {
+        if (auto* box = copyOf<ui::UEPTextBox>(model))
             canvas->addChild(box, order, boxTag + i);
     }
     fillLook(*canvas, record, index);
     if (auto* state = dynamic_cast<Layout::Component*>(canvas->getChildByTag(kStateTag + i)))
         putMountText(*state, kStateTextTag + i, record.rides() ? text(kRiding) : std::string(), rgb::kWhite);
     // The mark and the frame start as their templates are, which the layout keeps hidden.
-    if (auto* mark = copyOf<ui::UEPImageBox>(layout_->get(kNewMark))) {
+    if (auto* mark = copyOf<ui::UEPImageBox>(newMark)) {
         if (record.seen == 0)
             mark->setVisible(true);
         canvas->addChild(mark, kPartOrder, kNewMarkTag + i);
     }
-    if (auto* frame = copyOf<ui::UEPImageBox>(layout_->get(kFrame))) {
-        frame->setPosition(0, 0);
-        canvas->addChild(frame, kPartOrder, kFrameTag + i);
+    if (auto* copy = copyOf<ui::UEPImageBox>(frame)) {
+        copy->setPosition(0, 0);
+        canvas->addChild(copy, kPartOrder, kFrameTag + i);
     }
     return row;
 }

@@ -6,6 +6,7 @@
 // components of the layout: "leixing" gives the first row's place and the size of each, and the parts of a
 // row are copies of "touxiang", "mingzi", "dengji", "zhuangtai", "xin" and "xuanzhong".
 
+#include "Classes/app/MenuController.h"
 #include "Classes/app/screen/Layout.h"
 #include "Classes/avatar/mount/MountsInfo.h"
 
@@ -17,11 +18,13 @@ class UIScrollView;
 
 namespace ui {
 class UEPCanvas;
-}
+class UESurfaceNode;
+} // namespace ui
 
 namespace quivane {
 
-class MountsList {
+/// A screen without a layout of its own: it draws on the surface of the screen that made it.
+class MountsList final : public MenuController {
 public:
     static constexpr char kPane[] = "k2";
     static constexpr char kWindow[] = "wk2";
@@ -60,8 +63,15 @@ public:
     /// The chosen row is kept in a byte: a row past it cannot be chosen, rather than choose another.
     static constexpr size_t kLastChoosableRow = UINT8_MAX;
 
-    /// `layout` is a member of the same screen. A tap on a row's canvas goes to `onRow` with the row's index,
-    /// its tag less `kTargetTag`.
+    /// Autoreleased; the list for that surface.
+    static MountsList* node(ui::UESurfaceNode* surface);
+
+    /// It has no layout to load and nothing to close.
+    bool init() override { return true; }
+    void setClosedEvent() override {}
+
+    /// `layout`, which holds the surface, is a member of the same screen. A tap on a row's canvas goes to
+    /// `onRow` with the row's index, its tag less `kTargetTag`.
     void attach(Layout& layout, Callback<size_t> onRow);
 
     /// One row for each mount, in place of the rows before. With `defaultSelect` the last ridden mount's
@@ -102,10 +112,15 @@ private:
     void drawLine(size_t count);
     /// The pane goes into the list's window, over the lines that part the rows.
     void putPaneInWindow() const;
-    engine::Node* createListItem(float y, const MountsInfo& record, size_t index) const;
+    /// `line` is not used: the lines are drawn apart from the rows.
+    engine::Node* createListItem(float y, Layout::Component& target, Layout::Component* icon,
+                                 Layout::Component* name, Layout::Component* level, Layout::Component* state,
+                                 Layout::Component* newMark, Layout::Component* line,
+                                 Layout::Component* frame, const MountsInfo& record, size_t index) const;
     /// The level, name and icon of a row's canvas.
     static void fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
 
+    ui::UESurfaceNode* surface_ = nullptr;
     Layout* layout_ = nullptr;
     std::vector<engine::Ref<engine::Node>> rows_;
     std::vector<engine::Ref<engine::Node>> lines_;

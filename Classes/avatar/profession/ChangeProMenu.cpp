@@ -2,7 +2,6 @@
 
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
 #include "Classes/avatar/profession/ProfessionTable.h"
@@ -148,7 +147,7 @@ void ChangeProMenu::askToConfirm() {
     if (offers_.empty() || chosenIndex_ < 0)
         return;
     const uint8_t code = offers_[chosen_];
-    boxes_.open({.text = text(kReallyChange, escapeMarkup(professionName(table::row(chosenIndex_)))),
+    boxes_.open({.text = text(kReallyChange, professionName(table::row(chosenIndex_))),
                  .onOk =
                      [code] {
                          showNetWait();

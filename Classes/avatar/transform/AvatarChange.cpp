@@ -2,7 +2,6 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Rgb.h"
@@ -210,7 +209,7 @@ void AvatarChange::askToCreate() {
     if (current_ < 0)
         return;
     const int code = currentCode();
-    boxes_.open({.text = text(kReallyCreate, escapeMarkup(formProfessionName(code))),
+    boxes_.open({.text = text(kReallyCreate, formProfessionName(code)),
                  .onOk =
                      [this, code] {
                          SendHandler::reqCreateAvatar(uint8_t(code));
@@ -226,7 +225,7 @@ void AvatarChange::askToBuy() {
         return;
     const auto button = size_t(current_);
     const int code = currentCode();
-    boxes_.open({.text = text(kReallyBuy, needDiamonds_, escapeMarkup(formProfessionName(code))),
+    boxes_.open({.text = text(kReallyBuy, needDiamonds_, formProfessionName(code)),
                  .onOk =
                      [this, button, code] {
                          showNetWait();
@@ -294,9 +293,10 @@ void AvatarChange::onBought(NetPackage& package) {
     if (package.succeeded()) {
         const int32_t diamonds = package.popI32();
         const int32_t need = package.popI32();
-        // Only the change page sells forms: the page that picks a new one has no price to update.
-        if (!package.truncated() && changeMode_) {
+        if (!package.truncated())
             setNeedDia(need);
+        // Only the change page shows the prices and the owned marks.
+        if (!package.truncated() && changeMode_) {
             showDiamonds(diamonds);
             layout_.setNumber(kNeed, need);
             if (asked && *asked < offers_.size()) {

@@ -1,7 +1,6 @@
 #include "Classes/battle/autofight/ProtectionAI.h"
 
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/item/Pack.h"
@@ -100,7 +99,7 @@ void ProtectionAI::doProtection(uint8_t index) {
     if (bag->pack && bag->pack->countTempIdItems(uint32_t(item.templateId)) > 0)
         return SendHandler::ohUserItem(index);
     if (!settings_->buy)
-        return warnOnce(item, kMissingWarningPause, text(kItemMissing, escapeMarkup(item.name)));
+        return warnOnce(item, kMissingWarningPause, text(kItemMissing, item.name));
     if (userData().getMoney() < item.price)
         return warnOnce(item, kMoneyWarningPause, text(kCannotAfford));
     SendHandler::ohUserItem(index);

@@ -280,7 +280,7 @@ void TreviFountain::showText() {
     layout_.clear("cishudi");
     const engine::Size size = line->getContentSize();
     TextShow* view = TextShow::node(int(size.width), 0, qv::COLOR_BLACK);
-    view->addText(colored(text(kWishLine, escapeMarkup(text_), textValue1_, textValue2_), rgb::kWhite),
+    view->addText(colored(text(kWishLine, text_, textValue1_, textValue2_), rgb::kWhite),
                   qv::TextAnchor::Center);
     // At the label's own position in its parent, half the label's height up, taken inside the label.
     view->setAnchorPoint({0, 0.5f});

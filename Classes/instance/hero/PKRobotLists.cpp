@@ -172,9 +172,8 @@ void PKRobotDefend::showRows(const PKRobotListResponse& reply) {
 std::string PKRobotDefend::outcomeMarkup(int8_t defenceResult) {
     const bool held = defenceResult > 0;
     const Rgb color = held ? kHeld : kLost;
-    return colored(escapeMarkup(text(held ? kDefenceHeld : kDefenceLost)), color) + "<p/>" +
-           colored(escapeMarkup(text(kDefenceValue)), rgb::kWhite) +
-           colored(std::to_string(int(defenceResult)), color);
+    return colored(text(held ? kDefenceHeld : kDefenceLost), color) + "<p/>" +
+           colored(text(kDefenceValue), rgb::kWhite) + colored(std::to_string(int(defenceResult)), color);
 }
 
 void PKRobotDefend::fillRow(LayoutView row, const PKRbotData& robot) {

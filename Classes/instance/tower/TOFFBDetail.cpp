@@ -2,7 +2,6 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -120,8 +119,8 @@ void TOFFBDetail::fillFBData() {
 void TOFFBDetail::askToEnter() {
     if (!detail_)
         return;
-    // The floor's name is the server's plain text; it goes into markup.
-    const std::string name = escapeMarkup(detail_->name);
+    // The floor's name is the server's, and goes into the question as it stands.
+    const std::string name = detail_->name;
     const std::string question =
         freeEntriesLeft_ != 0 ? text(kEnterFree, name) : text(kEnterForPrice, detail_->price, name);
     // The box enters the floor that it names, whatever detail comes meanwhile.

@@ -2,7 +2,6 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/TextShowParse.h"
@@ -131,7 +130,7 @@ void Writer::writeHeader() {
 }
 
 std::string Writer::makeNameMarkup() const {
-    std::string markup = qv::stringFormat("<f>{0%s}</f>", escapeMarkup(detail_.name));
+    std::string markup = qv::stringFormat("<f>{0%s}</f>", detail_.name);
     if (const EQUIP_DETAIL* equip = detail_.equip ? &*detail_.equip : nullptr) {
         const int level = equip->refineLevel != 0 ? equip->refineLevel : equip->altPlusLevel;
         if (level > 0)
@@ -198,7 +197,7 @@ void Writer::writeMedalPrice() {
     const bool named = !price.itemName.empty();
     TextShow* need = addMarkup(qv::stringFormat(kNeedTemplate, text(kNeededItem), fontSize_,
                                                 named ? qualityColorText(price.itemQuality) : "0",
-                                                named ? escapeMarkup(price.itemName) : text(kNoNeededItem)),
+                                                named ? price.itemName : text(kNoNeededItem)),
                                width_, x_, y_);
     const int medal = detail_.priceKind == PriceKind::Arena ? kArenaMedal : kBattlefieldMedal;
     add(ItemDetail::createIconAndNum(medal, price.amount, 178, need->getBoundingBox().minY()), 178,
@@ -225,10 +224,9 @@ void Writer::writeMedalPrice() {
 void Writer::writeGroupBPrice() {
     const PRICE_GROUP_B& price = *detail_.priceB;
     if (!price.itemName.empty()) {
-        TextShow* need =
-            addMarkup(qv::stringFormat(kNeedTemplate, text(kGroupBItem), fontSize_,
-                                       qualityColorText(price.itemQuality), escapeMarkup(price.itemName)),
-                      width_, x_, y_);
+        TextShow* need = addMarkup(qv::stringFormat(kNeedTemplate, text(kGroupBItem), fontSize_,
+                                                    qualityColorText(price.itemQuality), price.itemName),
+                                   width_, x_, y_);
         y_ = bottomOf(*need) + kGap;
     } else {
         y_ += float(fontSize_) + kGap;

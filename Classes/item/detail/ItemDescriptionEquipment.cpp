@@ -2,7 +2,6 @@
 
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -47,7 +46,7 @@ std::string socketMarkup(const HOLE_INFO& hole, int fontSize) {
     if (hole.gemId == 0)
         return qv::stringFormat("<f size=\"{0%d}\"><p/><f color=\"ff8d8b89\">{1%s}</f></f>", fontSize,
                                 text(kEmptySocket));
-    std::string markup = qv::stringFormat("<f><p/><f>{0%s}</f></f>", escapeMarkup(hole.gemName));
+    std::string markup = qv::stringFormat("<f><p/><f>{0%s}</f></f>", hole.gemName);
     for (const ITEM_ATRRIBUTE& entry : hole.gemAttrs)
         markup = qv::stringFormat("{0%s}<p/><f color=\"ff88ffff\">{1%s}+{2%d}</f>", markup, entry.name,
                                   entry.value);

@@ -1,7 +1,6 @@
 // The description of a compose recipe.
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/GameFont.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -60,7 +59,7 @@ void Writer::writeRecipeHeader() {
     y_ = box.minY() + box.size.height * 0.3f;
     nameMarkup_ = qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\">{2%s}</f>", fontSize_,
                                    qualityColorText(detail_.quality),
-                                   qv::stringFormat("<f>{0%s}</f>", escapeMarkup(recipe.recipeText)));
+                                   qv::stringFormat("<f>{0%s}</f>", recipe.recipeText));
     addMarkup(nameMarkup_, width_ - x_, x_, y_)->setAnchorPoint({0, 0.5f});
     y_ = box.minY() + box.size.height * 0.8f;
     addLabel(text(kRecipeKindName), x_, y_)->setAnchorPoint({0, 0.5f});
@@ -96,7 +95,7 @@ void Writer::writeMaterials() {
         const MATERIAL_ENTRY& main = *recipe.main;
         ItemShow* slot = touchableSlot(main, facts_, "cmneed", 0);
         add(slot, 0, y_);
-        std::string markup = qv::stringFormat("<p/><f>{0%s}</f>", escapeMarkup(main.name));
+        std::string markup = qv::stringFormat("<p/><f>{0%s}</f>", main.name);
         if (main.refineLevel != 0)
             markup = qv::stringFormat("{0%s}<p/><f>(+{1%d}{2%s})</f>", markup, main.refineLevel,
                                       text(kRefinedAtLeast));
@@ -116,7 +115,7 @@ void Writer::writeMaterials() {
         add(slot, 0, y_);
         const float x = slot->getBoundingBox().maxX() + 4;
         addMarkup(qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\"><p/><f>{2%s}</f></f>", fontSize_,
-                                   qualityColorText(entry.quality), escapeMarkup(entry.name)),
+                                   qualityColorText(entry.quality), entry.name),
                   width_ - x, x, middleOf(*slot))
             ->setAnchorPoint({0, 0.5f});
         addLabel(qv::stringFormat("{0%d}/{1%d}", entry.haveCount, entry.needCount), width_, middleOf(*slot),

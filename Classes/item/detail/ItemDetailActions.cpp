@@ -5,7 +5,6 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/UtilExt.h"
@@ -341,7 +340,7 @@ void ItemDetail::discard() {
 
 void ItemDetail::discardFrame(int32_t count) {
     const std::string countText = count > 0 ? qv::stringFormat("{0%d}{1%s}", count, text(kCountWord)) : "";
-    std::string name = escapeMarkup(display_ ? display_->name : detail_ ? detail_->name : "");
+    std::string name = display_ ? display_->name : detail_ ? detail_->name : "";
     if (const EQUIP_DETAIL* equip = equipment()) {
         const int level = equip->refineLevel != 0 ? equip->refineLevel : equip->altPlusLevel;
         if (level > 0)
@@ -491,7 +490,7 @@ void ItemDetail::pick() {
     if (!display_ || !SelectItem::getInstance())
         return closeIfHolder();
     // The picker lists the item under its own markup of the name.
-    std::string name = escapeMarkup(display_->name);
+    std::string name = display_->name;
     if (const EQUIP_DETAIL* equip = equipment()) {
         const int level = equip->refineLevel != 0 ? equip->refineLevel : equip->altPlusLevel;
         if (level > 0)

@@ -1,7 +1,6 @@
 // Buying and selling through the pop-up: NPC shops, the item mall, the activity shop, the auction and the
 // purchase orders; and the counts that the keypad brings back.
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/PropItemDetailInfoReponse.h"
@@ -143,7 +142,7 @@ void ItemDetail::inputForNpcGoods(int32_t count) {
     if (ThirdSdkMgr::isKoreaVersion() && detail_ && !detail_->priceA &&
         detail_->priceKind == PriceKind::None && display_) {
         trade_.goldBuyCount = count;
-        return ask(text(kBuyWithGoldKorean, escapeMarkup(display_->name), count, display_->salePrice * count),
+        return ask(text(kBuyWithGoldKorean, display_->name, count, display_->salePrice * count),
                    "gold_buy_sure", "cancel", 0, kBoxPriority);
     }
     npcSaleSure(count);
@@ -152,7 +151,7 @@ void ItemDetail::inputForNpcGoods(int32_t count) {
 void ItemDetail::inputForNpcShop(int32_t count) {
     if (ThirdSdkMgr::isKoreaVersion() && display_) {
         trade_.saleCount = count;
-        return ask(qv::stringFormat("{0%s}{1%d}{2%s}{3%d}{4%s}", escapeMarkup(display_->name), count,
+        return ask(qv::stringFormat("{0%s}{1%d}{2%s}{3%d}{4%s}", display_->name, count,
                                     text(kSaleWordsKorean), display_->salePrice * count,
                                     text(kSaleEndKorean)),
                    "sale_my_self", "cancel");
@@ -165,10 +164,10 @@ void ItemDetail::inputForNpcShop(int32_t count) {
 void ItemDetail::askActivityPurchase(int32_t count) {
     activity_.buyCount = count;
     const tActivityShopIemDetail* goods = activity_.goods;
-    const std::string name = detail_ ? qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
-                                                        description::qualityColorText(detail_->quality),
-                                                        escapeMarkup(detail_->name))
-                                     : "";
+    const std::string name =
+        detail_ ? qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
+                                   description::qualityColorText(detail_->quality), detail_->name)
+                : "";
     ask(text(kActivityPurchase, currencyPicture(goods ? goods->currency : 0),
              int64_t(goods ? goods->unitPrice : 0) * count, name),
         "actShopBuy", "back", reinterpret_cast<intptr_t>(goods));

@@ -38,7 +38,7 @@ void GemTrade::celebrate(int kind) {
 }
 
 void GemTrade::updateUI(int index, bool resetCount) {
-    if (index < 0 || size_t(index) >= offerCount())
+    if (!hasReply() || (index >= 0 && size_t(index) >= offerCount()))
         return;
     selected_ = index;
     if (resetCount)

@@ -22,7 +22,8 @@ class NetPackage;
 
 class GemTrade : public Screen, public UINumInputListener {
 public:
-    /// Chooses the offer at `index` of the current reply; another index is ignored.
+    /// Chooses the offer at `index` of the current reply, or none with -1; nothing before a reply. An index
+    /// past the offers is ignored, as it would choose what is not there.
     void updateUI(int index, bool resetCount);
     void getInputNum(int32_t value, uint8_t kind) override;
 
@@ -38,6 +39,7 @@ protected:
     /// `chooseFirst` is the warning for a count asked before an offer is chosen.
     explicit GemTrade(TextId chooseFirst) : chooseFirst_(chooseFirst) {}
 
+    virtual bool hasReply() const = 0;
     /// The offers of the current reply; none without one.
     virtual size_t offerCount() const = 0;
     virtual void showUI() = 0;
@@ -89,6 +91,7 @@ protected:
     GemTradeOf(PropItemDisplay* item, TextId chooseFirst) : GemTrade(chooseFirst), item_(item) {}
     ~GemTradeOf() override { closePicker(); }
 
+    bool hasReply() const override { return response_ != nullptr; }
     size_t offerCount() const override { return response_ ? offers().size() : 0; }
     /// The chosen offer of the current reply, or null.
     const Offer* chosen() const {

@@ -51,12 +51,12 @@ std::string LegionWorkRow::iconPath(int32_t icon) {
 
 void LegionWorkRow::fill(LayoutView row, const _ResSkillInfo& item) const {
     fill(row, Item{item.icon, item.title, item.highlight, item.description, item.state,
-                   item.hasRequirements != 0, item.requirements});
+                   item.hasRequirements != 0, item.requirements, &item});
 }
 
 void LegionWorkRow::fill(LayoutView row, const _StuSkillInfo& item) const {
     fill(row, Item{item.icon, item.title, item.highlight, item.description, item.state,
-                   item.hasRequirements != 0, std::span(&item.requirement, 1)});
+                   item.hasRequirements != 0, std::span(&item.requirement, 1), &item});
 }
 
 void LegionWorkRow::fill(LayoutView row, const Item& item) const {
@@ -81,6 +81,8 @@ void LegionWorkRow::fill(LayoutView row, const Item& item) const {
     else if (item.state == kSecondState)
         row.show(secondButton);
     row.rename(actionButton, touchName);
+    if (engine::Node* button = row.get(touchName))
+        button->setUserData(item.record);
 
     engine::Node* texts = row.get(kTextCanvas);
     if (!texts)

@@ -33,7 +33,7 @@ struct LegionWorkRow {
     static std::string iconPath(int32_t icon);
 
     /// Fills a copy of the template "1": its canvas "1" takes the picture, its canvas "2" the texts, and its
-    /// action button takes the variant's touch name, whatever the state.
+    /// action button takes the variant's touch name and the record as its user data, whatever the state.
     void fill(LayoutView row, const _ResSkillInfo& item) const;
     void fill(LayoutView row, const _StuSkillInfo& item) const;
 
@@ -46,6 +46,8 @@ private:
         uint8_t state;
         bool showsRequirements;
         std::span<const LegionRequirement> requirements;
+        /// The record in its page's list, which the action button carries.
+        const void* record;
     };
     void fill(LayoutView row, const Item& item) const;
 };

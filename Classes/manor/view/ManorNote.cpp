@@ -1,6 +1,5 @@
 #include "Classes/manor/view/ManorNote.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 
 namespace quivane {
@@ -14,7 +13,7 @@ constexpr float kNoteTop = 20;
 TextShow* showManorNote(const LayoutView& view, std::string_view canvas, const std::string& text,
                         qv::TextAnchor anchor) {
     // The server's words are shown as they stand.
-    TextShow* note = view.setMarkup(canvas, escapeMarkup(text), rgb::kBlack, anchor);
+    TextShow* note = view.setMarkup(canvas, text, rgb::kBlack, anchor);
     if (!note)
         return nullptr;
     note->setTag(kNoteTag);

@@ -1,7 +1,6 @@
 #include "Classes/pay/editions/APPRecharge.h"
 
 #include "Classes/app/PublicConst.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/net/SendHandler.h"
@@ -136,7 +135,7 @@ void APPRecharge::onChecked(NetPackage& package) {
     if (ownsStoreQueue())
         finishTransacQueue(transactionId);
     engine::log("%s", message.c_str());
-    showError(escapeMarkup(message));
+    showError(message);
 }
 
 void APPRecharge::initObserver() {

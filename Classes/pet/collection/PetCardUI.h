@@ -41,6 +41,8 @@ public:
     void setClosedEvent() override;
     /// The build step: makes the entries, about seven a frame, then fills them.
     void update(float seconds) override;
+    /// As the node's own.
+    void setVisible(bool visible) override { Screen::setVisible(visible); }
 
     /// Takes a new state of one card into the list and keeps the called card right.
     void refreshPetCard(const PetCardInfo* card);

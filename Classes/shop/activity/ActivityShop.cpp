@@ -148,7 +148,7 @@ void ActivityShop::showTimeLeft() {
         left = text(kExpired);
     else
         left = UtilExt::secondToString(seconds, seconds > kSecondsADay ? TimeUnit::Hours : TimeUnit::Minutes);
-    showOutlined("daojishi", escapeMarkup(left));
+    showOutlined("daojishi", left);
 }
 
 void ActivityShop::buildPages() {
@@ -326,9 +326,9 @@ void ActivityShop::getInputNum(int32_t quantity, uint8_t) {
         return;
     quantity_ = uint16_t(quantity);
     const ActivityShopItem& offer = *offers_[selected_];
-    const std::string name = qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
-                                              markupColor(qualityColor(offer.item->quality)).c_str(),
-                                              escapeMarkup(offer.item->name).c_str());
+    const std::string name =
+        qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>",
+                         markupColor(qualityColor(offer.item->quality)).c_str(), offer.item->name.c_str());
     const int64_t total = int64_t(offer.price) * quantity_;
     boxes_.open({.text = text(kReallyBuy, currencyPicture(offer.currency), total, name),
                  .onOk = {this, &ActivityShop::buy},

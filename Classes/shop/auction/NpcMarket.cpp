@@ -3,7 +3,6 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -130,8 +129,8 @@ std::string listingNameMarkup(const AuctionItemInfoReponse& listing) {
     const PropItemDisplay* item = listing.item.get();
     if (!item)
         return {};
-    // The name is the seller's item's, which the server sends: it goes in as plain text.
-    std::string markup = qv::stringFormat("<f>{0%s}</f>", escapeMarkup(item->name));
+    // The name is the item table's, which the server sends: it goes in as it stands.
+    std::string markup = qv::stringFormat("<f>{0%s}</f>", item->name);
     const bool equipment = item->kind == ItemKind::Equipment;
     if (equipment && listing.refineLevel != 0)
         markup = qv::stringFormat("<f color=\"ff63ff02\">+{0%d}</f>{1%s}", int(listing.refineLevel), markup);

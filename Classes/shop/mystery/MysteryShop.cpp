@@ -226,7 +226,7 @@ void MysteryShop::askToBuy(LayoutView::Component& button) {
     const PropItemDisplay& item = *entry.item;
     const std::string goods =
         qv::stringFormat("<f color=\"{0%s}\">{1%s}</f>", markupColor(qualityColor(item.quality)).c_str(),
-                         escapeMarkup(goodsText(item)).c_str());
+                         goodsText(item).c_str());
     const auto slot = uint8_t(index);
     // The server knows the goods by their place, and a set that is renewed while the question is open may
     // put other goods there: the answer buys only the goods that it named, at the price that it named.

@@ -127,8 +127,7 @@ std::string parseExpression(const std::string& text) {
             if (face >= 0) {
                 endRun();
                 markup += qv::stringFormat(R"(<h img="face/mu{0%d}.png" color="ffffffff">{1%s}</h>)",
-                                           face + kFirstExpressionPicture,
-                                           escapeMarkup(quivane::text(kExpression)));
+                                           face + kFirstExpressionPicture, quivane::text(kExpression));
                 at += 2;
                 continue;
             }

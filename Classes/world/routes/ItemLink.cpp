@@ -2,7 +2,6 @@
 
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/item/notice/ItemObtain.h"
@@ -46,8 +45,8 @@ struct ItemLink {
 };
 
 std::string chatLineOf(const ItemLink& link) {
-    // The item's name is plain text inside the line's markup.
-    const std::string plain = escapeMarkup(link.name);
+    // The item's name is the item table's, and goes into the line's markup as it stands.
+    const std::string plain = link.name;
     const std::string name = link.count > 1 ? qv::stringFormat("{0%s}*{1%d}", plain, link.count) : plain;
     const std::string color = route::colorAttribute(qualityColor(link.quality));
     if (route::putsNumberFirst())

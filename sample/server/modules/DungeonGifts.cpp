@@ -22,7 +22,7 @@ struct Gift {
 
 const std::vector<Gift>& gifts() {
     static const std::vector<Gift> list{
-        {"Cellar <Explorer> pack",
+        {"Cellar Explorer pack",
          "For each friend who clears the Mossy Cellar.",
          // Healing draughts, a gold pouch, a sapphire and a lucky key.
          {itemOf(201, 5), itemOf(6002), itemOf(302), itemOf(7720)}},

@@ -252,6 +252,11 @@ TEST_F(AutoFight, StoppingFromTheHudOrTheSettingsBringsBackTheStartButton) {
         EXPECT_TRUE(shows(MainUI::kAutoFightButton));
         EXPECT_FALSE(shows(MainUI::kStopFightButton));
     }
+    // With nothing running there is nothing to stop, and the server hears nothing of it.
+    server.forgetRequests();
+    userData().onHookActionStop(true);
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x5910));
 }
 
 TEST_F(AutoFight, GoesOnWithItsSkillsOnTheNextMap) {
@@ -484,7 +489,7 @@ TEST_F(AutoFight, AWarningOfAMissingPotionShowsAtOnceAndOnceAMinute) {
     ProtectionAI& protection = *userData().getProtectionAI();
     protection.setBuyFunction(false);
     protection.setProportion(0, 50);
-    protection.getItem(0)->name = "<Red> & tonic";
+    protection.getItem(0)->name = "<f color=\"ffff0000\">Red tonic</f>";
     // A confirm box on the screen holds nothing back.
     GameMenu::current()->getPopUpNode()->createPopUpUI("ok", "", "Leave the field?", nullptr);
     ASSERT_TRUE(waitForConfirm());
@@ -492,8 +497,9 @@ TEST_F(AutoFight, AWarningOfAMissingPotionShowsAtOnceAndOnceAMinute) {
     server.with([](sample::Realm& realm) { sample::hurtRole(realm, 500, {.name = "Bandit"}); });
     ASSERT_TRUE(runUntil([&] { return 2 * user().getHP() < user().getMaxHP(); }, 3));
     ASSERT_TRUE(runUntil([&] { return !warningLine().empty(); }, 1));
-    EXPECT_THAT(warningLine(), testing::StartsWith("You carry no <Red> & tonic"))
-        << "the name is text, not markup";
+    EXPECT_THAT(warningLine(),
+                testing::AllOf(testing::HasSubstr("Red tonic"), testing::Not(testing::HasSubstr("<f"))))
+        << "the item table's name goes into the markup as it stands";
     saveScreenshot("auto_fight_warning_over_the_box");
     EXPECT_FALSE(server.received(0x2A02));
     runFor(5);

@@ -930,16 +930,17 @@ TEST_F(ItemDetailMenu, ACachedDescriptionShowsAtOnceAndOffersNoButtonUntilTheFre
     EXPECT_TRUE(server.received(0x2509));
 }
 
-TEST_F(ItemDetailMenu, ANameFromTheServerIsShownAsItIsWritten) {
+TEST_F(ItemDetailMenu, ANameFromTheItemTablesGoesIntoTheMarkupAsItIs) {
     sample::Item odd = kGown;
     odd.kind = sample::Item::kMaterial;
-    odd.name = "<f color=\"ff00ff00\">Green</f> gown";
+    odd.name = "<f color=\"ff00ff00\">Green gown</f>";
     odd.quality = 9;
     server.replyTo(0x2B1E, describing(0x2B1F, odd));
     engine::Ref<ItemDetail> popUp(ItemDetail::tempIdNode(1201, ItemContext::ViewOnly));
     openScreen(popUp);
     settle(popUp);
-    EXPECT_TRUE(showsText("<f color=\"ff00ff00\">Green</f> gown"));
+    EXPECT_TRUE(showsText("Green gown"));
+    EXPECT_FALSE(showsText("<f color")) << "the name's own markup is read as markup";
     EXPECT_EQ(popUp->getMenuButtonCount(), 0);
     const auto views = findAll<ui::UIScrollViewExt>();
     ASSERT_FALSE(views.empty());

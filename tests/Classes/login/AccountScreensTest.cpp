@@ -284,7 +284,7 @@ TEST_F(AccountScreens, ATaiwanRegistrationLogsTheNewAccountInThroughTheSdk) {
     fill("input1", "me@example.org");
     fill("input2", "secret1");
     showNetWait();
-    sdk.registerCbTwSdk(3, "That name is taken.");
+    sdk.registerCbTwSdk(3, "<f color=\"ffff0000\">That name is taken.</f>");
     EXPECT_FALSE(isNetWaiting());
     EXPECT_EQ(warningLine(), "That name is taken.");
     EXPECT_TRUE(loginsAsked.empty());

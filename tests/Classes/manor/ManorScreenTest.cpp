@@ -355,10 +355,12 @@ TEST_F(ManorScreen, EveryTouchOfAFriendsRowVisitsSoARefusedVisitMayBeTriedAgain)
 TEST_F(ManorScreen, AFriendPageWithoutEntriesShowsTheServersWordsInstead) {
     auto* pane = LayoutView(manor().getSurface()).scrollView("hygd");
     ASSERT_NE(pane, nullptr);
-    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string("Nobody lives <f>nearby</f>."));
+    server.replyTo(0x6303, test::Packet(0xD047).u8(1).u8(1).u8(0).string(
+                               "<f color=\"ffff0000\">Nobody lives nearby.</f>"));
     tap("tjhybut");
     waitForReplies();
-    EXPECT_TRUE(showsText("Nobody lives <f>nearby</f>.")) << "the server's words are shown as they stand";
+    EXPECT_TRUE(showsText("Nobody lives nearby.")) << "the server's words go into the markup as they stand";
+    EXPECT_FALSE(showsText("<f color"));
     saveScreenshot("manor_no_friends");
     EXPECT_FALSE(showsText("Brenna"));
     EXPECT_FALSE(pane->isEnableScrollY());

@@ -452,11 +452,10 @@ TEST_F(WindowsStore, TheVipStateRedrawsTheVipScreenMadeWhenMissing) {
 TEST_F(WindowsStore, TheStoresAnswerShowsAsItStands) {
     build(1292, 44);
     open(WP8SDKRecharge::create());
-    // The store writes its own words, so they go into the markup as they come.
-    wp8storeCB("The store is <a>closed</a>");
+    wp8storeCB("<f color=\"ffff0000\">The store is closed.</f>");
     runFrames(1);
-    EXPECT_THAT(warningLine(), HasSubstr("closed"));
-    EXPECT_THAT(warningLine(), testing::Not(HasSubstr("<a>")));
+    EXPECT_TRUE(showsText("The store is closed.")) << "the store's words go into the markup as they stand";
+    EXPECT_FALSE(showsText("<f color"));
 }
 
 TEST_F(WindowsStore, EachTabOrdersItsOwnWay) {

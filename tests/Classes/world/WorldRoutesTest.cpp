@@ -449,16 +449,17 @@ TEST_F(WorldRoutes, AnObtainedItemIsToldInTheChatWithItsCountAndOnItsCardWithout
     ASSERT_EQ(cards->getChildrenCount(), 1u);
     EXPECT_TRUE(showsText("Herb"));
 
-    // The name is the item's, not markup of the line.
+    // The name is the item table's, and goes into the line's markup as it stands.
     push(Packet(0x250F)
              .id(sample::makeId(0, 10))
-             .string("Salt & <b>Sage</b>")
+             .string("<b>Salt and Sage</b>")
              .u8(2)
              .u16(2)
              .u16(1)
              .u16(5)
              .u8(0));
-    EXPECT_TRUE(showsText("Salt & <b>Sage</b>*2"));
+    EXPECT_TRUE(showsText("Salt and Sage"));
+    EXPECT_FALSE(showsText("<b>Salt and Sage</b>*2")) << "the chat line reads the name's markup";
 
     // In the snow battle nothing of it is told.
     userData().mapKind = MapKind::SnowBattle;

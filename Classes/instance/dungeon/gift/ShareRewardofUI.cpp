@@ -2,7 +2,6 @@
 
 #include "Classes/app/widget/TextShow.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/instance/dungeon/gift/UCRewardSlot.h"
@@ -84,9 +83,8 @@ void ShareRewardofUI::careteShareItemPackage(LayoutView row, const _ShareItemPac
     // The name stands a little inside its label, outlined in black.
     if (const auto* label = row.find(kName)) {
         TextShow* view = TextShow::node(int(label->getWidth()) - kNameInset, kNameBorder);
-        view->addText(
-            qv::stringFormat(kNameMarkup, qv::stringFormat("%X", kNameColor), escapeMarkup(gift.name)),
-            qv::TextAnchor::Left);
+        view->addText(qv::stringFormat(kNameMarkup, qv::stringFormat("%X", kNameColor), gift.name),
+                      qv::TextAnchor::Left);
         row.fill(kName, view);
     }
     row.setText(kText, gift.text);

@@ -1,7 +1,6 @@
 #include "Classes/instance/tower/star/StarDescInfo.h"
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/instance/tower/TOFMenuUI.h"
@@ -89,8 +88,7 @@ void StarDescInfo::createUI() {
         // closed, and both stand in one: the line is read as one document, which an element opened a second
         // time, or two side by side, would leave unread and the line empty.
         TextShow* line = TextShow::node(kHintWidth);
-        line->addText("<a><a>" + escapeMarkup(info_->setBonusText) + "</a>" + hint + "</a>",
-                      qv::TextAnchor::Left);
+        line->addText("<a><a>" + info_->setBonusText + "</a>" + hint + "</a>", qv::TextAnchor::Left);
         label->addChild(line);
     }
 }

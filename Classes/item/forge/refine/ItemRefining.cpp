@@ -391,7 +391,7 @@ void ItemRefining::setMaterials() {
 void ItemRefining::showAttributes(std::string_view prefix, const CRefining& base, const CRefining& rate) {
     size_t line = 0;
     const auto show = [&](const CRefining::Entry& entry, bool isRate) {
-        const std::string named = qv::stringFormat("<f>{0%s} +</f>", escapeMarkup(entry.name));
+        const std::string named = qv::stringFormat("<f>{0%s} +</f>", entry.name);
         const std::string markup = isRate
                                        ? qv::stringFormat("<f>{0%s}<p/><f color=\"{1%s}\">{2%0.2f}%</f></f>",
                                                           named, kRateColor, entry.value * 0.01)
@@ -481,7 +481,7 @@ void ItemRefining::showTitle(const LayoutView& layout, std::string_view canvas, 
     ItemShow* slot = ItemShow::node(layout.sizeOf(canvas));
     slot->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), int16_t(item->refineLevel));
     layout.fillCentered(canvas, slot);
-    std::string title = qv::stringFormat("<f>{0%s}</f>", escapeMarkup(item->name));
+    std::string title = qv::stringFormat("<f>{0%s}</f>", item->name);
     if (plusLevel > 0)
         title = qv::stringFormat("<f color=\"ff63ff02\">+{0%d}<p/></f>{1%s}", plusLevel, title);
     if (repair_)

@@ -1,7 +1,6 @@
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/detail/ItemDescription.h"
@@ -112,7 +111,7 @@ void ItemWakeDetail::setContent(const WakeBlock& block) {
             TextShow* line = addLine(list, width - 2 * x, {x, y});
             line->addText(qv::stringFormat("<a color=\"{0%s}\">{1%d}{2%s}<p/><a>{3%s}</a></a>",
                                            bonus.active ? kActiveColor : kInactiveColor, bonus.pieces,
-                                           text(kPieces), escapeMarkup(bonus.text)),
+                                           text(kPieces), bonus.text),
                           qv::TextAnchor::Left);
             y = description::bottomOf(*line) + kGap;
         }

@@ -130,7 +130,7 @@ TEST(FashionCompRecords, TheTickedExperienceCoversWholeStepsOnly) {
 TEST(FashionCompRecords, NamesAndLevelsAreWrittenAsMarkup) {
     EXPECT_EQ(fashionNameMarkup("Rose Coat", 0, 2), "<f color=\"FF3D84DC\"><f>Rose Coat</f></f>");
     EXPECT_EQ(fashionNameMarkup("<Rose>", 3, 9),
-              "<f color=\"FFFFFFFF\"><f color=\"ff63ff02\">+3<p/></f><f>&lt;Rose&gt;</f></f>");
+              "<f color=\"FFFFFFFF\"><f color=\"ff63ff02\">+3<p/></f><f><Rose></f></f>");
     EXPECT_EQ(levelPreviewMarkup(2, 0), "<f>2->2</f>");
 }
 

@@ -9,6 +9,7 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
@@ -96,6 +97,8 @@ TEST_F(MountScreens, SortsTheRiddenMountFirstThenByGradeLevelAndExperience) {
 
 // The guide and the list find a row's parts by these tags plus the row's index.
 TEST_F(MountsOpen, EachPartOfARowCarriesItsOwnTag) {
+    EXPECT_EQ(screen().list().getParent(), static_cast<engine::Node*>(screen().layout().mainRoot()))
+        << "the list stands on the layout";
     const std::pair<const char*, int> kParts[] = {{"leixing", 100},  {"zhuangtai", 1000}, {"xuanzhong", 2000},
                                                   {"xin", 2500},     {"dengji", 3000},    {"mingzi", 4000},
                                                   {"touxiang", 5000}};

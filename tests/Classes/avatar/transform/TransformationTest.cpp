@@ -77,6 +77,9 @@ TEST_F(Transformation, ANewFormPicksItsFirstCallingAndOpensItsFrame) {
     EXPECT_TRUE(showsText("Trades armour for fury: every wound taken makes the next blow land harder."));
     EXPECT_EQ(creation.preview().effect(), 0);
     saveScreenshot("transformation-creation");
+    // A purchase's answer leaves its price with the page that picks the first calling too.
+    push(Packet(0x732F).string("").u32(90).u32(120));
+    EXPECT_EQ(creation.getNeedDia(), 120);
 
     // The figure's effects go on from where they were.
     tapButton(creation, 2);

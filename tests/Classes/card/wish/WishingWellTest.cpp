@@ -283,7 +283,7 @@ TEST_F(WishingWell, AWishWithoutPrizeRedrawsCountsAndTiersOnly) {
     engine::Node* line = layout().get("cishudi");
     ASSERT_NE(line, nullptr);
     line->setPosition(7, 3);
-    // The server's words are shown as they stand, markup and all.
+    // The server's words go into the markup as they stand.
     server.push(wishReply(30, 0, "<f color=\"ffff0000\">Gold</f>"));
     waitForReplies();
     TreviFountain& screen = *well();
@@ -291,7 +291,8 @@ TEST_F(WishingWell, AWishWithoutPrizeRedrawsCountsAndTiersOnly) {
     for (const engine::Node* child : line->getChildren())
         words = dynamic_cast<const TextShow*>(child) ? dynamic_cast<const TextShow*>(child) : words;
     ASSERT_NE(words, nullptr);
-    EXPECT_THAT(words->displayedText(), testing::HasSubstr("<f color=\"ffff0000\">Gold</f>: one wish"));
+    EXPECT_THAT(words->displayedText(),
+                testing::AllOf(testing::HasSubstr("Gold"), testing::Not(testing::HasSubstr("<f"))));
     EXPECT_EQ(words->getPosition(), (engine::Point{7, 3 + line->getContentSize().height / 2}));
     EXPECT_EQ(words->getAnchorPoint(), (engine::Point{0, 0.5f}));
     EXPECT_FALSE(screen.revealing());

@@ -388,9 +388,16 @@ TEST_F(TowerOfFate, ASealedFloorOffersNoEntryAndRefusalsShowTheirText) {
     EXPECT_EQ(detail.detail()->floorId, 0u) << "a refusal leaves an empty record";
 }
 
-TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameIsEscaped) {
+TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameGoesInAsItStands) {
     Packet floor(kFloor);
-    floor.u32(202).string("<b>Rain</b>").u16(1).u32(uint32_t(-5)).string("a").string("b").u32(0).u8(7);
+    floor.u32(202)
+        .string("<f color=\"ffff0000\">Rain</f>")
+        .u16(1)
+        .u32(uint32_t(-5))
+        .string("a")
+        .string("b")
+        .u32(0)
+        .u8(7);
     for (uint32_t drop = 1; drop <= 7; ++drop)
         floor.u32(9310 + drop).string("drop").u8(1).u32(1);
     server.replyTo(kFloorAsked, floor);
@@ -402,7 +409,7 @@ TEST_F(TowerOfFate, TheDropSlotsOpenTheirItemsAndAFloorNameIsEscaped) {
     ASSERT_EQ(detail.detail()->drops.size(), 7u);
     tap("lq");
     ASSERT_TRUE(waitForConfirm());
-    EXPECT_EQ(confirmText(), "Enter <b>Rain</b>?");
+    EXPECT_THAT(confirmText(), testing::AllOf(HasSubstr("Rain"), testing::Not(HasSubstr("<f"))));
     cancel();
 
     for (int slot : {1, 5}) {

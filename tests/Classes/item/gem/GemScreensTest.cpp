@@ -473,6 +473,13 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     EXPECT_EQ(exchange->getMaxNum(), 1);
     tap("baoshi2");
     EXPECT_EQ(warningLine(), "You have none of this gem left.");
+
+    // Choosing none takes the target away again.
+    exchange->updateUI(0, false);
+    EXPECT_FALSE(isShown("wenhao"));
+    exchange->updateUI(-1, true);
+    EXPECT_EQ(exchange->getSelected(), -1);
+    EXPECT_TRUE(isShown("wenhao"));
 }
 
 TEST_F(GemScreens, AnExchangeWithoutTargetsOffersNoneAndARefusalClosesIt) {

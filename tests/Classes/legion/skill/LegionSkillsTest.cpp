@@ -57,6 +57,12 @@ TEST_F(GuildSkills, RowsShowTheirRequirementsAndTheButtonOfTheirState) {
     // The guide finds a row's action by its touch name and the row by its tag; a tag lies between the groups.
     EXPECT_EQ(page->row(2).get("ResearchSKillItem")->getTag(), 102);
     EXPECT_EQ(page->row(3).get("StudySkillItem")->getTag(), 104);
+    // Each action button carries its own record, whatever the row's state.
+    const void* second = page->row(1).get("ResearchSKillItem")->getUserData();
+    EXPECT_NE(page->row(0).get("ResearchSKillItem")->getUserData(), nullptr);
+    EXPECT_NE(second, nullptr);
+    EXPECT_NE(page->row(0).get("ResearchSKillItem")->getUserData(), second);
+    EXPECT_NE(page->row(3).get("StudySkillItem")->getUserData(), nullptr);
     // The rows follow one another a template's height apart, the study rows without a gap after the research.
     const float height = LayoutView(page->getSurface()).sizeOf("1").height;
     for (size_t index = 0; index < page->shownRows(); ++index) {

@@ -38,7 +38,7 @@ engine::Ref<PetCardDetailResponse> detailOf(uint8_t mode, uint8_t quality, uint8
     reply->card->seriesText = "Sky";
     reply->extraAction1 = evolveState;
     reply->extraAction2 = upgradeState;
-    const char* names[] = {"Claw", "<Pounce>", "Purr", "Leap"};
+    const char* names[] = {"Claw", "<f color=\"ffff0000\">Pounce</f>", "Purr", "Leap"};
     for (size_t slot = 0; slot < 4; ++slot) {
         reply->skills[slot]->name = names[slot];
         reply->skills[slot]->level = slot < 2 ? 1 : 0;
@@ -117,7 +117,8 @@ TEST_F(PetCardDetails, TheSkillsAndTheEvolutionMarkFollowTheReply) {
     EXPECT_EQ(textOf("tx3"), "11-19");
     EXPECT_EQ(textOf("tx4"), "Wind");
     EXPECT_EQ(textOf("hsxl"), "Sky");
-    EXPECT_TRUE(showsText("<Pounce>")) << "names are shown as written";
+    EXPECT_TRUE(showsText("Pounce")) << "the tables' names go into the markup as they stand";
+    EXPECT_FALSE(showsText("<f color"));
     EXPECT_TRUE(showsText("(not learned)"));
     closeDetail();
 
@@ -139,11 +140,11 @@ TEST_F(PetCardDetails, TheSkillsAndTheEvolutionMarkFollowTheReply) {
     skill.maxLevel = 5;
     const std::string nbsp = "\xC2\xA0";
     EXPECT_EQ(PetCardDetail::getSkillTilteStr(skill),
-              "<f color=\"FFE8B01A\">&lt;Bite&gt;<f color=\"ff00ff00\">" + nbsp + "2/5</f></f>");
+              "<f color=\"FFE8B01A\"><Bite><f color=\"ff00ff00\">" + nbsp + "2/5</f></f>");
     skill.marked = 1;
-    EXPECT_EQ(PetCardDetail::getSkillTilteStr(skill),
-              "<f color=\"FFE8B01A\">&lt;Bite&gt;<f color=\"ff00ff00\">" + nbsp +
-                  "2/5<f color=\"ff00ffff\">" + nbsp + "(Awakened)</f></f></f>");
+    EXPECT_EQ(PetCardDetail::getSkillTilteStr(skill), "<f color=\"FFE8B01A\"><Bite><f color=\"ff00ff00\">" +
+                                                          nbsp + "2/5<f color=\"ff00ffff\">" + nbsp +
+                                                          "(Awakened)</f></f></f>");
 }
 
 TEST_F(PetCardDetails, LockingWaitsForTheServerAndTheEntryFollows) {

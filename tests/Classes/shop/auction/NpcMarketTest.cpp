@@ -211,11 +211,11 @@ TEST_F(MarketListingName, IsColouredByQualityWithTheRefineLevelAndTheRepairNoteO
     };
     const std::vector<Case> cases{
         {ItemKind::Equipment, 2, 3, 1,
-         "<f size=\"18\" color=\"FF3D84DC\"><f color=\"ff63ff02\">+3</f><f>A &lt;b&gt;</f>"
+         "<f size=\"18\" color=\"FF3D84DC\"><f color=\"ff63ff02\">+3</f><f>A <b></f>"
          "<f color=\"ffff0000\">(needs repair)</f></f>"},
-        {ItemKind::Equipment, 4, 0, 0, "<f size=\"18\" color=\"FFF19C9F\"><f>A &lt;b&gt;</f></f>"},
-        {ItemKind::Gem, 0, 3, 1, "<f size=\"18\" color=\"FFFFFFFF\"><f>A &lt;b&gt;</f></f>"},
-        {ItemKind::Equipment, 9, 0, 2, "<f size=\"18\" color=\"FFFFFFFF\"><f>A &lt;b&gt;</f></f>"},
+        {ItemKind::Equipment, 4, 0, 0, "<f size=\"18\" color=\"FFF19C9F\"><f>A <b></f></f>"},
+        {ItemKind::Gem, 0, 3, 1, "<f size=\"18\" color=\"FFFFFFFF\"><f>A <b></f></f>"},
+        {ItemKind::Equipment, 9, 0, 2, "<f size=\"18\" color=\"FFFFFFFF\"><f>A <b></f></f>"},
     };
     for (const Case& each : cases) {
         AuctionItemInfoReponse listing;

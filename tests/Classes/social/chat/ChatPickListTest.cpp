@@ -236,7 +236,7 @@ TEST_F(ChatPickList, APickedPetOrItemGoesIntoTheInputAndClosesTheList) {
 
     tap("insert");
     runFrames(2);
-    // The detail pop-up hands over the name as markup, escaped already.
+    // The detail pop-up hands over the name as markup.
     SelectItem::addItem(UnitId(), "Salt &amp; Pepper", 0x00FF00, 1);
     runFrames(2);
     EXPECT_EQ(SelectItem::getInstance(), nullptr);

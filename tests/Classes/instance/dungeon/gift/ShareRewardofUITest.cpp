@@ -44,7 +44,7 @@ TEST_F(SharedGifts, RowsShowTheirPackagesWithASlotForEachRewardThatHasACanvas) {
     ASSERT_TRUE(screen->isVisible());
     EXPECT_FALSE(isNetWaiting());
     ASSERT_EQ(screen->rowCount(), 2u);
-    EXPECT_TRUE(showsText("Cellar <Explorer> pack")) << "the name is shown as written";
+    EXPECT_TRUE(showsText("Cellar Explorer pack"));
     EXPECT_TRUE(showsText("For a friend's first run of the Sunken Hall."));
     const LayoutView first = screen->row(0);
     const LayoutView second = screen->row(1);

@@ -87,21 +87,22 @@ TEST_F(Constellations, TheRamShowsStarsOfEveryKindAndItsBonusLines) {
     EXPECT_TRUE(LayoutView(TOFMenuUI::getInstance()->getSurface()).isChecked("num1"));
 }
 
-TEST_F(Constellations, TheServersWordsOnAClosedStarReadAsMarkupAndTheSetsStandAsWritten) {
+TEST_F(Constellations, TheServersWordsOnAStarAndTheSetGoIntoTheMarkupAsTheyStand) {
     openPage();
     StarInfoResponse info;
     info.sign = 1;
     info.maxLevel = 3;
-    info.setBonusText = "Guard <b>+5%</b> & more";
+    info.setBonusText = "<f color=\"ffff0000\">Guard +5%</f>";
     StarItem dark;
     dark.id = 1001;
-    dark.openText = "<f>Climb two floors and come back</f>";
+    dark.openText = "<f color=\"ffff0000\">Climb two floors and come back</f>";
     info.stars = {dark};
     StarDescInfo* shown = StarDescInfo::node(1, &info);
     ASSERT_NE(shown, nullptr);
     openScreen(shown);
     runFrames(2);
-    EXPECT_TRUE(showsText("Guard <b>+5%</b> & more"));
+    EXPECT_TRUE(showsText("Guard +5%"));
+    EXPECT_FALSE(showsText("<f color")) << "the server's words go into the markup as they stand";
     tap(*LayoutView(shown->getSurface()).inside("xz1xx1").get("1"));
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Climb two floors and come back");

@@ -29,7 +29,10 @@ namespace test {
 namespace {
 
 using namespace quivane;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // The demo bag, by slot; the worn weapon starts unawakened.
 constexpr int16_t kStormStaff = 4;     ///< At the highest state, in Frost.
@@ -344,21 +347,21 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
     push(replyWith(1, 1, [](Packet& block) {
         block.u8(2).string("Str").u32(0).u32(12).string("Hp").u32(9).u32(40);
         block.u8(4).string("Atk").u32(5).u32(5).string("Mag").u32(3).u32(8).string("Def").u32(7).u32(7);
-        block.string("Res <fire>").u32(7).u32(7);
-        block.u8(2).string("Crit").u32(1).u32(12).string("Dodge & <f>").u32(0).u32(12);
-        block.u8(1).string("Burns <foes>");
-        block.u8(1).string("Regalia <II>").u8(1).u8(4).u8(0);
+        block.string("Res").u32(7).u32(7);
+        block.u8(2).string("Crit").u32(1).u32(12).string("Dodge").u32(0).u32(12);
+        block.u8(1).string("<f color=\"ffff0000\">Burns foes</f>");
+        block.u8(1).string("<f color=\"ffffd700\">Regalia II</f>").u8(1).u8(4).u8(0);
     }));
     const std::vector<Line> shown = lines("nk42");
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 8),
                 ElementsAre(Line{"Atk + 5", 30, 0}, Line{"Mag + 3-8", 30, 20}, Line{"Def + 7", 30, 40},
-                            Line{"Res <fire> + 7", 200, 40}, Line{"Str + 12", 30, 60},
-                            Line{"Hp + 40", 200, 60}, Line{"Crit + 12%", 30, 80},
-                            Line{"Dodge & <f> + 12", 200, 80}))
-        << "names are shown as they are, never read as markup";
-    EXPECT_EQ(shown[8], (Line{"Effect: Burns <foes>", 30, 100}));
-    EXPECT_EQ(shown[9].text, "Set: Regalia <II> (1/4)");
+                            Line{"Res + 7", 200, 40}, Line{"Str + 12", 30, 60}, Line{"Hp + 40", 200, 60},
+                            Line{"Crit + 12%", 30, 80}, Line{"Dodge + 12", 200, 80}));
+    // The server's effects and set names go into the markup as they are.
+    EXPECT_THAT(shown[8].text, AllOf(HasSubstr("Burns foes"), Not(HasSubstr("<f"))));
+    EXPECT_EQ(shown[8].y, 100);
+    EXPECT_THAT(shown[9].text, AllOf(HasSubstr("Regalia II"), Not(HasSubstr("<f"))));
     EXPECT_GT(shown[9].y, 100);
     EXPECT_TRUE(page().isVisible("nk43"));
     EXPECT_FALSE(page().isVisible("cwts2"));
@@ -438,7 +441,9 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     push(replyWith(1, 1, [](Packet& block) {
         block.u8(0).u8(0).u8(0).u8(0).u8(1).string("Long regalia").u8(1).u8(12).u8(12);
         for (int piece = 1; piece <= 12; ++piece)
-            block.string("Health <+" + std::to_string(piece * 10) + ">").u8(piece == 1).u8(uint8_t(piece));
+            block.string("<f color=\"ffff0000\">Health +" + std::to_string(piece * 10) + "</f>")
+                .u8(piece == 1)
+                .u8(uint8_t(piece));
     }));
     tapOnPage("nk43");
     runFor(0.5);
@@ -450,7 +455,8 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     for (engine::Node* child : list->getComponents())
         if (auto* line = dynamic_cast<TextShow*>(child))
             lines.push_back(line->displayedText());
-    EXPECT_THAT(lines, testing::Contains("1 pieces: Health <+10>")) << "a bonus shows as the server words it";
+    EXPECT_THAT(lines, testing::Contains("1 pieces: Health +10"))
+        << "a bonus goes into the markup as the server words it";
     EXPECT_FLOAT_EQ(list->getContentSize().height, 290 - 2 * 16);
     EXPECT_TRUE(list->isEnableScrollY());
     EXPECT_FALSE(list->isEnableScrollX());
