@@ -438,12 +438,11 @@ void SingleMonster::doMoveLogic(float seconds) {
     patrolTimer_ -= seconds;
     if (patrolTimer_ < 0) {
         patrolTimer_ = kPatrolPeriod;
-        doPatrol();
+        doPatrol(tilePosition());
     }
 }
 
-void SingleMonster::doPatrol() {
-    const engine::Point here = tilePosition();
+void SingleMonster::doPatrol(engine::Point here) {
     const int dx = int(spawn_.x - here.x);
     const int dy = int(spawn_.y - here.y);
     int16_t direction;
@@ -455,7 +454,7 @@ void SingleMonster::doPatrol() {
         direction = int16_t(std::abs(randomNumber()) % dir::kCount);
 
     const int steps = std::abs(randomNumber()) % kMaxPatrolSteps + 1;
-    engine::Point tile = tileAt(getPosition());
+    engine::Point tile = tileAt(here * float(kTileSize));
     GameWorld* map = world();
     for (int step = 0; step < steps; ++step) {
         tile = tile + dir::step(direction);

@@ -109,7 +109,8 @@ private:
     void counterattack();
 
     void doMoveLogic(float seconds);
-    void doPatrol();
+    /// A few tiles from `here`, the tile that the monster stands on, or back towards its spawn.
+    void doPatrol(engine::Point here);
     void createRoots(engine::Point tile);
     void attackAt(const Unit& target, bool withDamage, bool skill);
     void damagedShow(bool skill);

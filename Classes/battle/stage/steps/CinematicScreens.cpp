@@ -377,11 +377,15 @@ WaitScreen* WaitScreen::node() {
     return made<WaitScreen>();
 }
 
+void WaitScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    timeLeft_ = step ? step->time : 0;
+}
+
 bool WaitScreen::init() {
     SingleCartoon::init();
     coverScreen();
     flipBack();
-    timeLeft_ = step_ ? step_->time : 0;
     // A wait of no time is over at once.
     if (timeLeft_ <= 0)
         setCartoonFinish();
@@ -402,11 +406,15 @@ OverScreen* OverScreen::node() {
     return made<OverScreen>();
 }
 
+void OverScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    fadeStep_ = step ? uint8_t(step->value) : 0;
+}
+
 bool OverScreen::init() {
     SingleCartoon::init();
     coverScreen();
     flipBack();
-    fadeStep_ = step_ ? uint8_t(step_->value) : 0;
     cover_ = blackCover(screenSize());
     cover_->setOpacity(0);
     addChild(cover_);

@@ -145,6 +145,8 @@ private:
 class WaitScreen : public SingleCartoon {
 public:
     static WaitScreen* node();
+    /// Takes the step's time.
+    void parseCartoonData(const SingleCartoonData* step) override;
 
     bool init() override;
     void update(float seconds) override;
@@ -157,6 +159,8 @@ private:
 class OverScreen : public SingleCartoon {
 public:
     static OverScreen* node();
+    /// Takes the step's fade step.
+    void parseCartoonData(const SingleCartoonData* step) override;
 
     bool init() override;
     void update(float seconds) override;
