@@ -66,7 +66,8 @@ size_t SingleMonster::getActListLimit() const {
 // Set-up
 
 void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, const SingleAttribute& record,
-                                      engine::Point tile, int8_t direction) {
+                                      int32_t tileX, int32_t tileY, int8_t direction) {
+    const engine::Point tile{float(tileX), float(tileY)};
     setPosition(tileCentre(tile));
     spawn_ = tile;
     setDirection(direction);
@@ -105,8 +106,9 @@ void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, con
     setVisible(true);
 }
 
-void SingleMonster::initData(engine::Point tile, int direction, bool rebirth, bool ai, int16_t showEffect,
-                             int16_t showSound) {
+void SingleMonster::initData(int32_t tileX, int32_t tileY, int direction, bool rebirth, bool ai,
+                             int16_t showEffect, int16_t showSound) {
+    const engine::Point tile{float(tileX), float(tileY)};
     setPosition(tileCentre(tile));
     rebirth_ = rebirth;
     ai_ = ai;
