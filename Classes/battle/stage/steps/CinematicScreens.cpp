@@ -231,10 +231,15 @@ void TypedLinesScreen::update(float seconds) {
         text_->addText(character, kWhite);
 }
 
+void TypedLinesScreen::takeDialog(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    dialog_ = step && step->dialog ? *step->dialog : SingleDialogData{};
+}
+
 const SingleDialogLine* TypedLinesScreen::startLine(size_t index) {
     complete_ = typing_ = false;
-    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
-    if (!lines || index >= lines->size()) {
+    const auto* lines = &dialog_.lines;
+    if (index >= lines->size()) {
         setCartoonFinish();
         return nullptr;
     }
@@ -290,7 +295,7 @@ void BlackInfoScreen::setDialogIndex(size_t index) {
 }
 
 bool BlackInfoScreen::lineHeldLongEnough() const {
-    const bool last = step_->dialog && index_ + 1 >= step_->dialog->lines.size();
+    const bool last = index_ + 1 >= dialog_.lines.size();
     return !last || holdTimer_ >= kLastLineHold;
 }
 
