@@ -103,7 +103,7 @@ EffectCartoon* EffectCartoon::current() {
 
 EffectCartoon::~EffectCartoon() {
     while (!queue_.empty())
-        delData(true);
+        delData(true, 0);
 }
 
 int EffectCartoon::getCurrentKind() const {
@@ -125,11 +125,11 @@ bool EffectCartoon::checkList(const EffectCartoonData& data) {
     if (data.kind == kLevelUp)
         return std::ranges::find(queue_, kLevelUp, &EffectCartoonData::kind) == queue_.end();
     for (bool first = true; !queue_.empty(); first = false)
-        delData(first);
+        delData(first, char(data.kind));
     return true;
 }
 
-void EffectCartoon::delData(bool removeCurrent) {
+void EffectCartoon::delData(bool removeCurrent, char) {
     if (removeCurrent) {
         pausing_ = false;
         unschedule(kPauseTimer);
@@ -150,17 +150,17 @@ void EffectCartoon::checkPlay() {
     if (const auto sound = soundOf(first.kind))
         playSound(*sound);
     if (!doEffect(first.path, first.animation))
-        effectEnd();
+        effectEnd(nullptr);
 }
 
 void EffectCartoon::doWait(float seconds) {
     pausing_ = true;
-    scheduleOnce(kPauseTimer, seconds, [this] { waitEnd(); });
+    scheduleOnce(kPauseTimer, seconds, [this] { waitEnd(this); });
 }
 
-void EffectCartoon::waitEnd() {
+void EffectCartoon::waitEnd(engine::Node*) {
     pausing_ = false;
-    delData(false);
+    delData(false, kPause);
     checkPlay();
 }
 
@@ -184,11 +184,11 @@ bool EffectCartoon::doEffect(const char* path, const char* name) {
 /// An animation leaves the scene by itself after its last frame, or earlier along with its target.
 void EffectCartoon::checkAnimation() {
     if (!animation_->isRunning())
-        effectEnd();
+        effectEnd(animation_.get());
 }
 
-void EffectCartoon::effectEnd() {
-    delData(true);
+void EffectCartoon::effectEnd(engine::Node*) {
+    delData(true, char(getCurrentKind()));
     checkPlay();
 }
 

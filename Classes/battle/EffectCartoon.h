@@ -72,14 +72,16 @@ private:
     /// Whether that record may join the queue, which is cleared for all but a level-up.
     bool checkList(const EffectCartoonData& data);
     /// Deletes the first record; `removeCurrent` also takes away the animation or pause that it is playing.
-    void delData(bool removeCurrent);
+    /// The kind is not read.
+    void delData(bool removeCurrent, char kind);
     void checkPlay();
     void doWait(float seconds);
     /// False when the animation is missing.
     bool doEffect(const char* path, const char* name);
     void checkAnimation();
-    void effectEnd();
-    void waitEnd();
+    // The node that has ended, which they do not read.
+    void effectEnd(engine::Node* node);
+    void waitEnd(engine::Node* node);
 
     std::deque<const EffectCartoonData*> queue_; ///< The first is playing or pausing.
     engine::Ref<ui::SimpleAnimat> animation_;

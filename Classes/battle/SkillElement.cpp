@@ -147,6 +147,10 @@ SkillEvent* SkillEvent::initSkillEvent() {
     return engine::create<SkillEvent>();
 }
 
+bool SkillEvent::init() {
+    return EffectUnit::init();
+}
+
 void SkillEvent::setShow(uint16_t soundId, uint16_t effectId) {
     if (effectId == 0)
         return;

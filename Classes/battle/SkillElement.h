@@ -64,6 +64,8 @@ class SkillEvent : public EffectUnit {
 public:
     /// Autoreleased.
     static SkillEvent* initSkillEvent();
+    /// Adds its one sprite, still empty.
+    bool init() override;
 
     void update(float seconds) override;
     void setShow(uint16_t soundId, uint16_t effectId);

@@ -40,7 +40,7 @@ TouchLayer::TouchLayer(TouchTaskTeam& panel) : panel_(panel) {
     scheduleUpdate();
 }
 
-void TouchLayer::TouchBegan(const engine::Touch& touch) {
+void TouchLayer::TouchBegan(const engine::Touch& touch, engine::Event*) {
     const engine::Point point = touch.getLocationIn(*this);
     const engine::Size size = getContentSize();
     if (point.x < 0 || point.y < 0 || point.x > size.width || point.y > size.height)
@@ -129,7 +129,7 @@ bool TouchTaskTeam::init() {
 
 engine::Node* TouchTaskTeam::onNodeTouchBegan(const engine::Touch& touch, engine::Event* engineEvent) {
     if (swipe_)
-        swipe_->TouchBegan(touch);
+        swipe_->TouchBegan(touch, engineEvent);
     return ui::UIComponent::onNodeTouchBegan(touch, engineEvent);
 }
 

@@ -11,8 +11,9 @@
 #include <memory>
 
 namespace engine {
+class Event;
 class Touch;
-}
+} // namespace engine
 
 namespace quivane {
 
@@ -30,7 +31,8 @@ public:
     explicit TouchLayer(TouchTaskTeam& panel);
 
     bool testCacheTouch(const qv::TouchEvent&) override { return false; }
-    void TouchBegan(const engine::Touch& touch);
+    /// The event is not read.
+    void TouchBegan(const engine::Touch& touch, engine::Event* event);
     void update(float seconds) override;
     void TouchOver();
     bool isTracking() const { return tracking_; }

@@ -27,7 +27,7 @@ void Pack::updateItem(Change change, engine::Ref<PropItemDisplay> item) {
     if (change == Change::Add || change == Change::Update)
         setItem(item->slot, item);
     else if (change == Change::Remove)
-        delItem(item->slot);
+        delItem(item->slot, item->unitId);
     notify(change, item);
 }
 
@@ -44,11 +44,11 @@ void Pack::removeAllItemDisplay() {
 
 void Pack::setItem(int slot, engine::Ref<PropItemDisplay> item) {
     if (!item)
-        return delItem(slot);
+        return delItem(slot, nullptr);
     items_[static_cast<int16_t>(slot)] = std::move(item);
 }
 
-void Pack::delItem(int slot) {
+void Pack::delItem(int slot, UnitIdRef) {
     items_.erase(static_cast<int16_t>(slot));
 }
 

@@ -29,7 +29,8 @@ public:
 
     // These two tell nobody.
     void setItem(int slot, engine::Ref<PropItemDisplay> item);
-    void delItem(int slot);
+    /// The id is not consulted.
+    void delItem(int slot, UnitIdRef unitId);
 
     // A search gives the match in the lowest slot, or null.
     PropItemDisplay* getItem(int slot) const;

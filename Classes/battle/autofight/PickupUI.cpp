@@ -73,6 +73,10 @@ ProtectionAI& PickupUI::settings() const {
     return *userData().getProtectionAI();
 }
 
+void PickupUI::setClosedEvent() {
+    setClosed();
+}
+
 bool PickupUI::init() {
     if (!userData().getProtectionAI() || !openLayout(kLayout, Presentation::Modal))
         return false;

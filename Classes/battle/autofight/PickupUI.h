@@ -14,6 +14,8 @@ public:
     static PickupUI* node();
 
     bool init() override;
+    /// Sends nothing: the auto-fight screen saves when it closes.
+    void setClosedEvent() override;
     void updateUI();
 
     struct Quality;

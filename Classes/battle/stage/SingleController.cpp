@@ -181,7 +181,8 @@ void SingleController::monsterShow(const SingleCartoonData& step) {
         SingleMonster* monster = data_.getSingleMonster(entry.monster);
         if (!monster)
             continue;
-        monster->initData(entry.tile, entry.direction, entry.rebirth, entry.ai, entry.effect, entry.sound);
+        monster->initData(int32_t(entry.tile.x), int32_t(entry.tile.y), entry.direction, entry.rebirth,
+                          entry.ai, entry.effect, entry.sound);
         monster->setCanMove(step.monsterShow->movable);
     }
 }

@@ -66,7 +66,8 @@ size_t SingleMonster::getActListLimit() const {
 // Set-up
 
 void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, const SingleAttribute& record,
-                                      engine::Point tile, int8_t direction) {
+                                      int32_t tileX, int32_t tileY, int8_t direction) {
+    const engine::Point tile{float(tileX), float(tileY)};
     setPosition(tileCentre(tile));
     spawn_ = tile;
     setDirection(direction);
@@ -105,8 +106,9 @@ void SingleMonster::setLowSynchroData(const UnitId& id, uint32_t templateId, con
     setVisible(true);
 }
 
-void SingleMonster::initData(engine::Point tile, int direction, bool rebirth, bool ai, int16_t showEffect,
-                             int16_t showSound) {
+void SingleMonster::initData(int32_t tileX, int32_t tileY, int direction, bool rebirth, bool ai,
+                             int16_t showEffect, int16_t showSound) {
+    const engine::Point tile{float(tileX), float(tileY)};
     setPosition(tileCentre(tile));
     rebirth_ = rebirth;
     ai_ = ai;
@@ -438,12 +440,11 @@ void SingleMonster::doMoveLogic(float seconds) {
     patrolTimer_ -= seconds;
     if (patrolTimer_ < 0) {
         patrolTimer_ = kPatrolPeriod;
-        doPatrol();
+        doPatrol(tilePosition());
     }
 }
 
-void SingleMonster::doPatrol() {
-    const engine::Point here = tilePosition();
+void SingleMonster::doPatrol(engine::Point here) {
     const int dx = int(spawn_.x - here.x);
     const int dy = int(spawn_.y - here.y);
     int16_t direction;
@@ -455,7 +456,7 @@ void SingleMonster::doPatrol() {
         direction = int16_t(std::abs(randomNumber()) % dir::kCount);
 
     const int steps = std::abs(randomNumber()) % kMaxPatrolSteps + 1;
-    engine::Point tile = tileAt(getPosition());
+    engine::Point tile = tileAt(here * float(kTileSize));
     GameWorld* map = world();
     for (int step = 0; step < steps; ++step) {
         tile = tile + dir::step(direction);

@@ -59,9 +59,9 @@ public:
 
     /// On a map of low synchronisation, from the server's template.
     void setLowSynchroData(const UnitId& id, uint32_t templateId, const SingleAttribute& record,
-                           engine::Point tile, int8_t direction);
+                           int32_t tileX, int32_t tileY, int8_t direction);
     /// In the opening stage, once the script has filled the rest: the monster shows up on that tile.
-    void initData(engine::Point tile, int direction, bool rebirth, bool ai, int16_t showEffect,
+    void initData(int32_t tileX, int32_t tileY, int direction, bool rebirth, bool ai, int16_t showEffect,
                   int16_t showSound);
     void setDeathTimeMax(int16_t seconds) { deathTime_ = seconds; }
     void addSkill(std::unique_ptr<MonsterSkill> skill);
@@ -109,7 +109,8 @@ private:
     void counterattack();
 
     void doMoveLogic(float seconds);
-    void doPatrol();
+    /// A few tiles from `here`, the tile that the monster stands on, or back towards its spawn.
+    void doPatrol(engine::Point here);
     void createRoots(engine::Point tile);
     void attackAt(const Unit& target, bool withDamage, bool skill);
     void damagedShow(bool skill);

@@ -45,7 +45,7 @@ engine::Point SinglePet::createDesPosition(engine::Point point, float degrees) {
     return Player::createDesPosition(point, degrees);
 }
 
-float SinglePet::fixDegree(engine::Point from, engine::Point to) {
+float SinglePet::fixDegree(float, engine::Point from, engine::Point to) {
     return Player::fixDegree(from, to);
 }
 
@@ -57,41 +57,46 @@ int16_t SinglePet::getDirFromDegree(int degrees) {
     return Player::getDirFromDegree(degrees);
 }
 
-void SinglePet::autoMoveTo(engine::Point tile, int16_t speed) {
+void SinglePet::autoMoveTo(engine::Point tile, int32_t speed) {
     if (tile == getPosition() / float(kTileSize))
         return;
-    pending_ = Destination{tile, speed};
+    pendingTile_ = tile;
+    pendingSpeed_ = speed;
 }
 
 void SinglePet::actProcess() {
-    if (pending_)
-        doAutoMove(*std::exchange(pending_, std::nullopt));
+    if (pendingTile_) {
+        doAutoMove(*pendingTile_);
+        pendingTile_.reset();
+        pendingSpeed_ = 0;
+    }
     petActProcess();
 }
 
-void SinglePet::doAutoMove(const Destination& destination) {
+void SinglePet::doAutoMove(engine::Point tile) {
     removeActList();
     GameWorld* world = GameWorld::current();
     if (!world)
         return;
     const engine::Point from = tileAt(getPosition());
     const A_Star::Path* path = world->getMap()->getPathFinder().Pathfinding(
-        int32_t(from.x), int32_t(from.y), int32_t(destination.tile.x), int32_t(destination.tile.y), 0);
+        int32_t(from.x), int32_t(from.y), int32_t(tile.x), int32_t(tile.y), 0);
     if (!path || path->empty())
         return;
     for (const A_Star::Tile& step : *path)
-        createRoots({float(step.column), float(step.row)}, destination.speed);
+        createRoots({float(step.column), float(step.row)});
     actList_.back().kind = ActPack::kStop;
     actList_.back().speed = 0;
 }
 
-void SinglePet::createRoots(engine::Point tile, int16_t speed) {
+void SinglePet::createRoots(engine::Point tile) {
+    const auto speed = int16_t(pendingSpeed_);
     if (actList_.empty())
         addAct({.kind = ActPack::kMove, .position = tileAt(getPosition()), .speed = speed});
     ActPack& last = actList_.back();
     last.direction = getMoveDirection(last.position.x, last.position.y, tile.x, tile.y);
     last.kind = ActPack::kMove;
-    last.angle = int32_t(fixDegree(last.position, tile));
+    last.angle = int32_t(fixDegree(0, last.position, tile));
     addAct({.kind = ActPack::kMove,
             .position = tile,
             .direction = last.direction,
@@ -155,7 +160,7 @@ bool SinglePet::walkToHalt(const ActPack& order, engine::Point halt) {
         actList_.pop_front();
         return true;
     }
-    const float heading = fixDegree(getPosition(), halt);
+    const float heading = fixDegree(0, getPosition(), halt);
     const int16_t facing = getDirFromDegree(int(heading));
     if (facing != order.facing() && order.kind != ActPack::kMoveWithTurn) {
         actList_.front() = {.kind = ActPack::kMoveWithTurn,

@@ -13,15 +13,15 @@ public:
     static SinglePet* initSinglePet();
 
     /// The walk starts with the next update.
-    void autoMoveTo(engine::Point tile, int16_t speed);
+    void autoMoveTo(engine::Point tile, int32_t speed);
 
     void actProcess() override;
 
     // The headings, as a player's: degrees counterclockwise from the east, on the screen's y going up.
     /// The point far ahead of `point`.
     static engine::Point createDesPosition(engine::Point point, float degrees);
-    /// The heading from one point to another.
-    static float fixDegree(engine::Point from, engine::Point to);
+    /// The heading from one point to another; the first heading is not read.
+    static float fixDegree(float degrees, engine::Point from, engine::Point to);
     /// The heading that draws a unit at `from` onto the line that leaves `target` at that heading.
     static float fixMoveDegree(engine::Point target, float degrees, engine::Point from);
     /// The direction, 0 to 3, of a heading.
@@ -32,13 +32,9 @@ protected:
     bool processOrder() override;
 
 private:
-    struct Destination {
-        engine::Point tile;
-        int16_t speed = 0;
-    };
-
-    void doAutoMove(const Destination& destination);
-    void createRoots(engine::Point tile, int16_t speed);
+    void doAutoMove(engine::Point tile);
+    /// At the pending speed.
+    void createRoots(engine::Point tile);
 
     void petActProcess();
     // Each takes on the first order, and says whether the next is due at once.
@@ -47,7 +43,8 @@ private:
     bool walk(const ActPack& order);
     bool walkToHalt(const ActPack& order, engine::Point halt);
 
-    std::optional<Destination> pending_;
+    std::optional<engine::Point> pendingTile_;
+    int32_t pendingSpeed_ = 0;
 };
 
 } // namespace quivane

@@ -41,7 +41,7 @@ bool SinglePlayer::inArea(engine::Point a, engine::Point b, int range) {
     return int(std::fabs(a.x - b.x)) <= range && int(std::fabs(a.y - b.y)) <= range;
 }
 
-void SinglePlayer::autoMoveTo(engine::Point target, int16_t speed) {
+void SinglePlayer::autoMoveTo(engine::Point target, int32_t speed) {
     // The map's corner stands for no target.
     pendingTarget_ = target == engine::Point{} ? std::nullopt : std::optional(target);
     move_.speed = speed;

@@ -17,7 +17,7 @@ public:
     static bool inArea(engine::Point a, engine::Point b, int range);
 
     /// In pixels; (0, 0) is none. The walk starts with the next update.
-    void autoMoveTo(engine::Point target, int16_t speed);
+    void autoMoveTo(engine::Point target, int32_t speed);
 
     void update(float seconds) override;
     void actProcess() override;

@@ -73,6 +73,10 @@ bool ChildMenuUI::initMenu(int32_t kind) {
     return true;
 }
 
+void ChildMenuUI::setClosedEvent() {
+    setClosed();
+}
+
 void ChildMenuUI::update(float seconds) {
     tabStack_->update(seconds);
 }

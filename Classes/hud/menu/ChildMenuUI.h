@@ -48,6 +48,8 @@ public:
     MenuManage* getMenuManage() { return tabStack_.get(); }
 
     void update(float seconds) override;
+    /// The frame goes with its tab's screen.
+    void setClosedEvent() override;
 
 private:
     bool initMenu(int32_t kind);

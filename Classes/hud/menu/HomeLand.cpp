@@ -71,6 +71,10 @@ HomeLand* HomeLand::create() {
     return engine::create<HomeLand>();
 }
 
+void HomeLand::setClosedEvent() {
+    setClosed();
+}
+
 bool HomeLand::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;

@@ -24,6 +24,7 @@ public:
     static HomeLand* create();
 
     bool init() override;
+    void setClosedEvent() override;
 
 private:
     void addBadges();

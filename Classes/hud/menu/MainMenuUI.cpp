@@ -101,6 +101,10 @@ bool MainMenuUI::init() {
     return true;
 }
 
+void MainMenuUI::setClosedEvent() {
+    setClosed();
+}
+
 void MainMenuUI::onExit() {
     Screen::onExit();
     showHudButtons(true);

@@ -34,6 +34,8 @@ public:
     bool init() override;
     void onExit() override;
     bool testCacheTouch(const qv::TouchEvent& event) override;
+    /// At once, without the slide-out.
+    void setClosedEvent() override;
 
     /// Leaves the screen stack at once, and the scene when the panels have slid out.
     void closeMenu();

@@ -105,6 +105,10 @@ qv::UIScrollView* NpcDepot::bagView() const {
     return layout_.scrollView(kBagPane);
 }
 
+void NpcDepot::setClosedEvent() {
+    setClosed();
+}
+
 void NpcDepot::update(float seconds) {
     sortCooldown_ = std::max(sortCooldown_ - seconds, 0.0f);
     if (bag_)

@@ -38,6 +38,7 @@ public:
     Packsack* getPacksack() const { return bag_.get(); }
 
     void update(float seconds) override;
+    void setClosedEvent() override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     void onStartDragDropFromUEComp(qv::UICompoment* dragged) override;

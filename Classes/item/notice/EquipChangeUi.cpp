@@ -26,6 +26,10 @@ EquipChangeUi* EquipChangeUi::create() {
     return engine::create<EquipChangeUi>();
 }
 
+void EquipChangeUi::setClosedEvent() {
+    setClosed();
+}
+
 bool EquipChangeUi::init() {
     if (!offer() || !openLayout("paimai/paimai_yindao.gui.xml", Presentation::Modal))
         return false;

@@ -18,6 +18,7 @@ public:
     static EquipChangeUi* create();
 
     bool init() override;
+    void setClosedEvent() override;
 
 private:
     void showSlots();

@@ -30,6 +30,10 @@ bool ItemListUI::init() {
     return true;
 }
 
+void ItemListUI::setClosedEvent() {
+    setClosed();
+}
+
 void ItemListUI::initUI() {
     if (!list_)
         return;

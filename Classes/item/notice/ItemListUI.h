@@ -22,6 +22,7 @@ public:
     using Screen::init;
     bool init() override;
     void initUI();
+    void setClosedEvent() override;
     /// A tap on the slot of a row.
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 

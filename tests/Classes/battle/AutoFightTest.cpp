@@ -453,7 +453,7 @@ TEST_F(AutoFight, EachTickUsesWhatIsAtOrBelowItsThresholdAndNothingAtFullOrDead)
             item.threshold = thresholds[index];
             item.templateId = 5001 + index;
             item.price = kPrice;
-            bag->pack->delItem(index);
+            bag->pack->delItem(index, nullptr);
             if (test.carried) {
                 auto potion = engine::makeRef<PropItemDisplay>(true);
                 potion->slot = index;

@@ -45,7 +45,7 @@ protected:
     SingleMonster* addMonster(const SingleAttribute& record, engine::Point tile) {
         SingleMonster* monster = SingleMonster::initSingleMonster();
         monster->setLowSynchroData(toUnitId(sample::makeId(sample::kMonsterUnit, ++lastAdded_)), kGhoul,
-                                   record, tile, dir::kLeft);
+                                   record, int32_t(tile.x), int32_t(tile.y), dir::kLeft);
         world().addSp(monster, true, true, GameWorld::kUnitLayer);
         return monster;
     }

@@ -300,7 +300,7 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     SingleMonster* first = stage().getSingleData().getSingleMonster(1);
     ASSERT_TRUE(first && stage().getSingleData().getSingleMonster(2));
     const engine::Point near = tileAt(player().getPosition()) + engine::Point{3, 0};
-    first->initData(near, 0, false, false, 0, 0);
+    first->initData(int32_t(near.x), int32_t(near.y), 0, false, false, 0, 0);
     ASSERT_TRUE(first->isLive());
 
     // An arrow that names a monster shows once it has gone, and goes its time after the player moved.
@@ -321,7 +321,7 @@ TEST_F(OpeningStage, TheStepsThatWaitForTheWorldEndAsItsStateComes) {
     EXPECT_FALSE(arrow->getParent());
 
     // A kill of a monster that is not alive is over at once, and the other monsters go.
-    first->initData(near, 0, false, false, 0, 0);
+    first->initData(int32_t(near.x), int32_t(near.y), 0, false, false, 0, 0);
     const SingleCartoonData kill{.type = StepType::AttackMonster, .id = 2};
     const auto waiting = run(SingleCartoon::node(StepType::AttackMonster), kill);
     runFrames(1);

@@ -8,6 +8,7 @@
 #include "Classes/hud/pad/RightPad.h"
 #include "Classes/hud/pad/SkillButton.h"
 #include "Classes/net/messages/world.h"
+#include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/sprite/Sprite.h"
@@ -142,6 +143,20 @@ TEST_F(SkillPad, TheGamePadPressesTheButtons) {
     pad().actionSkill(40);
     runFrames(5);
     EXPECT_FALSE(server.received(msg::UserAttack));
+}
+
+// The next scene's pad is made before the old scene goes: the old pad's end must not take the game pad
+// from the new one, nor leave it pointing at a pad that has gone.
+TEST_F(SkillPad, AnOlderPadThatGoesLeavesTheGamePadToTheNewerOne) {
+    engine::Ref<RightPad> older{RightPad::create()};
+    engine::Ref<RightPad> newer{RightPad::create()};
+    ASSERT_TRUE(older && newer);
+    older.reset();
+    runFrames(1);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keyAction, newer.get());
+    newer.reset();
+    runFrames(1);
+    EXPECT_EQ(ThirdSdkMgr::s2gb_keyAction, nullptr);
 }
 
 TEST_F(SkillPad, TheSnowBattlePadThrowsTheCountedBasicAttack) {

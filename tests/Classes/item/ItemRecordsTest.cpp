@@ -147,7 +147,7 @@ TEST(ItemContainer, EmptyingReportsEachRecordWhileItStillHoldsItAndACopyOfItsSlo
     }
     for (const auto& [slot, item] : pack->getItems()) {
         if (slot % 2 == 0)
-            pack->delItem(slot);
+            pack->delItem(slot, nullptr);
     }
     Remover listener(*pack);
     pack->setListener(&listener);

@@ -231,10 +231,15 @@ void TypedLinesScreen::update(float seconds) {
         text_->addText(character, kWhite);
 }
 
+void TypedLinesScreen::takeDialog(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    dialog_ = step && step->dialog ? *step->dialog : SingleDialogData{};
+}
+
 const SingleDialogLine* TypedLinesScreen::startLine(size_t index) {
     complete_ = typing_ = false;
-    const auto* lines = step_ && step_->dialog ? &step_->dialog->lines : nullptr;
-    if (!lines || index >= lines->size()) {
+    const auto* lines = &dialog_.lines;
+    if (index >= lines->size()) {
         setCartoonFinish();
         return nullptr;
     }
@@ -290,7 +295,7 @@ void BlackInfoScreen::setDialogIndex(size_t index) {
 }
 
 bool BlackInfoScreen::lineHeldLongEnough() const {
-    const bool last = step_->dialog && index_ + 1 >= step_->dialog->lines.size();
+    const bool last = index_ + 1 >= dialog_.lines.size();
     return !last || holdTimer_ >= kLastLineHold;
 }
 
@@ -377,11 +382,15 @@ WaitScreen* WaitScreen::node() {
     return made<WaitScreen>();
 }
 
+void WaitScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    timeLeft_ = step ? step->time : 0;
+}
+
 bool WaitScreen::init() {
     SingleCartoon::init();
     coverScreen();
     flipBack();
-    timeLeft_ = step_ ? step_->time : 0;
     // A wait of no time is over at once.
     if (timeLeft_ <= 0)
         setCartoonFinish();
@@ -402,11 +411,15 @@ OverScreen* OverScreen::node() {
     return made<OverScreen>();
 }
 
+void OverScreen::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon::parseCartoonData(step);
+    fadeStep_ = step ? uint8_t(step->value) : 0;
+}
+
 bool OverScreen::init() {
     SingleCartoon::init();
     coverScreen();
     flipBack();
-    fadeStep_ = step_ ? uint8_t(step_->value) : 0;
     cover_ = blackCover(screenSize());
     cover_->setOpacity(0);
     addChild(cover_);

@@ -71,7 +71,10 @@ protected:
     const SingleDialogLine* startLine(size_t index);
     /// Whether a whole line has been held long enough to go on.
     virtual bool lineHeldLongEnough() const = 0;
+    /// Keeps the step and a copy of its dialog.
+    void takeDialog(const SingleCartoonData* step);
 
+    SingleDialogData dialog_;
     size_t index_ = 0;
     TypedLine typed_;
     TextShow* text_ = nullptr;
@@ -87,6 +90,7 @@ public:
 
     static DialogScreen* node();
 
+    void parseCartoonData(const SingleCartoonData* step) override { takeDialog(step); }
     bool init() override;
     void onTouchEnded(const qv::TouchEvent* event) override;
 
@@ -109,6 +113,7 @@ public:
     static constexpr float kLastLineHold = 3;
 
     static BlackInfoScreen* node();
+    void parseCartoonData(const SingleCartoonData* step) override { takeDialog(step); }
 
     BlackInfoScreen();
 
@@ -145,6 +150,8 @@ private:
 class WaitScreen : public SingleCartoon {
 public:
     static WaitScreen* node();
+    /// Takes the step's time.
+    void parseCartoonData(const SingleCartoonData* step) override;
 
     bool init() override;
     void update(float seconds) override;
@@ -157,6 +164,8 @@ private:
 class OverScreen : public SingleCartoon {
 public:
     static OverScreen* node();
+    /// Takes the step's fade step.
+    void parseCartoonData(const SingleCartoonData* step) override;
 
     bool init() override;
     void update(float seconds) override;
