@@ -2,7 +2,6 @@
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -281,9 +280,8 @@ void SoulShop::askToBuy(Layout::Component& button) {
     if (index < 0 || size_t(index) >= cards().size())
         return;
     selected_ = cards()[size_t(index)].get();
-    const std::string name =
-        qv::stringFormat("<f color=\"{0%X}\">{1%s}</f>", 0xFF000000u | qualityColor(selected_->colour),
-                         escapeMarkup(selected_->name));
+    const std::string name = qv::stringFormat("<f color=\"{0%X}\">{1%s}</f>",
+                                              0xFF000000u | qualityColor(selected_->colour), selected_->name);
     boxes_.open({.text = text(kReallyBuy, "img=\"txtimg/xhsp.png\"", selected_->fragmentPrice,
                               "img=\"txtimg/jb.png\"", selected_->goldPrice, name),
                  .onOk = [card = selected_] { buy(*card); },

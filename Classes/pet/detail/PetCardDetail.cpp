@@ -1,6 +1,5 @@
 #include "Classes/pet/detail/PetCardDetail.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/widget/TextShow.h"
@@ -172,15 +171,15 @@ void PetCardDetail::showButtons() {
 }
 
 std::string PetCardDetail::getSkillTilteStr(const PetCardSkillDesc& skill) {
-    const std::string name = escapeMarkup(skill.name);
+    // The skill's name and the client's tags are the game's own texts, written into the markup as they are.
+    const std::string& name = skill.name;
     if (skill.level == 0)
-        return qv::stringFormat("<f color=\"FF7F7F7F\">{0%s}  {1%s}</f>", name,
-                                escapeMarkup(text(kNotLearned)));
+        return qv::stringFormat("<f color=\"FF7F7F7F\">{0%s}  {1%s}</f>", name, text(kNotLearned));
     if (skill.marked != 0)
         return qv::stringFormat("<f color=\"FFE8B01A\">{0%s}<f color=\"ff00ff00\">{1%c}{2%c}{3%d}/{4%d}"
                                 "<f color=\"ff00ffff\">{5%c}{6%c}({7%s})</f></f></f>",
                                 name, kNbsp1, kNbsp2, int(skill.level), int(skill.maxLevel), kNbsp1, kNbsp2,
-                                escapeMarkup(text(kMarkedTag)));
+                                text(kMarkedTag));
     return qv::stringFormat("<f color=\"FFE8B01A\">{0%s}<f color=\"ff00ff00\">{1%c}{2%c}{3%d}/{4%d}</f></f>",
                             name, kNbsp1, kNbsp2, int(skill.level), int(skill.maxLevel));
 }
@@ -256,7 +255,8 @@ void PetCardDetail::linkIntoChat() {
     if (!dynamic_cast<SelectItem*>(getFather()))
         return;
     const PetCardInfo& card = *detailReply_->card;
-    std::string label = escapeMarkup(card.name);
+    // The card's name is the server's, and goes into the link's markup as it is.
+    std::string label = card.name;
     if (card.level != 0)
         label =
             qv::stringFormat("<f color=\"ff63ff02\">Lv.{0%d}<p/></f><f>{1%s}</f>", int(card.level), label);

@@ -1,6 +1,5 @@
 #include "Classes/pet/magic/PetMagicArrayUI.h"
 
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -190,9 +189,8 @@ void PetMagicArrayUI::showMain() {
         model_ = model;
 
         const float top = model->getVisibleBounds().y1;
-        const std::string title =
-            qv::stringFormat(text(kMainTitle), "Lv." + std::to_string(card.level),
-                             markupColour(petCardNameColor(card)), escapeMarkup(card.name));
+        const std::string title = qv::stringFormat(text(kMainTitle), "Lv." + std::to_string(card.level),
+                                                   markupColour(petCardNameColor(card)), card.name);
         auto* first = TextShow::node(kTitleWidth, 0, qv::COLOR_BLACK);
         first->setAnchorPoint({0.5f, 0.5f});
         first->addText(title, qv::TextAnchor::Center);

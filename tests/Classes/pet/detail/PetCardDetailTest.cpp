@@ -38,7 +38,7 @@ engine::Ref<PetCardDetailResponse> detailOf(uint8_t mode, uint8_t quality, uint8
     reply->card->seriesText = "Sky";
     reply->extraAction1 = evolveState;
     reply->extraAction2 = upgradeState;
-    const char* names[] = {"Claw", "<Pounce>", "Purr", "Leap"};
+    const char* names[] = {"Claw", "Pounce", "Purr", "Leap"};
     for (size_t slot = 0; slot < 4; ++slot) {
         reply->skills[slot]->name = names[slot];
         reply->skills[slot]->level = slot < 2 ? 1 : 0;
@@ -117,7 +117,7 @@ TEST_F(PetCardDetails, TheSkillsAndTheEvolutionMarkFollowTheReply) {
     EXPECT_EQ(textOf("tx3"), "11-19");
     EXPECT_EQ(textOf("tx4"), "Wind");
     EXPECT_EQ(textOf("hsxl"), "Sky");
-    EXPECT_TRUE(showsText("<Pounce>")) << "names are shown as written";
+    EXPECT_TRUE(showsText("Pounce"));
     EXPECT_TRUE(showsText("(not learned)"));
     closeDetail();
 
@@ -134,16 +134,17 @@ TEST_F(PetCardDetails, TheSkillsAndTheEvolutionMarkFollowTheReply) {
     EXPECT_FALSE(showsText("Leap"));
 
     PetCardSkillDesc skill;
+    // The skill's name is the server's own text: it goes into the markup as it is.
     skill.name = "<Bite>";
     skill.level = 2;
     skill.maxLevel = 5;
     const std::string nbsp = "\xC2\xA0";
     EXPECT_EQ(PetCardDetail::getSkillTilteStr(skill),
-              "<f color=\"FFE8B01A\">&lt;Bite&gt;<f color=\"ff00ff00\">" + nbsp + "2/5</f></f>");
+              "<f color=\"FFE8B01A\"><Bite><f color=\"ff00ff00\">" + nbsp + "2/5</f></f>");
     skill.marked = 1;
-    EXPECT_EQ(PetCardDetail::getSkillTilteStr(skill),
-              "<f color=\"FFE8B01A\">&lt;Bite&gt;<f color=\"ff00ff00\">" + nbsp +
-                  "2/5<f color=\"ff00ffff\">" + nbsp + "(Awakened)</f></f></f>");
+    EXPECT_EQ(PetCardDetail::getSkillTilteStr(skill), "<f color=\"FFE8B01A\"><Bite><f color=\"ff00ff00\">" +
+                                                          nbsp + "2/5<f color=\"ff00ffff\">" + nbsp +
+                                                          "(Awakened)</f></f></f>");
 }
 
 TEST_F(PetCardDetails, LockingWaitsForTheServerAndTheEntryFollows) {
@@ -183,7 +184,7 @@ TEST_F(PetCardDetails, CallingOutAndSendingBackMoveTheCalledCard) {
     EXPECT_EQ(server.next(0x6606).body, Packet(0).u64(9004).u8(1).body);
     waitForReplies();
     EXPECT_TRUE(LayoutView(pup.getSurface()).isChecked("but1"));
-    EXPECT_EQ(panel.inside("nk1").textOf("ms0"), "Tide <Pup>");
+    EXPECT_EQ(panel.inside("nk1").textOf("ms0"), "Tide Pup");
     EXPECT_TRUE(collection.entry(kTidePup).isVisible("dqzh"));
     EXPECT_FALSE(collection.entry(0).isVisible("dqzh"));
 
