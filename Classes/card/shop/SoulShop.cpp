@@ -77,16 +77,21 @@ SoulShop* SoulShop::create(std::unique_ptr<SoulShopResponse> response, uint32_t 
     return engine::create<SoulShop>(std::move(response), fragments, soulPoints, listener);
 }
 
-SoulShop::SoulShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragments, uint32_t soulPoints,
-                   CSoulShopListener* listener)
-    : response_(std::move(response)), listener_(listener), fragments_(fragments), soulPoints_(soulPoints) {
+SoulShop::SoulShop() {
     replies_.onAnswer(msg::SoulShopBuyReply, {this, &SoulShop::onBought});
     replies_.onAnswer(msg::GetSoulShopItemInfoReply, {this, &SoulShop::onCardDetail});
 }
 
 SoulShop::~SoulShop() = default;
 
-bool SoulShop::init() {
+bool SoulShop::init(std::unique_ptr<SoulShopResponse> response, uint32_t fragments, uint32_t soulPoints,
+                    CSoulShopListener* listener) {
+    if (!response)
+        return false;
+    response_ = std::move(response);
+    fragments_ = fragments;
+    soulPoints_ = soulPoints;
+    listener_ = listener;
     // Modal: the divination screen beneath would otherwise take the touches beside the shop's main root.
     if (!openLayout(kLayout, Presentation::Modal))
         return false;

@@ -36,14 +36,16 @@ public:
     static SoulShop* create(std::unique_ptr<SoulShopResponse> response, uint32_t fragments,
                             uint32_t soulPoints, CSoulShopListener* listener);
 
-    SoulShop(std::unique_ptr<SoulShopResponse> response, uint32_t fragments, uint32_t soulPoints,
-             CSoulShopListener* listener);
+    SoulShop();
     ~SoulShop() override;
-    bool init() override;
+    /// Takes over the response.
+    bool init(std::unique_ptr<SoulShopResponse> response, uint32_t fragments, uint32_t soulPoints,
+              CSoulShopListener* listener);
+    void setClosedEvent() override { setClosed(); }
 
     void createUI();
     void updateUI();
-    void updatePage(engine::Node* = nullptr);
+    virtual void updatePage(engine::Node* = nullptr);
     void resetButtonPos();
     static void createIconAnimation(uint8_t colour, uint32_t iconId, SpriteExt1** sprite);
 
@@ -88,9 +90,9 @@ private:
 
     std::unique_ptr<SoulShopResponse> response_;
     engine::WeakListener<CSoulShopListener> listener_; ///< The opener, which may go first.
-    uint32_t fragments_;
+    uint32_t fragments_ = 0;
     uint32_t gold_ = 0;
-    uint32_t soulPoints_;
+    uint32_t soulPoints_ = 0;
     const SoulShopItem* selected_ = nullptr;
     CCardAtt shownCard_;
     /// From the request for the detail of the card touched last until its answer, or until the wait for it

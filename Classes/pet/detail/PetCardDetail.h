@@ -35,7 +35,9 @@ public:
     PetCardDetail(PetCardDetailResponse* reply, uint8_t openMode);
     ~PetCardDetail() override;
     bool init() override;
+    void onEnter() override { Screen::onEnter(); }
     void onExit() override;
+    void setClosedEvent() override { setClosed(); }
     /// Given the reply, whenever the pop-up leaves the screen.
     void setCloseCB(engine::Object* target, Callback<engine::Object*> callback);
     /// The action "delete" discards the card.

@@ -23,6 +23,7 @@ public:
     PetCardSkillDetail(uint64_t cardId, uint32_t skillId);
     ~PetCardSkillDetail() override;
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     /// Draws the last detail.
     void updateUI();

@@ -11,6 +11,7 @@
 #include "Classes/pet/PetMagicMessages.h"
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPFileNode.h"
 
 namespace quivane {
 namespace {
@@ -102,7 +103,7 @@ void PetAssistSelect::showPetList() {
         if (!entry)
             return;
         entry->setPosition(origin.x, origin.y + float(index) * height);
-        fillAPetCard(&cardList_[index], entry);
+        fillAPetCard(&cardList_[index], dynamic_cast<ui::UEPFileNode*>(entry));
         pane->addComponent(entry);
         entries_.push_back(entry);
     }
@@ -110,9 +111,10 @@ void PetAssistSelect::showPetList() {
         view->resetBounds();
 }
 
-bool PetAssistSelect::fillAPetCard(PetCardInfo* card, LayoutView entry) {
-    if (!card || !entry)
+bool PetAssistSelect::fillAPetCard(PetCardInfo* card, ui::UEPFileNode* node) {
+    if (!card || !node)
         return false;
+    const LayoutView entry(node);
     entry.setNumber("tx0", card->level);
     entry.setText("tx1", card->name, petCardNameColor(*card));
     entry.setText("hsxl", card->seriesText, petCardSeriesColor(*card));

@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace ui {
+class UEPFileNode;
+}
+
 namespace quivane {
 
 class PetAssistSelect final : public Screen {
@@ -26,7 +30,7 @@ public:
     explicit PetAssistSelect(int place = 0);
 
     bool init() override;
-    bool init(std::vector<unsigned long long>& cardIds);
+    virtual bool init(std::vector<unsigned long long>& cardIds);
     void setClosedEvent() override;
 
     void setSelectedListener(SelectedListener* listener) { listener_ = listener; }
@@ -34,7 +38,7 @@ public:
     void reqSelected(unsigned long long cardId);
     void showPetList();
     /// Always false; nothing for a null card.
-    bool fillAPetCard(PetCardInfo* card, LayoutView entry);
+    bool fillAPetCard(PetCardInfo* card, ui::UEPFileNode* node);
 
     int place() const { return place_; }
     const std::vector<PetCardInfo>& cards() const { return cardList_; }

@@ -27,6 +27,7 @@ public:
     PetMagicSkill(uint64_t cardId, PetCardDetail* detail);
     ~PetMagicSkill() override;
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     /// Draws the rows from the last list.
     void showSkillList();

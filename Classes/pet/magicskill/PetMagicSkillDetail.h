@@ -21,6 +21,7 @@ public:
     PetMagicSkillDetail(uint64_t cardId, uint32_t skillId);
     ~PetMagicSkillDetail() override;
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     /// Fills the pop-up from the last detail.
     void showDetial();

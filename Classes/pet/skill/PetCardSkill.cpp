@@ -4,6 +4,7 @@
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
+#include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/QualityColors.h"
 #include "Classes/net/NetPackage.h"
@@ -16,6 +17,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
 #include <optional>
@@ -128,7 +130,7 @@ void PetCardSkill::updateUI() {
 void PetCardSkill::showSlot(size_t index) {
     const PetCardSkillInfo& slot = *skills_->slots[index];
     createIcon(layout_.get(iconName(index)), slot);
-    createLv(layout_, levelName(index), slot);
+    createLv(layout_.get<qv_uiedit::UELabel>(levelName(index)), slot);
 }
 
 void PetCardSkill::showRefreshCost(uint32_t cost) {
@@ -152,11 +154,14 @@ void PetCardSkill::createIcon(engine::Node* holder, const PetCardSkillInfo& slot
         addPlusMark(holder, kPlusInset);
 }
 
-void PetCardSkill::createLv(LayoutView view, const std::string& label, const PetCardSkillInfo& slot) {
+void PetCardSkill::createLv(qv_uiedit::UELabel* label, const PetCardSkillInfo& slot) {
+    if (!label)
+        return;
     if (slot.skillId == 0)
-        return view.setText(label, "");
+        return label->setText("");
     const Rgb color = slot.level == 0 ? rgb::kWhite : slot.level < slot.maxLevel ? rgb::kGreen : rgb::kYellow;
-    view.setText(label, qv::stringFormat("{0%d}/{1%d}", int(slot.level), int(slot.maxLevel)), color);
+    label->setText(qv::stringFormat("{0%d}/{1%d}", int(slot.level), int(slot.maxLevel)));
+    label->setTextColor(UtilExt::getColor(color));
 }
 
 void PetCardSkill::askDetail() {

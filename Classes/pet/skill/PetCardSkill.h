@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace qv_uiedit {
+class UELabel;
+}
+
 namespace quivane {
 
 class PetCardInfoBase;
@@ -44,7 +48,7 @@ public:
     static void createIcon(engine::Node* holder, const PetCardSkillInfo& slot);
     /// The level text of a slot, in white before it is learned, green while it can rise and yellow at its
     /// cap.
-    static void createLv(LayoutView view, const std::string& label, const PetCardSkillInfo& slot);
+    static void createLv(qv_uiedit::UELabel* label, const PetCardSkillInfo& slot);
     void updateUI();
 
     const Layout& layout() const { return layout_; }

@@ -36,6 +36,7 @@ public:
     ~PetCardObtain() override;
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     void updateMoney(int32_t) override {}
     void updateDiamond(int32_t diamonds) override;

@@ -45,25 +45,32 @@ constexpr int kGlowOrder = 100;
 
 // One card.
 
-PetCardObtainOne* PetCardObtainOne::create(int width, int height, bool withBack) {
+PetCardObtainOne* PetCardObtainOne::create(int width, int height) {
     auto card = engine::makeRef<PetCardObtainOne>();
-    if (!card->initCard(width, height, withBack))
+    if (!card->initWithSize(float(width), float(height)) || !card->init())
         return nullptr;
     card->retain();
     card->autorelease();
     return card.get();
 }
 
-bool PetCardObtainOne::initCard(int width, int height, bool withBack) {
-    if (!initWithSize(float(width), float(height)))
+PetCardObtainOne* PetCardObtainOne::createFaceOnly(int width, int height) {
+    auto card = engine::makeRef<PetCardObtainOne>();
+    if (!card->initWithSize(float(width), float(height)))
+        return nullptr;
+    card->retain();
+    card->autorelease();
+    return card.get();
+}
+
+bool PetCardObtainOne::init() {
+    if (!UIContainer::init())
         return false;
-    if (withBack) {
-        backCard_ = upright(ui::UIResourcesManage::create(kCardBack, false));
-        if (backCard_) {
-            backCard_->setAnchorPoint({0.5f, 0.5f});
-            backCard_->setPosition(getContentSize().centre());
-            addChild(backCard_);
-        }
+    backCard_ = upright(ui::UIResourcesManage::create(kCardBack, false));
+    if (backCard_) {
+        backCard_->setAnchorPoint({0.5f, 0.5f});
+        backCard_->setPosition(getContentSize().centre());
+        addChild(backCard_);
     }
     return true;
 }
@@ -250,7 +257,7 @@ void PetCardObtatinTen::createCententCard(const PetCardSimpleInfo& card) {
         addChild(glow, kGlowOrder, kGlowTag);
     }
     if (PetCardObtainOne* large =
-            PetCardObtainOne::create(int(cardSize_.width), int(cardSize_.height), false)) {
+            PetCardObtainOne::createFaceOnly(int(cardSize_.width), int(cardSize_.height))) {
         large->setAnchorPoint({0.5f, 0.5f});
         large->setPosition(size.width * 0.5f, size.height * 0.4f);
         addChild(large, kLargeCardOrder, kLargeCardTag);

@@ -24,7 +24,12 @@ class PetCardSimpleInfo;
 class PetCardObtainOne : public ui::UIContainer {
 public:
     /// Autoreleased, showing its back.
-    static PetCardObtainOne* create(int width, int height, bool withBack = true);
+    static PetCardObtainOne* create(int width, int height);
+    /// Autoreleased, without a back: the large card, whose face shows at once.
+    static PetCardObtainOne* createFaceOnly(int width, int height);
+
+    /// Puts the back face on the card.
+    bool init() override;
 
     /// Turns the card over to show `card`, which must outlive it.
     void setData(const PetCardSimpleInfo* card);
@@ -41,7 +46,6 @@ public:
     static bool hasTopGlow(const PetCardSimpleInfo& card);
 
 private:
-    bool initCard(int width, int height, bool withBack);
     void updateUI();
     void buildFace(const PetCardSimpleInfo& card);
 
@@ -69,10 +73,11 @@ public:
     PetCardObtatinTen(PetCardObtainTenResponse* reply, int payKind);
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     /// Deals the cards of the next ten summons.
     void setFlipTenAgain(PetCardObtainTenResponse* reply);
-    void updateFlip(float seconds);
+    virtual void updateFlip(float seconds);
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     bool flipping() const { return flipping_; }

@@ -30,10 +30,15 @@ public:
     ~PetCardUpgrade() override;
 
     bool init() override;
+    void onExit() override { PetCardTraining::onExit(); }
+    void setClosedEvent() override { PetCardTraining::setClosedEvent(); }
 
     void setMasterPetCard(PetCardInfoBase* card) override;
     void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override;
+    PetCardInfoBase* getMasterPetCard() override { return PetCardTraining::getMasterPetCard(); }
     std::vector<PetCardInfoBase*> getSupplementPetCard() override;
+    bool IsWillClose() override { return PetCardTraining::IsWillClose(); }
+    void closeUI() override { PetCardTraining::closeUI(); }
 
     /// What a feed card gives: its experience and the main card's percentage of it, rounded down.
     static uint32_t feedExperience(const PetCardInfoUpgrade& card, uint16_t bonusPercent);

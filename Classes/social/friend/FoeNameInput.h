@@ -15,6 +15,7 @@ public:
     static FoeNameInput* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
     std::string getTitle() override;
     std::string getDescription() override;
     std::string getButtonName() override;

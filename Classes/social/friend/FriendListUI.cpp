@@ -75,7 +75,14 @@ uint8_t ownNation() {
 } // namespace
 
 FriendListUI* FriendListUI::node(uint8_t listKind, uint8_t mode, bool openFoes) {
-    return engine::create<FriendListUI>(listKind, mode, openFoes);
+    engine::Ref list = engine::makeRef<FriendListUI>();
+    list->listKind_ = listKind;
+    list->mode_ = mode;
+    list->retain();
+    list->autorelease();
+    if (!list->init(openFoes))
+        return nullptr;
+    return list;
 }
 
 void FriendListUI::setFriendNameCallBack(FriendNameCallBack* client) {
@@ -93,9 +100,7 @@ FriendNameCallBack* FriendListUI::friendNameCallBack() {
 
 FriendListUI::~FriendListUI() = default;
 
-bool FriendListUI::init(uint8_t listKind, uint8_t mode, bool openFoes) {
-    listKind_ = listKind;
-    mode_ = mode;
+bool FriendListUI::init(bool openFoes) {
     if (!openLayout(kLayout))
         return false;
     // Touches beside the rows and buttons go on to the frame's tabs and close, whatever the layout gives.

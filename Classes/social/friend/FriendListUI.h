@@ -78,8 +78,8 @@ public:
     const std::vector<ROLE_INFO>& records() const { return records_; }
     FoeListUI* foeList() const { return foeList_.get(); }
 
-    /// The body of `node`.
-    bool init(uint8_t listKind, uint8_t mode, bool openFoes);
+    /// The body of `node`, once the list kind and the mode are stored.
+    bool init(bool openFoes);
 
 private:
     void showButtons();

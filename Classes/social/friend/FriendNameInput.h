@@ -18,6 +18,7 @@ public:
     explicit FriendNameInput(uint8_t listKind);
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
     std::string getTitle() override;
     std::string getDescription() override;
     std::string getButtonName() override;

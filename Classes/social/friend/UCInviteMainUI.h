@@ -25,6 +25,7 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+    void setClosedEvent() override { setClosed(); }
 
     int selectedTab() const { return selected_; }
     MenuManage& pages() { return pages_; }

@@ -12,6 +12,7 @@ public:
     static Intimacy* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 };
 
 } // namespace quivane

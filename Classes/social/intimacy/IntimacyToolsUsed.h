@@ -27,6 +27,7 @@ public:
     static IntimacyToolsUsed* node(const IntimacyResponse* reply, uint16_t a, uint16_t b);
 
     bool init(const IntimacyResponse* reply, uint16_t a, uint16_t b);
+    void setClosedEvent() override { setClosed(); }
 
     void setFriendNameAndRoleId(std::string name, uint32_t roleId) override;
     /// The window asks for the role id as well; a name alone is no pick.

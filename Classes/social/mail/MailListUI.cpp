@@ -81,14 +81,16 @@ bool isWebAddress(std::string_view link) {
 
 // A row.
 
-MListItem* MListItem::node(const MAIL_ITEM& row, const Layout& layout, MailListUI& page) {
-    auto* copy = layout.copy(kRow);
+MListItem* MListItem::node(const MAIL_ITEM& row, ui::UESurfaceNode* surface) {
+    auto* copy = surface ? dynamic_cast<Layout::Component*>(
+                               ui::UEEditDecode::getInstance()->copyWithSurface(surface, kRow, 0))
+                         : nullptr;
     if (!copy)
         return nullptr;
+    copy->setVisible(true);
     auto* item = engine::create<MListItem>();
     item->row_ = row;
     item->parts_ = LayoutView(copy);
-    item->page_ = &page;
     // The row takes the touches, not the components in it.
     takeNoTouch(copy);
     takeNoTouch(item->parts_.get(kRowToggle));
@@ -110,13 +112,21 @@ void MListItem::updateUI() {
 void MListItem::setSelected(bool selected, bool byTouch) {
     if (selected && !this->selected()) {
         row_.read = true;
-        page_->markRead(row_.id);
+        if (MailListUI* page = listPage())
+            page->markRead(row_.id);
         SendHandler::mailDetail(row_.id);
         showNetWait();
         updateUI();
     }
     UIListBaseItem::setSelected(selected, byTouch);
     parts_.setChecked(kRowToggle, selected);
+}
+
+MailListUI* MListItem::listPage() const {
+    for (engine::Node* node = parts_.root(); node; node = node->getParent())
+        if (auto* page = dynamic_cast<MailListUI*>(node))
+            return page;
+    return nullptr;
 }
 
 // The page.
@@ -202,7 +212,7 @@ void MailListUI::setMailList(std::unique_ptr<MailListReponse> reply) {
     if (!rows_)
         return updateContent();
     for (const MAIL_ITEM& row : list_->rows)
-        rows_->addLineNode(MListItem::node(row, layout_, *this));
+        rows_->addLineNode(MListItem::node(row, layout_.surface()));
     rows_->onRequestSuccess(int(list_->rows.size()), list_->firstPage, list_->pageCount, false);
     if (list_->rows.empty())
         return updateContent();

@@ -26,8 +26,8 @@ class MailListUI;
 /// One row of the list: the envelope, read or not, and the caption.
 class MListItem : public ui::UIListBaseItem {
 public:
-    /// Autoreleased; null without the row template. `page` holds the list that the row is of.
-    static MListItem* node(const MAIL_ITEM& row, const Layout& layout, MailListUI& page);
+    /// A copy of the surface's row template showing `row`. Autoreleased; null without the template.
+    static MListItem* node(const MAIL_ITEM& row, ui::UESurfaceNode* surface);
 
     void setSelected(bool selected, bool byTouch) override;
     const MAIL_ITEM* getMailItem() const { return &row_; }
@@ -35,11 +35,12 @@ public:
 
 private:
     void updateUI();
+    /// The page that holds the row's list, which keeps the record that the row copied.
+    MailListUI* listPage() const;
 
     /// Its own copy: the list's rows move when one is deleted.
     MAIL_ITEM row_;
     LayoutView parts_;
-    MailListUI* page_ = nullptr; ///< An ancestor of the row, which outlives it.
 };
 
 class MailListUI : public engine::Node, private ui::PageRequest, public TextLinkListener {

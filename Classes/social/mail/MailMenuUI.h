@@ -41,6 +41,7 @@ public:
     bool addItem(PropItemDisplay* item, int32_t amount);
     /// Takes an attachment out again, and refills its bag cell from the bag.
     bool delItem(PropItemDisplay* item);
+    void setClosedEvent() override { setClosed(); }
     void setName(const std::string&) {}
 
     /// The bag beside the mail opens its pop-ups in the stack that this screen is in.

@@ -38,6 +38,9 @@ public:
     static MarryAppUI* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
+    /// Nothing of the screen changes by the frame.
+    void update(float) override {}
 
     const std::vector<_ApplicationInfo>& packages() const { return packages_; }
     int32_t selected() const { return selected_; }

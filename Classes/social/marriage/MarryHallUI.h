@@ -27,6 +27,9 @@ public:
     static MarryHallUI* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
+    /// Nothing of the screen changes by the frame.
+    void update(float) override {}
 
     const std::vector<_HallInfo>& halls() const { return halls_; }
 

@@ -12,6 +12,7 @@ public:
     static MarryMessageUI* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 };
 
 } // namespace quivane

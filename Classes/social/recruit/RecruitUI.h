@@ -21,6 +21,7 @@ public:
     static RecruitUI* getInstance() { return openInstance(); }
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     void reqRecruit();
     void reqGetRecruitReward(int32_t needed);

@@ -50,7 +50,8 @@ public:
     /// Reads a companion's new life.
     void updateMate(NetPackage& package);
 
-    const Mates& getTeamMates() const { return mates_; }
+    /// A copy; the bot team keeps the records.
+    Mates getTeamMates() const { return mates_; }
     int getTeamMatesNum() const { return static_cast<int>(mates_.size()); }
     bool isEmpty() const { return mates_.empty(); }
 

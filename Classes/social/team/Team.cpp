@@ -106,17 +106,16 @@ bool showsInTeamList(Change change) {
 
 } // namespace
 
-bool Team::createTeam(NetPackage& package) {
+void Team::createTeam(NetPackage& package) {
     const int32_t leaderId = package.popI32();
     const Mates mates = readList<uint16_t>(package, parseTeamMate);
     if (package.truncated())
-        return false;
+        return;
     leaderId_ = leaderId;
     for (const auto& mate : mates)
         admit(mate);
     if (TouchTaskTeam* panel = TouchTaskTeam::getInstance())
         panel->addTeamInfo();
-    return true;
 }
 
 void Team::addTeamMate(NetPackage& package) {

@@ -54,8 +54,8 @@ public:
     /// place of one that came after it.
     static void removeTeamUpdateListener() { updateListener_.set(nullptr); }
 
-    /// Reads the leader and the members. False when the body is cut short.
-    bool createTeam(NetPackage& package);
+    /// Reads the leader and the members. A body cut short changes nothing; ask the package `truncated()`.
+    void createTeam(NetPackage& package);
     void addTeamMate(NetPackage& package);
     void roleInfoChange(NetPackage& package);
     void setLeader(int32_t roleId);
@@ -66,7 +66,8 @@ public:
     static void refreshViews();
 
     /// In the order of arrival, the local player among them.
-    const Mates& getTeamMates() const { return mates_; }
+    /// A copy: the roster keeps the records, and may change while the caller goes through them.
+    Mates getTeamMates() const { return mates_; }
     TeamMate* getTeamMate(int32_t roleId) const;
     int getTeamMatesNum() const { return static_cast<int>(mates_.size()); }
     int32_t getLeaderId() const { return leaderId_; }

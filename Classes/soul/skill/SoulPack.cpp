@@ -79,17 +79,22 @@ void addLevel(engine::Node& holder, int level, engine::Point digitsAt, engine::P
 // A slot
 
 SoulSkillItem* SoulSkillItem::node(const SoulSkillData* data, ui::UEPFileNode* fileNode) {
-    auto* item = engine::create<SoulSkillItem>(fileNode);
-    if (item)
-        item->setItem(data);
+    if (!fileNode)
+        return nullptr;
+    engine::Ref item = engine::makeRef<SoulSkillItem>();
+    item->setContentSize(fileNode->getContentSize());
+    item->fileNode_ = fileNode;
+    if (!item->init())
+        return nullptr;
+    item->setItem(data);
+    item->retain();
+    item->autorelease();
     return item;
 }
 
-bool SoulSkillItem::init(ui::UEPFileNode* fileNode) {
-    fileNode_ = fileNode;
+bool SoulSkillItem::init() {
     if (!fileNode_)
         return false;
-    setContentSize(fileNode_->getContentSize());
     LayoutView(fileNode_).hide(kSelected, kLock);
     return true;
 }

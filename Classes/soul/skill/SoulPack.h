@@ -32,7 +32,7 @@ public:
     static SoulSkillItem* node(const SoulSkillData* data, ui::UEPFileNode* fileNode);
 
     /// Hides the selection and the lock.
-    bool init(ui::UEPFileNode* fileNode);
+    bool init() override;
 
     void setItem(const SoulSkillData* data);
     /// Open and empty.
@@ -61,7 +61,7 @@ public:
     /// Asks for the slots.
     bool init() override;
     /// A pop-up over the frame has closed: after the current soul skill was set, the mark follows it.
-    void goBack(int uiType, int flag);
+    virtual void goBack(int uiType, int flag);
 
     /// Asks for the price of opening a slot.
     void unlock();

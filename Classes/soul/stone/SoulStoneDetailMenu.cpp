@@ -457,7 +457,7 @@ void SoulStoneDetailMenu::toggleRefreshType(bool checked) {
 
 void SoulStoneDetailMenu::openSave() {
     if (detail_)
-        openScreen(SoulStoneSaveMenu::node(detail_->detail));
+        openScreen(SoulStoneSaveMenu::node(detail_.get()));
 }
 
 // No other screen leads to a stone's enhancement: the detail's "qianghua" button is its way in.

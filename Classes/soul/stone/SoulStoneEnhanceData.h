@@ -80,10 +80,11 @@ public:
     virtual uint32_t getSoulExp() const { return soulExp_; }
     virtual uint32_t getEnhanceExpCost() const { return enhanceExpCost_; }
     virtual uint32_t getEnhanceDmdCost() const { return enhanceDmdCost_; }
-    virtual const std::vector<SSoulStoneEnhanceAttr>& getAttrs() const { return attrs_; }
+    /// A copy; the model keeps its own.
+    virtual std::vector<SSoulStoneEnhanceAttr> getAttrs() const { return attrs_; }
     virtual bool getCanEnhance() const { return canEnhance_; }
     virtual const std::string& getCannotEnhanceMsg() const { return cannotEnhanceMsg_; }
-    virtual const std::vector<SSoulStoneEnhanceResult>& getEnhanceResult() const { return enhanceResult_; }
+    virtual std::vector<SSoulStoneEnhanceResult> getEnhanceResult() const { return enhanceResult_; }
 
 private:
     void readDetail(NetPackage& package);

@@ -24,7 +24,8 @@ public:
     SoulStoneEnhanceUI();
     ~SoulStoneEnhanceUI() override;
 
-    bool init(uint16_t stoneId);
+    virtual bool init(uint16_t stoneId);
+    void setClosedEvent() override { setClosed(); }
     void onEnter() override;
     void onExit() override;
 

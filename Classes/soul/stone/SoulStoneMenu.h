@@ -27,6 +27,12 @@ public:
     ~SoulStoneMenu() override;
 
     bool init() override;
+    /// The replies are heard while the page is in the scene.
+    void onEnter() override { Screen::onEnter(); }
+    void onExit() override { Screen::onExit(); }
+    /// The page takes no packet from the screen chain.
+    bool processMess(NetPackage&) override { return false; }
+    void setClosedEvent() override { setClosed(); }
 
     /// The stone touched last, 0 before any; it outlives the page.
     static uint16_t getCurSelectIndex() { return m_curSelIndex; }

@@ -22,9 +22,11 @@ std::string ofLine(const char* prefix, int line, int mode) {
 
 } // namespace
 
-SoulStoneSaveMenu* SoulStoneSaveMenu::node(const SoulStoneDetail& detail) {
+SoulStoneSaveMenu* SoulStoneSaveMenu::node(const SoulStoneDetailResponse* detail) {
+    if (!detail)
+        return nullptr;
     auto* popUp = engine::create<SoulStoneSaveMenu>();
-    if (popUp && !popUp->initWith(detail))
+    if (popUp && !popUp->initWith(detail->detail))
         return nullptr;
     return popUp;
 }

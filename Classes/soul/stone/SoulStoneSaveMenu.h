@@ -9,13 +9,14 @@ namespace quivane {
 
 struct SoulStoneAttr;
 struct SoulStoneDetail;
+class SoulStoneDetailResponse;
 
 class SoulStoneSaveMenu final : public Screen {
 public:
     static constexpr char kLayout[] = "hunji/ui_shuaxinqueren.gui.xml";
 
     /// Autoreleased; null without its layout. It draws the detail at once and keeps nothing of it.
-    static SoulStoneSaveMenu* node(const SoulStoneDetail& detail);
+    static SoulStoneSaveMenu* node(const SoulStoneDetailResponse* detail);
 
     SoulStoneSaveMenu();
 

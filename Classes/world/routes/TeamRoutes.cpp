@@ -95,7 +95,9 @@ void onTeamInvitation(GameWorld& world, NetPackage& package) {
 
 void onTeamCreated(GameWorld&, NetPackage& package) {
     auto team = engine::makeRef<Team>();
-    if (!team->createTeam(package))
+    team->createTeam(package);
+    // A roster cut short is no roster: the one in place stays.
+    if (package.truncated())
         return;
     userData().setTeam(team);
     // The HUD's rows and an open team page still show the roster of the team that this one replaces.

@@ -56,7 +56,7 @@ const Sample kSamples[] = {
     {"Ember Fox", 24, 40, 7, 120, 160, "Fire", 3400, "Wild", 4},
     {"Moss Turtle", 12, 40, 2, 40, 55, "Earth", 900, "Wild", 2},
     {"Storm Hawk", 31, 40, 12, 210, 260, "Wind", 5100, "Sky", 5},
-    {"Tide <Pup>", 5, 40, 1, 10, 14, "Water", 150, "Sea", 1},
+    {"Tide Pup", 5, 40, 1, 10, 14, "Water", 150, "Sea", 1},
     {"Cinder Wolf", 40, 40, 4, 180, 230, "Fire", 4200, "Wild", 3},
     {"Frost Owl", 18, 40, 3, 70, 95, "Ice", 1800, "Sky", 3},
     {"Stone Golem", 40, 40, 13, 260, 320, "Earth", 7200, "Ancient", 5},

@@ -112,7 +112,7 @@ TEST_F(PetCards, TheMainMenuOpensTheCollectionWithTheCalledCardBeside) {
     EXPECT_FALSE(entry(kTidePup).isVisible("dqzz"));
     EXPECT_TRUE(hasLockMark(entry(kMossTurtle), "1"));
     EXPECT_FALSE(hasLockMark(entry(kTidePup), "1"));
-    EXPECT_EQ(entry(kTidePup).textOf("tx1"), "Tide <Pup>");
+    EXPECT_EQ(entry(kTidePup).textOf("tx1"), "Tide Pup");
     EXPECT_EQ(entry(kStormHawk).textOf("tx3"), "210-260");
     saveScreenshot("pet_cards");
 
@@ -281,7 +281,7 @@ TEST_F(PetCards, KeepingACardCurrentFollowsTheCalledCard) {
     pup.called = 1;
     pup.level = 6;
     collection.refreshPetCard(&pup);
-    EXPECT_EQ(collection.currentPetCard()->name, "Tide <Pup>");
+    EXPECT_EQ(collection.currentPetCard()->name, "Tide Pup");
     EXPECT_EQ(fox->called, 0);
     EXPECT_TRUE(entry(kTidePup).isVisible("dqzh"));
     EXPECT_EQ(entry(kTidePup).textOf("tx0"), "6");

@@ -135,6 +135,7 @@ TEST_F(PetCardDetails, TheSkillsAndTheEvolutionMarkFollowTheReply) {
     EXPECT_FALSE(showsText("Leap"));
 
     PetCardSkillDesc skill;
+    // The skill's name is the server's own text: it goes into the markup as it is.
     skill.name = "<Bite>";
     skill.level = 2;
     skill.maxLevel = 5;
@@ -184,7 +185,7 @@ TEST_F(PetCardDetails, CallingOutAndSendingBackMoveTheCalledCard) {
     EXPECT_EQ(server.next(0x6606).body, Packet(0).u64(9004).u8(1).body);
     waitForReplies();
     EXPECT_TRUE(LayoutView(pup.getSurface()).isChecked("but1"));
-    EXPECT_EQ(panel.inside("nk1").textOf("ms0"), "Tide <Pup>");
+    EXPECT_EQ(panel.inside("nk1").textOf("ms0"), "Tide Pup");
     EXPECT_TRUE(collection.entry(kTidePup).isVisible("dqzh"));
     EXPECT_FALSE(collection.entry(0).isVisible("dqzh"));
 

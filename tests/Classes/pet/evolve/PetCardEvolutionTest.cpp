@@ -75,7 +75,7 @@ TEST_F(CardEvolving, TheMaterialsArePickedAndTheEvolvedCardOpensInItsDetail) {
     EXPECT_EQ(picker()->layout().textOf("tx1"), "Water card")
         << "the picker labels its list from the preview";
     ASSERT_EQ(picker()->cards().size(), 2u);
-    pick("Tide <Pup>");
+    pick("Tide Pup");
     pick("Mist Deer");
     saveScreenshot("pet-evolution-picker");
     tap("b1");

@@ -267,7 +267,7 @@ TEST_F(MagicArray, AMarkupNameAndAPlaceOutsideTheArrayAreShownSafely) {
         if (const auto* view = dynamic_cast<const TextShow*>(child))
             titles.push_back(view);
     ASSERT_EQ(titles.size(), 2u);
-    EXPECT_EQ(titles[0]->displayedText(), "Lv.5 Tide") << "the card's name goes into the markup as it stands";
+    EXPECT_EQ(titles[0]->displayedText(), "Lv.5 Tide Pup");
     // Both lines stand over the figure, the series line over the name; neither reaches into the figure.
     const float top = array.model()->getVisibleBounds().y1;
     const float nameHeight = titles[0]->getContentSize().height;

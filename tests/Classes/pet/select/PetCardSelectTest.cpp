@@ -77,10 +77,10 @@ TEST_F(Picking, SellingARareCardAsksFirstAndTheListComesBackWithoutTheSoldCards)
     PetCardSelect& sale = openSale(50);
     EXPECT_TRUE(sale.layout().isVisible("b2"));
     EXPECT_EQ(sale.cards().size(), 15u) << "all but the called card and those of the magic array";
-    EXPECT_TRUE(rowOf("Tide <Pup>").isVisible("txxs6"));
-    EXPECT_FALSE(rowOf("Tide <Pup>").isVisible("txxs3"));
-    EXPECT_EQ(rowOf("Tide <Pup>").textOf("tx3"), "45");
-    pick("Tide <Pup>");
+    EXPECT_TRUE(rowOf("Tide Pup").isVisible("txxs6"));
+    EXPECT_FALSE(rowOf("Tide Pup").isVisible("txxs3"));
+    EXPECT_EQ(rowOf("Tide Pup").textOf("tx3"), "45");
+    pick("Tide Pup");
     pick("Storm Hawk");
     EXPECT_EQ(sale.layout().textOf("tx6"), "556");
     saveScreenshot("pet-sale-picked");

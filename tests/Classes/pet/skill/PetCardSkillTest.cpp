@@ -109,7 +109,7 @@ TEST_F(CardSkills, LevelTextsAreColouredByHowFarTheSkillHasRisen) {
         slot.skillId = each.skillId;
         slot.level = each.level;
         slot.maxLevel = each.maxLevel;
-        PetCardSkill::createLv(page.layout(), "tx2", slot);
+        PetCardSkill::createLv(page.layout().get<qv_uiedit::UELabel>("tx2"), slot);
         EXPECT_EQ(page.layout().textOf("tx2"), each.text) << each.level;
         if (each.skillId) {
             EXPECT_EQ(colourOf("tx2"), each.colour) << each.level;

@@ -82,12 +82,12 @@ TEST_F(Upgrading, FeedCardsAddUpToTheCapAndTheUpgradeLevelsTheCardUp) {
     // The called card and those of the magic array are not offered, nor the card itself.
     ASSERT_EQ(picker()->cards().size(), 14u);
     EXPECT_EQ(picker()->cards().front()->name, "Moss Turtle");
-    EXPECT_EQ(rowOf("Tide <Pup>").textOf("tx3"), "22") << "its feed experience";
-    EXPECT_EQ(rowOf("Tide <Pup>").textOf("tx1"), "5/40");
+    EXPECT_EQ(rowOf("Tide Pup").textOf("tx3"), "22") << "its feed experience";
+    EXPECT_EQ(rowOf("Tide Pup").textOf("tx1"), "5/40");
     saveScreenshot("pet-upgrade-picker");
 
     // 22 + 30 + 78 + 220 + 236 experience, and a fifth of each rounded down: 4 + 6 + 15 + 44 + 47.
-    for (const char* name : {"Tide <Pup>", "Glow Moth", "Shade Cat", "Sky Serpent"})
+    for (const char* name : {"Tide Pup", "Glow Moth", "Shade Cat", "Sky Serpent"})
         pick(name);
     EXPECT_TRUE(rowOf("Moss Turtle").isVisible("an")) << "below the cap, more may be picked";
     pick("Stone Golem");
