@@ -24,6 +24,7 @@ class GemTrade : public Screen, public UINumInputListener {
 public:
     /// Chooses the offer at `index` of the current reply; another index is ignored.
     void updateUI(int index, bool resetCount);
+    void setClosedEvent() override { setClosed(); }
     void getInputNum(int32_t value, uint8_t kind) override;
 
     int getCount() const { return count_; }
@@ -78,7 +79,7 @@ public:
     /// The open one, or null.
     static Self* getInstance() { return OpenInstance<Self>::openInstance(); }
 
-    bool init() {
+    bool init() override {
         askOffers(item_->templateId);
         return true;
     }

@@ -140,6 +140,7 @@ public:
     void updateDetail();
     bool isSoulTreeUI() const { return getMode() == Mode::SoulTree; }
     /// The open soul menu, in soul tree mode.
+    void setClosedEvent() override { setClosed(); }
     bool checkController(MenuController* controller) override;
 };
 

@@ -438,7 +438,9 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     push(replyWith(1, 1, [](Packet& block) {
         block.u8(0).u8(0).u8(0).u8(0).u8(1).string("Long regalia").u8(1).u8(12).u8(12);
         for (int piece = 1; piece <= 12; ++piece)
-            block.string("Health <+" + std::to_string(piece * 10) + ">").u8(piece == 1).u8(uint8_t(piece));
+            block.string("<a>Health +" + std::to_string(piece * 10) + "</a>")
+                .u8(piece == 1)
+                .u8(uint8_t(piece));
     }));
     tapOnPage("nk43");
     runFor(0.5);
@@ -450,7 +452,7 @@ TEST_F(Awakening, ASetTallerThanThePanelKeepsThePanelsHeightAndScrolls) {
     for (engine::Node* child : list->getComponents())
         if (auto* line = dynamic_cast<TextShow*>(child))
             lines.push_back(line->displayedText());
-    EXPECT_THAT(lines, testing::Contains("1 pieces: Health <+10>")) << "a bonus shows as the server words it";
+    EXPECT_THAT(lines, testing::Contains("1 pieces: Health +10")) << "the server's bonus text is markup";
     EXPECT_FLOAT_EQ(list->getContentSize().height, 290 - 2 * 16);
     EXPECT_TRUE(list->isEnableScrollY());
     EXPECT_FALSE(list->isEnableScrollX());
