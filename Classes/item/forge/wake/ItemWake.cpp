@@ -3,7 +3,6 @@
 #include "Classes/app/MenuManage.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Upright.h"
@@ -90,13 +89,12 @@ std::string rangeMarkup(const WakeProperty& property) {
     std::string amount = std::to_string(property.value);
     if (property.value != property.value2)
         amount += "-" + std::to_string(property.value2);
-    return "<f>" + escapeMarkup(property.name) + " " + "+ " + amount + "</f>";
+    return "<f>" + property.name + " " + "+ " + amount + "</f>";
 }
 
 std::string fixedMarkup(const WakeProperty& property) {
     const bool percent = property.type == WakeProperty::Type::FlatOrPercent && property.value != 0;
-    return "<f>" + escapeMarkup(property.name) + " + " + std::to_string(property.value2) +
-           (percent ? "%" : "") + "</f>";
+    return "<f>" + property.name + " + " + std::to_string(property.value2) + (percent ? "%" : "") + "</f>";
 }
 
 } // namespace
@@ -308,15 +306,12 @@ void ItemWake::setWakeContent(const std::string& panel, int index) {
     y = float(rowBase);
 
     for (const std::string& effect : block->effectTexts) {
-        TextShow* line =
-            addLine(*view, width - kLeftX, "<f>" + text(kEffect, escapeMarkup(effect)) + "</f>", kLeftX, y);
+        TextShow* line = addLine(*view, width - kLeftX, "<f>" + text(kEffect, effect) + "</f>", kLeftX, y);
         y += line->getContentSize().height;
     }
     if (!block->suitName.empty()) {
         addLine(*view, width - kLeftX,
-                "<f>" + text(kSet, escapeMarkup(block->suitName), block->suitOwned, block->suitTotal) +
-                    "</f>",
-                kLeftX, y);
+                "<f>" + text(kSet, block->suitName, block->suitOwned, block->suitTotal) + "</f>", kLeftX, y);
     }
 }
 

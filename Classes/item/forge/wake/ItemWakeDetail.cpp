@@ -1,7 +1,6 @@
 #include "Classes/item/forge/wake/ItemWakeDetail.h"
 
 #include "Classes/app/Text.h"
-#include "Classes/app/screen/Markup.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/item/detail/ItemDescription.h"

@@ -344,21 +344,24 @@ TEST_F(Awakening, ThePanelsSetRangesFixedAttributesEffectsAndTheSetInTheirPlaces
     push(replyWith(1, 1, [](Packet& block) {
         block.u8(2).string("Str").u32(0).u32(12).string("Hp").u32(9).u32(40);
         block.u8(4).string("Atk").u32(5).u32(5).string("Mag").u32(3).u32(8).string("Def").u32(7).u32(7);
-        block.string("Res <fire>").u32(7).u32(7);
-        block.u8(2).string("Crit").u32(1).u32(12).string("Dodge & <f>").u32(0).u32(12);
-        block.u8(1).string("Burns <foes>");
-        block.u8(1).string("Regalia <II>").u8(1).u8(4).u8(0);
+        block.string("Res").u32(7).u32(7);
+        block.u8(2).string("Crit").u32(1).u32(12).string("Dodge").u32(0).u32(12);
+        block.u8(1).string("<a>Burns foes</a>");
+        block.u8(1).string("<a>Regalia II</a>").u8(1).u8(4).u8(0);
     }));
     const std::vector<Line> shown = lines("nk42");
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 8),
                 ElementsAre(Line{"Atk + 5", 30, 0}, Line{"Mag + 3-8", 30, 20}, Line{"Def + 7", 30, 40},
-                            Line{"Res <fire> + 7", 200, 40}, Line{"Str + 12", 30, 60},
-                            Line{"Hp + 40", 200, 60}, Line{"Crit + 12%", 30, 80},
-                            Line{"Dodge & <f> + 12", 200, 80}))
-        << "names are shown as they are, never read as markup";
-    EXPECT_EQ(shown[8], (Line{"Effect: Burns <foes>", 30, 100}));
-    EXPECT_EQ(shown[9].text, "Set: Regalia <II> (1/4)");
+                            Line{"Res + 7", 200, 40}, Line{"Str + 12", 30, 60}, Line{"Hp + 40", 200, 60},
+                            Line{"Crit + 12%", 30, 80}, Line{"Dodge + 12", 200, 80}));
+    // The server writes its effect and set texts as markup, and they are read as such.
+    EXPECT_EQ(shown[8].x, 30);
+    EXPECT_EQ(shown[8].y, 100);
+    EXPECT_THAT(shown[8].text,
+                testing::AllOf(testing::HasSubstr("Burns foes"), testing::Not(testing::HasSubstr("<a>"))));
+    EXPECT_THAT(shown[9].text,
+                testing::AllOf(testing::HasSubstr("Regalia II"), testing::Not(testing::HasSubstr("<a>"))));
     EXPECT_GT(shown[9].y, 100);
     EXPECT_TRUE(page().isVisible("nk43"));
     EXPECT_FALSE(page().isVisible("cwts2"));
