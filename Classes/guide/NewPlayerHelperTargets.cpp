@@ -798,9 +798,8 @@ engine::Node* NewPlayerHelper::createSelectPetCard(const StepAction& action) {
 engine::Node* NewPlayerHelper::createSelectFashion(const StepAction& action) {
     std::array<int32_t, 1> templateId{};
     const FashionCompSelect* materials = ownerOf<FashionCompSelect>(kFashionMaterialLayout);
-    return materials && numbers(action, templateId)
-               ? materials->getCheckNodeWithTempId(static_cast<uint32_t>(templateId[0]))
-               : nullptr;
+    return materials && numbers(action, templateId) ? materials->getCheckNodeWithTempId(templateId[0])
+                                                    : nullptr;
 }
 
 // The last create.

@@ -8,6 +8,7 @@
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/avatar/fashion/FashionCompSelect.h"
 #include "Classes/avatar/fashion/FashionTip.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/Pack.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -89,7 +90,8 @@ FashionComp* FashionComp::node(UnitIdRef fashion, bool fromBag, uint16_t subtype
     return engine::create<FashionComp>(fashion, fromBag, subtype);
 }
 
-FashionComp::FashionComp() {
+FashionComp::FashionComp(UnitIdRef fashion, bool fromBag, uint16_t subtype)
+    : fashionId_(fashion.value()), fromBag_(fromBag), subtype_(subtype) {
     replies_.on(msg::GetFashionCompInfoReply, {this, &FashionComp::onCompInfo});
     replies_.on(msg::GetFashionItemListReply, {this, &FashionComp::onMaterials});
     replies_.on(msg::FashionComposeReply, {this, &FashionComp::onComposed});
@@ -109,17 +111,11 @@ FashionComp::FashionComp() {
     layout_.onTap(kIcon, {this, &FashionComp::showCurrentDetail});
 }
 
-bool FashionComp::init(UnitIdRef fashion, bool fromBag, uint16_t subtype) {
-    fashionId_ = fashion.value();
-    fromBag_ = fromBag;
-    subtype_ = subtype;
-    askForCompInfo();
-    return true;
-}
-
-void FashionComp::askForCompInfo() {
-    wait_.show({this, &FashionComp::overTimeResult});
+bool FashionComp::init() {
+    if (auto* overlay = TopMessage::getInstance())
+        overlay->setNetWaiting(this);
     SendHandler::getFashionCompInfo(fashionId_, getFashionFrom());
+    return true;
 }
 
 void FashionComp::overTimeResult() {
@@ -187,7 +183,7 @@ void FashionComp::onComposed(NetPackage& package) {
         return;
     composed_ = true;
     fashionId_ = composedId;
-    askForCompInfo();
+    init();
     if (outcome == kOutcomeTip)
         showTip_ = true;
     else if (outcome == kOutcomeEffect)

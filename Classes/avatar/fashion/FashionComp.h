@@ -10,6 +10,7 @@
 #include "Classes/app/screen/RowList.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/avatar/fashion/FashionCompResponse.h"
+#include "Classes/net/NetListeners.h"
 #include "engine/base/WeakRef.h"
 #include "quivanelab/uiedit/widget/Action.h"
 
@@ -26,7 +27,10 @@ class TextShow;
 TextShow* writeInLabel(const LayoutView& view, std::string_view label, const std::string& markup, int width,
                        int zOrder, qv::TextAnchor anchor);
 
-class FashionComp : public Screen, public ui::ActionListener, public OpenInstance<FashionComp> {
+class FashionComp : public Screen,
+                    public WaitingListener,
+                    public ui::ActionListener,
+                    public OpenInstance<FashionComp> {
 public:
     /// The subtype whose screens speak of another kind of garment.
     static constexpr uint16_t kOtherGarment = 20;
@@ -41,11 +45,13 @@ public:
         return screen && !screen->getClosed() ? screen : nullptr;
     }
 
-    FashionComp();
+    FashionComp(UnitIdRef fashion, bool fromBag, uint16_t subtype);
 
-    using Screen::init;
-    bool init(UnitIdRef fashion, bool fromBag, uint16_t subtype);
+    /// Waits for the compose info of the fashion; run again once it has been composed.
+    bool init() override;
     void setClosedEvent() override;
+    /// The wait for the compose info ran out: there is nothing to show.
+    void overTimeResult() override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
     // For the selection and the tip.
@@ -59,8 +65,6 @@ public:
     bool composed() const { return composed_; }
 
 private:
-    void askForCompInfo();
-    void overTimeResult();
     void onCompInfo(NetPackage& package);
     void onMaterials(NetPackage& package);
     void onComposed(NetPackage& package);
@@ -90,7 +94,6 @@ private:
     bool composed_ = false;
     bool selectChanged_ = false;
     bool showTip_ = false;
-    NetWait wait_;
     RowList otherItems_;
     RowList otherItemsBesideNext_;
 };

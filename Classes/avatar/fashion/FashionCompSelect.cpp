@@ -171,11 +171,11 @@ void FashionCompSelect::getItemDetail(size_t row) {
         openScreenAbove(*this, detail);
 }
 
-qv_uiedit::UEComponent* FashionCompSelect::getCheckNodeWithTempId(uint32_t tempId) const {
+qv_uiedit::UEComponent* FashionCompSelect::getCheckNodeWithTempId(int tempId) const {
     const Packsack* bag = Packsack::getInstance();
     const BagController* grid = bag ? bag->getBagController() : nullptr;
     const Pack* pack = grid ? grid->getPack() : nullptr;
-    const PropItemDisplay* item = pack ? pack->getItemByTempId(tempId) : nullptr;
+    const PropItemDisplay* item = pack ? pack->getItemByTempId(static_cast<uint32_t>(tempId)) : nullptr;
     if (!item)
         return nullptr;
     for (size_t row = 0; row < compInfo_->items.size(); ++row) {

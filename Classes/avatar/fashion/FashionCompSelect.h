@@ -32,7 +32,7 @@ public:
     bool checkController(MenuController* other) override;
 
     /// The tick of the material that is the bag's first item of that template; null when it is none.
-    qv_uiedit::UEComponent* getCheckNodeWithTempId(uint32_t tempId) const;
+    qv_uiedit::UEComponent* getCheckNodeWithTempId(int tempId) const;
 
     /// Ticks or unticks a row, as a touch on its tick does.
     void setItemSelect(size_t row, bool tick);

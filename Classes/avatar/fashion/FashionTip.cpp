@@ -43,8 +43,7 @@ FashionTip* FashionTip::node(std::shared_ptr<const FashionCompResponse> compInfo
     return engine::create<FashionTip>(std::move(compInfo));
 }
 
-bool FashionTip::init(std::shared_ptr<const FashionCompResponse> compInfo) {
-    compInfo_ = std::move(compInfo);
+bool FashionTip::init() {
     if (!compInfo_ || !openLayout(kLayoutFile, Presentation::Modal))
         return false;
     layout_.onTap("b1", {this, &FashionTip::setClosedEvent});

@@ -16,8 +16,11 @@ public:
     /// Autoreleased; null without its layout.
     static FashionTip* node(std::shared_ptr<const FashionCompResponse> compInfo);
 
-    using Screen::init;
-    bool init(std::shared_ptr<const FashionCompResponse> compInfo);
+    explicit FashionTip(std::shared_ptr<const FashionCompResponse> compInfo)
+        : compInfo_(std::move(compInfo)) {}
+
+    bool init() override;
+    void setClosedEvent() override { setClosed(); }
     bool checkController(MenuController* other) override;
 
 private:

@@ -67,12 +67,12 @@ void CMountsEvolveUI::drawEvolveInfo() {
     }
     if (evolve_.goldCost != 0 && evolve_.diamondCost == 0) {
         setCoinNotDiamond(true);
-        drawMoney(kPrice, evolve_.goldCost);
-        drawMoney(kOwnMoney, userData().getMoney());
+        drawMoney(kPrice, int(evolve_.goldCost));
+        drawMoney(kOwnMoney, int(userData().getMoney()));
     } else if (evolve_.goldCost == 0 && evolve_.diamondCost != 0) {
         setCoinNotDiamond(false);
-        drawMoney(kPrice, evolve_.diamondCost);
-        drawMoney(kOwnMoney, userData().getDiamond());
+        drawMoney(kPrice, int(evolve_.diamondCost));
+        drawMoney(kOwnMoney, int(userData().getDiamond()));
     }
 }
 
@@ -101,7 +101,7 @@ void CMountsEvolveUI::drawItemNumber(const std::string& label, int owned, int ne
     layout_.setText(label, qv::stringFormat("{0%d}/{1%d}", owned, needed));
 }
 
-void CMountsEvolveUI::drawMoney(const std::string& label, int64_t value) {
+void CMountsEvolveUI::drawMoney(const std::string& label, int value) {
     if (layout_.has(label))
         layout_.setNumber(label, value);
 }

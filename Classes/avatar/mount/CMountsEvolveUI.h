@@ -21,11 +21,12 @@ public:
     static CMountsEvolveUI* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     void setMountsEvolve(const _MOUNTS_EVOLVE& evolve) { evolve_ = evolve; }
     void drawEvolveInfo();
     void setCoinNotDiamond(bool gold);
-    void drawMoney(const std::string& label, int64_t value);
+    void drawMoney(const std::string& label, int value);
     void drawItemNumber(const std::string& label, int owned, int needed);
     /// Rich text in the colour of that quality, centred on `centre`.
     static TextShow* getTextShow(const std::string& text, int width, int quality, engine::Point centre);

@@ -26,10 +26,11 @@ public:
     static CMountsMore* node();
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     void setMountsFoster(const CMountsFoster& foster) { foster_ = foster; }
     void setMountsFosterUpdate(const CMountsFosterUpdate& update) { update_ = update; }
-    const CMountsFosterUpdate& getMountsFosterUpdate() const { return update_; }
+    CMountsFosterUpdate getMountsFosterUpdate() const { return update_; }
     const CMountsFoster& getMountsFoster() const { return foster_; }
     uint8_t getfosterType() const { return fosterType_; }
     bool getSuperFo() const { return superFoster_; }

@@ -67,7 +67,7 @@ bool MountsInherit::init() {
     resetSRCInheritInfo();
     list_ = MountsList::node(layout_.surface());
     list_->attach(layout_, {this, &MountsInherit::chooseTarget});
-    getMountsListWithoutSelf(false);
+    getMountsListWithoutSelf(source_, false);
     list_->createMountsList(candidates_, false);
     for (size_t row = 0; row < kTargetLabels.size(); ++row) {
         auto* label = layout_.get(kTargetLabels[row]);
@@ -84,10 +84,10 @@ bool MountsInherit::init() {
     return true;
 }
 
-void MountsInherit::getMountsListWithoutSelf(bool refreshSource) {
+void MountsInherit::getMountsListWithoutSelf(MountsInfo source, bool refreshSource) {
     candidates_.clear();
     for (const MountsInfo& mount : mountScreenMounts()) {
-        if (mount.id != source_.id)
+        if (mount.id != source.id)
             candidates_.push_back(mount);
         else if (refreshSource)
             source_ = mount;
@@ -307,7 +307,7 @@ void MountsInherit::onChanged(NetPackage& package) {
     const MountsInfo change = MountsInfo::readChange(package);
     if (package.truncated())
         return;
-    getMountsListWithoutSelf(true);
+    getMountsListWithoutSelf(source_, true);
     if (source_.id == change.id)
         source_.takeChange(change);
     for (MountsInfo& mount : candidates_) {

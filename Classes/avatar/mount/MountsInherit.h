@@ -28,10 +28,11 @@ public:
 
     explicit MountsInherit(const MountsInfo& source);
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     /// The mount screen's mounts but the source, in its order; with `refreshSource` the source is taken
     /// anew from there.
-    void getMountsListWithoutSelf(bool refreshSource);
+    void getMountsListWithoutSelf(MountsInfo source, bool refreshSource);
     void resetSRCInheritInfo();
     void resetDSTInheritInfo();
 

@@ -23,6 +23,8 @@
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 
+#include <optional>
+
 namespace quivane {
 namespace {
 
@@ -99,9 +101,10 @@ void OtherPlayerInfo::onReceived(NetPackage& package) {
 void OtherPlayerInfo::onDescription(NetPackage& package) {
     if (!package.succeeded())
         return showRefusal(package);
-    PlayerInfoResponse read;
+    auto read = std::make_unique<PlayerInfoResponse>();
+    read->read(package);
     // A view that never got a description, or cannot show one, would stand empty and could not be closed.
-    if (!read.read(package))
+    if (package.truncated())
         return response_ ? void() : setClosed();
     if (!loadLayout())
         return setClosed();

@@ -9,7 +9,7 @@
 #include "Classes/avatar/other/PlayerInfoResponse.h"
 #include "Classes/net/NetListeners.h"
 
-#include <optional>
+#include <memory>
 
 namespace quivane {
 
@@ -34,7 +34,7 @@ public:
     /// Fills the view for one tab; the model always wears both.
     void show(uint8_t tab);
 
-    const PlayerInfoResponse* response() const { return response_ ? &*response_ : nullptr; }
+    const PlayerInfoResponse* response() const { return response_.get(); }
     uint8_t shownTab() const { return tab_; }
 
 private:
@@ -51,7 +51,7 @@ private:
     void invite();
     void block();
 
-    std::optional<PlayerInfoResponse> response_;
+    std::unique_ptr<PlayerInfoResponse> response_;
     uint8_t tab_ = kEquipmentTab;
 };
 

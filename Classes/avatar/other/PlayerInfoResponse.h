@@ -4,6 +4,7 @@
 // in each equipment and fashion slot, and the mount they ride.
 
 #include "Classes/item/PropItemDisplay.h"
+#include "Classes/net/AbstractMessage.h"
 
 #include <string>
 #include <vector>
@@ -12,15 +13,16 @@ namespace quivane {
 
 class NetPackage;
 
-class PlayerInfoResponse {
+class PlayerInfoResponse : public Response {
 public:
     struct WornItem {
         uint16_t slot = 0; ///< 1 to 12 equipment, 13 to 20 fashion.
         engine::Ref<PropItemDisplay> item;
     };
 
-    /// False, changing nothing, when the body is short.
-    bool read(NetPackage& package);
+    PlayerInfoResponse();
+    /// A short body marks the package and changes nothing.
+    void read(NetPackage& package) override;
 
     uint32_t roleId = 0;
     std::string name;

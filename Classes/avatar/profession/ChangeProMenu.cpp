@@ -59,14 +59,23 @@ bool ChangeProMenu::initWithPackage(NetPackage* notice) {
         layout_.setVisible(kToggles[offer], offer < offers_.size());
     layout_.onTapOneOf({kToggles.begin(), kToggles.end()}, [this](int offer) { choose(size_t(offer)); });
     layout_.onTap(kConfirm, {this, &ChangeProMenu::askToConfirm});
-    replies_.onSuccess(msg::RequestChangeProReply, {this, &ChangeProMenu::setClosedEvent});
-    replies_.onlyWhileInScene(*this);
     initCurProName();
     if (offers_.empty())
         return true;
     updateContent();
     initToggleBtnImg();
+    scheduleUpdate();
     return true;
+}
+
+void ChangeProMenu::onEnter() {
+    Screen::onEnter();
+    replies_.onSuccess(msg::RequestChangeProReply, {this, &ChangeProMenu::setClosedEvent});
+}
+
+void ChangeProMenu::onExit() {
+    replies_.stop(msg::RequestChangeProReply);
+    Screen::onExit();
 }
 
 void ChangeProMenu::setClosedEvent() {

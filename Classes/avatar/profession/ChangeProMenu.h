@@ -27,6 +27,11 @@ public:
     ChangeProMenu() : preview_({kFirstPause, kSecondPause}) {}
 
     bool initWithPackage(NetPackage* notice);
+    /// The preview runs on actions of its own; the frame has nothing to do.
+    void update(float) override {}
+    /// The answer to the change is heard while the screen is in the scene.
+    void onEnter() override;
+    void onExit() override;
     void setClosedEvent() override;
     /// Whether `other` is a sharing screen, above which this one closes alone.
     bool checkController(MenuController* other) override;

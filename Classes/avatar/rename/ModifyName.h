@@ -21,6 +21,7 @@ public:
     static ModifyName* node(UnitIdRef renamingItem);
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     std::string getTitle() override;
     std::string getDescription() override { return {}; }

@@ -8,8 +8,12 @@ namespace quivane {
 
 PeresonalDetail* PeresonalDetail::node(const PersonalDetailResponse* reply) {
     auto* screen = engine::create<PeresonalDetail>();
-    if (screen && reply)
-        screen->showInfo(*reply);
+    if (!screen)
+        return nullptr;
+    screen->reply_ = reply;
+    screen->showInfo();
+    // The sheet may replace its reply at any time: it is not read again.
+    screen->reply_ = nullptr;
     return screen;
 }
 
@@ -17,8 +21,9 @@ bool PeresonalDetail::init() {
     return openLayout(kLayout, Presentation::Modal);
 }
 
-void PeresonalDetail::showInfo(const PersonalDetailResponse& reply) {
-    showAttributeDetails(layout_, reply.values);
+void PeresonalDetail::showInfo() {
+    if (reply_)
+        showAttributeDetails(layout_, reply_->values);
 }
 
 } // namespace quivane

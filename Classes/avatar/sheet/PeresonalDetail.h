@@ -17,7 +17,13 @@ public:
     static PeresonalDetail* node(const PersonalDetailResponse* reply);
 
     bool init() override;
-    void showInfo(const PersonalDetailResponse& reply);
+    void setClosedEvent() override { setClosed(); }
+    /// Fills the labels from the lent reply; nothing without one.
+    void showInfo();
+
+private:
+    /// The sheet's, lent for `showInfo` only.
+    const PersonalDetailResponse* reply_ = nullptr;
 };
 
 } // namespace quivane

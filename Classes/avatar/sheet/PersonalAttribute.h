@@ -45,7 +45,7 @@ public:
     static int professionPicture(uint8_t profession);
 
     /// Experience always, HP and MP unless the transformation fights, from the local player.
-    void updateInfo(float seconds = 0);
+    virtual void updateInfo(float seconds = 0);
     /// The title list that the last good reply gave, or a notice that there is none.
     void showSelect();
     /// `ratio` is clamped to 0..1.

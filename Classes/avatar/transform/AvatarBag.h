@@ -62,7 +62,7 @@ public:
     void showInfo();
     void showGS();
     /// HP and MP of the figure on the map, while the form fights.
-    void updateInfo(float seconds = 0);
+    virtual void updateInfo(float seconds = 0);
     void delteEquip();
 
     const Layout& layout() const { return layout_; }

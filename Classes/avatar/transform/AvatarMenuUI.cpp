@@ -16,6 +16,8 @@ namespace quivane {
 namespace {
 
 constexpr char kSkillTab[] = "num2";
+/// The tab buttons in the order of `AvatarMenuUI::Tab`.
+constexpr const char* kTabNames[] = {"num1", kSkillTab, "num3", "num4"};
 constexpr int kSkillBadges[] = {2, 21};
 constexpr float kTabBadgeTop = -8;
 
@@ -35,10 +37,11 @@ bool AvatarMenuUI::init() {
     replies_.on(msg::ReqAvatarChangeListReply, {this, &AvatarMenuUI::onProfessions});
     for (const int badge : kSkillBadges)
         hangBadge(layout_.get(kSkillTab), badge, kTabBadgeTop);
-    tabs_.attach(layout_, {"num1", kSkillTab, "num3", "num4"}, [this](int tab) {
-        if (tab != tabs_.previous())
-            doFunction(tab);
-    });
+    tabs_.attach(layout_, std::vector<std::string>(std::begin(kTabNames), std::end(kTabNames)),
+                 [this](int tab) {
+                     if (tab != tabs_.previous())
+                         doFunction(kTabNames[tab]);
+                 });
     tabs_.ignoreTouchesOnTheChosen();
     tabs_.select(kBag);
     return true;
@@ -48,18 +51,17 @@ void AvatarMenuUI::update(float seconds) {
     pages_.update(seconds);
 }
 
-void AvatarMenuUI::doFunction(int tab) {
+void AvatarMenuUI::doFunction(const std::string& name) {
     pages_.closeMenu();
-    switch (tab) {
-    case kBag:
+    if (name == kTabNames[kBag])
         return pages_.setMenuController(AvatarBag::node(&pages_));
-    case kSkills:
+    if (name == kTabNames[kSkills])
         return pages_.setMenuController(AvatarSkill::create());
-    case kSync:
+    if (name == kTabNames[kSync])
         return pages_.setMenuController(AvatarSync::create());
-    case kProfessions:
+    if (name == kTabNames[kProfessions]) {
         showNetWait();
-        return SendHandler::reqAvatarChangeList();
+        SendHandler::reqAvatarChangeList();
     }
 }
 

@@ -24,9 +24,10 @@ public:
     AvatarMenuUI();
     bool init() override;
     void update(float seconds) override;
+    void setClosedEvent() override { setClosed(); }
 
-    /// Replaces the page with that of the tab. The professions arrive with the server's list.
-    void doFunction(int tab);
+    /// Replaces the page with that of the tab button so named. The professions arrive with the server's list.
+    void doFunction(const std::string& name);
 
     MenuManage* getMenuManage() { return &pages_; }
     int selectedTab() const { return tabs_.selected(); }

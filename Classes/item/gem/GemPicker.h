@@ -21,7 +21,8 @@ void showGemSlot(const LayoutView& layout, const char* canvas, uint16_t icon, ui
 
 class GemPicker : public Screen, public ui::ActionListener {
 public:
-    bool init();
+    bool init() override;
+    void setClosedEvent() override { setClosed(); }
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 protected:

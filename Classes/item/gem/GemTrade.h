@@ -25,6 +25,7 @@ public:
     /// Chooses the offer at `index` of the current reply, or none with -1; nothing before a reply. An index
     /// past the offers is ignored, as it would choose what is not there.
     void updateUI(int index, bool resetCount);
+    void setClosedEvent() override { setClosed(); }
     void getInputNum(int32_t value, uint8_t kind) override;
 
     int getCount() const { return count_; }
@@ -80,7 +81,7 @@ public:
     /// The open one, or null.
     static Self* getInstance() { return OpenInstance<Self>::openInstance(); }
 
-    bool init() {
+    bool init() override {
         askOffers(item_->templateId);
         return true;
     }

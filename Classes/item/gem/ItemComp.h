@@ -28,6 +28,7 @@ public:
     bool init(PropItemDisplay* item, ItemDetail* opener, uint8_t mode, uint8_t packOrEqu, uint32_t holeIndex,
               UnitIdRef equipment);
 
+    void setClosedEvent() override { setClosed(); }
     void getInputNum(int32_t value, uint8_t kind) override;
     void show();
 

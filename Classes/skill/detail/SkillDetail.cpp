@@ -6,6 +6,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/Fast.h"
 #include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/hud/pad/FastShow.h"
 #include "Classes/net/NetPackage.h"
 #include "Classes/net/SendHandler.h"
@@ -93,11 +94,14 @@ SkillDetailPopUp::~SkillDetailPopUp() {
         closeNetWait();
 }
 
-bool SkillDetailPopUp::init(int32_t id, Mode mode) {
-    if (!Screen::init())
-        return false;
+void SkillDetailPopUp::setDetail(int32_t id, Mode mode) {
     detailId_ = id;
     mode_ = mode;
+}
+
+bool SkillDetailPopUp::init() {
+    if (!Screen::init())
+        return false;
     // Modal: nothing behind it takes a touch while it is open.
     setInterceptTouch(true, ui::UEEditDecode::getRealUsedScreenSize());
     setVisible(false);
@@ -114,7 +118,8 @@ void SkillDetailPopUp::start(SkillInfoReponse* handedIn) {
 }
 
 void SkillDetailPopUp::askFirst(MessageType reply, const std::function<void()>& request) {
-    wait_.show([this] { setClosedEvent(); });
+    if (auto* overlay = TopMessage::getInstance())
+        overlay->setNetWaiting(this);
     replies_.on(reply, {this, &SkillDetailPopUp::onInfo});
     request();
 }
@@ -138,7 +143,7 @@ void SkillDetailPopUp::show() {
         createIcon(*canvas, *reply_);
     if (auto* canvas = layout_.get("wk"))
         createMenu(*canvas);
-    showUpContent();
+    showUpContent(*reply_);
     layout_.setVisible("but3", skill.hasEmblem == 1);
     qv::UIScrollView* view = layout_.scrollView("nk1");
     int top = 0;
@@ -468,25 +473,28 @@ const SkillDetailEdition kTransformationDetail{
 SkillDetail::SkillDetail() : SkillDetailPopUp(kCharacterDetail) {}
 
 SkillDetail* SkillDetail::skillNode(int32_t id, uint8_t mode, SkillInfoReponse* reply) {
-    auto* popUp = engine::create<SkillDetail>(id, Mode(mode));
+    auto* popUp = engine::create<SkillDetail>();
     if (!popUp)
         return nullptr;
+    popUp->setDetail(id, Mode(mode));
     popUp->start(reply);
     return popUp;
 }
 
 SkillDetail* SkillDetail::soulSkillNode(int32_t id, int32_t value) {
-    auto* popUp = engine::create<SkillDetail>(id, Mode::SoulSkillView);
+    auto* popUp = engine::create<SkillDetail>();
     if (!popUp)
         return nullptr;
+    popUp->setDetail(id, Mode::SoulSkillView);
     popUp->askFirst(msg::GetSoulSkillReply, [id, value] { SendHandler::getSoulSkill(id, value); });
     return popUp;
 }
 
 SkillDetail* SkillDetail::nodeBySoulTree(int32_t id) {
-    auto* popUp = engine::create<SkillDetail>(id, Mode::SoulTree);
+    auto* popUp = engine::create<SkillDetail>();
     if (!popUp)
         return nullptr;
+    popUp->setDetail(id, Mode::SoulTree);
     popUp->askFirst(msg::SoulTreeDetailReply, [id] { SendHandler::soulTreeDetail(id); });
     return popUp;
 }
@@ -506,9 +514,10 @@ bool SkillDetail::checkController(MenuController* controller) {
 AvatarSkillDetail::AvatarSkillDetail() : SkillDetailPopUp(kTransformationDetail) {}
 
 AvatarSkillDetail* AvatarSkillDetail::AvatarskillNode(int32_t id, AvatarSkillInfoReponse* reply) {
-    auto* popUp = engine::create<AvatarSkillDetail>(id, Mode::Skill);
+    auto* popUp = engine::create<AvatarSkillDetail>();
     if (!popUp)
         return nullptr;
+    popUp->setDetail(id, Mode::Skill);
     popUp->start(reply);
     return popUp;
 }

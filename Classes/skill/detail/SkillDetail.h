@@ -8,6 +8,7 @@
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/net/NetListeners.h"
 #include "Classes/skill/SkillInfoReponse.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ namespace quivane {
 class NetPackage;
 struct SkillDetailEdition;
 
-class SkillDetailPopUp : public Screen {
+class SkillDetailPopUp : public Screen, public WaitingListener {
 public:
     static constexpr const char* kLayout = "jineng/ui_jinengxiangqing.gui.xml";
     /// Of the first menu button on "wk"; the next is one more.
@@ -43,6 +44,10 @@ public:
     };
 
     ~SkillDetailPopUp() override;
+    /// The wait for the skill's details ran out: the pop-up has nothing to show.
+    void overTimeResult() override { setClosedEvent(); }
+    /// Modal and hidden until it has its skill to show.
+    bool init() override;
 
     /// The n-th menu button that the last layout made, counted from 0 in type order; null for none.
     engine::Node* getMenuButton(int n) const;
@@ -74,7 +79,7 @@ public:
 protected:
     explicit SkillDetailPopUp(const SkillDetailEdition& edition);
 
-    bool init(int32_t id, Mode mode);
+    void setDetail(int32_t id, Mode mode);
     /// Shows a reply that the caller keeps, or asks for the skill when there is none.
     void start(SkillInfoReponse* handedIn);
     /// Asks with the net wait up, and closes when no answer comes.
@@ -86,7 +91,7 @@ private:
     bool checkMenu(int type) const;
     void show();
     void createMenu(engine::Node& canvas);
-    void showUpContent();
+    void showUpContent(const SkillInfoReponse& reply);
     void showEmblem();
     bool soulExpBehind(uint32_t needed);
 
@@ -113,7 +118,6 @@ private:
     SkillInfoReponse* reply_ = nullptr;
     int menuButtonCount_ = 0;
     bool busy_ = false;
-    NetWait wait_;
 };
 
 /// The character's pop-up.
@@ -131,12 +135,12 @@ public:
 
     SkillDetail();
     /// The body of the factories, which `engine::create` calls.
-    using SkillDetailPopUp::init;
 
     /// Asks again for the soul tree node; nothing in the other modes.
     void updateDetail();
     bool isSoulTreeUI() const { return getMode() == Mode::SoulTree; }
     /// The open soul menu, in soul tree mode.
+    void setClosedEvent() override { setClosed(); }
     bool checkController(MenuController* controller) override;
 };
 
@@ -148,7 +152,6 @@ public:
     static AvatarSkillDetail* getInstance() { return openInstance(); }
 
     AvatarSkillDetail();
-    using SkillDetailPopUp::init;
 };
 
 } // namespace quivane

@@ -140,8 +140,8 @@ float SkillDetailPopUp::createContent(qv::UIScrollView& view, const SkillInfoRep
     return y;
 }
 
-void SkillDetailPopUp::showUpContent() {
-    const SkillInfoData& skill = *reply_->info;
+void SkillDetailPopUp::showUpContent(const SkillInfoReponse& reply) {
+    const SkillInfoData& skill = *reply.info;
     const auto line = [this](const char* label, const std::string& words, Rgb color = rgb::kWhite) {
         if (auto* component = layout_.get(label))
             layout_.fill(label, textLine(component->getWidth(), words, color));

@@ -150,19 +150,19 @@ void HeraldryScreen::show(SkillHeraldryPage page) {
     stopCountdown();
     if (remainTime_ > 0)
         startCountdown();
-    showButtonContext(page_.skillId, page_.skillTabs.size());
+    showButtonContext(page_.skillId, int(page_.skillTabs.size()));
 }
 
 // Drawing
 
-void HeraldryScreen::showButtonContext(int32_t skillId, size_t tabs) {
+void HeraldryScreen::showButtonContext(int skillId, int tabCount) {
     if (page_.skillTabs.empty()) {
         if (edition_.rowsWithoutTabs)
             drawItem();
         return;
     }
     // A page may hold more tabs than the layout: they are kept, and the first five drawn.
-    tabs = std::min(tabs, SkillHeraldryPage::kTabs);
+    const size_t tabs = std::min(size_t(std::max(tabCount, 0)), SkillHeraldryPage::kTabs);
     for (size_t n = 1; n <= tabs; ++n) {
         const SkillLargeHeraldryList& tab = page_.skillTabs[n - 1];
         const std::string name = rowName("BTB{0%d}", n);
@@ -243,7 +243,9 @@ void HeraldryScreen::drawItem() {
     }
 }
 
-void HeraldryScreen::chooseItem(size_t row) {
+void HeraldryScreen::chooseItem(int chosen) {
+    // Rows count from 1; 0, or a row before it, chooses none.
+    const size_t row = size_t(std::max(chosen, 0));
     if (row == 0) {
         selectedId_ = 0;
         for (const std::string& mark : kRowMarks)
@@ -325,7 +327,7 @@ void HeraldryScreen::onRow(int row) {
         return;
     if (auto* canvas = layout_.get(rowName("x{0%d}1", n)))
         selectedId_ = canvas->getTag();
-    chooseItem(n);
+    chooseItem(int(n));
 }
 
 void HeraldryScreen::request(void (*send)(int32_t, int32_t)) {
@@ -374,7 +376,7 @@ void HeraldryScreen::onUse(NetPackage& package) {
         page_.heraldries[row - 1].state = SkillSmallHeraldryList::kIdle;
     if (size_t row = rowOf(entering)) {
         page_.heraldries[row - 1].state = SkillSmallHeraldryList::kInUse;
-        chooseItem(row);
+        chooseItem(int(row));
         drawItem();
     }
 }
@@ -387,7 +389,7 @@ void HeraldryScreen::onCancelUse(NetPackage& package) {
         return;
     if (size_t row = rowOf(leaving)) {
         page_.heraldries[row - 1].state = SkillSmallHeraldryList::kIdle;
-        chooseItem(row);
+        chooseItem(int(row));
         drawItem();
     }
 }
@@ -435,7 +437,7 @@ void HeraldryScreen::onLearn(NetPackage& package) {
     }
     if (size_t row = rowOf(emblem.heraldryId)) {
         page_.heraldries[row - 1] = std::move(emblem);
-        chooseItem(row);
+        chooseItem(int(row));
         drawItem();
     }
 }

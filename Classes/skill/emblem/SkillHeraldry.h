@@ -105,9 +105,9 @@ protected:
 
 private:
     void show(SkillHeraldryPage page);
-    void showButtonContext(int32_t skillId, size_t tabs);
+    void showButtonContext(int skillId, int tabCount);
     void drawItem();
-    void chooseItem(size_t row);
+    void chooseItem(int row);
     void remainTimeUpdate(float elapsed);
     void showTime(int seconds);
     void startCountdown();
@@ -150,6 +150,7 @@ public:
     static SkillHeraldry* getInstance();
     SkillHeraldry();
     using HeraldryScreen::init;
+    void setClosedEvent() override { setClosed(); }
 
     void onTouchFromUEComp(const std::string& name, qv::UICompoment* component) override;
     using ui::UECompTouchListener::onTouchFromUEComp;
@@ -171,6 +172,7 @@ public:
 
     static SkillHeraldryInfo* node(int value, int iconId, const std::string& title, const std::string& text);
     bool init(int value, int iconId, const std::string& title, const std::string& text);
+    void setClosedEvent() override { setClosed(); }
 };
 
 } // namespace quivane

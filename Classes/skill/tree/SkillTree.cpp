@@ -172,12 +172,12 @@ bool SkillTree::init() {
     return true;
 }
 
-const SkillListEntry* SkillTree::getPreSkillTreeItem(uint32_t skillId) const {
-    return listReply_ ? listReply_->findSkill(skillId) : nullptr;
+const SkillListEntry* SkillTree::getPreSkillTreeItem(int id) const {
+    return listReply_ ? listReply_->findSkill(static_cast<uint32_t>(id)) : nullptr;
 }
 
-void SkillTree::showSkillDetail(uint32_t skillId) {
-    edition_.openDetail(*this, skillId);
+void SkillTree::showSkillDetail(int id) {
+    edition_.openDetail(*this, static_cast<uint32_t>(id));
 }
 
 // The server
@@ -334,7 +334,7 @@ void SkillTree::placeEntry(const SkillListEntry& entry, size_t indexInBranch, in
 
     // The first two skills of a branch start it, and never hang from another.
     if (entry.preSkillId != 0 && indexInBranch >= 2) {
-        const SkillListEntry* prerequisite = getPreSkillTreeItem(entry.preSkillId);
+        const SkillListEntry* prerequisite = getPreSkillTreeItem(int(entry.preSkillId));
         if (!prerequisite)
             return;
         drawConnector(*prerequisite, entry);
@@ -492,7 +492,7 @@ void SkillTree::selectSkill(intptr_t flatIndex) {
         return;
     const SkillListEntry& entry = *entries_[size_t(flatIndex)];
     if (entry.state != SkillListEntry::kLocked)
-        return showSkillDetail(entry.skillId);
+        return showSkillDetail(int(entry.skillId));
     showNetWait();
     pendingUnlockSkillId_ = entry.skillId;
     edition_.askUnlock(entry.skillId);

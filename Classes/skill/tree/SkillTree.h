@@ -62,8 +62,8 @@ public:
     using ui::UECompTouchListener::onTouchFromUEComp;
 
     /// The first skill of that id on the tree, or null.
-    const SkillListEntry* getPreSkillTreeItem(uint32_t skillId) const;
-    void showSkillDetail(uint32_t skillId);
+    const SkillListEntry* getPreSkillTreeItem(int id) const;
+    void showSkillDetail(int id);
     /// Draws the list that is held.
     void initResponse();
     /// Null until the first list.

@@ -704,7 +704,7 @@ TEST_F(GuideTargets, TheFashionMaterialTargetIsTheTickOfTheMaterialThatTheBagHol
     ASSERT_TRUE(Packsack::getInstance()) << "the bag stays open under the list";
 
     ASSERT_TRUE(create("create:fashion_select," + std::to_string(kScroll) + ",text=go"));
-    EXPECT_EQ(stepNode(), findNode<FashionCompSelect>()->getCheckNodeWithTempId(kScroll));
+    EXPECT_EQ(stepNode(), findNode<FashionCompSelect>()->getCheckNodeWithTempId(int(kScroll)));
     EXPECT_EQ(dynamic_cast<qv_uiedit::UEComponent*>(stepNode())->getTag(), 1) << "the second row's tick";
     EXPECT_FALSE(create("create:fashion_select,204,text=go")) << "the bag holds no such material";
     EXPECT_FALSE(create("create:fashion_select,tick,text=go"));

@@ -59,7 +59,7 @@ protected:
 
     /// Opens the skill as a tap on its icon does, and waits for it to be drawn.
     SkillDetailPopUp& detailOf(const Twin& twin, uint32_t skill) {
-        tree_->showSkillDetail(twin.base + skill);
+        tree_->showSkillDetail(int(twin.base + skill));
         waitForReplies();
         runFrames(2);
         auto* popUp = findNode<SkillDetailPopUp>();
@@ -289,6 +289,23 @@ TEST_F(SkillDetails, TheIconAndUpperLinesFollowTheSkillsStateTimesAndRanges) {
         EXPECT_EQ(kindLine, each.kindLine);
         popUp->setClosedEvent();
         runFrames(3);
+    }
+}
+
+TEST_F(SkillDetails, APopUpWhoseDetailsNeverComeClosesWhenItsWaitRunsOut) {
+    for (const Twin& twin : kTwins) {
+        SCOPED_TRACE(twin.name);
+        openTree(twin);
+        server.replyTo(twin.type(0x10), std::vector<Packet>{});
+        tree_->showSkillDetail(int(twin.base + kFireball));
+        runFrames(2);
+        ASSERT_NE(findNode<SkillDetailPopUp>(), nullptr);
+        runFor(19);
+        EXPECT_NE(findNode<SkillDetailPopUp>(), nullptr);
+        runFor(2);
+        EXPECT_EQ(findNode<SkillDetailPopUp>(), nullptr);
+        server.restore(twin.type(0x10));
+        closeAll();
     }
 }
 

@@ -296,7 +296,7 @@ TEST_F(SkillEmblems, ClosedOverASkillsDetailsTheyAskForThatSkillWhateverTabIsSho
         auto* tree = findNode<SkillTree>();
         ASSERT_NE(tree, nullptr);
         const uint32_t strike = twin.module == 0x74 ? 1001 : 1;
-        tree->showSkillDetail(strike);
+        tree->showSkillDetail(int(strike));
         waitForReplies();
         runFrames(2);
         ASSERT_NE(findNode<SkillDetailPopUp>(), nullptr);

@@ -110,8 +110,10 @@ void AvatarSync::onUpdated(NetPackage& package) {
 void AvatarSync::showSyncList() {
     const bool first = rows_.size() == 0;
     rows_.clear();
+    int number = kFirstRowTag;
     for (const auto& [key, item] : syncReply_->syncItems)
-        createSyncItem(rows_.add(), item);
+        if (engine::Node* row = createSyncItem(number++, &item))
+            rows_.add(row);
     rows_.finish();
     if (first)
         rows_.scrollToTop();
@@ -121,7 +123,12 @@ void AvatarSync::showSyncList() {
     layout_.setNumber("4", syncReply_->getExp());
 }
 
-void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
+engine::Node* AvatarSync::createSyncItem(int number, const _SyncItem* entry) {
+    Layout::Component* node = rows_.copyNext(number);
+    if (!node)
+        return nullptr;
+    LayoutView row(node);
+    const _SyncItem& item = *entry;
     char picture[96];
     std::snprintf(picture, sizeof picture, kPicture, item.pictureId);
     row.clear("0");
@@ -164,6 +171,7 @@ void AvatarSync::createSyncItem(LayoutView row, const _SyncItem& item) const {
     };
     showCost("9", item.moneyCost, moneyCost, money, moneyCostColor_);
     showCost("10", item.expCost, expCost, exp, expCostColor_);
+    return node;
 }
 
 void AvatarSync::update(size_t row) {

@@ -37,6 +37,7 @@ public:
     AvatarSync();
     ~AvatarSync() override;
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     void reqAvatarSyncList();
     void reqUpdateItem(int id);
@@ -50,7 +51,8 @@ private:
     void onList(NetPackage& package);
     void onUpdated(NetPackage& package);
     void showSyncList();
-    void createSyncItem(LayoutView row, const _SyncItem& item) const;
+    /// The row of number `number` (its tag), filled from `item` and not added yet.
+    engine::Node* createSyncItem(int number, const _SyncItem* item);
     void update(size_t row);
 
     std::unique_ptr<AvatarSyncResponse> syncReply_;

@@ -31,6 +31,7 @@ public:
 
     ItemLettering(PropItemDisplay& item, std::string nameMarkup, uint8_t location);
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
 
     /// The text that the last touch of the engrave button took.
     const std::string& lettering() const { return lettering_; }

@@ -47,6 +47,7 @@ public:
     ItemRefining();
 
     bool init() override;
+    void setClosedEvent() override {}
 
     Mode mode() const { return mode_; }
     const RefiningMaterialsResponse* materials() const { return materialsReply_.get(); }
@@ -57,6 +58,7 @@ public:
     using ui::UECompTouchListener::onTouchFromUEComp;
     /// The number of lucky stones to use.
     void getInputNum(int32_t number, uint8_t kind) override;
+    void inputUIClosed() override {}
 
 private:
     static bool repair_;

@@ -69,14 +69,20 @@ TextShow* addLine(ui::UIScrollViewExt& list, float width, engine::Point at) {
 
 ItemWakeDetail* ItemWakeDetail::node(const WakeMaterialsResponse& response, int blockIndex) {
     auto* popUp = engine::create<ItemWakeDetail>();
-    return popUp && popUp->createUI(response, blockIndex) ? popUp : nullptr;
+    if (!popUp)
+        return nullptr;
+    popUp->response_ = &response;
+    popUp->blockIndex_ = blockIndex;
+    const bool built = popUp->createUI();
+    // The awakening screen replaces its reply with each answer: the pop-up keeps what it drew.
+    popUp->response_ = nullptr;
+    return built ? popUp : nullptr;
 }
 
-bool ItemWakeDetail::createUI(const WakeMaterialsResponse& response, int blockIndex) {
+bool ItemWakeDetail::createUI() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    if (const WakeBlock* block = response.block(blockIndex))
-        setContent(*block);
+    setContent();
     return true;
 }
 
@@ -85,7 +91,11 @@ ui::UIScrollViewExt* ItemWakeDetail::list() const {
     return canvas ? dynamic_cast<ui::UIScrollViewExt*>(canvas->getChildByTag(kListTag)) : nullptr;
 }
 
-void ItemWakeDetail::setContent(const WakeBlock& block) {
+void ItemWakeDetail::setContent() {
+    const WakeBlock* chosen = response_ ? response_->block(blockIndex_) : nullptr;
+    if (!chosen)
+        return;
+    const WakeBlock& block = *chosen;
     auto* canvas = layout_.get("tz");
     if (!canvas)
         return;
@@ -102,7 +112,7 @@ void ItemWakeDetail::setContent(const WakeBlock& block) {
     y = description::bottomOf(*title) + kGap;
 
     if (!block.suitBonuses.empty()) {
-        y = createLine(list, y) + kGap;
+        y = float(createLine(list, int(y))) + kGap;
         TextShow* heading = addLine(list, width - 2 * kLeftX, {kLeftX, y});
         heading->setText(text(kSetBonuses), 0xFFFFFF, qv::TextAnchor::Center);
         x = kIndentX;
@@ -120,16 +130,16 @@ void ItemWakeDetail::setContent(const WakeBlock& block) {
     list.setContentSize({width, std::min(y, canvasHeight - 2 * kMargin)});
 }
 
-float ItemWakeDetail::createLine(engine::Node& parent, float y) {
+int ItemWakeDetail::createLine(engine::Node& parent, int y) {
     auto* line = engine::create<qv::UICompoment>(uint16_t(kSeparator.width), uint16_t(kSeparator.height));
     line->setLayerRect(UtilExt::getAtlasPicture("dongtai", kSeparatorTile));
     line->setAnchorPoint({0.5f, 0.5f});
-    line->setPosition(parent.getContentSize().width * 0.5f, y + 2);
+    line->setPosition(parent.getContentSize().width * 0.5f, float(y + 2));
     if (auto* view = dynamic_cast<ui::UIScrollViewExt*>(&parent))
         view->addComponent(line);
     else
         parent.addChild(line);
-    return std::floor(y + line->getContentSize().height);
+    return y + int(line->getContentSize().height);
 }
 
 } // namespace quivane

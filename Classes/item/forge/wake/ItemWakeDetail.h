@@ -26,12 +26,18 @@ public:
 
     /// Null until it is built.
     ui::UIScrollViewExt* list() const;
+    void setClosedEvent() override { setClosed(); }
 
 private:
-    bool createUI(const WakeMaterialsResponse& response, int blockIndex);
-    void setContent(const WakeBlock& block);
+    bool createUI();
+    /// The block of `blockIndex`; nothing for an index that the reply has no block for.
+    void setContent();
     /// A separator at `y`; gives the y below it.
-    static float createLine(engine::Node& parent, float y);
+    static int createLine(engine::Node& parent, int y);
+
+    /// The reply, lent while the pop-up is built.
+    const WakeMaterialsResponse* response_ = nullptr;
+    int blockIndex_ = 0;
 };
 
 } // namespace quivane

@@ -146,6 +146,17 @@ protected:
     engine::Ref<ItemDetail> detail_;
 };
 
+TEST_F(FashionCompose, AComposeInfoThatNeverComesClosesTheScreenWhenItsWaitRunsOut) {
+    server.replyTo(0x5F10, std::vector<Packet>{});
+    FashionComp* compose = openCompose();
+    ASSERT_NE(compose, nullptr);
+    EXPECT_EQ(server.next(0x5F10).type, 0x5F10);
+    runFor(19);
+    EXPECT_EQ(FashionComp::getInstance(), compose);
+    runFor(2);
+    EXPECT_EQ(FashionComp::getInstance(), nullptr);
+}
+
 TEST_F(FashionCompose, TwelveTicksAreTheMostAndTheSavedOnesFillTheSlots) {
     FashionComp* compose = openCompose();
     ASSERT_NE(compose, nullptr);

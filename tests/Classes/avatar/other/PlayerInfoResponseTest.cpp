@@ -30,7 +30,8 @@ Packet player(uint8_t closed) {
 TEST(PlayerInfoResponse, ThePlayerIsReadWithTheSlotOfEachWornItem) {
     PlayerInfoResponse info;
     const auto package = received(player(1));
-    ASSERT_TRUE(info.read(*package));
+    info.read(*package);
+    ASSERT_FALSE(package->truncated());
     EXPECT_EQ(package->remaining(), 0u);
     EXPECT_EQ(info.roleId, 0xFFFFFFFFu);
     EXPECT_EQ(info.name, "Brenna");
@@ -54,7 +55,9 @@ TEST(PlayerInfoResponse, ThePlayerIsReadWithTheSlotOfEachWornItem) {
 
     for (const uint8_t open : {0, 2, 255}) {
         PlayerInfoResponse other;
-        ASSERT_TRUE(other.read(*received(player(open))));
+        const auto package = received(player(open));
+        other.read(*package);
+        ASSERT_FALSE(package->truncated());
         EXPECT_FALSE(other.closed) << "only 1 closes, not " << int(open);
     }
 }
@@ -64,7 +67,9 @@ TEST(PlayerInfoResponse, AtMost255ItemsAreKeptAndTheFieldsAfterThemAreRead) {
     for (uint16_t slot = 1; slot <= 256; ++slot)
         sample::writeItem(crowded.u16(slot), {.templateId = slot});
     PlayerInfoResponse info;
-    ASSERT_TRUE(info.read(*received(crowded.u16(44).u32(5).u8(1))));
+    const auto package = received(crowded.u16(44).u32(5).u8(1));
+    info.read(*package);
+    ASSERT_FALSE(package->truncated());
     ASSERT_EQ(info.items.size(), 255u);
     EXPECT_EQ(info.items.back().slot, 255);
     EXPECT_EQ(info.level, 44);
@@ -74,15 +79,24 @@ TEST(PlayerInfoResponse, AtMost255ItemsAreKeptAndTheFieldsAfterThemAreRead) {
 TEST(PlayerInfoResponse, ACutBodyIsRefusedAndKeepsThePlayerBefore) {
     const Packet body = player(0);
     PlayerInfoResponse info;
-    ASSERT_TRUE(info.read(*received(body)));
-    EXPECT_THAT(cutsTaken(body, [&](NetPackage& cut) { EXPECT_FALSE(info.read(cut)); }), IsEmpty());
+    const auto whole = received(body);
+    info.read(*whole);
+    ASSERT_FALSE(whole->truncated());
+    EXPECT_THAT(cutsTaken(body,
+                          [&](NetPackage& cut) {
+                              info.read(cut);
+                              EXPECT_TRUE(cut.truncated());
+                          }),
+                IsEmpty());
     EXPECT_EQ(info.name, "Brenna");
     EXPECT_EQ(info.items.size(), 2u);
 
     PlayerInfoResponse crowded;
     Packet tooMany = Packet(0x2207).u32(1).string("Ivo").u8(0).u8(10).u8(1).u32(0).u32(0).u32(0).u16(0xFFFF);
     sample::writeItem(tooMany.u16(1), {.templateId = 1});
-    EXPECT_FALSE(crowded.read(*received(tooMany.u16(1).u32(0).u8(0))));
+    const auto cut = received(tooMany.u16(1).u32(0).u8(0));
+    crowded.read(*cut);
+    EXPECT_TRUE(cut->truncated());
     EXPECT_THAT(crowded.items, IsEmpty());
 }
 
