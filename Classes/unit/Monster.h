@@ -31,6 +31,7 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+    void onExit() override { UnitSprite::onExit(); }
 
     // From the template and the spawn message.
 
@@ -82,6 +83,7 @@ public:
     void doSkill(const SkillDisplay& display, uint32_t skillId, Unit* target) override;
     void toSkillFire(uint8_t fireMode) override;
     void cancelChannel() override {}
+    void cancelSkill() override {}
     void playSoundBySkillDisplay(const SkillDisplay& display);
 
     // The wind-up bar.

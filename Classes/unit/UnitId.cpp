@@ -24,7 +24,8 @@ uint64_t UnitId::toNumber() const {
 }
 
 bool UnitId::isSprite() const {
-    return kind_ == kMonster || kind_ == kSecondMonster || kind_ == kRobot || isPlayer();
+    const int16_t kind = getType();
+    return kind == kMonster || kind == kSecondMonster || kind == kRobot || isPlayer();
 }
 
 } // namespace quivane

@@ -1,8 +1,10 @@
 #pragma once
 
 // The identity of everything that the server names with an 8-byte key: map units, buffs, items, mails.
-// A small value. Two ids are equal when their bytes are, whatever their kinds.
+// A small value, with virtual accessors so that a kind of id may refine them. Two ids are equal when their
+// bytes are, whatever their kinds.
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <concepts>
@@ -34,6 +36,11 @@ public:
 
     /// The null id.
     UnitId() = default;
+    UnitId(const UnitId&) = default;
+    UnitId(UnitId&&) = default;
+    UnitId& operator=(const UnitId&) = default;
+    UnitId& operator=(UnitId&&) = default;
+    virtual ~UnitId() = default;
 
     /// The id of `kSize` bytes as they travel; the last of them is the kind.
     explicit UnitId(const uint8_t* bytes) { setData(bytes); }
@@ -43,23 +50,25 @@ public:
         setNumber(static_cast<std::make_unsigned_t<Number>>(number));
     }
 
-    void setData(const uint8_t* bytes);
-    const uint8_t* getData() const { return data_.data(); }
+    virtual void setData(const uint8_t* bytes);
+    virtual const uint8_t* getData() const { return data_.data(); }
 
     /// The bytes read as one little-endian number.
     uint64_t toNumber() const;
 
-    int16_t getType() const { return kind_; }
+    virtual int16_t getType() const { return kind_; }
 
     /// Replaces the kind and leaves the bytes alone.
     void setType(int16_t kind) { kind_ = kind; }
 
-    bool equalsId(const UnitId* other) const { return other && *this == *other; }
-    bool isNull() const { return *this == UnitId(); }
+    virtual bool equalsId(const UnitId* other) const {
+        return other && std::equal(data_.begin(), data_.end(), other->getData());
+    }
+    virtual bool isNull() const { return *this == UnitId(); }
 
     /// Whether it names something that fights: a monster, a player or a robot.
     bool isSprite() const;
-    bool isPlayer() const { return kind_ == kPlayer || kind_ == kSecondPlayer; }
+    bool isPlayer() const { return getType() == kPlayer || getType() == kSecondPlayer; }
 
     bool operator==(const UnitId& other) const { return data_ == other.data_; }
     std::strong_ordering operator<=>(const UnitId& other) const { return data_ <=> other.data_; }

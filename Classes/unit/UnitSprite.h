@@ -20,6 +20,7 @@ public:
 
     /// Shows the next number, runs down the buffs and fades.
     void update(float seconds) override;
+    void onExit() override { Unit::onExit(); }
 
     // Values.
 

@@ -116,6 +116,10 @@ void GameWorld::closeOwnPopUps() {
         popUps->closeByActionListener(this);
 }
 
+void GameWorld::setVisible(bool visible) {
+    Layer::setVisible(visible);
+}
+
 void GameWorld::update(float seconds) {
     move(seconds);
     user_->updateSelf(seconds);

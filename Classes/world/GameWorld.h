@@ -73,6 +73,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float seconds) override;
+    void setVisible(bool visible) override;
     /// Moves the units, and the camera after the local player.
     void move(float seconds);
 
@@ -106,7 +107,7 @@ public:
     // The units: GameWorldRegistry.cpp. A search gives null when it finds nothing.
 
     /// The local player first, then roughly by their distance to it.
-    const UnitList& getAllSprite() const { return units_; }
+    virtual const UnitList& getAllSprite() const { return units_; }
     /// Those of one class. The pointers are good until the next unit is removed.
     template <typename T> std::vector<T*> unitsOf() const {
         std::vector<T*> found;
@@ -128,9 +129,9 @@ public:
     Player* getPlayerFromUnitId(const UnitId& id) const;
     Player* getPlayerFromRoleId(uint32_t roleId) const;
     Pet* playerFindPet(const UnitId& masterId) const;
-    Unit* getSpNearNpc() const;
+    virtual Unit* getSpNearNpc() const;
     /// The nearest NPC, monster or visible gatherable of that template.
-    Unit* getSpFromTemId(uint32_t templateId) const;
+    virtual Unit* getSpFromTemId(uint32_t templateId) const;
 
     // How many players and pets of the local player's nation are shown. Those of other nations, who may
     // attack, always are.
@@ -251,13 +252,16 @@ public:
 
     void processBuffData(NetPackage& package);
     /// Gives the fighting unit of that id the buff, or renews the one it has of that id.
-    void spStateAdd(const UnitId& buffId, const UnitId& unitId, const BuffRecord& buff);
+    void spStateAdd(const UnitId& buffId, const UnitId& unitId, uint32_t templateId, uint16_t level,
+                    const std::string& name, uint16_t iconId, uint16_t sound, uint16_t effect,
+                    uint32_t timeTenths, uint32_t stackCount, uint8_t flag);
     /// A stack count of 0 takes the buff off; any other only sets its count.
     void spStateRemove(const UnitId& buffId, const UnitId& unitId, uint32_t stackCount, uint8_t flag = 0);
     void readAttackEffect(NetPackage& package);
     /// Shows a skill's hit, at once or when its projectile arrives.
-    void spSkilledAnimi(const UnitId& targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
-                        uint32_t direction);
+    /// The attacker's id is not read: the route has already judged what it may show.
+    void spSkilledAnimi(const UnitId& attackerId, const UnitId& targetId, uint32_t skillId, uint16_t sound,
+                        uint16_t effect, uint32_t direction);
     void battleInfoUpdate(const UnitId& id, uint8_t kind, uint32_t value);
     void deadProcess(const UnitId& id);
     void spReborn(const UnitId& id);
@@ -270,8 +274,8 @@ public:
     static constexpr uint32_t kSoulFlight = 2011;
     /// A soul flies between two points of the screen; then `listener` gets an action with `data`. The three
     /// numbers between are not read.
-    void createSoulParabola(engine::Point from, engine::Point to, int32_t a, uint32_t b, uint32_t c,
-                            int32_t data, ui::ActionListener* listener);
+    virtual void createSoulParabola(engine::Point from, engine::Point to, int32_t a, uint32_t b, uint32_t c,
+                                    int32_t data, ui::ActionListener* listener);
     void addAbsorbSoulEffect(const UnitId& id);
     void removeAbsorbSoulEffect();
 
@@ -307,7 +311,14 @@ public:
         std::string message{};
         int32_t reviveTime = 0;
     };
-    void ShowKillPopup(const KillNotice& notice);
+    void ShowKillPopup(uint32_t icon, int32_t mountLevel, int32_t ballLevel, const std::string& content,
+                       const std::string& text, int32_t waitTime, int32_t messageKind,
+                       const std::string& message, int32_t reviveTime);
+    /// The same for a notice kept until the guide lets it show.
+    void ShowKillPopup(const KillNotice& notice) {
+        ShowKillPopup(notice.icon, notice.mountLevel, notice.ballLevel, notice.content, notice.text,
+                      notice.waitTime, notice.messageKind, notice.message, notice.reviveTime);
+    }
 
     /// True when that resource package is missing. It is then listed for download, which `ask` offers.
     bool isNeedDownloadRes(int packageId, bool ask);

@@ -101,25 +101,28 @@ void GameWorld::processBuffData(NetPackage& package) {
     auto buff = BuffRecord::read(package);
     buff.flag = flag;
     if (!package.truncated())
-        spStateAdd(buffId, unitId, buff);
+        spStateAdd(buffId, unitId, buff.templateId, buff.level, buff.name, buff.iconId, buff.sound,
+                   buff.effect, buff.tenths, buff.stackCount, buff.flag);
 }
 
-void GameWorld::spStateAdd(const UnitId& buffId, const UnitId& unitId, const BuffRecord& record) {
+void GameWorld::spStateAdd(const UnitId& buffId, const UnitId& unitId, uint32_t templateId, uint16_t level,
+                           const std::string& /*name*/, uint16_t iconId, uint16_t sound, uint16_t effect,
+                           uint32_t timeTenths, uint32_t stackCount, uint8_t /*flag*/) {
     UnitSprite* unit = getFighterFromId(unitId);
     if (!unit)
         return;
     State* buff = State::initState();
     buff->setUId(buffId);
-    buff->templateId = record.templateId;
-    buff->level = record.level;
-    buff->iconId = record.iconId;
-    buff->stackCount = record.stackCount;
-    buff->timeLeft = float(record.tenths) / kTenthsPerSecond;
-    buff->permanent = record.tenths == 0;
+    buff->templateId = templateId;
+    buff->level = level;
+    buff->iconId = iconId;
+    buff->stackCount = stackCount;
+    buff->timeLeft = float(timeTenths) / kTenthsPerSecond;
+    buff->permanent = timeTenths == 0;
     if (unit->isLocalPlayer() || !areSkillEffectsReduced())
-        buff->setShow(record.sound, record.effect);
+        buff->setShow(sound, effect);
     unit->addBuff(buff);
-    if (isUser(unit) && changesRelations(record.templateId))
+    if (isUser(unit) && changesRelations(templateId))
         user_->updateSelectEff();
 }
 
@@ -165,8 +168,8 @@ void GameWorld::onUserAttacked(const UnitId& attackerId) {
         user_->setAim(attacker);
 }
 
-void GameWorld::spSkilledAnimi(const UnitId& targetId, uint32_t skillId, uint16_t sound, uint16_t effect,
-                               uint32_t direction) {
+void GameWorld::spSkilledAnimi(const UnitId& /*attackerId*/, const UnitId& targetId, uint32_t skillId,
+                               uint16_t sound, uint16_t effect, uint32_t direction) {
     for (Unit* unit : units_) {
         auto* projectile = dynamic_cast<FlySkill*>(unit);
         if (projectile && projectile->isFlyingAt(targetId) && projectile->getSkillId() == skillId)

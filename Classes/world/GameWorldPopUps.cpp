@@ -295,7 +295,9 @@ void GameWorld::backToLogin() {
     MainController::getInstance()->leaveForLoginEntry();
 }
 
-void GameWorld::ShowKillPopup(const KillNotice& notice) {
+void GameWorld::ShowKillPopup(uint32_t icon, int32_t mountLevel, int32_t ballLevel,
+                              const std::string& content, const std::string& text, int32_t waitTime,
+                              int32_t messageKind, const std::string& message, int32_t reviveTime) {
     // Made first: without it the screens stay, as a dead player must keep some way out.
     KillPopup* popup = KillPopup::create();
     if (!popup)
@@ -304,13 +306,13 @@ void GameWorld::ShowKillPopup(const KillNotice& notice) {
     if (!NewPlayerHelper::isRunningAndEnabled())
         closeScreens();
     openScreen(popup);
-    popup->setReviveTime(notice.reviveTime);
-    popup->setReviveWaitTime(notice.waitTime);
-    popup->setReviveContent(notice.content, notice.text);
-    popup->setMountsAndBollLvele(notice.mountLevel, notice.ballLevel);
+    popup->setReviveTime(reviveTime);
+    popup->setReviveWaitTime(waitTime);
+    popup->setReviveContent(content, text);
+    popup->setMountsAndBollLvele(mountLevel, ballLevel);
     popup->ShowPopupInfo();
-    popup->ShowIcon(notice.icon);
-    popup->setEnemyMessage(notice.messageKind, notice.message);
+    popup->ShowIcon(icon);
+    popup->setEnemyMessage(messageKind, message);
 }
 
 bool GameWorld::isNeedDownloadRes(int packageId, bool ask) {

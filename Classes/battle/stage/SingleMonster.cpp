@@ -174,8 +174,8 @@ void SingleMonster::setState(State state) {
         setFriendly(0);
         stateTimer_ = 0;
         if ((showEffect_ != 0 || showSound_ != 0) && world() && getUnitId())
-            world()->spSkilledAnimi(*getUnitId(), 0, uint16_t(showSound_), uint16_t(showEffect_),
-                                    uint32_t(direction_));
+            world()->spSkilledAnimi(*getUnitId(), *getUnitId(), 0, uint16_t(showSound_),
+                                    uint16_t(showEffect_), uint32_t(direction_));
         break;
     case State::Idle:
         stateTimer_ = 0;
@@ -420,11 +420,11 @@ bool SingleMonster::doSkillEffect(MonsterSkill& skill) {
     fight.skillMax = skill.max;
     if (world() && getUnitId() && player->getUnitId()) {
         if (skill.se != 0)
-            world()->spSkilledAnimi(*getUnitId(), 0, uint16_t(skill.sound), uint16_t(skill.se),
+            world()->spSkilledAnimi(*getUnitId(), *getUnitId(), 0, uint16_t(skill.sound), uint16_t(skill.se),
                                     uint32_t(direction_));
         else if (skill.anim != 0)
-            world()->spSkilledAnimi(*player->getUnitId(), 0, uint16_t(skill.sound), uint16_t(skill.anim),
-                                    uint32_t(direction_));
+            world()->spSkilledAnimi(*getUnitId(), *player->getUnitId(), 0, uint16_t(skill.sound),
+                                    uint16_t(skill.anim), uint32_t(direction_));
     }
     attackAt(*player, true, true);
     skill.timer = 0;

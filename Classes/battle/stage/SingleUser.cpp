@@ -193,7 +193,8 @@ void SingleUser::showSkill(const Attack& attack) {
     const uint16_t anim = config ? uint16_t(config->anim) : 0;
     if (attack.target) {
         if (GameWorld* world = GameWorld::current())
-            world->spSkilledAnimi(*attack.target, attack.skillId, sound, anim, uint32_t(direction_));
+            world->spSkilledAnimi(getUnitId() ? *getUnitId() : UnitId{}, *attack.target, attack.skillId,
+                                  sound, anim, uint32_t(direction_));
     } else if (sound != 0) {
         SoundController::getInstance()->playEffect(sound);
     }
@@ -251,10 +252,8 @@ void SingleUser::startLastingArea(const SkillConfig& config, uint8_t slot) {
     GameWorld* world = GameWorld::current();
     if (config.anim == 0 || !world || !getUnitId())
         return;
-    world->spStateAdd(UnitId(kLastingAreaBuffId), *getUnitId(),
-                      {.templateId = slot,
-                       .effect = uint16_t(config.anim),
-                       .tenths = uint32_t(std::lround(config.maxtime * 10))});
+    world->spStateAdd(UnitId(kLastingAreaBuffId), *getUnitId(), slot, 0, "", 0, 0, uint16_t(config.anim),
+                      uint32_t(std::lround(config.maxtime * 10)), 0, 0);
 }
 
 // Hits

@@ -62,13 +62,18 @@ TextShow* lineOfText(const std::string& words, int width, Rgb colour, qv::TextAn
 } // namespace
 
 NpcTransfer* NpcTransfer::node(NpcMenu* menu, Npc* npc) {
-    return engine::create<NpcTransfer>(menu, npc);
+    const auto dialog = engine::makeRef<NpcTransfer>();
+    dialog->menu_ = menu;
+    if (!dialog->init(npc))
+        return nullptr;
+    dialog->retain();
+    dialog->autorelease();
+    return dialog;
 }
 
-bool NpcTransfer::init(NpcMenu* menu, Npc* npc) {
+bool NpcTransfer::init(Npc* npc) {
     if (!npc || !npc->getUnitId() || !layout_.open(*this, kLayout, Presentation::Modal))
         return false;
-    menu_ = menu;
     npcId_ = *npc->getUnitId();
     layout_.setText("npcname", npc->getNpcName());
     if (layout_.has("npc"))
@@ -77,10 +82,10 @@ bool NpcTransfer::init(NpcMenu* menu, Npc* npc) {
     rows_.attach(layout_, kRows, kRowTemplate);
     rows_.tagFrom(kFirstRowTag);
     rows_.rename(kRowButton, kChooseButton);
-    rows_.onTap(kChooseButton, {this, &NpcTransfer::TransferTo});
+    rows_.onTap(kChooseButton, {this, &NpcTransfer::chooseRow});
     replies_.on(msg::NpcTransferListReply, {this, &NpcTransfer::HandleGetMenu});
     replies_.on(msg::NpcTransferReply, {this, &NpcTransfer::HandleTransferTo});
-    GetMenu();
+    GetMenu(npc);
     return true;
 }
 
@@ -94,9 +99,9 @@ qv::UICompoment* NpcTransfer::GetIcon() {
     return icon;
 }
 
-void NpcTransfer::GetMenu() {
+void NpcTransfer::GetMenu(Npc* npc) {
     showNetWait();
-    SendHandler::sendMessage(NpcTransferListRequest(npcId_));
+    SendHandler::sendMessage(NpcTransferListRequest(npc->getUnitId()));
 }
 
 void NpcTransfer::HandleGetMenu(NetPackage& package) {
@@ -110,10 +115,10 @@ void NpcTransfer::HandleGetMenu(NetPackage& package) {
         return goBack();
     }
     destinations_ = std::move(reply.destinations);
-    CreateDlg();
+    CreateDlg(destinations_);
 }
 
-void NpcTransfer::CreateDlg() {
+void NpcTransfer::CreateDlg(const std::vector<TransferItem>& destinations) {
     if (Layout::Component* canvas = layout_.get("neirong")) {
         TextShow* words = TextShow::node(canvas->getWidth());
         words->setFont(kWordsFontSize, kGameFont);
@@ -123,7 +128,7 @@ void NpcTransfer::CreateDlg() {
     }
     const uint32_t level = playerLevel();
     rows_.clear();
-    for (const TransferItem& destination : destinations_) {
+    for (const TransferItem& destination : destinations) {
         Layout::Component* row = rows_.copyNext();
         if (!row)
             break;
@@ -164,9 +169,14 @@ void NpcTransfer::layOutRow(Layout::Component* row, const std::string& name, Rgb
         holder->setClipBounds(false);
 }
 
-void NpcTransfer::TransferTo(size_t index) {
+void NpcTransfer::chooseRow(size_t index) {
+    if (index < destinations_.size())
+        TransferTo(npcId_, destinations_[index]);
+}
+
+void NpcTransfer::TransferTo(const UnitId& npcId, const TransferItem& destination) {
     showNetWait();
-    SendHandler::sendMessage(NpcTransferRequest(npcId_, destinations_[index].id));
+    SendHandler::sendMessage(NpcTransferRequest(npcId, destination.id));
 }
 
 void NpcTransfer::HandleTransferTo(NetPackage& package) {

@@ -25,18 +25,20 @@ public:
     /// Autoreleased, and asking for the destinations; null without a layout.
     static NpcTransfer* node(NpcMenu* menu, Npc* npc);
 
-    bool init(NpcMenu* menu, Npc* npc);
+    /// Builds the dialog of that teleporter and asks for its destinations.
+    bool init(Npc* npc);
     /// The picture of the cost.
     static qv::UICompoment* GetIcon();
 
     const std::vector<TransferItem>& destinations() const { return destinations_; }
 
 private:
-    void GetMenu();
+    void GetMenu(Npc* npc);
     void HandleGetMenu(NetPackage& package);
-    void CreateDlg();
+    void CreateDlg(const std::vector<TransferItem>& destinations);
     static void layOutRow(Layout::Component* row, const std::string& name, Rgb colour, uint32_t cost);
-    void TransferTo(size_t index);
+    void chooseRow(size_t index);
+    void TransferTo(const UnitId& npcId, const TransferItem& destination);
     void HandleTransferTo(NetPackage& package);
     void goBack();
 

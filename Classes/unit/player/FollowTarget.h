@@ -19,7 +19,7 @@ public:
 
     /// An auto-run has no target. The reach is in pixels.
     explicit FollowTarget(Unit* target = nullptr, float reach = 0);
-    ~FollowTarget();
+    virtual ~FollowTarget();
 
     Unit* getTarget() const { return target_; }
     /// Whether it had a target, which has left the map.

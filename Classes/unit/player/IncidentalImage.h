@@ -14,6 +14,11 @@ public:
     /// Takes on the player's figure, frozen in the pose of its class's attack.
     bool init(const Player& player);
     void update(float) override {}
+    /// An after-image that leaves the scene never comes back to finish.
+    void onExit() override {
+        unschedule(&IncidentalImage::doFinish);
+        Player::onExit();
+    }
 
 private:
     void setIncidentalFrame(const Player& player);

@@ -45,27 +45,30 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+    void onExit() override { UnitSprite::onExit(); }
+    /// A player other than the local one does nothing of its own each frame.
+    void updateSelf(float) override {}
     /// The figure shows only once all that it wears has been loaded.
     void visit() override;
 
     // Identity. None of the setters loads anything.
 
-    uint32_t getRoleId() const { return roleId_; }
-    void setRoleId(uint32_t id) { roleId_ = id; }
-    uint8_t getNation() const { return nation_; }
-    void setNation(uint8_t nation) { nation_ = nation; }
-    uint8_t getGender() const { return gender_; }
+    virtual uint32_t getRoleId() const { return roleId_; }
+    virtual void setRoleId(uint32_t id) { roleId_ = id; }
+    virtual uint8_t getNation() const { return nation_; }
+    virtual void setNation(uint8_t nation) { nation_ = nation; }
+    virtual uint8_t getGender() const { return gender_; }
     /// Any but 0 is 1.
-    void setGender(uint8_t gender) { gender_ = gender != 0; }
+    virtual void setGender(uint8_t gender) { gender_ = gender != 0; }
     void setDirectGender(uint8_t gender) { gender_ = gender; }
-    uint8_t getPro() const { return profession_; }
-    void setPro(uint8_t profession) { profession_ = profession; }
-    uint8_t getSameServer() const { return sameServer_; }
-    void setSameServer(uint8_t same) { sameServer_ = same; }
-    uint8_t getAvatar() const { return avatar_; }
-    void setAvatar(uint8_t avatar) { avatar_ = avatar; }
-    int getVipLevel() const { return vipLevel_; }
-    void setVipLevel(int level) { vipLevel_ = level; }
+    virtual uint8_t getPro() const { return profession_; }
+    virtual void setPro(uint8_t profession) { profession_ = profession; }
+    virtual uint8_t getSameServer() const { return sameServer_; }
+    virtual void setSameServer(uint8_t same) { sameServer_ = same; }
+    virtual uint8_t getAvatar() const { return avatar_; }
+    virtual void setAvatar(uint8_t avatar) { avatar_ = avatar; }
+    virtual int getVipLevel() const { return vipLevel_; }
+    virtual void setVipLevel(int level) { vipLevel_ = level; }
     uint32_t getCoupleId() const { return coupleId_; }
     void setCoupleId(uint32_t id) { coupleId_ = id; }
     bool isMarriageAuraShown() const { return marriageAuraShown_; }
@@ -79,8 +82,8 @@ public:
 
     const std::string& getPlayerName() const { return name_; }
     void setPlayerName(std::string name) { name_ = std::move(name); }
-    const std::string& getServerName() const { return serverName_; }
-    void setServerName(std::string name) { serverName_ = std::move(name); }
+    virtual const std::string& getServerName() const { return serverName_; }
+    virtual void setServerName(std::string name) { serverName_ = std::move(name); }
     const std::string& getLegionName() const { return guildName_; }
     void setLegionName(std::string name) { guildName_ = std::move(name); }
     const std::string& getCouplesName() const { return coupleName_; }

@@ -61,6 +61,12 @@ User::User() {
 
 User::~User() = default;
 
+bool User::init() {
+    Player::init();
+    sync_ = MoveSync{};
+    return true;
+}
+
 void User::update(float seconds) {
     if (follow_) {
         follow_->replanTimer = std::max(follow_->replanTimer - seconds, 0.0f);

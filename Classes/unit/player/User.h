@@ -43,16 +43,20 @@ public:
     User();
     ~User() override;
 
+    bool init() override;
     void update(float seconds) override;
+    /// Places the node as it is, with none of a player's own placing.
+    void setPosition(engine::Point position) override { Player::setPosition(position); }
+    using Player::setPosition;
     /// Sends what has changed of the movement, and the queued attack.
     void updateSelf(float seconds) override;
 
     // Figures.
 
-    uint32_t getExp() const { return exp_; }
-    void setExp(uint32_t exp) { exp_ = exp; }
-    uint32_t getMaxExp() const { return maxExp_; }
-    void setMaxExp(uint32_t exp) { maxExp_ = exp; }
+    virtual uint32_t getExp() const { return exp_; }
+    virtual void setExp(uint32_t exp) { exp_ = exp; }
+    virtual uint32_t getMaxExp() const { return maxExp_; }
+    virtual void setMaxExp(uint32_t exp) { maxExp_ = exp; }
     /// Soul power.
     uint32_t getPower() const { return power_; }
     void setPower(uint32_t power) { power_ = power; }
@@ -80,6 +84,7 @@ public:
     /// The world calls it after each frame's step.
     virtual void move(float seconds);
     void toWait() override;
+    void afterDeath(engine::Node* node) override { Player::afterDeath(node); }
     void changeDir(int16_t direction) override;
     void actProcess() override;
     void preSendPos(engine::Point position, int16_t direction, MoveState state, int16_t speed);
@@ -103,7 +108,7 @@ public:
     Fast* getFast(size_t slot) const;
     /// Null empties the slot.
     void changeFast(engine::Ref<Fast> fast, uint8_t slot);
-    void setFastChangeListner(FastChangeListner* listener) { fastListener_.set(listener); }
+    virtual void setFastChangeListner(FastChangeListner* listener) { fastListener_.set(listener); }
     FastChangeListner* getFastChangeListner() const { return fastListener_.get(); }
 
     bool isAvaible(Fast* fast) const;

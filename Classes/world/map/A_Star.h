@@ -26,7 +26,7 @@ public:
 
     /// A tile that `terrain` lacks is blocked.
     A_Star(int32_t columns, int32_t rows, const Terrain& terrain);
-    ~A_Star();
+    virtual ~A_Star();
     A_Star(const A_Star&) = delete;
     A_Star& operator=(const A_Star&) = delete;
 

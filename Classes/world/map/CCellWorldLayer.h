@@ -39,6 +39,8 @@ public:
 
     /// Leaves out the nodes whose bounds lie outside the camera.
     void visit() override;
+    /// The layer draws nothing of its own; its depth layers draw in `visit`.
+    void draw() override { QVNode::draw(); }
 
 private:
     void drawChild(const engine::Node& depthLayer) const;

@@ -313,7 +313,8 @@ void onBattleValue(GameWorld& world, NetPackage& package) {
 }
 
 void onSkillHit(GameWorld& world, NetPackage& package) {
-    const bool byUser = world.getUser()->hasId(package.popUnitId());
+    const UnitId attackerId = package.popUnitId();
+    const bool byUser = world.getUser()->hasId(attackerId);
     const UnitId targetId = package.popUnitId();
     const uint32_t skillId = package.popU32();
     if (package.truncated() || world.isFresh() || (!byUser && GameWorld::areSkillEffectsReduced()))
@@ -323,7 +324,8 @@ void onSkillHit(GameWorld& world, NetPackage& package) {
     if (!display || package.truncated())
         return;
     const bool heard = byUser || userData().mapKind == MapKind::Dungeon;
-    world.spSkilledAnimi(targetId, skillId, heard ? display->extraA : 0, display->extraB, direction);
+    world.spSkilledAnimi(attackerId, targetId, skillId, heard ? display->extraA : 0, display->extraB,
+                         direction);
 }
 
 void onRestrictions(GameWorld& world, NetPackage& package) {

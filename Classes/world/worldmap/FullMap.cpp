@@ -81,16 +81,16 @@ bool MapCell::init() {
             fullMap_->onTouchFromUEComp(component.getName(), component);
     });
     layout_.hide("but1");
-    Name();
+    Name(layout_.get("mingzi"));
     marker_ = addMarker(layout_, kRegionMarkerZ);
     return true;
 }
 
-void MapCell::Name() {
-    if (!record_)
+void MapCell::Name(Layout::Component* label) {
+    if (!record_ || !label)
         return;
     const std::string title = qv::stringFormat(WorldMapManager::kTitleFormat, record_->regionPicture);
-    layout_.fillCentered("mingzi", upright(ui::UIResourcesManage::create(title, false)));
+    layout_.fillCentered(label->getName(), upright(ui::UIResourcesManage::create(title, false)));
 }
 
 void MapCell::GetPos() {

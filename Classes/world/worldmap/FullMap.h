@@ -25,7 +25,7 @@ public:
     static MapCell* node(const std::string& layout, FullMap* fullMap, const WM* record);
 
     MapCell(std::string layout, FullMap* fullMap, const WM* record);
-    bool init();
+    bool init() override;
     /// Shows the marker where the player's map is, when the player is on the view's map.
     void GetPos();
 
@@ -33,7 +33,8 @@ public:
     ui::SimpleAnimat* marker() const { return marker_.get(); }
 
 private:
-    void Name();
+    /// The region's title picture in that label.
+    void Name(Layout::Component* label);
     void back();
 
     Layout layout_;
@@ -50,7 +51,7 @@ public:
     /// Null when the layout is missing.
     static FullMap* create();
 
-    bool init();
+    bool init() override;
     /// A hidden layout must take no touches from the level that is shown.
     void setVisible(bool visible) override;
     void setManager(WorldMapManager* manager);
@@ -63,7 +64,7 @@ public:
     void ShowUser(bool show, const WM* record);
 
     /// The taps that neither level handles itself: "close", "ditu2" and "ditu_detail".
-    void onTouchFromUEComp(const std::string& name, Layout::Component& component);
+    virtual void onTouchFromUEComp(const std::string& name, Layout::Component& component);
 
     MapCell* regionView() const { return regionView_.get(); }
     /// Takes the region view away, if one is open.

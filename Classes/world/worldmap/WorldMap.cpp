@@ -202,21 +202,22 @@ void WorldMap::Show(const WM* record, std::vector<MapinfoElement> elements, bool
     current_ = current;
     shownMapId_ = record->mapId;
     mapSize_ = size;
-    Name(*record, noPk);
+    Name(layout_.get("text1"), *record, noPk);
     if (!showPicture())
         return;
     elements_ = std::move(elements);
     ShowPlayer();
     for (const MapinfoElement& element : elements_)
         markElement(element);
-    ShowTable();
+    ShowTable(elements_);
     hideReturnBtnInSomeArea();
 }
 
-void WorldMap::Name(const WM& record, bool noPk) {
-    layout_.clear("text1");
-    const std::string title = qv::stringFormat(WorldMapManager::kTitleFormat, record.mapPicture);
-    layout_.fillCentered("text1", upright(ui::UIResourcesManage::create(title, false)));
+void WorldMap::Name(Layout::Component* label, const WM& record, bool noPk) {
+    if (label) {
+        const std::string title = qv::stringFormat(WorldMapManager::kTitleFormat, record.mapPicture);
+        layout_.fillCentered(label->getName(), upright(ui::UIResourcesManage::create(title, false)));
+    }
     layout_.setVisible("pk", !noPk);
 }
 
@@ -348,14 +349,14 @@ void WorldMap::CreateButton(Point point, const MapinfoElement& element, const ch
     picture_->addChild(button);
 }
 
-void WorldMap::ShowTable() {
+void WorldMap::ShowTable(const std::vector<MapinfoElement>& elements) {
     selected_ = nullptr;
     qv::UIScrollView* list = scrollViewOf(layout_, kList);
     if (!picture_ || !list)
         return;
     float y = 0;
-    for (size_t index = 0; index < elements_.size(); ++index) {
-        engine::Node* entry = CreateLegionItem(index, y, elements_[index]);
+    for (size_t index = 0; index < elements.size(); ++index) {
+        engine::Node* entry = CreateLegionItem(index, entrySize_, y, elements[index]);
         if (!entry)
             continue;
         entry->setTag(kFirstEntryTag + int(index));
@@ -368,7 +369,8 @@ void WorldMap::ShowTable() {
     list->lookAt(0, 0);
 }
 
-engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoElement& element) {
+engine::Node* WorldMap::CreateLegionItem(size_t index, engine::Size entrySize, float y,
+                                         const MapinfoElement& element) {
     const int npcIconIndex = element.kind == MapinfoElement::kNpc ? npcIcon(element) : kNoIcon;
     if (element.kind == MapinfoElement::kNpc && npcIconIndex == kNoIcon)
         return nullptr;
@@ -378,9 +380,9 @@ engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoEle
     auto* entry = engine::create<ui::UEPCanvas>();
     if (!entry)
         return nullptr;
-    entry->setContentSize(entrySize_);
+    entry->setContentSize(entrySize);
     entry->setPosition(0, y);
-    toggle->setContentSize(entrySize_);
+    toggle->setContentSize(entrySize);
     toggle->setPosition(0, 0);
     toggle->setEnable(true, kEntryTouchPriority, true);
     toggle->changeName(kEntry);
@@ -401,8 +403,8 @@ engine::Node* WorldMap::CreateLegionItem(size_t index, float y, const MapinfoEle
     if (element.kind == MapinfoElement::kMonster)
         addText("Lv." + std::to_string(element.level), false);
 
-    const float width = entrySize_.width;
-    const float height = entrySize_.height;
+    const float width = entrySize.width;
+    const float height = entrySize.height;
     if (element.kind == MapinfoElement::kNpc) {
         qv::UICompoment* icon = GetIcon(npcIconIndex);
         icon->setPosition(width - kEntryIconInset, kNpcIconTop);

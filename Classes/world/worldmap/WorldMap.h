@@ -41,7 +41,7 @@ public:
 
     explicit WorldMap(WorldMapManager* manager);
     ~WorldMap() override;
-    bool init();
+    bool init() override;
 
     /// Shows one map. Without a record or a picture, shows nothing of the last map either.
     void Show(const WM* record, std::vector<MapinfoElement> elements, bool current, engine::Size size,
@@ -77,7 +77,8 @@ public:
 
 private:
     void clearMap();
-    void Name(const WM& record, bool noPk);
+    /// The map's title picture in that label, and the "pk" picture.
+    void Name(Layout::Component* label, const WM& record, bool noPk);
     bool showPicture();
     void ShowPlayer();
     void markElement(const MapinfoElement& element);
@@ -88,8 +89,9 @@ private:
     void ShowTransfer(const MapinfoElement& element);
     void CreateButton(engine::Point point, const MapinfoElement& element, const char* picture, int iconIndex);
     void addMapLabel(const std::string& text, engine::Point point, uint32_t color);
-    void ShowTable();
-    engine::Node* CreateLegionItem(size_t index, float y, const MapinfoElement& element);
+    void ShowTable(const std::vector<MapinfoElement>& elements);
+    engine::Node* CreateLegionItem(size_t index, engine::Size entrySize, float y,
+                                   const MapinfoElement& element);
     void selectEntry(Layout::Component& entry);
     void setArrows();
     engine::Point lookPoint() const;

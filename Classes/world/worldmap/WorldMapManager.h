@@ -30,6 +30,9 @@ public:
     ~WorldMapManager() override;
 
     bool init() override;
+    void onExit() override { Screen::onExit(); }
+    /// Its screen stack lets it go on the next frame.
+    void setClosedEvent() override { setClosed(); }
     void WMM_Active();
     /// Closed by the player: the world map is not opened again on the next map.
     void WMM_Unactive();

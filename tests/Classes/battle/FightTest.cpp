@@ -187,7 +187,7 @@ TEST_F(Fight, ABlinkEndsStaysOrLoops) {
 TEST_F(Fight, AProjectileDeliversItsHitUnlessTheTargetIsLost) {
     const auto launch = [&](uint16_t effect) {
         world().createFlySkill(&user(), slime(), 3, effect, 0);
-        world().spSkilledAnimi(toUnitId(kSlime), 3, 0, kBurst, dir::kRight);
+        world().spSkilledAnimi(*user().getUnitId(), toUnitId(kSlime), 3, 0, kBurst, dir::kRight);
     };
     launch(0);
     runFor(0.2);

@@ -70,7 +70,7 @@ TEST_F(WorldCombat, AnotherUnitsBuffShowsOnlyAtTheHighestQualityWithoutTheEffect
     const auto shows = [&](const sample::Id& on, bool limited = false) {
         const UnitId buffId = toUnitId(makeId(9, ++number));
         PublicConst::getInstance()->skillLimited = limited;
-        world().spStateAdd(buffId, toUnitId(on), {.templateId = 50, .stackCount = 1, .effect = kAura});
+        world().spStateAdd(buffId, toUnitId(on), 50, 0, "", 0, 0, kAura, 0, 1, 0);
         const State* buff = unit<UnitSprite>(on)->getStateFromUID(buffId);
         return buff && buff->getEffect() && buff->getEffect()->getBody() &&
                buff->getEffect()->getBody()->isLoadFinish();
