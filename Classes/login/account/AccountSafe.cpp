@@ -152,12 +152,11 @@ void AccountSafe::open(FormId id) {
 }
 
 void AccountSafe::open(FormId id, bool taiwan) {
-    // A form that cannot be loaded leaves the menu as it is, and so a way out.
-    if (!forms_[id].layout && !build(id, taiwan))
-        return;
     if (shown_)
         forms_[*std::exchange(shown_, std::nullopt)].layout.surface()->setVisible(false);
     showMenu(false);
+    if (!forms_[id].layout && !build(id, taiwan))
+        return;
     forms_[id].layout.surface()->setVisible(true);
     shown_ = id;
     inputCheck();

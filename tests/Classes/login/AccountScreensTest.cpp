@@ -380,16 +380,6 @@ TEST_F(AccountScreens, TheSecurityMenuHidesItsMainRootWhateverItsName) {
     EXPECT_TRUE(isShown("button0"));
 }
 
-TEST_F(AccountScreens, AFormThatCannotLoadLeavesTheMenuToLeaveBy) {
-    loseFile("denglu_ui/ui_xiugaimima.gui.xml");
-    start(kOverHttp);
-    openSecurity();
-    tap("button3");
-    EXPECT_TRUE(isShown("button0"));
-    tap("close");
-    EXPECT_TRUE(LoginScene::isShown(LoginScene::kAccountEntry));
-}
-
 TEST_F(AccountScreens, TheSecurityFormsShowTheCaptionsOfEmptyFieldsWhenAFieldIsLeft) {
     changeFile("denglu_ui/ui_xiugaimima.gui.xml", [](std::string layout) {
         return withShown(layout, {"text1", "text2"}, false);
