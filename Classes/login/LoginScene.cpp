@@ -447,9 +447,9 @@ TextId LoginScene::connectionLostText(int code) const {
     }
 }
 
-void LoginScene::inSingleMode(uint8_t gender, uint8_t nation, uint8_t profession) {
+void LoginScene::inSingleMode(uint8_t race, uint8_t gender, uint8_t profession) {
     MainController::userData->setSingleMode(true);
-    MainController::userData->setSingleRoleData(gender, nation, profession);
+    MainController::userData->setSingleRoleData(gender, race, profession);
     MainController::getInstance()->changeScene(GAMESTATE::Loading);
 }
 

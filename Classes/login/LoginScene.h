@@ -180,7 +180,7 @@ public:
     static void getGameInitData();
 
     /// Starts the offline prologue.
-    void inSingleMode(uint8_t gender, uint8_t nation, uint8_t profession);
+    void inSingleMode(uint8_t race, uint8_t gender, uint8_t profession);
     void checkSingleMode(uint8_t, uint8_t, uint8_t) {}
 
     void onEnter() override;

@@ -424,6 +424,16 @@ TEST_F(Login, TheOfflinePrologueNeedsNoAgreementAndIsRemembered) {
     EXPECT_TRUE(runUntil([] { return MainController::gameState != GAMESTATE::Login; }));
 }
 
+TEST_F(Login, TheOfflinePrologueFromTheSceneTakesRaceGenderAndProfessionInThatOrder) {
+    start(kOverHttp);
+    LoginScene::getInstance()->inSingleMode(2, 1, 21);
+    UserData& user = *MainController::userData;
+    ASSERT_TRUE(user.createSingleData());
+    EXPECT_EQ(user.nation, 2);
+    EXPECT_EQ(user.gender, 1);
+    EXPECT_EQ(user.pro, 21);
+}
+
 TEST_F(Login, TheLogoStandsAboveTheMiddleOfTheBackgroundAtItsScale) {
     start(kOverHttp);
     const auto* menu = LoginScene::screen<LoginMenuLayer>(LoginScene::kLoginMenu);
