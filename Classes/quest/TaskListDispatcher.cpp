@@ -146,6 +146,8 @@ void TaskListDispatcher::onExit() {
         tasks && tasks->updateListener.is(this))
         tasks->updateListener = nullptr;
     stopBeingOpen();
+    // The rows built so far keep their own hold on the picture.
+    rows_.picture = nullptr;
     qv::UIStage::onExit();
 }
 

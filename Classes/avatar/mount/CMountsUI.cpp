@@ -462,9 +462,12 @@ void CMountsUI::inherit() {
     MountsInherit* screen = MountsInherit::node(getChooseMounts());
     if (!screen)
         return;
-    if (MenuManage* stack = getControllerMenuManage())
-        stack->setCurrentUnvisible(false);
-    openScreenAbove(*this, screen);
+    // In the game menu's chain, whichever chain holds this screen.
+    MenuManage* stack = mainScreenStack();
+    if (!stack)
+        return;
+    stack->setCurrentUnvisible(false);
+    stack->setMenuController(screen, false);
 }
 
 void CMountsUI::askEvolve() {

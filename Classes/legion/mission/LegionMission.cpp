@@ -179,7 +179,7 @@ void LegionMission::changeSelectFocus(Row row) {
     detail_->newRequest(layout_.get(kActionButton), missions_[*selected_].get(), false);
 }
 
-void LegionMission::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
+void LegionMission::onRecivedDetailData(MessageType type, uint16_t result, const Response* response) {
     if (result != 0)
         return;
     layout_.hide(kAbandonButton);

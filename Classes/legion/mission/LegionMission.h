@@ -52,7 +52,7 @@ public:
                             Layout::Component* amount1Icon, qv_uiedit::UELabel* amount1,
                             Layout::Component* amount2Icon, qv_uiedit::UELabel* amount2,
                             Layout::Component* story);
-    void onRecivedDetailData(MessageType type, uint8_t result, const Response* response) override;
+    void onRecivedDetailData(MessageType type, uint16_t result, const Response* response) override;
 
     Row selectedRow() const { return selected_; }
     size_t rowCount() const { return missions_.size(); }

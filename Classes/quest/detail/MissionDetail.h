@@ -24,7 +24,7 @@ class MissionDetailDataLisener {
 public:
     /// After each reply that the detail has acted on. `response` is the detail reply, for a detail that came;
     /// else null. It is good only during the call.
-    virtual void onRecivedDetailData(MessageType type, uint8_t result, const Response* response) = 0;
+    virtual void onRecivedDetailData(MessageType type, uint16_t result, const Response* response) = 0;
 
 protected:
     ~MissionDetailDataLisener() = default;

@@ -145,7 +145,7 @@ void MissionDetailPop::close() {
     CloseChild::closeChild(this, nullptr, nullptr, true);
 }
 
-void MissionDetailPop::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
+void MissionDetailPop::onRecivedDetailData(MessageType type, uint16_t result, const Response* response) {
     if (closed_ || type == msg::TaskListReply || type == msg::MissionsChanged || type == msg::GuideTag)
         return;
     if (!isDetail(type))

@@ -34,7 +34,7 @@ public:
     bool isClosed() const { return closed_; }
     LayoutView layout() const { return layout_; }
 
-    void onRecivedDetailData(MessageType type, uint8_t result, const Response* response) override;
+    void onRecivedDetailData(MessageType type, uint16_t result, const Response* response) override;
     /// Kept for callers; nothing reads it.
     static void setMissionDetailNotPopUp(bool flag);
 

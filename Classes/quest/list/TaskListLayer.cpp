@@ -125,7 +125,7 @@ void TaskListLayer::changeSelectFocus(Row row) {
         detail_->newRequest(layout_.get(kActionButton), mission, false);
 }
 
-void TaskListLayer::onRecivedDetailData(MessageType type, uint8_t result, const Response* response) {
+void TaskListLayer::onRecivedDetailData(MessageType type, uint16_t result, const Response* response) {
     if (result != 0)
         return;
     layout_.hide(kAbandonButton);

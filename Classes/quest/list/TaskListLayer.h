@@ -31,7 +31,7 @@ public:
     /// Selects a row and shows its mission; none clears the selection.
     void changeSelectFocus(Row row);
 
-    void onRecivedDetailData(MessageType type, uint8_t result, const Response* response) override;
+    void onRecivedDetailData(MessageType type, uint16_t result, const Response* response) override;
 
     Row selectedRow() const { return selected_; }
     size_t rowCount() const { return rowMissions_.size(); }

@@ -164,13 +164,12 @@ bool NpcMenu::init(Npc* npc) {
 void NpcMenu::onEnter() {
     Screen::onEnter();
     SendHandler::getNpcDialog(npcId_);
-    pausedAutoFight_ = userData().isOnHook();
-    if (pausedAutoFight_ && userData().getOnHookAI())
+    if (userData().isOnHook() && userData().getOnHookAI())
         userData().getOnHookAI()->stop(OnHookAI::kNpcDialogue);
 }
 
 void NpcMenu::onExit() {
-    if (pausedAutoFight_ && userData().isOnHook() && userData().getOnHookAI())
+    if (userData().isOnHook() && userData().getOnHookAI())
         userData().getOnHookAI()->start(OnHookAI::kNpcDialogue);
     Screen::onExit();
 }

@@ -109,7 +109,6 @@ private:
     std::vector<NpcMenuEntry> entries_;
     std::string dialogText_;
     std::unique_ptr<MenuManage> innerStack_;
-    bool pausedAutoFight_ = false;
 };
 
 } // namespace quivane

@@ -429,7 +429,11 @@ TEST_F(SidePanel, TheTabLastChosenOutlivesAChangeOfMap) {
     push(roster(role(), {{role(), "Aldric"}, {7, "Mira"}}));
     panel().changeLableTeam();
     user().autoRunMission = engine::makeRef<TaskListNotifyMission>();
+    const engine::Ref<TaskListDispatcher> before = TaskListDispatcher::getInstance();
+    ASSERT_TRUE(before && before->getSelectImg());
     travelTo(sample::kField, {6, 22});
+    // The panel that left with the old map let its row picture go.
+    EXPECT_FALSE(before->getSelectImg());
     ASSERT_TRUE(TouchTaskTeam::getInstance());
     EXPECT_TRUE(panel().getTeamShow());
     EXPECT_TRUE(isShown("nk1"));

@@ -2,7 +2,9 @@
 
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/instance/battlefield/BattlefieldList.h"
+#include "Classes/net/SendHandler.h"
 #include "Classes/quest/npc/NpcFigure.h"
 #include "Classes/quest/npc/NpcMenuEntries.h"
 #include "Classes/quest/npc/NpcMenuUI.h"
@@ -247,6 +249,17 @@ TEST_F(NpcMenus, ClosingTheTeleportDialogBringsTheListBack) {
     ASSERT_TRUE(tap("close"));
     runFor(0.2);
     EXPECT_FALSE(NpcMenu::getNpcMenu());
+}
+
+TEST_F(NpcMenus, AutoFightRestsWhileThePlayerTalks) {
+    SendHandler::startOnHook();
+    ASSERT_TRUE(runUntil([&] { return userData().isOnHook(); }));
+    ASSERT_TRUE(openMenuOf(kTeleporter));
+    EXPECT_FALSE(userData().getOnHookAI()->isRunning());
+    ASSERT_TRUE(tap("close"));
+    runFor(0.2);
+    ASSERT_FALSE(NpcMenu::getNpcMenu());
+    EXPECT_TRUE(userData().getOnHookAI()->isRunning());
 }
 
 TEST_F(NpcMenus, ARefusedListClosesTheTeleportDialogAndSaysWhy) {
