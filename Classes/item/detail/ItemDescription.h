@@ -133,7 +133,7 @@ private:
 
     ui::UIScrollViewExt& view_;
     const PropItemDetailInfoReponse& detail_;
-    const Facts& facts_;
+    const Facts facts_;
     float width_;
     float x_ = 0;
     float y_ = 10;
