@@ -376,7 +376,7 @@ void Writer::writeEnd() {
 }
 
 float Writer::finish(float y) {
-    const float height = std::clamp(y, kMinHeight, kMaxHeight);
+    const float height = std::clamp(y, facts_.minHeight, facts_.maxHeight);
     // The view's own size is in whole points.
     view_.setSize(uint16_t(view_.getContentSize().width), uint16_t(height));
     return height;

@@ -32,9 +32,8 @@ namespace description {
 
 /// Between two lines.
 constexpr float kGap = 7;
-// The pop-up's least and greatest content heights (`minContentHeight`, `maxContentHeight`), and the width of
-// its description (`detailWidth`) until the pop-up has measured its canvas; its height (`detailHeight`, 400
-// until then) is the canvas's own. A writer draws its separators as wide as its view and the two margins.
+// The pop-up's least and greatest content heights, and the width of its description until the pop-up has
+// measured its canvas: what a writer takes when no pop-up hands it its own.
 constexpr float kMinHeight = 320;
 constexpr float kMaxHeight = 345;
 constexpr float kLineWidth = 425;
@@ -57,6 +56,8 @@ struct Facts {
     int32_t pvpScore = 0;
     bool fromLink = false;
     float lineWidth = kLineWidth;           ///< Of the separators: the pop-up's `detailWidth`.
+    float minHeight = kMinHeight;           ///< The pop-up's `minContentHeight`.
+    float maxHeight = kMaxHeight;           ///< The pop-up's `maxContentHeight`.
     ui::ActionListener* listener = nullptr; ///< Of the links and the recipe's slots.
     engine::Node* canvas = nullptr;         ///< For what stands outside the scroll view.
 };
@@ -69,8 +70,8 @@ public:
     void writeItem();
     void writeRecipe();
     engine::Point cursor() const { return {x_, y_}; }
-    /// Gives the view the height of a column that ends at `y`, between `kMinHeight` and `kMaxHeight`, and
-    /// returns it.
+    /// Gives the view the height of a column that ends at `y`, between the facts' least and greatest
+    /// heights, and returns it.
     float finish(float y);
 
     /// The markup of the item's name.
@@ -132,7 +133,7 @@ private:
 
     ui::UIScrollViewExt& view_;
     const PropItemDetailInfoReponse& detail_;
-    const Facts& facts_;
+    const Facts facts_;
     float width_;
     float x_ = 0;
     float y_ = 10;

@@ -24,7 +24,6 @@ namespace {
 constexpr char kLayoutFile[] = "wupin/ui_wupin.gui.xml";
 constexpr int kSurfaceTag = 1;
 constexpr float kTouchLockSeconds = 0.5f;
-constexpr float kMarginY = 16;
 constexpr float kAfterDescription = 7;
 constexpr float kButtonRowGap = 6;
 constexpr float kConditionHeight = 45;
@@ -110,11 +109,11 @@ void ItemDetail::show() {
     detailWidth_ = canvas->getWidth();
     detailHeight_ = canvas->getHeigh();
     float y = detail_->recipe ? createMaterialContent(*canvas) : createContent(*canvas);
-    y += kMarginY + kAfterDescription;
+    y += marginY() + kAfterDescription;
     if (!menuOf(context_).empty())
         y = createMenu(*canvas, y);
     y = addCondition(*canvas, y);
-    y += kMarginY;
+    y += marginY();
     canvas->setSize(canvas->getWidth(), uint16_t(y));
     placePanels(*canvas);
     setVisible(true);

@@ -161,6 +161,9 @@ public:
     static engine::LabelTTF* createLabel(const std::string& text, float x, float y, Rgb color);
     /// A frame of "dongtai" at `(x, y)`, with the number in a white label at `numberX` to its right.
     static qv::UICompoment* createIconAndNum(int frame, int32_t number, float x, float y, float numberX = 35);
+    /// Of the description within its canvas, and of the suit pages.
+    float marginX() const { return marginX_; }
+    float marginY() const { return marginY_; }
 
     // The shown item. The pop-up follows it in the player's bags and equipment by itself: it closes when the
     // item goes, and shows it anew when it changes.
@@ -510,6 +513,12 @@ private:
     /// Of the description's canvas, as each build finds it.
     uint16_t detailWidth_ = 425;
     uint16_t detailHeight_ = 400;
+    /// Of the description within its canvas.
+    uint16_t marginX_ = 15;
+    uint16_t marginY_ = 16;
+    /// The least and greatest heights of the description's column.
+    uint16_t minContentHeight_ = 320;
+    uint16_t maxContentHeight_ = 345;
 
     bool touchLocked_ = true;
     bool showingCachedDetail_ = false;

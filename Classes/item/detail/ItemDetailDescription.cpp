@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kDescriptionTag = 2;
 constexpr int kPageTag = 3;
-constexpr float kMarginX = 15;
-constexpr float kMarginY = 16;
 constexpr int kLowestTouchPriority = -128;
 constexpr TextId kSetEffects{TextFile::UtilExt, 70};
 constexpr TextId kPieces{TextFile::UtilExt, 199};
@@ -87,8 +85,8 @@ float writeEffects(const ItemDetail& popUp, ui::UIScrollViewExt& view,
                    const std::vector<WakeEquipDesc>& effects, float y) {
     const float width = view.getContentSize().width;
     y = popUp.createLine(view, y) + description::kGap;
-    TextShow* header = plainBox(view, text(kSetEffects), rgb::kWhite, width - 2 * kMarginX,
-                                qv::TextAnchor::Center, {kMarginX, y});
+    TextShow* header = plainBox(view, text(kSetEffects), rgb::kWhite, width - 2 * popUp.marginX(),
+                                qv::TextAnchor::Center, {popUp.marginX(), y});
     y = description::bottomOf(*header) + description::kGap;
     for (const WakeEquipDesc& effect : effects) {
         auto* box = TextShow::node(int(width - 2 * kEffectX), 0, qv::COLOR_BLACK);
@@ -104,17 +102,18 @@ float writeEffects(const ItemDetail& popUp, ui::UIScrollViewExt& view,
 }
 
 void writeSuitPage(const ItemDetail& popUp, engine::Node& canvas, const SuitPage& page, float height) {
-    canvas.setContentSize({canvas.getContentSize().width, height - kMarginY});
+    canvas.setContentSize({canvas.getContentSize().width, height - popUp.marginY()});
     const engine::Size size = canvas.getContentSize();
     ui::UIScrollViewExt& view = *scrollViewIn(canvas, kPageTag, {size.width, size.height - 32}, {0, 16});
     const float width = view.getContentSize().width;
-    TextShow* title = plainBox(view, page.title, description::kTitleColor, width - 2 * kMarginX,
-                               qv::TextAnchor::Center, {kMarginX, kMarginY});
+    TextShow* title = plainBox(view, page.title, description::kTitleColor, width - 2 * popUp.marginX(),
+                               qv::TextAnchor::Center, {popUp.marginX(), popUp.marginY()});
     float y = description::bottomOf(*title) + description::kGap;
     if (page.members) {
         for (const SUIT_PART& member : *page.members) {
-            TextShow* line = plainBox(view, member.name, member.owned ? kOwnedColor : kMissingColor,
-                                      width - 2 * kMarginX, qv::TextAnchor::Center, {kMarginX, y});
+            TextShow* line =
+                plainBox(view, member.name, member.owned ? kOwnedColor : kMissingColor,
+                         width - 2 * popUp.marginX(), qv::TextAnchor::Center, {popUp.marginX(), y});
             y = description::bottomOf(*line) + description::kGap;
         }
     }
@@ -158,8 +157,9 @@ qv::UICompoment* ItemDetail::createIconAndNum(int frame, int32_t number, float x
 }
 
 ui::UIScrollViewExt* ItemDetail::descriptionView(engine::Node& canvas) {
-    return scrollViewIn(canvas, kDescriptionTag, {float(detailWidth_) - 30, float(detailHeight_) - 32},
-                        {15, 16});
+    return scrollViewIn(canvas, kDescriptionTag,
+                        {float(detailWidth_) - 2 * marginX(), float(detailHeight_) - 2 * marginY()},
+                        {marginX(), marginY()});
 }
 
 int ItemDetail::createContent(engine::Node& canvas) {
@@ -181,6 +181,8 @@ float ItemDetail::writeColumn(engine::Node& canvas, void (description::Writer::*
     facts.pvpScore = user ? user->getPvpScore() : 0;
     facts.fromLink = fromLink_;
     facts.lineWidth = detailWidth_;
+    facts.minHeight = minContentHeight_;
+    facts.maxHeight = maxContentHeight_;
     facts.listener = this;
     facts.canvas = &canvas;
     canvas.removeChildByTag(description::kShopLimitsTag);

@@ -282,8 +282,8 @@ void ShoppingItemList::onDressOptions(NetPackage& package) {
     auto groups = readList<uint8_t>(package, DressOptionGroup::read);
     if (package.truncated())
         return;
+    // A group whose default names none of its options keeps the position it had.
     groups_ = std::move(groups);
-    selected1_ = selected2_ = 0;
     for (int group = 1; group <= 2 && size_t(group) <= groups_.size(); ++group) {
         if (const auto index = groups_[size_t(group - 1)].defaultIndex())
             selectOption(group, *index);

@@ -6,9 +6,11 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
+#include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "tests/support/game/GameTest.h"
 
@@ -166,12 +168,18 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
     engine::Application& game = *engine::Application::current();
     ASSERT_TRUE(textures.addImage(kPicture));
 
+    engine::AudioEngine::shared().playEffect("sound/click.ogg", true);
+
     game.onEnterBackground();
+    EXPECT_TRUE(Director::instance().isPaused());
     EXPECT_TRUE(host.audio().music.paused);
+    EXPECT_TRUE(host.audio().effects.back().paused);
     EXPECT_TRUE(textures.textureForKey(kPicture));
     game.onEnterForeground();
+    EXPECT_FALSE(Director::instance().isPaused());
     runFrames(1);
     EXPECT_FALSE(host.audio().music.paused);
+    EXPECT_FALSE(host.audio().effects.back().paused);
     EXPECT_FALSE(textures.textureForKey(kPicture));
 
     textures.addImage(kPicture);
@@ -187,6 +195,9 @@ TEST_F(Shell, TheDebugLineIsBuiltOnlyWhileItIsShown) {
     EXPECT_THAT(
         Director::instance().getDebugLine(),
         testing::MatchesRegex("r MEM : Free=-?[0-9]{1,5}M Self=[0-9]{1,5}M : ETC : R=0KB S=0KB Ping=0 : .*"));
+    EXPECT_THAT(Director::instance().getDebugLine(),
+                testing::EndsWith(" : " + qv::PlatformHelper::getDeviceUUID()));
+    EXPECT_FALSE(qv::PlatformHelper::getDeviceUUID().empty()) << "the host gives the device an identity";
 }
 
 } // namespace

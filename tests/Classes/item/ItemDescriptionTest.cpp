@@ -220,11 +220,41 @@ TEST_F(DescriptionColumn, TheColumnTakesBetweenItsLeastAndItsMostHeight) {
 TEST_F(DescriptionColumn, TheColumnAndItsSeparatorsEndOnWholePoints) {
     const auto detail = record(ItemKind::Consumable);
     write(*detail);
-    description::Writer writer(*view_, *detail, {});
+    const description::Facts facts;
+    description::Writer writer(*view_, *detail, facts);
     writer.finish(330.5f);
     EXPECT_EQ(view_->getContentSize().height, 330);
     EXPECT_EQ(ItemDetail::createLine(*view_, 10.5f, 100), 14)
         << "the y below a separator drawn at half a point";
+}
+
+TEST_F(DescriptionColumn, ASeparatorGoesIntoAScrollViewsPaneAndOnAnyOtherNodeAsAChild) {
+    auto* view = show(engine::create<ui::UIScrollViewExt>(uint16_t(300), uint16_t(200)));
+    ItemDetail::createLine(*view, 20, 100);
+    ASSERT_EQ(view->getPanContainer()->getChildrenCount(), 1u);
+    const engine::Node* inPane = view->getPanContainer()->getChildren()[0];
+    EXPECT_EQ(inPane->getPosition(), engine::Point(150, 22)) << "centred in the view, its middle 2 below y";
+
+    auto* plain = show(engine::create<qv::UICompoment>(uint16_t(200), uint16_t(100)));
+    EXPECT_EQ(ItemDetail::createLine(*plain, 20, 100), 24);
+    ASSERT_EQ(plain->getChildrenCount(), 1u);
+    const engine::Node* line = plain->getChildren()[0];
+    EXPECT_EQ(line->getContentSize(), engine::Size(100, 4));
+    EXPECT_EQ(line->getPosition(), engine::Point(100, 22));
+}
+
+TEST_F(DescriptionColumn, AnIconCarriesItsNumberInAWhiteLabelToItsRight) {
+    engine::Ref<qv::UICompoment> icon = ItemDetail::createIconAndNum(2, 480, 7, 9);
+    EXPECT_EQ(icon->getPosition(), engine::Point(7, 9));
+    ASSERT_GT(icon->getContentSize().height, 0) << "as large as its frame";
+    ASSERT_EQ(icon->getChildrenCount(), 1u);
+    auto* number = dynamic_cast<engine::LabelTTF*>(icon->getChildren()[0]);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getString(), "480");
+    EXPECT_EQ(number->getColor(), engine::Color3::fromRgb(rgb::kWhite));
+    EXPECT_EQ(number->getFontSize(), 16);
+    EXPECT_EQ(number->getPosition(), engine::Point(35, icon->getContentSize().height * 0.5f));
+    EXPECT_EQ(number->getAnchorPoint(), engine::Point(0, 0.5f));
 }
 
 TEST_F(DescriptionColumn, ARecipeCountsWhatThePlayerHasAgainstWhatItNeeds) {

@@ -67,6 +67,14 @@ protected:
     }
 };
 
+TEST(EquippedCardSlots, OneOpensAtLevel25AndAnotherEveryEightLevels) {
+    // Below 25 every slot is closed, though the count of levels past 25 rounds up to a slot there.
+    const std::pair<int, int> levels[] = {{1, 0},  {18, 0}, {24, 0}, {25, 1}, {32, 1},
+                                          {33, 2}, {57, 5}, {64, 5}, {65, 6}, {120, 6}};
+    for (const auto& [level, open] : levels)
+        EXPECT_EQ(CLicensing::openSlotCount(level), open) << level;
+}
+
 TEST_F(CardPack, ShowsThePackAndTheEquippedCardsWithTheSlotsTheLevelOpens) {
     openDivination();
     const std::vector<CCardAtt> cards = pack().getPackCardInfo();

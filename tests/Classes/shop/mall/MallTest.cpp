@@ -158,6 +158,38 @@ TEST_F(Mall, WithoutAMatchingDefaultTheFilterTakesEachGroupsFirstOption) {
              .u8(9));
     tap("titlebutton3");
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(4).u8(7).body);
+
+    // A later list whose defaults name none of its options keeps the positions that the first one chose.
+    push(Packet(0x4E0D)
+             .u8(2)
+             .u8(2)
+             .u8(4)
+             .string("Robes")
+             .u8(5)
+             .string("Plate")
+             .u8(5)
+             .u8(2)
+             .u8(7)
+             .string("Red")
+             .u8(8)
+             .string("Gold")
+             .u8(8));
+    push(Packet(0x4E0D)
+             .u8(2)
+             .u8(2)
+             .u8(1)
+             .string("Silk")
+             .u8(2)
+             .string("Mail")
+             .u8(9)
+             .u8(2)
+             .u8(3)
+             .string("Blue")
+             .u8(6)
+             .string("Jade")
+             .u8(9));
+    tap("titlebutton3");
+    EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(2).u8(6).body);
 }
 
 TEST_F(Mall, AFilterGroupWithoutOptionsOpensNoList) {
