@@ -28,13 +28,13 @@ AvatarMenuUI* AvatarMenuUI::create() {
 }
 
 AvatarMenuUI::AvatarMenuUI() {
+    replies_.on(msg::ReqAvatarChangeListReply, {this, &AvatarMenuUI::onProfessions});
     scheduleUpdate();
 }
 
 bool AvatarMenuUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    replies_.on(msg::ReqAvatarChangeListReply, {this, &AvatarMenuUI::onProfessions});
     for (const int badge : kSkillBadges)
         hangBadge(layout_.get(kSkillTab), badge, kTabBadgeTop);
     tabs_.attach(layout_, std::vector<std::string>(std::begin(kTabNames), std::end(kTabNames)),

@@ -61,10 +61,16 @@ constexpr int kDaysShown = 30;
 /// The screen that opened the list as a picker; empty once it has gone.
 ListenerSlot<FriendNameCallBack> pickerClient;
 
-bool recruitsHidden() {
+/// The editions whose friend list offers no recruit rewards.
+bool noRecruits() {
     return ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isScienceDepartment() ||
-           ThirdSdkMgr::isVnVersion() || ThirdSdkMgr::isWp8StoreVersion() || ThirdSdkMgr::isInternation() ||
-           ThirdSdkMgr::isTCVersion() || ThirdSdkMgr::isDovevivCocode() || ThirdSdkMgr::isSingapore();
+           ThirdSdkMgr::isVnVersion() || ThirdSdkMgr::isWp8StoreVersion();
+}
+
+/// The editions that have no recruiting at all, on any list.
+bool recruitingLeftOut() {
+    return ThirdSdkMgr::isAppStoreVersion() || ThirdSdkMgr::isInternation() || ThirdSdkMgr::isTCVersion() ||
+           ThirdSdkMgr::isDovevivCocode() || ThirdSdkMgr::isVnVersion() || ThirdSdkMgr::isSingapore();
 }
 
 uint8_t ownNation() {
@@ -123,6 +129,8 @@ bool FriendListUI::init(bool openFoes) {
         openFoeList();
     else
         requestList();
+    if (recruitingLeftOut())
+        layout_.hide(kRecruits);
     return true;
 }
 
@@ -131,7 +139,7 @@ void FriendListUI::showButtons() {
     const bool buttons = mode_ != kInviteFriends && mode_ != kInviteDungeon;
     layout_.setVisible(kAddFriendButton, buttons && friends);
     layout_.setVisible(kExplanation, buttons && friends);
-    layout_.setVisible(kRecruits, buttons && friends && !recruitsHidden());
+    layout_.setVisible(kRecruits, buttons && friends && !noRecruits());
     layout_.setVisible(kAddToBlacklistButton, buttons && !friends);
     layout_.setVisible(kEnemiesButton, buttons && !friends);
 }

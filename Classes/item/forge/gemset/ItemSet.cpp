@@ -19,6 +19,7 @@
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPLabel.h"
 
 #include <charconv>
 
@@ -229,7 +230,8 @@ void ItemSet::showSetUI() {
 }
 
 void ItemSet::showIntensifiedItem() {
-    ItemRefining::showTitle(layout_, "equipname", "zbname", setReply_->plusLevel);
+    ItemRefining::showTitle(layout_.get<ui::UEPCanvas>("equipname"), layout_.get<ui::UEPLabel>("zbname"),
+                            setReply_->plusLevel);
 }
 
 void ItemSet::showMountGem() {

@@ -17,6 +17,8 @@
 #include "Classes/net/messages/forge.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPLabel.h"
 
 namespace quivane {
 namespace {
@@ -156,7 +158,8 @@ void ItemPunched::onPunched(NetPackage& package) {
 
 void ItemPunched::showPunchUI() {
     if (frame() && frame()->getItemDisplay())
-        ItemRefining::showTitle(layout_, "equipname", "zbname", punchReply_->plusLevel);
+        ItemRefining::showTitle(layout_.get<ui::UEPCanvas>("equipname"), layout_.get<ui::UEPLabel>("zbname"),
+                                punchReply_->plusLevel);
     for (int index = 1; index <= kSockets; ++index) {
         const std::string name = socketName(index);
         if (auto* socket = layout_.get(name))

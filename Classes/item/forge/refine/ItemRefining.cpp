@@ -7,6 +7,7 @@
 #include "Classes/app/screen/Markup.h"
 #include "Classes/app/screen/Messages.h"
 #include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/battle/EffectCartoon.h"
@@ -22,6 +23,8 @@
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPLabel.h"
 
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -249,7 +252,8 @@ void ItemRefining::onMaterials(NetPackage& package) {
     materialsReply_ = std::move(materials);
     setReiningInfo(std::move(info), package.succeeded());
     setMaterials();
-    showTitle(layout_, "zb", "zbname1", materialsReply_->plusLevel);
+    showTitle(layout_.get<ui::UEPCanvas>("zb"), layout_.get<ui::UEPLabel>("zbname1"),
+              materialsReply_->plusLevel);
     setFalgType();
 }
 
@@ -473,14 +477,16 @@ void ItemRefining::setFalgType() {
     mode_ = lacking ? Mode::MakeUpMaterials : Mode::Refine;
 }
 
-void ItemRefining::showTitle(const LayoutView& layout, std::string_view canvas, std::string_view label,
-                             int plusLevel) {
+void ItemRefining::showTitle(ui::UEPCanvas* canvas, ui::UEPLabel* label, int plusLevel) {
     const PropItemDisplay* item = forgeItem();
     if (!item)
         return;
-    ItemShow* slot = ItemShow::node(layout.sizeOf(canvas));
-    slot->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), int16_t(item->refineLevel));
-    layout.fillCentered(canvas, slot);
+    if (canvas) {
+        canvas->clearUnUEChirdren(false);
+        ItemShow* slot = ItemShow::node(canvas->getContentSize());
+        slot->updateItem(int16_t(item->iconId), 0, int8_t(item->quality), int16_t(item->refineLevel));
+        place(canvas, slot);
+    }
     std::string title = qv::stringFormat("<f>{0%s}</f>", item->name);
     if (plusLevel > 0)
         title = qv::stringFormat("<f color=\"ff63ff02\">+{0%d}<p/></f>{1%s}", plusLevel, title);
@@ -488,12 +494,13 @@ void ItemRefining::showTitle(const LayoutView& layout, std::string_view canvas, 
         title = qv::stringFormat("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", title, text(kRepairMark));
     title = qv::stringFormat("<f size=\"{0%d}\" color=\"{1%s}\">{2%s}</f>", kTitleSize,
                              markupColor(qualityColor(item->quality)), title);
-    if (!layout.find(label))
+    if (!label)
         return;
+    label->clearUnUEChirdren(false);
     auto* view = TextShow::node(0);
     view->addText(title, qv::TextAnchor::Left);
-    layout.fill(label, view);
     // The title lies over what the label draws of itself.
+    label->addComponent(view);
     view->setZOrder(kTitleZOrder);
 }
 

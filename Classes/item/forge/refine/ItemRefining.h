@@ -16,11 +16,15 @@
 #include <memory>
 #include <string_view>
 
+namespace ui {
+class UEPCanvas;
+class UEPLabel;
+} // namespace ui
+
 namespace quivane {
 
 class ItemMenuUI;
 class ItemShow;
-class LayoutView;
 
 class ItemRefining final : public ItemMenu,
                            public ui::UECompTouchListener,
@@ -41,8 +45,7 @@ public:
 
     /// The forge item's slot and its title: +N, its name in its quality's colour, and the repair mark. The
     /// other tabs show it too.
-    static void showTitle(const LayoutView& layout, std::string_view canvas, std::string_view label,
-                          int plusLevel);
+    static void showTitle(ui::UEPCanvas* canvas, ui::UEPLabel* label, int plusLevel);
 
     ItemRefining();
 

@@ -18,6 +18,8 @@
 #include "engine/base/Create.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
+#include "quivanelab/uiedit/controls/UEPLabel.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 
@@ -162,7 +164,8 @@ void ItemWake::setWakeMaterial() {
         item->name = info.name;
         frame()->setModiDisplay(item);
     }
-    ItemRefining::showTitle(layout_, "zb", "zbname1", response_->itemInfo.plusLevel);
+    ItemRefining::showTitle(layout_.get<ui::UEPCanvas>("zb"), layout_.get<ui::UEPLabel>("zbname1"),
+                            response_->itemInfo.plusLevel);
     curDirection_ = info.curDirection;
     wakeState_ = info.wakeState;
     layout_.setText("jxzt", stateName(wakeState_));
