@@ -134,7 +134,9 @@ private:
         UserData& user = *MainController::userData;
         user.setLoginDataRoleId(role.id);
         SocketController::connect(login.serverIp, login.serverPort, 0);
-        if (!user.fileProcess(*test::received(sample::roleData(role))) ||
+        const auto roleData = test::received(sample::roleData(role));
+        user.fileProcess(*roleData);
+        if (roleData->truncated() ||
             user.enterMapProcess(*test::received(sample::mapEntry(role))) != UserData::MapEntryResult::Ready)
             return failed("the role's data does not read");
         MainController::getInstance()->changeScene(GAMESTATE::Loading);
