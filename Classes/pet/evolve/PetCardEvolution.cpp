@@ -82,10 +82,6 @@ std::vector<PetCardInfoBase*> PetCardEvolution::getSupplementPetCard() {
     return cardPointers(supplementCards_);
 }
 
-std::optional<PetCardMaterialNeed> PetCardEvolution::materialNeed() const {
-    return PetCardMaterialNeed{materialName_, materialColour_, materialCount_};
-}
-
 void PetCardEvolution::setMasterPetCard(PetCardInfoBase* card) {
     setVisible(true);
     if (!card)

@@ -33,17 +33,23 @@ public:
     ~PetCardEvolution() override;
 
     bool init() override;
+    void setClosedEvent() override { PetCardTraining::setClosedEvent(); }
 
     void setMasterPetCard(PetCardInfoBase* card) override;
     void setSupplementPetCard(const std::vector<PetCardInfoBase*>& cards) override;
+    PetCardInfoBase* getMasterPetCard() override { return PetCardTraining::getMasterPetCard(); }
     std::vector<PetCardInfoBase*> getSupplementPetCard() override;
-    std::optional<PetCardMaterialNeed> materialNeed() const override;
+    bool IsWillClose() override { return PetCardTraining::IsWillClose(); }
+    void closeUI() override { PetCardTraining::closeUI(); }
 
     /// Side 0 is the card now, any other the card after evolving.
     void updateCardUI(const PetEvolveInfo& info, unsigned char side);
 
     const std::vector<std::unique_ptr<PetCardInfoBase>>& supplementCards() const { return supplementCards_; }
     uint8_t previewState() const { return previewState_; }
+    /// The material of the last preview, which the card picker labels its list with.
+    uint8_t materialColour() const { return materialColour_; }
+    const std::string& materialName() const { return materialName_; }
 
 private:
     void touchMaterialSlot();

@@ -13,6 +13,7 @@
 #include "Classes/pet/PetCardInfo.h"
 #include "Classes/pet/PetCardTrainingMessages.h"
 #include "Classes/pet/collection/PetCardUI.h"
+#include "Classes/pet/evolve/PetCardEvolution.h"
 #include "Classes/pet/select/PetCardSelectListener.h"
 #include "engine/base/Create.h"
 #include "quivanelab/core/StringFormat.h"
@@ -583,11 +584,10 @@ void PetCardSelect::showUpgradeTotals() {
 }
 
 void PetCardSelect::showMaterialCount() {
-    const auto need = listener_ ? listener_->materialNeed() : std::nullopt;
-    if (!need)
-        return;
-    layout_.setText("tx1", need->name, qualityColor(need->colourClass));
-    layout_.setText("tx2", qv::stringFormat("{0%d}/{1%d}", int(selected_.size()), int(need->count)));
+    // The material is the open evolution page's; the number it takes is this picker's limit.
+    if (const PetCardEvolution* evolution = collection_ ? collection_->evolutionScreen.get() : nullptr)
+        layout_.setText("tx1", evolution->materialName(), qualityColor(evolution->materialColour()));
+    layout_.setText("tx2", qv::stringFormat("{0%d}/{1%d}", int(selected_.size()), selectLimit_));
 }
 
 void PetCardSelect::showSaleTotal() {

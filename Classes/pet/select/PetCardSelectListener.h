@@ -3,21 +3,11 @@
 // What a screen that opens the card picker offers it: the card it works on, the material cards it holds, and
 // whether it goes when the picker goes.
 
-#include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace quivane {
 
 class PetCardInfoBase;
-
-/// The material cards that an evolution takes, as its preview named them.
-struct PetCardMaterialNeed {
-    std::string name;
-    uint8_t colourClass = 0;
-    uint16_t count = 0;
-};
 
 class PetCardSelectListener {
 public:
@@ -32,9 +22,6 @@ public:
     /// Asked as the picker closes: true has the listener close too.
     virtual bool IsWillClose() = 0;
     virtual void closeUI() = 0;
-
-    /// What an evolution takes; none for the other listeners.
-    virtual std::optional<PetCardMaterialNeed> materialNeed() const { return std::nullopt; }
 };
 
 } // namespace quivane

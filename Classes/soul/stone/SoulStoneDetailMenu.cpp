@@ -230,8 +230,6 @@ void SoulStoneDetailMenu::onSaved(NetPackage&) {
 }
 
 void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
-    if (!pendingLocks_.empty())
-        pendingLocks_.pop_front();
     // A lock of another stone was asked by a detail that has gone, and answered late: it would lock a line
     // of this one, as an opening for another stone would open one.
     const uint16_t stone = package.popU16();
@@ -251,12 +249,8 @@ void SoulStoneDetailMenu::onLockChanged(NetPackage& package) {
 
 void SoulStoneDetailMenu::onLockRefused(NetPackage& package) {
     showRefusal(package);
-    if (pendingLocks_.empty())
-        return updateLockBtnStatus();
-    const PendingLock asked = pendingLocks_.front();
-    pendingLocks_.pop_front();
-    if (asked.line >= 1 && asked.line <= SoulStoneAttr::kLines)
-        layout_.setChecked(lockToggle(asked.line), asked.restore);
+    if (pendingLockLine_ >= 1 && pendingLockLine_ <= SoulStoneAttr::kLines)
+        layout_.setChecked(lockToggle(pendingLockLine_), pendingLockRestore_);
     updateLockBtnStatus();
 }
 
@@ -444,7 +438,8 @@ void SoulStoneDetailMenu::refresh() {
 }
 
 void SoulStoneDetailMenu::toggleLock(int line, bool checked) {
-    pendingLocks_.push_back({.line = uint16_t(line), .restore = !checked});
+    pendingLockLine_ = uint16_t(line);
+    pendingLockRestore_ = !checked;
     showNetWait();
     SendHandler::reqLockAttr(currentStone(), uint16_t(line), checked ? kLockedLine : kUnlockedLine);
 }

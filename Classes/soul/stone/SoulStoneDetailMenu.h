@@ -9,7 +9,6 @@
 #include "quivanelab/uiedit/widget/Action.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -89,14 +88,9 @@ private:
     std::unique_ptr<SoulStoneDetailResponse> detail_;
     bool hasUnsaved_ = false;
     uint16_t pendingOpenLine_ = 0;
-    /// A lock request: its line, and the state of that line's toggle before the touch.
-    struct PendingLock {
-        uint16_t line = 0;
-        bool restore = false;
-    };
-    /// In the order of the requests; each reply answers the first, so that one that comes after its wait
-    /// ran out restores its own toggle rather than that of a later request.
-    std::deque<PendingLock> pendingLocks_;
+    /// The line of the last lock request, and the state of its toggle before the touch.
+    uint16_t pendingLockLine_ = 0;
+    bool pendingLockRestore_ = false;
     float refreshLockTimer_ = -1;
     int shownDiamonds_ = 0;
     int materialNeedSum_ = 0;

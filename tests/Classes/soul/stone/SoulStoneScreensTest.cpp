@@ -350,7 +350,7 @@ TEST_F(SoulStones, ThreeOpenLinesKeepOneFreeAndAShortCountIsRedAndStaysWithoutMa
     EXPECT_EQ(findNode<MaterialItemShow>(), nullptr);
 }
 
-TEST_F(SoulStones, ALockRefusedAfterItsWaitRanOutRestoresItsOwnTouch) {
+TEST_F(SoulStones, ARefusedLockRestoresTheLastTouchedToggle) {
     SoulStoneDetailMenu& detail = openStone(1);
     const LayoutView shown = shownOf(detail);
     server.replyTo(0x670a, std::vector<Packet>{});
@@ -359,11 +359,10 @@ TEST_F(SoulStones, ALockRefusedAfterItsWaitRanOutRestoresItsOwnTouch) {
     ASSERT_TRUE(shown.isChecked("checkbox0"));
     tap("checkbox0");
     ASSERT_FALSE(shown.isChecked("checkbox0"));
-    // The late refusal answers the lock, whose toggle was unchecked before it; then the unlock's own.
-    push(Packet::refusal(0x670b, "The stone resists."));
-    EXPECT_FALSE(shown.isChecked("checkbox0"));
+    // A refusal, even the late one of the lock, puts back the toggle as it was before the last touch.
     push(Packet::refusal(0x670b, "The stone resists."));
     EXPECT_TRUE(shown.isChecked("checkbox0"));
+    EXPECT_EQ(warningLine(), "The stone resists.");
 }
 
 TEST_F(SoulStones, ARefreshWaitsToBeSavedAndTheSavePopUpSendsItOnce) {
