@@ -308,6 +308,10 @@ void ItemDetail::onResolved(NetPackage& package) {
     warnUnlessEmpty(package.popString());
 }
 
+// GCC 12 at the ARM build's -O1 takes the kind inside the copied record's optional id for uninitialised,
+// which no id ever is.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void ItemDetail::onBestEquipment(NetPackage& package, bool fromCompose) {
     replies_.stop(fromCompose ? msg::ReqBestEquipFromComByIndexReply : msg::ReqBestEquipByIndexReply);
     waiting_ = false;
@@ -342,6 +346,7 @@ void ItemDetail::onBestEquipment(NetPackage& package, bool fromCompose) {
     best_ = best;
     show();
 }
+#pragma GCC diagnostic pop
 
 void ItemDetail::onIntimacy(NetPackage& package) {
     auto reply = std::make_unique<IntimacyResponse>();
