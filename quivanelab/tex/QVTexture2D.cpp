@@ -205,6 +205,7 @@ QVTexture2D::_formatTextureWithCompressed(std::unique_ptr<CompressedTextureData>
     auto pending = std::make_unique<Pending>();
     pending->layout = Layout::of(data->getPixelFormat(), {data->getWidth(), data->getHeight()},
                                  {data->getUsedW(), data->getUsedH()}, data->getPowW(), data->getPowH());
+    pending->layout.premultiplied = true;
     pending->compressed = std::move(data);
     return pending;
 }
@@ -221,6 +222,7 @@ std::unique_ptr<QVTexture2D::Pending> QVTexture2D::_formatTextureWithImage(const
     const engine::Size size{image->getWidth(), image->getHeight()};
     auto pending = std::make_unique<Pending>();
     pending->layout = Layout::of(format, size, size, width, height);
+    pending->layout.premultiplied = image->isPremultipliedAlpha();
     pending->texels = packTexels(*image, format, width, height);
     return pending->texels.empty() ? nullptr : std::move(pending);
 }
@@ -262,6 +264,7 @@ bool QVTexture2D::beginDataToGL() {
         deleteStorage();
         return false;
     }
+    layout_.premultiplied = false;
     shader_ = maskName_ != 0 ? &engine::ShaderProgram::maskedOnSetUnits()
                              : &engine::ShaderProgram::texturedOnSetUnits();
     return true;

@@ -125,6 +125,7 @@ public:
     float getMaxS() const { return layout_.maxS; }
     float getMaxT() const { return layout_.maxT; }
     engine::PixelFormat getPixelFormat() const { return layout_.format; }
+    bool hasPremultipliedAlpha() const { return layout_.premultiplied; }
     uint32_t getGLName() const { return name_; }
     uint32_t getGLMaskName() const { return maskName_; }
 
@@ -177,6 +178,8 @@ private:
         uint32_t storageHeight = 0;
         float maxS = 0;
         float maxT = 0;
+        /// As the picture came, until it is uploaded; the stored texels are taken as straight.
+        bool premultiplied = false;
 
         static Layout of(engine::PixelFormat format, engine::Size content, engine::Size used,
                          uint32_t storageWidth, uint32_t storageHeight);

@@ -234,6 +234,17 @@ TEST_F(QVTexture2DTest, ALoadingThreadOnlyDecodes) {
     EXPECT_THAT(quartersAt(0, 0, 20, 12), AreQuarters());
 }
 
+TEST_F(QVTexture2DTest, ThePicturesPremultipliedAlphaIsKeptUntilItIsUploaded) {
+    for (const auto alpha : {Image::Alpha::Premultiplied, Image::Alpha::Straight}) {
+        const Image image(1, 1, {0x80, 0, 0, 0x80}, alpha);
+        const auto texture = std::make_unique<QVTexture2D>(PixelFormat::RGBA8888, false);
+        std::thread([&] { EXPECT_TRUE(texture->initWithImage(&image)); }).join();
+        EXPECT_EQ(texture->hasPremultipliedAlpha(), alpha == Image::Alpha::Premultiplied);
+        EXPECT_NE(texture->beginRender(), 0U);
+        EXPECT_FALSE(texture->hasPremultipliedAlpha());
+    }
+}
+
 TEST_F(QVTexture2DTest, TheRegistryTotalsAndListsTheLiveTextures) {
     const Image square = quarters(64, 64), wide = quarters(64, 32), small = quarters(32, 16);
     QVTexture2D first, second, third;
