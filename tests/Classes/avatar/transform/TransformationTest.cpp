@@ -11,6 +11,7 @@
 #include "Classes/skill/tree/SkillTree.h"
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
+#include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/InGame.h"
@@ -285,6 +286,15 @@ TEST_F(Transformation, AProfessionIsBoughtThenChangedToAndTheFormSentIntoBattle)
     };
     EXPECT_TRUE(ownedMark(0));
     EXPECT_FALSE(ownedMark(1));
+    const engine::Node& firstButton = *page.buttons().row(0).root();
+    const engine::Node& mark = *firstButton.getChildByTag(99);
+    EXPECT_EQ(mark.getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(mark.getPositionX(), firstButton.getContentSize().width * 0.1f);
+    EXPECT_FLOAT_EQ(mark.getPositionY(), firstButton.getContentSize().height / 2);
+    // The page leaves touches to the frame around it.
+    EXPECT_FALSE(page.getSurface()->isTouchEnable());
+    EXPECT_FALSE(page.layout().mainRoot()->isEnable());
+    EXPECT_FALSE(page.layout().get("totalcontainers")->isEnable());
     saveScreenshot("transformation-professions");
 
     tapButton(page, 5);
@@ -439,6 +449,34 @@ TEST_F(Transformation, AnUnaskedChangeReplyAsksItsQuestionAndRelabelsNothing) {
     EXPECT_EQ(page.currentCode(), 3);
     confirm();
     EXPECT_TRUE(server.next(0x7306).type);
+}
+
+TEST_F(Transformation, AChangeToACallingWithoutARowStillAsksAndRelabelsNothing) {
+    createForm();
+    server.replyTo(0x7327, Packet(0x7328).string("Your form changed. Send it into battle?").u8(1).u8(7));
+    AvatarChange& page = professionPage();
+    tap("b10");
+    ASSERT_TRUE(waitForConfirm());
+    EXPECT_EQ(page.buttons().row(0).root()->getTag(), 3);
+    EXPECT_EQ(page.currentCode(), 3);
+}
+
+// The fighting form's change of calling closes its frame as soon as it is asked.
+TEST_F(Transformation, TheFightingFormsChangeClosesItsFrameAtOnce) {
+    createForm();
+    tap("but1");
+    waitForReplies();
+    runFrames(2);
+    ASSERT_EQ(user().getAvatar(), Player::kTransformed);
+    tap("hs");
+    waitForReplies();
+    runFrames(2);
+    server.replyTo(0x7327, std::vector<Packet>{});
+    professionPage();
+    tap("b10");
+    EXPECT_TRUE(server.next(0x7327).type);
+    runFrames(2);
+    EXPECT_EQ(AvatarMenuUI::getInstance(), nullptr);
 }
 
 TEST_F(Transformation, AChangePageWhoseLayoutLacksTheButtonTemplateDoesNotOpen) {
