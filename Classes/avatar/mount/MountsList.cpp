@@ -258,7 +258,7 @@ void MountsList::setDefaultSelect(size_t index, ui::UEPCanvas* rowCanvas) {
     setChooseBox(rowCanvas, index);
 }
 
-void MountsList::setChooseBox(qv_uiedit::UEComponent* component, size_t index) {
+void MountsList::setChooseBox(qv::UICompoment* component, size_t index) {
     auto* canvas = dynamic_cast<ui::UEPCanvas*>(component);
     if (chosenRow_) {
         if (engine::Node* frame = chosenRow_->getChildByTag(frameTag_))

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace qv {
+class UICompoment;
 class UIScrollView;
-}
+} // namespace qv
 
 namespace ui {
 class UEPCanvas;
@@ -79,8 +80,16 @@ public:
     void createMountsList(const std::vector<MountsInfo>& records, bool defaultSelect);
     void setDefaultSelect(size_t index, ui::UEPCanvas* rowCanvas);
     /// Moves the frame to the row of that canvas, if it has the frame of that index.
-    void setChooseBox(qv_uiedit::UEComponent* component, size_t index);
+    void setChooseBox(qv::UICompoment* component, size_t index);
     void setNewIcon(ui::UEPCanvas* rowCanvas, size_t index, bool show);
+    /// Lines under the first rows of the window, at most `kMostLines`; none without rows.
+    void drawLine(size_t count);
+    /// One row's node, with its canvas and parts copied from the templates, `y` below the first row's
+    /// place. `line` is not used: the lines are drawn apart from the rows.
+    engine::Node* createListItem(float y, Layout::Component& target, Layout::Component* icon,
+                                 Layout::Component* name, Layout::Component* level, Layout::Component* state,
+                                 Layout::Component* newMark, Layout::Component* line,
+                                 Layout::Component* frame, const MountsInfo& record, size_t index) const;
     /// Draws the level, name and icon of that mount's row anew.
     void reorderLeveFont(const std::vector<MountsInfo>& records, const MountsInfo& record);
 
@@ -109,14 +118,8 @@ public:
 
 private:
     void removeRows();
-    void drawLine(size_t count);
     /// The pane goes into the list's window, over the lines that part the rows.
     void putPaneInWindow() const;
-    /// `line` is not used: the lines are drawn apart from the rows.
-    engine::Node* createListItem(float y, Layout::Component& target, Layout::Component* icon,
-                                 Layout::Component* name, Layout::Component* level, Layout::Component* state,
-                                 Layout::Component* newMark, Layout::Component* line,
-                                 Layout::Component* frame, const MountsInfo& record, size_t index) const;
     /// The level, name and icon of a row's canvas.
     static void fillLook(ui::UEPCanvas& canvas, const MountsInfo& record, size_t index);
 

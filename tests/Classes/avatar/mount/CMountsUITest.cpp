@@ -9,10 +9,14 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "engine/text/LabelTTF.h"
+#include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/controls/UEPImageBox.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
+#include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "tests/Classes/avatar/mount/MountScreens.h"
 
+#include <algorithm>
 #include <set>
 
 namespace test {
@@ -368,6 +372,54 @@ TEST_F(MountsOpen, ANegativeExperienceLeavesTheBarEmpty) {
     EXPECT_EQ(screen().layout().get("jingyan")->getContentSize().width, 0);
 }
 
+// The window parts at most its first four rows with fixed lines, a short list does not bounce, and the last
+// ridden mount, else the first, is the chosen and the ridden row.
+TEST_F(MountScreens, TheListsLinesBounceAndDefaultFollowItsMounts) {
+    struct Case {
+        std::vector<uint8_t> riding;
+        bool bounces;
+        size_t lines;
+    };
+    const Case kCases[] = {
+        {{0}, false, 1},
+        {{0, 0, 0, 0, 0}, false, 4},
+        {{0, 0, 0, 0, 0, 0}, true, 4},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, 4},
+        {{1, 0, 1, 0}, false, 4},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.riding.size());
+        Packet list(0x6002);
+        list.u8(1).u32(uint32_t(each.riding.size()));
+        for (size_t mount = 0; mount < each.riding.size(); ++mount)
+            writeMount(list, 500 + mount, "M" + std::to_string(mount), 1, 2, 10, each.riding[mount], 4);
+        server.replyTo(0x6001, list);
+        quivane::CMountsUI& mounts = openMounts();
+        const quivane::MountsList& rows = mounts.list();
+        EXPECT_EQ(mounts.layout().get<ui::UEPScrollPan>("k2")->getUIScrollView()->isEnableElasticity(),
+                  each.bounces);
+        size_t lines = 0;
+        for (const engine::Node* child : mounts.layout().get("wk2")->getChildren())
+            lines += dynamic_cast<const ui::UEPImageBox*>(child) && child->isVisible() ? 1 : 0;
+        EXPECT_EQ(lines, each.lines);
+        // The screen orders the rows: the default is the last row that shows the riding mark, else the first.
+        size_t riders = 0;
+        int ridden = 0;
+        for (size_t index = 0; index < rows.size(); ++index) {
+            if (stateIn(index) == "Riding") {
+                ++riders;
+                ridden = int(index);
+            }
+        }
+        EXPECT_EQ(riders, size_t(std::count(each.riding.begin(), each.riding.end(), 1)));
+        EXPECT_EQ(rows.getRideMountsTag(), ridden);
+        EXPECT_EQ(rows.getRideMounts(), rows.rowCanvas(size_t(ridden)));
+        EXPECT_EQ(rows.getMountsTag(), 2000 + ridden);
+        mounts.setClosedEvent();
+        runFor(0.1);
+    }
+}
+
 TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     Packet one(0x6002);
     one.u8(1).u32(1);
@@ -392,7 +444,8 @@ TEST_F(MountScreens, AListWithOneMountOrNoneOffersNoInheritance) {
     EXPECT_EQ(screen().getMountsNum(), 0);
     EXPECT_FALSE(screen().layout().isVisible("b5"));
     EXPECT_FALSE(screen().layout().isVisible("b8"));
-    EXPECT_FALSE(screen().layout().isVisible("xian"));
+    for (const char* part : {"leixing", "touxiang", "mingzi", "dengji", "zhuangtai", "xin", "xian"})
+        EXPECT_FALSE(screen().layout().isVisible(part)) << part;
     tap("b1");
     tap("b3");
     EXPECT_FALSE(server.received(0x6005) || server.received(0x6007)) << "no mount is chosen";
