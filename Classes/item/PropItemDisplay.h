@@ -47,7 +47,7 @@ struct ItemFields {
     // Set by the messages that carry the record.
     bool isNew = false;
     uint16_t badgeIconId = 0;
-    bool npcPackFlag = false; ///< Of an NPC's goods.
+    bool specialFlag = false; ///< Of an NPC's goods.
 };
 
 class PropItemDisplay : public engine::Object, public ItemFields {

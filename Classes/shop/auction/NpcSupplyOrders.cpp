@@ -55,7 +55,7 @@ engine::Ref<PropItemDisplay> copyPackDisplay(const PropItemDisplay& item, int sl
     record->discardable = fresh.discardable;
     record->isNew = fresh.isNew;
     record->badgeIconId = fresh.badgeIconId;
-    record->npcPackFlag = fresh.npcPackFlag;
+    record->specialFlag = fresh.specialFlag;
     return record;
 }
 

@@ -77,6 +77,15 @@ TEST_F(SoulMenus, TheTreeWaitsForItsLevelAndTheStonesAskForTheirListFromAnotherT
     EXPECT_EQ(frame.getState(), SoulMenu::kTree);
     EXPECT_EQ(tabsDown(), (std::vector<bool>{false, true, false}));
 
+    // The tree asks for itself on every visit; the slots page is only hidden.
+    ASSERT_NE(frame.getSoulPack(), nullptr);
+    server.forgetRequests();
+    tap("num1");
+    tap("num2");
+    waitForReplies();
+    EXPECT_TRUE(server.next(0x3380).type);
+    EXPECT_EQ(frame.getSoulPack()->isVisible(), false);
+
     tap("num3");
     EXPECT_TRUE(server.next(0x6700).type);
     EXPECT_TRUE(server.next(0x6700).type) << "and once more by the stone page as it is made";

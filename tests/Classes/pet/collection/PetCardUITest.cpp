@@ -55,6 +55,12 @@ protected:
                 return true;
         return false;
     }
+    static bool hasNewMark(LayoutView view) {
+        for (engine::Node* child : view.get("1")->getChildren())
+            if (child->getChildByTag(ItemShow::kNewMark))
+                return true;
+        return false;
+    }
     void tapCard(size_t index) {
         engine::Node* slot = PetCardUI::getInstance(true)->getAPetWithIndex(int(index));
         ASSERT_NE(slot, nullptr);
@@ -352,6 +358,7 @@ TEST_F(PetCards, ACardsDetailOpensFromItsEntryAndClearsItsNewMark) {
     ASSERT_TRUE(runUntil([&] { return collection.entryCount() == kCapacity; }));
     runFrames(1);
     ASSERT_EQ(collection.cardList()->cards[kStormHawk]->isNew, 1);
+    ASSERT_TRUE(hasNewMark(entry(kStormHawk)));
     // The server has seen the card shown: it is no longer new.
     Packet detail(0x6603);
     detail.u8(0).u64(9003).string("Storm Hawk").u16(3).u8(31).u8(40).u8(12).u32(210).u32(260).string("Wind");
@@ -365,6 +372,7 @@ TEST_F(PetCards, ACardsDetailOpensFromItsEntryAndClearsItsNewMark) {
     waitForReplies();
     ASSERT_NE(findNode<PetCardDetail>(), nullptr);
     EXPECT_EQ(collection.cardList()->cards[kStormHawk]->isNew, 0);
+    EXPECT_FALSE(hasNewMark(entry(kStormHawk))) << "the entry is drawn again";
     EXPECT_EQ(collection.cardList()->cards[kMossTurtle]->locked, 1) << "the others are left alone";
 
     // Each detail that comes opens its box, the one that comes again over the first.
