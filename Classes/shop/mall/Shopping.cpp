@@ -51,7 +51,7 @@ bool Shopping::init() {
     replies_.on(msg::ShopItemBuyConfirmReply, {this, &Shopping::onSuitPrice});
     replies_.on(msg::ShopItemBuyReply, {this, &Shopping::onSuitBought});
 
-    layout_.onTapOneOf(kTabs, [this](int tab) { selectTab(tab + 1, true); });
+    layout_.onTapOneOf(kTabs, [this](int tab) { selectTab(tab + 1); });
     layout_.onTap("1", {this, &Shopping::onRow});
     layout_.onTap("payshowarea", {this, &Shopping::openRecharge});
     layout_.onTap("resetbutton", {this, &Shopping::takeEverythingOff});
@@ -101,15 +101,14 @@ void Shopping::updateDiamond(int32_t amount) {
     layout_.setNumber(kBalance, amount);
 }
 
-void Shopping::selectTab(int tab, bool waiting) {
+void Shopping::selectTab(int tab) {
     for (int each = 1; each <= int(kTabs.size()); ++each)
         layout_.setChecked(kTabs[size_t(each - 1)], each == tab);
     resetItem();
     const auto& tabs = list_->areas().tabs;
     if (tab < 1 || size_t(tab) > tabs.size())
         return;
-    if (waiting)
-        showNetWait();
+    showNetWait();
     const uint16_t area = tabs[size_t(tab - 1)]->getHotAreaId();
     if (area == ShoppingDetailResponse::kFashionArea)
         SendHandler::getDressList(area, list_->selectedOptionId(1), list_->selectedOptionId(2));
@@ -118,15 +117,14 @@ void Shopping::selectTab(int tab, bool waiting) {
 }
 
 void Shopping::changeChlid(int tab) {
+    // A tab past the server's areas is checked all the same, and asks for nothing.
     const auto& tabs = list_->areas().tabs;
-    // A page that names no tab of the server's opens the first, rather than a mall without goods.
-    if (tab < 1 || tab > int(kTabs.size()) || size_t(tab) > tabs.size())
-        tab = 1;
-    if (!tabs.empty())
+    if (tab >= 1 && size_t(tab) <= tabs.size())
         SendHandler::requestShoppingDetail(tabs[size_t(tab - 1)]->getHotAreaId());
     for (int each = 1; each <= int(kTabs.size()); ++each)
         layout_.setChecked(kTabs[size_t(each - 1)], each == tab);
-    resetItem();
+    if (tab >= 1 && tab <= int(kTabs.size()))
+        resetItem();
 }
 
 void Shopping::onRow(LayoutView::Component& highlight) {
@@ -223,7 +221,10 @@ void Shopping::onSuitPrice(NetPackage& package) {
     closeNetWait();
     if (!package.succeeded())
         return showRefusal(package);
-    boxes_.open({.text = package.popString(), .onOk = {this, &Shopping::buySuit}, .priority = 1});
+    boxes_.open({.text = package.popString(),
+                 .onOk = {this, &Shopping::buySuit},
+                 .okCommand = "buyconfirm",
+                 .priority = 1});
 }
 
 void Shopping::buySuit() {

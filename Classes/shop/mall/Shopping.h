@@ -39,8 +39,8 @@ public:
     void updateDiamond(int32_t amount) override;
     void detailButtonClick(const std::string& name, int32_t kind) override;
 
-    /// Tab 1 to 4, chosen from outside: asks for its area without a wait. A tab that names none of the
-    /// server's areas chooses the first.
+    /// Tab 1 to 4, chosen from outside: asks for its area without a wait, and for nothing when the server
+    /// has no area for it.
     void changeChlid(int tab);
 
     // The goods list's part of the frame.
@@ -67,8 +67,7 @@ public:
     ShoppingItemList* goodsList() const { return list_.get(); }
 
 private:
-    void selectTab(int tab, bool waiting);
-    void onTab(LayoutView::Component& tab);
+    void selectTab(int tab);
     void onRow(LayoutView::Component& highlight);
     void openRecharge();
     void takeEverythingOff();

@@ -151,23 +151,38 @@ TEST_F(ActivityHall, EachTabCarriesTheBadgeOfItsKindAtItsTopRightCorner) {
     }
 }
 
-TEST_F(ActivityHall, TheMallOpensOnTheTabThatTheAnswerNamesOrOnItsFirst) {
+// A page that names no tab of the mall's leaves every tab up and asks for no goods.
+TEST_F(ActivityHall, TheMallOpensOnTheTabThatTheAnswerNames) {
     openByPush();
     struct Case {
         uint8_t page;
-        const char* tab;
+        const char* tab; ///< Null where none is checked.
         const char* firstGoods;
     };
     for (const Case& each :
-         {Case{2, "titlebutton2", "Crimson plate"}, Case{0, "titlebutton1", "Healing draught"},
-          Case{9, "titlebutton1", "Healing draught"}}) {
+         {Case{2, "titlebutton2", "Crimson plate"}, Case{0, nullptr, nullptr}, Case{9, nullptr, nullptr}}) {
+        SCOPED_TRACE(int(each.page));
         server.replyTo(0x3C06, Packet(0x3C07).u8(2).u8(each.page));
+        server.forgetRequests();
         join("Daily sign-in");
         Shopping* mall = Shopping::getInstance();
-        ASSERT_TRUE(mall) << int(each.page);
+        ASSERT_TRUE(mall);
         const LayoutView shown(mall->getSurface());
-        EXPECT_TRUE(shown.isChecked(each.tab)) << int(each.page);
-        EXPECT_EQ(shown.inside("goods3").textOf("3"), each.firstGoods) << int(each.page);
+        for (int tab = 1; tab <= 4; ++tab) {
+            const std::string name = "titlebutton" + std::to_string(tab);
+            EXPECT_EQ(shown.isChecked(name), each.tab && name == each.tab) << name;
+        }
+        // The hot area's goods are asked for in any case.
+        int asked = 0;
+        for (; server.received(0x4E02); ++asked)
+            server.next(0x4E02);
+        EXPECT_EQ(asked, each.tab ? 2 : 1);
+        if (each.firstGoods)
+            EXPECT_EQ(shown.inside("goods3").textOf("3"), each.firstGoods);
+        else
+            EXPECT_FALSE(shown.isVisible("goods3"));
+        if (each.page == 0)
+            saveScreenshot("mall_from_hall_without_tab");
         mall->setClosedEvent();
         runFrames(2);
     }

@@ -26,6 +26,7 @@ namespace {
 using namespace quivane;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Mall : public InGame {
 protected:
@@ -302,12 +303,30 @@ TEST_F(Mall, TheSuitIsBoughtAloneAndRefusalsAreShown) {
     EXPECT_EQ(server.next(0x4E06).body, Packet(0).u16(102).u16(1).body);
     waitForReplies();
     EXPECT_THAT(infoBox(), HasSubstr("You bought Rose suit."));
+    ASSERT_FALSE(host.audio().effects.empty());
+    EXPECT_THAT(host.audio().effects.back().path, HasSubstr("shopbuyitem"));
+    EXPECT_FALSE(host.audio().effects.back().loop);
 
     // Replies to an open item detail's own questions are its alone.
     openDetail(view().inside("goods2"));
+    const size_t played = host.audio().effects.size();
     push(Packet(0x4E13).string("Buy it?"));
+    push(Packet(0x4E07).string("Bought unasked."));
     runFrames(2);
     EXPECT_TRUE(confirmText().empty());
+    EXPECT_THAT(infoBox(), Not(HasSubstr("Bought unasked.")));
+    EXPECT_EQ(host.audio().effects.size(), played);
+}
+
+TEST_F(Mall, ASuitsConfirmationWithoutASuitBuysNothing) {
+    openMall();
+    ASSERT_EQ(mall()->suitId(), 0);
+    push(Packet(0x4E13).string("Buy it?"));
+    ASSERT_TRUE(waitForConfirm());
+    confirm();
+    runFrames(2);
+    EXPECT_FALSE(server.received(0x4E06));
+    EXPECT_FALSE(netWaitShown());
 }
 
 /// A suit, or a goods of another try-on kind, of the first content 9201 with these pieces: a slot and a look
@@ -396,6 +415,7 @@ TEST_F(Mall, ATabPastTheServersAreasRequestsNothing) {
     runFrames(2);
     EXPECT_TRUE(view().isChecked("titlebutton3"));
     EXPECT_FALSE(view().isChecked("titlebutton1"));
+    EXPECT_FALSE(view().isVisible("goods3")) << "the rows are cleared";
     EXPECT_FALSE(server.received(0x4E02));
     EXPECT_FALSE(server.received(0x4E0E));
 }
