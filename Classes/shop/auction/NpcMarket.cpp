@@ -178,8 +178,9 @@ bool NpcMarket::init(const UnitId& npc, MenuManage* manage) {
     if (ThirdSdkMgr::isDovevivCocode())
         layout_.hide(kListingsTab);
     listen();
+    // The listings page writes the money when its first list comes.
     if (UserData* player = MainController::userData.get()) {
-        updateMoney(player->getMoney());
+        search_.setNumber(kMoney, player->getMoney());
         player->registeredListener(this);
     }
     scheduleUpdate();

@@ -18,6 +18,35 @@ Packet& order(Packet& packet, uint8_t number, const std::string& publisher, uint
     return packet.u32(125).string(publisher).u32(9).u32(quantity).u32(30).u8(1).u8(6);
 }
 
+// Listings lie one after another in the market's lists: each takes its own fields and no more.
+TEST(AuctionReplies, AListingIsReadInWireOrderAndTheNextStartsWhereItEnds) {
+    Packet packet(0x4009);
+    for (const uint8_t number : {1, 2}) {
+        packet.id(sample::makeId(5, number));
+        sample::writeItem(packet, kOre);
+        packet.u32(61 * number).string(number == 1 ? "Ada" : "Bo").u32(900 + number).u8(7).u8(number - 1);
+        packet.u8(3 + number).u8(number);
+    }
+    const auto package = received(packet);
+    AuctionItemInfoReponse first;
+    AuctionItemInfoReponse second;
+    first.read(*package);
+    second.read(*package);
+    ASSERT_FALSE(package->truncated());
+    EXPECT_EQ(package->remaining(), 0u);
+    EXPECT_NE(first.listingId, second.listingId);
+    ASSERT_TRUE(second.item);
+    EXPECT_EQ(second.item->templateId, kOre.templateId);
+    EXPECT_EQ(second.remainingTime, 122u);
+    EXPECT_EQ(second.sellerName, "Bo");
+    EXPECT_EQ(second.price, 902u);
+    EXPECT_EQ(second.listValue, 7);
+    EXPECT_FALSE(first.secondCurrency);
+    EXPECT_TRUE(second.secondCurrency);
+    EXPECT_EQ(second.refineLevel, 5);
+    EXPECT_EQ(second.marker, 2);
+}
+
 TEST(AuctionReplies, OwnOrdersAreReadWholeInWireOrder) {
     Packet packet(0xD040);
     packet.u8(7).u32(3).u32(1).u8(2);

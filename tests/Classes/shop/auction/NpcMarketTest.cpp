@@ -288,6 +288,8 @@ TEST_F(Market, ASearchThatFindsNothingEmptiesTheListInTheFrameThatTakesIt) {
 
 TEST_F(Market, ShowsTheMoneyAsItChangesAndAFilledOrderAsksForThePublishedOrders) {
     openMarket();
+    EXPECT_EQ(searchPage().textOf("m2"), "25000");
+    EXPECT_EQ(listingsPage().textOf("m2"), "0") << "until its list comes";
     userData().setMoney(31000);
     EXPECT_EQ(searchPage().textOf("m2"), "31000");
     EXPECT_EQ(listingsPage().textOf("m2"), "31000");
