@@ -67,24 +67,56 @@ template <typename Bytes>
     return uint64_t{high} << 32 | low;
 }
 
-/// A name's bytes where they lie, after a leading slash that is not stored when `kSlash` is true.
-template <bool kSlash> struct NameBytes {
+/// The bytes of a name where they lie.
+struct NameBytes {
     const uint8_t* stored;
 
-    uint8_t operator[](size_t at) const { return kSlash && at == 0 ? uint8_t{'/'} : stored[at - kSlash]; }
-    uint32_t word(size_t at) const {
-        if (kSlash && at == 0)
-            return uint32_t{'/'} | uint32_t{stored[0]} << 8 | uint32_t{stored[1]} << 16 |
-                   uint32_t{stored[2]} << 24;
-        return ConvertBytesToU32(stored + at - kSlash);
-    }
+    uint8_t operator[](size_t at) const { return stored[at]; }
+    uint32_t word(size_t at) const { return ConvertBytesToU32(stored + at); }
 };
 
 } // namespace
 
 uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed) {
-    return murmurHash64B(NameBytes<false>{static_cast<const uint8_t*>(data)}, length, seed);
+    return murmurHash64B(NameBytes{static_cast<const uint8_t*>(data)}, length, seed);
 }
+
+/// Holds the index for reading, unless this thread holds it already to change it.
+class FileSystemReader::Reading {
+public:
+    explicit Reading(const FileSystemReader& reader) : lock_(reader.mutex_, std::defer_lock) {
+        if (reader.writer_.load(std::memory_order_relaxed) != std::this_thread::get_id())
+            lock_.lock();
+    }
+
+private:
+    std::shared_lock<std::shared_mutex> lock_;
+};
+
+/// Holds the index to change it. The thread that holds it may take it again, as from an `insertEntry` that
+/// `load` calls.
+class FileSystemReader::Writing {
+public:
+    explicit Writing(const FileSystemReader& reader) : reader_(reader) {
+        if (reader.writer_.load(std::memory_order_relaxed) == std::this_thread::get_id())
+            return;
+        reader.mutex_.lock();
+        reader.writer_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        outer_ = true;
+    }
+    ~Writing() {
+        if (!outer_)
+            return;
+        reader_.writer_.store(std::thread::id(), std::memory_order_relaxed);
+        reader_.mutex_.unlock();
+    }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+private:
+    const FileSystemReader& reader_;
+    bool outer_ = false;
+};
 
 FileSystemReader::FileSystemReader() = default;
 
@@ -96,29 +128,28 @@ FileSystemReader::~FileSystemReader() {
 bool FileSystemReader::load(const std::string& path) {
     std::printf("FileSystem : [%s] init...\n", path.c_str());
     auto stream = std::make_unique<FileSystemStream>(path);
-    auto entries = stream->open() ? stream->readIndex() : std::nullopt;
-    if (!entries)
+    auto records = stream->open() ? stream->readIndex() : std::nullopt;
+    if (!records)
         return false;
 
-    const std::lock_guard lock(mutex_);
+    // Readers see the package all at once, and the one it replaces until then.
+    const Writing writing(*this);
     std::unique_ptr<FileSystemStream>& mounted = streams_[path];
     if (mounted)
         dropEntriesOf(mounted.get());
     mounted = std::move(stream);
-    for (FileEntry& entry : *entries)
-        entry.hash = hashString(entry.name);
-    for (size_t i = 0; i < entries->size(); ++i) {
-        const size_t following = i + 1 < entries->size() ? i + 1 : i;
-        addToIndex(std::move((*entries)[i]), (*entries)[following].hash);
+    for (FileEntry& record : *records) {
+        ++entryCount_;
+        record.hash = hashString(record.name);
+        insertEntry(record);
     }
-    linkFollowing();
-    entryCount_ += static_cast<int>(entries->size());
-    std::printf("FileSystem : [%s] (%zu files) loaded!\n", path.c_str(), entries->size());
+    linkPackageOrder(mounted.get(), *records);
+    std::printf("FileSystem : [%s] (%zu files) loaded!\n", path.c_str(), records->size());
     return true;
 }
 
 void FileSystemReader::unloadAll() {
-    const std::lock_guard lock(mutex_);
+    const Writing writing(*this);
     slots_.clear();
     usedSlots_ = 0;
     entries_.clear();
@@ -131,43 +162,51 @@ void FileSystemReader::unloadAll() {
 
 // The look-ups work out the name's hash before they take the lock, as it needs none.
 
-bool FileSystemReader::exist(const EntryName& name) const {
+bool FileSystemReader::exist(std::string_view name) const {
     const uint64_t hash = hashOf(name);
-    const std::shared_lock lock(mutex_);
+    const Reading reading(*this);
     return !slots_.empty() && slots_[slotOf(hash)].first != kNoEntry;
 }
 
-std::optional<FileEntry> FileSystemReader::findEntry(const EntryName& name) const {
+std::optional<FileEntry> FileSystemReader::findEntry(std::string_view name) const {
     const uint64_t hash = hashOf(name);
-    const std::shared_lock lock(mutex_);
+    const Reading reading(*this);
     const FileEntry* entry = slots_.empty() ? nullptr : lookUp(slots_[slotOf(hash)], name);
     return entry ? std::optional(*entry) : std::nullopt;
 }
 
-FileData FileSystemReader::getData(const EntryName& name) const {
-    const uint64_t hash = hashOf(name);
-    const std::shared_lock lock(mutex_);
+HeapBytes FileSystemReader::getData(std::string_view name, uint32_t* length) const {
+    if (isDerived()) [[unlikely]] {
+        const std::optional<FileEntry> entry = findEntry(name);
+        if (!entry)
+            return nullptr;
+        *length = static_cast<uint32_t>(entry->size);
+        return getData(*entry).data;
+    }
+    return readNamed(name, length);
+}
+
+HeapBytes FileSystemReader::readNamed(std::string_view name, uint32_t* length) const {
+    const uint64_t hash = packerHash(name);
+    const Reading reading(*this);
     if (slots_.empty())
-        return {};
+        return nullptr;
     const Slot& slot = slots_[slotOf(hash)];
     // Entries are mostly read in the order of their package: the next one's slot comes while this one's bytes
     // are read, and is asked for again after them, as copying them may have pushed it out.
     const Slot* next = &slots_[slot.following & (slots_.size() - 1)];
     __builtin_prefetch(next);
     if (slot.alone && slot.position >= 0) {
+        *length = static_cast<uint32_t>(slot.size);
         FileData data = FileSystemStream::read({slot.descriptor, slot.position, slot.size});
         __builtin_prefetch(next);
-        return data;
+        return std::move(data.data);
     }
     const FileEntry* entry = lookUp(slot, name);
-    return entry ? getData(*entry) : FileData();
-}
-
-HeapBytes FileSystemReader::getData(std::string_view name, uint32_t* length) const {
-    FileData data = getData(EntryName(name));
-    if (data)
-        *length = data.length;
-    return std::move(data.data);
+    if (!entry)
+        return nullptr;
+    *length = static_cast<uint32_t>(entry->size);
+    return readRange(entry->stream, entry->offset, entry->size).data;
 }
 
 FileData FileSystemReader::getData(const FileEntry& entry) const {
@@ -175,20 +214,26 @@ FileData FileSystemReader::getData(const FileEntry& entry) const {
 }
 
 void FileSystemReader::insertEntry(FileEntry entry) {
-    const std::lock_guard lock(mutex_);
-    // An entry of no package is followed by nothing but itself.
-    const uint64_t following = entry.hash;
-    addToIndex(std::move(entry), following);
-    linkFollowing();
+    const Writing writing(*this);
+    // Until its package links it to the record after it, an entry is followed by nothing but itself.
+    const uint64_t hash = entry.hash;
+    const bool rebuilt = reserveSlot();
+    addToIndex(std::move(entry), hash);
+    if (rebuilt) {
+        linkFollowing();
+    } else {
+        Slot& slot = slots_[slotOf(hash)];
+        slot.following = static_cast<uint32_t>(slotOf(entries_[slot.first].followingHash));
+    }
 }
 
 int FileSystemReader::getEntryCount() const {
-    const std::shared_lock lock(mutex_);
+    const Reading reading(*this);
     return entryCount_;
 }
 
 void FileSystemReader::getEntrys(std::vector<FileEntry>& out) const {
-    const std::shared_lock lock(mutex_);
+    const Reading reading(*this);
     const auto first = std::ssize(out);
     for (const Slot& slot : slots_) {
         for (uint32_t at = slot.first; at != kNoEntry; at = entries_[at].next)
@@ -204,25 +249,27 @@ bool FileSystemReader::validate() const {
         entries, [this](const FileEntry& entry) { return entry.hash == hashString(entry.name); });
 }
 
-uint64_t FileSystemReader::hashOf(const EntryName& name) const {
-    if (typeid(*this) != typeid(FileSystemReader)) [[unlikely]]
-        return hashString(name.spelt());
+bool FileSystemReader::isDerived() const {
+    return typeid(*this) != typeid(FileSystemReader);
+}
+
+uint64_t FileSystemReader::hashOf(std::string_view name) const {
+    if (isDerived()) [[unlikely]]
+        return hashString(name);
     return packerHash(name);
 }
 
-uint64_t FileSystemReader::packerHash(const EntryName& name) {
-    const auto* stored = reinterpret_cast<const uint8_t*>(name.stored().data());
-    if (name.slashAdded())
-        return murmurHash64B(NameBytes<true>{stored}, name.size(), kNameHashSeed);
-    return murmurHash64B(NameBytes<false>{stored}, name.size(), kNameHashSeed);
+uint64_t FileSystemReader::packerHash(std::string_view name) {
+    return murmurHash64B(NameBytes{reinterpret_cast<const uint8_t*>(name.data())}, name.size(),
+                         kNameHashSeed);
 }
 
-const FileEntry* FileSystemReader::lookUp(const Slot& slot, const EntryName& name) const {
+const FileEntry* FileSystemReader::lookUp(const Slot& slot, std::string_view name) const {
     // A hash that no other name has decides alone.
     if (slot.alone)
         return &entries_[slot.first].entry;
     for (uint32_t at = slot.first; at != kNoEntry; at = entries_[at].next) {
-        if (name == entries_[at].entry.name)
+        if (entries_[at].entry.name == name)
             return &entries_[at].entry;
     }
     return nullptr;
@@ -237,7 +284,6 @@ size_t FileSystemReader::slotOf(uint64_t hash) const {
 }
 
 void FileSystemReader::addToIndex(FileEntry entry, uint64_t followingHash) {
-    reserveSlot();
     Slot& slot = slots_[slotOf(entry.hash)];
     const bool wasFree = slot.first == kNoEntry;
     // The storage of the entry that this one replaces, and the last of the others of its hash.
@@ -290,6 +336,20 @@ void FileSystemReader::refresh(Slot& slot) const {
     slot.alone = first.next == kNoEntry;
 }
 
+void FileSystemReader::linkPackageOrder(const FileSystemStream* stream,
+                                        const std::vector<FileEntry>& records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const uint64_t following = records[i + 1 < records.size() ? i + 1 : i].hash;
+        const Slot& slot = slots_[slotOf(records[i].hash)];
+        for (uint32_t at = slot.first; at != kNoEntry; at = entries_[at].next) {
+            FileEntry& held = entries_[at].entry;
+            if (held.stream == stream && held.name == records[i].name)
+                entries_[at].followingHash = following;
+        }
+    }
+    linkFollowing();
+}
+
 void FileSystemReader::linkFollowing() {
     for (Slot& slot : slots_) {
         if (slot.first != kNoEntry)
@@ -297,15 +357,16 @@ void FileSystemReader::linkFollowing() {
     }
 }
 
-void FileSystemReader::reserveSlot() {
+bool FileSystemReader::reserveSlot() {
     if ((usedSlots_ + 1) * 2 <= slots_.size())
-        return;
+        return false;
     std::vector<Slot> old(std::max(kFirstSlots, slots_.size() * 2));
     old.swap(slots_);
     for (const Slot& slot : old) {
         if (slot.first != kNoEntry)
             slots_[slotOf(slot.hash)] = slot;
     }
+    return true;
 }
 
 void FileSystemReader::dropEntriesOf(const FileSystemStream* stream) {
@@ -315,8 +376,10 @@ void FileSystemReader::dropEntriesOf(const FileSystemStream* stream) {
     // Chain by chain, so that names of one hash stay in their order.
     for (const Slot& slot : slots) {
         for (uint32_t at = slot.first; at != kNoEntry; at = entries[at].next) {
-            if (entries[at].entry.stream != stream)
-                addToIndex(std::move(entries[at].entry), entries[at].followingHash);
+            if (entries[at].entry.stream == stream)
+                continue;
+            reserveSlot();
+            addToIndex(std::move(entries[at].entry), entries[at].followingHash);
         }
     }
 }

@@ -5,67 +5,40 @@
 #include "quivanelab/core/io/FileData.h"
 #include "quivanelab/file/FileSystemStream.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace qv {
 
 uint64_t MurmurHash64B(const void* data, size_t length, uint32_t seed);
 
-/// An entry's name as the packages file it, which may be held as the text after its leading "/": a caller's
-/// spelling that only lacks the slash is looked up as it stands, without being copied.
-class EntryName {
-public:
-    /// The name as it stands.
-    explicit EntryName(std::string_view name) : rest_(name) {}
-    /// "/" and then `rest`.
-    static EntryName afterSlash(std::string_view rest) {
-        EntryName name(rest);
-        name.slash_ = true;
-        return name;
-    }
-
-    size_t size() const { return rest_.size() + (slash_ ? 1 : 0); }
-    /// What the name holds of itself: all of it, or what comes after the slash.
-    std::string_view stored() const { return rest_; }
-    bool slashAdded() const { return slash_; }
-    bool operator==(std::string_view filed) const {
-        return filed.size() == size() && (!slash_ || filed.starts_with('/')) && filed.ends_with(rest_);
-    }
-    /// The whole name in a string of its own.
-    std::string spelt() const { return std::string(slash_ ? "/" : "").append(rest_); }
-
-private:
-    std::string_view rest_;
-    bool slash_ = false;
-};
-
 class FileSystemReader {
 public:
     FileSystemReader();
     virtual ~FileSystemReader();
 
-    /// Mounts the package at a full path, in place of an earlier mount of that path. A failure changes
-    /// nothing.
+    /// Mounts the package at a full path, in place of an earlier mount of that path, filing each of its
+    /// entries through `insertEntry`. A failure changes nothing.
     virtual bool load(const std::string& path);
     /// Forgets every package, as at the start of the process.
     void unloadAll();
 
     // Names are taken as they are, so they begin with "/". They are compared only where hashes collide.
-    virtual bool exist(std::string_view name) const { return exist(EntryName(name)); }
-    bool exist(const EntryName& name) const;
-    virtual std::optional<FileEntry> findEntry(std::string_view name) const {
-        return findEntry(EntryName(name));
-    }
-    std::optional<FileEntry> findEntry(const EntryName& name) const;
-    /// A buffer of the caller's, with `length` set to its size, or null with `length` left as it was.
+
+    /// Whether any entry is filed under the name's hash.
+    virtual bool exist(std::string_view name) const;
+    virtual std::optional<FileEntry> findEntry(std::string_view name) const;
+    /// The bytes of the entry that `findEntry` gives, in a buffer of the caller's, with `length` set to the
+    /// entry's size; null with `length` left as it was when there is no such entry, and null when it cannot
+    /// be read.
     virtual HeapBytes getData(std::string_view name, uint32_t* length) const;
-    FileData getData(const EntryName& name) const;
     /// The entry's package must still be mounted.
     virtual FileData getData(const FileEntry& entry) const;
 
@@ -79,7 +52,7 @@ public:
     virtual bool validate() const;
 
     /// The hash that names are filed and looked up under.
-    virtual uint64_t hashString(std::string_view name) const { return packerHash(EntryName(name)); }
+    virtual uint64_t hashString(std::string_view name) const { return packerHash(name); }
 
 private:
     /// Fits the 31 bits of `Slot::first`.
@@ -110,25 +83,36 @@ private:
     };
     static_assert(sizeof(Slot) == 32, "two slots to a cache line");
 
+    class Reading;
+    class Writing;
+
     /// The packer's hash, which the index is built with.
-    static uint64_t packerHash(const EntryName& name);
-    /// `hashString` of the name, without spelling it out for a reader of the plain kind.
-    uint64_t hashOf(const EntryName& name) const;
+    static uint64_t packerHash(std::string_view name);
+    /// `hashString` of the name, without a virtual call for a reader of the plain kind.
+    uint64_t hashOf(std::string_view name) const;
+    /// Whether this is a reader of another kind, whose look-ups and reads go through its own operations.
+    bool isDerived() const;
+    /// The plain reader's `getData`, which reads a name that no other shares the hash of from its slot.
+    HeapBytes readNamed(std::string_view name, uint32_t* length) const;
     // The caller holds the mutex.
-    const FileEntry* lookUp(const Slot& slot, const EntryName& name) const;
+    const FileEntry* lookUp(const Slot& slot, std::string_view name) const;
     /// The slot of that hash, or the free one where it would go.
     size_t slotOf(uint64_t hash) const;
     /// Copies the first entry's place into the slot after its entries have changed.
     void refresh(Slot& slot) const;
     void addToIndex(FileEntry entry, uint64_t followingHash);
+    /// Gives each entry of a package that was just filed the hash of the record after it.
+    void linkPackageOrder(const FileSystemStream* stream, const std::vector<FileEntry>& records);
     /// Points each slot at the one that its first entry's package reads next, once the table has changed.
     void linkFollowing();
-    /// Makes room for one more hash, keeping the table at most half full.
-    void reserveSlot();
+    /// Makes room for one more hash, keeping the table at most half full. True when the table was rebuilt.
+    bool reserveSlot();
     void dropEntriesOf(const FileSystemStream* stream);
 
-    /// Null for the packer's own hash, which a look-up then works out without a call.
     mutable std::shared_mutex mutex_;
+    /// The thread that holds `mutex_` to change the index, so that what `load` calls may call the reader
+    /// again.
+    mutable std::atomic<std::thread::id> writer_{};
     // The index lies in two flat arrays, so that a look-up touches a slot and an entry and nothing else.
     std::vector<Slot> slots_;
     size_t usedSlots_ = 0;

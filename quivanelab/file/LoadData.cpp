@@ -39,8 +39,8 @@ SchemePath splitScheme(std::string_view path) {
     return {{}, path};
 }
 
-/// A name with backslashes, spelt out again as the packages file it, on the stack when it is short, so that a
-/// read allocates nothing but its buffer. Out of line, so that reading any other name needs no room for it.
+/// A name spelt out again as the packages file it, on the stack when it is short, so that a read allocates
+/// nothing but its buffer. Out of line, so that reading a name that is spelt so already needs no room for it.
 template <typename Use> [[gnu::noinline]] decltype(auto) withRespeltName(std::string_view name, Use&& use) {
     constexpr size_t kShortName = 256;
     const auto spell = [name](char* out) {
@@ -51,19 +51,18 @@ template <typename Use> [[gnu::noinline]] decltype(auto) withRespeltName(std::st
     };
     if (name.size() < kShortName) {
         char normal[kShortName];
-        return use(EntryName(std::string_view(normal, spell(normal))));
+        return use(std::string_view(normal, spell(normal)));
     }
     std::string normal(name.size() + 1, '\0');
-    return use(EntryName(std::string_view(normal.data(), spell(normal.data()))));
+    return use(std::string_view(normal.data(), spell(normal.data())));
 }
 
-/// A name as the packages file it: with forward slashes, beginning with one. A name that only lacks its first
-/// slash is looked up as it stands.
+/// A name as the packages file it: with forward slashes, beginning with one.
 template <typename Use>
 [[gnu::always_inline]] inline decltype(auto) withPackageName(std::string_view name, Use&& use) {
-    if (name.find('\\') != std::string_view::npos) [[unlikely]]
-        return withRespeltName(name, use);
-    return use(name.starts_with('/') ? EntryName(name) : EntryName::afterSlash(name));
+    if (name.starts_with('/') && name.find('\\') == std::string_view::npos)
+        return use(name);
+    return withRespeltName(name, use);
 }
 
 std::unique_ptr<FileControl> openUnlessEmpty(std::string_view path, FileLocation location) {
@@ -79,7 +78,11 @@ FileData loadFile(std::string_view path, FileLocation location) {
 /// Inlined, with the name's spelling, into `loadData`: after the read's system call each call that the bytes
 /// return through costs as much as the rest of the look-up.
 [[gnu::always_inline]] inline FileData loadEntry(std::string_view name) {
-    return withPackageName(name, [](const EntryName& normal) { return getFileSystem()->getData(normal); });
+    return withPackageName(name, [](std::string_view normal) {
+        uint32_t length = 0;
+        HeapBytes bytes = getFileSystem()->getData(normal, &length);
+        return bytes ? FileData{length, std::move(bytes)} : FileData();
+    });
 }
 
 /// The buffer of a loaded file, with its length written out.
@@ -111,7 +114,7 @@ bool existData(std::string_view path) {
         return openUnlessEmpty(rest, FileLocation::Assets) != nullptr;
     if (scheme == kSaveScheme)
         return openUnlessEmpty(rest, FileLocation::Writable) != nullptr;
-    return withPackageName(rest, [](const EntryName& name) { return getFileSystem()->exist(name); });
+    return withPackageName(rest, [](std::string_view name) { return getFileSystem()->exist(name); });
 }
 
 HeapBytes loadFromLocal(std::string_view path, uint32_t* length) {

@@ -15,6 +15,10 @@ constexpr uint32_t kBase = 10;
 
 } // namespace
 
+NumInput::NumInput() {
+    setBackUIType(kKeypadBackType);
+}
+
 NumInput* NumInput::node(UINumInputListener* listener, uint8_t kind, int32_t max, CloseMode closeMode) {
     return engine::create<NumInput>(listener, kind, max, closeMode);
 }
@@ -32,7 +36,6 @@ bool NumInput::init(UINumInputListener* listener, uint8_t kind, int32_t max) {
         listener_ = listener->keypadListenerLifetime_.watch();
     kind_ = kind;
     resetMax(max > 0 ? max : kNoMaximum);
-    setBackUIType(kKeypadBackType);
 
     if (!openLayout("shangdian/ui_shuzishuru.gui.xml", Presentation::Modal))
         return false;

@@ -31,6 +31,8 @@ public:
     /// What the enter and close keys do to the keypad.
     enum class CloseMode : uint8_t { ReleaseAtOnce = 0, MarkClosed = 1, LeaveToOpener = 2 };
 
+    NumInput();
+
     /// A `max` of 0 or less is `kNoMaximum`.
     static NumInput* node(UINumInputListener* listener, uint8_t kind, int32_t max,
                           CloseMode closeMode = CloseMode::MarkClosed);

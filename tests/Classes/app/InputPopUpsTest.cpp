@@ -70,7 +70,11 @@ TEST_F(InputPopUps, TheKeypadPinsItsNumberToTheMaximum) {
 TEST_F(InputPopUps, TheKeypadReportsAndClosesAsItWasAsked) {
     auto opener = std::make_unique<Opener>();
     for (const CloseMode mode : {CloseMode::ReleaseAtOnce, CloseMode::MarkClosed, CloseMode::LeaveToOpener}) {
-        open(NumInput::node(opener.get(), uint8_t(mode), 9, mode));
+        NumInput* keypad = open(NumInput::node(opener.get(), uint8_t(mode), 9, mode));
+        // It takes every touch of the window, and goes back as a keypad does.
+        EXPECT_TRUE(keypad->isEnable());
+        EXPECT_EQ(keypad->getContentSize(), engine::Director::instance().getWinSize());
+        EXPECT_EQ(keypad->getBackUIType(), 1);
         tap("7");
         tap("enter");
         runFrames(1);

@@ -78,6 +78,12 @@ TEST_F(MountedPackages, AnEntryOutsideTheDataIsUnreadableAndHarmsNoOther) {
     ASSERT_TRUE(mount("1.mpq", builder.addRecord("/before", -4, 4).addRecord("/after", 1, 4).build()));
     for (const char* name : {"/huge", "/negative", "/before", "/after"})
         EXPECT_FALSE(readable(name)) << name;
+    // The length is the entry's size once the entry is found, and stays as it was when there is none.
+    uint32_t length = 7;
+    EXPECT_EQ(reader.getData("/none", &length), nullptr);
+    EXPECT_EQ(length, 7u);
+    EXPECT_EQ(reader.getData("/huge", &length), nullptr);
+    EXPECT_EQ(length, uint32_t{INT32_MAX});
     EXPECT_EQ(read("/a"), "good");
     write("1.mpq", "shrunk");
     EXPECT_FALSE(readable("/a"));
@@ -90,10 +96,13 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
         uint64_t hashString(std::string_view) const override { return 1; }
     } reader;
     reader.insertEntry({.hash = 1, .name = "/a"});
+    // A hash that one name has gives that name's entry without comparing them.
+    EXPECT_EQ(reader.findEntry("/q").value().name, "/a");
     reader.insertEntry({.hash = 1, .name = "/b"});
     EXPECT_EQ(reader.findEntry("/a").value().name, "/a");
     EXPECT_EQ(reader.findEntry("/b").value().name, "/b");
     EXPECT_FALSE(reader.findEntry("/c"));
+    EXPECT_TRUE(reader.exist("/c")) << "the hash alone counts";
 
     // A newer version of one of them moves behind the other; an older one is dropped.
     reader.insertEntry({.hash = 1, .name = "/a", .version = 2});
@@ -105,12 +114,67 @@ TEST(FileSystemReader, TellsNamesWithOneHashApart) {
     EXPECT_EQ(entries[0].name + entries[1].name + entries[2].name, "/z/b/a");
     EXPECT_EQ(entries[2].version, 2);
     EXPECT_EQ(reader.findEntry("/b").value().version, 0);
+}
 
-    // A name held without its slash is told apart in the same way, and only from names that have one.
-    reader.insertEntry({.hash = 1, .name = "xc"});
-    EXPECT_EQ(reader.findEntry(EntryName::afterSlash("b")).value().name, "/b");
-    EXPECT_FALSE(reader.findEntry(EntryName::afterSlash("c")));
-    EXPECT_EQ(reader.findEntry("xc").value().name, "xc");
+TEST_F(MountedPackages, AReaderOfAnotherKindFilesAndReadsThroughItsOwnOperations) {
+    struct Watching : FileSystemReader {
+        void insertEntry(FileEntry entry) override {
+            filed += entry.name;
+            // It may look at the index while a package is being filed.
+            filed += findEntry(entry.name) ? "+ " : " ";
+            FileSystemReader::insertEntry(std::move(entry));
+        }
+        std::optional<FileEntry> findEntry(std::string_view name) const override {
+            if (name == "/hidden")
+                return std::nullopt;
+            return FileSystemReader::findEntry(name);
+        }
+        using FileSystemReader::getData;
+        FileData getData(const FileEntry& entry) const override {
+            FileData data = FileSystemReader::getData(entry);
+            data.data[0] = '*';
+            return data;
+        }
+        std::string filed;
+    } watching;
+    write("1.mpq", PackageBuilder().add("/a", "old").add("/hidden", "x").build());
+    write("2.mpq", PackageBuilder().add("/a", "new", 2).build());
+    ASSERT_TRUE(watching.load(folder.path() / "1.mpq"));
+    ASSERT_TRUE(watching.load(folder.path() / "2.mpq"));
+    EXPECT_EQ(watching.filed, "/a /hidden /a+ ");
+
+    uint32_t length = 0;
+    const HeapBytes bytes = watching.getData("/a", &length);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.get()), length), "*ew");
+    EXPECT_EQ(watching.getData("/hidden", &length), nullptr);
+}
+
+TEST_F(MountedPackages, ItsLinesTellWhatEachMountDoes) {
+    struct Colliding : FileSystemReader {
+        uint64_t hashString(std::string_view) const override { return 7; }
+    } reader;
+    write("1.mpq", PackageBuilder().add("/a", "1", 3).build());
+    write("2.mpq", PackageBuilder().add("/a", "2", 5).add("/b", "2").build());
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(reader.load(folder.path() / "1.mpq"));
+    ASSERT_TRUE(reader.load(folder.path() / "2.mpq"));
+    EXPECT_FALSE(reader.load(folder.path() / "none.mpq"));
+    const std::string first = folder.path() / "1.mpq";
+    const std::string second = folder.path() / "2.mpq";
+    const std::string none = folder.path() / "none.mpq";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "FileSystem : [" + first + "] init...\n" +                //
+                  "FileSystem : [" + first + "] (1 files) loaded!\n" +  //
+                  "FileSystem : [" + second + "] init...\n" +           //
+                  "FileSystem update version : /a - 3 -> 5 \n" +        //
+                  "FileSystem hash conflict : /b <-> /a : 7\n" +        //
+                  "FileSystem : [" + second + "] (2 files) loaded!\n" + //
+                  "FileSystem : [" + none + "] init...\n");
+    testing::internal::CaptureStdout();
+    reader.unloadAll();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "FileSystem : [" + first + "] unload!\nFileSystem : [" + second + "] unload!\n");
 }
 
 TEST_F(MountedPackages, ManyNamesStayApartAsTheIndexGrowsAndIsRebuilt) {

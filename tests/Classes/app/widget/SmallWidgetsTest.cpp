@@ -95,18 +95,26 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     EXPECT_EQ(characters[1]->getPositionX(), characters[0]->getContentSize().width + 2);
     EXPECT_EQ(label->getContentSize().width, characters[4]->getBoundingBox().maxX());
 
-    label->setColor(0x00FF00, 0x000000);
+    label->setColor(0x00FF00, 0x0000FF);
     label->setColor(engine::Color3{255, 0, 0});
     EXPECT_EQ(characters[2]->getColor().rgb(), 0x00FF00u);
+    EXPECT_EQ(characters[2]->getOutlineColor().rgb(), 0x0000FFu);
 
     label->startAction();
     runFrames(5);
     const float first = characters[0]->getPositionY();
     EXPECT_NEAR(characters[4]->getPositionY(), first, 0.01);
     EXPECT_NEAR(std::hypot(first, characters[1]->getPositionY()), 6, 0.01);
+    // The wave follows the clock, not the frames it has run: a wave started later is in step with it.
+    LabelDynamicSin* later = show(LabelDynamicSin::labelWithStr("ab", 0, 6, 3, "song", 20, false));
+    later->startAction();
+    runFrames(1);
+    EXPECT_NEAR(later->getLabels()[0]->getPositionY(), characters[0]->getPositionY(), 0.01);
+    EXPECT_NE(characters[0]->getPositionY(), first);
+    const float last = characters[0]->getPositionY();
     label->finishAction();
     runFrames(5);
-    EXPECT_EQ(characters[0]->getPositionY(), first);
+    EXPECT_EQ(characters[0]->getPositionY(), last);
 
     // A character beyond the first 65536 stays itself rather than becoming another.
     LabelDynamic* wide = show(LabelDynamic::labelWithStr("a\U0001F600", 0, "song", 20, false));
@@ -155,9 +163,18 @@ TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints)
         item.normal->bgFrame = "button.png";
     }
     auto* menu = show(engine::create<UIMenuList>(this));
-    menu->setMenuList(1, std::move(items), UIMenuList::Layout::Fixed, 0, 0, 0);
+    items[1]->isButton = false;
+    menu->setMenuList(9, std::move(items), UIMenuList::Layout::Fixed, 0, 0, 0);
     EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(50.5f, 6.5f));
     EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
+
+    // Without a selected look, the selected item keeps its normal one.
+    tap(*menu->getUIContainer(1));
+    EXPECT_EQ(menu->getSelectIndex(), 0);
+    EXPECT_NE(menu->getUIContainer(1)->getChildByTag(int(UIMenuList::State::Normal)), nullptr);
+    // An item that is no button takes no taps, though the listener would let it be selected.
+    tap(*menu->getUIContainer(2));
+    EXPECT_EQ(menu->getSelectIndex(), 0);
 }
 
 TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
