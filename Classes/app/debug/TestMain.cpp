@@ -39,7 +39,7 @@ bool TestMain::init() {
     if (!Layer::init())
         return false;
     setScaleY(-1);
-    cases_.push_back({Case::Kind::Texture, "2.atc", 1});
+    cases_.push_back({_Case::Kind::Texture, "2.atc", 1});
     engine::log("benchmark: begin");
     NextCase();
     return true;
@@ -49,10 +49,10 @@ void TestMain::NextCase() {
     removeAllChildren();
     if (cases_.empty())
         return engine::log("benchmark: end");
-    const Case next = std::move(cases_.front());
+    const _Case next = std::move(cases_.front());
     cases_.pop_front();
     const engine::Size window = engine::Director::instance().getWinSize();
-    if (next.kind == Case::Kind::Memory)
+    if (next.kind == _Case::Kind::Memory)
         addChild(TestMemCase::node(this));
     else
         addChild(

@@ -35,17 +35,16 @@ public:
     void MemCase() {}
 
 private:
-    // A case of the list. A name of an underscore and a capital letter is reserved for the compiler and its
-    // library, so the record is called plainly so.
-    struct Case {
-        enum class Kind { Memory, Texture };
+    /// A case of the list.
+    struct _Case {
+        enum class Kind { Memory = 0, Texture = 1 };
 
         Kind kind;
         std::string file;
         int count;
     };
 
-    std::deque<Case> cases_;
+    std::deque<_Case> cases_;
 };
 
 class TestMemCase : public engine::Layer {

@@ -71,8 +71,8 @@ void CContact::drawParagraphs(std::initializer_list<TextId> paragraphs) {
     float y = 0;
     for (const TextId paragraph : paragraphs) {
         auto* view = TextShowParse::node(canvas->getWidth(), kOutlineWidth);
-        view->setFont(kGameFontSize, kGameFont);
         view->parseTxt(text(paragraph), rgb::kWhite);
+        view->setFont(kGameFontSize, kGameFont);
         place(canvas, view, align::kTopLeft, {0, y});
         y += view->getContentSize().height + kParagraphGap;
     }

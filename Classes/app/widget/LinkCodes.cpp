@@ -15,7 +15,12 @@ using Kind = TEXT_LINK::Kind;
 
 constexpr size_t kNone = std::string_view::npos;
 constexpr std::string_view kLineBreak = "<br>";
-constexpr std::string_view kHexMark = "0x";
+constexpr std::string_view kHexMarks[] = {"0X", "0x"};
+
+/// Of a byte known to be a hexadecimal digit, in either case.
+uint32_t hexDigitValue(char digit) {
+    return uint32_t(digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10);
+}
 
 /// A key's own number and then those of the fields after it, each of which a bar must end. Empty when the
 /// key's letters are nowhere in the header.
@@ -64,13 +69,19 @@ void readItem(const std::vector<int32_t>& numbers, TEXT_LINK& context) {
 } // namespace
 
 int32_t TextShowParse::stringGetInt(std::string_view text) {
-    const size_t mark = text.find(kHexMark);
-    if (mark == kNone) {
-        const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);
-        return int32_t(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
+    for (const std::string_view mark : kHexMarks) {
+        if (const size_t at = text.find(mark); at != kNone) {
+            const std::string_view digits = text.substr(at + mark.size());
+            if (digits.find_first_not_of("0123456789abcdefABCDEF") != kNone)
+                return 0;
+            uint32_t number = 0; // Wraps past eight digits.
+            for (const char digit : digits)
+                number = number * 16 + hexDigitValue(digit);
+            return int32_t(number);
+        }
     }
-    const std::string_view digits = text.substr(mark + kHexMark.size());
-    return digits.find_first_not_of("0123456789abcdef") == kNone ? int32_t(qv::stringHexToU32(digits)) : 0;
+    const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);
+    return int32_t(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
 }
 
 uint32_t TextShowParse::getDefaultColor(int32_t id) {
@@ -161,8 +172,6 @@ void TextShowParse::textParse2(Scan& scan, size_t start, size_t end, const TEXT_
     const size_t lastBar = beforeNested.rfind('|');
     const std::string_view header = beforeNested.substr(0, lastBar == kNone ? 0 : lastBar + 1);
     const size_t body = start + header.size();
-    if (body == end)
-        return;
     TEXT_LINK context = getTEXT_LINK(scan);
     moduleParse(header, context);
     saveData(scan, enclosing);

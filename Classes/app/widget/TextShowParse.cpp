@@ -79,13 +79,13 @@ qv::TextAttribute TextShowParse::getLink(const TEXT_LINK& piece) {
     return attribute;
 }
 
-ui::UIComponent* TextShowParse::createIconAndNum(const char* imageSet, int tile, int32_t amount) {
-    auto picture = UtilExt::getAtlasPicture(imageSet, tile);
+ui::UIComponent* TextShowParse::createIconAndNum(int icon, int32_t number, const char* imageSet) {
+    auto picture = UtilExt::getAtlasPicture(imageSet, icon);
     const engine::Size size = picture ? picture->getPreferSize() : engine::Size(0, kGameFontSize);
     auto* entry = ui::UIComponent::create(uint16_t(size.width), uint16_t(size.height));
     entry->setLayerRect(std::move(picture));
 
-    auto* label = engine::LabelTTF::create(std::to_string(amount), kGameFont, kGameFontSize);
+    auto* label = engine::LabelTTF::create(std::to_string(number), kGameFont, kGameFontSize);
     label->setScaleY(-1);
     label->setAnchorPoint({1, 0.5f});
     label->setPosition(kAmountRightEdge, entry->getContentSize().height / 2);
@@ -93,12 +93,13 @@ ui::UIComponent* TextShowParse::createIconAndNum(const char* imageSet, int tile,
     return entry;
 }
 
-ui::UIComponent* TextShowParse::createItem(const TEXT_LINK& item, ui::ActionListener* listener) {
+ui::UIComponent* TextShowParse::createItem(int32_t id, int32_t icon, int32_t value, uint32_t color,
+                                           int32_t type, ui::ActionListener* listener) {
     ItemShow* slot = ItemShow::node(ItemShow::kInLayout, true, {}, true);
-    slot->updateItem(int16_t(item.icon), int16_t(item.value), int8_t(item.color), 0);
+    slot->updateItem(int16_t(icon), int16_t(value), int8_t(color), 0);
     slot->setAnchorPoint({0, 0});
     if (listener) {
-        slot->setEventActionByTag(item.id, listener, item.type != 0 ? "tspitem" : "ttspitem");
+        slot->setEventActionByTag(id, listener, type != 0 ? "tspitem" : "ttspitem");
         slot->setEnable(true, kItemTouchPriority, true);
     }
     return slot;
@@ -129,16 +130,17 @@ ui::UIComponent* TextShowParse::createOtherData(ui::ActionListener* listener) {
     for (const TEXT_LINK& piece : pieces) {
         switch (piece.lt) {
         case Kind::Money:
-            rows.addAmount(createIconAndNum(kMoneyIcon.imageSet, kMoneyIcon.tile, piece.value));
+            rows.addAmount(createIconAndNum(kMoneyIcon.tile, piece.value, kMoneyIcon.imageSet));
             break;
         case Kind::Experience:
-            rows.addAmount(createIconAndNum(kExperienceIcon.imageSet, kExperienceIcon.tile, piece.value));
+            rows.addAmount(createIconAndNum(kExperienceIcon.tile, piece.value, kExperienceIcon.imageSet));
             break;
         case Kind::Coupons:
-            rows.addAmount(createIconAndNum(kCouponsIcon.imageSet, kCouponsIcon.tile, piece.value));
+            rows.addAmount(createIconAndNum(kCouponsIcon.tile, piece.value, kCouponsIcon.imageSet));
             break;
         case Kind::Item:
-            rows.addItem(createItem(piece, listener), &piece == &pieces.back());
+            rows.addItem(createItem(piece.id, piece.icon, piece.value, piece.color, piece.type, listener),
+                         &piece == &pieces.back());
             break;
         case Kind::Text:
             break;

@@ -30,7 +30,7 @@ public:
 
     // The steps of the reading of the codes and of the making of the icon rows.
 
-    /// Of lower-case text: hexadecimal after "0x" and then all or nothing, else the leading decimal number.
+    /// Hexadecimal after "0X" or "0x" and then all or nothing, else the leading decimal number.
     static int32_t stringGetInt(std::string_view text);
     static uint32_t getDefaultColor(int32_t id);
     /// Applies a header, which is empty or ends with a bar. Later keys overwrite earlier ones.
@@ -41,8 +41,11 @@ public:
     static TEXT_LINK copyTEXT_LINK(const TEXT_LINK& context, std::string text);
     /// Sets nothing but the link, so that the run keeps its own look.
     static qv::TextAttribute getLink(const TEXT_LINK& piece);
-    static ui::UIComponent* createIconAndNum(const char* imageSet, int tile, int32_t amount);
-    static ui::UIComponent* createItem(const TEXT_LINK& item, ui::ActionListener* listener);
+    /// Frame `icon` of the image set with `number` to its right.
+    static ui::UIComponent* createIconAndNum(int icon, int32_t number, const char* imageSet);
+    /// A tap reports "tspitem" when `type` is not 0, else "ttspitem", with `id` as the tag.
+    static ui::UIComponent* createItem(int32_t id, int32_t icon, int32_t value, uint32_t color, int32_t type,
+                                       ui::ActionListener* listener);
 
 private:
     friend std::vector<TEXT_LINK> parseLinkCodes(std::string_view text, uint32_t defaultColor);

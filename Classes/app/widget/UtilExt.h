@@ -45,7 +45,8 @@ enum class TimeUnit : uint8_t { Seconds = 0, Minutes = 1, Hours = 2, Days = 3 };
 
 class UtilExt : public ItemFlags {
 public:
-    UtilExt() = delete;
+    UtilExt() = default;
+    ~UtilExt() = default;
 
     // Colours, from 0xRRGGBB.
 
@@ -68,7 +69,8 @@ public:
     static std::string secondToStringInEngLish(int seconds, TimeUnit unit);
 
     /// The requirements, description, costs and effects of a skill, under a line with its name if `header`.
-    static qv::AttributedString createSkillDetailWithoutName(const SkillInfoReponse& reply, bool header);
+    /// Empty for a reply without a record.
+    static qv::AttributedString createSkillDetailWithoutName(const SkillInfoReponse* reply, bool header);
 
     // Backgrounds and buttons. A picture that is missing leaves its look empty.
 

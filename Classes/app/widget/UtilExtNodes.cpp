@@ -51,16 +51,15 @@ engine::Sprite* spriteOf(const qv::UILayerRect& look, bool fromFrameCache) {
     return sprite;
 }
 
-/// The look with its picture loaded, or null when it has nothing to draw.
+/// The look with its picture loaded, or null when it is no look. One whose picture is missing is kept, for
+/// its colours.
 Look backgroundOf(Look look) {
     if (look->style == qv::UILayerStyle::Color)
         return look;
     if (look->style == qv::UILayerStyle::Null || look->imageName.empty())
         return nullptr;
-    qv::SharedImage image = qv::IImage::createFromFile("ui_edit/" + look->imageName);
-    if (!image)
-        return nullptr;
-    look->setImage(look->imageName, std::move(image), look->clipSize);
+    if (qv::SharedImage image = qv::IImage::createFromFile("ui_edit/" + look->imageName))
+        look->setImage(look->imageName, std::move(image), look->clipSize);
     return look;
 }
 

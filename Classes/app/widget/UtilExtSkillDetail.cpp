@@ -135,8 +135,8 @@ private:
 
 } // namespace
 
-qv::AttributedString UtilExt::createSkillDetailWithoutName(const SkillInfoReponse& reply, bool header) {
-    return reply.info ? DetailWriter(*reply.info).write(header) : qv::AttributedString();
+qv::AttributedString UtilExt::createSkillDetailWithoutName(const SkillInfoReponse* reply, bool header) {
+    return reply && reply->info ? DetailWriter(*reply->info).write(header) : qv::AttributedString();
 }
 
 } // namespace quivane

@@ -201,4 +201,30 @@ TEST_F(SettingsScreens, PromptOptionsReachTheServer) {
     saveScreenshot("prompt_options");
 }
 
+// A prompt switch is known by its user tag, whatever its name says.
+TEST_F(SettingsScreens, APromptSwitchStoresTheOptionOfItsUserTag) {
+    open(PopUpOptions::create());
+    const LayoutView layout(findNode<Screen>()->getSurface());
+    const auto optionsNow = [this] {
+        std::vector<bool> options;
+        for (int kind = 1; kind <= 8; ++kind)
+            options.push_back(settings().getOption(GameSetData::Option(kind)));
+        return options;
+    };
+    const std::vector<bool> before = optionsNow();
+    for (const auto& [name, userTag] : {std::pair{"checkbox3", 9}, {"checkbox4", 0}}) {
+        layout.get<ui::UEPToggleButton>(name)->setUEUserTag(userTag);
+        tap(name);
+    }
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x3419));
+    EXPECT_EQ(optionsNow(), before);
+
+    layout.get<ui::UEPToggleButton>("checkbox2")->setUEUserTag(5);
+    tap("checkbox2");
+    EXPECT_EQ(server.next(0x3419).body, (Bytes{5, 1}));
+    EXPECT_TRUE(settings().getRefining());
+    EXPECT_FALSE(settings().getDeleteEmail());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "Classes/app/widget/LinkCodes.h"
+#include "Classes/app/widget/TextShowParse.h"
 
 #include "quivanelab/core/StringFormat.h"
 
@@ -31,6 +32,7 @@ TEST(LinkCodes, SplitTextIntoPieces) {
         {"<money=500|g><exp=7|x><coupons=2|c>",
          "[g ffffff 1,0,0,0,500][x ffffff 2,0,0,0,7][c ffffff 4,0,0,0,2]"},
         {"<money=500|>", ""},
+        {"a<money=500|>b", "[a ffffff][b ffffff]"},
         {"<items=7|1201|3|2|1|s>", "[s 3 3,7,1201,1,2]"},
         {"<items=7|1201|s>", "[s ffffff 3,7,1201,0,0]"},
         {"<itemicon=9|money|m>", "[m ffffff 1,0,9,0,0]"},
@@ -40,6 +42,15 @@ TEST(LinkCodes, SplitTextIntoPieces) {
     };
     for (const auto& [coded, pieces] : cases)
         EXPECT_EQ(describe(coded), pieces) << coded;
+}
+
+TEST(LinkCodes, NumbersAreHexadecimalAfterTheirMarkElseDecimal) {
+    const std::pair<const char*, int32_t> cases[] = {
+        {"0XFF", 255}, {"0xAb", 171},      {"a 0x1f", 31}, {"0X1f0x2", 0}, {"0x1g", 0},
+        {"0x", 0},     {"0xffffffff", -1}, {" -12x", -12}, {"x12", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(TextShowParse::stringGetInt(text), number) << text;
 }
 
 TEST(LinkCodes, NestingBeyondTheLimitIsShownAsText) {

@@ -85,7 +85,7 @@ TEST_F(Utilities, DescribeASkillFromItsReply) {
     EXPECT_FALSE(package->truncated());
     EXPECT_EQ(package->remaining(), 0u);
 
-    const qv::AttributedString detail = UtilExt::createSkillDetailWithoutName(reply, true);
+    const qv::AttributedString detail = UtilExt::createSkillDetailWithoutName(&reply, true);
     EXPECT_EQ(detail.toString(),
               "          Cleave(2/10)\n\rSlash rank 5 needed\n\rHits hard.\n\r<Area skill>\n\r"
               "<Cast time 1.50s>\n\r<Cooldown 10:m5s>\n\r<Reach x2:4 tiles Area>\n\r"
@@ -108,9 +108,19 @@ TEST_F(Utilities, DescribeASkillFromItsReply) {
     passive.longTime = 36'000;
     passive.extraValue = 7;
     passive.summaryLines = {"summary"};
-    const qv::AttributedString passiveDetail = UtilExt::createSkillDetailWithoutName(reply, false);
+    const qv::AttributedString passiveDetail = UtilExt::createSkillDetailWithoutName(&reply, false);
     EXPECT_EQ(passiveDetail.toString(), "<Passive>\n\r<Cooldown 1:h0:m0s>\n\r<Lasts 7s>summary\n\r");
     EXPECT_THAT(lineColours(passiveDetail), testing::ElementsAre(0xFFFF00, 0xFFFF00, 0x00FF00));
+
+    // A kind without a word writes no kind line and leaves the area's word empty.
+    SkillInfoData& instant = reply.info.emplace();
+    instant.active = true;
+    instant.skillKind = 2;
+    instant.rangeA = 1;
+    const qv::AttributedString instantDetail = UtilExt::createSkillDetailWithoutName(&reply, false);
+    EXPECT_EQ(instantDetail.toString(), "<Instant>\n\r<Reach x1:0 tiles >\n\r");
+    EXPECT_THAT(lineColours(instantDetail), testing::ElementsAre(0xE7E7E7, 0xFFFF00));
+    EXPECT_EQ(UtilExt::createSkillDetailWithoutName(nullptr, true).length(), 0u);
 }
 
 TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
@@ -143,6 +153,33 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     EXPECT_FALSE(UtilExt::drawPrizeAnimOL(button, kTag));
     runFrames(3);
     saveScreenshot("badges");
+}
+
+// A background is the button's whatever its picture, so that a missing one still leaves its colours; a look
+// without a style or a picture is none.
+TEST_F(Utilities, AButtonTakesEveryBackgroundThatHasAStyleAndAPicture) {
+    using enum qv::UILayerStyle;
+    const std::tuple<qv::UILayerStyle, const char*, bool, bool> cases[] = {
+        {Color, "", true, false},
+        {All9, "mu88.png", true, true},
+        {All8, "no_such_picture.png", true, false},
+        {All9, "", false, false},
+        {Null, "mu88.png", false, false},
+    };
+    for (const auto& [style, path, installed, pictured] : cases) {
+        auto* button = UtilExt::getUIButtonControl({70, 70}, nullptr, nullptr, "", "", "", false);
+        UtilExt::controlLayerOut(UtilExt::getUILayerRect(style, path, 8, false), button, false);
+        UtilExt::controlLayerOutDown(UtilExt::getUILayerRect(style, path, 8, false), button, false);
+        const qv::UILayerRect* normal = button->getLayerRect();
+        const qv::UILayerRect* down = button->getSelectLayerOut();
+        EXPECT_EQ(normal != nullptr, installed) << path;
+        EXPECT_EQ(down != nullptr, installed) << path;
+        EXPECT_EQ(button->getDrawGraphics2D(), installed) << path;
+        if (installed) {
+            EXPECT_EQ(normal->getImage() != nullptr, pictured) << path;
+            EXPECT_EQ(down->getImage() != nullptr, pictured) << path;
+        }
+    }
 }
 
 TEST_F(Utilities, ABackgroundLoadedForItselfFreesItsPictureWithItsLastCopy) {
