@@ -37,6 +37,7 @@ public:
 
 private:
     void showDownloading(PackageDownloader&, float seconds) override { showUpdateEventUI(seconds); }
+    /// Only the overlay: the unzipping shows from the next frame.
     void onUnzipStarted() override { waitForUnzip(); }
     void showUnzip() override { showUnzipEventUI(); }
     void retry() override { startManager(); }

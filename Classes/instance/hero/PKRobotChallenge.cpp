@@ -97,8 +97,9 @@ void PKRobotChallenge::createUI() {
         if (!embed(kLayoutFile))
             return;
         if (auto* fill = layout_.get(kBarFill)) {
+            // The fill keeps its full width in its tag: each list takes a share of it.
             fill->setClipBounds(true);
-            barWidth_ = std::trunc(fill->getContentSize().width);
+            fill->setTag(int(fill->getContentSize().width));
         }
     }
     setRobotData();
@@ -125,6 +126,7 @@ void PKRobotChallenge::setRobotData() {
             if (!row)
                 break;
             row->setTag(kFirstRowTag + copy);
+            row->setVisible(first->isVisible());
             row->setPosition(at.x, at.y + float(copy) * height);
             parent->addChild(row);
         }
@@ -176,7 +178,7 @@ void PKRobotChallenge::setOtherData() {
         const float share =
             reply.progress < reply.progressMax ? float(reply.progress) / reply.progressMax : 1.f;
         if (auto* fill = layout_.get(kBarFill))
-            fill->setContentSize({barWidth_ * share, fill->getContentSize().height});
+            fill->setContentSize({float(fill->getTag()) * share, fill->getContentSize().height});
     } else {
         layout_.setNumber("jingyan2", reply.progress);
         layout_.hide(kBar);

@@ -55,8 +55,6 @@ private:
 
     std::unique_ptr<PKRobotChallengeResponse> reply_;
     float tickAccumulator = 0;
-    /// The bar's full width, which its fill takes a share of.
-    float barWidth_ = 0;
 };
 
 } // namespace quivane

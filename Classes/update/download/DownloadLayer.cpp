@@ -101,8 +101,7 @@ void DownloadLayer::drive(PackageDownloader& manager, float seconds) {
         // First, so that the worker cannot report before anyone listens.
         manager.setUnzipListener(this);
         manager.setDownLoadEvent(kDownloadResUnzip);
-        onUnzipStarted();
-        [[fallthrough]];
+        return onUnzipStarted();
     case kDownloadResUnzip:
         return showUnzip();
     default:

@@ -56,8 +56,9 @@ protected:
     virtual void showDownloading(PackageDownloader& manager, float seconds) {
         showDownLoad(manager, seconds);
     }
-    /// The manager has just been told to unzip.
-    virtual void onUnzipStarted() {}
+    /// The manager has just been told to unzip. The start-up scene shows the unzipping in that same frame; a
+    /// scene that waits for the next one overrides this.
+    virtual void onUnzipStarted() { showUnzip(); }
     virtual void showUnzip() = 0;
 
 private:

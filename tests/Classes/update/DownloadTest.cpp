@@ -8,8 +8,10 @@
 #include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/download/DownloadAside.h"
+#include "Classes/update/download/DownloadProgress.h"
 #include "Classes/update/download/DownloadTexts.h"
 #include "Classes/update/download/DownloadTip.h"
+#include "Classes/update/download/PictureShow.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/Strings.h"
@@ -17,6 +19,8 @@
 #include "quivanelab/file/UnzipArchive.h"
 #include "quivanelab/uiedit/UEComponent.h"
 #include "tests/Classes/update/StartingUp.h"
+
+#include <regex>
 
 namespace quivane {
 namespace {
@@ -430,6 +434,30 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     fs::remove(local(kSet + "050/update_version.txt"));
     expectInstalled();
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+TEST_F(Download, SlicesWithoutRoomShowOnlyTheBoxThatQuits) {
+    leaveSlicesForLater();
+    // A slice of four megabytes, which the start-up leaves for later.
+    const std::string list = *packages.content(kList);
+    packages.replace(kList, std::regex_replace(list, std::regex(":[0-9]+:(" + kSet + "050/data\\.mpq\\s)"),
+                                               ":4194304:$1"));
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    runFrames(2);
+    fetchedArchives();
+    ASSERT_GT(MainController::userData->needToDownloadAllOthersRes(), 0);
+    ASSERT_THAT(MainController::userData->downloadList, ElementsAre("050", "060"));
+    freeKilobytes = 1;
+    MainController::getInstance()->changeScene(GAMESTATE::SlicedDownload);
+    ASSERT_TRUE(reaches(GAMESTATE::SlicedDownload));
+    waitForText("The game needs");
+    EXPECT_EQ(findNode<OneByOneShow>(), nullptr);
+    EXPECT_EQ(findNode<DownloadProgress>(), nullptr);
+    runFor(3);
+    EXPECT_THAT(fetchedArchives(), IsEmpty()) << "nothing runs beneath the box";
+    tapOk();
+    EXPECT_TRUE(hasEnded());
 }
 
 TEST_F(Download, LaterGroupsThatArePresentOrUnknownNeedNoRequest) {

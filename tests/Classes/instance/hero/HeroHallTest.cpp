@@ -7,6 +7,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/hud/notice/MailRepair.h"
 #include "Classes/instance/hero/PKRobotChallenge.h"
 #include "Classes/instance/hero/PKRobotInfoUI.h"
@@ -30,6 +31,7 @@
 #include "tests/support/game/Received.h"
 #include "tests/support/game/RoleViews.h"
 
+#include <cmath>
 #include <tuple>
 
 namespace test {
@@ -228,6 +230,9 @@ TEST_F(HeroHall, TheChallengeTabDrawsItsRowsRewardsProgressAndCountdown) {
     // A squire's bar rises towards the points of a hero.
     EXPECT_EQ(std::tuple(textOf("junxian"), textOf("junxian1"), textOf("jingyan2")),
               std::tuple("Squire", "Hero", "1600/1700"));
+    const LayoutView layout(tab.getSurface());
+    EXPECT_FLOAT_EQ(layout.sizeOf("jingyan1").width, std::trunc(layout.sizeOf("jingyan").width) * 16 / 17)
+        << "the fill takes the share of the bar's full width";
     EXPECT_EQ(textOf("cs"), "0");
     EXPECT_EQ(textOf("sj"), "01:02:05");
     // The label shows each second before it goes: the first tick still shows the value that came.
@@ -462,6 +467,13 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     waitForReplies();
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Pay 5 diamonds?");
+    cancel();
+    runFrames(2);
+    EXPECT_FALSE(server.received(0xD031)) << "turning the fee down asks for no duel";
+    tap("qd");
+    EXPECT_EQ(server.next(0xD031).body, fromHex("022c01000000"));
+    waitForReplies();
+    ASSERT_TRUE(waitForConfirm());
     confirm();
     EXPECT_EQ(server.next(0xD031).body, fromHex("022c01000001"));
 }
@@ -710,6 +722,17 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
     ASSERT_NE(PKRobotResult::getInstance(), nullptr);
     EXPECT_TRUE(showsText("Place 3, rising"));
     EXPECT_FALSE(showsText("<f color"));
+
+    // The role bag opens over the result, which waits hidden beneath it; a clean-up of the screens closes
+    // the result without leaving the duel map.
+    GameMenu::current()->openRoleBag(nullptr);
+    runFrames(2);
+    ASSERT_NE(PKRobotResult::getInstance(), nullptr);
+    EXPECT_FALSE(PKRobotResult::getInstance()->isVisible());
+    closeScreens();
+    runFrames(2);
+    EXPECT_EQ(PKRobotResult::getInstance(), nullptr);
+    EXPECT_FALSE(server.received(0x434D));
 }
 
 } // namespace

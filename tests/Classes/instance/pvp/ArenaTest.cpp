@@ -326,6 +326,21 @@ TEST_F(Arena, FromTheHallTheFiguresStandInPlaceOfTheWordsUnderTheHallsTitle) {
     EXPECT_EQ(textOf("npcname"), "Arena of Champions");
 }
 
+TEST_F(Arena, ClosingTheHallsMenuLeavesAnNpcMenuBeneathAsItIs) {
+    waitForReplies();
+    tapUnit(kArenaMaster);
+    tapUnit(kArenaMaster);
+    ASSERT_TRUE(runUntil([] { return NpcMenu::getNpcMenu() && NpcMenu::getNpcMenu()->getMenuList(); }));
+    NpcMenu::getNpcMenu()->getMenuList()->setVisible(false);
+    PvpMenuList* open = openFromHall(menuInfo({{1, "Duel"}}));
+    ASSERT_NE(open, nullptr);
+    tap(*LayoutView(open->getSurface()).get("close"));
+    runFrames(2);
+    EXPECT_EQ(menu(), nullptr);
+    ASSERT_TRUE(NpcMenu::getNpcMenu());
+    EXPECT_FALSE(NpcMenu::getNpcMenu()->getMenuList()->isVisible()) << "only the master's own menu shows it";
+}
+
 TEST_F(Arena, AnEntrysIconStandsInItsCanvasWhereTheIconPlacesItselfAndTheShopsIsHidden) {
     PvpMenuList* open = openFromHall(menuInfo({{1, "Duel", 3}, {2, "Shop", 4}}));
     ASSERT_NE(open, nullptr);

@@ -461,6 +461,14 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     EXPECT_EQ(textOf("bssy2"), "X 9");
     EXPECT_EQ(textOf("feiyong1"), "2250");
     saveScreenshot("gem_exchange");
+    // Choosing a target again starts its count over.
+    tap("baoshi2");
+    runFrames(2);
+    choose(1);
+    EXPECT_EQ(exchange->getCount(), 1);
+    EXPECT_EQ(textOf("bssy2"), "X 1");
+    EXPECT_EQ(textOf("feiyong1"), "250");
+    tap("zuidazhi");
 
     tap("hc");
     EXPECT_EQ(server.next(0x5F2E).body, Packet(0).u32(kRuby).u32(303).u32(9).body);

@@ -153,6 +153,20 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     EXPECT_EQ(page->shownRows(), 5u) << "the rows stay";
 }
 
+TEST_F(GuildSkills, ARowOfAStateWithoutAButtonShowsNone) {
+    server.with([](sample::Realm& realm) {
+        auto& study = realm.state<sample::Guilds>().study;
+        study.at(0).state = 0;
+        study.at(1).state = 3;
+    });
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->shownRows(), 5u);
+    for (size_t index : {3u, 4u})
+        for (const char* button : {"3", "4", "5", "6", "7", "8", "StudySkillItem"})
+            EXPECT_FALSE(page->row(index).isVisible(button)) << "row " << index << " button " << button;
+}
+
 TEST_F(GuildSkills, ARowWhosePictureIsMissingIsBuiltWithoutIt) {
     allowMissing("juntuan_jnx1.png");
     loseFile("juntuan_jnx1.png");
