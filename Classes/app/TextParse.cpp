@@ -17,7 +17,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr uint8_t kFirstNonAscii = 0x80;
 
 /// In the order of `TextFile`.
-constexpr std::array kFilePaths{
+constexpr std::array<const char*, TextParse::kFileCount> kFilePaths{
     "txt/menu.txt",
     "txt/utilext.txt",
     "txt/npcmenu.txt",
@@ -43,23 +43,23 @@ constexpr std::array kFilePaths{
     "txt/legion.txt",
 };
 
-std::array<std::optional<TextParse::Table>, kFilePaths.size()> file_map;
-
-const std::string* findText(int file, int id) {
-    if (file < 0 || file >= int(file_map.size()))
-        return nullptr;
-    auto& table = file_map[file];
-    if (!table)
-        TextParse::readFile(kFilePaths[file], table.emplace());
-    const auto entry = table->find(id);
-    return entry != table->end() ? &entry->second : nullptr;
-}
-
 int leadingNumber(std::string_view text) {
     return int(std::strtol(std::string(text).c_str(), nullptr, 10));
 }
 
 } // namespace
+
+std::array<std::optional<TextParse::Table>, TextParse::kFileCount> TextParse::file_map;
+
+const std::string* TextParse::findText(int file, int id) {
+    if (file < 0 || file >= int(file_map.size()))
+        return nullptr;
+    auto& table = file_map[file];
+    if (!table)
+        readFile(kFilePaths[file], table.emplace());
+    const auto entry = table->find(id);
+    return entry != table->end() ? &entry->second : nullptr;
+}
 
 std::string TextParse::getString(int file, int id) {
     if (const std::string* found = findText(file, id))
@@ -102,8 +102,9 @@ int TextParse::getId(std::string_view text, size_t start, size_t end) {
 }
 
 std::string TextParse::getString(std::string_view text, size_t start, size_t end) {
-    const std::string_view rest = text.substr(0, end).substr(std::min({start, end, text.size()}));
-    return std::string(rest.substr(0, rest.find_first_of("\r\n")));
+    const std::string_view rest = text.substr(std::min(start, text.size()));
+    const size_t lineEnd = rest.substr(0, end > start ? end - start : 0).find_first_of("\r\n");
+    return std::string(rest.substr(0, lineEnd));
 }
 
 std::string TextParse::convertBytesToString(const uint8_t* bytes, size_t count) {

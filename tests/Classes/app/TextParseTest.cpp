@@ -37,6 +37,9 @@ TEST_F(TextTables, ReadsEveryShapeOfLine) {
                                        {12, ""},
                                        {13, "last"}}));
     EXPECT_EQ(TextParse::getId("4=a\n12=b", 0, 5), 12);
+    EXPECT_EQ(TextParse::getString("7=ab\rcd", 2, 7), "ab");
+    // With no line end before `end`, the text runs on to the end of the buffer.
+    EXPECT_EQ(TextParse::getString("7=ab\ncd", 2, 3), "ab\ncd");
 }
 
 TEST_F(TextTables, AFileIsReadOnceUntilReleased) {

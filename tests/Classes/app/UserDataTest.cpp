@@ -218,6 +218,48 @@ TEST_F(PlayerState, MapRulesGiveTheFirstReasonThatApplies) {
     EXPECT_EQ(user().checkMap(true, true), 0);
 }
 
+TEST_F(PlayerState, EventFlagsBlockInTheirOrderAndLeavingHasItsOwn) {
+    user().setPvpMatchFlag(true);
+    user().setSealBattleFlag(true);
+    EXPECT_EQ(user().checkMap(), 232);
+    EXPECT_EQ(user().checkMap(false, false, true), 243);
+    EXPECT_EQ(user().checkMap(false, false, true, true), 0);
+    EXPECT_TRUE(user().isInBattleMapExceptUC()) << "matching counts as a battle map";
+    user().setPvpMatchFlag(false);
+    for (const auto& [kind, battle] : std::map<int, bool>{
+             {1, false}, {2, true}, {10, false}, {11, true}, {12, true}, {15, false}, {16, true}, {18, true}})
+        EXPECT_EQ((user().mapKind = MapKind(kind), user().isInBattleMapExceptUC()), battle) << kind;
+
+    EXPECT_EQ(user().checkMapLeave(), 0);
+    user().setAnswerFlag(true);
+    EXPECT_EQ(user().checkMapLeave(), 327);
+    user().setEndLessTrialFlag(true);
+    EXPECT_EQ(user().checkMapLeave(), 275);
+    user().setWorldBossFlag(true);
+    EXPECT_EQ(user().checkMapLeave(), 274);
+}
+
+TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFight) {
+    user().noticeFlags.fill(2);
+    EXPECT_EQ(user().getTaskList(false), nullptr);
+    ASSERT_NE(user().getTaskList(true), nullptr);
+    user().onHookActionStart(false);
+    user().onHookActionStop(false);
+    EXPECT_FALSE(user().isOnHook());
+    user().onHookActionStart(false);
+    user().initGame();
+    EXPECT_FALSE(user().isOnHook());
+    EXPECT_EQ(user().getTaskList(false), nullptr);
+    EXPECT_THAT(user().noticeFlags, ElementsAre(2, 0, 0, 0, 0, 0, 0, 0));
+
+    user().onHookActionStart(false);
+    user().onHookActionStop(true);
+    EXPECT_EQ(server.next(0x5910).body, Packet(0).body);
+    user().getSkillDisplayConfig(9);
+    server.next(0xAB02);
+    EXPECT_FALSE(server.received(0x5910)) << "only a stop that tells the server sends one";
+}
+
 TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
     struct Purse : UserUpdateListener {
         explicit Purse(std::function<void(int32_t)> onMoney) : hear(std::move(onMoney)) {}

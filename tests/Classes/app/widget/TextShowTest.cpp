@@ -48,6 +48,22 @@ TEST_F(RichText, GrowsWithItsTextUnlessItsSizeIsFixed) {
     EXPECT_EQ(fixed->getContentSize(), engine::Size(100, 30));
 }
 
+TEST_F(RichText, AParagraphEndsInALineBreakAndClearingGoesBackToTheFirstBorder) {
+    for (const auto& [text, paragraph] : std::vector<std::pair<std::string, std::string>>{
+             {"", "\n"}, {"a", "a\n"}, {"\n", "\n\n"}, {"ab\n", "ab\n"}, {"ab", "ab\n"}})
+        EXPECT_EQ(TextShow::checkEnd(text), paragraph) << text;
+
+    TextShow* view = show(TextShow::node(200, 1, qv::COLOR_BLUE));
+    view->setText("a", 0x40FF0000);
+    EXPECT_EQ(view->getLayer()->getText().attributeAt(0).color, qv::COLOR_RED) << "the top byte is no alpha";
+    view->setBorder(2, qv::COLOR_RED);
+    EXPECT_EQ(view->getLayer()->getBorderWidth(), 2);
+    view->clearText();
+    EXPECT_EQ(view->getLayer()->getBorderWidth(), 1);
+    EXPECT_EQ(view->getLayer()->getBorderColor(), qv::COLOR_BLUE);
+    EXPECT_EQ(view->getLayer()->getWidth(), 200);
+}
+
 // The font chosen for a view is that of the plain runs added after it; markup keeps its own defaults
 // wherever its elements choose none, before the choice and after it. Markup of several elements side by
 // side shows all of them.
