@@ -6,6 +6,7 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/res/MyResourceManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/PixelFormat.h"
@@ -13,6 +14,7 @@
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "tests/support/game/GameTest.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 
 #include <fstream>
 
@@ -100,7 +102,7 @@ TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
     const std::tuple<Platform, engine::Size, View> cases[] = {
         {Platform::Desktop, {1280, 800}, autoTablet}, {Platform::Desktop, {1280, 720}, autoPhone},
         {Platform::Android, {1280, 800}, phone},      {Platform::Tablet, {1024, 768}, autoTablet},
-        {Platform::Tablet, {1023, 768}, autoPhone},
+        {Platform::Tablet, {1023, 768}, autoPhone},   {Platform::WindowsPhone, {1280, 800}, phone},
     };
     for (const auto& [platform, screen, view] : cases) {
         const View given = AppDelegate::viewFor(platform, screen);
@@ -179,6 +181,20 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
     EXPECT_FALSE(Director::instance().isPaused());
     runFrames(1);
     EXPECT_FALSE(host.audio().music.paused);
+    // A layout's picture that no screen holds any more, and a map resource not drawn for 31 passes.
+    auto background = ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+        "new_player/text_frame.png", qv::UILayerStyle::All9, 8);
+    ASSERT_NE(background->getImage(), nullptr);
+    const std::weak_ptr<qv::IImage> layoutPicture = background->image;
+    background.reset();
+    MyResourceManager& resources = *MyResourceManager::getInstance(true);
+    qv::CellResource* scene = resources.addResource("g2d/scene/showcase/output/scene.bin", false);
+    ASSERT_NE(scene, nullptr);
+    resources.onRenderResource(scene);
+    for (int pass = 0; pass < 31; ++pass) {
+        resources.beginRender();
+        resources.endRender();
+    }
     EXPECT_FALSE(host.audio().effects.back().paused);
     EXPECT_FALSE(textures.textureForKey(kPicture));
 
@@ -187,12 +203,16 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
     EXPECT_TRUE(textures.textureForKey(kPicture));
 }
 
+    EXPECT_FALSE(layoutPicture.expired());
+    EXPECT_FALSE(scene->isUnload());
 TEST_F(Shell, TheDebugLineIsBuiltOnlyWhileItIsShown) {
     EXPECT_EQ(Director::instance().getDebugLine(), "");
     Director::instance().setDisplayDebugLine(true);
     constants().freshTotalMemory();
     runFrames(1);
     EXPECT_THAT(
+    EXPECT_TRUE(layoutPicture.expired());
+    EXPECT_TRUE(scene->isUnload());
         Director::instance().getDebugLine(),
         testing::MatchesRegex("r MEM : Free=-?[0-9]{1,5}M Self=[0-9]{1,5}M : ETC : R=0KB S=0KB Ping=0 : .*"));
     EXPECT_THAT(Director::instance().getDebugLine(),
