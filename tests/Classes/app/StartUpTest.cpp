@@ -12,9 +12,10 @@
 #include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/file/FileControl.h"
 #include "quivanelab/ui/UIResourcesManage.h"
-#include "tests/support/game/GameTest.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
+#include "tests/support/game/GameTest.h"
 
 #include <fstream>
 
@@ -128,6 +129,17 @@ TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
     EXPECT_EQ(MainController::loginData->serverPort, 0);
 }
 
+TEST_F(Shell, AnUnreadableTextureHasTheNextStartCheckTheResources) {
+    // With no sub-directory of its own, the root keeps the version in "res".
+    ASSERT_EQ(qv::FileControl::getRootPath(), "");
+    std::filesystem::create_directories(writableRoot() / "res");
+    std::ofstream(writableRoot() / "res/version.dat") << "260001";
+    std::ofstream(writableRoot() / "version.dat") << "260001";
+    MainController::getInstance()->textureException("res://fonts/20.png");
+    EXPECT_FALSE(exists(writableRoot() / "res/version.dat"));
+    EXPECT_TRUE(exists(writableRoot() / "version.dat"));
+}
+
 TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
     for (int number = 1; number <= 5; ++number)
         std::filesystem::remove(host.assets() / ("fonts/loadingbg0" + std::to_string(number) + ".png"));
@@ -169,18 +181,6 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
     engine::TextureCache& textures = *engine::TextureCache::sharedTextureCache();
     engine::Application& game = *engine::Application::current();
     ASSERT_TRUE(textures.addImage(kPicture));
-
-    engine::AudioEngine::shared().playEffect("sound/click.ogg", true);
-
-    game.onEnterBackground();
-    EXPECT_TRUE(Director::instance().isPaused());
-    EXPECT_TRUE(host.audio().music.paused);
-    EXPECT_TRUE(host.audio().effects.back().paused);
-    EXPECT_TRUE(textures.textureForKey(kPicture));
-    game.onEnterForeground();
-    EXPECT_FALSE(Director::instance().isPaused());
-    runFrames(1);
-    EXPECT_FALSE(host.audio().music.paused);
     // A layout's picture that no screen holds any more, and a map resource not drawn for 31 passes.
     auto background = ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
         "new_player/text_frame.png", qv::UILayerStyle::All9, 8);
@@ -195,24 +195,36 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
         resources.beginRender();
         resources.endRender();
     }
+
+    engine::AudioEngine::shared().playEffect("sound/click.ogg", true);
+
+    game.onEnterBackground();
+    EXPECT_TRUE(Director::instance().isPaused());
+    EXPECT_TRUE(host.audio().music.paused);
+    EXPECT_TRUE(host.audio().effects.back().paused);
+    EXPECT_TRUE(textures.textureForKey(kPicture));
+    EXPECT_FALSE(layoutPicture.expired());
+    EXPECT_FALSE(scene->isUnload());
+    game.onEnterForeground();
+    EXPECT_FALSE(Director::instance().isPaused());
+    runFrames(1);
+    EXPECT_FALSE(host.audio().music.paused);
     EXPECT_FALSE(host.audio().effects.back().paused);
     EXPECT_FALSE(textures.textureForKey(kPicture));
+    EXPECT_TRUE(layoutPicture.expired());
+    EXPECT_TRUE(scene->isUnload());
 
     textures.addImage(kPicture);
     runFrames(1);
     EXPECT_TRUE(textures.textureForKey(kPicture));
 }
 
-    EXPECT_FALSE(layoutPicture.expired());
-    EXPECT_FALSE(scene->isUnload());
 TEST_F(Shell, TheDebugLineIsBuiltOnlyWhileItIsShown) {
     EXPECT_EQ(Director::instance().getDebugLine(), "");
     Director::instance().setDisplayDebugLine(true);
     constants().freshTotalMemory();
     runFrames(1);
     EXPECT_THAT(
-    EXPECT_TRUE(layoutPicture.expired());
-    EXPECT_TRUE(scene->isUnload());
         Director::instance().getDebugLine(),
         testing::MatchesRegex("r MEM : Free=-?[0-9]{1,5}M Self=[0-9]{1,5}M : ETC : R=0KB S=0KB Ping=0 : .*"));
     EXPECT_THAT(Director::instance().getDebugLine(),
