@@ -12,6 +12,7 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/packages/PackageList.h"
 #include "Classes/world/GameWorld.h"
@@ -71,6 +72,7 @@ public:
     }
 
     ~InWorld() override {
+        quivane::DownLoadResources::destroyInstance();
         quivane::HttpServiceController::destroyInstance();
         qv::NHttpClient::destroyInstance();
         host.waitForTasks();

@@ -32,7 +32,7 @@ constexpr float kAutoViewScaleFactor = 1.2f;
 constexpr uint32_t kLowMemoryReleaseLevel = 80;
 constexpr uint32_t kKilobyte = 1024;
 
-/// Auto view is off on Android, read from "system.ini" on the desktop, and on for every other platform (a
+/// Auto view is off on the phones, read from "system.ini" on the desktop, and on for every other platform (a
 /// tablet).
 bool autoViewOn(engine::Platform platform) {
     switch (platform) {
@@ -42,6 +42,7 @@ bool autoViewOn(engine::Platform platform) {
         return ini.GetBoolValue("Win32_Scrren", "AutoView", false);
     }
     case engine::Platform::Android:
+    case engine::Platform::WindowsPhone:
         return false;
     default:
         return true;
@@ -116,8 +117,10 @@ void AppDelegate::onEnterForeground() {
 }
 
 void AppDelegate::onUpdate() {
-    if (std::exchange(lowMemory_, false))
+    if (lowMemory_) {
         releaseMemory();
+        lowMemory_ = false;
+    }
     if (Director::instance().isDisplayDebugLine())
         Director::instance().setDebugLine(debugLine());
 }

@@ -22,10 +22,10 @@ void CloseChild::closeChild(engine::Node* node, void* data, CloseChildListner* l
 }
 
 void CloseChild::close() {
+    // The closer stays a child of the node, and goes with it.
     const engine::Ref node(getParent());
     if (!node)
         return;
-    removeFromParent();
     if (listener_)
         listener_->closed(data_);
     if (remove_)

@@ -133,8 +133,8 @@ void GameScene::checkConnection() {
     if (user.isOnHook())
         user.onHookActionStop(false);
     closeScreens();
-    closeNetWait();
-    PopUpNode::release();
+    menu_->closeTopMessage();
+    menu_->closPopUpNode();
     showCloseReason(closeCode);
     SocketController::setCloseResult(SocketController::kNothingToReport);
 }

@@ -181,13 +181,15 @@ void LoadingScene::drawVersion() {
 }
 
 void LoadingScene::update(float) {
+    if (stage_ < 0)
+        return;
     runStage(++stage_);
     if (progress_)
-        progress_->setPercentage(100.f * float(stage_) / kStageCount);
-    if (stage_ < kStageCount)
+        progress_->setPercentage(stage_);
+    if ((progress_ ? progress_->getPercentage() : stage_) < kStageCount)
         return;
-    unscheduleUpdate();
     MainController::getInstance()->changeScene(GAMESTATE::Game);
+    stage_ = kSceneChangeAsked;
 }
 
 void LoadingScene::onExit() {

@@ -97,7 +97,9 @@ private:
     std::unique_ptr<qv::XMLNode> singleResources_;
     uint32_t monstersLoaded_ = 0;
     engine::ProgressTimer* progress_ = nullptr;
+    /// The stage that ran last; `kSceneChangeAsked` once the loading is done.
     int16_t stage_ = 0;
+    static constexpr int16_t kSceneChangeAsked = -1;
 };
 
 } // namespace quivane

@@ -23,7 +23,6 @@
 #include "Classes/res/MyResourceManager.h"
 #include "Classes/social/chat/ChatData.h"
 #include "Classes/social/plaza/SquareCacheData.h"
-#include "Classes/update/DownLoadResources.h"
 #include "Classes/update/DownloadScene.h"
 #include "Classes/update/SlicedDownloadScene.h"
 #include "Classes/update/UpdateScene.h"
@@ -314,11 +313,6 @@ void MainController::removeM() {
 }
 
 void MainController::AppOnExit() {
-    // The start-up download manager goes first, before all that the release deletes: while it lives, its
-    // worker may still copy or unpack packages and its HTTP requests may still answer, into the file system,
-    // the resource data and the text tables that the steps below take down. Destroying it stops both, and the
-    // process then ends with no thread of it left running.
-    DownLoadResources::destroyInstance();
     userData.reset();
     ui::SimpleMessageBox::destroy();
     ui::UEEditDecode::destoryInstance();

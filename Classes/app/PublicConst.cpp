@@ -78,20 +78,20 @@ void PublicConst::caculateTotalMemory(bool readRange) {
     if (readRange)
         initMemoryRange();
     else
-        minMemory_ = kDefaultMinMemory;
+        minMemory = kDefaultMinMemory;
     const uint64_t device = qv::AndroidMemInfo::getAndroidMemInfo()->GetTotalPhys() >> kMebibyteShift;
-    totalMemory_ = device < minMemory_ ? kSmallBudget : kLargeBudget;
+    totalMemory = device < minMemory ? kSmallBudget : kLargeBudget;
 }
 
 void PublicConst::initMemoryRange() {
     qv::IniSimpleToolA config;
     config.LoadFile("config.ini");
-    minMemory_ = config.GetLongValue("MEM", "min", kDefaultMinMemory);
+    minMemory = uint64_t(config.GetLongValue("MEM", "min", kDefaultMinMemory));
 }
 
 void PublicConst::freshTotalMemory() {
-    currentBytes_ = qv::AndroidMemInfo::getAndroidMemInfo()->getCurrentMem();
-    freeBytes_ = (int64_t{totalMemory_} << kMebibyteShift) - currentBytes_;
+    currentMemory = qv::AndroidMemInfo::getAndroidMemInfo()->getCurrentMem();
+    freeMemory = int64_t(totalMemory << kMebibyteShift) - currentMemory;
 }
 
 void PublicConst::countMemeOnUsed() {
@@ -101,7 +101,7 @@ void PublicConst::countMemeOnUsed() {
 }
 
 int32_t PublicConst::getFreeMemory() const {
-    return int32_t(freeBytes_ >> kMebibyteShift);
+    return int32_t(freeMemory >> kMebibyteShift);
 }
 
 void PublicConst::init() {

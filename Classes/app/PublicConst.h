@@ -69,7 +69,7 @@ public:
     /// Negative while the process is over its budget.
     int32_t getFreeMemory() const;
     int32_t getOnusedMemory() const { return getTotalMemory() - getFreeMemory(); }
-    int32_t getTotalMemory() const { return totalMemory_; }
+    int32_t getTotalMemory() const { return int32_t(totalMemory); }
 
     // The budgets, in MiB: the large one for a device with at least the memory that "config.ini" asks for.
     static constexpr int32_t kSmallBudget = 200;
@@ -114,12 +114,14 @@ private:
     };
 
     Build build_;
+    /// The budget less the process's own use, in bytes.
+    int64_t freeMemory = 0;
     /// The process's own use at the last `freshTotalMemory`, in bytes.
-    int64_t currentBytes_ = 0;
-    int64_t freeBytes_ = 0;
+    int64_t currentMemory = 0;
     /// The MiB of device memory from which the large budget applies.
-    uint64_t minMemory_ = kDefaultMinMemory;
-    int32_t totalMemory_ = kSmallBudget;
+    uint64_t minMemory = kDefaultMinMemory;
+    /// The budget, in MiB.
+    uint64_t totalMemory = kSmallBudget;
 };
 
 } // namespace quivane

@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
+#include "Classes/app/MenuManage.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
@@ -9,6 +10,7 @@
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
+#include "Classes/instance/hero/PKRobotManage.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
@@ -261,6 +263,21 @@ TEST_F(InGameScene, LeavingTheCaravansMapOpensTheCaravanTrackOnce) {
     EXPECT_FALSE(opensAfterEntering(MapKind::Caravan));
     EXPECT_TRUE(opensAfterEntering(MapKind::OpenWorld));
     EXPECT_FALSE(opensAfterEntering(MapKind::OpenWorld));
+}
+
+TEST_F(InGameScene, LeavingTheRobotHallOpensTheRobotManagementOnceForEachVisit) {
+    const auto opensAfterEntering = [&](MapKind kind) {
+        enterMap(kind);
+        const bool opened = findNode<PKRobotManage>() != nullptr;
+        if (MenuManage* screens = scene().getMenuManage())
+            screens->closeMenu();
+        return opened;
+    };
+    EXPECT_FALSE(opensAfterEntering(MapKind::RobotHall));
+    EXPECT_TRUE(opensAfterEntering(MapKind::OpenWorld));
+    EXPECT_FALSE(opensAfterEntering(MapKind::OpenWorld));
+    EXPECT_FALSE(opensAfterEntering(MapKind::RobotHall));
+    EXPECT_TRUE(opensAfterEntering(MapKind::OpenWorld));
 }
 
 TEST_F(InGameScene, AMapChangeShowsItsProgressAndKeepsPackagesForTheNewScene) {

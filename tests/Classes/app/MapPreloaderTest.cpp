@@ -1,6 +1,8 @@
 // The loading of a new map's resources, stage by stage, and the scene that shows it.
 
 #include "Classes/app/LoadingScene.h"
+
+#include "Classes/app/GameScene.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
@@ -163,6 +165,21 @@ TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
     ASSERT_TRUE(runUntil([&] { return loading->holdsPrologueList(); }));
     loading->removeFromParent();
     EXPECT_FALSE(loading->holdsPrologueList());
+}
+
+TEST_F(Preloading, AtTheHundredthStageTheGameSceneIsAskedForOnce) {
+    auto preloader = loader();
+    for (int frame = 1; frame < LoadingScene::kStageCount; ++frame)
+        preloader->update(0);
+    EXPECT_EQ(GameScene::getInstance(), nullptr);
+    preloader->update(0);
+    GameScene* const asked = GameScene::getInstance();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Game);
+    for (int frame = 0; frame <= LoadingScene::kStageCount; ++frame)
+        preloader->update(0);
+    EXPECT_EQ(GameScene::getInstance(), asked) << "the loading is not run again";
+    MainController::getInstance()->finishChange();
 }
 
 class LetterboxedLoading : public test::GameTest {

@@ -177,6 +177,18 @@ TEST_F(ScreenStack, AScreenRemovedBehindItsBackLeavesTheChain) {
     EXPECT_EQ(chain(), "A");
 }
 
+TEST_F(ScreenStack, AScreenThatInterceptsTouchesCoversTheAreaItIsGiven) {
+    Probe* a = open("A");
+    a->setEnable(false);
+    a->setInterceptTouch(true, {800.9f, 480});
+    EXPECT_EQ(a->getWidth(), 800);
+    EXPECT_EQ(a->getContentSize().height, 480);
+    EXPECT_TRUE(a->isEnable());
+    a->setInterceptTouch(false, {1024, 768});
+    EXPECT_EQ(a->getWidth(), 1024);
+    EXPECT_FALSE(a->isEnable());
+}
+
 TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {
     struct : CloseChildListner {
         void closed(void* data) override { closedNodes.push_back(data); }
@@ -193,7 +205,7 @@ TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {
     EXPECT_EQ(removed->getParent(), nullptr);
     EXPECT_NE(kept->getParent(), nullptr);
     EXPECT_EQ(kept->getScale(), 1);
-    EXPECT_EQ(kept->getChildrenCount(), 0);
+    EXPECT_EQ(kept->getChildrenCount(), 1) << "the closer goes with the node";
 }
 
 } // namespace

@@ -51,5 +51,24 @@ TEST_F(Constants, TheLargeBudgetNeedsTheMemoryThatTheConfigurationAsks) {
     EXPECT_EQ(budgetWith(1024, true), PublicConst::kLargeBudget);
 }
 
+TEST_F(Constants, OnlyTheKoreanAndJapaneseEditionsHaveAStorePageToRateTheGame) {
+    PublicConst& constants = *PublicConst::getInstance();
+    const struct {
+        int16_t cocode;
+        std::string label;
+        bool hasPage;
+    } editions[] = {
+        {1170, "1170_1", true}, {1170, "1170_3", true}, {1170, "1170_4", false},
+        {1170, "", false},      {1180, "1170_4", true}, {0, "1170_1", false},
+    };
+    for (const auto& [cocode, label, hasPage] : editions) {
+        constants.setCocode(cocode);
+        constants.setRechargeFun(label);
+        EXPECT_EQ(!constants.getCommentURL().empty(), hasPage) << cocode << " " << label;
+    }
+    constants.setCocode(PublicConst::kDefaultCocode);
+    constants.setRechargeFun("");
+}
+
 } // namespace
 } // namespace quivane

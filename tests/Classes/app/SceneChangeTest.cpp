@@ -108,6 +108,21 @@ TEST_F(LeavingForTheRoles, OnlyAGameWithoutTheServersLeadStraightToTheRoleList) 
     EXPECT_TRUE(runUntil([&] { return server.received(0x2002); }, 1));
 }
 
+TEST_F(LeavingForTheRoles, TheWayToTheRegistrationOpensItOnTheNewLoginScene) {
+    LoginData& login = *MainController::loginData;
+    login.zoneId = 9;
+    login.serverId = 3;
+    MainController::getInstance()->goToAccountRegistrationScreen();
+    EXPECT_EQ(MainController::gameState, GAMESTATE::Login);
+    EXPECT_TRUE(MainController::clearFlag);
+    EXPECT_EQ(login.zoneId, 0);
+    EXPECT_EQ(login.serverId, 0);
+    EXPECT_EQ(login.roleId, 0u);
+    runFrames(2);
+    EXPECT_TRUE(LoginScene::isShown(LoginScene::kRegistration));
+    EXPECT_FALSE(server.received(0x2008)) << "the registration tells the server nothing";
+}
+
 using LoginAgain = test::AtLogin;
 
 TEST_F(LoginAgain, TheLoginSceneForgetsWhatTheLastRoleLeftAlsoOverItself) {

@@ -6,12 +6,15 @@
 #include "Classes/app/widget/UtilExt.h"
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "Classes/res/MyResourceManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
+#include "quivanelab/file/FileControl.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/game/GameTest.h"
 
 #include <fstream>
@@ -100,7 +103,7 @@ TEST_F(Shell, AutoViewGivesTheLargerDesignOnAScreenThatHoldsIt) {
     const std::tuple<Platform, engine::Size, View> cases[] = {
         {Platform::Desktop, {1280, 800}, autoTablet}, {Platform::Desktop, {1280, 720}, autoPhone},
         {Platform::Android, {1280, 800}, phone},      {Platform::Tablet, {1024, 768}, autoTablet},
-        {Platform::Tablet, {1023, 768}, autoPhone},
+        {Platform::Tablet, {1023, 768}, autoPhone},   {Platform::WindowsPhone, {1280, 800}, phone},
     };
     for (const auto& [platform, screen, view] : cases) {
         const View given = AppDelegate::viewFor(platform, screen);
@@ -124,6 +127,17 @@ TEST_F(Shell, AMissingAccountServerIsDefaultedAndWrittenDown) {
     MainController::getInstance()->checkConnAddress();
     EXPECT_EQ(MainController::loginData->serverIp, "accounts.example");
     EXPECT_EQ(MainController::loginData->serverPort, 0);
+}
+
+TEST_F(Shell, AnUnreadableTextureHasTheNextStartCheckTheResources) {
+    // With no sub-directory of its own, the root keeps the version in "res".
+    ASSERT_EQ(qv::FileControl::getRootPath(), "");
+    std::filesystem::create_directories(writableRoot() / "res");
+    std::ofstream(writableRoot() / "res/version.dat") << "260001";
+    std::ofstream(writableRoot() / "version.dat") << "260001";
+    MainController::getInstance()->textureException("res://fonts/20.png");
+    EXPECT_FALSE(exists(writableRoot() / "res/version.dat"));
+    EXPECT_TRUE(exists(writableRoot() / "version.dat"));
 }
 
 TEST_F(Shell, ALoadingSceneWithoutItsPictureSaysSoAndGoesNoFurther) {
@@ -167,6 +181,20 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
     engine::TextureCache& textures = *engine::TextureCache::sharedTextureCache();
     engine::Application& game = *engine::Application::current();
     ASSERT_TRUE(textures.addImage(kPicture));
+    // A layout's picture that no screen holds any more, and a map resource not drawn for 31 passes.
+    auto background = ui::UEEditDecode::getInstance()->createUILayoutRectFormImage(
+        "new_player/text_frame.png", qv::UILayerStyle::All9, 8);
+    ASSERT_NE(background->getImage(), nullptr);
+    const std::weak_ptr<qv::IImage> layoutPicture = background->image;
+    background.reset();
+    MyResourceManager& resources = *MyResourceManager::getInstance(true);
+    qv::CellResource* scene = resources.addResource("g2d/scene/showcase/output/scene.bin", false);
+    ASSERT_NE(scene, nullptr);
+    resources.onRenderResource(scene);
+    for (int pass = 0; pass < 31; ++pass) {
+        resources.beginRender();
+        resources.endRender();
+    }
 
     engine::AudioEngine::shared().playEffect("sound/click.ogg", true);
 
@@ -175,12 +203,16 @@ TEST_F(Shell, GoingToTheBackgroundSilencesTheGameAndFreesMemoryOnce) {
     EXPECT_TRUE(host.audio().music.paused);
     EXPECT_TRUE(host.audio().effects.back().paused);
     EXPECT_TRUE(textures.textureForKey(kPicture));
+    EXPECT_FALSE(layoutPicture.expired());
+    EXPECT_FALSE(scene->isUnload());
     game.onEnterForeground();
     EXPECT_FALSE(Director::instance().isPaused());
     runFrames(1);
     EXPECT_FALSE(host.audio().music.paused);
     EXPECT_FALSE(host.audio().effects.back().paused);
     EXPECT_FALSE(textures.textureForKey(kPicture));
+    EXPECT_TRUE(layoutPicture.expired());
+    EXPECT_TRUE(scene->isUnload());
 
     textures.addImage(kPicture);
     runFrames(1);

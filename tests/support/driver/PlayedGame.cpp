@@ -7,6 +7,7 @@
 #include "Classes/login/LoginScene.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/net/SocketController.h"
+#include "Classes/update/DownLoadResources.h"
 #include "Classes/update/ResourceData.h"
 #include "Classes/update/packages/PackageList.h"
 #include "engine/scene/Director.h"
@@ -73,6 +74,8 @@ std::string PlayedGame::mountPackages() {
 void PlayedGame::end() {
     if (std::exchange(ended_, true))
         return;
+    // A download still running would copy and unpack into what the release takes down: it stops first.
+    quivane::DownLoadResources::destroyInstance();
     quivane::HttpServiceController::destroyInstance();
     qv::NHttpClient::destroyInstance();
     host_.waitForTasks();
