@@ -6,6 +6,7 @@
 #include "Classes/app/screen/Upright.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/app/widget/UtilExt.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/dungeon/UndercityGSUI.h"
 #include "Classes/instance/dungeon/UndercityQueryUI.h"
 #include "Classes/instance/dungeon/gift/ShareRewardofUI.h"
@@ -21,6 +22,7 @@
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
@@ -501,12 +503,16 @@ void UndercityUI::askToStart(int settingId) {
                      .cancelCommand = "back"});
         return;
     }
-    boxes_.open({.text = question,
-                 .onOk = [this, dungeon = record->id, settingId] { doStartOf(dungeon, settingId); },
-                 .okCommand = "challengetStart",
-                 .cancelCommand = "back",
-                 .event = PopUpEvent::DungeonStart,
-                 .subject = settingId});
+    PopUpUI* box =
+        boxes_.open({.text = question,
+                     .onOk = [this, dungeon = record->id, settingId] { doStartOf(dungeon, settingId); },
+                     .okCommand = "challengetStart",
+                     .cancelCommand = "back",
+                     .event = PopUpEvent::DungeonStart,
+                     .subject = settingId});
+    // The setting travels with either answer.
+    if (box)
+        box->setActionDataB(settingId);
 }
 
 void UndercityUI::doStart(int id) {
@@ -554,7 +560,7 @@ void UndercityUI::enter(int id, int32_t wait) {
 }
 
 void UndercityUI::fastClear() {
-    if (!list_)
+    if (!rows_ || !list_)
         return;
     if (list_->list.isWaiting())
         return showError(kNoFastWhileWaiting);
@@ -606,6 +612,8 @@ void UndercityUI::onCancelled(NetPackage& package) {
     if (!package.succeeded() || !list_)
         return;
     list_->list.waitingId = UnderCitiesResponse::kNotWaiting;
+    if (!rows_)
+        return;
     for (UndercityItem* row : normalRows())
         row->setTeamWait(false);
     setTeamWaitButton(false);
@@ -693,6 +701,7 @@ void UndercityUI::onPowerBought(NetPackage& package) {
     const std::string why = package.popString();
     if (package.truncated())
         return;
+    engine::log("->%s", why.c_str());
     if (!package.succeeded())
         return showError(why);
     if (!list_)

@@ -16,10 +16,9 @@ EndLessJoin* EndLessJoin::create(int32_t a, int32_t b, int32_t c) {
     return engine::create<EndLessJoin>(a, b, c);
 }
 
-bool EndLessJoin::init(int32_t a, int32_t b, int32_t c) {
-    valueA = a;
-    valueB = b;
-    valueC = c;
+EndLessJoin::EndLessJoin(int32_t a, int32_t b, int32_t c) : valueA(a), valueB(b), valueC(c) {}
+
+bool EndLessJoin::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
     layout_.setNumber("1", valueA);
@@ -40,23 +39,18 @@ EndlessTrialResult* EndlessTrialResult::create(int32_t a, int32_t b, int32_t c, 
     return engine::create<EndlessTrialResult>(a, b, c, d);
 }
 
-bool EndlessTrialResult::init(int32_t a, int32_t b, int32_t c, int32_t d) {
+EndlessTrialResult::EndlessTrialResult(int32_t a, int32_t b, int32_t c, int32_t d)
+    : valueA(a), valueB(b), valueC(c), valueD(d) {}
+
+bool EndlessTrialResult::init() {
     if (!openLayout(kLayout, Presentation::Modal))
         return false;
-    show(a, b, c, d);
-    layout_.onTap("b1", {this, &EndlessTrialResult::leave});
-    return true;
-}
-
-void EndlessTrialResult::show(int32_t a, int32_t b, int32_t c, int32_t d) {
-    valueA = a;
-    valueB = b;
-    valueC = c;
-    valueD = d;
     layout_.setNumber("2", valueA);
     layout_.setNumber("4", valueB);
     layout_.setNumber("6", valueC);
     layout_.setNumber("8", valueD);
+    layout_.onTap("b1", {this, &EndlessTrialResult::leave});
+    return true;
 }
 
 void EndlessTrialResult::leave() {

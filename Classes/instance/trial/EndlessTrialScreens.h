@@ -14,7 +14,8 @@ public:
     /// Autoreleased; null without its layout. The three figures are shown as the server sent them.
     static EndLessJoin* create(int32_t valueA, int32_t valueB, int32_t valueC);
 
-    bool init(int32_t valueA, int32_t valueB, int32_t valueC);
+    EndLessJoin(int32_t valueA, int32_t valueB, int32_t valueC);
+    bool init() override;
 
 private:
     void choose(uint8_t choice);
@@ -31,10 +32,10 @@ public:
     /// Autoreleased; null without its layout.
     static EndlessTrialResult* create(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
 
-    bool init(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
+    EndlessTrialResult(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
+    bool init() override;
 
 private:
-    void show(int32_t valueA, int32_t valueB, int32_t valueC, int32_t valueD);
     void leave();
 
     int32_t valueA = 0;

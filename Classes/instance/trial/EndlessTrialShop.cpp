@@ -53,8 +53,7 @@ ETDrug* ETDrug::create(ShopType type) {
     return engine::create<ETDrug>(type);
 }
 
-bool ETDrug::init(ShopType type) {
-    shopType = type;
+bool ETDrug::init() {
     if (!UIComponent::init() || !openEventPanel(layout_, *this, kLayout))
         return false;
     // Only the tab's list and buttons take touches; the rest go on to the shop's tabs and close.
@@ -69,13 +68,13 @@ bool ETDrug::init(ShopType type) {
     // The list scrolls up and down only.
     if (qv::UIScrollView* view = list.scrollView())
         view->setEnableScrollX(false);
-    if (type == ShopType::Reinforce)
+    if (shopType == ShopType::Reinforce)
         layout_.show("ts1");
-    else if (type == ShopType::Guarder)
+    else if (shopType == ShopType::Guarder)
         layout_.show("ts2");
     replies_.onSuccess(msg::ETDrugListReply, {this, &ETDrug::onList});
     replies_.onSuccess(msg::ETDrugUpdateReply, {this, &ETDrug::onUpdated});
-    reqDrugList(type);
+    reqDrugList(shopType);
     return true;
 }
 

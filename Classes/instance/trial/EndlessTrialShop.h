@@ -23,7 +23,8 @@ public:
     /// Autoreleased, its list asked for; null without its layout.
     static ETDrug* create(ShopType type);
 
-    bool init(ShopType type);
+    explicit ETDrug(ShopType type) : shopType(type) {}
+    bool init() override;
     void reqDrugList(ShopType type);
     void reqUpdateItem(int32_t id);
 

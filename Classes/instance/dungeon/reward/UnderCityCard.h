@@ -29,10 +29,12 @@ public:
     /// Null while it lies face down.
     const UnderCityCardResponse* record() const { return record_.get(); }
 
-private:
+    /// Builds the face, hidden, from the record.
     void updateUI();
+    /// After the back's half turn: the face's half turn.
     void cardActionDone();
 
+private:
     bool ownTurn_ = false;
     engine::Ref<UnderCityCardResponse> record_;
     engine::Ref<engine::Node> back_;

@@ -53,6 +53,10 @@ public:
     /// Asks to turn a card, unless the gold runs short.
     void doCard(uint8_t card, bool skipPriceCheck);
     void updateFree();
+    /// Starts the second phase once the first is over.
+    void updateTime();
+    /// The twelve cards, face down.
+    void createUI();
     void showCloseUITime() {}
 
     void updateMoney(int32_t money) override;
@@ -64,9 +68,7 @@ public:
     UnderCityCard* card(int index) const { return cards_[index]; }
 
 private:
-    void createUI();
     void update(float seconds) override;
-    void updateTime();
     void onCardTapped(uint8_t card);
     void onCard(NetPackage& package);
     const UnderCityRewardResponse::Price* priceOf(uint8_t slot) const;

@@ -2,6 +2,7 @@
 
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
@@ -356,6 +357,63 @@ TEST_F(Dungeons, FastClearAndPowerAskFirst) {
     waitForReplies();
     EXPECT_EQ(warningLine(), "You have too few diamonds.");
     EXPECT_EQ(textOf("shuliang"), "90/120");
+    EXPECT_THAT(logged(), HasSubstr("->You have too few diamonds."));
+}
+
+// Each reply ends the wait but the recovery's, which comes unasked; a refusal shows the server's words and
+// keeps the list, and a refused cancel changes nothing.
+TEST_F(Dungeons, RefusalsShowTheServersWordsAndOnlyTheRecoveryLeavesTheWait) {
+    openFromHud();
+    tapRow("Mossy Cellar");
+    const struct {
+        uint16_t type;
+        const char* why;
+    } refusals[] = {
+        {0x4301, "The lists are closed."},
+        {0x431C, "No energy for sale today."},
+        {0x4322, "No drops to show."},
+    };
+    for (const auto& [type, why] : refusals) {
+        quivane::showNetWait();
+        push(Packet::refusal(type, why));
+        EXPECT_FALSE(netWaitShown()) << type;
+        EXPECT_EQ(warningLine(), why);
+    }
+    EXPECT_EQ(confirmText(), "");
+    EXPECT_EQ(findNode<quivane::UndercityQueryUI>(), nullptr);
+    EXPECT_EQ(screen_->selectedRow(), 0u) << "the list stays as it was";
+
+    push(Packet(0x4302).u32(11).string("").u32(30));
+    ASSERT_TRUE(screen_->isWaiting());
+    quivane::showNetWait();
+    push(Packet(0x4307, 1));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_TRUE(screen_->isWaiting());
+    EXPECT_TRUE(visible("button3"));
+
+    quivane::showNetWait();
+    push(Packet(0x4324).u32(50).u32(120).u32(60).u32(5));
+    EXPECT_EQ(textOf("shuliang"), "50/120");
+    EXPECT_TRUE(netWaitShown());
+}
+
+// A list without rows leaves nothing to clear fast, and a cancelled wait then touches no row's lines.
+TEST_F(Dungeons, AListWithoutRowsWhileWaitingHasNothingToClearOrCancel) {
+    openFromHud();
+    push(Packet(0x4302).u32(13).string("").u32(30));
+    ASSERT_TRUE(screen_->isWaiting());
+    ASSERT_TRUE(visible("ppts"));
+    // No rows, the wait for dungeon 13 going on, fast clear offered.
+    push(Packet(0x4301).u32(0).u32(13).u32(40).u32(120).u32(900).u8(1).u8(1).string("Ember Forge").u32(0));
+    ASSERT_EQ(screen_->selectedRow(), std::nullopt);
+    ASSERT_TRUE(visible("button"));
+    tap("button");
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "");
+    EXPECT_EQ(confirmText(), "");
+    push(Packet(0x4307));
+    EXPECT_TRUE(visible("ppts"));
+    EXPECT_FALSE(visible("button3"));
 }
 
 // The server writes the question of a power purchase in markup of its own, which the box shows as written.

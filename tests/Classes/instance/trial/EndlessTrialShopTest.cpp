@@ -163,6 +163,24 @@ TEST_F(EndlessTrialShopping, EachStateShowsItsButtonOrTheTopMark) {
     EXPECT_EQ(textOf("sl1"), "3");
 }
 
+// A new list keeps the pane where the player scrolled it while rows are shown.
+TEST_F(EndlessTrialShopping, ANewListLeavesThePaneWhereItWas) {
+    ASSERT_NE(openShop(), nullptr);
+    const std::vector<Row> many(12, Row{7, 1, 0});
+    push(listOf(8, many));
+    ETDrug* shown = findNode<ETDrug>();
+    ASSERT_NE(shown, nullptr);
+    auto* pan = dynamic_cast<qv_uiedit::UEScrollPan*>(test::layoutsOwn(*shown, "nrk"));
+    ASSERT_NE(pan, nullptr);
+    qv::UIScrollView* pane = pan->getUIScrollView();
+    ASSERT_NE(pane, nullptr);
+    pane->lookAt(0, 40);
+    ASSERT_EQ(pane->getViewPortRect().y, 40);
+    push(listOf(7, many));
+    EXPECT_EQ(textOf("sl1"), "7");
+    EXPECT_EQ(pane->getViewPortRect().y, 40);
+}
+
 // A row in full colour and a greyed one: the title, the subtitle and the three runs of the details, and the
 // stones shown as the unsigned number that they are.
 TEST_F(EndlessTrialShopping, ActiveAndGreyedRowsTakeTheirColours) {

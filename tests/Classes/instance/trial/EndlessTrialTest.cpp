@@ -3,17 +3,25 @@
 
 #include "sample/server/modules/EndlessTrial.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/NetWait.h"
+#include "Classes/app/screen/Screen.h"
 #include "Classes/hud/GameMenu.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/Post.h"
+#include "Classes/hud/message/TopMessage.h"
 #include "Classes/instance/trial/EndlessTrialInfoUI.h"
 #include "Classes/instance/trial/EndlessTrialScreens.h"
+#include "Classes/instance/trial/EndlessTrialShop.h"
 #include "Classes/net/SendHandler.h"
 #include "Classes/net/messages/event.h"
 #include "Classes/unit/Monster.h"
 #include "quivanelab/uiedit/controls/SimpleAnimat.h"
+#include "sample/server/modules/EventMaps.h"
+#include "tests/support/driver/Widgets.h"
 #include "tests/support/game/EventRoads.h"
 #include "tests/support/game/InGame.h"
+
+#include <functional>
 
 namespace quivane {
 namespace {
@@ -149,6 +157,7 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
 
     push(Packet(msg::EndlessTrialStones).u32(9).string(""));
     EXPECT_EQ(textOf("2"), "9");
+    EXPECT_EQ(userData().getEndLessStoneCount(), 4) << "the stones of the join stay as they were";
     EXPECT_TRUE(findAll<Post>().empty());
     push(Packet(msg::EndlessTrialPercent).u32(0));
     EXPECT_EQ(textOf("4"), "0%");
@@ -185,6 +194,103 @@ TEST_F(EndlessTrial, ThePanelShowsWhatTheServerPushes) {
     EXPECT_EQ(textOf("8"), "-2147483648");
 }
 
+TEST_F(EndlessTrial, ThePanelsRingSitsOnItsButtonAndWithoutItsEffectTheButtonStillOpensTheShop) {
+    addPanel();
+    engine::Node& button = *find("slsd")->node;
+    const auto* ring = dynamic_cast<ui::SimpleAnimat*>(button.getChildByTag(EndlessTrialInfoUI::kRingTag));
+    ASSERT_NE(ring, nullptr);
+    const engine::Size size = button.getContentSize();
+    EXPECT_FLOAT_EQ(ring->getPositionX(), size.width / 2 - 4);
+    EXPECT_FLOAT_EQ(ring->getPositionY(), size.height / 2);
+    EXPECT_FLOAT_EQ(ring->getScale(), 0.8f);
+    GameMenu::current()->removeChild(EndlessTrialInfoUI::getInstance(), true);
+    runFrames(1);
+    ASSERT_EQ(findNode<EndlessTrialInfoUI>(), nullptr);
+
+    loseFile("effect_000245/output/effect.xml");
+    addPanel();
+    EXPECT_EQ(rings(), 0u);
+    tap("slsd");
+    waitForReplies();
+    EXPECT_NE(findNode<EndlessTrialShop>(), nullptr);
+}
+
+TEST_F(EndlessTrial, EachPushToThePanelEndsTheWaitAndIsReadWhateverItsResult) {
+    addPanel();
+    const size_t countdowns = findAll<GameMessCountdown>().size();
+    const struct {
+        const char* what;
+        Packet packet;
+        std::function<bool()> done;
+    } cases[] = {
+        {"warning", Packet(msg::EndlessTrialWarning, 1).string("Shades gather"),
+         [&] { return warningLine() == "Shades gather"; }},
+        {"stones", Packet(msg::EndlessTrialStones, 1).u32(12).string(""),
+         [&] { return textOf("2") == "12"; }},
+        {"percent", Packet(msg::EndlessTrialPercent, 1).u32(37), [&] { return textOf("4") == "37%"; }},
+        {"titled countdown", Packet(msg::EndlessTrialTitledCountdown, 1).u32(5).string("Next in {0%s}"),
+         [&] { return findAll<GameMessCountdown>().size() == countdowns + 1; }},
+        {"restock", Packet(msg::EndlessTrialShopCountdown, 1).u32(5).string("Restock in {0%s}"),
+         [&] { return findAll<GameMessCountdown>().size() == countdowns + 2; }},
+        {"result", Packet(msg::EndlessTrialOver, 1).u32(1).u32(2).u32(3).u32(4),
+         [&] { return findNode<EndlessTrialResult>() != nullptr; }},
+    };
+    for (const auto& each : cases) {
+        showNetWait();
+        push(each.packet);
+        EXPECT_FALSE(netWaitShown()) << each.what;
+        EXPECT_TRUE(each.done()) << each.what;
+    }
+    // A refused offer opens nothing, and ends the wait all the same.
+    closeScreens();
+    runFrames(2);
+    showNetWait();
+    push(Packet::refusal(msg::EndlessTrialEntry, "Not now"));
+    EXPECT_FALSE(netWaitShown());
+    EXPECT_EQ(findNode<EndLessJoin>(), nullptr);
+}
+
+TEST_F(EndlessTrial, TheTitledCountdownTakesItsTitleAfterTheFirstMarker) {
+    addPanel();
+    const struct {
+        const char* text;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {"Floor ends in {0%s}<br/>Floor two", {"Floor two", "Floor ends in 5s"}},
+        {"Floor ends in {0%s}<br/>Floor<br/>two", {"Floor<br/>two", "Floor ends in 5s"}},
+        {"Floor ends in {0%s}", {"Floor ends in 5s"}},
+    };
+    for (const auto& [text, shows] : cases) {
+        push(Packet(msg::EndlessTrialTitledCountdown).u32(5).string(text));
+        std::vector<std::string> shown;
+        for (GameMessCountdown* countdown : findAll<GameMessCountdown>()) {
+            for (const test::Widget& widget : test::visibleWidgets(*countdown))
+                shown.push_back(widget.text);
+        }
+        EXPECT_EQ(shown, shows) << text;
+        runFor(6);
+    }
+}
+
+TEST_F(EndlessTrial, ThePanelsWarningStandsForTwoSeconds) {
+    addPanel();
+    push(Packet(msg::EndlessTrialWarning).string("The trial closes soon!"));
+    const float left = TopMessage::getInstance()->sameWarning("The trial closes soon!");
+    EXPECT_GT(left, 1.5f);
+    EXPECT_LE(left, 2.0f);
+}
+
+TEST_F(EndlessTrial, TheTrialsMapSetsTheFlagAndBuildsThePanelWithoutAJoin) {
+    ASSERT_FALSE(userData().getEndLessTrialFlag());
+    server.with([](sample::Realm& realm) {
+        sample::enterEventMap(realm, sample::kEndlessTrialMap, "Endless Trial", sample::kEndlessTrialKind);
+    });
+    waitForMap();
+    ASSERT_EQ(userData().mapKind, MapKind::EndlessTrial);
+    EXPECT_TRUE(userData().getEndLessTrialFlag());
+    EXPECT_NE(findNode<EndlessTrialInfoUI>(), nullptr);
+}
+
 TEST_F(EndlessTrial, ARefusedJoinOrLeaveKeepsTheFlagAndStones) {
     userData().setEndLessStoneCount(4);
     push(Packet::refusal(msg::ReqJoinEndLessTrialReply, "The trial is full"));
@@ -198,8 +304,11 @@ TEST_F(EndlessTrial, ARefusedJoinOrLeaveKeepsTheFlagAndStones) {
     push(Packet::refusal(msg::ReqQuitEndLessTrialReply, "Not while fighting"));
     EXPECT_EQ(warningLine(), "Not while fighting");
     EXPECT_TRUE(userData().getEndLessTrialFlag());
+    // The way out's wait ends with the map it leads to, not with this reply.
+    showNetWait();
     push(Packet(msg::ReqQuitEndLessTrialReply));
     EXPECT_FALSE(userData().getEndLessTrialFlag());
+    EXPECT_TRUE(netWaitShown());
 }
 
 TEST_F(EndlessTrial, TheScreensOpenNothingWithoutTheirLayouts) {

@@ -4,8 +4,10 @@
 #include "Classes/instance/dungeon/reward/UnderCityReward.h"
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/LayoutView.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/battle/CDCartoon.h"
+#include "Classes/battle/EffectCartoon.h"
 #include "Classes/hud/message/GameMessCountdown.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
@@ -17,6 +19,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/texture/Texture2D.h"
+#include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/DungeonRun.h"
 #include "sample/server/modules/Role.h"
 #include "tests/support/driver/Widgets.h"
@@ -115,6 +118,38 @@ TEST_F(CardFlip, TheFirstPhaseOpensThreeTurnsAndAShortPurseOffersADiamondSlot) {
     waitForReplies();
     EXPECT_EQ(screen->nextSlot(), 5) << "the money slot is skipped";
     EXPECT_EQ(textOf("tx1"), "No more turns");
+}
+
+// The cards lie in two rows of six across "fanpaikuang", the purse follows the player's, and the second
+// phase opens with the free turn's effect.
+TEST_F(CardFlip, TheCardsLieInTwoRowsAndTheSecondPhaseOpensWithItsEffect) {
+    UnderCityReward* screen = openReward(rewardOf(2, 20, {kFree}));
+    ASSERT_NE(screen, nullptr);
+    const LayoutView layout(screen->getSurface());
+    engine::Node* table = layout.get("fanpaikuang");
+    ASSERT_NE(table, nullptr);
+    const engine::Size room = table->getContentSize();
+    const int width = int(room.width / 6);
+    const int gap = int((room.width - float(6 * width)) / 5);
+    const int height = int(room.height * 0.5f);
+    for (int i = 0; i < 12; ++i) {
+        const UnderCityCard& card = *screen->card(i);
+        EXPECT_EQ(card.getParent(), table) << i;
+        EXPECT_EQ(card.getContentSize(), engine::Size(float(width), float(height))) << i;
+        EXPECT_EQ(card.getPosition(), engine::Point(float((width + gap) * (i % 6)), float(i / 6 * height)))
+            << i;
+    }
+    userData().setMoney(1234);
+    userData().setDiamond(56);
+    EXPECT_EQ(textOf("goldshowed"), "1234");
+    EXPECT_EQ(textOf("goldshowed1"), "56");
+
+    runFor(1.5);
+    ASSERT_FALSE(screen->inSecondPhase());
+    runFor(1);
+    ASSERT_TRUE(screen->inSecondPhase());
+    ASSERT_NE(EffectCartoon::current(), nullptr);
+    EXPECT_EQ(EffectCartoon::current()->getCurrentKind(), EffectCartoon::kFreeCardTurn);
 }
 
 // Whether the player says no to the offer of diamonds or the server refuses the turn, the next turn paid in

@@ -7,6 +7,8 @@
 #include "Classes/app/screen/Replies.h"
 #include "Classes/app/widget/TextShow.h"
 #include "Classes/hud/MainUI.h"
+#include "Classes/hud/message/PopUpNode.h"
+#include "Classes/hud/message/PopUpUI.h"
 #include "Classes/instance/dungeon/UndercityUI.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/item/detail/ItemDetail.h"
@@ -157,6 +159,11 @@ TEST_F(DungeonSetting, TheStartButtonsStartTheChosenPatternThroughTheDungeonScre
     EXPECT_EQ(findNode<UnderCitySetting>(), nullptr);
     ASSERT_TRUE(waitForConfirm());
     EXPECT_EQ(confirmText(), "Enter Heroic Cellar?");
+    // A box of the starts that the world closes, with the challenge on both of its answers.
+    const PopUpUI& box = *PopUpNode::getInstance()->getShownPopUp();
+    EXPECT_EQ(box.getUIEvent(), PopUpEvent::DungeonStart);
+    EXPECT_EQ(box.getActionDataA(), 0x1b59);
+    EXPECT_EQ(box.getActionDataB(), 0x1b59);
     confirm();
     EXPECT_EQ(server.next(0xD030).body, fromHex("591b0000 00000000 00")) << "the challenge's id";
     waitForReplies();
