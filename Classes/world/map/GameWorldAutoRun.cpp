@@ -40,7 +40,7 @@ std::unique_ptr<FollowTarget> GameWorld::caculateAutoRun(Point from, Point to) {
         return nullptr;
 
     A_Star& finder = map_->getPathFinder();
-    const bool inPlainView = finder.checkLine(from, to);
+    const bool inPlainView = finder.checkLine(from.x, from.y, to.x, to.y);
     const Point start = inPlainView ? user_->getPosition() : Point{int(from.x), int(from.y)};
 
     auto run = std::make_unique<FollowTarget>(nullptr, kArrivalDistance);
