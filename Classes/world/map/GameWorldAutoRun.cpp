@@ -18,14 +18,13 @@ constexpr float kArrivalDistance = 16;
 
 } // namespace
 
-void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y, AutoRunListener* listener, intptr_t data) {
+void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
     if (mapId == 0)
         return showError(kNoWayThere);
     // The way of the walk that this one replaces leads elsewhere, and its end would end this walk too.
     if (user_->getAutoRun())
         user_->setAutoRun(nullptr);
     user_->setAutoRunTarget(mapId, x, y);
-    user_->setAutoRunTargetLiser(listener, data);
     user_->autoRunMission.reset();
     requestRouteLeg();
 }
