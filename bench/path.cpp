@@ -88,8 +88,10 @@ public:
 
     int searchOurs() {
         int steps = 0;
-        for (const auto& [from, to] : searches_)
-            steps += int(finder_.Pathfinding(columnOf(from), rowOf(from), columnOf(to), rowOf(to))->size());
+        for (const auto& [from, to] : searches_) {
+            finder_.Pathfinding(columnOf(from), rowOf(from), columnOf(to), rowOf(to));
+            steps += finder_.getMoveCount();
+        }
         return steps;
     }
 

@@ -626,7 +626,8 @@ void NewPlayerHelper::actionWithAutoRun(const StepAction& action) {
     const auto coordinate = [&](size_t i) {
         return static_cast<uint16_t>(qv::stringToInt(action.params[i]));
     };
-    world->setAutoRun(coordinate(0), coordinate(1), coordinate(2), this);
+    world->setAutoRunLiser(this);
+    world->setAutoRun(coordinate(0), coordinate(1), coordinate(2));
 }
 
 bool NewPlayerHelper::autoRunFinishCallback(intptr_t) {

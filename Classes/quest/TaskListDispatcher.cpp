@@ -226,8 +226,8 @@ void TaskListDispatcher::clickEvent(TaskListNotifyMission* mission) {
     GameWorld* world = GameWorld::current();
     if (!world || !accepted || mission->unfinished != 1)
         return;
-    world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
     world->setAutoRunLiser(this);
+    world->setAutoRun(mission->target.mapId(), mission->target.tileX, mission->target.tileY);
     autoRunMission_ = mission;
     world->getUser()->autoRunMission = mission;
 }

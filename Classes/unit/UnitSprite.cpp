@@ -346,14 +346,21 @@ void UnitSprite::setBufferListner(BufferListner* listener) {
 }
 
 void UnitSprite::startAttack(const ActPack& order) {
+    if (aimAttack(order))
+        doSkill(order.display, order.skillId, getAim());
+}
+
+bool UnitSprite::aimAttack(const ActPack& order) {
     Unit* target = order.aim && addSpriteListener_ ? addSpriteListener_->getSpFromId(*order.aim) : nullptr;
     if (target && target->isSprite())
         setAim(target);
-    if (order.skillId == kPlainAttackSkill)
-        return toAttack();
+    if (order.skillId == kPlainAttackSkill) {
+        toAttack();
+        return false;
+    }
     attackParam_ = order.attackParam;
     attackSound_ = order.attackSound;
-    doSkill(order.display, order.skillId, getAim());
+    return true;
 }
 
 bool UnitSprite::takeNextOrder() {

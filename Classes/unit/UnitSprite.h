@@ -151,6 +151,9 @@ protected:
     void launchProjectile();
     /// Aims at the target of an attack order, when it is a sprite, and strikes or starts the order's skill.
     void startAttack(const ActPack& order);
+    /// The aim and plain strike of `startAttack`. True when the order casts a skill instead, whose sound and
+    /// parameter the unit has then taken.
+    bool aimAttack(const ActPack& order);
     /// Drops the order being carried out when another waits behind it, and says whether one did.
     bool takeNextOrder();
 

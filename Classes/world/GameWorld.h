@@ -219,10 +219,9 @@ public:
 
     // Auto-run: map/GameWorldAutoRun.cpp.
 
-    /// Starts a walk to that place of any map, which replaces the walk under way. It tells `listener`, when
-    /// given, of its arrival with `data`; what an earlier walk was to do on its arrival goes with that walk.
-    void setAutoRun(uint16_t mapId, uint16_t x, uint16_t y, AutoRunListener* listener = nullptr,
-                    intptr_t data = 0);
+    /// Starts a walk to that place of any map, which replaces the walk under way. It tells the listener set
+    /// before it (`setAutoRunLiser`, or the local player's own with data) of its arrival.
+    void setAutoRun(uint16_t mapId, uint16_t x, uint16_t y);
     /// The way on this map; null while the local player cannot act.
     std::unique_ptr<FollowTarget> caculateAutoRun(engine::Point from, engine::Point to);
     /// The listener of the walk under way, with no data; null for none.

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class Event;
 class Touch;
 
 /// Receives the touches that no node of the touch root took, once it is added to the `TouchDispatcher`. It
@@ -9,10 +10,10 @@ class Touch;
 class TouchDelegate {
 public:
     /// Returns whether the delegate claims the touch; only then does it get the rest of it.
-    virtual bool targetedTouchBegan(const Touch&) { return false; }
-    virtual void targetedTouchMoved(const Touch&) {}
-    virtual void targetedTouchEnded(const Touch&) {}
-    virtual void targetedTouchCancelled(const Touch&) {}
+    virtual bool targetedTouchBegan(const Touch&, Event*) { return false; }
+    virtual void targetedTouchMoved(const Touch&, Event*) {}
+    virtual void targetedTouchEnded(const Touch&, Event*) {}
+    virtual void targetedTouchCancelled(const Touch&, Event*) {}
 
 protected:
     virtual ~TouchDelegate();

@@ -12,15 +12,15 @@ bool endsTouch(TouchPhase phase) {
     return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
 }
 
-void deliver(TouchDelegate& delegate, TouchPhase phase, const Touch& touch) {
+void deliver(TouchDelegate& delegate, TouchPhase phase, const Touch& touch, Event* event) {
     const Ref<Node> node = dynamic_cast<Node*>(&delegate);
     if (phase == TouchPhase::Moved)
-        return delegate.targetedTouchMoved(touch);
+        return delegate.targetedTouchMoved(touch, event);
     if (phase == TouchPhase::Cancelled)
-        return delegate.targetedTouchCancelled(touch);
+        return delegate.targetedTouchCancelled(touch, event);
     if (node)
         Director::instance().setLatestTouchUpNode(node);
-    delegate.targetedTouchEnded(touch);
+    delegate.targetedTouchEnded(touch, event);
 }
 
 } // namespace
@@ -64,9 +64,9 @@ void TouchDispatcher::handle(TouchPhase phase, std::span<const Pointer> pointers
     const bool takenByRoot = Director::instance().onRootTouches(touches, &event, phase);
     for (const Touch* touch : touches) {
         if (phase != TouchPhase::Began)
-            deliverToClaimants(phase, *touch);
+            deliverToClaimants(phase, *touch, &event);
         else if (!takenByRoot)
-            offerToDelegates(*touch);
+            offerToDelegates(*touch, &event);
     }
 }
 
@@ -128,12 +128,12 @@ std::shared_ptr<TouchDispatcher::Handler> TouchDispatcher::findHandler(const Tou
     return found == handlers_.end() ? nullptr : *found;
 }
 
-void TouchDispatcher::offerToDelegates(const Touch& touch) {
+void TouchDispatcher::offerToDelegates(const Touch& touch, Event* event) {
     for (const auto& handler : std::vector(handlers_)) {
         if (!handler->delegate)
             continue;
         const Ref<Node> keptAlive = dynamic_cast<Node*>(handler->delegate);
-        if (!handler->delegate->targetedTouchBegan(touch))
+        if (!handler->delegate->targetedTouchBegan(touch, event))
             continue;
         handler->claimed[touch.getId()] = true;
         if (handler->swallows)
@@ -141,12 +141,12 @@ void TouchDispatcher::offerToDelegates(const Touch& touch) {
     }
 }
 
-void TouchDispatcher::deliverToClaimants(TouchPhase phase, const Touch& touch) {
+void TouchDispatcher::deliverToClaimants(TouchPhase phase, const Touch& touch, Event* event) {
     for (const auto& handler : std::vector(handlers_)) {
         if (!handler->delegate || !handler->claimed[touch.getId()])
             continue;
         handler->claimed[touch.getId()] = !endsTouch(phase);
-        deliver(*handler->delegate, phase, touch);
+        deliver(*handler->delegate, phase, touch, event);
     }
 }
 

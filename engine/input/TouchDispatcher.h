@@ -66,8 +66,8 @@ private:
     Finger* findFinger(std::optional<int64_t> pointerId);
     const Touch* track(TouchPhase phase, const Pointer& pointer);
     std::shared_ptr<Handler> findHandler(const TouchDelegate* delegate) const;
-    void offerToDelegates(const Touch& touch);
-    void deliverToClaimants(TouchPhase phase, const Touch& touch);
+    void offerToDelegates(const Touch& touch, Event* event);
+    void deliverToClaimants(TouchPhase phase, const Touch& touch, Event* event);
 
     std::array<Finger, kMaxTouches> fingers_;
     std::vector<std::shared_ptr<Handler>> handlers_;

@@ -71,7 +71,7 @@ bool TouchRoot::offerToPriorityNode(Node& node, const Touch& touch, Event* event
         return true;
     }
     auto* delegate = dynamic_cast<TouchDelegate*>(&node);
-    if (!delegate || !delegate->targetedTouchBegan(touch))
+    if (!delegate || !delegate->targetedTouchBegan(touch, event))
         return false;
     TouchDispatcher::instance().claim(delegate, touch);
     state_.touchingNode = nullptr;

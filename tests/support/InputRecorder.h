@@ -25,12 +25,14 @@ public:
         attachWithIME();
     }
 
-    bool targetedTouchBegan(const engine::Touch& touch) override {
+    bool targetedTouchBegan(const engine::Touch& touch, engine::Event*) override {
         reportTouch("down", touch);
         return true;
     }
-    void targetedTouchMoved(const engine::Touch& touch) override { reportTouch("move", touch); }
-    void targetedTouchEnded(const engine::Touch& touch) override { reportTouch("up", touch); }
+    void targetedTouchMoved(const engine::Touch& touch, engine::Event*) override {
+        reportTouch("move", touch);
+    }
+    void targetedTouchEnded(const engine::Touch& touch, engine::Event*) override { reportTouch("up", touch); }
     void keyBackClicked() override { report_("back"); }
 
     bool canAttachWithIME() override { return true; }

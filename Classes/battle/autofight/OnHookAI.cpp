@@ -165,8 +165,10 @@ bool OnHookAI::returnWhenStrayed() {
     if (!returnToOrigin_)
         return false;
     returnToOrigin_ = false;
-    if (GameWorld* world = GameWorld::current())
+    if (GameWorld* world = GameWorld::current()) {
+        world->setAutoRunLiser(nullptr);
         world->setAutoRun(userData().mapId, uint16_t(origin_.x / kTileSize), uint16_t(origin_.y / kTileSize));
+    }
     return true;
 }
 

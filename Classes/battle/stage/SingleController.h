@@ -56,6 +56,7 @@ private:
 
     SingleData data_;
     engine::Ref<SingleCartoon> current_;
+    /// The next step to start. Wider than a byte, so that a script of more steps does not start over.
     size_t stepIndex_ = 0;
     float endCountdown_ = 0;
     bool resetDone_ = false;

@@ -67,21 +67,52 @@ std::string stageText(const qv::XMLNode& element, std::string_view name) {
     return text({TextFile::Single, number(element, name)});
 }
 
-SingleDialogData newSingleDialogData(const qv::XMLNode& element) {
+} // namespace
+
+SingleData::SingleData() = default;
+SingleData::~SingleData() = default;
+
+SingleCartoonData SingleData::newSingleCartoonData(char type) {
+    return {.type = StepType(uint8_t(type))};
+}
+
+SingleMonsterData SingleData::newSingleMonsterData(const qv::XMLNode& element) {
+    const auto word = [&](std::string_view name) { return uint16_t(number(element, name)); };
+    const bool boss = isOne(element, "boss");
+    return {.name = stageText(element, "name"),
+            .level = uint8_t(number(element, "lv")),
+            .pic = word("pic"),
+            .actor = word("ani"),
+            .speed = word("speed"),
+            .rank = boss ? kBossRank : uint8_t(1),
+            .hp = uint32_t(number(element, "hp")),
+            .mp = uint32_t(number(element, "mp")),
+            .displayScale = word("shadow"),
+            .patrolRange = word("pr"),
+            .aggroRange = word("ar"),
+            .attackRange = word("atr"),
+            .attackInterval = word("at"),
+            .soulValue = word("power"),
+            .boss = boss,
+            .attackMin = int16_t(number(element, "amin")),
+            .attackMax = int16_t(number(element, "amax"))};
+}
+
+SingleDialogData SingleData::newSingleDialogData(const qv::XMLNode& element) {
     SingleDialogData dialog;
     for (const auto& line : element.children())
         dialog.lines.push_back({stageText(*line, "id"), number(*line, "dir") == 0, number(*line, "icon")});
     return dialog;
 }
 
-std::vector<engine::Rect> newSingleMoveToPointData(const qv::XMLNode& element) {
+std::vector<engine::Rect> SingleData::newSingleMoveToPointData(const qv::XMLNode& element) {
     std::vector<engine::Rect> areas;
     for (const auto& area : element.children())
         areas.emplace_back(number(*area, "x"), number(*area, "y"), number(*area, "w"), number(*area, "h"));
     return areas;
 }
 
-SingleAutoMoveData newSingleAutoMoveData(const qv::XMLNode& element) {
+SingleAutoMoveData SingleData::newSingleAutoMoveData(const qv::XMLNode& element) {
     return {.unit = uint8_t(number(element, "id")),
             .tile = {float(number(element, "x")), float(number(element, "y"))},
             .direction = uint8_t(number(element, "dir")),
@@ -89,7 +120,7 @@ SingleAutoMoveData newSingleAutoMoveData(const qv::XMLNode& element) {
             .noWait = isOne(element, "end")};
 }
 
-SingleMonsterShowData newSingleMonsterShowData(const qv::XMLNode& element) {
+SingleMonsterShowData SingleData::newSingleMonsterShowData(const qv::XMLNode& element) {
     SingleMonsterShowData show{.movable = isOne(element, "move")};
     for (const auto& entry : element.children()) {
         show.entries.push_back({.monster = int16_t(number(*entry, "id")),
@@ -103,7 +134,7 @@ SingleMonsterShowData newSingleMonsterShowData(const qv::XMLNode& element) {
     return show;
 }
 
-SingleSkillData newSingleSkillData(const qv::XMLNode& element) {
+SingleSkillData SingleData::newSingleSkillData(const qv::XMLNode& element) {
     SingleSkillData skill{.kind = number(element, "type"),
                           .user = int16_t(number(element, "useid")),
                           .effectName = element.getAttribute("id"),
@@ -114,23 +145,65 @@ SingleSkillData newSingleSkillData(const qv::XMLNode& element) {
     return skill;
 }
 
-SingleCameraData newSingleCameraData(const qv::XMLNode& element) {
+SingleCameraData SingleData::newSingleCameraData(const qv::XMLNode& element) {
     return {.target = int8_t(number(element, "id")),
             .point = {float(number(element, "x")), float(number(element, "y"))},
             .speed = int16_t(number(element, "speed")),
             .end = isOne(element, "end")};
 }
 
-} // namespace
+std::unique_ptr<MonsterSkill> SingleData::getMonsterSkill(const std::string& name) const {
+    const qv::XMLNode* skills = config_ ? config_->findChild("mskilllist") : nullptr;
+    const qv::XMLNode* found = skills ? skills->findChild(name) : nullptr;
+    if (!found)
+        return nullptr;
+    const qv::XMLNode& element = *found;
+    return std::make_unique<MonsterSkill>(MonsterSkill{.min = number(element, "min"),
+                                                       .max = number(element, "max"),
+                                                       .range = number(element, "range"),
+                                                       .interval = float(number(element, "ct")),
+                                                       .cet = number(element, "cet"),
+                                                       .se = number(element, "se"),
+                                                       .anim = number(element, "anim"),
+                                                       .mp = number(element, "mp"),
+                                                       .sound = number(element, "sound")});
+}
 
-SingleData::SingleData() = default;
-SingleData::~SingleData() = default;
+void SingleData::initData() {
+    const qv::XMLNode* config = userData().getSingleConfig();
+    if (!config)
+        return engine::log("the stage has no configuration");
+    initData(*config);
+}
 
-std::optional<SingleCartoonData> SingleData::newSingleCartoonData(const qv::XMLNode& element) {
-    const auto named = std::ranges::find(kStepNames, element.getName(), &StepName::element);
-    if (named == kStepNames.end())
-        return std::nullopt;
-    SingleCartoonData step{.type = named->type};
+void SingleData::initData(const qv::XMLNode& config) {
+    readSteps(config);
+    addSingleMonster();
+    addSingleNpe();
+    config_ = nullptr;
+}
+
+void SingleData::readSteps(const qv::XMLNode& config) {
+    config_ = &config;
+    templates_.clear();
+    if (const qv::XMLNode* list = config.findChild("md")) {
+        for (const auto& element : list->children())
+            templates_.push_back(newSingleMonsterData(*element));
+    }
+    steps_.clear();
+    const qv::XMLNode* guide = config.findChild("guide");
+    if (!guide)
+        return;
+    for (const auto& element : guide->children()) {
+        const auto named = std::ranges::find(kStepNames, element->getName(), &StepName::element);
+        if (named == kStepNames.end())
+            continue;
+        SingleCartoonData& step = steps_.emplace_back(newSingleCartoonData(char(named->type)));
+        readPayload(step, *element);
+    }
+}
+
+void SingleData::readPayload(SingleCartoonData& step, const qv::XMLNode& element) {
     switch (step.type) {
     case StepType::Dialog:
     case StepType::BlackInfo:
@@ -169,87 +242,32 @@ std::optional<SingleCartoonData> SingleData::newSingleCartoonData(const qv::XMLN
     default:
         break;
     }
-    return step;
 }
 
-SingleMonsterData SingleData::newSingleMonsterData(const qv::XMLNode& element) {
-    const auto word = [&](std::string_view name) { return uint16_t(number(element, name)); };
-    const bool boss = isOne(element, "boss");
-    return {.name = stageText(element, "name"),
-            .level = uint8_t(number(element, "lv")),
-            .pic = word("pic"),
-            .actor = word("ani"),
-            .speed = word("speed"),
-            .rank = boss ? kBossRank : uint8_t(1),
-            .hp = uint32_t(number(element, "hp")),
-            .mp = uint32_t(number(element, "mp")),
-            .displayScale = word("shadow"),
-            .patrolRange = word("pr"),
-            .aggroRange = word("ar"),
-            .attackRange = word("atr"),
-            .attackInterval = word("at"),
-            .soulValue = word("power"),
-            .boss = boss,
-            .attackMin = int16_t(number(element, "amin")),
-            .attackMax = int16_t(number(element, "amax"))};
+void SingleData::releaseSingleCartoonData(SingleCartoonData& step) {
+    step.dialog.reset();
+    step.moveAreas.clear();
+    step.autoMove.reset();
+    step.monsterShow.reset();
+    step.skill.reset();
+    step.camera.reset();
 }
 
-std::unique_ptr<MonsterSkill> SingleData::getMonsterSkill(const qv::XMLNode& element) {
-    return std::make_unique<MonsterSkill>(MonsterSkill{.min = number(element, "min"),
-                                                       .max = number(element, "max"),
-                                                       .range = number(element, "range"),
-                                                       .interval = float(number(element, "ct")),
-                                                       .cet = number(element, "cet"),
-                                                       .se = number(element, "se"),
-                                                       .anim = number(element, "anim"),
-                                                       .mp = number(element, "mp"),
-                                                       .sound = number(element, "sound")});
-}
-
-void SingleData::initData() {
-    const qv::XMLNode* config = userData().getSingleConfig();
-    if (!config)
-        return engine::log("the stage has no configuration");
-    initData(*config);
-}
-
-void SingleData::initData(const qv::XMLNode& config) {
-    readSteps(config);
-    addSingleMonster(config);
-    addSingleNpe(config);
-}
-
-void SingleData::readSteps(const qv::XMLNode& config) {
-    templates_.clear();
-    if (const qv::XMLNode* list = config.findChild("md")) {
-        for (const auto& element : list->children())
-            templates_.push_back(newSingleMonsterData(*element));
-    }
-    steps_.clear();
-    if (const qv::XMLNode* guide = config.findChild("guide")) {
-        for (const auto& element : guide->children()) {
-            if (auto step = newSingleCartoonData(*element))
-                steps_.push_back(std::move(*step));
-        }
-    }
-}
-
-void SingleData::addSingleMonster(const qv::XMLNode& config) {
-    const qv::XMLNode* list = config.findChild("mlist");
+void SingleData::addSingleMonster() {
+    const qv::XMLNode* list = config_ ? config_->findChild("mlist") : nullptr;
     if (!list)
         return;
     for (const auto& entry : list->children()) {
         const int32_t type = number(*entry, "type");
         if (type < 1 || size_t(type) > templates_.size())
             continue;
-        if (SingleMonster* monster =
-                newMonster(config, *entry, templates_[size_t(type) - 1], number(*entry, "id")))
+        if (SingleMonster* monster = newMonster(*entry, templates_[size_t(type) - 1], number(*entry, "id")))
             monsters_.emplace_back(monster);
     }
 }
 
-SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNode& entry,
-                                      const SingleMonsterData& data, int32_t unitNumber) {
+SingleMonster* SingleData::newMonster(const qv::XMLNode& element, const SingleMonsterData& data,
+                                      int32_t unitNumber) {
     GameWorld* world = GameWorld::current();
     if (!world)
         return nullptr;
@@ -280,11 +298,9 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNo
                       .skillCritical = kStageCritical};
     if (data.boss)
         monster->setDeathTimeMax(SingleMonster::kBossDeathTime);
-    const qv::XMLNode* skills = config.findChild("mskilllist");
-    for (const auto& reference : entry.children()) {
-        const qv::XMLNode* skill = skills ? skills->findChild(reference->getAttribute("name")) : nullptr;
-        if (skill)
-            monster->addSkill(getMonsterSkill(*skill));
+    for (const auto& reference : element.children()) {
+        if (auto skill = getMonsterSkill(reference->getAttribute("name")))
+            monster->addSkill(std::move(skill));
     }
     monster->setTouchListner(world);
     monster->setAddSpriteListner(world);
@@ -292,8 +308,8 @@ SingleMonster* SingleData::newMonster(const qv::XMLNode& config, const qv::XMLNo
     return monster;
 }
 
-void SingleData::addSingleNpe(const qv::XMLNode& config) {
-    const qv::XMLNode* list = config.findChild("nlist");
+void SingleData::addSingleNpe() {
+    const qv::XMLNode* list = config_ ? config_->findChild("nlist") : nullptr;
     GameWorld* world = GameWorld::current();
     if (!list || !world)
         return;

@@ -102,7 +102,7 @@ struct SingleCameraData {
     bool end = false;
 };
 
-/// One step. Its payloads are values that go with it, so no call frees them (`releaseSingleCartoonData`).
+/// One step, which owns its payloads.
 struct SingleCartoonData {
     StepType type = StepType::BlackScreen;
     float time = 0;
@@ -148,7 +148,8 @@ public:
     void initData();
     /// The same from that configuration.
     void initData(const qv::XMLNode& config);
-    /// Reads a configuration without a map, for what holds no units.
+    /// Reads a configuration without a map, for what holds no units. The builders read that configuration
+    /// until the next read, so it must outlive them.
     void readSteps(const qv::XMLNode& config);
 
     const std::vector<SingleCartoonData>& steps() const { return steps_; }
@@ -159,16 +160,30 @@ public:
     /// Puts the soul skill of the player's profession in its slot.
     void createSoulSkill();
 
-    static std::optional<SingleCartoonData> newSingleCartoonData(const qv::XMLNode& element);
+    // The builders: each reads one element of the configuration.
+
+    /// A step of that type with nothing read into it.
+    static SingleCartoonData newSingleCartoonData(char type);
     static SingleMonsterData newSingleMonsterData(const qv::XMLNode& element);
-    static std::unique_ptr<MonsterSkill> getMonsterSkill(const qv::XMLNode& element);
+    static SingleDialogData newSingleDialogData(const qv::XMLNode& element);
+    static std::vector<engine::Rect> newSingleMoveToPointData(const qv::XMLNode& element);
+    static SingleAutoMoveData newSingleAutoMoveData(const qv::XMLNode& element);
+    static SingleMonsterShowData newSingleMonsterShowData(const qv::XMLNode& element);
+    static SingleSkillData newSingleSkillData(const qv::XMLNode& element);
+    static SingleCameraData newSingleCameraData(const qv::XMLNode& element);
+    /// A new record of the monster skill of that name, each time; null when the configuration has none.
+    std::unique_ptr<MonsterSkill> getMonsterSkill(const std::string& name) const;
+    static void releaseSingleCartoonData(SingleCartoonData& step);
 
 private:
-    void addSingleMonster(const qv::XMLNode& config);
-    void addSingleNpe(const qv::XMLNode& config);
-    SingleMonster* newMonster(const qv::XMLNode& config, const qv::XMLNode& entry,
-                              const SingleMonsterData& data, int32_t unitNumber);
+    /// What the step's type reads of its element.
+    static void readPayload(SingleCartoonData& step, const qv::XMLNode& element);
+    void addSingleMonster();
+    void addSingleNpe();
+    SingleMonster* newMonster(const qv::XMLNode& element, const SingleMonsterData& data, int32_t unitNumber);
 
+    /// The configuration being read; none outside a read.
+    const qv::XMLNode* config_ = nullptr;
     std::vector<SingleCartoonData> steps_;
     std::vector<UnitRef<SingleMonster>> monsters_;
     std::vector<SingleMonsterData> templates_;

@@ -473,12 +473,12 @@ void SingleMonster::doPursuit(engine::Point tile) {
     if (!map)
         return;
     const engine::Point from = tileAt(getPosition());
-    const A_Star::Path* path = map->getMap()->getPathFinder().Pathfinding(
-        int32_t(from.x), int32_t(from.y), int32_t(tile.x), int32_t(tile.y), 0);
-    if (!path || path->empty())
+    A_Star& finder = map->getMap()->getPathFinder();
+    const int16_t* path = finder.Pathfinding(int(from.x), int(from.y), int(tile.x), int(tile.y), 0);
+    if (!path || finder.getMoveCount() == 0)
         return;
-    for (const A_Star::Tile& step : *path)
-        createRoots({float(step.column), float(step.row)});
+    for (int step = 0; step < finder.getMoveCount(); ++step)
+        createRoots({float(path[2 * step]), float(path[2 * step + 1])});
     actList_.back().kind = ActPack::kStop;
 }
 

@@ -121,17 +121,18 @@ void SinglePlayer::doAutoMove(engine::Point target) {
     A_Star& finder = world->getMap()->getPathFinder();
     const engine::Point from = tileAt(getPosition());
     const engine::Point to = tileAt(target);
-    const A_Star::Path* path =
-        finder.Pathfinding(int32_t(from.x), int32_t(from.y), int32_t(to.x), int32_t(to.y), 0);
-    if (!path || path->empty())
+    const int16_t* path = finder.Pathfinding(int(from.x), int(from.y), int(to.x), int(to.y), 0);
+    if (!path || finder.getMoveCount() == 0)
         return;
-    // Straight lines between the points at which the view along the path breaks.
-    const A_Star::Path steps = *path;
+    // Straight lines between the points at which the view along the path breaks. The finder's route lasts
+    // only until its next search.
+    const std::vector<int16_t> steps(path, path + 2 * finder.getMoveCount());
+    const size_t stepCount = steps.size() / 2;
     engine::Point start{std::trunc(getPositionX()), std::trunc(getPositionY())};
     engine::Point last{std::trunc(target.x), std::trunc(target.y)};
-    for (size_t index = 0; index < steps.size(); ++index) {
-        const engine::Point centre = tileCentre({float(steps[index].column), float(steps[index].row)});
-        if (index + 1 < steps.size() && finder.checkLine(start, centre)) {
+    for (size_t index = 0; index < stepCount; ++index) {
+        const engine::Point centre = tileCentre({float(steps[2 * index]), float(steps[2 * index + 1])});
+        if (index + 1 < stepCount && finder.checkLine(start.x, start.y, centre.x, centre.y)) {
             last = centre;
             continue;
         }

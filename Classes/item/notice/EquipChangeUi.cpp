@@ -67,8 +67,10 @@ void EquipChangeUi::onTheWay(NetPackage& package) {
     package.popU32(); // Not used.
     if (package.truncated())
         return;
-    if (GameWorld* world = GameWorld::current())
+    if (GameWorld* world = GameWorld::current()) {
+        world->setAutoRunLiser(nullptr);
         world->setAutoRun(static_cast<uint16_t>(mapId), x, y);
+    }
     setClosed();
 }
 

@@ -75,7 +75,8 @@ void RepairController::findRepairNPC(uint32_t mapId, uint32_t npcTemplateId, uin
     if (!world || !world->getUser())
         return;
     // The world talks to the smith on arrival.
-    world->setAutoRun(static_cast<uint16_t>(mapId), x, y, world, npcTemplateId);
+    world->getUser()->setAutoRunTargetLiser(world, npcTemplateId);
+    world->setAutoRun(static_cast<uint16_t>(mapId), x, y);
 }
 
 void RepairController::onFee(NetPackage& package) {

@@ -19,8 +19,8 @@ public:
 
     /// All input comes through the layout's components: the screen declines every touch of its own.
     void registerWithTouchDispatcher() override;
-    bool targetedTouchBegan(const engine::Touch&) override { return false; }
-    void targetedTouchEnded(const engine::Touch&) override {}
+    bool targetedTouchBegan(const engine::Touch&, engine::Event*) override { return false; }
+    void targetedTouchEnded(const engine::Touch&, engine::Event*) override {}
 
     void initServerContent() override;
     /// Fills the server list with that area's servers.

@@ -428,9 +428,11 @@ void CHuoDong::CheckButtonEvent(const LIST_INFO& entry) {
     case LIST_INFO::kAutoRun:
         if (!serverText_.empty())
             return showError(serverText_);
-        if (GameWorld* world = GameWorld::current())
+        if (GameWorld* world = GameWorld::current()) {
+            world->setAutoRunLiser(nullptr);
             world->setAutoRun(entry.mapTarget.mapId, uint16_t(entry.mapTarget.x),
                               uint16_t(entry.mapTarget.y));
+        }
         return setClosedEvent();
     case LIST_INFO::kOpenScreen:
         if (!serverText_.empty())

@@ -386,8 +386,10 @@ void CActiveUI::onWayToEquipment(NetPackage& package) {
     const uint8_t y = package.popU8();
     if (package.truncated())
         return;
-    if (GameWorld* world = GameWorld::current())
+    if (GameWorld* world = GameWorld::current()) {
+        world->setAutoRunLiser(nullptr);
         world->setAutoRun(uint16_t(mapId), x, y);
+    }
     GetRewardMainUI::closeIfOpen();
 }
 

@@ -25,7 +25,7 @@ int16_t directionOf(Point from, Point to) {
 
 bool isLineFree(Point from, Point to) {
     const A_Star* finder = A_Star::getInstance();
-    return finder && finder->checkLine(from, to);
+    return finder && finder->checkLine(from.x, from.y, to.x, to.y);
 }
 
 } // namespace
@@ -78,17 +78,18 @@ FollowTarget::Route FollowTarget::findRoute(Point from, Point to) {
     const Point goal = tileAt(to);
     engine::log("astar from x:%d,y:%d to x:%d,y:%d", int(start.x), int(start.y), int(goal.x), int(goal.y));
     A_Star* finder = A_Star::getInstance();
-    const A_Star::Path* path =
+    const int16_t* path =
         finder ? finder->Pathfinding(int(start.x), int(start.y), int(goal.x), int(goal.y)) : nullptr;
     if (!path)
         return {};
+    const int stepCount = finder->getMoveCount();
 
     Route route;
     Point anchor = truncated(from);
     Point previous = truncated(to);
-    for (const A_Star::Tile& step : *path) {
-        const Point centre = tileCentre({step.column, step.row});
-        if (&step == &path->back() || !isLineFree(anchor, centre)) {
+    for (int step = 0; step < stepCount; ++step) {
+        const Point centre = tileCentre({float(path[2 * step]), float(path[2 * step + 1])});
+        if (step == stepCount - 1 || !isLineFree(anchor, centre)) {
             createRoots(route, previous);
             anchor = centre;
         }

@@ -53,7 +53,7 @@ void MapTouchUnit::onExit() {
     QVNode::onExit();
 }
 
-bool MapTouchUnit::targetedTouchBegan(const engine::Touch& touch) {
+bool MapTouchUnit::targetedTouchBegan(const engine::Touch& touch, engine::Event*) {
     touchPoint_ = touch.getLocationIn(*this);
     GameWorld* world = GameWorld::current();
     if (Unit* unit = world ? world->checkTouchUnit(GameWorld::PickMode::Touch, touchPoint_) : nullptr) {

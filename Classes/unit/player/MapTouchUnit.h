@@ -17,7 +17,7 @@ public:
     void onEnter() override;
     void onExit() override;
     engine::Node* onNodeTouchBegan(const engine::Touch&, engine::Event*) override { return nullptr; }
-    bool targetedTouchBegan(const engine::Touch& touch) override;
+    bool targetedTouchBegan(const engine::Touch& touch, engine::Event*) override;
 
     /// The last touch, in this node's space.
     engine::Point getTouchPoint() const { return touchPoint_; }

@@ -207,7 +207,8 @@ public:
 
     void toAttack() override;
     void setAttackAction();
-    void doSkill(const SkillDisplay& display, uint32_t skillId, Unit* target) override;
+    /// A player's own start of a skill, which takes the fighting unit's in turn.
+    virtual void doSkill(const SkillDisplay& display, int skillId, Unit* target);
     void toSkillFire(uint8_t fireMode) override;
     /// Gives the sound that goes with the pose.
     uint32_t setSkillFireAction(uint8_t fireMode);

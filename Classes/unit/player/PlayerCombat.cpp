@@ -128,11 +128,11 @@ void Player::setAttackAction() {
     setAction(attackFor(weaponType_));
 }
 
-void Player::doSkill(const SkillDisplay& display, uint32_t skillId, Unit* target) {
+void Player::doSkill(const SkillDisplay& display, int skillId, Unit* target) {
     skilling_ = true;
     if (display.fireMode == SkillDisplay::kAttackPose)
         preFire();
-    UnitSprite::doSkill(display, skillId, target);
+    UnitSprite::doSkill(display, uint32_t(skillId), target);
 
     const bool windsUp = chargeLeft_ > 0;
     if (windsUp && fireMode_ == SkillDisplay::kCastPose)

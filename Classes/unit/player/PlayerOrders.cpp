@@ -198,7 +198,8 @@ bool Player::processBlink(const ActPack& order) {
 
 bool Player::processAttack(const ActPack& order) {
     changeDir(order.facing());
-    startAttack(order);
+    if (aimAttack(order))
+        doSkill(order.display, int(order.skillId), getAim());
     if (takeNextOrder())
         return true;
     setMoveData(direction_, false, float(order.angle));

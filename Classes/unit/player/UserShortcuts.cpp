@@ -170,7 +170,7 @@ int8_t User::doSkillFast(SkillFast* skill) {
 
     attackParam_ = skill->targetType;
     attackSound_ = skill->targetRange;
-    doSkill(display, skill->getId(), getAim());
+    doSkill(display, int(skill->getId()), getAim());
     lastSkillTarget_ = getAim();
     if (!skillFired_ && skill == getFast(UserData::kSoulCatchSlot))
         showSoulAbsorbing();

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <utility>
+#include <cstdlib>
 
 namespace quivane {
 
@@ -13,206 +12,258 @@ using engine::Point;
 
 namespace {
 
-/// Only a tile with all of these bits stops a route, although any one of them stops a walk.
 constexpr int32_t kWallBits = 0xFF << 16;
+/// The estimate of the start node, which is never compared before it is taken.
+constexpr uint16_t kStartF = 9999;
+constexpr int kHeapRoot = 1;
 
-// Any route improves on an untouched tile, and none on a blocked one. Nor does any on a tile that has been
-// expanded, since the estimate never errs upward, so those need no mark.
-constexpr int32_t kEndless = std::numeric_limits<int32_t>::max();
-constexpr int32_t kUntouched = kEndless;
-constexpr int32_t kBlocked = -1;
-
-/// What a step away from the target adds to the estimate. A step towards it adds nothing.
-constexpr int32_t kDetour = 2;
-constexpr int32_t kHeapRoot = 1;
-
-int32_t stepsBetween(A_Star::Tile a, A_Star::Tile b) {
-    return std::abs(a.column - b.column) + std::abs(a.row - b.row);
-}
-
-A_Star::Tile tileUnder(Point position) {
-    return {int32_t(position.x / kTileSize), int32_t(position.y / kTileSize)};
+int stepsBetween(int column, int row, int targetCol, int targetRow) {
+    return std::abs(targetCol - column) + std::abs(targetRow - row);
 }
 
 } // namespace
 
-A_Star::A_Star(int32_t columns, int32_t rows, const Terrain& terrain)
-    : columns_(std::max(columns, 0)), rows_(std::max(rows, 0)), stride_(columns_ + 2),
-      steps_(size_t(stride_) * size_t(rows_ + 2), kBlocked), parents_(steps_.size()),
-      heapPositions_(steps_.size()), open_(steps_.size()) {
-    for (int32_t column = 0; column < columns_ && column < std::ssize(terrain); ++column) {
-        for (int32_t row = 0; row < rows_ && row < std::ssize(terrain[column]); ++row) {
-            if ((terrain[column][row] & kWallBits) != kWallBits)
-                steps_[cellOf({column, row})] = kUntouched;
-        }
+A_Star::A_Star(int columns, int rows, const Terrain& terrain)
+    : columns_(int16_t(std::clamp(columns, 0, kStride))), rows_(int16_t(std::clamp(rows, 0, kStride))),
+      cellCount_(int32_t(columns_) * rows_), terrain_(kCells, kWallBits), cellState_(kCells),
+      cellNode_(kCells), nodeColumn_(kCells), nodeRow_(kCells), nodeF_(kCells), nodeG_(kCells),
+      nodeParent_(kCells), openHeap_(kCells), openF_(kCells), nodePosition_(kCells), route_(kCells) {
+    for (int column = 0; column < columns_ && column < std::ssize(terrain); ++column) {
+        for (int row = 0; row < rows_ && row < std::ssize(terrain[size_t(column)]); ++row)
+            terrain_[size_t(cellOf(column, row))] = terrain[size_t(column)][size_t(row)];
     }
-    reached_.reserve(steps_.size());
+    for (int cell = 0; cell < kCells; ++cell)
+        walls_[size_t(cell)] = (terrain_[size_t(cell)] & kWallBits) == kWallBits;
     instance_ = this;
 }
 
 A_Star::~A_Star() {
+    // A finder that has gone is nobody's.
     if (instance_ == this)
         instance_ = nullptr;
 }
 
-bool A_Star::contains(Tile tile) const {
-    return tile.column >= 0 && tile.column < columns_ && tile.row >= 0 && tile.row < rows_;
+bool A_Star::isBlocked(int column, int row) const {
+    return walls_[size_t(cellOf(column, row))];
 }
 
-bool A_Star::isBlocked(Tile tile) const {
-    return !contains(tile) || steps_[cellOf(tile)] == kBlocked;
+// The open heap
+
+inline void A_Star::appendNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent) {
+    const uint16_t node = nodeCount_++;
+    nodeColumn_[node] = int16_t(column);
+    nodeRow_[node] = int16_t(row);
+    nodeF_[node] = f;
+    nodeG_[node] = g;
+    nodeParent_[node] = parent;
+    const int cell = cellOf(column, row);
+    cellState_[cell] = kOpen;
+    cellNode_[cell] = node;
+    putInHeap(++openCount_, node, f);
+    sort(openCount_);
 }
 
-const A_Star::Path* A_Star::Pathfinding(int32_t startColumn, int32_t startRow, int32_t targetColumn,
-                                        int32_t targetRow, int32_t maxSteps) {
-    const Tile start{startColumn, startRow};
-    const Tile target{targetColumn, targetRow};
-    path_.clear();
-    if (!contains(start) || !contains(target))
-        return nullptr;
-
-    // The start may be a blocked tile.
-    const int32_t startMark = std::exchange(steps_[cellOf(start)], 0);
-    getPath(search(start, target), maxSteps);
-    steps_[cellOf(start)] = startMark;
-    reset();
-    return &path_;
+/// Equal estimates never rise.
+inline void A_Star::sort(int position) {
+    const uint16_t node = openHeap_[size_t(position)];
+    const uint16_t f = nodeF_[node];
+    for (; position > kHeapRoot && f < openF_[size_t(position / 2)]; position /= 2)
+        putInHeap(position, openHeap_[size_t(position / 2)], openF_[size_t(position / 2)]);
+    putInHeap(position, node, f);
 }
 
-A_Star::Cell A_Star::search(Tile start, Tile target) {
-    const int32_t shortest = stepsBetween(start, target);
-    // No detour leads onto a blocked target, so only the direct routes are tried.
-    const int32_t longest = isBlocked(target) ? shortest : kEndless;
-    const Cell goal = cellOf(target);
-    best_ = {kEndless, cellOf(start)};
-    openCount_ = kHeapRoot;
-    putInHeap(kHeapRoot, {shortest, cellOf(start)});
-
-    while (openCount_ > 0) {
-        const OpenEntry current = deleteNode();
-        if (current.estimate > longest)
-            return farthestOfBest(target);
-        if (current.cell == goal)
-            return goal;
-        expand(current, target);
-    }
-    return best_.cell;
-}
-
-void A_Star::expand(OpenEntry current, Tile target) {
-    const int32_t steps = steps_[current.cell] + 1;
-    // Inlining saves a sixth of the search.
-    const auto stepTo = [&](Cell cell, bool towardsTarget) __attribute__((always_inline)) {
-        const int32_t known = steps_[cell];
-        if (steps >= known)
-            return;
-        const OpenEntry entry{current.estimate + (towardsTarget ? 0 : kDetour), cell};
-        steps_[cell] = steps;
-        parents_[cell] = current.cell;
-        if (known != kUntouched)
-            return sort(getIndexInOpenList(cell), entry);
-        reached_.push_back(cell);
-        if (entry.estimate <= best_.estimate)
-            best_ = entry;
-        appendNode(entry);
-    };
-    const Tile tile = tileOf(current.cell);
-    stepTo(current.cell - stride_, target.row < tile.row);
-    stepTo(current.cell + stride_, target.row > tile.row);
-    stepTo(current.cell - 1, target.column < tile.column);
-    stepTo(current.cell + 1, target.column > tile.column);
-}
-
-A_Star::Cell A_Star::farthestOfBest(Tile target) const {
-    const auto progress = [&](Cell cell) {
-        const bool isBest = steps_[cell] + stepsBetween(tileOf(cell), target) == best_.estimate;
-        return isBest ? steps_[cell] : 0;
-    };
-    return std::ranges::max(reached_, {}, progress);
-}
-
-void A_Star::getPath(Cell end, int32_t maxSteps) {
-    for (Cell cell = end; steps_[cell] > 0; cell = parents_[cell]) {
-        if (maxSteps == 0 || steps_[cell] <= maxSteps)
-            path_.push_back(tileOf(cell));
-    }
-    std::ranges::reverse(path_);
-}
-
-void A_Star::reset() {
-    for (const Cell cell : reached_)
-        steps_[cell] = kUntouched;
-    reached_.clear();
-}
-
-/// The last entry sinks from the root while it is worse than the better child, which in a tie is the left.
-A_Star::OpenEntry A_Star::deleteNode() {
-    const OpenEntry taken = open_[kHeapRoot];
-    const int32_t last = openCount_--;
-    const OpenEntry sinking = open_[last];
-
-    int32_t position = kHeapRoot;
-    for (int32_t child = 2 * position; child < last; child = 2 * position) {
-        child += open_[child + 1].estimate < open_[child].estimate;
-        if (sinking.estimate <= open_[child].estimate)
+/// The last node sinks from the root while it is worse than the better child, which in a tie is the left.
+/// The last position still holds that node as it sinks, which never moves it.
+inline uint16_t A_Star::deleteNode() {
+    const uint16_t taken = openHeap_[kHeapRoot];
+    const int count = openCount_;
+    const uint16_t sinking = openHeap_[size_t(count)];
+    const uint16_t f = nodeF_[sinking];
+    int position = kHeapRoot;
+    for (int child = 2 * position; child <= count; child = 2 * position) {
+        if (child + 1 <= count && openF_[size_t(child + 1)] < openF_[size_t(child)])
+            ++child;
+        if (f <= openF_[size_t(child)])
             break;
-        putInHeap(position, open_[child]);
+        putInHeap(position, openHeap_[size_t(child)], openF_[size_t(child)]);
         position = child;
     }
-    putInHeap(position, sinking);
+    putInHeap(position, sinking, f);
+    openCount_ = count - 1;
     return taken;
 }
 
-inline void A_Star::appendNode(OpenEntry entry) {
-    sort(++openCount_, entry);
-}
+const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, int targetRow, int maxSteps) {
+    stepCount_ = 0;
+    if (!contains(targetCol, targetRow) || !contains(startCol, startRow))
+        return nullptr;
+    reset();
 
-/// The entry rises from `position`, but never past an equal one.
-inline void A_Star::sort(int32_t position, OpenEntry entry) {
-    for (; position > kHeapRoot && entry.estimate < open_[position / 2].estimate; position /= 2)
-        putInHeap(position, open_[position / 2]);
-    putInHeap(position, entry);
-}
+    const bool targetBlocked = isBlocked(targetCol, targetRow);
+    const int direct = targetBlocked ? stepsBetween(startCol, startRow, targetCol, targetRow) : 0;
+    const int target = cellOf(targetCol, targetRow);
+    appendNode(startCol, startRow, kStartF, 0, 0);
+    bestNode_ = 0;
 
-inline void A_Star::putInHeap(int32_t position, OpenEntry entry) {
-    open_[position] = entry;
-    heapPositions_[entry.cell] = position;
-}
+    uint16_t end = 0;
+    for (;;) {
+        const uint16_t current = deleteNode();
+        if (targetBlocked && current != 0 && direct < nodeF_[current]) {
+            end = farthestOfBest();
+            break;
+        }
+        const int column = nodeColumn_[current];
+        const int row = nodeRow_[current];
+        cellState_[cellOf(column, row)] = kClosed;
+        if (cellState_[target] == kClosed) {
+            end = current;
+            break;
+        }
 
-Point A_Star::getLastPoint(Point from, Point to) const {
-    const Point line = to - from;
-    const auto samples = uint32_t(std::hypot(line.x, line.y));
-    if (samples == 0)
-        return to;
+        const uint16_t steps = uint16_t(nodeG_[current] + 1);
+        const int here = cellOf(column, row);
+        const int left = stepsBetween(column, row, targetCol, targetRow);
+        // Inlined, the search takes a good part less time.
+        const auto stepTo = [&](int nextCol, int nextRow, int cell, bool towardTarget)
+            __attribute__((always_inline)) {
+            const int16_t state = cellState_[cell];
+            // No blocked tile is ever open or closed.
+            if (state == kClosed)
+                return;
+            if (state == kUntouched) {
+                if (walls_[size_t(cell)])
+                    return;
+                const uint16_t node = nodeCount_;
+                appendNode(nextCol, nextRow, uint16_t(steps + left + (towardTarget ? -1 : 1)), steps,
+                           current);
+                if (nodeF_[node] <= nodeF_[bestNode_])
+                    bestNode_ = node;
+                return;
+            }
+            // Open: only a shorter way to it moves it, so the heap is searched only then.
+            const uint16_t node = cellNode_[cell];
+            if (steps >= nodeG_[node])
+                return;
+            const int position = getIndexInOpenList(nextCol, nextRow, openCount_);
+            nodeParent_[node] = current;
+            nodeF_[node] = uint16_t(nodeF_[node] - (nodeG_[node] - steps));
+            nodeG_[node] = steps;
+            sort(position);
+        };
+        // Up, down, left and right, within the grid.
+        if (row > 0)
+            stepTo(column, row - 1, here - kStride, targetRow < row);
+        if (row + 1 < rows_)
+            stepTo(column, row + 1, here + kStride, targetRow > row);
+        if (column > 0)
+            stepTo(column - 1, row, here - 1, targetCol < column);
+        if (column + 1 < columns_)
+            stepTo(column + 1, row, here + 1, targetCol > column);
 
-    const Point step{line.x / float(samples), line.y / float(samples)};
-    Point reached = from;
-    for (uint32_t sample = 0; sample < samples; ++sample) {
-        if (isBlocked(tileUnder(reached + step)))
-            return reached;
-        reached = reached + step;
+        if (openCount_ == 0) {
+            end = bestNode_;
+            break;
+        }
     }
-    return to;
+
+    getPath(nodeParent_.data(), end);
+    // The route holds the steps from the end back; those from the start side are handed out.
+    const int stored = stepCount_;
+    if (maxSteps > 0 && stepCount_ > maxSteps)
+        stepCount_ = uint16_t(maxSteps);
+    result_ = std::make_unique<int16_t[]>(size_t(stepCount_) * 2);
+    for (int step = 0; step < stepCount_; ++step) {
+        const uint16_t node = route_[size_t(stored - 1 - step)];
+        result_[size_t(2 * step)] = nodeColumn_[node];
+        result_[size_t(2 * step + 1)] = nodeRow_[node];
+    }
+    return result_.get();
+}
+
+void A_Star::reset() {
+    nodeCount_ = 0;
+    openCount_ = 0;
+    stepCount_ = 0;
+    std::fill_n(cellState_.begin(), kCells, int16_t(kUntouched));
+    std::fill_n(nodeG_.begin(), kCells, uint16_t(0));
+    result_.reset();
+}
+
+uint16_t A_Star::farthestOfBest() const {
+    const uint16_t least = nodeF_[bestNode_];
+    uint16_t found = 0;
+    for (uint16_t node = 1; node < nodeCount_; ++node) {
+        if (nodeF_[node] == least && (found == 0 || nodeG_[node] > nodeG_[found]))
+            found = node;
+    }
+    return found;
+}
+
+void A_Star::getPath(const uint16_t* parents, uint16_t node) {
+    stepCount_ = 0;
+    for (; node != 0; node = parents[node])
+        route_[stepCount_++] = node;
+}
+
+int A_Star::getIndexInOpenList(int column, int row, int count) const {
+    const int cell = cellOf(column, row);
+    if (cellState_[cell] != kOpen)
+        return 0;
+    const int position = nodePosition_[cellNode_[cell]];
+    return position <= count ? position : 0;
+}
+
+inline void A_Star::putInHeap(int position, uint16_t node, uint16_t f) {
+    openHeap_[size_t(position)] = node;
+    openF_[size_t(position)] = f;
+    nodePosition_[node] = uint16_t(position);
+}
+
+// Straight lines
+
+bool A_Star::checkLine(float x0, float y0, float x1, float y1) const {
+    return getLastPoint(x0, y0, x1, y1) == Point{x1, y1};
+}
+
+Point A_Star::getLastPoint(float x0, float y0, float x1, float y1) const {
+    const float dx = x1 - x0;
+    const float dy = y1 - y0;
+    const auto samples = uint32_t(std::hypot(dx, dy));
+    if (samples == 0)
+        return {x1, y1};
+
+    const Point step{dx / float(samples), dy / float(samples)};
+    Point reached{x0, y0};
+    for (uint32_t sample = 0; sample < samples; ++sample) {
+        const Point next = reached + step;
+        const int column = int(next.x / kTileSize);
+        const int row = int(next.y / kTileSize);
+        if (!contains(column, row) || isBlocked(column, row))
+            return reached;
+        reached = next;
+    }
+    return {x1, y1};
 }
 
 std::vector<Point> A_Star::findWaypoints(Point from, Point to) {
-    const Tile start = tileUnder(from);
-    const Tile target = tileUnder(to);
-    if (!Pathfinding(start.column, start.row, target.column, target.row) || path_.empty())
+    const int16_t* steps = Pathfinding(int(from.x / kTileSize), int(from.y / kTileSize),
+                                       int(to.x / kTileSize), int(to.y / kTileSize));
+    if (!steps || stepCount_ == 0)
         return {};
 
     std::vector<Point> waypoints;
     Point corner{std::trunc(from.x), std::trunc(from.y)};
     Point previous = corner;
+    const auto isFree = [&](Point a, Point b) { return checkLine(a.x, a.y, b.x, b.y); };
     // The view is judged from the corner, a step past the last waypoint. Cutting that may lead into a wall.
     const auto walkOnTo = [&](Point waypoint) {
-        if (!waypoints.empty() && !checkLine(waypoints.back(), waypoint))
+        if (!waypoints.empty() && !isFree(waypoints.back(), waypoint))
             waypoints.push_back(corner);
         waypoints.push_back(waypoint);
     };
-    for (const Tile step : path_) {
-        const Point centre = tileCentre({step.column, step.row});
-        if (!checkLine(corner, centre)) {
+    for (int step = 0; step < stepCount_; ++step) {
+        const Point centre = tileCentre({float(steps[2 * step]), float(steps[2 * step + 1])});
+        if (!isFree(corner, centre)) {
             walkOnTo(previous);
             corner = centre;
         }

@@ -1,95 +1,106 @@
 #pragma once
 
-// Finds walking routes on a map's terrain grid, by an A* search over the four neighbours of each tile. Which
-// of several equally short routes it gives follows from the neighbours' order and the heap's tie rules.
+// Finds walking routes on a map's terrain grid, by an A* search over the four neighbours of each tile, with
+// unit steps and the Manhattan distance as estimate. Which of several equally short routes it gives follows
+// from the neighbours' order and the heap's tie rules. It works in tables made once with the map, for grids
+// of up to 200 by 200 tiles.
 
 #include "engine/base/Geometry.h"
 
+#include <bitset>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace quivane {
 
 class A_Star {
 public:
-    struct Tile {
-        int32_t column = 0;
-        int32_t row = 0;
-
-        bool operator==(const Tile&) const = default;
-    };
-    using Path = std::vector<Tile>;
     using Terrain = std::vector<std::vector<int32_t>>; ///< [column][row]
+
+    /// The row stride of the cell table, and so the widest and tallest grid.
+    static constexpr int kStride = 200;
+    static constexpr int kCells = kStride * kStride;
 
     /// The finder of the current map, which is the newest; null when that has gone.
     static A_Star* getInstance() { return instance_; }
 
-    /// A tile that `terrain` lacks is blocked.
-    A_Star(int32_t columns, int32_t rows, const Terrain& terrain);
+    /// Of a grid larger than 200 by 200 tiles only that much is searched; a tile that `terrain` lacks is
+    /// blocked.
+    A_Star(int columns, int rows, const Terrain& terrain);
     virtual ~A_Star();
     A_Star(const A_Star&) = delete;
     A_Star& operator=(const A_Star&) = delete;
 
-    /// The tiles to step on, without the start, and no more than `maxSteps` of them unless that is 0. For a
-    /// target that cannot be reached they lead towards it. Null when either end lies outside the grid. Good
-    /// until the next search.
-    const Path* Pathfinding(int32_t startColumn, int32_t startRow, int32_t targetColumn, int32_t targetRow,
-                            int32_t maxSteps = 0);
+    /// The route in tiles: `getMoveCount()` pairs of column and row, the first step first, without the start,
+    /// and no more than `maxSteps` of them unless that is 0. For a target that cannot be reached it leads
+    /// towards it. Null when either end lies outside the grid. Good until the next search.
+    const int16_t* Pathfinding(int startCol, int startRow, int targetCol, int targetRow, int maxSteps = 0);
     /// The steps of the last route.
-    int32_t getMoveCount() const { return int32_t(path_.size()); }
+    int getMoveCount() const { return stepCount_; }
 
-    // These three are in pixels, and never test the tile of `from`.
+    // These are in pixels, and never test the tile of the first point.
 
-    bool checkLine(engine::Point from, engine::Point to) const { return getLastPoint(from, to) == to; }
-    /// How far the straight line gets: `to`, or the last point before a blocked tile.
-    engine::Point getLastPoint(engine::Point from, engine::Point to) const;
+    bool checkLine(float x0, float y0, float x1, float y1) const;
+    /// How far the straight line gets: (x1, y1), or the last point before a blocked tile.
+    engine::Point getLastPoint(float x0, float y0, float x1, float y1) const;
     /// The tile centres at which the route between two points turns, and the one at which it ends.
     std::vector<engine::Point> findWaypoints(engine::Point from, engine::Point to);
 
 private:
-    /// An index into the tables below, which hold the grid row by row, within a border of blocked tiles.
-    using Cell = int32_t;
+    enum CellState : int16_t { kUntouched = 0, kOpen = 1, kClosed = 2 };
 
-    struct OpenEntry {
-        int32_t estimate; ///< Of the whole route through the cell.
-        Cell cell;
-    };
+    static int cellOf(int column, int row) { return row * kStride + column; }
+    bool contains(int column, int row) const {
+        return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+    }
+    /// Only a tile whose third byte is all ones stops a route, although any one of its bits stops a walk.
+    bool isBlocked(int column, int row) const;
 
-    bool contains(Tile tile) const;
-    bool isBlocked(Tile tile) const;
-    Cell cellOf(Tile tile) const { return (tile.row + 1) * stride_ + tile.column + 1; }
-    Tile tileOf(Cell cell) const { return {cell % stride_ - 1, cell / stride_ - 1}; }
-
-    /// The cell at which the route ends.
-    Cell search(Tile start, Tile target);
-    void expand(OpenEntry current, Tile target);
-    Cell farthestOfBest(Tile target) const;
-    void getPath(Cell end, int32_t maxSteps);
     void reset();
-
-    OpenEntry deleteNode();
-    /// Pushes a cell that was not open yet.
-    void appendNode(OpenEntry entry);
-    /// Where an open cell stands in the heap: kept as the heap moves it, so that no scan looks for it.
-    int32_t getIndexInOpenList(Cell cell) const { return heapPositions_[cell]; }
-    void sort(int32_t position, OpenEntry entry);
-    void putInHeap(int32_t position, OpenEntry entry);
+    /// Makes node `nodeCount_` of that tile, opens its tile and pushes it.
+    void appendNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent);
+    /// Takes the node of the smallest estimate from the heap.
+    uint16_t deleteNode();
+    /// Raises the node at that heap position past every parent of a larger estimate.
+    void sort(int position);
+    /// The heap position of the open node of that tile, among the first `count`; 0 when none. The heap keeps
+    /// the positions as it moves its nodes, so that no scan looks for them.
+    int getIndexInOpenList(int column, int row, int count) const;
+    void putInHeap(int position, uint16_t node, uint16_t f);
+    /// Stores the route's nodes from `node` back to the start, and counts them.
+    void getPath(const uint16_t* parents, uint16_t node);
+    /// The farthest along of the created nodes of the best node's estimate.
+    uint16_t farthestOfBest() const;
 
     static inline A_Star* instance_ = nullptr;
 
-    int32_t columns_;
-    int32_t rows_;
-    int32_t stride_;
+    int16_t columns_;
+    int16_t rows_;
+    int32_t cellCount_;
+    /// The copy of the terrain, by cell.
+    std::vector<int32_t> terrain_;
+    /// Whether each cell is blocked, as the search reads it: small enough to stay in the nearest cache.
+    std::bitset<kCells> walls_;
     // By cell.
-    std::vector<int32_t> steps_; ///< From the start, or a mark for a blocked or an untouched tile.
-    std::vector<Cell> parents_;
-    std::vector<int32_t> heapPositions_;
-
-    std::vector<Cell> reached_;   ///< In order, without the start.
-    std::vector<OpenEntry> open_; ///< A binary min-heap from position 1 to `openCount_`.
+    std::vector<int16_t> cellState_;
+    /// The node of each touched cell, so that a neighbour's steps are known without a search of the heap.
+    std::vector<uint16_t> cellNode_;
+    // By node.
+    std::vector<int16_t> nodeColumn_;
+    std::vector<int16_t> nodeRow_;
+    std::vector<uint16_t> nodeF_; ///< The steps so far and the estimate of those left.
+    std::vector<uint16_t> nodeG_; ///< The steps so far.
+    std::vector<uint16_t> nodeParent_;
+    std::vector<uint16_t> openHeap_;     ///< A binary min-heap on F from position 1.
+    std::vector<uint16_t> openF_;        ///< The F of the node at each heap position, at hand for the heap.
+    std::vector<uint16_t> nodePosition_; ///< Where each open node stands in the heap.
+    std::vector<uint16_t> route_;        ///< From the end back toward the start.
+    std::unique_ptr<int16_t[]> result_;
     int32_t openCount_ = 0;
-    OpenEntry best_{}; ///< The last reached of those with the smallest estimate.
-    Path path_;
+    uint16_t nodeCount_ = 0;
+    uint16_t stepCount_ = 0;
+    uint16_t bestNode_ = 0;
 };
 
 } // namespace quivane

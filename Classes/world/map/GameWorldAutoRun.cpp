@@ -18,14 +18,13 @@ constexpr float kArrivalDistance = 16;
 
 } // namespace
 
-void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y, AutoRunListener* listener, intptr_t data) {
+void GameWorld::setAutoRun(uint16_t mapId, uint16_t x, uint16_t y) {
     if (mapId == 0)
         return showError(kNoWayThere);
     // The way of the walk that this one replaces leads elsewhere, and its end would end this walk too.
     if (user_->getAutoRun())
         user_->setAutoRun(nullptr);
     user_->setAutoRunTarget(mapId, x, y);
-    user_->setAutoRunTargetLiser(listener, data);
     user_->autoRunMission.reset();
     requestRouteLeg();
 }
@@ -40,7 +39,7 @@ std::unique_ptr<FollowTarget> GameWorld::caculateAutoRun(Point from, Point to) {
         return nullptr;
 
     A_Star& finder = map_->getPathFinder();
-    const bool inPlainView = finder.checkLine(from, to);
+    const bool inPlainView = finder.checkLine(from.x, from.y, to.x, to.y);
     const Point start = inPlainView ? user_->getPosition() : Point{int(from.x), int(from.y)};
 
     auto run = std::make_unique<FollowTarget>(nullptr, kArrivalDistance);

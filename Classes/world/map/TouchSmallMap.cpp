@@ -406,7 +406,7 @@ void TouchSmallMap::registerWithTouchDispatcher() {
     engine::TouchDispatcher::instance().addTargetedDelegate(this, kTouchPriority, true);
 }
 
-bool TouchSmallMap::targetedTouchBegan(const engine::Touch& touch) {
+bool TouchSmallMap::targetedTouchBegan(const engine::Touch& touch, engine::Event*) {
     if (!touchRect_.contains(touch.getLocationIn(*this)))
         return false;
     openWorldMap();

@@ -49,7 +49,7 @@ public:
 
     void onEnter() override;
     void registerWithTouchDispatcher() override;
-    bool targetedTouchBegan(const engine::Touch& touch) override;
+    bool targetedTouchBegan(const engine::Touch& touch, engine::Event*) override;
     void itemAction(ui::UIComponent* source, ui::ActionEvent* event) override;
 
 private:

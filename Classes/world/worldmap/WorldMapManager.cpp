@@ -143,7 +143,8 @@ void WorldMapManager::WMM_Path(int32_t mapId, uint32_t elementId) {
     if (found == elements.end())
         return;
     MainController::userData->worldMapTargetId = int32_t(elementId);
-    world->setAutoRun(uint16_t(mapId), uint16_t(found->x), uint16_t(found->y), WorldMapListener::Instance());
+    world->setAutoRunLiser(WorldMapListener::Instance());
+    world->setAutoRun(uint16_t(mapId), uint16_t(found->x), uint16_t(found->y));
     returnToOwnMap(mapId);
 }
 
@@ -153,6 +154,7 @@ void WorldMapManager::WMM_Path(int32_t mapId, uint16_t x, uint16_t y) {
         return;
     const auto* npc = dynamic_cast<const Npc*>(world->getSpNearNpc());
     MainController::userData->worldMapTargetId = npc ? int32_t(npc->templateId) : -1;
+    world->setAutoRunLiser(nullptr);
     world->setAutoRun(uint16_t(mapId), x, y);
     returnToOwnMap(mapId);
 }

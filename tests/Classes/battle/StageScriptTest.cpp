@@ -1,3 +1,4 @@
+#include "Classes/battle/stage/SingleController.h"
 #include "Classes/battle/stage/SingleData.h"
 #include "Classes/battle/stage/SingleMonster.h"
 #include "Classes/battle/stage/steps/CinematicScreens.h"
@@ -66,9 +67,16 @@ TEST(StageScript, ABossTemplateAndEachMonstersOwnSkill) {
     EXPECT_EQ(data.hp, 600u);
     EXPECT_EQ(SingleData::newSingleMonsterData(*parse("<ghoul/>")).rank, 1);
 
-    const auto crush = parse(R"(<crush min="12" max="20" range="2" ct="6" se="8016" mp="20"/>)");
-    const auto first = SingleData::getMonsterSkill(*crush);
-    const auto second = SingleData::getMonsterSkill(*crush);
+    const auto config = parse(R"(<single><mskilllist>
+        <bite min="1"/><crush min="12" max="20" range="2" ct="6" se="8016" mp="20"/>
+    </mskilllist></single>)");
+    SingleData stage;
+    stage.readSteps(*config);
+    EXPECT_EQ(stage.getMonsterSkill("roar"), nullptr);
+    const auto first = stage.getMonsterSkill("crush");
+    const auto second = stage.getMonsterSkill("crush");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->min, 12);
     first->timer = 4;
     EXPECT_EQ(second->timer, 0);
     EXPECT_EQ(first->interval, 6.0f);
@@ -154,6 +162,19 @@ TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
         glide->removeFromParent();
     }
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before) << "not thrown to the map's corner";
+}
+
+// The step index is wider than a byte, or a long script would start over at its 257th step.
+TEST_F(StageUnits, AScriptOfMoreThan255StepsPlaysEachStepOnce) {
+    std::string script = "<single><guide>";
+    for (int step = 0; step < 300; ++step)
+        script += "<removearrow/>";
+    const auto config = parse((script + "</guide></single>").c_str());
+    const engine::Ref<SingleController> stage = SingleController::node();
+    stage->getSingleData().readSteps(*config);
+    for (int frame = 0; frame < 260; ++frame)
+        stage->update(0.02f);
+    EXPECT_EQ(stage->getStepIndex(), 260u);
 }
 
 TEST(StageScript, TypingShowsWholeCharacters) {

@@ -25,16 +25,21 @@ protected:
         }
     };
 
-    /// Claims every targeted touch.
+    /// Claims every targeted touch. Each phase comes with the event of its touches.
     struct Target : Spy<Layer> {
         using Spy::Spy;
 
-        bool targetedTouchBegan(const Touch&) override {
-            note("began");
+        bool targetedTouchBegan(const Touch&, Event* event) override {
+            note(withEvent("began", event));
             return true;
         }
-        void targetedTouchEnded(const Touch&) override { note("ended"); }
-        void targetedTouchCancelled(const Touch&) override { note("cancelled"); }
+        void targetedTouchEnded(const Touch&, Event* event) override { note(withEvent("ended", event)); }
+        void targetedTouchCancelled(const Touch&, Event* event) override {
+            note(withEvent("cancelled", event));
+        }
+        static std::string withEvent(const std::string& phase, const Event* event) {
+            return event ? phase : phase + " without its event";
+        }
         void keyBackClicked() override { note("back"); }
     };
 

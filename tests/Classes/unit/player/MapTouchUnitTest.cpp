@@ -56,7 +56,8 @@ protected:
 
     bool touch(engine::Point viewPoint) {
         engine::Touch finger(0, viewPoint);
-        return marker->targetedTouchBegan(finger);
+        engine::Event event;
+        return marker->targetedTouchBegan(finger, &event);
     }
     engine::Point overElder() const {
         return onScreen(elder->getPosition() - engine::Point{0, kChestHeight});

@@ -11,6 +11,21 @@ using engine::Point;
 
 constexpr int32_t kWall = 0xFF << 16;
 
+struct Tile {
+    int column = 0;
+    int row = 0;
+    bool operator==(const Tile&) const = default;
+};
+using Path = std::vector<Tile>;
+
+/// The finder's last route.
+Path routeOf(const A_Star& finder, const int16_t* steps) {
+    Path path;
+    for (int step = 0; step < finder.getMoveCount(); ++step)
+        path.push_back({steps[2 * step], steps[2 * step + 1]});
+    return path;
+}
+
 /// A grid drawn in letters: '#' is a wall, 'S' the start, 'T' the target and 'X' a target in a wall. '~'
 /// stops a walk but not a route.
 struct Drawn {
@@ -32,9 +47,12 @@ struct Drawn {
     /// The initial of each step's direction.
     std::string route(int maxSteps = 0) {
         std::string steps;
-        A_Star::Tile last = start;
-        for (const auto tile :
-             *finder->Pathfinding(start.column, start.row, target.column, target.row, maxSteps)) {
+        Tile last = start;
+        const int16_t* found =
+            finder->Pathfinding(start.column, start.row, target.column, target.row, maxSteps);
+        if (!found)
+            return "none";
+        for (const auto tile : routeOf(*finder, found)) {
             const int dx = tile.column - last.column;
             const int dy = tile.row - last.row;
             steps += std::abs(dx) + std::abs(dy) != 1 ? '?' : dx ? "L R"[dx + 1] : "U D"[dy + 1];
@@ -43,8 +61,8 @@ struct Drawn {
         return steps;
     }
 
-    A_Star::Tile start;
-    A_Star::Tile target;
+    Tile start;
+    Tile target;
     std::optional<A_Star> finder;
 };
 
@@ -78,7 +96,7 @@ public:
     LiteralSearch(int columns, int rows, const A_Star::Terrain& terrain)
         : columns_(columns), rows_(rows), terrain_(terrain) {}
 
-    std::optional<A_Star::Path> route(A_Star::Tile start, A_Star::Tile target) {
+    std::optional<Path> route(Tile start, Tile target) {
         if (!inside(start) || !inside(target))
             return std::nullopt;
         const size_t cells = size_t(columns_ * rows_);
@@ -110,11 +128,11 @@ public:
                 end = current;
                 break;
             }
-            const A_Star::Tile here = tiles_[current];
-            for (const A_Star::Tile next : {A_Star::Tile{here.column, here.row - 1},
-                                            {here.column, here.row + 1},
-                                            {here.column - 1, here.row},
-                                            {here.column + 1, here.row}}) {
+            const Tile here = tiles_[current];
+            for (const Tile next : {Tile{here.column, here.row - 1},
+                                    {here.column, here.row + 1},
+                                    {here.column - 1, here.row},
+                                    {here.column + 1, here.row}}) {
                 if (!inside(next) || state_[cell(next)] == kClosed || blocked(next))
                     continue;
                 if (state_[cell(next)] == kUntouched) {
@@ -140,7 +158,7 @@ public:
                 break;
             }
         }
-        A_Star::Path path;
+        Path path;
         for (int node = end; node != 0; node = parent_[node])
             path.insert(path.begin(), tiles_[node]);
         return path;
@@ -151,16 +169,14 @@ private:
     static constexpr int kOpen = 1;
     static constexpr int kClosed = 2;
 
-    static int distance(A_Star::Tile a, A_Star::Tile b) {
-        return std::abs(a.column - b.column) + std::abs(a.row - b.row);
-    }
-    bool inside(A_Star::Tile tile) const {
+    static int distance(Tile a, Tile b) { return std::abs(a.column - b.column) + std::abs(a.row - b.row); }
+    bool inside(Tile tile) const {
         return tile.column >= 0 && tile.column < columns_ && tile.row >= 0 && tile.row < rows_;
     }
-    bool blocked(A_Star::Tile tile) const { return (terrain_[tile.column][tile.row] >> 16 & 0xFF) == 0xFF; }
-    size_t cell(A_Star::Tile tile) const { return size_t(tile.row * columns_ + tile.column); }
+    bool blocked(Tile tile) const { return (terrain_[tile.column][tile.row] >> 16 & 0xFF) == 0xFF; }
+    size_t cell(Tile tile) const { return size_t(tile.row * columns_ + tile.column); }
 
-    int create(A_Star::Tile tile, int f, int g, int parent) {
+    int create(Tile tile, int f, int g, int parent) {
         tiles_.push_back(tile);
         f_.push_back(f);
         g_.push_back(g);
@@ -192,7 +208,7 @@ private:
     int rows_;
     const A_Star::Terrain& terrain_;
     std::vector<int> state_;
-    std::vector<A_Star::Tile> tiles_;
+    std::vector<Tile> tiles_;
     std::vector<int> f_;
     std::vector<int> g_;
     std::vector<int> parent_;
@@ -214,12 +230,11 @@ TEST(PathFinding, EveryRouteOfRandomGridsIsTheOneThatTheRulesGive) {
         A_Star finder(kColumns, kRows, terrain);
         LiteralSearch literal(kColumns, kRows, terrain);
         for (int search = 0; search < 12; ++search) {
-            const A_Star::Tile start{int(random() % kColumns), int(random() % kRows)};
-            const A_Star::Tile target{int(random() % kColumns), int(random() % kRows)};
-            const A_Star::Path* found =
-                finder.Pathfinding(start.column, start.row, target.column, target.row);
+            const Tile start{int(random() % kColumns), int(random() % kRows)};
+            const Tile target{int(random() % kColumns), int(random() % kRows)};
+            const int16_t* found = finder.Pathfinding(start.column, start.row, target.column, target.row);
             ASSERT_TRUE(found);
-            ASSERT_EQ(*found, *literal.route(start, target))
+            ASSERT_EQ(routeOf(finder, found), *literal.route(start, target))
                 << "grid " << grid << ", from " << start.column << "," << start.row << " to " << target.column
                 << "," << target.row;
         }
@@ -237,24 +252,30 @@ TEST(PathFinding, LimitsItsStepsAndRefusesEndsOutsideTheGrid) {
 
 TEST(PathFinding, LeavesAWallThatItStartsInStanding) {
     Drawn drawn({"S#T"});
-    EXPECT_EQ(drawn.finder->Pathfinding(1, 0, 2, 0)->size(), 1u);
+    ASSERT_TRUE(drawn.finder->Pathfinding(1, 0, 2, 0));
+    EXPECT_EQ(drawn.finder->getMoveCount(), 1);
     EXPECT_EQ(drawn.route(), "");
 }
 
-TEST(PathFinding, CrossesALargeGridAndIsForgottenWithIt) {
+TEST(PathFinding, SearchesAtMost200By200TilesAndIsForgottenWithIt) {
     {
         A_Star finder(400, 300, A_Star::Terrain(400, std::vector<int32_t>(300)));
         EXPECT_EQ(A_Star::getInstance(), &finder);
-        EXPECT_EQ(finder.Pathfinding(0, 0, 399, 299)->size(), 698u);
+        ASSERT_TRUE(finder.Pathfinding(0, 0, 199, 199));
+        EXPECT_EQ(finder.getMoveCount(), 398);
+        EXPECT_FALSE(finder.Pathfinding(0, 0, 200, 0));
+        EXPECT_FALSE(finder.Pathfinding(0, 0, 0, 200));
     }
     EXPECT_EQ(A_Star::getInstance(), nullptr);
 }
 
 TEST(PathFinding, AStraightLineEndsBeforeAWallOrTheEdge) {
     const Drawn drawn({".~.#."});
-    EXPECT_TRUE(drawn.finder->checkLine({5, 5}, {90.5f, 20}));
-    EXPECT_EQ(drawn.finder->getLastPoint({10, 10}, {150, 10}), Point(95, 10));
-    EXPECT_EQ(drawn.finder->getLastPoint({10, 10}, {10, 90}), Point(10, 31));
+    EXPECT_TRUE(drawn.finder->checkLine(5, 5, 90.5f, 20));
+    EXPECT_FALSE(drawn.finder->checkLine(5, 5, 100, 20));
+    EXPECT_EQ(drawn.finder->getLastPoint(10, 10, 150, 10), Point(95, 10));
+    EXPECT_EQ(drawn.finder->getLastPoint(10, 10, 10, 90), Point(10, 31));
+    EXPECT_EQ(drawn.finder->getLastPoint(10, 10, 10.5f, 10), Point(10.5f, 10)) << "no sample on the way";
 }
 
 TEST(PathFinding, WaypointsLieWhereTheViewEndsAndCutNoWall) {

@@ -124,8 +124,12 @@ TEST_F(BareMap, EveryPlaceOfTheSampleWorldCanBeWalkedTo) {
 
         A_Star& finder = load(region.info.sceneId).getPathFinder();
         const sample::Tile entrance = region.entrances.begin()->second;
-        for (const auto [x, y] : places)
-            EXPECT_EQ(finder.Pathfinding(entrance.x, entrance.y, x, y)->back(), A_Star::Tile(x, y));
+        for (const auto [x, y] : places) {
+            const int16_t* route = finder.Pathfinding(entrance.x, entrance.y, x, y);
+            ASSERT_TRUE(route && finder.getMoveCount() > 0);
+            const int last = finder.getMoveCount() - 1;
+            EXPECT_EQ(std::pair(route[2 * last], route[2 * last + 1]), std::pair(int16_t(x), int16_t(y)));
+        }
     }
 }
 

@@ -232,10 +232,11 @@ TEST_F(InTown, AnAutoRunCrossesToAnotherMapAndTurnsToTheNpcThere) {
     EXPECT_THAT(warningLine(), HasSubstr("no way"));
     EXPECT_FALSE(server.received(msg::GetRoots));
 
+    // Set before the walk starts, the listener is kept across the map.
+    user().setAutoRunTargetLiser(&world(), 106);
     world().setAutoRun(sample::kField, 9, 20);
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
-    user().setAutoRunTargetLiser(&world(), 106);
     user().gatherDone = true;
     ASSERT_TRUE(walkEnds());
     EXPECT_EQ(tileAt(user().getPosition()), Point(9, 20));

@@ -92,7 +92,9 @@ TEST_F(Walks, TheSmithsWalkLeavesNothingForTheAutoFightsWalkBack) {
 // A walk that replaces one that was to talk to the smith talks to nobody, and the world's own listener does
 // nothing where the NPC that it was given is not on the map.
 TEST_F(Walks, OnlyTheWalkThatWasToTalkToAnNpcTalksToItOnArrival) {
-    world().setAutoRun(sample::kTown, 22, 22, &world(), 105);
+    user().setAutoRunTargetLiser(&world(), 105);
+    world().setAutoRun(sample::kTown, 22, 22);
+    world().setAutoRunLiser(nullptr);
     world().setAutoRun(sample::kTown, 34, 23);
     ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 20));
     EXPECT_EQ(tileAt(user().getPosition()), Point(34, 23));
@@ -101,7 +103,8 @@ TEST_F(Walks, OnlyTheWalkThatWasToTalkToAnNpcTalksToItOnArrival) {
     EXPECT_NE(user().getAim(), unit(kSmith));
 
     constexpr intptr_t kNobodyHere = 999;
-    world().setAutoRun(sample::kTown, 31, 23, &world(), kNobodyHere);
+    user().setAutoRunTargetLiser(&world(), kNobodyHere);
+    world().setAutoRun(sample::kTown, 31, 23);
     ASSERT_TRUE(runUntil([&] { return !user().isAutoRunning(); }, 20));
     EXPECT_EQ(tileAt(user().getPosition()), Point(31, 23));
     runFor(3);
