@@ -88,6 +88,30 @@ TEST_F(SmallWidgets, AGroupPassesItsColourSwitchesOnToItsChildrenAndDisplaysWhit
     EXPECT_FALSE(tint.isCascadeColorEnabled() || tint.isCascadeOpacityEnabled());
 }
 
+// The children's box always holds the group's origin; arranging moves them all until the box starts there.
+TEST_F(SmallWidgets, AGroupsBoxHoldsItsOriginAndArrangingMovesItThere) {
+    const auto child = [](NodeRGB& group, engine::Point at) {
+        auto* node = engine::Node::create();
+        node->setAnchorPoint({0, 0});
+        node->setContentSize({10, 10});
+        node->setPosition(at);
+        group.addChild(node);
+        return node;
+    };
+    NodeRGB* apart = show(NodeRGB::node());
+    child(*apart, {10, 10});
+    EXPECT_EQ(apart->unionBBoxOfChildren(), (engine::Rect{0, 0, 20, 20}));
+
+    NodeRGB* group = show(NodeRGB::node());
+    engine::Node* left = child(*group, {-5, -3});
+    engine::Node* right = child(*group, {20, 4});
+    EXPECT_EQ(group->unionBBoxOfChildren(), (engine::Rect{-5, -3, 35, 17}));
+    EXPECT_EQ(group->contentSizeOfChildren(), (engine::Size{35, 17}));
+    group->arrangeChildrenPositionAccordingToSelfOrigin();
+    EXPECT_EQ(left->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(right->getPosition(), engine::Point(25, 7));
+}
+
 TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     LabelDynamicSin* label = show(LabelDynamicSin::labelWithStr("wavés", 2, 6, 3, "song", 20, true));
     const auto& characters = label->getLabels();
