@@ -37,7 +37,8 @@ TEST_F(InputPopUps, TheKeypadPinsItsNumberToTheMaximum) {
                                                         {99, 12, "4", "4"},
                                                         {99, 12, "<4", "14"},
                                                         {99, 0, "<", "0"},
-                                                        {0, 0, "4294967297", "999999999"}}) {
+                                                        {0, 0, "4294967297", "999999999"},
+                                                        {-5, 0, "12", "12"}}) {
         NumInput* keypad = open(NumInput::node(&opener, 0, each.max));
         keypad->initNum(each.first);
         // The keypad centres the number itself, whatever the layout's label says.

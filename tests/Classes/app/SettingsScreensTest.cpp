@@ -1,15 +1,21 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/MainController.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
+#include "Classes/app/settings/CContact.h"
 #include "Classes/app/settings/CSystem.h"
 #include "Classes/app/settings/PopUpOptions.h"
+#include "Classes/app/widget/TextShowParse.h"
 #include "Classes/login/LoginScene.h"
+#include "engine/text/TextSource.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/InGame.h"
+
+#include <fstream>
 
 namespace {
 
@@ -169,6 +175,58 @@ TEST_F(SettingsScreens, ASwitchIsKnownByTheBeginningOfItsName) {
     EXPECT_TRUE(mute->getSelected());
 }
 
+TEST_F(SettingsScreens, TheEditionDecidesOnTheCommunityAndTheWayBackToTheRoles) {
+    const struct {
+        int code;
+        int appid;
+        bool community;
+        bool toTheRoles;
+    } editions[] = {
+        {1180, 31, true, true},   // Japan, one of the overseas editions
+        {1389, 48, false, false}, // another overseas edition
+        {882, 7, true, true},     // a channel with a user centre of its own
+    };
+    for (const auto& [code, appid, community, toTheRoles] : editions) {
+        PublicConst::getInstance()->setCocode(int16_t(code));
+        PublicConst::getInstance()->setAppid(appid);
+        engine::Ref<CSystem> screen(open(CSystem::create()));
+        EXPECT_EQ(isShown("sq"), community) << code;
+        EXPECT_EQ(isShown("qh"), toTheRoles) << code;
+        screen->setClosedEvent();
+        runFrames(1);
+    }
+}
+
+// The overseas editions but Korea tell of their service desk above the account help and add a footer,
+// one paragraph below the other.
+TEST_F(SettingsScreens, TheOverseasContactScreenStacksThreeParagraphs) {
+    PublicConst::getInstance()->setCocode(1389);
+    PublicConst::getInstance()->setAppid(48);
+    open(CContact::node());
+    EXPECT_TRUE(showsText("555 0100"));
+    const auto paragraphs = findAll<TextShowParse>();
+    ASSERT_EQ(paragraphs.size(), 3u);
+    const std::string expected[] = {"regional", "help@tolvar.example", "example.com/rate"};
+    for (size_t i = 0; i < 3; ++i) {
+        std::string inside;
+        for (const engine::TextSource* source : findAll<engine::TextSource>()) {
+            const auto* holder = dynamic_cast<const engine::Node*>(source);
+            while (holder && holder != paragraphs[i])
+                holder = holder->getParent();
+            if (holder)
+                inside += source->displayedText();
+        }
+        EXPECT_THAT(inside, HasSubstr(expected[i])) << "paragraph " << i;
+        EXPECT_EQ(paragraphs[i]->getParent(), paragraphs[0]->getParent());
+        EXPECT_EQ(paragraphs[i]->getPositionX(), 0);
+    }
+    for (size_t i = 1; i < 3; ++i) {
+        const TextShowParse& above = *paragraphs[i - 1];
+        EXPECT_EQ(paragraphs[i]->getPositionY(), above.getPositionY() + above.getContentSize().height + 3)
+            << i;
+    }
+}
+
 TEST_F(SettingsScreens, TheContactScreenOpensOnTop) {
     open(CSystem::create());
     tap("lx");
@@ -199,6 +257,18 @@ TEST_F(SettingsScreens, PromptOptionsReachTheServer) {
     EXPECT_TRUE(settings().getLegion());
     EXPECT_EQ(server.next(0x3419).body, (Bytes{8, 1}));
     saveScreenshot("prompt_options");
+
+    // The file keeps them too, as the last of its bytes, from the moment the screen is gone.
+    const auto savedLegion = [this] {
+        std::ifstream file(writableRoot() / "gameset.dat", std::ios::binary);
+        const Bytes saved{std::istreambuf_iterator<char>(file), {}};
+        return saved.size() == 25 ? int(saved[24]) : -1;
+    };
+    EXPECT_NE(savedLegion(), 1);
+    tap("close");
+    runFrames(2);
+    ASSERT_TRUE(screens().menuEmpty());
+    EXPECT_EQ(savedLegion(), 1);
 }
 
 // A prompt switch is known by its user tag, whatever its name says.

@@ -1,5 +1,7 @@
 #include "Classes/app/GameSetData.h"
 #include "Classes/app/PublicConst.h"
+#include "Classes/app/screen/Screen.h"
+#include "Classes/app/settings/CSystem.h"
 #include "Classes/unit/InteractMetiral.h"
 #include "Classes/unit/Npc.h"
 #include "Classes/unit/Pet.h"
@@ -162,6 +164,29 @@ TEST_F(WorldUnits, AtLowQualityFiveOfTheOwnNationAreShown) {
     EXPECT_TRUE(unit(own.id()));
     push(sample::leaveOf(kBrenna));
     EXPECT_FALSE(appear({4}));
+}
+
+// The settings screen changes the world as soon as a switch is touched, not at the next map.
+TEST_F(WorldUnits, TheSettingsHideNamesAndThinTheCrowdAtOnce) {
+    GameSetData::getInstance()->setPlayerInfo(true);
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kHighQuality, false);
+    world().resetPlayerInfoShow();
+    world().setNationCounterMax();
+    const Unit* brenna = unit(kBrenna);
+    ASSERT_TRUE(brenna && brenna->getChildByTag(unit_tag::kName));
+    openScreen(CSystem::create());
+    runFrames(1);
+
+    tap("checkbox0");
+    EXPECT_FALSE(brenna->getChildByTag(unit_tag::kName));
+    tap("checkbox0");
+    EXPECT_TRUE(brenna->getChildByTag(unit_tag::kName));
+
+    tap("checkbox6");
+    tap("close");
+    runFrames(1);
+    EXPECT_TRUE(appear({1}));
+    EXPECT_FALSE(appear({2}));
 }
 
 TEST_F(WorldUnits, AUnitRisesOnePlaceATickAndSinksAtOnce) {

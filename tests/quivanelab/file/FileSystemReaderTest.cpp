@@ -90,7 +90,18 @@ TEST_F(MountedPackages, AnEntryOutsideTheDataIsUnreadableAndHarmsNoOther) {
 }
 
 TEST(FileSystemReader, TellsNamesWithOneHashApart) {
-    EXPECT_EQ(FileSystemReader().hashString("abc"), 0x9C996865A7FD4928u);
+    // Whole pairs of words, a word alone, and one to three bytes left over, of any value.
+    const std::pair<std::string_view, uint64_t> hashes[] = {
+        {"", 0x842E7C7C99E4D47Fu},
+        {"abc", 0x9C996865A7FD4928u},
+        {"/ui/x", 0x337633DC2E8A6E00u},
+        {"/a.png", 0x2A592741EFC439F1u},
+        {"/abcdefg", 0xF024F0A7ED39FE7Cu},
+        {"/ui_edit/mu88.png", 0x1B90FC059A2C0C64u},
+        {"\xE4\xB8\xAD", 0xF6ABEDF323FBB49Cu},
+    };
+    for (const auto& [name, hash] : hashes)
+        EXPECT_EQ(FileSystemReader().hashString(name), hash) << name;
 
     struct Colliding : FileSystemReader {
         uint64_t hashString(std::string_view) const override { return 1; }
@@ -175,6 +186,19 @@ TEST_F(MountedPackages, ItsLinesTellWhatEachMountDoes) {
     reader.unloadAll();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "FileSystem : [" + first + "] unload!\nFileSystem : [" + second + "] unload!\n");
+
+    // The end of a reader closes its packages in the order of their paths, then says so.
+    testing::internal::CaptureStdout();
+    {
+        FileSystemReader ending;
+        ASSERT_TRUE(ending.load(second));
+        ASSERT_TRUE(ending.load(first));
+    }
+    const std::string ended = testing::internal::GetCapturedStdout();
+    EXPECT_NE(ended.find("FileSystem : [" + first + "] unload!\nFileSystem : [" + second +
+                         "] unload!\nFileSystem : destory\n"),
+              std::string::npos)
+        << ended;
 }
 
 TEST_F(MountedPackages, ManyNamesStayApartAsTheIndexGrowsAndIsRebuilt) {

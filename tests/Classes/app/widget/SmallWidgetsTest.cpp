@@ -10,6 +10,7 @@
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/fx/AvatarEffectNode.h"
 #include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/PackageBuilder.h"
 #include "tests/support/game/GameTest.h"
@@ -88,6 +89,30 @@ TEST_F(SmallWidgets, AGroupPassesItsColourSwitchesOnToItsChildrenAndDisplaysWhit
     EXPECT_FALSE(tint.isCascadeColorEnabled() || tint.isCascadeOpacityEnabled());
 }
 
+// The children's box always holds the group's origin; arranging moves them all until the box starts there.
+TEST_F(SmallWidgets, AGroupsBoxHoldsItsOriginAndArrangingMovesItThere) {
+    const auto child = [](NodeRGB& group, engine::Point at) {
+        auto* node = engine::Node::create();
+        node->setAnchorPoint({0, 0});
+        node->setContentSize({10, 10});
+        node->setPosition(at);
+        group.addChild(node);
+        return node;
+    };
+    NodeRGB* apart = show(NodeRGB::node());
+    child(*apart, {10, 10});
+    EXPECT_EQ(apart->unionBBoxOfChildren(), (engine::Rect{0, 0, 20, 20}));
+
+    NodeRGB* group = show(NodeRGB::node());
+    engine::Node* left = child(*group, {-5, -3});
+    engine::Node* right = child(*group, {20, 4});
+    EXPECT_EQ(group->unionBBoxOfChildren(), (engine::Rect{-5, -3, 35, 17}));
+    EXPECT_EQ(group->contentSizeOfChildren(), (engine::Size{35, 17}));
+    group->arrangeChildrenPositionAccordingToSelfOrigin();
+    EXPECT_EQ(left->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(right->getPosition(), engine::Point(25, 7));
+}
+
 TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
     LabelDynamicSin* label = show(LabelDynamicSin::labelWithStr("wavés", 2, 6, 3, "song", 20, true));
     const auto& characters = label->getLabels();
@@ -129,7 +154,7 @@ TEST_F(SmallWidgets, CharactersStandInARowAndRideOneWholeWave) {
 TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
     addFrames({"button.png"});
     std::vector<std::unique_ptr<MENU_ITEM>> items;
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < 4; ++index) {
         MENU_ITEM& item = *items.emplace_back(std::make_unique<MENU_ITEM>());
         item.tag = 100 + index;
         item.rect = {0, 0, 80, 40};
@@ -143,18 +168,41 @@ TEST_F(SmallWidgets, AMenuWrapsItsRowsAndSelectsWhatItsListenerAllows) {
     menu->setMenuList(9, std::move(items), UIMenuList::Layout::Rows, 10, 0, 200);
     EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(90, 0));
     EXPECT_EQ(menu->getUIContainer(3)->getPosition(), engine::Point(10, 40));
+    // The last one would overflow its row, but starts none: the list ends where it stands.
+    EXPECT_EQ(menu->getUIContainer(4)->getPosition(), engine::Point(90, 40));
+    EXPECT_EQ(menu->getContentSize(), engine::Size(240, 80));
 
     menu->setSelectTag(100);
     tap(*menu->getUIContainer(2));
     tap(*menu->getUIContainer(3));
+    EXPECT_EQ(menu->getSelectIndex(), 1);
+    menu->setSelectTag(999);
     EXPECT_EQ(menu->getSelectIndex(), 1);
     EXPECT_NE(menu->getUIContainer(1)->getChildByTag(int(UIMenuList::State::Normal)), nullptr);
     EXPECT_NE(menu->getUIContainer(2)->getChildByTag(int(UIMenuList::State::Selected)), nullptr);
     saveScreenshot("menu_list");
 }
 
-TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints) {
+// Without a size of their own, the buttons keep their picture's.
+TEST_F(SmallWidgets, AColumnStacksItsButtonsAtTheirOwnSize) {
     addFrames({"button.png"});
+    std::vector<std::unique_ptr<MENU_ITEM>> items;
+    for (int index = 0; index < 2; ++index) {
+        MENU_ITEM& item = *items.emplace_back(std::make_unique<MENU_ITEM>());
+        item.normal = std::make_unique<BUTTON_LAYER>();
+        item.normal->bgFrame = "button.png";
+    }
+    auto* menu = show(engine::create<UIMenuList>(this));
+    menu->setMenuList(9, std::move(items), UIMenuList::Layout::Column, 5, 7, 0);
+    EXPECT_EQ(menu->getUIContainer(1)->getPosition(), engine::Point(5, 7));
+    EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(5, 39));
+    EXPECT_EQ(menu->getUIContainer(2)->getScaleX(), 1);
+    // The list measures from its start to one button past the place where the next one would stand.
+    EXPECT_EQ(menu->getContentSize(), engine::Size(32, 96));
+}
+
+TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints) {
+    addFrames({"button.png", "icon.png"});
     std::vector<std::unique_ptr<MENU_ITEM>> items;
     for (const engine::Rect rect : {engine::Rect{4.5f, 2, 30, 20}, engine::Rect{50.5f, 6.5f, 30.8f, 20.9f}}) {
         MENU_ITEM& item = *items.emplace_back(std::make_unique<MENU_ITEM>());
@@ -162,11 +210,28 @@ TEST_F(SmallWidgets, AFixedMenuStandsWhereItsRecordsSayAndMeasuresInWholePoints)
         item.normal = std::make_unique<BUTTON_LAYER>();
         item.normal->bgFrame = "button.png";
     }
+    items[0]->normal->iconFrame = "icon.png";
+    items[0]->normal->offsetX = 3;
+    items[0]->normal->offsetY = 4;
     auto* menu = show(engine::create<UIMenuList>(this));
     items[1]->isButton = false;
     menu->setMenuList(9, std::move(items), UIMenuList::Layout::Fixed, 0, 0, 0);
     EXPECT_EQ(menu->getUIContainer(2)->getPosition(), engine::Point(50.5f, 6.5f));
     EXPECT_EQ(menu->getContentSize(), engine::Size(80, 26));
+
+    // A look is a button that leaves the taps to its container, at the look's offset, with its icon upright
+    // in the middle, a point lower.
+    ui::UIContainer* first = menu->getUIContainer(1);
+    auto* button = first->getChildByTag<UITextButton>(int(UIMenuList::State::Normal));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getPosition(), engine::Point(3, 4));
+    EXPECT_FALSE(button->isEnable());
+    EXPECT_EQ(first->getContentSize(), button->getContentSize());
+    // Its picture, then the icon.
+    ASSERT_EQ(button->getChildrenCount(), 2);
+    const engine::Node* icon = button->getChildren()[1];
+    EXPECT_EQ(icon->getScaleY(), -1);
+    EXPECT_EQ(icon->getPosition(), engine::Point(16, 17));
 
     // Without a selected look, the selected item keeps its normal one.
     tap(*menu->getUIContainer(1));
@@ -188,6 +253,10 @@ TEST_F(SmallWidgets, AButtonsTextTakesItsSizeAndAnEmptyTextOnlyRemovesIt) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getFontSize(), 24);
     EXPECT_GT(text->getContentSize().height, 0);
+    // As wide as the button, and halfway down it.
+    EXPECT_EQ(text->getContentSize().width, button->getContentSize().width);
+    EXPECT_EQ(text->getPosition(),
+              engine::Point(0, (button->getContentSize().height - text->getContentSize().height) / 2));
     button->setText("", 20);
     EXPECT_EQ(findNode<TextShow>(), nullptr);
 }
@@ -199,6 +268,22 @@ TEST_F(SmallWidgets, ARowOfGiftsEndsAtTheFirstEmptyOne) {
     engine::create<QVDrawPic>(200, gifts)->drawPic(canvas, false);
     EXPECT_EQ(canvas->getChildrenCount(), 1);
     EXPECT_TRUE(showsText("12"));
+    // Each icon is a cell named by its id, tagged from 2.
+    auto* cell = canvas->getChildByTag<ui::UEPCanvas>(2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getName(), "5");
+    EXPECT_EQ(cell->getZOrder(), 2);
+
+    // One icon alone shows no count of 0, and id 0 is no icon.
+    engine::Node* single = show(engine::Node::create());
+    QVDrawPic::drawOnePic(single, 0, 4, false);
+    EXPECT_EQ(single->getChildrenCount(), 0);
+    QVDrawPic::drawOnePic(single, 7, 0, false);
+    const engine::Node* alone = single->getChildByTag(2);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->getChildrenCount(), 0);
+    EXPECT_EQ(alone->getPosition(), engine::Point(16, 32));
+    EXPECT_EQ(alone->getAnchorPoint(), engine::Point(0, 1));
 }
 
 TEST_F(SmallWidgets, ParticleEffectsShareOneLimit) {

@@ -77,6 +77,20 @@ TEST_F(ChatWindow, ATypedLineWithAFaceGoesOutOnTheSendChannelAndComesBackIntoThe
     EXPECT_EQ(warningLine(), "Type something first.");
 }
 
+// A developer's command typed into the window is answered there and never reaches the server.
+TEST_F(ChatWindow, ADebugCommandIsAnsweredInTheChatAndNotSent) {
+    openWindow();
+    tap("chatbox");
+    type("/DEBUG help\n");
+    runFrames(2);
+    tap("speak");
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x8002));
+    ASSERT_FALSE(chat().getMessage().empty());
+    EXPECT_THAT(chat().getMessage().back().content, HasSubstr("version"));
+    EXPECT_EQ(chat().getMessage().back().sendName, "debug");
+}
+
 TEST_F(ChatWindow, TheNationChannelShowsItsLevelUnderAnEmptyLineAndTheServerHoldsToIt) {
     chat().setSaveChannel(ChatRoomUI::kNation);
     openWindow();
