@@ -111,8 +111,8 @@ private:
 
     // The category picker.
     void openPicker(PickerLevel level);
-    /// Opens the list of that level, or says why there is none.
-    void showSelect(PickerLevel level);
+    /// Opens the list of the picker's level, or says why there is none.
+    void showSelect();
     void choose(size_t index);
     /// Puts the picker buttons up, and the one of the open list down.
     void showToggleButton();

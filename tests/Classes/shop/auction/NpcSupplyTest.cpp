@@ -308,6 +308,35 @@ TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTabl
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 9, 0, 0, 0, 0}));
 }
 
+TEST_F(SupplyBoard, TheSettingsReplyLeavesTheBoardsWaitAndARefusalIsShownInRed) {
+    openBoard();
+    server.handle(0x4016, [](sample::Realm&, sample::Request&) {});
+    tap("bt4");
+    push(Packet(0x4022).u8(5).u8(5).u8(1).u8(9).string("Only").u8(0).u8(0));
+    runFrames(2);
+    EXPECT_TRUE(isNetWaiting()) << "the search has not been answered";
+    push(Packet::refusal(0x4022, "The order book is closed."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The order book is closed.");
+    EXPECT_TRUE(isNetWaiting());
+}
+
+TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmptyField) {
+    openBoard();
+    EXPECT_TRUE(isShown("txxs"));
+    tap("txin");
+    EXPECT_FALSE(isShown("txxs"));
+    tap("txin");
+    EXPECT_TRUE(isShown("txxs")) << "the field let go empty";
+    tap("txin");
+    type("Ore");
+    tap("txin");
+    EXPECT_FALSE(isShown("txxs")) << "the field let go with a name";
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 0, 0, 0, 0, 0}, "Ore"));
+}
+
 TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) {
     openBoard();
     server.forgetRequests();
