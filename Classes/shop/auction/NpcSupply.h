@@ -133,6 +133,8 @@ private:
     void refreshMyPublishList();
 
     // The goods and the order form.
+    /// A goods record for the grid: the item kind without an item of its own, up to its refine level.
+    static engine::Ref<PropItemDisplay> copyPackDisplay(const PropItemDisplay& item, int slot);
     void askGoods(uint32_t page);
     void turnGoodsPage(int step);
     void onGoods(NetPackage& package);
