@@ -38,8 +38,8 @@ class UserUpdateListener : public SlotListener {
 public:
     virtual ~UserUpdateListener() = default;
 
-    virtual void updateMoney(int32_t money) = 0;
-    virtual void updateDiamond(int32_t diamond) = 0;
+    virtual void updateMoney(int32_t /*money*/) {}
+    virtual void updateDiamond(int32_t /*diamond*/) {}
 };
 
 class UserData : public RoleFigures, public MapEntry, public PowerSavingState {

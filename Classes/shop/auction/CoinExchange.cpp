@@ -213,7 +213,6 @@ void CoinExchange::setUpPublishing() {
         openScreenAbove(*this, NumInput::node(this, kGoldKeypad, userData().getMoney()));
     });
     publishing_.onTap("jszjsr", [this] { openScreenAbove(*this, NumInput::node(this, kPriceKeypad, 0)); });
-    showMoneyInfo();
 }
 
 // The frame.
@@ -461,6 +460,9 @@ void CoinExchange::openPublishing() {
 }
 
 void CoinExchange::showMoneyInfo() {
+    publishing_.clear("djjs");
+    if (!goldLabel_ || !priceLabel_)
+        return;
     const int64_t gold = numberOf(goldLabel_.get());
     const int64_t price = numberOf(priceLabel_.get());
     const int64_t rate = price > 0 ? gold / price : 0;

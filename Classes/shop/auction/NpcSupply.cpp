@@ -88,7 +88,8 @@ NpcSupply::NpcSupply() {
     replies_.onSuccess(msg::PublishedOrderReply, {this, &NpcSupply::onBoardPage});
     replies_.onSuccess(msg::MyPublishReply, {this, &NpcSupply::onOwnPage});
     replies_.on(msg::OrderPublishReply, {this, &NpcSupply::onPublished});
-    replies_.onSuccess(msg::SupplySetReply, {this, &NpcSupply::onSettings});
+    // The settings come unwaited for: the board's wait is the board page's.
+    replies_.on(msg::SupplySetReply, {this, &NpcSupply::onSettings});
     replies_.onSuccess(msg::QuickSearchOrderReply, {this, &NpcSupply::onQuickSearch});
     replies_.onSuccess(msg::SupplyCountReply, [this] { showMoneyInfo(); });
 }
@@ -365,12 +366,14 @@ void NpcSupply::showBoardPage(engine::Ref<PublishedOrderResponse> page) {
 // The category picker.
 
 void NpcSupply::openPicker(PickerLevel level) {
-    showSelect(level);
+    pickerLevel_ = level;
+    showSelect();
     // The tap has put the button down, whether or not a list opened.
     showToggleButton();
 }
 
-void NpcSupply::showSelect(PickerLevel level) {
+void NpcSupply::showSelect() {
+    const PickerLevel level = pickerLevel_;
     const auto& categories = settings_.categories;
     if (categories.empty())
         return;
@@ -387,7 +390,7 @@ void NpcSupply::showSelect(PickerLevel level) {
             entries = category.levels;
         }
     }
-    if (entries.empty()) {
+    if (entries.empty() || picker_.isOpen()) {
         if (level == kTypes && categoryAt_ == 0)
             showError(kChooseCategoryFirst);
         else if (level == kGrades)
@@ -395,7 +398,6 @@ void NpcSupply::showSelect(PickerLevel level) {
         return;
     }
     Layout::Component* canvas = board_.get(kPickerCanvas);
-    pickerLevel_ = level;
     if (!canvas || !picker_.openInside(*canvas, entries, kPickerOrigin))
         return;
     // A tap beside the picker lands on the board's frame, which closes it.
@@ -471,6 +473,8 @@ void NpcSupply::resetFilter() {
 }
 
 void NpcSupply::onSettings(NetPackage& package) {
+    if (!package.succeeded())
+        return showRefusal(package);
     SupplySettings settings = SupplySettings::read(package);
     if (package.truncated())
         return;

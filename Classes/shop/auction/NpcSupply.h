@@ -111,8 +111,8 @@ private:
 
     // The category picker.
     void openPicker(PickerLevel level);
-    /// Opens the list of that level, or says why there is none.
-    void showSelect(PickerLevel level);
+    /// Opens the list of the picker's level, or says why there is none.
+    void showSelect();
     void choose(size_t index);
     /// Puts the picker buttons up, and the one of the open list down.
     void showToggleButton();
@@ -133,6 +133,8 @@ private:
     void refreshMyPublishList();
 
     // The goods and the order form.
+    /// A goods record for the grid: the item kind without an item of its own, up to its refine level.
+    static engine::Ref<PropItemDisplay> copyPackDisplay(const PropItemDisplay& item, int slot);
     void askGoods(uint32_t page);
     void turnGoodsPage(int step);
     void onGoods(NetPackage& package);

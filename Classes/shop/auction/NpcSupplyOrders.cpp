@@ -44,8 +44,13 @@ ItemShow* itemCell(engine::Size size, const PropItemDisplay& item, uint16_t coun
     return cell;
 }
 
-/// A goods record for the grid: the item kind without an item of its own, up to its refine level.
-engine::Ref<PropItemDisplay> copyPackDisplay(const PropItemDisplay& item, int slot) {
+uint64_t numberOf(const engine::LabelTTF& label) {
+    return uint64_t(std::max(0, std::atoi(label.getString().c_str())));
+}
+
+} // namespace
+
+engine::Ref<PropItemDisplay> NpcSupply::copyPackDisplay(const PropItemDisplay& item, int slot) {
     auto record = engine::makeRef<PropItemDisplay>(false);
     const ItemFields fresh = *record;
     static_cast<ItemFields&>(*record) = item;
@@ -58,12 +63,6 @@ engine::Ref<PropItemDisplay> copyPackDisplay(const PropItemDisplay& item, int sl
     record->specialFlag = fresh.specialFlag;
     return record;
 }
-
-uint64_t numberOf(const engine::LabelTTF& label) {
-    return uint64_t(std::max(0, std::atoi(label.getString().c_str())));
-}
-
-} // namespace
 
 // The player's own orders.
 
@@ -192,14 +191,14 @@ void NpcSupply::refreshOrderList() {
 
 void NpcSupply::fillForm() {
     form_.surface()->setVisible(true);
-    if (!display)
-        return;
-    form_.fill("d1", itemCell(form_.sizeOf("d1"), *display, 0));
+    if (display)
+        form_.fill("d1", itemCell(form_.sizeOf("d1"), *display, 0));
     countLabel_ = uprightLabel("0", kNumberSize, rgb::kWhite, kNumberFont);
     form_.fillCentered(kCountButton, countLabel_.get());
     priceLabel_ = uprightLabel("0", kNumberSize, rgb::kWhite, kNumberFont);
     form_.fillCentered(kPriceButton, priceLabel_.get());
-    form_.setText("wpmz", display->name, qualityColor(display->quality));
+    if (display)
+        form_.setText("wpmz", display->name, qualityColor(display->quality));
 }
 
 void NpcSupply::hideForm() {
@@ -222,6 +221,8 @@ void NpcSupply::getInputNum(int32_t number, uint8_t kind) {
             countLabel_->setString(std::to_string(number));
         if (display)
             display->count = uint16_t(number);
+    } else {
+        return;
     }
     showMoneyInfo();
 }

@@ -128,6 +128,8 @@ TEST_F(PagingAndPicking, TheDropDownFitsItsFrameToItsEntriesOrScrolls) {
         ASSERT_TRUE(screen->picker.openBelow(*screen, entries(count), *anchor));
         EXPECT_EQ(screen->picker.frame()->getHeigh(), frame);
         EXPECT_EQ(screen->picker.pane()->getHeigh(), frame - 10);
+        EXPECT_EQ(screen->picker.frame()->isClipBounds(), frame != DropDown::kScrollingHeight);
+        EXPECT_TRUE(screen->picker.pane()->isClipBounds());
         EXPECT_EQ(screen->picker.size(), size_t(count));
         EXPECT_FALSE(screen->picker.row(size_t(count - 1)).isVisible("xian"));
         EXPECT_EQ(screen->picker.row(0).isVisible("xian"), count > 1);

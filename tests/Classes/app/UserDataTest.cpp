@@ -263,8 +263,8 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
 TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
     struct Purse : UserUpdateListener {
         explicit Purse(std::function<void(int32_t)> onMoney) : hear(std::move(onMoney)) {}
+        // Diamonds it leaves to the listener's own empty body.
         void updateMoney(int32_t money) override { hear(money); }
-        void updateDiamond(int32_t) override {}
         std::function<void(int32_t)> hear;
     };
     std::vector<int32_t> heard;
@@ -278,6 +278,7 @@ TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {
         user().registeredListener(purse);
 
     user().setMoney(1);
+    user().setDiamond(7);
     user().setMoney(2);
     user().cancellationListener(&first);
     user().setMoney(3);

@@ -197,6 +197,20 @@ TEST_F(CoinExchangeScreen, AnOfferIsBoughtAfterTheQuestionAndTheMoneyFollows) {
     EXPECT_EQ(textOf("m2"), std::to_string(userData().getDiamond()));
 }
 
+// The question stands for the offer that it names: a list that comes while it waits changes nothing of it.
+TEST_F(CoinExchangeScreen, TheOfferBoughtIsTheOneAskedAboutEvenAfterANewListCame) {
+    openExchange();
+    push(offers(0xD045, 0, 1, {{1000, 3}, {900, 3}}, -1, 700));
+    ASSERT_TRUE(tapText("900"));
+    ASSERT_TRUE(waitForConfirm());
+    push(offers(0xD045, 0, 1, {{50, 1}, {60, 1}}, -1, 800));
+    server.forgetRequests();
+    confirm();
+    sample::Request bought = server.next(0x4037);
+    EXPECT_EQ(bought.id(), kAuctioneer);
+    EXPECT_EQ(bought.id(), sample::makeId(0x41, 701));
+}
+
 TEST_F(CoinExchangeScreen, RowsShowTheirTemplatesMarkUntilAnOfferIsChosen) {
     useContraryLayouts();
     openExchange();
@@ -289,6 +303,14 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     tap("bt4");
     runFrames(1);
     ASSERT_TRUE(publishingShown());
+    const auto rateLine = [this]() -> const TextShow* {
+        const auto canvas = find("djjs");
+        for (TextShow* each : findAll<TextShow>())
+            if (canvas && each->getParent() == canvas->node)
+                return each;
+        return nullptr;
+    };
+    EXPECT_FALSE(rateLine()) << "the rate line comes with the first number typed";
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("gold to sell"));
     exchange->getInputNum(1000, CoinExchange::kGoldKeypad);
@@ -300,10 +322,7 @@ TEST_F(CoinExchangeScreen, PublishingChecksItsFiguresShowsTheRateAndLeavesTheRes
     // The line stands across the middle of its canvas.
     const auto canvas = find("djjs");
     ASSERT_TRUE(canvas);
-    const TextShow* rate = nullptr;
-    for (TextShow* each : findAll<TextShow>())
-        if (each->getParent() == canvas->node)
-            rate = each;
+    const TextShow* rate = rateLine();
     ASSERT_TRUE(rate);
     EXPECT_NEAR(viewRect(*rate).centre().y, canvas->rect.centre().y, 1);
     EXPECT_NEAR(viewRect(*rate).size.width, canvas->rect.size.width, 1);

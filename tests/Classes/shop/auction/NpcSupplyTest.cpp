@@ -2,8 +2,10 @@
 // quick search for one kind, the player's own orders and the order form.
 
 #include "Classes/shop/auction/NpcSupply.h"
+#include "Classes/app/UserData.h"
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/item/bag/Packsack.h"
+#include "Classes/item/detail/ItemDetail.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "quivanelab/ui/UIScrollView.h"
 #include "quivanelab/uiedit/controls/UEPRoot.h"
@@ -308,6 +310,35 @@ TEST_F(SupplyBoard, AFreshSettingsReplyForgetsTheChoiceThatPointedIntoTheOldTabl
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 9, 0, 0, 0, 0}));
 }
 
+TEST_F(SupplyBoard, TheSettingsReplyLeavesTheBoardsWaitAndARefusalIsShownInRed) {
+    openBoard();
+    server.handle(0x4016, [](sample::Realm&, sample::Request&) {});
+    tap("bt4");
+    push(Packet(0x4022).u8(5).u8(5).u8(1).u8(9).string("Only").u8(0).u8(0));
+    runFrames(2);
+    EXPECT_TRUE(isNetWaiting()) << "the search has not been answered";
+    push(Packet::refusal(0x4022, "The order book is closed."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The order book is closed.");
+    EXPECT_TRUE(isNetWaiting());
+}
+
+TEST_F(SupplyBoard, TheNameFieldsHintGoesWithTheFocusAndComesBackOnlyOverAnEmptyField) {
+    openBoard();
+    EXPECT_TRUE(isShown("txxs"));
+    tap("txin");
+    EXPECT_FALSE(isShown("txxs"));
+    tap("txin");
+    EXPECT_TRUE(isShown("txxs")) << "the field let go empty";
+    tap("txin");
+    type("Ore");
+    tap("txin");
+    EXPECT_FALSE(isShown("txxs")) << "the field let go with a name";
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 0, 0, 0, 0, 0}, "Ore"));
+}
+
 TEST_F(SupplyBoard, TheCheckBoxNarrowsTheBoardAndItsRefreshButNotItsPagingRows) {
     openBoard();
     server.forgetRequests();
@@ -499,6 +530,57 @@ TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     EXPECT_EQ(textOf("sl5"), "4/5");
     EXPECT_FALSE(isShown("yzfysz"));
     EXPECT_TRUE(showsText("Goods to order")) << "the goods grid";
+}
+
+TEST_F(SupplyBoard, AnOwnOrderOpensAsTheOwnersAndTheFormClosesBackToTheOwnOrders) {
+    server.replyTo(0x4014, ordersPage(0xD040, 0, 1, {"Sunleaf", "Iron Ore"}));
+    openBoard();
+    openOwnOrders();
+    EXPECT_EQ(textOf("m2"), std::to_string(userData().getMoney()));
+    ASSERT_TRUE(tapText("Iron Ore"));
+    runFrames(1);
+    auto* popUp = findNode<ItemDetail>();
+    ASSERT_TRUE(popUp);
+    EXPECT_EQ(popUp->getContext(), ItemContext::OwnOrder);
+    EXPECT_EQ(popUp->getParabyte(), 50) << "a withdrawal asks for the first page of fifty";
+    popUp->setClosedEvent();
+    runFrames(2);
+
+    // The grid holds the kinds without the items that the list carried.
+    Packet goods(0x400B);
+    goods.u32(1).u32(0).u8(2);
+    for (uint32_t kind : {400u, 401u}) {
+        sample::Item item = herb(kind, "Kind " + std::to_string(kind));
+        item.id = sample::makeId(0x40, kind);
+        sample::writeItem(goods, item);
+    }
+    server.replyTo(0x400A, goods);
+    tap("bt1");
+    waitForReplies();
+    ASSERT_TRUE(board->getGoodsPanel());
+    for (int slot : {0, 1}) {
+        const auto record = board->getGoodsPanel()->getPropItemDisplay(slot);
+        ASSERT_TRUE(record) << slot;
+        EXPECT_EQ(record->templateId, uint32_t(400 + slot));
+        EXPECT_EQ(record->slot, slot);
+        EXPECT_EQ(record->unitId, UnitId());
+    }
+
+    chooseFirstGoods();
+    board->getInputNum(3, NpcSupply::kCountKeypad);
+    board->getInputNum(40, NpcSupply::kPriceKeypad);
+    EXPECT_EQ(NpcSupply::display->count, 3);
+    EXPECT_EQ(textOf("yzfysz"), "120");
+    server.forgetRequests();
+    tap("close");
+    EXPECT_EQ(server.next(0x4014).body, Packet(0).id(kAuctioneer).u8(50).u32(0).body);
+    waitForReplies();
+    EXPECT_TRUE(isShown("sl5"));
+    EXPECT_FALSE(isShown("yzfysz"));
+    tap("bt1");
+    waitForReplies();
+    EXPECT_EQ(textOf("yzfysz"), "0");
+    EXPECT_EQ(textOf("sxfsz"), "0");
 }
 
 TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
