@@ -6,6 +6,7 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/unit/player/Equipment.h"
 #include "Classes/world/map/CCellWorld.h"
 #include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
@@ -157,6 +158,30 @@ TEST_F(Preloading, ARoleWithoutAFaceOrBackLoadsNoneOnTheSnowfield) {
     preloader->runStage(70);
     EXPECT_EQ(timesAsked(snowPart(6119)), 0u);
     EXPECT_EQ(timesAsked(snowPart(7113)), 0u);
+}
+
+TEST_F(Preloading, TheRolesOwnLooksComeFirstAndTheDefaultsFillTheRest) {
+    allowMissing("item_00");
+    const auto asked = [&](uint32_t part) {
+        return timesAsked(qv::stringFormat("g2d/avatar/item_{0%06u}/output/item.bin", part));
+    };
+    user().gender = 0;
+    user().nation = 0;
+    user().pro = 2;
+    const uint32_t ownTrousers = defaultLook(equip_slot::kPants, user().pro);
+    ASSERT_NE(ownTrousers, 0u);
+    user().equipLook.fill(0);
+    user().equipLook[equip_slot::kFashionHair] = 77;
+    user().equipLook[equip_slot::kFashionClothes] = 78;
+    user().equipLook[equip_slot::kWeapon] = 80;
+    auto preloader = loader();
+    preloader->runStage(70);
+    EXPECT_EQ(asked(3077), 1u);
+    EXPECT_EQ(asked(1078), 1u);
+    EXPECT_EQ(asked(4080), 1u);
+    // The trousers that the role does not wear are its profession's own.
+    EXPECT_EQ(asked(2000 + ownTrousers), 1u);
+    EXPECT_EQ(asked(2000), 0u);
 }
 
 TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
