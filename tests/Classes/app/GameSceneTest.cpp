@@ -7,6 +7,9 @@
 #include "Classes/app/SoundController.h"
 #include "Classes/app/Text.h"
 #include "Classes/app/UserData.h"
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/settings/CSystem.h"
+#include "Classes/hud/menu/MainMenuUI.h"
 #include "Classes/hud/message/PopUpNode.h"
 #include "Classes/hud/message/PopUpUI.h"
 #include "Classes/hud/message/TopMessage.h"
@@ -15,6 +18,7 @@
 #include "Classes/net/SocketController.h"
 #include "Classes/quest/npc/NpcMenu.h"
 #include "Classes/shop/caravan/RunBusiness.h"
+#include "Classes/social/chat/ChatRoomUI.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "sample/server/modules/World.h"
@@ -116,6 +120,41 @@ TEST_F(InGameScene, ARefusedMoveCheckIsToldBeforeTheNoticeOfALogOut) {
     push(Packet(0x9114, 255));
     loseConnection(SocketController::kClosedByServer);
     EXPECT_TRUE(showsWarningText(500));
+}
+
+TEST_F(InGameScene, ALostConnectionTakesAwayTheScreensTheWaitAndTheBoxesBeforeItsOwn) {
+    scene().showChatRoom(ChatRoomUI::kLocalArea);
+    runFrames(1);
+    ASSERT_FALSE(scene().getMenuManage()->menuEmpty());
+    const engine::Ref question(popUpHolder()->createPopUpUI("ok", "back", "Sell the helmet?", nullptr));
+    TopMessage::getInstance()->setNetWaiting();
+    loseConnection(SocketController::kClosedByServer);
+    EXPECT_TRUE(scene().getMenuManage()->menuEmpty());
+    EXPECT_FALSE(TopMessage::getInstance()->getIsNetWaitting());
+    EXPECT_EQ(question->getParent(), nullptr);
+    EXPECT_EQ(SocketController::getCloseResult(), SocketController::kNothingToReport);
+    EXPECT_TRUE(showsText("has closed"));
+}
+
+TEST_F(InGameScene, TheMainMenuReplacesWhatIsOpenAndThePrologueHasOnlyTheSettings) {
+    scene().showChatRoom(ChatRoomUI::kLocalArea);
+    const engine::Ref question(popUpHolder()->createPopUpUI("ok", "back", "Sell the helmet?", nullptr));
+    runFrames(1);
+    scene().showGameMenu();
+    runFrames(2);
+    EXPECT_EQ(findNode<ChatRoomUI>(), nullptr);
+    EXPECT_TRUE(question->getIsClosed());
+    ASSERT_NE(MainMenuUI::getInstance(), nullptr);
+    EXPECT_EQ(scene().getMenuManage()->getController(), MainMenuUI::getInstance());
+    scene().getMenuManage()->closeMenu();
+    runFor(1);
+
+    MainController::userData->setSingleMode(true);
+    scene().showGameMenu();
+    runFrames(2);
+    EXPECT_NE(findNode<CSystem>(), nullptr);
+    EXPECT_EQ(MainMenuUI::getInstance(), nullptr);
+    MainController::userData->setSingleMode(false);
 }
 
 TEST_F(InGameScene, ThePrologueIgnoresALostConnection) {
@@ -234,11 +273,15 @@ TEST_F(InGameScene, ATouchUndoesAllPowerSaving) {
     EXPECT_TRUE(host.audio().music.stopped);
     EXPECT_EQ(SoundController::getInstance()->playOggEffect("mail"), 0u);
     EXPECT_EQ(qv::PlatformHelper::getCurrenBrigthness(), 0);
+    EXPECT_TRUE(MainController::userData->ecSoundOn);
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 0.2);
 
     tap(engine::Point{400, 240});
     EXPECT_EQ(settings.getFrameQuality(), GameSetData::kMiddleQuality);
     EXPECT_FALSE(host.audio().music.stopped);
+    EXPECT_NE(SoundController::getInstance()->playOggEffect("mail"), 0u);
+    EXPECT_FALSE(MainController::userData->ecSoundOn);
+    EXPECT_FALSE(MainController::userData->ecFrameQualityOn);
     EXPECT_EQ(qv::PlatformHelper::getCurrenBrigthness(), brightness);
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
 }

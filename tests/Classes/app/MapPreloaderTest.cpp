@@ -6,7 +6,11 @@
 #include "Classes/app/MainController.h"
 #include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
+#include "Classes/unit/player/Equipment.h"
+#include "Classes/world/map/CCellWorld.h"
+#include "engine/scene/Director.h"
 #include "engine/text/LabelTTF.h"
+#include "engine/texture/TextureCache.h"
 #include "quivanelab/core/StringFormat.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
@@ -156,6 +160,30 @@ TEST_F(Preloading, ARoleWithoutAFaceOrBackLoadsNoneOnTheSnowfield) {
     EXPECT_EQ(timesAsked(snowPart(7113)), 0u);
 }
 
+TEST_F(Preloading, TheRolesOwnLooksComeFirstAndTheDefaultsFillTheRest) {
+    allowMissing("item_00");
+    const auto asked = [&](uint32_t part) {
+        return timesAsked(qv::stringFormat("g2d/avatar/item_{0%06u}/output/item.bin", part));
+    };
+    user().gender = 0;
+    user().nation = 0;
+    user().pro = 2;
+    const uint32_t ownTrousers = defaultLook(equip_slot::kPants, user().pro);
+    ASSERT_NE(ownTrousers, 0u);
+    user().equipLook.fill(0);
+    user().equipLook[equip_slot::kFashionHair] = 77;
+    user().equipLook[equip_slot::kFashionClothes] = 78;
+    user().equipLook[equip_slot::kWeapon] = 80;
+    auto preloader = loader();
+    preloader->runStage(70);
+    EXPECT_EQ(asked(3077), 1u);
+    EXPECT_EQ(asked(1078), 1u);
+    EXPECT_EQ(asked(4080), 1u);
+    // The trousers that the role does not wear are its profession's own.
+    EXPECT_EQ(asked(2000 + ownTrousers), 1u);
+    EXPECT_EQ(asked(2000), 0u);
+}
+
 TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
     mountPrologueList();
     user().setSingleMode(true);
@@ -165,6 +193,43 @@ TEST_F(Preloading, TheLoadingSceneLetsThePrologueListGoWhenItLeaves) {
     ASSERT_TRUE(runUntil([&] { return loading->holdsPrologueList(); }));
     loading->removeFromParent();
     EXPECT_FALSE(loading->holdsPrologueList());
+}
+
+TEST_F(Preloading, WhileAMapLoadsTheFramesComeFastAndTheTilesFollowTheBudget) {
+    const bool dynamicTiles = PublicConst::getInstance()->getTotalMemory() <= 160;
+    CCellWorld::IS_TILE_DYNAMIC = !dynamicTiles;
+    engine::Ref<LoadingScene> loading(LoadingScene::create());
+    ASSERT_TRUE(loading);
+    stage().addChild(loading.get());
+    runFrames(1);
+    EXPECT_EQ(CCellWorld::IS_TILE_DYNAMIC, dynamicTiles);
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getFrameInterval(), 0.01);
+    loading->removeFromParent();
+    EXPECT_DOUBLE_EQ(engine::Director::instance().getFrameInterval(), 1.0 / 30);
+}
+
+TEST_F(Preloading, TheMapsMusicStartsOnlyWhenItIsAnotherTrack) {
+    user().mapMusicId = 3;
+    LoadingScene::playMusic();
+    EXPECT_THAT(host.audio().music.path, testing::EndsWith("sound/bg/3.mp3"));
+    host.audio().music = {};
+    LoadingScene::playMusic();
+    EXPECT_EQ(host.audio().music.path, "");
+    user().mapMusicId = 4;
+    LoadingScene::playMusic();
+    EXPECT_THAT(host.audio().music.path, testing::EndsWith("sound/bg/4.mp3"));
+}
+
+TEST_F(Preloading, TheOldMapsPicturesGoBeforeTheNewMapLoads) {
+    engine::TextureCache& textures = *engine::TextureCache::sharedTextureCache();
+    engine::Texture2D* const held = textures.addImage("res://fonts/20.png");
+    ASSERT_TRUE(held);
+    auto preloader = loader();
+    for (int stage = 1; stage <= 4; ++stage)
+        preloader->runStage(stage);
+    EXPECT_TRUE(textures.textureForKey("res://fonts/20.png"));
+    preloader->runStage(5);
+    EXPECT_FALSE(textures.textureForKey("res://fonts/20.png"));
 }
 
 TEST_F(Preloading, AtTheHundredthStageTheGameSceneIsAskedForOnce) {

@@ -2,6 +2,7 @@
 
 #include "Classes/app/CloseChild.h"
 #include "Classes/app/MenuController.h"
+#include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/net/NetPackage.h"
 #include "tests/support/FrameworkTest.h"
 
@@ -187,6 +188,16 @@ TEST_F(ScreenStack, AScreenThatInterceptsTouchesCoversTheAreaItIsGiven) {
     a->setInterceptTouch(false, {1024, 768});
     EXPECT_EQ(a->getWidth(), 1024);
     EXPECT_FALSE(a->isEnable());
+}
+
+TEST_F(ScreenStack, AScreenThatOpensClosesTheGuidesStandingHighlight) {
+    const engine::Ref owner(show(engine::Node::create()));
+    NewPlayerHelper::createStaticTramEffect(owner, nullptr, false, "", 0, 0);
+    ASSERT_EQ(NewPlayerHelper::getStaticTramOwner(), owner.get());
+    open("A");
+    EXPECT_EQ(NewPlayerHelper::getStaticTramOwner(), nullptr);
+    runFrames(1);
+    EXPECT_EQ(owner->getParent(), nullptr);
 }
 
 TEST_F(ScreenStack, CloseChildWaitsForTheNextFrame) {

@@ -49,6 +49,16 @@ TEST_F(Constants, TheLargeBudgetNeedsTheMemoryThatTheConfigurationAsks) {
     loseFile("config.ini");
     EXPECT_EQ(budgetWith(1023, true), PublicConst::kSmallBudget);
     EXPECT_EQ(budgetWith(1024, true), PublicConst::kLargeBudget);
+
+    // What is free is the budget less the process's own use, which the larger budget leaves as it is.
+    const auto freeWith = [&](int64_t deviceMiB) {
+        budgetWith(deviceMiB, false);
+        constants.freshTotalMemory();
+        return constants.getFreeMemory();
+    };
+    const int32_t smallFree = freeWith(1023);
+    EXPECT_NEAR(freeWith(1024) - smallFree, PublicConst::kLargeBudget - PublicConst::kSmallBudget, 1);
+    EXPECT_LT(smallFree, PublicConst::kSmallBudget);
 }
 
 TEST_F(Constants, OnlyTheKoreanAndJapaneseEditionsHaveAStorePageToRateTheGame) {

@@ -7,12 +7,14 @@
 #include "Classes/login/LoginData.h"
 #include "Classes/pay/ThirdSdkMgr.h"
 #include "Classes/res/MyResourceManager.h"
+#include "Classes/res/MyTexture2DManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/sprite/ProgressTimer.h"
 #include "engine/texture/PixelFormat.h"
 #include "engine/texture/TextureCache.h"
 #include "quivanelab/core/PlatformHelper.h"
 #include "quivanelab/file/FileControl.h"
+#include "quivanelab/net/NetWork.h"
 #include "quivanelab/ui/UIResourcesManage.h"
 #include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "tests/support/game/GameTest.h"
@@ -64,6 +66,8 @@ TEST_F(StartUp, TakesTheBuildFromTheAssets) {
     EXPECT_EQ(Director::instance().getScaleMode(), 5);
     EXPECT_EQ(Director::instance().getScaleFactor(), 1.2f);
     EXPECT_EQ(engine::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA8888);
+    // Every texture from here on goes through the game's registry.
+    EXPECT_NE(dynamic_cast<MyTexture2DManager*>(qv::QVTexture2DManager::getInstance()), nullptr);
     EXPECT_DOUBLE_EQ(Director::instance().getFrameInterval(), 1.0 / 30);
     EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getMaxMemory(), 30 * 1048576);
     EXPECT_EQ(ui::UIResourcesManage::sharedResManage()->getReleaseProportion(), 80);
@@ -223,6 +227,9 @@ TEST_F(Shell, TheDebugLineIsBuiltOnlyWhileItIsShown) {
     EXPECT_EQ(Director::instance().getDebugLine(), "");
     Director::instance().setDisplayDebugLine(true);
     constants().freshTotalMemory();
+    // The counts are in whole kilobytes: the few bytes of the connection so far show as 0.
+    ASSERT_GT(qv::NetWork::getTotalSendBytes(), 0u);
+    ASSERT_LT(qv::NetWork::getTotalSendBytes(), 1024u);
     runFrames(1);
     EXPECT_THAT(
         Director::instance().getDebugLine(),

@@ -9,6 +9,7 @@
 #include "Classes/pay/GamePad.h"
 #include "Classes/pay/RegionalAdapters.h"
 #include "Classes/pay/ThirdSdkMgr.h"
+#include "engine/scene/Director.h"
 #include "tests/support/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,19 @@ TEST_F(Channel, RegistrationAndExit) {
         EXPECT_EQ(request(), result) << code;
         EXPECT_EQ(shell.take(), call);
     }
+}
+
+TEST_F(Channel, TheGameEndsAtOnceUnlessTheChannelAsksThePlayerFirst) {
+    // 499 shows its own exit dialog, 1336 exits through its SDK at once, 0 has no exit of its own.
+    const std::pair<int, bool> cases[] = {{499, false}, {1336, true}, {0, true}};
+    for (const auto& [code, ends] : cases) {
+        build(code);
+        engine::Director::instance().reset();
+        MainController::getInstance()->exitGame();
+        EXPECT_EQ(engine::Director::instance().isEnding(), ends) << code;
+        shell.take();
+    }
+    engine::Director::instance().reset();
 }
 
 TEST_F(Channel, TwoCodesReportNoEvents) {
