@@ -1,6 +1,8 @@
 #include "Classes/app/widget/TextShowParse.h"
+#include "Classes/item/ItemShow.h"
 #include "engine/gl/GLState.h"
 #include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
 #include "engine/texture/Image.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/GameTest.h"
@@ -225,6 +227,22 @@ TEST_F(RichText, AmountsAndItemsFillTheIconRowsInTheirOrder) {
     for (size_t entry = 0; entry < entries.size(); ++entry)
         EXPECT_EQ(entries[entry]->getPosition(), expected[entry]) << entry;
     EXPECT_EQ(rows->getContentSize(), engine::Size(200, lastRow + amountHeight + 5));
+
+    // An amount is its picture with the number right-aligned at x 160, upright in the flipped layout.
+    ASSERT_EQ(entries[0]->getChildren().size(), 1u);
+    const auto* amount = dynamic_cast<const engine::LabelTTF*>(entries[0]->getChildren()[0]);
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->getString(), "1");
+    EXPECT_EQ(amount->getPosition(), engine::Point(160, entries[0]->getContentSize().height / 2));
+    EXPECT_EQ(amount->getAnchorPoint(), engine::Point(1, 0.5f));
+    EXPECT_EQ(amount->getScaleY(), -1);
+    EXPECT_EQ(std::tuple(amount->getFontName(), amount->getFontSize(), amount->getColor().rgb()),
+              std::tuple("fonts/123.ttf", 18.0f, 0xFFFFFFu));
+    const auto* item = dynamic_cast<const ItemShow*>(entries[2]);
+    ASSERT_TRUE(item && item->getData());
+    EXPECT_EQ(std::tuple(item->getData()->iconId, item->getData()->count, item->getData()->quality),
+              std::tuple(int16_t(1), int16_t(2), int8_t(3)));
+    EXPECT_EQ(item->getAnchorPoint(), engine::Point(0, 0));
 
     rows->setPosition(0, 100);
     runFrames(1);
