@@ -126,6 +126,22 @@ TEST_F(Utilities, DescribeASkillFromItsReply) {
     const qv::AttributedString instantDetail = UtilExt::createSkillDetailWithoutName(&reply, false);
     EXPECT_EQ(instantDetail.toString(), "<Instant>\n\r<Reach x1:0 tiles >\n\r");
     EXPECT_THAT(lineColours(instantDetail), testing::ElementsAre(0xE7E7E7, 0xFFFF00));
+
+    SkillInfoData& ranged = reply.info.emplace();
+    ranged.active = true;
+    ranged.skillKind = 1;
+    ranged.requireName2 = "Level";
+    ranged.requireHave2 = 8;
+    ranged.requireNeed2 = 9;
+    ranged.secondaryTime = 25;
+    ranged.longTime = 95;
+    ranged.range = 6;
+    ranged.rangeA = 3;
+    const qv::AttributedString rangedDetail = UtilExt::createSkillDetailWithoutName(&reply, false);
+    EXPECT_EQ(rangedDetail.toString(), "Level:9 needed\n\r<Friendly skill>\n\r<Instant>\n\r"
+                                       "<Channelled for 2.50s>\n\r<Cooldown 9s>\n\r<Range 6 tiles>\n\r");
+    EXPECT_THAT(lineColours(rangedDetail),
+                testing::ElementsAre(0xFF0000, 0xE7E7E7, 0xE7E7E7, 0xFFFF00, 0xFFFF00, 0xFFFF00));
     EXPECT_EQ(UtilExt::createSkillDetailWithoutName(nullptr, true).length(), 0u);
 }
 
