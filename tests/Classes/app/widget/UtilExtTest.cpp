@@ -164,6 +164,13 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     const engine::Node* name = plate->getChildByTag(633);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getPosition(), plate->getContentSize().centre() + engine::Point(10, 0));
+    const auto* label = dynamic_cast<const engine::LabelTTF*>(name);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(
+        std::tuple(label->getString(), label->getFontName(), label->getFontSize(), label->getColor().rgb()),
+        std::tuple("Rowan", "fonts/123.ttf", 20.0f, 0xFFFF00u));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(label->getScaleY(), -1);
     EXPECT_EQ(name->getChildByTag(11)->getPosition(), engine::Point(-20, name->getContentSize().height / 2));
 
     ui::UIButtonControl* button = show(UtilExt::getUIButtonControl(
