@@ -36,6 +36,11 @@ TEST_F(TextTables, ReadsEveryShapeOfLine) {
                                        {11, " mac "},
                                        {12, ""},
                                        {13, "last"}}));
+    // A "=" after a byte of 0x80 or above on its line goes to the file's first id, which here has no text.
+    TextParse::Table afterWide;
+    host.writeAsset("download.txt", std::string("1=\n2=caf\xC3\xA9 x=y\n"));
+    TextParse::readFile("res://download.txt", afterWide);
+    EXPECT_EQ(afterWide, (TextParse::Table{{1, "y"}, {2, "caf\xC3\xA9 x=y"}}));
     EXPECT_EQ(TextParse::getId("4=a\n12=b", 0, 5), 12);
     EXPECT_EQ(TextParse::getString("7=ab\rcd", 2, 7), "ab");
     // With no line end before `end`, the text runs on to the end of the buffer.

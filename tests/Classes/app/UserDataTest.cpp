@@ -3,6 +3,9 @@
 #include "Classes/app/MainController.h"
 #include "Classes/avatar/look/EquipChangeNotify.h"
 #include "Classes/battle/Fast.h"
+#include "Classes/item/Pack.h"
+#include "Classes/item/PackMessages.h"
+#include "Classes/item/PropItemDisplay.h"
 #include "Classes/unit/CombatRecords.h"
 #include "Classes/update/ResourceData.h"
 #include "quivanelab/file/FileSystemReader.h"
@@ -185,15 +188,22 @@ TEST_F(PlayerState, ThePrologueTakesTheChosenRoleOrOneOfItsOwn) {
                                                    .add("/txt/single.txt", "1=Shore\n")
                                                    .build());
     ASSERT_TRUE(qv::loadFileSystem("prologue.mpq"));
+    user().equipLook[3] = 9;
+    user().soulTip = false;
+    user().direction = 6;
     ASSERT_TRUE(user().createSingleData());
-    EXPECT_THAT((std::vector<int>{user().gender, user().nation, user().pro, user().mapSceneId}),
-                ElementsAre(1, 0, 11, 90));
+    EXPECT_THAT((std::vector<int>{user().gender, user().nation, user().pro, user().mapId, user().mapSceneId,
+                                  user().mapMusicId, user().direction}),
+                ElementsAre(1, 0, 11, 90, 90, 3, 0));
+    EXPECT_EQ(user().position, (engine::Point{4, 5}));
+    EXPECT_EQ(user().equipLook, decltype(user().equipLook){});
+    EXPECT_TRUE(user().soulTip);
     EXPECT_TRUE(user().unitId->isPlayer());
     EXPECT_EQ(user().mapName, "Shore");
 
     user().setSingleRoleData(0, 2, 21);
     user().createSingleData();
-    EXPECT_EQ(user().pro, 21);
+    EXPECT_THAT((std::vector<int>{user().gender, user().nation, user().pro}), ElementsAre(0, 2, 21));
 }
 
 TEST_F(PlayerState, MapRulesGiveTheFirstReasonThatApplies) {
@@ -216,6 +226,11 @@ TEST_F(PlayerState, MapRulesGiveTheFirstReasonThatApplies) {
     EXPECT_EQ(user().checkMap(), 109);
     EXPECT_EQ(user().checkMap(true), 156);
     EXPECT_EQ(user().checkMap(true, true), 0);
+    user().setBattlefieldFlag(false);
+    user().mapKind = MapKind::RobotHall;
+    EXPECT_EQ(user().checkMap(false, false, false, false, true), 0);
+    user().mapKind = MapKind::Caravan;
+    EXPECT_EQ(user().checkMap(false, false, false, false, false, true), 0);
 }
 
 TEST_F(PlayerState, EventFlagsBlockInTheirOrderAndLeavingHasItsOwn) {
@@ -244,6 +259,9 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
     EXPECT_EQ(user().getTaskList(false), nullptr);
     ASSERT_NE(user().getTaskList(true), nullptr);
     user().onHookActionStart(false);
+    const OnHookAI* running = user().getOnHookAI();
+    user().onHookActionStart(true);
+    EXPECT_EQ(user().getOnHookAI(), running) << "a running engine is kept";
     user().onHookActionStop(false);
     EXPECT_FALSE(user().isOnHook());
     user().onHookActionStart(false);
@@ -258,6 +276,46 @@ TEST_F(PlayerState, ClearingTheGameKeepsTheBetterEquipmentNoticeAndStopsAutoFigh
     user().getSkillDisplayConfig(9);
     server.next(0xAB02);
     EXPECT_FALSE(server.received(0x5910)) << "only a stop that tells the server sends one";
+}
+
+TEST_F(PlayerState, ReturningToLoginEndsTheEventsButKeepsTheRest) {
+    user().setJiangLiInfo(true);
+    user().setHuodongInfo(true);
+    user().legionBattleResults.push_back({1, 2});
+    user().setLegionBattleMap(true);
+    user().setBattlefieldFlag(true);
+    user().setWorldBossFlag(true);
+    user().setEndLessTrialFlag(true);
+    user().setAnswerFlag(true);
+    user().setPvpMatchFlag(true);
+    user().setSealBattleFlag(true);
+    user().setLoginReward(true);
+
+    user().resetLoginData();
+    EXPECT_THAT((std::vector<bool>{user().getJiangLiInfo(), user().getHuodongInfo(),
+                                   user().legionBattleResults.empty(), user().getLegionBattleMap(),
+                                   user().isInBattlefield(), user().getWorldBossFlag(),
+                                   user().getEndLessTrialFlag(), user().getAnswerFlag()}),
+                ElementsAre(false, false, true, false, false, false, false, false));
+    EXPECT_TRUE(user().isInPvpMatch() && user().getSealBattleFlag() && user().getLoginReward());
+}
+
+TEST_F(PlayerState, ANewBagShowsItsNewItemsWithoutTheirMarks) {
+    using Store = void (UserData::*)(engine::Ref<PacksackResponse>);
+    using Held = Pack* (UserData::*)() const;
+    for (const auto& [store, held] : {std::pair<Store, Held>{&UserData::setPacksack, &UserData::getPacksack},
+                                      {&UserData::setFashionPacksack, &UserData::getFashionPacksack}}) {
+        auto reply = engine::makeRef<PacksackResponse>(true);
+        reply->pack = engine::makeRef<Pack>(int16_t(10), Pack::Kind::Bag);
+        auto item = engine::makeRef<PropItemDisplay>(true);
+        item->isNew = true;
+        reply->pack->setItem(3, item);
+
+        (user().*store)(reply);
+        ASSERT_EQ((user().*held)(), reply->pack.get());
+        EXPECT_TRUE(reply->pack->isShowNewFlag());
+        EXPECT_FALSE(item->isNew);
+    }
 }
 
 TEST_F(PlayerState, MoneyListenersHearInOrderUntilTheyAreGone) {

@@ -21,12 +21,24 @@ using WorldTravel = InGame;
 
 TEST_F(WorldTravel, AnAutoRunCrossesIntoTheFieldAndTheRoleKeepsItsState) {
     user().setHP(123);
+    user().setMP(45);
+    user().setLevel(17);
+    user().setExp(678);
+    user().setMaxPower(90);
+    user().setPower(80);
+    user().setCouplesName("Ria");
+    user().weaponSpeed = 1.5f;
     userData().worldMade = 0;
     world().setAutoRun(sample::kField, 10, 24);
     waitForMap();
     EXPECT_EQ(userData().mapId, sample::kField);
     EXPECT_EQ(userData().worldMade, 1);
     EXPECT_EQ(user().getHP(), 123u);
+    EXPECT_THAT((std::vector<uint32_t>{user().getMP(), user().getLevel(), user().getExp(), user().getPower(),
+                                       user().getMaxPower()}),
+                testing::ElementsAre(45, 17, 678, 80, 90));
+    EXPECT_EQ(user().getCouplesName(), "Ria");
+    EXPECT_EQ(user().weaponSpeed, 1.5f);
     EXPECT_EQ(ThirdSdkMgr::s2gb_microblog, static_cast<Sdk2GameBridge_Microblog*>(&world()));
     EXPECT_FALSE(unit(sample::makeId(sample::kNpcUnit, 101)));
     EXPECT_TRUE(unit(sample::makeId(sample::kMonsterUnit, 1)));

@@ -1,4 +1,9 @@
 #include "Classes/app/widget/TextShowParse.h"
+#include "Classes/item/ItemShow.h"
+#include "engine/gl/GLState.h"
+#include "engine/scene/Director.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/ui/text/TextLayer.h"
 #include "tests/support/game/GameTest.h"
 
@@ -9,7 +14,10 @@ using testing::ElementsAre;
 
 class RichText : public test::OnBareStage, public TextLinkListener, public ui::ActionListener {
 protected:
-    void textLink(const std::string& link, engine::Point) override { links.push_back(link); }
+    void textLink(const std::string& link, engine::Point worldPoint) override {
+        links.push_back(link);
+        linkPoints.push_back(engine::Director::instance().convertToView(worldPoint));
+    }
     void itemAction(ui::UIComponent*, ui::ActionEvent* event) override {
         actions.push_back(event->name() + " " + std::to_string(event->data()));
     }
@@ -21,6 +29,7 @@ protected:
     }
 
     std::vector<std::string> links;
+    std::vector<engine::Point> linkPoints; ///< On the screen.
     std::vector<std::string> actions;
 };
 
@@ -64,6 +73,30 @@ TEST_F(RichText, AParagraphEndsInALineBreakAndClearingGoesBackToTheFirstBorder) 
     EXPECT_EQ(view->getLayer()->getWidth(), 200);
 }
 
+TEST_F(RichText, ReadyRunsTakeTheirAttributeAndTheViewCanNarrowToItsFirstLine) {
+    TextShow* view = show(TextShow::node(300));
+    qv::TextAttribute linked;
+    linked.link = "b";
+    const qv::AttributedString own(U"xy", {qv::COLOR_RED, 20, "face", {}, {}, "a"});
+    view->addText(own, qv::TextAnchor::Center, &linked, false);
+    EXPECT_EQ(view->getLayer()->getAnchor(), qv::TextAnchor::Center) << "each addition sets the anchor";
+    view->addText(own, qv::TextAnchor::Right, &linked, true);
+    view->addText("z", 0xFFFFFF, qv::TextAnchor::Left, &linked);
+    const qv::AttributedString& text = view->getLayer()->getText();
+    EXPECT_EQ(text.attributeAt(0).link, "ab") << "appended to the run's own link";
+    EXPECT_EQ(text.attributeAt(2).link, "b") << "in its place";
+    EXPECT_EQ(text.attributeAt(4).link, "b");
+    EXPECT_EQ(view->getLayer()->getAnchor(), qv::TextAnchor::Left);
+
+    const qv::AttributedString joined = TextShow::composeAttributedString(own, qv::AttributedString(U"!"));
+    EXPECT_EQ(joined.toString(), "xy!");
+    view->addAttributedString(joined);
+    view->setText("second line", 0xFFFFFF);
+    view->setLineContent();
+    EXPECT_EQ(view->getContentSize().width, view->getLineWidth());
+    EXPECT_LT(view->getLineWidth(), 300);
+}
+
 // The font chosen for a view is that of the plain runs added after it; markup keeps its own defaults
 // wherever its elements choose none, before the choice and after it. Markup of several elements side by
 // side shows all of them.
@@ -102,6 +135,48 @@ TEST_F(RichText, OnlyATapOnALinkIsReported) {
     tap(link);
     drag(link, link + engine::Point(9, 0));
     EXPECT_THAT(links, ElementsAre("id=1005|", "id=1005|"));
+    ASSERT_EQ(linkPoints.size(), 2u);
+    EXPECT_NEAR(linkPoints[1].x, link.x, 0.01) << "the link is placed where the finger came down";
+    EXPECT_NEAR(linkPoints[1].y, link.y, 0.01);
+
+    // A finger that comes down left of where the text is drawn is not the view's, however near the link.
+    TextShowParse* edge = show(TextShowParse::node(400));
+    edge->setPosition(100, 200);
+    edge->setDrawPosition(30, 0);
+    edge->setTouch(this);
+    edge->parseTxt("<id=7|sword> rest", 0xFFFFFF);
+    runFrames(1);
+    const engine::Point first = centreOfCharacter(*edge, 0, {130, 200});
+    ASSERT_LE(first.x - 126, 10);
+    drag({126, first.y}, first);
+    EXPECT_EQ(links.size(), 2u);
+    drag({131, first.y}, first);
+    EXPECT_EQ(links.size(), 3u);
+}
+
+TEST_F(RichText, TheBackgroundFillsTheDrawRectangleAndTheUnderlineRunsAlongItsTop) {
+    constexpr uint32_t kBlue = 0x0000FFFF;
+    constexpr uint32_t kRed = 0xFF0000FF;
+    constexpr uint32_t kBlack = 0x000000FF;
+    TextShow* view = show(TextShow::node({120, 40}));
+    view->setPosition(100, 100);
+    view->setDrawPosition(10, 5);
+    view->setText("x", 0xFFFFFF);
+    view->setBG(qv::Color::fromARGB(0xFF0000FF));
+    view->setUnderLine(qv::Color::fromARGB(0xFFFF0000));
+    runFrames(1);
+    loop.step(0);
+    const engine::Image frame = engine::gl::readPixels();
+    // The view stands at (100, 100) of the screen; its draw rectangle spans (10, 5) to (130, 45) in it.
+    const auto at = [&](int x, int y) { return frame.getColor(100 + x, 100 + y); };
+    EXPECT_EQ(at(120, 40), kBlue) << "inside the draw rectangle";
+    EXPECT_EQ(at(5, 40), kBlack) << "left of it";
+    EXPECT_EQ(at(125, 48), kBlack) << "below it";
+    const int lineWidth = view->getLineWidth();
+    ASSERT_GT(lineWidth, 4);
+    const auto underlined = [&](int x) { return at(x, 4) == kRed || at(x, 5) == kRed; };
+    EXPECT_TRUE(underlined(2)) << "from x 0, at the rectangle's y";
+    EXPECT_FALSE(underlined(lineWidth + 3)) << "as long as the first line";
 }
 
 TEST_F(RichText, RewardsLeaveTheTextAndBecomeRowsOfIcons) {
@@ -152,6 +227,22 @@ TEST_F(RichText, AmountsAndItemsFillTheIconRowsInTheirOrder) {
     for (size_t entry = 0; entry < entries.size(); ++entry)
         EXPECT_EQ(entries[entry]->getPosition(), expected[entry]) << entry;
     EXPECT_EQ(rows->getContentSize(), engine::Size(200, lastRow + amountHeight + 5));
+
+    // An amount is its picture with the number right-aligned at x 160, upright in the flipped layout.
+    ASSERT_EQ(entries[0]->getChildren().size(), 1u);
+    const auto* amount = dynamic_cast<const engine::LabelTTF*>(entries[0]->getChildren()[0]);
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->getString(), "1");
+    EXPECT_EQ(amount->getPosition(), engine::Point(160, entries[0]->getContentSize().height / 2));
+    EXPECT_EQ(amount->getAnchorPoint(), engine::Point(1, 0.5f));
+    EXPECT_EQ(amount->getScaleY(), -1);
+    EXPECT_EQ(std::tuple(amount->getFontName(), amount->getFontSize(), amount->getColor().rgb()),
+              std::tuple("fonts/123.ttf", 18.0f, 0xFFFFFFu));
+    const auto* item = dynamic_cast<const ItemShow*>(entries[2]);
+    ASSERT_TRUE(item && item->getData());
+    EXPECT_EQ(std::tuple(item->getData()->iconId, item->getData()->count, item->getData()->quality),
+              std::tuple(int16_t(1), int16_t(2), int8_t(3)));
+    EXPECT_EQ(item->getAnchorPoint(), engine::Point(0, 0));
 
     rows->setPosition(0, 100);
     runFrames(1);

@@ -7,9 +7,15 @@
 #include "Classes/net/NetPackage.h"
 #include "Classes/skill/SkillInfoReponse.h"
 #include "Classes/unit/CombatRecords.h"
+#include "engine/text/LabelTTF.h"
+#include "engine/texture/Image.h"
 #include "quivanelab/core/XMLNode.h"
+#include "quivanelab/ui/UICompoment.h"
 #include "quivanelab/ui/UILayerRect.h"
+#include "quivanelab/ui/UIResourcesManage.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/widget/UIButtonControl.h"
+#include "quivanelab/uiedit/widget/UIContainer.h"
 #include "tests/support/game/GameTest.h"
 
 namespace quivane {
@@ -120,6 +126,22 @@ TEST_F(Utilities, DescribeASkillFromItsReply) {
     const qv::AttributedString instantDetail = UtilExt::createSkillDetailWithoutName(&reply, false);
     EXPECT_EQ(instantDetail.toString(), "<Instant>\n\r<Reach x1:0 tiles >\n\r");
     EXPECT_THAT(lineColours(instantDetail), testing::ElementsAre(0xE7E7E7, 0xFFFF00));
+
+    SkillInfoData& ranged = reply.info.emplace();
+    ranged.active = true;
+    ranged.skillKind = 1;
+    ranged.requireName2 = "Level";
+    ranged.requireHave2 = 8;
+    ranged.requireNeed2 = 9;
+    ranged.secondaryTime = 25;
+    ranged.longTime = 95;
+    ranged.range = 6;
+    ranged.rangeA = 3;
+    const qv::AttributedString rangedDetail = UtilExt::createSkillDetailWithoutName(&reply, false);
+    EXPECT_EQ(rangedDetail.toString(), "Level:9 needed\n\r<Friendly skill>\n\r<Instant>\n\r"
+                                       "<Channelled for 2.50s>\n\r<Cooldown 9s>\n\r<Range 6 tiles>\n\r");
+    EXPECT_THAT(lineColours(rangedDetail),
+                testing::ElementsAre(0xFF0000, 0xE7E7E7, 0xE7E7E7, 0xFFFF00, 0xFFFF00, 0xFFFF00));
     EXPECT_EQ(UtilExt::createSkillDetailWithoutName(nullptr, true).length(), 0u);
 }
 
@@ -142,6 +164,13 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     const engine::Node* name = plate->getChildByTag(633);
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getPosition(), plate->getContentSize().centre() + engine::Point(10, 0));
+    const auto* label = dynamic_cast<const engine::LabelTTF*>(name);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(
+        std::tuple(label->getString(), label->getFontName(), label->getFontSize(), label->getColor().rgb()),
+        std::tuple("Rowan", "fonts/123.ttf", 20.0f, 0xFFFF00u));
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+    EXPECT_EQ(label->getScaleY(), -1);
     EXPECT_EQ(name->getChildByTag(11)->getPosition(), engine::Point(-20, name->getContentSize().height / 2));
 
     ui::UIButtonControl* button = show(UtilExt::getUIButtonControl(
@@ -153,6 +182,70 @@ TEST_F(Utilities, BadgesReplaceEachOtherAndAHighlightIsAddedOnce) {
     EXPECT_FALSE(UtilExt::drawPrizeAnimOL(button, kTag));
     runFrames(3);
     saveScreenshot("badges");
+}
+
+TEST_F(Utilities, AButtonShowsCentredPicturesUprightAndItsTextOrElseItsFrames) {
+    constexpr char kKnob[] = "ui_edit/res/big_picture/bui/zjm34.png";
+    constexpr char kFrame[] = "label";
+    engine::Image sheet;
+    sheet.initWithSize(16, 8);
+    host.writeAsset("labels.png", sheet.encodePng());
+    host.writeAsset("labels.frames", std::string_view("label 0 0 16 8\n"));
+    ui::UIResourcesManage::addSpriteFramesWithFile("res://labels.frames", "res://labels.png");
+    using enum qv::UILayerStyle;
+    auto* pictured = UtilExt::getUIButtonControl(
+        {70, 60}, UtilExt::getUILayerRect(Back4Center, kKnob, 0, false),
+        UtilExt::getUILayerRect(Back4Center, kKnob, 0, false), kFrame, kFrame, "", false);
+    EXPECT_EQ(pictured->getContentSize(), engine::Size(70, 60));
+    ASSERT_TRUE(pictured->getNormalImage() && pictured->getSelectedImage());
+    EXPECT_EQ(pictured->getNormalImage()->getScaleY(), -1);
+    EXPECT_EQ(pictured->getSelectedImage()->getScaleY(), -1);
+    EXPECT_EQ(pictured->getLayerRect(), nullptr);
+    EXPECT_FALSE(pictured->getDrawGraphics2D());
+
+    auto* plain = ui::UIButtonControl::create();
+    plain->setSize(70, 60);
+    plain->setLabel(ui::UIResourcesManage::spriteWithFrameName(kFrame, false));
+    ASSERT_TRUE(plain->getLabel() && pictured->getLabel() && pictured->getSelectLabel());
+    EXPECT_EQ(pictured->getLabel()->getPosition(), plain->getLabel()->getPosition() + engine::Point(4, 4));
+
+    auto* worded = UtilExt::getUIButtonControl({70, 60}, nullptr, nullptr, kFrame, kFrame, "Gift", false);
+    const auto* label = dynamic_cast<const engine::LabelTTF*>(worded->getLabel());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(
+        std::tuple(label->getString(), label->getColor().rgb(), label->getFontSize(), label->getFontName()),
+        std::tuple("Gift", 0xFFFFFFu, 16.0f, "song"));
+    EXPECT_EQ(worded->getSelectLabel(), nullptr) << "a text leaves the frames out";
+    ui::UIResourcesManage::removeSpriteFramesFromFile("res://labels.frames");
+}
+
+TEST_F(Utilities, AnIconIsAMapTileAtItsOwnSizeAndAHighlightSitsAtTheCentre) {
+    EXPECT_EQ(UtilExt::getIcon(0), nullptr);
+    const qv::UICompoment* icon = UtilExt::getIcon(1);
+    ASSERT_TRUE(icon && icon->getLayerRect());
+    EXPECT_EQ(icon->getPosition(), engine::Point(0, 1));
+    EXPECT_EQ(icon->getContentSize(), engine::Size(icon->getLayerRect()->getPreferSize().width,
+                                                   icon->getLayerRect()->getPreferSize().height));
+    EXPECT_NE(icon->getContentSize(), engine::Size(32, 32))
+        << "the fixture's tile must differ from the default";
+
+    constexpr int kTag = 9;
+    MainFrame* plate = show(MainFrame::node({20, 20, 200, 50}));
+    ASSERT_TRUE(UtilExt::drawPrizeAnim(plate, kTag));
+    const engine::Node* highlight = plate->getChildByTag(kTag);
+    EXPECT_EQ(highlight->getPosition(), plate->getContentSize().centre());
+    EXPECT_FLOAT_EQ(highlight->getScaleX(), 0.7f);
+    plate->removeChildByTag(kTag);
+    ASSERT_TRUE(UtilExt::drawPrizeAnimOL(plate, kTag));
+    highlight = plate->getChildByTag(kTag);
+    EXPECT_EQ(highlight->getPosition(), plate->getContentSize().centre() - engine::Point(4, 4));
+    EXPECT_FLOAT_EQ(highlight->getScaleX(), 0.8f);
+
+    const ui::UIContainer* mask = UtilExt::createMaskLayer(0x1F0);
+    EXPECT_EQ(mask->getOpacity(), 0xF0);
+    EXPECT_EQ(mask->getColor(), (engine::Color3{0, 0, 0}));
+    EXPECT_EQ(mask->getContentSize(), ui::UEEditDecode::getRealUsedScreenSize());
+    EXPECT_EQ(mask->getPosition(), ui::UEEditDecode::getRealZeroPositon());
 }
 
 // A background is the button's whatever its picture, so that a missing one still leaves its colours; a look
