@@ -181,11 +181,12 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
 }
 
 void A_Star::reset() {
+    // Only the tiles of the last search's nodes were touched, and each node sets its own steps.
+    for (uint16_t node = 0; node < nodeCount_; ++node)
+        cellState_[size_t(cellOf(nodeColumn_[node], nodeRow_[node]))] = kUntouched;
     nodeCount_ = 0;
     openCount_ = 0;
     stepCount_ = 0;
-    std::fill_n(cellState_.begin(), kCells, int16_t(kUntouched));
-    std::fill_n(nodeG_.begin(), kCells, uint16_t(0));
     result_.reset();
 }
 
