@@ -114,10 +114,19 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     EXPECT_EQ(row(0, true).textOf("3"), "Rose robe");
     EXPECT_EQ(view().textOf("sxbt1"), "Any style");
 
+    // While it is open the frames round it and the filter and close buttons take no touches.
+    const auto framesTakeTouches = [&](bool take) {
+        for (const char* frame : {"uititle", "showsui", "roleshowsarea", "goodsshowarea1"})
+            EXPECT_EQ(view().get(frame)->isEnableChildren(), take) << frame;
+        for (const char* button : {"sxbt1", "sxbt2", "close"})
+            EXPECT_EQ(view().get(button)->isEnable(), take) << button;
+    };
     tap("sxbt1");
     runFrames(2);
     saveScreenshot("mall_filter");
+    framesTakeTouches(false);
     ASSERT_TRUE(tapText("Robes"));
+    framesTakeTouches(true);
     EXPECT_FALSE(netWaitShown()) << "the filtered goods are asked for without a wait";
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(1).u8(0).body);
     waitForReplies();
@@ -137,6 +146,7 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     const engine::Rect button = viewRect(*view().get("sxbt2"));
     EXPECT_EQ(viewRect(*LayoutView(list).get("kuang")).origin,
               engine::Point(button.origin.x, button.origin.y + button.size.height));
+    framesTakeTouches(false);
     tap("titlebutton1");
     runFrames(2);
     EXPECT_TRUE(view().isChecked("titlebutton3"));
