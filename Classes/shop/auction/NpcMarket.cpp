@@ -251,8 +251,9 @@ void NpcMarket::attachNameField() {
 }
 
 void NpcMarket::listen() {
-    layout_.onTap("close", {this, &NpcMarket::close});
-    saleForm_.onTap("close", {this, &NpcMarket::close});
+    // "close" is heard from every layout before the bag panel hears the names it leaves.
+    for (Layout* layout : {&layout_, &search_, &listings_, &bagPage_, &saleForm_})
+        layout->onTap("close", {this, &NpcMarket::close});
     layout_.onTap(kSearchTab, {this, &NpcMarket::showSearchTab});
     layout_.onTap(kListingsTab, {this, &NpcMarket::showListingsTab});
 

@@ -83,7 +83,7 @@ bool Shopping::init() {
     addChild(list_.get());
     layout_.hide("goods3", "goods4");
     SendHandler::getDressOption();
-    timers_.schedule(this, &Shopping::swingArrows, kArrowBeat);
+    timers_.schedule(this, &Shopping::update, kArrowBeat);
     showNetWait();
     return true;
 }
@@ -290,7 +290,7 @@ void Shopping::onFilterClosed() {
     setEnableCan(true);
 }
 
-void Shopping::swingArrows(float) {
+void Shopping::update(float) {
     const float offset = arrowPhase_ ? kArrowSwing : -kArrowSwing;
     arrowPhase_ = !arrowPhase_;
     if (auto* left = layout_.get("turnleft"))

@@ -34,6 +34,9 @@ public:
     static Shopping* getInstance() { return openInstance(); }
 
     bool init() override;
+    void setClosedEvent() override { setClosed(); }
+    /// Every 0.4 s: the turn arrows swing.
+    void update(float seconds) override;
     bool checkController(MenuController* screen) override;
     void updateMoney(int32_t) override {}
     void updateDiamond(int32_t amount) override;
@@ -82,8 +85,6 @@ private:
     void onFilterButton(int group);
     void onFilterChosen(size_t index);
     void onFilterClosed();
-
-    void swingArrows(float seconds);
 
     TriedOn triedOn_{};
     uint16_t suitId_ = 0;

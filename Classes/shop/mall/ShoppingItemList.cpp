@@ -264,7 +264,8 @@ void ShoppingItemList::showDetail(int index) {
             open_.looks.push_back(piece.shown != 0 ? piece.look : 0);
             open_.slots.push_back(piece.shown != 0 ? piece.slot : 0);
         }
-        const bool anyShown = std::ranges::any_of(open_.looks, [](uint16_t look) { return look != 0; });
+        const bool anyShown = std::ranges::any_of(
+            goods->pieces, [](const SHOPDETAIL_EQUIP& piece) { return piece.shown != 0; });
         detail->setParabyte(shop->suitId() == goodsId ? kTriedOn
                             : anyShown                ? uint8_t(SHOPDETAIL::kSuit)
                                                       : uint8_t(0));

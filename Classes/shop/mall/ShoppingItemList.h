@@ -6,6 +6,7 @@
 
 #include "Classes/app/screen/Replies.h"
 #include "Classes/shop/mall/MallMessages.h"
+#include "engine/input/TouchDelegate.h"
 #include "quivanelab/uiedit/widget/Action.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 
@@ -18,7 +19,7 @@ class Layout;
 class LayoutView;
 class Shopping;
 
-class ShoppingItemList : public ui::UIComponent, public ui::ActionListener {
+class ShoppingItemList : public ui::UIComponent, public ui::ActionListener, public engine::TouchDelegate {
 public:
     /// What the mall tries on from the goods whose detail was opened last.
     struct OpenGoods {
@@ -36,6 +37,9 @@ public:
     bool init() override { return true; }
     /// No component of the mall reports to the list.
     void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
+    /// Claims a touch offered to it. The list never joins the dispatcher nor the priority nodes, so the
+    /// mall's taps reach its layout through the tree.
+    bool targetedTouchBegan(const engine::Touch&) override { return true; }
 
     /// The mall's layout, which outlives the list.
     void setEditHelp(Layout* layout) { layout_ = layout; }

@@ -14,6 +14,7 @@
 #include "Classes/update/download/PictureShow.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
 #include "quivanelab/core/Strings.h"
 #include "quivanelab/file/LoadData.h"
 #include "quivanelab/file/UnzipArchive.h"
@@ -428,12 +429,58 @@ TEST_F(Download, SlicesAreLeftForLaterAndFetchedFromInsideTheGame) {
     EXPECT_FALSE(LoginScene::sm_bFromSlicedDownloadScene);
     tapOk();
     ASSERT_TRUE(reaches(GAMESTATE::Login)) << tree();
+    // The login scene logs in at once, and only this once: here without an account, which it is told.
+    runFrames(5);
+    EXPECT_EQ(warningLine(), "Please check your account name and password.");
+    EXPECT_FALSE(LoginScene::sm_bFromSlicedDownloadScene);
     EXPECT_EQ(fetchedArchives(), std::vector<std::string>{slice + "@0"});
     // The group's folder loses what its packages do not name, but for a list file of its own.
     EXPECT_EQ(readFile(local(kSet + "050/update_version.txt")), "kept");
     fs::remove(local(kSet + "050/update_version.txt"));
     expectInstalled();
     EXPECT_TRUE(isFinished("050") && isFinished("060"));
+}
+
+// The in-game download gives each picture its own turn after the animation and its tips, and after the
+// sixth the animation and the tips come back.
+TEST_F(Download, TheInGameShowGivesEachPictureItsTurnAndThenTheTipsAgain) {
+    leaveSlicesForLater();
+    launch();
+    ASSERT_TRUE(reaches(GAMESTATE::Login));
+    runFrames(2);
+    ASSERT_GT(MainController::userData->needToDownloadAllOthersRes(), 0);
+    // A damaged slice holds the scene at its box, while the show goes on beneath.
+    const std::string slice = kSet + "050/data.mpq.zip";
+    packages.replace(slice, std::string(packages.content(slice)->size(), 'x'));
+    MainController::getInstance()->changeScene(GAMESTATE::SlicedDownload);
+    ASSERT_TRUE(runUntil([&] { return findNode<OneByOneShow>() != nullptr; }));
+    const auto* show = findNode<OneByOneShow>();
+    std::vector<const engine::Node*> pictures;
+    for (const engine::Node* child : show->getChildren()) {
+        if (dynamic_cast<const engine::Sprite*>(child))
+            pictures.push_back(child);
+    }
+    ASSERT_EQ(pictures.size(), PictureShow::kPictureCount);
+    const auto shown = [&] {
+        std::vector<size_t> visible;
+        for (size_t index = 0; index < pictures.size(); ++index) {
+            if (pictures[index]->isVisible())
+                visible.push_back(index);
+        }
+        return visible;
+    };
+    const DownloadAside& tips = *findNode<DownloadAside>();
+    EXPECT_TRUE(tips.isVisible());
+    EXPECT_THAT(shown(), IsEmpty());
+    ASSERT_TRUE(runUntil([&] { return !tips.isVisible(); }, 30));
+    for (size_t turn = 0; turn < PictureShow::kPictureCount; ++turn) {
+        runFor(4);
+        EXPECT_EQ(shown(), std::vector<size_t>{turn});
+        EXPECT_FALSE(tips.isVisible()) << turn;
+        runFor(4);
+    }
+    runFor(1);
+    EXPECT_TRUE(tips.isVisible());
 }
 
 TEST_F(Download, SlicesWithoutRoomShowOnlyTheBoxThatQuits) {

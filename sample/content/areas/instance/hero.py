@@ -41,7 +41,8 @@ def robot_slot(number):
 
 
 def robot_row():
-    chest = column(slot("baoxiangtu", 48, touch=True),
+    # The chest takes touches once the tab has drawn its row.
+    chest = column(slot("baoxiangtu", 48),
                    stack(button("lj", "Claim", w=100, h=34), button("lj1", "Not yet", w=100, h=34),
                          image("ydc", f"{PICTURES}/claimed.png", 100, 30), w=100, h=34), gap=2, w=110)
     return canvas("", row(*(robot_slot(number) for number in range(5)), space().grow(), chest, gap=6, pad=4),

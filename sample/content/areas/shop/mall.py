@@ -14,9 +14,9 @@ PREVIEW = (170, 262)
 DIAMOND = "big_picture/shangcheng/diamond.png"
 
 
-def goods_card(size, name, price, reduced, shown, full):
+def goods_card(size, name, price, reduced, shown, full, icon_touch=False):
     """A goods: its highlight behind, its icon, name, price or reduced price over the full one, and the number
-    of it that is shown."""
+    of it that is shown. A hot goods' icon takes touches until the mall lets them through to its highlight."""
     width, height = size
     words_width = width - 72
     # Goods are paid in diamonds, whose sign stands before the price; a goods shows either its price or its
@@ -25,8 +25,9 @@ def goods_card(size, name, price, reduced, shown, full):
                  stack(label(price, "", 14, art.GOLD, w=60), label(reduced, "", 14, art.GREEN, w=60)), gap=4)
     words = column(label(name, "", 14, w=words_width), prices, canvas(full, w=48, h=16),
                    label(shown, "", 12, art.MIST, w=words_width), gap=2)
+    icon = slot("goodsicon1", 48, touch=icon_touch)
     return screen(stack(toggle("1", "", w=width, h=height, skin=SHADE, down=PANEL).at(0, 0),
-                        row(slot("goodsicon1", 48), words, gap=8, pad=8).at(0, 0), w=width, h=height),
+                        row(icon, words, gap=8, pad=8).at(0, 0), w=width, h=height),
                   w=width, h=height, anchor="TOP_LEFT", touch=False)
 
 
@@ -65,7 +66,7 @@ def mall():
 def build(content):
     content.layout("shangcheng/ui_shangcheng.gui.xml", mall())
     content.layout(ROW_LAYOUT, goods_card(ROW, "3", "9", "5", "6", "8"))
-    content.layout(HOT_LAYOUT, goods_card(HOT, "2", "9", "3", "4", "5"))
+    content.layout(HOT_LAYOUT, goods_card(HOT, "2", "9", "3", "4", "5", icon_touch=True))
     content.ui_picture(DIAMOND, art.icon("◆", art.BLUE, 20, round_=True))
     # The goods' corner marks, "big_picture/icon/icon1.png" and the others, are drawn with the item pictures.
     # The full price before a reduction.

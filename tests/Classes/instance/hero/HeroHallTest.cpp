@@ -19,6 +19,8 @@
 #include "Classes/unit/player/Player.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/texture/Texture2D.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
@@ -293,6 +295,57 @@ TEST_F(HeroHall, TheChallengeTabShowsAnEndlessCountdownAndAFullBarPastTheTop) {
     EXPECT_FALSE(layout.isVisible("jingyan"));
     EXPECT_EQ(textOf("jingyan2"), "0");
     EXPECT_EQ(textOf("yldwz1"), "Top title");
+}
+
+// Each robot's slot shows the picture of its profession and the head frame of its two frame bytes, upright
+// at the centre of its box; a refused list leaves the rows as they were drawn.
+TEST_F(HeroHall, ARobotsPicturesFollowItsProfessionAndFrameBytes) {
+    const struct {
+        uint8_t profession;
+        uint8_t frameA;
+        uint8_t frameB;
+        const char* frame;
+    } robots[] = {
+        {1, 0, 1, "tx59.png"}, {11, 3, 1, "tx58.png"}, {21, 0, 0, "tx56.png"}, {31, 3, 2, "tx57.png"}};
+    Packet reply(0x4341);
+    reply.u32(100).string("Squire").string("Knight").u16(0).u16(0).u32(-1).u8(2).u32(60);
+    reply.u8(0).u8(1).u8(2).u16(24).u16(36).u16(24).u32(4200).u8(std::size(robots));
+    for (const auto& robot : robots) {
+        reply.u32(1).string("R").u8(robot.profession).u8(20).u32(900).string("Recruit").u32(40).u32(2500);
+        reply.u8(0).u8(robot.frameA).u8(robot.frameB);
+    }
+    push(reply.string(""));
+    const LayoutView row = challenge().row(0);
+    const auto pictureIn = [&](const std::string& box) -> const engine::Sprite* {
+        const engine::Node* holder = row.get(box);
+        if (!holder || holder->getChildren().empty())
+            return nullptr;
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(*holder->getChildren().begin());
+        if (sprite) {
+            EXPECT_LT(sprite->getScaleY(), 0) << box;
+            EXPECT_EQ(sprite->getPosition(),
+                      engine::Point(holder->getContentSize().width / 2, holder->getContentSize().height / 2))
+                << box;
+        }
+        return sprite;
+    };
+    for (size_t slot = 0; slot < std::size(robots); ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string suffix = slot == 0 ? "" : std::to_string(slot);
+        const engine::Sprite* profession = pictureIn("zyxs" + suffix);
+        const engine::Sprite* frame = pictureIn("txx" + suffix);
+        ASSERT_TRUE(profession && frame);
+        EXPECT_THAT(profession->getTexture()->getPath(),
+                    testing::EndsWith("yld/yld" + std::to_string(robots[slot].profession) + ".png"));
+        EXPECT_THAT(frame->getTexture()->getPath(),
+                    testing::EndsWith(std::string("yld/") + robots[slot].frame));
+        EXPECT_EQ(row.get("zyxs" + suffix)->getChildrenCount(), 1) << "the last list's picture is taken away";
+    }
+
+    push(Packet(0x4341, 1).string("The hall is closed."));
+    EXPECT_EQ(warningLine(), "The hall is closed.");
+    EXPECT_EQ(challenge().row(0).textOf("mz"), "R");
+    EXPECT_FALSE(challenge().row(0).isVisible("wj4"));
 }
 
 TEST_F(HeroHall, TheTermsOfNewRobotsAreTheServersMarkup) {

@@ -3,6 +3,7 @@
 
 #include "Classes/shop/auction/NpcMarket.h"
 #include "Classes/app/MenuManage.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/PagedRows.h"
@@ -609,6 +610,44 @@ TEST_F(Market, CloseHidesTheSaleFormThenTheBagThenTheMarket) {
     runFor(0.2);
     EXPECT_FALSE(findNode<NpcMarket>());
     EXPECT_FALSE(NpcMarket::display()) << "the next visit chooses its item afresh";
+}
+
+// The kept order replies show nothing, but their refusals are shown.
+TEST_F(Market, TheOrderRepliesItKeepsShowOnlyTheirRefusals) {
+    openMarket();
+    for (const MessageType type : {0x400B, 0xD040, 0xD041}) {
+        SCOPED_TRACE(type);
+        pushAndTake(Packet(type, 1).string("No orders today."));
+        EXPECT_EQ(warningLine(), "No orders today.");
+        EXPECT_FALSE(netWaitShown());
+    }
+}
+
+TEST_F(Market, TheNameFieldsHintComesBackOnlyOverAnEmptyField) {
+    openMarket();
+    tap("txin");
+    EXPECT_FALSE(searchPage().isVisible("txxs"));
+    type("\n");
+    runFrames(2);
+    EXPECT_TRUE(searchPage().isVisible("txxs"));
+    tap("txin");
+    type("bow\n");
+    runFrames(2);
+    EXPECT_FALSE(searchPage().isVisible("txxs"));
+}
+
+// One edition has no listings tab.
+TEST_F(Market, AnEditionWithoutListingsHidesTheirTab) {
+    PublicConst& build = *PublicConst::getInstance();
+    const int16_t cocode = build.getCocode();
+    const int32_t appid = build.getAppid();
+    build.setCocode(1278);
+    build.setAppid(41);
+    openMarket();
+    EXPECT_FALSE(frame().isVisible("title2"));
+    EXPECT_TRUE(frame().isVisible("title1"));
+    build.setCocode(cocode);
+    build.setAppid(appid);
 }
 
 TEST_F(Market, TheMarketTabHidesTheListingsAndLeavesTheBagForCloseToTakeAway) {

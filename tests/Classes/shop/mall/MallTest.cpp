@@ -114,10 +114,19 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     EXPECT_EQ(row(0, true).textOf("3"), "Rose robe");
     EXPECT_EQ(view().textOf("sxbt1"), "Any style");
 
+    // While it is open the frames round it and the filter and close buttons take no touches.
+    const auto framesTakeTouches = [&](bool take) {
+        for (const char* frame : {"uititle", "showsui", "roleshowsarea", "goodsshowarea1"})
+            EXPECT_EQ(view().get(frame)->isEnableChildren(), take) << frame;
+        for (const char* button : {"sxbt1", "sxbt2", "close"})
+            EXPECT_EQ(view().get(button)->isEnable(), take) << button;
+    };
     tap("sxbt1");
     runFrames(2);
     saveScreenshot("mall_filter");
+    framesTakeTouches(false);
     ASSERT_TRUE(tapText("Robes"));
+    framesTakeTouches(true);
     EXPECT_FALSE(netWaitShown()) << "the filtered goods are asked for without a wait";
     EXPECT_EQ(server.next(0x4E0E).body, Packet(0).u16(14).u8(1).u8(0).body);
     waitForReplies();
@@ -137,10 +146,38 @@ TEST_F(Mall, TheFashionAreaIsFilteredByTheTwoOptionGroups) {
     const engine::Rect button = viewRect(*view().get("sxbt2"));
     EXPECT_EQ(viewRect(*LayoutView(list).get("kuang")).origin,
               engine::Point(button.origin.x, button.origin.y + button.size.height));
+    framesTakeTouches(false);
     tap("titlebutton1");
     runFrames(2);
     EXPECT_TRUE(view().isChecked("titlebutton3"));
     EXPECT_FALSE(server.received(0x4E02));
+}
+
+// The hot goods' icons let a tap through to the goods' highlight, although their layout has them take it; a
+// fashion row is found by its place among the fashion grid's rows.
+TEST_F(Mall, ATouchedGoodsOpensItsOwnDetail) {
+    openMall();
+    tap(*view().inside("goods1").get("goodsicon1"));
+    waitForReplies();
+    ASSERT_TRUE(findNode<ItemDetail>());
+    EXPECT_EQ(mall()->goodsList()->openGoods().goodsId, mall()->goodsList()->hotGoods()->goods(0).goodsId);
+    runFor(0.5);
+    tap("close");
+    runFrames(2);
+
+    tap("titlebutton3");
+    waitForReplies();
+    ASSERT_GE(mall()->goodsList()->areaGoods()->getItemSize(), 4u);
+    for (const size_t goods : {1u, 2u}) {
+        SCOPED_TRACE(goods);
+        openDetail(row(goods, true));
+        EXPECT_EQ(mall()->goodsList()->openGoods().goodsId,
+                  mall()->goodsList()->areaGoods()->goods(goods).goodsId);
+        for (size_t other = 0; other < 4; ++other)
+            EXPECT_EQ(row(other, true).isChecked("1"), other == goods) << other;
+        tap("close");
+        runFrames(2);
+    }
 }
 
 TEST_F(Mall, WithoutAMatchingDefaultTheFilterTakesEachGroupsFirstOption) {
@@ -352,18 +389,24 @@ void writeSuit(Packet& packet, uint16_t id, const std::vector<std::pair<uint8_t,
     packet.u8(0).u32(1).u16(0);
 }
 
-// A suit's detail opens with whatever pieces it has, even none; one piece meant for a slot that the preview
-// lacks lets the detail go once it has asked for its item.
+// A suit's detail opens with whatever pieces it has, even none, and offers to try on the pieces it shows; one
+// piece meant for a slot that the preview lacks lets the detail go once it has asked for its item.
 TEST_F(Mall, ASuitWithAPieceForNoSlotOfThePreviewOpensNoDetail) {
     openMall();
     Packet area(0x4E03);
-    area.u16(20).string("").u16(2);
+    area.u16(20).string("").u16(3);
     writeSuit(area, 301, {});
     writeSuit(area, 302, {{11, 5}});
+    writeSuit(area, 303, {{13, 0}});
     push(area);
     server.forgetRequests();
     openDetail(row(0));
     EXPECT_EQ(server.next(0x4E04).u32(), 9201u);
+    EXPECT_EQ(findNode<ItemDetail>()->getParabyte(), 0) << "nothing to try on";
+    tap("close");
+    runFrames(2);
+    openDetail(row(2));
+    EXPECT_EQ(findNode<ItemDetail>()->getParabyte(), 3) << "a shown piece is tried on, whatever its look";
     tap("close");
     runFrames(2);
     ASSERT_FALSE(findNode<ItemDetail>());
