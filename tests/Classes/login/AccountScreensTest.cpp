@@ -8,6 +8,7 @@
 #include "Classes/login/LoginMenu.h"
 #include "Classes/login/LoginScene.h"
 #include "Classes/login/account/AccountAgreement.h"
+#include "Classes/login/account/AccountRegistrationScene.h"
 #include "Classes/login/account/AccountSafe.h"
 #include "Classes/net/HttpServiceController.h"
 #include "Classes/pay/RegionalAdapters.h"
@@ -120,6 +121,43 @@ TEST_P(AccountScreensOfEitherLogin, RegistrationWaitsUntilTheServerAcceptsBothFi
     tap("close");
     EXPECT_TRUE(LoginScene::isShown(LoginScene::kLoginMenu));
     EXPECT_FALSE(LoginScene::isShown(LoginScene::kRegistration));
+}
+
+TEST_P(AccountScreensOfEitherLogin, ARegistrationLeftForTheServersIsEmptiedOfItsFieldsAndMarks) {
+    tap("button2");
+    enter("input1", "newcomer");
+    enter("input2", "opensesame");
+    auto* registration = LoginScene::screen<AccountRegistrationScene>(LoginScene::kRegistration);
+    ASSERT_NE(registration, nullptr);
+    const auto names = [registration] {
+        std::vector<std::string> shown;
+        for (const test::Widget& widget : test::visibleWidgets(*registration))
+            shown.push_back(widget.name);
+        return shown;
+    };
+    const auto marks = [registration](const std::string& canvas) {
+        for (const test::Widget& widget : test::visibleWidgets(*registration)) {
+            if (widget.name == canvas)
+                return widget.node->getChildrenCount();
+        }
+        ADD_FAILURE() << "no " << canvas;
+        return 0;
+    };
+    ASSERT_GT(marks("tt1"), 0);
+    ASSERT_GT(marks("tt2"), 0);
+    ASSERT_THAT(names(), testing::Not(testing::Contains("text1")));
+
+    tap("button");
+    ASSERT_TRUE(runUntil([] {
+        return LoginScene::isShown(LoginScene::kServerList) ||
+               LoginScene::isShown(LoginScene::kRecommendedServers);
+    }));
+    EXPECT_FALSE(registration->isVisible());
+    EXPECT_EQ(registration->getQVuserName()->getString(), "");
+    EXPECT_EQ(registration->getQVpassWord()->getString(), "");
+    registration->setVisible(true);
+    EXPECT_THAT(names(), testing::IsSupersetOf({"text1", "text2"}));
+    EXPECT_EQ(marks("tt1") + marks("tt2"), 0);
 }
 
 TEST_P(AccountScreensOfEitherLogin, APhoneIsBoundAndUnboundWithItsCode) {

@@ -210,6 +210,27 @@ TEST_P(EitherLogin, ADroppedConnectionIsToldAndThePlayerCanLogInAgain) {
     EXPECT_TRUE(shows(LoginScene::kRoleList));
 }
 
+TEST_F(Login, TheServersReasonForEndingTheSessionIsTold) {
+    const struct {
+        uint16_t notice;
+        const char* told;
+    } cases[] = {
+        {0x2028, "logged in on another device"},
+        {0x1114, "logged out by the server"},
+    };
+    for (const auto& [notice, told] : cases) {
+        SCOPED_TRACE(told);
+        start(kOverHttp);
+        openServerList();
+        tapServer(kSmoothServer);
+        ASSERT_TRUE(shows(LoginScene::kRoleList));
+        server.push(Packet(notice));
+        ASSERT_TRUE(waitForText(told));
+        confirm();
+        EXPECT_TRUE(runUntil([] { return LoginScene::isShown(LoginScene::kAccountEntry); }));
+    }
+}
+
 TEST_F(Login, ABuildOfAnotherLoginTypeLogsInThroughNeither) {
     constexpr int kNeitherLogin = 2;
     start(kNeitherLogin);
@@ -669,6 +690,44 @@ TEST_F(Login, ARecommendedServerUnderMaintenanceOnlySaysSo) {
     EXPECT_TRUE(isShown("nk5"));
     EXPECT_TRUE(showsText("Silverbrook"));
     EXPECT_FALSE(isShown("weihu"));
+}
+
+TEST_F(Login, OnlyTheFirstTwoRecommendedRecordsAreOfferedEachInItsPlace) {
+    const auto record = [this](int server, int recommended, const std::string& name) {
+        const std::string id = std::to_string(server);
+        return "1,0," + id + "," + id + ",1,0," + id + ",0,127.0.0.1," + std::to_string(this->server.port()) +
+               ",0,0,0,0,0," + std::to_string(recommended) + "," + name;
+    };
+    // The third record is recommended too, and never offered.
+    const struct {
+        int firstRecommended;
+        std::vector<const char*> shown, hidden, named, absent;
+        const char* chosen;
+    } cases[] = {
+        {1, {"nk30", "nk4"}, {"nk5"}, {"Vale", "Coast"}, {"Harbour"}, "nk4"},
+        {0, {"nk5"}, {"nk30", "nk4"}, {"Coast"}, {"Vale", "Harbour"}, "nk5"},
+    };
+    for (const auto& [firstRecommended, shown, hidden, named, absent, chosen] : cases) {
+        SCOPED_TRACE(firstRecommended);
+        start(kOverHttp);
+        const std::string recommendation = record(3, firstRecommended, "Vale") + "||" +
+                                           record(4, 1, "Coast") + "||" + record(5, 1, "Harbour");
+        accounts.replyTo(kLogInOperation, {{"status", "1"}, {"recom", recommendation}});
+        logIn();
+        ASSERT_TRUE(shows(LoginScene::kRecommendedServers));
+        ASSERT_TRUE(isShown("fuq1"));
+        for (const char* place : shown)
+            EXPECT_TRUE(isShown(place)) << place;
+        for (const char* place : hidden)
+            EXPECT_FALSE(isShown(place)) << place;
+        for (const char* name : named)
+            EXPECT_TRUE(showsText(name)) << name;
+        for (const char* name : absent)
+            EXPECT_FALSE(showsText(name)) << name;
+
+        tap(centreOf(chosen));
+        EXPECT_EQ(login().serverId, 4) << "the server of the entry tapped";
+    }
 }
 
 TEST_F(Login, AChannelLoginGoesThroughItsSdk) {
