@@ -115,7 +115,11 @@ UndercityUI::UndercityUI(char mode) : listMode_(mode) {}
 bool UndercityUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    powerBar_.attach(layout_, {kPowerBar});
+    // The bar keeps its full width in its tag; the power shown is a share of it.
+    if (auto* bar = layout_.get(kPowerBar)) {
+        bar->setClipBounds(true);
+        bar->setTag(int(bar->getWidth()));
+    }
     layout_.setText(kRecoveryText, "");
     for (size_t tab = 0; tab < kTabs.size(); ++tab) {
         if (auto* toggle = layout_.find<ui::UEPToggleButton>(kTabs[tab]))
@@ -655,7 +659,10 @@ void UndercityUI::update(float seconds) {
 }
 
 void UndercityUI::updatehHealth(uint32_t current, uint32_t maximum) {
-    powerBar_.set(kPowerBar, current, maximum);
+    if (auto* bar = layout_.get(kPowerBar)) {
+        const double share = maximum == 0 ? 0 : double(current) / maximum;
+        bar->setSize(uint16_t(double(bar->getTag()) * share), uint16_t(bar->getContentSize().height));
+    }
     layout_.setText("shuliang", qv::stringFormat("{0%d}/{1%d}", current, maximum));
     updaterRecoverPowerTxt(current, maximum);
 }
