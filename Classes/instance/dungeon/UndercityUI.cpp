@@ -29,6 +29,7 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/widget/UIBaseList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivane {
@@ -660,8 +661,10 @@ void UndercityUI::update(float seconds) {
 
 void UndercityUI::updatehHealth(uint32_t current, uint32_t maximum) {
     if (auto* bar = layout_.get(kPowerBar)) {
+        // A power above its maximum draws past the full width, as far as a width can reach.
         const double share = maximum == 0 ? 0 : double(current) / maximum;
-        bar->setSize(uint16_t(double(bar->getTag()) * share), uint16_t(bar->getContentSize().height));
+        const double width = std::clamp(double(bar->getTag()) * share, 0.0, double(UINT16_MAX));
+        bar->setSize(uint16_t(width), uint16_t(bar->getContentSize().height));
     }
     layout_.setText("shuliang", qv::stringFormat("{0%d}/{1%d}", current, maximum));
     updaterRecoverPowerTxt(current, maximum);

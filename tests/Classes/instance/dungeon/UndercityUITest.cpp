@@ -451,6 +451,8 @@ TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     EXPECT_FALSE(server.received(0x431B));
     push(Packet(0x4324).u32(0).u32(0).u32(0).u32(0));
     EXPECT_EQ(bar->getWidth(), 0) << "no maximum, no bar";
+    push(Packet(0x4324).u32(240).u32(120).u32(0).u32(0));
+    EXPECT_EQ(bar->getWidth(), 224) << "a power above its maximum reaches past the full width";
 }
 
 TEST_F(Dungeons, LockedListsAndTheirLevels) {
