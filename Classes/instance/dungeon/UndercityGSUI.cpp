@@ -26,10 +26,9 @@ bool UndercityGSUI::initUI(int32_t requiredGs, int32_t playerGs, const std::stri
     layout_.onTap("b1", [this] { setClosedEvent(); });
     layout_.setText("shilizhi", qv::stringFormat("{0%d}", playerGs));
     const std::string required = colored(qv::stringFormat("{0%d}", requiredGs), kRequiredGsColor);
-    // The notice stands centred on its label, in the colours of its own markup. The text runs over several
-    // elements, and the parser reads one: a bare font element holds them all without colouring any.
+    // The notice stands centred on its label, in the colours of its own markup.
     TextShow* notice = TextShow::node(0, 0, qv::COLOR_BLACK);
-    notice->addText("<f>" + text(kGsTooLow, dungeonName, required) + "</f>", qv::TextAnchor::Center);
+    notice->addText(text(kGsTooLow, dungeonName, required), qv::TextAnchor::Center);
     layout_.fillCentered("ts1", notice);
     return true;
 }

@@ -36,11 +36,6 @@ std::string levelText(uint32_t level) {
     return qv::stringFormat("{0%s}{1%d}", text(kLevelCaption), level);
 }
 
-/// The row takes the taps, not what its copy holds, which lies above it.
-void takeTheRowsTouches(ui::UIListBaseItem& item) {
-    item.setEnableChildren(false);
-}
-
 } // namespace
 
 UndercityItem* UndercityItem::node(const UnderCityInfo* record, engine::Node* copy, UndercityUI* owner,
@@ -70,7 +65,6 @@ void UndercityItem::getNode(engine::Node* copy, char kind) {
                 marks.setVisible(names[k], k < record_->markCount);
         }
     }
-    takeTheRowsTouches(*this);
     initNode(copy, {0, 0}, true);
 }
 
@@ -110,7 +104,6 @@ void LegionUndercityItem::initUI() {
     const LayoutView row(row_);
     row.setText(kName, record_->name);
     row.setText(kLevel, levelText(record_->requiredLevel));
-    takeTheRowsTouches(*this);
     initNode(row_, {0, 0}, true);
 }
 

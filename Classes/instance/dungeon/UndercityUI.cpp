@@ -29,6 +29,7 @@
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/widget/UIBaseList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quivane {
@@ -115,7 +116,11 @@ UndercityUI::UndercityUI(char mode) : listMode_(mode) {}
 bool UndercityUI::init() {
     if (!openLayout(kLayout, Presentation::FullScreen))
         return false;
-    powerBar_.attach(layout_, {kPowerBar});
+    // The bar keeps its full width in its tag; the power shown is a share of it.
+    if (auto* bar = layout_.get(kPowerBar)) {
+        bar->setClipBounds(true);
+        bar->setTag(int(bar->getWidth()));
+    }
     layout_.setText(kRecoveryText, "");
     for (size_t tab = 0; tab < kTabs.size(); ++tab) {
         if (auto* toggle = layout_.find<ui::UEPToggleButton>(kTabs[tab]))
@@ -655,7 +660,12 @@ void UndercityUI::update(float seconds) {
 }
 
 void UndercityUI::updatehHealth(uint32_t current, uint32_t maximum) {
-    powerBar_.set(kPowerBar, current, maximum);
+    if (auto* bar = layout_.get(kPowerBar)) {
+        // A power above its maximum draws past the full width, as far as a width can reach.
+        const double share = maximum == 0 ? 0 : double(current) / maximum;
+        const double width = std::clamp(double(bar->getTag()) * share, 0.0, double(UINT16_MAX));
+        bar->setSize(uint16_t(width), uint16_t(bar->getContentSize().height));
+    }
     layout_.setText("shuliang", qv::stringFormat("{0%d}/{1%d}", current, maximum));
     updaterRecoverPowerTxt(current, maximum);
 }

@@ -7,7 +7,6 @@
 
 #include "Classes/app/screen/NetWait.h"
 #include "Classes/app/screen/OpenInstance.h"
-#include "Classes/app/screen/ProgressBars.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/instance/dungeon/DungeonMessages.h"
 #include "Classes/instance/dungeon/LegionDungeonMessages.h"
@@ -159,7 +158,6 @@ private:
     float estimate_ = -1;
     /// Made once in the label "pptsfb1".
     TextShow* estimateView_ = nullptr;
-    ProgressBars powerBar_;
     NetWait netWait_;
 };
 

@@ -29,6 +29,10 @@ struct ContraryBlockedRoad {
 };
 
 inline constexpr ContraryBlockedRoad kContraryBlockedRoads[] = {
+    {"UndercityGSUI", ContraryBlockedRoad::At::Opening,
+     "the road taps the row of a dungeon, which selects it; the dungeon screen leaves the touch of the "
+     "canvas "
+     "that a row's copy holds to the layout, and where that canvas takes touches it takes the row's tap"},
     {"ShareRewardofUI", ContraryBlockedRoad::At::Opening,
      "the road taps the dungeon screen's gift canvas \"libaodonghua\", which the screen answers and whose "
      "touch it leaves to the layout",

@@ -2183,9 +2183,6 @@ inline constexpr LeftToTheLayout kLeftToTheLayouts[] = {
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "button3",
      "Where the layout shows the cancel button before any wait, it lies over the wait button and takes its "
      "touches; the screen answers both with the same step, which cancels only while the player waits."},
-    {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch, "1",
-     "Where \"taskbar1a\" cannot scroll to the selection, the dungeon rows' toggles stand lower and take "
-     "the touches of other points; each answers its tap as the screen has it."},
     {"UndercityUI", "fuben/ui_fb_kuang.gui.xml", LookKind::Touch,
      "6, hfb1, hfb2, innerframe, innerframea, libaodonghua, map1, powerframe, pptsfb1, tztg, window, "
      "xingji",

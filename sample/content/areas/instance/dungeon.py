@@ -25,8 +25,8 @@ def dungeon_row():
     marks = canvas("6", row(*(image(f"6{k}", "fuben/mark.png", w=14, h=14) for k in (1, 2, 3)), gap=2),
                    w=46, h=14, fills=False, visible=False)
     # The chosen row wears the gold frame of a chosen tab; the week's featured dungeon a small gold star in
-    # its corner, which tells it apart from the choice.
-    return screen(canvas("", toggle("1", skin=None, down=TAB_DOWN, w=ROW[0], h=ROW[1]).at(0, 0),
+    # its corner, which tells it apart from the choice. The frame only shows the choice: the row takes the tap.
+    return screen(canvas("", toggle("1", skin=None, down=TAB_DOWN, w=ROW[0], h=ROW[1], touch=False).at(0, 0),
                          image("21", "fuben/highlight.png", w=18, h=18, visible=False).at(ROW[0] - 24, 4),
                          label("3", "", 16, w=150).at(14, 4),
                          label("4", "", 13, art.MIST, w=100).at(14, 27),
@@ -174,7 +174,7 @@ def build(content):
         70: "You cannot clear a dungeon fast while you wait for a team.",
         71: "Clear {0%s} fast? It uses energy as a run would.",
         208: "Your team mates are asked to agree.",
-        211: "<f>{0%s} asks for a power of</f><p/>{1%s}",
+        211: "<f>{0%s} asks for a power of<p/>{1%s}</f>",
         225: "The elite dungeons open at level 48.",
         256: " Its rewards can be taken once a day.",
         268: "+{1%d} energy in {0%s}",

@@ -10,7 +10,8 @@ def figure(caption, name):
 
 def info_layout():
     figures = column(figure("Stones", "2"), figure("Trial left", "4"), gap=2, pad=6)
-    shop = button("slsd", "Shop", w=72, h=40)
+    # The panel makes its button take touches itself.
+    shop = button("slsd", "Shop", w=72, h=40, touch=False)
     # At the top in the middle, as the battlefield's panel stands: at the right it would cover the HUD's mail
     # and notice icons.
     return screen(canvas("totalcontainers", row(figures, shop, gap=6), w=360, h=70, skin=SHADE).pin(0.5, 0, 0, 64),

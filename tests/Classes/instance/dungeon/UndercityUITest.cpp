@@ -14,6 +14,7 @@
 #include "Classes/skill/detail/SkillDetail.h"
 #include "engine/sprite/Sprite.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Dungeons.h"
 #include "sample/server/modules/GuildDungeon.h"
@@ -216,6 +217,8 @@ TEST_F(Dungeons, StartingAsksAndThenChecksGsAndPackage) {
     for (engine::Node* child : line->getChildren())
         words = words ? words : dynamic_cast<const quivane::TextShow*>(child);
     ASSERT_NE(words, nullptr);
+    EXPECT_THAT(words->displayedText(), HasSubstr("Frost Keep asks for a power of"));
+    EXPECT_THAT(words->displayedText(), HasSubstr("5000"));
     EXPECT_EQ(words->getAnchorPoint().x, 0.5f) << "the notice stands on the middle of its line";
     EXPECT_EQ(words->getPosition(),
               engine::Point(line->getContentSize().width / 2, line->getContentSize().height / 2));
@@ -426,6 +429,12 @@ TEST_F(Dungeons, ThePowerOffersQuestionIsTheServersMarkup) {
 
 TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     openFromHud();
+    // The bar keeps its full width in its tag and shows the share of the power.
+    auto* bar = quivane::LayoutView(screen_->getSurface()).get("jindu");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getTag(), 112);
+    EXPECT_TRUE(bar->isClipBounds());
+    EXPECT_EQ(bar->getWidth(), 112 * 40 / 120);
     const std::string before = textOf("hfts");
     EXPECT_THAT(before, HasSubstr("+5 energy in 4m"));
     runFor(2);
@@ -435,9 +444,15 @@ TEST_F(Dungeons, ThePowerRecoveryCountsDownAndAFullBarSaysSo) {
     push(Packet(0x4324).u32(120).u32(120).u32(0).u32(0));
     EXPECT_EQ(textOf("hfts"), "Your energy is full.");
     EXPECT_EQ(textOf("shuliang"), "120/120");
+    EXPECT_EQ(bar->getWidth(), 112);
+    EXPECT_EQ(bar->getTag(), 112);
     tap("increasea");
     EXPECT_EQ(warningLine(), "Your energy is full already.");
     EXPECT_FALSE(server.received(0x431B));
+    push(Packet(0x4324).u32(0).u32(0).u32(0).u32(0));
+    EXPECT_EQ(bar->getWidth(), 0) << "no maximum, no bar";
+    push(Packet(0x4324).u32(240).u32(120).u32(0).u32(0));
+    EXPECT_EQ(bar->getWidth(), 224) << "a power above its maximum reaches past the full width";
 }
 
 TEST_F(Dungeons, LockedListsAndTheirLevels) {
@@ -465,6 +480,14 @@ TEST_F(Dungeons, LockedListsAndTheirLevels) {
     server.next(0x4300);
     EXPECT_FALSE(server.received(0x4300)) << "no other list was asked for";
     EXPECT_EQ(userData().undercityListMode, quivane::UndercityUI::kFourthList) << "nor stored";
+
+    // The marked tab takes no tap, and the fourth tab only marks the current list's again.
+    tap("fb");
+    EXPECT_FALSE(server.received(0x4300));
+    EXPECT_EQ(marked(), std::vector<std::string>{"fb"});
+    tap("hdfb");
+    EXPECT_EQ(marked(), std::vector<std::string>{"fb"});
+    EXPECT_FALSE(server.received(0x4300));
 }
 
 TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
@@ -488,6 +511,16 @@ TEST_F(Dungeons, TheDropsShowItemsTwoToARowAndSoulSkills) {
             leftIconTags.push_back(widget.node->getTag());
     }
     EXPECT_EQ(leftIconTags, (std::vector<int>{0, 2})) << "each row is tagged with its left item's index";
+    // A name takes its item's quality colour: 4 and 3.
+    for (const auto& [name, colour] :
+         {std::pair{"Ember Ring", 0xF19C9Fu}, std::pair{"Forge Key", 0xFF00FFu}}) {
+        const auto all = visibleWidgets(*drops);
+        const auto label = std::ranges::find(all, std::string(name), &Widget::text);
+        ASSERT_NE(label, all.end()) << name;
+        auto* shown = dynamic_cast<qv_uiedit::UELabel*>(label->node);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->getTextColor().toARGB(), 0xFF000000u | colour) << name;
+    }
     saveScreenshot("dungeon_drops");
     tap("num2");
     runFrames(2);
