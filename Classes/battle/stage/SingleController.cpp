@@ -88,7 +88,7 @@ void SingleController::update(float seconds) {
 }
 
 void SingleController::startStep(const SingleCartoonData& step) {
-    SingleCartoon* screen = parseCartoonData(step);
+    SingleCartoon* screen = parseCartoonData(&step);
     if (!screen)
         return;
     if (!screen->getParent())
@@ -98,11 +98,11 @@ void SingleController::startStep(const SingleCartoonData& step) {
     screen->init();
 }
 
-SingleCartoon* SingleController::parseCartoonData(const SingleCartoonData& step) {
-    SingleCartoon* screen = makeStepScreen(step);
+SingleCartoon* SingleController::parseCartoonData(const SingleCartoonData* step) {
+    SingleCartoon* screen = step ? makeStepScreen(*step) : nullptr;
     if (screen) {
-        screen->parseCartoonData(&step);
-        screen->setTag(int(step.type));
+        screen->parseCartoonData(step);
+        screen->setTag(int(step->type));
     }
     return screen;
 }
@@ -126,7 +126,7 @@ SingleCartoon* SingleController::makeStepScreen(const SingleCartoonData& step) {
     case StepType::AutoMove:
         return AutoMoveScreen::node();
     case StepType::Monster:
-        monsterShow(step);
+        monsterShow(&step);
         return nullptr;
     case StepType::AttackTeach:
     case StepType::AttackMonster:
@@ -174,16 +174,16 @@ bool SingleController::testCacheTouch(const qv::TouchEvent& event) {
     return (!ready_ || touchBlock_) && UIComponent::testCacheTouch(event);
 }
 
-void SingleController::monsterShow(const SingleCartoonData& step) {
-    if (!step.monsterShow)
+void SingleController::monsterShow(const SingleCartoonData* step) {
+    if (!step || !step->monsterShow)
         return;
-    for (const SingleMonsterShowEntry& entry : step.monsterShow->entries) {
+    for (const SingleMonsterShowEntry& entry : step->monsterShow->entries) {
         SingleMonster* monster = data_.getSingleMonster(entry.monster);
         if (!monster)
             continue;
-        monster->initData(int32_t(entry.tile.x), int32_t(entry.tile.y), entry.direction, entry.rebirth,
-                          entry.ai, entry.effect, entry.sound);
-        monster->setCanMove(step.monsterShow->movable);
+        monster->initData(entry.tileX, entry.tileY, entry.direction, entry.rebirth, entry.ai,
+                          int16_t(entry.effect), int16_t(entry.sound));
+        monster->setCanMove(step->monsterShow->movable);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     bool testCacheTouch(const qv::TouchEvent& event) override;
 
     /// The step's screen, given the step and tagged with its type; null for the steps that act at once.
-    SingleCartoon* parseCartoonData(const SingleCartoonData& step);
+    SingleCartoon* parseCartoonData(const SingleCartoonData* step);
     void setTouchEnable(bool on);
     bool isControllerOk() const { return ready_; }
     void setControllerOk(bool ready) { ready_ = ready; }
@@ -42,7 +42,7 @@ public:
     const SingleData& getSingleData() const { return data_; }
     size_t getStepIndex() const { return stepIndex_; }
 
-    void monsterShow(const SingleCartoonData& step);
+    void monsterShow(const SingleCartoonData* step);
     void monsterStartMove();
     /// Ends the single mode; tells whether a role had been chosen.
     bool reset();

@@ -123,13 +123,14 @@ SingleAutoMoveData SingleData::newSingleAutoMoveData(const qv::XMLNode& element)
 SingleMonsterShowData SingleData::newSingleMonsterShowData(const qv::XMLNode& element) {
     SingleMonsterShowData show{.movable = isOne(element, "move")};
     for (const auto& entry : element.children()) {
-        show.entries.push_back({.monster = int16_t(number(*entry, "id")),
-                                .tile = {float(number(*entry, "x")), float(number(*entry, "y"))},
+        show.entries.push_back({.monster = uint16_t(number(*entry, "id")),
+                                .tileX = uint16_t(number(*entry, "x")),
+                                .tileY = uint16_t(number(*entry, "y")),
                                 .direction = uint8_t(number(*entry, "dir")),
                                 .rebirth = isOne(*entry, "reborn"),
                                 .ai = isOne(*entry, "patrol"),
-                                .effect = int16_t(number(*entry, "anim")),
-                                .sound = int16_t(number(*entry, "sound"))});
+                                .effect = uint16_t(number(*entry, "anim")),
+                                .sound = uint16_t(number(*entry, "sound"))});
     }
     return show;
 }
@@ -341,15 +342,21 @@ std::vector<SingleMonster*> SingleData::getMonsterList() const {
 }
 
 void SingleData::createSoulSkill() {
-    SingleUser* player = SingleUser::current();
     const qv::XMLNode* config = userData().getSingleConfig();
-    if (!player || !config)
+    if (!config)
+        return engine::log("the stage has no configuration");
+    createSoulSkill(*config);
+}
+
+void SingleData::createSoulSkill(const qv::XMLNode& config) {
+    SingleUser* player = SingleUser::current();
+    if (!player)
         return;
-    const qv::XMLNode* professions = config->findChild("procfg");
+    const qv::XMLNode* professions = config.findChild("procfg");
     const qv::XMLNode* profession =
         professions ? professions->findChild(qv::stringFormat("p{0%d}", player->getPro() - 1)) : nullptr;
     const qv::XMLNode* soul = profession ? profession->findChild("soul") : nullptr;
-    const qv::XMLNode* skills = config->findChild("skilllist");
+    const qv::XMLNode* skills = config.findChild("skilllist");
     const qv::XMLNode* skill = soul && skills ? skills->findChild(soul->getAttribute("name")) : nullptr;
     if (!skill)
         return engine::log("the stage has no soul skill for profession %d", int(player->getPro()));

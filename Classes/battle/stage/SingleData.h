@@ -66,13 +66,14 @@ struct SingleAutoMoveData {
 };
 
 struct SingleMonsterShowEntry {
-    int16_t monster = 0;
-    engine::Point tile;
+    uint16_t monster = 0; ///< The stage's monster n.
+    uint16_t tileX = 0;
+    uint16_t tileY = 0;
     uint8_t direction = 0;
     bool rebirth = false;
     bool ai = false;
-    int16_t effect = 0;
-    int16_t sound = 0;
+    uint16_t effect = 0;
+    uint16_t sound = 0;
 };
 
 struct SingleMonsterShowData {
@@ -159,6 +160,8 @@ public:
     std::vector<SingleMonster*> getMonsterList() const;
     /// Puts the soul skill of the player's profession in its slot.
     void createSoulSkill();
+    /// The same from that configuration.
+    void createSoulSkill(const qv::XMLNode& config);
 
     // The builders: each reads one element of the configuration.
 

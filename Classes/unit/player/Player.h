@@ -75,8 +75,7 @@ public:
     void setMarriageAuraShown(bool shown) { marriageAuraShown_ = shown; }
     bool isTeamMate() const { return teamMate_; }
     void setTeamMate(bool mate) { teamMate_ = mate; }
-    /// A display copy stands in a panel: it is never heard, and it wears its whole look at any frame
-    /// quality, as the local player does.
+    /// A display copy stands in a panel, and is never heard.
     bool isDisplay() const { return display_; }
     void setDisplay(bool display) { display_ = display; }
 
@@ -305,8 +304,8 @@ private:
     bool processAttack(const ActPack& order);
     bool finishOrder(int8_t kind, int16_t direction);
 
-    /// The local player and display copies; the others may be shown plainer to save memory.
-    bool wearsWholeLook() const { return isLocalPlayer() || display_; }
+    /// The local player; the others may be shown plainer to save memory.
+    bool wearsWholeLook() const { return isLocalPlayer(); }
     bool isSelected() const;
     void removeRing();
     void showPlate();

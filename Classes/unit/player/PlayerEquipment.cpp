@@ -327,8 +327,7 @@ bool Player::checkEquipIsLoadFinish() const {
     const auto awaits = [this](int16_t slot, Layer layer) { return equip_[slot] != 0 && !isLoaded(layer); };
     if (!areGarmentsLoaded() || awaits(kWeapon, kWeaponLayer))
         return false;
-    if ((awaits(kFace, kFaceLayer) || awaits(kBack, kBackLayer)) && !lowResEquip_ &&
-        (display_ || !isLowQuality()))
+    if ((awaits(kFace, kFaceLayer) || awaits(kBack, kBackLayer)) && !lowResEquip_ && !isLowQuality())
         return false;
     return !mounted_ || lowResHorse_ || (isLoaded(kMountFrontLayer) && isLoaded(kMountRearLayer));
 }

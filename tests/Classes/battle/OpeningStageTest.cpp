@@ -18,6 +18,7 @@
 #include "Classes/world/map/CCellWorldLayer.h"
 #include "Classes/world/map/GameMap.h"
 #include "engine/scene/Director.h"
+#include "quivanelab/core/XMLNode.h"
 #include "quivanelab/ui/TouchEvent.h"
 #include "quivanelab/uiedit/widget/UIComponent.h"
 #include "tests/support/driver/Widgets.h"
@@ -220,6 +221,23 @@ TEST_F(OpeningStage, PlaysEveryKindOfStepFromTheLoginMenuToItsEnd) {
     ASSERT_TRUE(runUntil([] { return MainController::gameState == GAMESTATE::Login; }, 30));
     EXPECT_FALSE(MainController::userData->getIsSingleMode());
     EXPECT_FALSE(MainController::userData->getSingleConfig());
+}
+
+TEST_F(OpeningStage, TheSoulSkillIsTheOneOfTheProfessionBeforeTheHeros) {
+    const auto config = qv::XMLNode::parseFromText(R"(<single>
+        <procfg><p0><soul name="storm"/></p0><p1><soul name="gale"/></p1></procfg>
+        <skilllist><storm name="Soul Storm" icon="8" type="4" power="100"/>
+          <gale name="Gale" icon="3" type="4" power="70"/></skilllist></single>)");
+    player().setPro(2);
+    player().setPower(5);
+    stage().getSingleData().createSoulSkill(*config);
+    const Fast* soul = player().getFast(UserData::kSoulSkillSlot);
+    ASSERT_TRUE(soul);
+    EXPECT_EQ(soul->getId(), SingleUser::kSoulSkillId);
+    EXPECT_TRUE(soul->isSoulFast());
+    EXPECT_TRUE(player().getSkillConfig(SingleUser::kSoulSkillId));
+    EXPECT_EQ(player().getPower(), 0u);
+    EXPECT_EQ(player().getMaxPower(), 70u);
 }
 
 TEST_F(OpeningStage, ItKeepsTouchesFromTheMapUnderItsLetterboxAndBetweenSteps) {

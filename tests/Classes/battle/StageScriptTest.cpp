@@ -33,11 +33,12 @@ TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
         <over speed="15"/>
         <moveto><a x="9" y="20" w="3" h="5"/></moveto>
         <automove id="2" x="11" y="22" dir="3" del="1"/>
+        <monster move="1"><e id="2" x="65537" y="22" reborn="1" anim="8016"/></monster>
     </guide></single>)");
     SingleData data;
     data.readSteps(*config);
     const auto& steps = data.steps();
-    ASSERT_EQ(steps.size(), 7u);
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].type, StepType::Dialog);
     ASSERT_EQ(steps[0].dialog->lines.size(), 2u);
     EXPECT_TRUE(steps[0].dialog->lines[0].playerSide);
@@ -55,6 +56,14 @@ TEST(StageScript, StepsKeepTheirOrderAndUnknownOnesAreSkipped) {
     EXPECT_EQ(steps[6].autoMove->unit, 2);
     EXPECT_TRUE(steps[6].autoMove->hideOnArrival);
     EXPECT_FALSE(steps[6].autoMove->noWait);
+    ASSERT_TRUE(steps[7].monsterShow && steps[7].monsterShow->entries.size() == 1);
+    const SingleMonsterShowEntry& shown = steps[7].monsterShow->entries[0];
+    EXPECT_TRUE(steps[7].monsterShow->movable);
+    EXPECT_EQ(shown.monster, 2);
+    EXPECT_EQ(shown.tileX, 1) << "a tile is 16 bits wide";
+    EXPECT_EQ(shown.tileY, 22);
+    EXPECT_TRUE(shown.rebirth);
+    EXPECT_EQ(shown.effect, 8016);
 }
 
 TEST(StageScript, ABossTemplateAndEachMonstersOwnSkill) {
@@ -162,6 +171,66 @@ TEST_F(StageUnits, AGlideAfterAHiddenUnitGivesTheCameraBackWhereItStands) {
         glide->removeFromParent();
     }
     EXPECT_EQ(cells.getCurrentLayer()->getMapCamera(), before) << "not thrown to the map's corner";
+}
+
+// A step that makes no screen takes one frame; one with a screen, a frame to start and one to end. The
+// letterbox lies over the screens that come after it.
+TEST_F(StageUnits, TheStepsPlayInTurnAndTheLetterboxLiesOverTheOtherScreens) {
+    const auto config = parse(R"(<single><guide><blackscreen/><wait time="0"/><closeblackscreen/><monster/>
+        <restorecamera/><removearrow/><monstermove/><wait time="9"/></guide></single>)");
+    const engine::Ref<SingleController> stage = SingleController::node();
+    stage->getSingleData().readSteps(*config);
+    world().addChild(stage.get());
+    const auto frame = [&] {
+        runFrames(1);
+        stage->update(0.05f);
+    };
+    frame();
+    const engine::Node* letterbox = stage->getChildByTag(int(StepType::BlackScreen));
+    ASSERT_TRUE(letterbox);
+    EXPECT_EQ(letterbox->getZOrder(), 1);
+    EXPECT_TRUE(stage->isEnable());
+    for (int frames = 0; frames < 100 && stage->getStepIndex() < 2; ++frames)
+        frame();
+    ASSERT_EQ(stage->getStepIndex(), 2u);
+    const engine::Node* wait = stage->getChildByTag(int(StepType::Wait));
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->getZOrder(), 0);
+    frame();
+    EXPECT_FALSE(stage->isControllerOk()) << "the wait is over";
+    ASSERT_EQ(stage->getStepIndex(), 2u);
+    frame();
+    EXPECT_EQ(stage->getStepIndex(), 3u);
+    EXPECT_FALSE(stage->getChildByTag(int(StepType::BlackScreen)));
+    EXPECT_FALSE(stage->isEnable());
+    for (size_t step = 4; step <= 8; ++step) {
+        frame();
+        EXPECT_EQ(stage->getStepIndex(), step);
+        EXPECT_FALSE(stage->isControllerOk());
+    }
+    frame();
+    EXPECT_EQ(stage->getStepIndex(), 8u);
+    EXPECT_TRUE(stage->isControllerOk()) << "the last wait runs";
+    stage->removeFromParent();
+}
+
+TEST_F(StageUnits, ACameraStepWhileAGlideStaysOnReusesItsScreen) {
+    const auto config = parse(R"(<single><guide><camera id="-1" x="320" y="256"/>
+        <camera id="-1" x="352" y="288"/></guide></single>)");
+    const engine::Ref<SingleController> stage = SingleController::node();
+    stage->getSingleData().readSteps(*config);
+    world().addChild(stage.get());
+    stage->update(0.05f);
+    const auto* first = stage->getChildByTag<CameraScreen>(int(StepType::Camera));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getUnitPoint(), (engine::Point{320, 256}));
+    for (int frames = 0; frames < 10 && stage->getStepIndex() < 2; ++frames)
+        stage->update(0.05f);
+    ASSERT_EQ(stage->getStepIndex(), 2u);
+    EXPECT_EQ(stage->getChildByTag<CameraScreen>(int(StepType::Camera)), first);
+    EXPECT_EQ(stage->getChildren().size(), 1u);
+    EXPECT_EQ(first->getUnitPoint(), (engine::Point{352, 288}));
+    stage->removeFromParent();
 }
 
 // The step index is wider than a byte, or a long script would start over at its 257th step.

@@ -1,6 +1,7 @@
 // The map's touch unit: what a touch left to the map hands on, and what the new-player guide lets through.
 
 #include "Classes/unit/player/MapTouchUnit.h"
+#include "Classes/battle/BlinkSkill.h"
 #include "Classes/guide/NewPlayerHelper.h"
 #include "Classes/unit/UnitListeners.h"
 #include "Classes/unit/player/User.h"
@@ -105,6 +106,23 @@ TEST_F(MapTouch, OpenGroundHandsOnTheMarkerAndAUnitItsReceiver) {
     EXPECT_EQ(ground.touched.size(), 1u);
 }
 
+TEST_F(MapTouch, AWalkOnOpenGroundLeavesTheTapMarkWhereTheFingerWas) {
+    marker->setTouchListner(groundReceiver.get());
+    const auto marks = [&] {
+        std::vector<const BlinkSkill*> found;
+        for (const engine::Node* child : marker->getChildren()) {
+            if (const auto* mark = dynamic_cast<const BlinkSkill*>(child))
+                found.push_back(mark);
+        }
+        return found;
+    };
+    ASSERT_THAT(marks(), IsEmpty());
+    ASSERT_TRUE(touch(openGround()));
+    ASSERT_EQ(marks().size(), 1u);
+    EXPECT_EQ(marks()[0]->getZOrder(), Unit::kOverlayZ);
+    EXPECT_EQ(marks()[0]->getPosition(), marker->getTouchPoint());
+}
+
 TEST_F(MapTouch, AGuideLetsAUnitBeChosenOnlyOnItsSpriteStepAndKeepsOpenGround) {
     NewPlayerHelper* guide = startGuide("create:sprite,101,text=go");
     ASSERT_TRUE(guide);
@@ -173,6 +191,12 @@ TEST_F(MapTouch, AMarkerThatLeavesTheSceneIsNoLongerTheOne) {
     EXPECT_EQ(spare->getUnitId()->getType(), UnitId::kTouchMarker);
     GameWorld::current()->addChild(spare.get());
     ASSERT_EQ(MapTouchUnit::getInstance(), spare.get());
+    // An older marker that leaves after it leaves the newer one in place.
+    engine::Node* map = marker->getParent();
+    ASSERT_TRUE(map);
+    marker->removeFromParent();
+    EXPECT_EQ(MapTouchUnit::getInstance(), spare.get());
+    map->addChild(marker.get());
     spare->removeFromParent();
     EXPECT_EQ(MapTouchUnit::getInstance(), nullptr);
 }

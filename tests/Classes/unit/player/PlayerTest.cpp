@@ -9,6 +9,8 @@
 #include "tests/Classes/unit/UnitStage.h"
 #include "tests/support/RecordingAudio.h"
 
+#include <tuple>
+
 namespace test {
 namespace {
 
@@ -75,10 +77,13 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     EXPECT_EQ(worn(player), "001000 002000 003000");
     EXPECT_TRUE(player->checkEquipIsLoadFinish());
 
-    // A copy shown in a panel keeps the whole look, and waits for it.
+    // A copy shown in a panel is another player like any: low detail shows it plainer too.
     Player* copy = addPlayer({}, 0, 12);
     copy->setDisplay(true);
     copy->changeEquip(equip_slot::kBack, 1, 0, 0);
+    copy->refreshEquip();
+    EXPECT_EQ(worn(copy), "001000 002000 003000");
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kMiddleQuality, false);
     copy->refreshEquip();
     EXPECT_EQ(worn(copy), ownLook);
 
@@ -96,6 +101,32 @@ TEST_F(Players, LowDetailAndTheSnowBattleReplaceTheLook) {
     Player* snowy = addPlayer();
     EXPECT_EQ(worn(snowy), "001115 002115 003116 006119 007113 004011");
     EXPECT_EQ(snowy->getLayer(Player::kWeaponLayer)->getScale(), 0) << "the weapon is loaded but not seen";
+}
+
+// A preview that mirrors a player hears each slot that it takes on, with the look of the transformation while
+// the hero is transformed, and nothing of a look that low detail keeps from the figure.
+TEST_F(Players, AMirrorHearsTheSlotsThatThePlayerTakesOn) {
+    struct Mirror : ChangeEquipListener {
+        void changeEquip(int16_t slot, uint32_t id, uint8_t weaponType) override {
+            heard.push_back({slot, id, weaponType});
+        }
+        void createParticleEffect(int, int) override {}
+        void removeParticleEffect(int, int) override {}
+        std::vector<std::tuple<int, uint32_t, int>> heard;
+    } mirror;
+    Player* player = addPlayer({}, 1, 31);
+    player->setChangeEquipListener(&mirror);
+    player->changeEquip(equip_slot::kWeapon, 21, 0x102, 7);
+    MainController::userData->setAvator(Player::kTransformed);
+    player->changeEquip(equip_slot::kClothes, 21, 0, 44);
+    MainController::userData->setAvator(0);
+    GameSetData::getInstance()->setFrameQuality(GameSetData::kLowQuality, false);
+    player->changeEquip(equip_slot::kFashionClothes, 23, 0, 9);
+    player->changeToLowResEquip(true);
+    player->changeEquip(equip_slot::kHair, 5, 0, 9);
+    EXPECT_EQ(mirror.heard, (std::vector<std::tuple<int, uint32_t, int>>{{equip_slot::kWeapon, 21, 2},
+                                                                         {equip_slot::kClothes, 44, 0}}));
+    player->setChangeEquipListener(nullptr);
 }
 
 TEST_F(Players, EachDirectionStacksTheLayersInItsOwnOrder) {

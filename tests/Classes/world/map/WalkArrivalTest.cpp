@@ -5,8 +5,12 @@
 #include "Classes/battle/autofight/OnHookAI.h"
 #include "Classes/hud/MainUI.h"
 #include "Classes/quest/npc/NpcMenu.h"
+#include "Classes/unit/Direction.h"
+#include "Classes/unit/player/FollowTarget.h"
 #include "Classes/unit/player/User.h"
 #include "Classes/world/GameWorld.h"
+#include "Classes/world/map/A_Star.h"
+#include "Classes/world/map/GameMap.h"
 #include "Classes/world/worldmap/WorldMapListener.h"
 #include "Classes/world/worldmap/WorldMapManager.h"
 #include "sample/server/modules/Role.h"
@@ -49,6 +53,18 @@ protected:
     }
     NpcMenu* npcMenu() const { return findNode<NpcMenu>(); }
 };
+
+TEST_F(Walks, ATargetInPlainViewIsOneStopAtThePointItself) {
+    const Point from = user().getPosition();
+    const Point to = from + Point{70, 5};
+    ASSERT_TRUE(world().getMap()->getPathFinder().checkLine(from.x, from.y, to.x, to.y));
+    const auto route = world().caculateAutoRun(from, to);
+    ASSERT_TRUE(route);
+    ASSERT_EQ(route->route.size(), 1u);
+    EXPECT_EQ(route->route.front().kind, ActPack::kStop);
+    EXPECT_EQ(route->route.front().position, to) << "not the centre of its tile";
+    EXPECT_EQ(route->route.front().direction, dir::kRight);
+}
 
 // The repair finder's walk takes the hero to the smith, whose menu opens on arrival. Later, on the same map,
 // the auto-fight walks the hero back to where it began: that walk talks to nobody.
