@@ -204,9 +204,8 @@ void NpcSupply::update(float seconds) {
 // The tabs and the frame.
 
 void NpcSupply::showBoardTab() {
+    // The goods and the order form stay as they are, over the board now, until "close" takes them away.
     own_.surface()->setVisible(false);
-    goods_.surface()->setVisible(false);
-    form_.surface()->setVisible(false);
     board_.surface()->setVisible(true);
     layout_.setChecked(kBoardTab, true);
     layout_.setChecked(kOwnTab, false);

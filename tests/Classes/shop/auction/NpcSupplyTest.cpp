@@ -442,6 +442,25 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     EXPECT_FALSE(server.received(0x400A));
 }
 
+// The board's tab takes away only the own orders: the goods shown over them stay, over the board, until
+// "close", which then leaves the board.
+TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(showsText("Goods to order"));
+    tap("title1");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Goods to order"));
+    saveScreenshot("supply_goods_over_board");
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(showsText("Goods to order"));
+    EXPECT_TRUE(showsText("Only what my bag holds"));
+    ASSERT_EQ(NpcSupply::getInstance(), board);
+}
+
 TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
     openBoard();
     openOwnOrders();
