@@ -278,6 +278,11 @@ void NpcSupply::turnBoardPage(int step) {
 }
 
 void NpcSupply::turnWholeBoardPage(int step) {
+    // With the order form over the board, the board's buttons page the goods, as the form's own do.
+    if (form_.surface()->isVisible())
+        return turnGoodsPage(step);
+    if (!board_.surface()->isVisible())
+        return;
     const PageFigures page = boardRows_.page();
     if (step < 0 ? !page.hasPrevious() : !page.hasNext())
         return;

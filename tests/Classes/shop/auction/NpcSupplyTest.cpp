@@ -9,6 +9,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -459,6 +460,20 @@ TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
     EXPECT_FALSE(showsText("Goods to order"));
     EXPECT_TRUE(showsText("Only what my bag holds"));
     ASSERT_EQ(NpcSupply::getInstance(), board);
+
+    // So the order form, over which the board's own buttons page the goods, not the board.
+    openOwnOrders();
+    tap("bt1");
+    waitForReplies();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 3, {"Iron Sword"}));
+    tap("title1");
+    waitForReplies();
+    server.forgetRequests();
+    auto* boardPage = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying1.gui.xml");
+    ASSERT_NE(boardPage, nullptr);
+    tap(*LayoutView(boardPage).get("p2"));
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x4016));
 }
 
 TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
