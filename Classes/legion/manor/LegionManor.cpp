@@ -33,7 +33,7 @@ LegionManor* LegionManor::node(LegionGetInfo* frame, LegionNotifyCenter*) {
 LegionManor::LegionManor(LegionGetInfo* frame) : frame_(frame) {}
 
 bool LegionManor::init() {
-    if (!openLayout(kLayout))
+    if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))
         return false;
     layout_.hideWorld();
     layout_.letTouchesThrough();
@@ -65,8 +65,10 @@ void LegionManor::UpdateManor(int id) {
 }
 
 void LegionManor::onUpgradeTap(size_t row) {
-    if (row < buildings_.size())
-        UpdateManor(buildings_[row].id);
+    // The button carries its building's record, which lives as long as its row.
+    const Layout::Component* button = rows_.row(row).get(LegionWorkRow::kBuilding.touchName);
+    if (const auto* building = button ? static_cast<const _ResSkillInfo*>(button->getUserData()) : nullptr)
+        UpdateManor(building->id);
 }
 
 void LegionManor::HandleLookManors(NetPackage& package) {

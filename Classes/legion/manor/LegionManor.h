@@ -5,17 +5,19 @@
 // published, which goes to the player's record and to the missions page, and the buildings are asked for
 // again.
 
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
-#include "Classes/app/screen/Screen.h"
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "engine/base/WeakRef.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
 
 class LegionGetInfo;
 class LegionNotifyCenter;
 
-class LegionManor : public Screen {
+class LegionManor : public ui::UIComponent {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan12.gui.xml";
 
@@ -29,6 +31,7 @@ public:
     void LookManors();
     void UpdateManor(int id);
 
+    ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
     size_t shownRows() const { return rows_.size(); }
     /// The buildings' rows, in the reply's order.
     LayoutView row(size_t index) const { return rows_.row(index); }
@@ -42,6 +45,8 @@ private:
                                 const _DemesneInfoStu& building);
     void onUpgradeTap(size_t row);
 
+    Layout layout_;
+    Replies replies_;
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     std::array<uint32_t, 3> figures_{};
     std::vector<_DemesneInfoStu> buildings_;

@@ -81,7 +81,7 @@ LegionMission* LegionMission::getInstance() {
 LegionMission::LegionMission(LegionGetInfo* frame) : frame_(frame) {}
 
 bool LegionMission::init() {
-    if (!openLayout(kLayout))
+    if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))
         return false;
     layout_.hideWorld();
     layout_.letTouchesThrough();

@@ -5,11 +5,14 @@
 // reward) and its abandon button. The page asks for the list when it opens and whenever the detail passes
 // on a change of the player's missions.
 
+#include "Classes/app/screen/ConfirmBoxes.h"
+#include "Classes/app/screen/Layout.h"
 #include "Classes/app/screen/OpenInstance.h"
+#include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
-#include "Classes/app/screen/Screen.h"
 #include "Classes/quest/detail/MissionDetail.h"
 #include "engine/base/WeakRef.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 
 #include <memory>
 #include <optional>
@@ -24,7 +27,9 @@ class LegionGetInfo;
 class LegionNotifyCenter;
 class TaskListNotifyMission;
 
-class LegionMission : public Screen, public MissionDetailDataLisener, public OpenInstance<LegionMission> {
+class LegionMission : public ui::UIComponent,
+                      public MissionDetailDataLisener,
+                      public OpenInstance<LegionMission> {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan14.gui.xml";
     /// The detail frame moves this far to the left when the mission has no item rewards.
@@ -54,6 +59,7 @@ public:
                             Layout::Component* story);
     void onRecivedDetailData(MessageType type, uint16_t result, const Response* response) override;
 
+    ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
     Row selectedRow() const { return selected_; }
     size_t rowCount() const { return missions_.size(); }
     LayoutView row(size_t index) const { return rows_.row(index); }
@@ -64,6 +70,9 @@ private:
     void changeSelectFocus(Row row);
     void clearRender();
 
+    Layout layout_;
+    Replies replies_;
+    ConfirmBoxes boxes_;
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     std::vector<engine::Ref<TaskListNotifyMission>> missions_;
     std::unique_ptr<MissionDetail> detail_;

@@ -32,7 +32,7 @@ LegionSkills::LegionSkills(LegionGetInfo* frame, LegionNotifyCenter* centre)
     : frame_(frame), centre_(centre) {}
 
 bool LegionSkills::init() {
-    if (!openLayout(kLayout))
+    if (!ui::UIComponent::init() || !layout_.open(*this, kLayout))
         return false;
     layout_.hideWorld();
     layout_.letTouchesThrough();
@@ -69,14 +69,18 @@ void LegionSkills::studySkill(int id) {
     ask(LStudySKillRequest(id));
 }
 
+// The action button carries its record, which lives as long as its row.
+
 void LegionSkills::onResearchTap(size_t row) {
-    if (row < research_.size())
-        researchSkill(research_[row].id);
+    const Layout::Component* button = rows_.row(row).get(LegionWorkRow::kResearch.touchName);
+    if (const auto* skill = button ? static_cast<const _ResSkillInfo*>(button->getUserData()) : nullptr)
+        researchSkill(skill->id);
 }
 
 void LegionSkills::onStudyTap(size_t row) {
-    if (row >= research_.size() && row - research_.size() < study_.size())
-        studySkill(study_[row - research_.size()].id);
+    const Layout::Component* button = rows_.row(row).get(LegionWorkRow::kStudy.touchName);
+    if (const auto* skill = button ? static_cast<const _StuSkillInfo*>(button->getUserData()) : nullptr)
+        studySkill(skill->id);
 }
 
 void LegionSkills::HandleLookSkills(NetPackage& package) {

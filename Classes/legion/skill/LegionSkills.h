@@ -4,18 +4,20 @@
 // may research, then of those that a member may study. A row's button asks the server for the research or
 // the study; after a success the list is asked for again and rebuilt where it stands.
 
+#include "Classes/app/screen/Layout.h"
+#include "Classes/app/screen/Replies.h"
 #include "Classes/app/screen/RowList.h"
-#include "Classes/app/screen/Screen.h"
 #include "Classes/legion/ILegionUIHandler.h"
 #include "Classes/legion/LegionAffairsMessages.h"
 #include "engine/base/WeakRef.h"
+#include "quivanelab/uiedit/widget/UIComponent.h"
 
 namespace quivane {
 
 class LegionGetInfo;
 class LegionNotifyCenter;
 
-class LegionSkills : public Screen, public ILegionUIHandler {
+class LegionSkills : public ui::UIComponent, public ILegionUIHandler {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan12.gui.xml";
 
@@ -32,6 +34,7 @@ public:
     void researchSkill(int id);
     void studySkill(int id);
 
+    ui::UESurfaceNode* getSurface() const { return layout_.surface(); }
     size_t shownRows() const { return rows_.size(); }
     /// The research rows, then the study rows; the buildings on the manor page.
     LayoutView row(size_t index) const { return rows_.row(index); }
@@ -52,6 +55,8 @@ private:
     void onResearchTap(size_t row);
     void onStudyTap(size_t row);
 
+    Layout layout_;
+    Replies replies_;
     engine::WeakRef<LegionGetInfo> frame_; ///< The frame that holds this page; it may go first.
     LegionNotifyCenter* centre_;
     std::array<uint32_t, 4> figures_{};

@@ -205,9 +205,8 @@ void NpcSupply::update(float seconds) {
 // The tabs and the frame.
 
 void NpcSupply::showBoardTab() {
+    // The goods and the order form stay as they are, over the board now, until "close" takes them away.
     own_.surface()->setVisible(false);
-    goods_.surface()->setVisible(false);
-    form_.surface()->setVisible(false);
     board_.surface()->setVisible(true);
     layout_.setChecked(kBoardTab, true);
     layout_.setChecked(kOwnTab, false);
@@ -280,6 +279,11 @@ void NpcSupply::turnBoardPage(int step) {
 }
 
 void NpcSupply::turnWholeBoardPage(int step) {
+    // With the order form over the board, the board's buttons page the goods, as the form's own do.
+    if (form_.surface()->isVisible())
+        return turnGoodsPage(step);
+    if (!board_.surface()->isVisible())
+        return;
     const PageFigures page = boardRows_.page();
     if (step < 0 ? !page.hasPrevious() : !page.hasNext())
         return;

@@ -529,6 +529,13 @@ TEST_F(HeroHall, TheDuelOfADefenceRecordPastAByteNamesItsOwnRow) {
     ASSERT_TRUE(waitForConfirm());
     confirm();
     EXPECT_EQ(server.next(0xD031).body, fromHex("022c01000001"));
+
+    // The other answer is a warning whatever its result byte, and leaves the info open.
+    waitForReplies();
+    push(Packet(0xD034).string("The robot is resting."));
+    runFrames(1);
+    EXPECT_EQ(warningLine(), "The robot is resting.");
+    EXPECT_NE(findNode<PKRobotInfoUI>(), nullptr);
 }
 
 TEST_F(HeroHall, TheRankingIsDrawnWhateverItsResultAndARefusalKeepsItsRows) {
@@ -775,6 +782,7 @@ TEST_F(HeroHall, TheResultShowsWinLossAndOtherOutcomesByTheirRules) {
     ASSERT_NE(PKRobotResult::getInstance(), nullptr);
     EXPECT_TRUE(showsText("Place 3, rising"));
     EXPECT_FALSE(showsText("<f color"));
+    EXPECT_TRUE(holdsCentredText(LayoutView(PKRobotResult::getInstance()->getSurface()), "junxian001"));
 
     // The role bag opens over the result, which waits hidden beneath it; a clean-up of the screens closes
     // the result without leaving the duel map.

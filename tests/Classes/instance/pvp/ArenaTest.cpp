@@ -209,6 +209,15 @@ TEST_F(Arena, TheMastersWordsAndTheHelpShowAsTheServerWritesThem) {
     ASSERT_TRUE(tapText("How the arena works"));
     waitForReplies();
     EXPECT_EQ(confirmText(), "Join a queue and win.");
+    confirm();
+
+    // A refused help is the server's reason, as a warning, and no box.
+    server.replyTo(0x5C17, Packet::refusal(0x5C18, "The arena is closed."));
+    ASSERT_TRUE(tapText("How the arena works"));
+    waitForReplies();
+    EXPECT_EQ(warningLine(), "The arena is closed.");
+    EXPECT_EQ(confirmText(), "");
+    ASSERT_NE(menu(), nullptr);
 }
 
 TEST_F(Arena, OnlyTheScreenThatAskedForTheArenaMenuOpensIt) {

@@ -469,6 +469,20 @@ TEST_F(GemScreens, AnExchangeTakesTheChosenGemForEveryOneGiven) {
     EXPECT_EQ(textOf("bssy2"), "X 1");
     EXPECT_EQ(textOf("feiyong1"), "250");
     tap("zuidazhi");
+    // A refused exchange is the server's word, and the choice stays.
+    push(Packet::refusal(0x5F2F, "The exchange failed."));
+    runFrames(2);
+    EXPECT_EQ(warningLine(), "The exchange failed.");
+    ASSERT_EQ(ItemExchange::getInstance(), exchange);
+    EXPECT_EQ(exchange->getSelected(), 1);
+    // The source's slot shows the source gem's detail.
+    server.forgetRequests();
+    tap("baoshi1");
+    EXPECT_EQ(server.next(0x2B50).body, Packet(0).u32(kRuby).body);
+    waitForReplies();
+    ASSERT_NE(findNode<ItemDetail>(), nullptr);
+    findNode<ItemDetail>()->setClosedEvent();
+    runFrames(2);
 
     tap("hc");
     EXPECT_EQ(server.next(0x5F2E).body, Packet(0).u32(kRuby).u32(303).u32(9).body);

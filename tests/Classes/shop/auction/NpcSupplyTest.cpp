@@ -11,6 +11,7 @@
 #include "quivanelab/uiedit/controls/UEPRoot.h"
 #include "quivanelab/uiedit/controls/UEPToggleButton.h"
 #include "quivanelab/uiedit/kinds/UEScrollPan.h"
+#include "quivanelab/uiedit/screen/UEEditDecode.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Items.h"
 #include "tests/support/game/InGame.h"
@@ -471,6 +472,39 @@ TEST_F(SupplyBoard, TheOwnOrdersShowTheirFiguresAndTheLimitRefusesAnother) {
     EXPECT_THAT(warningLine(), HasSubstr("as many orders"));
     runFor(0.5);
     EXPECT_FALSE(server.received(0x400A));
+}
+
+// The board's tab takes away only the own orders: the goods shown over them stay, over the board, until
+// "close", which then leaves the board.
+TEST_F(SupplyBoard, TheBoardsTabLeavesTheGoodsOverItUntilClose) {
+    openBoard();
+    openOwnOrders();
+    tap("bt4");
+    waitForReplies();
+    ASSERT_TRUE(showsText("Goods to order"));
+    tap("title1");
+    waitForReplies();
+    EXPECT_TRUE(showsText("Goods to order"));
+    saveScreenshot("supply_goods_over_board");
+    tap("close");
+    runFrames(2);
+    EXPECT_FALSE(showsText("Goods to order"));
+    EXPECT_TRUE(showsText("Only what my bag holds"));
+    ASSERT_EQ(NpcSupply::getInstance(), board);
+
+    // So the order form, over which the board's own buttons page the goods, not the board.
+    openOwnOrders();
+    tap("bt1");
+    waitForReplies();
+    server.replyTo(0x4016, ordersPage(0xD041, 0, 3, {"Iron Sword"}));
+    tap("title1");
+    waitForReplies();
+    server.forgetRequests();
+    auto* boardPage = ui::UEEditDecode::getInstance()->getSurfaceWithName("paimai/gongying1.gui.xml");
+    ASSERT_NE(boardPage, nullptr);
+    tap(*LayoutView(boardPage).get("p2"));
+    runFrames(1);
+    EXPECT_FALSE(server.received(0x4016));
 }
 
 TEST_F(SupplyBoard, TheOrderFormShowsTotalAndFeeInSixtyFourBitsAndPublishes) {
