@@ -335,6 +335,30 @@ TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
     EXPECT_FALSE(publishingShown());
 }
 
+// The gold keypad stops at the gold the player has when it opens; an own offer's time counts whole minutes.
+TEST_F(CoinExchangeScreen, TheGoldKeypadStopsAtThePlayersGoldAndOwnOffersCountWholeMinutes) {
+    openExchange();
+    openOwnOffers();
+    push(offers(0xD044, 0, 1, {{5000, 50, 120}, {6000, 60, 179}}, 2));
+    EXPECT_TRUE(showsText("2h"));
+    EXPECT_FALSE(showsText("3h")) << "179 seconds are two whole minutes";
+    userData().setMoney(1234);
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    ASSERT_TRUE(tap("jsslsr"));
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    for (const char digit : std::string("9999"))
+        tap(std::string(1, digit));
+    tap("enter");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() == nullptr; }));
+    const auto button = find("jsslsr");
+    ASSERT_TRUE(button);
+    const engine::LabelTTF* label = addedLabel(*button->node);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "1234");
+}
+
 // Each page's rows stand for the list that they were drawn from: a market list that arrives while the own
 // offers show, as the one that follows a purchase may, leaves a tapped own offer the one withdrawn.
 TEST_F(CoinExchangeScreen, AMarketListArrivingBehindTheOwnOffersLeavesTheirRowsTheirOwn) {
