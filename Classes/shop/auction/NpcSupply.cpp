@@ -484,6 +484,8 @@ void NpcSupply::onSettings(NetPackage& package) {
         return;
     for (const auto& category : settings.categories) {
         engine::log("NpcSupply: category %d %s", category.id, category.name.c_str());
+        for (const auto& level : category.levels)
+            engine::log("NpcSupply:   level %s", level.c_str());
         for (const auto& type : category.types)
             engine::log("NpcSupply:   type %d %s", type.id, type.name.c_str());
     }

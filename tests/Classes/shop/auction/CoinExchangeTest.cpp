@@ -2,6 +2,7 @@
 // player's own offers with withdrawing, and the pop-up that publishes one.
 
 #include "Classes/shop/auction/CoinExchange.h"
+#include "Classes/app/PublicConst.h"
 #include "Classes/app/UserData.h"
 #include "Classes/app/input/NumInput.h"
 #include "Classes/app/screen/ConfirmBoxes.h"
@@ -113,6 +114,60 @@ TEST_F(CoinExchangeScreen, ListsTheOffersAndPagesThemOnTheBoundsOfTheSearch) {
     waitForReplies();
     tap("sbq2");
     EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound, 3));
+}
+
+// Only the arrow of the column sorted by shows. The market tab asks for the first page without bounds or
+// sort, while the paging rows keep both.
+TEST_F(CoinExchangeScreen, OneSortArrowShowsAndTheMarketTabAsksWithoutBoundsOrSort) {
+    openExchange();
+    exchange->getInputNum(500, CoinExchange::kLowerBoundKeypad);
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound));
+    waitForReplies();
+    struct Case {
+        int column;
+        uint8_t sort;
+    };
+    for (const auto& [column, sort] : {Case{3, 6}, Case{1, 2}}) {
+        tap("sbq" + std::to_string(column));
+        EXPECT_EQ(server.next(0x4035).body,
+                  listRequest(kAuctioneer, 0, 500, CoinExchange::kNoUpperBound, sort));
+        waitForReplies();
+        for (int each = 1; each <= 3; ++each)
+            EXPECT_EQ(isShown("ssbq" + std::to_string(each)), each == column) << column << " " << each;
+    }
+    server.replyTo(0x4035, offers(0xD045, 0, 2, {{1000, 3}}));
+    server.forgetRequests();
+    tap("title1");
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 0));
+    waitForReplies();
+    ASSERT_TRUE(tapText("Next page"));
+    EXPECT_EQ(server.next(0x4035).body, listRequest(kAuctioneer, 1, 500, CoinExchange::kNoUpperBound, 2));
+}
+
+// The amounts follow the player's on both pages, the hidden one too.
+TEST_F(CoinExchangeScreen, TheAmountsFollowThePlayersOnBothPages) {
+    openExchange();
+    userData().setMoney(4321);
+    userData().setDiamond(87);
+    EXPECT_EQ(textOf("n2"), "4321");
+    openOwnOffers();
+    EXPECT_EQ(textOf("n2"), "4321");
+    EXPECT_EQ(textOf("m2"), "87");
+}
+
+TEST_F(CoinExchangeScreen, TheDovevivBuildHasNoOwnOffersTab) {
+    PublicConst* build = PublicConst::getInstance();
+    const int16_t code = build->getCocode();
+    const int32_t appid = build->getAppid();
+    build->setCocode(1278);
+    build->setAppid(41);
+    openExchange();
+    EXPECT_TRUE(isShown("title1"));
+    EXPECT_FALSE(isShown("title2"));
+    build->setCocode(code);
+    build->setAppid(appid);
 }
 
 // Each bound is typed on a keypad of its own; its number shows in place of the hint while it is above 0.
@@ -278,6 +333,30 @@ TEST_F(CoinExchangeScreen, AnOwnOfferIsWithdrawnAndTheLimitKeepsThePopUpShut) {
     tap("bt4");
     EXPECT_THAT(warningLine(), HasSubstr("as many"));
     EXPECT_FALSE(publishingShown());
+}
+
+// The gold keypad stops at the gold the player has when it opens; an own offer's time counts whole minutes.
+TEST_F(CoinExchangeScreen, TheGoldKeypadStopsAtThePlayersGoldAndOwnOffersCountWholeMinutes) {
+    openExchange();
+    openOwnOffers();
+    push(offers(0xD044, 0, 1, {{5000, 50, 120}, {6000, 60, 179}}, 2));
+    EXPECT_TRUE(showsText("2h"));
+    EXPECT_FALSE(showsText("3h")) << "179 seconds are two whole minutes";
+    userData().setMoney(1234);
+    tap("bt4");
+    runFrames(1);
+    ASSERT_TRUE(publishingShown());
+    ASSERT_TRUE(tap("jsslsr"));
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() != nullptr; }));
+    for (const char digit : std::string("9999"))
+        tap(std::string(1, digit));
+    tap("enter");
+    ASSERT_TRUE(runUntil([&] { return findNode<NumInput>() == nullptr; }));
+    const auto button = find("jsslsr");
+    ASSERT_TRUE(button);
+    const engine::LabelTTF* label = addedLabel(*button->node);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "1234");
 }
 
 // Each page's rows stand for the list that they were drawn from: a market list that arrives while the own

@@ -184,6 +184,30 @@ TEST_F(SupplyBoard, ThePickerNarrowsASearchWhosePagesKeepEveryFilter) {
     EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {1, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(SupplyBoard, ANewCategoryPutsItsTypeAndLevelBackToAny) {
+    openBoard();
+    for (const char* button : {"bt1", "bt2", "bt3"}) {
+        tap(button);
+        runFrames(1);
+        ASSERT_TRUE(board->picker().isOpen()) << button;
+        ASSERT_TRUE(tapText(button == std::string("bt1")   ? "Weapons"
+                            : button == std::string("bt2") ? "Bows"
+                                                           : "30"));
+    }
+    EXPECT_TRUE(showsText("Bows"));
+    EXPECT_FALSE(showsText("All types"));
+    EXPECT_FALSE(showsText("All levels"));
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Armour"));
+    EXPECT_TRUE(showsText("All types"));
+    EXPECT_TRUE(showsText("All levels"));
+    EXPECT_FALSE(showsText("Bows"));
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4016).body, boardRequest(kAuctioneer, 0, {0, 1, 2, 0, 0, 0, 0}));
+}
+
 TEST_F(SupplyBoard, EveryPickerListOpensAtOnePlaceInTheBoardsCanvas) {
     openBoard();
     const qv_uiedit::UEComponent* canvas = nullptr;
@@ -571,6 +595,7 @@ TEST_F(SupplyBoard, AnOwnOrderOpensAsTheOwnersAndTheFormClosesBackToTheOwnOrders
     openBoard();
     openOwnOrders();
     EXPECT_EQ(textOf("m2"), std::to_string(userData().getMoney()));
+    EXPECT_TRUE(showsText("1h")) << "ninety left of each order";
     ASSERT_TRUE(tapText("Iron Ore"));
     runFrames(1);
     auto* popUp = findNode<ItemDetail>();
@@ -615,6 +640,40 @@ TEST_F(SupplyBoard, AnOwnOrderOpensAsTheOwnersAndTheFormClosesBackToTheOwnOrders
     waitForReplies();
     EXPECT_EQ(textOf("yzfysz"), "0");
     EXPECT_EQ(textOf("sxfsz"), "0");
+}
+
+// The goods are asked by the positions that the board's picker chose, not by the ids they stand for, and an
+// order for which nothing was typed asks for none at no price.
+TEST_F(SupplyBoard, TheGoodsFollowThePickersPositionsAndTurnTheirPagesOnTheForm) {
+    openBoard();
+    tap("bt1");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Armour"));
+    tap("bt2");
+    runFrames(1);
+    ASSERT_TRUE(tapText("Helmets"));
+    openOwnOrders();
+
+    Packet goods(0x400B);
+    goods.u32(2).u32(0).u8(1);
+    sample::writeItem(goods, herb(400, "Kind 400"));
+    server.replyTo(0x400A, goods);
+    server.forgetRequests();
+    tap("bt1");
+    EXPECT_EQ(server.next(0x400A).body, Packet(0).id(kAuctioneer).u32(0).u8(80).u8(2).u8(1).u8(0).body);
+    waitForReplies();
+    tap("p1");
+    runFor(0.5);
+    EXPECT_FALSE(server.received(0x400A)) << "there is no page before the first";
+    tap("p2");
+    EXPECT_EQ(server.next(0x400A).body, Packet(0).id(kAuctioneer).u32(1).u8(80).u8(2).u8(1).u8(0).body);
+    waitForReplies();
+
+    chooseFirstGoods();
+    server.forgetRequests();
+    tap("bt4");
+    EXPECT_EQ(server.next(0x4012).body,
+              Packet(0).id(kAuctioneer).u32(NpcSupply::display->templateId).u32(0).u32(0).u8(0).body);
 }
 
 TEST_F(SupplyBoard, ARefusedPriceEvaluationEndsTheWaitAtOnce) {
