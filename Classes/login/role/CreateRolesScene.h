@@ -139,16 +139,16 @@ private:
     /// The present touch has had its step.
     bool swipeTaken_ = false;
     bool arrowsInward_ = true;
-    int stepsSincePurge_ = 0;
+    uint8_t stepsSincePurge_ = 0;
 
     engine::Ref<Player> preview_;
     /// The profession that the model shows off, as a place in the table of showings; it stays for a
     /// profession that the table lacks.
     uint8_t professionIndex_ = 0;
-    int actionStep_ = 0;
+    uint8_t actionStep_ = 0;
     // In updates.
     int actionCounter_ = 0;
-    int actionPause_ = 3;
+    uint8_t actionPause_ = 3;
 };
 
 } // namespace quivane

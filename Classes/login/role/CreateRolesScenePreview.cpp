@@ -186,7 +186,7 @@ void CreateRolesScene::doAction() {
         preview_->toSkillFire(0);
     else
         preview_->toAttack();
-    actionStep_ = (actionStep_ + 1) % kActionSteps;
+    actionStep_ = uint8_t((actionStep_ + 1) % kActionSteps);
 }
 
 void CreateRolesScene::showOriginPic() {
@@ -262,6 +262,7 @@ void CreateRolesScene::changeRole(int delta) {
 }
 
 void CreateRolesScene::finishShow(engine::Node*) {
+    shadows_[carouselOffset_]->setVisible(false);
     layout_.show(kModel);
     resetPosition();
     carousel_->setPosition(kCarouselHome);

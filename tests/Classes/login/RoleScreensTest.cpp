@@ -14,11 +14,14 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/texture/Image.h"
 #include "engine/texture/Texture2D.h"
+#include "engine/texture/TextureCache.h"
+#include "quivanelab/tex/UITextureCache.h"
 #include "quivanelab/uiedit/controls/UEPScrollPan.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
 #include "sample/server/modules/Accounts.h"
 #include "sample/server/modules/Containers.h"
 #include "tests/support/game/AtLogin.h"
+#include "tests/support/game/LayoutOwn.h"
 
 #include <fstream>
 #include <regex>
@@ -224,6 +227,62 @@ TEST_F(RoleScreens, TheCarouselStepsOncePerSwipeAndWraps) {
         step("button2");
         step("button2");
     }
+}
+
+TEST_F(RoleScreens, TheArrowsBobAndAStepSlidesTheCarouselAndTheArtAwayAndBack) {
+    arriveWith({});
+    tap("renzu");
+    runFor(0.5);
+    engine::Node* left = test::layoutsOwn(creation(), "button");
+    engine::Node* right = test::layoutsOwn(creation(), "button2");
+    engine::Node* art = test::layoutsOwn(creation(), "yuanhua");
+    ASSERT_TRUE(left && right && art);
+    const float leftX = left->getPositionX();
+    const float rightX = right->getPositionX();
+    runFor(0.4);
+    const float shift = left->getPositionX() - leftX;
+    EXPECT_EQ(std::abs(shift), 3.f);
+    EXPECT_EQ(right->getPositionX() - rightX, -shift);
+    runFor(0.4);
+    EXPECT_EQ(left->getPositionX(), leftX) << "the arrows swing back";
+
+    const Player* model = findNode<Player>();
+    ASSERT_TRUE(model);
+    const engine::Size stage = model->getParent()->getContentSize();
+    EXPECT_EQ(model->getPosition(), engine::Point(stage.width / 2, stage.height / 2 + 118));
+    EXPECT_EQ(model->getAnchorPoint(), engine::Point(0.5f, 1));
+
+    // A move must pass 30 whole points.
+    const auto before = choice();
+    creation().scrollViewOnTouchMoved(nullptr, {30.9f, 0});
+    creation().scrollViewOnTouchMoved(nullptr, {-30.9f, 0});
+    EXPECT_EQ(choice(), before);
+
+    // Every third step lets go of the textures that nothing shows.
+    engine::TextureCache& cache = *qv::UITextureCache::sharedTextureCache();
+    const std::string idle = "ui_edit/res/big_picture/roleshadow/10.png";
+    ASSERT_TRUE(cache.addImage(idle));
+    const auto carousel = [this]() -> engine::Node* {
+        for (engine::Sprite* sprite : findAll<engine::Sprite>()) {
+            if (sprite->getTexture() &&
+                sprite->getTexture()->getPath().find("/roleshadow/0") != std::string::npos)
+                return sprite->getParent()->getParent();
+        }
+        return nullptr;
+    };
+    for (int steps = 1; steps <= 3; ++steps) {
+        SCOPED_TRACE(steps);
+        EXPECT_TRUE(cache.textureForKey(idle));
+        tap("button2");
+        runFor(0.15);
+        ASSERT_TRUE(carousel());
+        EXPECT_GT(carousel()->getPositionX(), 0.f) << "the silhouettes slide along";
+        EXPECT_LT(art->getPositionX(), 0.f) << "the art slides away";
+        runFor(0.5);
+        EXPECT_EQ(carousel()->getPosition(), engine::Point(0, 210));
+        EXPECT_EQ(art->getPosition(), engine::Point(0, 15)) << "and comes back";
+    }
+    EXPECT_FALSE(cache.textureForKey(idle));
 }
 
 TEST_F(RoleScreens, TheConceptArtAndTheSilhouettesFollowTheChoice) {

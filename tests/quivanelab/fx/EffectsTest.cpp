@@ -281,6 +281,19 @@ TEST_F(Effects, ATrailStaysBehindAndGoesWithItsSystem) {
     EXPECT_EQ(ground->getChildrenCount(), 0);
 }
 
+TEST_F(Effects, ALocalLayerMovesWithItsSystemWhateverItsTargetSpace) {
+    ParticleSystem* system = play(fields("particles__capacity=2 is__local__coordinate=true"));
+    QVNode* ground = show(QVNode::create());
+    system->setSpawnTargetSpace(ground);
+    runFrame();
+    system->setPosition(200, 100);
+    runFrame();
+    EXPECT_EQ(ground->getChildrenCount(), 0);
+    EXPECT_EQ(system->getParticlesCount(), 2);
+    EXPECT_THAT(at(100, 100), IsColor(kBlack));
+    EXPECT_THAT(at(200, 100), IsColor(kRed));
+}
+
 TEST_F(Effects, ATrailTakesTheParticleScaleAndTheDepthOfItsSystem) {
     ParticleSystem* system = play(fields("particles__capacity=2"));
     QVNode* ground = show(QVNode::create());
