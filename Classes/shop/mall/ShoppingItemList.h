@@ -39,7 +39,7 @@ public:
     void itemAction(ui::UIComponent*, ui::ActionEvent*) override {}
     /// Claims a touch offered to it. The list never joins the dispatcher nor the priority nodes, so the
     /// mall's taps reach its layout through the tree.
-    bool targetedTouchBegan(const engine::Touch&) override { return true; }
+    bool targetedTouchBegan(const engine::Touch&, engine::Event*) override { return true; }
 
     /// The mall's layout, which outlives the list.
     void setEditHelp(Layout* layout) { layout_ = layout; }
