@@ -96,10 +96,9 @@ void Unit::setAim(Unit* target) {
     if (target == aim_)
         return;
     removeAim();
-    if (!target || !target->presence_)
-        return;
     aim_ = target;
-    target->addAimYou(this);
+    if (target)
+        target->addAimYou(this);
 }
 
 void Unit::removeAim() {

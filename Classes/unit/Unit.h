@@ -101,7 +101,7 @@ public:
     void setTouchRect(int x, int y, int width, int height);
     bool inRect(engine::Point mapPoint) const;
 
-    // The aim. It is dropped when either unit leaves the map, so `getAim` never dangles.
+    // The aim. It is dropped when either unit leaves the map or is destroyed, so `getAim` never dangles.
 
     virtual void setAim(Unit* target);
     virtual Unit* getAim() const { return aim_; }

@@ -172,6 +172,40 @@ TEST_F(Bystanders, AnNpcTakesTouchesHigherThanOthersAndHigherStillUnderItsName) 
     EXPECT_TRUE(special->inRect({100, 30})) << "its plate stays, and so does its reach";
 }
 
+TEST_F(Bystanders, AnOrdinaryNpcsNameStandsOverItsHeadAndASpecialOnesPlateStandsLow) {
+    using Line = std::tuple<std::string, engine::Point, uint32_t>;
+    const auto lines = [](const Npc& npc) {
+        std::vector<Line> found;
+        for (engine::Node* child : npc.getChildren()) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (!label || child->getTag() != unit_tag::kName)
+                continue;
+            EXPECT_EQ(label->getAnchorPoint(), engine::Point(0.5f, 0)) << label->getString();
+            EXPECT_EQ(label->getScaleY(), -1) << label->getString();
+            EXPECT_EQ(label->getZOrder(), 100) << label->getString();
+            found.emplace_back(label->getString(), label->getPosition(), label->getColor().rgb());
+        }
+        return found;
+    };
+    constexpr uint32_t kCyan = 0x00FFFF;
+
+    Npc* elder = addNpc({100, 200}, 1001, "Elder");
+    elder->setTitle("Sage");
+    EXPECT_THAT(lines(*elder), testing::IsEmpty());
+    elder->setSelectedEffect(true);
+    const float top = elder->getBody()->getVisibleBounds().y1;
+    EXPECT_THAT(lines(*elder), testing::ElementsAre(Line{"Elder", {0, top - 20}, kCyan}));
+
+    // Selection neither hides nor repeats a special plate.
+    Npc* champion = addNpc({300, 200}, 1003, "Aldric");
+    champion->setTitle("Arena champion");
+    champion->setType(1);
+    champion->setSelectedEffect(true);
+    champion->setSelectedEffect(false);
+    EXPECT_THAT(lines(*champion), testing::ElementsAre(Line{"Aldric", {0, -10}, kCyan},
+                                                       Line{"Arena champion", {0, -30}, 0x00FF00}));
+}
+
 TEST_F(Bystanders, ASpecialNpcsVipBadgeStandsOffByItsLevel) {
     struct Case {
         int level;

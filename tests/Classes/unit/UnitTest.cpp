@@ -46,23 +46,30 @@ TEST_F(Units, NothingPointsAtAUnitThatHasLeftOrIsGone) {
     struct Touches : SpriteTouchListener {
         void spriteTouched(Unit*) override {}
     } world;
-    const engine::Ref<Monster> prey = addMonster({1, 1});
+    engine::Ref<Monster> prey = addMonster({1, 1});
     prey->setTouchListner(&world);
     Monster* hunter = addMonster({2, 1});
     Monster* turncoat = addMonster({3, 1});
+    Monster* stalker = addMonster({4, 1});
     const UnitRef<Monster> remembered = prey.get();
     hunter->setAim(prey);
     hunter->setAim(prey);
     turncoat->setAim(prey);
     turncoat->setAim(hunter);
+    stalker->setAim(prey);
 
     prey->removeFromParent();
     EXPECT_FALSE(remembered);
     EXPECT_EQ(prey->getUnitId(), nullptr);
     EXPECT_EQ(prey->getTouchListner(), nullptr) << "it has left the world";
     EXPECT_EQ(hunter->getAim(), nullptr);
+    EXPECT_EQ(stalker->getAim(), nullptr);
     EXPECT_EQ(turncoat->getAim(), hunter);
+    // A unit off the map may still be aimed at; the aim goes with the unit.
     hunter->setAim(prey);
+    EXPECT_EQ(hunter->getAim(), prey.get());
+    prey = nullptr;
+    runFrames(1);
     EXPECT_EQ(hunter->getAim(), nullptr);
 
     Unit* neverShown = Unit::initUnit();
@@ -147,6 +154,40 @@ TEST_F(Units, TheRingUnderTheFeetShowsItsKindUnderTheBodyAndIsMadeOnce) {
         EXPECT_TRUE(ring->isVisible()) << name;
         EXPECT_EQ(unit->getChildrenCount(), children) << name;
     }
+}
+
+TEST_F(Units, AHitSparksWithinTheBodyAboveTheFeetOnceTheBodyIsLoaded) {
+    Monster* unit = addMonster({5, 5});
+    const qv::CCD& box = unit->getBody()->getVisibleBounds();
+    const float width = box.getWidth();
+    const float height = box.getHeight();
+    ASSERT_GT(width, 1);
+    ASSERT_GT(height, 1);
+    for (const auto& [critical, name] : {std::pair{true, "physic_cri"}, std::pair{false, "physic_hit"}}) {
+        for (int hit = 0; hit < 20; ++hit) {
+            std::vector<engine::Node*> before;
+            for (engine::Node* child : unit->getChildren())
+                before.push_back(child);
+            unit->setPhysicEffect(critical);
+            BlinkSkill* spark = nullptr;
+            for (engine::Node* child : unit->getChildren()) {
+                if (std::ranges::find(before, child) == before.end())
+                    spark = dynamic_cast<BlinkSkill*>(child);
+            }
+            ASSERT_NE(spark, nullptr) << name;
+            EXPECT_EQ(spark->getBody()->getId(), name);
+            EXPECT_THAT(spark->getBody()->getKey(), testing::HasSubstr(name));
+            EXPECT_EQ(spark->getZOrder(), 100);
+            EXPECT_EQ(spark->getAnchorPoint(), Point(0.5f, 0.5f));
+            const Point at = spark->getPosition();
+            EXPECT_TRUE(at.x >= int(-width / 2) - 1 && at.x < width / 2) << at.x;
+            EXPECT_TRUE(at.y <= 0 && at.y > -height) << at.y;
+        }
+    }
+
+    Unit* bare = enter(Unit::initUnit(), {40, 40}, UnitId::kMonster);
+    bare->setPhysicEffect(true);
+    EXPECT_EQ(bare->getChildrenCount(), 0) << "no body, no spark";
 }
 
 TEST_F(Units, NumbersFloatUpOneByOneAndFanOutWithinABurst) {
