@@ -26,8 +26,8 @@ int stepsBetween(int column, int row, int targetCol, int targetRow) {
 A_Star::A_Star(int columns, int rows, const Terrain& terrain)
     : columns_(int16_t(std::clamp(columns, 0, kStride))), rows_(int16_t(std::clamp(rows, 0, kStride))),
       cellCount_(int32_t(columns_) * rows_), terrain_(kCells, kWallBits), cellState_(kCells),
-      cellNode_(kCells), nodeColumn_(kCells), nodeRow_(kCells), nodeF_(kCells), nodeG_(kCells),
-      nodeParent_(kCells), openHeap_(kCells), openF_(kCells), nodePosition_(kCells), route_(kCells) {
+      cellNode_(kCells), nodes_(kCells), nodeParent_(kCells), openHeap_(kCells), nodePosition_(kCells),
+      route_(kCells) {
     for (int column = 0; column < columns_ && column < std::ssize(terrain); ++column) {
         for (int row = 0; row < rows_ && row < std::ssize(terrain[size_t(column)]); ++row)
             terrain_[size_t(cellOf(column, row))] = terrain[size_t(column)][size_t(row)];
@@ -51,44 +51,39 @@ bool A_Star::isBlocked(int column, int row) const {
 
 inline void A_Star::appendNode(int column, int row, uint16_t f, uint16_t g, uint16_t parent) {
     const uint16_t node = nodeCount_++;
-    nodeColumn_[node] = int16_t(column);
-    nodeRow_[node] = int16_t(row);
-    nodeF_[node] = f;
-    nodeG_[node] = g;
+    nodes_[node] = {int16_t(column), int16_t(row), f, g};
     nodeParent_[node] = parent;
     const int cell = cellOf(column, row);
     cellState_[cell] = kOpen;
     cellNode_[cell] = node;
-    putInHeap(++openCount_, node, f);
+    putInHeap(++openCount_, {f, node});
     sort(openCount_);
 }
 
 /// Equal estimates never rise.
 inline void A_Star::sort(int position) {
-    const uint16_t node = openHeap_[size_t(position)];
-    const uint16_t f = nodeF_[node];
-    for (; position > kHeapRoot && f < openF_[size_t(position / 2)]; position /= 2)
-        putInHeap(position, openHeap_[size_t(position / 2)], openF_[size_t(position / 2)]);
-    putInHeap(position, node, f);
+    const OpenEntry entry = openHeap_[size_t(position)];
+    for (; position > kHeapRoot && entry.f < openHeap_[size_t(position / 2)].f; position /= 2)
+        putInHeap(position, openHeap_[size_t(position / 2)]);
+    putInHeap(position, entry);
 }
 
 /// The last node sinks from the root while it is worse than the better child, which in a tie is the left.
 /// The last position still holds that node as it sinks, which never moves it.
 inline uint16_t A_Star::deleteNode() {
-    const uint16_t taken = openHeap_[kHeapRoot];
+    const uint16_t taken = openHeap_[kHeapRoot].node;
     const int count = openCount_;
-    const uint16_t sinking = openHeap_[size_t(count)];
-    const uint16_t f = nodeF_[sinking];
+    const OpenEntry sinking = openHeap_[size_t(count)];
     int position = kHeapRoot;
     for (int child = 2 * position; child <= count; child = 2 * position) {
-        if (child + 1 <= count && openF_[size_t(child + 1)] < openF_[size_t(child)])
+        if (child + 1 <= count && openHeap_[size_t(child + 1)].f < openHeap_[size_t(child)].f)
             ++child;
-        if (f <= openF_[size_t(child)])
+        if (sinking.f <= openHeap_[size_t(child)].f)
             break;
-        putInHeap(position, openHeap_[size_t(child)], openF_[size_t(child)]);
+        putInHeap(position, openHeap_[size_t(child)]);
         position = child;
     }
-    putInHeap(position, sinking, f);
+    putInHeap(position, sinking);
     openCount_ = count - 1;
     return taken;
 }
@@ -108,19 +103,19 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
     uint16_t end = 0;
     for (;;) {
         const uint16_t current = deleteNode();
-        if (targetBlocked && current != 0 && direct < nodeF_[current]) {
+        if (targetBlocked && current != 0 && direct < nodes_[current].f) {
             end = farthestOfBest();
             break;
         }
-        const int column = nodeColumn_[current];
-        const int row = nodeRow_[current];
+        const int column = nodes_[current].column;
+        const int row = nodes_[current].row;
         cellState_[cellOf(column, row)] = kClosed;
         if (cellState_[target] == kClosed) {
             end = current;
             break;
         }
 
-        const uint16_t steps = uint16_t(nodeG_[current] + 1);
+        const uint16_t steps = uint16_t(nodes_[current].g + 1);
         const int here = cellOf(column, row);
         const int left = stepsBetween(column, row, targetCol, targetRow);
         // Inlined, the search takes a good part less time.
@@ -136,18 +131,19 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
                 const uint16_t node = nodeCount_;
                 appendNode(nextCol, nextRow, uint16_t(steps + left + (towardTarget ? -1 : 1)), steps,
                            current);
-                if (nodeF_[node] <= nodeF_[bestNode_])
+                if (nodes_[node].f <= nodes_[bestNode_].f)
                     bestNode_ = node;
                 return;
             }
             // Open: only a shorter way to it moves it, so the heap is searched only then.
             const uint16_t node = cellNode_[cell];
-            if (steps >= nodeG_[node])
+            if (steps >= nodes_[node].g)
                 return;
             const int position = getIndexInOpenList(nextCol, nextRow, openCount_);
             nodeParent_[node] = current;
-            nodeF_[node] = uint16_t(nodeF_[node] - (nodeG_[node] - steps));
-            nodeG_[node] = steps;
+            nodes_[node].f = uint16_t(nodes_[node].f - (nodes_[node].g - steps));
+            nodes_[node].g = steps;
+            openHeap_[size_t(position)].f = nodes_[node].f;
             sort(position);
         };
         // Up, down, left and right, within the grid.
@@ -174,8 +170,8 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
     result_ = std::make_unique<int16_t[]>(size_t(stepCount_) * 2);
     for (int step = 0; step < stepCount_; ++step) {
         const uint16_t node = route_[size_t(stored - 1 - step)];
-        result_[size_t(2 * step)] = nodeColumn_[node];
-        result_[size_t(2 * step + 1)] = nodeRow_[node];
+        result_[size_t(2 * step)] = nodes_[node].column;
+        result_[size_t(2 * step + 1)] = nodes_[node].row;
     }
     return result_.get();
 }
@@ -183,7 +179,7 @@ const int16_t* A_Star::Pathfinding(int startCol, int startRow, int targetCol, in
 void A_Star::reset() {
     // Only the tiles of the last search's nodes were touched, and each node sets its own steps.
     for (uint16_t node = 0; node < nodeCount_; ++node)
-        cellState_[size_t(cellOf(nodeColumn_[node], nodeRow_[node]))] = kUntouched;
+        cellState_[size_t(cellOf(nodes_[node].column, nodes_[node].row))] = kUntouched;
     nodeCount_ = 0;
     openCount_ = 0;
     stepCount_ = 0;
@@ -191,10 +187,10 @@ void A_Star::reset() {
 }
 
 uint16_t A_Star::farthestOfBest() const {
-    const uint16_t least = nodeF_[bestNode_];
+    const uint16_t least = nodes_[bestNode_].f;
     uint16_t found = 0;
     for (uint16_t node = 1; node < nodeCount_; ++node) {
-        if (nodeF_[node] == least && (found == 0 || nodeG_[node] > nodeG_[found]))
+        if (nodes_[node].f == least && (found == 0 || nodes_[node].g > nodes_[found].g))
             found = node;
     }
     return found;
@@ -214,10 +210,9 @@ int A_Star::getIndexInOpenList(int column, int row, int count) const {
     return position <= count ? position : 0;
 }
 
-inline void A_Star::putInHeap(int position, uint16_t node, uint16_t f) {
-    openHeap_[size_t(position)] = node;
-    openF_[size_t(position)] = f;
-    nodePosition_[node] = uint16_t(position);
+inline void A_Star::putInHeap(int position, OpenEntry entry) {
+    openHeap_[size_t(position)] = entry;
+    nodePosition_[entry.node] = uint16_t(position);
 }
 
 // Straight lines

@@ -48,6 +48,19 @@ public:
     std::vector<engine::Point> findWaypoints(engine::Point from, engine::Point to);
 
 private:
+    /// A node's tile and figures, together, as the search reads them together.
+    struct Node {
+        int16_t column;
+        int16_t row;
+        uint16_t f; ///< The steps so far and the estimate of those left.
+        uint16_t g; ///< The steps so far.
+    };
+    /// A heap entry: the node and its F, at hand for the heap.
+    struct OpenEntry {
+        uint16_t f;
+        uint16_t node;
+    };
+
     enum CellState : int16_t { kUntouched = 0, kOpen = 1, kClosed = 2 };
 
     static int cellOf(int column, int row) { return row * kStride + column; }
@@ -67,7 +80,7 @@ private:
     /// The heap position of the open node of that tile, among the first `count`; 0 when none. The heap keeps
     /// the positions as it moves its nodes, so that no scan looks for them.
     int getIndexInOpenList(int column, int row, int count) const;
-    void putInHeap(int position, uint16_t node, uint16_t f);
+    void putInHeap(int position, OpenEntry entry);
     /// Stores the route's nodes from `node` back to the start, and counts them.
     void getPath(const uint16_t* parents, uint16_t node);
     /// The farthest along of the created nodes of the best node's estimate.
@@ -87,13 +100,9 @@ private:
     /// The node of each touched cell, so that a neighbour's steps are known without a search of the heap.
     std::vector<uint16_t> cellNode_;
     // By node.
-    std::vector<int16_t> nodeColumn_;
-    std::vector<int16_t> nodeRow_;
-    std::vector<uint16_t> nodeF_; ///< The steps so far and the estimate of those left.
-    std::vector<uint16_t> nodeG_; ///< The steps so far.
+    std::vector<Node> nodes_;
     std::vector<uint16_t> nodeParent_;
-    std::vector<uint16_t> openHeap_;     ///< A binary min-heap on F from position 1.
-    std::vector<uint16_t> openF_;        ///< The F of the node at each heap position, at hand for the heap.
+    std::vector<OpenEntry> openHeap_;    ///< A binary min-heap on F from position 1.
     std::vector<uint16_t> nodePosition_; ///< Where each open node stands in the heap.
     std::vector<uint16_t> route_;        ///< From the end back toward the start.
     std::unique_ptr<int16_t[]> result_;
