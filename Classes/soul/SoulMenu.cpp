@@ -55,7 +55,8 @@ void SoulMenu::tapSlots() {
 void SoulMenu::tapTree() {
     if (playerLevel() < qv::stringToInt(text(kTreeLevel))) {
         layout_.setChecked(kTabNames[kTree], false);
-        boxes_.open({.text = text(kTreeLocked), .withCancel = false, .okCommand = "zhuhun_ok"});
+        // A notice of the game menu's, which nothing answers: it stays when the frame goes.
+        showNoticeBox(text(kTreeLocked), "zhuhun_ok");
         return;
     }
     setState(kTree);

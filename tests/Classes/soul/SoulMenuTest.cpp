@@ -41,6 +41,9 @@ TEST_F(SoulMenus, TheMainMenuOpensOneFrameThatGoesWithItsClose) {
     SoulMenu& frame = openFromMainMenu();
     EXPECT_EQ(frame.getState(), SoulMenu::kSlots);
     EXPECT_EQ(tabsDown(), (std::vector<bool>{true, false, false}));
+    // The frame covers the world, which it hides beneath its backdrop.
+    EXPECT_TRUE(frame.getSurface()->getIsBackBlack());
+    EXPECT_FALSE(world().isVisible());
     saveScreenshot("soul_menu_frame");
 
     // A second opening only picks the first tab again.
@@ -101,6 +104,20 @@ TEST_F(SoulMenus, TheTreeWaitsForItsLevelAndTheStonesAskForTheirListFromAnotherT
     tap("num1");
     tap("num3");
     EXPECT_TRUE(server.next(0x6700).type);
+    waitForReplies();
+    EXPECT_FALSE(server.received(0x6700)) << "the stone page is only shown again";
+}
+
+TEST_F(SoulMenus, TheTreesLevelNoticeOutlastsTheFrame) {
+    user().setLevel(kTreeLevel - 1);
+    SoulMenu& frame = openFromMainMenu();
+    tap("num2");
+    ASSERT_THAT(confirmText(), HasSubstr("level 45"));
+    frame.setClosedEvent();
+    EXPECT_TRUE(runUntil([] { return SoulMenu::getInstance() == nullptr; }, 1));
+    EXPECT_THAT(confirmText(), HasSubstr("level 45"));
+    confirm();
+    EXPECT_TRUE(confirmText().empty());
 }
 
 TEST_F(SoulMenus, WithoutItsLayoutAPageIsNotMadeAndItsTabShowsNothing) {
