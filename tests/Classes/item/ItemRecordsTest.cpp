@@ -217,18 +217,25 @@ TEST(ItemDetailRecord, RecipesGemsAndPricesTakeExactlyTheirBytes) {
     }
 }
 
-TEST(NpcGoods, ItemsTakeTheirSlotAndBadgeFromThePage) {
-    Packet packet = Packet(0x2601).u8(1).string("Potions").u32(12).u8(2);
+TEST(NpcGoods, ItemsTakeTheirSlotBadgeAndMarkFromThePage) {
+    Packet packet = Packet(0x2601).u8(1).string("Potions").u32(12).u8(3);
     writeItem(packet.u8(5).u16(9).u8(1), kPotion);
     writeItem(packet.u8(2).u16(0).u8(0), kPotion);
+    writeItem(packet.u8(7).u16(0).u8(2), kPotion);
 
     NpcPackResponse goods;
     ASSERT_TRUE(readsWhole(goods, packet));
     const Pack& page = *goods.packs.at(0);
     EXPECT_EQ(page.getName(), "Potions");
+    EXPECT_EQ(page.getPackId(), 12u);
+    EXPECT_EQ(page.getPackSize(), 3);
     EXPECT_EQ(page.getItem(5)->badgeIconId, 9);
     EXPECT_EQ(page.getItemByTempId(40)->slot, 2);
-    EXPECT_EQ(page.countTempIdItems(40), 6);
+    EXPECT_EQ(page.countTempIdItems(40), 9);
+    // Only a mark byte of 1 marks the item.
+    EXPECT_TRUE(page.getItem(5)->specialFlag);
+    EXPECT_FALSE(page.getItem(2)->specialFlag);
+    EXPECT_FALSE(page.getItem(7)->specialFlag);
 }
 
 class PlayersPacks : public OnBareStage, protected PackListener {

@@ -6,6 +6,7 @@
 #include "Classes/app/UserData.h"
 #include "Classes/app/screen/Screen.h"
 #include "Classes/app/widget/TextShow.h"
+#include "Classes/hud/GameMenu.h"
 #include "Classes/instance/board/LBScorePages.h"
 #include "Classes/instance/board/LeaderBoardContainer.h"
 #include "Classes/instance/pvp/PvpArenaManage.h"
@@ -394,6 +395,9 @@ TEST_F(Arena, TheFightCountsDownFromWhenTheMapBeganToLoadThenRunsItsClockAndSett
     PvpArenaStateFollow* panel = PvpArenaStateFollow::getInstance();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(userData().isInPvpMatch());
+    EXPECT_EQ(panel->getParent(), GameMenu::current());
+    EXPECT_EQ(panel->getTag(), 0xABCD);
+    EXPECT_EQ(panel->getZOrder(), 0);
     ASSERT_NE(panel->getChildByTag(PvpArenaStateFollow::kCountdownTag), nullptr);
     runFor(5.5);
     EXPECT_NE(panel->getChildByTag(PvpArenaStateFollow::kCountdownTag), nullptr);
@@ -527,11 +531,15 @@ TEST_F(Arena, FightingAgainQueuesOnTheNextMapOnceUnlessTheConnectionIsLost) {
     EXPECT_FALSE(PvpArenaManage::battleAgainState());
     EXPECT_EQ(PvpArenaManage::getBattleAgainIns(), nullptr);
 
-    // Without the state set the request is never sent.
+    // Without the state set the request is never sent, and a queue reply to a listener left over shows
+    // nothing.
     PvpArenaBattleAgain idle;
     idle.reqBattleAgain();
     runFrames(2);
     EXPECT_FALSE(server.received(0x5C19));
+    push(Packet(0x5C20).u32(60));
+    runFrames(2);
+    EXPECT_TRUE(confirmText().empty());
 
     PvpArenaManage::setBattleAgain(true);
     PvpArenaManage::createBattleAgainIns();
