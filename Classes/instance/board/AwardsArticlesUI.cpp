@@ -124,13 +124,16 @@ void AwardsArticlesUI::createUI() {
 
 void AwardsArticlesUI::fillBracket(LayoutView row, const AwardsArticlesItem& bracket) const {
     row.setText(kBracket, bracketText(bracket), rgb::kYellow);
-    // A row shows as many rewards as it has cells for; a cell without one opens nothing.
+    // A row shows as many rewards as it has cells for. A cell with a reward holds its slot alone; one without
+    // keeps what its layout gives it, loses the slot of an earlier list, and opens nothing.
     for (int number = 1; Layout::Component* cell = row.find(numbered(kCell, number)); ++number) {
-        row.clear(numbered(kCell, number));
-        cell->setTag(0);
-        if (size_t(number) > bracket.rewards.size())
+        if (size_t(number) > bracket.rewards.size()) {
+            row.clear(numbered(kCell, number));
+            cell->setTag(0);
             continue;
+        }
         const AwardsArticlesEntry& reward = bracket.rewards[size_t(number - 1)];
+        cell->removeAllChildren();
         cell->setTag(int(reward.templateId));
         showRewardSlot(row, numbered(kCell, number), reward);
     }

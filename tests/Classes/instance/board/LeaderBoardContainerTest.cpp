@@ -7,8 +7,10 @@
 #include "Classes/instance/board/LBScorePages.h"
 #include "Classes/item/ItemShow.h"
 #include "Classes/reward/activity/CHuoDong.h"
+#include "engine/base/Create.h"
 #include "engine/text/LabelTTF.h"
 #include "quivanelab/ui/UIScrollView.h"
+#include "quivanelab/uiedit/UEComponent.h"
 #include "quivanelab/uiedit/controls/UEPCanvas.h"
 #include "quivanelab/uiedit/kinds/UELabel.h"
 #include "quivanelab/uiedit/screen/UESurfaceNode.h"
@@ -812,9 +814,20 @@ TEST_F(RewardRules, EachBracketOfPlacesIsNamed) {
     ASSERT_TRUE(rules);
     EXPECT_EQ(server.next(0x5C36).body, (Bytes{1}));
     EXPECT_FALSE(rules->isVisible()) << "until the brackets come";
+    // A cell that gets a reward holds its slot alone, whatever its layout put in it; one that gets none keeps
+    // what it has.
+    const LayoutView own(rules->getSurface());
+    auto* const placed = engine::create<qv_uiedit::UEComponent>();
+    auto* const kept = engine::create<qv_uiedit::UEComponent>();
+    own.inside("1").get("itemshow1")->addComponent(placed);
+    own.inside("1").get("itemshow2")->addComponent(kept);
     push(brackets);
     ASSERT_TRUE(rules->isVisible());
     saveScreenshot("reward_rules");
+    const auto* first = own.inside("1").get("itemshow1");
+    ASSERT_EQ(first->getChildrenCount(), 1);
+    EXPECT_TRUE(dynamic_cast<const ItemShow*>(*first->getChildren().begin()));
+    EXPECT_EQ(kept->getParent(), own.inside("1").get("itemshow2"));
     std::vector<std::string> shown;
     for (size_t index = 0; index < rules->brackets().size(); ++index)
         shown.push_back(rules->brackets().row(index).textOf("1"));
