@@ -153,6 +153,38 @@ TEST_F(GuildSkills, AResearchAsksForTheListAgainAndARefusalIsShown) {
     EXPECT_EQ(page->shownRows(), 5u) << "the rows stay";
 }
 
+TEST_F(GuildSkills, AfterAnEmptyListTheNextListStartsAtTheTop) {
+    LegionSkills* page = openSkills();
+    ASSERT_NE(page, nullptr);
+    qv::UIScrollView* list = LayoutView(page->getSurface()).scrollView("nrk");
+    ASSERT_NE(list, nullptr);
+    drag({400, 420}, {400, 120});
+    runFor(1);
+    const float scrolled = list->getViewPortRect().y;
+    ASSERT_GT(scrolled, 0.0f);
+
+    server.replyTo(0x3852, Packet(0x3853).u32(1).u32(2).u32(3).u32(4).u16(0).u16(0));
+    page->lookSkills();
+    waitForReplies();
+    ASSERT_EQ(page->shownRows(), 0u);
+    EXPECT_EQ(textOf("grgx1"), "4");
+    // The list's view keeps an empty list at its top by itself; something that stood in it for a while leaves
+    // the view where it was scrolled to.
+    const engine::Ref<engine::Node> tall = engine::Node::create();
+    tall->setContentSize({10, 2000});
+    list->addComponent(tall);
+    list->resetBounds();
+    list->lookAt(0, scrolled);
+    list->removeComponent(tall);
+    ASSERT_EQ(list->getViewPortRect().y, scrolled);
+
+    server.restore(0x3852);
+    page->lookSkills();
+    waitForReplies();
+    ASSERT_EQ(page->shownRows(), 5u);
+    EXPECT_EQ(list->getViewPortRect().y, 0.0f);
+}
+
 TEST_F(GuildSkills, ARowOfAStateWithoutAButtonShowsNone) {
     server.with([](sample::Realm& realm) {
         auto& study = realm.state<sample::Guilds>().study;
